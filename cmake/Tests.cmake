@@ -1,0 +1,35 @@
+# One test executable per folder under tests/ (tests/core -> test_core), so a new
+# area gets its tests by adding files. tests/support is shared by all of them.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB SIDELINE_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(sideline_test_support STATIC ${SIDELINE_TEST_SUPPORT})
+target_include_directories(sideline_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(sideline_test_support PUBLIC sideline_core GTest::gtest GTest::gmock)
+target_compile_definitions(sideline_test_support PUBLIC
+  SIDELINE_PROGRAM_DIR="${SIDELINE_PROGRAM_DIR}"
+  SIDELINE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+file(GLOB SIDELINE_TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(area_dir ${SIDELINE_TEST_AREAS})
+  get_filename_component(area ${area_dir} NAME)
+  if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "support")
+    continue()
+  endif()
+  file(GLOB_RECURSE area_sources CONFIGURE_DEPENDS ${area_dir}/*.cpp)
+  if(NOT area_sources)
+    continue()
+  endif()
+  add_executable(test_${area} ${area_sources})
+  target_link_libraries(test_${area} PRIVATE sideline_test_support GTest::gtest_main)
+  if(area STREQUAL "ui" OR area STREQUAL "app")
+    target_link_libraries(test_${area} PRIVATE sideline_ui)
+    set_target_properties(test_${area} PROPERTIES AUTOMOC ON)
+  endif()
+  # Tests read the generated templates and pictures from the program folder.
+  add_dependencies(test_${area} sideline_assets)
+  gtest_discover_tests(test_${area}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+endforeach()

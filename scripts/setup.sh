@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Shared by ./run and ./test: install what is missing, then configure and build one
+# build tree. Sourced, not executed; expects SIDELINE_BUILD_DIR and SIDELINE_CMAKE_ARGS.
+set -euo pipefail
+
+SIDELINE_PACKAGES=(
+  g++ cmake ninja-build ccache
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libsqlite3-dev libsqlitecpp-dev
+  libgtest-dev libgmock-dev
+)
+
+sideline_install_packages() {
+  local missing=()
+  local p
+  for p in "${SIDELINE_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+sideline_build() {
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  local launcher=()
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  if [ ! -f "$SIDELINE_BUILD_DIR/build.ninja" ]; then
+    cmake -S "$root" -B "$SIDELINE_BUILD_DIR" -G Ninja "${launcher[@]}" $SIDELINE_CMAKE_ARGS
+  fi
+  cmake --build "$SIDELINE_BUILD_DIR" -- -j"$(nproc)"
+}

@@ -1,0 +1,32 @@
+// Sideline: start-up. Seeds the random source, makes the user folders, installs
+// the Qt host and shows the main window.
+#include "platform/Host.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "ui/QtHost.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::Randomize();
+    try {
+        platform::EnsureUserFolders();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Sideline cannot make its data folder %s: %s\n",
+                     platform::UserDataFolder().c_str(), e.what());
+        return 1;
+    }
+
+    frmMain mainWindow;
+    QtHost host(&mainWindow);
+    platform::SetHost(&host);
+    mainWindow.show();
+    const int rc = app.exec();
+    platform::SetHost(nullptr);
+    return rc;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Reading and writing the game's binary files (save, coach and game-plan files):
+// little-endian 16- and 32-bit integers, 32- and 64-bit reals, booleans as 16-bit
+// (-1 for true), fixed-length texts cut or padded with blanks and texts with a
+// 16-bit length in front, Windows-1252 on disk and UTF-8 in memory.
+//
+// The reader holds the whole file and checks every read against what is left, so
+// a truncated or damaged file is a FileFormatError, never a crash or a silent
+// success. The writer collects the bytes and replaces the target file only once
+// everything was written (WriteFileAtomic).
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class FileFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BinaryReader {
+public:
+    explicit BinaryReader(std::vector<std::uint8_t> bytes, std::string sName = "file");
+    // Reads the whole file; a missing or unreadable file is a FileFormatError.
+    static BinaryReader FromFile(const std::filesystem::path& path);
+
+    std::int16_t ReadInt16();
+    std::int32_t ReadInt32();
+    float ReadSingle();
+    double ReadDouble();
+    bool ReadBool();
+    std::uint8_t ReadByte();
+    // N bytes as text; trailing blanks are kept, as the fixed field held them.
+    std::string ReadFixedText(std::size_t n);
+    // A 16-bit length, then that many bytes.
+    std::string ReadText();
+
+    // Checks that n more bytes are there, so a count read from the file can be
+    // bounded before anything is allocated for it.
+    void Require(std::size_t n) const;
+    std::size_t Position() const { return m_pos; }
+    std::size_t Remaining() const { return m_bytes.size() - m_pos; }
+    bool AtEnd() const { return m_pos == m_bytes.size(); }
+    const std::string& Name() const { return m_sName; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_pos = 0;
+    std::string m_sName;
+};
+
+class BinaryWriter {
+public:
+    void WriteInt16(std::int16_t i);
+    void WriteInt32(std::int32_t l);
+    void WriteSingle(float f);
+    void WriteDouble(double d);
+    void WriteBool(bool b);
+    void WriteByte(std::uint8_t b);
+    // Cut to n bytes or padded with blanks.
+    void WriteFixedText(const std::string& sUtf8, std::size_t n);
+    // A 16-bit length, then the bytes; a text too long for the length is an error.
+    void WriteText(const std::string& sUtf8);
+
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    std::size_t Size() const { return m_bytes.size(); }
+
+    // Writes the bytes to path through WriteFileAtomic.
+    void SaveTo(const std::filesystem::path& path) const;
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// Writes to a temporary file beside path, flushes it to disk and renames it over
+// path. On any failure the temporary file is removed, path keeps its previous
+// contents, and a FileFormatError names the cause.
+void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+} // namespace platform

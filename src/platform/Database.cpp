@@ -1,0 +1,295 @@
+#include "platform/Database.h"
+
+#include "platform/Numbers.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// ---- DbValue ----
+
+long long DbValue::AsLong() const {
+    if (auto p = std::get_if<long long>(&m_v))
+        return *p;
+    if (auto p = std::get_if<double>(&m_v))
+        return static_cast<long long>(RoundHalfEven(*p));
+    if (auto p = std::get_if<std::string>(&m_v)) {
+        char* end = nullptr;
+        double d = std::strtod(p->c_str(), &end);
+        return end == p->c_str() ? 0 : static_cast<long long>(RoundHalfEven(d));
+    }
+    return 0;
+}
+
+double DbValue::AsDouble() const {
+    if (auto p = std::get_if<long long>(&m_v))
+        return static_cast<double>(*p);
+    if (auto p = std::get_if<double>(&m_v))
+        return *p;
+    if (auto p = std::get_if<std::string>(&m_v))
+        return std::strtod(p->c_str(), nullptr);
+    return 0.0;
+}
+
+std::string DbValue::AsText() const {
+    if (auto p = std::get_if<std::string>(&m_v))
+        return *p;
+    if (auto p = std::get_if<long long>(&m_v))
+        return std::to_string(*p);
+    if (auto p = std::get_if<double>(&m_v)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", *p);
+        return buf;
+    }
+    return std::string();
+}
+
+// ---- DbRow ----
+
+namespace {
+bool SameNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+} // namespace
+
+const DbValue& DbRow::operator[](std::size_t i) const {
+    if (i >= m_values.size())
+        throw DatabaseError("column " + std::to_string(i) + " is beyond the row's " +
+                            std::to_string(m_values.size()) + " columns");
+    return m_values[i];
+}
+
+const DbValue& DbRow::operator[](const std::string& sColumn) const {
+    const auto& cols = *m_pColumns;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (SameNoCase(cols[i], sColumn))
+            return m_values[i];
+    throw DatabaseError("no column named " + sColumn);
+}
+
+bool DbRow::Has(const std::string& sColumn) const {
+    for (const auto& c : *m_pColumns)
+        if (SameNoCase(c, sColumn))
+            return true;
+    return false;
+}
+
+// ---- Database ----
+
+namespace {
+
+template <class Params>
+void Bind(SQLite::Statement& st, const Params& params) {
+    int i = 1;
+    for (const DbValue& v : params) {
+        std::visit(
+            [&](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    st.bind(i);
+                else if constexpr (std::is_same_v<T, long long>)
+                    st.bind(i, static_cast<int64_t>(x));
+                else if constexpr (std::is_same_v<T, double>)
+                    st.bind(i, x);
+                else
+                    st.bind(i, x);
+            },
+            v.Raw());
+        ++i;
+    }
+}
+
+DbRows Collect(SQLite::Statement& st) {
+    DbRows rows;
+    std::shared_ptr<std::vector<std::string>> pColumns;
+    while (st.executeStep()) {
+        const int n = st.getColumnCount();
+        if (!pColumns) {
+            pColumns = std::make_shared<std::vector<std::string>>();
+            for (int c = 0; c < n; ++c)
+                pColumns->push_back(st.getColumnName(c));
+        }
+        std::vector<DbValue> values;
+        values.reserve(n);
+        for (int c = 0; c < n; ++c) {
+            SQLite::Column col = st.getColumn(c);
+            switch (col.getType()) {
+            case SQLITE_INTEGER: values.emplace_back(static_cast<long long>(col.getInt64())); break;
+            case SQLITE_FLOAT: values.emplace_back(col.getDouble()); break;
+            case SQLITE_NULL: values.emplace_back(); break;
+            default: values.emplace_back(col.getString()); break;
+            }
+        }
+        rows.emplace_back(pColumns, std::move(values));
+    }
+    return rows;
+}
+
+} // namespace
+
+Database::Database() = default;
+Database::~Database() = default;
+
+void Database::Open(const fs::path& path, bool bCreate) {
+    Close();
+    if (!bCreate && !fs::exists(path))
+        throw DatabaseError("database file not found: " + path.string());
+    try {
+        const int flags = SQLite::OPEN_READWRITE | (bCreate ? SQLite::OPEN_CREATE : 0);
+        m_pDb = std::make_unique<SQLite::Database>(path.string(), flags);
+        m_pDb->exec("PRAGMA foreign_keys = OFF");
+        m_path = path;
+    } catch (const SQLite::Exception& e) {
+        m_pDb.reset();
+        throw DatabaseError("cannot open " + path.string() + ": " + e.what());
+    }
+}
+
+void Database::Close() {
+    m_pDb.reset();
+    m_path.clear();
+}
+
+bool Database::IsOpen() const { return m_pDb != nullptr; }
+
+SQLite::Database& Database::Raw() {
+    if (!m_pDb)
+        throw DatabaseError("the database is not open");
+    return *m_pDb;
+}
+
+int Database::Execute(const std::string& sSql, DbParams params) {
+    return Execute(sSql, std::vector<DbValue>(params));
+}
+
+int Database::Execute(const std::string& sSql, const std::vector<DbValue>& params) {
+    try {
+        SQLite::Statement st(Raw(), sSql);
+        Bind(st, params);
+        return st.exec();
+    } catch (const SQLite::Exception& e) {
+        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+    }
+}
+
+void Database::ExecuteScript(const std::string& sSql) {
+    try {
+        Raw().exec(sSql);
+    } catch (const SQLite::Exception& e) {
+        throw DatabaseError(std::string("script failed: ") + e.what());
+    }
+}
+
+DbRows Database::Query(const std::string& sSql, DbParams params) {
+    return Query(sSql, std::vector<DbValue>(params));
+}
+
+DbRows Database::Query(const std::string& sSql, const std::vector<DbValue>& params) {
+    try {
+        SQLite::Statement st(Raw(), sSql);
+        Bind(st, params);
+        return Collect(st);
+    } catch (const SQLite::Exception& e) {
+        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+    }
+}
+
+std::optional<DbRow> Database::QueryRow(const std::string& sSql, DbParams params) {
+    DbRows rows = Query(sSql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+DbValue Database::QueryValue(const std::string& sSql, DbParams params) {
+    auto row = QueryRow(sSql, params);
+    if (!row || row->Size() == 0)
+        return DbValue();
+    return (*row)[0];
+}
+
+long long Database::LastInsertId() const {
+    return m_pDb ? m_pDb->getLastInsertRowid() : 0;
+}
+
+bool Database::TableExists(const std::string& sName) {
+    return QueryValue("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {sName})
+               .AsLong() > 0;
+}
+
+bool Database::ViewExists(const std::string& sName) {
+    return QueryValue("SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE", {sName})
+               .AsLong() > 0;
+}
+
+Database::Transaction::Transaction(Database& db) : m_db(db) { m_db.Execute("BEGIN"); }
+
+Database::Transaction::~Transaction() {
+    if (!m_bDone) {
+        try {
+            m_db.Execute("ROLLBACK");
+        } catch (...) {
+        }
+    }
+}
+
+void Database::Transaction::Commit() {
+    m_db.Execute("COMMIT");
+    m_bDone = true;
+}
+
+void Database::Compact() {
+    const fs::path path = m_path;
+    Close();
+    CompactFile(path);
+    Open(path);
+}
+
+bool Database::TestDatabase(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
+    try {
+        SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+        SQLite::Statement st(db, "PRAGMA quick_check");
+        return st.executeStep() && st.getColumn(0).getString() == "ok";
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+void Database::CompactFile(const fs::path& path) {
+    const fs::path tmp = path.string() + ".compact";
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    try {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement st(db, "VACUUM INTO ?");
+        st.bind(1, tmp.string());
+        st.exec();
+    } catch (const SQLite::Exception& e) {
+        fs::remove(tmp, ec);
+        throw DatabaseError("cannot compact " + path.string() + ": " + e.what());
+    }
+    if (!TestDatabase(tmp)) {
+        fs::remove(tmp, ec);
+        throw DatabaseError("the compacted copy of " + path.string() + " failed its check");
+    }
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        throw DatabaseError("cannot replace " + path.string() + " with its compacted copy");
+    }
+}
+
+} // namespace platform

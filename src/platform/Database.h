@@ -1,0 +1,136 @@
+#pragma once
+// One SQLite database file. Every value that comes from outside the program is
+// bound as a parameter; SQL text is only ever built from the program's own
+// literals. Rows are read by column name or by position.
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace platform {
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One value of a row or of a bound parameter.
+class DbValue {
+public:
+    DbValue() = default; // NULL
+    DbValue(std::nullptr_t) {}
+    DbValue(int v) : m_v(static_cast<long long>(v)) {}
+    DbValue(long v) : m_v(static_cast<long long>(v)) {}
+    DbValue(long long v) : m_v(v) {}
+    DbValue(unsigned v) : m_v(static_cast<long long>(v)) {}
+    DbValue(short v) : m_v(static_cast<long long>(v)) {}
+    DbValue(bool v) : m_v(static_cast<long long>(v ? 1 : 0)) {}
+    DbValue(double v) : m_v(v) {}
+    DbValue(const char* v) : m_v(std::string(v)) {}
+    DbValue(std::string v) : m_v(std::move(v)) {}
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(m_v); }
+    bool IsText() const { return std::holds_alternative<std::string>(m_v); }
+    // A NULL reads as 0 or as the empty text; a real read as a whole number is
+    // rounded half to even; text that is not a number reads as 0.
+    long long AsLong() const;
+    int AsInt() const { return static_cast<int>(AsLong()); }
+    double AsDouble() const;
+    std::string AsText() const;
+
+    const std::variant<std::monostate, long long, double, std::string>& Raw() const { return m_v; }
+
+private:
+    std::variant<std::monostate, long long, double, std::string> m_v;
+};
+
+class DbRow {
+public:
+    DbRow(std::shared_ptr<const std::vector<std::string>> pColumns, std::vector<DbValue> values)
+        : m_pColumns(std::move(pColumns)), m_values(std::move(values)) {}
+
+    std::size_t Size() const { return m_values.size(); }
+    const DbValue& operator[](std::size_t i) const;
+    // By column name, ignoring case as the old engine did. Unknown names throw.
+    const DbValue& operator[](const std::string& sColumn) const;
+    bool Has(const std::string& sColumn) const;
+    const std::vector<std::string>& Columns() const { return *m_pColumns; }
+
+private:
+    std::shared_ptr<const std::vector<std::string>> m_pColumns;
+    std::vector<DbValue> m_values;
+};
+
+using DbRows = std::vector<DbRow>;
+using DbParams = std::initializer_list<DbValue>;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file; bCreate makes a new empty one when missing.
+    void Open(const std::filesystem::path& path, bool bCreate = false);
+    void Close();
+    bool IsOpen() const;
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // Runs one statement; returns the number of rows it changed.
+    int Execute(const std::string& sSql, DbParams params = {});
+    int Execute(const std::string& sSql, const std::vector<DbValue>& params);
+    // Runs a script of several statements of the program's own text (schemas).
+    void ExecuteScript(const std::string& sSql);
+
+    DbRows Query(const std::string& sSql, DbParams params = {});
+    DbRows Query(const std::string& sSql, const std::vector<DbValue>& params);
+    // The first row, if any.
+    std::optional<DbRow> QueryRow(const std::string& sSql, DbParams params = {});
+    // The first column of the first row; NULL when there is no row.
+    DbValue QueryValue(const std::string& sSql, DbParams params = {});
+
+    long long LastInsertId() const;
+    bool TableExists(const std::string& sName);
+    bool ViewExists(const std::string& sName);
+
+    // Groups bulk writes; rolls back unless committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        void Commit();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        Database& m_db;
+        bool m_bDone = false;
+    };
+
+    // Rewrites the open database compactly: the compact copy is written beside it
+    // and then renamed over it, so a failure leaves the original as it was.
+    void Compact();
+
+    // True when the file is a readable SQLite database that passes a quick check.
+    static bool TestDatabase(const std::filesystem::path& path);
+    // Compacts a closed database file the same safe way.
+    static void CompactFile(const std::filesystem::path& path);
+
+    SQLite::Database& Raw();
+
+private:
+    std::unique_ptr<SQLite::Database> m_pDb;
+    std::filesystem::path m_path;
+};
+
+} // namespace platform

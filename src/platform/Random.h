@@ -1,0 +1,53 @@
+#pragma once
+// The game's one source of uniform random numbers in [0, 1). Every draw of the
+// game goes through Rnd(), so seeding it replays a game and a test can script
+// the exact values a routine will see.
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class IRandomSource {
+public:
+    virtual ~IRandomSource() = default;
+    virtual double Next() = 0; // in [0, 1)
+};
+
+// The next uniform value in [0, 1).
+double Rnd();
+
+// Reseeds the default source from the clock (as at start-up).
+void Randomize();
+// Reseeds the default source with a fixed seed (tests, replays).
+void Randomize(std::uint64_t seed);
+
+// Replaces the source (not owned); nullptr goes back to the default source.
+void SetRandomSource(IRandomSource* pSource);
+
+// A source that hands out a fixed sequence of values, for tests. Asking for more
+// values than were scripted is a fault of the test and throws.
+class ScriptedRandom : public IRandomSource {
+public:
+    explicit ScriptedRandom(std::vector<double> values) : m_values(std::move(values)) {}
+    double Next() override;
+    std::size_t Remaining() const { return m_values.size() - m_next; }
+    std::size_t Used() const { return m_next; }
+
+private:
+    std::vector<double> m_values;
+    std::size_t m_next = 0;
+};
+
+// Installs a source for the life of the scope, then restores the previous one.
+class RandomSourceScope {
+public:
+    explicit RandomSourceScope(IRandomSource& source);
+    ~RandomSourceScope();
+    RandomSourceScope(const RandomSourceScope&) = delete;
+    RandomSourceScope& operator=(const RandomSourceScope&) = delete;
+
+private:
+    IRandomSource* m_pPrevious;
+};
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+// Texts live in memory as UTF-8 and on disk (save, coach and game-plan files) as
+// Windows-1252, one byte a character.
+#include <string>
+
+namespace platform {
+
+// Characters that Windows-1252 cannot hold become '?'.
+std::string Utf8ToCp1252(const std::string& sUtf8);
+std::string Cp1252ToUtf8(const std::string& sBytes);
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/Database.h"
+
+#include "support/TempFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+struct DatabaseTest : ::testing::Test {
+    testing_support::TempFolders folders;
+    fs::path path = folders.DataFolder() / "stats.dat";
+    Database db;
+    void SetUp() override {
+        db.Open(path, true);
+        db.ExecuteScript("CREATE TABLE Teams (Id INTEGER PRIMARY KEY, School TEXT COLLATE NOCASE, Prestige REAL);"
+                         "CREATE VIEW TopTeams AS SELECT * FROM Teams WHERE Prestige > 50;");
+    }
+};
+} // namespace
+
+TEST_F(DatabaseTest, BoundParametersCarryTypedTextWithoutChangingTheSql) {
+    db.Execute("INSERT INTO Teams (Id, School, Prestige) VALUES (?, ?, ?)", {1, "O'Brien State", 60.5});
+    db.Execute("INSERT INTO Teams (Id, School, Prestige) VALUES (?, ?, ?)", {2, "x'); DROP TABLE Teams; --", 10});
+    EXPECT_TRUE(db.TableExists("teams"));
+    auto rows = db.Query("SELECT Id, School, Prestige FROM Teams ORDER BY Id");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["school"].AsText(), "O'Brien State");
+    EXPECT_EQ(rows[0][2].AsDouble(), 60.5);
+    EXPECT_EQ(rows[1][1].AsText(), "x'); DROP TABLE Teams; --");
+    // Text compared without regard to case where the column says so.
+    EXPECT_EQ(db.QueryValue("SELECT Id FROM Teams WHERE School = ?", {"o'brien state"}).AsLong(), 1);
+    EXPECT_TRUE(db.ViewExists("TopTeams"));
+    EXPECT_FALSE(db.ViewExists("Teams"));
+}
+
+TEST_F(DatabaseTest, NullsMissingRowsAndBadColumnsHaveDefinedAnswers) {
+    db.Execute("INSERT INTO Teams (Id) VALUES (1)");
+    auto row = db.QueryRow("SELECT School, Prestige FROM Teams WHERE Id = 1");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE((*row)[0].IsNull());
+    EXPECT_EQ((*row)[0].AsText(), "");
+    EXPECT_EQ((*row)[1].AsLong(), 0);
+    EXPECT_THROW((*row)["Nickname"], DatabaseError);
+    EXPECT_THROW((*row)[5], DatabaseError);
+    EXPECT_FALSE(db.QueryRow("SELECT * FROM Teams WHERE Id = 99"));
+    EXPECT_TRUE(db.QueryValue("SELECT Id FROM Teams WHERE Id = 99").IsNull());
+    EXPECT_THROW(db.Execute("SELECT * FROM NoSuchTable"), DatabaseError);
+}
+
+TEST_F(DatabaseTest, TransactionsCommitOrRollBack) {
+    {
+        Database::Transaction t(db);
+        db.Execute("INSERT INTO Teams (Id) VALUES (1)");
+    } // not committed
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 0);
+    {
+        Database::Transaction t(db);
+        for (int i = 1; i <= 100; ++i)
+            db.Execute("INSERT INTO Teams (Id) VALUES (?)", {i});
+        t.Commit();
+    }
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 100);
+}
+
+TEST_F(DatabaseTest, CompactionKeepsTheDataAndTestTellsGoodFromBad) {
+    for (int i = 1; i <= 200; ++i)
+        db.Execute("INSERT INTO Teams (Id, School) VALUES (?, ?)", {i, std::string(200, 'a')});
+    db.Execute("DELETE FROM Teams WHERE Id > 10");
+    db.Compact();
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 10);
+    EXPECT_FALSE(fs::exists(path.string() + ".compact"));
+    db.Close();
+    EXPECT_TRUE(Database::TestDatabase(path));
+
+    const fs::path junk = folders.DataFolder() / "junk.dat";
+    std::ofstream(junk) << "not a database";
+    EXPECT_FALSE(Database::TestDatabase(junk));
+    EXPECT_FALSE(Database::TestDatabase(folders.DataFolder() / "missing.dat"));
+    EXPECT_THROW(Database::CompactFile(junk), DatabaseError);
+    EXPECT_THROW(db.Open(folders.DataFolder() / "missing.dat"), DatabaseError);
+}

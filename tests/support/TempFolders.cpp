@@ -1,0 +1,37 @@
+#include "support/TempFolders.h"
+
+#include "platform/Paths.h"
+
+#include <atomic>
+#include <string>
+#include <unistd.h>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+TempFolders::TempFolders() : m_oldProgram(platform::ProgramFolder()), m_oldData(platform::UserDataFolder()) {
+    static std::atomic<int> counter{0};
+    m_root = fs::temp_directory_path() /
+             ("sideline-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(m_root);
+    m_program = m_root / "program";
+    m_data = m_root / "data";
+    fs::create_directories(m_program);
+    fs::create_directories(m_data);
+    platform::SetProgramFolder(m_program);
+    platform::SetUserDataFolder(m_data);
+}
+
+TempFolders::~TempFolders() {
+    platform::SetProgramFolder(m_oldProgram);
+    platform::SetUserDataFolder(m_oldData);
+    std::error_code ec;
+    fs::remove_all(m_root, ec);
+}
+
+fs::path TempFolders::AssetSource() { return fs::path(SIDELINE_PROGRAM_DIR); }
+
+BuiltProgramFolder::BuiltProgramFolder() { platform::SetProgramFolder(AssetSource()); }
+
+} // namespace testing_support

@@ -1,0 +1,33 @@
+#pragma once
+// Points the program folder and the user data folder at fresh temporary folders
+// for one test, and puts the previous ones back afterwards. AssetSource() is the
+// program folder the build laid out, with the templates, names and pictures.
+#include <filesystem>
+
+namespace testing_support {
+
+class TempFolders {
+public:
+    TempFolders();
+    ~TempFolders();
+    TempFolders(const TempFolders&) = delete;
+    TempFolders& operator=(const TempFolders&) = delete;
+
+    const std::filesystem::path& Root() const { return m_root; }
+    const std::filesystem::path& ProgramFolder() const { return m_program; }
+    const std::filesystem::path& DataFolder() const { return m_data; }
+    // The program folder laid out by the build.
+    static std::filesystem::path AssetSource();
+
+private:
+    std::filesystem::path m_root, m_program, m_data;
+    std::filesystem::path m_oldProgram, m_oldData;
+};
+
+// The built program folder as the program folder, a temporary user data folder.
+class BuiltProgramFolder : public TempFolders {
+public:
+    BuiltProgramFolder();
+};
+
+} // namespace testing_support
