@@ -1,0 +1,38 @@
+#pragma once
+// A fixed-length text member of a record: a longer value is cut, a shorter one
+// padded with blanks, and reading it gives the text without leading or trailing
+// blanks. The save file writes Raw() as it stands.
+#include <cstddef>
+#include <string>
+
+template <std::size_t N>
+class FixedText {
+public:
+    FixedText() : m_s(N, ' ') {}
+    FixedText(const std::string& s) { Set(s); }
+    FixedText& operator=(const std::string& s) {
+        Set(s);
+        return *this;
+    }
+
+    void Set(const std::string& s) {
+        m_s = s.substr(0, N);
+        m_s.resize(N, ' ');
+    }
+    // Trimmed on both sides.
+    std::string Get() const {
+        const auto first = m_s.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return std::string();
+        const auto last = m_s.find_last_not_of(' ');
+        return m_s.substr(first, last - first + 1);
+    }
+    operator std::string() const { return Get(); }
+    const std::string& Raw() const { return m_s; }
+    static constexpr std::size_t Length() { return N; }
+
+    bool operator==(const FixedText& o) const { return m_s == o.m_s; }
+
+private:
+    std::string m_s;
+};

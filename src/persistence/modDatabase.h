@@ -1,0 +1,33 @@
+#pragma once
+// The two working databases of the open league: setup.dat (reference tables the
+// league reads) and stats.dat (the league's own tables, statistics and history).
+// One process-wide handle each; every routine that runs SQL borrows them and
+// none opens the files itself.
+#include "platform/Database.h"
+
+#include <filesystem>
+#include <string>
+
+namespace modDatabase {
+
+extern platform::Database g_dbSetup;
+extern platform::Database g_dbStats;
+
+// The working files: <user data>/current/setup.dat and stats.dat.
+std::filesystem::path SetupDatabasePath();
+std::filesystem::path StatsDatabasePath();
+
+// Open replaces a handle that is already open. Errors of the database (missing,
+// locked, damaged file) reach the caller as platform::DatabaseError.
+void OpenSetupDatabase();
+void CloseSetupDatabase();
+void OpenStatsDatabase();
+void CloseStatsDatabase();
+
+// Whether stats.dat has the table. False when the handle is not open.
+bool TableExists(const std::string& sTable);
+// Whether the stored query (a view) exists: selector 1 searches setup.dat,
+// any other value stats.dat.
+bool QueryExists(const std::string& sQuery, int iDatabase);
+
+} // namespace modDatabase
