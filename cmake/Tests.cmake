@@ -11,7 +11,7 @@ target_compile_definitions(sideline_test_support PUBLIC
   SIDELINE_PROGRAM_DIR="${SIDELINE_PROGRAM_DIR}"
   SIDELINE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
-file(GLOB SIDELINE_TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+file(GLOB SIDELINE_TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir ${SIDELINE_TEST_AREAS})
   get_filename_component(area ${area_dir} NAME)
   if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "support")

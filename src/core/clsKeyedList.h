@@ -1,0 +1,138 @@
+#pragma once
+// The one keyed list behind every list class of the league (players, teams,
+// coaches, conferences, rosters, watch lists, ...). Items keep the order they
+// were added in and are filed under their id written as decimal text; they are
+// found by that key or by their 1-based position. The list shares ownership of
+// its items, so a record fetched from a list stays alive while someone holds it.
+//
+// Lookups never fail: a missing key or a position out of range gives nullptr.
+// Adding a key twice, deleting a missing entry and storing over a missing key
+// are reported as KeyedListError, unless the list's rules say to ignore them.
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class KeyedListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct KeyedListRules {
+    bool bIgnoreDuplicateAdd = false;
+    bool bIgnoreMissingDelete = false;
+};
+
+template <class T, auto KeyMember, KeyedListRules Rules = KeyedListRules{}>
+class clsKeyedList {
+public:
+    using ItemPtr = std::shared_ptr<T>;
+
+    static std::string KeyOf(const T& item) { return std::to_string(static_cast<long long>(item.*KeyMember)); }
+
+    // By 1-based position.
+    template <std::integral I>
+    ItemPtr Item(I iIndex) const {
+        const long long i = static_cast<long long>(iIndex);
+        if (i < 1 || i > static_cast<long long>(m_order.size()))
+            return nullptr;
+        return m_order[static_cast<std::size_t>(i - 1)];
+    }
+    // By key (the id as decimal text).
+    ItemPtr Item(const std::string& sKey) const {
+        auto it = m_byKey.find(sKey);
+        return it == m_byKey.end() ? nullptr : it->second;
+    }
+    ItemPtr Item(const char* sKey) const { return Item(std::string(sKey)); }
+    // By id: the same as Item(std::to_string(id)).
+    ItemPtr ItemById(long long lId) const { return Item(std::to_string(lId)); }
+    bool Exists(long long lId) const { return m_byKey.count(std::to_string(lId)) != 0; }
+
+    void Add(ItemPtr pItem) {
+        if (!pItem)
+            throw KeyedListError("cannot add an empty item");
+        std::string sKey = KeyOf(*pItem);
+        if (m_byKey.count(sKey)) {
+            if (Rules.bIgnoreDuplicateAdd)
+                return;
+            throw KeyedListError("duplicate key " + sKey);
+        }
+        m_byKey.emplace(sKey, pItem);
+        m_keys.push_back(std::move(sKey));
+        m_order.push_back(std::move(pItem));
+    }
+
+    std::int16_t Count() const { return static_cast<std::int16_t>(m_order.size()); }
+    std::size_t Size() const { return m_order.size(); }
+
+    template <std::integral I>
+    void Delete(I iIndex) {
+        const long long i = static_cast<long long>(iIndex);
+        if (i < 1 || i > static_cast<long long>(m_order.size())) {
+            if (Rules.bIgnoreMissingDelete)
+                return;
+            throw KeyedListError("no item at position " + std::to_string(i));
+        }
+        RemoveAt(static_cast<std::size_t>(i - 1));
+    }
+    void Delete(const std::string& sKey) {
+        const std::size_t i = PositionOfKey(sKey);
+        if (i == npos) {
+            if (Rules.bIgnoreMissingDelete)
+                return;
+            throw KeyedListError("no item with key " + sKey);
+        }
+        RemoveAt(i);
+    }
+    void Delete(const char* sKey) { Delete(std::string(sKey)); }
+
+    // Removes the entry of sIndex and appends pItem under its own id: the stored
+    // item ends up last in the order.
+    void StoreItem(const std::string& sIndex, ItemPtr pItem) {
+        const std::size_t i = PositionOfKey(sIndex);
+        if (i == npos)
+            throw KeyedListError("no item with key " + sIndex);
+        if (!pItem)
+            throw KeyedListError("cannot store an empty item");
+        const std::string sNewKey = KeyOf(*pItem);
+        if (sNewKey != sIndex && m_byKey.count(sNewKey))
+            throw KeyedListError("duplicate key " + sNewKey);
+        RemoveAt(i);
+        Add(std::move(pItem));
+    }
+
+    // The list's "for each": items in order.
+    auto begin() const { return m_order.begin(); }
+    auto end() const { return m_order.end(); }
+
+    void Clear() {
+        m_order.clear();
+        m_keys.clear();
+        m_byKey.clear();
+    }
+
+private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    std::size_t PositionOfKey(const std::string& sKey) const {
+        if (!m_byKey.count(sKey))
+            return npos;
+        for (std::size_t i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i] == sKey)
+                return i;
+        return npos;
+    }
+    void RemoveAt(std::size_t i) {
+        m_byKey.erase(m_keys[i]);
+        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
+        m_order.erase(m_order.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+
+    std::vector<ItemPtr> m_order;   // the items in order
+    std::vector<std::string> m_keys; // the key each was filed under, same order
+    std::unordered_map<std::string, ItemPtr> m_byKey;
+};
