@@ -1,10 +1,18 @@
-# Lays the read-only assets from data/ into the program folder.
-set(SIDELINE_ASSET_STAMP ${CMAKE_BINARY_DIR}/assets.stamp)
+# Lays the read-only assets into the program folder. sideline_assets gathers
+# every step: the plain copy of data/program below, and the generated assets
+# of cmake/Templates.cmake (league templates) and cmake/Graphics.cmake (pictures).
+add_custom_target(sideline_assets ALL)
+
+set(SIDELINE_STATIC_STAMP ${CMAKE_BINARY_DIR}/static-assets.stamp)
 file(GLOB_RECURSE SIDELINE_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/program/*)
 add_custom_command(
-  OUTPUT ${SIDELINE_ASSET_STAMP}
+  OUTPUT ${SIDELINE_STATIC_STAMP}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data/program ${SIDELINE_PROGRAM_DIR}
-  COMMAND ${CMAKE_COMMAND} -E touch ${SIDELINE_ASSET_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E touch ${SIDELINE_STATIC_STAMP}
   DEPENDS ${SIDELINE_DATA_FILES}
-  COMMENT "Laying out the program folder")
-add_custom_target(sideline_assets ALL DEPENDS ${SIDELINE_ASSET_STAMP})
+  COMMENT "Copying the static assets into the program folder")
+add_custom_target(sideline_static_assets DEPENDS ${SIDELINE_STATIC_STAMP})
+add_dependencies(sideline_assets sideline_static_assets)
+
+include(${CMAKE_SOURCE_DIR}/cmake/Templates.cmake OPTIONAL)
+include(${CMAKE_SOURCE_DIR}/cmake/Graphics.cmake OPTIONAL)
