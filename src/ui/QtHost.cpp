@@ -1,19 +1,15 @@
 #include "ui/QtHost.h"
 
+#include "ui/frmCommonDiag.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QWidget>
 
-void QtHost::ShowMessage(const std::string& sText) {
-    QMessageBox::information(m_pMainWindow, QStringLiteral("Sideline"), QString::fromStdString(sText));
-}
+// Messages and questions go through the game's own in-game dialog.
+void QtHost::ShowMessage(const std::string& sText) { frmCommonDiag::LoadOKMessage(sText); }
 
-int QtHost::AskYesNo(const std::string& sText) {
-    const auto answer = QMessageBox::question(m_pMainWindow, QStringLiteral("Sideline"), QString::fromStdString(sText),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes ? 1 : 0;
-}
+int QtHost::AskYesNo(const std::string& sText) { return frmCommonDiag::LoadYesNoMessage(sText); }
 
 void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
     ProgressClose();

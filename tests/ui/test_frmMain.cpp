@@ -1,6 +1,7 @@
 #include "platform/Host.h"
 #include "ui/QtHost.h"
 #include "ui/frmMain.h"
+#include "UiApp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@
 #include <QTimer>
 
 TEST(Shell, MainWindowOpensAndCloses) {
-    int argc = 1;
-    char name[] = "test_ui";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    QApplication& app = ui_testing::UiApp();
     frmMain window;
     QtHost host(&window);
     platform::SetHost(&host);

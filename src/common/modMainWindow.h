@@ -1,0 +1,13 @@
+// Stand-in until the game shell is built: hiding the main window and its owner window before the league is freed at exit; the shell installs the handler that does it.
+#pragma once
+#include <functional>
+
+namespace modMainWindow {
+
+// Hides the main window and the window that owns it; does nothing while no
+// handler is installed (tools and tests without a screen).
+void HideMainWindow();
+// Installs the shell's handler; an empty handler removes it.
+void SetHideHandler(std::function<void()> handler);
+
+} // namespace modMainWindow

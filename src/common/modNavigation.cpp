@@ -1,0 +1,215 @@
+#include "common/modNavigation.h"
+
+#include "common/clsDelimitedReader.h"
+#include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+namespace modNavigation {
+
+namespace {
+
+// --- Name files ---
+
+struct NameTable {
+    const char* sFile;
+    int iHeadings;
+    const char* sSelectId;
+    const char* sInsert;
+    const char* sSelectAll;
+    GlobalObject<clsNameList>* pList;
+};
+
+// A weight item: a whole number that fits 16 bits, else 0.
+std::int16_t ReadWeight(const std::string& sItem) {
+    if (sItem.empty()) return 0;
+    const char* p = sItem.c_str();
+    char* pEnd = nullptr;
+    const double d = std::strtod(p, &pEnd);
+    if (pEnd == p || *pEnd != '\0' || !std::isfinite(d)) return 0;
+    const double dRounded = platform::RoundHalfEven(d);
+    if (dRounded < std::numeric_limits<std::int16_t>::min() || dRounded > std::numeric_limits<std::int16_t>::max())
+        return 0;
+    return static_cast<std::int16_t>(dRounded);
+}
+
+void AddIfNew(clsNameList& list, std::int32_t lId, std::int16_t iChances, const std::string& sName) {
+    if (list.Exists(lId)) return; // the entry already held keeps its weight
+    auto pName = std::make_shared<clsName>();
+    pName->Id = lId;
+    pName->iChances = iChances;
+    pName->SetName(sName);
+    list.Add(pName);
+}
+
+// The id of a name in its table, adding a row with the name alone when missing.
+std::optional<std::int32_t> IdOfName(const NameTable& table, const std::string& sName) {
+    try {
+        auto& db = modDatabase::g_dbStats;
+        platform::DbValue id = db.QueryValue(table.sSelectId, {sName});
+        if (id.IsNull()) {
+            db.Execute(table.sInsert, {sName});
+            id = db.QueryValue(table.sSelectId, {sName});
+        }
+        if (id.IsNull()) return std::nullopt;
+        return static_cast<std::int32_t>(id.AsLong());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Returns false when the file is missing or empty: then nothing further loads.
+bool LoadNameFile(const NameTable& table) {
+    auto reader = clsDelimitedReader::Open(platform::AssetPath(table.sFile));
+    if (!reader || reader->AtEnd()) return false;
+    clsNameList& list = table.pList->Get();
+
+    for (int i = 0; i < table.iHeadings && !reader->AtEnd(); ++i) reader->ReadItem();
+    std::string sName = reader->ReadItem();
+    while (!reader->AtEnd()) {
+        const std::int16_t iWeight = ReadWeight(reader->ReadItem());
+        if (auto lId = IdOfName(table, sName)) AddIfNew(list, *lId, iWeight, sName);
+        if (!reader->AtEnd()) sName = reader->ReadItem();
+    }
+
+    // Names of the table that the file does not carry, in name order.
+    try {
+        for (const platform::DbRow& row : modDatabase::g_dbStats.Query(table.sSelectAll)) {
+            const std::int32_t lId = static_cast<std::int32_t>(row[0].AsLong());
+            const platform::DbValue& chances = row[1];
+            std::int16_t iChances = 1;
+            if (!chances.IsNull()) {
+                const long long ll = chances.AsLong();
+                if (ll >= std::numeric_limits<std::int16_t>::min() && ll <= std::numeric_limits<std::int16_t>::max())
+                    iChances = static_cast<std::int16_t>(ll);
+            }
+            AddIfNew(list, lId, iChances, row[2].AsText());
+        }
+    } catch (const std::exception&) {
+        // The table cannot be read: the names from the file stay.
+    }
+    return true;
+}
+
+// --- Helmets ---
+
+std::string HelmetPath(const std::string& sAbbr, const char* sFolder, const char* sSuffix) {
+    std::string sName;
+    for (char c : sAbbr) sName += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The abbreviation is editable: it only ever names a file inside the folder.
+    const auto folder = platform::ProgramFolder() / "graphics" / "helmets" / sFolder;
+    const auto candidate = platform::ChildPath(folder, sName + sSuffix);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
+    const auto fallback = folder / "default.gif";
+    if (std::filesystem::is_regular_file(fallback, ec)) return fallback.string();
+    return "";
+}
+
+// --- Rating dots ---
+
+enum Grade { kVeryGood, kGood, kAverage, kBelowAverage, kPoor };
+
+RatingDot Dot(Grade g) {
+    static const char* const kFiles[] = {"blue-dot.gif", "green-dot.gif", "yellow-dot.gif", "orange-dot.gif",
+                                         "red-dot.gif"};
+    static const char* const kWords[] = {"Very Good", "Good", "Average", "Below Average", "Poor"};
+    return {(platform::ProgramFolder() / "graphics" / "screens" / "misc" / kFiles[g]).string(), kWords[g]};
+}
+
+} // namespace
+
+void LoadNameFiles() {
+    static const NameTable kFirst = {"\\Names\\firstnames.txt", 6,
+                                     "SELECT Id FROM FirstNames WHERE FName = ? ORDER BY Id LIMIT 1",
+                                     "INSERT INTO FirstNames (FName) VALUES (?)",
+                                     "SELECT Id, Chances, FName FROM FirstNames ORDER BY FName, Id",
+                                     &modGlobals::g_oFirstNames};
+    static const NameTable kLast = {"\\Names\\lastnames.txt", 5,
+                                    "SELECT Id FROM LastNames WHERE LName = ? ORDER BY Id LIMIT 1",
+                                    "INSERT INTO LastNames (LName) VALUES (?)",
+                                    "SELECT Id, Chances, LName FROM LastNames ORDER BY LName, Id",
+                                    &modGlobals::g_oLastNames};
+    if (!LoadNameFile(kFirst)) return;
+    LoadNameFile(kLast);
+}
+
+std::int16_t ReadLargeWindowFlag(const std::filesystem::path& iniFile, std::int16_t iFlag) {
+    auto reader = clsDelimitedReader::Open(iniFile);
+    if (!reader) return iFlag;
+    bool bKeyLineSeen = false;
+    while (!reader->AtEnd()) {
+        const std::string sItem = reader->ReadItem();
+        if (sItem.empty() || sItem.front() == '[') continue;
+        if (bKeyLineSeen) continue; // only the first key line counts
+        bKeyLineSeen = true;
+        const auto eq = sItem.find('=');
+        std::string sValue = eq == std::string::npos ? sItem : sItem.substr(eq + 1);
+        for (char& c : sValue) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        iFlag = sValue == "FALSE" ? 0 : 1;
+    }
+    return iFlag;
+}
+
+void ReadIniFile() {
+    modGlobals::g_iLargeWindow = ReadLargeWindowFlag(platform::AssetPath("\\sideline.ini"), modGlobals::g_iLargeWindow);
+}
+
+std::string GetHelmetPath(const std::string& sAbbr) { return HelmetPath(sAbbr, "team", "-t.gif"); }
+
+std::string GetBlackHelmetPath(const std::string& sAbbr) { return HelmetPath(sAbbr, "black", ".gif"); }
+
+RatingDot GetRatingImage(double dStars) {
+    if (dStars < 1.5) return Dot(kPoor);
+    if (dStars < 2.5) return Dot(kBelowAverage);
+    if (dStars < 3.5) return Dot(kAverage);
+    if (dStars < 4.5) return Dot(kGood);
+    return Dot(kVeryGood);
+}
+
+RatingDot GetScoutLevelImage(double dLevel) {
+    if (dLevel == 1) return Dot(kVeryGood);
+    if (dLevel == 2) return Dot(kGood);
+    if (dLevel == 3) return Dot(kAverage);
+    if (dLevel == 4) return Dot(kBelowAverage);
+    return Dot(kPoor);
+}
+
+RatingDot GetGameplanRatingImage(std::int16_t iRating) {
+    if (iRating >= 81) return Dot(kVeryGood);
+    if (iRating >= 66) return Dot(kGood);
+    if (iRating >= 51) return Dot(kAverage);
+    if (iRating >= 36) return Dot(kBelowAverage);
+    return Dot(kPoor);
+}
+
+RatingDot GetDevelopRatingImage(std::int16_t iRating) {
+    if (iRating >= 91) return Dot(kVeryGood);
+    if (iRating >= 76) return Dot(kGood);
+    if (iRating >= 66) return Dot(kAverage);
+    if (iRating >= 56) return Dot(kBelowAverage);
+    return Dot(kPoor);
+}
+
+RatingDot GetPercentRatingImage(double dValue) {
+    if (dValue > 79) return Dot(kVeryGood);
+    if (dValue > 69) return Dot(kGood);
+    if (dValue > 49) return Dot(kAverage);
+    if (dValue > 29) return Dot(kBelowAverage);
+    return Dot(kPoor);
+}
+
+RatingDot GetServiceRankImage(std::int16_t iRank) {
+    if (iRank == 2) return Dot(kAverage);
+    if (iRank == 3) return Dot(kPoor);
+    return Dot(kVeryGood);
+}
+
+} // namespace modNavigation

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers many screens share that need no screen: the name files that fill the
+// name pools, sideline.ini, the helmet pictures and the rating dots. The parts
+// that touch a screen's controls live in ui/modNavigationScreens.h.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace modNavigation {
+
+// Fills the first- and last-name pools and the FirstNames / LastNames tables of
+// the stats database from names/firstnames.txt and names/lastnames.txt. The
+// stats database must be open. Reports nothing; a failing step is skipped.
+void LoadNameFiles();
+
+// Reads sideline.ini in the program folder and sets modGlobals::g_iLargeWindow.
+void ReadIniFile();
+// The same reading on any file: the large-window flag the file gives, starting
+// from iFlag (returned unchanged when the file is missing or has no key line).
+std::int16_t ReadLargeWindowFlag(const std::filesystem::path& iniFile, std::int16_t iFlag);
+
+// A team's helmet picture (team colours, or black), with the default picture
+// when the team has none and an empty text when even that is missing.
+std::string GetHelmetPath(const std::string& sAbbr);
+std::string GetBlackHelmetPath(const std::string& sAbbr);
+
+// A rating shown as a coloured dot: the picture file and its tip word.
+struct RatingDot {
+    std::string sPath;
+    std::string sWord;
+};
+RatingDot GetRatingImage(double dStars);
+RatingDot GetScoutLevelImage(double dLevel);
+RatingDot GetGameplanRatingImage(std::int16_t iRating);
+RatingDot GetDevelopRatingImage(std::int16_t iRating);
+RatingDot GetPercentRatingImage(double dValue);
+RatingDot GetServiceRankImage(std::int16_t iRank);
+
+} // namespace modNavigation

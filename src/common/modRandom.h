@@ -1,0 +1,32 @@
+#pragma once
+// The game's dice and range helpers. Every draw goes through platform::Rnd(), so a
+// seeded or scripted source replays them exactly.
+#include <cstdint>
+#include <string>
+
+namespace modRandom {
+
+// One six-sided die, 1 to 6.
+std::int32_t RollDie();
+// Two dice read as tens and units: 11-16, 21-26, ... 61-66 (first die is the tens).
+std::int32_t RollD66();
+// A whole number from low to high inclusive: Int((high - low + 1) * u) + low.
+// With high below low the same formula gives low (empty range) or a value
+// between high + 1 and low; callers rely on that, so it is kept.
+std::int32_t RandomInteger(std::int32_t lLow, std::int32_t lHigh);
+// A real from low up to (not including) high.
+double RandomReal(double dLow, double dHigh);
+// Money draws: an amount near the range rounded to a multiple of 25,000 / 250.
+std::int32_t RandomRounded25000(std::int32_t lLow, std::int32_t lHigh);
+std::int32_t RandomRounded250(std::int32_t lLow, std::int32_t lHigh);
+
+// "1st" .. "4th"; anything else (overtime is 5) is "OT".
+std::string GetQuarterName(std::int16_t iQuarter);
+// Seconds as MM:SS; minutes keep growing past 59 (time of possession).
+std::string FormatClock(std::int32_t lSeconds);
+// Seconds run off a clock counting down from 900 per quarter between two readings.
+// When the later reading is higher a new quarter began: 0 with noWrap, else the
+// difference plus 900.
+std::int32_t GetClockElapsed(std::int32_t lFirst, std::int32_t lSecond, std::int16_t iNoWrap);
+
+} // namespace modRandom

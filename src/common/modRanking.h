@@ -1,0 +1,14 @@
+#pragma once
+// Position codes and their abbreviations and names. Code 1 QB .. 17 P, 18 AL
+// (athlete). Unlisted input gives an empty text or 0; comparisons are exact.
+#include <cstdint>
+#include <string>
+
+namespace modRanking {
+
+std::string GetPosAbbr(std::int16_t iPos);
+std::int16_t GetPosFromAbbr(const std::string& sAbbr);
+std::string GetPosName(std::int16_t iPos);
+std::string GetAbbrFromPosName(const std::string& sName);
+
+} // namespace modRanking

@@ -1,0 +1,40 @@
+#pragma once
+// The sorting helpers every selection, ranking and grid goes through. Arrays are
+// 1-based (elements 1..count). The tie behaviour is part of the game: who starts,
+// who is picked and who is ranked ahead follow from it, so the exact sorts are
+// kept (selection, bubble, quicksort), never a library sort.
+#include "common/SortEntry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace modRosterAI {
+
+// Direction 0 highest score first, 1 lowest first (other values leave the order).
+// Up to 1,000 entries a selection sort, whose exchanges can move an equal score
+// behind its peers; above that the quicksort.
+void SortIdsByScore(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection);
+
+// Direction 0 A to Z, other Z to A; texts compare without regard to case. Up to
+// 1,000 entries a bubble sort that keeps equal texts in input order.
+void SortEntriesByName(std::vector<SortTextEntry>& entries, std::int16_t iCount, std::int16_t iDirection);
+
+// Ids ordered by the person's last name then first name (written together),
+// case ignored; direction 0 A to Z, 1 Z to A; coaches 1 for coach ids, else
+// player ids. Only the ids move. When a person cannot be found nothing changes.
+void SortIdsByName(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection, std::int16_t iCoaches);
+// Players ordered by position code, and by name within a position.
+void SortPlayersByPosition(std::vector<SortEntry>& entries, std::int16_t iCount);
+// Team ids (element 1..count) ordered by full team name by character codes, so
+// upper case sorts before lower case; direction 0 A to Z, 1 Z to A.
+void SortTeamsByName(std::vector<std::int16_t>& teams, std::int16_t iCount, std::int16_t iDirection);
+
+// A 0-100 rating in the league's display scale (iRatingType 1 as stored,
+// 2 twenty points, 3 ten points, else 0).
+std::int16_t ScaleRating(std::int16_t iRating);
+// An overall in the league's display form (one decimal for stars or option 0,
+// a whole number otherwise).
+std::string FormatOverall(double dOverall);
+
+} // namespace modRosterAI

@@ -1,0 +1,10 @@
+// Stand-in until the game flow driver is built: the state of the game being simulated; a new instance holds no game (down, yards gained on the play, the offence's formation).
+#pragma once
+#include <cstdint>
+
+class clsGameInfo {
+public:
+    std::int16_t iDown = 0;
+    std::int16_t iYardage = 0;
+    std::int16_t iOffForm = 0;
+};

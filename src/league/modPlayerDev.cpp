@@ -1,0 +1,497 @@
+#include "league/modPlayerDev.h"
+
+#include <array>
+#include <span>
+
+#include "common/modRandom.h"
+#include "core/clsPlayer.h"
+#include "league/modRatings.h"
+#include "platform/Numbers.h"
+
+namespace modPlayerDev {
+
+namespace {
+
+// Which attribute a position factor grades.
+enum class Grade { Agility, Speed, Strength, Jumping, Aggressiveness, Hands };
+
+struct PosFactors {
+    double dAgility;
+    double dSpeed;
+    double dStrength;
+    double dJumping;
+    double dAggressiveness;
+    double dHands;
+};
+
+// Indexed by position code 1 (QB) to 15 (SS); index 0 unused. Kickers,
+// punters and athletes have no factors.
+constexpr std::array<PosFactors, 16> kFactors = {{
+    {0, 0, 0, 0, 0, 0},                      // unused
+    {0.8, 0.85, 0.6, 0.6, 0.85, 0.85},       // 1 QB
+    {1.0, 1.0, 0.7, 0.8, 0.85, 0.9},         // 2 RB
+    {0.8, 0.8, 0.8, 0.75, 0.9, 0.9},         // 3 FB
+    {1.0, 1.0, 0.7, 0.9, 0.85, 1.0},         // 4 WR
+    {0.85, 0.8, 0.85, 0.85, 0.9, 0.9},       // 5 TE
+    {0.7, 0.6, 1.0, 0.55, 1.0, 0.7},         // 6 OT
+    {0.7, 0.6, 1.0, 0.55, 1.0, 0.7},         // 7 OG
+    {0.7, 0.6, 1.0, 0.55, 1.0, 0.7},         // 8 C
+    {0.85, 0.8, 0.85, 0.85, 1.0, 0.6},       // 9 DE
+    {0.75, 0.7, 1.0, 0.75, 1.0, 0.6},        // 10 DT
+    {0.9, 0.8, 0.85, 0.85, 1.0, 0.65},       // 11 ILB
+    {0.9, 0.9, 0.8, 0.85, 1.0, 0.65},        // 12 OLB
+    {1.0, 1.0, 0.7, 0.9, 0.85, 0.9},         // 13 CB
+    {0.9, 0.85, 0.75, 0.85, 0.9, 0.85},      // 14 FS
+    {0.9, 0.8, 0.8, 0.8, 0.9, 0.85},         // 15 SS
+}};
+
+double FactorFor(Grade grade, std::int16_t iPos) {
+    const PosFactors& f = kFactors[static_cast<std::size_t>(iPos)];
+    switch (grade) {
+    case Grade::Agility: return f.dAgility;
+    case Grade::Speed: return f.dSpeed;
+    case Grade::Strength: return f.dStrength;
+    case Grade::Jumping: return f.dJumping;
+    case Grade::Aggressiveness: return f.dAggressiveness;
+    case Grade::Hands: return f.dHands;
+    }
+    return 1.0;
+}
+
+std::int16_t Adjust(Grade grade, std::int16_t iValue, std::int16_t iPos) {
+    double dResult = iValue;
+    if (iPos >= 1 && iPos <= 15) {
+        dResult = platform::RoundHalfEven(iValue / FactorFor(grade, iPos));
+    }
+    if (dResult > 100) dResult = 100;
+    return static_cast<std::int16_t>(dResult);
+}
+
+struct Band {
+    double dAbove;
+    double dResult;
+};
+
+template <std::size_t N>
+double FirstBandAbove(const std::array<Band, N>& bands, double dValue, double dOtherwise) {
+    for (const Band& b : bands) {
+        if (dValue > b.dAbove) return b.dResult;
+    }
+    return dOtherwise;
+}
+
+constexpr std::array<Band, 8> kStars = {{
+    {79, 5}, {74, 4.5}, {69, 4}, {64, 3.5}, {59, 3}, {54, 2.5}, {50, 2}, {45, 1.5}}};
+
+constexpr std::array<Band, 9> kTenScale = {{
+    {84, 10}, {79, 9}, {74, 8}, {69, 7}, {64, 6}, {59, 5}, {54, 4}, {50, 3}, {45, 2}}};
+
+} // namespace
+
+std::int16_t AdjustAgilityForPos(std::int16_t iValue, std::int16_t iPos) {
+    return Adjust(Grade::Agility, iValue, iPos);
+}
+std::int16_t AdjustSpeedForPos(std::int16_t iValue, std::int16_t iPos) {
+    return Adjust(Grade::Speed, iValue, iPos);
+}
+std::int16_t AdjustStrengthForPos(std::int16_t iValue, std::int16_t iPos) {
+    return Adjust(Grade::Strength, iValue, iPos);
+}
+std::int16_t AdjustJumpingForPos(std::int16_t iValue, std::int16_t iPos) {
+    return Adjust(Grade::Jumping, iValue, iPos);
+}
+std::int16_t AdjustAggressivenessForPos(std::int16_t iValue, std::int16_t iPos) {
+    return Adjust(Grade::Aggressiveness, iValue, iPos);
+}
+std::int16_t AdjustHandsForPos(std::int16_t iValue, std::int16_t iPos) {
+    return Adjust(Grade::Hands, iValue, iPos);
+}
+
+double ConvertToStars(double dValue) {
+    return FirstBandAbove(kStars, dValue, 1);
+}
+
+double ConvertToTenScale(double dValue) {
+    return FirstBandAbove(kTenScale, dValue, 1);
+}
+
+double ConvertToTwentyScale(double dValue) {
+    // 20 above 92, then one point less per three points down to 2 above 38.
+    double dAbove = 92;
+    for (double dResult = 20; dResult >= 2; dResult -= 1, dAbove -= 3) {
+        if (dValue > dAbove) return dResult;
+    }
+    return 1;
+}
+
+// --- Play cards -------------------------------------------------------------
+
+namespace {
+
+struct CardBand {
+    std::int16_t iFrom; // this rating or more
+    const char* sCode;
+};
+
+template <std::size_t N>
+const char* CardFor(const std::array<CardBand, N>& bands, std::int16_t iRating) {
+    for (const CardBand& b : bands)
+        if (iRating >= b.iFrom)
+            return b.sCode;
+    return bands.back().sCode;
+}
+
+constexpr std::array<CardBand, 10> kQBCards = {{
+    {78, "QB51"}, {74, "QB52"}, {70, "QB41"}, {66, "QB42"}, {61, "QB31"},
+    {56, "QB32"}, {51, "QB33"}, {46, "QB21"}, {41, "QB22"}, {-32768, "QB23"}}};
+
+// The side letter goes after the grade ("RB4I1"); the top grade has no side.
+constexpr std::array<CardBand, 10> kRBCards = {{
+    {81, "51"}, {74, "52"}, {70, "41"}, {66, "42"}, {61, "31"},
+    {56, "32"}, {51, "33"}, {46, "21"}, {41, "22"}, {-32768, "23"}}};
+
+constexpr std::array<CardBand, 7> kWRRunCards = {{
+    {71, "RB4O2"}, {61, "RB3O1"}, {56, "RB3O2"}, {51, "RB3O3"}, {46, "RB2O1"}, {41, "RB2O2"}, {-32768, "RB2O3"}}};
+
+struct FBBand {
+    std::int16_t iFrom;
+    std::int16_t iCard;
+};
+constexpr std::array<FBBand, 6> kFBCards = {{{76, 5}, {68, 41}, {60, 42}, {50, 31}, {30, 32}, {-32768, 2}}};
+
+std::int16_t Rounded(double d) {
+    return platform::CInt(d);
+}
+
+} // namespace
+
+void AssignQBCard(clsPlayer& oPlayer, std::int16_t iRating) {
+    oPlayer.SetCardQB(CardFor(kQBCards, iRating));
+}
+
+void AssignRBCard(clsPlayer& oPlayer, std::int16_t iRating, std::int16_t iInside, std::int16_t iOutside) {
+    const std::string sCode = CardFor(kRBCards, iRating);
+    if (sCode[0] == '5') {
+        oPlayer.SetCardRB("RB" + sCode);
+        return;
+    }
+    const char cSide = iInside > iOutside ? 'I' : 'O';
+    oPlayer.SetCardRB(std::string("RB") + sCode[0] + cSide + sCode[1]);
+}
+
+void AssignFBCard(clsPlayer& oPlayer, std::int16_t iRating) {
+    for (const FBBand& b : kFBCards) {
+        if (iRating >= b.iFrom) {
+            oPlayer.CardFB = b.iCard;
+            return;
+        }
+    }
+}
+
+void AssignWRRunCard(clsPlayer& oPlayer, std::int16_t iRating) {
+    oPlayer.SetCardRB(CardFor(kWRRunCards, iRating));
+}
+
+// --- Position overalls and values per scouting level -----------------------
+
+namespace {
+
+using modRatings::Rating;
+
+// How a rating enters a formula: as it is, or graded for the position.
+// HandsAtLevels grades Hands only in the scouted level values (the
+// defensive backs' future overall takes the true Hands as it is).
+enum class Adj : std::uint8_t { None, Hands, HandsAtLevels, Agility, Strength, Speed, Jumping, Aggressiveness };
+
+struct Term {
+    Rating eRating;
+    double dWeight;
+    Adj eAdj;
+};
+
+using Formula = std::span<const Term>;
+
+std::int16_t Graded(Adj eAdj, std::int16_t iValue, std::int16_t iPos, std::int16_t iLevel) {
+    switch (eAdj) {
+    case Adj::None: return iValue;
+    case Adj::Hands: return AdjustHandsForPos(iValue, iPos);
+    case Adj::HandsAtLevels: return iLevel == 0 ? iValue : AdjustHandsForPos(iValue, iPos);
+    case Adj::Agility: return AdjustAgilityForPos(iValue, iPos);
+    case Adj::Strength: return AdjustStrengthForPos(iValue, iPos);
+    case Adj::Speed: return AdjustSpeedForPos(iValue, iPos);
+    case Adj::Jumping: return AdjustJumpingForPos(iValue, iPos);
+    case Adj::Aggressiveness: return AdjustAggressivenessForPos(iValue, iPos);
+    }
+    return iValue;
+}
+
+// The weighted sum over one pair of rating sets: level 0 reads the true
+// values, 1 to 5 the scouted ones.
+double Evaluate(Formula aTerms, const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, std::int16_t iLevel,
+                std::int16_t iPos) {
+    double dSum = 0;
+    for (const Term& t : aTerms)
+        dSum += t.dWeight * Graded(t.eAdj, modRatings::Read(oAttr, oSkills, t.eRating, iLevel), iPos, iLevel);
+    return dSum;
+}
+
+constexpr std::array<Term, 6> kQBFormula = {{
+    {Rating::PassAccuracy, 0.35, Adj::None}, {Rating::PassTouch, 0.15, Adj::None},
+    {Rating::ArmStrength, 0.30, Adj::None}, {Rating::Instincts, 0.10, Adj::None},
+    {Rating::Intelligence, 0.02, Adj::None}, {Rating::Agility, 0.08, Adj::Agility},
+}};
+
+// The running back weighs strength or speed heavier, whichever his ceiling
+// favours (speed on a tie).
+constexpr std::array<Term, 8> kRBStrongFormula = {{
+    {Rating::Hands, 0.12, Adj::Hands}, {Rating::Running, 0.35, Adj::None},
+    {Rating::RouteRunning, 0.05, Adj::None}, {Rating::Agility, 0.10, Adj::Agility},
+    {Rating::Acceleration, 0.10, Adj::Speed}, {Rating::Instincts, 0.08, Adj::None},
+    {Rating::Strength, 0.15, Adj::Strength}, {Rating::Speed, 0.05, Adj::Speed},
+}};
+constexpr std::array<Term, 8> kRBFastFormula = {{
+    {Rating::Hands, 0.12, Adj::Hands}, {Rating::Running, 0.35, Adj::None},
+    {Rating::RouteRunning, 0.05, Adj::None}, {Rating::Agility, 0.10, Adj::Agility},
+    {Rating::Acceleration, 0.10, Adj::Speed}, {Rating::Instincts, 0.08, Adj::None},
+    {Rating::Strength, 0.05, Adj::Strength}, {Rating::Speed, 0.15, Adj::Speed},
+}};
+
+constexpr std::array<Term, 10> kFBFormula = {{
+    {Rating::Hands, 0.10, Adj::Hands}, {Rating::Running, 0.25, Adj::None},
+    {Rating::RouteRunning, 0.05, Adj::None}, {Rating::RunBlock, 0.15, Adj::None},
+    {Rating::Strength, 0.12, Adj::Strength}, {Rating::Aggressiveness, 0.10, Adj::Aggressiveness},
+    {Rating::Speed, 0.05, Adj::Speed}, {Rating::Agility, 0.05, Adj::Agility},
+    {Rating::Instincts, 0.08, Adj::None}, {Rating::Acceleration, 0.05, Adj::Speed},
+}};
+
+constexpr std::array<Term, 9> kWRFormula = {{
+    {Rating::RouteRunning, 0.20, Adj::None}, {Rating::Hands, 0.25, Adj::Hands},
+    {Rating::Strength, 0.06, Adj::Strength}, {Rating::Aggressiveness, 0.03, Adj::Aggressiveness},
+    {Rating::Agility, 0.05, Adj::Agility}, {Rating::Speed, 0.20, Adj::Speed},
+    {Rating::Instincts, 0.07, Adj::None}, {Rating::Acceleration, 0.09, Adj::Speed},
+    {Rating::Jumping, 0.05, Adj::Jumping},
+}};
+
+constexpr std::array<Term, 11> kTEFormula = {{
+    {Rating::RouteRunning, 0.12, Adj::None}, {Rating::Hands, 0.16, Adj::Hands},
+    {Rating::RunBlock, 0.10, Adj::None}, {Rating::PassBlock, 0.10, Adj::None},
+    {Rating::Strength, 0.11, Adj::Strength}, {Rating::Aggressiveness, 0.07, Adj::Aggressiveness},
+    {Rating::Agility, 0.03, Adj::Agility}, {Rating::Speed, 0.15, Adj::Speed},
+    {Rating::Instincts, 0.05, Adj::None}, {Rating::Acceleration, 0.08, Adj::Speed},
+    {Rating::Jumping, 0.03, Adj::Jumping},
+}};
+
+constexpr std::array<Term, 8> kOLFormula = {{
+    {Rating::PassBlock, 0.25, Adj::None}, {Rating::RunBlock, 0.25, Adj::None},
+    {Rating::Hands, 0.05, Adj::Hands}, {Rating::Strength, 0.15, Adj::Strength},
+    {Rating::Aggressiveness, 0.10, Adj::Aggressiveness}, {Rating::Agility, 0.10, Adj::Agility},
+    {Rating::Instincts, 0.05, Adj::None}, {Rating::Acceleration, 0.05, Adj::Speed},
+}};
+
+constexpr std::array<Term, 9> kDEFormula = {{
+    {Rating::PointOfAttack, 0.15, Adj::None}, {Rating::PassRush, 0.25, Adj::None},
+    {Rating::Tackling, 0.10, Adj::None}, {Rating::Strength, 0.10, Adj::Strength},
+    {Rating::Aggressiveness, 0.10, Adj::Aggressiveness}, {Rating::Agility, 0.10, Adj::Agility},
+    {Rating::Instincts, 0.05, Adj::None}, {Rating::Acceleration, 0.05, Adj::Speed},
+    {Rating::Speed, 0.10, Adj::Speed},
+}};
+
+constexpr std::array<Term, 9> kDTFormula = {{
+    {Rating::PointOfAttack, 0.18, Adj::None}, {Rating::PassRush, 0.15, Adj::None},
+    {Rating::Tackling, 0.18, Adj::None}, {Rating::Strength, 0.15, Adj::Strength},
+    {Rating::Aggressiveness, 0.10, Adj::Aggressiveness}, {Rating::Agility, 0.09, Adj::Agility},
+    {Rating::Instincts, 0.05, Adj::None}, {Rating::Acceleration, 0.05, Adj::Speed},
+    {Rating::Speed, 0.05, Adj::Speed},
+}};
+
+constexpr std::array<Term, 10> kILBFormula = {{
+    {Rating::PassRush, 0.06, Adj::None}, {Rating::PointOfAttack, 0.11, Adj::None},
+    {Rating::Tackling, 0.25, Adj::None}, {Rating::Coverage, 0.06, Adj::None},
+    {Rating::Strength, 0.10, Adj::Strength}, {Rating::Aggressiveness, 0.12, Adj::Aggressiveness},
+    {Rating::Agility, 0.07, Adj::Agility}, {Rating::Instincts, 0.08, Adj::None},
+    {Rating::Acceleration, 0.05, Adj::Speed}, {Rating::Speed, 0.10, Adj::Speed},
+}};
+
+constexpr std::array<Term, 10> kOLBFormula = {{
+    {Rating::PointOfAttack, 0.08, Adj::None}, {Rating::PassRush, 0.10, Adj::None},
+    {Rating::Tackling, 0.21, Adj::None}, {Rating::Coverage, 0.10, Adj::None},
+    {Rating::Strength, 0.10, Adj::Strength}, {Rating::Aggressiveness, 0.11, Adj::Aggressiveness},
+    {Rating::Agility, 0.07, Adj::Agility}, {Rating::Instincts, 0.08, Adj::None},
+    {Rating::Acceleration, 0.05, Adj::Speed}, {Rating::Speed, 0.10, Adj::Speed},
+}};
+
+constexpr std::array<Term, 9> kCBFormula = {{
+    {Rating::Tackling, 0.10, Adj::None}, {Rating::Coverage, 0.25, Adj::None},
+    {Rating::Hands, 0.05, Adj::HandsAtLevels}, {Rating::Strength, 0.05, Adj::Strength},
+    {Rating::Aggressiveness, 0.09, Adj::Aggressiveness}, {Rating::Agility, 0.10, Adj::Agility},
+    {Rating::Instincts, 0.08, Adj::None}, {Rating::Acceleration, 0.10, Adj::Speed},
+    {Rating::Speed, 0.18, Adj::Speed},
+}};
+
+constexpr std::array<Term, 9> kFSFormula = {{
+    {Rating::Coverage, 0.22, Adj::None}, {Rating::Tackling, 0.14, Adj::None},
+    {Rating::Hands, 0.08, Adj::HandsAtLevels}, {Rating::Strength, 0.05, Adj::Strength},
+    {Rating::Aggressiveness, 0.08, Adj::Aggressiveness}, {Rating::Agility, 0.10, Adj::Agility},
+    {Rating::Instincts, 0.08, Adj::None}, {Rating::Acceleration, 0.09, Adj::Speed},
+    {Rating::Speed, 0.16, Adj::Speed},
+}};
+
+constexpr std::array<Term, 9> kSSFormula = {{
+    {Rating::Tackling, 0.20, Adj::None}, {Rating::Coverage, 0.15, Adj::None},
+    {Rating::Hands, 0.05, Adj::HandsAtLevels}, {Rating::Strength, 0.07, Adj::Strength},
+    {Rating::Aggressiveness, 0.12, Adj::Aggressiveness}, {Rating::Agility, 0.10, Adj::Agility},
+    {Rating::Instincts, 0.08, Adj::None}, {Rating::Acceleration, 0.08, Adj::Speed},
+    {Rating::Speed, 0.15, Adj::Speed},
+}};
+
+constexpr std::array<Term, 4> kPFormula = {{
+    {Rating::PuntLength, 0.37, Adj::None}, {Rating::PuntAccuracy, 0.45, Adj::None},
+    {Rating::KickoffLength, 0.05, Adj::None}, {Rating::Instincts, 0.13, Adj::None},
+}};
+
+constexpr std::array<Term, 4> kKFormula = {{
+    {Rating::KickAccuracy, 0.35, Adj::None}, {Rating::KickStrength, 0.30, Adj::None},
+    {Rating::KickoffLength, 0.20, Adj::None}, {Rating::Instincts, 0.15, Adj::None},
+}};
+
+// Future overall from the true potentials, then the ten level values. The
+// current level value is stored first: the future store keeps the larger.
+void SetValues(clsPlayer& oPlayer, Formula aTerms, std::int16_t iOwnCode) {
+    const clsPlayerAttr& cur = oPlayer.PlayerAttr();
+    const clsPlayerSkills& curSkills = oPlayer.PlayerSkills();
+    const clsPlayerAttr& pot = oPlayer.PotPlayerAttr();
+    const clsPlayerSkills& potSkills = oPlayer.PotPlayerSkills();
+    oPlayer.FutureOverall = Evaluate(aTerms, pot, potSkills, 0, iOwnCode);
+    for (std::int16_t k = 1; k <= 5; ++k) {
+        double dCurr = Evaluate(aTerms, cur, curSkills, k, oPlayer.pos);
+        const double dFuture = Evaluate(aTerms, pot, potSkills, k, oPlayer.pos);
+        oPlayer.AdjustForWeight(dCurr);
+        oPlayer.SetCurrValue(dCurr, k);
+        oPlayer.SetFutureValue(dFuture, k);
+    }
+}
+
+std::int16_t KickingGrade(double dFigure, double d5, double d4, double d3, double d2) {
+    if (dFigure > d5) return 5;
+    if (dFigure > d4) return 4;
+    if (dFigure > d3) return 3;
+    if (dFigure > d2) return 2;
+    return 1;
+}
+
+} // namespace
+
+void CalcQBOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetQBOverall(1);
+    AssignQBCard(oPlayer, Rounded(oPlayer.CurrOverall));
+
+    const double dScramble = oPlayer.GetQBScrambling(0);
+    const double dPotScramble = oPlayer.GetQBScrambling(1);
+    oPlayer.SetCardRB(dScramble > 79 ? "QBS5" : dScramble > 59 ? "QBS4" : dScramble > 47 ? "QBS3" : "QBS2");
+
+    const clsPlayerAttr& cur = oPlayer.PlayerAttr();
+    const clsPlayerSkills& curSkills = oPlayer.PlayerSkills();
+    const clsPlayerAttr& pot = oPlayer.PotPlayerAttr();
+    const clsPlayerSkills& potSkills = oPlayer.PotPlayerSkills();
+    oPlayer.FutureOverall = 0.15 * dPotScramble + 0.85 * Evaluate(kQBFormula, pot, potSkills, 0, 1);
+    for (std::int16_t k = 1; k <= 5; ++k) {
+        double dCurr = 0.15 * dScramble + 0.85 * Evaluate(kQBFormula, cur, curSkills, k, oPlayer.pos);
+        const double dFuture = 0.15 * dPotScramble + 0.85 * Evaluate(kQBFormula, pot, potSkills, k, oPlayer.pos);
+        // Scouts see a passer's strengths and faults a little larger than
+        // they are; the ordinary middle draws nothing.
+        if (dCurr > 65)
+            dCurr += modRandom::RandomInteger(5, 8);
+        else if (dCurr < 45)
+            dCurr -= modRandom::RandomInteger(5, 8);
+        oPlayer.AdjustForWeight(dCurr);
+        oPlayer.SetCurrValue(dCurr, k);
+        oPlayer.SetFutureValue(dFuture, k);
+    }
+}
+
+void CalcRBOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetRBOverall(0);
+    const std::int16_t iStrength = AdjustStrengthForPos(oPlayer.PotPlayerAttr().Strength, 2);
+    const std::int16_t iSpeed = AdjustSpeedForPos(oPlayer.PotPlayerAttr().Speed, 2);
+    SetValues(oPlayer, iStrength > iSpeed ? Formula(kRBStrongFormula) : Formula(kRBFastFormula), 2);
+    AssignRBCard(oPlayer, Rounded(oPlayer.CurrOverall), iStrength, iSpeed);
+}
+
+void CalcFBOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetFBOverall(0);
+    SetValues(oPlayer, kFBFormula, 3);
+    AssignFBCard(oPlayer, Rounded(oPlayer.CurrOverall));
+}
+
+void CalcWROverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetWROverall(3, 0);
+    SetValues(oPlayer, kWRFormula, 4);
+    // His run card follows what he can become, not what he is.
+    const clsPlayerAttr& pot = oPlayer.PotPlayerAttr();
+    const double dRun = 0.50 * AdjustSpeedForPos(pot.Speed, 4) + 0.25 * AdjustSpeedForPos(pot.Acceleration, 4) +
+                        0.15 * AdjustAgilityForPos(pot.Agility, 4) + 0.10 * pot.Instincts;
+    AssignWRRunCard(oPlayer, Rounded(dRun));
+}
+
+void CalcTEOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetTEOverall(3);
+    SetValues(oPlayer, kTEFormula, 5);
+}
+
+void CalcOLOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetOLOverall(3);
+    SetValues(oPlayer, kOLFormula, 6);
+}
+
+void CalcDEOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetDEOverall(3);
+    SetValues(oPlayer, kDEFormula, 9);
+}
+
+void CalcDTOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetDTOverall(3);
+    SetValues(oPlayer, kDTFormula, 10);
+}
+
+void CalcILBOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetILBOverall(3);
+    SetValues(oPlayer, kILBFormula, 11);
+}
+
+void CalcOLBOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetOLBOverall(3);
+    SetValues(oPlayer, kOLBFormula, 12);
+}
+
+void CalcCBOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetCBOverall(3);
+    SetValues(oPlayer, kCBFormula, 13);
+}
+
+void CalcFSOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetFSOverall(3);
+    SetValues(oPlayer, kFSFormula, 14);
+}
+
+void CalcSSOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetSSOverall(3);
+    SetValues(oPlayer, kSSFormula, 15);
+}
+
+void CalcPOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetPOverall();
+    SetValues(oPlayer, kPFormula, 17);
+    oPlayer.CardPunt = KickingGrade(oPlayer.CurrOverall, 79, 59, 39, 29);
+    oPlayer.CardKO = KickingGrade(oPlayer.PlayerSkills().KickoffLength, 79, 59, 39, 29);
+    oPlayer.CardFG = KickingGrade(oPlayer.GetKOverall(), 79, 59, 39, 29);
+}
+
+void CalcKOverall(clsPlayer& oPlayer) {
+    oPlayer.CurrOverall = oPlayer.GetKOverall();
+    SetValues(oPlayer, kKFormula, 16);
+    oPlayer.CardFG = KickingGrade(oPlayer.CurrOverall, 77, 65, 54, 47);
+    oPlayer.CardPunt = KickingGrade(oPlayer.GetPOverall(), 77, 65, 54, 47);
+    oPlayer.CardKO = KickingGrade(oPlayer.PlayerSkills().KickoffLength, 77, 63, 46, 35);
+}
+
+} // namespace modPlayerDev

@@ -1,0 +1,77 @@
+#include "persistence/modRecConfig.h"
+
+#include "core/modGlobals.h"
+
+#include <limits>
+
+namespace modRecConfig {
+
+namespace {
+
+constexpr long long kMaxCount = std::numeric_limits<std::int16_t>::max();
+
+clsRecordLayout<clsConfig> Build() {
+    using C = clsConfig;
+    clsRecordLayout<C> L("configuration record");
+    // A list size comes from the live list on writing and lands in the member on reading.
+    auto count = [&L](const char* sName, std::int16_t C::*p, auto live, long long lMax) {
+        L.IntegerBy(sName, [live](C&, int) { return live(); }, [p](C& c, int, std::int16_t v) { c.*p = v; });
+        L.Range(0, lMax);
+    };
+    L.Integer("iCareerStart", &C::iCareerStart);
+    L.Text("Skin", 30, [](C& c, int) { return c.GetSkin(); }, [](C& c, int, const std::string& s) { c.SetSkin(s); });
+    L.Long("lNextId", &C::lNextId);
+    L.Long("lNextStaffId", &C::lNextStaffId);
+    L.Long("lNextGameNo", &C::lNextGameNo);
+    count("iTeams", &C::iTeams, [] { return modGlobals::g_oTeams->Count(); }, kMaxTeams);
+    count("iCoaches", &C::iCoaches, [] { return modGlobals::g_oCoaches->Count(); }, kMaxCount);
+    count("iPlayers", &C::iPlayers, [] { return modGlobals::g_oPlayers->Count(); }, kMaxCount);
+    count("iRecruitPool", &C::iRecruitPool, [] { return modGlobals::g_oRecruits->Count(); }, kMaxCount);
+    count("iRecruitService", &C::iRecruitService, [] { return modGlobals::g_oRecruitServices->Count(); }, kMaxCount);
+    L.Integer("iOffPlayBooks", &C::iOffPlayBooks);
+    L.Integer("iDefPlayBooks", &C::iDefPlayBooks);
+    L.IntegerArray(
+         "OffGameplans", 201, 1, 200, [](C&, int t) { return modGlobals::g_aoOffGameplans[t].Count(); },
+         [](C& c, int t, std::int16_t v) { c.SetOffGameplans(v, static_cast<std::int16_t>(t)); })
+        .Range(0, kMaxCount);
+    L.IntegerArray(
+         "DefGameplans", 201, 1, 200, [](C&, int t) { return modGlobals::g_aoDefGameplans[t].Count(); },
+         [](C& c, int t, std::int16_t v) { c.SetDefGameplans(v, static_cast<std::int16_t>(t)); })
+        .Range(0, kMaxCount);
+    count("iOffPlays", &C::iOffPlays, [] { return modGlobals::g_oOffPlays->Count(); }, kMaxCount);
+    count("iDefPlays", &C::iDefPlays, [] { return modGlobals::g_oDefPlays->Count(); }, kMaxCount);
+    count("iOffForms", &C::iOffForms, [] { return modGlobals::g_oOffForms->Count(); }, kMaxCount);
+    count("iDefForms", &C::iDefForms, [] { return modGlobals::g_oDefForms->Count(); }, kMaxCount);
+    L.Integer("iPostseason", &C::iPostseason);
+    L.Integer("iDeclare", &C::iDeclare);
+    L.Integer("iSeason", &C::iSeason);
+    L.Integer("iPrestigeChange", &C::iPrestigeChange);
+    L.Integer("iConfMovement", &C::iConfMovement);
+    L.Integer("iYear", &C::iYear);
+    L.Integer("iYearStart", &C::iYearStart);
+    L.Integer("iWeek", &C::iWeek);
+    L.Text("WeekDay", 10, [](C& c, int) { return c.GetWeekDay(); },
+           [](C& c, int, const std::string& s) { c.SetWeekDay(s); });
+    L.Text("Stage", 20, [](C& c, int) { return c.GetStage(); }, [](C& c, int, const std::string& s) { c.SetStage(s); });
+    L.Integer("iTeamSelected", &C::iTeamSelected);
+    L.IntegerArray(
+        "TeamHuman", 201, 1, 200, [](C& c, int t) { return c.GetTeamHuman(static_cast<std::int16_t>(t)); },
+        [](C& c, int t, std::int16_t v) { c.SetTeamHuman(v, static_cast<std::int16_t>(t)); });
+    L.Long("iMultiplayer", &C::iMultiplayer);
+    L.Integer("iInjury", &C::iInjury);
+    L.Long("lCoachId", &C::lCoachId);
+    L.Integer("iOverallType", &C::iOverallType);
+    L.Integer("iVersion", &C::iVersion);
+    L.Integer("iRatingType", &C::iRatingType);
+    L.Integer("iAutosave", &C::iAutosave);
+    return L;
+}
+
+} // namespace
+
+const clsRecordLayout<clsConfig>& Layout() {
+    static const clsRecordLayout<clsConfig> layout = Build();
+    return layout;
+}
+
+} // namespace modRecConfig

@@ -1,0 +1,55 @@
+#include "persistence/modRecGameplan.h"
+
+namespace modRecGameplan {
+
+namespace {
+
+template <class P>
+void AddTable(clsRecordLayout<P>& L, const char* sName, int iTable) {
+    L.IntegerArray(
+        sName, modSituation::kCells, 0, modSituation::kCells - 1,
+        [iTable](P& p, int iCell) { return p.GetCell(iTable, iCell); },
+        [iTable](P& p, int iCell, std::int16_t v) { p.SetCell(iTable, iCell, v); });
+}
+
+} // namespace
+
+const clsRecordLayout<clsOffGamePlan>& OffLayout() {
+    static const clsRecordLayout<clsOffGamePlan> layout = [] {
+        using P = clsOffGamePlan;
+        clsRecordLayout<P> L("offensive game plan record");
+        L.Integer("Id", &P::Id)
+            .Text("Name", 20, [](P& p, int) { return p.GetName(); }, [](P& p, int, const std::string& s) { p.SetName(s); })
+            .Integer("iOffense", &P::iOffense)
+            .Integer("iType", &P::iType)
+            .Integer("iTeam", &P::iTeam)
+            .Long("lCoach", &P::lCoach);
+        AddTable(L, "IR", P::IR);
+        AddTable(L, "OR", P::OR);
+        AddTable(L, "SP", P::SP);
+        AddTable(L, "MP", P::MP);
+        AddTable(L, "LP", P::LP);
+        return L;
+    }();
+    return layout;
+}
+
+const clsRecordLayout<clsDefGameplan>& DefLayout() {
+    static const clsRecordLayout<clsDefGameplan> layout = [] {
+        using P = clsDefGameplan;
+        clsRecordLayout<P> L("defensive game plan record");
+        L.Integer("Id", &P::Id)
+            .Text("Name", 20, [](P& p, int) { return p.GetName(); }, [](P& p, int, const std::string& s) { p.SetName(s); })
+            .Integer("iDefense", &P::iDefense)
+            .Integer("iType", &P::iType)
+            .Integer("iTeam", &P::iTeam)
+            .Long("lCoach", &P::lCoach);
+        AddTable(L, "Run", P::Run);
+        AddTable(L, "Normal", P::Normal);
+        AddTable(L, "Pass", P::Pass);
+        return L;
+    }();
+    return layout;
+}
+
+} // namespace modRecGameplan

@@ -1,0 +1,113 @@
+#include "persistence/modRecPlaybook.h"
+
+#include <limits>
+
+namespace modRecPlaybook {
+
+namespace {
+
+template <class B>
+clsRecordLayout<B> BuildFull(const char* sRecord) {
+    clsRecordLayout<B> L(sRecord);
+    L.Long("Id", &B::Id)
+        .Integer("iTeam", &B::iTeam)
+        .Long("lCoach", &B::lCoach)
+        .Text("Name", 20, [](B& b, int) { return b.GetName(); }, [](B& b, int, const std::string& s) { b.SetName(s); });
+    return L;
+}
+
+void WritePlaybook(clsPlaybookBase& pb, platform::BinaryWriter& w) {
+    PlaybookLayout().Write(pb, w);
+    for (const auto& pEntry : pb)
+        EntryLayout().Write(*pEntry, w);
+}
+
+void ReadPlaybook(platform::BinaryReader& r, clsPlaybookBase& pb) {
+    const RecordValues v = PlaybookLayout().Decode(r);
+    const auto n = static_cast<std::size_t>(v.Int("Count"));
+    r.Require(n * EntryLayout().Size());
+    PlaybookLayout().Apply(v, pb);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto pEntry = std::make_shared<clsPlayBookEntry>();
+        EntryLayout().Read(r, *pEntry);
+        if (pb.Exists(pEntry->Id))
+            throw platform::FileFormatError(r.Name() + " is damaged: playbook " + std::to_string(pb.Id) +
+                                            " names play " + std::to_string(pEntry->Id) + " twice");
+        pb.Add(std::move(pEntry));
+    }
+}
+
+} // namespace
+
+const clsRecordLayout<ClsOffFullPlaybook>& OffFullLayout() {
+    static const clsRecordLayout<ClsOffFullPlaybook> layout = BuildFull<ClsOffFullPlaybook>("offensive full playbook record");
+    return layout;
+}
+
+const clsRecordLayout<ClsDefFullPlayBook>& DefFullLayout() {
+    static const clsRecordLayout<ClsDefFullPlayBook> layout = BuildFull<ClsDefFullPlayBook>("defensive full playbook record");
+    return layout;
+}
+
+const clsRecordLayout<clsPlaybookBase>& PlaybookLayout() {
+    static const clsRecordLayout<clsPlaybookBase> layout = [] {
+        using P = clsPlaybookBase;
+        clsRecordLayout<P> L("playbook record");
+        L.Long("Id", &P::Id)
+            .Integer("iType", &P::iType)
+            .IntegerArray(
+                "PlayOrder", P::kPlaces + 1, 1, P::kPlaces,
+                [](P& p, int i) { return p.GetPlayOrder(static_cast<std::int16_t>(i)); },
+                [](P& p, int i, std::int16_t v) { p.SetPlayOrder(v, static_cast<std::int16_t>(i)); })
+            .IntegerBy("Count", [](P& p, int) { return p.Count(); }, [](P&, int, std::int16_t) {})
+            .Range(0, std::numeric_limits<std::int16_t>::max());
+        return L;
+    }();
+    return layout;
+}
+
+const clsRecordLayout<clsPlayBookEntry>& EntryLayout() {
+    static const clsRecordLayout<clsPlayBookEntry> layout = [] {
+        clsRecordLayout<clsPlayBookEntry> L("playbook entry record");
+        L.Integer("Id", &clsPlayBookEntry::Id).Integer("iPercent", &clsPlayBookEntry::iPercent);
+        return L;
+    }();
+    return layout;
+}
+
+void WriteOffFullPlaybook(ClsOffFullPlaybook& book, platform::BinaryWriter& w) {
+    OffFullLayout().Write(book, w);
+    WritePlaybook(*book.IRPlaybook(), w);
+    WritePlaybook(*book.ORPlaybook(), w);
+    WritePlaybook(*book.SPPlaybook(), w);
+    WritePlaybook(*book.MPPlaybook(), w);
+    WritePlaybook(*book.LPPlaybook(), w);
+}
+
+void WriteDefFullPlaybook(ClsDefFullPlayBook& book, platform::BinaryWriter& w) {
+    DefFullLayout().Write(book, w);
+    WritePlaybook(*book.NormalPlaybook(), w);
+    WritePlaybook(*book.PassPlaybook(), w);
+    WritePlaybook(*book.RunPlaybook(), w);
+}
+
+std::shared_ptr<ClsOffFullPlaybook> ReadOffFullPlaybook(platform::BinaryReader& r) {
+    auto pBook = std::make_shared<ClsOffFullPlaybook>();
+    OffFullLayout().Read(r, *pBook);
+    for (auto pb : {pBook->IRPlaybook(), pBook->ORPlaybook(), pBook->SPPlaybook(), pBook->MPPlaybook(), pBook->LPPlaybook()})
+        ReadPlaybook(r, *pb);
+    for (auto pb : {pBook->IRPlaybook(), pBook->ORPlaybook(), pBook->SPPlaybook(), pBook->MPPlaybook(), pBook->LPPlaybook()})
+        pb->SortPlaybook();
+    return pBook;
+}
+
+std::shared_ptr<ClsDefFullPlayBook> ReadDefFullPlaybook(platform::BinaryReader& r) {
+    auto pBook = std::make_shared<ClsDefFullPlayBook>();
+    DefFullLayout().Read(r, *pBook);
+    ReadPlaybook(r, *pBook->NormalPlaybook());
+    ReadPlaybook(r, *pBook->PassPlaybook());
+    ReadPlaybook(r, *pBook->RunPlaybook());
+    return pBook;
+}
+
+} // namespace modRecPlaybook

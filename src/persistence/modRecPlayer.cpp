@@ -1,0 +1,200 @@
+#include "persistence/modRecPlayer.h"
+
+namespace modRecPlayer {
+
+namespace {
+
+// The scouted values of rating iRating (its place in the class's list of scouted
+// ratings) at levels 1 to 5, stored as they come.
+template <class R>
+void AddLevels(clsRecordLayout<R>& L, const char* sName, int iRating) {
+    L.IntegerArray(
+        std::string(sName) + "Levels", 6, 1, 5,
+        [iRating](R& r, int i) { return r.GetLevel(iRating, static_cast<std::int16_t>(i)); },
+        [iRating](R& r, int i, std::int16_t v) { r.RestoreLevel(iRating, static_cast<std::int16_t>(i), v); });
+}
+
+clsRecordLayout<clsPlayerAttr> BuildAttr() {
+    using A = clsPlayerAttr;
+    clsRecordLayout<A> L("player attribute block");
+    L.Integer("Aggressiveness", &A::Aggressiveness)
+        .Integer("Discipline", &A::Discipline)
+        .Integer("Intelligence", &A::Intelligence)
+        .Integer("WorkEthic", &A::WorkEthic)
+        .Integer("Instincts", &A::Instincts)
+        .Integer("Maturity", &A::Maturity)
+        .Integer("CharacterRisk", &A::CharacterRisk)
+        .Integer("Adaptability", &A::Adaptability)
+        .Integer("Dirtiness", &A::Dirtiness)
+        .Integer("Leadership", &A::Leadership);
+    AddLevels(L, "Aggressiveness", 0);
+    AddLevels(L, "Discipline", 1);
+    AddLevels(L, "Intelligence", 2);
+    AddLevels(L, "WorkEthic", 3);
+    AddLevels(L, "Instincts", 4);
+    AddLevels(L, "Maturity", 5);
+    L.Integer("Strength", &A::Strength)
+        .Integer("Speed", &A::Speed)
+        .Integer("Agility", &A::Agility)
+        .Integer("Acceleration", &A::Acceleration)
+        .Integer("Jumping", &A::Jumping)
+        .Integer("Endurance", &A::Endurance)
+        .Integer("Durability", &A::Durability)
+        .Integer("ArmStrength", &A::ArmStrength);
+    AddLevels(L, "Strength", 6);
+    AddLevels(L, "Speed", 7);
+    AddLevels(L, "Agility", 8);
+    AddLevels(L, "Acceleration", 9);
+    AddLevels(L, "Jumping", 10);
+    AddLevels(L, "Endurance", 11);
+    AddLevels(L, "Durability", 12);
+    AddLevels(L, "ArmStrength", 13);
+    return L;
+}
+
+clsRecordLayout<clsPlayerSkills> BuildSkills() {
+    using S = clsPlayerSkills;
+    clsRecordLayout<S> L("player skills block");
+    L.Integer("Hands", &S::Hands);
+    AddLevels(L, "Hands", 0);
+    L.Integer("PassAccuracy", &S::PassAccuracy)
+        .Integer("PassTouch", &S::PassTouch)
+        .Integer("Running", &S::Running)
+        .Integer("RouteRunning", &S::RouteRunning)
+        .Integer("RunBlock", &S::RunBlock)
+        .Integer("PassBlock", &S::PassBlock);
+    AddLevels(L, "PassAccuracy", 1);
+    AddLevels(L, "PassTouch", 2);
+    AddLevels(L, "Running", 3);
+    AddLevels(L, "RouteRunning", 4);
+    AddLevels(L, "RunBlock", 5);
+    AddLevels(L, "PassBlock", 6);
+    L.Integer("PassRush", &S::PassRush)
+        .Integer("PointOfAttack", &S::PointOfAttack)
+        .Integer("Tackling", &S::Tackling)
+        .Integer("Coverage", &S::Coverage);
+    AddLevels(L, "PassRush", 7);
+    AddLevels(L, "PointOfAttack", 8);
+    AddLevels(L, "Tackling", 9);
+    AddLevels(L, "Coverage", 10);
+    L.Integer("LongSnapping", &S::LongSnapping)
+        .Integer("PuntAccuracy", &S::PuntAccuracy)
+        .Integer("PuntLength", &S::PuntLength)
+        .Integer("KickAccuracy", &S::KickAccuracy)
+        .Integer("KickStrength", &S::KickStrength)
+        .Integer("KickoffLength", &S::KickoffLength)
+        .Integer("PuntReturn", &S::PuntReturn)
+        .Integer("KickReturn", &S::KickReturn);
+    AddLevels(L, "LongSnapping", 11);
+    AddLevels(L, "PuntAccuracy", 12);
+    AddLevels(L, "PuntLength", 13);
+    AddLevels(L, "KickAccuracy", 14);
+    AddLevels(L, "KickStrength", 15);
+    AddLevels(L, "KickoffLength", 16);
+    AddLevels(L, "PuntReturn", 17);
+    AddLevels(L, "KickReturn", 18);
+    return L;
+}
+
+clsRecordLayout<clsPlayer> BuildPlayer() {
+    using P = clsPlayer;
+    clsRecordLayout<P> L("player record");
+    L.Long("Id", &P::Id)
+        .Long("lFirstName", &P::lFirstName)
+        .Long("lLastName", &P::lLastName)
+        .Text("Photo", 5, [](P& p, int) { return p.GetPhoto(); }, [](P& p, int, const std::string& s) { p.SetPhoto(s); })
+        .Integer("iYear", &P::iYear)
+        .Double("dGPA", &P::dGPA)
+        .Integer("iMonth", &P::iMonth)
+        .Integer("iDYear", &P::iDYear)
+        .Integer("iNumber", &P::iNumber)
+        .Integer("RecruitPosRank", &P::RecruitPosRank)
+        .Integer("RecruitRank", &P::RecruitRank)
+        .Integer("pos", &P::pos)
+        .Integer("Height", &P::Height)
+        .Integer("Weight", &P::Weight)
+        .Long("lHS", &P::lHS)
+        .Long("lJC", &P::lJC)
+        .Integer("Team", &P::Team)
+        .Integer("Active", &P::Active)
+        .Integer("iSuspend", &P::iSuspend)
+        .Integer("iRedshirt", &P::iRedshirt)
+        .Integer("iScholarship", &P::iScholarship)
+        .Integer("iAcadHours", &P::iAcadHours)
+        .Integer("iLeavePros", &P::iLeavePros)
+        .Integer("Energy", &P::Energy)
+        .Integer("Health", &P::Health)
+        .Integer("InjuryReport", &P::InjuryReport)
+        .Double("TimeInjured", &P::TimeInjured)
+        .Integer("Morale", &P::Morale)
+        .Integer("MoraleComment", &P::MoraleComment)
+        .Integer("Expectation", &P::Expectation)
+        .Integer("PlayingTime", &P::PlayingTime)
+        .Integer("Hometown", &P::Hometown)
+        .Integer("PlayWinner", &P::PlayWinner)
+        .Integer("Ego", &P::Ego)
+        .Integer("iTargetWeight", &P::iTargetWeight)
+        .Integer("BoomBust", &P::BoomBust)
+        .Integer("iPlayerType", &P::iPlayerType)
+        .IntegerArray(
+            "LastYearRatings", 41, 1, 40, [](P& p, int i) { return p.GetLastYearRatings(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, std::int16_t v) { p.SetLastYearRatings(v, static_cast<std::int16_t>(i)); })
+        .IntegerArray(
+            "ScoutPotential", 6, 1, 5, [](P& p, int i) { return p.GetScoutPotential(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, std::int16_t v) { p.SetScoutPotential(v, static_cast<std::int16_t>(i)); })
+        .Integer("iBids", &P::iBids)
+        .Integer("iTopTeam", &P::iTopTeam)
+        .Integer("iTransfer", &P::iTransfer)
+        .DoubleArray(
+            "CurrValue", 6, 1, 5, [](P& p, int i) { return p.GetCurrValue(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, double v) { p.SetCurrValue(v, static_cast<std::int16_t>(i)); })
+        .DoubleArray(
+            "FutureValue", 6, 1, 5, [](P& p, int i) { return p.GetFutureValue(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, double v) { p.RestoreFutureValue(v, static_cast<std::int16_t>(i)); })
+        .Double("CurrOverall", &P::CurrOverall)
+        .Double("FutureOverall", &P::FutureOverall)
+        .IntegerArray(
+            "RecordValue", 11, 1, 5, [](P& p, int i) { return p.GetRecordValue(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, std::int16_t v) { p.SetRecordValue(v, static_cast<std::int16_t>(i)); })
+        .IntegerArray(
+            "RecordOpp", 11, 1, 5, [](P& p, int i) { return p.GetRecordOpp(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, std::int16_t v) { p.SetRecordOpp(v, static_cast<std::int16_t>(i)); })
+        .IntegerArray(
+            "RecordYear", 11, 1, 5, [](P& p, int i) { return p.GetRecordYear(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, std::int16_t v) { p.SetRecordYear(v, static_cast<std::int16_t>(i)); })
+        .Double("dGameScore", &P::dGameScore)
+        .Integer("iGames", &P::iGames)
+        .Text("CardQB", 4, [](P& p, int) { return p.GetCardQB(); }, [](P& p, int, const std::string& s) { p.SetCardQB(s); })
+        .Text("CardRB", 5, [](P& p, int) { return p.GetCardRB(); }, [](P& p, int, const std::string& s) { p.SetCardRB(s); })
+        .Integer("CardFB", &P::CardFB)
+        .Integer("CardPR", &P::CardPR)
+        .Integer("CardKR", &P::CardKR)
+        .Integer("CardDefRet", &P::CardDefRet)
+        .Integer("CardFG", &P::CardFG)
+        .Integer("CardKO", &P::CardKO)
+        .Integer("CardPunt", &P::CardPunt);
+    L.Block("PlayerAttr", AttrLayout(), [](P& p) -> clsPlayerAttr& { return p.PlayerAttr(); });
+    L.Block("PlayerSkills", SkillsLayout(), [](P& p) -> clsPlayerSkills& { return p.PlayerSkills(); });
+    L.Block("PotPlayerAttr", AttrLayout(), [](P& p) -> clsPlayerAttr& { return p.PotPlayerAttr(); });
+    L.Block("PotPlayerSkills", SkillsLayout(), [](P& p) -> clsPlayerSkills& { return p.PotPlayerSkills(); });
+    return L;
+}
+
+} // namespace
+
+const clsRecordLayout<clsPlayerAttr>& AttrLayout() {
+    static const clsRecordLayout<clsPlayerAttr> layout = BuildAttr();
+    return layout;
+}
+
+const clsRecordLayout<clsPlayerSkills>& SkillsLayout() {
+    static const clsRecordLayout<clsPlayerSkills> layout = BuildSkills();
+    return layout;
+}
+
+const clsRecordLayout<clsPlayer>& Layout() {
+    static const clsRecordLayout<clsPlayer> layout = BuildPlayer();
+    return layout;
+}
+
+} // namespace modRecPlayer

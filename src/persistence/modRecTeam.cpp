@@ -1,0 +1,205 @@
+#include "persistence/modRecTeam.h"
+
+#include "common/modGlobalFunctions.h"
+#include "persistence/modRecDepthChart.h"
+#include "persistence/modRecRecruitDecision.h"
+#include "persistence/modRecStanding.h"
+#include "persistence/modRecTeamStats.h"
+#include "platform/Numbers.h"
+
+#include <limits>
+
+namespace modRecTeam {
+
+namespace {
+
+using T = clsTeam;
+using modRecDepthChart::Variant;
+
+#define SIDELINE_ARRAY(KIND, NAME, LAST)                                                                              \
+    L.KIND##Array(                                                                                                    \
+        #NAME, LAST + 1, 1, LAST, [](T& t, int i) { return t.Get##NAME(static_cast<std::int16_t>(i)); },             \
+        [](T& t, int i, auto v) { t.Set##NAME(static_cast<std::int16_t>(i), v); });
+// The formation mixes are kept as whole numbers and read back as reals.
+#define SIDELINE_MIX(NAME, LAST)                                                                                      \
+    L.IntegerArray(                                                                                                   \
+        #NAME, LAST + 1, 1, LAST, [](T& t, int i) { return platform::CInt(t.Get##NAME(static_cast<std::int16_t>(i))); }, \
+        [](T& t, int i, std::int16_t v) { t.Set##NAME(static_cast<std::int16_t>(i), v); });
+
+clsRecordLayout<T> BuildFields() {
+    clsRecordLayout<T> L("team record");
+    L.Integer("Id", &T::Id).Range(1, kMaxTeamId);
+    L.Text("CoachName", 40, [](T& t, int) { return t.GetCoachName(); },
+           [](T& t, int, const std::string& s) { t.SetCoachName(s); });
+    L.Text("CoachEmail", 40, [](T& t, int) { return t.GetCoachEmail(); },
+           [](T& t, int, const std::string& s) { t.SetCoachEmail(s); });
+    L.Integer("iPassword", &T::iPassword)
+        .Long("AthleticDir", &T::AthleticDir)
+        .Integer("iStrikes", &T::iStrikes)
+        .Double("dPrestige", &T::dPrestige)
+        .Double("dAlumniPrestige", &T::dAlumniPrestige)
+        .Double("dAcademics", &T::dAcademics)
+        .Integer("iRival", &T::iRival)
+        .Long("HeadCoach", &T::HeadCoach)
+        .Long("OffCoord", &T::OffCoord)
+        .Long("DefCoord", &T::DefCoord)
+        .Long("STCoach", &T::STCoach)
+        .Long("Trainer", &T::Trainer)
+        .Long("StrCoach", &T::StrCoach)
+        .Long("Tutors", &T::Tutors);
+    SIDELINE_ARRAY(Long, ScoutRecruitSalary, 8)
+    SIDELINE_ARRAY(Long, ScoutRegionSalary, 5)
+    SIDELINE_ARRAY(Long, ScoutCollegeSalary, 2)
+    L.Long("ScoutAdvanced", &T::ScoutAdvanced).Integer("ScoutService", &T::ScoutService);
+    SIDELINE_ARRAY(Long, ServBonus, 5)
+    L.Integer("iOffense", &T::iOffense)
+        .Integer("iDefense", &T::iDefense)
+        .Integer("SwitchOff", &T::SwitchOff)
+        .Integer("SwitchDef", &T::SwitchDef)
+        .Integer("iOffGameplan", &T::iOffGameplan)
+        .Integer("iDefGameplan", &T::iDefGameplan)
+        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook)
+        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook)
+        .Double("dMorale", &T::dMorale)
+        .Double("dHealth", &T::dHealth);
+    SIDELINE_ARRAY(Integer, TeamNeeds, 20)
+    SIDELINE_ARRAY(Double, TeamTop, 20)
+    SIDELINE_ARRAY(Double, TeamMin, 20)
+    SIDELINE_ARRAY(Long, Game, 21)
+    SIDELINE_ARRAY(Long, UniformNumber, 100)
+    L.Integer("iRecruitClass", &T::iRecruitClass)
+        .Integer("iFanInterest", &T::iFanInterest)
+        .Integer("iSeasonHours", &T::iSeasonHours)
+        .Long("lCapacity", &T::lCapacity)
+        .Long("lAttendance", &T::lAttendance)
+        .Integer("iHomeGames", &T::iHomeGames)
+        .Long("RecBudget", &T::RecBudget)
+        .Long("CurRecBudget", &T::CurRecBudget)
+        .Long("StaffBudget", &T::StaffBudget)
+        .Long("RecPerOffer", &T::RecPerOffer);
+    SIDELINE_ARRAY(Integer, RBRun, 2)
+    SIDELINE_ARRAY(Integer, FBRun, 2)
+    SIDELINE_ARRAY(Integer, QBKeeper, 2)
+    SIDELINE_ARRAY(Integer, WREnd, 2)
+    SIDELINE_ARRAY(Integer, ShortPrimary, 10)
+    SIDELINE_ARRAY(Integer, MedPrimary, 10)
+    SIDELINE_ARRAY(Integer, LongPrimary, 10)
+    SIDELINE_MIX(InsideRun, 15)
+    SIDELINE_MIX(OutsideRun, 15)
+    SIDELINE_MIX(ShortPass, 15)
+    SIDELINE_MIX(MedPass, 15)
+    SIDELINE_MIX(LongPass, 15)
+    L.Integer("iFourthDown", &T::iFourthDown).Integer("iMaxFG", &T::iMaxFG);
+    SIDELINE_ARRAY(Integer, Blitz1, 3)
+    SIDELINE_ARRAY(Integer, Blitz2, 3)
+    SIDELINE_ARRAY(Integer, BlitzMore, 3)
+    SIDELINE_ARRAY(Integer, ZoneBlitz, 3)
+    SIDELINE_ARRAY(Integer, Man, 3)
+    SIDELINE_ARRAY(Integer, Zone, 3)
+    SIDELINE_ARRAY(Integer, BlitzPos, 8)
+    SIDELINE_MIX(DefRun, 10)
+    SIDELINE_MIX(DefNorm, 10)
+    SIDELINE_MIX(DefPass, 10)
+    return L;
+}
+#undef SIDELINE_ARRAY
+#undef SIDELINE_MIX
+
+clsRecordLayout<T> BuildRecord() {
+    clsRecordLayout<T> L = BuildFields();
+    L.Block("OffDepth", modRecDepthChart::OffDepthLayout(Variant::SaveFile), [](T& t) -> clsOffDepth& { return *t.OffDepth(); });
+    L.Block("DefDepth", modRecDepthChart::DefDepthLayout(Variant::SaveFile), [](T& t) -> clsDefDepth& { return *t.DefDepth(); });
+    L.Block("STDepth", modRecDepthChart::STDepthLayout(Variant::SaveFile), [](T& t) -> clsSTDepth& { return *t.STDepth(); });
+    L.Block("Roster", modRecDepthChart::RosterLayout(Variant::SaveFile),
+            [](T& t) -> clsRosterPlayerList& { return *t.RosterPlayer(); });
+    L.Block("Standing", modRecStanding::Layout(), [](T& t) -> clsTeamStanding& { return *t.TeamStanding(); });
+    L.Block("TeamStats", modRecTeamStats::Layout(), [](T& t) -> clsTeamStats& { return *t.TeamStats(); });
+    L.Block("OppTeamStats", modRecTeamStats::Layout(), [](T& t) -> clsTeamStats& { return *t.OppTeamStats(); });
+    L.IntegerBy("DecisionCount", [](T& t, int) { return t.Count(); }, [](T&, int, std::int16_t) {})
+        .Range(0, std::numeric_limits<std::int16_t>::max());
+    return L;
+}
+
+// The team's row of Teams and its city's row of City.
+void ReadTeamRows(T& team, platform::Database& dbStats, platform::Database& dbSetup, const std::string& sFile) {
+    const auto row = dbStats.QueryRow("Select * from Teams where Id = ?", {static_cast<int>(team.Id)});
+    if (!row)
+        throw platform::FileFormatError(sFile + " does not belong to its league database: the database has no team " +
+                                        std::to_string(team.Id));
+    team.iDivision = static_cast<std::int16_t>((*row)["Division"].AsLong());
+    team.iConference = static_cast<std::int16_t>((*row)["Conference"].AsLong());
+    team.lCapacity = static_cast<std::int32_t>((*row)["Capacity"].AsLong());
+    team.CityId = static_cast<std::int16_t>((*row)["CityId"].AsLong());
+    team.SetDisplayName("");
+    team.SetNickname((*row)["Nickname"].AsText());
+    team.SetTeamAbbr((*row)["Abbr"].AsText());
+    team.SetTeamName((*row)["SchoolName"].AsText());
+    team.iPrimColor = static_cast<std::int16_t>((*row)["PrimaryColor"].AsLong());
+    team.iSecColor = static_cast<std::int16_t>((*row)["SecondaryColor"].AsLong());
+
+    const auto city = dbSetup.QueryRow("Select CityName, State from City where Id = ?", {static_cast<int>(team.CityId)});
+    if (!city) {
+        team.SetCity("");
+        team.SetState("");
+        return;
+    }
+    auto trim = [](std::string s) {
+        const auto a = s.find_first_not_of(' ');
+        if (a == std::string::npos)
+            return std::string();
+        return s.substr(a, s.find_last_not_of(' ') - a + 1);
+    };
+    team.SetCity(trim((*city)["CityName"].AsText()));
+    team.SetState(modGlobalFunctions::GetStateAbbr(trim((*city)["State"].AsText())));
+}
+
+} // namespace
+
+const clsRecordLayout<clsTeam>& FieldsLayout() {
+    static const clsRecordLayout<clsTeam> layout = BuildFields();
+    return layout;
+}
+
+const clsRecordLayout<clsTeam>& Layout() {
+    static const clsRecordLayout<clsTeam> layout = BuildRecord();
+    return layout;
+}
+
+void WriteTeam(clsTeam& team, platform::BinaryWriter& w) {
+    Layout().Write(team, w);
+    for (const auto& pDecision : team)
+        modRecRecruitDecision::Layout().Write(*pDecision, w);
+}
+
+std::shared_ptr<clsTeam> ReadTeam(platform::BinaryReader& r, std::int16_t iVersion, platform::Database& dbStats,
+                                  platform::Database& dbSetup) {
+    const RecordValues v = Layout().Decode(r);
+    const std::vector<std::int32_t> ids = modRecDepthChart::CheckRosterIds(v, "Roster.", r.Name());
+    const auto n = static_cast<std::size_t>(v.Int("DecisionCount"));
+    r.Require(n * modRecRecruitDecision::Layout().Size());
+
+    auto pTeam = std::make_shared<clsTeam>();
+    Layout().Apply(v, *pTeam);
+    auto pRoster = pTeam->RosterPlayer();
+    for (std::int32_t lId : ids) {
+        auto pEntry = std::make_shared<clsRosterPlayer>();
+        pEntry->lId = lId;
+        pRoster->Add(std::move(pEntry));
+    }
+    // Older files kept a "Run N Gun" share in formation 4, which that style no longer uses.
+    if (iVersion < 150 && pTeam->iOffense == 4) {
+        pTeam->SetInsideRun(3, static_cast<std::int16_t>(platform::CInt(pTeam->GetInsideRun(4) + pTeam->GetInsideRun(3))));
+        pTeam->SetInsideRun(4, 0);
+        pTeam->SetOutsideRun(3, static_cast<std::int16_t>(platform::CInt(pTeam->GetOutsideRun(4) + pTeam->GetOutsideRun(3))));
+        pTeam->SetOutsideRun(4, 0);
+    }
+    ReadTeamRows(*pTeam, dbStats, dbSetup, r.Name());
+    for (std::size_t i = 0; i < n; ++i) {
+        auto pDecision = std::make_shared<clsRecruitDecision>();
+        modRecRecruitDecision::Layout().Read(r, *pDecision);
+        pTeam->Add(std::move(pDecision)); // a person already there keeps his first decision
+    }
+    return pTeam;
+}
+
+} // namespace modRecTeam

@@ -1,0 +1,118 @@
+#include "persistence/modRecTeamSettings.h"
+
+#include "persistence/modRecDepthChart.h"
+#include "platform/Numbers.h"
+
+#include <limits>
+
+namespace modRecTeamSettings {
+
+namespace {
+
+using T = clsTeam;
+using modRecDepthChart::Variant;
+constexpr long long kMaxLong = std::numeric_limits<std::int32_t>::max();
+
+#define SIDELINE_ARRAY(KIND, NAME, LAST)                                                                              \
+    L.KIND##Array(                                                                                                    \
+        #NAME, LAST + 1, 1, LAST, [](T& t, int i) { return t.Get##NAME(static_cast<std::int16_t>(i)); },             \
+        [](T& t, int i, auto v) { t.Set##NAME(static_cast<std::int16_t>(i), v); });
+#define SIDELINE_MIX(NAME, LAST)                                                                                      \
+    L.IntegerArray(                                                                                                   \
+         #NAME, LAST + 1, 1, LAST,                                                                                    \
+         [](T& t, int i) { return platform::CInt(t.Get##NAME(static_cast<std::int16_t>(i))); },                      \
+         [](T& t, int i, std::int16_t v) { t.Set##NAME(static_cast<std::int16_t>(i), v); })                          \
+        .Range(0, 100);
+
+clsRecordLayout<T> Build() {
+    clsRecordLayout<T> L("team settings record");
+    // Staff ids and money are never negative; shares are percentages.
+    L.Integer("Id", &T::Id)
+        .Long("HeadCoach", &T::HeadCoach).Range(0, kMaxLong)
+        .Long("OffCoord", &T::OffCoord).Range(0, kMaxLong)
+        .Long("DefCoord", &T::DefCoord).Range(0, kMaxLong)
+        .Long("STCoach", &T::STCoach).Range(0, kMaxLong)
+        .Long("Trainer", &T::Trainer).Range(0, kMaxLong)
+        .Long("StrCoach", &T::StrCoach).Range(0, kMaxLong)
+        .Long("Tutors", &T::Tutors).Range(0, kMaxLong);
+    SIDELINE_ARRAY(Long, ScoutRecruitSalary, 8)
+    L.Range(0, kMaxLong);
+    SIDELINE_ARRAY(Long, ScoutRegionSalary, 5)
+    L.Range(0, kMaxLong);
+    SIDELINE_ARRAY(Long, ScoutCollegeSalary, 2)
+    L.Range(0, kMaxLong);
+    L.Long("ScoutAdvanced", &T::ScoutAdvanced).Range(0, kMaxLong).Integer("ScoutService", &T::ScoutService);
+    SIDELINE_ARRAY(Long, ServBonus, 5)
+    L.Range(0, kMaxLong);
+    L.Integer("iOffense", &T::iOffense).Range(1, 6)
+        .Integer("iDefense", &T::iDefense).Range(1, 7)
+        .Integer("SwitchOff", &T::SwitchOff)
+        .Integer("SwitchDef", &T::SwitchDef)
+        .Integer("iOffGameplan", &T::iOffGameplan)
+        .Integer("iDefGameplan", &T::iDefGameplan)
+        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook)
+        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook)
+        .Integer("iUsePlaybook", &T::iUsePlaybook)
+        .Double("dMorale", &T::dMorale)
+        .Double("dHealth", &T::dHealth);
+    SIDELINE_ARRAY(Long, UniformNumber, 100)
+    L.Integer("iSeasonHours", &T::iSeasonHours)
+        .Long("RecBudget", &T::RecBudget)
+        .Long("CurRecBudget", &T::CurRecBudget)
+        .Long("StaffBudget", &T::StaffBudget)
+        .Long("RecPerOffer", &T::RecPerOffer);
+    SIDELINE_ARRAY(Integer, RBRun, 2)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, FBRun, 2)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, QBKeeper, 2)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, WREnd, 2)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, ShortPrimary, 10)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, MedPrimary, 10)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, LongPrimary, 10)
+    L.Range(0, 100);
+    SIDELINE_MIX(InsideRun, 15)
+    SIDELINE_MIX(OutsideRun, 15)
+    SIDELINE_MIX(ShortPass, 15)
+    SIDELINE_MIX(MedPass, 15)
+    SIDELINE_MIX(LongPass, 15)
+    L.Integer("iFourthDown", &T::iFourthDown).Integer("iMaxFG", &T::iMaxFG);
+    SIDELINE_ARRAY(Integer, Blitz1, 3)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, Blitz2, 3)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, BlitzMore, 3)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, ZoneBlitz, 3)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, Man, 3)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, Zone, 3)
+    L.Range(0, 100);
+    SIDELINE_ARRAY(Integer, BlitzPos, 8)
+    L.Range(0, 100);
+    SIDELINE_MIX(DefRun, 10)
+    SIDELINE_MIX(DefNorm, 10)
+    SIDELINE_MIX(DefPass, 10)
+    L.Block("OffDepth", modRecDepthChart::OffDepthLayout(Variant::CoachFile), [](T& t) -> clsOffDepth& { return *t.OffDepth(); });
+    L.Block("DefDepth", modRecDepthChart::DefDepthLayout(Variant::CoachFile), [](T& t) -> clsDefDepth& { return *t.DefDepth(); });
+    L.Block("STDepth", modRecDepthChart::STDepthLayout(Variant::CoachFile), [](T& t) -> clsSTDepth& { return *t.STDepth(); });
+    L.Block("Roster", modRecDepthChart::RosterLayout(Variant::CoachFile),
+            [](T& t) -> clsRosterPlayerList& { return *t.RosterPlayer(); });
+    return L;
+}
+#undef SIDELINE_ARRAY
+#undef SIDELINE_MIX
+
+} // namespace
+
+const clsRecordLayout<clsTeam>& Layout() {
+    static const clsRecordLayout<clsTeam> layout = Build();
+    return layout;
+}
+
+} // namespace modRecTeamSettings

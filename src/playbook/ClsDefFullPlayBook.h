@@ -1,0 +1,36 @@
+// Stand-in until game plans and playbooks are built: a coach's defensive full playbook, one playbook per focus.
+#pragma once
+#include "core/FixedText.h"
+#include "playbook/clsDefPlaybook.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class ClsDefFullPlayBook {
+public:
+    std::int32_t Id = 0;
+    std::int16_t iTeam = 0;
+    std::int32_t lCoach = 0;
+
+    // The name as stored: 20 characters, blanks included.
+    std::string GetName() const { return m_sName.Raw(); }
+    void SetName(const std::string& s) { m_sName = s; }
+
+    // Each made empty on first access.
+    std::shared_ptr<clsDefPlaybook> RunPlaybook() { return Get(m_pRun); }
+    std::shared_ptr<clsDefPlaybook> NormalPlaybook() { return Get(m_pNormal); }
+    std::shared_ptr<clsDefPlaybook> PassPlaybook() { return Get(m_pPass); }
+    void SetRunPlaybook(std::shared_ptr<clsDefPlaybook> p) { m_pRun = std::move(p); }
+    void SetNormalPlaybook(std::shared_ptr<clsDefPlaybook> p) { m_pNormal = std::move(p); }
+    void SetPassPlaybook(std::shared_ptr<clsDefPlaybook> p) { m_pPass = std::move(p); }
+
+private:
+    static std::shared_ptr<clsDefPlaybook> Get(std::shared_ptr<clsDefPlaybook>& p) {
+        if (!p)
+            p = std::make_shared<clsDefPlaybook>();
+        return p;
+    }
+    FixedText<20> m_sName;
+    std::shared_ptr<clsDefPlaybook> m_pRun, m_pNormal, m_pPass;
+};

@@ -1,0 +1,105 @@
+#include "playbook/clsDefPlay.h"
+
+#include <stdexcept>
+
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+
+std::int16_t clsDefPlay::GetBlitzers() const {
+    return static_cast<std::int16_t>(BlitzSAM + BlitzWIL + BlitzMIKE + BlitzRILB + BlitzRCB + BlitzSS + BlitzFS + BlitzS +
+                                     BlitzLCB + BlitzDB1 + BlitzDB2);
+}
+
+std::int16_t clsDefPlay::GetBlitzIds(std::array<std::int32_t, 12>& lPids, std::array<std::string, 12>& sPOS,
+                                     const std::string& sTeamId) const {
+    if (GetBlitzers() == 0)
+        return 0;
+    auto oTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!oTeam)
+        return 0;
+    const clsDefDepth& d = *oTeam->DefDepth();
+    // The fronts without the outside/inside split take their linebackers from the
+    // nickel linebacker slot.
+    const bool bSplit = Formation < 5 || Formation == 6 || Formation == 9;
+    std::int16_t k = 0;
+    auto put = [&](std::int16_t iFlag, std::int32_t lId, const char* sLabel) {
+        if (iFlag > 0) {
+            ++k;
+            lPids[static_cast<std::size_t>(k)] = lId;
+            sPOS[static_cast<std::size_t>(k)] = sLabel;
+        }
+    };
+    put(BlitzWIL, d.GetWLB(1), "WLB");
+    put(BlitzSAM, d.GetSLB(1), "SLB");
+    put(BlitzMIKE, bSplit ? d.GetMLB(1) : d.GetLBDepth(1), bSplit ? "MLB" : "LB1");
+    put(BlitzRILB, bSplit ? d.GetRILB(1) : d.GetLBDepth(2), bSplit ? "ILB" : "LB2");
+    put(BlitzSS, d.GetSS(1), "SS");
+    put(BlitzFS, d.GetFS(1), "FS");
+    // The single safety is the strong safety's backup, unless he is the free
+    // safety already; then the nickel back goes.
+    put(BlitzS, d.GetSS(2) == d.GetFS(1) ? d.GetDBDepth(1) : d.GetSS(2), "S");
+    put(BlitzLCB, d.GetPCB(1), "PCB");
+    put(BlitzRCB, d.GetSCB(1), "SCB");
+    put(BlitzDB1, d.GetDBDepth(1), "NDB");
+    put(BlitzDB2, d.GetDBDepth(2), "DDB");
+    return k;
+}
+
+double clsDefPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::int16_t iType) {
+    auto oPlayer = modGlobals::g_oPlayers->ItemById(lPId);
+    if (!oPlayer)
+        return 0;
+    switch (iPos) {
+    case 1: return oPlayer->PlayerSkills().KickReturn;
+    case 2: return oPlayer->PlayerSkills().PuntReturn;
+    case 3: return oPlayer->GetSTCover(oPlayer->pos);
+    case 9: return oPlayer->GetDEOverall(iType);
+    case 10: return oPlayer->GetDTOverall(iType);
+    case 11: return oPlayer->GetILBOverall(iType);
+    case 12: return oPlayer->GetOLBOverall(iType);
+    case 13: return oPlayer->GetCBOverall(iType);
+    case 14: return oPlayer->GetFSOverall(iType);
+    case 15: return oPlayer->GetSSOverall(iType);
+    default: return 0;
+    }
+}
+
+double clsDefPlay::GetDefTotal(std::int16_t /*iTeam*/, std::int16_t RunPass) const {
+    using namespace modSimEngine;
+    struct Slot {
+        std::int32_t lId;
+        std::int16_t iPos;
+    };
+    // Eighteen places: the single safety (g_lS) is not counted.
+    const Slot aSlots[] = {
+        {g_lRDE, 9},     {g_lLDE, 9},     {g_lLDT, 10},    {g_lRDT, 10},    {g_lSLB, 12},    {g_lWLB, 12},
+        {g_alILB[1], 11}, {g_alILB[2], 11}, {g_alCB[1], 13},  {g_alCB[2], 13},  {g_lFS, 14},     {g_lSS, 15},
+        {g_lDL5, 10},    {g_alLB[1], 12},  {g_alLB[2], 12},  {g_alLB[3], 12},  {g_alDB[1], 13},  {g_alDB[2], 13},
+    };
+    double dTotal = 0;
+    for (const Slot& s : aSlots)
+        if (s.lId > 0)
+            dTotal += GetPlayerOverall(s.lId, s.iPos, RunPass);
+    return dTotal;
+}
+
+double clsDefPlay::GetSTTotal(std::int16_t iTeam) const {
+    auto oTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    if (!oTeam)
+        throw std::invalid_argument("no team with id " + std::to_string(iTeam));
+    const clsSTDepth& d = *oTeam->STDepth();
+    double dTotal = 0;
+    std::int16_t iReturners = 0;
+    for (std::int16_t e = 1; e <= 2 && e <= NumKR; ++e, ++iReturners)
+        dTotal += GetPlayerOverall(d.GetKR(e), 1, 0);
+    for (std::int16_t e = 1; e <= 2 && e <= NumPR; ++e, ++iReturners)
+        dTotal += GetPlayerOverall(d.GetPR(e), 2, 0);
+    // An empty place still counts as one of the eleven.
+    for (std::int16_t j = 1; j <= 11 - iReturners; ++j)
+        dTotal += GetPlayerOverall(d.GetCoverage(j), 3, 0);
+    return dTotal;
+}
+
+double clsDefPlay::GetTotal(std::int16_t iTeam, std::int16_t RunPass) const {
+    return PlayType >= 4 ? GetSTTotal(iTeam) : GetDefTotal(iTeam, RunPass);
+}

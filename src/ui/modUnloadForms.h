@@ -1,0 +1,23 @@
+// Stand-in until the game shell is built: disabling and enabling the open windows around the in-game dialog.
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace modUnloadForms {
+
+using DisabledForms = std::vector<QPointer<QWidget>>;
+
+// Disables every open window but the main window and the one named sName, last
+// opened first. Returns the windows it disabled (those that were enabled), so the
+// caller can give back exactly the state it found.
+DisabledForms DisableFormsExcept(const QString& sName);
+// Enables again the windows DisableFormsExcept disabled; a window that a long
+// operation had disabled before stays disabled.
+void RestoreForms(const DisabledForms& forms);
+// Enables every open window but the main window and the one named sName.
+void EnableFormsExcept(const QString& sName);
+
+} // namespace modUnloadForms

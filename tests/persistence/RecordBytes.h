@@ -1,0 +1,89 @@
+#pragma once
+// Reading the bytes of a written record back at given offsets, so the tests can
+// hold a record against its layout without going through the layout again.
+#include "platform/BinaryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace persistence_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <class Layout, class T>
+Bytes WriteRecord(const Layout& layout, T& obj) {
+    platform::BinaryWriter w;
+    layout.Write(obj, w);
+    return w.Bytes();
+}
+
+template <class V>
+V At(const Bytes& b, std::size_t nOffset) {
+    V v{};
+    if (nOffset + sizeof(V) > b.size()) {
+        ADD_FAILURE() << "offset " << nOffset << " is past the record's " << b.size() << " bytes";
+        return v;
+    }
+    std::memcpy(&v, b.data() + nOffset, sizeof(V));
+    return v;
+}
+inline std::int16_t I16(const Bytes& b, std::size_t n) { return At<std::int16_t>(b, n); }
+inline std::int32_t I32(const Bytes& b, std::size_t n) { return At<std::int32_t>(b, n); }
+inline double F64(const Bytes& b, std::size_t n) { return At<double>(b, n); }
+inline std::string Text(const Bytes& b, std::size_t n, std::size_t nWidth) {
+    if (n + nWidth > b.size())
+        return "<past the end>";
+    return std::string(b.begin() + static_cast<std::ptrdiff_t>(n), b.begin() + static_cast<std::ptrdiff_t>(n + nWidth));
+}
+inline bool ZeroBytes(const Bytes& b, std::size_t n, std::size_t nWidth) {
+    for (std::size_t i = n; i < n + nWidth; ++i)
+        if (i >= b.size() || b[i] != 0)
+            return false;
+    return true;
+}
+
+// Sets each Integer member to its offset + 1 and each Long and Double member to
+// its offset + 100000 (Doubles + a half), so that every field has a value of its own.
+template <class T>
+struct MemberAt {
+    std::int16_t T::*pInt = nullptr;
+    std::int32_t T::*pLong = nullptr;
+    double T::*pDouble = nullptr;
+    std::size_t nOffset = 0;
+};
+template <class T>
+MemberAt<T> Int(std::int16_t T::*p, std::size_t n) { return {p, nullptr, nullptr, n}; }
+template <class T>
+MemberAt<T> Long(std::int32_t T::*p, std::size_t n) { return {nullptr, p, nullptr, n}; }
+template <class T>
+MemberAt<T> Dbl(double T::*p, std::size_t n) { return {nullptr, nullptr, p, n}; }
+
+template <class T, class U>
+void FillMembers(U& obj, const std::vector<MemberAt<T>>& members) {
+    for (const auto& m : members) {
+        if (m.pInt)
+            obj.*m.pInt = static_cast<std::int16_t>(m.nOffset + 1);
+        if (m.pLong)
+            obj.*m.pLong = static_cast<std::int32_t>(m.nOffset + 100000);
+        if (m.pDouble)
+            obj.*m.pDouble = static_cast<double>(m.nOffset) + 100000.5;
+    }
+}
+template <class T>
+void ExpectMembers(const Bytes& b, const std::vector<MemberAt<T>>& members, std::size_t nBase = 0) {
+    for (const auto& m : members) {
+        const std::size_t n = nBase + m.nOffset;
+        if (m.pInt)
+            EXPECT_EQ(I16(b, n), static_cast<std::int16_t>(m.nOffset + 1)) << "Integer at offset " << m.nOffset;
+        if (m.pLong)
+            EXPECT_EQ(I32(b, n), static_cast<std::int32_t>(m.nOffset + 100000)) << "Long at offset " << m.nOffset;
+        if (m.pDouble)
+            EXPECT_EQ(F64(b, n), static_cast<double>(m.nOffset) + 100000.5) << "Double at offset " << m.nOffset;
+    }
+}
+
+} // namespace persistence_test

@@ -1,0 +1,30 @@
+#pragma once
+// The one QApplication of the screen tests: every test takes the running one or
+// makes it on first use, so tests can run in any order in one executable. An
+// application made here is deleted when the test run ends, before the
+// exit-time statics go (Qt crashes when it is torn down among them).
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace ui_testing {
+
+inline QApplication& UiApp() {
+    if (auto* pApp = qobject_cast<QApplication*>(QCoreApplication::instance())) return *pApp;
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    struct AppEnvironment : ::testing::Environment {
+        QApplication* pApp = nullptr;
+        void TearDown() override {
+            delete pApp;
+            pApp = nullptr;
+        }
+    };
+    auto* pEnvironment = new AppEnvironment;
+    pEnvironment->pApp = new QApplication(argc, argv);
+    ::testing::AddGlobalTestEnvironment(pEnvironment); // gtest owns it
+    return *pEnvironment->pApp;
+}
+
+} // namespace ui_testing

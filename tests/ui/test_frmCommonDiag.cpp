@@ -1,0 +1,252 @@
+#include "ui/frmCommonDiag.h"
+
+#include "UiApp.h"
+#include "core/modGlobals.h"
+#include "platform/Host.h"
+#include "platform/Paths.h"
+#include "support/TempFolders.h"
+#include "ui/QtHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs the steps on the waiting dialog once it is up. A dialog still waiting
+// after a few seconds is answered No, so a broken test fails instead of hanging.
+void Poll(const std::function<void(frmCommonDiag&)>& steps, std::chrono::steady_clock::time_point start) {
+    frmCommonDiag* pDialog = frmCommonDiag::Active();
+    if (!pDialog) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) {
+            ADD_FAILURE() << "no dialog opened";
+            return;
+        }
+        QTimer::singleShot(10, [steps, start] { Poll(steps, start); });
+        return;
+    }
+    steps(*pDialog);
+    QTimer::singleShot(5000, [pWaiting = QPointer<frmCommonDiag>(pDialog)] {
+        if (pWaiting && frmCommonDiag::Active() == pWaiting) {
+            ADD_FAILURE() << "dialog left waiting";
+            pWaiting->RightButton();
+        }
+    });
+}
+
+void WhenOpen(std::function<void(frmCommonDiag&)> steps) {
+    ui_testing::UiApp();
+    const auto start = std::chrono::steady_clock::now();
+    QTimer::singleShot(0, [steps = std::move(steps), start] { Poll(steps, start); });
+}
+
+void Key(QWidget* pTarget, Qt::Key key, const QString& sText) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, sText);
+    QCoreApplication::sendEvent(pTarget, &press);
+}
+
+void Click(QWidget* pTarget) {
+    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
+    const QPointF global = pTarget->mapToGlobal(inside);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &release);
+}
+
+void Hover(QWidget* pTarget) {
+    const QPointF inside(2, 2);
+    QMouseEvent move(QEvent::MouseMove, inside, pTarget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &move);
+}
+
+} // namespace
+
+// The message closes on Continue and on either hotkey; the core's wrappers reach
+// it through the Qt host.
+TEST(frmCommonDiag, MessageClosesOnContinueAndOnYAndN) {
+    ui_testing::UiApp();
+    QtHost host;
+    platform::SetHost(&host);
+    const std::function<void(frmCommonDiag&)> closers[] = {
+        [](frmCommonDiag& d) { Click(d.lblContinue); },
+        [](frmCommonDiag& d) { Key(&d, Qt::Key_Y, "y"); },
+        [](frmCommonDiag& d) { Key(&d, Qt::Key_N, "N"); },
+    };
+    for (const auto& close : closers) {
+        WhenOpen([close](frmCommonDiag& d) {
+            EXPECT_EQ(d.iPictureSet, 1);
+            EXPECT_EQ(d.lblMessage->text(), QStringLiteral("Season saved."));
+            EXPECT_FALSE(d.lblYes->isEnabled());
+            EXPECT_TRUE(d.imgNo->pixmap().isNull()); // no right button in a message
+            close(d);
+        });
+        platform::Host().ShowMessage("Season saved.");
+        EXPECT_EQ(frmCommonDiag::Active(), nullptr);
+    }
+    platform::SetHost(nullptr);
+}
+
+TEST(frmCommonDiag, QuestionAnswersByKeysAndClicks) {
+    struct Case { std::function<void(frmCommonDiag&)> act; std::int16_t want; };
+    const Case cases[] = {
+        {[](frmCommonDiag& d) { Key(&d, Qt::Key_Y, "y"); }, 1},
+        {[](frmCommonDiag& d) { Key(&d, Qt::Key_N, "n"); }, 0},
+        {[](frmCommonDiag& d) { Click(d.lblYes); }, 1},
+        {[](frmCommonDiag& d) { Click(d.imgContinue); }, 1}, // the rim of the Yes picture
+        {[](frmCommonDiag& d) { Click(d.lblNo); }, 0},
+    };
+    for (const Case& c : cases) {
+        WhenOpen([&c](frmCommonDiag& d) {
+            EXPECT_EQ(d.iPictureSet, 2);
+            c.act(d);
+        });
+        EXPECT_EQ(frmCommonDiag::LoadYesNoMessage("Really exit?"), c.want);
+    }
+}
+
+// A window that a long operation had disabled stays disabled after the dialog;
+// one the dialog disabled comes back enabled.
+TEST(frmCommonDiag, ClosingRestoresTheWindowsItFound) {
+    ui_testing::UiApp();
+    QWidget busy, idle;
+    busy.setObjectName("frmBusy");
+    idle.setObjectName("frmIdle");
+    busy.show();
+    idle.show();
+    busy.setEnabled(false);
+    WhenOpen([&](frmCommonDiag& d) {
+        EXPECT_FALSE(idle.isEnabled());
+        Key(&d, Qt::Key_Y, "y");
+    });
+    frmCommonDiag::LoadOKMessage("Done.");
+    EXPECT_TRUE(idle.isEnabled());
+    EXPECT_FALSE(busy.isEnabled());
+}
+
+// Cancel is told apart from a save that happens to be named "None".
+TEST(frmCommonDiag, SavePickListsFoldersAndTellsCancelFromNone) {
+    testing_support::TempFolders folders;
+    const auto saves = platform::DataPath("\\saves\\");
+    std::filesystem::create_directories(saves / "Dynasty");
+    std::filesystem::create_directories(saves / "None");
+    std::ofstream(saves / "stray.txt") << "x";
+
+    WhenOpen([](frmCommonDiag& d) {
+        EXPECT_EQ(d.iPictureSet, 3);
+        EXPECT_EQ(d.lblMessage->text(), QStringLiteral("Please select the save game to load."));
+        ASSERT_EQ(d.cmbTeam->count(), 2);
+        EXPECT_EQ(d.cmbTeam->itemText(0), QStringLiteral("Dynasty"));
+        EXPECT_EQ(d.cmbTeam->itemText(1), QStringLiteral("None"));
+        Key(d.cmbTeam, Qt::Key_N, "n"); // the hotkeys work while the list has the focus
+    });
+    EXPECT_EQ(frmCommonDiag::LoadSaveGames(), std::nullopt);
+
+    WhenOpen([](frmCommonDiag& d) {
+        d.cmbTeam->setCurrentIndex(1);
+        Click(d.lblYes);
+    });
+    EXPECT_EQ(frmCommonDiag::LoadDeleteGames(), std::optional<std::string>("None"));
+}
+
+TEST(frmCommonDiag, GameplanPickListsOnlyItsKind) {
+    testing_support::TempFolders folders;
+    const auto plans = platform::DataPath("\\gameplan\\");
+    std::filesystem::create_directories(plans);
+    for (const char* name : {"blitz.dgp", "spread.ogp", "zone.DGP", "notes.txt"}) std::ofstream(plans / name) << "x";
+
+    WhenOpen([](frmCommonDiag& d) {
+        ASSERT_EQ(d.cmbTeam->count(), 2);
+        EXPECT_EQ(d.cmbTeam->itemText(0), QStringLiteral("blitz.dgp"));
+        EXPECT_EQ(d.cmbTeam->itemText(1), QStringLiteral("zone.DGP"));
+        Click(d.lblNo);
+    });
+    EXPECT_EQ(frmCommonDiag::LoadGameplans(2), std::nullopt);
+
+    WhenOpen([](frmCommonDiag& d) {
+        EXPECT_EQ(d.cmbTeam->currentText(), QStringLiteral("spread.ogp"));
+        Key(&d, Qt::Key_Y, "y");
+    });
+    EXPECT_EQ(frmCommonDiag::LoadGameplans(1), (plans / "spread.ogp").string());
+}
+
+TEST(frmCommonDiag, CommissionerPassword) {
+    modGlobals::ResetGameData(0);
+    modGlobals::g_oConfig->iMultiplayer = 4321;
+
+    // Y and N do nothing while the box is shown; an empty box closes with "0".
+    WhenOpen([](frmCommonDiag& d) {
+        EXPECT_TRUE(d.txtPassword->isVisible());
+        Key(&d, Qt::Key_Y, "y");
+        Key(&d, Qt::Key_N, "n");
+        EXPECT_EQ(d.Response(), 2);
+        Click(d.lblYes);
+    });
+    EXPECT_EQ(frmCommonDiag::LoadCommishMessage("Commissioner password:"), "0");
+
+    // A wrong number keeps the dialog open with the retry text; the right one passes.
+    WhenOpen([](frmCommonDiag& d) {
+        d.txtPassword->setText("1234");
+        Click(d.lblYes);
+        EXPECT_EQ(d.Response(), 2);
+        EXPECT_EQ(d.lblMessage->text(), QStringLiteral("Incorrect password, please try again. (Click No to exit)"));
+        d.txtPassword->setText("99999999999999");
+        Click(d.lblYes);
+        EXPECT_EQ(d.Response(), 2);
+        d.txtPassword->setText(" 4321 ");
+        Click(d.lblYes);
+    });
+    EXPECT_EQ(frmCommonDiag::LoadCommishMessage("Commissioner password:"), "1");
+
+    // Hover: the lit Continue picture goes back to unlit over the background.
+    WhenOpen([](frmCommonDiag& d) {
+        const qint64 unlit = d.imgContinue->pixmap().cacheKey();
+        Hover(d.lblYes);
+        const qint64 lit = d.imgContinue->pixmap().cacheKey();
+        EXPECT_NE(lit, unlit);
+        Hover(d.lblMessage);
+        EXPECT_EQ(d.imgContinue->pixmap().cacheKey(), unlit);
+        Click(d.lblNo);
+    });
+    EXPECT_EQ(frmCommonDiag::LoadCommishMessage("Commissioner password:"), "0");
+    modGlobals::ResetGameData(0);
+}
+
+TEST(frmCommonDiag, TeamLoginTakesTeamOrLeaguePassword) {
+    modGlobals::ResetGameData(0);
+    modGlobals::g_oConfig->iMultiplayer = 9000;
+    for (std::int16_t id : {3, 7}) {
+        auto pTeam = std::make_shared<clsTeam>();
+        pTeam->Id = id;
+        pTeam->iPassword = static_cast<std::int16_t>(1000 + id);
+        pTeam->SetTeamName(id == 3 ? "Harbor City" : "Prairie State");
+        pTeam->SetNickname(id == 3 ? "Gulls" : "Bison");
+        modGlobals::g_oTeams->Add(pTeam);
+    }
+    const std::vector<std::string> entries = {"Harbor City Gulls", "Prairie State Bison"};
+    struct Case { int row; const char* typed; std::int16_t want; std::int16_t team; };
+    const Case cases[] = {{1, "1007", 1, 7}, {0, "9000", 1, 3}, {0, "1007", 0, 0}};
+    for (const Case& c : cases) {
+        modGlobals::g_oConfig->iTeamSelected = 0;
+        WhenOpen([&c](frmCommonDiag& d) {
+            d.cmbTeam->setCurrentIndex(c.row);
+            d.txtPassword->setText(c.typed);
+            Click(d.lblYes);
+            if (d.Response() == 2) Click(d.lblNo); // wrong: the retry text stays up
+        });
+        EXPECT_EQ(frmCommonDiag::LoadComboMessage2("Log in:", entries), c.want) << c.typed;
+        EXPECT_EQ(modGlobals::g_oConfig->iTeamSelected, c.team);
+    }
+    modGlobals::ResetGameData(0);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The families of pictures. Each family is one file that draws a related set of
+// pictures; main.cpp runs them all in the order of its table.
+#include "PictureWriter.h"
+#include "TeamColours.h"
+
+#include <vector>
+
+namespace gengraphics {
+
+struct LeagueData {
+    std::vector<TeamColours> teams; // empty when the template is not built yet
+};
+
+// graphics/screens/misc: the in-game dialog, its buttons lit and unlit.
+void DrawDialogPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/misc: the rating and interest dots.
+void DrawRatingDots(PictureWriter& out, const LeagueData& league);
+// graphics/helmets/team and graphics/helmets/black: one helmet per team and the defaults.
+void DrawHelmets(PictureWriter& out, const LeagueData& league);
+// graphics/skins/default: the close buttons of the title bar, the screens and the overlays.
+void DrawSkinCloseButtons(PictureWriter& out, const LeagueData& league);
+// graphics/fac: the players' faces, three moods per photo code, and the coaches' picture.
+void DrawFaces(PictureWriter& out, const LeagueData& league);
+// htmlfiles: the league site's logos and check mark.
+void DrawHtmlPictures(PictureWriter& out, const LeagueData& league);
+
+} // namespace gengraphics
