@@ -2,9 +2,14 @@
 
 #include "common/CodeTables.h"
 #include "common/modRecruitScouting.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
 #include "platform/Host.h"
+#include "platform/Paths.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 namespace modGlobalFunctions {
 
@@ -79,6 +84,137 @@ void ShowMessage(const std::string& sMessage) { platform::Host().ShowMessage(sMe
 
 std::int16_t AskYesNo(const std::string& sMessage) {
     return platform::Host().AskYesNo(sMessage) == 1 ? std::int16_t{1} : std::int16_t{0};
+}
+
+void YieldIfInputPending() { platform::Host().DoEvents(); }
+
+void ProgressTick(std::int32_t lStep) {
+    if (modSimEngine::g_iNoProgress != 0) return;
+    platform::Host().ProgressTick(lStep == 0 ? 1 : lStep);
+}
+
+void Wait(double dSeconds) { platform::Host().Wait(dSeconds); }
+
+void AddToWatchList(std::int32_t lRecruitId, std::int16_t iTeamId) {
+    clsWatchList& list = modGlobals::g_aoWatchList[iTeamId];
+    if (list.Exists(lRecruitId)) return;
+    auto pWatch = std::make_shared<clsWatch>();
+    pWatch->Id = lRecruitId;
+    list.Add(pWatch);
+}
+
+void GetRecordVsTop25(std::int16_t& iWins, std::int16_t& iLosses, const std::string& sTeamId, std::int16_t iPoll) {
+    iWins = 0;
+    iLosses = 0;
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam) return;
+    for (std::int16_t iWeek = 1; iWeek <= 15; ++iWeek) {
+        const std::int32_t lGame = pTeam->GetGame(iWeek);
+        if (lGame <= 0) continue;
+        const auto pGame = modGlobals::g_oWeekSchedule[iWeek].ItemById(lGame);
+        if (!pGame || pGame->lPOG == 0) continue;
+        const bool bHome = pGame->HomeId == pTeam->Id;
+        const std::int16_t iOpponent = bHome ? pGame->AwayId : pGame->HomeId;
+        const auto pRank = modGlobals::g_oRankings->ItemById(iOpponent);
+        if (!pRank) continue;
+        const std::int16_t iRank = iPoll == 1 ? pRank->MediaPollRank : pRank->CoachPollRank;
+        if (iRank >= 26) continue;
+        const std::int16_t iOwn = bHome ? pGame->GetTotalHomeScore() : pGame->GetTotalAwayScore();
+        const std::int16_t iTheirs = bHome ? pGame->GetTotalAwayScore() : pGame->GetTotalHomeScore();
+        if (iOwn > iTheirs) ++iWins;
+        else ++iLosses;
+    }
+}
+
+void CountPlayersByPosition(std::int16_t iTeamId, PositionCounts& counts) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pTeam) return;
+    for (const auto& pEntry : *pTeam->RosterPlayer()) {
+        if (!pEntry || pEntry->lId <= 0) continue;
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (!pPlayer || pPlayer->Active != 1 || pPlayer->iRedshirt == 1) continue;
+        if (pPlayer->pos >= 0 && pPlayer->pos < static_cast<std::int16_t>(counts.size())) ++counts[pPlayer->pos];
+    }
+}
+
+std::int16_t PositionDepthIsEnough(std::int16_t iPos, std::int16_t iTeamId, std::int16_t iRelaxed) {
+    PositionCounts counts{};
+    CountPlayersByPosition(iTeamId, counts);
+    if (iPos < 0 || iPos >= static_cast<std::int16_t>(counts.size())) return 0;
+    const std::int16_t c = counts[iPos];
+    bool bEnough = false;
+    switch (iPos) {
+    case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 14: case 15:
+        bEnough = c > 3;
+        break;
+    case 13: bEnough = c > 5; break;
+    case 4: bEnough = c > 6; break;
+    case 16: case 17: bEnough = c > 2; break;
+    default: bEnough = false; break;
+    }
+    if (!bEnough && iRelaxed == 1) {
+        if (iPos == 4) bEnough = c > 4;
+        else if (iPos == 14 || iPos == 15) bEnough = c > 1;
+    }
+    return bEnough ? 1 : 0;
+}
+
+namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
+
+std::string GetPlayerPhotoPath(std::int32_t lPlayerId, std::string& sPrefix) {
+    if (lPlayerId == 0) return "";
+    const auto graphics = platform::ProgramFolder() / "graphics";
+    std::string sFaceFolder, sPhotoFolder;
+    if (sPrefix.empty()) {
+        sFaceFolder = (graphics / "fac").string() + "/";
+        sPhotoFolder = (graphics / "players").string() + "/";
+    } else {
+        sFaceFolder = sPrefix + "/fac/";
+        sPhotoFolder = sPrefix + "/players/";
+    }
+    sPrefix = sFaceFolder;
+
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!pPlayer) return "";
+    if (pPlayer->Team > 0) {
+        const auto pTeam = modGlobals::g_oTeams->ItemById(pPlayer->Team);
+        std::string sName = (pTeam ? pTeam->GetTeamAbbr() : std::string()) + "_" + pPlayer->GetFullName() + ".jpg";
+        for (char& c : sName)
+            if (c == ' ') c = '_';
+        // Team abbreviations and player names can be edited: the name is made
+        // safe, so it always names a file inside the photo folder.
+        sName = platform::SafeFileName(sName);
+        if (IsFile(graphics / "players" / sName)) return sPhotoFolder + sName;
+    }
+
+    const std::string sPos = pPlayer->GetPos();
+    const std::size_t nCode = (sPos == "K" || sPos == "P") ? 4 : 5;
+    const std::string sCode = pPlayer->GetPhoto().substr(0, nCode);
+    std::string sLetter = "a";
+    if (pPlayer->Team > 0) {
+        const std::string sMorale = pPlayer->GetMorale();
+        if (sMorale == "Happy") sLetter = "b";
+        else if (sMorale == "Content" || sMorale == "Unsure") sLetter = "a";
+        else sLetter = "c";
+    }
+    const std::string sFace = platform::SafeFileName(sCode + sLetter + ".jpg");
+    if (IsFile(graphics / "fac" / sFace)) return sFaceFolder + sFace;
+    return "";
+}
+
+std::string GetCoachPhotoPath(std::string& sPrefix) {
+    if (sPrefix.empty()) sPrefix = (platform::ProgramFolder() / "graphics").string();
+    // Looked for in the program's own picture folder whatever the prefix, as
+    // for the players' pictures.
+    if (!IsFile(platform::ProgramFolder() / "graphics" / "fac" / "alumni.jpg")) return "";
+    return sPrefix + "/fac/alumni.jpg";
 }
 
 } // namespace modGlobalFunctions

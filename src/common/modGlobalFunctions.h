@@ -2,6 +2,7 @@
 // Helpers shared across the game: the text forms of class years, heights and
 // ordinals, the state and region lookups by code and name, and the message
 // wrappers that reach the in-game dialog through the host.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -31,5 +32,43 @@ std::string GetRegionAbbr(std::int16_t iRegion);
 void ShowMessage(const std::string& sMessage);
 // A yes-or-no question in the in-game dialog: 1 yes, 0 no.
 std::int16_t AskYesNo(const std::string& sMessage);
+
+// --- Long loops, waits and the progress window ---
+
+// Lets waiting window messages run (the window stays alive in long loops).
+void YieldIfInputPending();
+// Advances the progress window unless the simulation asked for no progress.
+void ProgressTick(std::int32_t lStep);
+// Waits that many seconds while the window stays alive; never ends early when
+// the clock passes midnight.
+void Wait(double dSeconds);
+
+// --- League lookups ---
+
+// Puts a recruit on a team's watch list; one already there stays as he is.
+void AddToWatchList(std::int32_t lRecruitId, std::int16_t iTeamId);
+// A team's regular-season record (weeks 1 to 15) against teams ranked in the
+// top 25 now of the media poll (1) or the coaches' poll (2). A tie is a loss.
+void GetRecordVsTop25(std::int16_t& iWins, std::int16_t& iLosses, const std::string& sTeamId, std::int16_t iPoll);
+
+// Position counts indexed by position code (0 to 20).
+using PositionCounts = std::array<std::int16_t, 21>;
+// Adds 1 per active player of the team who is not redshirted this season.
+void CountPlayersByPosition(std::int16_t iTeamId, PositionCounts& counts);
+// 1 when the team has enough players at the position to lose one (relaxed 1:
+// the lower bar for a redshirt or a position switch), else 0.
+std::int16_t PositionDepthIsEnough(std::int16_t iPos, std::int16_t iTeamId, std::int16_t iRelaxed);
+
+// --- Pictures of people ---
+
+// A player's photo (graphics/players/TEAM_First_Last.jpg) or generated face
+// (graphics/fac/<code><letter>.jpg); empty text when neither exists. With an
+// empty prefix the result is a full path; with a prefix (a web page's relative
+// folder such as "..") it is prefix/players/... or prefix/fac/.... The prefix is
+// replaced by the face folder.
+std::string GetPlayerPhotoPath(std::int32_t lPlayerId, std::string& sPrefix);
+// The one coach picture, fac/alumni.jpg; empty text when missing. An empty
+// prefix becomes the program's graphics folder.
+std::string GetCoachPhotoPath(std::string& sPrefix);
 
 } // namespace modGlobalFunctions

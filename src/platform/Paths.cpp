@@ -112,7 +112,7 @@ std::string SafeFileName(const std::string& sName) {
             out.pop_back();
     }
     if (out.empty())
-        out = "_";
+        out.push_back('_');
     return out;
 }
 

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "persistence/modRecScheduleGame.h"
+
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <functional>
 
 using namespace persistence_test;
 using namespace modGlobals;
@@ -24,6 +29,12 @@ struct SaveFileTest : ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
+
+std::int16_t I16At(const std::vector<std::uint8_t>& b, std::size_t n) {
+    std::int16_t v = 0;
+    std::memcpy(&v, b.data() + n, 2);
+    return v;
+}
 
 // The offset of the first byte where two files differ, or -1.
 long long FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
@@ -73,4 +84,176 @@ TEST_F(SaveFileTest, SmallLeagueSurvivesSaveAndLoadFieldForField) {
     EXPECT_EQ(modSchedule::g_iGameCount[kTeamB], 11);
     // Only the user's team keeps its roster switch in a single-player league.
     EXPECT_EQ(g_oOptions->GetHumanRosterAI(kTeamA), 1);
+}
+
+namespace {
+
+void Put16(std::vector<std::uint8_t>& b, std::size_t n, std::int16_t v) { std::memcpy(b.data() + n, &v, 2); }
+void Put32(std::vector<std::uint8_t>& b, std::size_t n, std::int32_t v) { std::memcpy(b.data() + n, &v, 4); }
+
+void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& b) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// Where a player's record starts: his id, then his two name ids.
+std::size_t FindPlayer(const std::vector<std::uint8_t>& b, std::int32_t lId) {
+    std::vector<std::uint8_t> pattern(12);
+    const std::int32_t v[3] = {lId, 3, 4};
+    std::memcpy(pattern.data(), v, 12);
+    auto it = std::search(b.begin(), b.end(), pattern.begin(), pattern.end());
+    return it == b.end() ? std::string::npos : static_cast<std::size_t>(it - b.begin());
+}
+
+constexpr std::size_t kConfig = 20;                         // the configuration record
+constexpr std::size_t kAwardLists = 20 + 1338 + 7232 + 2 + 400; // block 6
+
+} // namespace
+
+// A damaged file loads nothing: the open league stays exactly as it was.
+TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    const auto good = ReadBytes(path);
+    const std::size_t nPlayer = FindPlayer(good, 1011);
+    ASSERT_NE(nPlayer, std::string::npos);
+
+    struct Case {
+        const char* sWhat;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* sReason;
+    };
+    const Case cases[] = {
+        {"cut inside the header", [](auto& b) { b.resize(10); }, "truncated"},
+        {"cut inside a player", [&](auto& b) { b.resize(nPlayer + 600); }, "truncated"},
+        {"cut one byte short", [](auto& b) { b.pop_back(); }, "truncated"},
+        {"trailing bytes", [](auto& b) { b.push_back(0); b.push_back(0); b.push_back(1); }, "damaged"},
+        {"more players than bytes", [](auto& b) { Put16(b, kConfig + 48, 30000); }, "truncated"},
+        {"more than 200 teams", [](auto& b) { Put16(b, kConfig + 44, 201); }, "iTeams"},
+        {"a negative count", [](auto& b) { Put16(b, kAwardLists, -1); }, "award candidates"},
+        {"a player twice", [&](auto& b) { Put32(b, nPlayer, 1010); }, "player 1010 twice"},
+        {"a newer format", [](auto& b) { Put16(b, kConfig + 1332, 151); }, "newer version"},
+        {"no format", [](auto& b) { Put16(b, kConfig + 1332, 0); }, "format version 0"},
+    };
+    for (const auto& c : cases) {
+        auto bad = good;
+        c.damage(bad);
+        WriteBytes(path, bad);
+        fx.host.ExpectMessage(c.sReason);
+        EXPECT_EQ(modBinary::LoadGameFile(path), 0) << c.sWhat;
+        EXPECT_EQ(g_oTeams->Count(), 2) << c.sWhat;
+        EXPECT_EQ(g_oPlayers->Count(), 8) << c.sWhat;
+        EXPECT_EQ(g_oLeague->GetSaveName(), "Small League") << c.sWhat;
+        EXPECT_EQ(g_oConfig->iYear, 2012) << c.sWhat;
+    }
+}
+
+TEST_F(SaveFileTest, ATeamMissingFromTheLeagueDatabaseFailsTheLoadWithAMessage) {
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    modDatabase::g_dbStats.Execute("DELETE FROM Teams WHERE Id = ?", {static_cast<int>(kTeamB)});
+    fx.host.ExpectMessage("has no team 7");
+    EXPECT_EQ(modBinary::LoadGameFile(path), 0);
+    EXPECT_EQ(g_oTeams->Count(), 2);
+}
+
+TEST_F(SaveFileTest, LoadRestoresExactlyWhatWasSaved) {
+    auto p = g_oPlayers->Item(1);
+    p->PlayerAttr().RestoreLevel(7, 2, 120); // speed seen at 120 by level 2
+    p->PotPlayerSkills().RestoreLevel(0, 4, 0);
+    p->RestoreFutureValue(1.0, 3); // below the current value of level 3
+    auto team = g_oTeams->Item(2);
+    team->iOffense = 4; // "Run N Gun": its formation shares stay where they were put
+    team->SetInsideRun(3, 20);
+    team->SetInsideRun(4, 10);
+    modDatabase::g_dbStats.Execute("UPDATE Teams SET Capacity = 61000 WHERE Id = ?", {static_cast<int>(kTeamB)});
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    for (int i = 0; i < 3; ++i) {
+        ResetGameData(0);
+        ASSERT_EQ(modBinary::LoadGameFile(path), 1);
+    }
+    p = g_oPlayers->Item(1);
+    EXPECT_EQ(p->PlayerAttr().GetLevel(7, 2), 120);
+    EXPECT_EQ(p->PotPlayerSkills().GetLevel(0, 4), 0);
+    EXPECT_EQ(p->GetFutureValue(3), 1.0);
+    team = g_oTeams->Item(2);
+    EXPECT_EQ(team->GetInsideRun(3), 20);
+    EXPECT_EQ(team->GetInsideRun(4), 10);
+    EXPECT_EQ(team->lCapacity, 61000); // the league database wins over the file
+}
+
+TEST_F(SaveFileTest, OlderFormatsAreMigratedOnce) {
+    auto team = g_oTeams->Item(2);
+    team->iOffense = 4;
+    team->SetInsideRun(3, 20);
+    team->SetInsideRun(4, 10);
+    team->SetOutsideRun(3, 5);
+    team->SetOutsideRun(4, 6);
+    g_oOptions->iAcademics = 0;
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    const auto good = ReadBytes(path);
+
+    auto as = [&](std::int16_t iVersion) {
+        auto b = good;
+        Put16(b, kConfig + 1332, iVersion);
+        WriteBytes(path, b);
+        ResetGameData(0);
+        return modBinary::LoadGameFile(path);
+    };
+    ASSERT_EQ(as(42), 1);
+    EXPECT_EQ(g_oOptions->iAcademics, 1);
+    EXPECT_EQ(g_oConfig->iInjury, 0);
+    EXPECT_EQ(g_oConfig->iConfMovement, 1);
+    EXPECT_EQ(g_oTeams->Item(2)->GetInsideRun(3), 30);
+    EXPECT_EQ(g_oTeams->Item(2)->GetInsideRun(4), 0);
+    EXPECT_EQ(g_oTeams->Item(2)->GetOutsideRun(3), 11);
+    EXPECT_EQ(g_oTeams->Item(1)->GetInsideRun(3), 3); // another style keeps its shares
+    // Record books of files before 110 keep their keys only.
+    EXPECT_EQ(g_oTeamRecords[1].Item(1)->TeamId, kTeamA);
+    EXPECT_EQ(g_oTeamRecords[1].Item(1)->Records(1).BinaryGetValue(1), 0.0);
+
+    ASSERT_EQ(as(110), 1);
+    EXPECT_EQ(g_oConfig->iConfMovement, 0);
+    EXPECT_EQ(g_oConfig->iInjury, 3);
+    EXPECT_EQ(g_oTeamRecords[1].Item(1)->Records(1).BinaryGetValue(1), 100.5);
+
+    // The next save writes the current format: no migration runs again.
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    EXPECT_EQ(I16At(ReadBytes(path), kConfig + 1332), modBinary::kFormatVersion);
+}
+
+TEST_F(SaveFileTest, OldGameListsAtTheEndAreReadAndDropped) {
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    auto b = ReadBytes(path);
+    platform::BinaryWriter w;
+    clsSchedule old;
+    old.GameId = 5;
+    for (int k = 1; k <= 17; ++k) {
+        w.WriteInt16(k == 3 ? 1 : 0);
+        if (k == 3)
+            modRecScheduleGame::Layout().Write(old, w);
+    }
+    b.insert(b.end(), w.Bytes().begin(), w.Bytes().end());
+    WriteBytes(path, b);
+    ResetGameData(0);
+    ASSERT_EQ(modBinary::LoadGameFile(path), 1);
+    EXPECT_EQ(g_oWeekSchedule[1].Count(), 1);
+}
+
+TEST_F(SaveFileTest, ALeagueTheFileCannotHoldIsNotSavedAndTheOldFileStays) {
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    const auto before = ReadBytes(path);
+    auto roster = g_oTeams->Item(1)->RosterPlayer();
+    for (std::int32_t l = 1; l <= 97; ++l) { // 101 entries, one more than the roster block holds
+        auto e = std::make_shared<clsRosterPlayer>();
+        e->lId = 9000 + l;
+        roster->Add(e);
+    }
+    fx.host.ExpectMessage("There was an error in saving your game");
+    EXPECT_EQ(modBinary::SaveGameFile(path), 0);
+    EXPECT_EQ(ReadBytes(path), before);
+
+    g_oTeamRecords[2].Clear(); // record books missing for the teams
+    roster->Clear();
+    fx.host.ExpectMessage("record books are incomplete");
+    EXPECT_EQ(modBinary::SaveGameFile(path), 0);
+    EXPECT_EQ(ReadBytes(path), before);
 }
