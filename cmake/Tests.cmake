@@ -21,7 +21,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   if(NOT area_sources)
     continue()
   endif()
-  add_executable(test_${area} ${area_sources})
+  add_executable(test_${area} ${area_sources} ${CMAKE_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
   target_link_libraries(test_${area} PRIVATE sideline_test_support GTest::gtest_main)
   if(area STREQUAL "ui" OR area STREQUAL "app")
     target_link_libraries(test_${area} PRIVATE sideline_ui)
@@ -31,7 +31,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   add_dependencies(test_${area} sideline_assets)
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
 add_test(NAME CoreHasNoQt COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_core_has_no_qt.sh ${CMAKE_SOURCE_DIR})

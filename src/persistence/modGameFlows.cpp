@@ -1,6 +1,7 @@
 #include "persistence/modGameFlows.h"
 
 #include "common/modAudio.h"
+#include "common/modLeagueSetup.h"
 #include "core/modGlobals.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
@@ -40,11 +41,7 @@ Generation GenerationIn(const fs::path& folder, const std::string& sFile) {
     return {folder / sFile, folder / "setup.dat", folder / "stats.dat"};
 }
 
-void CopyFileIfExists(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (fs::is_regular_file(from, ec))
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
+void CopyFileIfExists(const fs::path& from, const fs::path& to) { modLeagueSetup::CopyFileIfExists(from.string(), to.string()); }
 
 // Copies every file directly in one folder into another, overwriting.
 void CopyFiles(const fs::path& from, const fs::path& to) {

@@ -188,9 +188,7 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
     setMouseTracking(true);
 }
 
-frmCommonDiag::~frmCommonDiag() {
-    if (g_pActive == this) g_pActive = nullptr;
-}
+frmCommonDiag::~frmCommonDiag() = default;
 
 frmCommonDiag* frmCommonDiag::Open(Mode mode, const QString& sMessage, const std::vector<std::string>& entries,
                                    std::int16_t iGameplan) {
@@ -253,9 +251,10 @@ void frmCommonDiag::Run(Mode mode, const QString& sMessage, const std::vector<st
     else setFocus();
 
     m_iResponse = 2;
+    frmCommonDiag* pOuter = g_pActive; // a dialog asked for while another waits
     g_pActive = this;
     while (m_iResponse == 2) m_loop.exec();
-    g_pActive = nullptr;
+    g_pActive = pOuter;
 
     // Give every window back the state it had: one that a long operation had
     // disabled before the dialog opened stays disabled.

@@ -44,6 +44,7 @@ namespace {
 void BuildTeam(std::int16_t iId, std::int32_t lBase) {
     auto t = std::make_shared<clsTeam>();
     t->Id = iId;
+    t->SetTeamName("School " + std::to_string(iId));
     t->SetCoachName("Coach " + std::to_string(iId));
     t->SetCoachEmail("coach" + std::to_string(iId) + "@example.org");
     t->iPassword = static_cast<std::int16_t>(1234 + iId);
@@ -307,6 +308,13 @@ void BuildSmallLeague() {
         coach->iDefPlayBook = 1;
         coach->iBids = 2;
         g_oCoaches->Add(coach);
+        for (std::int16_t iJob = 1; iJob <= 3; ++iJob) { // the three coordinators
+            auto coord = std::make_shared<clsCoach>();
+            coord->Id = lId + iJob;
+            coord->Team = coach->Team;
+            coord->iJob = iJob;
+            g_oCoaches->Add(coord);
+        }
     }
 
     auto off = std::make_shared<ClsOffFullPlaybook>();

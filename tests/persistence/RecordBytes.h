@@ -77,12 +77,15 @@ template <class T>
 void ExpectMembers(const Bytes& b, const std::vector<MemberAt<T>>& members, std::size_t nBase = 0) {
     for (const auto& m : members) {
         const std::size_t n = nBase + m.nOffset;
-        if (m.pInt)
+        if (m.pInt) {
             EXPECT_EQ(I16(b, n), static_cast<std::int16_t>(m.nOffset + 1)) << "Integer at offset " << m.nOffset;
-        if (m.pLong)
+        }
+        if (m.pLong) {
             EXPECT_EQ(I32(b, n), static_cast<std::int32_t>(m.nOffset + 100000)) << "Long at offset " << m.nOffset;
-        if (m.pDouble)
+        }
+        if (m.pDouble) {
             EXPECT_EQ(F64(b, n), static_cast<double>(m.nOffset) + 100000.5) << "Double at offset " << m.nOffset;
+        }
     }
 }
 

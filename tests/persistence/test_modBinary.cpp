@@ -77,7 +77,7 @@ TEST_F(SaveFileTest, SmallLeagueSurvivesSaveAndLoadFieldForField) {
     EXPECT_EQ(g_oPlayers->Count(), 8);
     EXPECT_EQ(g_oPlayers->Item(1)->PlayerAttr().GetSpeed(3), 87);
     EXPECT_EQ(g_oPlayers->Item(1)->PlayerAttr().GetSpeed(2), 0); // a level never scouted stays unscouted
-    EXPECT_EQ(g_oCoaches->Count(), 2);
+    EXPECT_EQ(g_oCoaches->Count(), 8);
     EXPECT_EQ(g_oRankings->GetScheduleRank(200), kTeamB);
     EXPECT_EQ(g_oWeekSchedule[1].lGOW, 31);
     EXPECT_EQ(g_aoOffGameplans[kTeamA].Item(1)->GetOffGameplanLP(4, 4, 3, 4, 3), 7);

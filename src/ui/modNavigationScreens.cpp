@@ -1,0 +1,167 @@
+#include "ui/modNavigationScreens.h"
+
+#include "common/modGlobalFunctions.h"
+#include "common/modNavigation.h"
+#include "common/modRecruitScouting.h"
+#include "core/modGlobals.h"
+#include "platform/Numbers.h"
+#include "ui/frmTitleBar.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+#include <cctype>
+#include <map>
+
+namespace modNavigation {
+
+namespace {
+
+// Team colours are stored as red + 256 green + 65536 blue.
+QColor FromRgbValue(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF); }
+
+template <class T>
+T* Part(QWidget* pScreen, const char* sName) {
+    return pScreen ? pScreen->findChild<T*>(QString::fromLatin1(sName)) : nullptr;
+}
+
+void SetTextColor(QLabel* pLabel, const QColor& color) {
+    if (!pLabel) return;
+    QPalette palette = pLabel->palette();
+    palette.setColor(QPalette::WindowText, color);
+    pLabel->setPalette(palette);
+}
+
+void SetFill(QWidget* pShape, const QColor& color) {
+    if (!pShape) return;
+    QPalette palette = pShape->palette();
+    palette.setColor(QPalette::Window, color);
+    pShape->setPalette(palette);
+    pShape->setAutoFillBackground(true);
+}
+
+void SetText(QWidget* pScreen, const char* sName, const std::string& sText) {
+    if (auto* pLabel = Part<QLabel>(pScreen, sName)) pLabel->setText(QString::fromStdString(sText));
+}
+
+QWidget* FindWindow(const std::string& sName) {
+    const QString name = QString::fromStdString(sName);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name) return w;
+        if (auto* pChild = w->findChild<QWidget*>(name)) return pChild;
+    }
+    return nullptr;
+}
+
+void SetCloseButtons(bool bLit) {
+    const std::string sScreen = CloseButtonScreen();
+    const QPixmap bottom = bLit ? QPixmap(QString::fromStdString(modGlobals::g_sSkinPath + "closebuttonbottomlit.jpg")) : QPixmap();
+    const QPixmap title = bLit ? QPixmap(QString::fromStdString(modGlobals::g_sSkinPath + "closebuttonlit.jpg")) : QPixmap();
+    if (!sScreen.empty())
+        if (auto* pButton = Part<QLabel>(FindWindow(sScreen), "imgBottomClose")) pButton->setPixmap(bottom);
+    if (auto* pButton = Part<QLabel>(FindWindow("frmTitleBar"), "imgMinClose")) pButton->setPixmap(title);
+}
+
+std::string Show(const RatingDot& dot, QWidget* pControl) {
+    if (pControl) pControl->setToolTip(QString::fromStdString(dot.sWord));
+    return dot.sPath;
+}
+
+} // namespace
+
+void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t iDefense) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam || !pScreen) return;
+
+    std::string sAbbr = pTeam->GetTeamAbbr();
+    for (char& c : sAbbr) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto* pAbbr = Part<QLabel>(pScreen, "lblTeamAbbr");
+    if (pAbbr) {
+        pAbbr->setText(QString::fromStdString(sAbbr + " "));
+        pAbbr->setAlignment((sAbbr.size() == 4 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+    if (auto* pLogo = Part<QLabel>(pScreen, "imgLogo"))
+        pLogo->setPixmap(QPixmap(QString::fromStdString(GetBlackHelmetPath(pTeam->GetTeamAbbr()))));
+
+    std::string sName = pTeam->GetFullTeamName();
+    for (char& c : sName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string sMarquee;
+    for (int i = 1; i <= 9; ++i) {
+        sMarquee += sName;
+        if (i < 9) sMarquee += i == 6 ? "  " : "    ";
+    }
+    if (auto* pMarquee = Part<QLabel>(pScreen, "lblTeamMarquee")) {
+        pMarquee->setText(QString::fromStdString(sMarquee));
+        SetTextColor(pMarquee, FromRgbValue(pTeam->GetTextColor()));
+    }
+
+    const std::int32_t lSecondary = pTeam->GetSecondaryColor();
+    const QColor accent = lSecondary == 0 ? QColor(255, 255, 255) : FromRgbValue(lSecondary);
+    for (int i = 0; i <= 5; ++i) {
+        if (iDefense == 1 && (i == 1 || i == 2)) continue;
+        const std::string sLabel = "Label2_" + std::to_string(i);
+        SetTextColor(Part<QLabel>(pScreen, sLabel.c_str()), accent);
+    }
+    SetTextColor(pAbbr, accent);
+    SetFill(Part<QWidget>(pScreen, "shColor_1"), FromRgbValue(pTeam->GetPrimaryColor()));
+    SetFill(Part<QWidget>(pScreen, "shColor_2"), FromRgbValue(lSecondary));
+}
+
+void LoadTeamHeader(const std::string& sTeamId, QWidget* pScreen) {
+    LoadTeamMarquee(sTeamId, pScreen, 0);
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam || !pScreen) return;
+    const auto pRank = modGlobals::g_oRankings->ItemById(pTeam->Id);
+    if (!pRank) return;
+    auto poll = [](std::int16_t iRank) {
+        return iRank > 25 ? std::string("NR") : modGlobalFunctions::GetOrdinalSuffix(iRank);
+    };
+    SetText(pScreen, "lblCoachPoll", poll(pRank->CoachPollRank));
+    SetText(pScreen, "lblMediaPoll", poll(pRank->MediaPollRank));
+    const long long llPrestige = static_cast<long long>(platform::RoundHalfEven(pTeam->dPrestige));
+    SetText(pScreen, "lblPrestige",
+            modRecruitScouting::GetRatingWord(pTeam->dPrestige) + " (" + std::to_string(llPrestige) + ")");
+    if (auto* pPrestige = Part<QLabel>(pScreen, "lblPrestige")) pPrestige->resize(1800 / 15, pPrestige->height());
+    SetText(pScreen, "lblSOS", modGlobalFunctions::GetOrdinalSuffix(pRank->SchedRank));
+    SetText(pScreen, "lblConfProj", modGlobalFunctions::GetOrdinalSuffix(pRank->ConfRank) + " Place");
+    SetText(pScreen, "lblRecruitRank", modGlobalFunctions::GetOrdinalSuffix(pRank->RecruitRank));
+}
+
+std::string CloseButtonScreen() {
+    if (frmTitleBar::g_iPlayerCard == 1) return "frmPlayerCard";
+    if (frmTitleBar::g_iPlayerCard == 4) return "frmPlayoffGrid";
+    static const std::map<std::int16_t, const char*> kScreens = {
+        {1, "frmDepthChart"},    {2, "frmRoster"},         {3, "frmBudget"},        {4, "frmBudgetService"},
+        {5, "frmOffFormation"},  {6, "frmDefFormation"},   {7, "frmScheduleOpp"},   {8, "frmExpectations"},
+        {10, "frmEmail"},        {20, "frmStage"},         {21, "frmWeekSchedule"}, {22, "frmPolls"},
+        {23, "frmWeekLeaders"},  {24, "frmRecruitView"},   {25, "frmLeaders"},      {26, "frmCPUPolls"},
+        {27, "frmOffGameplan"},  {28, "frmStaff"},         {29, "frmOffStrategy"},  {30, "frmDefStrategy"},
+        {31, "frmOffPlaybook"},  {32, "frmStandings"},     {33, "frmDefPlaybook"},  {34, "frmCoachHire"},
+        {35, "frmPlayerTransfer"}, {36, "frmRecruitPlayer"}, {37, "frmWatchList"},  {38, "frmWeekPostseason"},
+        {39, "frmRecruitVisit"}, {40, "frmAwards"},        {41, "frmAwardWinner"},  {42, "frmTraining"},
+        {43, "frmDefGameplan"},  {44, "frmMatchup"},       {45, "frmAcademics"},    {46, "frmOptions"},
+        {47, "frmBowlArchive"},  {48, "frmTeamPArchive"},  {49, "frmTeamRArchive"}, {50, "frmTeamLArchive"},
+        {51, "frmHSRatings"},    {52, "frmTeamHOF"},       {53, "frmReportCard"},   {54, "frmCommish"},
+        {55, "frmPlayerEdit"},   {100, "frmCreateLeague"},
+    };
+    const auto it = kScreens.find(modGlobals::g_iScreen);
+    return it == kScreens.end() ? std::string() : std::string(it->second);
+}
+
+void LightCloseButton() { SetCloseButtons(true); }
+void UnlightCloseButton() { SetCloseButtons(false); }
+
+std::string GetRatingImage(double dStars, QWidget* pControl) { return Show(GetRatingImage(dStars), pControl); }
+std::string GetScoutLevelImage(double dLevel, QWidget* pControl) { return Show(GetScoutLevelImage(dLevel), pControl); }
+std::string GetGameplanRatingImage(std::int16_t iRating, QWidget* pControl) {
+    return Show(GetGameplanRatingImage(iRating), pControl);
+}
+std::string GetDevelopRatingImage(std::int16_t iRating, QWidget* pControl) {
+    return Show(GetDevelopRatingImage(iRating), pControl);
+}
+std::string GetPercentRatingImage(double dValue, QWidget* pControl) { return Show(GetPercentRatingImage(dValue), pControl); }
+std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl) { return Show(GetServiceRankImage(iRank), pControl); }
+
+} // namespace modNavigation

@@ -1,0 +1,37 @@
+#pragma once
+// The screen side of modNavigation: the team banner and header that several
+// screens carry, the close buttons' hover pictures and the rating dots with
+// their tip words. The helpers reach a screen's parts by object name:
+//   banner: lblTeamAbbr, lblTeamMarquee, imgLogo (labels), Label2_0 .. Label2_5
+//           (labels) and shColor_1, shColor_2 (filled frames);
+//   header: also lblCoachPoll, lblMediaPoll, lblPrestige, lblSOS, lblConfProj,
+//           lblRecruitRank;
+//   close buttons: imgBottomClose inside the screen in view, imgMinClose inside
+//           frmTitleBar.
+// A part the screen lacks is skipped.
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace modNavigation {
+
+void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t iDefense);
+void LoadTeamHeader(const std::string& sTeamId, QWidget* pScreen);
+
+// The screen whose bottom close button lights up now (by the overlay mark and
+// modGlobals::g_iScreen); empty when it has none.
+std::string CloseButtonScreen();
+void LightCloseButton();
+void UnlightCloseButton();
+
+// Each sets the control's tip to the grade's word and returns the dot picture's
+// file; the caller loads it into the same control.
+std::string GetRatingImage(double dStars, QWidget* pControl);
+std::string GetScoutLevelImage(double dLevel, QWidget* pControl);
+std::string GetGameplanRatingImage(std::int16_t iRating, QWidget* pControl);
+std::string GetDevelopRatingImage(std::int16_t iRating, QWidget* pControl);
+std::string GetPercentRatingImage(double dValue, QWidget* pControl);
+std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl);
+
+} // namespace modNavigation

@@ -1,0 +1,18 @@
+// Sanitizer settings built into every test executable, so they hold however the
+// test is started (ctest, by hand, under a debugger).
+extern "C" {
+
+const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1"; }
+
+const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
+// Leaks inside system libraries that Qt loads (fontconfig, the platform plugins);
+// none of them are ours.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libQt6Gui\n"
+           "leak:libQt6Core\n"
+           "leak:libdbus\n";
+}
+
+}
