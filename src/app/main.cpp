@@ -1,8 +1,8 @@
 // Sideline: start-up. Seeds the random source, makes the user folders, installs
 // the Qt host and shows the main window.
+#include "league/modPlayerDev.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
-#include "platform/Random.h"
 #include "ui/QtHost.h"
 #include "ui/frmMain.h"
 
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    platform::Randomize();
+    modPlayerDev::ReseedRandom();
     try {
         platform::EnsureUserFolders();
     } catch (const std::exception& e) {

@@ -7,8 +7,11 @@
 #include "core/clsPlayer.h"
 #include "league/modRatings.h"
 #include "platform/Numbers.h"
+#include "platform/Random.h"
 
 namespace modPlayerDev {
+
+void ReseedRandom() { platform::Randomize(); }
 
 namespace {
 
