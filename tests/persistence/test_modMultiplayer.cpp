@@ -321,3 +321,10 @@ TEST_F(CoachFileTest, OffseasonStaffWeeksReleaseTheCoordinatorsTheCoachLetGo) {
     EXPECT_EQ(TeamA().OffCoord, 0);
     EXPECT_EQ(coord->Team, 0);
 }
+
+TEST_F(CoachFileTest, TheLeagueAbbreviationNamesAFolderOnlyInsideTheMultiplayerFolder) {
+    g_oLeague->SetLeagueAbbr("../..");
+    const fs::path p = modMultiplayer::CoachFilePath(kTeamB);
+    EXPECT_EQ(p.parent_path().parent_path(), platform::DataPath("multiplayer"));
+    EXPECT_EQ(p.filename(), "Team7.coa");
+}
