@@ -1,7 +1,9 @@
 #pragma once
 // A fixed-length text member of a record: a longer value is cut, a shorter one
 // padded with blanks, and reading it gives the text without leading or trailing
-// blanks. The save file writes Raw() as it stands.
+// blanks. The length counts characters, not bytes (texts are UTF-8 in memory and
+// one byte a character on disk), so a cut never splits a character. The save
+// file writes Raw() as it stands.
 #include <cstddef>
 #include <string>
 
@@ -16,8 +18,15 @@ public:
     }
 
     void Set(const std::string& s) {
-        m_s = s.substr(0, N);
-        m_s.resize(N, ' ');
+        std::size_t chars = 0, i = 0;
+        while (i < s.size() && chars < N) {
+            ++i;
+            while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+                ++i; // continuation bytes of the same character
+            ++chars;
+        }
+        m_s = s.substr(0, i);
+        m_s.append(N - chars, ' ');
     }
     // Trimmed on both sides.
     std::string Get() const {

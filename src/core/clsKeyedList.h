@@ -66,7 +66,8 @@ public:
         m_order.push_back(std::move(pItem));
     }
 
-    std::int16_t Count() const { return static_cast<std::int16_t>(m_order.size()); }
+    // 32-bit: the player list keeps graduates and outgrows 16 bits in a long career.
+    std::int32_t Count() const { return static_cast<std::int32_t>(m_order.size()); }
     std::size_t Size() const { return m_order.size(); }
 
     template <std::integral I>

@@ -13,13 +13,13 @@ class clsPlayer;
 
 namespace modPlayerDev {
 
+// Seeds the game's random source from the clock; called once at start-up.
+void ReseedRandom();
+
 // --- Position factors -------------------------------------------------------
 // Each divides the value by the position's factor (rounded half to even) and
 // caps the result at 100. Kickers, punters, athletes and unknown codes get the
 // value itself, capped at 100. Speed also grades Acceleration.
-// Seeds the game's random source from the clock; called once at start-up.
-void ReseedRandom();
-
 std::int16_t AdjustAgilityForPos(std::int16_t iValue, std::int16_t iPos);
 std::int16_t AdjustSpeedForPos(std::int16_t iValue, std::int16_t iPos);
 std::int16_t AdjustStrengthForPos(std::int16_t iValue, std::int16_t iPos);

@@ -55,6 +55,8 @@ TEST_F(DefPlayTest, BlitzIdsWalkTheFlagsInTheirFixedOrderAndReadTheFrontsSlots) 
         {"3-4 inside linebackers", 2, [](clsDefPlay& p) { p.BlitzMIKE = p.BlitzRILB = 1; }, {301, 401}, {"MLB", "ILB"}},
         {"nickel reads the nickel linebackers", 7, [](clsDefPlay& p) { p.BlitzMIKE = p.BlitzRILB = 1; }, {501, 502},
          {"LB1", "LB2"}},
+        {"4-6 is a split front", 3, [](clsDefPlay& p) { p.BlitzRILB = 1; }, {401}, {"ILB"}},
+        {"3-3-5 is a split front", 4, [](clsDefPlay& p) { p.BlitzMIKE = 1; }, {301}, {"MLB"}},
         {"4-4 is a split front", 6, [](clsDefPlay& p) { p.BlitzMIKE = 1; }, {301}, {"MLB"}},
         {"goal line is a split front", 9, [](clsDefPlay& p) { p.BlitzMIKE = 1; }, {301}, {"MLB"}},
         {"5-2 is not", 5, [](clsDefPlay& p) { p.BlitzRILB = 1; }, {502}, {"LB2"}},
@@ -186,6 +188,28 @@ TEST_F(DefPlayTest, ReturnTotalReadsTheTeamByIdAndCountsElevenPlaces) {
     // Team 7 stands at position 1 with an empty chart; an unknown id is an error.
     EXPECT_EQ(kick->GetSTTotal(7), 0.0);
     EXPECT_THROW(kick->GetSTTotal(42), std::invalid_argument);
+}
+
+TEST_F(DefPlayTest, TotalTakesTheReturnSumFromTheKickReturnUp) {
+    // A one-man defence and a one-man return unit whose ratings differ, so each
+    // play type shows which of the two sums it took.
+    using namespace modSimEngine;
+    auto team = AddTeams(); // id 1
+    auto de = AddPlayer(61, 9, 1);
+    auto cover = AddPlayer(62, 12, 2);
+    g_lRDE = 61;
+    team->STDepth()->SetCoverage(1, 62);
+    const double dDef = de->GetDEOverall(1), dST = cover->GetSTCover(12);
+    ASSERT_NE(dDef, dST);
+    struct Case {
+        std::int16_t iPlayType;
+        double dExpected;
+    };
+    for (const Case& c : {Case{1, dDef}, Case{2, dDef}, Case{3, dDef}, Case{4, dST}, Case{5, dST}}) {
+        clsDefPlay p; // no returners: coverage entry 1 is the only filled place
+        p.PlayType = c.iPlayType;
+        EXPECT_DOUBLE_EQ(p.GetTotal(1, 1), c.dExpected) << "type " << c.iPlayType;
+    }
 }
 
 TEST_F(DefPlayTest, PlayerOverallByCode) {

@@ -140,6 +140,28 @@ TEST_F(OffRatingSumsTest, SpecialTeamsTotalReadsTheTeamByIdAndFillsElevenWithCov
     EXPECT_EQ(play(2)->GetSTTotal(42), 0.0);
 }
 
+TEST_F(OffRatingSumsTest, TotalTakesTheSpecialTeamsSumFromTheKickOffUp) {
+    // A one-man offence and a one-man coverage unit whose ratings differ, so each
+    // play type shows which of the two sums it took.
+    auto team = AddTeams(); // id 1
+    auto qb = AddPlayer(401, 1, 1);
+    auto cover = AddPlayer(402, 12, 2);
+    modSimEngine::g_lQB = 401;
+    team->STDepth()->SetCoverage(1, 402);
+    const double dOff = qb->GetQBOverall(0), dST = cover->GetSTCover(12);
+    ASSERT_NE(dOff, dST);
+    struct Case {
+        std::int16_t iPlayType;
+        double dExpected;
+    };
+    for (const Case& c : {Case{1, dOff}, Case{2, dOff}, Case{3, dOff}, Case{4, dOff}, Case{5, dOff}, Case{6, dST},
+                          Case{7, dST}, Case{8, dST}}) {
+        clsOffPlay p; // no specialists: coverage entry 1 is the only filled place
+        p.PlayType = c.iPlayType;
+        EXPECT_DOUBLE_EQ(p.GetTotal(1), c.dExpected) << "type " << c.iPlayType;
+    }
+}
+
 TEST_F(OffRatingSumsTest, PrimaryPlayerFollowsOptionSlotOne) {
     auto team = AddTeams();
     clsOffDepth& d = *team->OffDepth();
