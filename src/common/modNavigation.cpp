@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace modNavigation {
 
@@ -71,12 +72,28 @@ bool LoadNameFile(const NameTable& table) {
     if (!reader || reader->AtEnd()) return false;
     clsNameList& list = table.pList->Get();
 
+    // One transaction for the whole file: a thousand names added one commit at
+    // a time would keep the player waiting for half a minute.
+    std::optional<platform::Database::Transaction> batch;
+    if (modDatabase::g_dbStats.IsOpen()) {
+        try {
+            batch.emplace(modDatabase::g_dbStats);
+        } catch (const std::exception&) {
+        }
+    }
     for (int i = 0; i < table.iHeadings && !reader->AtEnd(); ++i) reader->ReadItem();
     std::string sName = reader->ReadItem();
     while (!reader->AtEnd()) {
         const std::int16_t iWeight = ReadWeight(reader->ReadItem());
         if (auto lId = IdOfName(table, sName)) AddIfNew(list, *lId, iWeight, sName);
         if (!reader->AtEnd()) sName = reader->ReadItem();
+    }
+    if (batch) {
+        try {
+            batch->Commit();
+        } catch (const std::exception&) {
+            // Rolled back: the names read stay in the list; the table is as before.
+        }
     }
 
     // Names of the table that the file does not carry, in name order.

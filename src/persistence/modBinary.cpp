@@ -1,5 +1,6 @@
 #include "persistence/modBinary.h"
 
+#include "common/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
@@ -487,9 +488,12 @@ void InstallGame(SaveGameData& d) {
     for (int wk = 1; wk < kWeekSlots; ++wk)
         g_oWeekSchedule.Slot(wk).Set(d.apWeeks[static_cast<std::size_t>(wk)]);
 
-    // What the file does not carry: the name pools and the play catalogue.
+    // What the file does not carry: the name pools, the league row with its
+    // conferences, the play catalogue and the morale rules.
     modNavigation::LoadNameFiles();
+    modLeagueSetup::LoadLeagueInfo();
     modPlays::BuildPlayCatalogue();
+    modLeagueSetup::LoadMoraleTable();
 
     // In a single-player league the computer looks after every other team's roster.
     if (g_oConfig->iMultiplayer == 0)

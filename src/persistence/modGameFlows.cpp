@@ -2,6 +2,7 @@
 
 #include "common/modAudio.h"
 #include "common/modLeagueSetup.h"
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
@@ -12,6 +13,7 @@
 #include "stats/modDBStats.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace modGameFlows {
@@ -79,7 +81,7 @@ public:
 
 // The pictures, style sheets and empty folders of a save's pages. Nothing here
 // is part of the saved league, so a failure is passed over.
-void RefreshSaveAssets(const fs::path& folder) {
+void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
     std::error_code ec;
     for (const char* s : {"playercard", "reports", "htmlfiles", "helmets", "fac", "players"})
         fs::create_directories(folder / s, ec);
@@ -88,10 +90,15 @@ void RefreshSaveAssets(const fs::path& folder) {
     for (const char* s : {"sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
         if (!fs::exists(folder / "htmlfiles" / s, ec))
             CopyFileIfExists(platform::AssetPath(std::string("\\htmlfiles\\") + s), folder / "htmlfiles" / s);
+    // Each team's helmet under the name the pages use; a load refreshes them all.
     for (const auto& p : *modGlobals::g_oTeams) {
-        const std::string sGif = platform::SafeFileName(p->GetTeamAbbr() + "-t.gif");
-        if (!fs::exists(folder / "helmets" / sGif, ec))
-            CopyFileIfExists(platform::AssetPath("\\graphics\\helmets\\team\\") / sGif, folder / "helmets" / sGif);
+        std::string sName;
+        for (char c : p->GetTeamAbbr())
+            sName += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const fs::path target = platform::ChildPath(folder / "helmets", sName + "-t.gif");
+        const std::string sSource = modNavigation::GetHelmetPath(p->GetTeamAbbr());
+        if (!sSource.empty() && (bRefreshHelmets || !fs::exists(target, ec)))
+            CopyFileIfExists(sSource, target);
     }
     CopyFileIfExists(platform::AssetPath("\\reports\\styles.css"), folder / "reports" / "styles.css");
     if (!fs::exists(folder / "fac" / "alumni.jpg", ec)) {
@@ -228,7 +235,7 @@ std::int16_t SaveGame() {
     }
     g_sSaveFolder = folder.filename().string();
     g_sSaveFile = sFile;
-    RefreshSaveAssets(folder);
+    RefreshSaveAssets(folder, false);
     return 1;
 }
 
@@ -275,6 +282,13 @@ std::int16_t LoadSave(const std::string& sSaveName) {
             platform::Database dbSetup, dbStats;
             dbSetup.Open(stagedSetup);
             dbStats.Open(stagedStats);
+            // The tables the load reads besides the save file.
+            for (const char* sTable : {"League", "Conference", "Teams"})
+                if (!dbStats.TableExists(sTable))
+                    throw platform::FileFormatError(std::string("its stats.dat has no table ") + sTable);
+            for (const char* sTable : {"City", "Morale"})
+                if (!dbSetup.TableExists(sTable))
+                    throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
             platform::BinaryReader r = platform::BinaryReader::FromFile(file);
             pData = modBinary::ReadSaveFile(r, dbStats, dbSetup);
         } catch (const std::exception& e) {
@@ -305,6 +319,7 @@ std::int16_t LoadSave(const std::string& sSaveName) {
         modDatabase::OpenSetupDatabase();
         modDatabase::OpenStatsDatabase();
         modMultiplayer::ClearDeletedEmails();
+        modLeagueSetup::CountPlayerPhotos();
         modBinary::InstallGame(*pData);
         LoadFixUps(modGlobals::g_oConfig->iVersion);
     } catch (const std::exception& e) {
@@ -317,7 +332,7 @@ std::int16_t LoadSave(const std::string& sSaveName) {
     }
     g_sSaveFolder = folder.filename().string();
     g_sSaveFile = file.filename().string();
-    RefreshSaveAssets(folder);
+    RefreshSaveAssets(folder, true);
     return 1;
 }
 

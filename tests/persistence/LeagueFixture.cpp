@@ -20,14 +20,16 @@ void CreateDatabases(const fs::path& setup, const fs::path& stats, const std::ve
         db.Open(setup, true);
         db.ExecuteScript("CREATE TABLE City (Id INTEGER PRIMARY KEY, CityName TEXT, State TEXT, Abbr TEXT);"
                          "INSERT INTO City VALUES (11, ' Springfield ', 'Ohio', 'OH');"
-                         "INSERT INTO City VALUES (12, 'Riverton', 'Atlantis', 'AT');");
+                         "INSERT INTO City VALUES (12, 'Riverton', 'Atlantis', 'AT');"
+                         "CREATE TABLE Morale (Id INTEGER PRIMARY KEY, Phrase TEXT, pos TEXT, Morale INTEGER);"
+                         "INSERT INTO Morale VALUES (1, 'Happy to play', 'QB', 2);");
     }
     platform::Database db;
     db.Open(stats, true);
     db.ExecuteScript("CREATE TABLE League (Id INTEGER PRIMARY KEY, LeagueName TEXT, LeagueAbr TEXT, ChampGame TEXT);"
                      "INSERT INTO League VALUES (1, 'Test League', 'TL', 'Bowl');"
-                     "CREATE TABLE Conference (Id INTEGER PRIMARY KEY, ConfName TEXT, ConfAbbr TEXT, Prestige INTEGER);"
-                     "INSERT INTO Conference VALUES (1, 'East', 'E', 0), (6, 'West', 'W', 0), (7, 'North', 'N', 0);"
+                     "CREATE TABLE Conference (Id INTEGER PRIMARY KEY, ConfName TEXT, ConfAbbr TEXT, Divs INTEGER, Prestige INTEGER);"
+                     "INSERT INTO Conference VALUES (1, 'East', 'E', 1, 0), (6, 'West', 'W', 2, 0), (7, 'North', 'N', 1, 0);"
                      "CREATE TABLE Teams (Id INTEGER PRIMARY KEY, SchoolName TEXT, Nickname TEXT, Abbr TEXT,"
                      " Conference INTEGER, Division INTEGER, Capacity INTEGER, CityId INTEGER, PrimaryColor INTEGER,"
                      " SecondaryColor INTEGER);"

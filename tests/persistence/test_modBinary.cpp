@@ -58,6 +58,12 @@ TEST_F(SaveFileTest, SmallLeagueSurvivesSaveAndLoadFieldForField) {
     EXPECT_EQ(FirstDifference(ReadBytes(again), before), -1);
 
     EXPECT_EQ(g_oLeague->GetSaveName(), "Small League");
+    // Rebuilt from the databases: the league row, its conferences and the morale rules.
+    EXPECT_EQ(g_oLeague->GetLeagueName(), "Test League");
+    EXPECT_EQ(g_oLeague->GetLeagueAbbr(), "TL");
+    EXPECT_EQ(g_oConferences->Count(), 3);
+    EXPECT_EQ(g_oMoraleList->Count(), 1);
+    EXPECT_GT(g_oOffPlays->Count(), 0);
     EXPECT_EQ(g_oConfig->GetStage(), "Season");
     EXPECT_EQ(g_oConfig->iYear, 2012);
     ASSERT_EQ(g_oTeams->Count(), 2);

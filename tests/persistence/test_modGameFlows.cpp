@@ -216,3 +216,33 @@ TEST_F(GameFlowTest, NewLeagueClosesTheDatabasesOnlyWhenALeagueIsOpen) {
     modGameFlows::NewLeague(); // no league open now
     EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
 }
+
+// The league template and the pictures the build lays into the program folder.
+TEST_F(GameFlowTest, SaveAndLoadWithTheLeagueTemplateAndTheProgramsPictures) {
+    const fs::path program = testing_support::TempFolders::AssetSource();
+    if (!fs::exists(program / "pstats.dat") || !fs::exists(program / "psetup.dat"))
+        GTEST_SKIP() << "the league template is not built";
+    platform::SetProgramFolder(program);
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    fs::copy_file(program / "psetup.dat", modDatabase::SetupDatabasePath(), fs::copy_options::overwrite_existing);
+    fs::copy_file(program / "pstats.dat", modDatabase::StatsDatabasePath(), fs::copy_options::overwrite_existing);
+    modDatabase::OpenSetupDatabase();
+    modDatabase::OpenStatsDatabase();
+    g_oTeams->Item(1)->SetTeamAbbr("SABL");
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_TRUE(fs::exists(folder / "helmets" / "sabl-t.gif"));
+    EXPECT_TRUE(fs::exists(folder / "htmlfiles" / "styles.css"));
+    EXPECT_TRUE(fs::exists(folder / "htmlfiles" / "checkmark.jpg"));
+
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    auto team = g_oTeams->ItemById(kTeamA);
+    EXPECT_EQ(team->GetTeamName(), "Sabal Coast");
+    EXPECT_EQ(team->GetNickname(), "Skimmers");
+    EXPECT_EQ(team->GetCity(), "Pensacola");
+    EXPECT_EQ(team->GetState(), "FL");
+    EXPECT_EQ(team->lCapacity, 97500);
+    EXPECT_EQ(g_oTeams->ItemById(kTeamB)->GetTeamAbbr(), "CTEC");
+    EXPECT_TRUE(fs::exists(folder / "helmets" / "ctec-t.gif"));
+}
