@@ -13,6 +13,12 @@
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modGameplan.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace modMultiplayer {
@@ -27,9 +33,12 @@ using platform::BinaryReader;
 using platform::BinaryWriter;
 using platform::FileFormatError;
 
-// The coach file of this program: a version and the team's password follow
-// the week, so a file is only taken from whoever knows the team's password.
-constexpr std::int16_t kCoachFileVersion = 2;
+// The coach file of this program: a version follows the week, and the file
+// ends with a signature keyed with the team's password, so the commissioner only
+// takes a file from whoever knows the password, while the password itself never
+// stands in a file that the other coaches can read.
+constexpr std::int16_t kCoachFileVersion = 3;
+constexpr std::size_t kSignatureSize = 32;
 constexpr std::int16_t kSwitchMarker = 87;
 constexpr std::size_t kLeagueNameWidth = 75;
 constexpr std::size_t kStageWidth = 20;
@@ -63,6 +72,19 @@ const std::array<std::pair<SwitchGet, SwitchSet>, 9> kSwitches = {{
     {&clsOptions::GetHumanAcademicsAI, &clsOptions::SetHumanAcademicsAI},
 }};
 
+// HMAC-SHA-256 of the file's bytes, keyed with the team and its password.
+std::array<std::uint8_t, kSignatureSize> Signature(std::int16_t iTeam, std::int16_t iPassword,
+                                                    const std::vector<std::uint8_t>& bytes) {
+    const std::string sKey = "sideline coach file " + std::to_string(iTeam) + " " + std::to_string(iPassword);
+    std::array<std::uint8_t, kSignatureSize> mac{};
+    unsigned int nLength = 0;
+    if (!HMAC(EVP_sha256(), sKey.data(), static_cast<int>(sKey.size()), bytes.data(), bytes.size(), mac.data(),
+              &nLength) ||
+        nLength != kSignatureSize)
+        throw FileFormatError("the coach file cannot be signed");
+    return mac;
+}
+
 // ---------------------------------------------------------------- export
 
 std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
@@ -74,7 +96,6 @@ std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
     w.WriteFixedText(g_oConfig->GetStage(), kStageWidth);
     w.WriteInt16(g_oConfig->iWeek);
     w.WriteInt16(kCoachFileVersion);
-    w.WriteInt16(team.iPassword);
     modRecTeamSettings::Layout().Write(team, w);
 
     auto pCoach = g_oCoaches->ItemById(team.HeadCoach);
@@ -119,7 +140,10 @@ std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
     w.WriteInt16(kSwitchMarker);
     for (const auto& [get, set] : kSwitches)
         w.WriteInt16(((*g_oOptions).*get)(t));
-    return w.Bytes();
+    std::vector<std::uint8_t> bytes = w.Bytes();
+    const auto signature = Signature(team.Id, team.iPassword, bytes);
+    bytes.insert(bytes.end(), signature.begin(), signature.end());
+    return bytes;
 }
 
 // The season's checks: both active game plans valid and the lineup complete.
@@ -153,7 +177,7 @@ bool TeamCanPlay(clsTeam& team) {
 // Everything a coach file holds, read and checked before any of it is applied.
 struct CoachFile {
     std::string sLeague, sStage;
-    std::int16_t iTeam = 0, iWeek = 0, iVersion = 0, iPassword = 0;
+    std::int16_t iTeam = 0, iWeek = 0, iVersion = 0;
     RecordValues settings;
     std::vector<std::int32_t> alRosterIds;
     std::shared_ptr<ClsOffFullPlaybook> pOffBook;
@@ -188,7 +212,6 @@ void ReadHeader(BinaryReader& r, CoachFile& f) {
     f.sStage = r.ReadFixedText(kStageWidth);
     f.iWeek = r.ReadInt16();
     f.iVersion = r.ReadInt16();
-    f.iPassword = r.ReadInt16();
 }
 
 void ReadBody(BinaryReader& r, CoachFile& f) {
@@ -467,6 +490,16 @@ void ExportCoachFile(std::int16_t iTeam) {
     }
 }
 
+static std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileFormatError("cannot open " + path.string());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw FileFormatError("cannot read " + path.string());
+    return bytes;
+}
+
 std::int16_t ImportCoachFile(std::int16_t iTeam) {
     using namespace modGlobals;
     const fs::path path = CoachFilePath(iTeam);
@@ -475,7 +508,13 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
         return -1;
     auto pTeam = g_oTeams->ItemById(iTeam);
     try {
-        BinaryReader r = BinaryReader::FromFile(path);
+        const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+        if (bytes.size() < kSignatureSize)
+            throw FileFormatError(path.filename().string() + " is truncated or damaged");
+        const auto split = bytes.end() - static_cast<std::ptrdiff_t>(kSignatureSize);
+        const std::vector<std::uint8_t> signature(split, bytes.end());
+        const std::vector<std::uint8_t> body(bytes.begin(), split);
+        BinaryReader r(body, path.filename().string());
         CoachFile f;
         ReadHeader(r, f);
         if (Trim(f.sLeague) != g_oLeague->GetLeagueName())
@@ -490,8 +529,9 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
             throw FileFormatError(path.filename().string() + " was made by another version of Sideline");
         if (!pTeam)
             throw Refused("the league has no team " + std::to_string(iTeam));
-        if (f.iPassword != pTeam->iPassword)
-            throw Refused("it does not carry the team's password");
+        const auto expected = Signature(iTeam, pTeam->iPassword, body);
+        if (CRYPTO_memcmp(expected.data(), signature.data(), kSignatureSize) != 0)
+            throw Refused("it is damaged, or not signed with the team's password");
         ReadBody(r, f);
         CheckAgainstLeague(f, *pTeam);
         Apply(f, *pTeam);

@@ -146,12 +146,15 @@ TEST_F(CoachFileTest, ExportWritesTheWholeFileUnderTheLeaguesFolder) {
     EXPECT_EQ(I16(b, 75), kTeamA);
     EXPECT_EQ(Text(b, 77, 20), "Training Camp       ");
     EXPECT_EQ(I16(b, 97), 5);
-    EXPECT_EQ(I16(b, 99), 2);          // the coach file's format
-    EXPECT_EQ(I16(b, 101), 1234 + kTeamA); // the team's password
-    EXPECT_EQ(I16(b, 103), kTeamA);    // the team settings follow
-    // The file ends with the deleted e-mails and the task switches.
-    ASSERT_GT(b.size(), 40u);
-    const std::size_t nEnd = b.size();
+    EXPECT_EQ(I16(b, 99), 3);          // the coach file's format
+    EXPECT_EQ(I16(b, 101), kTeamA);    // the team settings follow
+    // The password itself is nowhere in the file.
+    const std::int16_t iPassword = 1234 + kTeamA;
+    const std::uint8_t pw[2] = {static_cast<std::uint8_t>(iPassword & 0xFF), static_cast<std::uint8_t>(iPassword >> 8)};
+    EXPECT_EQ(std::search(b.begin(), b.end(), pw, pw + 2), b.end());
+    // The file ends with the deleted e-mails, the task switches and the 32-byte signature.
+    ASSERT_GT(b.size(), 72u);
+    const std::size_t nEnd = b.size() - 32;
     EXPECT_EQ(I32(b, nEnd - 28), 1);
     EXPECT_EQ(I32(b, nEnd - 24), 2);
     EXPECT_EQ(I16(b, nEnd - 20), 87);
@@ -283,7 +286,7 @@ TEST_F(CoachFileTest, AFileThatDoesNotFitTheTeamIsRefusedWhole) {
         ExpectRefused(sReason);
         fs::remove(path);
     };
-    refuse("does not carry the team's password", [&] { team.iPassword = 9999; }, [&] { team.iPassword = 1234 + kTeamA; });
+    refuse("not signed with the team's password", [&] { team.iPassword = 9999; }, [&] { team.iPassword = 1234 + kTeamA; });
     refuse("player 2010", [&] { team.OffDepth()->SetQB(2, 2010); }, [&] { team.OffDepth()->SetQB(2, 1011); });
     refuse("player 2011", [&] { g_oPlayers->ItemById(2011)->Team = kTeamA; auto e = std::make_shared<clsRosterPlayer>(); e->lId = 2011; team.RosterPlayer()->Add(e); },
            [&] { g_oPlayers->ItemById(2011)->Team = kTeamB; team.RosterPlayer()->Delete(std::string("2011")); });
@@ -297,16 +300,22 @@ TEST_F(CoachFileTest, AFileThatDoesNotFitTheTeamIsRefusedWhole) {
 TEST_F(CoachFileTest, ADamagedFileIsRefusedAndStaysWhereItIs) {
     Export();
     const Bytes good = ReadFile(path);
-    for (std::size_t nKeep : {std::size_t{50}, std::size_t{3000}, good.size() - 1}) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(nKeep));
-        ExpectRefused("truncated");
-    }
     Bytes longer = good;
     longer.push_back(0);
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(longer.data()), static_cast<std::streamsize>(longer.size()));
-    ExpectRefused("unexpected bytes");
+    Bytes flipped = good;
+    flipped[good.size() / 2] ^= 0x01;
+    struct Case { Bytes bytes; const char* sReason; };
+    for (const Case& c : std::vector<Case>{
+             {Bytes(good.begin(), good.begin() + 50), "truncated"},
+             {Bytes(good.begin(), good.begin() + 3000), "damaged, or not signed"},
+             {Bytes(good.begin(), good.end() - 1), "damaged, or not signed"},
+             {longer, "damaged, or not signed"},
+             {flipped, "damaged, or not signed"},
+         }) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+        ExpectRefused(c.sReason);
+    }
 }
 
 TEST_F(CoachFileTest, OffseasonStaffWeeksReleaseTheCoordinatorsTheCoachLetGo) {
