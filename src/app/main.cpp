@@ -1,9 +1,11 @@
 // Sideline: start-up. Seeds the random source, makes the user folders, installs
 // the Qt host and shows the main window.
 #include "league/modPlayerDev.h"
+#include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "ui/QtHost.h"
+#include "ui/frmCommonDiag.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -25,8 +27,15 @@ int main(int argc, char** argv) {
     frmMain mainWindow;
     QtHost host(&mainWindow);
     platform::SetHost(&host);
+    // The load and delete flows pick a save through the in-game dialog, which
+    // lists the save folders itself.
+    modGameFlows::SetSavePicker([](modGameFlows::eSavePick eKind, const std::string&, const std::vector<std::string>&) {
+        return eKind == modGameFlows::eSavePick::Delete ? frmCommonDiag::LoadDeleteGames()
+                                                        : frmCommonDiag::LoadSaveGames();
+    });
     mainWindow.show();
     const int rc = app.exec();
+    modGameFlows::SetSavePicker(nullptr);
     platform::SetHost(nullptr);
     return rc;
 }

@@ -246,7 +246,7 @@ std::int16_t LoadGame(std::int16_t iFromTitle) {
     modAudio::PlaySoundFile(true, "\\audio\\interface\\open.wav");
     if (!Picker())
         return 0;
-    const auto sChoice = Picker()("Please select the save game to load.", ListSaveGames());
+    const auto sChoice = Picker()(eSavePick::Load, "Please select the save game to load.", ListSaveGames());
     if (!sChoice)
         return 0; // declined: nothing happens
     return LoadSave(*sChoice);
@@ -341,7 +341,7 @@ std::int16_t LoadSave(const std::string& sSaveName) {
 void DeleteSavedGame() {
     if (!Picker())
         return;
-    const auto sChoice = Picker()("Please select the game to delete.", ListSaveGames());
+    const auto sChoice = Picker()(eSavePick::Delete, "Please select the game to delete.", ListSaveGames());
     if (!sChoice)
         return; // declined: nothing happens
     DeleteSave(*sChoice);

@@ -27,7 +27,8 @@ extern std::string g_sSaveFile;
 // The picker the load and delete flows show: a prompt and the saves to choose
 // from; the chosen name, or nothing when the user declines. The screens install
 // the in-game dialog; without one every pick is declined.
-using SavePicker = std::function<std::optional<std::string>(const std::string& sPrompt,
+enum class eSavePick { Load, Delete };
+using SavePicker = std::function<std::optional<std::string>(eSavePick eKind, const std::string& sPrompt,
                                                               const std::vector<std::string>& asSaves)>;
 void SetSavePicker(SavePicker picker);
 

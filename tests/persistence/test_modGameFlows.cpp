@@ -33,7 +33,7 @@ struct GameFlowTest : ::testing::Test {
     std::optional<std::string> answer;
 
     void SetUp() override {
-        modGameFlows::SetSavePicker([this](const std::string&, const std::vector<std::string>& asSaves) {
+        modGameFlows::SetSavePicker([this](modGameFlows::eSavePick, const std::string&, const std::vector<std::string>& asSaves) {
             picked = asSaves;
             return answer;
         });
