@@ -17,8 +17,6 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace modMultiplayer {
@@ -490,16 +488,6 @@ void ExportCoachFile(std::int16_t iTeam) {
     }
 }
 
-static std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileFormatError("cannot open " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw FileFormatError("cannot read " + path.string());
-    return bytes;
-}
-
 std::int16_t ImportCoachFile(std::int16_t iTeam) {
     using namespace modGlobals;
     const fs::path path = CoachFilePath(iTeam);
@@ -508,7 +496,7 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
         return -1;
     auto pTeam = g_oTeams->ItemById(iTeam);
     try {
-        const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+        const std::vector<std::uint8_t> bytes = platform::ReadFileBytes(path);
         if (bytes.size() < kSignatureSize)
             throw FileFormatError(path.filename().string() + " is truncated or damaged");
         const auto split = bytes.end() - static_cast<std::ptrdiff_t>(kSignatureSize);

@@ -21,14 +21,18 @@ static_assert(std::endian::native == std::endian::little, "the file formats are 
 BinaryReader::BinaryReader(std::vector<std::uint8_t> bytes, std::string sName)
     : m_bytes(std::move(bytes)), m_sName(std::move(sName)) {}
 
-BinaryReader BinaryReader::FromFile(const fs::path& path) {
+std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw FileFormatError("cannot open " + path.string());
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         throw FileFormatError("cannot read " + path.string());
-    return BinaryReader(std::move(bytes), path.filename().string());
+    return bytes;
+}
+
+BinaryReader BinaryReader::FromFile(const fs::path& path) {
+    return BinaryReader(ReadFileBytes(path), path.filename().string());
 }
 
 void BinaryReader::Require(std::size_t n) const {
