@@ -1,24 +1,6 @@
 #include "core/clsPlayerAttr.h"
 
-#include "common/modRandom.h"
 #include "platform/Numbers.h"
-
-std::int16_t clsPlayerAttr::Read(const Levels& ai, std::int16_t iIndex) {
-    if (iIndex < 1 || iIndex > 5)
-        return 0;
-    return ai[static_cast<std::size_t>(iIndex)];
-}
-
-void clsPlayerAttr::Store(Levels& ai, std::int16_t iValue, std::int16_t iIndex) {
-    if (iIndex < 1 || iIndex > 5)
-        return;
-    // A value never scouted (0 or less) comes out as a low guess of 1 to 10.
-    if (iValue > 99)
-        iValue = 99;
-    else if (iValue <= 0)
-        iValue = static_cast<std::int16_t>(modRandom::RandomInteger(1, 10));
-    ai[static_cast<std::size_t>(iIndex)] = iValue;
-}
 
 std::int32_t clsPlayerAttr::GetDefReturn() const {
     return platform::CLng(0.25 * Acceleration + 0.75 * Speed);

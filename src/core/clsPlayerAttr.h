@@ -4,6 +4,8 @@
 // members that nothing limits; fourteen of the attributes also keep what a
 // team's scouts see of them at scouting levels 1 to 5, reached through a getter
 // and a setter that keeps the stored value between 1 and 99.
+#include "core/ScoutedLevels.h"
+
 #include <array>
 #include <cstdint>
 
@@ -74,9 +76,9 @@ public:
     void RestoreLevel(int iRating, std::int16_t iIndex, std::int16_t iValue);
 
 private:
-    using Levels = std::array<std::int16_t, 6>; // entry 0 unused
-    static std::int16_t Read(const Levels& ai, std::int16_t iIndex);
-    static void Store(Levels& ai, std::int16_t iValue, std::int16_t iIndex);
+    using Levels = ScoutedLevels::Levels;
+    static std::int16_t Read(const Levels& ai, std::int16_t iIndex) { return ScoutedLevels::Read(ai, iIndex); }
+    static void Store(Levels& ai, std::int16_t iValue, std::int16_t iIndex) { ScoutedLevels::Store(ai, iValue, iIndex); }
     static Levels clsPlayerAttr::*LevelMember(int iRating);
 
     Levels m_aiAggressiveness{};

@@ -1,24 +1,5 @@
 #include "core/clsPlayerSkills.h"
 
-#include "common/modRandom.h"
-
-std::int16_t clsPlayerSkills::Read(const Levels& ai, std::int16_t iIndex) {
-    if (iIndex < 1 || iIndex > 5)
-        return 0;
-    return ai[static_cast<std::size_t>(iIndex)];
-}
-
-void clsPlayerSkills::Store(Levels& ai, std::int16_t iValue, std::int16_t iIndex) {
-    if (iIndex < 1 || iIndex > 5)
-        return;
-    // A value never scouted (0 or less) comes out as a low guess of 1 to 10.
-    if (iValue > 99)
-        iValue = 99;
-    else if (iValue <= 0)
-        iValue = static_cast<std::int16_t>(modRandom::RandomInteger(1, 10));
-    ai[static_cast<std::size_t>(iIndex)] = iValue;
-}
-
 clsPlayerSkills::Levels clsPlayerSkills::*clsPlayerSkills::LevelMember(int iRating) {
     static constexpr std::array<Levels clsPlayerSkills::*, kScoutedRatings> kLevels = {
         &clsPlayerSkills::m_aiHands,

@@ -1,0 +1,18 @@
+#pragma once
+// What a team's scouts see of one rating: a value per scouting level 1 to 5
+// (entry 0 unused). Both rating sets of a player keep their scouted values so.
+#include <array>
+#include <cstdint>
+
+namespace ScoutedLevels {
+
+using Levels = std::array<std::int16_t, 6>;
+
+// A level outside 1 to 5 reads 0.
+std::int16_t Read(const Levels& ai, std::int16_t iIndex);
+// Keeps the stored value between 1 and 99: above 99 stores 99, and a value never
+// scouted (0 or less) comes out as a low guess of 1 to 10. A level outside 1 to
+// 5 stores nothing.
+void Store(Levels& ai, std::int16_t iValue, std::int16_t iIndex);
+
+} // namespace ScoutedLevels
