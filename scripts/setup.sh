@@ -31,6 +31,8 @@ sideline_build() {
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   local launcher=()
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Let a fresh clone in another folder reuse what an earlier build compiled.
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
   if [ ! -f "$SIDELINE_BUILD_DIR/build.ninja" ]; then
     cmake -S "$root" -B "$SIDELINE_BUILD_DIR" -G Ninja "${launcher[@]}" $SIDELINE_CMAKE_ARGS
   fi
