@@ -19,4 +19,17 @@ std::int16_t ReadTable(const CardTable& aTable, const CardTable* pReRollTable, s
     return e.iRow;
 }
 
+std::int16_t ReadCard(std::span<const CardLine> aLines, std::string_view sCode, std::int32_t lRoll,
+                      std::string_view sMode, std::int16_t iScrambleLevel) {
+    if (const CardLine* pOnly = FindLine(aLines, sCode, '-'))
+        return ReadTable(pOnly->aEntries, nullptr, lRoll, iScrambleLevel);
+    const CardLine* pK = FindLine(aLines, sCode, 'K');
+    if (sMode != "R")
+        return pK != nullptr ? ReadTable(pK->aEntries, nullptr, lRoll) : 0;
+    const CardLine* pR = FindLine(aLines, sCode, 'R');
+    if (pR == nullptr)
+        return 0;
+    return ReadTable(pR->aEntries, pK != nullptr ? &pK->aEntries : nullptr, lRoll);
+}
+
 } // namespace dicecards

@@ -79,6 +79,13 @@ constexpr const CardLine* FindLine(std::span<const CardLine> aLines, std::string
 std::int16_t ReadTable(const CardTable& aTable, const CardTable* pReRollTable, std::int32_t lRoll,
                        std::int16_t iScrambleLevel = 0);
 
+// Reads the card sCode of a family. A card with one table ('-') is read at the
+// scramble level. Otherwise mode "R" reads the R table, re-rolling into the
+// card's K table on a K entry, and any other mode reads the K table. 0 for a code
+// the family lacks, a table the card lacks, or a roll that is not a d66 value.
+std::int16_t ReadCard(std::span<const CardLine> aLines, std::string_view sCode, std::int32_t lRoll,
+                      std::string_view sMode = "R", std::int16_t iScrambleLevel = 0);
+
 // Compile-time checks over a family.
 template <typename Pred>
 constexpr bool EveryEntry(std::span<const CardLine> aLines, Pred pred) {

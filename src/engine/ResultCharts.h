@@ -148,4 +148,33 @@ constexpr bool EveryCell(const ChartBand& band, Pred pred) {
     return true;
 }
 
+// The shape every medium and long pass chart shares: rows 1 and 2 gain the whole
+// field, rows 26 and 27 only hand the play back as a scramble, rows 28 to 30 are
+// sacks, row 35 always throws a flag, and no other row scrambles.
+constexpr bool PassChartShape(const ChartBand& band) {
+    return EveryCell(band, [](int iRow, int, const ChartCell& c) {
+        if (iRow <= 2)
+            return c.eTerm == eYardTerm::Fixed && c.iYards == 100 && c.fFlags == 0;
+        if (iRow == 26 || iRow == 27)
+            return c.eTerm == eYardTerm::None && c.fFlags == flag::SCR;
+        if (iRow >= 28 && iRow <= 30)
+            return c.Has(flag::SACK);
+        if (iRow == 35)
+            return c.Has(flag::PEN);
+        return !c.Has(flag::SCR);
+    });
+}
+
+// Every run cell writes a yardage and sets at most OB, FUM, INJ and the penalty
+// flag A; random losses stand only in rows 28 to 30.
+constexpr bool RunChartShape(const ChartBand& band) {
+    return EveryCell(band, [](int iRow, int, const ChartCell& c) {
+        if (c.eTerm != eYardTerm::Fixed && c.eTerm != eYardTerm::RandomLoss)
+            return false;
+        if (c.eTerm == eYardTerm::RandomLoss && (iRow < 28 || iRow > 30))
+            return false;
+        return (c.fFlags & ~(flag::OB | flag::FUM | flag::INJ | flag::A)) == 0;
+    });
+}
+
 } // namespace resultcharts

@@ -29,14 +29,10 @@ std::span<const CardLine> CardLines() {
 }
 
 std::int16_t ReadCard(std::int16_t iCode, std::int32_t lRoll, std::string_view sMode) {
-    const std::string sCode = std::to_string(iCode);
-    const CardLine* pR = FindLine(kLines, sCode, 'R');
-    if (pR == nullptr)
-        pR = FindLine(kLines, "2", 'R');
-    const CardLine* pK = FindLine(kLines, pR->sCode, 'K');
-    if (sMode == "R")
-        return ReadTable(pR->aEntries, pK != nullptr ? &pK->aEntries : nullptr, lRoll);
-    return pK != nullptr ? ReadTable(pK->aEntries, nullptr, lRoll) : 0;
+    std::string sCode = std::to_string(iCode);
+    if (FindLine(kLines, sCode, 'R') == nullptr)
+        sCode = "2";
+    return dicecards::ReadCard(kLines, sCode, lRoll, sMode);
 }
 
 } // namespace modCardsFB

@@ -55,13 +55,11 @@ std::int16_t ScrambleLevel(double dScrambling) {
 }
 
 std::int16_t ReadPassingCard(std::string_view sCode, std::int32_t lRoll, std::int16_t iScrambleLevel) {
-    const CardLine* p = FindLine(kPassing, sCode, '-');
-    return p != nullptr ? ReadTable(p->aEntries, nullptr, lRoll, iScrambleLevel) : 0;
+    return dicecards::ReadCard(kPassing, sCode, lRoll, "R", iScrambleLevel);
 }
 
 std::int16_t ReadScrambleCard(std::string_view sCode, std::int32_t lRoll) {
-    const CardLine* p = FindLine(kScramble, sCode, '-');
-    return p != nullptr ? ReadTable(p->aEntries, nullptr, lRoll) : 0;
+    return dicecards::ReadCard(kScramble, sCode, lRoll);
 }
 
 } // namespace modCardsQB

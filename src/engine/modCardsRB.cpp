@@ -50,13 +50,7 @@ bool HasCard(std::string_view sCode) {
 }
 
 std::int16_t ReadCard(std::string_view sCode, std::int32_t lRoll, std::string_view sMode) {
-    const CardLine* pR = FindLine(kLines, sCode, 'R');
-    if (pR == nullptr)
-        return 0;
-    const CardLine* pK = FindLine(kLines, sCode, 'K');
-    if (sMode == "R")
-        return ReadTable(pR->aEntries, pK != nullptr ? &pK->aEntries : nullptr, lRoll);
-    return pK != nullptr ? ReadTable(pK->aEntries, nullptr, lRoll) : 0;
+    return dicecards::ReadCard(kLines, sCode, lRoll, sMode);
 }
 
 } // namespace modCardsRB

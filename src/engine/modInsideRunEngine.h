@@ -14,9 +14,7 @@ namespace modInsideRunEngine {
 
 // The 36 charts, bands "1To9", "10To29", "30To74" and "75To99".
 const resultcharts::ChartFamily& InsideRunCharts();
-
-// The chart for the yards to the goal, iAdvantage and iDPlayType.
-resultcharts::ChartKey InsideRunChartKey(std::int16_t iTotalDistance, std::int16_t iAdvantage, std::int16_t iDPlayType);
+// The chart of a situation: resultcharts::KeyFor(InsideRunCharts(), ...).
 
 // One chart call: writes the row's cell into the play and may set flag A; a row
 // outside 1 to 36 writes nothing. Never clears anything.

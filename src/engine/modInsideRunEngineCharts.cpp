@@ -1,6 +1,8 @@
 // The 36 inside-run result charts, row by row.
 #include "engine/modInsideRunEngine.h"
 
+#include <algorithm>
+
 namespace modInsideRunEngine {
 
 namespace {
@@ -182,22 +184,11 @@ constexpr std::array<ChartBand, 4> kTables = {kBand1To9, kBand10To29, kBand30To7
 
 constexpr ChartFamily kFamily{"InsideRunChart", kBands, kTables};
 
-// Every run cell writes a yardage and sets at most OB, FUM, INJ and the penalty
-// flag A; random losses stand only in rows 28 to 30.
-constexpr bool RunShape(const ChartBand& band) {
-    return EveryCell(band, [](int iRow, int, const ChartCell& c) {
-        if (c.eTerm != eYardTerm::Fixed && c.eTerm != eYardTerm::RandomLoss)
-            return false;
-        if (c.eTerm == eYardTerm::RandomLoss && (iRow < 28 || iRow > 30))
-            return false;
-        return (c.fFlags & ~(OB | FUM | INJ | A)) == 0;
-    });
-}
-static_assert(RunShape(kBand1To9) && RunShape(kBand10To29) && RunShape(kBand30To74) && RunShape(kBand75To99));
+static_assert(std::ranges::all_of(kTables, RunChartShape));
 // No inside-run cell draws a random loss.
 constexpr auto kFixedYards = [](int, int, const ChartCell& c) { return c.eTerm == eYardTerm::Fixed; };
-static_assert(EveryCell(kBand1To9, kFixedYards) && EveryCell(kBand10To29, kFixedYards) &&
-              EveryCell(kBand30To74, kFixedYards) && EveryCell(kBand75To99, kFixedYards));
+static_assert(std::ranges::all_of(kTables, [](const ChartBand& band) { return EveryCell(band, kFixedYards); }));
+
 } // namespace
 
 const ChartFamily& InsideRunCharts() {

@@ -14,9 +14,7 @@ namespace modLongPassEngine {
 
 // The 27 charts, bands "1To49", "50To74" and "75To99".
 const resultcharts::ChartFamily& LongPassCharts();
-
-// The chart for the yards to the goal, iAdvantage and iDPlayType.
-resultcharts::ChartKey LongPassChartKey(std::int16_t iTotalDistance, std::int16_t iAdvantage, std::int16_t iDPlayType);
+// The chart of a situation: resultcharts::KeyFor(LongPassCharts(), ...).
 
 // One chart call: writes the row's cell into the play and may set iScramble and
 // iPenalty; a row outside 1 to 36 writes nothing. Never clears anything.

@@ -1,6 +1,8 @@
 // The 27 long-pass result charts, row by row.
 #include "engine/modLongPassEngine.h"
 
+#include <algorithm>
+
 namespace modLongPassEngine {
 
 namespace {
@@ -141,23 +143,8 @@ constexpr std::array<ChartBand, 3> kTables = {kBand1To49, kBand50To74, kBand75To
 
 constexpr ChartFamily kFamily{"LongPassChart", kBands, kTables};
 
-// The shape every pass chart shares: rows 1 and 2 gain the whole field, rows 26
-// and 27 only hand the play back as a scramble, rows 28 to 30 are sacks, row 35
-// always throws a flag. The engine's scramble and penalty steps lean on it.
-constexpr bool PassShape(const ChartBand& band) {
-    return EveryCell(band, [](int iRow, int, const ChartCell& c) {
-        if (iRow <= 2)
-            return c.eTerm == eYardTerm::Fixed && c.iYards == 100 && c.fFlags == 0;
-        if (iRow == 26 || iRow == 27)
-            return c.eTerm == eYardTerm::None && c.fFlags == SCR;
-        if (iRow >= 28 && iRow <= 30)
-            return c.Has(SACK);
-        if (iRow == 35)
-            return c.Has(PEN);
-        return !c.Has(SCR);
-    });
-}
-static_assert(PassShape(kBand1To49) && PassShape(kBand50To74) && PassShape(kBand75To99));
+static_assert(std::ranges::all_of(kTables, PassChartShape));
+
 } // namespace
 
 const ChartFamily& LongPassCharts() {

@@ -2,10 +2,6 @@
 
 namespace modOutsideRunEngine {
 
-resultcharts::ChartKey OutsideRunChartKey(std::int16_t iTotalDistance, std::int16_t iAdvantage, std::int16_t iDPlayType) {
-    return resultcharts::KeyFor(OutsideRunCharts(), iTotalDistance, iAdvantage, iDPlayType);
-}
-
 void OutsideRunChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iFlagA, clsGameInfo& oGame) {
     // Run charts have no second flag.
     std::int16_t iUnused = 0;

@@ -14,9 +14,7 @@ namespace modOutsideRunEngine {
 
 // The 36 charts, bands "1To9", "10To29", "30To74" and "75To99".
 const resultcharts::ChartFamily& OutsideRunCharts();
-
-// The chart for the yards to the goal, iAdvantage and iDPlayType.
-resultcharts::ChartKey OutsideRunChartKey(std::int16_t iTotalDistance, std::int16_t iAdvantage, std::int16_t iDPlayType);
+// The chart of a situation: resultcharts::KeyFor(OutsideRunCharts(), ...).
 
 // One chart call: writes the row's cell into the play (a random loss draws now)
 // and may set flag A; a row outside 1 to 36 writes nothing. Never clears anything.

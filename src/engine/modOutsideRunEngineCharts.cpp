@@ -1,6 +1,8 @@
 // The 36 outside-run result charts, row by row.
 #include "engine/modOutsideRunEngine.h"
 
+#include <algorithm>
+
 namespace modOutsideRunEngine {
 
 namespace {
@@ -182,18 +184,8 @@ constexpr std::array<ChartBand, 4> kTables = {kBand1To9, kBand10To29, kBand30To7
 
 constexpr ChartFamily kFamily{"OutsideRunChart", kBands, kTables};
 
-// Every run cell writes a yardage and sets at most OB, FUM, INJ and the penalty
-// flag A; random losses stand only in rows 28 to 30.
-constexpr bool RunShape(const ChartBand& band) {
-    return EveryCell(band, [](int iRow, int, const ChartCell& c) {
-        if (c.eTerm != eYardTerm::Fixed && c.eTerm != eYardTerm::RandomLoss)
-            return false;
-        if (c.eTerm == eYardTerm::RandomLoss && (iRow < 28 || iRow > 30))
-            return false;
-        return (c.fFlags & ~(OB | FUM | INJ | A)) == 0;
-    });
-}
-static_assert(RunShape(kBand1To9) && RunShape(kBand10To29) && RunShape(kBand30To74) && RunShape(kBand75To99));
+static_assert(std::ranges::all_of(kTables, RunChartShape));
+
 } // namespace
 
 const ChartFamily& OutsideRunCharts() {

@@ -14,9 +14,7 @@ namespace modShortPassEngine {
 
 // The 36 charts, bands "1To9", "10To29", "30To74" and "75To99".
 const resultcharts::ChartFamily& ShortPassCharts();
-
-// The chart for the yards to the goal, iAdvantage and iDPlayType.
-resultcharts::ChartKey ShortPassChartKey(std::int16_t iTotalDistance, std::int16_t iAdvantage, std::int16_t iDPlayType);
+// The chart of a situation: resultcharts::KeyFor(ShortPassCharts(), ...).
 
 // One chart call: writes the row's cell into the play (a yards-to-go cell reads
 // iDistance now) and may set flags A and B; a row outside 1 to 36 writes nothing.

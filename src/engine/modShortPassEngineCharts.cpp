@@ -1,6 +1,8 @@
 // The 36 short-pass result charts, row by row.
 #include "engine/modShortPassEngine.h"
 
+#include <algorithm>
+
 namespace modShortPassEngine {
 
 namespace {
@@ -193,10 +195,10 @@ constexpr bool ShortShape(const ChartBand& band) {
         return !c.Has(B) || iRow == 31 || iRow == 32 || iRow == 35 || iRow == 36;
     });
 }
-static_assert(ShortShape(kBand1To9) && ShortShape(kBand10To29) && ShortShape(kBand30To74) &&
-              ShortShape(kBand75To99));
+static_assert(std::ranges::all_of(kTables, ShortShape));
 // The one empty cell: row 36 against Stop Pass with no advantage, 30 to 74 yards out.
 static_assert(kBand30To74[35][5].IsEmpty());
+
 } // namespace
 
 const ChartFamily& ShortPassCharts() {

@@ -98,7 +98,6 @@ TEST(ChartKey, BandAdvantageAndDefencePickTheChart) {
     for (const Case& c : cases)
         EXPECT_EQ(ChartName(c.f, KeyFor(c.f, c.iDistance, c.iAdvantage, c.iDPlayType)), c.sChart)
             << c.iDistance << " " << c.iAdvantage << " " << c.iDPlayType;
-    EXPECT_EQ(modShortPassEngine::ShortPassChartKey(30, 0, 3), KeyByName(shortPass, "ShortPassChart30To74NoAdvVsStopPass"));
 }
 
 TEST(ResultCharts, RowsOutsideOneToThirtySixWriteNothing) {
