@@ -18,6 +18,8 @@ resultcharts::ChartKey KeyOf(const resultcharts::ChartFamily& oFamily) {
 
 void Finish(bool bPass, std::int16_t iScramble) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
+    // An interception is not resolved here: the pass falls incomplete.
+    const bool bIntercepted = g.iInt != 0;
     g.iInt = 0;
     g.iFumble = 0;
     g.iInjury = 0;
@@ -30,7 +32,10 @@ void Finish(bool bPass, std::int16_t iScramble) {
         if (g.iSack != 0) {
             g.iComplete = 0;
             g.iYardage = g.iYardslost;
-        } else if (g.iComplete != 1) {
+        } else if (!bIntercepted && (g.iYardage != 0 || g.iComplete == 1)) {
+            g.iComplete = 1;
+        } else {
+            g.iComplete = 0;
             g.iYardage = 0;
         }
     }

@@ -1,7 +1,8 @@
-// Stand-in until the on-field personnel is built: no credit or blame is given; the target is the first filled receiving place, the receiver who runs is the split end, the pass keeps its called depth, and the sentence says who carried or caught and for how many yards.
+// Stand-in until the on-field personnel is built: no credit or blame is given; the target is the first filled receiving place, the receiver who runs is the split end, the pass keeps its called depth, and the sentence, written to the game log, says who carried or caught and for how many yards.
 #include "engine/modOffEngine.h"
 
 #include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 
 namespace modOffEngine {
@@ -49,6 +50,7 @@ void BuildOffensePlayText() {
         g.sPBPMes = NameOf(g.lPasser) + " throws incomplete.";
     else
         g.sPBPMes = NameOf(g.lRunner) + " runs for " + sYards;
+    modGamePBP::ShowPenaltyLine(g.sPBPMes);
 }
 
 } // namespace modOffEngine

@@ -207,6 +207,9 @@ void LoadPlayerSeasonStats(std::int32_t lPlayerId, const std::vector<platform::D
 
 // One action of the game by iAction, and all that follows from it.
 void NextGameAction();
+// Called at the end of every action, once it is settled and before a watched
+// game's pace: tools and tests watch a game through it.
+inline std::function<void()> g_fnAfterAction;
 // One snap from scrimmage (also a try run from scrimmage).
 void RunScrimmagePlay();
 // Both sides' computer calls for the snap.

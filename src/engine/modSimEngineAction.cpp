@@ -571,6 +571,8 @@ void NextGameAction() {
         g.ResetPlay();
     }
 
+    if (g_fnAfterAction)
+        g_fnAfterAction();
     if (g_iWatchMode != 1)
         return;
     if (g_oWatch.iCallPlays == 1 && g.iDown < 4)

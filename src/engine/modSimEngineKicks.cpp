@@ -1,4 +1,5 @@
-// Stand-in until special teams are built: the kickoff (a touchback, or an onside kick the receivers recover at the kicking side's 45), the extra point (always good), the field goal (good from 45 yards or less, else missed and the ball goes over at the spot) and the punt (40 yards, a touchback past the goal line), each with a one-line log message.
+// Stand-in until special teams are built: the kickoff (a touchback, or an onside kick the receivers recover at the kicking side's 45), the extra point (always good), the field goal (good when a d100 is at most 110 less its length, else missed and the ball goes over at the spot) and the punt (40 yards, a touchback at or past the goal line), each with a one-line log message.
+#include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
@@ -50,7 +51,7 @@ void RunFieldGoal() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     g.lKicker = Offence().STDepth()->GetK(1);
     g.iFGLength = g.GetKickDistance();
-    if (g.iFGLength <= 45) {
+    if (modRandom::RandomInteger(1, 100) <= 110 - g.iFGLength) {
         g.iPoints = 3;
         g.sTeamScore = g.sTeamWBall;
         g.iFGResult = 1;
@@ -71,7 +72,7 @@ void RunPunt() {
     g.UpdateFieldPosition();
     g.iYardage = 0;
     g.sTeamWBall = OtherSide(g.sTeamWBall);
-    if (g.iYardline < 0) {
+    if (g.iYardline <= 0) {
         g.iTB = 1;
         g.sField = g.sTeamWBall;
         g.iYardline = 20;

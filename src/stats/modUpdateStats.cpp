@@ -1,4 +1,4 @@
-// Stand-in until game statistics are built: drive tallies, starters, the schedule entry's score by period and the standings' wins, losses and points; the other steps write nothing.
+// Stand-in until game statistics are built: drive tallies, starters (none without a quarterback), the schedule entry's score by period and the standings' wins, losses and points; the other steps write nothing.
 #include "stats/modUpdateStats.h"
 
 #include "core/clsTeam.h"
@@ -27,6 +27,9 @@ void CopyDepthCharts(std::int16_t iTeam, clsOffDepth& oOff, clsDefDepth& oDef, c
 }
 
 std::int16_t SetStarters(const clsTeam& oTeam) {
+    // A team without a quarterback cannot take the field.
+    if (oTeam.OffDepth()->GetQB(1) <= 0)
+        return 0;
     for (std::int32_t lId : {oTeam.OffDepth()->GetQB(1), oTeam.DefDepth()->GetMLB(1), oTeam.STDepth()->GetK(1)})
         if (lId > 0)
             modSimEngine::g_oGameStats.Line(lId)->iStarter = 1;

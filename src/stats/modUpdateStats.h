@@ -1,4 +1,4 @@
-// Stand-in until game statistics are built: the statistics steps the game flow calls before, during and after a game. The drive tallies, the starters and the standings keep the least the game flow and the week need; the box score, grades, season rows and league files write nothing yet.
+// Stand-in until game statistics are built: the statistics steps the game flow calls before, during and after a game. The drive tallies, the starters (a team without a quarterback fails) and the standings keep the least the game flow and the week need; the box score, grades, season rows and league files write nothing yet.
 #pragma once
 #include "playbook/clsDefDepth.h"
 #include "playbook/clsOffDepth.h"
