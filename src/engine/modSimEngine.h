@@ -214,6 +214,16 @@ inline std::function<void()> g_fnAfterAction;
 void RunScrimmagePlay();
 // Both sides' computer calls for the snap.
 void ChooseAIPlays();
+// The keys of the situational game plans: distance band 1 to 4 from the yards
+// to go, time band 1 to 3 from the period and its seconds, score band 1 to 4
+// from a side's margin, field band 1 to 3 from the yards to the goal against
+// the offence's field-goal range.
+std::int16_t DistanceBand(std::int16_t iDistance);
+std::int16_t TimeBand(std::int16_t iQuarter, std::int32_t lSecondsLeft);
+std::int16_t ScoreBand(int iMargin);
+std::int16_t FieldBand(std::int16_t iToGoal, std::int16_t iRange);
+// Yards to the goal from which the offence still tries a field goal.
+std::int16_t FieldGoalRange(const clsTeam& oOffence);
 // Applies iYardage to down, distance and spot; iFlag 1 when penalty yards must
 // not take the down past 4.
 void AdvanceDownAndDistance(std::int16_t iFlag);
@@ -237,6 +247,9 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff);
 std::int32_t RunClock(bool& bWritePlay);
 // Books the points of the action, closes the drive record and sets the next action.
 void ApplyScoring(bool bKickoff, std::int32_t lRunOff);
+// A safety against sOffence, the side that ran the play: the ball lies past
+// its own goal line, or on it after a play recorded as a loss.
+bool IsSafety(const clsGameInfo& g, const std::string& sOffence);
 // The spike the end-of-half clock management planned after the play.
 void ApplyPlannedSpike();
 // The seconds the watched game waits after an action at that speed.

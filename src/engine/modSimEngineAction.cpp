@@ -346,6 +346,10 @@ std::int32_t RunClock(bool& bWritePlay) {
     return S;
 }
 
+bool IsSafety(const clsGameInfo& g, const std::string& sOffence) {
+    return g.sField == sOffence && (g.iYardline < 0 || (g.iYardslost < 0 && g.iYardline <= 0));
+}
+
 void ApplyPlannedSpike() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g_iSpikeAfterPlay == 1 && (g.iQuarter >= 4 || g.iDown != 3)) {
@@ -554,8 +558,7 @@ void NextGameAction() {
             // The side that ran the play: a turnover on downs may already have
             // handed the ball over, and a safety is still that side's.
             const std::string& sOffence = g_sSnapTeamWBall;
-            const bool bOwnHalf = g.sField == sOffence;
-            if (bOwnHalf && (g.iYardline < 0 || (g.iYardslost < 0 && g.iYardline <= 0))) {
+            if (IsSafety(g, sOffence)) {
                 g.sTeamWBall = sOffence;
                 g.sTeamScore = OtherSide(sOffence);
                 g.iPoints = 2;

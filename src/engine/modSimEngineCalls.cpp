@@ -5,10 +5,7 @@
 
 namespace modSimEngine {
 
-namespace {
-
-// Yards to the goal line from which the offence's first kicker still tries a
-// field goal, by his card; a human coach's own limit above 25 takes over.
+// By the first kicker's card; a human coach's own limit above 25 takes over.
 std::int16_t FieldGoalRange(const clsTeam& oOff) {
     if (modGlobals::g_oOptions->GetHumanGameplanAI(oOff.Id) > 0 && oOff.iMaxFG > 25)
         return oOff.iMaxFG;
@@ -30,28 +27,37 @@ std::int16_t ScoreBand(int iMargin) {
     return 4;
 }
 
-} // namespace
+std::int16_t DistanceBand(std::int16_t iDistance) {
+    if (iDistance < 3) return 1;
+    if (iDistance <= 6) return 2;
+    if (iDistance <= 12) return 3;
+    return 4;
+}
+
+std::int16_t TimeBand(std::int16_t iQuarter, std::int32_t lSecondsLeft) {
+    if (iQuarter >= 5 || (iQuarter == 4 && lSecondsLeft <= 120)) return 3;
+    if (iQuarter == 4) return 2;
+    return 1;
+}
+
+// Band 1 (80 or more yards out) wins even over a range of 80 or more.
+std::int16_t FieldBand(std::int16_t iToGoal, std::int16_t iRange) {
+    if (iToGoal >= 80) return 1;
+    if (iToGoal <= iRange) return 3;
+    return 2;
+}
 
 void ChooseAIPlays() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (!g_oHomeTeam || !g_oAwayTeam)
         return;
-    std::int16_t iDistanceBand = 4;
-    if (g.iDistance < 3) iDistanceBand = 1;
-    else if (g.iDistance <= 6) iDistanceBand = 2;
-    else if (g.iDistance <= 12) iDistanceBand = 3;
-    std::int16_t iTimeBand = 1;
-    if (g.iQuarter >= 5 || (g.iQuarter == 4 && g.iSecondsLeft <= 120)) iTimeBand = 3;
-    else if (g.iQuarter == 4) iTimeBand = 2;
+    const std::int16_t iDistanceBand = DistanceBand(g.iDistance);
+    const std::int16_t iTimeBand = TimeBand(g.iQuarter, g.iSecondsLeft);
 
     const bool bHomeBall = g.sTeamWBall == "Home";
     const clsTeam& oOff = bHomeBall ? *g_oHomeTeam : *g_oAwayTeam;
     const clsTeam& oDef = bHomeBall ? *g_oAwayTeam : *g_oHomeTeam;
-    const std::int16_t iRange = FieldGoalRange(oOff);
-    const std::int16_t iToGoal = g.GetTotalDistance();
-    std::int16_t iFieldBand = 2;
-    if (iToGoal >= 80) iFieldBand = 1;
-    else if (iToGoal <= iRange) iFieldBand = 3;
+    const std::int16_t iFieldBand = FieldBand(g.GetTotalDistance(), FieldGoalRange(oOff));
     const int iHome = g.GetTotalHomeScore();
     const int iAway = g.GetTotalAwayScore();
     const int iOffMargin = bHomeBall ? iHome - iAway : iAway - iHome;

@@ -173,6 +173,7 @@ void StartGameState() {
     modSimEngine::NewDriverState();
     modSimEngine::g_oHomeTeam = g_oTeams->ItemById(kHome);
     modSimEngine::g_oAwayTeam = g_oTeams->ItemById(kAway);
+    modSimEngine::g_iDriveNo = 1;
 }
 
 clsTeam& Home() { return *g_oTeams->ItemById(kHome); }
