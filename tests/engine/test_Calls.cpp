@@ -2,7 +2,7 @@
 // suggestion of a watched game, and the situational overrides.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/modAudible.h"
 #include "engine/modSimEngine.h"
 #include "platform/Random.h"

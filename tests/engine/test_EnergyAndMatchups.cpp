@@ -2,7 +2,7 @@
 // the reset at a change of possession; the coaching and play matchups.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
 #include "platform/Random.h"

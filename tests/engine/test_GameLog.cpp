@@ -1,6 +1,6 @@
 // The game log's line layout.
 #include "core/modGlobals.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 

@@ -3,7 +3,7 @@
 // scoring with its drive summaries, the penalty decision and the blow-out.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/modPenalty.h"
 #include "engine/modSTEngine.h"
 #include "engine/modSimEngine.h"

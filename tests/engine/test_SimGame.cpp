@@ -2,14 +2,16 @@
 // through the scripted host, leaving under a running game, and failing games.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/modGamePBP.h"
+#include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -250,3 +252,62 @@ TEST(SimGame, PostseasonResultsReachPlayoffsAndBowlHistory) {
     EXPECT_EQ(modGlobals::g_oTeams->ItemById(iWinner)->TeamStanding()->PostseasonWins, 1);
 }
 
+
+TEST(SimGame, OvertimePeriodsAlternateTheFirstSideUntilOneIsDecided) {
+    for (std::uint64_t seed : {1u, 2u, 4u, 8u}) {
+        EngineFixture f(seed);
+        StartGameState();
+        clsGameInfo& g = *modGlobals::g_oGameInfo;
+        g.SetHomeScore(1, 14);
+        g.SetAwayScore(2, 14);
+        g.iHomeTO = 1;
+        // The side that had the ball at the first action of each possession, by period.
+        std::vector<std::pair<std::string, std::string>> periods;
+        modSimEngine::g_fnAfterAction = [&] {
+            const auto iPeriod = static_cast<std::size_t>(g.iNumOT);
+            if (periods.size() < iPeriod)
+                periods.resize(iPeriod);
+            auto& p = periods[iPeriod - 1];
+            std::string& side = modSimEngine::g_iOTPossession == 0 ? p.first : p.second;
+            if (side.empty())
+                side = modSimEngine::g_sSnapTeamWBall;
+        };
+        modOffEngine::PlayOvertime();
+        EXPECT_EQ(g.iQuarter, 5);
+        EXPECT_EQ(g.iFinishOT, 1);
+        EXPECT_NE(g.GetTotalHomeScore(), g.GetTotalAwayScore()) << "seed " << seed;
+        EXPECT_EQ(g.GetHomeScore(1) + g.GetAwayScore(2), 28); // overtime points all go to period 5
+        EXPECT_EQ(g.iNumOT, static_cast<std::int16_t>(periods.size() + 1));
+        EXPECT_LE(g.iHomeTO, 2);
+        for (std::size_t i = 0; i < periods.size(); ++i) {
+            EXPECT_EQ(periods[i].first, i % 2 == 0 ? periods[0].first : (periods[0].first == "Home" ? "Away" : "Home"))
+                << "seed " << seed << " period " << i + 1;
+            if (!periods[i].second.empty()) {
+                EXPECT_NE(periods[i].second, periods[i].first) << "seed " << seed << " period " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(SimGame, AUserWhoCallsPlaysIsPromptedAndPacedOnlyAfterFourthDowns) {
+    EngineFixture f;
+    modGlobals::g_oConfig->iTeamSelected = kHome;
+    for (int i = 0; i < 400; ++i)
+        f.host.QueuePlayCall({platform::eWaitEnd::GoOn, platform::PlayCall::eKind::Kneel, 0});
+    int iDownAfterAction = 0;
+    bool bPacedEarlyDown = false;
+    modSimEngine::g_fnAfterAction = [&] { iDownAfterAction = modGlobals::g_oGameInfo->iDown; };
+    f.host.OnWait([&](const std::string& sWait) {
+        if (sWait.rfind("pace", 0) == 0 && iDownAfterAction < 4)
+            bPacedEarlyDown = true;
+    });
+    PlayTheGame(1);
+    const auto& waits = f.host.Waits();
+    EXPECT_EQ(waits.front(), "start");
+    EXPECT_GT(std::count(waits.begin(), waits.end(), "prompt"), 40);
+    EXPECT_FALSE(bPacedEarlyDown);
+    EXPECT_EQ(modSimEngine::g_aiUserCalls[2], 1);
+    const std::string sLog = ReadFile(modGamePBP::GameLogPath(kGameId));
+    EXPECT_NE(sLog.find("The QB takes a knee."), std::string::npos);
+    EXPECT_NE(modGlobals::g_oGameInfo->GetTotalHomeScore(), modGlobals::g_oGameInfo->GetTotalAwayScore());
+}

@@ -2,7 +2,7 @@
 // by week and postseason format, leaving under a running game.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 

@@ -1,7 +1,7 @@
 // The game state: field arithmetic, the down text, the per-play reset and slots.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/modSimEngine.h"
 #include "platform/Random.h"
 

@@ -1,4 +1,4 @@
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
