@@ -45,16 +45,9 @@ const clsDefDepth::SlotInfo& clsDefDepth::Info(eSlot eWhich) {
     return kTable[static_cast<std::size_t>(eWhich)];
 }
 
-const clsDefDepth::SlotInfo* clsDefDepth::FindKey(const std::string& sType) {
-    for (std::int16_t s = 0; s < kSlots; ++s) {
-        const SlotInfo& info = Info(static_cast<eSlot>(s));
-        if (info.sKey == sType)
-            return &info;
-    }
-    return nullptr;
-}
-
 std::string_view clsDefDepth::SlotKey(eSlot eWhich) { return Info(eWhich).sKey; }
+
+std::int16_t clsDefDepth::LockBase(eSlot eWhich) { return Info(eWhich).iBase; }
 
 std::int32_t clsDefDepth::GetSlotEntry(eSlot eWhich, std::int16_t iIndex) const {
     return (this->*Info(eWhich).pEntries).at(static_cast<std::size_t>(iIndex));
@@ -64,23 +57,9 @@ void clsDefDepth::SetSlotEntry(eSlot eWhich, std::int16_t iIndex, std::int32_t l
     (this->*Info(eWhich).pEntries).at(static_cast<std::size_t>(iIndex)) = lId;
 }
 
-std::int16_t clsDefDepth::GetLockByPos(const std::string& sType, std::int16_t iSpot) const {
-    const SlotInfo* pInfo = FindKey(sType);
-    return pInfo ? GetLockPos(static_cast<std::int16_t>(pInfo->iBase + iSpot)) : 0;
-}
-
-void clsDefDepth::ResetLockByPos(const std::string& sType, std::int16_t iSpot) {
-    if (const SlotInfo* pInfo = FindKey(sType))
-        SetLockPos(static_cast<std::int16_t>(pInfo->iBase + iSpot), 0);
-}
-
 void clsDefDepth::ResetDepthChart(std::int16_t iOverride) {
-    for (std::int16_t e = 1; e <= kEntries; ++e)
-        for (std::int16_t s = 0; s < kSlots; ++s) {
-            const auto eWhich = static_cast<eSlot>(s);
-            if (iOverride != 0 || e == kEntries || GetLockByPos(std::string(SlotKey(eWhich)), e) == 0)
-                SetSlotEntry(eWhich, e, 0);
-        }
+    // Entry 5 has no flag: it is always refilled.
+    EmptyUnlocked([&](std::int16_t e) { return iOverride != 0 || e == kEntries; });
 }
 
 // --- Formation position labels ---
@@ -171,65 +150,57 @@ double clsDefDepth::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::
 }
 
 namespace {
-constexpr std::int16_t kRunSituation = 0;
-constexpr std::int16_t kPassSituation = 1;
+constexpr std::int16_t kRun = 0;      // situations of the position overalls
+constexpr std::int16_t kPass = 1;
 constexpr std::int16_t kAllRound = 3;
 } // namespace
 
+double clsDefDepth::StarterRating(std::int32_t lId, std::int16_t iCode, std::int16_t iSituation) const {
+    return lId != 0 ? GetPlayerOverall(lId, iCode, iSituation) : 0;
+}
+
 double clsDefDepth::GetRunTotal() const {
-    const auto add = [this](double& dTotal, std::int32_t lId, std::int16_t iCode) {
-        if (lId != 0)
-            dTotal += GetPlayerOverall(lId, iCode, kRunSituation);
-    };
-    double dTotal = 0;
-    add(dTotal, m_aRDE[1], 9);
-    add(dTotal, m_aLDE[1], 9);
-    add(dTotal, m_aLDT[1], 10);
-    add(dTotal, m_aSLB[1], 12);
-    add(dTotal, m_aWLB[1], 12);
-    add(dTotal, m_aMLB[1], 11);
+    double dTotal = StarterRating(m_aRDE[1], 9, kRun);
+    dTotal += StarterRating(m_aLDE[1], 9, kRun);
+    dTotal += StarterRating(m_aLDT[1], 10, kRun);
+    dTotal += StarterRating(m_aSLB[1], 12, kRun);
+    dTotal += StarterRating(m_aWLB[1], 12, kRun);
+    dTotal += StarterRating(m_aMLB[1], 11, kRun);
     // The eleventh man: the 4-3 tackle or the 3-4 inside linebacker, whoever
     // rates higher all-round (a tie goes to the linebacker).
     const std::int32_t lRDT = m_aRDT[1];
     const std::int32_t lRILB = m_aRILB[1];
     if (lRDT > 0 && lRILB > 0) {
         if (GetPlayerOverall(lRDT, 10, kAllRound) > GetPlayerOverall(lRILB, 11, kAllRound))
-            add(dTotal, lRDT, 10);
+            dTotal += StarterRating(lRDT, 10, kRun);
         else
-            add(dTotal, lRILB, 11);
+            dTotal += StarterRating(lRILB, 11, kRun);
     } else if (lRDT > 0) {
-        add(dTotal, lRDT, 10);
+        dTotal += StarterRating(lRDT, 10, kRun);
     } else if (lRILB > 0) {
-        add(dTotal, lRILB, 11);
+        dTotal += StarterRating(lRILB, 11, kRun);
     }
-    add(dTotal, m_aPCB[1], 13);
-    add(dTotal, m_aSCB[1], 13);
-    add(dTotal, m_aFS[1], 14);
-    add(dTotal, m_aSS[1], 15);
+    dTotal += StarterRating(m_aPCB[1], 13, kRun);
+    dTotal += StarterRating(m_aSCB[1], 13, kRun);
+    dTotal += StarterRating(m_aFS[1], 14, kRun);
+    dTotal += StarterRating(m_aSS[1], 15, kRun);
     return dTotal;
 }
 
 double clsDefDepth::GetPassTotal() const {
-    const auto add = [this](double& dTotal, std::int32_t lId, std::int16_t iCode) {
-        if (lId != 0)
-            dTotal += GetPlayerOverall(lId, iCode, kPassSituation);
-    };
-    double dTotal = 0;
-    add(dTotal, m_aRDE[1], 9);
-    add(dTotal, m_aLDE[1], 9);
-    if (m_aLDT[1] != 0)
-        add(dTotal, m_aLDT[1], 10);
-    else
-        add(dTotal, m_aRDT[1], 10);
-    add(dTotal, m_aSLB[1], 12);
-    add(dTotal, m_aWLB[1], 12);
-    add(dTotal, m_aMLB[1], 11);
-    add(dTotal, m_aPCB[1], 13);
-    add(dTotal, m_aSCB[1], 13);
-    add(dTotal, m_aFS[1], 14);
-    add(dTotal, m_aSS[1], 15);
+    double dTotal = StarterRating(m_aRDE[1], 9, kPass);
+    dTotal += StarterRating(m_aLDE[1], 9, kPass);
+    // One tackle: the nose tackle, or the other one when there is none.
+    dTotal += StarterRating(m_aLDT[1] != 0 ? m_aLDT[1] : m_aRDT[1], 10, kPass);
+    dTotal += StarterRating(m_aSLB[1], 12, kPass);
+    dTotal += StarterRating(m_aWLB[1], 12, kPass);
+    dTotal += StarterRating(m_aMLB[1], 11, kPass);
+    dTotal += StarterRating(m_aPCB[1], 13, kPass);
+    dTotal += StarterRating(m_aSCB[1], 13, kPass);
+    dTotal += StarterRating(m_aFS[1], 14, kPass);
+    dTotal += StarterRating(m_aSS[1], 15, kPass);
     if (m_aDBDepth[1] > 0)
-        add(dTotal, m_aDBDepth[1], 13);
+        dTotal += StarterRating(m_aDBDepth[1], 13, kPass);
     return dTotal;
 }
 

@@ -11,6 +11,8 @@
 // Beside the entries it rates its starters: run and pass totals, a blitz score
 // (which also deals out the team's eight blitzer shares) and a coverage score
 // that says whether they are better in man or in zone.
+#include "playbook/clsDepthChartBase.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,7 +20,7 @@
 
 class clsTeam;
 
-class clsDefDepth {
+class clsDefDepth : public clsDepthChartBase<clsDefDepth> {
 public:
     // Play percentages of the slots (chance in percent that the starter plays a snap).
     std::int16_t PlayLDE = 0;
@@ -51,10 +53,8 @@ public:
 
     void SetLockPos(std::int16_t iPos, std::int16_t iValue) { m_aiLock.at(static_cast<std::size_t>(iPos)) = iValue; }
     std::int16_t GetLockPos(std::int16_t iPos) const { return m_aiLock.at(static_cast<std::size_t>(iPos)); }
-    // The flag of entry iSpot of the slot named by its lock key ("LDE", "DBDepth",
-    // ...; case counts); 0 for a key that names no slot.
-    std::int16_t GetLockByPos(const std::string& sType, std::int16_t iSpot) const;
-    void ResetLockByPos(const std::string& sType, std::int16_t iSpot);
+    // GetLockByPos and ResetLockByPos (clsDepthChartBase) take the lock keys
+    // "LDE", "LDT", ..., "SS", "DBDepth".
     // As the offensive chart: iOverride 0 keeps locked entries 1 to 4, any other
     // value empties everything; flags, percentages and the captain stay.
     void ResetDepthChart(std::int16_t iOverride);
@@ -84,6 +84,9 @@ public:
     std::int32_t GetSlotEntry(eSlot eWhich, std::int16_t iIndex) const;
     void SetSlotEntry(eSlot eWhich, std::int16_t iIndex, std::int32_t lId);
     static std::string_view SlotKey(eSlot eWhich);
+    static std::int16_t LockBase(eSlot eWhich); // entry e owns flag LockBase + e
+    static constexpr std::int16_t SlotEntries(eSlot) { return kEntries; }
+    static constexpr std::int16_t LockableEntries(eSlot) { return kLockedEntries; }
 
     // The entry a defensive formation's position label names ("LDE", "NT",
     // "LOLB", "NDB", ...); sType "Pass" moves the four line labels to the
@@ -126,8 +129,9 @@ private:
     using Slot = std::array<std::int32_t, 6>; // entries 1 to 5; element 0 unused
     struct SlotInfo;
     static const SlotInfo& Info(eSlot eWhich);
-    static const SlotInfo* FindKey(const std::string& sType);
     std::int32_t* FindLabel(const std::string& sPos, const std::string& sType);
+    // A starter's rating, 0 for an empty entry.
+    double StarterRating(std::int32_t lId, std::int16_t iCode, std::int16_t iSituation) const;
 
     Slot m_aLDE{}, m_aRDE{}, m_aLDT{}, m_aRDT{}, m_aPDE{}, m_aPDT{}, m_aDLDepth{}, m_aSLB{}, m_aWLB{}, m_aMLB{},
         m_aRILB{}, m_aLBDepth{}, m_aPCB{}, m_aSCB{}, m_aFS{}, m_aSS{}, m_aDBDepth{};

@@ -40,16 +40,9 @@ const clsOffDepth::SlotInfo& clsOffDepth::Info(eSlot eWhich) {
     return kTable[static_cast<std::size_t>(eWhich)];
 }
 
-const clsOffDepth::SlotInfo* clsOffDepth::FindKey(const std::string& sType) {
-    for (std::int16_t s = 0; s < kSlots; ++s) {
-        const SlotInfo& info = Info(static_cast<eSlot>(s));
-        if (info.sKey == sType)
-            return &info;
-    }
-    return nullptr;
-}
-
 std::string_view clsOffDepth::SlotKey(eSlot eWhich) { return Info(eWhich).sKey; }
+
+std::int16_t clsOffDepth::LockBase(eSlot eWhich) { return Info(eWhich).iBase; }
 
 std::int32_t clsOffDepth::GetSlotEntry(eSlot eWhich, std::int16_t iIndex) const {
     return (this->*Info(eWhich).pEntries).at(static_cast<std::size_t>(iIndex));
@@ -59,23 +52,9 @@ void clsOffDepth::SetSlotEntry(eSlot eWhich, std::int16_t iIndex, std::int32_t l
     (this->*Info(eWhich).pEntries).at(static_cast<std::size_t>(iIndex)) = lId;
 }
 
-std::int16_t clsOffDepth::GetLockByPos(const std::string& sType, std::int16_t iSpot) const {
-    const SlotInfo* pInfo = FindKey(sType);
-    return pInfo ? GetLockPos(static_cast<std::int16_t>(pInfo->iBase + iSpot)) : 0;
-}
-
-void clsOffDepth::ResetLockByPos(const std::string& sType, std::int16_t iSpot) {
-    if (const SlotInfo* pInfo = FindKey(sType))
-        SetLockPos(static_cast<std::int16_t>(pInfo->iBase + iSpot), 0);
-}
-
 void clsOffDepth::ResetDepthChart(std::int16_t iOverride) {
-    for (std::int16_t e = 1; e <= kEntries; ++e)
-        for (std::int16_t s = 0; s < kSlots; ++s) {
-            const auto eWhich = static_cast<eSlot>(s);
-            if (iOverride != 0 || e == kEntries || GetLockByPos(std::string(SlotKey(eWhich)), e) == 0)
-                SetSlotEntry(eWhich, e, 0);
-        }
+    // Entry 5 has no flag: it is always refilled.
+    EmptyUnlocked([&](std::int16_t e) { return iOverride != 0 || e == kEntries; });
 }
 
 std::int16_t clsOffDepth::PlayerTaken(std::int32_t lId) const {

@@ -12,12 +12,14 @@
 // depth chart screen shows as group g; entry 5 has no flag. The screen writes
 // the flags by that number, the save and coach files store all 100 of them, and
 // the computer's fill reads them by slot key, so the numbering is fixed.
+#include "playbook/clsDepthChartBase.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-class clsOffDepth {
+class clsOffDepth : public clsDepthChartBase<clsOffDepth> {
 public:
     // Play percentages of the slots (chance in percent that the starter plays a snap).
     std::int16_t PlayQB = 0;
@@ -50,11 +52,8 @@ public:
 
     void SetLockPos(std::int16_t iPos, std::int16_t iValue) { m_aiLock.at(static_cast<std::size_t>(iPos)) = iValue; }
     std::int16_t GetLockPos(std::int16_t iPos) const { return m_aiLock.at(static_cast<std::size_t>(iPos)); }
-    // The flag of entry iSpot of the slot named by its lock key ("QB", "ThirdWR",
-    // ...; case counts); 0 for a key that names no slot.
-    std::int16_t GetLockByPos(const std::string& sType, std::int16_t iSpot) const;
-    // Clears that flag; a key that names no slot clears nothing.
-    void ResetLockByPos(const std::string& sType, std::int16_t iSpot);
+    // GetLockByPos and ResetLockByPos (clsDepthChartBase) take the lock keys
+    // "QB", "RB", ..., "ThirdWR", "PassTE".
     // Empties entries before a refill: with iOverride 0 every entry whose flag is
     // clear, and entry 5 of every slot; with any other value every entry. Flags
     // and play percentages stay.
@@ -87,6 +86,9 @@ public:
     std::int32_t GetSlotEntry(eSlot eWhich, std::int16_t iIndex) const;
     void SetSlotEntry(eSlot eWhich, std::int16_t iIndex, std::int32_t lId);
     static std::string_view SlotKey(eSlot eWhich);
+    static std::int16_t LockBase(eSlot eWhich); // entry e owns flag LockBase + e
+    static constexpr std::int16_t SlotEntries(eSlot) { return kEntries; }
+    static constexpr std::int16_t LockableEntries(eSlot) { return kLockedEntries; }
 
     // 1 when lId starts at QB, RB, SE, LT, RT, LG, RG or C (the jobs that keep a
     // player off the coverage unit and from snapping or holding); else 0.
@@ -108,7 +110,6 @@ private:
     using Slot = std::array<std::int32_t, 6>; // entries 1 to 5; element 0 unused
     struct SlotInfo;
     static const SlotInfo& Info(eSlot eWhich);
-    static const SlotInfo* FindKey(const std::string& sType);
 
     Slot m_aQB{}, m_aShortQB{}, m_aRB{}, m_aThirdRB{}, m_aShortRB{}, m_aFB{}, m_aPassFB{}, m_aSE{}, m_aFL{},
         m_aThirdWR{}, m_aTE{}, m_aPassTE{}, m_aLT{}, m_aRT{}, m_aLG{}, m_aRG{}, m_aC{}, m_aWingback{};

@@ -44,16 +44,9 @@ const clsSTDepth::SlotInfo& clsSTDepth::Info(eSlot eWhich) {
     return kTable[static_cast<std::size_t>(eWhich)];
 }
 
-const clsSTDepth::SlotInfo* clsSTDepth::FindKey(const std::string& sType) {
-    for (std::int16_t s = 0; s < kSlots; ++s) {
-        const SlotInfo& info = Info(static_cast<eSlot>(s));
-        if (info.sKey == sType)
-            return &info;
-    }
-    return nullptr;
-}
-
 std::string_view clsSTDepth::SlotKey(eSlot eWhich) { return Info(eWhich).sKey; }
+
+std::int16_t clsSTDepth::LockBase(eSlot eWhich) { return Info(eWhich).iBase; }
 
 std::int16_t clsSTDepth::SlotEntries(eSlot eWhich) { return Info(eWhich).pEntries ? kSpecialistEntries : 1; }
 
@@ -73,31 +66,14 @@ std::int32_t clsSTDepth::GetSlotEntry(eSlot eWhich, std::int16_t iIndex) const {
 
 void clsSTDepth::SetSlotEntry(eSlot eWhich, std::int16_t iIndex, std::int32_t lId) { Entry(eWhich, iIndex) = lId; }
 
-std::int16_t clsSTDepth::GetLockByPos(const std::string& sType, std::int16_t iSpot) const {
-    const SlotInfo* pInfo = FindKey(sType);
-    if (!pInfo || pInfo->iBase < 0)
-        return 0;
-    return GetLockPos(static_cast<std::int16_t>(pInfo->iBase + iSpot));
-}
-
-void clsSTDepth::ResetLockByPos(const std::string& sType, std::int16_t iSpot) {
-    const SlotInfo* pInfo = FindKey(sType);
-    if (pInfo && pInfo->iBase >= 0)
-        SetLockPos(static_cast<std::int16_t>(pInfo->iBase + iSpot), 0);
-}
-
 void clsSTDepth::ResetDepthChart(std::int16_t iOverride) {
-    for (std::int16_t s = 0; s < kSlots; ++s) {
-        const auto eWhich = static_cast<eSlot>(s);
-        const std::string sKey(SlotKey(eWhich));
-        for (std::int16_t e = 1; e <= SlotEntries(eWhich); ++e)
-            if (iOverride == 1 || GetLockByPos(sKey, e) == 0)
-                SetSlotEntry(eWhich, e, 0);
-    }
+    // Only 1 overrides the locks here.
+    EmptyUnlocked([&](std::int16_t) { return iOverride == 1; });
 }
 
 std::int16_t clsSTDepth::PlayerTaken(std::int32_t lId) const {
-    const std::int32_t alTaken[] = {m_aLS[1], m_aP[1], m_aK[1], m_aKO[1], m_aPR[1], m_aPR[2], m_aKR[1], m_aKR[2], m_aHolder[1]};
+    const std::int32_t alTaken[] = {m_aLS[1], m_aP[1],  m_aK[1],  m_aKO[1],    m_aPR[1],
+                                    m_aPR[2], m_aKR[1], m_aKR[2], m_aHolder[1]};
     for (const std::int32_t l : alTaken)
         if (l == lId)
             return 1;

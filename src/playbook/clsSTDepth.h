@@ -9,12 +9,14 @@
 // kickoff man, long snapper, kick returner and punt returner (entries 1 to 3).
 // Coverage place 12 has no group, so the coach cannot lock it: its key "Cov12"
 // reads as always free and owns no flag.
+#include "playbook/clsDepthChartBase.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-class clsSTDepth {
+class clsSTDepth : public clsDepthChartBase<clsSTDepth> {
 public:
     // Coverage places first, then the specialists in screen order.
     enum class eSlot : std::int16_t {
@@ -26,11 +28,9 @@ public:
 
     void SetLockPos(std::int16_t iPos, std::int16_t iValue) { m_aiLock.at(static_cast<std::size_t>(iPos)) = iValue; }
     std::int16_t GetLockPos(std::int16_t iPos) const { return m_aiLock.at(static_cast<std::size_t>(iPos)); }
-    // The flag of entry iSpot of the place or slot named by its key ("Cov1" to
-    // "Cov12", "K", "P", "KO", "LS", "Holder", "KR", "PR"; case counts); 0 for a
-    // key that names nothing and for "Cov12".
-    std::int16_t GetLockByPos(const std::string& sType, std::int16_t iSpot) const;
-    void ResetLockByPos(const std::string& sType, std::int16_t iSpot);
+    // GetLockByPos and ResetLockByPos (clsDepthChartBase) take the keys "Cov1"
+    // to "Cov12", "K", "P", "KO", "LS", "Holder", "KR" and "PR"; "Cov12" reads 0
+    // and clears nothing.
     // Empties every entry whose flag is clear; iOverride 1 (only 1) empties all.
     void ResetDepthChart(std::int16_t iOverride);
 
@@ -55,6 +55,8 @@ public:
     void SetSlotEntry(eSlot eWhich, std::int16_t iIndex, std::int32_t lId);
     static std::string_view SlotKey(eSlot eWhich);
     static std::int16_t SlotEntries(eSlot eWhich); // 1 for a coverage place, 3 for a specialist
+    static std::int16_t LockableEntries(eSlot eWhich) { return SlotEntries(eWhich); }
+    static std::int16_t LockBase(eSlot eWhich);    // entry e owns flag LockBase + e; -1 none
 
     // 1 when lId starts at long snapper, punter, kicker, kickoff man or holder,
     // or is one of the first two punt or kick returners; else 0.
@@ -64,7 +66,6 @@ private:
     using Slot = std::array<std::int32_t, 4>; // entries 1 to 3; element 0 unused
     struct SlotInfo;
     static const SlotInfo& Info(eSlot eWhich);
-    static const SlotInfo* FindKey(const std::string& sType);
     std::int32_t& Entry(eSlot eWhich, std::int16_t iIndex);
 
     std::array<std::int32_t, 13> m_aCoverage{}; // places 1 to 12; element 0 unused

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <type_traits>
 
 namespace modDepthChartAI {
 
@@ -148,7 +147,8 @@ void ApplySwaps(Chart& chart, const SwapRule<Slot> (&aRules)[N]) {
         if (rule.eKind == eSwap::UnlessStartsAt)
             bSwap = bSwap && lBackup != chart.GetSlotEntry(rule.eOther1, 1);
         else if (rule.eKind == eSwap::WhenSharesStarter)
-            bSwap = bSwap && (lStarter == chart.GetSlotEntry(rule.eOther1, 1) || lStarter == chart.GetSlotEntry(rule.eOther2, 1));
+            bSwap = bSwap && (lStarter == chart.GetSlotEntry(rule.eOther1, 1) ||
+                              lStarter == chart.GetSlotEntry(rule.eOther2, 1));
         if (bSwap) {
             chart.SetSlotEntry(rule.eSlot, 1, lBackup);
             chart.SetSlotEntry(rule.eSlot, 2, lStarter);
@@ -161,13 +161,7 @@ template <class Chart>
 void ClearEntries(Chart& chart, std::int16_t iTeam) {
     for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
         const auto eSlot = static_cast<typename Chart::eSlot>(s);
-        const std::int16_t nEntries = [&] {
-            if constexpr (std::is_same_v<Chart, clsSTDepth>)
-                return clsSTDepth::SlotEntries(eSlot);
-            else
-                return Chart::kEntries;
-        }();
-        for (std::int16_t e = 1; e <= nEntries; ++e) {
+        for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e) {
             const std::int32_t lId = chart.GetSlotEntry(eSlot, e);
             if (lId > 0 && IsPlayerAvailable(lId, iTeam) == 0)
                 chart.SetSlotEntry(eSlot, e, 0);

@@ -128,7 +128,8 @@ void Ranking::SetFirst(std::int32_t lId) {
 }
 
 std::int32_t Ranking::At(std::int32_t k) const {
-    const std::int32_t lLast = m_eKind == eRanking::FullSort ? m_lCount : static_cast<std::int32_t>(m_entries.size()) - 1;
+    const std::int32_t lLast =
+        m_eKind == eRanking::FullSort ? m_lCount : static_cast<std::int32_t>(m_entries.size()) - 1;
     return k >= 1 && k <= lLast ? m_entries[static_cast<std::size_t>(k)].lId : 0;
 }
 

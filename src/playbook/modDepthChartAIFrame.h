@@ -130,12 +130,6 @@ private:
 
 // --- Chart access, the same for the three charts ---
 
-inline std::int16_t Entries(const clsOffDepth&, clsOffDepth::eSlot) { return clsOffDepth::kEntries; }
-inline std::int16_t Entries(const clsDefDepth&, clsDefDepth::eSlot) { return clsDefDepth::kEntries; }
-inline std::int16_t Entries(const clsSTDepth&, clsSTDepth::eSlot e) { return clsSTDepth::SlotEntries(e); }
-inline std::int16_t Lockable(const clsOffDepth&, clsOffDepth::eSlot) { return clsOffDepth::kLockedEntries; }
-inline std::int16_t Lockable(const clsDefDepth&, clsDefDepth::eSlot) { return clsDefDepth::kLockedEntries; }
-inline std::int16_t Lockable(const clsSTDepth&, clsSTDepth::eSlot e) { return clsSTDepth::SlotEntries(e); }
 inline clsOffDepth& ChartOf(const clsTeam& team, const clsOffDepth*) { return *team.OffDepth(); }
 inline clsDefDepth& ChartOf(const clsTeam& team, const clsDefDepth*) { return *team.DefDepth(); }
 inline clsSTDepth& ChartOf(const clsTeam& team, const clsSTDepth*) { return *team.STDepth(); }
@@ -168,7 +162,7 @@ template <class Chart>
 Kept LockPass(const FillContext& ctx, Chart& chart, typename Chart::eSlot eSlot) {
     Kept kept;
     const std::string sKey(Chart::SlotKey(eSlot));
-    for (std::int16_t e = 1; e <= Lockable(chart, eSlot); ++e) {
+    for (std::int16_t e = 1; e <= Chart::LockableEntries(eSlot); ++e) {
         if (chart.GetLockByPos(sKey, e) != 1)
             continue;
         kept.alId[e] = GetAvailablePlayerId(chart.GetSlotEntry(eSlot, e), ctx.sTeamId);
@@ -309,7 +303,7 @@ template <class Chart>
 void CursorFill(Chart& chart, typename Chart::eSlot eSlot, const Kept& kept, const Ranking& ranking,
                 std::int32_t kFrom = 1) {
     std::int32_t k = kFrom;
-    for (std::int16_t e = 1; e <= Entries(chart, eSlot); ++e) {
+    for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e) {
         if (kept.alId[e] != 0)
             continue;
         chart.SetSlotEntry(eSlot, e, ranking.At(k));
@@ -322,7 +316,7 @@ void CursorFill(Chart& chart, typename Chart::eSlot eSlot, const Kept& kept, con
 template <class Chart>
 void RunningPointerFill(Chart& chart, typename Chart::eSlot eSlot, const Kept& kept, const Ranking& ranking) {
     std::int32_t k = 1;
-    for (std::int16_t e = 1; e <= Entries(chart, eSlot); ++e) {
+    for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e) {
         if (kept.alId[e] != 0)
             continue;
         const std::int32_t kFound = ranking.FindFrom(k, [&](std::int32_t lId) { return kept.Holds(lId); });
@@ -363,7 +357,8 @@ void Deal(Chart& chart, const std::array<typename Chart::eSlot, 3>& aSlots, cons
             const int iFrom = span.iFrom >= 1 ? span.iFrom : step.iEntry + span.iFrom;
             const int iTo = span.iTo >= 1 ? span.iTo : step.iEntry + span.iTo;
             for (int e = iFrom; e <= iTo; ++e)
-                alSkip.push_back(chart.GetSlotEntry(aSlots[static_cast<std::size_t>(span.iSide)], static_cast<std::int16_t>(e)));
+                alSkip.push_back(
+                    chart.GetSlotEntry(aSlots[static_cast<std::size_t>(span.iSide)], static_cast<std::int16_t>(e)));
         }
         const std::int32_t k = ranking.FindFrom(1, [&](std::int32_t lId) {
             if (own.Holds(lId))
@@ -411,14 +406,20 @@ void DealOut(const FillContext& ctx, const Member<Chart>& m, const Prepared& pre
     }
 }
 
-// The whole frame for a member with a standard dealing.
-template <class Chart>
-eFillStatus RunMember(const std::string& sTeamId, const Member<Chart>& m) {
+// Runs fFill with the team's context; a team id that names no team fills nothing.
+template <class Fill>
+eFillStatus WithContext(const std::string& sTeamId, Fill&& fFill) {
     const FillContext ctx = FillContext::For(sTeamId);
     if (!ctx.pTeam)
         return eFillStatus::NoTeam;
-    DealOut(ctx, m, Prepare(ctx, m));
+    fFill(ctx);
     return eFillStatus::Filled;
+}
+
+// The whole frame for a member with a standard dealing.
+template <class Chart>
+eFillStatus RunMember(const std::string& sTeamId, const Member<Chart>& m) {
+    return WithContext(sTeamId, [&](const FillContext& ctx) { DealOut(ctx, m, Prepare(ctx, m)); });
 }
 
 } // namespace modDepthChartAI::frame

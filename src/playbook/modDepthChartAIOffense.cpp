@@ -14,6 +14,20 @@ namespace {
 using OffMember = Member<clsOffDepth>;
 using S = clsOffDepth::eSlot;
 
+// The ratings the fillers rank by.
+double QBPassing(const clsPlayer& p) { return p.GetQBOverall(0); }
+double QBShortYardage(const clsPlayer& p) { return 0.65 * p.GetQBOverall(0) + 0.35 * p.GetQBScrambling(0); }
+double RBEveryDown(const clsPlayer& p) { return p.GetRBOverall(0); }
+double RBRunning(const clsPlayer& p) { return p.GetRBOverall(1); }
+double RBReceiving(const clsPlayer& p) { return p.GetRBOverall(2); }
+double Wingback(const clsPlayer& p) { return p.GetWingBackOverall(0); }
+double FBEveryDown(const clsPlayer& p) { return p.GetFBOverall(0); }
+double FBPassing(const clsPlayer& p) { return p.GetFBOverall(1); }
+double TEEveryDown(const clsPlayer& p) { return p.GetTEOverall(3); }
+double TEPassing(const clsPlayer& p) { return p.GetTEOverall(1); }
+double Receiving(const clsPlayer& p) { return p.GetWROverall(3, 0); }
+double Blocking(const clsPlayer& p) { return p.GetOLOverall(3); }
+
 // A one-slot filler: top list of 5, locked players out of the scan, players
 // better than "Out" only, the usual injury penalty and the cursor fill.
 constexpr OffMember Single(S eSlot, Positions positions, BaseRating pBase, eBlend blend) {
@@ -32,7 +46,7 @@ constexpr OffMember LinePair(S eLeft, S eRight, ePos ePosition, eRanking ranking
     m.nSlots = 2;
     m.positions = {ePosition};
     m.kept = eKept::StayCandidates;
-    m.pBase = [](const clsPlayer& p) { return p.GetOLOverall(3); };
+    m.pBase = Blocking;
     m.blend = eBlend::Line;
     m.ranking = ranking;
     m.iPlaces = m.iCompared = iPlaces;
@@ -42,56 +56,56 @@ constexpr OffMember LinePair(S eLeft, S eRight, ePos ePosition, eRanking ranking
 
 // --- Backfield ---
 
-constexpr OffMember kQB = Single(S::QB, {QB}, [](const clsPlayer& p) { return p.GetQBOverall(0); }, eBlend::Quarterback);
-constexpr OffMember kShortQB = Single(
-    S::ShortQB, {QB}, [](const clsPlayer& p) { return 0.65 * p.GetQBOverall(0) + 0.35 * p.GetQBScrambling(0); },
-    eBlend::Standard);
-constexpr OffMember kRB = Single(S::RB, {RB}, [](const clsPlayer& p) { return p.GetRBOverall(0); }, eBlend::Standard);
+// Tight ends and fullbacks play wing back only in a pinch: a tight end above 35
+// loses 30, a fullback above 25 loses 15.
+double WingbackPositionPenalty(const clsPlayer& p, double dScore) {
+    if (p.pos == TE && dScore > 35)
+        return dScore - 30;
+    if (p.pos == FB && dScore > 25)
+        return dScore - 15;
+    return dScore;
+}
+
+constexpr OffMember kQB = Single(S::QB, {QB}, QBPassing, eBlend::Quarterback);
+constexpr OffMember kShortQB = Single(S::ShortQB, {QB}, QBShortYardage, eBlend::Standard);
+constexpr OffMember kRB = Single(S::RB, {RB}, RBEveryDown, eBlend::Standard);
 constexpr OffMember kWingback = [] {
-    OffMember m = Single(S::Wingback, {RB, FB, TE}, [](const clsPlayer& p) { return p.GetWingBackOverall(0); },
-                         eBlend::Standard);
-    // Tight ends and fullbacks only in a pinch: a tight end above 35 loses 30,
-    // a fullback above 25 loses 15.
-    m.pAfterBlend = [](const clsPlayer& p, double dScore) {
-        if (p.pos == TE && dScore > 35)
-            return dScore - 30;
-        if (p.pos == FB && dScore > 25)
-            return dScore - 15;
-        return dScore;
-    };
+    OffMember m = Single(S::Wingback, {RB, FB, TE}, Wingback, eBlend::Standard);
+    m.pAfterBlend = WingbackPositionPenalty;
     return m;
 }();
-constexpr OffMember kFB = Single(S::FB, {FB}, [](const clsPlayer& p) { return p.GetFBOverall(0); }, eBlend::Standard);
-constexpr OffMember kPassFB = Single(S::PassFB, {FB}, [](const clsPlayer& p) { return p.GetFBOverall(1); }, eBlend::None);
-constexpr OffMember kThirdRB = Single(S::ThirdRB, {RB}, [](const clsPlayer& p) { return p.GetRBOverall(2); }, eBlend::None);
-constexpr OffMember kShortRB = Single(S::ShortRB, {RB, FB}, [](const clsPlayer& p) { return p.GetRBOverall(1); }, eBlend::None);
+constexpr OffMember kFB = Single(S::FB, {FB}, FBEveryDown, eBlend::Standard);
+constexpr OffMember kPassFB = Single(S::PassFB, {FB}, FBPassing, eBlend::None);
+constexpr OffMember kThirdRB = Single(S::ThirdRB, {RB}, RBReceiving, eBlend::None);
+constexpr OffMember kShortRB = Single(S::ShortRB, {RB, FB}, RBRunning, eBlend::None);
 
 // --- Tight ends, receivers, line ---
 
-constexpr OffMember kTE = Single(S::TE, {TE}, [](const clsPlayer& p) { return p.GetTEOverall(3); }, eBlend::Standard);
-constexpr OffMember kPassTE = Single(S::PassTE, {TE}, [](const clsPlayer& p) { return p.GetTEOverall(1); }, eBlend::None);
+constexpr OffMember kTE = Single(S::TE, {TE}, TEEveryDown, eBlend::Standard);
+constexpr OffMember kPassTE = Single(S::PassTE, {TE}, TEPassing, eBlend::None);
 constexpr OffMember kReceivers = [] {
     OffMember m;
     m.aSlots = {S::SE, S::FL, S::ThirdWR};
     m.nSlots = 3;
     m.positions = {WR};
     m.kept = eKept::FirstSlotOnly; // a player locked at FL or third WR can still be dealt elsewhere
-    m.pBase = [](const clsPlayer& p) { return p.GetWROverall(3, 0); };
+    m.pBase = Receiving;
     m.blend = eBlend::Standard;
     m.ranking = eRanking::FullSort;
     m.dealing = eDealing::Own;
     return m;
 }();
-constexpr OffMember kCenter = Single(S::C, {C}, [](const clsPlayer& p) { return p.GetOLOverall(3); }, eBlend::Line);
+constexpr OffMember kCenter = Single(S::C, {C}, Blocking, eBlend::Line);
 constexpr OffMember kGuards = LinePair(S::LG, S::RG, OG, eRanking::TopList, 10);
 constexpr OffMember kTackles = LinePair(S::LT, S::RT, OT, eRanking::FullSort, 0);
 constexpr OffMember kLineGaps = [] {
     OffMember m;
+    m.nSlots = 0; // it completes entries of other fillers' slots: no lock pass
     m.bLockPass = false;
     m.positions = {OT, OG, C};
     m.aNotIn = {{{S::C, 1}, {S::LG, 1}, {S::RG, 1}, {S::LT, 1}, {S::RT, 1}}}; // the line's starters
     m.nNotIn = 5;
-    m.pBase = [](const clsPlayer& p) { return p.GetOLOverall(3); };
+    m.pBase = Blocking;
     m.ranking = eRanking::FullSort;
     m.dealing = eDealing::Own;
     return m;
@@ -134,51 +148,45 @@ constexpr Target<clsOffDepth> kLineGapOrder[] = {{S::C, 1}, {S::LG, 1}, {S::RG, 
 // A tight-end filler that found no tight end gives entry 2 of its slot to the
 // second fullback (unless a locked player holds it).
 eFillStatus FillTightEndSlot(const std::string& sTeamId, const OffMember& m) {
-    const FillContext ctx = FillContext::For(sTeamId);
-    if (!ctx.pTeam)
-        return eFillStatus::NoTeam;
-    const Prepared prep = Prepare(ctx, m);
-    DealOut(ctx, m, prep);
-    clsOffDepth& chart = *ctx.pTeam->OffDepth();
-    if (prep.lCandidates == 0 && prep.kept[0].alId[2] == 0)
-        chart.SetSlotEntry(m.aSlots[0], 2, chart.GetFB(2));
-    return eFillStatus::Filled;
+    return WithContext(sTeamId, [&](const FillContext& ctx) {
+        const Prepared prep = Prepare(ctx, m);
+        DealOut(ctx, m, prep);
+        clsOffDepth& chart = *ctx.pTeam->OffDepth();
+        if (prep.lCandidates == 0 && prep.kept[0].alId[2] == 0)
+            chart.SetSlotEntry(m.aSlots[0], 2, chart.GetFB(2));
+    });
 }
 
 } // namespace
 
 eFillStatus FillQB(const std::string& sTeamId) {
-    const FillContext ctx = FillContext::For(sTeamId);
-    if (!ctx.pTeam)
-        return eFillStatus::NoTeam;
-    Prepared prep = Prepare(ctx, kQB);
-    // No quarterback can play (kept ones aside): a team the computer runs, or
-    // any team while a run of weeks is simulated, takes one off redshirt. Only
-    // one who could take the field is chosen.
-    if (prep.lCandidates == 0 &&
-        (modSimEngine::g_iSimSeason == 1 || modGlobals::g_oConfig->GetTeamHuman(ctx.pTeam->Id) == 0)) {
-        const std::int32_t lId = modRosterAI::ActivateRedshirt(QB, ctx.pTeam->Id, true);
-        if (lId > 0)
-            prep.ranking.SetFirst(lId);
-    }
-    DealOut(ctx, kQB, prep);
-    return eFillStatus::Filled;
+    return WithContext(sTeamId, [&](const FillContext& ctx) {
+        Prepared prep = Prepare(ctx, kQB);
+        // No quarterback can play (kept ones aside): a team the computer runs, or
+        // any team while a run of weeks is simulated, takes one off redshirt. Only
+        // one who could take the field is chosen.
+        if (prep.lCandidates == 0 &&
+            (modSimEngine::g_iSimSeason == 1 || modGlobals::g_oConfig->GetTeamHuman(ctx.pTeam->Id) == 0)) {
+            const std::int32_t lId = modRosterAI::ActivateRedshirt(QB, ctx.pTeam->Id, true);
+            if (lId > 0)
+                prep.ranking.SetFirst(lId);
+        }
+        DealOut(ctx, kQB, prep);
+    });
 }
 
 eFillStatus FillShortQB(const std::string& sTeamId) { return RunMember(sTeamId, kShortQB); }
 eFillStatus FillRB(const std::string& sTeamId) { return RunMember(sTeamId, kRB); }
 
 eFillStatus FillWingback(const std::string& sTeamId) {
-    const FillContext ctx = FillContext::For(sTeamId);
-    if (!ctx.pTeam)
-        return eFillStatus::NoTeam;
-    const clsOffDepth& chart = *ctx.pTeam->OffDepth();
-    // A running back who starts at RB (or is kept at FB or TE) plays elsewhere.
-    const auto fStartsElsewhere = [&](const clsPlayer& p) {
-        return p.pos == RB && (p.Id == chart.GetRB(1) || p.Id == chart.GetFB(1) || p.Id == chart.GetTE(1));
-    };
-    DealOut(ctx, kWingback, Prepare(ctx, kWingback, fStartsElsewhere));
-    return eFillStatus::Filled;
+    return WithContext(sTeamId, [&](const FillContext& ctx) {
+        const clsOffDepth& chart = *ctx.pTeam->OffDepth();
+        // A running back who starts at RB (or is kept at FB or TE) plays elsewhere.
+        const auto fStartsElsewhere = [&](const clsPlayer& p) {
+            return p.pos == RB && (p.Id == chart.GetRB(1) || p.Id == chart.GetFB(1) || p.Id == chart.GetTE(1));
+        };
+        DealOut(ctx, kWingback, Prepare(ctx, kWingback, fStartsElsewhere));
+    });
 }
 
 eFillStatus FillFB(const std::string& sTeamId) { return RunMember(sTeamId, kFB); }
@@ -189,48 +197,46 @@ eFillStatus FillTE(const std::string& sTeamId) { return FillTightEndSlot(sTeamId
 eFillStatus FillPassTE(const std::string& sTeamId) { return FillTightEndSlot(sTeamId, kPassTE); }
 
 eFillStatus FillReceivers(const std::string& sTeamId) {
-    const FillContext ctx = FillContext::For(sTeamId);
-    if (!ctx.pTeam)
-        return eFillStatus::NoTeam;
-    clsOffDepth& chart = *ctx.pTeam->OffDepth();
-    const Prepared prep = Prepare(ctx, kReceivers);
-    std::vector<DealStep> steps;
-    for (const ReceiverPick& pick : kReceiverRows)
-        steps.push_back(pick.step);
-    Deal(chart, kReceivers.aSlots, prep.kept, prep.ranking, steps);
+    return WithContext(sTeamId, [&](const FillContext& ctx) {
+        clsOffDepth& chart = *ctx.pTeam->OffDepth();
+        const Prepared prep = Prepare(ctx, kReceivers);
+        std::vector<DealStep> steps;
+        for (const ReceiverPick& pick : kReceiverRows)
+            steps.push_back(pick.step);
+        Deal(chart, kReceivers.aSlots, prep.kept, prep.ranking, steps);
 
-    // One to four receivers leave rows (receivers + 1) to 5 empty: they borrow
-    // the backup backs and tight ends, best receiver first, one per row.
-    const std::int32_t lReceivers = prep.lCandidates;
-    if (lReceivers < 1 || lReceivers > 4)
-        return eFillStatus::Filled;
-    Ranking fallback = Ranking::Sorted(static_cast<std::int32_t>(std::size(kFallbackReceivers)));
-    std::vector<std::int32_t> alOffered;
-    for (const auto& target : kFallbackReceivers) {
-        const std::int32_t lId = chart.GetSlotEntry(target.eSlot, target.iEntry);
-        if (lId == 0 || std::find(alOffered.begin(), alOffered.end(), lId) != alOffered.end())
-            continue;
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
-        if (!pPlayer)
-            continue;
-        alOffered.push_back(lId);
-        fallback.Offer(lId, pPlayer->GetWROverall(3, 0));
-    }
-    fallback.Finish();
-    std::int32_t k = 1;
-    for (std::int32_t lRow = lReceivers + 1; lRow <= 5; ++lRow, ++k) {
-        const std::int32_t lId = fallback.At(k);
-        if (lId == 0)
-            break;
-        for (const ReceiverPick& pick : kReceiverRows) {
-            if (pick.iRow != lRow)
+        // One to four receivers leave rows (receivers + 1) to 5 empty: they borrow
+        // the backup backs and tight ends, best receiver first, one per row.
+        const std::int32_t lReceivers = prep.lCandidates;
+        if (lReceivers < 1 || lReceivers > 4)
+            return;
+        Ranking fallback = Ranking::Sorted(static_cast<std::int32_t>(std::size(kFallbackReceivers)));
+        std::vector<std::int32_t> alOffered;
+        for (const auto& target : kFallbackReceivers) {
+            const std::int32_t lId = chart.GetSlotEntry(target.eSlot, target.iEntry);
+            if (lId == 0 || std::find(alOffered.begin(), alOffered.end(), lId) != alOffered.end())
                 continue;
-            const auto iSide = static_cast<std::size_t>(pick.step.iSide);
-            if (prep.kept[iSide].alId[static_cast<std::size_t>(pick.step.iEntry)] == 0)
-                chart.SetSlotEntry(kReceivers.aSlots[iSide], pick.step.iEntry, lId);
+            const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
+            if (!pPlayer)
+                continue;
+            alOffered.push_back(lId);
+            fallback.Offer(lId, pPlayer->GetWROverall(3, 0));
         }
-    }
-    return eFillStatus::Filled;
+        fallback.Finish();
+        std::int32_t k = 1;
+        for (std::int32_t lRow = lReceivers + 1; lRow <= 5; ++lRow, ++k) {
+            const std::int32_t lId = fallback.At(k);
+            if (lId == 0)
+                break;
+            for (const ReceiverPick& pick : kReceiverRows) {
+                if (pick.iRow != lRow)
+                    continue;
+                const auto iSide = static_cast<std::size_t>(pick.step.iSide);
+                if (prep.kept[iSide].alId[static_cast<std::size_t>(pick.step.iEntry)] == 0)
+                    chart.SetSlotEntry(kReceivers.aSlots[iSide], pick.step.iEntry, lId);
+            }
+        }
+    });
 }
 
 eFillStatus FillCenter(const std::string& sTeamId) { return RunMember(sTeamId, kCenter); }
@@ -238,20 +244,18 @@ eFillStatus FillGuards(const std::string& sTeamId) { return RunMember(sTeamId, k
 eFillStatus FillTackles(const std::string& sTeamId) { return RunMember(sTeamId, kTackles); }
 
 eFillStatus FillLineGaps(const std::string& sTeamId) {
-    const FillContext ctx = FillContext::For(sTeamId);
-    if (!ctx.pTeam)
-        return eFillStatus::NoTeam;
-    clsOffDepth& chart = *ctx.pTeam->OffDepth();
-    const auto fEmpty = [&](const Target<clsOffDepth>& t) { return chart.GetSlotEntry(t.eSlot, t.iEntry) == 0; };
-    if (std::none_of(std::begin(kLineGapOrder), std::end(kLineGapOrder), fEmpty))
-        return eFillStatus::Filled;
-    // Backups elsewhere on the line are not left out: a backup guard may start at centre.
-    const Prepared prep = Prepare(ctx, kLineGaps);
-    std::int32_t k = 1;
-    for (const auto& target : kLineGapOrder)
-        if (fEmpty(target))
-            chart.SetSlotEntry(target.eSlot, target.iEntry, prep.ranking.At(k++));
-    return eFillStatus::Filled;
+    return WithContext(sTeamId, [&](const FillContext& ctx) {
+        clsOffDepth& chart = *ctx.pTeam->OffDepth();
+        const auto fEmpty = [&](const Target<clsOffDepth>& t) { return chart.GetSlotEntry(t.eSlot, t.iEntry) == 0; };
+        if (std::none_of(std::begin(kLineGapOrder), std::end(kLineGapOrder), fEmpty))
+            return;
+        // Backups elsewhere on the line are not left out: a backup guard may start at centre.
+        const Prepared prep = Prepare(ctx, kLineGaps);
+        std::int32_t k = 1;
+        for (const auto& target : kLineGapOrder)
+            if (fEmpty(target))
+                chart.SetSlotEntry(target.eSlot, target.iEntry, prep.ranking.At(k++));
+    });
 }
 
 } // namespace modDepthChartAI

@@ -37,15 +37,24 @@ constexpr STMember Specialist(const SpecialistRow& row) {
     return m;
 }
 
-// Each row: slot, positions, InjuryReport below, charts whose starters are left
-// out, score, penalty of a "Doubtful" player, floor.
-constexpr STMember kK = Specialist({S::K, {K, P}, 4, kTakenNone, [](const clsPlayer& p) { return p.GetKOverall(); }, 15, 0});
-constexpr STMember kKO = Specialist({S::KO, {K, P}, 4, kTakenNone, [](const clsPlayer& p) { return double(p.PlayerSkills().KickoffLength); }, 20, 1});
-constexpr STMember kP = Specialist({S::P, {K, P}, 4, kTakenNone, [](const clsPlayer& p) { return p.GetPOverall(); }, 15, 0});
-constexpr STMember kPR = Specialist({S::PR, Positions::Any(), 3, kTakenNone, [](const clsPlayer& p) { return double(p.PlayerSkills().PuntReturn); }, 0, 0});
-constexpr STMember kKR = Specialist({S::KR, Positions::Any(), 3, kTakenNone, [](const clsPlayer& p) { return double(p.PlayerSkills().KickReturn); }, 0, 0});
-constexpr STMember kLS = Specialist({S::LS, Positions::Any(), 4, kTakenOff, [](const clsPlayer& p) { return double(p.PlayerSkills().LongSnapping); }, 20, 0});
-constexpr STMember kHolder = Specialist({S::Holder, {QB, P}, 3, kTakenOff, [](const clsPlayer& p) { return double(p.PlayerAttr().Aggressiveness); }, 0, 0});
+double Kicking(const clsPlayer& p) { return p.GetKOverall(); }
+double Punting(const clsPlayer& p) { return p.GetPOverall(); }
+double KickoffLength(const clsPlayer& p) { return p.PlayerSkills().KickoffLength; }
+double PuntReturn(const clsPlayer& p) { return p.PlayerSkills().PuntReturn; }
+double KickReturn(const clsPlayer& p) { return p.PlayerSkills().KickReturn; }
+double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; }
+double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
+
+// Row: slot, positions, InjuryReport below, charts whose starters are left out,
+// score, penalty of a "Doubtful" player, floor. One kicker may kick, kick off
+// and punt; the snapper and holder may not start on offence.
+constexpr STMember kK = Specialist({S::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
+constexpr STMember kKO = Specialist({S::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
+constexpr STMember kP = Specialist({S::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
+constexpr STMember kPR = Specialist({S::PR, Positions::Any(), 3, kTakenNone, PuntReturn, 0, 0});
+constexpr STMember kKR = Specialist({S::KR, Positions::Any(), 3, kTakenNone, KickReturn, 0, 0});
+constexpr STMember kLS = Specialist({S::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
+constexpr STMember kHolder = Specialist({S::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
 
 // The coverage unit: anyone but a quarterback who holds no job the three charts
 // count, by aggressiveness; linemen and inside linebackers give 15 away, and so
@@ -58,7 +67,7 @@ constexpr STMember kCoverage = [] {
     m.iInjuryBelow = 3;
     m.uTaken = kTakenST | kTakenOff | kTakenDef;
     m.pBase = [](const clsPlayer& p) {
-        const bool bBigMan = p.pos >= OT && p.pos <= ILB;
+        const bool bBigMan = p.pos >= OT && p.pos <= ILB; // OT, OG, C, DE, DT, ILB
         return double(p.PlayerAttr().Aggressiveness - (bBigMan ? 15 : 0));
     };
     m.penalty = {15, 0};
@@ -78,27 +87,25 @@ eFillStatus FillLS(const std::string& sTeamId) { return RunMember(sTeamId, kLS);
 eFillStatus FillHolder(const std::string& sTeamId) { return RunMember(sTeamId, kHolder); }
 
 eFillStatus FillCoverage(const std::string& sTeamId) {
-    const FillContext ctx = FillContext::For(sTeamId);
-    if (!ctx.pTeam)
-        return eFillStatus::NoTeam;
-    clsSTDepth& chart = *ctx.pTeam->STDepth();
-    std::array<Kept, clsSTDepth::kCoverage + 1> kept{};
-    for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i)
-        kept[static_cast<std::size_t>(i)] = LockPass(ctx, chart, static_cast<S>(i - 1));
-    const auto fKept = [&](const clsPlayer& p) {
-        for (const Kept& place : kept)
-            if (place.Holds(p.Id))
-                return true;
-        return false;
-    };
-    const Prepared prep = Prepare(ctx, kCoverage, fKept);
-    std::int32_t k = 1;
-    for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i) {
-        if (kept[static_cast<std::size_t>(i)].alId[1] != 0)
-            continue;
-        chart.SetSlotEntry(static_cast<S>(i - 1), 1, prep.ranking.At(k++));
-    }
-    return eFillStatus::Filled;
+    return WithContext(sTeamId, [&](const FillContext& ctx) {
+        clsSTDepth& chart = *ctx.pTeam->STDepth();
+        std::array<Kept, clsSTDepth::kCoverage + 1> kept{};
+        for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i)
+            kept[static_cast<std::size_t>(i)] = LockPass(ctx, chart, static_cast<S>(i - 1));
+        const auto fKept = [&](const clsPlayer& p) {
+            for (const Kept& place : kept)
+                if (place.Holds(p.Id))
+                    return true;
+            return false;
+        };
+        const Prepared prep = Prepare(ctx, kCoverage, fKept);
+        std::int32_t k = 1;
+        for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i) {
+            if (kept[static_cast<std::size_t>(i)].alId[1] != 0)
+                continue;
+            chart.SetSlotEntry(static_cast<S>(i - 1), 1, prep.ranking.At(k++));
+        }
+    });
 }
 
 } // namespace modDepthChartAI
