@@ -3,6 +3,8 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "persistence/modDatabase.h"
+#include "platform/BinaryFile.h"
+#include "platform/DurableFiles.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -85,17 +87,27 @@ TEST_F(GameFlowTest, AFailedSaveLeavesThePreviousSaveAsItWas) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     const auto saved = ReadBytes(folder / "Small League.sav");
     const auto stats = ReadBytes(folder / "stats.dat");
-    // Something in the way of the new save file.
-    fs::create_directories(folder / "Small League.sav.new" / "blocked");
     g_oConfig->iWeek = 11;
-    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have either the setup.dat");
-    EXPECT_EQ(modGameFlows::SaveGame(), 0);
-    EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved);
-    EXPECT_EQ(ReadBytes(folder / "stats.dat"), stats);
-    EXPECT_FALSE(fs::exists(folder / "backup" / "Small League.sav"));
-    EXPECT_FALSE(fs::exists(folder / "setup.dat.new"));
-    EXPECT_TRUE(modDatabase::g_dbSetup.IsOpen());
-    EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    // The disk refuses one step of writing the new save: its first file, a
+    // database copy, or its manifest.
+    for (const int iFailAt : {3, 5, 9}) {
+        int iStep = 0;
+        platform::SetFileOperationHook([&](const char*) {
+            if (++iStep == iFailAt)
+                throw platform::FileFormatError("the disk is full");
+        });
+        fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have either the setup.dat");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0) << iFailAt;
+        platform::SetFileOperationHook(nullptr);
+        EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved) << iFailAt;
+        EXPECT_EQ(ReadBytes(folder / "stats.dat"), stats) << iFailAt;
+        EXPECT_FALSE(fs::exists(folder / "backup" / "Small League.sav")) << iFailAt;
+        EXPECT_FALSE(fs::exists(folder / ".new")) << iFailAt;
+        EXPECT_TRUE(modDatabase::g_dbSetup.IsOpen());
+        EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    }
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 5);
 }
 
 TEST_F(GameFlowTest, ABadSaveIsRefusedBeforeTheOpenLeagueOrItsDatabasesChange) {
@@ -110,7 +122,7 @@ TEST_F(GameFlowTest, ABadSaveIsRefusedBeforeTheOpenLeagueOrItsDatabasesChange) {
     EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
 
     fs::remove(folder / "stats.dat");
-    fx.host.ExpectMessage("stats.dat is missing or damaged");
+    fx.host.ExpectMessage("stats.dat is missing");
     EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
 
     EXPECT_EQ(g_oConfig->iWeek, 9);
@@ -151,7 +163,12 @@ TEST_F(GameFlowTest, AFolderWhoseSaveFileHasAnotherNameLoadsThatFile) {
     ASSERT_EQ(modGameFlows::LoadSave("Renamed"), 1);
     EXPECT_EQ(g_oConfig->iWeek, 5);
     EXPECT_EQ(modGameFlows::g_sSaveFile, "Small League.sav");
-    EXPECT_EQ(g_oLeague->GetSaveName(), "Small League"); // the next save goes to the league's own folder
+    EXPECT_EQ(g_oLeague->GetSaveName(), "Small League");
+    // The league keeps saving into the folder it came from.
+    g_oConfig->iWeek = 6;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(fs::exists(other / "backup" / "Small League.sav"));
 }
 
 TEST_F(GameFlowTest, UnsafeSaveNamesStayInsideTheSavesFolder) {
@@ -187,6 +204,7 @@ TEST_F(GameFlowTest, DeleteRemovesThatSaveFolderAndNothingElse) {
 
 TEST_F(GameFlowTest, LoadingAnOlderFormatResetsConferencePrestigeOnce) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    fs::remove(folder / "save.manifest"); // as an older version of the game wrote it
     auto b = ReadBytes(folder / "Small League.sav");
     const std::int16_t iOld = 110;
     std::memcpy(b.data() + 20 + 1332, &iOld, 2);
