@@ -46,8 +46,8 @@ clsRecordLayout<clsConfig> Build() {
     count("iOffForms", &C::iOffForms, [] { return modGlobals::g_oOffForms->Count(); }, kMaxOffFormation);
     count("iDefForms", &C::iDefForms, [] { return modGlobals::g_oDefForms->Count(); }, kMaxDefFormation);
     L.Integer("iPostseason", &C::iPostseason).Range(0, 2); // 0 old championship series, 1 16 teams, 2 4 teams
-    L.Integer("iDeclare", &C::iDeclare).Range(0, 1);
-    L.Integer("iSeason", &C::iSeason).Range(0, 1);
+    L.Integer("iDeclare", &C::iDeclare);
+    L.Integer("iSeason", &C::iSeason);
     L.Integer("iPrestigeChange", &C::iPrestigeChange).Range(0, 5);
     L.Integer("iConfMovement", &C::iConfMovement).Range(0, 3);
     L.Integer("iYear", &C::iYear);
@@ -66,7 +66,7 @@ clsRecordLayout<clsConfig> Build() {
     L.Integer("iOverallType", &C::iOverallType).Range(0, 4);
     L.Integer("iVersion", &C::iVersion);
     L.Integer("iRatingType", &C::iRatingType).Range(0, 3);
-    L.Integer("iAutosave", &C::iAutosave).Range(0, 1);
+    L.Integer("iAutosave", &C::iAutosave);
     return L;
 }
 

@@ -7,16 +7,14 @@ namespace {
 clsRecordLayout<clsOptions> Build() {
     using O = clsOptions;
     clsRecordLayout<O> L("options block");
-    L.Integer("iAcademics", &O::iAcademics).Range(0, 1);
+    L.Integer("iAcademics", &O::iAcademics);
     L.Integer("iAllSound", &O::iAllSound);
-    L.Integer("iFireOK", &O::iFireOK).Range(0, 1);
-    L.Integer("iPlayoffStats", &O::iPlayoffStats).Range(0, 1);
-    // Every switch: 0 the computer does the task, 1 the team's coach does it.
+    L.Integer("iFireOK", &O::iFireOK);
+    L.Integer("iPlayoffStats", &O::iPlayoffStats);
 #define SIDELINE_SWITCHES(NAME)                                                                                \
     L.IntegerArray(                                                                                            \
         #NAME, 301, 1, 300, [](O& o, int t) { return o.Get##NAME(static_cast<std::int16_t>(t)); },            \
-        [](O& o, int t, std::int16_t v) { o.Set##NAME(v, static_cast<std::int16_t>(t)); })                         \
-        .Range(0, 1);
+        [](O& o, int t, std::int16_t v) { o.Set##NAME(v, static_cast<std::int16_t>(t)); });
     SIDELINE_SWITCHES(HumanBudgetAI)
     SIDELINE_SWITCHES(HumanSchedulingAI)
     SIDELINE_SWITCHES(HumanRosterAI)

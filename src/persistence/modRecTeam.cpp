@@ -60,8 +60,8 @@ clsRecordLayout<T> BuildFields() {
         .Integer("SwitchDef", &T::SwitchDef)
         .Integer("iOffGameplan", &T::iOffGameplan).Range(kIdMin, kMaxInteger)
         .Integer("iDefGameplan", &T::iDefGameplan).Range(kIdMin, kMaxInteger)
-        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook).Range(0, 1)
-        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook).Range(0, 1)
+        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook)
+        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook)
         .Double("dMorale", &T::dMorale)
         .Double("dHealth", &T::dHealth);
     SIDELINE_ARRAY(Integer, TeamNeeds, 20)

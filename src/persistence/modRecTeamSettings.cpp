@@ -28,7 +28,7 @@ clsRecordLayout<T> Build() {
     clsRecordLayout<T> L("team settings record");
     // Staff ids are those of coaches; salaries, the staff budget and the cost of
     // an offer are never negative. The recruiting money may run below zero by
-    // spending, so it is taken as it comes; so are the shares and the settings.
+    // spending, so it is taken as it comes; so are the shares, flags and settings.
     L.Integer("Id", &T::Id).Range(1, kMaxTeam)
         .Long("HeadCoach", &T::HeadCoach).Range(kIdMin, kMaxCounter)
         .Long("OffCoord", &T::OffCoord).Range(kIdMin, kMaxCounter)
@@ -53,8 +53,8 @@ clsRecordLayout<T> Build() {
         .Integer("SwitchDef", &T::SwitchDef)
         .Integer("iOffGameplan", &T::iOffGameplan).Range(kIdMin, kMaxInteger)
         .Integer("iDefGameplan", &T::iDefGameplan).Range(kIdMin, kMaxInteger)
-        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook).Range(0, 1)
-        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook).Range(0, 1)
+        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook)
+        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook)
         .Integer("iUsePlaybook", &T::iUsePlaybook)
         .Double("dMorale", &T::dMorale)
         .Double("dHealth", &T::dHealth);

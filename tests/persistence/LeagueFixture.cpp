@@ -477,7 +477,7 @@ void BuildSmallLeague() {
     g_oAwardFinalists[1].Add(finalist);
 }
 
-LeagueFixture::LeagueFixture() {
+LeagueFixture::LeagueFixture(const fs::path& base) : folders(base) {
     // Every test's league is a new one, with no save folder yet.
     modGameFlows::g_sSaveFolder.clear();
     modGameFlows::g_sSaveFile.clear();
