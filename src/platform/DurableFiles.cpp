@@ -97,41 +97,9 @@ FileStamp WriteFileDurable(const fs::path& path, const std::vector<std::uint8_t>
 
 namespace {
 
-FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync) {
-    BeforeFileOperation("copy");
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.Get() < 0)
-        throw FileFormatError("cannot read " + from.string() + ": " + Cause(errno));
-    Fd out(CreateForWriting(to));
-    std::vector<std::uint8_t> buffer(1 << 20);
-    FileStamp stamp;
-    for (;;) {
-        const ssize_t r = ::read(in.Get(), buffer.data(), buffer.size());
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileFormatError("cannot read " + from.string() + ": " + Cause(errno));
-        }
-        if (r == 0)
-            break;
-        const auto n = static_cast<std::size_t>(r);
-        WriteAll(out.Get(), buffer.data(), n, to);
-        stamp.lCrc = Crc32(buffer.data(), n, stamp.lCrc);
-        stamp.nSize += n;
-    }
-    if (bSync)
-        SyncAndClose(out, to);
-    else if (out.Close() != 0)
-        throw FileFormatError("cannot write " + to.string() + ": " + Cause(errno));
-    return stamp;
-}
-
-} // namespace
-
-FileStamp CopyFileDurable(const fs::path& from, const fs::path& to) { return Copy(from, to, true); }
-FileStamp CopyFileStamped(const fs::path& from, const fs::path& to) { return Copy(from, to, false); }
-
-FileStamp StampOfFile(const fs::path& path) {
+// Reads a whole file block by block, handing each block to fn; gives its stamp.
+template <class Fn>
+FileStamp ReadBlocks(const fs::path& path, Fn fn) {
     Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0)
         throw FileFormatError("cannot read " + path.string() + ": " + Cause(errno));
@@ -146,10 +114,35 @@ FileStamp StampOfFile(const fs::path& path) {
         }
         if (r == 0)
             break;
-        stamp.lCrc = Crc32(buffer.data(), static_cast<std::size_t>(r), stamp.lCrc);
-        stamp.nSize += static_cast<std::size_t>(r);
+        const auto n = static_cast<std::size_t>(r);
+        fn(buffer.data(), n);
+        stamp.lCrc = Crc32(buffer.data(), n, stamp.lCrc);
+        stamp.nSize += n;
     }
     return stamp;
+}
+
+FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync) {
+    BeforeFileOperation("copy");
+    if (::access(from.c_str(), R_OK) != 0)
+        throw FileFormatError("cannot read " + from.string() + ": " + Cause(errno));
+    Fd out(CreateForWriting(to));
+    const FileStamp stamp =
+        ReadBlocks(from, [&](const std::uint8_t* p, std::size_t n) { WriteAll(out.Get(), p, n, to); });
+    if (bSync)
+        SyncAndClose(out, to);
+    else if (out.Close() != 0)
+        throw FileFormatError("cannot write " + to.string() + ": " + Cause(errno));
+    return stamp;
+}
+
+} // namespace
+
+FileStamp CopyFileDurable(const fs::path& from, const fs::path& to) { return Copy(from, to, true); }
+FileStamp CopyFileStamped(const fs::path& from, const fs::path& to) { return Copy(from, to, false); }
+
+FileStamp StampOfFile(const fs::path& path) {
+    return ReadBlocks(path, [](const std::uint8_t*, std::size_t) {});
 }
 
 void SyncFolder(const fs::path& folder) {

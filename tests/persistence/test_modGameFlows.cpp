@@ -466,14 +466,17 @@ TEST_F(GameFlowTest, ANewLeagueAsksBeforeItReplacesAnotherLeaguesSave) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     const fs::path shared = modGameFlows::SavesFolder() / "name";
     ASSERT_TRUE(fs::exists(shared / "name.sav"));
-    // Another new league whose name maps to the same folder.
-    modGameFlows::NewLeague();
-    ResetGameData(0);
-    BuildSmallLeague();
-    modDatabase::OpenSetupDatabase();
-    modDatabase::OpenStatsDatabase();
-    g_oLeague->SetSaveName("name");
-    g_oConfig->iWeek = 7;
+    // Another new league, whose name maps to the same folder.
+    auto newLeague = [] {
+        modGameFlows::NewLeague();
+        ResetGameData(0);
+        BuildSmallLeague();
+        modDatabase::OpenSetupDatabase();
+        modDatabase::OpenStatsDatabase();
+        g_oLeague->SetSaveName("name");
+        g_oConfig->iWeek = 7;
+    };
+    newLeague();
     fx.host.QueueAnswer(0);
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
     ASSERT_EQ(fx.host.Questions().size(), 1u);
@@ -483,13 +486,7 @@ TEST_F(GameFlowTest, ANewLeagueAsksBeforeItReplacesAnotherLeaguesSave) {
     EXPECT_EQ(g_oLeague->GetSaveName(), "name...");
     // Saved again, a league keeps its folder without asking; a yes replaces the other league's save.
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
-    modGameFlows::NewLeague();
-    ResetGameData(0);
-    BuildSmallLeague();
-    modDatabase::OpenSetupDatabase();
-    modDatabase::OpenStatsDatabase();
-    g_oLeague->SetSaveName("name");
-    g_oConfig->iWeek = 7;
+    newLeague();
     fx.host.QueueAnswer(1);
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     ASSERT_EQ(modGameFlows::LoadSave("name"), 1);
