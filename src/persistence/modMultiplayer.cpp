@@ -1,8 +1,8 @@
 #include "persistence/modMultiplayer.h"
 
 #include "core/modGlobals.h"
-#include "persistence/modDatabase.h"
 #include "persistence/RecordRanges.h"
+#include "persistence/modDatabase.h"
 #include "persistence/modRecDepthChart.h"
 #include "persistence/modRecGameplan.h"
 #include "persistence/modRecPlayerSettings.h"
@@ -15,6 +15,7 @@
 #include "playbook/modGameplan.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -55,7 +56,7 @@ std::int16_t CountOf(std::size_t n, std::size_t nMax, const std::string& sWhat) 
 // The nine task switches in the file's order.
 using SwitchGet = std::int16_t (clsOptions::*)(std::int16_t) const;
 using SwitchSet = void (clsOptions::*)(std::int16_t, std::int16_t);
-const std::array<std::pair<SwitchGet, SwitchSet>, 9> kSwitches = {{
+const std::array<std::pair<SwitchGet, SwitchSet>, kSwitchCount> kSwitches = {{
     {&clsOptions::GetHumanBudgetAI, &clsOptions::SetHumanBudgetAI},
     {&clsOptions::GetHumanSchedulingAI, &clsOptions::SetHumanSchedulingAI},
     {&clsOptions::GetHumanRosterAI, &clsOptions::SetHumanRosterAI},
@@ -532,6 +533,7 @@ fs::path CoachFilePath(std::int16_t iTeam) {
            ("Team" + std::to_string(iTeam) + ".coa");
 }
 
+// Every list at the most its count allows, each playbook at its 100 plays.
 std::uint64_t MaxCoachFileSize() {
     using U = std::uint64_t;
     const U nPlaybook = modRecPlaybook::PlaybookLayout().Size() +
@@ -544,7 +546,6 @@ std::uint64_t MaxCoachFileSize() {
     n += 2 * kScheduleBids + 4 + 4 * static_cast<U>(kMaxDeletedEmails) + 2 + 2 * kSwitchCount;
     return n;
 }
-
 
 void ExportCoachFile(std::int16_t iTeam) {
     try {
