@@ -12,7 +12,7 @@
 #include "engine/modSimProbabilities.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
-#include "playbook/modDepthChartAIStandIn.h"
+#include "playbook/modDepthChartAI.h"
 #include "stats/modUpdateStats.h"
 
 namespace modSimEngine {

@@ -23,7 +23,7 @@
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "playbook/modDepthChartAIStandIn.h"
+#include "playbook/modDepthChartAI.h"
 #include "playbook/modGameplanStandIn.h"
 #include "season/modWeek.h"
 #include "stats/modUpdateStats.h"

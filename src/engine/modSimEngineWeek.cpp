@@ -13,7 +13,6 @@
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"
-#include "playbook/modDepthChartAIStandIn.h"
 #include "playbook/modGameplan.h"
 #include "playbook/modGameplanStandIn.h"
 #include "recruiting/modRecruiting.h"

@@ -6,7 +6,7 @@
 #include "persistence/modDatabase.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
-#include "playbook/modDepthChartAIStandIn.h"
+#include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
 #include "playbook/modPlays.h"
 #include "playbook/modSituation.h"
