@@ -66,6 +66,14 @@ TEST(Calls, FieldGoalRangeByKickerCardOrTheHumanCoachsLimit) {
         Home().iMaxFG = static_cast<std::int16_t>(c.iMaxFG);
         EXPECT_EQ(FieldGoalRange(Home()), c.iRange) << c.iCard << " " << c.iHuman << " " << c.iMaxFG;
     }
+    // Without a first kicker the range is the lowest card's, and the calls go on.
+    modGlobals::g_oOptions->SetHumanGameplanAI(0, kHome);
+    Home().STDepth()->SetK(1, 0);
+    EXPECT_EQ(FieldGoalRange(Home()), 27);
+    StartGameState();
+    Situation(1, 600, "Home", "Away", 25, 4, 5);
+    ChooseAIPlays();
+    EXPECT_EQ(G().iOffensePlay, 3);
 }
 
 TEST(Calls, FourthDownKicksAndTheDefenceReturns) {

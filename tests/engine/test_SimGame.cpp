@@ -7,6 +7,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -101,8 +102,14 @@ TEST(SimGame, AQuickGameWritesItsLogAndTouchesNoScreen) {
     EXPECT_NE(sLog.find("Northfield ball, Q1, "), std::string::npos);
     EXPECT_NE(sLog.find("Offense: "), std::string::npos);
     EXPECT_EQ(sLog.find('\r'), std::string::npos);
-    // The log lies in the gamelogs folder of the user data folder while no save is open.
+    // The log lies in the gamelogs folder of the user data folder while no save is open,
+    // else in the save's folder, whatever its name holds.
     EXPECT_EQ(modGamePBP::GameLogPath(kGameId).parent_path(), f.folders.DataFolder() / "gamelogs");
+    modGameFlows::g_sSaveFolder = "../../My League";
+    const fs::path folder = modGamePBP::GameLogFolder();
+    modGameFlows::g_sSaveFolder.clear();
+    EXPECT_EQ(folder.parent_path().parent_path(), f.folders.DataFolder() / "saves");
+    EXPECT_EQ(folder.filename(), "gamelogs");
 }
 
 TEST(SimGame, PlayCallCountsStartEmptyInEveryGame) {
