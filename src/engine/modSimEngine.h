@@ -153,9 +153,17 @@ class GameAbandoned : public std::runtime_error {
 public:
     GameAbandoned() : std::runtime_error("the game was abandoned") {}
 };
-// 1 while SimGame runs.
+// True while a game or a week of games runs: the shell then leaves only
+// through RequestAbandon, once the game or week has unwound.
 bool IsGameRunning();
-void SetGameRunning(bool bRunning);
+// Marks a game or a week as running for its lifetime.
+class RunningScope {
+public:
+    RunningScope();
+    ~RunningScope();
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+};
 // Lets the window breathe; throws GameAbandoned once leaving was asked for.
 void Breathe();
 // What a wait of the watched game ended with: abandoning throws GameAbandoned;

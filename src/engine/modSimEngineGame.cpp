@@ -149,7 +149,7 @@ struct TeamRecords {
 // The one clean-up of a game, run however the game ends.
 class GameScope {
 public:
-    GameScope() { SetGameRunning(true); }
+    GameScope() = default;
     ~GameScope() {
         try {
             if (!m_bCounted)
@@ -157,7 +157,6 @@ public:
             CloseAll();
         } catch (...) {
         }
-        SetGameRunning(false);
     }
     GameScope(const GameScope&) = delete;
     GameScope& operator=(const GameScope&) = delete;
@@ -216,6 +215,7 @@ private:
         }
     }
 
+    RunningScope m_running;
     TeamRecords m_home, m_away;
     std::optional<clsSchedule> m_oEntry;
     bool m_bKept = false;

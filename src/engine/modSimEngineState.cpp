@@ -9,7 +9,7 @@
 namespace modSimEngine {
 
 namespace {
-bool g_bGameRunning = false;
+int g_iRunning = 0;
 }
 
 void ClearLineups() {
@@ -57,10 +57,10 @@ void NewDriverState() {
     ClearLineups();
 }
 
-bool IsGameRunning() { return g_bGameRunning; }
+bool IsGameRunning() { return g_iRunning > 0; }
 
-// The running mark is set and cleared by SimGame's clean-up (see modSimEngineGame).
-void SetGameRunning(bool bRunning) { g_bGameRunning = bRunning; }
+RunningScope::RunningScope() { ++g_iRunning; }
+RunningScope::~RunningScope() { --g_iRunning; }
 
 void Breathe() {
     platform::Host().DoEvents();

@@ -193,7 +193,7 @@ void RecordSeasonRecords(const WeekServices& s) {
     long lCounter = 1;
     for (const auto& row : rows) {
         s.CheckSeasonRecords(static_cast<std::int32_t>(row["PlayerId"].AsLong()));
-        Breathe();
+        modGlobalFunctions::YieldIfInputPending();
         ++lCounter;
         if (g_iNoProgress == 0) {
             if (lCounter % 5 == 1)
@@ -204,11 +204,12 @@ void RecordSeasonRecords(const WeekServices& s) {
     }
 }
 
+// Once the games are played the upkeep runs to its end: leaving waits for it.
 void RunUpkeep(WeekProgress& progress) {
     const WeekServices& s = WeekUpkeep();
     auto& cfg = *modGlobals::g_oConfig;
     std::int16_t W = cfg.iWeek;
-    Breathe();
+    modGlobalFunctions::YieldIfInputPending();
     if (g_iNoProgress == 0)
         progress.Open(W == 3 || W == 7 || W == 11 || W == 14 ? 3500 : 3200, "Ranking teams");
     s.RecoverInjuries();
@@ -272,7 +273,7 @@ void RunUpkeep(WeekProgress& progress) {
                 s.UpdateRecruitSeasonStats(*pRecruit);
             if (p % 5 == 1) {
                 modGlobalFunctions::ProgressTick(0);
-                Breathe();
+                modGlobalFunctions::YieldIfInputPending();
             }
         }
     }
@@ -295,7 +296,7 @@ void RunUpkeep(WeekProgress& progress) {
             s.SetPlayerGameScore(p);
         if (p % 5 == 1) {
             modGlobalFunctions::ProgressTick(0);
-            Breathe();
+            modGlobalFunctions::YieldIfInputPending();
         }
     }
     s.RebuildStatQueries();
@@ -332,6 +333,7 @@ void SimWeek() {
     const clsScheduleList& oWeek = modGlobals::g_oWeekSchedule[iWeek];
     if (!CheckLineups(oWeek))
         return;
+    RunningScope running;
     WeekProgress progress;
     try {
         Breathe();

@@ -237,3 +237,20 @@ TEST(SimWeek, TheUserIsToldWhichGamesCouldNotBePlayed) {
     SimWeek();
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek + 1);
 }
+
+TEST(SimWeek, LeavingDuringTheUpkeepWaitsForItsEnd) {
+    EngineFixture f;
+    Recorder r;
+    auto services = WeekUpkeep();
+    services.RecoverInjuries = [&] {
+        r.calls.emplace_back("RecoverInjuries");
+        EXPECT_TRUE(IsGameRunning());
+        f.host.RequestAbandon();
+    };
+    SetWeekServices(services);
+    SimWeek();
+    f.host.ClearAbandon();
+    EXPECT_EQ(r.calls.back(), "Mixes");
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek + 1);
+    EXPECT_FALSE(IsGameRunning());
+}
