@@ -41,9 +41,9 @@ public:
         modDatabase::OpenStatsDatabase();
         // A throwaway copy: no need to wait for the disk on every row.
         Db().ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
-        Db().ExecuteScript("DELETE FROM Emails; DELETE FROM SchedMatch;");
+        Db().ExecuteScript("DELETE FROM Emails;");
         if (start == Start::Empty)
-            Db().ExecuteScript("DELETE FROM Teams; DELETE FROM Conference;");
+            Db().ExecuteScript("DELETE FROM Teams; DELETE FROM Conference; DELETE FROM SchedMatch;");
         auto& config = *modGlobals::g_oConfig;
         config.SetStage("Training Camp");
         config.iYear = config.iYearStart = 2010;
