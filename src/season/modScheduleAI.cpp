@@ -5,6 +5,7 @@
 #include "common/modRanking.h"
 #include "common/modRosterAI.h"
 #include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "season/modSchedule.h"
 
@@ -379,7 +380,7 @@ void FillRemainingSchedules(std::int16_t iWeek, std::int16_t iTarget) {
 
 // --- Requests ---
 
-void ProcessScheduleBids(std::int16_t iRound) { ProcessScheduleBids(iRound, false); }
+void ProcessScheduleBids(std::int16_t iRound) { ProcessScheduleBids(iRound, modSimEngine::g_iSimSeason == 1); }
 
 void ProcessScheduleBids(std::int16_t iRound, bool bSimSeason) {
     const std::int16_t iTarget = iRound == 1 ? 10 : iRound == 2 ? 11 : 12;

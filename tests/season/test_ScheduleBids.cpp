@@ -1,3 +1,4 @@
+#include "persistence/modBinary.h"
 #include "platform/Random.h"
 #include "season/ScheduleFixture.h"
 #include "season/modSchedule.h"
@@ -284,6 +285,38 @@ TEST_F(ScheduleBids, NoRequestIsAnsweredWhileASeasonIsSimulated) {
     EXPECT_TRUE(league.Emails().empty());
     EXPECT_EQ(modScheduleAI::GetBid(1, 6), 0);
     EXPECT_EQ(modSchedule::GetTeamGame(1, 6), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScheduleBids, ARequestStoredInWeekThreeSurvivesASaveAndLoadAndIsAnswered) {
+    modDatabase::OpenSetupDatabase();
+    // What the save file asks of every team: a style and its record books.
+    for (const auto& pTeam : *modGlobals::g_oTeams) {
+        pTeam->iOffense = 1;
+        pTeam->iDefense = 1;
+        for (int k = 1; k <= 3; ++k) {
+            auto pBook = std::make_shared<clsTeamRecord>();
+            pBook->TeamId = pTeam->Id;
+            modGlobals::g_oTeamRecords[k].Add(pBook);
+        }
+    }
+    modScheduleAI::SetRequest(1, 6, 2, 2011);
+    const auto path = modDatabase::StatsDatabasePath().parent_path() / "league.sav";
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    modGlobals::ResetGameData(0);
+    ASSERT_EQ(modBinary::LoadGameFile(path), 1);
+    modDatabase::CloseSetupDatabase();
+    EXPECT_EQ(modScheduleAI::GetBid(1, 6), 2);
+
+    Process({Draw(100)});
+    const auto emails = league.Emails();
+    ASSERT_EQ(emails.size(), 1u);
+    EXPECT_EQ(emails[0].sMessage, "The School 2 Nick2 accept your invitation for a Home and Away series. The first "
+                                  "game will be at your place this season in week 6.");
+    EXPECT_EQ(league.Matches(), (std::vector<ScheduleLeague::MatchRow>{{1, 2, 2011}}));
 }
 
 } // namespace
