@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -138,6 +139,20 @@ public:
                 ++i;
             }
         }
+    }
+
+    // One non-conference game as the computer adds it: the away team at the home team.
+    static void Play(std::int16_t iWeek, std::int16_t iAway, std::int16_t iHome) {
+        const std::array<std::int16_t, 3> aiSlots{0, iAway, iHome};
+        ASSERT_TRUE(modSchedule::AddGame(iWeek, 1, 2, 6, 13.0, -2, aiSlots, {}, 0, 0));
+    }
+
+    // Empty weeks, week slots and game counts, as a schedule build starts from.
+    static void ClearSchedule() {
+        for (std::int16_t w = 1; w <= 21; ++w) modGlobals::g_oWeekSchedule.Slot(w).Create();
+        for (const auto& pTeam : *modGlobals::g_oTeams)
+            for (std::int16_t w = 1; w <= 21; ++w) pTeam->SetGame(w, 0);
+        modSchedule::g_iGameCount.fill(0);
     }
 
     static clsRanking& Rank(std::int16_t iTeam) { return *modGlobals::g_oRankings->ItemById(iTeam); }

@@ -115,11 +115,7 @@ protected:
         EXPECT_TRUE(AddGame(iWeek, iFirst, iSecond, 6, 13.0, 1, aiSlots, rivals, 0, 0));
         return iWeek;
     }
-    void Busy(std::int16_t iTeam, std::int16_t iWeek) {
-        const std::array<std::int16_t, 3> aiSlots{0, 90, iTeam};
-        std::int16_t w = iWeek;
-        ASSERT_TRUE(AddGame(w, 1, 2, 6, 13.0, -2, aiSlots, {}, 0, 0));
-    }
+    static void Busy(std::int16_t iTeam, std::int16_t iWeek) { ScheduleLeague::Play(iWeek, 90, iTeam); }
     ScheduleLeague league;
 };
 

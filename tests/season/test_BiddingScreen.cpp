@@ -35,8 +35,7 @@ protected:
         ScheduleLeague::SetMediaPoll(aiPoll);
     }
     static void Play(std::int16_t iWeek, std::int16_t iAway, std::int16_t iHome) {
-        const std::array<std::int16_t, 3> aiSlots{0, iAway, iHome};
-        ASSERT_TRUE(modSchedule::AddGame(iWeek, 1, 2, 6, 13.0, -2, aiSlots, {}, 0, 0));
+        ScheduleLeague::Play(iWeek, iAway, iHome);
     }
     // Team 1's weeks 1 to 5: a home game, an away game, two requests and a game
     // the week list has lost.

@@ -121,10 +121,7 @@ TEST_F(RoundRobin, SlotsRotateWithTheYearAndTheYearPicksTheHomeTeam) {
         {2014, {4, 12, 8, 1}, {4, 17, 21, 1}},  // offset 0: ascending ids
     };
     for (const Case& c : cases) {
-        for (std::int16_t w = 1; w <= 21; ++w) modGlobals::g_oWeekSchedule.Slot(w).Create();
-        for (const auto& pTeam : *modGlobals::g_oTeams)
-            for (std::int16_t w = 1; w <= 21; ++w) pTeam->SetGame(w, 0);
-        modSchedule::g_iGameCount.fill(0);
+        ScheduleLeague::ClearSchedule();
         Build(c.iYear);
         const auto games = AllGames();
         ASSERT_GE(games.size(), 2u);
@@ -143,9 +140,7 @@ TEST_F(RoundRobin, AWeekFifteenRivalNamedByTheFirstSlotMovesToWeekFourteen) {
     for (const Case& c : cases) {
         ScheduleLeague::Db().Execute("UPDATE Teams SET Rival = NULL, RivalWeek = 0");
         league.SetRival(c.iTeam, c.iRival, c.iRivalWeek);
-        for (std::int16_t w = 1; w <= 21; ++w) modGlobals::g_oWeekSchedule.Slot(w).Create();
-        for (const auto& pTeam : *modGlobals::g_oTeams)
-            for (std::int16_t w = 1; w <= 21; ++w) pTeam->SetGame(w, 0);
+        ScheduleLeague::ClearSchedule();
         Build(2010);
         const auto game = modSchedule::GetTeamGame(21, c.iWeek);
         ASSERT_TRUE(game) << c.iTeam << " names " << c.iRival;

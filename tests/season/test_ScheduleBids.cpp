@@ -41,8 +41,7 @@ protected:
         modScheduleAI::ProcessScheduleBids(iRound);
     }
     static void Play(std::int16_t iWeek, std::int16_t iAway, std::int16_t iHome) {
-        const std::array<std::int16_t, 3> aiSlots{0, iAway, iHome};
-        ASSERT_TRUE(modSchedule::AddGame(iWeek, 1, 2, 6, 13.0, -2, aiSlots, {}, 0, 0));
+        ScheduleLeague::Play(iWeek, iAway, iHome);
     }
     ScheduleLeague league;
 };
@@ -128,10 +127,7 @@ TEST_F(ScheduleBids, EveryAnswerIsOneLetterToTheRequester) {
     };
     for (const Case& c : cases) {
         ScheduleLeague::Db().ExecuteScript("DELETE FROM Emails; DELETE FROM SchedMatch;");
-        for (std::int16_t w = 1; w <= 21; ++w) modGlobals::g_oWeekSchedule.Slot(w).Create();
-        for (const auto& pTeam : *modGlobals::g_oTeams)
-            for (std::int16_t w = 1; w <= 21; ++w) pTeam->SetGame(w, 0);
-        modSchedule::g_iGameCount.fill(0);
+        ScheduleLeague::ClearSchedule();
         modScheduleAI::SetRequest(1, 6, c.iBid, c.iMark);
         Process({Draw(c.iRoll)});
         SCOPED_TRACE(c.sText);
@@ -196,9 +192,7 @@ TEST_F(ScheduleBids, RoundsFillTheirOwnWeekToTenElevenAndTwelve) {
     const Case cases[] = {{1, 9, true}, {1, 10, false}, {2, 10, true}, {2, 11, false}, {3, 11, true}, {3, 12, false}};
     modGlobals::g_oConfig->SetTeamHuman(0, 1);
     for (const Case& c : cases) {
-        for (std::int16_t w = 1; w <= 21; ++w) modGlobals::g_oWeekSchedule.Slot(w).Create();
-        for (const auto& pTeam : *modGlobals::g_oTeams)
-            for (std::int16_t w = 1; w <= 21; ++w) pTeam->SetGame(w, 0);
+        ScheduleLeague::ClearSchedule();
         modSchedule::g_iGameCount.fill(c.iCountBefore);
         Process({}, c.iRound);
         ASSERT_LE(AllGames().size(), 1u);

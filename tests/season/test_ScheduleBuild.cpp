@@ -20,14 +20,7 @@ protected:
         return modSchedule::GetTeamGame(iTeam, iWeek);
     }
     static void Busy(std::int16_t iTeam, std::int16_t iOther, std::int16_t iWeek) {
-        const std::array<std::int16_t, 3> aiSlots{0, iOther, iTeam};
-        ASSERT_TRUE(modSchedule::AddGame(iWeek, 1, 2, 6, 13.0, -2, aiSlots, {}, 0, 0));
-    }
-    static void ClearSchedule() {
-        for (std::int16_t w = 1; w <= 21; ++w) modGlobals::g_oWeekSchedule.Slot(w).Create();
-        for (const auto& pTeam : *modGlobals::g_oTeams)
-            for (std::int16_t w = 1; w <= 21; ++w) pTeam->SetGame(w, 0);
-        modSchedule::g_iGameCount.fill(0);
+        ScheduleLeague::Play(iWeek, iOther, iTeam);
     }
     ScheduleLeague league;
 };
@@ -89,7 +82,7 @@ TEST_F(ScheduleBuildLeague, RivalsMeetInWeekFifteenOnceAcrossConferencesOrInAGro
         std::int16_t iYear, iHome;
     };
     for (const Case c : {Case{2010, 5}, Case{2011, 9}}) {
-        ClearSchedule();
+        ScheduleLeague::ClearSchedule();
         modGlobals::g_oConfig->iYear = c.iYear;
         Busy(10, 16, 15);
         modSchedule::ScheduleRivalryGames();
@@ -114,7 +107,7 @@ TEST_F(ScheduleBuild, StandingMatchesFindTheirHomeTeamAndWeek) {
         {2011, 30, 45, 2011, 45}, {2012, 30, 45, 2012, 45},
     };
     for (const Case& c : cases) {
-        ClearSchedule();
+        ScheduleLeague::ClearSchedule();
         ScheduleLeague::Db().Execute("DELETE FROM SchedMatch");
         league.AddMatch(c.iTeam1, c.iTeam2, c.iExpire);
         modGlobals::g_oConfig->iYear = c.iYear;
@@ -123,7 +116,7 @@ TEST_F(ScheduleBuild, StandingMatchesFindTheirHomeTeamAndWeek) {
         ASSERT_TRUE(pGame) << c.iYear << " " << c.iExpire;
         EXPECT_EQ(pGame->HomeId, c.iHome) << c.iYear << " " << c.iExpire;
     }
-    ClearSchedule();
+    ScheduleLeague::ClearSchedule();
     Busy(30, 50, 8);
     Busy(45, 50, 9);
     modSchedule::ScheduleCustomMatches();

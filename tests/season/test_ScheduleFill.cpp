@@ -21,8 +21,7 @@ protected:
         return pool;
     }
     static void AddGame(std::int16_t iWeek, std::int16_t iAway, std::int16_t iHome) {
-        const std::array<std::int16_t, 3> aiSlots{0, iAway, iHome};
-        ASSERT_TRUE(modSchedule::AddGame(iWeek, 1, 2, 6, 13.0, -2, aiSlots, {}, 0, 0));
+        ScheduleLeague::Play(iWeek, iAway, iHome);
     }
     ScheduleLeague league;
 };
