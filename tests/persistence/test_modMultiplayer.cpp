@@ -170,7 +170,7 @@ TEST_F(CoachFileTest, InTheSeasonAnUnplayableTeamIsNotExportedAndTheOldFileStays
     auto plan = g_aoOffGameplans[kTeamA].Item(1);
     plan->SetOffGameplanIR(3, 2, 1, 2, 3, 0);
     fx.host.ExpectMessage("The School 3 gameplan (Balanced) does not add up to 100% for each situation. The current "
-                          "error is at 3rd down");
+                          "error is at Third down, 3-6 yards, Own Red Zone, Tied, and last 2 minutes in 4th or OT.");
     modMultiplayer::ExportCoachFile(kTeamA);
     EXPECT_NE(fx.host.Messages().back().find("\r\n Please select a valid gameplan before exporting the game file."),
               std::string::npos);

@@ -1,0 +1,161 @@
+#include "playbook/modDefGameplan.h"
+
+#include "core/modGlobals.h"
+#include "playbook/modFormations.h"
+#include "playbook/modGameplan.h"
+#include "playbook/modGameplanTables.h"
+
+
+namespace modDefGameplan {
+
+std::int16_t g_iDefense = 0;
+
+namespace {
+
+clsDefGameplanList* DefPlans(std::int16_t iTeam) {
+    if (iTeam < 1 || iTeam >= static_cast<std::int16_t>(modGlobals::kTeamSlots))
+        return nullptr;
+    return &modGlobals::g_aoDefGameplans[iTeam];
+}
+
+void AddDefaultDefPlan(std::int16_t iType, std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
+    clsDefGameplanList* pList = DefPlans(iTeam);
+    if (!pList)
+        return; // no plan outside the 200 lists
+    auto pPlan = MakeDefaultDefGameplan(iType, g_iDefense);
+    pPlan->Id = iId;
+    pPlan->SetName(sName);
+    pPlan->iTeam = iTeam;
+    pList->Add(std::move(pPlan));
+}
+
+// The overall of the player at a chart entry; an empty entry or one naming no
+// player counts 0.
+double OverallAt(std::int32_t lId) {
+    if (lId < 1)
+        return 0;
+    const auto pPlayer = modGlobals::g_oPlayers->Item(std::to_string(lId));
+    return pPlayer ? pPlayer->GetOverall() : 0;
+}
+
+} // namespace
+
+std::shared_ptr<clsDefGameplan> MakeDefaultDefGameplan(std::int16_t iType, std::int16_t iFront) {
+    auto pPlan = std::make_shared<clsDefGameplan>();
+    pPlan->iDefense = iFront;
+    pPlan->iType = iType;
+    for (int iDown = 1; iDown <= 3; ++iDown)
+        for (int iDistance = 1; iDistance <= 4; ++iDistance)
+            for (int iFP = 1; iFP <= 3; ++iFP)
+                for (int iScore = 1; iScore <= 4; ++iScore)
+                    for (int iTime = 1; iTime <= 3; ++iTime) {
+                        modGameplanTables::DefShares c{0, 0, 0};
+                        switch (iType) {
+                        case 1: c = modGameplanTables::DefaultDefRunShares(iDown, iDistance, iFP, iScore, iTime); break;
+                        case 2: c = modGameplanTables::DefaultDefNormalShares(iDown, iDistance, iFP, iScore, iTime); break;
+                        case 3: c = modGameplanTables::DefaultDefPassShares(iDown, iDistance, iFP, iScore, iTime); break;
+                        default: break;
+                        }
+                        pPlan->SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
+                    }
+    return pPlan;
+}
+
+void BuildDefNormalGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
+    AddDefaultDefPlan(2, iId, sName, iTeam);
+}
+void BuildDefPassGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
+    AddDefaultDefPlan(3, iId, sName, iTeam);
+}
+void BuildDefRunGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
+    AddDefaultDefPlan(1, iId, sName, iTeam);
+}
+
+void CreateDefaultDefGameplans(std::int16_t iTeam) {
+    const auto pTeam = modGlobals::g_oTeams->Item(std::to_string(iTeam));
+    clsDefGameplanList* pList = DefPlans(iTeam);
+    if (!pTeam || !pList)
+        return;
+    const std::string sAbbr = pTeam->GetTeamAbbr();
+    g_iDefense = pTeam->iDefense;
+    // A second call rebuilds the defaults, as the offence's does, instead of
+    // failing on the ids already there.
+    for (const char* sKey : {"1", "2", "3"})
+        if (pList->Item(sKey))
+            pList->Delete(sKey);
+    BuildDefNormalGameplan(1, sAbbr + "_Normal", iTeam);
+    BuildDefPassGameplan(2, sAbbr + "_Pass", iTeam);
+    BuildDefRunGameplan(3, sAbbr + "_Run", iTeam);
+}
+
+void ActivateDefGameplanStyle(const std::string& sTeamId, const std::string& sStyle) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    clsDefGameplanList* pList = pTeam ? DefPlans(pTeam->Id) : nullptr;
+    if (!pList)
+        return;
+    std::int16_t iType = 2;
+    std::int16_t iDefault = 1;
+    if (sStyle == "Run") {
+        iType = 1;
+        iDefault = 3;
+    } else if (sStyle == "Pass") {
+        iType = 3;
+        iDefault = 2;
+    }
+    modGameplan::ActivatePlanOfType(*pList, pTeam->iDefGameplan, [iType](std::int16_t t) { return t == iType; },
+                                    iDefault);
+}
+
+std::int16_t DefStyleStep(double dRun, double dPass, bool bOpponent, double dOppRun, double dOppPass) {
+    std::int16_t iStep = 2;
+    if (dRun - dPass > 40)
+        iStep = 1;
+    else if (dPass - dRun > 40)
+        iStep = 3;
+    if (!bOpponent)
+        return iStep;
+    // A running offence moves the defence a step toward stopping the run, a
+    // passing one toward stopping the pass.
+    if (dOppRun - dOppPass > 40 && iStep != 1)
+        --iStep;
+    else if (dOppPass - dOppRun > 40 && iStep != 3)
+        ++iStep;
+    return iStep;
+}
+
+std::string ChooseFront(const FrontStarters& s) {
+    const double dS1 = s.dS1.value_or(0);
+    if (s.dD > s.dW + 5 && s.dD > s.dS2)
+        return "5-2";
+    if (s.dS2 > s.dR - 3 && s.dS2 > s.dI && s.dW > s.dR)
+        return "3-3-5";
+    if (s.dI > s.dR + 5)
+        return "3-4";
+    if (s.dI > dS1 - 1)
+        return "4-4";
+    if (s.dS2 > s.dW)
+        return "4-2-5";
+    if (s.dW > s.dR + 5)
+        return "4-6";
+    return "4-3";
+}
+
+void ChooseDefPhilosophy(const std::string& sTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam)
+        return;
+    const auto pChart = pTeam->DefDepth();
+    FrontStarters s;
+    s.dR = OverallAt(pChart->GetRDT(1));
+    s.dI = OverallAt(pChart->GetRILB(1));
+    s.dW = OverallAt(pChart->GetWLB(1));
+    s.dD = OverallAt(pChart->GetDLDepth(1));
+    // The safeties are told apart by player id, not by rating.
+    const std::int32_t lS1 = pChart->GetFS(1) > pChart->GetSS(1) ? pChart->GetSS(1) : pChart->GetFS(1);
+    if (lS1 >= 1 && modGlobals::g_oPlayers->Item(std::to_string(lS1)))
+        s.dS1 = OverallAt(lS1);
+    s.dS2 = OverallAt(pChart->GetFS(2) > pChart->GetSS(2) ? pChart->GetFS(2) : pChart->GetSS(2));
+    modFormations::SetDefPhilosophyByName(sTeamId, ChooseFront(s));
+}
+
+} // namespace modDefGameplan
