@@ -657,7 +657,10 @@ TEST_F(GamePlanTest, TheFrontChoiceReadsTheStartersAndTellsTheSafetiesApartById)
 
     const auto ovr = [](std::int32_t l) { return g_oPlayers->ItemById(l)->GetOverall(); };
     std::int32_t lNext = 700;
-    const auto add = [&](std::int16_t iPos) { return playbook_tests::AddPlayer(++lNext, iPos, lNext)->Id; };
+    const auto add = [&](std::int16_t iPos) {
+        ++lNext;
+        return playbook_tests::AddPlayer(lNext, iPos, lNext)->Id;
+    };
     auto chart = pTeam->DefDepth();
     chart->SetRDT(1, add(10));
     chart->SetRILB(1, add(11));
