@@ -14,18 +14,6 @@ using PlayPtr = std::shared_ptr<clsOffPlay>;
 constexpr std::int16_t kSpread = 10;
 constexpr std::size_t kMaxCandidates = 1000;
 
-// The best of the scored candidates; a later one wins only with a higher score.
-struct Best {
-    std::int16_t iId = 0;
-    std::int32_t lScore = 0;
-    void Offer(const clsOffPlay& play, std::int32_t lNewScore) {
-        if (lNewScore > lScore) {
-            lScore = lNewScore;
-            iId = play.Id;
-        }
-    }
-};
-
 std::int32_t R(std::int32_t lLow, std::int32_t lHigh) { return modRandom::RandomInteger(lLow, lHigh); }
 
 // The catalogue plays of an offensive formation; none for a number outside 1 to 15.
@@ -95,13 +83,13 @@ std::int16_t TopFormation(const clsTeam& team, Getter getPercent) {
 template <class Match>
 std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std::int16_t iTeamId,
                             double (clsTeam::*getPercent)(std::int16_t) const, Match matches) {
-    Best best;
+    SelectorBest best;
     std::int32_t lCount = 0;
     if (const clsOffPlayList* pList = FormationList(iForm))
         for (const auto& pPlay : *pList)
             if (matches(*pPlay)) {
                 ++lCount;
-                best.Offer(*pPlay, R(50, 70));
+                best.Offer(pPlay->Id, R(50, 70));
             }
     const std::int32_t d = R(1, 100);
     if (!(lCount == 0 || (lCount == 1 && d < 50)))
@@ -116,7 +104,7 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
             return;
         ++lCount;
         if (iTop > 0 && pPlay->Formation == iTop)
-            best.Offer(*pPlay, R(20, 60));
+            best.Offer(pPlay->Id, R(20, 60));
         // No second-tier formation: plays outside the favourite one get no score.
     });
     if (!bComplete)
@@ -132,9 +120,9 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
                 continue;
             ++lCount;
             if (iTop > 0 && pPlay->Formation == iTop)
-                best.Offer(*pPlay, R(10, 50));
+                best.Offer(pPlay->Id, R(10, 50));
             else if (iFit == 1)
-                best.Offer(*pPlay, R(1, 35));
+                best.Offer(pPlay->Id, R(1, 35));
         }
     }
     return lCount >= 1 ? best.iId : 0;
@@ -158,9 +146,9 @@ std::int16_t ClsOffPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
             for (const auto& pPlay : *pList)
                 if (qualifies(*pPlay) && candidates.size() < kMaxCandidates)
                     candidates.push_back(pPlay);
-    Best best;
+    SelectorBest best;
     for (const auto& pPlay : candidates)
-        best.Offer(*pPlay, FreshnessScore(CallCount(pPlay->Id)));
+        best.Offer(pPlay->Id, FreshnessScore(CallCount(pPlay->Id)));
     return best.iId;
 }
 

@@ -27,15 +27,8 @@ std::int16_t clsDefGameplan::CheckDefGameplan(int iDown, int iDistance, int iFP,
 
 std::int16_t clsDefGameplan::ChooseDefType(std::int16_t iDown, std::int16_t iDistance, std::int16_t iFP,
                                            std::int16_t iScore, std::int16_t iTime) const {
-    const int iCell = modSituation::CellOf(iDown, iDistance, iFP, iScore, iTime);
-    const std::int32_t r = Roll();
-    std::int32_t lSum = 0;
-    for (int t = 0; t < kTables; ++t) {
-        lSum += GetCell(t, iCell);
-        if (r <= lSum)
-            return static_cast<std::int16_t>(t + 1);
-    }
-    return 0;
+    const int c = modSituation::CellOf(iDown, iDistance, iFP, iScore, iTime);
+    return modSituation::ChooseByShares({GetCell(Run, c), GetCell(Normal, c), GetCell(Pass, c)});
 }
 
 std::int16_t clsDefGameplan::ChooseDefPlay(std::int32_t lCoach, std::int16_t iFormation, std::int16_t iType,

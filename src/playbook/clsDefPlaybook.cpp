@@ -13,17 +13,6 @@ constexpr std::int16_t kNickel = 7;
 constexpr std::int16_t kDime = 8;
 constexpr std::int16_t kZoneBlitzCode = 8;
 
-struct Best {
-    std::int16_t iId = 0;
-    std::int32_t lScore = 0;
-    void Offer(const clsDefPlay& play, std::int32_t lNewScore) {
-        if (lNewScore > lScore) {
-            lScore = lNewScore;
-            iId = play.Id;
-        }
-    }
-};
-
 std::int32_t R(std::int32_t lLow, std::int32_t lHigh) { return modRandom::RandomInteger(lLow, lHigh); }
 
 bool NickelOrDime(const clsDefPlay& play) { return play.Formation == kNickel || play.Formation == kDime; }
@@ -60,12 +49,12 @@ using Scorer = std::function<std::int32_t(const clsDefPlay&)>;
 std::int16_t TwoStages(std::int16_t iFormation, const Filter& stage1, const Scorer& score1,
                        const std::function<void(const std::function<void(const clsDefPlay&)>&)>& stage2Source,
                        const Filter& stage2, const Scorer& score2) {
-    Best best;
+    SelectorBest best;
     std::int32_t lCount = 0;
     ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
         if (stage1(play)) {
             ++lCount;
-            best.Offer(play, score1(play));
+            best.Offer(play.Id, score1(play));
         }
     });
     const std::int32_t d = R(1, 100);
@@ -73,7 +62,7 @@ std::int16_t TwoStages(std::int16_t iFormation, const Filter& stage1, const Scor
         stage2Source([&](const clsDefPlay& play) {
             if (stage2(play)) {
                 ++lCount;
-                best.Offer(play, score2(play));
+                best.Offer(play.Id, score2(play));
             }
         });
     return lCount >= 1 ? best.iId : 0;
@@ -82,18 +71,18 @@ std::int16_t TwoStages(std::int16_t iFormation, const Filter& stage1, const Scor
 } // namespace
 
 std::int16_t clsDefPlaybook::SelectFormationPlay(std::int16_t iFormation) const {
-    Best best;
+    SelectorBest best;
     bool bFound = false;
     ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
         if (play.PlayType == iType) {
             bFound = true;
-            best.Offer(play, R(20, 60));
+            best.Offer(play.Id, R(20, 60));
         }
     });
     if (!bFound)
         ForEachBookPlay(*this, [&](const clsDefPlay& play) {
             if (play.PlayType == iType && NickelOrDime(play))
-                best.Offer(play, R(10, 40));
+                best.Offer(play.Id, R(10, 40));
         });
     return best.iId;
 }

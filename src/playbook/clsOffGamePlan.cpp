@@ -100,15 +100,8 @@ std::int16_t clsOffGamePlan::CheckOffGameplan(int iDown, int iDistance, int iFP,
 
 std::int16_t clsOffGamePlan::ChooseOffType(std::int16_t iDown, std::int16_t iDistance, std::int16_t iFP,
                                            std::int16_t iScore, std::int16_t iTime) const {
-    const int iCell = modSituation::CellOf(iDown, iDistance, iFP, iScore, iTime);
-    const std::int32_t r = Roll();
-    std::int32_t lSum = 0;
-    for (int t = 0; t < kTables; ++t) {
-        lSum += GetCell(t, iCell);
-        if (r <= lSum)
-            return static_cast<std::int16_t>(t + 1);
-    }
-    return 0;
+    const int c = modSituation::CellOf(iDown, iDistance, iFP, iScore, iTime);
+    return modSituation::ChooseByShares({GetCell(IR, c), GetCell(OR, c), GetCell(SP, c), GetCell(MP, c), GetCell(LP, c)});
 }
 
 std::int16_t clsOffGamePlan::ChooseOffPlay(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,

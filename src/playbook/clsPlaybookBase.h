@@ -11,6 +11,19 @@
 #include <array>
 #include <cstdint>
 
+// The best of a selector's scored candidates: a later candidate replaces it only
+// with a strictly higher score, so the first of equal scores stays.
+struct SelectorBest {
+    std::int16_t iId = 0;
+    std::int32_t lScore = 0;
+    void Offer(std::int16_t iPlay, std::int32_t lNewScore) {
+        if (lNewScore > lScore) {
+            lScore = lNewScore;
+            iId = iPlay;
+        }
+    }
+};
+
 class clsPlaybookBase : public clsKeyedList<clsPlayBookEntry, &clsPlayBookEntry::Id> {
 public:
     static constexpr std::int16_t kPlaces = 100;

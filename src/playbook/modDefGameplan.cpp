@@ -44,20 +44,16 @@ std::shared_ptr<clsDefGameplan> MakeDefaultDefGameplan(std::int16_t iType, std::
     auto pPlan = std::make_shared<clsDefGameplan>();
     pPlan->iDefense = iFront;
     pPlan->iType = iType;
-    for (int iDown = 1; iDown <= 3; ++iDown)
-        for (int iDistance = 1; iDistance <= 4; ++iDistance)
-            for (int iFP = 1; iFP <= 3; ++iFP)
-                for (int iScore = 1; iScore <= 4; ++iScore)
-                    for (int iTime = 1; iTime <= 3; ++iTime) {
-                        modGameplanTables::DefShares c{0, 0, 0};
-                        switch (iType) {
-                        case 1: c = modGameplanTables::DefaultDefRunShares(iDown, iDistance, iFP, iScore, iTime); break;
-                        case 2: c = modGameplanTables::DefaultDefNormalShares(iDown, iDistance, iFP, iScore, iTime); break;
-                        case 3: c = modGameplanTables::DefaultDefPassShares(iDown, iDistance, iFP, iScore, iTime); break;
-                        default: break;
-                        }
-                        pPlan->SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
-                    }
+    modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
+        modGameplanTables::DefShares c{0, 0, 0};
+        switch (iType) {
+        case 1: c = modGameplanTables::DefaultDefRunShares(iDown, iDistance, iFP, iScore, iTime); break;
+        case 2: c = modGameplanTables::DefaultDefNormalShares(iDown, iDistance, iFP, iScore, iTime); break;
+        case 3: c = modGameplanTables::DefaultDefPassShares(iDown, iDistance, iFP, iScore, iTime); break;
+        default: break;
+        }
+        pPlan->SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
+    });
     return pPlan;
 }
 
@@ -107,20 +103,9 @@ void ActivateDefGameplanStyle(const std::string& sTeamId, const std::string& sSt
 }
 
 std::int16_t DefStyleStep(double dRun, double dPass, bool bOpponent, double dOppRun, double dOppPass) {
-    std::int16_t iStep = 2;
-    if (dRun - dPass > 40)
-        iStep = 1;
-    else if (dPass - dRun > 40)
-        iStep = 3;
-    if (!bOpponent)
-        return iStep;
     // A running offence moves the defence a step toward stopping the run, a
     // passing one toward stopping the pass.
-    if (dOppRun - dOppPass > 40 && iStep != 1)
-        --iStep;
-    else if (dOppPass - dOppRun > 40 && iStep != 3)
-        ++iStep;
-    return iStep;
+    return modGameplan::StyleStep(dRun, dPass, 40, bOpponent, dOppRun, dOppPass, 40, -1);
 }
 
 std::string ChooseFront(const FrontStarters& s) {

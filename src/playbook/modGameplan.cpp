@@ -89,24 +89,24 @@ std::int16_t Validate(std::int16_t iTeam, std::int16_t iPlan, const std::shared_
         sMessage = "The " + TeamName(iTeam) + " has no gameplan with the Id " + std::to_string(iPlan) + ".";
         return 0;
     }
-    for (int iDown = 1; iDown <= 3; ++iDown)
-        for (int iDistance = 1; iDistance <= 4; ++iDistance)
-            for (int iFP = 1; iFP <= 3; ++iFP)
-                for (int iScore = 1; iScore <= 4; ++iScore)
-                    for (int iTime = 1; iTime <= 3; ++iTime) {
-                        std::int16_t iComplete;
-                        if constexpr (std::is_same_v<Plan, clsOffGamePlan>)
-                            iComplete = pPlan->CheckOffGameplan(iDown, iDistance, iFP, iScore, iTime);
-                        else
-                            iComplete = pPlan->CheckDefGameplan(iDown, iDistance, iFP, iScore, iTime);
-                        if (iComplete == 0) {
-                            sMessage = GetGameplanErrorText(
-                                iTeam, pPlan->GetName(), static_cast<std::int16_t>(iDown),
-                                static_cast<std::int16_t>(iDistance), static_cast<std::int16_t>(iFP),
-                                static_cast<std::int16_t>(iScore), static_cast<std::int16_t>(iTime));
-                            return 0;
-                        }
-                    }
+    bool bFailed = false;
+    modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
+        if (bFailed)
+            return;
+        std::int16_t iComplete;
+        if constexpr (std::is_same_v<Plan, clsOffGamePlan>)
+            iComplete = pPlan->CheckOffGameplan(iDown, iDistance, iFP, iScore, iTime);
+        else
+            iComplete = pPlan->CheckDefGameplan(iDown, iDistance, iFP, iScore, iTime);
+        if (iComplete == 0) {
+            bFailed = true;
+            sMessage = GetGameplanErrorText(iTeam, pPlan->GetName(), static_cast<std::int16_t>(iDown),
+                                            static_cast<std::int16_t>(iDistance), static_cast<std::int16_t>(iFP),
+                                            static_cast<std::int16_t>(iScore), static_cast<std::int16_t>(iTime));
+        }
+    });
+    if (bFailed)
+        return 0;
     return 1;
 }
 
@@ -127,15 +127,10 @@ std::shared_ptr<clsOffGamePlan> MakeDefaultOffGameplan(std::int16_t iType, std::
     auto pPlan = std::make_shared<clsOffGamePlan>();
     pPlan->iOffense = iPhilosophy;
     pPlan->iType = iType;
-    for (int iDown = 1; iDown <= 3; ++iDown)
-        for (int iDistance = 1; iDistance <= 4; ++iDistance)
-            for (int iFP = 1; iFP <= 3; ++iFP)
-                for (int iScore = 1; iScore <= 4; ++iScore)
-                    for (int iTime = 1; iTime <= 3; ++iTime) {
-                        const auto c = modGameplanTables::DefaultOffShares(iType, iPhilosophy, iDown, iDistance, iFP,
-                                                                           iScore, iTime);
-                        pPlan->SetOffGameplan(iDown, iDistance, iFP, iScore, iTime, c.iIR, c.iOR, c.iSP, c.iMP, c.iLP);
-                    }
+    modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
+        const auto c = modGameplanTables::DefaultOffShares(iType, iPhilosophy, iDown, iDistance, iFP, iScore, iTime);
+        pPlan->SetOffGameplan(iDown, iDistance, iFP, iScore, iTime, c.iIR, c.iOR, c.iSP, c.iMP, c.iLP);
+    });
     return pPlan;
 }
 
@@ -268,21 +263,27 @@ std::int16_t GetNextOpponent(std::int16_t iTeam) {
     return iOpponent != 0 ? iOpponent : pTeam->iRival;
 }
 
-std::int16_t OffStyleStep(double dRun, double dPass, bool bOpponent, double dOppRun, double dOppPass) {
+std::int16_t StyleStep(double dRun, double dPass, double dMargin, bool bOpponent, double dOppRun, double dOppPass,
+                       double dOppMargin, std::int16_t iMoveWhenOpponentRuns) {
     std::int16_t iStep = 2;
-    if (dRun - dPass > 40)
+    if (dRun - dPass > dMargin)
         iStep = 1;
-    else if (dPass - dRun > 40)
+    else if (dPass - dRun > dMargin)
         iStep = 3;
     if (!bOpponent)
         return iStep;
+    const auto inRange = [](int i) { return i >= 1 && i <= 3; };
+    if (dOppRun - dOppPass > dOppMargin && inRange(iStep + iMoveWhenOpponentRuns))
+        iStep = static_cast<std::int16_t>(iStep + iMoveWhenOpponentRuns);
+    else if (dOppPass - dOppRun > dOppMargin && inRange(iStep - iMoveWhenOpponentRuns))
+        iStep = static_cast<std::int16_t>(iStep - iMoveWhenOpponentRuns);
+    return iStep;
+}
+
+std::int16_t OffStyleStep(double dRun, double dPass, bool bOpponent, double dOppRun, double dOppPass) {
     // A defence strong against the run moves the offence a step toward passing,
     // one strong against the pass a step toward running.
-    if (dOppRun - dOppPass > 50 && iStep != 3)
-        ++iStep;
-    else if (dOppPass - dOppRun > 50 && iStep != 1)
-        --iStep;
-    return iStep;
+    return StyleStep(dRun, dPass, 40, bOpponent, dOppRun, dOppPass, 50, +1);
 }
 
 std::string RunStyleFor(const clsTeam& team) {

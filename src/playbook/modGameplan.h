@@ -109,6 +109,13 @@ void ActivatePlanOfType(const List& list, std::int16_t& iActive, const std::func
         iActive = 0;
 }
 
+// The style step of either side, 1 run, 2 normal, 3 pass: from the own run and
+// pass totals (a lead of more than dMargin), then moved at most one step, and
+// never past 1 or 3, by the opponent's totals: iMoveWhenOpponentRuns when its
+// run total leads by more than dOppMargin, the other way when its pass total does.
+std::int16_t StyleStep(double dRun, double dPass, double dMargin, bool bOpponent, double dOppRun, double dOppPass,
+                       double dOppMargin, std::int16_t iMoveWhenOpponentRuns);
+
 // The parts of the offensive choice, for the callers that know the totals.
 // The style step, 1 run, 2 normal or 3 pass, from the offence's run and pass
 // totals (margin 40), moved at most one step by the opponent's defensive totals

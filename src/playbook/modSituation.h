@@ -6,7 +6,10 @@
 // to 3, fourth quarter, last two minutes or overtime): 576 cells. The cell order
 // is the layout of the save, coach and export files, so every table of the game
 // plans is indexed through CellNumber.
+#include "common/modRandom.h"
+
 #include <cstdint>
+#include <initializer_list>
 
 namespace modSituation {
 
@@ -35,6 +38,35 @@ constexpr bool ValidKeys(int iDown, int iDistance, int iField, int iScore, int i
 constexpr int CellOf(int iDown, int iDistance, int iField, int iScore, int iTime) {
     return ValidKeys(iDown, iDistance, iField, iScore, iTime) ? CellNumber(iDown, iDistance, iField, iScore, iTime)
                                                                : -1;
+}
+
+// Calls fn(down, distance, field, score, time) for every situation of downs 1
+// to iLastDown, the down slowest and the time band fastest (the order in which
+// the 100 % check names the first failing situation).
+template <class Fn>
+void ForEachSituation(int iLastDown, Fn&& fn) {
+    for (int iDown = 1; iDown <= iLastDown; ++iDown)
+        for (int iDistance = 1; iDistance <= kDistances; ++iDistance)
+            for (int iField = 1; iField <= kFields; ++iField)
+                for (int iScore = 1; iScore <= kScores; ++iScore)
+                    for (int iTime = 1; iTime <= kTimes; ++iTime)
+                        fn(iDown, iDistance, iField, iScore, iTime);
+}
+
+// One roll of 1 to 100 against the running total of the shares: the 1-based
+// place of the first share whose total reaches the roll, 0 when they all stay
+// below it.
+inline std::int16_t ChooseByShares(std::initializer_list<std::int16_t> shares) {
+    const std::int32_t lRoll = modRandom::RandomInteger(1, 100);
+    std::int32_t lSum = 0;
+    std::int16_t iPlace = 0;
+    for (const std::int16_t iShare : shares) {
+        ++iPlace;
+        lSum += iShare;
+        if (lRoll <= lSum)
+            return iPlace;
+    }
+    return 0;
 }
 
 static_assert(CellNumber(1, 1, 1, 1, 1) == 0);

@@ -162,15 +162,18 @@ TEST_F(GamePlanTest, DefaultOffensivePlansHoldTheirInvariantsForEveryPhilosophy)
                     return;
                 }
                 ASSERT_EQ(p->CheckOffGameplan(d, di, f, s, t), 1) << d << di << f << s << t;
-                if (f == 3)
+                if (f == 3) {
                     ASSERT_EQ(lp, 0);
+                }
                 if (sp + mp + lp == 0)
                     ++iNoPass;
                 // Only the seven cells at time 1, field 2 follow the philosophy.
-                if (!IsPhilosophyCell(d, di, f, t))
+                if (!IsPhilosophyCell(d, di, f, t)) {
                     ASSERT_EQ(OffAt(*p, d, di, f, s, t), OffAt(*pWestCoast, d, di, f, s, t));
-                if (t == 1)
-                    ASSERT_EQ(OffAt(*p, d, di, f, s, t), OffAt(*p, d, di, f, 1, t)); // score does not matter
+                }
+                if (t == 1) { // the score does not matter
+                    ASSERT_EQ(OffAt(*p, d, di, f, s, t), OffAt(*p, d, di, f, 1, t));
+                }
             });
             // Runs only when winning in the last two minutes in field-goal range,
             // second and third down at distance 1 or 2.
@@ -240,10 +243,12 @@ TEST_F(GamePlanTest, DefaultDefensivePlansHoldTheirInvariantsForEveryFront) {
                     return;
                 }
                 ASSERT_EQ(p->CheckDefGameplan(d, di, f, s, t), 1);
-                if (di == 1) // short yardage is the same everywhere
+                if (di == 1) { // short yardage is the same everywhere
                     ASSERT_EQ(shares, d == 3 ? Shares3(60, 20, 20) : Shares3(50, 30, 20));
-                if (t == 1)
+                }
+                if (t == 1) {
                     ASSERT_EQ(shares, DefAt(*p, d, di, f, 1, 1));
+                }
             });
         }
     }
@@ -263,8 +268,9 @@ TEST_F(GamePlanTest, DefaultDefensivePlansHoldTheirInvariantsForEveryFront) {
     // every field band and in both late time bands.
     const auto pNormal = modDefGameplan::MakeDefaultDefGameplan(2, 1);
     ForEachSituation([&](int d, int di, int f, int s, int t) {
-        if (d < 4 && s == 4 && t >= 2)
+        if (d < 4 && s == 4 && t >= 2) {
             ASSERT_EQ(DefAt(*pNormal, d, di, f, s, t), DefAt(*pNormal, d, di, 1, 4, 2));
+        }
     });
 }
 

@@ -84,10 +84,12 @@ TEST_F(TeamStrategyTest, EveryGenerationGivesFiveFormationsSummingTo100AndShares
                     const double d = ((*m_pTeam).*get)(f);
                     dSum += d;
                     nUsed += d != 0 ? 1 : 0;
-                    if (f == 3 || f == 10)
+                    if (f == 3 || f == 10) {
                         EXPECT_EQ(d, 0);
-                    if (get != &clsTeam::GetLongPass || iPhil != 2)
+                    }
+                    if (get != &clsTeam::GetLongPass || iPhil != 2) {
                         EXPECT_GE(d, 0) << "formation " << f;
+                    }
                 }
                 EXPECT_EQ(dSum, 100);
                 EXPECT_LE(nUsed, 5);
@@ -304,8 +306,9 @@ TEST_F(TeamStrategyTest, DefensiveFormationSharesUseTheBaseFrontNickelAndDime) {
             for (std::int16_t f = 1; f <= 10; ++f) {
                 const double d = ((*m_pTeam).*get)(f);
                 dSum += d;
-                if (f != c.iBase && f != 7 && f != 8)
+                if (f != c.iBase && f != 7 && f != 8) {
                     EXPECT_EQ(d, 0);
+                }
                 EXPECT_GE(d, 0);
             }
             EXPECT_EQ(dSum, 100);
