@@ -4,9 +4,16 @@
 #include "playbook/PlayCallingFixture.h"
 #include "playbook/PlaybookFixture.h"
 #include "playbook/ScriptedDraws.h"
+#include "playbook/modFormations.h"
+#include "playbook/modGameplan.h"
+#include "playbook/modPlays.h"
+#include "playbook/modSituation.h"
+#include "staff/modStaff.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
 #include <vector>
 
 using namespace modGlobals;
@@ -241,5 +248,101 @@ TEST_F(PlayCallingTest, TheBlitzRollPicksOneKindAndAMissGoesStraightToTheFormati
         RandomSourceScope scope(rnd);
         EXPECT_EQ(m_defPlan.ChooseDefPlay(kCoach, 1, 3, 0), k.iPlay) << "blitz roll " << k.r2;
         EXPECT_EQ(rnd.Remaining(), 0u) << "blitz roll " << k.r2;
+    }
+}
+
+// --- From the default plans, books and a generated strategy to a called play ---
+
+namespace {
+
+// A seeded source that keeps every value it hands out, so a test can tell which
+// type or focus the team's plan drew with the first value of a call.
+class RecordingRandom : public platform::IRandomSource {
+public:
+    explicit RecordingRandom(std::uint64_t seed) : m_gen(seed) {}
+    double Next() override {
+        m_values.push_back(std::uniform_real_distribution<double>(0.0, 1.0)(m_gen));
+        return m_values.back();
+    }
+    std::vector<double> m_values;
+
+private:
+    std::mt19937_64 m_gen;
+};
+
+// The place of the first running total that reaches the roll of value u.
+int DrawnPlace(double u, std::initializer_list<int> shares) {
+    const int iRoll = static_cast<int>(100 * u) + 1;
+    int iSum = 0, iPlace = 0;
+    for (int s : shares) {
+        ++iPlace;
+        iSum += s;
+        if (iRoll <= iSum)
+            return iPlace;
+    }
+    return 0;
+}
+
+class PlayCallingEndToEndTest : public LeagueTest {};
+
+} // namespace
+
+TEST_F(PlayCallingEndToEndTest, EverySituationOfDownsOneToThreeGetsAPlayOfTheDrawnTypeAndFocus) {
+    modPlays::BuildPlayCatalogue();
+    auto pTeam = AddStrategyTeam(5);
+    pTeam->SetTeamAbbr("END");
+    auto pCoach = std::make_shared<clsCoach>();
+    pCoach->Id = 70;
+    g_oCoaches->Add(pCoach);
+    pTeam->HeadCoach = 70;
+    modStaff::CreateCoachPlaybooks(*pCoach, 5);
+    for (const auto& [iOffense, iDefense, iUsePlaybook] :
+         std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>>{{1, 1, 0}, {6, 4, 0}, {3, 7, 1}}) {
+        pTeam->iOffense = iOffense;
+        pTeam->iDefense = iDefense;
+        pTeam->iUseOffPlaybook = iUsePlaybook;
+        pTeam->iUseDefPlaybook = iUsePlaybook;
+        modGameplan::CreateDefaultGameplans(5);
+        platform::Randomize(static_cast<std::uint64_t>(iOffense * 10 + iDefense));
+        modFormations::GenerateOffStrategy(*pTeam, modFormations::ReadOffStrategyRatings(*pTeam));
+        modFormations::SetDefFormationShares(*pTeam, modFormations::DefFormationMargin(*pTeam));
+        modFormations::SetBlitzShares(*pTeam, 55);
+        modFormations::SetCoverageShares(*pTeam, 0);
+        SCOPED_TRACE("philosophy " + std::to_string(iOffense) + ", front " + std::to_string(iDefense));
+        for (std::int16_t iOffPlan = 1; iOffPlan <= 4; ++iOffPlan) {
+            pTeam->iOffGameplan = iOffPlan;
+            pTeam->iDefGameplan = static_cast<std::int16_t>(iOffPlan == 4 ? 1 : iOffPlan);
+            const auto pOff = g_aoOffGameplans[5].ItemById(iOffPlan);
+            const auto pDef = g_aoDefGameplans[5].ItemById(pTeam->iDefGameplan);
+            RecordingRandom rnd(static_cast<std::uint64_t>(iOffPlan * 7919 + iOffense));
+            RandomSourceScope scope(rnd);
+            modSituation::ForEachSituation(3, [&](int d, int di, int f, int s, int t) {
+                const auto k = [](int v) { return static_cast<std::int16_t>(v); };
+                rnd.m_values.clear();
+                const std::int16_t iPlay = pTeam->ChooseOffPlay(k(d), k(di), k(f), k(s), k(t));
+                const int iType = DrawnPlace(rnd.m_values.at(0),
+                                             {pOff->GetOffGameplanIR(d, di, f, s, t), pOff->GetOffGameplanOR(d, di, f, s, t),
+                                              pOff->GetOffGameplanSP(d, di, f, s, t), pOff->GetOffGameplanMP(d, di, f, s, t),
+                                              pOff->GetOffGameplanLP(d, di, f, s, t)});
+                const auto pPlay = g_oOffPlays->ItemById(iPlay);
+                ASSERT_NE(pPlay, nullptr) << "plan " << iOffPlan << " at " << d << di << f << s << t;
+                // A wingback formation's wingback run is tried first for either
+                // run type, so it may come from the other run book.
+                const bool bWingbackRun = iType <= 2 && pPlay->PlayType <= 2 && pPlay->GetOption(1) == 10 &&
+                                          (pPlay->Formation == 2 || pPlay->Formation == 14 || pPlay->Formation == 15);
+                if (!bWingbackRun) {
+                    ASSERT_EQ(pPlay->PlayType, iType) << "plan " << iOffPlan << " at " << d << di << f << s << t;
+                }
+
+                rnd.m_values.clear();
+                const std::int16_t iDefPlay = pTeam->ChooseDefPlay(k(d), k(di), k(f), k(s), k(t));
+                const int iFocus = DrawnPlace(rnd.m_values.at(0), {pDef->GetDefGameplanRun(d, di, f, s, t),
+                                                                  pDef->GetDefGameplanNormal(d, di, f, s, t),
+                                                                  pDef->GetDefGameplanPass(d, di, f, s, t)});
+                const auto pDefPlay = g_oDefPlays->ItemById(iDefPlay);
+                ASSERT_NE(pDefPlay, nullptr) << "plan " << pTeam->iDefGameplan << " at " << d << di << f << s << t;
+                ASSERT_EQ(pDefPlay->PlayType, iFocus) << "plan " << pTeam->iDefGameplan << " at " << d << di << f << s << t;
+            });
+        }
     }
 }
