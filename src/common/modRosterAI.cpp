@@ -139,6 +139,23 @@ void SortTeamsByName(std::vector<std::int16_t>& teams, std::int16_t iCount, std:
     }
 }
 
+std::int32_t ActivateRedshirt(std::int16_t iPos, std::int16_t iTeam, bool bPlayableOnly) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    if (!pTeam)
+        return 0;
+    for (const auto& pEntry : *pTeam->RosterPlayer()) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (!pPlayer || pPlayer->pos != iPos || pPlayer->iRedshirt != 1 || pPlayer->iTransfer != 0)
+            continue;
+        if (bPlayableOnly && pPlayer->InjuryReport >= 4)
+            continue;
+        pPlayer->iRedshirt = 0;
+        pPlayer->Active = 1;
+        return pPlayer->Id;
+    }
+    return 0;
+}
+
 std::int16_t ScaleRating(std::int16_t iRating) {
     switch (modGlobals::g_oConfig->iRatingType) {
     case 1: return iRating;

@@ -30,6 +30,12 @@ void SortPlayersByPosition(std::vector<SortEntry>& entries, std::int16_t iCount)
 // upper case sorts before lower case; direction 0 A to Z, 1 Z to A.
 void SortTeamsByName(std::vector<std::int16_t>& teams, std::int16_t iCount, std::int16_t iDirection);
 
+// Takes the first redshirted player (iRedshirt 1, not a transfer) at position
+// iPos on team iTeam's roster, in roster order, off redshirt: iRedshirt 0,
+// Active 1. Returns his id, 0 when there is none. With bPlayableOnly a player
+// who is "Out" or worse is passed over; otherwise his health is not looked at.
+std::int32_t ActivateRedshirt(std::int16_t iPos, std::int16_t iTeam, bool bPlayableOnly = false);
+
 // A 0-100 rating in the league's display scale (iRatingType 1 as stored,
 // 2 twenty points, 3 ten points, else 0).
 std::int16_t ScaleRating(std::int16_t iRating);

@@ -8,6 +8,10 @@ namespace modSimEngine {
 // 1 while the week screens simulate several weeks in a row; the ordinary
 // progress window is then left alone.
 inline std::int16_t g_iNoProgress = 0;
+// 1 while a week screen simulates the rest of the season or the postseason in a
+// row; the computer then sets the depth charts and game plans of every team,
+// the human ones included. Nothing sets it yet.
+inline std::int16_t g_iSimSeason = 0;
 
 // How often the home and the away side have called each play id (offensive and
 // defensive calls of a side share one table) since the counts were last cleared.

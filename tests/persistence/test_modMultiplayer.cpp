@@ -175,7 +175,8 @@ TEST_F(CoachFileTest, InTheSeasonAnUnplayableTeamIsNotExportedAndTheOldFileStays
     EXPECT_NE(fx.host.Messages().back().find("\r\n Please select a valid gameplan before exporting the game file."),
               std::string::npos);
     plan->SetOffGameplanIR(3, 2, 1, 2, 3, 20);
-    fx.host.ExpectMessage("The School 3 lineup is not set up correctly! The problem is at the Special Teams Coverage "
+    // The fixture's charts hold two quarterbacks and nothing else of the offence.
+    fx.host.ExpectMessage("The School 3 lineup is not set up correctly! The problem is at the RB "
                           "position.\r\nPlease correct the issue(s) before exporting the game file.");
     modMultiplayer::ExportCoachFile(kTeamA);
     EXPECT_EQ(ReadFile(path), before);

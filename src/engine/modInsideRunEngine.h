@@ -1,0 +1,23 @@
+#pragma once
+// Inside runs. An inside run is decided by one of 36 result charts, chosen by
+// the yards to the goal (below 10, below 30, below 75, the rest), the advantage
+// and the defensive play type. Beside the play's result fields a chart may set
+// the engine's out-flag A: a run-play penalty is rolled and the play carries no
+// injury.
+#include "engine/ResultCharts.h"
+
+#include <cstdint>
+
+class clsGameInfo;
+
+namespace modInsideRunEngine {
+
+// The 36 charts, bands "1To9", "10To29", "30To74" and "75To99".
+const resultcharts::ChartFamily& InsideRunCharts();
+// The chart of a situation: resultcharts::KeyFor(InsideRunCharts(), ...).
+
+// One chart call: writes the row's cell into the play and may set flag A; a row
+// outside 1 to 36 writes nothing. Never clears anything.
+void InsideRunChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iFlagA, clsGameInfo& oGame);
+
+} // namespace modInsideRunEngine

@@ -1,0 +1,24 @@
+#pragma once
+// Long pass resolution. A long pass is decided by one of 27 result charts,
+// chosen by the yards to the goal (below 50, below 75, the rest), the advantage
+// and the defensive play type. Beside the play's result fields a chart sets two
+// flags of the resolution: iScramble (the quarterback pulls the ball down and
+// runs) and iPenalty (a flag is thrown).
+#include "engine/ResultCharts.h"
+
+#include <cstdint>
+
+class clsGameInfo;
+
+namespace modLongPassEngine {
+
+// The 27 charts, bands "1To49", "50To74" and "75To99".
+const resultcharts::ChartFamily& LongPassCharts();
+// The chart of a situation: resultcharts::KeyFor(LongPassCharts(), ...).
+
+// One chart call: writes the row's cell into the play and may set iScramble and
+// iPenalty; a row outside 1 to 36 writes nothing. Never clears anything.
+void LongPassChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iScramble,
+                  std::int16_t& iPenalty, clsGameInfo& oGame);
+
+} // namespace modLongPassEngine

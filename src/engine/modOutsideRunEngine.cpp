@@ -1,0 +1,11 @@
+#include "engine/modOutsideRunEngine.h"
+
+namespace modOutsideRunEngine {
+
+void OutsideRunChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iFlagA, clsGameInfo& oGame) {
+    // Run charts have no second flag.
+    std::int16_t iUnused = 0;
+    resultcharts::ApplyChartRow(OutsideRunCharts(), key, lRow, oGame, iFlagA, iUnused);
+}
+
+} // namespace modOutsideRunEngine

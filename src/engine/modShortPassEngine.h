@@ -1,0 +1,25 @@
+#pragma once
+// Short pass resolution. A short pass is decided by one of 36 result charts,
+// chosen by the yards to the goal (below 10, below 30, below 75, the rest), the
+// advantage and the defensive play type. Beside the play's result fields a chart
+// sets two out-flags of the engine: A, the quarterback scrambles, and B, a
+// pass-play penalty is rolled and the play carries no injury.
+#include "engine/ResultCharts.h"
+
+#include <cstdint>
+
+class clsGameInfo;
+
+namespace modShortPassEngine {
+
+// The 36 charts, bands "1To9", "10To29", "30To74" and "75To99".
+const resultcharts::ChartFamily& ShortPassCharts();
+// The chart of a situation: resultcharts::KeyFor(ShortPassCharts(), ...).
+
+// One chart call: writes the row's cell into the play (a yards-to-go cell reads
+// iDistance now) and may set flags A and B; a row outside 1 to 36 writes nothing.
+// Never clears anything.
+void ShortPassChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iFlagA, std::int16_t& iFlagB,
+                    clsGameInfo& oGame);
+
+} // namespace modShortPassEngine

@@ -1,0 +1,55 @@
+#pragma once
+// What the three depth charts share: each slot has a lock key, and entry e of a
+// slot owns lock flag LockBase + e (a slot without a screen group owns none).
+// A chart derives from clsDepthChartBase<itself> and gives, for its eSlot enum
+// and kSlots count, SlotKey, LockBase (-1: no flag), SlotEntries, GetLockPos,
+// SetLockPos and SetSlotEntry.
+#include <cstdint>
+#include <string>
+
+template <class Chart>
+class clsDepthChartBase {
+public:
+    // The flag of entry iSpot of the slot named by its lock key (case counts);
+    // 0 for a key that names no slot or a slot without flags.
+    std::int16_t GetLockByPos(const std::string& sType, std::int16_t iSpot) const {
+        const std::int16_t iFlag = FlagOf(sType, iSpot);
+        return iFlag < 0 ? 0 : Self().GetLockPos(iFlag);
+    }
+    // Clears that flag; nothing for a key that names no flag.
+    void ResetLockByPos(const std::string& sType, std::int16_t iSpot) {
+        const std::int16_t iFlag = FlagOf(sType, iSpot);
+        if (iFlag >= 0)
+            Self().SetLockPos(iFlag, 0);
+    }
+
+protected:
+    // Empties every entry whose flag is clear, and every entry e for which
+    // fEmptyAnyway(e) holds. Flags stay as they are.
+    template <class Predicate>
+    void EmptyUnlocked(Predicate&& fEmptyAnyway) {
+        for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
+            const auto eSlot = static_cast<typename Chart::eSlot>(s);
+            const std::string sKey(Chart::SlotKey(eSlot));
+            for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e)
+                if (fEmptyAnyway(e) || GetLockByPos(sKey, e) == 0)
+                    Self().SetSlotEntry(eSlot, e, 0);
+        }
+    }
+
+private:
+    const Chart& Self() const { return static_cast<const Chart&>(*this); }
+    Chart& Self() { return static_cast<Chart&>(*this); }
+
+    // The flag number, or -1 when the key names no flag.
+    static std::int16_t FlagOf(const std::string& sType, std::int16_t iSpot) {
+        for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
+            const auto eSlot = static_cast<typename Chart::eSlot>(s);
+            if (Chart::SlotKey(eSlot) == sType) {
+                const std::int16_t iBase = Chart::LockBase(eSlot);
+                return iBase < 0 ? -1 : static_cast<std::int16_t>(iBase + iSpot);
+            }
+        }
+        return -1;
+    }
+};

@@ -1,0 +1,182 @@
+#include "playbook/modDepthChartAIFrame.h"
+
+#include "common/modRosterAI.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+
+namespace modDepthChartAI::frame {
+
+// --- The team, the stage and the week ---
+
+FillContext FillContext::For(const std::string& sTeamId) {
+    FillContext ctx;
+    ctx.pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    ctx.sTeamId = sTeamId;
+    if (!ctx.pTeam)
+        return ctx;
+    ctx.sStage = modGlobals::g_oConfig->GetStage();
+    ctx.iWeek = modGlobals::g_oConfig->iWeek;
+    ctx.iWins = ctx.pTeam->TeamStanding()->TotalWins;
+    return ctx;
+}
+
+namespace {
+
+// When a blend looks at the team's record: weeks 9 to 17 of any stage but the
+// offseason, or (the quarterback's) weeks 12 to 15 of the season.
+enum class eWindow : std::int16_t { Late, QuarterbackWeeks };
+
+struct Weights {
+    double dBase, dFuture;
+};
+
+struct BlendRow {
+    eBlend eKind;
+    eWindow eWhen;
+    Weights outside; // outside the window
+    Weights losing;  // in the window, the team losing
+    Weights winning; // in the window, the team not losing
+};
+
+constexpr BlendRow kBlends[] = {
+    {eBlend::None, eWindow::Late, {1, 0}, {1, 0}, {1, 0}},
+    {eBlend::Standard, eWindow::Late, {0.8, 0.2}, {0.6, 0.4}, {0.8, 0.2}},
+    {eBlend::Quarterback, eWindow::QuarterbackWeeks, {1, 0.1}, {0.6, 0.4}, {0.8, 0.2}},
+    {eBlend::Line, eWindow::Late, {0.8, 0.2}, {0.6, 0.4}, {1, 0}},
+    {eBlend::Defence, eWindow::Late, {1, 0}, {0.6, 0.4}, {1, 0}},
+};
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kBlends); ++i)
+        if (static_cast<std::size_t>(kBlends[i].eKind) != i)
+            return false;
+    return true;
+}());
+
+} // namespace
+
+double FillContext::Blend(eBlend eKind, double dBase, double dFuture) const {
+    const BlendRow& row = kBlends[static_cast<std::size_t>(eKind)];
+    const bool bInWindow = row.eWhen == eWindow::Late ? sStage != "Offseason" && iWeek >= 9 && iWeek <= 17
+                                                      : sStage == "Season" && iWeek >= 12 && iWeek <= 15;
+    // Losing: fewer wins than half the week, rounded half to even (13 gives 6, 15 gives 8).
+    const bool bLosing = iWins < platform::RoundHalfEven(iWeek / 2.0);
+    const Weights& w = !bInWindow ? row.outside : bLosing ? row.losing : row.winning;
+    return w.dBase * dBase + w.dFuture * dFuture;
+}
+
+double ScoreOf(const FillContext& ctx, const clsPlayer& p, BaseRating pBase, eBlend blend, Penalty penalty,
+               AfterBlend pAfterBlend) {
+    double dScore = ctx.Blend(blend, pBase(p), p.FutureOverall);
+    if (pAfterBlend)
+        dScore = pAfterBlend(p, dScore);
+    if (p.InjuryReport == 2)
+        dScore -= penalty.iQuestionable;
+    else if (p.InjuryReport == 3)
+        dScore -= penalty.iDoubtful;
+    return dScore;
+}
+
+// --- Rankings ---
+
+Ranking Ranking::Top(std::int16_t iPlaces, std::int16_t iCompared) {
+    Ranking r;
+    r.m_eKind = eRanking::TopList;
+    r.m_iCompared = std::min(iCompared, iPlaces);
+    r.m_entries.resize(static_cast<std::size_t>(iPlaces) + 1);
+    return r;
+}
+
+Ranking Ranking::Sorted(std::int32_t lRoom) {
+    Ranking r;
+    r.m_eKind = eRanking::FullSort;
+    r.m_entries.resize(static_cast<std::size_t>(std::max<std::int32_t>(lRoom, 0)) + 1);
+    return r;
+}
+
+void Ranking::Offer(std::int32_t lId, double dScore) {
+    if (m_eKind == eRanking::FullSort) {
+        // Room for the whole roster, so a large roster never writes past the end.
+        if (static_cast<std::size_t>(m_lCount) + 1 < m_entries.size())
+            m_entries[static_cast<std::size_t>(++m_lCount)] = {lId, dScore};
+        return;
+    }
+    // The first place whose score it beats strictly; equal scores keep the
+    // player met first ahead, and a score of 0 or less beats no empty place.
+    const std::size_t nPlaces = m_entries.size() - 1;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(m_iCompared); ++k) {
+        if (dScore > m_entries[k].dScore) {
+            for (std::size_t j = nPlaces; j > k; --j)
+                m_entries[j] = m_entries[j - 1];
+            m_entries[k] = {lId, dScore};
+            return;
+        }
+    }
+}
+
+void Ranking::Finish() {
+    if (m_eKind == eRanking::FullSort && m_lCount > 1)
+        modRosterAI::SortIdsByScore(m_entries, platform::NarrowToInt16(m_lCount), 0);
+}
+
+void Ranking::SetFirst(std::int32_t lId) {
+    if (m_entries.size() > 1) {
+        m_entries[1].lId = lId;
+        if (m_eKind == eRanking::FullSort && m_lCount == 0)
+            m_lCount = 1;
+    }
+}
+
+std::int32_t Ranking::At(std::int32_t k) const {
+    const std::int32_t lLast =
+        m_eKind == eRanking::FullSort ? m_lCount : static_cast<std::int32_t>(m_entries.size()) - 1;
+    return k >= 1 && k <= lLast ? m_entries[static_cast<std::size_t>(k)].lId : 0;
+}
+
+// --- Pair rules ---
+
+namespace {
+
+constexpr std::int8_t L = 0;
+constexpr std::int8_t R = 1;
+
+// The exclusions of L e and R e for e = 2 to 5 (L 1 passes over nothing more
+// than its own kept ids, R 1 also over L 1). A bound of 0 or less counts back
+// from e: {L, 2, -1} is L 2 to L e-1.
+struct PairRule {
+    eDealing eRule;
+    std::array<Span, 4> aLeft;
+    std::array<Span, 4> aRight;
+};
+
+constexpr PairRule kPairRules[] = {
+    // A: L 1, R 1, L 2..e-1 | L 1, R 1, R 2..e-1 (ends; also guards, tackles, SE and FL)
+    {eDealing::PairA, {{{L, 1, 1}, {R, 1, 1}, {L, 2, -1}}}, {{{L, 1, 1}, {R, 1, 1}, {R, 2, -1}}}},
+    // B: L 1, L 2..e-1, R 1 when e is 3 or more | L 1, R 1, L 2, R 2..e-1 (tackles)
+    {eDealing::PairB, {{{L, 1, 1}, {L, 2, -1}, {R, 1, 1, 3}}}, {{{L, 1, 1}, {R, 1, 1}, {L, 2, 2}, {R, 2, -1}}}},
+    // C: L 1..e-1, R 1..e-2 | L 1..e-1, R 1..e-1 (inside linebackers)
+    {eDealing::PairC, {{{L, 1, -1}, {R, 1, -2}}}, {{{L, 1, -1}, {R, 1, -1}}}},
+    // D: L 1..e-1, R 1..e-1 | L 1..e-1, R 1..e-1 (outside linebackers, corners)
+    {eDealing::PairD, {{{L, 1, -1}, {R, 1, -1}}}, {{{L, 1, -1}, {R, 1, -1}}}},
+};
+
+} // namespace
+
+std::vector<DealStep> PairSteps(eDealing eRule) {
+    const PairRule* pRule = nullptr;
+    for (const PairRule& rule : kPairRules)
+        if (rule.eRule == eRule)
+            pRule = &rule;
+    std::vector<DealStep> steps;
+    if (!pRule)
+        return steps;
+    steps.push_back({L, 1, {}});
+    steps.push_back({R, 1, {{{L, 1, 1}}}});
+    for (std::int8_t e = 2; e <= 5; ++e) {
+        steps.push_back({L, e, pRule->aLeft});
+        steps.push_back({R, e, pRule->aRight});
+    }
+    return steps;
+}
+
+} // namespace modDepthChartAI::frame

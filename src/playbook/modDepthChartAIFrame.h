@@ -1,0 +1,425 @@
+#pragma once
+// The frame every depth-chart filler shares, and the description of a filler as
+// data. Used only by the modDepthChartAI files.
+//
+// A filler owns one to three slots of one chart. It runs:
+//  1. the lock pass: each locked entry keeps its player while he can still
+//     play; a lost player's lock is cleared and his entry is filled like a free one;
+//  2. the scan of the roster in its order, with the member's tests;
+//  3. the score: a base rating, the potential blend, then injury penalties;
+//  4. the ranking: a top list (the first player met keeps the better place on
+//     equal scores, and a score of 0 or less never enters) or a full sort by
+//     modRosterAI::SortIdsByScore, highest first (low scores stay in);
+//  5. the dealing of the ranking over the free entries.
+#include "common/SortEntry.h"
+#include "core/modGlobals.h"
+#include "playbook/modDepthChartAI.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace modDepthChartAI::frame {
+
+// --- Positions ---
+
+enum ePos : std::int16_t {
+    QB = 1, RB = 2, FB = 3, WR = 4, TE = 5, OT = 6, OG = 7, C = 8, DE = 9, DT = 10,
+    ILB = 11, OLB = 12, CB = 13, FS = 14, SS = 15, K = 16, P = 17
+};
+
+// A set of position codes.
+struct Positions {
+    std::uint32_t uMask = 0;
+    constexpr Positions() = default;
+    constexpr Positions(std::initializer_list<ePos> list) {
+        for (ePos e : list)
+            uMask |= 1u << e;
+    }
+    constexpr bool Has(std::int16_t iPos) const { return iPos >= 0 && iPos < 32 && (uMask >> iPos & 1u) != 0; }
+    static constexpr Positions Any() {
+        Positions all;
+        all.uMask = ~0u;
+        return all;
+    }
+    static constexpr Positions AllBut(ePos e) {
+        Positions all = Any();
+        all.uMask &= ~(1u << e);
+        return all;
+    }
+};
+
+// --- The team, the stage and the week ---
+
+// The potential blends: how much of a player's future overall F goes into his
+// score beside the base rating X.
+enum class eBlend : std::int16_t {
+    None,        // X
+    Standard,    // 0.8 X + 0.2 F; late in a losing season 0.6 X + 0.4 F
+    Quarterback, // X + 0.1 F; in weeks 12 to 15 of the season 0.8 X + 0.2 F, losing 0.6 X + 0.4 F
+    Line,        // 0.8 X + 0.2 F; late in the season X, losing 0.6 X + 0.4 F
+    Defence,     // X; late in a losing season 0.6 X + 0.4 F
+};
+
+struct FillContext {
+    std::shared_ptr<clsTeam> pTeam;
+    std::string sTeamId;
+    std::string sStage;
+    std::int16_t iWeek = 0;
+    std::int16_t iWins = 0;
+
+    // The team's context, or an empty team pointer when the id names no team.
+    static FillContext For(const std::string& sTeamId);
+    double Blend(eBlend eKind, double dBase, double dFuture) const;
+};
+
+// --- Scores ---
+
+// Points taken off a "Questionable" (2) and a "Doubtful" (3) player.
+struct Penalty {
+    std::int16_t iQuestionable = 0;
+    std::int16_t iDoubtful = 0;
+};
+inline constexpr Penalty kInjuryPenalty{10, 20};
+inline constexpr Penalty kNoPenalty{0, 0};
+
+using BaseRating = double (*)(const clsPlayer&);
+// A rule between the blend and the injury penalty (the wing back's position penalty).
+using AfterBlend = double (*)(const clsPlayer&, double);
+
+// --- Rankings ---
+
+enum class eRanking : std::int16_t { TopList, FullSort };
+
+// The candidates in order, best first; a place past the last candidate holds id 0.
+class Ranking {
+public:
+    // A top list of iPlaces places of which the first iCompared take part in
+    // the comparison.
+    static Ranking Top(std::int16_t iPlaces, std::int16_t iCompared);
+    // A full sort with room for every player of the roster.
+    static Ranking Sorted(std::int32_t lRoom);
+
+    void Offer(std::int32_t lId, double dScore);
+    // Sorts a full-sort ranking; a top list is always in order.
+    void Finish();
+    // Replaces place 1 (the quarterback taken off redshirt).
+    void SetFirst(std::int32_t lId);
+    // The id at place k (1 up), 0 past the end.
+    std::int32_t At(std::int32_t k) const;
+    // Walks from place k and returns the place of the first id that fSkip does
+    // not pass over, or of the first empty place.
+    template <class Skip>
+    std::int32_t FindFrom(std::int32_t k, Skip&& fSkip) const {
+        for (;; ++k) {
+            const std::int32_t lId = At(k);
+            if (lId == 0 || !fSkip(lId))
+                return k;
+        }
+    }
+
+private:
+    eRanking m_eKind = eRanking::TopList;
+    std::int16_t m_iCompared = 0;
+    std::int32_t m_lCount = 0;       // full sort: candidates appended
+    std::vector<SortEntry> m_entries; // 1-based
+};
+
+// --- Chart access, the same for the three charts ---
+
+inline clsOffDepth& ChartOf(const clsTeam& team, const clsOffDepth*) { return *team.OffDepth(); }
+inline clsDefDepth& ChartOf(const clsTeam& team, const clsDefDepth*) { return *team.DefDepth(); }
+inline clsSTDepth& ChartOf(const clsTeam& team, const clsSTDepth*) { return *team.STDepth(); }
+template <class Chart>
+Chart& ChartOf(const FillContext& ctx) {
+    return ChartOf(*ctx.pTeam, static_cast<const Chart*>(nullptr));
+}
+
+// One entry of a chart.
+template <class Chart>
+struct Target {
+    typename Chart::eSlot eSlot{};
+    std::int16_t iEntry = 0;
+};
+
+// The kept ids of one slot: entry e holds the id of the locked player kept
+// there, else 0; bLost marks the entries whose lock this run cleared.
+struct Kept {
+    std::array<std::int32_t, 6> alId{};
+    std::array<bool, 6> abLost{};
+    bool Holds(std::int32_t lId) const {
+        for (std::size_t e = 1; e < alId.size(); ++e)
+            if (alId[e] != 0 && alId[e] == lId)
+                return true;
+        return false;
+    }
+};
+
+template <class Chart>
+Kept LockPass(const FillContext& ctx, Chart& chart, typename Chart::eSlot eSlot) {
+    Kept kept;
+    const std::string sKey(Chart::SlotKey(eSlot));
+    for (std::int16_t e = 1; e <= Chart::LockableEntries(eSlot); ++e) {
+        if (chart.GetLockByPos(sKey, e) != 1)
+            continue;
+        kept.alId[e] = GetAvailablePlayerId(chart.GetSlotEntry(eSlot, e), ctx.sTeamId);
+        if (kept.alId[e] == 0) {
+            chart.ResetLockByPos(sKey, e);
+            kept.abLost[e] = true;
+        }
+    }
+    return kept;
+}
+
+// Which charts' PlayerTaken keeps a player out of the scan.
+enum eTaken : std::uint8_t { kTakenNone = 0, kTakenST = 1, kTakenOff = 2, kTakenDef = 4 };
+
+// How a member treats the players kept by its locks.
+enum class eKept : std::int16_t {
+    NotCandidates,   // the kept ids of all its slots are left out of the scan
+    FirstSlotOnly,   // only those of its first slot are left out
+    StayCandidates,  // they stay in the ranking; the dealing passes over them in their own slot
+};
+
+// How a member deals its ranking out.
+enum class eDealing : std::int16_t {
+    Cursor,         // the k-th free entry takes place k
+    RunningPointer, // each free entry takes the next place past the last pick not kept in the slot
+    PairA,          // two slots by the pair rules (see the exclusion table)
+    PairB,
+    PairC,
+    PairD,
+    Own,            // the member's own steps
+};
+
+// A member that finds no candidate: Fill writes 0 into its free entries; Stop
+// writes nothing, except that an entry whose locked player was lost this run
+// is emptied rather than left holding him.
+enum class eNoCandidate : std::int16_t { Fill, Stop };
+
+// A filler as data.
+template <class Chart>
+struct Member {
+    using eSlot = typename Chart::eSlot;
+    std::array<eSlot, 3> aSlots{};
+    std::int16_t nSlots = 1;
+    bool bLockPass = true;
+    Positions positions;
+    std::int16_t iInjuryBelow = 4;              // InjuryReport must be below this
+    std::uint8_t uTaken = kTakenNone;
+    eKept kept = eKept::NotCandidates;
+    std::array<Target<Chart>, 5> aNotIn{};      // players in these entries are no candidates
+    std::int16_t nNotIn = 0;
+    BaseRating pBase = nullptr;
+    eBlend blend = eBlend::None;
+    Penalty penalty = kInjuryPenalty;
+    Positions plain;                            // positions scored by the base alone: no blend, no penalty
+    AfterBlend pAfterBlend = nullptr;
+    double dFloor = 0;                          // a score of 0 or less becomes this (0: no floor)
+    eRanking ranking = eRanking::TopList;
+    std::int16_t iPlaces = 5;
+    std::int16_t iCompared = 5;
+    eDealing dealing = eDealing::Cursor;
+    eNoCandidate noCandidate = eNoCandidate::Fill;
+};
+
+// What the first four steps leave for the dealing.
+struct Prepared {
+    std::array<Kept, 3> kept{};
+    Ranking ranking = Ranking::Top(0, 0);
+    std::int32_t lCandidates = 0;
+};
+
+double ScoreOf(const FillContext& ctx, const clsPlayer& p, BaseRating pBase, eBlend blend, Penalty penalty,
+               AfterBlend pAfterBlend = nullptr);
+
+// Steps 1 to 4 for a member; fExclude(player) can leave further players out.
+template <class Chart, class Exclude>
+Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExclude) {
+    Chart& chart = ChartOf<Chart>(ctx);
+    Prepared prep;
+    if (m.bLockPass)
+        for (std::int16_t s = 0; s < m.nSlots; ++s)
+            prep.kept[s] = LockPass(ctx, chart, m.aSlots[s]);
+
+    // Entries whose players are no candidates, as they stand now.
+    std::vector<std::int32_t> alNotIn;
+    for (std::int16_t i = 0; i < m.nNotIn; ++i)
+        alNotIn.push_back(chart.GetSlotEntry(m.aNotIn[i].eSlot, m.aNotIn[i].iEntry));
+
+    const auto pRoster = ctx.pTeam->RosterPlayer();
+    const std::int32_t lRoster = pRoster->Count();
+    prep.ranking = m.ranking == eRanking::TopList ? Ranking::Top(m.iPlaces, m.iCompared) : Ranking::Sorted(lRoster);
+    for (std::int32_t r = 1; r <= lRoster; ++r) {
+        const std::int32_t lId = pRoster->Item(r)->lId;
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
+        if (!pPlayer) // a roster entry without a player: pass over it
+            continue;
+        const clsPlayer& p = *pPlayer;
+        if (!m.positions.Has(p.pos) || p.Active != 1 || p.InjuryReport >= m.iInjuryBelow)
+            continue;
+        if (m.kept == eKept::NotCandidates) {
+            bool bKept = false;
+            for (std::int16_t s = 0; s < m.nSlots; ++s)
+                bKept = bKept || prep.kept[s].Holds(lId);
+            if (bKept)
+                continue;
+        } else if (m.kept == eKept::FirstSlotOnly && prep.kept[0].Holds(lId)) {
+            continue;
+        }
+        if ((m.uTaken & kTakenST) && ctx.pTeam->STDepth()->PlayerTaken(lId) != 0)
+            continue;
+        if ((m.uTaken & kTakenOff) && ctx.pTeam->OffDepth()->PlayerTaken(lId) != 0)
+            continue;
+        if ((m.uTaken & kTakenDef) && ctx.pTeam->DefDepth()->PlayerTaken(lId) != 0)
+            continue;
+        bool bNotIn = false;
+        for (const std::int32_t l : alNotIn)
+            bNotIn = bNotIn || (l != 0 && l == lId);
+        if (bNotIn || fExclude(p))
+            continue;
+        ++prep.lCandidates;
+        double dScore = m.plain.Has(p.pos) ? m.pBase(p) : ScoreOf(ctx, p, m.pBase, m.blend, m.penalty, m.pAfterBlend);
+        if (m.dFloor != 0 && dScore <= 0)
+            dScore = m.dFloor;
+        prep.ranking.Offer(lId, dScore);
+    }
+    prep.ranking.Finish();
+    return prep;
+}
+
+template <class Chart>
+Prepared Prepare(const FillContext& ctx, const Member<Chart>& m) {
+    return Prepare(ctx, m, [](const clsPlayer&) { return false; });
+}
+
+// --- Dealings ---
+
+// The free entries of the slot take places kFrom, kFrom + 1, ... in turn.
+template <class Chart>
+void CursorFill(Chart& chart, typename Chart::eSlot eSlot, const Kept& kept, const Ranking& ranking,
+                std::int32_t kFrom = 1) {
+    std::int32_t k = kFrom;
+    for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e) {
+        if (kept.alId[e] != 0)
+            continue;
+        chart.SetSlotEntry(eSlot, e, ranking.At(k));
+        ++k;
+    }
+}
+
+// Each free entry takes the first place from the pointer whose player is not
+// kept in the slot; the pointer then moves past him.
+template <class Chart>
+void RunningPointerFill(Chart& chart, typename Chart::eSlot eSlot, const Kept& kept, const Ranking& ranking) {
+    std::int32_t k = 1;
+    for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e) {
+        if (kept.alId[e] != 0)
+            continue;
+        const std::int32_t kFound = ranking.FindFrom(k, [&](std::int32_t lId) { return kept.Holds(lId); });
+        chart.SetSlotEntry(eSlot, e, ranking.At(kFound));
+        k = kFound + 1;
+    }
+}
+
+// Entries of one slot of a deal that a pick passes over. A bound of 1 or more
+// is an entry number; 0 or less counts back from the entry e being picked
+// (0 is e, -1 is e - 1). The span counts only when e is at least iFromEntry.
+struct Span {
+    std::int8_t iSide = -1; // 0 the first slot of the deal, 1 the second, 2 the third; -1 none
+    std::int8_t iFrom = 0;
+    std::int8_t iTo = 0;
+    std::int8_t iFromEntry = 0;
+};
+
+// One pick of a deal: entry iEntry of slot iSide, passing over the slot's kept
+// ids and the players in the spans (read from the chart at the moment of the pick).
+struct DealStep {
+    std::int8_t iSide = 0;
+    std::int8_t iEntry = 0;
+    std::array<Span, 4> aSpans{};
+};
+
+template <class Chart>
+void Deal(Chart& chart, const std::array<typename Chart::eSlot, 3>& aSlots, const std::array<Kept, 3>& kept,
+          const Ranking& ranking, const std::vector<DealStep>& steps) {
+    for (const DealStep& step : steps) {
+        const Kept& own = kept[static_cast<std::size_t>(step.iSide)];
+        if (own.alId[static_cast<std::size_t>(step.iEntry)] != 0)
+            continue;
+        std::vector<std::int32_t> alSkip;
+        for (const Span& span : step.aSpans) {
+            if (span.iSide < 0 || step.iEntry < span.iFromEntry)
+                continue;
+            const int iFrom = span.iFrom >= 1 ? span.iFrom : step.iEntry + span.iFrom;
+            const int iTo = span.iTo >= 1 ? span.iTo : step.iEntry + span.iTo;
+            for (int e = iFrom; e <= iTo; ++e)
+                alSkip.push_back(
+                    chart.GetSlotEntry(aSlots[static_cast<std::size_t>(span.iSide)], static_cast<std::int16_t>(e)));
+        }
+        const std::int32_t k = ranking.FindFrom(1, [&](std::int32_t lId) {
+            if (own.Holds(lId))
+                return true;
+            for (const std::int32_t l : alSkip)
+                if (l == lId)
+                    return true;
+            return false;
+        });
+        chart.SetSlotEntry(aSlots[static_cast<std::size_t>(step.iSide)], step.iEntry, ranking.At(k));
+    }
+}
+
+// The steps of the pair rules for slots L (side 0) and R (side 1): L 1, R 1,
+// then L e and R e for e = 2 to 5.
+std::vector<DealStep> PairSteps(eDealing eRule);
+
+// Steps 1 to 5 for a member with a standard dealing.
+template <class Chart>
+void DealOut(const FillContext& ctx, const Member<Chart>& m, const Prepared& prep) {
+    Chart& chart = ChartOf<Chart>(ctx);
+    if (prep.lCandidates == 0 && m.noCandidate == eNoCandidate::Stop) {
+        for (std::int16_t s = 0; s < m.nSlots; ++s)
+            for (std::int16_t e = 1; e < static_cast<std::int16_t>(prep.kept[s].abLost.size()); ++e)
+                if (prep.kept[s].abLost[e])
+                    chart.SetSlotEntry(m.aSlots[s], e, 0);
+        return;
+    }
+    switch (m.dealing) {
+    case eDealing::Cursor:
+        for (std::int16_t s = 0; s < m.nSlots; ++s)
+            CursorFill(chart, m.aSlots[s], prep.kept[s], prep.ranking);
+        break;
+    case eDealing::RunningPointer:
+        RunningPointerFill(chart, m.aSlots[0], prep.kept[0], prep.ranking);
+        break;
+    case eDealing::PairA:
+    case eDealing::PairB:
+    case eDealing::PairC:
+    case eDealing::PairD:
+        Deal(chart, m.aSlots, prep.kept, prep.ranking, PairSteps(m.dealing));
+        break;
+    case eDealing::Own:
+        break;
+    }
+}
+
+// Runs fFill with the team's context; a team id that names no team fills nothing.
+template <class Fill>
+eFillStatus WithContext(const std::string& sTeamId, Fill&& fFill) {
+    const FillContext ctx = FillContext::For(sTeamId);
+    if (!ctx.pTeam)
+        return eFillStatus::NoTeam;
+    fFill(ctx);
+    return eFillStatus::Filled;
+}
+
+// The whole frame for a member with a standard dealing.
+template <class Chart>
+eFillStatus RunMember(const std::string& sTeamId, const Member<Chart>& m) {
+    return WithContext(sTeamId, [&](const FillContext& ctx) { DealOut(ctx, m, Prepare(ctx, m)); });
+}
+
+} // namespace modDepthChartAI::frame

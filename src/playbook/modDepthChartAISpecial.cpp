@@ -1,0 +1,111 @@
+// The eight fillers of the special-teams depth chart. They run after the
+// offensive and defensive fills, whose starters some of them leave out.
+#include "playbook/modDepthChartAIFrame.h"
+
+namespace modDepthChartAI {
+
+using namespace frame;
+
+namespace {
+
+using STMember = Member<clsSTDepth>;
+using S = clsSTDepth::eSlot;
+
+struct SpecialistRow {
+    S eSlot;
+    Positions positions;
+    std::int16_t iInjuryBelow; // InjuryReport must be below this
+    std::uint8_t uTaken;       // charts whose starters are left out
+    BaseRating pBase;
+    std::int16_t iDoubtfulPenalty;
+    double dFloor;             // a score of 0 or less becomes this (0: none)
+};
+
+// A specialist slot: locked players out of the scan, a top list of 5 of which
+// places 1 to 3 are compared, and the cursor fill of entries 1 to 3.
+constexpr STMember Specialist(const SpecialistRow& row) {
+    STMember m;
+    m.aSlots = {row.eSlot, row.eSlot, row.eSlot};
+    m.positions = row.positions;
+    m.iInjuryBelow = row.iInjuryBelow;
+    m.uTaken = row.uTaken;
+    m.pBase = row.pBase;
+    m.penalty = {0, row.iDoubtfulPenalty};
+    m.dFloor = row.dFloor;
+    m.iPlaces = 5;
+    m.iCompared = 3;
+    return m;
+}
+
+double Kicking(const clsPlayer& p) { return p.GetKOverall(); }
+double Punting(const clsPlayer& p) { return p.GetPOverall(); }
+double KickoffLength(const clsPlayer& p) { return p.PlayerSkills().KickoffLength; }
+double PuntReturn(const clsPlayer& p) { return p.PlayerSkills().PuntReturn; }
+double KickReturn(const clsPlayer& p) { return p.PlayerSkills().KickReturn; }
+double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; }
+double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
+
+// Row: slot, positions, InjuryReport below, charts whose starters are left out,
+// score, penalty of a "Doubtful" player, floor. One kicker may kick, kick off
+// and punt; the snapper and holder may not start on offence.
+constexpr STMember kK = Specialist({S::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
+constexpr STMember kKO = Specialist({S::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
+constexpr STMember kP = Specialist({S::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
+constexpr STMember kPR = Specialist({S::PR, Positions::Any(), 3, kTakenNone, PuntReturn, 0, 0});
+constexpr STMember kKR = Specialist({S::KR, Positions::Any(), 3, kTakenNone, KickReturn, 0, 0});
+constexpr STMember kLS = Specialist({S::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
+constexpr STMember kHolder = Specialist({S::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
+
+// The coverage unit: anyone but a quarterback who holds no job the three charts
+// count, by aggressiveness; linemen and inside linebackers give 15 away, and so
+// does a "Questionable" player. Every candidate is ranked, low scores too.
+constexpr STMember kCoverage = [] {
+    STMember m;
+    m.nSlots = 0;
+    m.bLockPass = false; // twelve places, each under its own key: see FillCoverage
+    m.positions = Positions::AllBut(QB);
+    m.iInjuryBelow = 3;
+    m.uTaken = kTakenST | kTakenOff | kTakenDef;
+    m.pBase = [](const clsPlayer& p) {
+        const bool bBigMan = p.pos >= OT && p.pos <= ILB; // OT, OG, C, DE, DT, ILB
+        return double(p.PlayerAttr().Aggressiveness - (bBigMan ? 15 : 0));
+    };
+    m.penalty = {15, 0};
+    m.ranking = eRanking::FullSort;
+    m.dealing = eDealing::Own;
+    return m;
+}();
+
+} // namespace
+
+eFillStatus FillK(const std::string& sTeamId) { return RunMember(sTeamId, kK); }
+eFillStatus FillKO(const std::string& sTeamId) { return RunMember(sTeamId, kKO); }
+eFillStatus FillP(const std::string& sTeamId) { return RunMember(sTeamId, kP); }
+eFillStatus FillPR(const std::string& sTeamId) { return RunMember(sTeamId, kPR); }
+eFillStatus FillKR(const std::string& sTeamId) { return RunMember(sTeamId, kKR); }
+eFillStatus FillLS(const std::string& sTeamId) { return RunMember(sTeamId, kLS); }
+eFillStatus FillHolder(const std::string& sTeamId) { return RunMember(sTeamId, kHolder); }
+
+eFillStatus FillCoverage(const std::string& sTeamId) {
+    return WithContext(sTeamId, [&](const FillContext& ctx) {
+        clsSTDepth& chart = *ctx.pTeam->STDepth();
+        std::array<Kept, clsSTDepth::kCoverage + 1> kept{};
+        for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i)
+            kept[static_cast<std::size_t>(i)] = LockPass(ctx, chart, static_cast<S>(i - 1));
+        const auto fKept = [&](const clsPlayer& p) {
+            for (const Kept& place : kept)
+                if (place.Holds(p.Id))
+                    return true;
+            return false;
+        };
+        const Prepared prep = Prepare(ctx, kCoverage, fKept);
+        std::int32_t k = 1;
+        for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i) {
+            if (kept[static_cast<std::size_t>(i)].alId[1] != 0)
+                continue;
+            chart.SetSlotEntry(static_cast<S>(i - 1), 1, prep.ranking.At(k++));
+        }
+    });
+}
+
+} // namespace modDepthChartAI
