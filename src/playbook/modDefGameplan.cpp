@@ -102,6 +102,20 @@ void ActivateDefGameplanStyle(const std::string& sTeamId, const std::string& sSt
                                     iDefault);
 }
 
+void ChooseDefGameplanStyle(const std::string& sTeamId, const std::string& sOpponentId) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam)
+        return;
+    const auto pDefence = pTeam->DefDepth();
+    // Without an opponent (no game left and no rival) the team's own chart decides.
+    const auto pOpponent = modGlobals::g_oTeams->Item(sOpponentId);
+    const std::int16_t iStep =
+        DefStyleStep(pDefence->GetRunTotal(), pDefence->GetPassTotal(), pOpponent != nullptr,
+                     pOpponent ? pOpponent->OffDepth()->GetRunTotal(0) : 0,
+                     pOpponent ? pOpponent->OffDepth()->GetPassTotal(0) : 0);
+    ActivateDefGameplanStyle(sTeamId, iStep == 1 ? "Run" : iStep == 3 ? "Pass" : "Normal");
+}
+
 std::int16_t DefStyleStep(double dRun, double dPass, bool bOpponent, double dOppRun, double dOppPass) {
     // A running offence moves the defence a step toward stopping the run, a
     // passing one toward stopping the pass.

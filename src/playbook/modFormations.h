@@ -99,6 +99,16 @@ void GenerateLongPassStrategy(clsTeam& team, const OffStrategyRatings& r);
 
 // --- The computer's defensive strategy ---
 
+// The whole strategy: offence, then defence. A key that names no team changes nothing.
+void GenerateTeamStrategy(const std::string& sTeamId);
+// The formation shares of the three focuses by the base front and the margin
+// of the nickel-and-dime linebacker over the nickel back, then the blitz and
+// coverage shares.
+void GenerateDefStrategy(const std::string& sTeamId);
+// The blitz shares by the defensive chart's blitz score (which also deals the
+// team's blitzer shares), then man and zone by its coverage score.
+void GenerateCoverageAndBlitz(const std::string& sTeamId);
+
 // The margin of the nickel-and-dime linebacker slot's third entry (fourth for
 // the three-man fronts) over the nickel back, each overall rounded, an empty
 // entry 0.

@@ -585,6 +585,28 @@ void SetBlitzShares(clsTeam& team, std::int16_t iBlitzScore) {
         team.SetZoneBlitz(c, Pick(apRows[static_cast<std::size_t>(c)]->zoneBlitz));
 }
 
+void GenerateTeamStrategy(const std::string& sTeamId) {
+    GenerateOffStrategy(sTeamId);
+    GenerateDefStrategy(sTeamId);
+}
+
+void GenerateDefStrategy(const std::string& sTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam)
+        return;
+    SetDefFormationShares(*pTeam, DefFormationMargin(*pTeam));
+    GenerateCoverageAndBlitz(sTeamId);
+}
+
+void GenerateCoverageAndBlitz(const std::string& sTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam)
+        return;
+    // The blitz score also deals the team's blitzer shares.
+    SetBlitzShares(*pTeam, pTeam->DefDepth()->GetBlitzScore(sTeamId));
+    SetCoverageShares(*pTeam, pTeam->DefDepth()->GetCoverScore());
+}
+
 void SetCoverageShares(clsTeam& team, std::int16_t iCoverScore) {
     const std::int16_t iScore = std::clamp<std::int16_t>(iCoverScore, -2, 2);
     for (const ManRow& row : kManShares)

@@ -227,6 +227,26 @@ std::string GetGameplanErrorText(std::int16_t iTeam, const std::string& sPlanNam
 
 // --- The computer's choice before a game ---
 
+void ChooseGameplansForGame(const std::string& sTeamId, const std::string& sOpponentId) {
+    ChooseOffGameplanStyle(sTeamId, sOpponentId);
+    modDefGameplan::ChooseDefGameplanStyle(sTeamId, sOpponentId);
+}
+
+void ChooseOffGameplanStyle(const std::string& sTeamId, const std::string& sOpponentId) {
+    const auto pTeam = TeamByKey(sTeamId);
+    if (!pTeam)
+        return;
+    const auto pOffence = pTeam->OffDepth();
+    // Without an opponent (no game left and no rival) the team's own chart decides.
+    const auto pOpponent = TeamByKey(sOpponentId);
+    const std::int16_t iStep =
+        OffStyleStep(pOffence->GetRunTotal(0), pOffence->GetPassTotal(0), pOpponent != nullptr,
+                     pOpponent ? pOpponent->DefDepth()->GetRunTotal() : 0, pOpponent ? pOpponent->DefDepth()->GetPassTotal() : 0);
+    ActivateOffGameplanStyle(sTeamId, iStep == 3 ? "Pass" : iStep == 2 ? "Normal" : RunStyleFor(*pTeam));
+    pTeam->iFourthDown = 50;
+    pTeam->iMaxFG = MaxFGFor(*pTeam);
+}
+
 void ActivateOffGameplanStyle(const std::string& sTeamId, const std::string& sStyle) {
     const auto pTeam = TeamByKey(sTeamId);
     clsOffGameplanList* pList = pTeam ? OffPlans(pTeam->Id) : nullptr;

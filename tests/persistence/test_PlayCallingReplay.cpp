@@ -50,10 +50,7 @@ TEST(PlayCallingReplayTest, ALeagueSavedAndLoadedCallsTheSamePlaysFromTheSameSee
         pTeam->iDefGameplan = iTeam == kTeamA ? 3 : 2;
         pTeam->iUseOffPlaybook = 0;
         pTeam->iUseDefPlaybook = 0;
-        modFormations::GenerateOffStrategy(*pTeam, modFormations::ReadOffStrategyRatings(*pTeam));
-        modFormations::SetDefFormationShares(*pTeam, 5);
-        modFormations::SetBlitzShares(*pTeam, 58);
-        modFormations::SetCoverageShares(*pTeam, 1);
+        modFormations::GenerateTeamStrategy(std::to_string(iTeam));
     }
     const std::vector<std::int16_t> before = CallEverySituation(2024);
     for (std::int16_t iPlay : before)

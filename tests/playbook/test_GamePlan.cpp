@@ -6,7 +6,9 @@
 #include "playbook/modGameplan.h"
 #include "playbook/modGameplanTables.h"
 #include "playbook/modSituation.h"
+#include "playbook/PlannedRoster.h"
 #include "playbook/PlaybookFixture.h"
+#include "playbook/modDepthChartAI.h"
 #include "playbook/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
@@ -686,4 +688,42 @@ TEST_F(GamePlanTest, TheFrontChoiceReadsTheStartersAndTellsTheSafetiesApartById)
     s.dS2 = ovr(lFS2);   // the higher id of the two second safeties
     modDefGameplan::ChooseDefPhilosophy("5");
     EXPECT_EQ(modFormations::GetDefPhilosophyName(pTeam->iDefense), modDefGameplan::ChooseFront(s));
+}
+
+TEST_F(GamePlanTest, TheChoiceBeforeAGameSizesUpBothChartsAndSetsTheKickingValues) {
+    std::int32_t lNextId = 20000;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        platform::Randomize(seed);
+        g_oTeams->Clear();
+        const auto pTeam = AddTeam(5, static_cast<std::int16_t>(seed % 6 + 1));
+        const auto pOpponent = AddTeam(6);
+        for (const auto& p : {pTeam, pOpponent}) {
+            depthchart_tests::AddPlannedRoster(*p, lNextId);
+            modDepthChartAI::FillDepthCharts(std::to_string(p->Id), 0);
+        }
+        g_aoOffGameplans[5].Clear();
+        g_aoDefGameplans[5].Clear();
+        modGameplan::CreateDefaultGameplans(5);
+        pTeam->iFourthDown = 77;
+        const bool bOpponent = seed % 3 != 0; // every third time no opponent is left
+        modGameplan::ChooseGameplansForGame("5", bOpponent ? "6" : "0");
+
+        const auto off = pTeam->OffDepth(), oppOff = pOpponent->OffDepth();
+        const auto def = pTeam->DefDepth(), oppDef = pOpponent->DefDepth();
+        const std::int16_t iOffStep = modGameplan::OffStyleStep(off->GetRunTotal(0), off->GetPassTotal(0), bOpponent,
+                                                                oppDef->GetRunTotal(), oppDef->GetPassTotal());
+        const std::string sRun = modGameplan::RunStyleFor(*pTeam);
+        const std::int16_t iOffPlan = iOffStep == 3 ? 4 : iOffStep == 2 ? 1 : sRun == "IR" ? 2 : 3;
+        EXPECT_EQ(pTeam->iOffGameplan, iOffPlan) << "seed " << seed;
+        const std::int16_t iDefStep = modDefGameplan::DefStyleStep(def->GetRunTotal(), def->GetPassTotal(), bOpponent,
+                                                                   oppOff->GetRunTotal(0), oppOff->GetPassTotal(0));
+        EXPECT_EQ(pTeam->iDefGameplan, iDefStep == 1 ? 3 : iDefStep == 3 ? 2 : 1) << "seed " << seed;
+        EXPECT_EQ(pTeam->iFourthDown, 50);
+        EXPECT_GE(pTeam->iMaxFG, 27);
+        EXPECT_LE(pTeam->iMaxFG, 43);
+        std::string sMessage;
+        EXPECT_EQ(modGameplan::ValidateOffGameplan(5, pTeam->iOffGameplan, sMessage), 1);
+        EXPECT_EQ(modGameplan::ValidateDefGameplan(5, pTeam->iDefGameplan, sMessage), 1);
+    }
+    EXPECT_NO_THROW(modGameplan::ChooseGameplansForGame("99", "5"));
 }

@@ -2,7 +2,9 @@
 // target shares, the coverage and blitz shares, and the playbook switch.
 #include "core/modGlobals.h"
 #include "playbook/PlayCallingFixture.h"
+#include "playbook/PlannedRoster.h"
 #include "playbook/PlaybookFixture.h"
+#include "playbook/modDepthChartAI.h"
 #include "playbook/ScriptedDraws.h"
 #include "playbook/modFormations.h"
 #include "playbook/modGameplan.h"
@@ -291,23 +293,30 @@ TEST_F(PlayCallingEndToEndTest, EverySituationOfDownsOneToThreeGetsAPlayOfTheDra
     modPlays::BuildPlayCatalogue();
     auto pTeam = AddStrategyTeam(5);
     pTeam->SetTeamAbbr("END");
+    auto pOpponent = AddStrategyTeam(6);
     auto pCoach = std::make_shared<clsCoach>();
     pCoach->Id = 70;
     g_oCoaches->Add(pCoach);
     pTeam->HeadCoach = 70;
     modStaff::CreateCoachPlaybooks(*pCoach, 5);
+    std::int32_t lNextId = 40000;
     for (const auto& [iOffense, iDefense, iUsePlaybook] :
          std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>>{{1, 1, 0}, {6, 4, 0}, {3, 7, 1}}) {
+        platform::Randomize(static_cast<std::uint64_t>(iOffense * 10 + iDefense));
         pTeam->iOffense = iOffense;
         pTeam->iDefense = iDefense;
         pTeam->iUseOffPlaybook = iUsePlaybook;
         pTeam->iUseDefPlaybook = iUsePlaybook;
+        for (const auto& p : {pTeam, pOpponent}) {
+            p->RosterPlayer()->Clear();
+            depthchart_tests::AddPlannedRoster(*p, lNextId);
+            modDepthChartAI::FillDepthCharts(std::to_string(p->Id), 0);
+        }
         modGameplan::CreateDefaultGameplans(5);
-        platform::Randomize(static_cast<std::uint64_t>(iOffense * 10 + iDefense));
-        modFormations::GenerateOffStrategy(*pTeam, modFormations::ReadOffStrategyRatings(*pTeam));
-        modFormations::SetDefFormationShares(*pTeam, modFormations::DefFormationMargin(*pTeam));
-        modFormations::SetBlitzShares(*pTeam, 55);
-        modFormations::SetCoverageShares(*pTeam, 0);
+        modFormations::GenerateTeamStrategy("5");
+        modGameplan::ChooseGameplansForGame("5", "6");
+        ASSERT_NE(g_aoOffGameplans[5].ItemById(pTeam->iOffGameplan), nullptr);
+        ASSERT_NE(g_aoDefGameplans[5].ItemById(pTeam->iDefGameplan), nullptr);
         SCOPED_TRACE("philosophy " + std::to_string(iOffense) + ", front " + std::to_string(iDefense));
         for (std::int16_t iOffPlan = 1; iOffPlan <= 4; ++iOffPlan) {
             pTeam->iOffGameplan = iOffPlan;

@@ -2,7 +2,9 @@
 // defensive formation shares, blitz and coverage shares.
 #include "core/modGlobals.h"
 #include "playbook/PlayCallingFixture.h"
+#include "playbook/PlannedRoster.h"
 #include "playbook/PlaybookFixture.h"
+#include "playbook/modDepthChartAI.h"
 #include "playbook/ScriptedDraws.h"
 #include "playbook/modFormations.h"
 #include "platform/Numbers.h"
@@ -451,4 +453,38 @@ TEST_F(TeamStrategyTest, RatingsComeFromTheOffensiveStartersAndTheirBackups) {
         dSum += m_pTeam->GetInsideRun(f);
     EXPECT_EQ(dSum, 100);
     EXPECT_NO_THROW(modFormations::GenerateOffStrategy("77"));
+}
+
+TEST_F(TeamStrategyTest, AWholeStrategyFromFilledChartsAddsUpEverywhere) {
+    std::int32_t lNextId = 30000;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        platform::Randomize(seed);
+        m_pTeam->RosterPlayer()->Clear();
+        m_pTeam->iOffense = static_cast<std::int16_t>(seed % 7); // 0 takes the Option rules
+        m_pTeam->iDefense = static_cast<std::int16_t>(seed % 7 + 1);
+        depthchart_tests::AddPlannedRoster(*m_pTeam, lNextId);
+        modDepthChartAI::FillDepthCharts("4", 0);
+        modFormations::GenerateTeamStrategy("4");
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        for (auto get : {&clsTeam::GetDefRun, &clsTeam::GetDefNorm, &clsTeam::GetDefPass}) {
+            double dSum = 0;
+            for (std::int16_t f = 1; f <= 10; ++f)
+                dSum += ((*m_pTeam).*get)(f);
+            EXPECT_EQ(dSum, 100);
+        }
+        EXPECT_GT(m_pTeam->GetDefRun(modFormations::GetBaseDefFormation(m_pTeam->iDefense)), 0);
+        int iBlitzers = 0;
+        for (std::int16_t b = 1; b <= 8; ++b)
+            iBlitzers += m_pTeam->GetBlitzPos(b);
+        EXPECT_EQ(iBlitzers, 100); // dealt by the blitz score
+        for (std::int16_t col = 1; col <= 3; ++col) {
+            EXPECT_EQ(m_pTeam->GetMan(col) + m_pTeam->GetZone(col), 100);
+            EXPECT_GT(m_pTeam->GetBlitz1(col), 0);
+        }
+        double dSum = 0;
+        for (std::int16_t f = 1; f <= 15; ++f)
+            dSum += m_pTeam->GetInsideRun(f);
+        EXPECT_EQ(dSum, 100);
+    }
+    EXPECT_NO_THROW(modFormations::GenerateTeamStrategy("77"));
 }
