@@ -6,7 +6,7 @@ set -euo pipefail
 SIDELINE_PACKAGES=(
   g++ cmake ninja-build ccache
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsqlite3-dev libsqlitecpp-dev libssl-dev
+  libsqlite3-dev libsqlitecpp-dev zlib1g-dev
   libgtest-dev libgmock-dev
 )
 

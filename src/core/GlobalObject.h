@@ -30,6 +30,8 @@ public:
     // Makes the given object the global (the save-file reader builds lists whole).
     void Set(std::shared_ptr<T> p) { m_p = std::move(p); }
 
+    // The object held, or nothing while none was created; creates nothing.
+    std::shared_ptr<T> Held() const { return m_p; }
     bool IsCreated() const { return m_p != nullptr; }
     void Release() { m_p.reset(); }
     void Create() { m_p = std::make_shared<T>(); }

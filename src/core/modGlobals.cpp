@@ -122,4 +122,20 @@ void ResetGameData(std::int16_t iExit) {
     ForEachLeagueGlobal([](auto& global) { global.Create(); });
 }
 
+LeagueSnapshot::LeagueSnapshot() {
+    ForEachLeagueGlobal([this](auto& global) {
+        m_restore.push_back([&global, p = global.Held()] { global.Set(p); });
+    });
+    m_restore.push_back([v = g_aiSummaryTeams] { g_aiSummaryTeams = v; });
+    m_restore.push_back([v = g_iScheduleBids] { g_iScheduleBids = v; });
+    m_restore.push_back([v = g_aReportCards] { g_aReportCards = v; });
+    m_restore.push_back([v = modSchedule::g_iGameCount] { modSchedule::g_iGameCount = v; });
+    m_restore.push_back([v = g_iCommishLogin] { g_iCommishLogin = v; });
+}
+
+void LeagueSnapshot::Restore() {
+    for (const auto& fn : m_restore)
+        fn();
+}
+
 } // namespace modGlobals

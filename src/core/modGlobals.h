@@ -37,7 +37,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace modGlobals {
 
@@ -112,5 +114,19 @@ extern std::int16_t g_iSimming;
 // about to end: the main window is hidden first. The databases are not touched;
 // the callers close them.
 void ResetGameData(std::int16_t iExit);
+
+// The whole league in memory as it stands (every global the reset replaces and
+// the value tables it clears), kept aside while an operation that replaces the
+// league runs, so that a failure half-way can put the league back exactly as it
+// was. The objects themselves are shared, not copied: restoring gives back the
+// very objects that were there.
+class LeagueSnapshot {
+public:
+    LeagueSnapshot();
+    void Restore();
+
+private:
+    std::vector<std::function<void()>> m_restore;
+};
 
 } // namespace modGlobals

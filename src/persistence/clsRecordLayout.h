@@ -5,7 +5,8 @@
 // writes a record and reads it back, so the two directions cannot drift apart.
 //
 // Reading happens in two steps: Decode takes the record's bytes off the file and
-// checks every used value against its accepted range, without touching any
+// checks every used value against its accepted range (and every real for being
+// a finite number), without touching any
 // object; Apply then puts the decoded values into an object. A caller can decode
 // a whole file first and apply nothing until all of it was found sound.
 //
@@ -16,6 +17,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/Numbers.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -269,15 +271,24 @@ public:
         RecordValues rv(m_pIndex, std::move(values));
         for (std::size_t k = 0; k < m_fields.size(); ++k) {
             const Field& f = m_fields[k];
-            if (f.type == FieldType::Text || f.type == FieldType::Double)
+            if (f.type == FieldType::Text)
                 continue;
             const auto [iFirst, iLast] = UsedRange(f, [&](const Field& c) { return rv.Int(c.sName); });
+            if (f.type == FieldType::Double) {
+                // The game never keeps a real that is not a number or infinite.
+                for (int i = iFirst; i <= iLast; ++i)
+                    if (!std::isfinite(rv.Field(k)[static_cast<std::size_t>(i)].dValue))
+                        throw platform::FileFormatError(r.Name() + " is damaged: " + m_sRecord + " field " + f.sName +
+                                                        ElementName(f, i) + " holds a value that is not a finite number" +
+                                                        " (record at offset " + std::to_string(nStart) + ")");
+                continue;
+            }
             for (int i = iFirst; i <= iLast; ++i) {
                 const long long l = rv.Field(k)[static_cast<std::size_t>(i)].lValue;
                 if (l < f.lMin || l > f.lMax)
                     throw platform::FileFormatError(
-                        r.Name() + " is damaged: " + m_sRecord + " field " + f.sName +
-                        (f.iElements > 1 ? "(" + std::to_string(i) + ")" : std::string()) + " holds " + std::to_string(l) +
+                        r.Name() + " is damaged: " + m_sRecord + " field " + f.sName + ElementName(f, i) + " holds " +
+                        std::to_string(l) +
                         ", outside " + std::to_string(f.lMin) + " to " + std::to_string(f.lMax) + " (record at offset " +
                         std::to_string(nStart) + ")");
             }
@@ -379,12 +390,19 @@ private:
         return [set](T& t, int i, const FieldValue& v) { set(t, i, v.sValue); };
     }
 
+    static std::string ElementName(const Field& f, int i) {
+        return f.iElements > 1 ? "(" + std::to_string(i) + ")" : std::string();
+    }
+
     void WriteElement(const Field& f, int i, const FieldValue& v, platform::BinaryWriter& w) const {
         if (f.type != FieldType::Text && f.type != FieldType::Double && (v.lValue < f.lMin || v.lValue > f.lMax))
-            throw platform::FileFormatError(m_sRecord + " field " + f.sName +
-                                            (f.iElements > 1 ? "(" + std::to_string(i) + ")" : std::string()) + " value " +
+            throw platform::FileFormatError(m_sRecord + " field " + f.sName + ElementName(f, i) + " value " +
                                             std::to_string(v.lValue) + " is beyond what the file can hold (" +
                                             std::to_string(f.lMin) + " to " + std::to_string(f.lMax) + ")");
+        // What could not be read back is not written.
+        if (f.type == FieldType::Double && !std::isfinite(v.dValue))
+            throw platform::FileFormatError(m_sRecord + " field " + f.sName + ElementName(f, i) +
+                                            " holds a value that is not a finite number");
         try {
             switch (f.type) {
             case FieldType::Integer: w.WriteInt16(platform::NarrowToInt16(v.lValue)); break;
@@ -393,8 +411,7 @@ private:
             case FieldType::Text: w.WriteFixedText(v.sValue, f.nTextWidth); break;
             }
         } catch (const platform::NarrowingError&) {
-            throw platform::FileFormatError(m_sRecord + " field " + f.sName +
-                                            (f.iElements > 1 ? "(" + std::to_string(i) + ")" : std::string()) + " value " +
+            throw platform::FileFormatError(m_sRecord + " field " + f.sName + ElementName(f, i) + " value " +
                                             std::to_string(v.lValue) + " does not fit the file");
         }
     }

@@ -3,6 +3,7 @@
 #include "common/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
+#include "persistence/RecordRanges.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecAD.h"
 #include "persistence/modRecCoach.h"
@@ -18,6 +19,7 @@
 #include "persistence/modRecRanking.h"
 #include "persistence/modRecRecordBook.h"
 #include "persistence/modRecRecruit.h"
+#include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecRecruitPoolHead.h"
 #include "persistence/modRecRecruitService.h"
 #include "persistence/modRecScheduleGame.h"
@@ -215,6 +217,47 @@ std::vector<std::uint8_t> BuildSaveFile() {
     return w.Bytes();
 }
 
+std::uint64_t MaxSaveFileSize() {
+    using U = std::uint64_t;
+    const U nMax = std::numeric_limits<std::int16_t>::max(); // any list written with a count
+    const U nTeams = modRecConfig::kMaxTeams;
+    const U nPlaybook = modRecPlaybook::PlaybookLayout().Size() +
+                        RecordRanges::kMaxPlaybookPlays * modRecPlaybook::EntryLayout().Size();
+    const U nOffBook = modRecPlaybook::OffFullLayout().Size() + 5 * nPlaybook;
+    const U nDefBook = modRecPlaybook::DefFullLayout().Size() + 3 * nPlaybook;
+    const U nBook = modRecRecordBook::kSlots * modRecRecordBook::RecordSize();
+    const U nGame = modRecScheduleGame::Layout().Size();
+    // A team keeps one tracker per play, and play ids are unique.
+    const U nTrackers = 2 + (RecordRanges::kMaxPlayId + 1) * modRecPlayTracker::Layout().Size();
+    const U nPlans = nMax * (modRecGameplan::OffLayout().Size() + modRecGameplan::DefLayout().Size());
+    U n = kSaveNameWidth + modRecConfig::Layout().Size() + modRecOptions::Layout().Size() + 2 + 2 * (kTeamSlots - 1);
+    n += (kAwardLists + 2 * nTeams) * (2 + 4 * nMax);
+    n += 2 + nMax * kTransferSize;
+    n += nTeams * modRecAD::Layout().Size() + 2 * 20 + nMax * modRecRecruitService::Layout().Size();
+    n += 2 + nMax * nOffBook + 2 + nMax * nDefBook;
+    n += nTeams * (modRecTeam::Layout().Size() + nMax * modRecRecruitDecision::Layout().Size());
+    n += nMax * (modRecPlayer::Layout().Size() + modRecCoach::Layout().Size() + modRecRecruit::Layout().Size());
+    n += modRecRecruitPoolHead::Layout().Size();
+    n += 3 * nTeams * nBook + 2 + 3 * nMax * nBook;
+    n += nTeams * (nPlans + 2 * nTrackers);
+    n += RecordRanges::kMaxOffFormation * modRecOffFormation::Layout().Size() +
+         RecordRanges::kMaxDefFormation * modRecDefFormation::Layout().Size();
+    n += modRecRankIndex::Layout().Size() + nTeams * modRecRanking::Layout().Size();
+    n += (kWeekSlots - 1) * (4 + 2 + nMax * nGame) + kLegacyGameLists * (2 + nMax * nGame);
+    return n;
+}
+
+std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto nSize = std::filesystem::file_size(path, ec);
+    if (ec)
+        throw FileFormatError("cannot read " + path.string() + ": " + ec.message());
+    if (nSize > MaxSaveFileSize())
+        throw FileFormatError(path.filename().string() + " is no save file: at " + std::to_string(nSize) +
+                              " bytes it is larger than any saved league can be");
+    return platform::ReadFileBytes(path);
+}
+
 std::int16_t SaveGameFile(const std::filesystem::path& path) {
     try {
         platform::WriteFileAtomic(path, BuildSaveFile());
@@ -378,7 +421,9 @@ std::unique_ptr<SaveGameData> ReadSaveFile(BinaryReader& r, platform::Database& 
     auto readTrackers = [&](auto& apLists) {
         for (int t = 1; t < kTeamSlots; ++t) {
             auto pList = std::make_shared<clsPlayTrackerList>();
-            for (std::size_t n = ReadCount(r, modRecPlayTracker::Layout().Size(), kMaxList, "play trackers"); n > 0; --n) {
+            for (std::size_t n = ReadCount(r, modRecPlayTracker::Layout().Size(), RecordRanges::kMaxPlayId + 1,
+                                           "play trackers");
+                 n > 0; --n) {
                 auto p = std::make_shared<clsPlayTracker>();
                 modRecPlayTracker::Layout().Read(r, *p);
                 const auto lId = p->Id;
@@ -451,7 +496,9 @@ std::unique_ptr<SaveGameData> ReadSaveFile(BinaryReader& r, platform::Database& 
 
 // ---------------------------------------------------------------- installing
 
-void InstallGame(SaveGameData& d) {
+namespace {
+
+void Install(SaveGameData& d) {
     using namespace modGlobals;
     ResetGameData(0);
 
@@ -502,9 +549,25 @@ void InstallGame(SaveGameData& d) {
                 g_oOptions->SetHumanRosterAI(0, p->Id);
 }
 
+} // namespace
+
+void InstallGame(SaveGameData& d) {
+    // The league rows, the play catalogue and the morale rules come from the
+    // databases, which may still fail the load after the reset.
+    modGlobals::LeagueSnapshot before;
+    const std::int16_t iCalendarBefore = g_iCalendarReserved;
+    try {
+        Install(d);
+    } catch (...) {
+        before.Restore();
+        g_iCalendarReserved = iCalendarBefore;
+        throw;
+    }
+}
+
 std::int16_t LoadGameFile(const std::filesystem::path& path) {
     try {
-        BinaryReader r = BinaryReader::FromFile(path);
+        BinaryReader r(ReadSaveFileBytes(path), path.filename().string());
         auto pData = ReadSaveFile(r, modDatabase::g_dbStats, modDatabase::g_dbSetup);
         InstallGame(*pData);
         return 1;

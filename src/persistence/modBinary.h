@@ -88,6 +88,14 @@ struct SaveGameData {
 // version first). A value that does not fit its field is a FileFormatError.
 std::vector<std::uint8_t> BuildSaveFile();
 
+// The largest save file the format can hold: every count at the most the game
+// can keep. A larger file is refused before anything of it is read.
+std::uint64_t MaxSaveFileSize();
+
+// The bytes of a save file, once its size was found within MaxSaveFileSize. A
+// missing, unreadable or oversized file is a FileFormatError.
+std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path);
+
 // Writes the open league to the save file at path. The file is replaced only
 // once all of it was written; on a failure the previous file stays as it was
 // and the user is told. Returns 1 when the file was written, else 0.
@@ -101,8 +109,9 @@ std::unique_ptr<SaveGameData> ReadSaveFile(platform::BinaryReader& r, platform::
 
 // Makes a read league the open league: resets the league, installs every list
 // and table, rebuilds what the file does not carry (name pools, league row,
-// play catalogue) and, in a single-player league, hands every other team's
-// roster to the computer.
+// play catalogue) from the open databases and, in a single-player league, hands
+// every other team's roster to the computer. When any of it fails the league
+// that was open before is put back exactly as it was, and the error goes on.
 void InstallGame(SaveGameData& data);
 
 // Reads the save file at path with the open working databases and installs it:

@@ -7,13 +7,17 @@
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modMultiplayer.h"
+#include "persistence/modSaveFolder.h"
 #include "platform/BinaryFile.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "stats/modDBStats.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace modGameFlows {
@@ -25,23 +29,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The save name the league had when it was loaded from g_sSaveFolder or last
+// saved there: while the league keeps that name it keeps that folder.
+std::string& FolderSaveName() {
+    static std::string s;
+    return s;
+}
+
 SavePicker& Picker() {
     static SavePicker picker;
     return picker;
 }
 
 const char* const kNoSave = "No Save available. Create a league first.";
+constexpr std::size_t kSaveNameWidth = 20; // the save name at the start of a save file
 const char* const kSaveError =
     "There was an error in saving your game. Make sure you don't have either the setup.dat or stats.dat file opened "
     "by another program and that you don't have two instances of Sideline running (check your running programs).";
-
-// The generation a save keeps: the save file and the two database copies.
-struct Generation {
-    fs::path sav, setup, stats;
-};
-Generation GenerationIn(const fs::path& folder, const std::string& sFile) {
-    return {folder / sFile, folder / "setup.dat", folder / "stats.dat"};
-}
 
 void CopyFileIfExists(const fs::path& from, const fs::path& to) { modLeagueSetup::CopyFileIfExists(from.string(), to.string()); }
 
@@ -109,18 +113,160 @@ void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
     }
 }
 
-// The save file of a save folder: the one named after the save, else the first
-// .sav in name order; empty when there is none.
-fs::path FindSaveFile(const fs::path& folder, const std::string& sSaveName) {
-    const fs::path named = folder / (platform::SafeFileName(sSaveName) + ".sav");
-    if (fs::is_regular_file(named))
-        return named;
-    std::vector<fs::path> found;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && e.path().extension() == ".sav")
-            found.push_back(e.path());
-    std::sort(found.begin(), found.end());
-    return found.empty() ? fs::path() : found.front();
+// The folder of a listed save: the name exactly as the saves folder holds it,
+// never passed through the safe file-name helper again (that would turn "a:b"
+// into "a_b", another save). A name that is not one entry directly inside
+// saves/ names no save.
+std::optional<fs::path> ListedSaveFolder(const std::string& sFolder) {
+    if (sFolder.empty() || sFolder == "." || sFolder == ".." || sFolder.find('/') != std::string::npos ||
+        sFolder.find('\0') != std::string::npos)
+        return std::nullopt;
+    const fs::path folder = SavesFolder() / sFolder;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return std::nullopt;
+    return folder;
+}
+
+std::string Trim(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return std::string();
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// A save name as its save file stores it: in the file's code page, cut to the
+// width of its field, without the blanks around it.
+std::string AsStored(const std::string& sSaveName) {
+    std::string s = platform::Utf8ToCp1252(sSaveName);
+    if (s.size() > kSaveNameWidth)
+        s.resize(kSaveNameWidth);
+    return Trim(platform::Cp1252ToUtf8(s));
+}
+
+// The save name at the start of a save file; empty when it cannot be read.
+std::string StoredSaveName(const fs::path& sav) {
+    std::ifstream in(sav, std::ios::binary);
+    std::string s(kSaveNameWidth, ' ');
+    if (!in.read(s.data(), static_cast<std::streamsize>(s.size())))
+        return std::string();
+    return Trim(platform::Cp1252ToUtf8(s));
+}
+
+// The name of the league saved in a folder when it is not sSaveName's: two
+// names that map to one folder ("a:b" and "a_b") must not replace each other's
+// save unasked. Nothing when the folder holds no save or one of that name.
+std::optional<std::string> OtherLeaguesSave(const fs::path& folder, const std::string& sSaveName) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return std::nullopt;
+    for (const auto& c : modSaveFolder::Candidates(folder, ""))
+        if (!c.saveFile.empty() && fs::is_regular_file(c.saveFile, ec)) {
+            const std::string sStored = StoredSaveName(c.saveFile);
+            if (sStored == AsStored(sSaveName))
+                return std::nullopt;
+            return sStored.empty() ? folder.filename().string() : sStored;
+        }
+    return std::nullopt;
+}
+
+// Working files replaced by those of a save being loaded. The files replaced
+// stay aside until the load is through, so that a failed load can put them back.
+class WorkingFiles {
+public:
+    void Replace(const fs::path& working, const fs::path& incoming) {
+        const fs::path aside = working.string() + ".prev";
+        RemoveQuietly(aside);
+        std::error_code ec;
+        const bool bHad = fs::exists(working, ec);
+        if (bHad)
+            fs::rename(working, aside);
+        m_replaced.push_back({working, aside, bHad});
+        fs::rename(incoming, working);
+    }
+    void Undo() {
+        for (auto it = m_replaced.rbegin(); it != m_replaced.rend(); ++it) {
+            RemoveQuietly(it->working);
+            std::error_code ec;
+            if (it->bHad)
+                fs::rename(it->aside, it->working, ec);
+        }
+        m_replaced.clear();
+    }
+    void Keep() {
+        for (const auto& r : m_replaced)
+            RemoveQuietly(r.aside);
+        m_replaced.clear();
+    }
+
+private:
+    struct Replaced {
+        fs::path working, aside;
+        bool bHad = false;
+    };
+    std::vector<Replaced> m_replaced;
+};
+
+// Where a save's databases and data files are copied while it is checked.
+struct Incoming {
+    fs::path setup = platform::DataPath("current\\setup.dat.load");
+    fs::path stats = platform::DataPath("current\\stats.dat.load");
+    fs::path data = platform::DataPath("current\\data.load");
+    void Remove() const {
+        for (const fs::path& p : {setup, stats, data})
+            RemoveQuietly(p);
+    }
+};
+
+// Reads one generation of a save: its files are copied beside the working
+// ones, checked against its manifest (a file that does not match is a
+// GenerationMismatch), and the save file is read against the copied databases.
+// Nothing of the open league changes.
+std::unique_ptr<modBinary::SaveGameData> ReadGeneration(const modSaveFolder::Candidate& c, const Incoming& in) {
+    using modSaveFolder::kSetup;
+    using modSaveFolder::kStats;
+    if (!c.manifest && !c.sDamage.empty())
+        throw modSaveFolder::GenerationMismatch(c.sDamage);
+    in.Remove();
+    fs::create_directories(in.data);
+    std::vector<std::uint8_t> bytes;
+    if (c.manifest) {
+        const modSaveFolder::Manifest& m = *c.manifest;
+        for (const auto& f : m.files)
+            if (!fs::is_regular_file(c.folder / f.sName))
+                throw modSaveFolder::GenerationMismatch(f.sName + " is missing");
+        for (const char* s : {kSetup, kStats})
+            if (!m.Find(s))
+                throw modSaveFolder::GenerationMismatch(std::string(s) + " is missing");
+        bytes = modBinary::ReadSaveFileBytes(c.saveFile);
+        modSaveFolder::CheckStamp(m, m.sSaveFile, {bytes.size(), platform::Crc32(bytes)});
+        modSaveFolder::CheckStamp(m, kSetup, platform::CopyFileStamped(c.folder / kSetup, in.setup));
+        modSaveFolder::CheckStamp(m, kStats, platform::CopyFileStamped(c.folder / kStats, in.stats));
+        for (const auto& f : m.files)
+            if (f.sName.rfind(std::string(modSaveFolder::kData) + "/", 0) == 0)
+                modSaveFolder::CheckStamp(
+                    m, f.sName, platform::CopyFileStamped(c.folder / f.sName, in.data / fs::path(f.sName).filename()));
+    } else {
+        for (const char* s : {kSetup, kStats})
+            if (!platform::Database::TestDatabase(c.folder / s))
+                throw platform::FileFormatError(std::string("its league database ") + s + " is missing or damaged");
+        bytes = modBinary::ReadSaveFileBytes(c.saveFile);
+        fs::copy_file(c.folder / kSetup, in.setup, fs::copy_options::overwrite_existing);
+        fs::copy_file(c.folder / kStats, in.stats, fs::copy_options::overwrite_existing);
+        CopyFiles(c.folder / modSaveFolder::kData, in.data);
+    }
+    platform::Database dbSetup, dbStats;
+    dbSetup.Open(in.setup);
+    dbStats.Open(in.stats);
+    // The tables the load reads besides the save file.
+    for (const char* sTable : {"League", "Conference", "Teams"})
+        if (!dbStats.TableExists(sTable))
+            throw platform::FileFormatError(std::string("its stats.dat has no table ") + sTable);
+    for (const char* sTable : {"City", "Morale"})
+        if (!dbSetup.TableExists(sTable))
+            throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
+    platform::BinaryReader r(std::move(bytes), c.saveFile.filename().string());
+    return modBinary::ReadSaveFile(r, dbStats, dbSetup);
 }
 
 // The statistics-database fix-ups of a freshly loaded league.
@@ -159,9 +305,19 @@ std::vector<std::string> ListSaveGames() {
     return names;
 }
 
+std::string CheckSaveName(const std::string& sSaveName) {
+    const std::string sMisfits = platform::Cp1252Misfits(sSaveName);
+    if (sMisfits.empty())
+        return std::string();
+    return "The save name cannot hold these characters: " + sMisfits + "\nPlease choose a name without them.";
+}
+
 // ---------------------------------------------------------------- new league
 
 void NewLeague() {
+    // The next league saves into a folder of its own name.
+    g_sSaveFolder.clear();
+    g_sSaveFile.clear();
     if (modGlobals::g_oConfig->iYear < 1) {
         modGlobals::ResetGameData(0);
         return;
@@ -181,8 +337,21 @@ std::int16_t SaveGame() {
     platform::ProgressScope progress(4500, "Saving Game");
     platform::Host().DoEvents();
     const std::string sSaveName = modGlobals::g_oLeague->GetSaveName();
+    // A league keeps the folder it was loaded from or saved into, whatever its
+    // save name reads back as (a name the save file could not hold comes back
+    // changed); a new league, or one given another save name, takes the folder
+    // of its name.
+    const bool bNewLeague = g_sSaveFolder.empty() || sSaveName != FolderSaveName();
+    if (bNewLeague) {
+        const std::string sRefusal = CheckSaveName(sSaveName);
+        if (!sRefusal.empty()) {
+            platform::Host().ShowMessage(sRefusal);
+            return 0;
+        }
+    }
+    const std::string sFolder = bNewLeague ? platform::SafeFileName(sSaveName) : g_sSaveFolder;
+    const fs::path folder = SavesFolder() / sFolder;
     const std::string sFile = platform::SafeFileName(sSaveName) + ".sav";
-    const fs::path folder = SaveFolderOf(sSaveName);
 
     // The league is turned into bytes first: a league that cannot be saved
     // leaves the save folder untouched.
@@ -195,46 +364,40 @@ std::int16_t SaveGame() {
                                      std::string(e.what()) + ")");
         return 0;
     }
+    if (bNewLeague) {
+        if (const auto sOther = OtherLeaguesSave(folder, sSaveName))
+            if (platform::Host().AskYesNo("The save folder " + sFolder + " already holds the saved game " + *sOther +
+                                          ". Do you want to replace it with " + sSaveName + "?") != 1)
+                return 0;
+    }
 
-    const Generation current = GenerationIn(folder, sFile);
-    const Generation staged{folder / (sFile + ".new"), folder / "setup.dat.new", folder / "stats.dat.new"};
-    const fs::path backupFolder = folder / "backup";
-    const Generation backup = GenerationIn(backupFolder, sFile);
-    const fs::path dataStaged = folder / "data.new";
     try {
-        fs::create_directories(backupFolder);
-        platform::WriteFileAtomic(staged.sav, bytes);
+        modSaveFolder::StagedGeneration gen(folder, sFile);
+        gen.AddBytes(sFile, bytes);
         {
             DatabasesClosed closed;
-            fs::copy_file(modDatabase::SetupDatabasePath(), staged.setup, fs::copy_options::overwrite_existing);
-            fs::copy_file(modDatabase::StatsDatabasePath(), staged.stats, fs::copy_options::overwrite_existing);
+            gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
+            gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
-        RemoveQuietly(dataStaged);
-        fs::create_directories(dataStaged);
-        CopyFiles(folder / "data", dataStaged);
-        CopyFiles(platform::DataPath("current\\data"), dataStaged);
-
-        // Everything is written: the previous save becomes the backup, the new one takes its place.
-        for (const fs::path& p : {backup.sav, backup.setup, backup.stats})
-            fs::remove(p);
-        const std::pair<const fs::path*, const fs::path*> moves[] = {
-            {&current.sav, &backup.sav}, {&current.setup, &backup.setup}, {&current.stats, &backup.stats}};
-        for (const auto& [from, to] : moves)
-            if (fs::exists(*from))
-                fs::rename(*from, *to);
-        fs::rename(staged.sav, current.sav);
-        fs::rename(staged.setup, current.setup);
-        fs::rename(staged.stats, current.stats);
-        RemoveQuietly(folder / "data");
-        fs::rename(dataStaged, folder / "data");
+        // The save's data/ keeps its files, the working ones written over them.
+        gen.AddDataFiles(folder / modSaveFolder::kData);
+        gen.AddDataFiles(platform::DataPath("current\\data"));
+        gen.Commit();
+        try {
+            gen.Install();
+        } catch (const std::exception&) {
+            // A committed save still waiting whole in the folder is put in
+            // place by the next load or save.
+            if (!gen.Pending())
+                throw;
+        }
     } catch (const std::exception&) {
-        for (const fs::path& p : {staged.sav, staged.setup, staged.stats, dataStaged})
-            RemoveQuietly(p);
         platform::Host().ShowMessage(kSaveError);
         return 0;
     }
-    g_sSaveFolder = folder.filename().string();
+    g_sSaveFolder = sFolder;
     g_sSaveFile = sFile;
+    FolderSaveName() = sSaveName;
     RefreshSaveAssets(folder, false);
     return 1;
 }
@@ -252,55 +415,60 @@ std::int16_t LoadGame(std::int16_t iFromTitle) {
     return LoadSave(*sChoice);
 }
 
-std::int16_t LoadSave(const std::string& sSaveName) {
-    const fs::path folder = SaveFolderOf(sSaveName);
-    if (!fs::is_directory(folder)) {
+std::int16_t LoadSave(const std::string& sFolder) {
+    const auto folder = ListedSaveFolder(sFolder);
+    if (!folder) {
         platform::Host().ShowMessage(kNoSave);
         return 0;
     }
-    const fs::path file = FindSaveFile(folder, sSaveName);
-    if (file.empty()) {
+    try {
+        modSaveFolder::Settle(*folder);
+    } catch (const std::exception&) {
+        // A save whose turn-over cannot be finished is read as it stands.
+    }
+    const auto candidates = modSaveFolder::Candidates(*folder, sFolder + ".sav");
+    if (candidates.empty()) {
         platform::Host().ShowMessage(kNoSave);
         return 0;
     }
+    auto refuse = [&](const std::string& sWhy) {
+        platform::Host().ShowMessage("The save game " + sFolder + " could not be loaded; nothing was changed.\n(" +
+                                     sWhy + ")");
+        return std::int16_t{0};
+    };
 
-    // Read and check the whole save against copies of its own databases before
-    // anything of the open league changes.
-    const fs::path stagedSetup = platform::DataPath("current\\setup.dat.load");
-    const fs::path stagedStats = platform::DataPath("current\\stats.dat.load");
+    // Read and check the newest whole generation against copies of its own
+    // databases before anything of the open league changes.
+    const Incoming incoming;
     std::unique_ptr<modBinary::SaveGameData> pData;
+    const modSaveFolder::Candidate* pUsed = nullptr;
+    std::string sDamage;
     {
         platform::ProgressScope progress(6557, "Loading save game");
         platform::Host().DoEvents();
-        try {
-            for (const char* s : {"setup.dat", "stats.dat"})
-                if (!platform::Database::TestDatabase(folder / s))
-                    throw platform::FileFormatError(std::string("its league database ") + s + " is missing or damaged");
-            fs::create_directories(stagedSetup.parent_path());
-            fs::copy_file(folder / "setup.dat", stagedSetup, fs::copy_options::overwrite_existing);
-            fs::copy_file(folder / "stats.dat", stagedStats, fs::copy_options::overwrite_existing);
-            platform::Database dbSetup, dbStats;
-            dbSetup.Open(stagedSetup);
-            dbStats.Open(stagedStats);
-            // The tables the load reads besides the save file.
-            for (const char* sTable : {"League", "Conference", "Teams"})
-                if (!dbStats.TableExists(sTable))
-                    throw platform::FileFormatError(std::string("its stats.dat has no table ") + sTable);
-            for (const char* sTable : {"City", "Morale"})
-                if (!dbSetup.TableExists(sTable))
-                    throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
-            platform::BinaryReader r = platform::BinaryReader::FromFile(file);
-            pData = modBinary::ReadSaveFile(r, dbStats, dbSetup);
-        } catch (const std::exception& e) {
-            RemoveQuietly(stagedSetup);
-            RemoveQuietly(stagedStats);
-            platform::Host().ShowMessage("The save game " + sSaveName + " could not be loaded; nothing was changed.\n(" +
-                                         e.what() + ")");
-            return 0;
+        for (const auto& c : candidates) {
+            try {
+                pData = ReadGeneration(c, incoming);
+                pUsed = &c;
+                break;
+            } catch (const modSaveFolder::GenerationMismatch& e) {
+                incoming.Remove();
+                sDamage += (sDamage.empty() ? "" : "; ") + std::string(e.what());
+            } catch (const std::exception& e) {
+                incoming.Remove();
+                return refuse(e.what());
+            }
         }
     }
+    if (!pData)
+        return refuse("no copy of it is whole: " + sDamage);
 
-    // The save is sound: it replaces the open league.
+    // The save is sound: it replaces the open league. Whatever fails from here
+    // puts the working files and the league back as they were.
+    const bool bWasOpen = modDatabase::g_dbStats.IsOpen();
+    const std::int16_t iCalendarBefore = modBinary::g_iCalendarReserved;
+    modGlobals::LeagueSnapshot before;
+    WorkingFiles working;
     try {
         platform::ProgressScope progress(6557, "Loading save game");
         if (modGlobals::g_oConfig->iYear > 0)
@@ -308,31 +476,44 @@ std::int16_t LoadSave(const std::string& sSaveName) {
         platform::Host().DoEvents();
         modDatabase::CloseSetupDatabase();
         modDatabase::CloseStatsDatabase();
-        fs::rename(stagedSetup, modDatabase::SetupDatabasePath());
-        fs::rename(stagedStats, modDatabase::StatsDatabasePath());
+        working.Replace(modDatabase::SetupDatabasePath(), incoming.setup);
+        working.Replace(modDatabase::StatsDatabasePath(), incoming.stats);
         progress.Message("Loading background files");
         platform::Host().DoEvents();
-        const fs::path workData = platform::DataPath("current\\data");
-        RemoveQuietly(workData);
-        fs::create_directories(workData);
-        CopyFiles(folder / "data", workData);
+        working.Replace(platform::DataPath("current\\data"), incoming.data);
         modDatabase::OpenSetupDatabase();
         modDatabase::OpenStatsDatabase();
-        modMultiplayer::ClearDeletedEmails();
-        modLeagueSetup::CountPlayerPhotos();
         modBinary::InstallGame(*pData);
         LoadFixUps(modGlobals::g_oConfig->iVersion);
     } catch (const std::exception& e) {
         modDatabase::CloseSetupDatabase();
         modDatabase::CloseStatsDatabase();
-        modGlobals::g_oConfig->iYear = 0;
-        platform::Host().ShowMessage("The save game " + sSaveName + " could not be loaded.\n(" + std::string(e.what()) +
-                                     ")");
-        return 0;
+        working.Undo();
+        incoming.Remove();
+        before.Restore();
+        modBinary::g_iCalendarReserved = iCalendarBefore;
+        if (bWasOpen) {
+            try {
+                modDatabase::OpenSetupDatabase();
+                modDatabase::OpenStatsDatabase();
+            } catch (const std::exception&) {
+            }
+        }
+        return refuse(e.what());
     }
-    g_sSaveFolder = folder.filename().string();
-    g_sSaveFile = file.filename().string();
-    RefreshSaveAssets(folder, true);
+    working.Keep();
+    modMultiplayer::ClearDeletedEmails();
+    modLeagueSetup::CountPlayerPhotos();
+    g_sSaveFolder = sFolder;
+    g_sSaveFile = pUsed->saveFile.filename().string();
+    FolderSaveName() = modGlobals::g_oLeague->GetSaveName();
+    RefreshSaveAssets(*folder, true);
+    if (pUsed->eWhich == modSaveFolder::Candidate::eGeneration::Backup)
+        platform::Host().ShowMessage("The last save of " + sFolder + " is damaged (" + sDamage +
+                                     "). The save before it, kept in its backup, was loaded instead.");
+    else if (pUsed->eWhich == modSaveFolder::Candidate::eGeneration::Staged)
+        platform::Host().ShowMessage("The last save of " + sFolder +
+                                     " was interrupted before it was put in place; it was loaded as it was written.");
     return 1;
 }
 
@@ -347,20 +528,20 @@ void DeleteSavedGame() {
     DeleteSave(*sChoice);
 }
 
-void DeleteSave(const std::string& sSaveName) {
+void DeleteSave(const std::string& sFolder) {
     try {
-        const fs::path folder = SaveFolderOf(sSaveName);
-        if (!fs::is_directory(folder)) {
+        const auto folder = ListedSaveFolder(sFolder);
+        if (!folder) {
             platform::Host().ShowMessage(kNoSave);
             return;
         }
-        if (!fs::is_regular_file(folder / (platform::SafeFileName(sSaveName) + ".sav")))
+        if (modSaveFolder::Candidates(*folder, sFolder + ".sav").empty())
             return;
-        if (platform::Host().AskYesNo("Are you sure you want to delete the " + sSaveName + " game?") != 1)
+        if (platform::Host().AskYesNo("Are you sure you want to delete the " + sFolder + " game?") != 1)
             return;
         platform::ProgressScope progress(100, "Removing save files");
         // The folder is a direct child of saves/; a link there is removed, never followed.
-        fs::remove_all(folder);
+        fs::remove_all(*folder);
     } catch (const std::exception&) {
         // As before: a save that cannot be removed stays listed.
     }

@@ -3,14 +3,18 @@
 // save folders: starting a new league, loading a saved game, saving the open game
 // (also the autosave at the change into the season) and deleting a saved game.
 //
-// Each save lives in its own folder under <user data>/saves/, named after the
-// save through the safe file-name helper: the save file, copies of setup.dat and
-// stats.dat, backup/ (the previous generation of those three), data/ (a copy of
-// current/data/) and the folders of the league's pages and pictures.
+// Each save lives in its own folder under <user data>/saves/: the save file,
+// copies of setup.dat and stats.dat, data/ (a copy of current/data/), backup/
+// (the previous save) and the folders of the league's pages and pictures. A new
+// league's folder is named after its save name through the safe file-name
+// helper; a loaded league keeps saving into the folder it came from as long as
+// it keeps its save name.
 //
-// A save is written beside the previous one and replaces it only once all of it
-// was written; a load reads and checks the whole save before it touches the open
-// league; a failure on either side leaves things as they were and says why.
+// A save is written as a new generation beside the current one and committed by
+// its manifest (modSaveFolder), so a save that is cut short, even by killing
+// the program, leaves the old save or the new one whole. A load reads and checks
+// the whole save before it touches the open league; a failure on either side
+// leaves things as they were and says why.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,23 +24,28 @@
 
 namespace modGameFlows {
 
-// The folder (under saves/) and the save file of the open league.
+// The folder (under saves/) and the save file of the open league; empty for a
+// league that was neither loaded nor saved yet.
 extern std::string g_sSaveFolder;
 extern std::string g_sSaveFile;
 
-// The picker the load and delete flows show: a prompt and the saves to choose
-// from; the chosen name, or nothing when the user declines. The screens install
-// the in-game dialog; without one every pick is declined.
+// The picker the load and delete flows show: a prompt and the save folders to
+// choose from; the chosen folder, or nothing when the user declines. The screens
+// install the in-game dialog; without one every pick is declined.
 enum class eSavePick { Load, Delete };
 using SavePicker = std::function<std::optional<std::string>(eSavePick eKind, const std::string& sPrompt,
                                                               const std::vector<std::string>& asSaves)>;
 void SetSavePicker(SavePicker picker);
 
-// <user data>/saves/ and the folder of one save in it.
+// <user data>/saves/, and the folder a new league of that save name saves into.
 std::filesystem::path SavesFolder();
 std::filesystem::path SaveFolderOf(const std::string& sSaveName);
-// The names of the save folders, in name order.
+// The names of the save folders, in name order, exactly as they are on disk.
 std::vector<std::string> ListSaveGames();
+
+// Empty when the save file can hold every character of the name; otherwise the
+// message that refuses it, naming the characters it cannot hold.
+std::string CheckSaveName(const std::string& sSaveName);
 
 // Clears an open league (closing its databases) before the create-league screen opens.
 void NewLeague();
@@ -44,15 +53,15 @@ void NewLeague();
 // Lets the user pick a save and loads it: 1 when a league was loaded, 0 otherwise.
 // iFromTitle is 1 when called from the title screen.
 std::int16_t LoadGame(std::int16_t iFromTitle);
-// Loads the save of that name (the picker's answer).
-std::int16_t LoadSave(const std::string& sSaveName);
+// Loads the save in that folder of saves/ (a name as ListSaveGames gives it).
+std::int16_t LoadSave(const std::string& sFolder);
 
-// Saves the open league under its save name: 1 when the save is complete.
+// Saves the open league: 1 when the save is complete.
 std::int16_t SaveGame();
 
 // Lets the user pick a save and, after asking, removes that save's folder.
 void DeleteSavedGame();
-// The same for a save already chosen.
-void DeleteSave(const std::string& sSaveName);
+// The same for a folder already chosen (a name as ListSaveGames gives it).
+void DeleteSave(const std::string& sFolder);
 
 } // namespace modGameFlows

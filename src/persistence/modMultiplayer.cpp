@@ -1,6 +1,7 @@
 #include "persistence/modMultiplayer.h"
 
 #include "core/modGlobals.h"
+#include "persistence/RecordRanges.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecDepthChart.h"
 #include "persistence/modRecGameplan.h"
@@ -13,10 +14,9 @@
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modGameplan.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
+#include <cmath>
+#include <limits>
+#include <map>
 #include <set>
 
 namespace modMultiplayer {
@@ -31,15 +31,13 @@ using platform::BinaryReader;
 using platform::BinaryWriter;
 using platform::FileFormatError;
 
-// The coach file of this program: a version follows the week, and the file
-// ends with a signature keyed with the team's password, so the commissioner only
-// takes a file from whoever knows the password, while the password itself never
-// stands in a file that the other coaches can read.
-constexpr std::int16_t kCoachFileVersion = 3;
-constexpr std::size_t kSignatureSize = 32;
 constexpr std::int16_t kSwitchMarker = 87;
 constexpr std::size_t kLeagueNameWidth = 75;
 constexpr std::size_t kStageWidth = 20;
+constexpr std::size_t kHeaderSize = kLeagueNameWidth + 2 + kStageWidth + 2;
+constexpr std::size_t kScheduleBids = 32;
+constexpr std::size_t kSwitchCount = 9;
+constexpr long long kMaxList = std::numeric_limits<std::int16_t>::max();
 
 std::string Trim(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
@@ -58,7 +56,7 @@ std::int16_t CountOf(std::size_t n, std::size_t nMax, const std::string& sWhat) 
 // The nine task switches in the file's order.
 using SwitchGet = std::int16_t (clsOptions::*)(std::int16_t) const;
 using SwitchSet = void (clsOptions::*)(std::int16_t, std::int16_t);
-const std::array<std::pair<SwitchGet, SwitchSet>, 9> kSwitches = {{
+const std::array<std::pair<SwitchGet, SwitchSet>, kSwitchCount> kSwitches = {{
     {&clsOptions::GetHumanBudgetAI, &clsOptions::SetHumanBudgetAI},
     {&clsOptions::GetHumanSchedulingAI, &clsOptions::SetHumanSchedulingAI},
     {&clsOptions::GetHumanRosterAI, &clsOptions::SetHumanRosterAI},
@@ -70,19 +68,6 @@ const std::array<std::pair<SwitchGet, SwitchSet>, 9> kSwitches = {{
     {&clsOptions::GetHumanAcademicsAI, &clsOptions::SetHumanAcademicsAI},
 }};
 
-// HMAC-SHA-256 of the file's bytes, keyed with the team and its password.
-std::array<std::uint8_t, kSignatureSize> Signature(std::int16_t iTeam, std::int16_t iPassword,
-                                                    const std::vector<std::uint8_t>& bytes) {
-    const std::string sKey = "sideline coach file " + std::to_string(iTeam) + " " + std::to_string(iPassword);
-    std::array<std::uint8_t, kSignatureSize> mac{};
-    unsigned int nLength = 0;
-    if (!HMAC(EVP_sha256(), sKey.data(), static_cast<int>(sKey.size()), bytes.data(), bytes.size(), mac.data(),
-              &nLength) ||
-        nLength != kSignatureSize)
-        throw FileFormatError("the coach file cannot be signed");
-    return mac;
-}
-
 // ---------------------------------------------------------------- export
 
 std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
@@ -93,7 +78,6 @@ std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
     w.WriteInt16(t);
     w.WriteFixedText(g_oConfig->GetStage(), kStageWidth);
     w.WriteInt16(g_oConfig->iWeek);
-    w.WriteInt16(kCoachFileVersion);
     modRecTeamSettings::Layout().Write(team, w);
 
     auto pCoach = g_oCoaches->ItemById(team.HeadCoach);
@@ -107,11 +91,11 @@ std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
     modRecPlaybook::WriteDefFullPlaybook(*pDef, w);
 
     clsOffGameplanList& offPlans = g_aoOffGameplans[t];
-    w.WriteInt16(CountOf(offPlans.Size(), 32767, "offensive game plans"));
+    w.WriteInt16(CountOf(offPlans.Size(), kMaxList, "offensive game plans"));
     for (const auto& p : offPlans)
         modRecGameplan::OffLayout().Write(*p, w);
     clsDefGameplanList& defPlans = g_aoDefGameplans[t];
-    w.WriteInt16(CountOf(defPlans.Size(), 32767, "defensive game plans"));
+    w.WriteInt16(CountOf(defPlans.Size(), kMaxList, "defensive game plans"));
     for (const auto& p : defPlans)
         modRecGameplan::DefLayout().Write(*p, w);
 
@@ -123,11 +107,11 @@ std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
             throw FileFormatError("roster player " + std::to_string(pEntry->lId) + " is missing");
         modRecPlayerSettings::Layout().Write(*pPlayer, w);
     }
-    w.WriteInt16(CountOf(static_cast<std::size_t>(team.Count()), 32767, "recruiting decisions"));
+    w.WriteInt16(CountOf(static_cast<std::size_t>(team.Count()), kMaxList, "recruiting decisions"));
     for (const auto& pDecision : team)
         modRecRecruitDecision::Layout().Write(*pDecision, w);
     clsWatchList& watch = g_aoWatchList[t];
-    w.WriteInt16(CountOf(watch.Size(), 32767, "recruits on the watch list"));
+    w.WriteInt16(CountOf(watch.Size(), kMaxList, "recruits on the watch list"));
     for (const auto& p : watch)
         w.WriteInt32(p->Id);
     for (std::int16_t iBid : g_iScheduleBids[static_cast<std::size_t>(t)])
@@ -138,10 +122,7 @@ std::vector<std::uint8_t> BuildCoachFile(clsTeam& team) {
     w.WriteInt16(kSwitchMarker);
     for (const auto& [get, set] : kSwitches)
         w.WriteInt16(((*g_oOptions).*get)(t));
-    std::vector<std::uint8_t> bytes = w.Bytes();
-    const auto signature = Signature(team.Id, team.iPassword, bytes);
-    bytes.insert(bytes.end(), signature.begin(), signature.end());
-    return bytes;
+    return w.Bytes();
 }
 
 // The season's checks: both active game plans valid and the lineup complete.
@@ -175,7 +156,7 @@ bool TeamCanPlay(clsTeam& team) {
 // Everything a coach file holds, read and checked before any of it is applied.
 struct CoachFile {
     std::string sLeague, sStage;
-    std::int16_t iTeam = 0, iWeek = 0, iVersion = 0;
+    std::int16_t iTeam = 0, iWeek = 0;
     RecordValues settings;
     std::vector<std::int32_t> alRosterIds;
     std::shared_ptr<ClsOffFullPlaybook> pOffBook;
@@ -185,12 +166,13 @@ struct CoachFile {
     std::vector<RecordValues> players;
     std::vector<std::shared_ptr<clsRecruitDecision>> decisions;
     std::vector<std::int32_t> alWatch;
-    std::array<std::int16_t, 32> aiBids{};
+    std::array<std::int16_t, kScheduleBids> aiBids{};
     std::vector<std::int32_t> alEmails;
-    std::array<std::int16_t, 9> aiSwitches{};
+    bool bSwitches = false;
+    std::array<std::int16_t, kSwitchCount> aiSwitches{};
 };
 
-// A refusal of a sound file that does not fit this league; its text says why.
+// A file that can be read but holds what the game never writes; its text says why.
 class Refused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -209,20 +191,22 @@ void ReadHeader(BinaryReader& r, CoachFile& f) {
     f.iTeam = r.ReadInt16();
     f.sStage = r.ReadFixedText(kStageWidth);
     f.iWeek = r.ReadInt16();
-    f.iVersion = r.ReadInt16();
 }
 
 void ReadBody(BinaryReader& r, CoachFile& f) {
     f.settings = modRecTeamSettings::Layout().Decode(r);
+    if (f.settings.Int("Id") != f.iTeam)
+        throw FileFormatError(r.Name() + " is damaged: the file of team " + std::to_string(f.iTeam) +
+                              " holds the settings of team " + std::to_string(f.settings.Int("Id")));
     f.alRosterIds = modRecDepthChart::CheckRosterIds(f.settings, "Roster.", r.Name());
     f.pOffBook = modRecPlaybook::ReadOffFullPlaybook(r);
     f.pDefBook = modRecPlaybook::ReadDefFullPlaybook(r);
-    for (std::size_t n = ReadCount(r, modRecGameplan::OffLayout().Size(), 32767, "offensive game plans"); n > 0; --n) {
+    for (std::size_t n = ReadCount(r, modRecGameplan::OffLayout().Size(), kMaxList, "offensive game plans"); n > 0; --n) {
         auto p = std::make_shared<clsOffGamePlan>();
         modRecGameplan::OffLayout().Read(r, *p);
         f.offPlans.push_back(std::move(p));
     }
-    for (std::size_t n = ReadCount(r, modRecGameplan::DefLayout().Size(), 32767, "defensive game plans"); n > 0; --n) {
+    for (std::size_t n = ReadCount(r, modRecGameplan::DefLayout().Size(), kMaxList, "defensive game plans"); n > 0; --n) {
         auto p = std::make_shared<clsDefGameplan>();
         modRecGameplan::DefLayout().Read(r, *p);
         f.defPlans.push_back(std::move(p));
@@ -230,12 +214,12 @@ void ReadBody(BinaryReader& r, CoachFile& f) {
     for (std::size_t n = ReadCount(r, modRecPlayerSettings::Layout().Size(), modRecDepthChart::kMaxRoster, "players");
          n > 0; --n)
         f.players.push_back(modRecPlayerSettings::Layout().Decode(r));
-    for (std::size_t n = ReadCount(r, modRecRecruitDecision::Layout().Size(), 32767, "recruiting decisions"); n > 0; --n) {
+    for (std::size_t n = ReadCount(r, modRecRecruitDecision::Layout().Size(), kMaxList, "recruiting decisions"); n > 0; --n) {
         auto p = std::make_shared<clsRecruitDecision>();
         modRecRecruitDecision::Layout().Read(r, *p);
         f.decisions.push_back(std::move(p));
     }
-    for (std::size_t n = ReadCount(r, 4, 32767, "watch-list entries"); n > 0; --n)
+    for (std::size_t n = ReadCount(r, 4, kMaxList, "watch-list entries"); n > 0; --n)
         f.alWatch.push_back(r.ReadInt32());
     for (auto& iBid : f.aiBids)
         iBid = r.ReadInt16();
@@ -245,115 +229,137 @@ void ReadBody(BinaryReader& r, CoachFile& f) {
     r.Require(static_cast<std::size_t>(lEmails) * 4);
     for (std::int32_t i = 0; i < lEmails; ++i)
         f.alEmails.push_back(r.ReadInt32());
-    if (r.ReadInt16() != kSwitchMarker)
-        throw FileFormatError(r.Name() + " is damaged: the task switches are missing");
-    for (auto& iSwitch : f.aiSwitches)
-        iSwitch = r.ReadInt16();
+    // The task switches follow their marker; a file that ends before them, or
+    // whose marker is not there, leaves the switches as they are.
+    if (!r.AtEnd() && r.ReadInt16() == kSwitchMarker) {
+        for (auto& iSwitch : f.aiSwitches)
+            iSwitch = r.ReadInt16();
+        f.bSwitches = true;
+    }
     if (!r.AtEnd())
         throw FileFormatError(r.Name() + " is damaged: " + std::to_string(r.Remaining()) + " unexpected bytes at its end");
 }
 
-// The ids and values of a read file against the master copy of the league.
-void CheckAgainstLeague(const CoachFile& f, clsTeam& team) {
+// What the coach spends on staff: the support staffs and every scout.
+long long StaffSpending(const std::function<long long(const std::string&, int)>& value) {
+    long long l = value("Trainer", 0) + value("StrCoach", 0) + value("Tutors", 0) + value("ScoutAdvanced", 0);
+    for (int i = 1; i <= 8; ++i)
+        l += value("ScoutRecruitSalary", i);
+    for (int i = 1; i <= 5; ++i)
+        l += value("ScoutRegionSalary", i);
+    for (int i = 1; i <= 2; ++i)
+        l += value("ScoutCollegeSalary", i);
+    return l;
+}
+
+// The values of a read file that the game never produces, against the master
+// copy: money the coach could not have, and entries that would change another
+// team. Ranges and finite reals were checked while the file was read.
+void CheckValues(const CoachFile& f, clsTeam& team) {
     using namespace modGlobals;
     const std::int16_t t = team.Id;
     const RecordValues& v = f.settings;
-    auto playerOfTeam = [&](std::int32_t lId) {
-        auto p = g_oPlayers->ItemById(lId);
-        return p && p->Team == t;
-    };
-    if (v.Int("Id") != t)
-        throw Refused("its team settings are those of team " + std::to_string(v.Int("Id")));
-    if (v.Int("HeadCoach") != team.HeadCoach)
-        throw Refused("its head coach " + std::to_string(v.Int("HeadCoach")) + " is not the team's");
-    for (const char* s : {"OffCoord", "DefCoord", "STCoach"}) {
-        const long long lId = v.Int(s);
-        if (lId == 0)
-            continue;
-        auto pCoach = g_oCoaches->ItemById(lId);
-        if (!pCoach || (pCoach->Team != t && pCoach->Team != 0))
-            throw Refused("coach " + std::to_string(lId) + " is not free to work for the team");
-    }
-    // Every player in the charts and the uniform table plays for the team.
-    for (const auto& field : modRecTeamSettings::Layout().Fields()) {
-        const bool bChart = field.type == FieldType::Long &&
-                            (field.sName.rfind("OffDepth.", 0) == 0 || field.sName.rfind("DefDepth.", 0) == 0 ||
-                             field.sName.rfind("STDepth.", 0) == 0);
-        if (!bChart && field.sName != "UniformNumber")
-            continue;
-        for (int i = field.iFirst; i <= field.iLast; ++i) {
-            const long long lId = v.Int(field.sName, i);
-            if (lId != 0 && !playerOfTeam(static_cast<std::int32_t>(lId)))
-                throw Refused("player " + std::to_string(lId) + " (" + field.sName + ") does not play for the team");
-        }
-    }
-    for (std::int32_t lId : f.alRosterIds) {
-        auto p = g_oPlayers->ItemById(lId);
-        if (p && p->Team != t)
-            throw Refused("its roster lists player " + std::to_string(lId) + " of another team");
-    }
-    auto pCoach = g_oCoaches->ItemById(team.HeadCoach);
-    if (!pCoach || f.pOffBook->Id != pCoach->iOffPlayBook || f.pDefBook->Id != pCoach->iDefPlayBook)
-        throw Refused("its playbooks are not those of the team's head coach");
-    auto checkBook = [](clsPlaybookBase& pb, auto& catalogue) {
-        for (const auto& e : pb)
-            if (!catalogue.Exists(e->Id) || e->iPercent < 0 || e->iPercent > 100)
-                throw Refused("its playbook names play " + std::to_string(e->Id) + " at " + std::to_string(e->iPercent) +
-                              "%");
-    };
-    for (auto pb : {f.pOffBook->IRPlaybook(), f.pOffBook->ORPlaybook(), f.pOffBook->SPPlaybook(), f.pOffBook->MPPlaybook(),
-                    f.pOffBook->LPPlaybook()})
-        checkBook(*pb, *g_oOffPlays);
-    for (auto pb : {f.pDefBook->NormalPlaybook(), f.pDefBook->PassPlaybook(), f.pDefBook->RunPlaybook()})
-        checkBook(*pb, *g_oDefPlays);
-    auto checkPlan = [t](const auto& p, int iTables) {
-        if (p->Id == 0)
-            return;
-        if (p->iTeam != t)
-            throw Refused("its game plan " + std::to_string(p->Id) + " belongs to team " + std::to_string(p->iTeam));
-        for (int k = 0; k < iTables; ++k)
-            for (int c = 0; c < modSituation::kCells; ++c)
-                if (p->GetCell(k, c) < 0 || p->GetCell(k, c) > 100)
-                    throw Refused("its game plan " + p->GetName() + " holds a share of " +
-                                  std::to_string(p->GetCell(k, c)) + "%");
-    };
-    for (const auto& p : f.offPlans)
-        checkPlan(p, clsOffGamePlan::kTables);
-    for (const auto& p : f.defPlans)
-        checkPlan(p, clsDefGameplan::kTables);
-    for (const auto& pv : f.players) {
-        const long long lId = pv.Int("Id");
-        auto p = g_oPlayers->ItemById(lId);
-        if (p && p->Team != t)
-            throw Refused("it sets player " + std::to_string(lId) + " of another team");
-        if (pv.Int("iRedshirt") < 0 || pv.Int("iRedshirt") > 2 || pv.Int("iAcadHours") < 0)
-            throw Refused("it sets player " + std::to_string(lId) + " out of range");
-    }
+
+    // The budgets are set by the athletic director in the master copy; a coach
+    // cannot raise them, nor spend on staff beyond them.
+    const std::pair<const char*, std::int32_t> budgets[] = {{"StaffBudget", team.StaffBudget},
+                                                             {"RecBudget", team.RecBudget}};
+    for (const auto& [sField, lMaster] : budgets)
+        if (v.Int(sField) > lMaster)
+            throw Refused("it raises the team's " + std::string(sField) + " from " + std::to_string(lMaster) + " to " +
+                          std::to_string(v.Int(sField)));
+    const long long lFileStaff = StaffSpending([&](const std::string& s, int i) { return v.Int(s, i); });
+    const long long lMasterStaff = StaffSpending([&](const std::string& s, int i) {
+        for (const auto& field : modRecTeamSettings::Layout().Fields())
+            if (field.sName == s)
+                return field.get(team, i).lValue;
+        return 0LL;
+    });
+    if (lFileStaff > team.StaffBudget && lFileStaff > lMasterStaff)
+        throw Refused("it spends " + std::to_string(lFileStaff) + " on staff, more than the staff budget of " +
+                      std::to_string(team.StaffBudget));
+
     for (const auto& p : f.decisions)
-        if (p->lId <= 0 || p->iOffer < 0 || p->iOffer > 2)
-            throw Refused("a recruiting decision on " + std::to_string(p->lId) + " is out of range");
-    for (int wk = 1; wk <= 15; ++wk)
-        if (f.aiBids[static_cast<std::size_t>(wk)] < -200 || f.aiBids[static_cast<std::size_t>(wk)] > 200 ||
+        if (p->dPoints < 0 || p->dCurrPoints < 0)
+            throw Refused("its points on " + std::to_string(p->lId) + " are below zero");
+    // Recruiting points grow in the coach's week only by the effort he pays for
+    // from his recruiting money (bids on coaches and transfer candidates in the
+    // early offseason are no recruiting points).
+    const bool bBids = Trim(g_oConfig->GetStage()) == "Offseason" && g_oConfig->iWeek <= 7;
+    if (!bBids) {
+        double dGained = 0;
+        for (const auto& p : f.decisions) {
+            const auto pMaster = team.Item(std::to_string(p->lId));
+            dGained += p->dPoints - (pMaster ? pMaster->dPoints : 0.0);
+        }
+        const double dSpent = static_cast<double>(team.CurRecBudget) - static_cast<double>(v.Int("CurRecBudget"));
+        // Each effort is charged in whole dollars.
+        if (dGained > dSpent + 0.5 * static_cast<double>(f.decisions.size()) + 0.5)
+            throw Refused("it gains " + std::to_string(std::llround(dGained)) + " recruiting points for " +
+                          std::to_string(std::llround(dSpent)) + " of recruiting money");
+    }
+
+    // The head coach's playbooks, never those of a coach of another team.
+    auto checkBook = [&](std::int32_t lId, auto member, const char* sKind) {
+        if (lId == 0)
+            return; // no coach's: a coach without books holds 0
+        for (const auto& c : *g_oCoaches)
+            if ((*c).*member == lId && c->Team != 0 && c->Team != t)
+                throw Refused("its " + std::string(sKind) + " playbook " + std::to_string(lId) +
+                              " is that of a coach of team " + std::to_string(c->Team));
+    };
+    checkBook(f.pOffBook->Id, &clsCoach::iOffPlayBook, "offensive");
+    checkBook(f.pDefBook->Id, &clsCoach::iDefPlayBook, "defensive");
+
+    for (int wk = 1; wk <= 15; ++wk) {
+        const std::int16_t iOpponent = f.aiBids[static_cast<std::size_t>(wk)];
+        if (iOpponent < -RecordRanges::kMaxTeam || iOpponent > RecordRanges::kMaxTeam ||
             f.aiBids[static_cast<std::size_t>(16 + wk)] < 0)
             throw Refused("its schedule request for week " + std::to_string(wk) + " is out of range");
-    for (std::int32_t lId : f.alEmails) {
-        const auto row = modDatabase::g_dbStats.QueryRow("SELECT TeamId FROM Emails WHERE Id = ?", {lId});
-        if (row && (*row)["TeamId"].AsLong() != t && (*row)["TeamId"].AsLong() != 0)
-            throw Refused("it deletes e-mail " + std::to_string(lId) + " of another team");
     }
 }
 
-void Apply(const CoachFile& f, clsTeam& team) {
+bool PlaysFor(std::int32_t lId, std::int16_t t) {
+    auto p = modGlobals::g_oPlayers->ItemById(lId);
+    return p && p->Team == t;
+}
+
+// Where an entry of the team-settings record stands, in the words of the screens.
+std::string EntryName(const std::string& sField, int i) {
+    static const std::pair<const char*, const char*> kCharts[] = {
+        {"OffDepth.", "offensive chart "}, {"DefDepth.", "defensive chart "}, {"STDepth.", "special-teams chart "}};
+    for (const auto& [sPrefix, sWords] : kCharts)
+        if (sField.rfind(sPrefix, 0) == 0)
+            return sWords + sField.substr(std::string(sPrefix).size()) + (i > 0 ? " " + std::to_string(i) : "");
+    if (sField == "UniformNumber")
+        return "uniform number " + std::to_string(i);
+    return sField;
+}
+
+bool IsChartOrUniform(const clsRecordLayout<clsTeam>::Field& field) {
+    if (field.sName == "UniformNumber")
+        return true;
+    return field.type == FieldType::Long && (field.sName.rfind("OffDepth.", 0) == 0 ||
+                                             field.sName.rfind("DefDepth.", 0) == 0 ||
+                                             field.sName.rfind("STDepth.", 0) == 0);
+}
+
+// Puts a checked file into the master copy. Returns, by player id, what was
+// left out because that player no longer plays for the team.
+std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTeam& team) {
     using namespace modGlobals;
     const std::int16_t t = team.Id;
     const std::string sStage = Trim(g_oConfig->GetStage());
     const std::int16_t iWeek = g_oConfig->iWeek;
+    std::map<std::int32_t, std::vector<std::string>> leftOut;
 
-    // The deleted e-mails first: the one step that can fail leaves the league untouched.
+    // The deleted e-mails first, in one transaction: the one step that can fail
+    // leaves the league untouched. Only the team's own and the league-wide ones.
     {
         platform::Database::Transaction tx(modDatabase::g_dbStats);
         for (std::int32_t lId : f.alEmails)
-            modDatabase::g_dbStats.Execute("Delete from Emails where Id = ? and TeamId = ?", {lId, static_cast<int>(t)});
+            modDatabase::g_dbStats.Execute("Delete from Emails where Id = ? and TeamId in (?, 0)",
+                                           {lId, static_cast<int>(t)});
         tx.Commit();
     }
 
@@ -367,9 +373,45 @@ void Apply(const CoachFile& f, clsTeam& team) {
                     pCoach->Team = 0;
     }
     modRecTeamSettings::Layout().Apply(f.settings, team);
+
+    // A chart entry or uniform naming a player who has left the team (a charted
+    // player who left in the offseason) is left out; in a chart the entries
+    // behind him move up, so the slot keeps no hole.
+    for (const auto& field : modRecTeamSettings::Layout().Fields()) {
+        if (!IsChartOrUniform(field))
+            continue;
+        const bool bUniform = field.sName == "UniformNumber";
+        std::vector<std::int32_t> kept;
+        bool bDropped = false;
+        for (int i = field.iFirst; i <= field.iLast; ++i) {
+            const auto lId = static_cast<std::int32_t>(field.get(team, i).lValue);
+            if (lId != 0 && !PlaysFor(lId, t)) {
+                leftOut[lId].push_back(EntryName(field.sName, i));
+                bDropped = true;
+                if (bUniform)
+                    kept.push_back(0);
+            } else {
+                kept.push_back(lId);
+            }
+        }
+        if (!bDropped)
+            continue;
+        kept.resize(static_cast<std::size_t>(field.iLast - field.iFirst + 1), 0);
+        for (int i = field.iFirst; i <= field.iLast; ++i)
+            field.set(team, i, FieldValue::Number(kept[static_cast<std::size_t>(i - field.iFirst)]));
+    }
+
+    // The roster is only pruned: entries the coach cut go when the sizes differ.
+    std::vector<std::int32_t> alRoster;
+    for (std::int32_t lId : f.alRosterIds) {
+        if (PlaysFor(lId, t))
+            alRoster.push_back(lId);
+        else
+            leftOut[lId].push_back("roster");
+    }
     auto pRoster = team.RosterPlayer();
-    if (pRoster->Size() != f.alRosterIds.size()) {
-        const std::set<std::int32_t> keep(f.alRosterIds.begin(), f.alRosterIds.end());
+    if (pRoster->Size() != alRoster.size()) {
+        const std::set<std::int32_t> keep(alRoster.begin(), alRoster.end());
         std::vector<std::int32_t> cut;
         for (const auto& pEntry : *pRoster)
             if (!keep.count(pEntry->lId))
@@ -400,9 +442,14 @@ void Apply(const CoachFile& f, clsTeam& team) {
     mergePlans(g_aoDefGameplans[t], f.defPlans);
 
     for (const auto& pv : f.players) {
-        auto p = g_oPlayers->ItemById(pv.Int("Id"));
+        const auto lId = static_cast<std::int32_t>(pv.Int("Id"));
+        auto p = g_oPlayers->ItemById(lId);
         if (!p || pv.Int("Active") < 1 || pv.Int("Active") > 5)
             continue;
+        if (p->Team != t) {
+            leftOut[lId].push_back("player settings");
+            continue;
+        }
         modRecPlayerSettings::Layout().Apply(pv, *p);
     }
 
@@ -447,9 +494,25 @@ void Apply(const CoachFile& f, clsTeam& team) {
         if (s != 16)
             bids[s] = f.aiBids[s];
 
-    for (std::size_t i = 0; i < kSwitches.size(); ++i)
-        if (f.aiSwitches[i] == 0 || f.aiSwitches[i] == 1)
-            ((*g_oOptions).*kSwitches[i].second)(f.aiSwitches[i], t);
+    if (f.bSwitches)
+        for (std::size_t i = 0; i < kSwitches.size(); ++i)
+            if (f.aiSwitches[i] == 0 || f.aiSwitches[i] == 1)
+                ((*g_oOptions).*kSwitches[i].second)(f.aiSwitches[i], t);
+    return leftOut;
+}
+
+std::string DescribeLeftOut(const std::map<std::int32_t, std::vector<std::string>>& leftOut) {
+    std::string s;
+    for (const auto& [lId, asWhere] : leftOut) {
+        auto p = modGlobals::g_oPlayers->ItemById(lId);
+        std::string sWho = p ? p->GetFullName() : std::string();
+        if (sWho.find_first_not_of(' ') == std::string::npos)
+            sWho = "player " + std::to_string(lId);
+        s += "\n" + sWho + ":";
+        for (std::size_t i = 0; i < asWhere.size(); ++i)
+            s += (i ? ", " : " ") + asWhere[i];
+    }
+    return s;
 }
 
 } // namespace
@@ -470,17 +533,33 @@ fs::path CoachFilePath(std::int16_t iTeam) {
            ("Team" + std::to_string(iTeam) + ".coa");
 }
 
+// Every list at the most its count allows, each playbook at its 100 plays.
+std::uint64_t MaxCoachFileSize() {
+    using U = std::uint64_t;
+    const U nPlaybook = modRecPlaybook::PlaybookLayout().Size() +
+                        RecordRanges::kMaxPlaybookPlays * modRecPlaybook::EntryLayout().Size();
+    U n = kHeaderSize + modRecTeamSettings::Layout().Size();
+    n += modRecPlaybook::OffFullLayout().Size() + 5 * nPlaybook + modRecPlaybook::DefFullLayout().Size() + 3 * nPlaybook;
+    n += 2 + kMaxList * modRecGameplan::OffLayout().Size() + 2 + kMaxList * modRecGameplan::DefLayout().Size();
+    n += 2 + modRecDepthChart::kMaxRoster * modRecPlayerSettings::Layout().Size();
+    n += 2 + kMaxList * modRecRecruitDecision::Layout().Size() + 2 + kMaxList * 4;
+    n += 2 * kScheduleBids + 4 + 4 * static_cast<U>(kMaxDeletedEmails) + 2 + 2 * kSwitchCount;
+    return n;
+}
+
 void ExportCoachFile(std::int16_t iTeam) {
     try {
+        const fs::path path = CoachFilePath(iTeam);
+        fs::create_directories(path.parent_path());
+        // The team's earlier file goes first, so that an export refused below
+        // leaves none that the commissioner could take for this week's.
+        fs::remove(path);
         auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
         if (!pTeam)
             throw FileFormatError("there is no team " + std::to_string(iTeam));
         if (Trim(modGlobals::g_oConfig->GetStage()) == "Season" && !TeamCanPlay(*pTeam))
             return;
-        const std::vector<std::uint8_t> bytes = BuildCoachFile(*pTeam);
-        const fs::path path = CoachFilePath(iTeam);
-        fs::create_directories(path.parent_path());
-        platform::WriteFileAtomic(path, bytes);
+        platform::WriteFileAtomic(path, BuildCoachFile(*pTeam));
         platform::Host().ShowMessage("Your multiplayer file is stored here: " + path.string());
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("There was an error with your export. Please save the game and try again.\n(" +
@@ -495,14 +574,15 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
     if (!fs::is_regular_file(path, ec))
         return -1;
     auto pTeam = g_oTeams->ItemById(iTeam);
+    const std::string sTeam = pTeam ? pTeam->GetTeamName() : "team " + std::to_string(iTeam);
+    std::map<std::int32_t, std::vector<std::string>> leftOut;
     try {
-        const std::vector<std::uint8_t> bytes = platform::ReadFileBytes(path);
-        if (bytes.size() < kSignatureSize)
-            throw FileFormatError(path.filename().string() + " is truncated or damaged");
-        const auto split = bytes.end() - static_cast<std::ptrdiff_t>(kSignatureSize);
-        const std::vector<std::uint8_t> signature(split, bytes.end());
-        const std::vector<std::uint8_t> body(bytes.begin(), split);
-        BinaryReader r(body, path.filename().string());
+        // The size first: a file larger than any coach file is not read at all.
+        const auto nSize = fs::file_size(path);
+        if (nSize > MaxCoachFileSize())
+            throw FileFormatError(path.filename().string() + " is no coach file: at " + std::to_string(nSize) +
+                                  " bytes it is larger than any coach file can be");
+        BinaryReader r(platform::ReadFileBytes(path), path.filename().string());
         CoachFile f;
         ReadHeader(r, f);
         if (Trim(f.sLeague) != g_oLeague->GetLeagueName())
@@ -513,18 +593,12 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
             return -4;
         if (Trim(f.sStage) != Trim(g_oConfig->GetStage()))
             return -5;
-        if (f.iVersion != kCoachFileVersion)
-            throw FileFormatError(path.filename().string() + " was made by another version of Sideline");
         if (!pTeam)
             throw Refused("the league has no team " + std::to_string(iTeam));
-        const auto expected = Signature(iTeam, pTeam->iPassword, body);
-        if (CRYPTO_memcmp(expected.data(), signature.data(), kSignatureSize) != 0)
-            throw Refused("it is damaged, or not signed with the team's password");
         ReadBody(r, f);
-        CheckAgainstLeague(f, *pTeam);
-        Apply(f, *pTeam);
+        CheckValues(f, *pTeam);
+        leftOut = Apply(f, *pTeam);
     } catch (const std::exception& e) {
-        const std::string sTeam = pTeam ? pTeam->GetTeamName() : "team " + std::to_string(iTeam);
         platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported; nothing was changed.\n(" +
                                      std::string(e.what()) + ")");
         return 0;
@@ -534,6 +608,10 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
     old.replace_extension(".old");
     fs::remove(old, ec);
     fs::rename(path, old, ec);
+    if (!leftOut.empty())
+        platform::Host().ShowMessage("The coach file of " + sTeam +
+                                     " was imported. Left out, for players who no longer play for the team:" +
+                                     DescribeLeftOut(leftOut));
     return 1;
 }
 

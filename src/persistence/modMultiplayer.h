@@ -3,6 +3,11 @@
 // coach from his copy of the league and imported by the commissioner into the
 // master copy. Also the list of the e-mails the user deleted, which the file
 // carries so the master copy deletes them too.
+//
+// The file is laid out field for field as the game has always written it, with
+// no version and no signature: the commissioner takes what a coach's copy of
+// the game writes, and refuses a file that is damaged, too large, of another
+// week, or holding values the game never produces.
 #include "platform/BinaryFile.h"
 
 #include <array>
@@ -27,14 +32,20 @@ void ClearDeletedEmails();
 // <user data>/multiplayer/<league abbreviation>/Team<id>.coa
 std::filesystem::path CoachFilePath(std::int16_t iTeam);
 
-// Writes the team's coach file (in the season only after its game plans and
-// lineup pass their checks) and tells the coach where it lies.
+// The largest coach file the format can hold; a larger file is not read.
+std::uint64_t MaxCoachFileSize();
+
+// Writes the team's coach file and tells the coach where it lies. The team's
+// earlier file is removed first; in the season the export then stops, with the
+// reason, unless the team's game plans and lineup pass their checks.
 void ExportCoachFile(std::int16_t iTeam);
 
 // Imports the team's coach file into the league: 1 imported, -1 no file, -2
 // another league, -3 another week, -4 another team, -5 another stage, 0 a file
-// that is damaged or does not fit this league (nothing is changed then, and
-// the reason is shown).
+// that cannot be read as a coach file or holds what the game never writes
+// (nothing is changed then, and the reason is shown). Chart, uniform, roster
+// and player entries for players who no longer play for the team are left
+// out of an import, and its message names them.
 std::int16_t ImportCoachFile(std::int16_t iTeam);
 
 } // namespace modMultiplayer

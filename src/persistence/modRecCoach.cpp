@@ -1,19 +1,22 @@
 #include "persistence/modRecCoach.h"
 
+#include "persistence/RecordRanges.h"
+
 namespace modRecCoach {
 
 const clsRecordLayout<clsCoach>& Layout() {
     static const clsRecordLayout<clsCoach> layout = [] {
         using C = clsCoach;
+        using namespace RecordRanges;
         clsRecordLayout<C> L("coach record");
-        L.Long("Id", &C::Id)
-            .Integer("Team", &C::Team)
+        L.Long("Id", &C::Id).Range(kIdMin, kMaxCounter)
+            .Integer("Team", &C::Team).Range(0, kMaxTeam)
             .Integer("iBirthYear", &C::iBirthYear)
-            .Integer("iJob", &C::iJob)
+            .Integer("iJob", &C::iJob).Range(0, 4)
             .Integer("iExperience", &C::iExperience)
-            .Integer("iCollege", &C::iCollege)
-            .Long("lFirstName", &C::lFirstName)
-            .Long("lLastName", &C::lLastName)
+            .Integer("iCollege", &C::iCollege).Range(kIdMin, kMaxInteger)
+            .Long("lFirstName", &C::lFirstName).Range(kIdMin, kMaxLong)
+            .Long("lLastName", &C::lLastName).Range(kIdMin, kMaxLong)
             .Double("dPrestige", &C::dPrestige)
             .Long("Salary", &C::Salary)
             .Long("SalaryReq", &C::SalaryReq)
@@ -37,12 +40,12 @@ const clsRecordLayout<clsCoach>& Layout() {
             .Integer("DefGameplan", &C::DefGameplan)
             .Integer("STGameplan", &C::STGameplan)
             .Integer("Motivation", &C::Motivation)
-            .Integer("PrefOffense", &C::PrefOffense)
-            .Integer("PrefDefense", &C::PrefDefense)
-            .Integer("iOffPlayBook", &C::iOffPlayBook)
-            .Integer("iDefPlayBook", &C::iDefPlayBook)
-            .Integer("iTopTeam", &C::iTopTeam)
-            .Integer("iBids", &C::iBids);
+            .Integer("PrefOffense", &C::PrefOffense).Range(0, kMaxOffense) // 0 no preference
+            .Integer("PrefDefense", &C::PrefDefense).Range(0, kMaxDefense)
+            .Integer("iOffPlayBook", &C::iOffPlayBook).Range(kIdMin, kMaxInteger)
+            .Integer("iDefPlayBook", &C::iDefPlayBook).Range(kIdMin, kMaxInteger)
+            .Integer("iTopTeam", &C::iTopTeam).Range(0, kMaxTeam)
+            .Integer("iBids", &C::iBids).Range(-1, kMaxInteger); // -1 once he has signed
         return L;
     }();
     return layout;

@@ -1,10 +1,15 @@
 #include "persistence/modRecDepthChart.h"
 
+#include "persistence/RecordRanges.h"
+
 #include <set>
+#include <utility>
 
 namespace modRecDepthChart {
 
 namespace {
+
+using namespace RecordRanges;
 
 template <class D>
 void AddLocks(clsRecordLayout<D>& L, Variant v) {
@@ -17,10 +22,12 @@ void AddLocks(clsRecordLayout<D>& L, Variant v) {
         [](D& d, int i, std::int16_t f) { d.SetLockPos(static_cast<std::int16_t>(i), f); });
 }
 
+// A chart slot holds a player id, 0 when empty.
 #define SIDELINE_SLOT(D, NAME, LAST)                                                                                 \
     L.LongArray(                                                                                                     \
-        #NAME, LAST + 1, 1, LAST, [](D& d, int i) { return d.Get##NAME(static_cast<std::int16_t>(i)); },              \
-        [](D& d, int i, std::int32_t id) { d.Set##NAME(static_cast<std::int16_t>(i), id); });
+         #NAME, LAST + 1, 1, LAST, [](D& d, int i) { return d.Get##NAME(static_cast<std::int16_t>(i)); },             \
+         [](D& d, int i, std::int32_t id) { d.Set##NAME(static_cast<std::int16_t>(i), id); })                        \
+        .Range(kIdMin, kMaxCounter);
 
 clsRecordLayout<clsOffDepth> BuildOff(Variant v) {
     using D = clsOffDepth;
@@ -103,7 +110,7 @@ clsRecordLayout<clsDefDepth> BuildDef(Variant v) {
         .Integer("PlayDL", &D::PlayDL)
         .Integer("PlayNLB", &D::PlayNLB)
         .Integer("PlayNDB", &D::PlayNDB)
-        .Long("Captain", &D::Captain);
+        .Long("Captain", &D::Captain).Range(kIdMin, kMaxCounter);
     return L;
 }
 
@@ -126,26 +133,13 @@ clsRecordLayout<clsSTDepth> BuildST(Variant v) {
 clsRecordLayout<clsRosterPlayerList> BuildRoster(Variant v) {
     using R = clsRosterPlayerList;
     clsRecordLayout<R> L("roster block");
-    L.Integer("QB", &R::QB)
-        .Integer("RB", &R::RB)
-        .Integer("FB", &R::FB)
-        .Integer("WR", &R::WR)
-        .Integer("TE", &R::TE)
-        .Integer("OT", &R::OT)
-        .Integer("OG", &R::OG)
-        .Integer("C", &R::C)
-        .Integer("DE", &R::DE)
-        .Integer("DT", &R::DT)
-        .Integer("iLB", &R::iLB)
-        .Integer("OLB", &R::OLB)
-        .Integer("CB", &R::CB)
-        .Integer("SS", &R::SS)
-        .Integer("FS", &R::FS)
-        .Integer("p", &R::p)
-        .Integer("k", &R::k)
-        .Integer("KR", &R::KR)
-        .Integer("PR", &R::PR)
-        .Integer("LS", &R::LS);
+    // The per-position counts of the roster.
+    for (auto [sName, pCount] : {std::pair{"QB", &R::QB}, {"RB", &R::RB}, {"FB", &R::FB}, {"WR", &R::WR},
+                                 {"TE", &R::TE}, {"OT", &R::OT}, {"OG", &R::OG}, {"C", &R::C}, {"DE", &R::DE},
+                                 {"DT", &R::DT}, {"iLB", &R::iLB}, {"OLB", &R::OLB}, {"CB", &R::CB}, {"SS", &R::SS},
+                                 {"FS", &R::FS}, {"p", &R::p}, {"k", &R::k}, {"KR", &R::KR}, {"PR", &R::PR},
+                                 {"LS", &R::LS}})
+        L.Integer(sName, pCount).Range(0, kMaxInteger);
     if (v == Variant::CoachFile) {
         L.Reserved("Priority", FieldType::Text, kMaxPriorities + 1, 5);
         L.Reserved("PriorityCount", FieldType::Integer, 1);
@@ -157,7 +151,7 @@ clsRecordLayout<clsRosterPlayerList> BuildRoster(Variant v) {
             .CountedBy("PriorityCount");
         L.Integer("PriorityCount", &R::PriorityCount).Range(0, kMaxPriorities);
     }
-    L.Integer("Starters", &R::Starters);
+    L.Integer("Starters", &R::Starters).Range(0, kMaxInteger);
     L.IntegerBy("Size", [](R& r, int) { return r.Count(); }, [](R&, int, std::int16_t) {}).Range(0, kMaxRoster);
     L.LongArray(
          "Ids", kMaxRoster + 1, 1, kMaxRoster,

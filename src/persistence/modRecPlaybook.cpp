@@ -1,17 +1,21 @@
 #include "persistence/modRecPlaybook.h"
 
+#include "persistence/RecordRanges.h"
+
 #include <limits>
 
 namespace modRecPlaybook {
 
 namespace {
 
+using namespace RecordRanges;
+
 template <class B>
 clsRecordLayout<B> BuildFull(const char* sRecord) {
     clsRecordLayout<B> L(sRecord);
-    L.Long("Id", &B::Id)
-        .Integer("iTeam", &B::iTeam)
-        .Long("lCoach", &B::lCoach)
+    L.Long("Id", &B::Id).Range(kIdMin, kMaxInteger) // numbered by the league's playbook counter
+        .Integer("iTeam", &B::iTeam).Range(0, kMaxTeam)
+        .Long("lCoach", &B::lCoach).Range(kIdMin, kMaxCounter)
         .Text("Name", 20, [](B& b, int) { return b.GetName(); }, [](B& b, int, const std::string& s) { b.SetName(s); });
     return L;
 }
@@ -53,14 +57,15 @@ const clsRecordLayout<clsPlaybookBase>& PlaybookLayout() {
     static const clsRecordLayout<clsPlaybookBase> layout = [] {
         using P = clsPlaybookBase;
         clsRecordLayout<P> L("playbook record");
-        L.Long("Id", &P::Id)
-            .Integer("iType", &P::iType)
+        L.Long("Id", &P::Id).Range(kIdMin, kMaxLong)
+            .Integer("iType", &P::iType).Range(0, 5) // play type 1 to 5, focus 1 to 3
             .IntegerArray(
                 "PlayOrder", P::kPlaces + 1, 1, P::kPlaces,
                 [](P& p, int i) { return p.GetPlayOrder(static_cast<std::int16_t>(i)); },
                 [](P& p, int i, std::int16_t v) { p.SetPlayOrder(v, static_cast<std::int16_t>(i)); })
+            .Range(0, kMaxPlayId) // a play id at each place, 0 after the last
             .IntegerBy("Count", [](P& p, int) { return p.Count(); }, [](P&, int, std::int16_t) {})
-            .Range(0, std::numeric_limits<std::int16_t>::max());
+            .Range(0, kMaxPlaybookPlays);
         return L;
     }();
     return layout;
@@ -69,7 +74,7 @@ const clsRecordLayout<clsPlaybookBase>& PlaybookLayout() {
 const clsRecordLayout<clsPlayBookEntry>& EntryLayout() {
     static const clsRecordLayout<clsPlayBookEntry> layout = [] {
         clsRecordLayout<clsPlayBookEntry> L("playbook entry record");
-        L.Integer("Id", &clsPlayBookEntry::Id).Integer("iPercent", &clsPlayBookEntry::iPercent);
+        L.Integer("Id", &clsPlayBookEntry::Id).Range(1, kMaxPlayId).Integer("iPercent", &clsPlayBookEntry::iPercent);
         return L;
     }();
     return layout;

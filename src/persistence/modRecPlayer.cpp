@@ -1,8 +1,12 @@
 #include "persistence/modRecPlayer.h"
 
+#include "persistence/RecordRanges.h"
+
 namespace modRecPlayer {
 
 namespace {
+
+using namespace RecordRanges;
 
 // The scouted values of rating iRating (its place in the class's list of scouted
 // ratings) at levels 1 to 5, stored as they come.
@@ -99,35 +103,35 @@ clsRecordLayout<clsPlayerSkills> BuildSkills() {
 clsRecordLayout<clsPlayer> BuildPlayer() {
     using P = clsPlayer;
     clsRecordLayout<P> L("player record");
-    L.Long("Id", &P::Id)
-        .Long("lFirstName", &P::lFirstName)
-        .Long("lLastName", &P::lLastName)
+    L.Long("Id", &P::Id).Range(kIdMin, kMaxCounter)
+        .Long("lFirstName", &P::lFirstName).Range(kIdMin, kMaxLong)
+        .Long("lLastName", &P::lLastName).Range(kIdMin, kMaxLong)
         .Text("Photo", 5, [](P& p, int) { return p.GetPhoto(); }, [](P& p, int, const std::string& s) { p.SetPhoto(s); })
-        .Integer("iYear", &P::iYear)
+        .Integer("iYear", &P::iYear).Range(0, kGraduated)
         .Double("dGPA", &P::dGPA)
-        .Integer("iMonth", &P::iMonth)
+        .Integer("iMonth", &P::iMonth).Range(0, 12)
         .Integer("iDYear", &P::iDYear)
-        .Integer("iNumber", &P::iNumber)
+        .Integer("iNumber", &P::iNumber).Range(0, 100)
         .Integer("RecruitPosRank", &P::RecruitPosRank)
         .Integer("RecruitRank", &P::RecruitRank)
-        .Integer("pos", &P::pos)
+        .Integer("pos", &P::pos).Range(1, kMaxPosition)
         .Integer("Height", &P::Height)
         .Integer("Weight", &P::Weight)
-        .Long("lHS", &P::lHS)
-        .Long("lJC", &P::lJC)
-        .Integer("Team", &P::Team)
-        .Integer("Active", &P::Active)
+        .Long("lHS", &P::lHS).Range(kIdMin, kMaxLong)
+        .Long("lJC", &P::lJC).Range(kIdMin, kMaxLong)
+        .Integer("Team", &P::Team).Range(kUnsignedRecruit, kMaxTeam)
+        .Integer("Active", &P::Active).Range(0, 5) // 0 suspended .. 5 injured reserve
         .Integer("iSuspend", &P::iSuspend)
-        .Integer("iRedshirt", &P::iRedshirt)
+        .Integer("iRedshirt", &P::iRedshirt).Range(0, 2)
         .Integer("iScholarship", &P::iScholarship)
         .Integer("iAcadHours", &P::iAcadHours)
-        .Integer("iLeavePros", &P::iLeavePros)
+        .Integer("iLeavePros", &P::iLeavePros).Range(0, 2)
         .Integer("Energy", &P::Energy)
-        .Integer("Health", &P::Health)
-        .Integer("InjuryReport", &P::InjuryReport)
+        .Integer("Health", &P::Health).Range(kIdMin, kMaxInteger) // row of the Injury table
+        .Integer("InjuryReport", &P::InjuryReport).Range(0, 7)
         .Double("TimeInjured", &P::TimeInjured)
         .Integer("Morale", &P::Morale)
-        .Integer("MoraleComment", &P::MoraleComment)
+        .Integer("MoraleComment", &P::MoraleComment).Range(kIdMin, kMaxInteger)
         .Integer("Expectation", &P::Expectation)
         .Integer("PlayingTime", &P::PlayingTime)
         .Integer("Hometown", &P::Hometown)
@@ -144,7 +148,7 @@ clsRecordLayout<clsPlayer> BuildPlayer() {
             [](P& p, int i, std::int16_t v) { p.SetScoutPotential(v, static_cast<std::int16_t>(i)); })
         .Integer("iBids", &P::iBids)
         .Integer("iTopTeam", &P::iTopTeam)
-        .Integer("iTransfer", &P::iTransfer)
+        .Integer("iTransfer", &P::iTransfer).Range(0, 3)
         .DoubleArray(
             "CurrValue", 6, 1, 5, [](P& p, int i) { return p.GetCurrValue(static_cast<std::int16_t>(i)); },
             [](P& p, int i, double v) { p.SetCurrValue(v, static_cast<std::int16_t>(i)); })

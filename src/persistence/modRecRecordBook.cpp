@@ -1,5 +1,7 @@
 #include "persistence/modRecRecordBook.h"
 
+#include "persistence/RecordRanges.h"
+
 namespace modRecRecordBook {
 
 namespace {
@@ -12,7 +14,7 @@ clsRecordLayout<BookSlot> Build() {
     L.LongBy("TeamId", [](S& s, int) { return s.pBook->TeamId; }, [](S& s, int, std::int32_t v) {
         s.pBook->TeamId = static_cast<std::int16_t>(v);
     });
-    L.Range(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    L.Range(0, RecordRanges::kMaxInteger); // a team's id, a conference's, or 0 for the league's own book
     const int n = clsTeamRecordInd::kCategories;
 #define SIDELINE_CATEGORY(KIND, NAME)                                                                                \
     L.KIND##Array(                                                                                                   \
@@ -22,6 +24,7 @@ clsRecordLayout<BookSlot> Build() {
     SIDELINE_CATEGORY(Long, LName)
     SIDELINE_CATEGORY(Double, Value)
     SIDELINE_CATEGORY(Integer, Team)
+    L.Range(0, RecordRanges::kMaxTeam);
     SIDELINE_CATEGORY(Integer, Year)
     SIDELINE_CATEGORY(Long, Opp)
     SIDELINE_CATEGORY(Integer, Home)

@@ -1,6 +1,7 @@
 #include "persistence/modRecTeam.h"
 
 #include "common/modGlobalFunctions.h"
+#include "persistence/RecordRanges.h"
 #include "persistence/modRecDepthChart.h"
 #include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecStanding.h"
@@ -15,6 +16,7 @@ namespace {
 
 using T = clsTeam;
 using modRecDepthChart::Variant;
+using namespace RecordRanges;
 
 #define SIDELINE_ARRAY(KIND, NAME, LAST)                                                                              \
     L.KIND##Array(                                                                                                    \
@@ -34,45 +36,48 @@ clsRecordLayout<T> BuildFields() {
     L.Text("CoachEmail", 40, [](T& t, int) { return t.GetCoachEmail(); },
            [](T& t, int, const std::string& s) { t.SetCoachEmail(s); });
     L.Integer("iPassword", &T::iPassword)
-        .Long("AthleticDir", &T::AthleticDir)
-        .Integer("iStrikes", &T::iStrikes)
+        .Long("AthleticDir", &T::AthleticDir).Range(kIdMin, kMaxLong)
+        .Integer("iStrikes", &T::iStrikes).Range(0, kMaxInteger)
         .Double("dPrestige", &T::dPrestige)
         .Double("dAlumniPrestige", &T::dAlumniPrestige)
         .Double("dAcademics", &T::dAcademics)
-        .Integer("iRival", &T::iRival)
-        .Long("HeadCoach", &T::HeadCoach)
-        .Long("OffCoord", &T::OffCoord)
-        .Long("DefCoord", &T::DefCoord)
-        .Long("STCoach", &T::STCoach)
+        .Integer("iRival", &T::iRival).Range(0, kMaxTeam)
+        .Long("HeadCoach", &T::HeadCoach).Range(kIdMin, kMaxCounter)
+        .Long("OffCoord", &T::OffCoord).Range(kIdMin, kMaxCounter)
+        .Long("DefCoord", &T::DefCoord).Range(kIdMin, kMaxCounter)
+        .Long("STCoach", &T::STCoach).Range(kIdMin, kMaxCounter)
         .Long("Trainer", &T::Trainer)
         .Long("StrCoach", &T::StrCoach)
         .Long("Tutors", &T::Tutors);
     SIDELINE_ARRAY(Long, ScoutRecruitSalary, 8)
     SIDELINE_ARRAY(Long, ScoutRegionSalary, 5)
     SIDELINE_ARRAY(Long, ScoutCollegeSalary, 2)
-    L.Long("ScoutAdvanced", &T::ScoutAdvanced).Integer("ScoutService", &T::ScoutService);
+    L.Long("ScoutAdvanced", &T::ScoutAdvanced).Integer("ScoutService", &T::ScoutService).Range(kIdMin, kMaxInteger);
     SIDELINE_ARRAY(Long, ServBonus, 5)
-    L.Integer("iOffense", &T::iOffense)
-        .Integer("iDefense", &T::iDefense)
+    L.Integer("iOffense", &T::iOffense).Range(1, kMaxOffense)
+        .Integer("iDefense", &T::iDefense).Range(1, kMaxDefense)
         .Integer("SwitchOff", &T::SwitchOff)
         .Integer("SwitchDef", &T::SwitchDef)
-        .Integer("iOffGameplan", &T::iOffGameplan)
-        .Integer("iDefGameplan", &T::iDefGameplan)
+        .Integer("iOffGameplan", &T::iOffGameplan).Range(kIdMin, kMaxInteger)
+        .Integer("iDefGameplan", &T::iDefGameplan).Range(kIdMin, kMaxInteger)
         .Integer("iUseOffPlaybook", &T::iUseOffPlaybook)
         .Integer("iUseDefPlaybook", &T::iUseDefPlaybook)
         .Double("dMorale", &T::dMorale)
         .Double("dHealth", &T::dHealth);
     SIDELINE_ARRAY(Integer, TeamNeeds, 20)
+    L.Range(0, kAthlete); // a position code at each place of need, 0 for none
     SIDELINE_ARRAY(Double, TeamTop, 20)
     SIDELINE_ARRAY(Double, TeamMin, 20)
     SIDELINE_ARRAY(Long, Game, 21)
+    L.Range(kIdMin, kMaxCounter); // the game number of each week, 0 for none
     SIDELINE_ARRAY(Long, UniformNumber, 100)
+    L.Range(kIdMin, kMaxCounter); // the player wearing each number, 0 when free
     L.Integer("iRecruitClass", &T::iRecruitClass)
         .Integer("iFanInterest", &T::iFanInterest)
         .Integer("iSeasonHours", &T::iSeasonHours)
         .Long("lCapacity", &T::lCapacity)
         .Long("lAttendance", &T::lAttendance)
-        .Integer("iHomeGames", &T::iHomeGames)
+        .Integer("iHomeGames", &T::iHomeGames).Range(0, kMaxInteger)
         .Long("RecBudget", &T::RecBudget)
         .Long("CurRecBudget", &T::CurRecBudget)
         .Long("StaffBudget", &T::StaffBudget)

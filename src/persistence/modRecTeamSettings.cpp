@@ -1,5 +1,6 @@
 #include "persistence/modRecTeamSettings.h"
 
+#include "persistence/RecordRanges.h"
 #include "persistence/modRecDepthChart.h"
 #include "platform/Numbers.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using T = clsTeam;
 using modRecDepthChart::Variant;
-constexpr long long kMaxLong = std::numeric_limits<std::int32_t>::max();
+using namespace RecordRanges;
 
 #define SIDELINE_ARRAY(KIND, NAME, LAST)                                                                              \
     L.KIND##Array(                                                                                                    \
@@ -21,17 +22,18 @@ constexpr long long kMaxLong = std::numeric_limits<std::int32_t>::max();
     L.IntegerArray(                                                                                                   \
          #NAME, LAST + 1, 1, LAST,                                                                                    \
          [](T& t, int i) { return platform::CInt(t.Get##NAME(static_cast<std::int16_t>(i))); },                      \
-         [](T& t, int i, std::int16_t v) { t.Set##NAME(static_cast<std::int16_t>(i), v); })                          \
-        .Range(0, 100);
+         [](T& t, int i, std::int16_t v) { t.Set##NAME(static_cast<std::int16_t>(i), v); });
 
 clsRecordLayout<T> Build() {
     clsRecordLayout<T> L("team settings record");
-    // Staff ids and money are never negative; shares are percentages.
-    L.Integer("Id", &T::Id)
-        .Long("HeadCoach", &T::HeadCoach).Range(0, kMaxLong)
-        .Long("OffCoord", &T::OffCoord).Range(0, kMaxLong)
-        .Long("DefCoord", &T::DefCoord).Range(0, kMaxLong)
-        .Long("STCoach", &T::STCoach).Range(0, kMaxLong)
+    // Staff ids are those of coaches; salaries, the staff budget and the cost of
+    // an offer are never negative. The recruiting money may run below zero by
+    // spending, so it is taken as it comes; so are the shares, flags and settings.
+    L.Integer("Id", &T::Id).Range(1, kMaxTeam)
+        .Long("HeadCoach", &T::HeadCoach).Range(kIdMin, kMaxCounter)
+        .Long("OffCoord", &T::OffCoord).Range(kIdMin, kMaxCounter)
+        .Long("DefCoord", &T::DefCoord).Range(kIdMin, kMaxCounter)
+        .Long("STCoach", &T::STCoach).Range(kIdMin, kMaxCounter)
         .Long("Trainer", &T::Trainer).Range(0, kMaxLong)
         .Long("StrCoach", &T::StrCoach).Range(0, kMaxLong)
         .Long("Tutors", &T::Tutors).Range(0, kMaxLong);
@@ -41,40 +43,35 @@ clsRecordLayout<T> Build() {
     L.Range(0, kMaxLong);
     SIDELINE_ARRAY(Long, ScoutCollegeSalary, 2)
     L.Range(0, kMaxLong);
-    L.Long("ScoutAdvanced", &T::ScoutAdvanced).Range(0, kMaxLong).Integer("ScoutService", &T::ScoutService);
+    L.Long("ScoutAdvanced", &T::ScoutAdvanced).Range(0, kMaxLong)
+        .Integer("ScoutService", &T::ScoutService).Range(kIdMin, kMaxInteger);
     SIDELINE_ARRAY(Long, ServBonus, 5)
     L.Range(0, kMaxLong);
-    L.Integer("iOffense", &T::iOffense).Range(1, 6)
-        .Integer("iDefense", &T::iDefense).Range(1, 7)
+    L.Integer("iOffense", &T::iOffense).Range(1, kMaxOffense)
+        .Integer("iDefense", &T::iDefense).Range(1, kMaxDefense)
         .Integer("SwitchOff", &T::SwitchOff)
         .Integer("SwitchDef", &T::SwitchDef)
-        .Integer("iOffGameplan", &T::iOffGameplan)
-        .Integer("iDefGameplan", &T::iDefGameplan)
+        .Integer("iOffGameplan", &T::iOffGameplan).Range(kIdMin, kMaxInteger)
+        .Integer("iDefGameplan", &T::iDefGameplan).Range(kIdMin, kMaxInteger)
         .Integer("iUseOffPlaybook", &T::iUseOffPlaybook)
         .Integer("iUseDefPlaybook", &T::iUseDefPlaybook)
         .Integer("iUsePlaybook", &T::iUsePlaybook)
         .Double("dMorale", &T::dMorale)
         .Double("dHealth", &T::dHealth);
     SIDELINE_ARRAY(Long, UniformNumber, 100)
+    L.Range(kIdMin, kMaxCounter);
     L.Integer("iSeasonHours", &T::iSeasonHours)
         .Long("RecBudget", &T::RecBudget)
         .Long("CurRecBudget", &T::CurRecBudget)
-        .Long("StaffBudget", &T::StaffBudget)
-        .Long("RecPerOffer", &T::RecPerOffer);
+        .Long("StaffBudget", &T::StaffBudget).Range(0, kMaxLong)
+        .Long("RecPerOffer", &T::RecPerOffer).Range(0, kMaxLong);
     SIDELINE_ARRAY(Integer, RBRun, 2)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, FBRun, 2)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, QBKeeper, 2)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, WREnd, 2)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, ShortPrimary, 10)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, MedPrimary, 10)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, LongPrimary, 10)
-    L.Range(0, 100);
     SIDELINE_MIX(InsideRun, 15)
     SIDELINE_MIX(OutsideRun, 15)
     SIDELINE_MIX(ShortPass, 15)
@@ -82,19 +79,12 @@ clsRecordLayout<T> Build() {
     SIDELINE_MIX(LongPass, 15)
     L.Integer("iFourthDown", &T::iFourthDown).Integer("iMaxFG", &T::iMaxFG);
     SIDELINE_ARRAY(Integer, Blitz1, 3)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, Blitz2, 3)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, BlitzMore, 3)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, ZoneBlitz, 3)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, Man, 3)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, Zone, 3)
-    L.Range(0, 100);
     SIDELINE_ARRAY(Integer, BlitzPos, 8)
-    L.Range(0, 100);
     SIDELINE_MIX(DefRun, 10)
     SIDELINE_MIX(DefNorm, 10)
     SIDELINE_MIX(DefPass, 10)

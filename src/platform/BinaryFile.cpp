@@ -1,5 +1,6 @@
 #include "platform/BinaryFile.h"
 
+#include "platform/DurableFiles.h"
 #include "platform/TextCodec.h"
 
 #include <bit>
@@ -133,6 +134,7 @@ void BinaryWriter::SaveTo(const fs::path& path) const { WriteFileAtomic(path, m_
 void WriteFileAtomic(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     const fs::path tmp = path.string() + ".tmp";
     std::error_code ec;
+    BeforeFileOperation("write");
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         throw FileFormatError("cannot write " + path.string() + ": " + std::strerror(errno));
@@ -162,11 +164,18 @@ void WriteFileAtomic(const fs::path& path, const std::vector<std::uint8_t>& byte
         fs::remove(tmp, ec);
         throw FileFormatError("cannot write " + path.string() + ": " + std::strerror(err));
     }
+    BeforeFileOperation("rename");
     fs::rename(tmp, path, ec);
     if (ec) {
         std::error_code ec2;
         fs::remove(tmp, ec2);
         throw FileFormatError("cannot replace " + path.string() + ": " + ec.message());
+    }
+    // The new name is on disk only once its folder is; the file is already in
+    // place, so a folder that cannot be synced is not reported as a failed write.
+    try {
+        SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    } catch (const FileFormatError&) {
     }
 }
 

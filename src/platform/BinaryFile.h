@@ -78,8 +78,8 @@ private:
 // The whole file; a missing or unreadable file is a FileFormatError.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 
-// Writes to a temporary file beside path, flushes it to disk and renames it over
-// path. On any failure the temporary file is removed, path keeps its previous
+// Writes to a temporary file beside path, flushes it to disk, renames it over
+// path and syncs the folder. On any failure the temporary file is removed, path keeps its previous
 // contents, and a FileFormatError names the cause.
 void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 

@@ -55,9 +55,12 @@ std::string Cp1252ToUtf8(const std::string& sBytes) {
     return out;
 }
 
-std::string Utf8ToCp1252(const std::string& sUtf8) {
-    std::string out;
-    out.reserve(sUtf8.size());
+namespace {
+
+// Walks a UTF-8 text character by character: fn(code point, its bytes), with
+// U+FFFD for a byte that starts no valid character.
+template <class Fn>
+void ForEachCharacter(const std::string& sUtf8, Fn fn) {
     std::size_t i = 0;
     const std::size_t n = sUtf8.size();
     while (i < n) {
@@ -68,18 +71,36 @@ std::string Utf8ToCp1252(const std::string& sUtf8) {
         else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
         else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
         else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
-        else { out += '?'; ++i; continue; }
-        if (i + len > n) { out += '?'; break; }
+        else { fn(U'\uFFFD', sUtf8.substr(i, 1)); ++i; continue; }
+        if (i + len > n) { fn(U'\uFFFD', sUtf8.substr(i)); break; }
         bool bValid = true;
         for (std::size_t k = 1; k < len; ++k) {
             const unsigned char c = static_cast<unsigned char>(sUtf8[i + k]);
             if ((c & 0xC0) != 0x80) { bValid = false; break; }
             cp = (cp << 6) | (c & 0x3F);
         }
-        if (!bValid) { out += '?'; ++i; continue; }
-        out += ToCp1252(cp);
+        if (!bValid) { fn(U'\uFFFD', sUtf8.substr(i, 1)); ++i; continue; }
+        fn(cp, sUtf8.substr(i, len));
         i += len;
     }
+}
+
+} // namespace
+
+std::string Utf8ToCp1252(const std::string& sUtf8) {
+    std::string out;
+    out.reserve(sUtf8.size());
+    ForEachCharacter(sUtf8, [&out](char32_t cp, const std::string&) { out += cp == U'\uFFFD' ? '?' : ToCp1252(cp); });
+    return out;
+}
+
+std::string Cp1252Misfits(const std::string& sUtf8) {
+    std::string out;
+    ForEachCharacter(sUtf8, [&out](char32_t cp, const std::string& sChar) {
+        const bool bFits = cp != U'\uFFFD' && (cp == U'?' || ToCp1252(cp) != '?');
+        if (!bFits && out.find(sChar) == std::string::npos)
+            out += sChar;
+    });
     return out;
 }
 

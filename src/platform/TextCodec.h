@@ -9,4 +9,8 @@ namespace platform {
 std::string Utf8ToCp1252(const std::string& sUtf8);
 std::string Cp1252ToUtf8(const std::string& sBytes);
 
+// The characters of a text that Windows-1252 cannot hold, each once, in the order
+// they first appear (as UTF-8); empty when the whole text can be stored.
+std::string Cp1252Misfits(const std::string& sUtf8);
+
 } // namespace platform

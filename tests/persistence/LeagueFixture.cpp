@@ -2,6 +2,8 @@
 
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "persistence/modMultiplayer.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
 #include "playbook/modPlays.h"
@@ -84,7 +86,7 @@ void BuildTeam(std::int16_t iId, std::int32_t lBase) {
     t->dMorale = 3.5;
     t->dHealth = 0.875;
     for (std::int16_t i = 1; i <= 20; ++i) {
-        t->SetTeamNeeds(i, static_cast<std::int16_t>(21 - i));
+        t->SetTeamNeeds(i, static_cast<std::int16_t>(i <= 17 ? 18 - i : 0)); // position codes, greatest need first
         t->SetTeamTop(i, i + 0.5);
         t->SetTeamMin(i, i + 0.25);
     }
@@ -306,8 +308,9 @@ void BuildSmallLeague() {
         coach->dPrestige = 66.5;
         coach->Salary = 250000;
         coach->DevST = 55;
-        coach->iOffPlayBook = 1;
-        coach->iDefPlayBook = 1;
+        // Each head coach has playbooks of his own; only the first has any yet.
+        coach->iOffPlayBook = static_cast<std::int16_t>(lId == 1001 ? 1 : 0);
+        coach->iDefPlayBook = static_cast<std::int16_t>(lId == 1001 ? 1 : 0);
         coach->iBids = 2;
         g_oCoaches->Add(coach);
         for (std::int16_t iJob = 1; iJob <= 3; ++iJob) { // the three coordinators
@@ -474,7 +477,11 @@ void BuildSmallLeague() {
     g_oAwardFinalists[1].Add(finalist);
 }
 
-LeagueFixture::LeagueFixture() {
+LeagueFixture::LeagueFixture(const fs::path& base) : folders(base) {
+    // Every test's league is a new one, with no save folder yet.
+    modGameFlows::g_sSaveFolder.clear();
+    modGameFlows::g_sSaveFile.clear();
+    modMultiplayer::ClearDeletedEmails();
     platform::EnsureUserFolders();
     CreateDatabases(modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath(), {kTeamA, kTeamB});
     modDatabase::OpenSetupDatabase();

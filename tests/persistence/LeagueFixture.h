@@ -27,7 +27,8 @@ void BuildSmallLeague();
 
 class LeagueFixture {
 public:
-    LeagueFixture();
+    // The temporary folders lie under base when it is given and exists.
+    explicit LeagueFixture(const std::filesystem::path& base = {});
     ~LeagueFixture();
 
     testing_support::TempFolders folders;

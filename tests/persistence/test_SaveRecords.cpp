@@ -31,6 +31,7 @@ TEST(SaveRecords, ConfigurationRecordTakesItsCountsFromTheLiveLists) {
     LeagueFixture fx;
     clsConfig& c = *modGlobals::g_oConfig;
     c.iTeams = 99; // the stored member is not what is written
+    const RangeOf config = RangesOf(modRecConfig::Layout());
     FillMembers<clsConfig>(c, {Int(&clsConfig::iCareerStart, 0), Long(&clsConfig::lNextId, 32),
                                Long(&clsConfig::lNextStaffId, 36), Long(&clsConfig::lNextGameNo, 40),
                                Int(&clsConfig::iOffPlayBooks, 54), Int(&clsConfig::iDefPlayBooks, 56),
@@ -41,7 +42,8 @@ TEST(SaveRecords, ConfigurationRecordTakesItsCountsFromTheLiveLists) {
                                Int(&clsConfig::iTeamSelected, 916), Long(&clsConfig::iMultiplayer, 1320),
                                Int(&clsConfig::iInjury, 1324), Long(&clsConfig::lCoachId, 1326),
                                Int(&clsConfig::iOverallType, 1330), Int(&clsConfig::iVersion, 1332),
-                               Int(&clsConfig::iRatingType, 1334), Int(&clsConfig::iAutosave, 1336)});
+                               Int(&clsConfig::iRatingType, 1334), Int(&clsConfig::iAutosave, 1336)},
+                           config);
     c.SetSkin("Blue");
     c.SetWeekDay("Saturday");
     c.SetStage("Training Camp");
@@ -58,7 +60,8 @@ TEST(SaveRecords, ConfigurationRecordTakesItsCountsFromTheLiveLists) {
                                  Int(&clsConfig::iTeamSelected, 916), Long(&clsConfig::iMultiplayer, 1320),
                                  Int(&clsConfig::iInjury, 1324), Long(&clsConfig::lCoachId, 1326),
                                  Int(&clsConfig::iOverallType, 1330), Int(&clsConfig::iVersion, 1332),
-                                 Int(&clsConfig::iRatingType, 1334), Int(&clsConfig::iAutosave, 1336)});
+                                 Int(&clsConfig::iRatingType, 1334), Int(&clsConfig::iAutosave, 1336)},
+                             0, config);
     EXPECT_EQ(Text(b, 2, 30), "Blue" + std::string(26, ' '));
     EXPECT_EQ(Text(b, 886, 10), "Saturday  ");
     EXPECT_EQ(Text(b, 896, 20), "Training Camp       ");
@@ -84,28 +87,30 @@ TEST(SaveRecords, ConfigurationRecordTakesItsCountsFromTheLiveLists) {
 
 TEST(SaveRecords, OptionsBlockKeepsTwelveSwitchTablesOfTeams1To300) {
     clsOptions o;
-    o.iAcademics = 31;
+    o.iAcademics = 1;
     o.iAllSound = 32;
-    o.iFireOK = 33;
-    o.iPlayoffStats = 34;
+    o.iFireOK = 1;
+    o.iPlayoffStats = 1;
     using Set = void (clsOptions::*)(std::int16_t, std::int16_t);
     const Set tables[] = {&clsOptions::SetHumanBudgetAI,   &clsOptions::SetHumanSchedulingAI, &clsOptions::SetHumanRosterAI,
                           &clsOptions::SetHumanGameplanAI, &clsOptions::SetHumanStaffAI,      &clsOptions::SetHumanTransferAI,
                           &clsOptions::SetHumanRecruitAI,  &clsOptions::SetHumanTrainAI,      &clsOptions::SetHumanAcademicsAI,
                           &clsOptions::SetMPCampAI,        &clsOptions::SetMPSeasonAI,        &clsOptions::SetMPOffseasonAI};
     for (int k = 0; k < 12; ++k) {
-        (o.*tables[k])(static_cast<std::int16_t>(100 + k), 7);
-        (o.*tables[k])(static_cast<std::int16_t>(200 + k), 300);
+        (o.*tables[k])(1, static_cast<std::int16_t>(7 + k));
+        (o.*tables[k])(1, 300);
     }
     const Bytes b = WriteRecord(modRecOptions::Layout(), o);
     ASSERT_EQ(b.size(), 7232u);
-    EXPECT_EQ(I16(b, 0), 31);
-    EXPECT_EQ(I16(b, 6), 34);
+    EXPECT_EQ(I16(b, 0), 1);
+    EXPECT_EQ(I16(b, 2), 32);
+    EXPECT_EQ(I16(b, 6), 1);
     for (int k = 0; k < 12; ++k) {
         const std::size_t nTable = 8 + 602 * static_cast<std::size_t>(k);
         EXPECT_EQ(I16(b, nTable), 0) << "table " << k;
-        EXPECT_EQ(I16(b, nTable + 14), 100 + k) << "table " << k;
-        EXPECT_EQ(I16(b, nTable + 600), 200 + k) << "table " << k;
+        EXPECT_EQ(I16(b, nTable + 2 * static_cast<std::size_t>(7 + k)), 1) << "table " << k;
+        EXPECT_EQ(I16(b, nTable + 2 * static_cast<std::size_t>(8 + k)), 0) << "table " << k;
+        EXPECT_EQ(I16(b, nTable + 600), 1) << "table " << k;
     }
 }
 
@@ -115,10 +120,10 @@ TEST(SaveRecords, StaffRecordsLayTheirFieldsInOrder) {
                                                    Int(&clsAD::iCompliance, 4), Int(&clsAD::iAcademics, 6),
                                                    Int(&clsAD::iCurPrestige, 8), Long(&clsAD::lFirstName, 10),
                                                    Long(&clsAD::lLastName, 14)};
-    FillMembers(ad, adFields);
+    FillMembers(ad, adFields, RangesOf(modRecAD::Layout()));
     const Bytes bAD = WriteRecord(modRecAD::Layout(), ad);
     ASSERT_EQ(bAD.size(), 18u);
-    ExpectMembers(bAD, adFields);
+    ExpectMembers(bAD, adFields, 0, RangesOf(modRecAD::Layout()));
 
     clsRecruitService s;
     s.SetName("Premier Scouting");
@@ -147,10 +152,10 @@ TEST(SaveRecords, StaffRecordsLayTheirFieldsInOrder) {
         Int(&C::PrefDefense, 80), Int(&C::iOffPlayBook, 82), Int(&C::iDefPlayBook, 84), Int(&C::iTopTeam, 86),
         Int(&C::iBids, 88)};
     C coach;
-    FillMembers(coach, coachFields);
+    FillMembers(coach, coachFields, RangesOf(modRecCoach::Layout()));
     const Bytes bC = WriteRecord(modRecCoach::Layout(), coach);
     ASSERT_EQ(bC.size(), 90u);
-    ExpectMembers(bC, coachFields);
+    ExpectMembers(bC, coachFields, 0, RangesOf(modRecCoach::Layout()));
 }
 
 TEST(SaveRecords, FormationsRankingsAndGames) {
@@ -158,11 +163,11 @@ TEST(SaveRecords, FormationsRankingsAndGames) {
     const std::vector<MemberAt<clsOffFormation>> offFields = {
         Int(&clsOffFormation::Id, 0),     Int(&clsOffFormation::NumRB, 22), Int(&clsOffFormation::NumFB, 24),
         Int(&clsOffFormation::NumWR, 26), Int(&clsOffFormation::NumTE, 28), Int(&clsOffFormation::NumWB, 30)};
-    FillMembers(off, offFields);
+    FillMembers(off, offFields, RangesOf(modRecOffFormation::Layout()));
     off.SetName("Shotgun");
     const Bytes bOff = WriteRecord(modRecOffFormation::Layout(), off);
     ASSERT_EQ(bOff.size(), 32u);
-    ExpectMembers(bOff, offFields);
+    ExpectMembers(bOff, offFields, 0, RangesOf(modRecOffFormation::Layout()));
     EXPECT_EQ(Text(bOff, 2, 20), "Shotgun" + std::string(13, ' '));
 
     using D = clsDefFormation;
@@ -171,10 +176,10 @@ TEST(SaveRecords, FormationsRankingsAndGames) {
                                                 Int(&D::NumFS, 32), Int(&D::NumS, 34),  Int(&D::NumSS, 36),
                                                 Int(&D::NumDL, 38), Int(&D::NumLB, 40), Int(&D::NumDB, 42)};
     D def;
-    FillMembers(def, defFields);
+    FillMembers(def, defFields, RangesOf(modRecDefFormation::Layout()));
     const Bytes bDef = WriteRecord(modRecDefFormation::Layout(), def);
     ASSERT_EQ(bDef.size(), 44u);
-    ExpectMembers(bDef, defFields);
+    ExpectMembers(bDef, defFields, 0, RangesOf(modRecDefFormation::Layout()));
 
     using R = clsRanking;
     const std::vector<MemberAt<R>> rankFields = {
@@ -191,10 +196,10 @@ TEST(SaveRecords, FormationsRankingsAndGames) {
         Int(&R::OffenseRank, 156),    Dbl(&R::DefenseYards, 158),   Int(&R::DefenseRank, 166),
         Dbl(&R::MarginVict, 168),     Int(&R::Games, 176)};
     R rank;
-    FillMembers(rank, rankFields);
+    FillMembers(rank, rankFields, RangesOf(modRecRanking::Layout()));
     const Bytes bR = WriteRecord(modRecRanking::Layout(), rank);
     ASSERT_EQ(bR.size(), 178u);
-    ExpectMembers(bR, rankFields);
+    ExpectMembers(bR, rankFields, 0, RangesOf(modRecRanking::Layout()));
 
     using G = clsSchedule;
     const std::vector<MemberAt<G>> gameFields = {
@@ -207,7 +212,7 @@ TEST(SaveRecords, FormationsRankingsAndGames) {
         Long(&G::lAwayRushP, 96),   Int(&G::iAwayReceiving, 100), Long(&G::lAwayRecP, 102),   Int(&G::iBowlId, 106),
         Long(&G::lPOG, 108)};
     G game;
-    FillMembers(game, gameFields);
+    FillMembers(game, gameFields, RangesOf(modRecScheduleGame::Layout()));
     for (std::int16_t p = 1; p <= 5; ++p) {
         game.SetHomeScore(p, static_cast<std::int16_t>(10 + p));
         game.SetAwayScore(p, static_cast<std::int16_t>(20 + p));
@@ -218,7 +223,7 @@ TEST(SaveRecords, FormationsRankingsAndGames) {
     game.SetPOG("Player Of The Game");
     const Bytes bG = WriteRecord(modRecScheduleGame::Layout(), game);
     ASSERT_EQ(bG.size(), 192u);
-    ExpectMembers(bG, gameFields);
+    ExpectMembers(bG, gameFields, 0, RangesOf(modRecScheduleGame::Layout()));
     EXPECT_EQ(I16(bG, 34), 0);
     EXPECT_EQ(I16(bG, 34 + 2), 11);
     EXPECT_EQ(I16(bG, 34 + 10), 15);
@@ -286,7 +291,7 @@ TEST(SaveRecords, RecordBookIsTenSlotsOfFortyCategories) {
 
 TEST(SaveRecords, FullPlaybookIsItsRecordThenEachPlaybookWithItsEntries) {
     ClsOffFullPlaybook book;
-    book.Id = 70001;
+    book.Id = 7001;
     book.iTeam = 12;
     book.lCoach = 80002;
     book.SetName("Air Raid");
@@ -305,7 +310,7 @@ TEST(SaveRecords, FullPlaybookIsItsRecordThenEachPlaybookWithItsEntries) {
     modRecPlaybook::WriteOffFullPlaybook(book, w);
     const Bytes& b = w.Bytes();
     ASSERT_EQ(b.size(), 30u + 5 * 210 + 2 * 4);
-    EXPECT_EQ(I32(b, 0), 70001);
+    EXPECT_EQ(I32(b, 0), 7001);
     EXPECT_EQ(I16(b, 4), 12);
     EXPECT_EQ(I32(b, 6), 80002);
     EXPECT_EQ(Text(b, 10, 20), "Air Raid" + std::string(12, ' '));
@@ -389,10 +394,10 @@ TEST(SaveRecords, GamePlansAndTrackers) {
         Int(&T::iPasses, 22),    Dbl(&T::dPassYards, 24),   Dbl(&T::iCompletions, 32), Int(&T::iBigPassPlays, 40),
         Int(&T::iSacked, 42),    Int(&T::iPassTDs, 44),     Int(&T::iInts, 46)};
     T tracker;
-    FillMembers(tracker, trackerFields);
+    FillMembers(tracker, trackerFields, RangesOf(modRecPlayTracker::Layout()));
     const Bytes t = WriteRecord(modRecPlayTracker::Layout(), tracker);
     ASSERT_EQ(t.size(), 48u);
-    ExpectMembers(t, trackerFields);
+    ExpectMembers(t, trackerFields, 0, RangesOf(modRecPlayTracker::Layout()));
 }
 
 TEST(SaveRecords, RecruitAndTheNationalRanking) {
@@ -406,7 +411,7 @@ TEST(SaveRecords, RecruitAndTheNationalRanking) {
         Int(&R::iPrevDMRank, 382), Int(&R::iDMRegion, 384), Int(&R::iDMPosition, 386), Int(&R::iDMRegPos, 388),
         Dbl(&R::dGradeDMS, 390)};
     R recruit;
-    FillMembers(recruit, fields);
+    FillMembers(recruit, fields, RangesOf(modRecRecruit::Layout()));
     recruit.SetFinalStats(1, 1.5);
     recruit.SetCurrentStats(10, 10.5);
     recruit.SetStars(1, 2.5);
@@ -416,7 +421,7 @@ TEST(SaveRecords, RecruitAndTheNationalRanking) {
     recruit.SetScoutRegPos(5, 6);
     recruit.SetGrade(5, 7.5);
     recruit.SetSchoolList(10, 8);
-    recruit.SetInterestList(1, 9);
+    recruit.SetInterestList(1, 4);
     recruit.SetPassing(1, 10);
     recruit.SetRunning(2, 11);
     recruit.SetCatching(3, 12);
@@ -427,7 +432,7 @@ TEST(SaveRecords, RecruitAndTheNationalRanking) {
     recruit.SetCovering(5, 17);
     const Bytes b = WriteRecord(modRecRecruit::Layout(), recruit);
     ASSERT_EQ(b.size(), 538u);
-    ExpectMembers(b, fields);
+    ExpectMembers(b, fields, 0, RangesOf(modRecRecruit::Layout()));
     EXPECT_EQ(F64(b, 26 + 8), 1.5);
     EXPECT_EQ(F64(b, 114 + 80), 10.5);
     EXPECT_EQ(F64(b, 236 + 8), 2.5);
@@ -437,7 +442,7 @@ TEST(SaveRecords, RecruitAndTheNationalRanking) {
     EXPECT_EQ(I16(b, 320 + 10), 6);
     EXPECT_EQ(F64(b, 332 + 40), 7.5);
     EXPECT_EQ(I16(b, 398 + 20), 8);
-    EXPECT_EQ(I16(b, 420 + 2), 9);
+    EXPECT_EQ(I16(b, 420 + 2), 4);
     EXPECT_EQ(I16(b, 442 + 2), 10);
     EXPECT_EQ(I16(b, 454 + 4), 11);
     EXPECT_EQ(I16(b, 466 + 6), 12);
@@ -475,7 +480,7 @@ TEST(SaveRecords, PlayerRecordWithItsFourRatingBlocks) {
         Int(&P::CardPR, 398),        Int(&P::CardKR, 400),        Int(&P::CardDefRet, 402),   Int(&P::CardFG, 404),
         Int(&P::CardKO, 406),        Int(&P::CardPunt, 408)};
     P player;
-    FillMembers(player, fields);
+    FillMembers(player, fields, RangesOf(modRecPlayer::Layout()));
     player.SetPhoto("ab");
     player.SetCardQB("QBCD");
     player.SetCardRB("R");
@@ -513,7 +518,7 @@ TEST(SaveRecords, PlayerRecordWithItsFourRatingBlocks) {
     player.PotPlayerSkills().KickReturn = 82;
     const Bytes b = WriteRecord(modRecPlayer::Layout(), player);
     ASSERT_EQ(b.size(), 1350u);
-    ExpectMembers(b, fields);
+    ExpectMembers(b, fields, 0, RangesOf(modRecPlayer::Layout()));
     EXPECT_EQ(Text(b, 12, 5), "ab   ");
     EXPECT_EQ(Text(b, 387, 4), "QBCD");
     EXPECT_EQ(Text(b, 391, 5), "R    ");
@@ -567,7 +572,7 @@ TEST(SaveRecords, TeamRecordSectionsAndDecisions) {
         Int(&T::iHomeGames, 1162),     Long(&T::RecBudget, 1164),    Long(&T::CurRecBudget, 1168), Long(&T::StaffBudget, 1172),
         Long(&T::RecPerOffer, 1176),   Int(&T::iFourthDown, 1430),   Int(&T::iMaxFG, 1432)};
     T team;
-    FillMembers(team, fields);
+    FillMembers(team, fields, RangesOf(modRecTeam::Layout()));
     team.Id = 1; // a team id is 1 to 200
     team.SetCoachName(std::string(45, 'x'));
     team.SetCoachEmail("c@x.org");
@@ -576,7 +581,7 @@ TEST(SaveRecords, TeamRecordSectionsAndDecisions) {
     team.SetScoutRegionSalary(5, 1002);
     team.SetScoutCollegeSalary(2, 1003);
     team.SetServBonus(5, 1004);
-    team.SetTeamNeeds(20, 1005);
+    team.SetTeamNeeds(20, 18);
     team.SetTeamTop(20, 1006.5);
     team.SetTeamMin(20, 1007.5);
     team.SetGame(21, 1008);
@@ -650,7 +655,7 @@ TEST(SaveRecords, TeamRecordSectionsAndDecisions) {
         d->iVisit = 1;
         d->iOffer = 2;
         d->iPitch = 3;
-        d->iScout = 4;
+        d->iScout = 2;
         team.Add(d);
     }
     platform::BinaryWriter w;
@@ -658,7 +663,7 @@ TEST(SaveRecords, TeamRecordSectionsAndDecisions) {
     const Bytes& b = w.Bytes();
     ASSERT_EQ(b.size(), 4033u + 3 * 28);
     std::vector<MemberAt<T>> rest(fields.begin() + 1, fields.end());
-    ExpectMembers(b, rest);
+    ExpectMembers(b, rest, 0, RangesOf(modRecTeam::Layout()));
     EXPECT_EQ(I16(b, 0), 1);
     EXPECT_EQ(Text(b, 2, 40), std::string(40, 'x'));
     EXPECT_EQ(Text(b, 42, 40), "c@x.org" + std::string(33, ' '));
@@ -668,7 +673,7 @@ TEST(SaveRecords, TeamRecordSectionsAndDecisions) {
         EXPECT_EQ(I32(b, n), v) << "offset " << n;
     EXPECT_EQ(I32(b, 144), 0);
     const std::pair<std::size_t, std::int16_t> ints[] = {
-        {278 + 40, 1005},   {1180 + 4, 1010},   {1186 + 4, 1011},   {1192 + 4, 1012},   {1198 + 4, 1013},
+        {278 + 40, 18},     {1180 + 4, 1010},   {1186 + 4, 1011},   {1192 + 4, 1012},   {1198 + 4, 1013},
         {1204 + 20, 1014},  {1226 + 20, 1015},  {1248 + 20, 1016},  {1270 + 30, 1017},  {1302 + 30, 1018},
         {1334 + 30, 1019},  {1366 + 30, 1020},  {1398 + 30, 1021},  {1434 + 6, 1022},   {1442 + 6, 1023},
         {1450 + 6, 1024},   {1458 + 6, 1025},   {1466 + 6, 1026},   {1474 + 6, 1027},   {1482 + 16, 1028},
@@ -725,7 +730,7 @@ TEST(SaveRecords, TeamRecordSectionsAndDecisions) {
     EXPECT_EQ(I16(b, 4033 + 20), 1);
     EXPECT_EQ(I16(b, 4033 + 22), 2);
     EXPECT_EQ(I16(b, 4033 + 24), 3);
-    EXPECT_EQ(I16(b, 4033 + 26), 4);
+    EXPECT_EQ(I16(b, 4033 + 26), 2);
     EXPECT_EQ(I32(b, 4033 + 56), 6003);
 }
 
@@ -813,10 +818,10 @@ TEST(SaveRecords, DepthChartBlocksKeepEverySlotAndShareInItsPlace) {
         Int(&R::CB, 24), Int(&R::SS, 26), Int(&R::FS, 28),  Int(&R::p, 30),   Int(&R::k, 32),  Int(&R::KR, 34),
         Int(&R::PR, 36), Int(&R::LS, 38), Int(&R::Starters, 147)};
     R roster;
-    FillMembers(roster, counters);
+    FillMembers(roster, counters, RangesOf(RosterLayout(Variant::SaveFile)));
     const Bytes br = WriteRecord(RosterLayout(Variant::SaveFile), roster);
     ASSERT_EQ(br.size(), 555u);
-    ExpectMembers(br, counters);
+    ExpectMembers(br, counters, 0, RangesOf(RosterLayout(Variant::SaveFile)));
     EXPECT_EQ(I16(br, 149), 0); // an empty roster
     EXPECT_TRUE(ZeroBytes(br, 151, 404));
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 using namespace persistence_test;
 using namespace modGlobals;
@@ -262,4 +263,90 @@ TEST_F(SaveFileTest, ALeagueTheFileCannotHoldIsNotSavedAndTheOldFileStays) {
     fx.host.ExpectMessage("record books are incomplete");
     EXPECT_EQ(modBinary::SaveGameFile(path), 0);
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+namespace {
+
+// Where a byte pattern first stands in a file.
+std::size_t Find(const std::vector<std::uint8_t>& b, const std::string& s) {
+    const std::vector<std::uint8_t> pattern(s.begin(), s.end());
+    auto it = std::search(b.begin(), b.end(), pattern.begin(), pattern.end());
+    return it == b.end() ? std::string::npos : static_cast<std::size_t>(it - b.begin());
+}
+
+void PutF64(std::vector<std::uint8_t>& b, std::size_t n, double v) { std::memcpy(b.data() + n, &v, 8); }
+
+} // namespace
+
+// A value the game never keeps, in any family of fields the later code takes for
+// an index, an id or a code, refuses the file with the field's name.
+TEST_F(SaveFileTest, ImpossibleValuesAreRefusedByName) {
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    const auto good = ReadBytes(path);
+    const std::size_t nPlayer = FindPlayer(good, 1011);
+    const std::size_t nTeam = Find(good, "Coach 3") - 2;
+    const std::size_t nForm = Find(good, "I-Form") - 2;
+    const std::size_t nCoach = Find(good, std::string("\xE9\x03\x00\x00\x03\x00", 6)); // coach 1001 of team 3
+    ASSERT_NE(nPlayer, std::string::npos);
+    ASSERT_LT(nTeam, good.size());
+    ASSERT_LT(nForm, good.size());
+    ASSERT_LT(nCoach, good.size());
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* sWhat;
+        std::function<void(std::vector<std::uint8_t>&)> spoil;
+        const char* sField;
+    };
+    const Case cases[] = {
+        {"a position", [&](auto& b) { Put16(b, nPlayer + 37, 99); }, "player record field pos holds 99"},
+        {"a player's team", [&](auto& b) { Put16(b, nPlayer + 51, -5); }, "player record field Team holds -5"},
+        {"a class year", [&](auto& b) { Put16(b, nPlayer + 17, 11); }, "player record field iYear holds 11"},
+        {"a status", [&](auto& b) { Put16(b, nPlayer + 53, 9); }, "player record field Active holds 9"},
+        {"a grade point average", [&](auto& b) { PutF64(b, nPlayer + 19, dNaN); }, "field dGPA holds a value that is not"},
+        {"an offensive style", [&](auto& b) { Put16(b, nTeam + 246, 99); }, "team record field iOffense holds 99"},
+        {"a head coach", [&](auto& b) { Put32(b, nTeam + 116, -7); }, "team record field HeadCoach holds -7"},
+        {"a depth-chart slot", [&](auto& b) { Put32(b, nTeam + 1566 + 4, -1); }, "field OffDepth.QB(1) holds -1"},
+        {"a team's morale", [&](auto& b) { PutF64(b, nTeam + 262, std::numeric_limits<double>::infinity()); },
+         "field dMorale holds a value that is not"},
+        {"a coach's team", [&](auto& b) { Put16(b, nCoach + 4, 201); }, "coach record field Team holds 201"},
+        {"a formation id", [&](auto& b) { Put16(b, nForm, 16); }, "offensive formation record field Id holds 16"},
+    };
+    for (const auto& c : cases) {
+        auto bad = good;
+        c.spoil(bad);
+        WriteBytes(path, bad);
+        fx.host.ExpectMessage(c.sField);
+        EXPECT_EQ(modBinary::LoadGameFile(path), 0) << c.sWhat;
+        EXPECT_EQ(g_oTeams->Count(), 2) << c.sWhat;
+        EXPECT_EQ(g_oConfig->iYear, 2012) << c.sWhat;
+    }
+    // What the game keeps is never refused: the good file loads.
+    WriteBytes(path, good);
+    EXPECT_EQ(modBinary::LoadGameFile(path), 1);
+}
+
+TEST_F(SaveFileTest, AFileLargerThanAnySaveIsRefusedBeforeItIsRead) {
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    std::filesystem::resize_file(path, modBinary::MaxSaveFileSize() + 1);
+    fx.host.ExpectMessage("larger than any saved league can be");
+    EXPECT_EQ(modBinary::LoadGameFile(path), 0);
+    EXPECT_EQ(g_oTeams->Count(), 2);
+}
+
+// The league rows are read from the database only once the league is being
+// installed; a database that cannot give them leaves the open league whole.
+TEST_F(SaveFileTest, ASaveWhoseDatabaseLacksATableChangesNothing) {
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    g_oConfig->iWeek = 9;
+    const long long lPlays = g_oOffPlays->Count();
+    ASSERT_GT(lPlays, 0);
+    auto pPlayers = g_oPlayers.Shared();
+    modDatabase::g_dbStats.Execute("DROP TABLE League");
+    fx.host.ExpectMessage("The saved game could not be loaded");
+    EXPECT_EQ(modBinary::LoadGameFile(path), 0);
+    EXPECT_EQ(g_oConfig->iWeek, 9);
+    EXPECT_EQ(g_oOffPlays->Count(), lPlays);
+    EXPECT_EQ(g_oPlayers.Shared(), pPlayers);
+    EXPECT_EQ(g_oLeague->GetSaveName(), "Small League");
+    EXPECT_EQ(modSchedule::g_iGameCount[kTeamB], 11);
 }

@@ -3,12 +3,17 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "persistence/modDatabase.h"
+#include "platform/BinaryFile.h"
+#include "platform/DurableFiles.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace persistence_test;
 using namespace modGlobals;
@@ -85,17 +90,27 @@ TEST_F(GameFlowTest, AFailedSaveLeavesThePreviousSaveAsItWas) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     const auto saved = ReadBytes(folder / "Small League.sav");
     const auto stats = ReadBytes(folder / "stats.dat");
-    // Something in the way of the new save file.
-    fs::create_directories(folder / "Small League.sav.new" / "blocked");
     g_oConfig->iWeek = 11;
-    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have either the setup.dat");
-    EXPECT_EQ(modGameFlows::SaveGame(), 0);
-    EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved);
-    EXPECT_EQ(ReadBytes(folder / "stats.dat"), stats);
-    EXPECT_FALSE(fs::exists(folder / "backup" / "Small League.sav"));
-    EXPECT_FALSE(fs::exists(folder / "setup.dat.new"));
-    EXPECT_TRUE(modDatabase::g_dbSetup.IsOpen());
-    EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    // The disk refuses one step of writing the new save: its first file, a
+    // database copy, or its manifest.
+    for (const int iFailAt : {3, 5, 9}) {
+        int iStep = 0;
+        platform::SetFileOperationHook([&](const char*) {
+            if (++iStep == iFailAt)
+                throw platform::FileFormatError("the disk is full");
+        });
+        fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have either the setup.dat");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0) << iFailAt;
+        platform::SetFileOperationHook(nullptr);
+        EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved) << iFailAt;
+        EXPECT_EQ(ReadBytes(folder / "stats.dat"), stats) << iFailAt;
+        EXPECT_FALSE(fs::exists(folder / "backup" / "Small League.sav")) << iFailAt;
+        EXPECT_FALSE(fs::exists(folder / ".new")) << iFailAt;
+        EXPECT_TRUE(modDatabase::g_dbSetup.IsOpen());
+        EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    }
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 5);
 }
 
 TEST_F(GameFlowTest, ABadSaveIsRefusedBeforeTheOpenLeagueOrItsDatabasesChange) {
@@ -110,7 +125,7 @@ TEST_F(GameFlowTest, ABadSaveIsRefusedBeforeTheOpenLeagueOrItsDatabasesChange) {
     EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
 
     fs::remove(folder / "stats.dat");
-    fx.host.ExpectMessage("stats.dat is missing or damaged");
+    fx.host.ExpectMessage("stats.dat is missing");
     EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
 
     EXPECT_EQ(g_oConfig->iWeek, 9);
@@ -151,7 +166,12 @@ TEST_F(GameFlowTest, AFolderWhoseSaveFileHasAnotherNameLoadsThatFile) {
     ASSERT_EQ(modGameFlows::LoadSave("Renamed"), 1);
     EXPECT_EQ(g_oConfig->iWeek, 5);
     EXPECT_EQ(modGameFlows::g_sSaveFile, "Small League.sav");
-    EXPECT_EQ(g_oLeague->GetSaveName(), "Small League"); // the next save goes to the league's own folder
+    EXPECT_EQ(g_oLeague->GetSaveName(), "Small League");
+    // The league keeps saving into the folder it came from.
+    g_oConfig->iWeek = 6;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(fs::exists(other / "backup" / "Small League.sav"));
 }
 
 TEST_F(GameFlowTest, UnsafeSaveNamesStayInsideTheSavesFolder) {
@@ -187,6 +207,7 @@ TEST_F(GameFlowTest, DeleteRemovesThatSaveFolderAndNothingElse) {
 
 TEST_F(GameFlowTest, LoadingAnOlderFormatResetsConferencePrestigeOnce) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    fs::remove(folder / "save.manifest"); // as an older version of the game wrote it
     auto b = ReadBytes(folder / "Small League.sav");
     const std::int16_t iOld = 110;
     std::memcpy(b.data() + 20 + 1332, &iOld, 2);
@@ -245,4 +266,357 @@ TEST_F(GameFlowTest, SaveAndLoadWithTheLeagueTemplateAndTheProgramsPictures) {
     EXPECT_EQ(team->lCapacity, 97500);
     EXPECT_EQ(g_oTeams->ItemById(kTeamB)->GetTeamAbbr(), "CTEC");
     EXPECT_TRUE(fs::exists(folder / "helmets" / "ctec-t.gif"));
+}
+
+// ---------------------------------------------------------------- whole generations
+
+namespace {
+
+// A league as one save holds it: its week, the e-mails of its database and a
+// file of its data folder tell the generations apart.
+struct Generation {
+    std::int16_t iWeek = 0;
+    long long lEmails = 0;
+    std::string sNotes;
+    bool operator==(const Generation&) const = default;
+};
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Generation OpenLeague() {
+    return {g_oConfig->iWeek, modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(),
+            ReadText(platform::DataPath("current\\data\\notes.txt"))};
+}
+
+void Flip(const fs::path& p, std::size_t nAt) {
+    auto b = ReadBytes(p);
+    ASSERT_LT(nAt, b.size());
+    b[nAt] ^= 0x10;
+    std::ofstream(p, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+} // namespace
+
+TEST_F(GameFlowTest, AChangedByteInAnyFileFallsBackToThePreviousSave) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "first");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const Generation first = OpenLeague();
+    g_oConfig->iWeek = 6;
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 3");
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "second");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const Generation second = OpenLeague();
+    const fs::path saved = fx.folders.Root() / "saved";
+    fs::copy(folder, saved, fs::copy_options::recursive);
+
+    // The save file at its first, middle and last byte, the others in the middle.
+    const std::pair<const char*, double> changes[] = {{"Small League.sav", 0.0}, {"Small League.sav", 0.5},
+                                                      {"Small League.sav", 1.0}, {"setup.dat", 0.5},
+                                                      {"stats.dat", 0.5},        {"data/notes.txt", 0.5}};
+    for (const auto& [sFile, dWhere] : changes) {
+        {
+            fs::remove_all(folder / ".new");
+            for (const char* s : {"Small League.sav", "setup.dat", "stats.dat", "data/notes.txt"})
+                fs::copy_file(saved / s, folder / s, fs::copy_options::overwrite_existing);
+            const auto nSize = fs::file_size(folder / sFile);
+            Flip(folder / sFile, static_cast<std::size_t>(dWhere * static_cast<double>(nSize - 1)));
+            fx.host.ExpectMessage(std::string("The last save of Small League is damaged (") + sFile);
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << sFile << " at " << dWhere;
+            EXPECT_EQ(OpenLeague(), first) << sFile << " at " << dWhere;
+        }
+    }
+    // Untouched, the newest save loads as it was saved.
+    for (const char* s : {"Small League.sav", "setup.dat", "stats.dat", "data/notes.txt"})
+        fs::copy_file(saved / s, folder / s, fs::copy_options::overwrite_existing);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(OpenLeague(), second);
+
+    // With its backup damaged as well, nothing is loaded and nothing changes.
+    g_oConfig->iWeek = 9;
+    Flip(folder / "stats.dat", 100);
+    Flip(folder / "backup" / "Small League.sav", 100);
+    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(no copy of it is whole: stats.dat is not the "
+                          "file that was saved; Small League.sav is not the file that was saved)");
+    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_EQ(g_oConfig->iWeek, 9);
+}
+
+TEST_F(GameFlowTest, DamagedManifestsAreTakenForDamagedSaves) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 6;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const std::string sGood = ReadText(folder / "save.manifest");
+    const std::string sLine = "setup.dat\n";
+    const std::size_t nSetup = sGood.find(sLine);
+    ASSERT_NE(nSetup, std::string::npos);
+    struct Case {
+        const char* sWhat;
+        std::string sText;
+        const char* sReason;
+    };
+    const Case cases[] = {
+        {"cut short", sGood.substr(0, sGood.size() / 2), "it is cut short"},
+        {"a name changed", std::string(sGood).replace(nSetup, 5, "setuq"), "its checksum does not match"},
+        {"empty", std::string(), "it is cut short"},
+        {"not a manifest", "hello\nend 00000000\n", "its checksum does not match"},
+    };
+    for (const Case& c : cases) {
+        WriteText(folder / "save.manifest", c.sText);
+        fx.host.ExpectMessage(std::string("is damaged (") + folder.string() + "/save.manifest is damaged: " + c.sReason);
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << c.sWhat;
+        EXPECT_EQ(g_oConfig->iWeek, 5) << c.sWhat;
+    }
+}
+
+TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "first");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 6;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "second");
+    // The save stops right after its manifest is on disk, before the folder is
+    // turned over: at the first step after the manifest's rename and its sync.
+    bool bCommitted = false;
+    platform::SetFileOperationHook([&](const char* sWhat) {
+        const std::string s = sWhat;
+        if (bCommitted && s != "sync folder")
+            throw platform::FileFormatError("stopped");
+        if (s == "rename" && fs::exists(folder / ".new" / "save.manifest.tmp"))
+            bCommitted = true;
+    });
+    EXPECT_EQ(modGameFlows::SaveGame(), 1); // committed: the save is whole
+    platform::SetFileOperationHook(nullptr);
+    ASSERT_TRUE(fs::exists(folder / ".new" / "save.manifest"));
+    EXPECT_EQ(ReadBytes(folder / "Small League.sav").size(), ReadBytes(folder / ".new" / "Small League.sav").size());
+
+    g_oConfig->iWeek = 9;
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 6);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "second");
+    EXPECT_FALSE(fs::exists(folder / ".new"));
+    EXPECT_TRUE(fs::exists(folder / "backup" / "save.manifest"));
+    EXPECT_EQ(ReadText(folder / "backup" / "data" / "notes.txt"), "first");
+}
+
+// The three ways two names can meet in the saves folder.
+TEST_F(GameFlowTest, ASaveNameLeadsToItsOwnFolder) {
+    // A folder the safe file-name helper would never make ("a:b") beside the one
+    // it makes of that name ("a_b"): picking one loads or deletes that very one.
+    g_oLeague->SetSaveName("a_b");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    fs::copy(modGameFlows::SavesFolder() / "a_b", modGameFlows::SavesFolder() / "a:b", fs::copy_options::recursive);
+    g_oConfig->iWeek = 6;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1); // a_b now holds week 6, a:b week 5
+    answer = "a:b";
+    ASSERT_EQ(modGameFlows::LoadGame(0), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+    EXPECT_EQ(modGameFlows::g_sSaveFolder, "a:b");
+    fx.host.QueueAnswer(1);
+    modGameFlows::DeleteSavedGame();
+    EXPECT_FALSE(fs::exists(modGameFlows::SavesFolder() / "a:b"));
+    EXPECT_TRUE(fs::exists(modGameFlows::SavesFolder() / "a_b" / "a_b.sav"));
+    // A folder whose name has a line break loads too.
+    fs::rename(modGameFlows::SavesFolder() / "a_b", modGameFlows::SavesFolder() / "two\nlines");
+    ASSERT_EQ(modGameFlows::LoadSave("two\nlines"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 6);
+    // A name that is no folder of the saves folder names no save.
+    for (const char* s : {"..", ".", "", "two\nlines/backup"}) {
+        fx.host.ExpectMessage("No Save available. Create a league first.");
+        EXPECT_EQ(modGameFlows::LoadSave(s), 0) << s;
+    }
+}
+
+TEST_F(GameFlowTest, ANameTheSaveFileCannotHoldIsRefusedAndAnOlderOneKeepsItsFolder) {
+    // A new league whose name the save file cannot hold is not saved.
+    modGameFlows::g_sSaveFolder.clear();
+    g_oLeague->SetSaveName("日本リーグ");
+    fx.host.ExpectMessage("The save name cannot hold these characters: 日本リーグ");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    g_oLeague->SetSaveName("Café 😀 League");
+    fx.host.ExpectMessage("cannot hold these characters: 😀\n");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_TRUE(modGameFlows::ListSaveGames().empty());
+    EXPECT_EQ(modGameFlows::CheckSaveName("Café Crème"), "");
+
+    // One saved before that check comes back with '?' in its name, and keeps
+    // saving into the folder it came from.
+    const fs::path old = modGameFlows::SavesFolder() / "日本リーグ";
+    g_oLeague->SetSaveName("Small League");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    fs::rename(folder, old);
+    fs::remove(old / "save.manifest"); // as an older version wrote it
+    auto b = ReadBytes(old / "Small League.sav");
+    std::memcpy(b.data(), "?????               ", 20);
+    std::ofstream(old / "Small League.sav", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    ASSERT_EQ(modGameFlows::LoadSave("日本リーグ"), 1);
+    EXPECT_EQ(g_oLeague->GetSaveName(), "?????");
+    g_oConfig->iWeek = 8;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"日本リーグ"});
+    ASSERT_EQ(modGameFlows::LoadSave("日本リーグ"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 8);
+}
+
+TEST_F(GameFlowTest, ANewLeagueAsksBeforeItReplacesAnotherLeaguesSave) {
+    g_oLeague->SetSaveName("name...");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path shared = modGameFlows::SavesFolder() / "name";
+    ASSERT_TRUE(fs::exists(shared / "name.sav"));
+    // Another new league, whose name maps to the same folder.
+    auto newLeague = [] {
+        modGameFlows::NewLeague();
+        ResetGameData(0);
+        BuildSmallLeague();
+        modDatabase::OpenSetupDatabase();
+        modDatabase::OpenStatsDatabase();
+        g_oLeague->SetSaveName("name");
+        g_oConfig->iWeek = 7;
+    };
+    newLeague();
+    fx.host.QueueAnswer(0);
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    ASSERT_EQ(fx.host.Questions().size(), 1u);
+    EXPECT_EQ(fx.host.Questions()[0],
+              "The save folder name already holds the saved game name.... Do you want to replace it with name?");
+    ASSERT_EQ(modGameFlows::LoadSave("name"), 1);
+    EXPECT_EQ(g_oLeague->GetSaveName(), "name...");
+    // Saved again, a league keeps its folder without asking; a yes replaces the other league's save.
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    newLeague();
+    fx.host.QueueAnswer(1);
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave("name"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 7);
+    EXPECT_EQ(fx.host.Questions().size(), 2u);
+}
+
+TEST_F(GameFlowTest, ALoadThatFailsOnceTheSaveIsInPlaceLeavesEverythingAsItWas) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    // The save's database lacks a column the league rows are read from, which
+    // only shows once the league is being installed.
+    fs::remove(folder / "save.manifest");
+    {
+        platform::Database db;
+        db.Open(folder / "stats.dat");
+        db.ExecuteScript("DROP TABLE Conference; CREATE TABLE Conference (Id INTEGER PRIMARY KEY);"
+                         "INSERT INTO Conference VALUES (1);");
+    }
+    g_oConfig->iWeek = 9;
+    g_oTeams->Item(1)->SetCoachName("Someone Else");
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+    const long long lPlays = g_oOffPlays->Count();
+    const long long lConferences = g_oConferences->Count();
+    auto pTeams = g_oTeams.Shared();
+    fx.host.ExpectMessage("could not be loaded; nothing was changed");
+    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_EQ(g_oConfig->iWeek, 9);
+    EXPECT_EQ(g_oTeams.Shared(), pTeams);
+    EXPECT_EQ(g_oTeams->Item(1)->GetCoachName(), "Someone Else");
+    EXPECT_EQ(g_oOffPlays->Count(), lPlays);
+    EXPECT_EQ(g_oConferences->Count(), lConferences);
+    EXPECT_EQ(EmailCount(), 2);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    EXPECT_FALSE(fs::exists(platform::DataPath("current\\stats.dat.prev")));
+}
+
+// A save is whole or not at all even when the program is killed: a child process
+// saves the league and is killed before one of its changes to the disk; every
+// outcome loads as the old save or the new one, never a mix, never nothing. A
+// save over a folder that keeps a backup is killed at the odd steps, one over a
+// folder without a backup at the even ones, so between them every step is taken.
+TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
+    // Where the system offers a folder in memory the many syncs cost nothing.
+    LeagueFixture fx("/dev/shm");
+    const fs::path folder = modGameFlows::SaveFolderOf("Small League");
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::create_directories(keep);
+    auto workingFiles = [&](const fs::path& to) {
+        for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+            fs::copy_file(p, to / p.filename(), fs::copy_options::overwrite_existing);
+    };
+
+    for (const bool bWithBackup : {true, false}) {
+        SCOPED_TRACE(bWithBackup ? "with a backup" : "without a backup");
+        fs::remove_all(folder);
+        modGameFlows::g_sSaveFolder.clear();
+        modDatabase::CloseSetupDatabase();
+        modDatabase::CloseStatsDatabase();
+        fs::remove(modDatabase::SetupDatabasePath());
+        fs::remove(modDatabase::StatsDatabasePath());
+        CreateDatabases(modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath(), {kTeamA, kTeamB});
+        modDatabase::OpenSetupDatabase();
+        modDatabase::OpenStatsDatabase();
+        ResetGameData(0);
+        BuildSmallLeague();
+        if (bWithBackup) {
+            g_oConfig->iWeek = 4;
+            WriteText(platform::DataPath("current\\data\\notes.txt"), "oldest");
+            ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        }
+        g_oConfig->iWeek = 5;
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "old");
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        const Generation oldSave{5, 3, "old"};
+        const Generation newSave{7, 2, "new"};
+        fs::remove_all(keep / "save");
+        fs::copy(folder, keep / "save", fs::copy_options::recursive);
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
+        workingFiles(keep);
+
+        int iOld = 0, iNew = 0;
+        for (int iStep = bWithBackup ? 1 : 2;; iStep += 2) {
+            ASSERT_LT(iStep, 200);
+            // The folder as the old save left it, the working files and the league as the new one is made of.
+            modDatabase::CloseSetupDatabase();
+            modDatabase::CloseStatsDatabase();
+            fs::remove_all(folder);
+            fs::copy(keep / "save", folder, fs::copy_options::recursive);
+            for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+                fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
+            WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+            ResetGameData(0);
+            BuildSmallLeague();
+            g_oConfig->iWeek = 7;
+
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                int n = 0;
+                platform::SetFileOperationHook([&](const char*) {
+                    if (++n == iStep)
+                        ::kill(::getpid(), SIGKILL);
+                });
+                modDatabase::OpenSetupDatabase();
+                modDatabase::OpenStatsDatabase();
+                ::_exit(modGameFlows::SaveGame() == 1 ? 0 : 1);
+            }
+            int iStatus = 0;
+            ASSERT_EQ(::waitpid(pid, &iStatus, 0), pid);
+            const bool bKilled = WIFSIGNALED(iStatus) && WTERMSIG(iStatus) == SIGKILL;
+            ASSERT_TRUE(bKilled || (WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0)) << "step " << iStep;
+
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
+            const Generation loaded = OpenLeague();
+            if (loaded == oldSave)
+                ++iOld;
+            else if (loaded == newSave)
+                ++iNew;
+            else
+                ADD_FAILURE() << "killed before step " << iStep << ": week " << loaded.iWeek << ", " << loaded.lEmails
+                              << " e-mails, notes " << loaded.sNotes;
+            if (!bKilled) {
+                EXPECT_EQ(loaded, newSave);
+                break;
+            }
+        }
+        EXPECT_GT(iOld, 3);
+        EXPECT_GT(iNew, 3);
+    }
 }

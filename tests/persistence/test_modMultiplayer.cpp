@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 using namespace persistence_test;
 using namespace modGlobals;
@@ -60,7 +63,7 @@ TEST(CoachFileRecords, TeamSettingsAndPlayerSettingsLayTheirFieldsInOrder) {
         Long(&T::CurRecBudget, 576),   Long(&T::StaffBudget, 580),  Long(&T::RecPerOffer, 584),  Int(&T::iFourthDown, 838),
         Int(&T::iMaxFG, 840)};
     T team;
-    FillMembers(team, fields);
+    FillMembers(team, fields, RangesOf(modRecTeamSettings::Layout()));
     team.Id = 9;
     team.iOffense = 5;
     team.iDefense = 6;
@@ -94,7 +97,7 @@ TEST(CoachFileRecords, TeamSettingsAndPlayerSettingsLayTheirFieldsInOrder) {
     roster->Add(e);
     const Bytes b = WriteRecord(modRecTeamSettings::Layout(), team);
     ASSERT_EQ(b.size(), 3213u);
-    ExpectMembers(b, fields);
+    ExpectMembers(b, fields, 0, RangesOf(modRecTeamSettings::Layout()));
     EXPECT_EQ(I16(b, 0), 9);
     EXPECT_EQ(I16(b, 132), 5);
     EXPECT_EQ(I16(b, 134), 6);
@@ -146,44 +149,46 @@ TEST_F(CoachFileTest, ExportWritesTheWholeFileUnderTheLeaguesFolder) {
     EXPECT_EQ(I16(b, 75), kTeamA);
     EXPECT_EQ(Text(b, 77, 20), "Training Camp       ");
     EXPECT_EQ(I16(b, 97), 5);
-    EXPECT_EQ(I16(b, 99), 3);          // the coach file's format
-    EXPECT_EQ(I16(b, 101), kTeamA);    // the team settings follow
-    // The password itself is nowhere in the file.
+    EXPECT_EQ(I16(b, 99), kTeamA); // the team settings follow the week directly
+    // The password stands nowhere in the file.
     const std::int16_t iPassword = 1234 + kTeamA;
     const std::uint8_t pw[2] = {static_cast<std::uint8_t>(iPassword & 0xFF), static_cast<std::uint8_t>(iPassword >> 8)};
     EXPECT_EQ(std::search(b.begin(), b.end(), pw, pw + 2), b.end());
-    // The file ends with the deleted e-mails, the task switches and the 32-byte signature.
-    ASSERT_GT(b.size(), 72u);
-    const std::size_t nEnd = b.size() - 32;
+    // The file ends with the deleted e-mails, 87 and the nine task switches.
+    ASSERT_GT(b.size(), 40u);
+    const std::size_t nEnd = b.size();
     EXPECT_EQ(I32(b, nEnd - 28), 1);
     EXPECT_EQ(I32(b, nEnd - 24), 2);
     EXPECT_EQ(I16(b, nEnd - 20), 87);
-    EXPECT_EQ(I16(b, nEnd - 18), 1);   // budget
-    EXPECT_EQ(I16(b, nEnd - 14), 1);   // roster
-    EXPECT_EQ(I16(b, nEnd - 4), 1);    // training
+    EXPECT_EQ(I16(b, nEnd - 18), 1); // budget
+    EXPECT_EQ(I16(b, nEnd - 14), 1); // roster
+    EXPECT_EQ(I16(b, nEnd - 4), 1);  // training
 }
 
-TEST_F(CoachFileTest, InTheSeasonAnUnplayableTeamIsNotExportedAndTheOldFileStays) {
-    Export();
-    const Bytes before = ReadFile(path);
+TEST_F(CoachFileTest, InTheSeasonAnUnplayableTeamIsNotExportedAndItsEarlierFileIsRemoved) {
     g_oConfig->SetStage("Season");
     auto plan = g_aoOffGameplans[kTeamA].Item(1);
     plan->SetOffGameplanIR(3, 2, 1, 2, 3, 0);
+    const Bytes earlier(10, 1);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(earlier.data()), 10);
     fx.host.ExpectMessage("The School 3 gameplan (Balanced) does not add up to 100% for each situation. The current "
                           "error is at Third down, 3-6 yards, Own Red Zone, Tied, and last 2 minutes in 4th or OT.");
     modMultiplayer::ExportCoachFile(kTeamA);
     EXPECT_NE(fx.host.Messages().back().find("\r\n Please select a valid gameplan before exporting the game file."),
               std::string::npos);
+    EXPECT_FALSE(fs::exists(path)); // the commissioner cannot take last week's file for this one
     plan->SetOffGameplanIR(3, 2, 1, 2, 3, 20);
     // The fixture's charts hold two quarterbacks and nothing else of the offence.
     fx.host.ExpectMessage("The School 3 lineup is not set up correctly! The problem is at the RB "
                           "position.\r\nPlease correct the issue(s) before exporting the game file.");
     modMultiplayer::ExportCoachFile(kTeamA);
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     clsTeam& team = TeamA();
+    modDatabase::g_dbStats.Execute("INSERT INTO Emails VALUES (4, 'to every team', 0)");
     // The coach's week: staff, a chart, two players cut, a new offer, a watch list, requests.
     team.Trainer = 123;
     team.OffDepth()->SetQB(1, 1011);
@@ -203,10 +208,13 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     }
     g_iScheduleBids[kTeamA][4] = -37;
     g_iScheduleBids[kTeamA][20] = 1;
-    modMultiplayer::AddDeletedEmail(2);
+    // The coach deleted his own e-mail, one to every team, and one that is not his.
+    for (std::int32_t l : {2, 4, 3})
+        modMultiplayer::AddDeletedEmail(l);
     g_oOptions->SetHumanStaffAI(1, kTeamA);
     auto plan7 = std::make_shared<clsOffGamePlan>(*g_aoOffGameplans[kTeamA].Item(1));
     plan7->Id = 7;
+    plan7->iTeam = kTeamB; // stored as it comes
     g_aoOffGameplans[kTeamA].Add(plan7);
     g_aoOffGameplans[kTeamA].Item(1)->SetName("Changed");
     g_oConfig->iWeek = 9;
@@ -241,11 +249,12 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     EXPECT_EQ(g_iScheduleBids[kTeamA][4], -37);
     EXPECT_EQ(g_iScheduleBids[kTeamA][20], 1);
     EXPECT_EQ(g_oOptions->GetHumanStaffAI(kTeamA), 1);
-    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), 2);
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT group_concat(Id) FROM Emails").AsText(), "1,3");
     // Plan 1 was overwritten in place, plan 7 appended.
     EXPECT_EQ(g_aoOffGameplans[kTeamA].Item(1), pPlan1);
     EXPECT_EQ(pPlan1->GetName(), "Changed");
     EXPECT_EQ(g_aoOffGameplans[kTeamA].Item(2)->Id, 7);
+    EXPECT_EQ(g_aoOffGameplans[kTeamA].Item(2)->iTeam, kTeamB);
     // The file is set aside; importing it again finds nothing, and an offer is counted once.
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(fs::exists(fs::path(path).replace_extension(".old")));
@@ -275,48 +284,149 @@ TEST_F(CoachFileTest, AFileOfAnotherLeagueWeekTeamOrStageChangesNothing) {
     EXPECT_TRUE(fs::exists(path));
 }
 
-TEST_F(CoachFileTest, AFileThatDoesNotFitTheTeamIsRefusedWhole) {
-    clsTeam& team = TeamA();
-    const std::int32_t lTrainer = team.Trainer;
-    auto refuse = [&](const std::string& sReason, auto spoil, auto repair) {
-        spoil();
-        team.Trainer = 55;
-        Export();
-        team.Trainer = lTrainer;
-        repair();
-        ExpectRefused(sReason);
-        fs::remove(path);
-    };
-    refuse("not signed with the team's password", [&] { team.iPassword = 9999; }, [&] { team.iPassword = 1234 + kTeamA; });
-    refuse("player 2010", [&] { team.OffDepth()->SetQB(2, 2010); }, [&] { team.OffDepth()->SetQB(2, 1011); });
-    refuse("player 2011", [&] { g_oPlayers->ItemById(2011)->Team = kTeamA; auto e = std::make_shared<clsRosterPlayer>(); e->lId = 2011; team.RosterPlayer()->Add(e); },
-           [&] { g_oPlayers->ItemById(2011)->Team = kTeamB; team.RosterPlayer()->Delete(std::string("2011")); });
-    refuse("playbooks are not those", [&] { g_oCoaches->ItemById(1001)->iOffPlayBook = 2; auto p = std::make_shared<ClsOffFullPlaybook>(); p->Id = 2; g_oOffPlaybooks->Add(p); },
-           [&] { g_oCoaches->ItemById(1001)->iOffPlayBook = 1; });
-    refuse("e-mail 3 of another team", [] { modMultiplayer::AddDeletedEmail(3); }, [] { modMultiplayer::ClearDeletedEmails(); });
-    refuse("coach 2001", [&] { team.OffCoord = 2001; }, [&] { team.OffCoord = 1002; });
-    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), 3);
+namespace {
+
+void Put16(Bytes& b, std::size_t n, std::int16_t v) { std::memcpy(b.data() + n, &v, 2); }
+void Put32(Bytes& b, std::size_t n, std::int32_t v) { std::memcpy(b.data() + n, &v, 4); }
+void PutF64(Bytes& b, std::size_t n, double v) { std::memcpy(b.data() + n, &v, 8); }
+
+void WriteFile(const fs::path& p, const Bytes& b) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
+
+constexpr std::size_t kSettings = 99; // the team-settings record in the file
+
+} // namespace
 
 TEST_F(CoachFileTest, ADamagedFileIsRefusedAndStaysWhereItIs) {
     Export();
     const Bytes good = ReadFile(path);
-    Bytes longer = good;
-    longer.push_back(0);
-    Bytes flipped = good;
-    flipped[good.size() / 2] ^= 0x01;
-    struct Case { Bytes bytes; const char* sReason; };
-    for (const Case& c : std::vector<Case>{
-             {Bytes(good.begin(), good.begin() + 50), "truncated"},
-             {Bytes(good.begin(), good.begin() + 3000), "damaged, or not signed"},
-             {Bytes(good.begin(), good.end() - 1), "damaged, or not signed"},
-             {longer, "damaged, or not signed"},
-             {flipped, "damaged, or not signed"},
-         }) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    // The roster count follows both playbooks and the (empty) defensive and
+    // one offensive game plan lists; find it from the end: watch list of one
+    // id, bids, no e-mails, the switch trailer, before them two decisions.
+    const std::size_t nWatch = good.size() - 20 - 4 - 64 - 6;
+    const std::size_t nDecisions = nWatch - 2 * 28 - 2;
+    struct Case {
+        const char* sWhat;
+        std::function<void(Bytes&)> damage;
+        const char* sReason;
+    };
+    const Case cases[] = {
+        {"cut in the header", [](Bytes& b) { b.resize(50); }, "truncated"},
+        {"cut in the settings", [](Bytes& b) { b.resize(3000); }, "truncated"},
+        {"cut in the switches", [](Bytes& b) { b.pop_back(); }, "truncated"},
+        {"a byte too many", [](Bytes& b) { b.push_back(0); }, "unexpected bytes"},
+        {"the settings of another team", [](Bytes& b) { Put16(b, kSettings, kTeamB); }, "settings of team 7"},
+        {"more decisions than bytes", [&](Bytes& b) { Put16(b, nDecisions, 3000); }, "truncated"},
+        {"a negative count", [&](Bytes& b) { Put16(b, nDecisions, -1); }, "-1 recruiting decisions"},
+        {"more deleted e-mails than the list holds", [](Bytes& b) { Put32(b, b.size() - 24, 501); }, "501 deleted"},
+    };
+    for (const Case& c : cases) {
+        Bytes bad = good;
+        c.damage(bad);
+        WriteFile(path, bad);
         ExpectRefused(c.sReason);
     }
+    // A file larger than any coach file is refused before any of it is read.
+    WriteFile(path, good);
+    fs::resize_file(path, modMultiplayer::MaxCoachFileSize() + 1);
+    ExpectRefused("larger than any coach file");
+}
+
+TEST_F(CoachFileTest, AFileHoldingWhatTheGameNeverWritesIsRefusedWhole) {
+    g_oConfig->SetStage("Offseason");
+    g_oConfig->iWeek = 9;
+    Export();
+    const Bytes good = ReadFile(path);
+    const std::size_t nLastDecision = good.size() - 20 - 4 - 64 - 6 - 28;
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const double dInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* sWhat;
+        std::function<void(Bytes&)> spoil;
+        const char* sReason;
+    };
+    const Case cases[] = {
+        {"morale not a number", [&](Bytes& b) { PutF64(b, kSettings + 150, dNaN); }, "dMorale holds a value that is not"},
+        {"infinite health", [&](Bytes& b) { PutF64(b, kSettings + 158, dInf); }, "dHealth holds a value that is not"},
+        {"points not a number", [&](Bytes& b) { PutF64(b, nLastDecision + 4, dNaN); }, "dPoints holds a value"},
+        {"a style the game lacks", [](Bytes& b) { Put16(b, kSettings + 132, 9); }, "iOffense"},
+        {"a salary below zero", [](Bytes& b) { Put32(b, kSettings + 18, -5); }, "Trainer"},
+        {"points below zero", [&](Bytes& b) { PutF64(b, nLastDecision + 4, -1.0); }, "below zero"},
+        {"a raised staff budget", [](Bytes& b) { Put32(b, kSettings + 580, 900000); }, "raises the team's StaffBudget"},
+        {"a raised recruiting budget", [](Bytes& b) { Put32(b, kSettings + 572, 700001); }, "raises the team's RecBudget"},
+        {"staff beyond the budget", [](Bytes& b) { Put32(b, kSettings + 22, 2000000); }, "more than the staff budget"},
+        {"points for nothing", [&](Bytes& b) { PutF64(b, nLastDecision + 4, 5000.0); }, "recruiting points for 0"},
+        {"money from nowhere", [](Bytes& b) { Put32(b, kSettings + 576, 690000); }, "recruiting points for -40000"},
+        {"a chart slot naming no player", [](Bytes& b) { Put32(b, kSettings + 974 + 4, -3); }, "OffDepth.QB(1)"},
+        {"a request for team 300", [&](Bytes& b) { Put16(b, good.size() - 20 - 4 - 64 + 2, 300); }, "week 1"},
+    };
+    for (const Case& c : cases) {
+        Bytes bad = good;
+        c.spoil(bad);
+        WriteFile(path, bad);
+        SCOPED_TRACE(c.sWhat);
+        ExpectRefused(c.sReason);
+    }
+    // Money spent on effort buys as many points.
+    Bytes paid = good;
+    PutF64(paid, nLastDecision + 4, 11.5 + 2000.0);
+    Put32(paid, kSettings + 576, 650000 - 2000);
+    WriteFile(path, paid);
+    ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+    EXPECT_EQ(TeamA().CurRecBudget, 648000);
+    EXPECT_EQ(TeamA().Item(std::string("1501"))->dPoints, 2011.5);
+}
+
+TEST_F(CoachFileTest, AnotherTeamsPlaybookIsRefused) {
+    auto pCoachB = g_oCoaches->ItemById(2001);
+    auto pBook = std::make_shared<ClsOffFullPlaybook>(*g_oOffPlaybooks->ItemById(1));
+    pBook->Id = 2;
+    g_oOffPlaybooks->Add(pBook);
+    pCoachB->iOffPlayBook = 2;
+    g_oCoaches->ItemById(1001)->iOffPlayBook = 2; // the coach's copy says he has team 7's book
+    Export();
+    g_oCoaches->ItemById(1001)->iOffPlayBook = 1;
+    ExpectRefused("playbook 2 is that of a coach of team 7");
+}
+
+TEST_F(CoachFileTest, AnOffseasonFileWithADepartedChartedPlayerImportsWithItsOffers) {
+    g_oConfig->SetStage("Offseason");
+    g_oConfig->iWeek = 6;
+    clsTeam& team = TeamA();
+    // Player 1012 left in week 6: he is off the roster and on another team, but
+    // both copies of the league still chart him.
+    team.RosterPlayer()->Delete(std::string("1012"));
+    g_oPlayers->ItemById(1012)->Team = kTeamB;
+    team.DefDepth()->SetLDE(2, 1011);
+    team.STDepth()->SetCoverage(11, 1010);
+    team.SetUniformNumber(50, 1012);
+    // His coach's week: an offer to a transfer candidate.
+    auto bid = std::make_shared<clsRecruitDecision>();
+    bid->lId = 2011;
+    bid->iOffer = 2;
+    bid->dPoints = 61.5;
+    team.Add(bid);
+    Export();
+    team.Delete(std::string("2011"));
+
+    fx.host.ExpectMessage("was imported. Left out, for players who no longer play for the team:\n" +
+                          g_oPlayers->ItemById(1012)->GetFullName() +
+                          ": uniform number 50, offensive chart Wingback 5, defensive chart LDE 1, special-teams chart "
+                          "Coverage 1");
+    ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+    EXPECT_EQ(team.Item(std::string("2011"))->dPoints, 61.5);
+    EXPECT_EQ(g_oPlayers->ItemById(2011)->iBids, 1);
+    // The entries behind him moved up.
+    EXPECT_EQ(team.OffDepth()->GetWingback(5), 0);
+    EXPECT_EQ(team.DefDepth()->GetLDE(1), 1011);
+    EXPECT_EQ(team.DefDepth()->GetLDE(2), 0);
+    EXPECT_EQ(team.STDepth()->GetCoverage(10), 1010);
+    EXPECT_EQ(team.STDepth()->GetCoverage(11), 1013);
+    EXPECT_EQ(team.STDepth()->GetCoverage(12), 0);
+    EXPECT_EQ(team.GetUniformNumber(50), 0);
+    EXPECT_EQ(team.GetUniformNumber(12), 1010);
 }
 
 TEST_F(CoachFileTest, OffseasonStaffWeeksReleaseTheCoordinatorsTheCoachLetGo) {

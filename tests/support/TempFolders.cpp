@@ -10,9 +10,11 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-TempFolders::TempFolders() : m_oldProgram(platform::ProgramFolder()), m_oldData(platform::UserDataFolder()) {
+TempFolders::TempFolders(const fs::path& base)
+    : m_oldProgram(platform::ProgramFolder()), m_oldData(platform::UserDataFolder()) {
     static std::atomic<int> counter{0};
-    m_root = fs::temp_directory_path() /
+    std::error_code ec;
+    m_root = (!base.empty() && fs::is_directory(base, ec) ? base : fs::temp_directory_path()) /
              ("sideline-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(m_root);
     m_program = m_root / "program";

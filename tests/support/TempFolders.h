@@ -8,7 +8,9 @@ namespace testing_support {
 
 class TempFolders {
 public:
-    TempFolders();
+    // The folders lie under base when it is given and exists, else under the
+    // system's temporary folder.
+    explicit TempFolders(const std::filesystem::path& base = {});
     ~TempFolders();
     TempFolders(const TempFolders&) = delete;
     TempFolders& operator=(const TempFolders&) = delete;

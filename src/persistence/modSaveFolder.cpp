@@ -1,0 +1,384 @@
+#include "persistence/modSaveFolder.h"
+
+#include "platform/BinaryFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace modSaveFolder {
+
+namespace fs = std::filesystem;
+using platform::FileFormatError;
+
+namespace {
+
+constexpr const char* kHeader = "Sideline save manifest 1";
+
+std::string Hex(std::uint32_t l) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(l));
+    return buf;
+}
+
+std::uint32_t TextCrc(const std::string& s) {
+    return platform::Crc32(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+// The entries directly in a generation's folder that belong to it: the save
+// file, the two databases and data/, and whatever else its manifest names.
+std::set<std::string> TopLevelNames(const Manifest& m) {
+    std::set<std::string> names{m.sSaveFile, kSetup, kStats, kData};
+    for (const auto& f : m.files)
+        names.insert(f.sName.substr(0, f.sName.find('/')));
+    return names;
+}
+
+// The same for a generation whose manifest cannot be read: every save file and
+// the standard names.
+std::set<std::string> TopLevelNamesWithoutManifest(const fs::path& folder) {
+    std::set<std::string> names{kSetup, kStats, kData};
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file() && e.path().extension() == ".sav")
+            names.insert(e.path().filename().string());
+    return names;
+}
+
+void WriteManifest(const fs::path& folder, const Manifest& m) {
+    const std::string sText = FormatManifest(m);
+    const fs::path tmp = folder / (std::string(kManifest) + ".tmp");
+    platform::WriteFileDurable(tmp, std::vector<std::uint8_t>(sText.begin(), sText.end()));
+    platform::RenameDurable(tmp, folder / kManifest);
+    platform::SyncFolder(folder);
+}
+
+std::vector<fs::path> RegularFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file())
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void CheckName(const std::string& sName) {
+    if (sName.empty() || sName.find('\n') != std::string::npos || sName.find('\r') != std::string::npos)
+        throw FileFormatError("a file named \"" + sName + "\" cannot be part of a save");
+}
+
+} // namespace
+
+const FileEntry* Manifest::Find(const std::string& sName) const {
+    for (const auto& f : files)
+        if (f.sName == sName)
+            return &f;
+    return nullptr;
+}
+
+std::string FormatManifest(const Manifest& m) {
+    std::ostringstream out;
+    out << kHeader << '\n'
+        << "generation " << m.lGeneration << '\n'
+        << "previous " << m.lPrevious << '\n'
+        << "save " << m.sSaveFile << '\n';
+    for (const auto& f : m.files)
+        out << "file " << f.stamp.nSize << ' ' << Hex(f.stamp.lCrc) << ' ' << f.sName << '\n';
+    const std::string sBody = out.str();
+    return sBody + "end " + Hex(TextCrc(sBody)) + '\n';
+}
+
+Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
+    auto damaged = [&](const std::string& sWhy) { return FileFormatError(sWhere + " is damaged: " + sWhy); };
+    const std::size_t nEnd = sText.rfind("end ");
+    if (nEnd == std::string::npos || (nEnd > 0 && sText[nEnd - 1] != '\n'))
+        throw damaged("it is cut short");
+    const std::string sBody = sText.substr(0, nEnd);
+    if (sText.substr(nEnd) != "end " + Hex(TextCrc(sBody)) + '\n')
+        throw damaged("its checksum does not match its contents");
+
+    Manifest m;
+    std::istringstream in(sBody);
+    std::string sLine;
+    if (!std::getline(in, sLine) || sLine != kHeader)
+        throw damaged("it is not a save manifest");
+    auto number = [&](const std::string& sKey) {
+        if (!std::getline(in, sLine) || sLine.rfind(sKey + ' ', 0) != 0)
+            throw damaged("it has no " + sKey);
+        try {
+            std::size_t nUsed = 0;
+            const std::string sValue = sLine.substr(sKey.size() + 1);
+            const long long l = std::stoll(sValue, &nUsed);
+            if (nUsed != sValue.size())
+                throw std::invalid_argument(sKey);
+            return static_cast<std::int64_t>(l);
+        } catch (const std::exception&) {
+            throw damaged("its " + sKey + " is not a number");
+        }
+    };
+    m.lGeneration = number("generation");
+    m.lPrevious = number("previous");
+    if (!std::getline(in, sLine) || sLine.rfind("save ", 0) != 0 || sLine.size() == 5)
+        throw damaged("it names no save file");
+    m.sSaveFile = sLine.substr(5);
+    while (std::getline(in, sLine)) {
+        FileEntry f;
+        char sCrc[9] = {};
+        unsigned long long nSize = 0;
+        int nUsed = 0;
+        if (std::sscanf(sLine.c_str(), "file %llu %8[0-9a-f] %n", &nSize, sCrc, &nUsed) != 2 || nUsed == 0 ||
+            static_cast<std::size_t>(nUsed) >= sLine.size())
+            throw damaged("a line reads \"" + sLine + "\"");
+        f.stamp.nSize = nSize;
+        f.stamp.lCrc = static_cast<std::uint32_t>(std::stoul(sCrc, nullptr, 16));
+        f.sName = sLine.substr(static_cast<std::size_t>(nUsed));
+        // A name stays inside the generation's folder.
+        std::size_t nStart = 0;
+        while (true) {
+            const std::size_t nSlash = f.sName.find('/', nStart);
+            const std::string sPart = f.sName.substr(nStart, nSlash - nStart);
+            if (sPart.empty() || sPart == "." || sPart == "..")
+                throw damaged("it names the file \"" + f.sName + "\"");
+            if (nSlash == std::string::npos)
+                break;
+            nStart = nSlash + 1;
+        }
+        m.files.push_back(std::move(f));
+    }
+    return m;
+}
+
+std::optional<Manifest> ReadManifest(const fs::path& folder) {
+    const fs::path path = folder / kManifest;
+    if (!Exists(path))
+        return std::nullopt;
+    const auto bytes = platform::ReadFileBytes(path);
+    return ParseManifest(std::string(bytes.begin(), bytes.end()), path.string());
+}
+
+void CheckStamp(const Manifest& m, const std::string& sName, const platform::FileStamp& actual) {
+    const FileEntry* pEntry = m.Find(sName);
+    if (!pEntry)
+        throw GenerationMismatch(sName + " is not part of that save");
+    if (pEntry->stamp.nSize != actual.nSize)
+        throw GenerationMismatch(sName + " holds " + std::to_string(actual.nSize) + " bytes where the save wrote " +
+                                 std::to_string(pEntry->stamp.nSize));
+    if (pEntry->stamp.lCrc != actual.lCrc)
+        throw GenerationMismatch(sName + " is not the file that was saved");
+}
+
+fs::path FindOlderSaveFile(const fs::path& folder, const std::string& sSaveFile) {
+    std::error_code ec;
+    const fs::path named = folder / sSaveFile;
+    if (!sSaveFile.empty() && fs::is_regular_file(named, ec))
+        return named;
+    for (const auto& p : RegularFilesIn(folder))
+        if (p.extension() == ".sav")
+            return p;
+    return {};
+}
+
+// ---------------------------------------------------------------- turning over
+
+void Settle(const fs::path& folder) {
+    const fs::path staged = folder / kStaged;
+    const fs::path dropped = folder / kDropped;
+    const fs::path backup = folder / kBackup;
+
+    std::optional<Manifest> next;
+    try {
+        next = ReadManifest(staged);
+    } catch (const FileFormatError&) {
+        // A staging manifest that cannot be read never committed anything.
+    }
+    if (!next) {
+        if (Exists(staged) || Exists(dropped)) {
+            platform::RemoveAll(staged);
+            platform::RemoveAll(dropped);
+            platform::SyncFolder(folder);
+        }
+        return;
+    }
+
+    // The save was committed: finish its turn-over, each step only where it is
+    // still to be done. The backup kept so far goes first (it is a generation
+    // older than the current one).
+    if (!Exists(dropped)) {
+        if (Exists(backup))
+            platform::RenameDurable(backup, dropped);
+        else
+            platform::MakeFolder(dropped);
+        platform::SyncFolder(folder);
+    }
+    // The current generation becomes the backup, its manifest last.
+    if (Exists(folder / kManifest)) {
+        std::set<std::string> names;
+        try {
+            names = TopLevelNames(*ReadManifest(folder));
+        } catch (const FileFormatError&) {
+            names = TopLevelNamesWithoutManifest(folder);
+        }
+        platform::MakeFolder(backup);
+        for (const auto& sName : names)
+            if (Exists(folder / sName) && !Exists(backup / sName))
+                platform::RenameDurable(folder / sName, backup / sName);
+        platform::SyncFolder(backup);
+        platform::RenameDurable(folder / kManifest, backup / kManifest);
+        platform::SyncFolder(backup);
+        platform::SyncFolder(folder);
+    }
+    // The new generation takes its place, its manifest last.
+    for (const auto& sName : TopLevelNames(*next)) {
+        if (!Exists(staged / sName))
+            continue; // already moved
+        if (Exists(folder / sName) && fs::is_directory(folder / sName)) {
+            // A folder left over where the new one goes (the current data/ went to backup/).
+            platform::RemoveAll(dropped / sName);
+            platform::RenameDurable(folder / sName, dropped / sName);
+        }
+        platform::RenameDurable(staged / sName, folder / sName);
+    }
+    platform::SyncFolder(folder);
+    platform::RenameDurable(staged / kManifest, folder / kManifest);
+    platform::SyncFolder(folder);
+    platform::RemoveAll(staged);
+    platform::RemoveAll(dropped);
+    platform::SyncFolder(folder);
+}
+
+void AdoptOlderSave(const fs::path& folder, const std::string& sSaveFile) {
+    if (Exists(folder / kManifest))
+        return;
+    const fs::path sav = FindOlderSaveFile(folder, sSaveFile);
+    if (sav.empty())
+        return;
+    Manifest m;
+    m.sSaveFile = sav.filename().string();
+    for (const fs::path& p : {sav, folder / kSetup, folder / kStats})
+        if (fs::is_regular_file(p))
+            m.files.push_back({p.filename().string(), platform::StampOfFile(p)});
+    for (const auto& p : RegularFilesIn(folder / kData)) {
+        const std::string sName = std::string(kData) + "/" + p.filename().string();
+        CheckName(sName);
+        m.files.push_back({sName, platform::StampOfFile(p)});
+    }
+    WriteManifest(folder, m);
+}
+
+// ---------------------------------------------------------------- writing
+
+StagedGeneration::StagedGeneration(const fs::path& folder, const std::string& sSaveFile)
+    : m_folder(folder), m_staged(folder / kStaged) {
+    CheckName(sSaveFile);
+    if (!Exists(folder)) {
+        platform::MakeFolder(folder);
+        platform::SyncFolder(folder.parent_path());
+    }
+    Settle(folder);
+    AdoptOlderSave(folder, sSaveFile);
+    std::optional<Manifest> current;
+    try {
+        current = ReadManifest(folder);
+    } catch (const FileFormatError&) {
+        // The current generation is damaged; the new one starts a new count.
+    }
+    m_manifest.sSaveFile = sSaveFile;
+    m_manifest.lGeneration = current ? current->lGeneration + 1 : 1;
+    m_manifest.lPrevious = current ? current->lGeneration : -1;
+    platform::MakeFolder(m_staged / kData);
+    platform::SyncFolder(folder);
+}
+
+StagedGeneration::~StagedGeneration() {
+    if (m_bCommitted)
+        return;
+    try {
+        platform::RemoveAll(m_staged);
+    } catch (const std::exception&) {
+        // Removed by the next save's Settle.
+    }
+}
+
+void StagedGeneration::AddBytes(const std::string& sName, const std::vector<std::uint8_t>& bytes) {
+    CheckName(sName);
+    m_manifest.files.push_back({sName, platform::WriteFileDurable(m_staged / sName, bytes)});
+}
+
+void StagedGeneration::AddCopy(const std::string& sName, const fs::path& from) {
+    CheckName(sName);
+    m_manifest.files.push_back({sName, platform::CopyFileDurable(from, m_staged / sName)});
+}
+
+void StagedGeneration::AddDataFiles(const fs::path& from) {
+    for (const auto& p : RegularFilesIn(from)) {
+        const std::string sName = std::string(kData) + "/" + p.filename().string();
+        std::erase_if(m_manifest.files, [&](const FileEntry& f) { return f.sName == sName; });
+        AddCopy(sName, p);
+    }
+}
+
+void StagedGeneration::Commit() {
+    platform::SyncFolder(m_staged / kData);
+    platform::SyncFolder(m_staged);
+    WriteManifest(m_staged, m_manifest);
+    m_bCommitted = true;
+}
+
+void StagedGeneration::Install() {
+    Settle(m_folder);
+    const auto current = ReadManifest(m_folder);
+    if (!current || current->lGeneration != m_manifest.lGeneration)
+        throw FileFormatError("the new save could not be put in place");
+}
+
+bool StagedGeneration::Pending() const {
+    try {
+        const auto staged = ReadManifest(m_staged);
+        return staged && staged->lGeneration == m_manifest.lGeneration;
+    } catch (const FileFormatError&) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- loading
+
+std::vector<Candidate> Candidates(const fs::path& folder, const std::string& sSaveFile) {
+    std::vector<Candidate> out;
+    auto add = [&](Candidate::eGeneration eWhich, const fs::path& at) {
+        if (!Exists(at / kManifest))
+            return;
+        Candidate c;
+        c.eWhich = eWhich;
+        c.folder = at;
+        try {
+            c.manifest = ReadManifest(at);
+            c.saveFile = at / c.manifest->sSaveFile;
+        } catch (const FileFormatError& e) {
+            c.sDamage = e.what();
+        }
+        out.push_back(std::move(c));
+    };
+    add(Candidate::eGeneration::Current, folder);
+    add(Candidate::eGeneration::Staged, folder / kStaged);
+    add(Candidate::eGeneration::Backup, folder / kBackup);
+    if (out.empty()) {
+        Candidate c;
+        c.eWhich = Candidate::eGeneration::Older;
+        c.folder = folder;
+        c.saveFile = FindOlderSaveFile(folder, sSaveFile);
+        if (!c.saveFile.empty())
+            out.push_back(std::move(c));
+    }
+    return out;
+}
+
+} // namespace modSaveFolder

@@ -1,0 +1,128 @@
+#pragma once
+// The files of one save folder, kept whole however the program is stopped.
+//
+// A save is one generation: the save file, setup.dat, stats.dat and the files of
+// data/. A new generation is written into the folder's staging area ".new/",
+// every file synced to disk, and then its manifest, written last, names the
+// generation and holds each file's size and CRC-32. The moment the manifest is
+// on disk the save is complete (committed). Only then the folder is turned
+// over: the current generation moves into backup/ (the one kept there before
+// is dropped), and the new one takes its place, its manifest last. Every step
+// of that turn-over can be repeated, so a turn-over cut short is finished by
+// the next load or save (Settle). At every moment the folder holds a complete
+// generation, old or new, and never a mix that would load as one.
+//
+// A load takes the newest complete generation whose files match their
+// manifest: the current one, else one still waiting in ".new/" (when it could
+// not be finished), else backup/. A folder without any manifest was written by
+// an older version of the game and is loaded as it stands.
+#include "platform/DurableFiles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace modSaveFolder {
+
+inline constexpr const char* kManifest = "save.manifest";
+inline constexpr const char* kBackup = "backup";
+inline constexpr const char* kData = "data";
+inline constexpr const char* kSetup = "setup.dat";
+inline constexpr const char* kStats = "stats.dat";
+// The staging area of a save being written and the backup being dropped.
+inline constexpr const char* kStaged = ".new";
+inline constexpr const char* kDropped = ".old";
+
+// A file of a generation: its name relative to the generation's folder
+// ("setup.dat", "data/notes.txt") and what it held when it was written.
+struct FileEntry {
+    std::string sName;
+    platform::FileStamp stamp;
+};
+
+struct Manifest {
+    std::int64_t lGeneration = 0;
+    std::int64_t lPrevious = -1; // the generation this one replaced; -1 none
+    std::string sSaveFile;       // the save file's name
+    std::vector<FileEntry> files;
+
+    const FileEntry* Find(const std::string& sName) const;
+};
+
+// The manifest's own text, which ends with a checksum of everything before it.
+std::string FormatManifest(const Manifest& m);
+// Reads that text back; anything else (damaged, cut short) is a FileFormatError.
+Manifest ParseManifest(const std::string& sText, const std::string& sWhere);
+// The manifest in a folder: nothing when there is none; a damaged one is a FileFormatError.
+std::optional<Manifest> ReadManifest(const std::filesystem::path& folder);
+
+// A file that does not match its generation's manifest (missing, another size,
+// another checksum): that generation is not whole.
+class GenerationMismatch : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// Compares a file as read with its entry in the manifest.
+void CheckStamp(const Manifest& m, const std::string& sName, const platform::FileStamp& actual);
+
+// Finishes a save whose turn-over was cut short, and removes what an unfinished
+// save left behind. Errors are FileFormatErrors; the folder then stays as it is.
+void Settle(const std::filesystem::path& folder);
+
+// Gives a folder written by an older version (a save file, no manifest) a
+// manifest of the files it holds, so that it can be kept as a backup like any
+// generation. Nothing happens in a folder that has a manifest or no save file.
+void AdoptOlderSave(const std::filesystem::path& folder, const std::string& sSaveFile);
+
+// The save file of a folder without a manifest: the one of the given name, else
+// the first ".sav" in name order; empty when there is none.
+std::filesystem::path FindOlderSaveFile(const std::filesystem::path& folder, const std::string& sSaveFile);
+
+// A new generation being written into ".new/". Nothing of the folder's current
+// generation changes until Install; a StagedGeneration dropped before Commit
+// removes what it wrote.
+class StagedGeneration {
+public:
+    // Settles the folder first. The new generation follows the current one.
+    StagedGeneration(const std::filesystem::path& folder, const std::string& sSaveFile);
+    ~StagedGeneration();
+    StagedGeneration(const StagedGeneration&) = delete;
+    StagedGeneration& operator=(const StagedGeneration&) = delete;
+
+    void AddBytes(const std::string& sName, const std::vector<std::uint8_t>& bytes);
+    void AddCopy(const std::string& sName, const std::filesystem::path& from);
+    // Copies every file directly in a folder into data/ (later files of the
+    // same name replace earlier ones).
+    void AddDataFiles(const std::filesystem::path& from);
+    // Writes the manifest: from here the save is complete.
+    void Commit();
+    // Turns the folder over to the committed generation; an error when it did
+    // not become the folder's current one.
+    void Install();
+    // Whether the committed generation still waits, whole, in ".new/" (the next
+    // load or save puts it in place).
+    bool Pending() const;
+
+    const std::filesystem::path& StagingFolder() const { return m_staged; }
+
+private:
+    std::filesystem::path m_folder, m_staged;
+    Manifest m_manifest;
+    bool m_bCommitted = false;
+};
+
+// What a load can take from a folder, best first.
+struct Candidate {
+    enum class eGeneration { Current, Staged, Backup, Older };
+    eGeneration eWhich = eGeneration::Current;
+    std::filesystem::path folder;     // where its files lie
+    std::filesystem::path saveFile;   // its save file
+    std::optional<Manifest> manifest; // none for an older save, or when damaged
+    std::string sDamage;              // why its manifest cannot be read, when it cannot
+};
+std::vector<Candidate> Candidates(const std::filesystem::path& folder, const std::string& sSaveFile);
+
+} // namespace modSaveFolder
