@@ -12,21 +12,9 @@ std::int16_t g_iDefense = 0;
 
 namespace {
 
-clsDefGameplanList* DefPlans(std::int16_t iTeam) {
-    if (iTeam < 1 || iTeam >= static_cast<std::int16_t>(modGlobals::kTeamSlots))
-        return nullptr;
-    return &modGlobals::g_aoDefGameplans[iTeam];
-}
-
 void AddDefaultDefPlan(std::int16_t iType, std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
-    clsDefGameplanList* pList = DefPlans(iTeam);
-    if (!pList)
-        return; // no plan outside the 200 lists
-    auto pPlan = MakeDefaultDefGameplan(iType, g_iDefense);
-    pPlan->Id = iId;
-    pPlan->SetName(sName);
-    pPlan->iTeam = iTeam;
-    pList->Add(std::move(pPlan));
+    modGameplan::FileDefaultPlan(modGameplan::DefGameplans(iTeam), MakeDefaultDefGameplan(iType, g_iDefense), iId,
+                                 sName, iTeam);
 }
 
 // The overall of the player at a chart entry; an empty entry or one naming no
@@ -69,7 +57,7 @@ void BuildDefRunGameplan(std::int16_t iId, const std::string& sName, std::int16_
 
 void CreateDefaultDefGameplans(std::int16_t iTeam) {
     const auto pTeam = modGlobals::g_oTeams->Item(std::to_string(iTeam));
-    clsDefGameplanList* pList = DefPlans(iTeam);
+    clsDefGameplanList* pList = modGameplan::DefGameplans(iTeam);
     if (!pTeam || !pList)
         return;
     const std::string sAbbr = pTeam->GetTeamAbbr();
@@ -86,7 +74,7 @@ void CreateDefaultDefGameplans(std::int16_t iTeam) {
 
 void ActivateDefGameplanStyle(const std::string& sTeamId, const std::string& sStyle) {
     const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
-    clsDefGameplanList* pList = pTeam ? DefPlans(pTeam->Id) : nullptr;
+    clsDefGameplanList* pList = pTeam ? modGameplan::DefGameplans(pTeam->Id) : nullptr;
     if (!pList)
         return;
     std::int16_t iType = 2;

@@ -16,29 +16,22 @@ void ResetGameData(std::int16_t iExit) { modGlobals::ResetGameData(iExit); }
 std::int16_t g_iOffense = 0;
 
 namespace {
+bool HasPlanLists(std::int16_t iTeam) { return iTeam >= 1 && iTeam < static_cast<std::int16_t>(modGlobals::kTeamSlots); }
+} // namespace
 
-bool TeamSlot(std::int16_t iTeam) { return iTeam >= 1 && iTeam < static_cast<std::int16_t>(modGlobals::kTeamSlots); }
+clsOffGameplanList* OffGameplans(std::int16_t iTeam) {
+    return HasPlanLists(iTeam) ? &modGlobals::g_aoOffGameplans[iTeam] : nullptr;
+}
+clsDefGameplanList* DefGameplans(std::int16_t iTeam) {
+    return HasPlanLists(iTeam) ? &modGlobals::g_aoDefGameplans[iTeam] : nullptr;
+}
 
-// The team's offensive plan list, created empty when missing; nullptr for an id
-// outside the table.
-clsOffGameplanList* OffPlans(std::int16_t iTeam) {
-    return TeamSlot(iTeam) ? &modGlobals::g_aoOffGameplans[iTeam] : nullptr;
-}
-clsDefGameplanList* DefPlans(std::int16_t iTeam) {
-    return TeamSlot(iTeam) ? &modGlobals::g_aoDefGameplans[iTeam] : nullptr;
-}
+namespace {
 
 std::shared_ptr<clsTeam> TeamByKey(const std::string& sTeamId) { return modGlobals::g_oTeams->Item(sTeamId); }
 
 void AddDefaultOffPlan(std::int16_t iType, std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
-    clsOffGameplanList* pList = OffPlans(iTeam);
-    if (!pList)
-        return; // no plan outside the 200 lists
-    auto pPlan = MakeDefaultOffGameplan(iType, g_iOffense);
-    pPlan->Id = iId;
-    pPlan->SetName(sName);
-    pPlan->iTeam = iTeam;
-    pList->Add(std::move(pPlan));
+    FileDefaultPlan(OffGameplans(iTeam), MakeDefaultOffGameplan(iType, g_iOffense), iId, sName, iTeam);
 }
 
 // The words of one situation in the 100 % message.
@@ -154,7 +147,7 @@ void CreateDefaultGameplans(std::int16_t iTeam) {
 
 void CreateDefaultOffGameplans(std::int16_t iTeam) {
     const auto pTeam = modGlobals::g_oTeams->Item(std::to_string(iTeam));
-    clsOffGameplanList* pList = OffPlans(iTeam);
+    clsOffGameplanList* pList = OffGameplans(iTeam);
     if (!pTeam || !pList)
         return;
     const std::string sAbbr = pTeam->GetTeamAbbr();
@@ -171,19 +164,19 @@ void CreateDefaultOffGameplans(std::int16_t iTeam) {
 // --- Copies ---
 
 std::shared_ptr<clsOffGamePlan> CopyOffGameplan(std::int16_t iTeam, std::int16_t iPlan) {
-    clsOffGameplanList* pList = OffPlans(iTeam);
+    clsOffGameplanList* pList = OffGameplans(iTeam);
     const auto pSource = pList ? pList->Item(std::to_string(iPlan)) : nullptr;
     return pSource ? std::make_shared<clsOffGamePlan>(*pSource) : nullptr;
 }
 
 std::shared_ptr<clsDefGameplan> CopyDefGameplan(std::int16_t iTeam, std::int16_t iPlan) {
-    clsDefGameplanList* pList = DefPlans(iTeam);
+    clsDefGameplanList* pList = DefGameplans(iTeam);
     const auto pSource = pList ? pList->Item(std::to_string(iPlan)) : nullptr;
     return pSource ? std::make_shared<clsDefGameplan>(*pSource) : nullptr;
 }
 
 std::int16_t NewOffGameplan(std::int16_t iTeam, std::int16_t iSource) {
-    clsOffGameplanList* pList = OffPlans(iTeam);
+    clsOffGameplanList* pList = OffGameplans(iTeam);
     if (!pList || !pList->Item(std::to_string(iSource)))
         return 0;
     const std::int16_t iNew = FirstFreeIdAboveCount(*pList);
@@ -195,7 +188,7 @@ std::int16_t NewOffGameplan(std::int16_t iTeam, std::int16_t iSource) {
 }
 
 std::int16_t NewDefGameplan(std::int16_t iTeam, std::int16_t iSource) {
-    clsDefGameplanList* pList = DefPlans(iTeam);
+    clsDefGameplanList* pList = DefGameplans(iTeam);
     if (!pList || !pList->Item(std::to_string(iSource)))
         return 0;
     const std::int16_t iNew = FirstFreeIdAboveCount(*pList);
@@ -209,12 +202,12 @@ std::int16_t NewDefGameplan(std::int16_t iTeam, std::int16_t iSource) {
 // --- The 100 % check ---
 
 std::int16_t ValidateOffGameplan(std::int16_t iTeam, std::int16_t iPlan, std::string& sMessage) {
-    clsOffGameplanList* pList = OffPlans(iTeam);
+    clsOffGameplanList* pList = OffGameplans(iTeam);
     return Validate(iTeam, iPlan, pList ? pList->Item(std::to_string(iPlan)) : nullptr, sMessage);
 }
 
 std::int16_t ValidateDefGameplan(std::int16_t iTeam, std::int16_t iPlan, std::string& sMessage) {
-    clsDefGameplanList* pList = DefPlans(iTeam);
+    clsDefGameplanList* pList = DefGameplans(iTeam);
     return Validate(iTeam, iPlan, pList ? pList->Item(std::to_string(iPlan)) : nullptr, sMessage);
 }
 
@@ -239,9 +232,9 @@ void ChooseOffGameplanStyle(const std::string& sTeamId, const std::string& sOppo
     const auto pOffence = pTeam->OffDepth();
     // Without an opponent (no game left and no rival) the team's own chart decides.
     const auto pOpponent = TeamByKey(sOpponentId);
-    const std::int16_t iStep =
-        OffStyleStep(pOffence->GetRunTotal(0), pOffence->GetPassTotal(0), pOpponent != nullptr,
-                     pOpponent ? pOpponent->DefDepth()->GetRunTotal() : 0, pOpponent ? pOpponent->DefDepth()->GetPassTotal() : 0);
+    const std::int16_t iStep = OffStyleStep(pOffence->GetRunTotal(0), pOffence->GetPassTotal(0), pOpponent != nullptr,
+                                            pOpponent ? pOpponent->DefDepth()->GetRunTotal() : 0,
+                                            pOpponent ? pOpponent->DefDepth()->GetPassTotal() : 0);
     ActivateOffGameplanStyle(sTeamId, iStep == 3 ? "Pass" : iStep == 2 ? "Normal" : RunStyleFor(*pTeam));
     pTeam->iFourthDown = 50;
     pTeam->iMaxFG = MaxFGFor(*pTeam);
@@ -249,7 +242,7 @@ void ChooseOffGameplanStyle(const std::string& sTeamId, const std::string& sOppo
 
 void ActivateOffGameplanStyle(const std::string& sTeamId, const std::string& sStyle) {
     const auto pTeam = TeamByKey(sTeamId);
-    clsOffGameplanList* pList = pTeam ? OffPlans(pTeam->Id) : nullptr;
+    clsOffGameplanList* pList = pTeam ? OffGameplans(pTeam->Id) : nullptr;
     if (!pList)
         return;
     std::function<bool(std::int16_t)> matches = [](std::int16_t t) { return t == 0; };

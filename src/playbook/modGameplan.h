@@ -4,8 +4,8 @@
 // against its next opponent. The defensive counterparts live in modDefGameplan.
 // Team ids are 1 to 200 (the per-team plan lists); an id outside that range, or
 // of no team, makes the routines do nothing or answer 0.
-#include "playbook/clsDefGameplan.h"
-#include "playbook/clsOffGamePlan.h"
+#include "playbook/clsDefGameplanList.h"
+#include "playbook/clsOffGameplanList.h"
 
 class clsTeam;
 
@@ -19,6 +19,24 @@ namespace modGameplan {
 // The league reset (see modGlobals::ResetGameData, which owns it): 1 when the
 // program is about to end.
 void ResetGameData(std::int16_t iExit);
+
+// The team's plan lists, created empty when missing; nullptr for an id outside
+// 1 to 200, so no plan is ever filed outside the 200 lists.
+clsOffGameplanList* OffGameplans(std::int16_t iTeam);
+clsDefGameplanList* DefGameplans(std::int16_t iTeam);
+
+// Files a newly built default plan in the list under its id, name and team;
+// nothing without a list.
+template <class List, class Plan>
+void FileDefaultPlan(List* pList, std::shared_ptr<Plan> pPlan, std::int16_t iId, const std::string& sName,
+                     std::int16_t iTeam) {
+    if (!pList)
+        return;
+    pPlan->Id = iId;
+    pPlan->SetName(sName);
+    pPlan->iTeam = iTeam;
+    pList->Add(std::move(pPlan));
+}
 
 // The offensive philosophy the default offensive plans are being built for;
 // CreateDefaultOffGameplans sets it from the team, the builders read it.
