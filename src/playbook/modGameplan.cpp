@@ -16,17 +16,8 @@ void ResetGameData(std::int16_t iExit) { modGlobals::ResetGameData(iExit); }
 std::int16_t g_iOffense = 0;
 
 namespace {
+
 bool HasPlanLists(std::int16_t iTeam) { return iTeam >= 1 && iTeam < static_cast<std::int16_t>(modGlobals::kTeamSlots); }
-} // namespace
-
-clsOffGameplanList* OffGameplans(std::int16_t iTeam) {
-    return HasPlanLists(iTeam) ? &modGlobals::g_aoOffGameplans[iTeam] : nullptr;
-}
-clsDefGameplanList* DefGameplans(std::int16_t iTeam) {
-    return HasPlanLists(iTeam) ? &modGlobals::g_aoDefGameplans[iTeam] : nullptr;
-}
-
-namespace {
 
 std::shared_ptr<clsTeam> TeamByKey(const std::string& sTeamId) { return modGlobals::g_oTeams->Item(sTeamId); }
 
@@ -98,9 +89,7 @@ std::int16_t Validate(std::int16_t iTeam, std::int16_t iPlan, const std::shared_
                                             static_cast<std::int16_t>(iScore), static_cast<std::int16_t>(iTime));
         }
     });
-    if (bFailed)
-        return 0;
-    return 1;
+    return bFailed ? 0 : 1;
 }
 
 // The new id of a copy: from the number of plans plus one up to the first free.
@@ -113,6 +102,13 @@ std::int16_t FirstFreeIdAboveCount(const List& list) {
 }
 
 } // namespace
+
+clsOffGameplanList* OffGameplans(std::int16_t iTeam) {
+    return HasPlanLists(iTeam) ? &modGlobals::g_aoOffGameplans[iTeam] : nullptr;
+}
+clsDefGameplanList* DefGameplans(std::int16_t iTeam) {
+    return HasPlanLists(iTeam) ? &modGlobals::g_aoDefGameplans[iTeam] : nullptr;
+}
 
 // --- Default plans ---
 
