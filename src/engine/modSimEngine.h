@@ -1,4 +1,4 @@
-// Stand-in until the on-field personnel is built: the players on the field for the current snap (OnFieldLineup), one 32-bit player id per slot, 0 = empty; arrays indexed from 1 (element 0 unused).
+// Stand-in until the on-field personnel and the game flow driver are built: the players on the field for the current snap (OnFieldLineup), one 32-bit player id per slot, 0 = empty, arrays indexed from 1 (element 0 unused); and the play-call counts of the game's two sides, all 0 until the game flow keeps them.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -12,6 +12,12 @@ inline std::int16_t g_iNoProgress = 0;
 // row; the computer then sets the depth charts and game plans of every team,
 // the human ones included. Nothing sets it yet.
 inline std::int16_t g_iSimSeason = 0;
+
+// How often the home and the away side have called each play id (offensive and
+// defensive calls of a side share one table) since the counts were last cleared.
+constexpr std::size_t kPlayCallSlots = 231; // play ids 0 to 230
+inline std::array<std::int16_t, kPlayCallSlots> g_aiHomePlayCalls{};
+inline std::array<std::int16_t, kPlayCallSlots> g_aiAwayPlayCalls{};
 
 // Offence.
 inline std::int32_t g_lQB = 0;

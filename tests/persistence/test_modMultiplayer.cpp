@@ -173,7 +173,7 @@ TEST_F(CoachFileTest, InTheSeasonAnUnplayableTeamIsNotExportedAndItsEarlierFileI
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(earlier.data()), 10);
     fx.host.ExpectMessage("The School 3 gameplan (Balanced) does not add up to 100% for each situation. The current "
-                          "error is at 3rd down");
+                          "error is at Third down, 3-6 yards, Own Red Zone, Tied, and last 2 minutes in 4th or OT.");
     modMultiplayer::ExportCoachFile(kTeamA);
     EXPECT_NE(fx.host.Messages().back().find("\r\n Please select a valid gameplan before exporting the game file."),
               std::string::npos);
