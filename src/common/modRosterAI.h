@@ -46,6 +46,10 @@ std::int16_t ScaleRating(std::int16_t iRating);
 // a whole number otherwise).
 std::string FormatOverall(double dOverall);
 
+// The scouting paragraph on a team's strengths and weaknesses (side 0 the whole
+// team). Until the unit grades it reads exist, the paragraph is empty.
+std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::int16_t iFlag);
+
 // --- Game day and the week's upkeep ---
 // The player's form for this game; re-derives his play cards.
 void SetGameDayForm(std::int32_t lPlayerId);

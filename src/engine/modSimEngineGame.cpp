@@ -24,7 +24,8 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "playbook/modDepthChartAI.h"
-#include "playbook/modGameplanStandIn.h"
+#include "playbook/modFormations.h"
+#include "playbook/modGameplan.h"
 #include "season/modWeek.h"
 #include "stats/modUpdateStats.h"
 

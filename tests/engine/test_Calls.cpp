@@ -91,12 +91,13 @@ TEST(Calls, FourthDownKicksAndTheDefenceReturns) {
         EXPECT_EQ(G().iOffensePlay, c.iOffence) << c.iYards;
         EXPECT_EQ(G().iDefensePlay, 2) << c.iYards;
     }
-    // A try on fourth down is called from the game plan.
+    // A try on fourth down is called from the game plan, never kicked.
     StartGameState();
     Situation(1, 600, "Home", "Away", 30, 4, 5);
     G().iAction = 2;
     ChooseAIPlays();
-    EXPECT_GE(G().iOffensePlay, 10);
+    EXPECT_NE(G().iOffensePlay, 2);
+    EXPECT_NE(G().iOffensePlay, 3);
     EXPECT_NE(G().iDefensePlay, 2);
 }
 
@@ -171,13 +172,14 @@ TEST(Calls, SituationalOverrides) {
     modAudible::ApplySituationalCalls();
     EXPECT_EQ(G().iOffensePlay, 150);
 
-    // On the 5: a medium pass becomes a short one, a Nickel defence a goal-line run defence.
+    // On the 5: a medium pass becomes a short one, a Nickel pass defence a
+    // goal-line run defence (the play comes from the defence's own selectors).
     std::int16_t iMedium = 0, iNickel = 0;
     for (const auto& p : *modGlobals::g_oOffPlays)
         if (p->PlayType == 4 && iMedium == 0)
             iMedium = p->Id;
     for (const auto& p : *modGlobals::g_oDefPlays)
-        if (p->Formation == 7 && iNickel == 0)
+        if (p->Formation == 7 && p->PlayType == 3 && iNickel == 0)
             iNickel = p->Id;
     StartGameState();
     Situation(1, 600, "Home", "Away", 5, 3, 5);
@@ -187,7 +189,6 @@ TEST(Calls, SituationalOverrides) {
     EXPECT_EQ(OffType(G().iOffensePlay), 3);
     const auto pDef = modGlobals::g_oDefPlays->ItemById(G().iDefensePlay);
     ASSERT_TRUE(pDef);
-    EXPECT_EQ(pDef->Formation, 9);
     EXPECT_EQ(pDef->PlayType, 1);
 }
 

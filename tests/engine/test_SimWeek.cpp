@@ -178,7 +178,7 @@ TEST(SimWeek, HumanTeamsMustHaveWholePlansAndLineups) {
         Recorder r;
         modGlobals::g_oOptions->SetHumanGameplanAI(1, kHome);
         modGlobals::g_aoOffGameplans[kHome].ItemById(1)->SetOffGameplan(0, 50, 0, 0, 0, 0);
-        f.host.ExpectMessage("The Northfield gameplan (Plan) does not add up to 100% for each situation.");
+        f.host.ExpectMessage("The Northfield gameplan (NOR_Normal) does not add up to 100% for each situation.");
         SimWeek();
         EXPECT_TRUE(r.calls.empty());
         EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek);

@@ -9,7 +9,8 @@
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
 #include "playbook/modPlays.h"
-#include "playbook/modSituation.h"
+#include "playbook/modGameplan.h"
+#include "staff/modStaff.h"
 
 #include <filesystem>
 #include <functional>
@@ -71,56 +72,14 @@ void AddCoach(std::int32_t lId, std::int16_t iTeam, std::int16_t iJob) {
     g_oCoaches->Add(c);
 }
 
-// Game plans that call every play type, mixes over a few formations, and the
-// head coach's (empty) playbooks, from which calls come by formation.
+// The league's own default game plans, the head coach's playbooks and the
+// computer's strategy over the filled charts.
 void GivePlaysTo(clsTeam& t) {
-    auto pOff = std::make_shared<clsOffGamePlan>();
-    pOff->Id = 1;
-    pOff->iTeam = t.Id;
-    pOff->SetName("Plan");
-    auto pDef = std::make_shared<clsDefGameplan>();
-    pDef->Id = 1;
-    pDef->iTeam = t.Id;
-    pDef->SetName("Plan");
-    for (int c = 0; c < modSituation::kCells; ++c) {
-        pOff->SetOffGameplan(c, 25, 20, 25, 20, 10);
-        pDef->SetDefGameplan(c, 35, 35, 30);
-    }
-    g_aoOffGameplans[t.Id].Add(pOff);
-    g_aoDefGameplans[t.Id].Add(pDef);
+    modGameplan::CreateDefaultGameplans(t.Id);
     t.iOffGameplan = 1;
     t.iDefGameplan = 1;
-    t.SetInsideRun(9, 50);
-    t.SetInsideRun(4, 50);
-    t.SetOutsideRun(9, 50);
-    t.SetOutsideRun(4, 50);
-    t.SetShortPass(8, 50);
-    t.SetShortPass(9, 50);
-    t.SetMedPass(8, 50);
-    t.SetMedPass(12, 50);
-    t.SetLongPass(10, 50);
-    t.SetLongPass(8, 50);
-    t.SetDefRun(1, 100);
-    t.SetDefNorm(1, 70);
-    t.SetDefNorm(7, 30);
-    t.SetDefPass(7, 60);
-    t.SetDefPass(8, 40);
-    auto pOffBook = std::make_shared<ClsOffFullPlaybook>();
-    pOffBook->Id = t.Id;
-    pOffBook->iTeam = t.Id;
-    pOffBook->IRPlaybook()->iType = 1;
-    pOffBook->ORPlaybook()->iType = 2;
-    pOffBook->SPPlaybook()->iType = 3;
-    pOffBook->MPPlaybook()->iType = 4;
-    pOffBook->LPPlaybook()->iType = 5;
-    g_oOffPlaybooks->Add(pOffBook);
-    auto pDefBook = std::make_shared<ClsDefFullPlayBook>();
-    pDefBook->Id = t.Id;
-    pDefBook->iTeam = t.Id;
-    pDefBook->RunPlaybook()->iType = 1;
-    pDefBook->NormalPlaybook()->iType = 2;
-    pDefBook->PassPlaybook()->iType = 3;
-    g_oDefPlaybooks->Add(pDefBook);
+    modStaff::CreateCoachPlaybooks(*g_oCoaches->ItemById(t.HeadCoach), t.Id);
+    modFormations::GenerateTeamStrategy(std::to_string(t.Id));
 }
 
 void AddTeam(std::int16_t iId, const std::string& sName, const std::string& sAbbr, std::int32_t& lNextId) {
@@ -138,10 +97,12 @@ void AddTeam(std::int16_t iId, const std::string& sName, const std::string& sAbb
     AddCoach(t->HeadCoach, iId, 4);
     AddCoach(t->OffCoord, iId, 1);
     AddCoach(t->DefCoord, iId, 2);
+    t->iOffense = 5;
+    t->iDefense = 1;
     g_oTeams->Add(t);
-    GivePlaysTo(*t);
     AddPlayers(*t, lNextId);
     modDepthChartAI::FillDepthCharts(std::to_string(iId), 0);
+    GivePlaysTo(*t);
     t->SetGame(kWeek, kGameId);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A small league for the game-flow tests: temporary folders with a working
 // statistics database made from the built template, and a league in memory
-// with the play catalogue, two teams (home 1, away 2) with coaches, game plans,
-// formation mixes, generated rosters and filled depth charts, and their one
-// game in week 5.
+// with the play catalogue, two teams (home 1, away 2) with coaches, generated
+// rosters, the computer's depth charts, the default game plans and playbooks
+// and the computer's strategy, and their one game in week 5.
 #include "support/ScriptedHost.h"
 #include "support/TempFolders.h"
 
