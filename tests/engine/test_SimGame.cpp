@@ -37,6 +37,23 @@ void PlayTheGame(std::int32_t lWatch = 0) {
 
 clsSchedule& Entry() { return *modGlobals::g_oWeekSchedule[kWeek].ItemById(kGameId); }
 
+// A playoff game in week 18 (both teams have their Playoffs rows) in bowl 4.
+std::shared_ptr<clsSchedule> PlayoffGame() {
+    modGlobals::g_oConfig->iWeek = 18;
+    auto pGame = std::make_shared<clsSchedule>();
+    pGame->GameId = 1801;
+    pGame->HomeId = kHome;
+    pGame->AwayId = kAway;
+    pGame->iBowlId = 4;
+    modGlobals::g_oWeekSchedule[18].Add(pGame);
+    modDatabase::g_dbStats.Execute(
+        "INSERT INTO Playoffs (TeamId, Seed, Week, Year, Win) VALUES (?, 1, 18, 2015, 0), (?, 2, 18, 2015, 0)",
+        {kHome, kAway});
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = 1801;
+    return pGame;
+}
+
 } // namespace
 
 TEST(SimGame, SeededGamesKeepTheirInvariantsAtEverySnapAndEndDecided) {
@@ -194,18 +211,9 @@ TEST(SimGame, LeavingDuringAWaitRecordsNothingAndRestoresBothCharts) {
 TEST(SimGame, AFailingGameCountsForNothingAndIsNamed) {
     EngineFixture f;
     // A postseason game: the playoff row is written, then the bowl history cannot be read.
-    modGlobals::g_oConfig->iWeek = 18;
-    auto pGame = std::make_shared<clsSchedule>();
-    pGame->GameId = 1801;
-    pGame->HomeId = kHome;
-    pGame->AwayId = kAway;
-    modGlobals::g_oWeekSchedule[18].Add(pGame);
+    const auto pGame = PlayoffGame();
     auto& db = modDatabase::g_dbStats;
-    db.Execute("INSERT INTO Playoffs (TeamId, Seed, Week, Year, Win) VALUES (?, 1, 18, 2015, 0), (?, 2, 18, 2015, 0)",
-               {kHome, kAway});
     db.Execute("DROP TABLE BowlHistory");
-    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
-    modGlobals::g_oGameInfo->GameId = 1801;
     modSimEngine::SimGame(kHome, kAway, 1, 0);
     ASSERT_EQ(modSimEngine::g_asFailedGames.size(), 1u);
     EXPECT_EQ(modSimEngine::g_asFailedGames[0], "Southport at Northfield");
@@ -231,20 +239,10 @@ TEST(SimGame, ARosterThatCannotFieldItsStartersFailsAfterThreeTries) {
 
 TEST(SimGame, PostseasonResultsReachPlayoffsAndBowlHistory) {
     EngineFixture f;
-    modGlobals::g_oConfig->iWeek = 18;
-    auto pGame = std::make_shared<clsSchedule>();
-    pGame->GameId = 1801;
-    pGame->HomeId = kHome;
-    pGame->AwayId = kAway;
-    pGame->iBowlId = 4;
-    modGlobals::g_oWeekSchedule[18].Add(pGame);
+    PlayoffGame();
     auto& db = modDatabase::g_dbStats;
-    db.Execute("INSERT INTO Playoffs (TeamId, Seed, Week, Year, Win) VALUES (?, 1, 18, 2015, 0), (?, 2, 18, 2015, 0)",
-               {kHome, kAway});
     // Only the fallback row (Playoffs 0) exists; the home team is its Team1.
     db.Execute("INSERT INTO BowlHistory (BowlId, Year, Team1, Team2, Playoffs) VALUES (4, 2015, ?, ?, 0)", {kHome, kAway});
-    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
-    modGlobals::g_oGameInfo->GameId = 1801;
     modSimEngine::SimGame(kHome, kAway, 1, 0);
     ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
     const clsGameInfo& g = *modGlobals::g_oGameInfo;

@@ -25,15 +25,29 @@ clsGameInfo At(const Spot& s) {
     return g;
 }
 
+struct Move {
+    Spot from;
+    int iYards;
+    const char* sField;
+    int iYardline;
+};
+
+// Each case's move from its spot, by the given method, to the expected spot.
+template <std::size_t N>
+void CheckMoves(const Move (&cases)[N], void (clsGameInfo::*move)()) {
+    for (const Move& c : cases) {
+        clsGameInfo g = At(c.from);
+        g.iYardage = static_cast<std::int16_t>(c.iYards);
+        (g.*move)();
+        EXPECT_EQ(g.sField, c.sField) << c.from.iYardline << " + " << c.iYards;
+        EXPECT_EQ(g.iYardline, c.iYardline) << c.from.iYardline << " + " << c.iYards;
+    }
+}
+
 } // namespace
 
 TEST(clsGameInfo, FieldPositionMovesFoldAtMidfieldAndLeaveGoalLinesToTheCaller) {
-    struct Case {
-        Spot from;
-        int iYards;
-        const char* sField;
-        int iYardline;
-    } cases[] = {
+    const Move cases[] = {
         {{"Home", "Home", 40}, 10, "Home", 50}, // exactly 50 keeps its half
         {{"Home", "Home", 40}, 11, "Away", 49},
         {{"Home", "Away", 30}, 12, "Away", 18},
@@ -41,13 +55,7 @@ TEST(clsGameInfo, FieldPositionMovesFoldAtMidfieldAndLeaveGoalLinesToTheCaller) 
         {{"Away", "Away", 2}, -5, "Away", -3},   // past the own goal line: the caller's safety
         {{"Away", "Home", 4}, 9, "Home", -5},    // past the defence's goal line: the caller's score
     };
-    for (const Case& c : cases) {
-        clsGameInfo g = At(c.from);
-        g.iYardage = static_cast<std::int16_t>(c.iYards);
-        g.UpdateFieldPosition();
-        EXPECT_EQ(g.sField, c.sField) << c.from.iYardline << " + " << c.iYards;
-        EXPECT_EQ(g.iYardline, c.iYardline) << c.from.iYardline << " + " << c.iYards;
-    }
+    CheckMoves(cases, &clsGameInfo::UpdateFieldPosition);
 }
 
 TEST(clsGameInfo, TotalDistanceIsMeasuredToTheGoalTheOffenceAttacks) {
@@ -59,12 +67,7 @@ TEST(clsGameInfo, TotalDistanceIsMeasuredToTheGoalTheOffenceAttacks) {
 }
 
 TEST(clsGameInfo, DefenceFieldGoesHalfTheDistanceAtTheOwnGoalAndFoldsPastMidfield) {
-    struct Case {
-        Spot from;
-        int iYards;
-        const char* sField;
-        int iYardline;
-    } cases[] = {
+    const Move cases[] = {
         {{"Home", "Home", 8}, -15, "Home", 4},
         {{"Home", "Home", 1}, -15, "Home", 0},
         {{"Home", "Home", 3}, -15, "Home", 2},
@@ -73,13 +76,7 @@ TEST(clsGameInfo, DefenceFieldGoesHalfTheDistanceAtTheOwnGoalAndFoldsPastMidfiel
         {{"Home", "Home", 45}, 10, "Away", 45}, // folded like any other move
         {{"Home", "Away", 45}, -10, "Home", 45},
     };
-    for (const Case& c : cases) {
-        clsGameInfo g = At(c.from);
-        g.iYardage = static_cast<std::int16_t>(c.iYards);
-        g.UpdateDefenseField();
-        EXPECT_EQ(g.sField, c.sField) << c.from.iYardline << " + " << c.iYards;
-        EXPECT_EQ(g.iYardline, c.iYardline) << c.from.iYardline << " + " << c.iYards;
-    }
+    CheckMoves(cases, &clsGameInfo::UpdateDefenseField);
 }
 
 TEST(clsGameInfo, ReturnsMoveFromTheCatchAndEndShortOfAGoalLine) {
