@@ -156,6 +156,8 @@ TEST(SimGame, AWatchedGameWaitsForTheStartThenPacesEveryAction) {
         ASSERT_EQ(waits[i], "pace 0.1") << i; // the new game's screen starts at no speed
     EXPECT_EQ(f.host.GameScreensOpened(), 1);
     EXPECT_FALSE(f.host.GameScreenOpen());
+    // The commentary file is written in the user data folder, never beside the program.
+    EXPECT_EQ(modGamePBP::CommentaryPath(), f.folders.DataFolder() / "PBPOutput.txt");
     EXPECT_TRUE(fs::exists(modGamePBP::CommentaryPath()));
     EXPECT_FALSE(modGamePBP::CommentaryOpen());
     EXPECT_FALSE(f.host.GameTexts().empty());
