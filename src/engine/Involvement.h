@@ -11,11 +11,15 @@
 #include "engine/modSimEngine.h"
 #include "stats/clsGameStats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace involvement {
 
@@ -41,6 +45,20 @@ inline bool IsPassingDown(const clsGameInfo& g) {
 inline bool IsTired(std::int32_t lId) {
     const auto pLine = LineOf(lId);
     return pLine && pLine->Energy < 75;
+}
+
+// Nobody stands in two places: a player already in an earlier slot of the list
+// leaves the later one empty, for the fill-in to close.
+inline void ClearLaterDoubles(std::initializer_list<std::int32_t*> slots) {
+    std::vector<std::int32_t> alSeen;
+    for (std::int32_t* pSlot : slots) {
+        if (*pSlot == 0)
+            continue;
+        if (std::find(alSeen.begin(), alSeen.end(), *pSlot) != alSeen.end())
+            *pSlot = 0;
+        else
+            alSeen.push_back(*pSlot);
+    }
 }
 
 // The kinds of defender the choosers score differently; None has no rule.
@@ -130,6 +148,18 @@ private:
     std::array<std::int32_t, kPlaces + 1> m_alId{};
     std::size_t m_n = 0;
 };
+
+// The defensive backs who blitz on the play, in the order the pass-rush lists take them.
+inline void AddBlitzingBacks(Candidates& c) {
+    using namespace modSimEngine;
+    const std::pair<std::int32_t, std::int16_t> backs[] = {{g_alCB[1], g_aiCBBlitz[1]}, {g_alCB[2], g_aiCBBlitz[2]},
+                                                           {g_lSS, g_iSSBlitz},         {g_lS, g_iSBlitz},
+                                                           {g_lFS, g_iFSBlitz},         {g_alDB[1], g_aiDBBlitz[1]},
+                                                           {g_alDB[2], g_aiDBBlitz[2]}};
+    for (const auto& [lId, iFlag] : backs)
+        if (iFlag == 1)
+            c.IfFilled(lId);
+}
 
 // Scores places 1 to 11 of the list into the shortlist: score(player, kind)
 // gives his score, or nothing for a defender the choice has no rule for, who

@@ -90,17 +90,7 @@ Candidates RushList() {
     c.Always(g_lLDT);
     for (std::int32_t lId : {g_lRDT, g_lDL5, g_lSLB, g_lWLB, g_alILB[1], g_alILB[2]})
         c.IfFilled(lId);
-    auto ifBlitzing = [&c](std::int32_t lId, std::int16_t iFlag) {
-        if (iFlag == 1)
-            c.IfFilled(lId);
-    };
-    ifBlitzing(g_alCB[1], g_aiCBBlitz[1]);
-    ifBlitzing(g_alCB[2], g_aiCBBlitz[2]);
-    ifBlitzing(g_lSS, g_iSSBlitz);
-    ifBlitzing(g_lS, g_iSBlitz);
-    ifBlitzing(g_lFS, g_iFSBlitz);
-    ifBlitzing(g_alDB[1], g_aiDBBlitz[1]);
-    ifBlitzing(g_alDB[2], g_aiDBBlitz[2]);
+    AddBlitzingBacks(c);
     for (std::int32_t lId : {g_alLB[1], g_alLB[2], g_alLB[3]})
         c.IfFilled(lId);
     return c;

@@ -132,21 +132,11 @@ void ChooseSacker() {
         if (iFlag == 1 || !bUserDefence)
             c.IfFilled(lId);
     };
-    auto blitzer = [&c](std::int32_t lId, std::int16_t iFlag) {
-        if (iFlag == 1)
-            c.IfFilled(lId);
-    };
     linebacker(g_lSLB, g_iSLBBlitz);
     linebacker(g_lWLB, g_iWLBBlitz);
     linebacker(g_alILB[1], g_aiLBBlitz[1]);
     linebacker(g_alILB[2], g_aiLBBlitz[2]);
-    blitzer(g_alCB[1], g_aiCBBlitz[1]);
-    blitzer(g_alCB[2], g_aiCBBlitz[2]);
-    blitzer(g_lSS, g_iSSBlitz);
-    blitzer(g_lS, g_iSBlitz);
-    blitzer(g_lFS, g_iFSBlitz);
-    blitzer(g_alDB[1], g_aiDBBlitz[1]);
-    blitzer(g_alDB[2], g_aiDBBlitz[2]);
+    AddBlitzingBacks(c);
     for (std::size_t i = 1; i <= 3; ++i)
         linebacker(g_alLB[i], g_aiLBBlitz[i]);
 

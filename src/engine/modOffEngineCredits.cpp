@@ -126,6 +126,19 @@ std::int16_t FirstOptionCode() {
     return pPlay ? pPlay->GetOption(1) : std::int16_t{0};
 }
 
+// The back of the called play's first option, graded by his card: the tailback
+// by the run grades, the fullback by the fullback grades; another option grades nobody.
+void GradeBackByCard(GradeBands tailback, GradeBands fullback, std::int32_t& lMark) {
+    const std::int16_t iCode = FirstOptionCode();
+    if (iCode != 1 && iCode != 2)
+        return;
+    const std::int32_t lBack = iCode == 1 ? g_lRB : g_lFB;
+    const auto p = PlayerOf(lBack);
+    if (!p)
+        return;
+    RollByCard(p->GetCardRB(), iCode == 1 ? tailback : fullback, lMark, lBack);
+}
+
 } // namespace
 
 std::int16_t CheckRunnerFatigue(std::int32_t lPlayerId) {
@@ -193,34 +206,13 @@ void CheckGreatCatch() {
 }
 
 void CheckCreatedRun() {
-    const std::int16_t iCode = FirstOptionCode();
-    if (iCode != 1 && iCode != 2)
-        return;
-    const std::int32_t lBack = iCode == 1 ? g_lRB : g_lFB;
-    const auto p = PlayerOf(lBack);
-    if (!p)
-        return;
     // A fullback holds a numeric card and no run card text, so his grades never match.
-    if (iCode == 1)
-        RollByCard(p->GetCardRB(), {{"RB5", 60}, {"RB4", 75}, {"RB3", 90}}, G().lCreateRun, lBack);
-    else
-        RollByCard(p->GetCardRB(), {{"FB5", 65}, {"FB4", 80}, {"FB3", 95}}, G().lCreateRun, lBack);
+    GradeBackByCard({{"RB5", 60}, {"RB4", 75}, {"RB3", 90}}, {{"FB5", 65}, {"FB4", 80}, {"FB3", 95}}, G().lCreateRun);
 }
 
 void CheckMissedHole() {
-    const std::int16_t iCode = FirstOptionCode();
-    if (iCode != 1 && iCode != 2)
-        return;
-    const std::int32_t lBack = iCode == 1 ? g_lRB : g_lFB;
-    const auto p = PlayerOf(lBack);
-    if (!p)
-        return;
-    if (iCode == 1)
-        RollByCard(p->GetCardRB(), {{"RB1", 55}, {"RB2", 65}, {"RB3", 75}, {"RB4", 85}, {"RB5", 95}},
-                   G().lMissedHole, lBack);
-    else
-        RollByCard(p->GetCardRB(), {{"FB1", 50}, {"FB2", 60}, {"FB3", 70}, {"FB4", 80}, {"FB5", 90}},
-                   G().lMissedHole, lBack);
+    GradeBackByCard({{"RB1", 55}, {"RB2", 65}, {"RB3", 75}, {"RB4", 85}, {"RB5", 95}},
+                    {{"FB1", 50}, {"FB2", 60}, {"FB3", 70}, {"FB4", 80}, {"FB5", 90}}, G().lMissedHole);
 }
 
 std::int32_t IsPancakeCandidate(std::int32_t lPlayerId) {

@@ -236,12 +236,9 @@ private:
             if (m_bManual) {
                 g_alLB[3] = m_d.GetLBDepth(3);
             } else {
-                std::int32_t lThird = m_d.GetLBDepth(3);
-                if (lThird == g_alLB[2])
-                    lThird = m_d.GetLBDepth(4) != 0 ? m_d.GetLBDepth(4) : m_d.GetLBDepth(1);
-                // A linebacker already on the field is not placed twice; the fill-in finds another.
-                if (IsDefenseSlotTaken(lThird) == 0)
-                    g_alLB[3] = lThird;
+                g_alLB[3] = m_d.GetLBDepth(3);
+                if (g_alLB[3] == g_alLB[2])
+                    g_alLB[3] = m_d.GetLBDepth(4) != 0 ? m_d.GetLBDepth(4) : m_d.GetLBDepth(1);
             }
         }
     }
@@ -397,6 +394,11 @@ void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
     modGlobalFunctions::YieldIfInputPending();
     g_iDefTeamId = oDefence.Id;
     DefenceChooser(g, *oDefence.DefDepth(), bManual).Choose(*oPlay);
+    // A backup brought in by rotation or fatigue may already stand on the other side
+    // (the charts list some players in two places): the earlier place keeps him.
+    involvement::ClearLaterDoubles({&g_lLDE, &g_lRDE, &g_lLDT, &g_lRDT, &g_lDL5, &g_lSLB, &g_lWLB, &g_alILB[1],
+                                    &g_alILB[2], &g_alLB[1], &g_alLB[2], &g_alLB[3], &g_alCB[1], &g_alCB[2], &g_lSS,
+                                    &g_lFS, &g_lS, &g_alDB[1], &g_alDB[2]});
     SetBlitzFlags(*oPlay);
     FillDefenseSlots(oDefence, *oPlay);
     ClearFlagsOfEmptyPlaces();

@@ -433,6 +433,10 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
         g_alWB[1] = 0;
     if (g_lRB != 0 && g_lFB == g_lRB)
         g_lFB = 0;
+    // Any other player named twice (a chart that lists him in two places) keeps the earlier slot.
+    involvement::ClearLaterDoubles({&g_lQB, &g_lRB, &g_lFB, &g_alWR[1], &g_alWR[2], &g_alWR[3], &g_alWR[4],
+                                    &g_alWR[5], &g_alTE[1], &g_alTE[2], &g_alTE[3], &g_lLT, &g_lLG, &g_lC, &g_lRG,
+                                    &g_lRT, &g_alWB[1], &g_alWB[2]});
 
     clsOffDepth& d = *oTeam.OffDepth();
     using D = clsOffDepth;

@@ -153,6 +153,12 @@ TEST(OffensivePersonnel, ByFormationDownAndDistance) {
              Off().SetQB(2, 0);
          },
          Rolls({D100s({51}), Ones(10)}), {{"QB", &g_lQB, QB + 1}}},
+        {"a split end listed again as the flanker plays once; the fill-in finds a flanker", "I Form", 1, 10,
+         [] {
+             ManualOffence();
+             Off().SetFL(1, SE + 1);
+         },
+         {}, {{"WR1", &g_alWR[1], SE + 1}, {"WR2", &g_alWR[2], FL + 2}}},
         {"Wing T: the wingback and the tight end", "Wing T", 1, 10, [] {}, Ones(11),
          {{"WB1", &g_alWB[1], WB + 1}, {"TE1", &g_alTE[1], TE + 1}, {"WR2", &g_alWR[2], 0}}},
     };
@@ -281,6 +287,13 @@ TEST(DefensivePersonnel, TheComputersRotationAndFatigue) {
          },
          D100s({50, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}),
          {{"RDE", &g_lRDE, RDE + 2}, {"ILB1", &g_alILB[1], MLB + 2}, {"FS", &g_lFS, FS + 1}, {"LDE", &g_lLDE, LDE + 1}}},
+        {"a tired end whose backup already plays the other side stays on", 1,
+         [&] {
+             Def().SetRDE(2, LDE + 1);
+             tired(RDE + 1);
+         },
+         D100s({50, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}),
+         {{"LDE", &g_lLDE, LDE + 1}, {"RDE", &g_lRDE, RDE + 1}}},
         {"the rotation brings the backups in", 1,
          [] {
              Def().PlayLDE = 10;
