@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 using namespace personnel_test;
 using namespace modSimEngine;
 using engine_tests::Die;
@@ -387,4 +390,70 @@ TEST(DefensiveCredit, TheQuarterbackHurryMayGoToTheSecond) {
     g_lRDE = RDE + 1;
     WithDraws(Rolls({R(95, 20, 95), R(20, 20, 95), D100s({71})}), [] { modDefEngine::CheckQBHurry(); });
     EXPECT_EQ(G().lQBHurry, RDE + 1);
+}
+
+namespace {
+
+// The d100-style roll RandomInteger(lo, hi) makes of a uniform value.
+int RollOf(double u, int lo, int hi) { return static_cast<int>(std::floor((hi - lo + 1) * u)) + lo; }
+
+// Two defenders and a routine whose chances depend on the coverage: finds
+// uniform values for their two draws under which man and zone coverage rank
+// them the other way round, then checks that the routine follows the coverage
+// it is told. score(bMan, place, u) is the expected score of the defender
+// visited first (place 1) or second (2).
+void ExpectTheCoverageDecides(std::int32_t lFirst, std::int32_t lSecond,
+                              const std::function<double(bool, int, double)>& score,
+                              const std::function<void()>& routine, const std::vector<double>& after,
+                              const std::function<std::int32_t()>& mark) {
+    auto leader = [&](bool bMan, double u1, double u2) { return score(bMan, 2, u2) > score(bMan, 1, u1) ? lSecond : lFirst; };
+    double u1 = -1, u2 = -1;
+    for (int i = 1; i < 100 && u1 < 0; ++i)
+        for (int j = 1; j < 100 && u1 < 0; ++j) {
+            const double a = i / 100.0, b = j / 100.0;
+            const bool bApart = score(true, 1, a) != score(true, 2, b) && score(false, 1, a) != score(false, 2, b);
+            if (bApart && leader(true, a, b) != leader(false, a, b))
+                u1 = a, u2 = b;
+        }
+    ASSERT_GE(u1, 0) << "no draws tell man from zone";
+    for (const bool bMan : {true, false}) {
+        G().iCovType = bMan ? 1 : 0;
+        WithDraws(Rolls({{u1, u2}, after}), routine);
+        EXPECT_EQ(mark(), leader(bMan, u1, u2)) << (bMan ? "man" : "zone");
+    }
+}
+
+} // namespace
+
+// Nothing sets the coverage yet; told it, the choices take the man or zone chances and ratings.
+TEST(DefensiveCredit, ManCoverageTakesItsOwnChancesForTheBigPlayAndTheTackle) {
+    {
+        PersonnelFixture f;
+        Snap(30, 5);
+        g_lSLB = SLB + 1;
+        g_alCB[1] = PCB + 1;
+        const double cLB = P(SLB + 1).GetLBCoverMan(2), cCB = P(PCB + 1).GetDBCoverMan(1);
+        auto score = [&](bool bMan, int iPlace, double u) {
+            if (iPlace == 1)
+                return 100 - cLB + (bMan ? RollOf(u, 1, 20) : RollOf(u, 5, 30));
+            return 100 - cCB + (bMan ? RollOf(u, 10, 40) : RollOf(u, 10, 30));
+        };
+        ExpectTheCoverageDecides(SLB + 1, PCB + 1, score, [] { modDefEngine::CheckBigPlayAllowed(); }, D100s({1}),
+                                 [] { return G().lBigPlayAllowed; });
+    }
+    {
+        PersonnelFixture f;
+        Snap(10, 4);
+        g_alCB[1] = PCB + 1;
+        g_lFS = FS + 1;
+        const clsPlayer& cb = P(PCB + 1);
+        const clsPlayer& fs = P(FS + 1);
+        auto score = [&](bool bMan, int iPlace, double u) {
+            if (iPlace == 1)
+                return RollOf(u, 10, 120) + (bMan ? cb.GetDBTackleMan(1) : cb.GetDBTackleZone(1));
+            return bMan ? RollOf(u, 25, 120) + fs.GetDBTackleMan(2) : RollOf(u, 35, 120) + fs.GetDBTackleZone(2);
+        };
+        ExpectTheCoverageDecides(PCB + 1, FS + 1, score, [] { modDefEngine::ChooseTacklers(); }, D100s({1, 1}),
+                                 [] { return G().lTackler1; });
+    }
 }

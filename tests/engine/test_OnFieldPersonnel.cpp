@@ -159,6 +159,18 @@ TEST(OffensivePersonnel, ByFormationDownAndDistance) {
              Off().SetFL(1, SE + 1);
          },
          {}, {{"WR1", &g_alWR[1], SE + 1}, {"WR2", &g_alWR[2], FL + 2}}},
+        {"short yardage with no short-yardage passer listed: the starter", "I Form", 3, 1,
+         [] {
+             for (std::int16_t n = 1; n <= 3; ++n)
+                 Off().SetShortQB(n, 0);
+         },
+         Ones(11), {{"QB", &g_lQB, QB + 1}}},
+        {"the user's every-down back missing from the chart: the fill-in gives the next", "I Form", 1, 10,
+         [] {
+             ManualOffence();
+             Off().SetRB(1, 0);
+         },
+         {}, {{"RB", &g_lRB, RB + 2}}},
         {"Wing T: the wingback and the tight end", "Wing T", 1, 10, [] {}, Ones(11),
          {{"WB1", &g_alWB[1], WB + 1}, {"TE1", &g_alTE[1], TE + 1}, {"WR2", &g_alWR[2], 0}}},
     };
