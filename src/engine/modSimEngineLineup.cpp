@@ -450,22 +450,7 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
     fill(g_lLT, true, {{&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}});
     fill(g_lRT, true, {{&D::GetRT, 1, 3}, {&D::GetLT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}});
 
-    if (iNumRB == 1 && g_lRB == 0 && !FillSlot(d, g_lRB, {{&D::GetRB, 1, 5}, {&D::GetFB, 1, 2}})) {
-        // Nobody on the chart can carry: the first free back of the roster becomes the starter.
-        for (const auto& pEntry : *oTeam.RosterPlayer()) {
-            const auto p = PlayerOf(pEntry->lId);
-            if (!p)
-                return;
-            const std::string sPos = p->GetPos();
-            if ((sPos == "FB" || sPos == "RB") && modDepthChartAI::IsPlayerAvailable(p->Id, oTeam.Id) == 1 &&
-                IsOffenseSlotTaken(p->Id) == 0) {
-                d.SetRB(1, p->Id);
-                g_lRB = p->Id;
-                break;
-            }
-        }
-    }
-
+    const bool bNoBack = iNumRB == 1 && g_lRB == 0 && !FillSlot(d, g_lRB, {{&D::GetRB, 1, 5}, {&D::GetFB, 1, 2}});
     fill(g_lFB, iNumFB == 1, {{&D::GetFB, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetWingback, 1, 3}, {&D::GetRB, 1, 4}});
     fill(g_alWR[1], iNumWR >= 1,
          {{&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}, {&D::GetThirdWR, 1, 5}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}});
@@ -481,6 +466,22 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
     fill(g_alWB[1], iNumWB >= 1,
          {{&D::GetWingback, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetFB, 1, 2}, {&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3},
           {&D::GetFL, 1, 3}});
+
+    if (!bNoBack)
+        return;
+    // Nobody on the chart can carry: the first free back of the roster becomes the starter.
+    for (const auto& pEntry : *oTeam.RosterPlayer()) {
+        const auto p = PlayerOf(pEntry->lId);
+        if (!p)
+            return;
+        const std::string sPos = p->GetPos();
+        if ((sPos == "FB" || sPos == "RB") && modDepthChartAI::IsPlayerAvailable(p->Id, oTeam.Id) == 1 &&
+            IsOffenseSlotTaken(p->Id) == 0) {
+            d.SetRB(1, p->Id);
+            g_lRB = p->Id;
+            return;
+        }
+    }
 }
 
 } // namespace modSimEngine
