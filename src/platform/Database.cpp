@@ -248,6 +248,57 @@ void Database::Transaction::Commit() {
     m_bDone = true;
 }
 
+Database::Savepoint::Savepoint(Database& db, std::string sName) : m_db(db), m_sName(std::move(sName)) {
+    m_db.Execute("SAVEPOINT " + m_sName);
+}
+
+Database::Savepoint::~Savepoint() {
+    if (m_bDone)
+        return;
+    try {
+        m_db.Execute("ROLLBACK TO " + m_sName);
+        m_db.Execute("RELEASE " + m_sName);
+    } catch (...) {
+    }
+}
+
+void Database::Savepoint::Release() {
+    m_db.Execute("RELEASE " + m_sName);
+    m_bDone = true;
+}
+
+Database::Statement::Statement(Database& db, const std::string& sSql) : m_sSql(sSql) {
+    try {
+        m_pStatement = std::make_unique<SQLite::Statement>(db.Raw(), sSql);
+    } catch (const SQLite::Exception& e) {
+        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+    }
+}
+
+Database::Statement::~Statement() = default;
+
+int Database::Statement::Execute(const std::vector<DbValue>& params) {
+    try {
+        m_pStatement->reset();
+        m_pStatement->clearBindings();
+        Bind(*m_pStatement, params);
+        return m_pStatement->exec();
+    } catch (const SQLite::Exception& e) {
+        throw DatabaseError(std::string(e.what()) + " in: " + m_sSql);
+    }
+}
+
+DbRows Database::Statement::Query(const std::vector<DbValue>& params) {
+    try {
+        m_pStatement->reset();
+        m_pStatement->clearBindings();
+        Bind(*m_pStatement, params);
+        return Collect(*m_pStatement);
+    } catch (const SQLite::Exception& e) {
+        throw DatabaseError(std::string(e.what()) + " in: " + m_sSql);
+    }
+}
+
 void Database::Compact() {
     const fs::path path = m_path;
     Close();

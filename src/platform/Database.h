@@ -14,6 +14,7 @@
 
 namespace SQLite {
 class Database;
+class Statement;
 }
 
 namespace platform {
@@ -115,6 +116,38 @@ public:
     private:
         Database& m_db;
         bool m_bDone = false;
+    };
+
+    // A named savepoint: nested inside a running transaction, or a transaction
+    // of its own. Rolls back to where it began unless released. Names are the
+    // program's own literals.
+    class Savepoint {
+    public:
+        Savepoint(Database& db, std::string sName);
+        ~Savepoint();
+        void Release();
+        Savepoint(const Savepoint&) = delete;
+        Savepoint& operator=(const Savepoint&) = delete;
+
+    private:
+        Database& m_db;
+        std::string m_sName;
+        bool m_bDone = false;
+    };
+
+    // A statement prepared once and run many times with fresh parameters.
+    class Statement {
+    public:
+        Statement(Database& db, const std::string& sSql);
+        ~Statement();
+        int Execute(const std::vector<DbValue>& params);
+        DbRows Query(const std::vector<DbValue>& params);
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+    private:
+        std::unique_ptr<SQLite::Statement> m_pStatement;
+        std::string m_sSql;
     };
 
     // Rewrites the open database compactly: the compact copy is written beside it
