@@ -227,6 +227,10 @@ void NextGameAction();
 // Called at the end of every action, once it is settled and before a watched
 // game's pace: tools and tests watch a game through it.
 inline std::function<void()> g_fnAfterAction;
+// Called when a snap's run, pass or scramble is resolved and credited, before
+// its sentence, the clock and the statistics: tools and tests read the play's
+// result through it.
+inline std::function<void()> g_fnAfterSnap;
 // One snap from scrimmage (also a try run from scrimmage).
 void RunScrimmagePlay();
 // The chart row a snap's card gives for the roll. A designed run by carrier

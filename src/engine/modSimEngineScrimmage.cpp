@@ -256,6 +256,8 @@ void CountCall(std::array<std::int16_t, kPlayCallSlots>& aiCounts, std::int16_t 
 
 void CommonEnd() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
+    if (g_fnAfterSnap)
+        g_fnAfterSnap();
     const std::int32_t lCode = g.GetPenaltyIndex(1);
     if (lCode == 2 || lCode == 4 || lCode == 19) {
         // The snap never happened: no fatigue, sentence or count.
