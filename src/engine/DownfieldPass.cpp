@@ -70,35 +70,6 @@ void CompletionRules(const Rules& r, clsGameInfo& g, const playresolution::PlayF
     }
 }
 
-// Caught: the goal line, the touchdown brake, the fourth-down spot and the score.
-void Catch(const Rules& r, clsGameInfo& g, const playresolution::PlayFacts& f) {
-    if (g.iYardage > g.GetTotalDistance())
-        g.iYardage = g.GetTotalDistance();
-    if (g.iYardage == g.GetTotalDistance()) {
-        for (const TouchdownBrake& brake : r.aTouchdownBrakes) {
-            if (f.lQBGameTDs < brake.iTDs)
-                continue;
-            if (D100() > brake.iAbove) {
-                g.iYardage = static_cast<std::int16_t>(g.GetTotalDistance() - Draw(brake.oShort));
-                if (g.iYardage < 0)
-                    g.iYardage = 0;
-            }
-            break;
-        }
-    }
-    if (r.bFourthDownShort && g.iFourthAtt == 1 && g.iYardage >= g.iDistance && g.iPoints == 0) {
-        if (D100() > 85)
-            g.iYardage = static_cast<std::int16_t>(g.iDistance - 1);
-    }
-    if (g.iYardage >= g.GetTotalDistance()) {
-        g.iPoints = g.iAction == 2 ? 2 : 6;
-        g.lScoreReceiver = g.lReceiver;
-        g.sTeamScore = g.sTeamWBall;
-        if (g.iAction != 2)
-            g.iFumble = 0;
-    }
-}
-
 } // namespace
 
 void Resolve(const Rules& r, std::int32_t lRow, clsGameInfo& g, const playresolution::PlayFacts& f,
@@ -159,50 +130,11 @@ void Resolve(const Rules& r, std::int32_t lRow, clsGameInfo& g, const playresolu
 
     CompletionRules(r, g, f);
 
-    if (g.iSack == 1) {
-        calls.ChooseSacker();
-        g.iInt = 0;
-        g.iYardage = g.iYardslost;
-        // A sack is never a completion, whatever the completion rules made of its row.
-        g.iComplete = 0;
-    } else if (g.iInt == 1) {
-        if (iPenalty == 1) {
-            calls.RollPassPlayPenalty();
-            iPenalty = 0;
-        }
-        calls.AdvanceToInterception();
-        g.iFDPen = 0;
-        g.iFDRun = 0;
-        g.iFDPass = 0;
-        g.iComplete = 0;
-        calls.ResolveInterception();
-    } else if (g.iComplete == 1) {
-        Catch(r, g, f);
-    } else {
-        // An incompletion leaves the ball where it was, whatever the chart's yards.
-        g.iYardage = 0;
-    }
-
-    if (g.iFumble == 1 && g.iComplete == 0 && g.iSack == 0)
-        g.iFumble = 0;
-    if (g.iFumble == 1 && g.iSack == 0 && g.lReceiver > 0 &&
-        !playresolution::FumbleStands(f.dReceiverCarrying, {55, 65, 85}))
-        g.iFumble = 0;
-    if (g.iFumble == 1) {
-        // No penalty on a fumble play.
-        iPenalty = 0;
-        playresolution::RecordFumble(g, calls, g.iSack != 0 ? g.lPasser : g.lReceiver);
-    } else if (g.iPoints == 0) {
-        if (g.iComplete == 1 && (g.iOB == 0 || g.iYardage < 0))
-            calls.ChooseTacklers();
-        if (g.iAction != 2 && g.iInt == 0 && g.GetPenaltyOrder(1) == 0 && D100() > 98)
-            iPenalty = 1;
-    }
-
-    if (iPenalty == 1) {
-        calls.RollPassPlayPenalty();
-        iPenalty = 0;
-    }
+    playresolution::FinishPass(g, f, calls, iPenalty,
+                               {.bSackClearsTarget = false,
+                                .aTouchdownBrakes = r.aTouchdownBrakes,
+                                .bFourthDownShort = r.bFourthDownShort,
+                                .iRandomFlagAbove = 98});
 }
 
 } // namespace downfieldpass

@@ -32,15 +32,6 @@ struct GainBand {
     Trim oSecond;
 };
 
-// The touchdown brake for a quarterback with at least iTDs touchdown passes in
-// the game (the first row that applies, rows from the most touchdowns down): a
-// d100 above iAbove stops the catch oShort short of the goal line.
-struct TouchdownBrake {
-    std::int16_t iTDs = 0;
-    std::int16_t iAbove = 0;
-    YardRange oShort;
-};
-
 struct Rules {
     const resultcharts::ChartFamily& (*Charts)();
     void (*Chart)(const resultcharts::ChartKey&, std::int32_t, std::int16_t&, std::int16_t&, clsGameInfo&);
@@ -70,7 +61,7 @@ struct Rules {
     double dRatingLimit = 0;
     // Whether the human's own offence may get its one-yard completion.
     bool bHumanShortCompletion = false;
-    std::array<TouchdownBrake, 3> aTouchdownBrakes;
+    std::array<playresolution::TouchdownBrake, 3> aTouchdownBrakes;
     // Fourth down: a catch reaching the line to gain falls a yard short on a d100 above 85.
     bool bFourthDownShort = false;
 };

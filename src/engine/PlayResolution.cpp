@@ -69,6 +69,35 @@ bool HumanCallsOffence(const clsGameInfo& g) {
            ((g_oWatch.iUser == 1 && g.sTeamWBall == "Away") || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"));
 }
 
+// A catch: no further than the goal line, the touchdown brake, the fourth-down
+// spot, and the score of a catch that reaches the goal.
+void Catch(clsGameInfo& g, const PlayFacts& f, const PassEnd& end) {
+    if (g.iYardage > g.GetTotalDistance())
+        g.iYardage = g.GetTotalDistance();
+    if (g.iYardage == g.GetTotalDistance()) {
+        for (const TouchdownBrake& brake : end.aTouchdownBrakes) {
+            if (f.lQBGameTDs < brake.iTDs)
+                continue;
+            if (D100() > brake.iAbove) {
+                g.iYardage = static_cast<std::int16_t>(g.GetTotalDistance() - Roll(brake.oShort.iLow, brake.oShort.iHigh));
+                if (g.iYardage < 0)
+                    g.iYardage = 0;
+            }
+            break;
+        }
+    }
+    if (end.bFourthDownShort && g.iFourthAtt == 1 && g.iYardage >= g.iDistance && g.iPoints == 0 && D100() > 85)
+        g.iYardage = static_cast<std::int16_t>(g.iDistance - 1);
+    if (g.iYardage >= g.GetTotalDistance()) {
+        g.iPoints = g.iAction == 2 ? 2 : 6;
+        g.lScoreReceiver = g.lReceiver;
+        g.sTeamScore = g.sTeamWBall;
+        // A scoring catch never fumbles.
+        if (g.iAction != 2)
+            g.iFumble = 0;
+    }
+}
+
 } // namespace
 
 double PasserRating(std::int32_t lAttempts, std::int32_t lCompletions, std::int32_t lYards, std::int32_t lTDs,
@@ -177,6 +206,55 @@ void RecordFumble(clsGameInfo& g, const PlayCalls& calls, std::int32_t lFumbler)
     g.SetRecFumble(g.iFumble, lRecoverer);
     g.SetForceFumble(g.iFumble, lForcer);
     g.lTackler1 = g.GetForceFumble(g.iFumble);
+}
+
+void FinishPass(clsGameInfo& g, const PlayFacts& f, const PlayCalls& calls, std::int16_t& iPenaltyFlag,
+                const PassEnd& end) {
+    if (g.iSack == 1) {
+        if (end.bSackClearsTarget)
+            g.lReceiver = 0;
+        g.iInt = 0;
+        calls.ChooseSacker();
+        g.iYardage = g.iYardslost;
+        // Whatever the completion rules made of its row.
+        g.iComplete = 0;
+    } else if (g.iInt == 1) {
+        if (iPenaltyFlag == 1) {
+            calls.RollPassPlayPenalty();
+            iPenaltyFlag = 0;
+        }
+        calls.AdvanceToInterception();
+        g.iFDPen = 0;
+        g.iFDRun = 0;
+        g.iFDPass = 0;
+        g.iComplete = 0;
+        calls.ResolveInterception();
+    } else if (g.iComplete == 1) {
+        Catch(g, f, end);
+    } else {
+        // Whatever yards the chart gave.
+        g.iYardage = 0;
+    }
+
+    if (g.iFumble == 1 && g.iComplete == 0 && g.iSack == 0)
+        g.iFumble = 0;
+    if (g.iFumble == 1 && g.iSack == 0 && g.lReceiver > 0 && !FumbleStands(f.dReceiverCarrying, {55, 65, 85}))
+        g.iFumble = 0;
+    if (g.iFumble == 1) {
+        // No penalty on a fumble play; a sacked passer fumbled it himself.
+        iPenaltyFlag = 0;
+        RecordFumble(g, calls, g.iSack != 0 ? g.lPasser : g.lReceiver);
+    } else if (g.iPoints == 0) {
+        if (g.iComplete == 1 && (g.iOB == 0 || g.iYardage < 0))
+            calls.ChooseTacklers();
+        if (g.iAction != 2 && g.iInt == 0 && g.GetPenaltyOrder(1) == 0 && D100() > end.iRandomFlagAbove)
+            iPenaltyFlag = 1;
+    }
+
+    if (iPenaltyFlag == 1) {
+        calls.RollPassPlayPenalty();
+        iPenaltyFlag = 0;
+    }
 }
 
 resultcharts::ChartKey ChartFor(const resultcharts::ChartFamily& oFamily, const clsGameInfo& g) {

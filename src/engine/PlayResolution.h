@@ -119,6 +119,36 @@ bool FumbleStands(double dCarrying, const SecureBands& bands);
 // from the defence's chooser into the play's fumble slot, the forcer as tackler.
 void RecordFumble(clsGameInfo& g, const PlayCalls& calls, std::int32_t lFumbler);
 
+// The touchdown brake for a quarterback with at least iTDs touchdown passes in
+// the game (the first row that applies, rows from the most touchdowns down): a
+// d100 above iAbove stops a catch at the goal line oShort short of it.
+struct TouchdownBrake {
+    std::int16_t iTDs = 0;
+    std::int16_t iAbove = 0;
+    YardRange oShort;
+};
+
+// How a pass ends once its completion rules have run.
+struct PassEnd {
+    bool bSackClearsTarget = false; // the target is no longer one once the passer is sacked
+    std::array<TouchdownBrake, 3> aTouchdownBrakes;
+    // On fourth down a catch reaching the line to gain falls a yard short on a d100 above 85.
+    bool bFourthDownShort = false;
+    std::int16_t iRandomFlagAbove = 0;
+};
+
+// The end of a pass. A sack names its sacker and takes its loss, and is never a
+// completion; an interception rolls a set flag first, moves the ball to the
+// catch without a first down and is resolved; a catch stops at the goal line,
+// meets the touchdown brake (and the fourth-down rule) and scores what reaches
+// the goal; an incompletion leaves the ball where it was. Then a fumble on an
+// incompletion is void, the target's sure hands may keep the ball, and a fumble
+// that stands drops the flag and ends the play; otherwise a catch that did not
+// score is tackled (out of bounds only after a loss) and a quiet play draws the
+// random flag on a d100 above iRandomFlagAbove. Last a set flag is rolled.
+void FinishPass(clsGameInfo& g, const PlayFacts& f, const PlayCalls& calls, std::int16_t& iPenaltyFlag,
+                const PassEnd& end);
+
 // The chart of a family for the situation: the yards to the goal, the advantage
 // and the defensive play type.
 resultcharts::ChartKey ChartFor(const resultcharts::ChartFamily& oFamily, const clsGameInfo& g);

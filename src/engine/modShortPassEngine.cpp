@@ -52,27 +52,14 @@ void CompletionRules(clsGameInfo& g, const playresolution::PlayFacts& f) {
     // A loss stays as the chart gave it.
 }
 
-void Catch(clsGameInfo& g, const playresolution::PlayFacts& f) {
-    const std::int16_t t = g.GetTotalDistance();
-    if (g.iYardage > t)
-        g.iYardage = t;
-    if (g.iYardage == t) {
-        const std::int32_t n = f.lQBGameTDs;
-        const std::int16_t iAbove = n > 5 ? 20 : n > 4 ? 25 : n > 3 ? 50 : 0;
-        if (iAbove > 0 && D100() > iAbove) {
-            g.iYardage = static_cast<std::int16_t>(t - Roll(1, 4));
-            if (g.iYardage < 0)
-                g.iYardage = 0;
-        }
-    }
-    if (g.iYardage >= t) {
-        g.iPoints = g.iAction == 2 ? 2 : 6;
-        g.lScoreReceiver = g.lReceiver;
-        g.sTeamScore = g.sTeamWBall;
-        if (g.iAction != 2)
-            g.iFumble = 0;
-    }
-}
+// The touchdown limiter: from a fourth touchdown pass in the game on, a catch at
+// the goal line is stopped 1 to 4 yards short, more often the more he has thrown.
+constexpr playresolution::PassEnd kPassEnd{
+    .bSackClearsTarget = true,
+    .aTouchdownBrakes = {{{6, 20, {1, 4}}, {5, 25, {1, 4}}, {4, 50, {1, 4}}}},
+    .bFourthDownShort = false,
+    .iRandomFlagAbove = 95,
+};
 
 } // namespace
 
@@ -122,50 +109,7 @@ void ResolveShortPass(std::int32_t lRow, clsGameInfo& g, const playresolution::P
 
     CompletionRules(g, f);
 
-    if (g.iSack == 1) {
-        g.lReceiver = 0;
-        g.iInt = 0;
-        calls.ChooseSacker();
-        g.iYardage = g.iYardslost;
-        // A sack is never a completion, whatever the completion rules made of its row.
-        g.iComplete = 0;
-    } else if (g.iInt == 1) {
-        if (iFlagB == 1) {
-            calls.RollPassPlayPenalty();
-            iFlagB = 0;
-        }
-        calls.AdvanceToInterception();
-        g.iFDPen = 0;
-        g.iFDRun = 0;
-        g.iFDPass = 0;
-        g.iComplete = 0;
-        calls.ResolveInterception();
-    } else if (g.iComplete == 1) {
-        Catch(g, f);
-    } else {
-        // An incompletion leaves the ball where it was, whatever the chart's yards.
-        g.iYardage = 0;
-    }
-
-    if (g.iFumble == 1 && g.iComplete == 0 && g.iSack == 0)
-        g.iFumble = 0;
-    if (g.iFumble == 1 && g.iSack == 0 && g.lReceiver >= 1 &&
-        !playresolution::FumbleStands(f.dReceiverCarrying, {55, 65, 85}))
-        g.iFumble = 0;
-    if (g.iFumble == 1) {
-        iFlagB = 0;
-        playresolution::RecordFumble(g, calls, g.iSack == 0 ? g.lReceiver : g.lPasser);
-    } else if (g.iPoints == 0) {
-        if (g.iComplete == 1 && (g.iOB == 0 || g.iYardage < 0))
-            calls.ChooseTacklers();
-        if (g.iAction != 2 && g.iInt == 0 && g.GetPenaltyOrder(1) == 0 && D100() > 95)
-            iFlagB = 1;
-    }
-
-    if (iFlagB == 1) {
-        calls.RollPassPlayPenalty();
-        iFlagB = 0;
-    }
+    playresolution::FinishPass(g, f, calls, iFlagB, kPassEnd);
 }
 
 void ResolveShortPass(std::int32_t& lRow) {
