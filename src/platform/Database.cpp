@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <unordered_map>
 
 namespace platform {
 
@@ -109,16 +110,30 @@ void Bind(SQLite::Statement& st, const Params& params) {
     }
 }
 
-DbRows Collect(SQLite::Statement& st) {
+// The column names of a statement's rows, kept with the statement while they
+// stay the same (a change of the schema can change them).
+std::shared_ptr<const std::vector<std::string>> Columns(SQLite::Statement& st,
+                                                         std::shared_ptr<const std::vector<std::string>>& pKept) {
+    const int n = st.getColumnCount();
+    bool bSame = pKept && static_cast<int>(pKept->size()) == n;
+    for (int c = 0; bSame && c < n; ++c)
+        bSame = (*pKept)[static_cast<std::size_t>(c)] == st.getColumnName(c);
+    if (!bSame) {
+        auto p = std::make_shared<std::vector<std::string>>();
+        for (int c = 0; c < n; ++c)
+            p->push_back(st.getColumnName(c));
+        pKept = std::move(p);
+    }
+    return pKept;
+}
+
+DbRows Collect(SQLite::Statement& st, std::shared_ptr<const std::vector<std::string>>& pKeptColumns) {
     DbRows rows;
-    std::shared_ptr<std::vector<std::string>> pColumns;
+    std::shared_ptr<const std::vector<std::string>> pColumns;
     while (st.executeStep()) {
         const int n = st.getColumnCount();
-        if (!pColumns) {
-            pColumns = std::make_shared<std::vector<std::string>>();
-            for (int c = 0; c < n; ++c)
-                pColumns->push_back(st.getColumnName(c));
-        }
+        if (!pColumns)
+            pColumns = Columns(st, pKeptColumns);
         std::vector<DbValue> values;
         values.reserve(n);
         for (int c = 0; c < n; ++c) {
@@ -137,8 +152,56 @@ DbRows Collect(SQLite::Statement& st) {
 
 } // namespace
 
+struct Database::Prepared {
+    std::unique_ptr<SQLite::Statement> pStatement;
+    std::shared_ptr<const std::vector<std::string>> pColumns;
+};
+
+struct Database::Statements {
+    // A program that built its texts from changing values would fill this
+    // without end; past this many the kept statements start over.
+    static constexpr std::size_t kMax = 512;
+    std::unordered_map<std::string, Prepared> byText;
+};
+
+namespace {
+
+// Resets a kept statement when its use ends, so it holds no lock or read.
+class ResetWhenDone {
+public:
+    explicit ResetWhenDone(SQLite::Statement& st) : m_st(st) {}
+    ~ResetWhenDone() { m_st.tryReset(); }
+    ResetWhenDone(const ResetWhenDone&) = delete;
+    ResetWhenDone& operator=(const ResetWhenDone&) = delete;
+
+private:
+    SQLite::Statement& m_st;
+};
+
+} // namespace
+
 Database::Database() = default;
-Database::~Database() = default;
+Database::~Database() { Close(); }
+
+Database::Prepared& Database::Prepare(const std::string& sSql, const std::vector<DbValue>& params) {
+    SQLite::Database& db = Raw();
+    if (!m_pStatements)
+        m_pStatements = std::make_unique<Statements>();
+    auto& byText = m_pStatements->byText;
+    auto it = byText.find(sSql);
+    if (it == byText.end()) {
+        if (byText.size() >= Statements::kMax)
+            byText.clear();
+        Prepared p;
+        p.pStatement = std::make_unique<SQLite::Statement>(db, sSql);
+        it = byText.emplace(sSql, std::move(p)).first;
+    }
+    SQLite::Statement& st = *it->second.pStatement;
+    st.tryReset();
+    st.clearBindings();
+    Bind(st, params);
+    return it->second;
+}
 
 void Database::Open(const fs::path& path, bool bCreate) {
     Close();
@@ -156,6 +219,8 @@ void Database::Open(const fs::path& path, bool bCreate) {
 }
 
 void Database::Close() {
+    // The kept statements go before the connection they belong to.
+    m_pStatements.reset();
     m_pDb.reset();
     m_path.clear();
 }
@@ -174,8 +239,8 @@ int Database::Execute(const std::string& sSql, DbParams params) {
 
 int Database::Execute(const std::string& sSql, const std::vector<DbValue>& params) {
     try {
-        SQLite::Statement st(Raw(), sSql);
-        Bind(st, params);
+        SQLite::Statement& st = *Prepare(sSql, params).pStatement;
+        ResetWhenDone done(st);
         return st.exec();
     } catch (const SQLite::Exception& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
@@ -196,9 +261,9 @@ DbRows Database::Query(const std::string& sSql, DbParams params) {
 
 DbRows Database::Query(const std::string& sSql, const std::vector<DbValue>& params) {
     try {
-        SQLite::Statement st(Raw(), sSql);
-        Bind(st, params);
-        return Collect(st);
+        Prepared& p = Prepare(sSql, params);
+        ResetWhenDone done(*p.pStatement);
+        return Collect(*p.pStatement, p.pColumns);
     } catch (const SQLite::Exception& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }
@@ -221,6 +286,8 @@ DbValue Database::QueryValue(const std::string& sSql, DbParams params) {
 long long Database::LastInsertId() const {
     return m_pDb ? m_pDb->getLastInsertRowid() : 0;
 }
+
+bool Database::InTransaction() const { return m_pDb && sqlite3_get_autocommit(m_pDb->getHandle()) == 0; }
 
 bool Database::TableExists(const std::string& sName) {
     return QueryValue("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {sName})

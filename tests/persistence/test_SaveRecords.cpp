@@ -279,14 +279,12 @@ TEST(SaveRecords, RecordBookIsTenSlotsOfFortyCategories) {
     EXPECT_EQ(I16(b, n + 988 + 12), 107);
     EXPECT_EQ(I32(b, 4 + 4), 0); // slot 1 is empty
 
-    // Older files keep the books' keys only.
     platform::BinaryReader r1(b), r2(b);
-    auto pNew = modRecRecordBook::ReadRecordBook(r1, 150);
-    auto pOld = modRecRecordBook::ReadRecordBook(r2, 109);
-    EXPECT_EQ(pNew->TeamId, 42);
-    EXPECT_EQ(pNew->Records(3).BinaryGetHome(6), 107);
-    EXPECT_EQ(pOld->TeamId, 42);
-    EXPECT_EQ(pOld->Records(3).BinaryGetHome(6), 0);
+    EXPECT_EQ(modRecRecordBook::CheckRecordBook(r1), 42);
+    EXPECT_TRUE(r1.AtEnd());
+    auto pRead = modRecRecordBook::ReadRecordBook(r2);
+    EXPECT_EQ(pRead->TeamId, 42);
+    EXPECT_EQ(pRead->Records(3).BinaryGetHome(6), 107);
 }
 
 TEST(SaveRecords, FullPlaybookIsItsRecordThenEachPlaybookWithItsEntries) {
