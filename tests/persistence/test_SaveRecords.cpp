@@ -823,3 +823,17 @@ TEST(SaveRecords, DepthChartBlocksKeepEverySlotAndShareInItsPlace) {
     EXPECT_EQ(I16(br, 149), 0); // an empty roster
     EXPECT_TRUE(ZeroBytes(br, 151, 404));
 }
+
+// A record that cannot be written leaves nothing of itself in the writer.
+TEST(SaveRecords, ARecordThatCannotBeWrittenLeavesNothingBehind) {
+    platform::BinaryWriter w;
+    w.WriteByte(7);
+    clsPlayer player;
+    player.pos = 99; // no position
+    EXPECT_THROW(modRecPlayer::Layout().Write(player, w), platform::FileFormatError);
+    EXPECT_EQ(w.Bytes(), (Bytes{7}));
+    player.pos = 1;
+    player.PlayerAttr().SetSpeed(50, 2);
+    modRecPlayer::Layout().Write(player, w);
+    EXPECT_EQ(w.Size(), 1u + modRecPlayer::Layout().Size());
+}

@@ -6,12 +6,14 @@
 #include "platform/BinaryFile.h"
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
+#include "common/modNavigation.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,7 +259,17 @@ TEST_F(GameFlowTest, SaveAndLoadWithTheLeagueTemplateAndTheProgramsPictures) {
     EXPECT_TRUE(fs::exists(folder / "htmlfiles" / "styles.css"));
     EXPECT_TRUE(fs::exists(folder / "htmlfiles" / "checkmark.jpg"));
 
+    // A load brings back a helmet that differs from the program's and leaves
+    // one that does not as it is.
+    WriteText(folder / "helmets" / "sabl-t.gif", "changed");
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(ReadBytes(folder / "helmets" / "sabl-t.gif"), ReadBytes(modNavigation::GetHelmetPath("SABL")));
+    struct stat before {};
+    ASSERT_EQ(::stat((folder / "helmets" / "ctec-t.gif").c_str(), &before), 0);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    struct stat after {};
+    ASSERT_EQ(::stat((folder / "helmets" / "ctec-t.gif").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
     auto team = g_oTeams->ItemById(kTeamA);
     EXPECT_EQ(team->GetTeamName(), "Sabal Coast");
     EXPECT_EQ(team->GetNickname(), "Skimmers");
