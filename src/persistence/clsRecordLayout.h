@@ -541,107 +541,105 @@ private:
     }
     static void WriteText(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q);
 
-    // The record of obj into p, zeroed beforehand: the used entries from the
-    // getters; the fields of a block by its own layout when its first is met.
-    void WriteBytes(T& obj, std::uint8_t* p) const {
+    // Each field in file order; a block laid inline goes whole, by its own
+    // layout, where its first field stands.
+    template <class OnField, class OnBlock>
+    void EachField(OnField onField, OnBlock onBlock) const {
         const auto& fields = Fields();
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const FieldShape& f = fields[k];
             const Access& a = m_access[k];
-            if (a.iBlock >= 0) {
-                const BlockUse& b = m_blocks[static_cast<std::size_t>(a.iBlock)];
-                b.write(obj, p + f.nOffset);
-                k = b.iFirst + b.nFields - 1;
+            if (a.iBlock < 0) {
+                onField(f, a);
                 continue;
             }
-            if (!a.Gets())
-                continue;
-            std::uint8_t* q = p + f.nOffset;
-            if (a.pInteger || a.pLong) {
-                StoreNumber(f, 0, a.pInteger ? obj.*a.pInteger : obj.*a.pLong, q);
-                continue;
-            }
-            if (a.pDouble) {
-                StoreReal(f, 0, obj.*a.pDouble, q);
-                continue;
-            }
-            if (f.iCountField < 0 && f.iElements <= kWholeMax) {
-                if (a.getNumbers) {
-                    long long al[kWholeMax];
-                    a.getNumbers(obj, al);
-                    for (int i = f.iFirst; i <= f.iLast; ++i)
-                        StoreNumber(f, i, al[i], q + static_cast<std::size_t>(i) * f.ElementWidth());
-                    continue;
-                }
-                if (a.getReals) {
-                    double ad[kWholeMax];
-                    a.getReals(obj, ad);
-                    for (int i = f.iFirst; i <= f.iLast; ++i)
-                        StoreReal(f, i, ad[i], q + static_cast<std::size_t>(i) * 8);
-                    continue;
-                }
-            }
-            const auto [iFirst, iLast] = m_pShape->UsedRange(f, [&](const FieldShape&) {
-                return m_access[static_cast<std::size_t>(f.iCountField)].getNumber(obj, 0);
-            });
-            const std::size_t nWidth = f.ElementWidth();
-            for (int i = iFirst; i <= iLast; ++i)
-                WriteElement(f, a, obj, i, q + static_cast<std::size_t>(i) * nWidth);
+            const BlockUse& b = m_blocks[static_cast<std::size_t>(a.iBlock)];
+            onBlock(b, f.nOffset);
+            k = b.iFirst + b.nFields - 1;
         }
+    }
+
+    // The record of obj into p, zeroed beforehand: the used entries from the getters.
+    void WriteBytes(T& obj, std::uint8_t* p) const {
+        EachField(
+            [&](const FieldShape& f, const Access& a) {
+                if (!a.Gets())
+                    return;
+                std::uint8_t* q = p + f.nOffset;
+                if (a.pInteger || a.pLong)
+                    return StoreNumber(f, 0, a.pInteger ? obj.*a.pInteger : obj.*a.pLong, q);
+                if (a.pDouble)
+                    return StoreReal(f, 0, obj.*a.pDouble, q);
+                if (f.iCountField < 0 && f.iElements <= kWholeMax) {
+                    if (a.getNumbers) {
+                        long long al[kWholeMax];
+                        a.getNumbers(obj, al);
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            StoreNumber(f, i, al[i], q + static_cast<std::size_t>(i) * f.ElementWidth());
+                        return;
+                    }
+                    if (a.getReals) {
+                        double ad[kWholeMax];
+                        a.getReals(obj, ad);
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            StoreReal(f, i, ad[i], q + static_cast<std::size_t>(i) * 8);
+                        return;
+                    }
+                }
+                const auto [iFirst, iLast] = m_pShape->UsedRange(f, [&](const FieldShape&) {
+                    return m_access[static_cast<std::size_t>(f.iCountField)].getNumber(obj, 0);
+                });
+                for (int i = iFirst; i <= iLast; ++i)
+                    WriteElement(f, a, obj, i, q + static_cast<std::size_t>(i) * f.ElementWidth());
+            },
+            [&](const BlockUse& b, std::size_t nOffset) { b.write(obj, p + nOffset); });
     }
 
     // A checked record at p into obj, field by field in file order.
     void ApplyBytes(const std::uint8_t* p, T& obj) const {
-        const auto& fields = Fields();
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            const FieldShape& f = fields[k];
-            const Access& a = m_access[k];
-            if (a.iBlock >= 0) {
-                const BlockUse& b = m_blocks[static_cast<std::size_t>(a.iBlock)];
-                b.apply(obj, p + f.nOffset);
-                k = b.iFirst + b.nFields - 1;
-                continue;
-            }
-            if (a.pInteger) {
-                obj.*a.pInteger = static_cast<std::int16_t>(RecordShape::NumberAt(f, p, 0));
-                continue;
-            }
-            if (a.pLong) {
-                obj.*a.pLong = static_cast<std::int32_t>(RecordShape::NumberAt(f, p, 0));
-                continue;
-            }
-            if (a.pDouble) {
-                obj.*a.pDouble = RecordShape::RealAt(f, p, 0);
-                continue;
-            }
-            if (!a.Sets())
-                continue;
-            if (f.iCountField < 0 && f.iElements <= kWholeMax) {
-                if (a.setNumbers) {
-                    long long al[kWholeMax];
-                    for (int i = f.iFirst; i <= f.iLast; ++i)
-                        al[i] = RecordShape::NumberAt(f, p, i);
-                    a.setNumbers(obj, al);
-                    continue;
+        EachField(
+            [&](const FieldShape& f, const Access& a) {
+                if (a.pInteger) {
+                    obj.*a.pInteger = static_cast<std::int16_t>(RecordShape::NumberAt(f, p, 0));
+                    return;
                 }
-                if (a.setReals) {
-                    double ad[kWholeMax];
-                    for (int i = f.iFirst; i <= f.iLast; ++i)
-                        ad[i] = RecordShape::RealAt(f, p, i);
-                    a.setReals(obj, ad);
-                    continue;
+                if (a.pLong) {
+                    obj.*a.pLong = static_cast<std::int32_t>(RecordShape::NumberAt(f, p, 0));
+                    return;
                 }
-            }
-            const auto [iFirst, iLast] = m_pShape->UsedRange(f, p);
-            for (int i = iFirst; i <= iLast; ++i) {
-                switch (f.type) {
-                case FieldType::Integer:
-                case FieldType::Long: a.setNumber(obj, i, RecordShape::NumberAt(f, p, i)); break;
-                case FieldType::Double: a.setReal(obj, i, RecordShape::RealAt(f, p, i)); break;
-                case FieldType::Text: a.setText(obj, i, RecordShape::TextAt(f, p, i)); break;
+                if (a.pDouble) {
+                    obj.*a.pDouble = RecordShape::RealAt(f, p, 0);
+                    return;
                 }
-            }
-        }
+                if (!a.Sets())
+                    return;
+                if (f.iCountField < 0 && f.iElements <= kWholeMax) {
+                    if (a.setNumbers) {
+                        long long al[kWholeMax];
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            al[i] = RecordShape::NumberAt(f, p, i);
+                        a.setNumbers(obj, al);
+                        return;
+                    }
+                    if (a.setReals) {
+                        double ad[kWholeMax];
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            ad[i] = RecordShape::RealAt(f, p, i);
+                        a.setReals(obj, ad);
+                        return;
+                    }
+                }
+                const auto [iFirst, iLast] = m_pShape->UsedRange(f, p);
+                for (int i = iFirst; i <= iLast; ++i) {
+                    switch (f.type) {
+                    case FieldType::Integer:
+                    case FieldType::Long: a.setNumber(obj, i, RecordShape::NumberAt(f, p, i)); break;
+                    case FieldType::Double: a.setReal(obj, i, RecordShape::RealAt(f, p, i)); break;
+                    case FieldType::Text: a.setText(obj, i, RecordShape::TextAt(f, p, i)); break;
+                    }
+                }
+            },
+            [&](const BlockUse& b, std::size_t nOffset) { b.apply(obj, p + nOffset); });
     }
 
     std::shared_ptr<RecordShape> m_pShape;
