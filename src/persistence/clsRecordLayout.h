@@ -510,25 +510,33 @@ private:
         }
     }
     void StoreNumber(const FieldShape& f, int i, long long l, std::uint8_t* q) const {
-        if (l < f.lMin || l > f.lMax)
-            throw OutOfRange(f, i, l);
         if (f.type == FieldType::Integer) {
-            if (l < std::numeric_limits<std::int16_t>::min() || l > std::numeric_limits<std::int16_t>::max())
-                throw NotFitting(f, i, l);
+            if (l < f.lMin || l > f.lMax || l < std::numeric_limits<std::int16_t>::min() ||
+                l > std::numeric_limits<std::int16_t>::max())
+                Refuse(f, i, l);
             const auto v = static_cast<std::int16_t>(l);
             std::memcpy(q, &v, 2);
         } else {
-            if (l < std::numeric_limits<std::int32_t>::min() || l > std::numeric_limits<std::int32_t>::max())
-                throw NotFitting(f, i, l);
+            if (l < f.lMin || l > f.lMax || l < std::numeric_limits<std::int32_t>::min() ||
+                l > std::numeric_limits<std::int32_t>::max())
+                Refuse(f, i, l);
             const auto v = static_cast<std::int32_t>(l);
             std::memcpy(q, &v, 4);
         }
     }
     void StoreReal(const FieldShape& f, int i, double d, std::uint8_t* q) const {
         if (!std::isfinite(d))
-            throw platform::FileFormatError(Name() + " field " + f.sName + f.ElementName(i) +
-                                            " holds a value that is not a finite number");
+            NotFinite(f, i);
         std::memcpy(q, &d, 8);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void Refuse(const FieldShape& f, int i, long long l) const {
+        if (l < f.lMin || l > f.lMax)
+            throw OutOfRange(f, i, l);
+        throw NotFitting(f, i, l);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void NotFinite(const FieldShape& f, int i) const {
+        throw platform::FileFormatError(Name() + " field " + f.sName + f.ElementName(i) +
+                                        " holds a value that is not a finite number");
     }
     platform::FileFormatError OutOfRange(const FieldShape& f, int i, long long l) const {
         return platform::FileFormatError(Name() + " field " + f.sName + f.ElementName(i) + " value " + std::to_string(l) +

@@ -118,10 +118,11 @@ std::size_t SaveFileSize() {
 
 // ---------------------------------------------------------------- writing
 
-std::vector<std::uint8_t> BuildSaveFile() {
+namespace {
+
+// The whole file into w, which may hand it on in pieces between records.
+void WriteBlocks(BinaryWriter& w) {
     using namespace modGlobals;
-    BinaryWriter w;
-    w.Reserve(SaveFileSize());
     platform::Host().ProgressMessage("Saving Game");
 
     w.WriteFixedText(g_oLeague->GetSaveName(), kSaveNameWidth);
@@ -158,25 +159,30 @@ std::vector<std::uint8_t> BuildSaveFile() {
 
     for (const auto& p : *g_oTeams) {
         modRecTeam::WriteTeam(*p, w);
+        w.DrainIfFull();
         Tick(2);
     }
     long lPos = 0;
     for (const auto& p : *g_oPlayers) {
         modRecPlayer::Layout().Write(*p, w);
+        w.DrainIfFull();
         if (++lPos % 3 == 1)
             Tick();
     }
     for (const auto& p : *g_oCoaches)
         modRecCoach::Layout().Write(*p, w);
     modRecRecruitPoolHead::Layout().Write(*g_oRecruits, w);
-    for (const auto& p : *g_oRecruits)
+    for (const auto& p : *g_oRecruits) {
         modRecRecruit::Layout().Write(*p, w);
+        w.DrainIfFull();
+    }
 
     // Kinds 1 to 3 hold one book per team; the reader counts them by the teams.
     const long long lTeams = g_oTeams->Count();
     for (int k = 1; k <= 3; ++k)
         for (long long p = 1; p <= lTeams; ++p) {
             modRecRecordBook::WriteRecordBook(*ItemAt(g_oTeamRecords[k], p, "team record books"), w);
+            w.DrainIfFull();
             Tick();
         }
     // Kinds 4 to 6 hold the same books (the conferences' and the national one);
@@ -186,24 +192,31 @@ std::vector<std::uint8_t> BuildSaveFile() {
     for (int k = 4; k <= 6; ++k)
         for (long long p = 1; p <= iBooks; ++p) {
             modRecRecordBook::WriteRecordBook(*ItemAt(g_oTeamRecords[k], p, "conference record books"), w);
+            w.DrainIfFull();
             Tick();
         }
 
     for (int t = 1; t < kTeamSlots; ++t)
-        for (const auto& p : g_aoOffGameplans[t])
+        for (const auto& p : g_aoOffGameplans[t]) {
             modRecGameplan::OffLayout().Write(*p, w);
+            w.DrainIfFull();
+        }
     for (int t = 1; t < kTeamSlots; ++t) {
         w.WriteInt16(CountOf(g_aoOffTrackers[t].Size(), "play trackers"));
         for (const auto& p : g_aoOffTrackers[t])
             modRecPlayTracker::Layout().Write(*p, w);
+        w.DrainIfFull();
     }
     for (int t = 1; t < kTeamSlots; ++t)
-        for (const auto& p : g_aoDefGameplans[t])
+        for (const auto& p : g_aoDefGameplans[t]) {
             modRecGameplan::DefLayout().Write(*p, w);
+            w.DrainIfFull();
+        }
     for (int t = 1; t < kTeamSlots; ++t) {
         w.WriteInt16(CountOf(g_aoDefTrackers[t].Size(), "play trackers"));
         for (const auto& p : g_aoDefTrackers[t])
             modRecPlayTracker::Layout().Write(*p, w);
+        w.DrainIfFull();
     }
 
     for (const auto& p : *g_oOffForms)
@@ -221,9 +234,30 @@ std::vector<std::uint8_t> BuildSaveFile() {
         w.WriteInt16(CountOf(week.Size(), "games in a week"));
         for (const auto& p : week)
             modRecScheduleGame::Layout().Write(*p, w);
+        w.DrainIfFull();
     }
+}
+
+} // namespace
+
+std::vector<std::uint8_t> BuildSaveFile() {
+    BinaryWriter w;
+    w.Reserve(SaveFileSize());
+    WriteBlocks(w);
     return w.Take();
 }
+
+void WriteSaveFile(const platform::BinaryWriter::DrainTo& out) {
+    // Pieces of a few megabytes: the disk starts on each while the next is made.
+    constexpr std::size_t kPiece = 4u << 20;
+    BinaryWriter w;
+    w.Reserve(kPiece + (1u << 16));
+    w.SetDrain(out, kPiece);
+    WriteBlocks(w);
+    w.Drain();
+}
+
+
 
 std::uint64_t MaxSaveFileSize() {
     using U = std::uint64_t;

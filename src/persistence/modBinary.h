@@ -37,6 +37,10 @@ extern std::int16_t g_iCalendarReserved;
 // The open league as the bytes of a save file (sets the configuration's format
 // version first). A value that does not fit its field is a FileFormatError.
 std::vector<std::uint8_t> BuildSaveFile();
+// The same bytes handed to out in pieces of a few megabytes as they are made,
+// in order, so that the file can go to the disk while the rest is made and no
+// buffer of the whole file is needed. An error may come after some pieces.
+void WriteSaveFile(const platform::BinaryWriter::DrainTo& out);
 
 // The largest save file the format can hold: every count at the most the game
 // can keep. A larger file is refused before anything of it is read.

@@ -363,17 +363,6 @@ std::int16_t SaveGame() {
     const fs::path folder = SavesFolder() / sFolder;
     const std::string sFile = platform::SafeFileName(sSaveName) + ".sav";
 
-    // The league is turned into bytes first: a league that cannot be saved
-    // leaves the save folder untouched.
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = modBinary::BuildSaveFile();
-    } catch (const std::exception& e) {
-        platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two instances "
-                                     "of Sideline running (check your running programs).\n(" +
-                                     std::string(e.what()) + ")");
-        return 0;
-    }
     if (bNewLeague) {
         if (const auto sOther = OtherLeaguesSave(folder, sSaveName))
             if (platform::Host().AskYesNo("The save folder " + sFolder + " already holds the saved game " + *sOther +
@@ -381,9 +370,28 @@ std::int16_t SaveGame() {
                 return 0;
     }
 
+    // The save file goes to the disk piece by piece while the league is turned
+    // into its bytes. A league that cannot be saved stops the new generation
+    // before anything of it is committed, and the save folder stays as it was.
+    std::error_code ec;
+    const bool bFolderExisted = fs::exists(folder, ec);
+    std::optional<std::string> sUnsavable;
     try {
         modSaveFolder::StagedGeneration gen(folder, sFile);
-        gen.AddBytes(sFile, bytes);
+        gen.AddWritten(sFile, [&](platform::DurableFileWriter& out) {
+            bool bWriting = false;
+            try {
+                modBinary::WriteSaveFile([&](const std::uint8_t* p, std::size_t n) {
+                    bWriting = true;
+                    out.Append(p, n);
+                    bWriting = false;
+                });
+            } catch (const std::exception& e) {
+                if (!bWriting)
+                    sUnsavable = e.what();
+                throw;
+            }
+        });
         {
             DatabasesClosed closed;
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
@@ -402,6 +410,14 @@ std::int16_t SaveGame() {
                 throw;
         }
     } catch (const std::exception&) {
+        if (!bFolderExisted)
+            fs::remove_all(folder, ec); // the first save of a new league left nothing behind
+        if (sUnsavable) {
+            platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two "
+                                         "instances of Sideline running (check your running programs).\n(" +
+                                         *sUnsavable + ")");
+            return 0;
+        }
         platform::Host().ShowMessage(kSaveError);
         return 0;
     }

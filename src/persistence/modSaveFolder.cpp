@@ -313,6 +313,14 @@ void StagedGeneration::AddBytes(const std::string& sName, const std::vector<std:
     m_manifest.files.push_back({sName, platform::WriteFileDurable(m_staged / sName, bytes)});
 }
 
+void StagedGeneration::AddWritten(const std::string& sName,
+                                  const std::function<void(platform::DurableFileWriter&)>& write) {
+    CheckName(sName);
+    platform::DurableFileWriter w(m_staged / sName);
+    write(w);
+    m_manifest.files.push_back({sName, w.Finish()});
+}
+
 void StagedGeneration::AddCopy(const std::string& sName, const fs::path& from) {
     CheckName(sName);
     m_manifest.files.push_back({sName, platform::CopyFileDurable(from, m_staged / sName)});

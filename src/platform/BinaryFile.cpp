@@ -168,6 +168,19 @@ std::uint8_t* BinaryWriter::Extend(std::size_t n) {
     return m_bytes.data() + nAt;
 }
 
+void BinaryWriter::SetDrain(DrainTo drain, std::size_t nPiece) {
+    m_drain = std::move(drain);
+    m_nPiece = nPiece;
+}
+
+void BinaryWriter::Drain() {
+    if (!m_drain)
+        return;
+    if (!m_bytes.empty())
+        m_drain(m_bytes.data(), m_bytes.size());
+    m_bytes.clear();
+}
+
 void BinaryWriter::Truncate(std::size_t n) {
     if (n < m_bytes.size())
         m_bytes.resize(n);

@@ -10,6 +10,7 @@
 // everything was written (WriteFileAtomic).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -90,11 +91,24 @@ public:
     // Hands the bytes over, leaving the writer empty.
     std::vector<std::uint8_t> Take() { return std::exchange(m_bytes, {}); }
 
+    // A writer can instead hand its bytes on in pieces as they come: once at
+    // least nPiece bytes are held, DrainIfFull gives them to drain and starts
+    // over. Callers drain only between whole records; Drain hands on the rest.
+    using DrainTo = std::function<void(const std::uint8_t*, std::size_t)>;
+    void SetDrain(DrainTo drain, std::size_t nPiece);
+    void DrainIfFull() {
+        if (m_drain && m_bytes.size() >= m_nPiece)
+            Drain();
+    }
+    void Drain();
+
     // Writes the bytes to path through WriteFileAtomic.
     void SaveTo(const std::filesystem::path& path) const;
 
 private:
     std::vector<std::uint8_t> m_bytes;
+    DrainTo m_drain;
+    std::size_t m_nPiece = 0;
 };
 
 // The whole file, read at once at its size; a missing or unreadable file is a

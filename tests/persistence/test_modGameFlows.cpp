@@ -115,6 +115,30 @@ TEST_F(GameFlowTest, AFailedSaveLeavesThePreviousSaveAsItWas) {
     EXPECT_EQ(g_oConfig->iWeek, 5);
 }
 
+// The save file goes to the disk while it is made; a league that cannot be
+// saved half-way through stops the save, and the save before it stays whole. A
+// new league's first save that fails leaves no folder behind.
+TEST_F(GameFlowTest, ALeagueThatCannotBeSavedStopsTheSaveAndKeepsThePreviousOne) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const auto saved = ReadBytes(folder / "Small League.sav");
+    auto roster = g_oTeams->Item(2)->RosterPlayer();
+    for (std::int32_t l = 1; l <= 97; ++l) { // one more than the roster block holds
+        auto e = std::make_shared<clsRosterPlayer>();
+        e->lId = 9000 + l;
+        roster->Add(e);
+    }
+    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have two instances");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved);
+    EXPECT_FALSE(fs::exists(folder / ".new"));
+
+    g_oLeague->SetSaveName("Another League");
+    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have two instances");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_FALSE(fs::exists(modGameFlows::SaveFolderOf("Another League")));
+    EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
+}
+
 TEST_F(GameFlowTest, ABadSaveIsRefusedBeforeTheOpenLeagueOrItsDatabasesChange) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     g_oConfig->iWeek = 9;
