@@ -57,7 +57,15 @@ struct FieldShape {
         return 0;
     }
     std::size_t Width() const { return ElementWidth() * static_cast<std::size_t>(iElements); }
-    std::string ElementName(int i) const { return iElements > 1 ? "(" + std::to_string(i) + ")" : std::string(); }
+    std::string ElementName(int i) const {
+        std::string s;
+        if (iElements > 1) {
+            s = std::to_string(i);
+            s.insert(s.begin(), '(');
+            s.push_back(')');
+        }
+        return s;
+    }
 };
 
 // A record's fields in file order, shared by its layout and by the values read

@@ -704,7 +704,6 @@ std::int16_t LoadGameFile(const std::filesystem::path& path) {
     try {
         const CheckedSave save = CheckSaveFile(ReadSaveFileBytes(path), path.filename().string(),
                                                modDatabase::g_dbStats, modDatabase::g_dbSetup);
-        modSaveVersions::FixUpDatabase(save.Version(), modDatabase::g_dbStats);
         InstallGame(save);
         return 1;
     } catch (const std::exception& e) {

@@ -101,10 +101,10 @@ public:
 // The fix-ups of the version on the league database are the caller's, before.
 void InstallGame(const CheckedSave& save);
 
-// Reads the save file at path with the open working databases and installs it,
-// with the fix-ups its version needs: 1 when the league was loaded, 0 when the
-// file could not be read (the open league is then left as it was and the
-// reason is shown).
+// Reads the save file at path with the open working databases and installs it:
+// 1 when the league was loaded, 0 when the file could not be read (the open
+// league is then left as it was and the reason is shown). The databases are
+// taken as they are: their fix-ups for older files are the game flows'.
 std::int16_t LoadGameFile(const std::filesystem::path& path);
 
 } // namespace modBinary

@@ -719,8 +719,9 @@ public:
         std::map<int, long long> counts;
         for (const FileBlock& block : FileBlocks("CoachFile")) {
             at[block.iNumber] = m_n;
-            if (block.lAt >= 0)
+            if (block.lAt >= 0) {
                 EXPECT_EQ(m_n, static_cast<std::size_t>(block.lAt)) << "coach file item " << block.iNumber;
+            }
             const auto& s = block.shape;
             if (s[0] == "count") {
                 counts[block.iNumber] = I16(m_b, m_n);
