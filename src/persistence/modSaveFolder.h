@@ -114,6 +114,8 @@ public:
 private:
     std::filesystem::path m_folder, m_staged;
     Manifest m_manifest;
+    // The files written so far, synced together before the manifest.
+    std::vector<std::filesystem::path> m_toSync;
     bool m_bCommitted = false;
 };
 

@@ -119,11 +119,21 @@ void DurableFileWriter::Append(const std::uint8_t* pData, std::size_t n) {
     }
 }
 
-FileStamp DurableFileWriter::Finish() {
+FileStamp DurableFileWriter::Finish(bool bSync) {
     Fd fd(m_fd);
     m_fd = -1;
-    SyncAndClose(fd, m_path);
+    if (bSync)
+        SyncAndClose(fd, m_path);
+    else if (fd.Close() != 0)
+        throw FileFormatError("cannot write " + m_path.string() + ": " + Cause(errno));
     return m_stamp;
+}
+
+void SyncFile(const fs::path& path) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        throw FileFormatError("cannot write " + path.string() + " to disk: " + Cause(errno));
+    SyncAndClose(fd, path);
 }
 
 namespace {

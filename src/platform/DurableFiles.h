@@ -1,7 +1,8 @@
 #pragma once
 // Files that must survive a crash or a power cut: every byte written here is on
-// the disk (fsync) before the call returns, and a folder whose entries changed
-// is synced too, so a rename or a new file cannot be lost after the call.
+// the disk (fsync) before the call returns (or, for files a caller writes first
+// and syncs together after, before SyncFile returns), and a folder whose entries
+// changed is synced too, so a rename or a new file cannot be lost after the call.
 //
 // Each write and copy also gives the file's size and CRC-32 (zlib's), which a
 // save's manifest keeps to tell a whole file from a damaged or foreign one.
@@ -44,8 +45,9 @@ public:
     DurableFileWriter& operator=(const DurableFileWriter&) = delete;
 
     void Append(const std::uint8_t* pData, std::size_t n);
-    // Syncs and closes the file; the stamp of every byte appended.
-    FileStamp Finish();
+    // Syncs and closes the file (or only closes it, for a caller that syncs
+    // it later with SyncFile); the stamp of every byte appended.
+    FileStamp Finish(bool bSync = true);
 
 private:
     std::filesystem::path m_path;
@@ -58,6 +60,10 @@ private:
 FileStamp CopyFileDurable(const std::filesystem::path& from, const std::filesystem::path& to);
 // The same without syncing, for working copies that a crash may lose.
 FileStamp CopyFileStamped(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Syncs a file written earlier. Several files written first and synced after
+// share the disk's work.
+void SyncFile(const std::filesystem::path& path);
 
 // The stamp of a file as it lies on disk.
 FileStamp StampOfFile(const std::filesystem::path& path);
