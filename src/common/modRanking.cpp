@@ -54,4 +54,7 @@ std::string GetAbbrFromPosName(const std::string& sName) {
     return "";
 }
 
+// Stand-in until the rankings are built: the schedule strength keeps its ranks.
+void RankPreseasonSchedules() {}
+
 } // namespace modRanking

@@ -177,4 +177,7 @@ std::string FormatOverall(double dOverall) {
     return s;
 }
 
+// Stand-in until the unit grades are built: no paragraph to write yet.
+std::string GetTeamScoutingText(std::int16_t, std::int16_t, std::int16_t) { return std::string(); }
+
 } // namespace modRosterAI

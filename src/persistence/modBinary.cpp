@@ -22,6 +22,7 @@
 #include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecRecruitPoolHead.h"
 #include "persistence/modRecRecruitService.h"
+#include "persistence/modRecScheduleBids.h"
 #include "persistence/modRecScheduleGame.h"
 #include "persistence/modRecTeam.h"
 #include "platform/Host.h"
@@ -111,6 +112,7 @@ std::size_t SaveFileSize() {
     n += modRecRankIndex::Layout().Size() + g_oTeams->Size() * modRecRanking::Layout().Size();
     for (int wk = 1; wk < kWeekSlots; ++wk)
         n += 6 + g_oWeekSchedule[wk].Size() * modRecScheduleGame::Layout().Size();
+    n += (kTeamSlots - 1) * modRecScheduleBids::Layout().Size();
     return n;
 }
 
@@ -236,6 +238,9 @@ void WriteBlocks(BinaryWriter& w) {
             modRecScheduleGame::Layout().Write(*p, w);
         w.DrainIfFull();
     }
+    // The pending game requests, one record for each team id.
+    for (int t = 1; t < kTeamSlots; ++t)
+        modRecScheduleBids::Layout().Write(g_iScheduleBids[static_cast<std::size_t>(t)], w);
 }
 
 } // namespace
@@ -286,6 +291,7 @@ std::uint64_t MaxSaveFileSize() {
          RecordRanges::kMaxDefFormation * modRecDefFormation::Layout().Size();
     n += modRecRankIndex::Layout().Size() + nTeams * modRecRanking::Layout().Size();
     n += (kWeekSlots - 1) * (4 + 2 + nMax * nGame) + kLegacyGameLists * (2 + nMax * nGame);
+    n += nTeams * modRecScheduleBids::Layout().Size();
     return n;
 }
 
@@ -632,8 +638,19 @@ std::int16_t SaveWalker::Walk() {
         Tick(2);
     }
 
-    // Older files end with game lists that are read and dropped.
-    if (!r.AtEnd()) {
+    if (modSaveVersions::Holds(iVersion, modSaveVersions::eSaveVersion::BidTable)) {
+        // The pending game requests, one record for each team id. A file older
+        // than them leaves none pending: the reset before the build cleared them.
+        const auto& bids = modRecScheduleBids::Layout();
+        r.Require((kTeamSlots - 1) * bids.Size());
+        for (int t = 1; t < kTeamSlots; ++t) {
+            if (bBuild)
+                bids.ReadChecked(r, g_iScheduleBids[static_cast<std::size_t>(t)]);
+            else
+                bids.Check(r);
+        }
+    } else if (!r.AtEnd()) {
+        // Older files end with game lists that are read and dropped.
         for (int k = 1; k <= kLegacyGameLists; ++k)
             for (std::size_t n = ReadCount(game.Size(), kMaxList, "games in an old game list"); n > 0; --n) {
                 game.Check(r);

@@ -2,8 +2,9 @@
 // The save file: everything of a league that lives in memory and not in the two
 // databases, written in one pass as a fixed sequence of blocks (save name,
 // configuration, options, per-team lists, staff, playbooks, teams, players,
-// coaches, recruits, record books, game plans and trackers, formations, rankings
-// and the schedule). Each record's layout lives in its own modRec* file.
+// coaches, recruits, record books, game plans and trackers, formations, rankings,
+// the schedule and the pending game requests). Each record's layout lives in its
+// own modRec* file.
 //
 // Reading goes through the file twice. The first pass checks all of it where it
 // lies and builds nothing, so the open league stays as it is; only a file found

@@ -45,7 +45,7 @@ const FixUp kFixUps[] = {
     {eSaveVersion::RecordBookEntries, Exactly, [] { g_oConfig->iConfMovement = 0; }, nullptr},
     // The "Run N Gun" style kept a share of its runs in formation 4, which it no
     // longer uses: the share joins formation 3's.
-    {eSaveVersion::Current, Before,
+    {eSaveVersion::RunNGunFormations, Before,
      [] {
          for (const auto& pTeam : *g_oTeams) {
              if (pTeam->iOffense != 4)
@@ -58,7 +58,7 @@ const FixUp kFixUps[] = {
      },
      nullptr},
     // The conferences' prestige levels were set anew with this version.
-    {eSaveVersion::Current, Before, nullptr,
+    {eSaveVersion::ConferencePrestige, Before, nullptr,
      [](platform::Database& db) {
          platform::Database::Transaction tx(db);
          db.Execute("Update Conference set Prestige = 1 where id < 6 or id = 10 or id = 11");

@@ -22,12 +22,25 @@ enum class eSaveVersion : std::int16_t {
     // keep only the books' keys. Files of exactly this version were written
     // before the conference-movement setting existed.
     RecordBookEntries = 110,
-    // The version this program writes: the "Run N Gun" style has no formation 4
-    // any more, and the conferences have their present prestige levels.
-    Current = 150,
+    // From this version on the "Run N Gun" style has no formation 4 any more,
+    // and the conferences have their present prestige levels.
+    RunNGunFormations = 150,
+    ConferencePrestige = 150,
+    // From this version on the file ends with the pending game requests of the
+    // bid table, so that a request stored before a save is answered after the
+    // load. Older files end with the schedule and, before it, old game lists,
+    // and load with no requests pending.
+    BidTable = 151,
+    // The version this program writes.
+    Current = BidTable,
 };
 
 constexpr std::int16_t kCurrent = static_cast<std::int16_t>(eSaveVersion::Current);
+
+// Whether a file of version iFileVersion holds what version e brought.
+constexpr bool Holds(std::int16_t iFileVersion, eSaveVersion e) {
+    return iFileVersion >= static_cast<std::int16_t>(e);
+}
 
 // The fix-ups of a file of version iFileVersion on the league database.
 void FixUpDatabase(std::int16_t iFileVersion, platform::Database& dbStats);

@@ -1,5 +1,8 @@
-// Stand-in until game plans and playbooks are built: a coach's offensive full playbook, one playbook per play type.
 #pragma once
+// One coach's offensive playbooks: a book for each play type (inside run,
+// outside run, short, medium and long pass). The books belong to the coach
+// (clsCoach.iOffPlayBook holds the Id) and serve whichever team he leads as head
+// coach; iTeam follows him. Every book of a full playbook carries its Id.
 #include "core/FixedText.h"
 #include "playbook/ClsOffPlaybook.h"
 
@@ -13,11 +16,12 @@ public:
     std::int16_t iTeam = 0;
     std::int32_t lCoach = 0;
 
-    // The name as stored: 20 characters, blanks included.
+    // The name as stored: 20 characters, blanks included. Nothing in the game
+    // names a playbook; a new one holds 20 blanks.
     std::string GetName() const { return m_sName.Raw(); }
     void SetName(const std::string& s) { m_sName = s; }
 
-    // Each made empty on first access.
+    // A book never set is made empty (Id 0, iType 0) on first access and kept.
     std::shared_ptr<ClsOffPlaybook> IRPlaybook() { return Get(m_pIR); }
     std::shared_ptr<ClsOffPlaybook> ORPlaybook() { return Get(m_pOR); }
     std::shared_ptr<ClsOffPlaybook> SPPlaybook() { return Get(m_pSP); }

@@ -1,36 +1,78 @@
-// Stand-in until game plans are built: the focus draw and the play pick of a defensive game plan; the pick asks the coach's playbook only (no man, zone or blitz tendencies yet).
 #include "playbook/clsDefGameplan.h"
 
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 
-std::int16_t clsDefGameplan::ChooseDefType(std::int16_t iDown, std::int16_t iDistance, std::int16_t iField, std::int16_t iScore,
-                                           std::int16_t iTime) const {
-    const int iCell = modSituation::CellNumber(iDown, iDistance, iField, iScore, iTime);
-    const std::int32_t lRoll = modRandom::RandomInteger(1, 100);
-    std::int32_t lTotal = 0;
-    for (int iTable = 0; iTable < kTables; ++iTable) {
-        lTotal += GetCell(iTable, iCell);
-        if (lTotal >= lRoll)
-            return static_cast<std::int16_t>(iTable + 1);
-    }
-    return 0;
+namespace {
+
+std::int32_t Roll() { return modRandom::RandomInteger(1, 100); }
+
+} // namespace
+
+void clsDefGameplan::SetDefGameplan(int iDown, int iDistance, int iFP, int iScore, int iTime, std::int16_t iRun,
+                                    std::int16_t iNormal, std::int16_t iPass) {
+    SetDefGameplan(modSituation::CellOf(iDown, iDistance, iFP, iScore, iTime), iRun, iNormal, iPass);
 }
 
-std::int16_t clsDefGameplan::ChooseDefPlay(std::int32_t lCoach, std::int16_t iForm, std::int16_t iFocus, std::int16_t iUsePlaybook) const {
-    const auto pCoach = modGlobals::g_oCoaches->ItemById(lCoach);
-    const auto pFull = pCoach ? modGlobals::g_oDefPlaybooks->ItemById(pCoach->iDefPlayBook) : nullptr;
+void clsDefGameplan::SetDefGameplan(int iCell, std::int16_t iRun, std::int16_t iNormal, std::int16_t iPass) {
+    SetCell(Run, iCell, iRun);
+    SetCell(Normal, iCell, iNormal);
+    SetCell(Pass, iCell, iPass);
+}
+
+std::int16_t clsDefGameplan::CheckDefGameplan(int iDown, int iDistance, int iFP, int iScore, int iTime) const {
+    const int iCell = modSituation::CellOf(iDown, iDistance, iFP, iScore, iTime);
+    return GetCell(Run, iCell) + GetCell(Normal, iCell) + GetCell(Pass, iCell) == 100 ? 1 : 0;
+}
+
+std::int16_t clsDefGameplan::ChooseDefType(std::int16_t iDown, std::int16_t iDistance, std::int16_t iFP,
+                                           std::int16_t iScore, std::int16_t iTime) const {
+    const int c = modSituation::CellOf(iDown, iDistance, iFP, iScore, iTime);
+    return modSituation::ChooseByShares({GetCell(Run, c), GetCell(Normal, c), GetCell(Pass, c)});
+}
+
+std::int16_t clsDefGameplan::ChooseDefPlay(std::int32_t lCoach, std::int16_t iFormation, std::int16_t iType,
+                                           std::int16_t iPlaybook) const {
+    const auto pCoach = modGlobals::g_oCoaches->Item(std::to_string(lCoach));
+    const auto pFull = pCoach ? modGlobals::g_oDefPlaybooks->Item(std::to_string(pCoach->iDefPlayBook)) : nullptr;
     if (!pFull)
         return 0;
-    std::shared_ptr<clsDefPlaybook> pPlaybook;
-    switch (iFocus) {
-    case 1: pPlaybook = pFull->RunPlaybook(); break;
-    case 2: pPlaybook = pFull->NormalPlaybook(); break;
-    case 3: pPlaybook = pFull->PassPlaybook(); break;
-    default: return 0;
+    // The book of the focus and the strategy column (1 normal, 2 pass, 3 run);
+    // any focus but normal and pass reads the run book and the run column.
+    std::shared_ptr<clsDefPlaybook> pBook = pFull->RunPlaybook();
+    std::int16_t iColumn = 3;
+    if (iType == 2) {
+        pBook = pFull->NormalPlaybook();
+        iColumn = 1;
+    } else if (iType == 3) {
+        pBook = pFull->PassPlaybook();
+        iColumn = 2;
     }
-    if (iUsePlaybook == 1)
-        if (const std::int16_t iPlay = pPlaybook->SelectPlay(); iPlay != 0)
-            return iPlay;
-    return pPlaybook->SelectFormationPlay(iForm);
+    const bool bFocus = iType >= 1 && iType <= 3;
+    std::int16_t p = 0;
+    if (iPlaybook == 1) {
+        if (bFocus)
+            p = pBook->SelectPlay();
+    } else {
+        const auto pTeam = modGlobals::g_oTeams->Item(std::to_string(this->iTeam));
+        if (!pTeam)
+            return 0;
+        const std::int16_t iCovType = Roll() <= pTeam->GetMan(iColumn) ? 1 : 2;
+        const std::int32_t r2 = Roll();
+        std::int32_t s = pTeam->GetBlitz1(iColumn);
+        if (r2 <= s) {
+            p = pBook->SelectBlitz1Play(iFormation, this->iTeam, iCovType);
+        } else if (r2 <= (s += pTeam->GetBlitz2(iColumn))) {
+            p = pBook->SelectBlitz2Play(iFormation, this->iTeam, iCovType);
+        } else if (r2 <= (s += pTeam->GetBlitzMore(iColumn))) {
+            p = pBook->SelectBlitzMorePlay(iFormation, this->iTeam, iCovType);
+        } else if (r2 <= (s += pTeam->GetZoneBlitz(iColumn))) {
+            p = pBook->SelectZoneBlitzPlay(iFormation, this->iTeam);
+        } else {
+            p = pBook->SelectCoveragePlay(iFormation, this->iTeam, iCovType);
+        }
+    }
+    if (p == 0 && bFocus)
+        p = pBook->SelectFormationPlay(iFormation);
+    return p;
 }

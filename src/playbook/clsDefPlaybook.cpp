@@ -1,34 +1,164 @@
-// Stand-in until game plans and playbooks are built: the formation pick of a defensive playbook.
 #include "playbook/clsDefPlaybook.h"
 
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 
-std::int16_t clsDefPlaybook::SelectFormationPlay(std::int16_t iForm) const {
-    std::int16_t iBest = 0;
-    std::int32_t lBestScore = 0;
-    if (iForm >= 1 && iForm < static_cast<std::int16_t>(modGlobals::kDefFormSlots)) {
-        for (const auto& pPlay : modGlobals::g_aoDefFormPlays[iForm]) {
-            if (pPlay->PlayType != iType)
-                continue;
-            const std::int32_t lScore = modRandom::RandomInteger(20, 60);
-            if (lScore > lBestScore) {
-                lBestScore = lScore;
-                iBest = pPlay->Id;
+#include <functional>
+
+namespace {
+
+using PlayPtr = std::shared_ptr<clsDefPlay>;
+
+constexpr std::int16_t kNickel = 7;
+constexpr std::int16_t kDime = 8;
+constexpr std::int16_t kZoneBlitzCode = 8;
+
+std::int32_t R(std::int32_t lLow, std::int32_t lHigh) { return modRandom::RandomInteger(lLow, lHigh); }
+
+bool NickelOrDime(const clsDefPlay& play) { return play.Formation == kNickel || play.Formation == kDime; }
+
+// The catalogue plays of a defensive formation; none for a number outside 1 to 10.
+template <class Fn>
+void ForEachFormationPlay(std::int16_t iFormation, Fn&& fn) {
+    if (iFormation < 1 || iFormation >= static_cast<std::int16_t>(modGlobals::kDefFormSlots))
+        return;
+    for (const auto& pPlay : modGlobals::g_aoDefFormPlays[iFormation])
+        fn(*pPlay);
+}
+
+// The book's plays in play order; a place whose play is gone from the book or
+// the catalogue is skipped, so a stored book with a stale id does no harm.
+template <class Fn>
+void ForEachBookPlay(const clsPlaybookBase& book, Fn&& fn) {
+    const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
+    for (std::int16_t i = 1; i <= n; ++i) {
+        const auto pEntry = book.ItemById(book.GetPlayOrder(i));
+        const PlayPtr pPlay = pEntry ? modGlobals::g_oDefPlays->ItemById(pEntry->Id) : nullptr;
+        if (pPlay)
+            fn(*pPlay);
+    }
+}
+
+using Filter = std::function<bool(const clsDefPlay&)>;
+using Scorer = std::function<std::int32_t(const clsDefPlay&)>;
+
+// The two stages every blitz and coverage pick shares. Stage 1 scores the
+// formation's plays that pass its filter; a roll d is always drawn; stage 2 runs
+// when stage 1 found nothing, or found one play and d is below 50, and its
+// candidates (stage-1 plays among them) compete with the best of stage 1.
+std::int16_t TwoStages(std::int16_t iFormation, const Filter& stage1, const Scorer& score1,
+                       const std::function<void(const std::function<void(const clsDefPlay&)>&)>& stage2Source,
+                       const Filter& stage2, const Scorer& score2) {
+    SelectorBest best;
+    std::int32_t lCount = 0;
+    ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
+        if (stage1(play)) {
+            ++lCount;
+            best.Offer(play.Id, score1(play));
+        }
+    });
+    const std::int32_t d = R(1, 100);
+    if (lCount == 0 || (lCount == 1 && d < 50))
+        stage2Source([&](const clsDefPlay& play) {
+            if (stage2(play)) {
+                ++lCount;
+                best.Offer(play.Id, score2(play));
             }
+        });
+    return lCount >= 1 ? best.iId : 0;
+}
+
+} // namespace
+
+std::int16_t clsDefPlaybook::SelectFormationPlay(std::int16_t iFormation) const {
+    SelectorBest best;
+    bool bFound = false;
+    ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
+        if (play.PlayType == iType) {
+            bFound = true;
+            best.Offer(play.Id, R(20, 60));
         }
+    });
+    if (!bFound)
+        ForEachBookPlay(*this, [&](const clsDefPlay& play) {
+            if (play.PlayType == iType && NickelOrDime(play))
+                best.Offer(play.Id, R(10, 40));
+        });
+    return best.iId;
+}
+
+std::int16_t clsDefPlaybook::CheckBlitzer(std::int16_t iBlitzer, const clsDefPlay& oPlay) {
+    bool bSends = false;
+    switch (iBlitzer) {
+    case 1: bSends = oPlay.BlitzMIKE > 0 || oPlay.BlitzRILB > 0; break; // "ILB"
+    case 2: bSends = oPlay.BlitzSAM > 0; break;                         // "SLB"
+    case 3: bSends = oPlay.BlitzWIL > 0; break;                         // "WLB"
+    case 4: bSends = oPlay.BlitzLCB > 0; break;                         // "PCB"
+    case 5: bSends = oPlay.BlitzRCB > 0; break;                         // "SCB"
+    case 6: bSends = oPlay.BlitzFS > 0; break;                          // "FS"
+    case 7: bSends = oPlay.BlitzS > 0 || oPlay.BlitzSS > 0; break;      // "SS"
+    case 8: bSends = oPlay.BlitzDB1 > 0 || oPlay.BlitzDB2 > 0; break;   // "NDB"
+    default: break;
     }
-    if (iBest != 0)
-        return iBest;
-    for (const auto& pEntry : *this) {
-        const auto pPlay = modGlobals::g_oDefPlays->ItemById(pEntry->Id);
-        if (!pPlay || pPlay->PlayType != iType || (pPlay->Formation != 7 && pPlay->Formation != 8))
-            continue;
-        const std::int32_t lScore = modRandom::RandomInteger(10, 40);
-        if (lScore > lBestScore) {
-            lBestScore = lScore;
-            iBest = pEntry->Id;
-        }
-    }
-    return iBest;
+    return bSends ? 1 : 0;
+}
+
+std::int16_t clsDefPlaybook::SelectBlitz1Play(std::int16_t iFormation, std::int16_t iTeamId, std::int16_t iCovType) const {
+    const auto pTeam = modGlobals::g_oTeams->Item(std::to_string(iTeamId));
+    if (!pTeam)
+        return 0;
+    const std::int16_t b = pTeam->GetBlitzPlayer(); // 0 sends nobody, so stage 1 stays empty
+    const auto focusOneBlitzer = [this](const clsDefPlay& p) { return p.PlayType == iType && p.GetBlitzers() == 1; };
+    return TwoStages(
+        iFormation,
+        [&](const clsDefPlay& p) {
+            if (!focusOneBlitzer(p))
+                return false;
+            const auto pCatalogue = modGlobals::g_oDefPlays->ItemById(p.Id);
+            return pCatalogue && CheckBlitzer(b, *pCatalogue) == 1;
+        },
+        [&](const clsDefPlay& p) { return p.CovType == iCovType ? R(30, 60) : R(10, 40); },
+        [&](const auto& fn) { ForEachFormationPlay(iFormation, fn); }, focusOneBlitzer,
+        [&](const clsDefPlay& p) { return p.CovType == iCovType ? R(10, 50) : R(1, 40); });
+}
+
+namespace {
+
+// The two- and more-man blitzes: the wanted coverage in stage 1, any in stage 2.
+std::int16_t SelectBlitzByCount(std::int16_t iFocus, std::int16_t iFormation, std::int16_t iCovType,
+                                const std::function<bool(std::int16_t)>& blitzers) {
+    const auto focusBlitz = [&](const clsDefPlay& p) { return p.PlayType == iFocus && blitzers(p.GetBlitzers()); };
+    return TwoStages(
+        iFormation, [&](const clsDefPlay& p) { return focusBlitz(p) && p.CovType == iCovType; },
+        [](const clsDefPlay&) { return R(20, 60); }, [&](const auto& fn) { ForEachFormationPlay(iFormation, fn); },
+        focusBlitz, [&](const clsDefPlay& p) { return p.CovType == iCovType ? R(10, 50) : R(1, 40); });
+}
+
+} // namespace
+
+std::int16_t clsDefPlaybook::SelectBlitz2Play(std::int16_t iFormation, std::int16_t, std::int16_t iCovType) const {
+    return SelectBlitzByCount(iType, iFormation, iCovType, [](std::int16_t n) { return n == 2; });
+}
+
+std::int16_t clsDefPlaybook::SelectBlitzMorePlay(std::int16_t iFormation, std::int16_t, std::int16_t iCovType) const {
+    return SelectBlitzByCount(iType, iFormation, iCovType, [](std::int16_t n) { return n > 2; });
+}
+
+std::int16_t clsDefPlaybook::SelectZoneBlitzPlay(std::int16_t iFormation, std::int16_t) const {
+    return TwoStages(
+        iFormation, [this](const clsDefPlay& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode; },
+        [](const clsDefPlay&) { return R(20, 60); }, [this](const auto& fn) { ForEachBookPlay(*this, fn); },
+        [this](const clsDefPlay& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode && NickelOrDime(p); },
+        [](const clsDefPlay&) { return R(10, 50); });
+}
+
+std::int16_t clsDefPlaybook::SelectCoveragePlay(std::int16_t iFormation, std::int16_t, std::int16_t iCovType) const {
+    // The second stage asks nothing beyond focus, Nickel or Dime and no blitzer:
+    // the coach's plays there stand in for a formation without a fitting call.
+    return TwoStages(
+        iFormation,
+        [&](const clsDefPlay& p) { return p.PlayType == iType && p.CovType == iCovType && p.GetBlitzers() == 0; },
+        [](const clsDefPlay&) { return R(20, 60); }, [this](const auto& fn) { ForEachBookPlay(*this, fn); },
+        [this](const clsDefPlay& p) { return p.PlayType == iType && NickelOrDime(p) && p.GetBlitzers() == 0; },
+        [](const clsDefPlay&) { return R(10, 50); });
 }

@@ -1,5 +1,6 @@
-// Stand-in until game plans and playbooks are built: every defensive full playbook of the league, keyed by its id.
 #pragma once
+// Every defensive full playbook of the league, filed under its Id as decimal
+// text. Item never fails; StoreItem replaces one (the coach-file import).
 #include "core/clsKeyedList.h"
 #include "playbook/ClsDefFullPlayBook.h"
 

@@ -1,9 +1,14 @@
 #pragma once
 // The fifteen offensive and ten defensive formations, the six offensive
 // philosophies and the seven defensive fronts: the builders of the formation
-// records of a new league and the lookups between ids, names and fits.
+// records of a new league and the lookups between ids, names and fits; and the
+// computer's team strategy, the formation mixes and the runner, target,
+// coverage and blitz shares it writes from a team's philosophy and depth charts.
+#include <array>
 #include <cstdint>
 #include <string>
+
+class clsTeam;
 
 namespace modFormations {
 
@@ -55,5 +60,65 @@ std::string GetDefPhilosophyName(std::int16_t iDefense);
 void SetDefPhilosophyByName(const std::string& sTeamId, const std::string& sName);
 // The base formation of a front: fronts below 7 are their own formation, 7 and up give 10.
 std::int16_t GetBaseDefFormation(std::int16_t iDefense);
+
+// --- The computer's offensive strategy ---
+// Each generation draws fresh shares within ranges set by the team's philosophy
+// and its offensive starters, so two generations rarely agree. The shares of a
+// play type's five formations add up to 100; "Goal Line" and "Spread" get
+// nothing. Shares are stored as drawn, a negative one included.
+
+// The ratings the offensive strategy compares, read from the offensive chart
+// (an empty entry rates 0): QB the starter's scrambling, RB the starter's
+// overall rounded, FB, FL, TE1 and TE2 overalls (FBPass, TE1Pass and TE2Pass the
+// receiving overalls short passes compare), WR3 and WR4 the two third
+// receivers, WB1 and WB2 the wingbacks, and the run cards of the starting split
+// end, flanker and third receiver.
+struct OffStrategyRatings {
+    double dQB = 0, dRB = 0, dFB = 0, dFBPass = 0, dFL = 0, dWR3 = 0, dWR4 = 0;
+    double dTE1 = 0, dTE1Pass = 0, dTE2 = 0, dTE2Pass = 0, dWB1 = 0, dWB2 = 0;
+    std::array<std::string, 3> asReceiverCards;
+};
+OffStrategyRatings ReadOffStrategyRatings(const clsTeam& team);
+
+// The whole offensive strategy: every formation mix zeroed, then the five play
+// types in order. A key that names no team changes nothing.
+void GenerateOffStrategy(const std::string& sTeamId);
+// One play type's formation mix with its runner or target shares.
+void GenerateInsideRunStrategy(const std::string& sTeamId);
+void GenerateOutsideRunStrategy(const std::string& sTeamId);
+void GenerateShortPassStrategy(const std::string& sTeamId);
+void GenerateMediumPassStrategy(const std::string& sTeamId);
+void GenerateLongPassStrategy(const std::string& sTeamId);
+// The same from ratings already read.
+void GenerateOffStrategy(clsTeam& team, const OffStrategyRatings& r);
+void GenerateInsideRunStrategy(clsTeam& team, const OffStrategyRatings& r);
+void GenerateOutsideRunStrategy(clsTeam& team, const OffStrategyRatings& r);
+void GenerateShortPassStrategy(clsTeam& team, const OffStrategyRatings& r);
+void GenerateMediumPassStrategy(clsTeam& team, const OffStrategyRatings& r);
+void GenerateLongPassStrategy(clsTeam& team, const OffStrategyRatings& r);
+
+// --- The computer's defensive strategy ---
+
+// The whole strategy: offence, then defence. A key that names no team changes nothing.
+void GenerateTeamStrategy(const std::string& sTeamId);
+// The formation shares of the three focuses by the base front and the margin
+// of the nickel-and-dime linebacker over the nickel back, then the blitz and
+// coverage shares.
+void GenerateDefStrategy(const std::string& sTeamId);
+// The blitz shares by the defensive chart's blitz score (which also deals the
+// team's blitzer shares), then man and zone by its coverage score.
+void GenerateCoverageAndBlitz(const std::string& sTeamId);
+
+// The margin of the nickel-and-dime linebacker slot's third entry (fourth for
+// the three-man fronts) over the nickel back, each overall rounded, an empty
+// entry 0.
+std::int16_t DefFormationMargin(const clsTeam& team);
+// Each focus's formation shares: the base front, "Nickel" and "Dime", 100 in
+// all, drawn by front and margin; the other formations 0.
+void SetDefFormationShares(clsTeam& team, std::int16_t iMargin);
+// The blitz shares of the three strategy columns by the blitz score's band.
+void SetBlitzShares(clsTeam& team, std::int16_t iBlitzScore);
+// Man coverage of the three columns by the coverage score (-2 to 2), zone the rest.
+void SetCoverageShares(clsTeam& team, std::int16_t iCoverScore);
 
 } // namespace modFormations

@@ -1,4 +1,4 @@
-// Stand-in until the statistics database is built: the two schema routines the load runs on the statistics database.
+// Stand-in until the statistics database is built: the two schema routines the load runs on the statistics database, and the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet).
 #include "stats/modDBStats.h"
 
 #include "persistence/modDatabase.h"
@@ -11,5 +11,7 @@ void CreateRecruitRankingTable() {
 }
 
 void RebuildStatQueries() {}
+
+void FixRivalWeek() {}
 
 } // namespace modDBStats

@@ -119,6 +119,7 @@ void AddOffPlay(std::int16_t iId, std::int16_t iForm, std::int16_t iType) {
     p->Formation = iForm;
     p->PlayType = iType;
     p->RunPass = iType <= 2 ? 0 : 1;
+    p->SetOption(1, 1); // carried by (or thrown to) the running back
     modGlobals::g_oOffPlays->Add(p);
 }
 
@@ -163,13 +164,15 @@ TEST_F(clsTeamTest, OffensivePlayIsRetriedInNewFormationsUntilOneHasAPlay) {
     auto pCoach = AddCoach(30);
     PlaySetup s = MakePlaySetup(*m_pTeam, *pCoach);
     AddOffPlay(101, 9, 1);
-    AddEntry(*s.pInsideRun, 101, 100); // the coach's inside runs are all from Single Back
+    AddEntry(*s.pInsideRun, 101, 0); // the coach's inside runs are all from Single Back
+    m_pTeam->iUseOffPlaybook = 1;    // a weighted pick that finds nothing, then the formation's plays
     m_pTeam->SetInsideRun(4, 50);
     m_pTeam->SetInsideRun(9, 50);
     s.pOffPlan->SetOffGameplanIR(1, 1, 1, 1, 1, 100);
 
-    // Type roll; formation I Form (no play there); formation Single Back; the play's score.
-    ScriptedRandom rnd({Roll(1), Roll(10), Roll(90), 0.5});
+    // Type roll; formation I Form, weighted pick (no play there); formation
+    // Single Back, weighted pick; the play's score.
+    ScriptedRandom rnd({Roll(1), Roll(10), Roll(1), Roll(90), Roll(1), 0.5});
     RandomSourceScope scope(rnd);
     EXPECT_EQ(m_pTeam->ChooseOffPlay(1, 1, 1, 1, 1), 101);
     EXPECT_EQ(rnd.Remaining(), 0u);

@@ -27,6 +27,7 @@
 #include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecRecruitPoolHead.h"
 #include "persistence/modRecRecruitService.h"
+#include "persistence/modRecScheduleBids.h"
 #include "persistence/modRecScheduleGame.h"
 #include "persistence/modRecStanding.h"
 #include "persistence/modRecTeam.h"
@@ -464,14 +465,19 @@ std::vector<Bound<clsOffGamePlan>> OffPlanFields() {
 }
 #undef RT_OFF_TABLE
 
+#define RT_DEF_TABLE(NAME)                                                                                       \
+    RT_ENTRIES(clsDefGameplan, #NAME,                                                                            \
+               [&] { const Situation s = SituationOf(i);                                                        \
+                     return o.GetDefGameplan##NAME(s.iDown, s.iDistance, s.iField, s.iScore, s.iTime); }(),     \
+               [&] { const Situation s = SituationOf(i);                                                        \
+                     o.SetDefGameplan##NAME(s.iDown, s.iDistance, s.iField, s.iScore, s.iTime, v.I16()); }())
 std::vector<Bound<clsDefGameplan>> DefPlanFields() {
     using P = clsDefGameplan;
     return {RT_MEMBER(P, Id),    RT_ENTRIES(P, "Name", o.GetName(), o.SetName(v.s)), RT_MEMBER(P, iDefense),
             RT_MEMBER(P, iType), RT_MEMBER(P, iTeam), RT_MEMBER(P, lCoach),
-            RT_ENTRIES(P, "Run", o.GetDefGameplanRun(i), o.SetDefGameplanRun(i, v.I16())),
-            RT_ENTRIES(P, "Normal", o.GetDefGameplanNormal(i), o.SetDefGameplanNormal(i, v.I16())),
-            RT_ENTRIES(P, "Pass", o.GetDefGameplanPass(i), o.SetDefGameplanPass(i, v.I16()))};
+            RT_DEF_TABLE(Run),   RT_DEF_TABLE(Normal), RT_DEF_TABLE(Pass)};
 }
+#undef RT_DEF_TABLE
 
 std::vector<Bound<clsPlayTracker>> TrackerFields() {
     using T = clsPlayTracker;
@@ -485,6 +491,13 @@ std::vector<Bound<clsPlayer>> PlayerSettingsFields() {
     using P = clsPlayer;
     return {RT_MEMBER(P, Id), RT_MEMBER(P, Active), RT_MEMBER(P, iRedshirt), RT_MEMBER(P, iAcadHours),
             RT_ENTRIES(P, "Training", o.GetTraining(Entry(i)), o.SetTraining(Entry(i), v.I16()))};
+}
+
+using Bids = modRecScheduleBids::TeamBids;
+std::vector<Bound<Bids>> BidFields() {
+    return {RT_ENTRIES(Bids, "Request", o[static_cast<std::size_t>(i)], o[static_cast<std::size_t>(i)] = v.I16()),
+            RT_ENTRIES(Bids, "SeriesMark", o[static_cast<std::size_t>(16 + i)],
+                       o[static_cast<std::size_t>(16 + i)] = v.I16())};
 }
 
 template <class L, class T>
@@ -528,6 +541,10 @@ TEST(RecordTables, RecordsOfTheirOwnHoldEveryFieldWhereItsTableSays) {
     HoldToTable("RankingRecord", modRecRanking::Layout(), ranking, RankingFields(), k);
     clsSchedule game;
     HoldToTable("ScheduleGameRecord", modRecScheduleGame::Layout(), game, GameFields(), k);
+    Bids bids{};
+    bids[0] = 77; // the slots no request uses are written empty whatever they hold
+    bids[16] = 78;
+    HoldToTable("ScheduleBidsRecord", modRecScheduleBids::Layout(), bids, BidFields(), k);
     clsRankingList rankings;
     HoldToTable("RankIndexBlock", modRecRankIndex::Layout(), rankings, RankIndexFields(), k);
     clsTeamRecord bookOfRecords;
@@ -829,10 +846,12 @@ TEST(RecordTables, TheSaveFileLaysItsBlocksInOrder) {
     LeagueFixture fx;
     using namespace modGlobals;
     modBinary::g_iCalendarReserved = 4321;
+    g_iScheduleBids[kTeamB][9] = -kTeamA;
+    g_iScheduleBids[kTeamB][16 + 9] = 2013;
     const Bytes b = modBinary::BuildSaveFile();
     modBinary::g_iCalendarReserved = 0;
     auto at = FileWalk(b).SaveFile();
-    ASSERT_EQ(at.size(), 31u);
+    ASSERT_EQ(at.size(), 32u);
 
     EXPECT_EQ(Text(b, at[1], 12), "Small League");
     EXPECT_EQ(I16(b, at[2] + Off("ConfigRecord", "iYear")), 2012);
@@ -873,7 +892,10 @@ TEST(RecordTables, TheSaveFileLaysItsBlocksInOrder) {
     EXPECT_EQ(I16(b, at[29] + Off("RankingRecord", "TeamId")), kTeamA);
     EXPECT_EQ(I32(b, at[30]), 31);
     EXPECT_EQ(I16(b, at[30] + 4), 1);
-    EXPECT_EQ(at[31], b.size()); // nothing is written for the old game lists
+    const std::size_t nBidsB = at[31] + (kTeamB - 1) * Table("ScheduleBidsRecord").nBytes;
+    EXPECT_EQ(I16(b, nBidsB + Off("ScheduleBidsRecord", "Request") + 2 * 9), -kTeamA);
+    EXPECT_EQ(I16(b, nBidsB + Off("ScheduleBidsRecord", "SeriesMark") + 2 * 9), 2013);
+    EXPECT_EQ(at[32], b.size()); // nothing is written for the old game lists
 }
 
 // Each item of a coach file where the order of items puts it.
