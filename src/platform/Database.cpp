@@ -376,38 +376,6 @@ void Database::Savepoint::Release() {
     m_bDone = true;
 }
 
-Database::Statement::Statement(Database& db, const std::string& sSql) : m_sSql(sSql) {
-    try {
-        m_pStatement = std::make_unique<SQLite::Statement>(db.Raw(), sSql);
-    } catch (const SQLite::Exception& e) {
-        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
-    }
-}
-
-Database::Statement::~Statement() = default;
-
-int Database::Statement::Execute(const std::vector<DbValue>& params) {
-    try {
-        m_pStatement->reset();
-        m_pStatement->clearBindings();
-        Bind(*m_pStatement, params);
-        return m_pStatement->exec();
-    } catch (const SQLite::Exception& e) {
-        throw DatabaseError(std::string(e.what()) + " in: " + m_sSql);
-    }
-}
-
-DbRows Database::Statement::Query(const std::vector<DbValue>& params) {
-    try {
-        m_pStatement->reset();
-        m_pStatement->clearBindings();
-        Bind(*m_pStatement, params);
-        return Collect(*m_pStatement);
-    } catch (const SQLite::Exception& e) {
-        throw DatabaseError(std::string(e.what()) + " in: " + m_sSql);
-    }
-}
-
 void Database::Compact() {
     const fs::path path = m_path;
     Close();

@@ -18,7 +18,6 @@
 
 namespace SQLite {
 class Database;
-class Statement;
 }
 
 namespace platform {
@@ -139,21 +138,6 @@ public:
         Database& m_db;
         std::string m_sName;
         bool m_bDone = false;
-    };
-
-    // A statement prepared once and run many times with fresh parameters.
-    class Statement {
-    public:
-        Statement(Database& db, const std::string& sSql);
-        ~Statement();
-        int Execute(const std::vector<DbValue>& params);
-        DbRows Query(const std::vector<DbValue>& params);
-        Statement(const Statement&) = delete;
-        Statement& operator=(const Statement&) = delete;
-
-    private:
-        std::unique_ptr<SQLite::Statement> m_pStatement;
-        std::string m_sSql;
     };
 
     // Rewrites the open database compactly: the compact copy is written beside it

@@ -59,7 +59,7 @@ std::int16_t GetSnapYardsToGoal();
 
 // Copies the player ids of the team's live charts into the spares: entries 1
 // to 5 of every offensive and defensive slot, coverage places 1 to 12 and
-// entries 1 to 3 of the specialists. Locks and play percentages stay out.
+// entries 1 to 3 of the kicking places. Locks and play percentages stay out.
 void CopyDepthCharts(std::int16_t iTeam, clsOffDepth& oOff, clsDefDepth& oDef, clsSTDepth& oST);
 // The same walk between any two charts, for the copy and the restore.
 void CopyChartEntries(const clsOffDepth& oFrom, clsOffDepth& oTo);

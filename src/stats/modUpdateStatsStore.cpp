@@ -103,18 +103,19 @@ std::string EditList() {
     return s;
 }
 
-// The prepared statements of one game's store.
+// The statement texts of one game's store; the database keeps each prepared.
 struct SeasonStatements {
-    platform::Database::Statement oFind, oAdd, oEdit;
-    SeasonStatements(platform::Database& db, const std::string& t)
-        : oFind(db, "SELECT Games, GameStarted, " + ColumnList() + " FROM " + t + " WHERE PlayerId = ?"),
-          oAdd(db, "INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
-                       ColumnList() + ") VALUES (" + Marks(7 + kColumns.size()) + ")"),
-          oEdit(db, "UPDATE " + t + " SET Games = ?, GameStarted = ?" + EditList() + " WHERE PlayerId = ?") {}
+    std::string sFind, sAdd, sEdit;
+    explicit SeasonStatements(const std::string& t)
+        : sFind("SELECT Games, GameStarted, " + ColumnList() + " FROM " + t + " WHERE PlayerId = ?"),
+          sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
+               ColumnList() + ") VALUES (" + Marks(7 + kColumns.size()) + ")"),
+          sEdit("UPDATE " + t + " SET Games = ?, GameStarted = ?" + EditList() + " WHERE PlayerId = ?") {}
 };
 
-void StoreSeasonRow(SeasonStatements& st, const clsPlayer& oPlayer, const clsGameStats& oLine) {
-    const auto rows = st.oFind.Query({oPlayer.Id});
+void StoreSeasonRow(platform::Database& db, const SeasonStatements& st, const clsPlayer& oPlayer,
+                    const clsGameStats& oLine) {
+    const auto rows = db.Query(st.sFind, {oPlayer.Id});
     StatsRow oRow = EmptyStatsRow();
     double dGames = 0, dStarted = 0;
     if (!rows.empty()) {
@@ -136,21 +137,22 @@ void StoreSeasonRow(SeasonStatements& st, const clsPlayer& oPlayer, const clsGam
     for (double d : oRow.adValue)
         params.push_back(Value(d));
     if (rows.empty()) {
-        st.oAdd.Execute(params);
+        db.Execute(st.sAdd, params);
     } else {
         params.push_back(oPlayer.Id);
-        st.oEdit.Execute(params);
+        db.Execute(st.sEdit, params);
     }
 }
 
-void StoreWeekRow(platform::Database::Statement& st, const clsPlayer& oPlayer, const clsGameStats& oLine) {
+void StoreWeekRow(platform::Database& db, const std::string& sInsert, const clsPlayer& oPlayer,
+                  const clsGameStats& oLine) {
     StatsRow oRow = EmptyStatsRow();
     UpdateStatsRow(oRow, oLine, 1);
     std::vector<platform::DbValue> params = {oPlayer.Id, modGlobals::g_oGameInfo->GameId, oPlayer.Team,
                                              oLine.iStart == 1 ? 1 : 0, oRow.dScore};
     for (double d : oRow.adValue)
         params.push_back(Value(d));
-    st.Execute(params);
+    db.Execute(sInsert, params);
 }
 
 void StorePlayerStats() {
@@ -164,16 +166,16 @@ void StorePlayerStats() {
     const std::string sSeasonTable = modSimEngine::NumberedTable("PlayerStats", cfg.iYearStart);
 
     std::optional<platform::Database::Savepoint> oGame;
-    std::optional<platform::Database::Statement> oWeek;
+    std::string sWeekInsert;
     std::optional<SeasonStatements> oSeason;
     if (db.IsOpen()) {
         if (bSeason && !db.TableExists(sSeasonTable))
             modDBStats::CreatePlayerStatsTable(cfg.iYearStart);
         oGame.emplace(db, "game_statistics");
-        oWeek.emplace(db, "INSERT INTO " + sWeekTable + " (PlayerId, GameId, TeamId, start, Score, " + ColumnList() +
-                              ") VALUES (" + Marks(5 + kColumns.size()) + ")");
+        sWeekInsert = "INSERT INTO " + sWeekTable + " (PlayerId, GameId, TeamId, start, Score, " + ColumnList() +
+                      ") VALUES (" + Marks(5 + kColumns.size()) + ")";
         if (bSeason)
-            oSeason.emplace(db, sSeasonTable);
+            oSeason.emplace(sSeasonTable);
     }
 
     std::int32_t lFailed = 0;
@@ -194,8 +196,8 @@ void StorePlayerStats() {
             // The line's season and weekly rows go in together or not at all.
             platform::Database::Savepoint oLineRows(db, "line_statistics");
             if (oSeason)
-                StoreSeasonRow(*oSeason, *pPlayer, *pLine);
-            StoreWeekRow(*oWeek, *pPlayer, *pLine);
+                StoreSeasonRow(db, *oSeason, *pPlayer, *pLine);
+            StoreWeekRow(db, sWeekInsert, *pPlayer, *pLine);
             oLineRows.Release();
         } catch (const std::exception& e) {
             if (lFailed++ == 0)
