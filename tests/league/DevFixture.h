@@ -115,9 +115,15 @@ public:
         return *p;
     }
 
-    // An empty statistics database with this season's player table.
-    void OpenSeasonTable() {
+    // An empty statistics database with the inbox and this season's player table.
+    void OpenStatsDatabase() {
         modDatabase::g_dbStats.Open(m_folders.DataFolder() / "stats.dat", true);
+        modDatabase::g_dbStats.ExecuteScript(
+            "CREATE TABLE Emails (Id INTEGER PRIMARY KEY AUTOINCREMENT, \"From\" TEXT, Subject TEXT, Message TEXT, "
+            "Week INTEGER NOT NULL DEFAULT 0, Stage TEXT, Category INTEGER NOT NULL DEFAULT 0, "
+            "TeamId INTEGER NOT NULL DEFAULT 0, \"Read\" INTEGER NOT NULL DEFAULT 0, "
+            "Importance INTEGER NOT NULL DEFAULT 0, Player INTEGER NOT NULL DEFAULT 0, "
+            "ActionButton INTEGER NOT NULL DEFAULT 0)");
         modDatabase::g_dbStats.ExecuteScript(
             "CREATE TABLE PlayerStats2010 (PlayerId INTEGER, TeamId INTEGER, Games INTEGER DEFAULT 0, "
             "GameStarted INTEGER DEFAULT 0, QBAttempts INTEGER DEFAULT 0, QBCompletions INTEGER DEFAULT 0, "
@@ -142,6 +148,41 @@ public:
             params.emplace_back(dValue);
         }
         modDatabase::g_dbStats.Execute("INSERT INTO PlayerStats2010 (" + sColumns + ") VALUES (" + sValues + ")", params);
+    }
+
+    struct Email {
+        std::string sFrom, sSubject, sMessage, sStage;
+        int iWeek = 0, iCategory = 0, iTeam = 0, iImportance = 0, iButton = 0;
+    };
+    static std::vector<Email> Emails() {
+        std::vector<Email> rows;
+        for (const auto& row : modDatabase::g_dbStats.Query("SELECT * FROM Emails ORDER BY Id"))
+            rows.push_back({row["From"].AsText(), row["Subject"].AsText(), row["Message"].AsText(), row["Stage"].AsText(),
+                            row["Week"].AsInt(), row["Category"].AsInt(), row["TeamId"].AsInt(),
+                            row["Importance"].AsInt(), row["ActionButton"].AsInt()});
+        return rows;
+    }
+
+    // Names the player (or the team's athletic director, with lId the team id)
+    // from the name pools.
+    static void Name(std::int32_t lNameId, const std::string& sFirst, const std::string& sLast) {
+        auto add = [](auto& pool, std::int32_t lId, const std::string& s) {
+            auto p = std::make_shared<clsName>();
+            p->Id = lId;
+            p->SetName(s);
+            pool->Add(p);
+        };
+        add(modGlobals::g_oFirstNames, lNameId, sFirst);
+        add(modGlobals::g_oLastNames, lNameId, sLast);
+    }
+    static void NamePlayer(clsPlayer& p, const std::string& sFirst, const std::string& sLast) {
+        Name(p.Id, sFirst, sLast);
+        p.lFirstName = p.lLastName = p.Id;
+    }
+    static void NameAD(std::int16_t iTeam, const std::string& sFirst, const std::string& sLast) {
+        const std::int32_t lNameId = 900000 + iTeam;
+        Name(lNameId, sFirst, sLast);
+        modGlobals::g_aoAD[iTeam].lFirstName = modGlobals::g_aoAD[iTeam].lLastName = lNameId;
     }
 
     testing_support::ScriptedHost host;

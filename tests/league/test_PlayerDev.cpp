@@ -341,7 +341,7 @@ TEST(PlayerDevTracking, ChangesOfTrackedRatingsOnly) {
 
 TEST(PlayerDevPerformance, LevelsByLineAndGamesPlayed) {
     DevLeague league;
-    league.OpenSeasonTable();
+    league.OpenStatsDatabase();
     struct Case {
         const char* sPos;
         DevLeague::Line line;
@@ -397,7 +397,7 @@ TEST(PlayerDevPerformance, LevelsByLineAndGamesPlayed) {
 
 TEST(PlayerDevPerformance, NoRowOrNoGamesIsLevelSixAndAnUnknownPositionScoresNothing) {
     DevLeague league;
-    league.OpenSeasonTable();
+    league.OpenStatsDatabase();
     league.AddSeasonRow(2, 1, {{"Games", 0}, {"GameStarted", 3}});
     league.AddSeasonRow(3, 1, {{"Games", 4}, {"GameStarted", 10}});
     clsPlayerSeasonStats stats;
