@@ -7,6 +7,8 @@
 #include "platform/Host.h"
 #include "platform/Paths.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -78,6 +80,28 @@ std::int16_t GetRegionNumber(const std::string& sRegion) {
 std::string GetRegionAbbr(std::int16_t iRegion) {
     if (iRegion >= 1 && iRegion <= 5) return codetables::kRegions[iRegion].sAbbr;
     return "W";
+}
+
+std::optional<double> ParseTypedNumber(const std::string& sText) {
+    std::size_t b = 0, e = sText.size();
+    while (b < e && sText[b] == ' ') ++b;
+    while (e > b && sText[e - 1] == ' ') --e;
+    std::size_t i = b;
+    if (i < e && (sText[i] == '+' || sText[i] == '-')) ++i;
+    std::size_t iDigits = 0, iPoints = 0;
+    for (std::size_t j = i; j < e; ++j) {
+        const unsigned char c = static_cast<unsigned char>(sText[j]);
+        if (std::isdigit(c)) ++iDigits;
+        else if (c == '.') ++iPoints;
+        else return std::nullopt;
+    }
+    if (iDigits == 0 || iPoints > 1)
+        return std::nullopt;
+    // Read without the locale: a decimal point is always a point.
+    const bool bMinus = sText[b] == '-';
+    double d = 0;
+    std::from_chars(sText.data() + i, sText.data() + e, d);
+    return bMinus ? -d : d;
 }
 
 void ShowMessage(const std::string& sMessage) { platform::Host().ShowMessage(sMessage); }
