@@ -188,7 +188,7 @@ public:
     testing_support::ScriptedHost host;
 
 private:
-    testing_support::TempFolders m_folders;
+    testing_support::BuiltProgramFolder m_folders; // the pictures as the build drew them, a fresh data folder
 };
 
 } // namespace league_test

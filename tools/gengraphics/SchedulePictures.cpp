@@ -33,18 +33,6 @@ QImage ButtonBlock(int iLit) {
     return image;
 }
 
-void Panel(QPainter& p, const QRectF& r, const QString& sTitle) {
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, kPanel);
-    fill.setColorAt(1.0, kNavy);
-    p.setPen(QPen(kRim, 1.0));
-    p.setBrush(fill);
-    p.drawRoundedRect(r, 6, 6);
-    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
-    p.fillRect(bar, kPanelLight);
-    DrawSpacedText(p, bar, sTitle, UiFont(11), kGold, 2.0);
-}
-
 QImage Background() {
     QImage image = Blank(kWidth, kHeight, kNight);
     QPainter p(&image);
@@ -58,9 +46,9 @@ QImage Background() {
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(0, 88.5), QPointF(kWidth, 88.5));
 
-    Panel(p, QRectF(6.5, 94.5, 258, 494), QStringLiteral("YOUR SCHEDULE"));
-    Panel(p, QRectF(272.5, 94.5, 282, 494), QStringLiteral("TEAMS TO ASK"));
-    Panel(p, QRectF(562.5, 94.5, 212, 416), QStringLiteral("OPPONENT"));
+    DrawPanel(p, QRectF(6.5, 94.5, 258, 494), QStringLiteral("YOUR SCHEDULE"));
+    DrawPanel(p, QRectF(272.5, 94.5, 282, 494), QStringLiteral("TEAMS TO ASK"));
+    DrawPanel(p, QRectF(562.5, 94.5, 212, 416), QStringLiteral("OPPONENT"));
 
     // Faint stripes behind every second row of the week column and the list.
     for (int w = 0; w < 15; w += 2) p.fillRect(QRectF(10, 120 + w * 24, 250, 24), QColor(255, 255, 255, 12));

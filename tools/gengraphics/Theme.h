@@ -39,6 +39,10 @@ QImage Button(int w, int h, const QString& sCaption, bool bLit, QColor back = kN
 // A football seen from the side, inside the rectangle, with white laces.
 void DrawFootball(QPainter& painter, const QRectF& r, double dAngleDegrees = -30.0);
 
+// A screen panel: rounded, shaded from top to bottom, with its title in a bar
+// across the top.
+void DrawPanel(QPainter& painter, const QRectF& r, const QString& sTitle);
+
 // Text with letter spacing, centred in the rectangle.
 void DrawSpacedText(QPainter& painter, const QRectF& r, const QString& sText, const QFont& font,
                     QColor colour, double dSpacing, int iAlign = Qt::AlignCenter);
