@@ -25,7 +25,7 @@ QImage Background() {
     QImage image = Blank(kWidth, kHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    DrawPanel(p, QRectF(2.5, 16.5, 777, 560), QStringLiteral("ACADEMIC PROBATION"));
+    Panel(p, QRectF(2.5, 16.5, 777, 560), QStringLiteral("ACADEMIC PROBATION"));
     for (int r = 1; r <= 30; r += 2) p.fillRect(QRectF(5, 58 + (r - 1) * 17, 755, 17), QColor(255, 255, 255, 12));
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(6, 57.5), QPointF(760, 57.5));

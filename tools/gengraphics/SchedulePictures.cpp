@@ -46,9 +46,9 @@ QImage Background() {
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(0, 88.5), QPointF(kWidth, 88.5));
 
-    DrawPanel(p, QRectF(6.5, 94.5, 258, 494), QStringLiteral("YOUR SCHEDULE"));
-    DrawPanel(p, QRectF(272.5, 94.5, 282, 494), QStringLiteral("TEAMS TO ASK"));
-    DrawPanel(p, QRectF(562.5, 94.5, 212, 416), QStringLiteral("OPPONENT"));
+    Panel(p, QRectF(6.5, 94.5, 258, 494), QStringLiteral("YOUR SCHEDULE"));
+    Panel(p, QRectF(272.5, 94.5, 282, 494), QStringLiteral("TEAMS TO ASK"));
+    Panel(p, QRectF(562.5, 94.5, 212, 416), QStringLiteral("OPPONENT"));
 
     // Faint stripes behind every second row of the week column and the list.
     for (int w = 0; w < 15; w += 2) p.fillRect(QRectF(10, 120 + w * 24, 250, 24), QColor(255, 255, 255, 12));

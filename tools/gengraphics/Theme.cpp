@@ -109,7 +109,7 @@ void DrawSpacedText(QPainter& painter, const QRectF& r, const QString& sText, co
     painter.restore();
 }
 
-void DrawPanel(QPainter& painter, const QRectF& r, const QString& sTitle) {
+void Panel(QPainter& painter, const QRectF& r, const QString& sTitle) {
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0.0, kPanel);
     fill.setColorAt(1.0, kNavy);

@@ -40,9 +40,9 @@ QImage Background() {
     QImage image = Blank(kWidth, kHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    DrawPanel(p, QRectF(2.5, 24.5, 598, 334), QStringLiteral(""));
-    DrawPanel(p, QRectF(602.5, 24.5, 176, 456), QStringLiteral(""));
-    DrawPanel(p, QRectF(8.5, 364.5, 584, 180), QStringLiteral(""));
+    Panel(p, QRectF(2.5, 24.5, 598, 334), QStringLiteral(""));
+    Panel(p, QRectF(602.5, 24.5, 176, 456), QStringLiteral(""));
+    Panel(p, QRectF(8.5, 364.5, 584, 180), QStringLiteral(""));
     // Faint stripes behind every second grid row, under the header bar.
     for (int r = 1; r <= 20; r += 2) p.fillRect(QRectF(6, 45 + (r - 1) * 15.3, 576, 15), QColor(255, 255, 255, 12));
     // The boxes' wells.
