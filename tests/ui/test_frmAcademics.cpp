@@ -1,5 +1,9 @@
 // The academic probation screen driven through its real widgets, offscreen.
 #include "ui/frmAcademics.h"
+#include "ui/frmTraining.h"
+#include "ui/modInterface.h"
+
+#include <memory>
 
 #include "UiApp.h"
 #include "league/DevFixture.h"
@@ -101,6 +105,16 @@ TEST_F(AcademicsForm, HoursAreWholeNumbersFromZeroToFifteenAndThePoolMustLast) {
     EXPECT_EQ(team.iSeasonHours, 0);
     EXPECT_EQ(modGlobals::g_oPlayers->ItemById(1)->iAcadHours, 9);
     EXPECT_EQ(pForm->lblTotal->text(), "0");
+}
+
+TEST_F(AcademicsForm, TheRouterKeysOpenBothScreens) {
+    std::unique_ptr<QWidget> pTraining(modInterface::LoadScreen("Training"));
+    ASSERT_NE(qobject_cast<frmTraining*>(pTraining.get()), nullptr);
+    EXPECT_EQ(pTraining->windowTitle(), "Offseason training screen (2011)");
+    std::unique_ptr<QWidget> pAcademics(modInterface::LoadScreen("AcademicProbation"));
+    ASSERT_NE(qobject_cast<frmAcademics*>(pAcademics.get()), nullptr);
+    EXPECT_EQ(modGlobals::g_iScreen, 45);
+    EXPECT_EQ(modInterface::LoadScreen("Nowhere"), nullptr);
 }
 
 } // namespace
