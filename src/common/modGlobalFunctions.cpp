@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 
 #include <cctype>
+#include <cstdio>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,25 @@ std::optional<double> ParseTypedNumber(const std::string& sText) {
     double d = 0;
     std::from_chars(sText.data() + i, sText.data() + e, d);
     return bMinus ? -d : d;
+}
+
+std::string FormatUniformNumber(std::int16_t iNumber) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%02d", static_cast<int>(iNumber));
+    return s;
+}
+
+std::string FormatGPA(double dGPA) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.2f", dGPA);
+    return s;
+}
+
+std::string PadRating(std::int16_t iRating) {
+    const std::string s = std::to_string(iRating);
+    if (iRating < 10) return "   " + s;
+    if (iRating < 100) return " " + s;
+    return s;
 }
 
 void ShowMessage(const std::string& sMessage) { platform::Host().ShowMessage(sMessage); }

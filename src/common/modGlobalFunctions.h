@@ -34,6 +34,13 @@ std::string GetRegionAbbr(std::int16_t iRegion);
 // exponents, hexadecimal, currency) is no number.
 std::optional<double> ParseTypedNumber(const std::string& sText);
 
+// Grid texts: a uniform number in two digits at least (7 shows as 07), an
+// average with two decimals, and a rating padded on the left so that a column
+// of them lines up (three blanks below 10, one below 100).
+std::string FormatUniformNumber(std::int16_t iNumber);
+std::string FormatGPA(double dGPA);
+std::string PadRating(std::int16_t iRating);
+
 // An OK message in the in-game dialog; returns once the user has answered.
 void ShowMessage(const std::string& sMessage);
 // A yes-or-no question in the in-game dialog: 1 yes, 0 no.

@@ -18,18 +18,6 @@
 
 namespace {
 
-std::string TwoDigits(std::int16_t iNumber) {
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d", static_cast<int>(iNumber));
-    return s;
-}
-
-std::string Gpa(double d) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.2f", d);
-    return s;
-}
-
 // A decimal as the statistics give it: no decimals for a whole number.
 std::string Plain(double d) {
     char s[32];
@@ -79,10 +67,7 @@ std::string clsAcademicsModel::Caption(std::int16_t iYear) {
 }
 
 std::string clsAcademicsModel::FormatRating(std::int16_t iRating) {
-    const std::string s = std::to_string(iRating);
-    if (iRating < 10) return "   " + s;
-    if (iRating < 100) return " " + s;
-    return s;
+    return modGlobalFunctions::PadRating(iRating);
 }
 
 void clsAcademicsModel::LoadAcademicList(std::int16_t iTeam) {
@@ -133,7 +118,7 @@ void clsAcademicsModel::ShowPlayers() {
         const std::int16_t iLevel = pTeam->GetTeamScout(p->GetPos());
         Row& row = m_aRows[i];
         row.lId = p->Id;
-        row.sNum = p->iNumber < 10 ? TwoDigits(p->iNumber) : std::to_string(p->iNumber);
+        row.sNum = modGlobalFunctions::FormatUniformNumber(p->iNumber);
         row.sName = p->GetAbbrName();
         row.sPos = p->GetPos();
         row.sHt = modGlobalFunctions::GetHeightText(p->Height);
@@ -145,7 +130,7 @@ void clsAcademicsModel::ShowPlayers() {
         row.sOvr = modRosterAI::FormatOverall(p->GetCurrStars(iLevel, 0));
         row.sPot = modRosterAI::FormatOverall(p->GetFutureStars(iLevel, 0));
         row.sStatus = StatusPicture(*p);
-        row.sGPA = Gpa(p->dGPA);
+        row.sGPA = modGlobalFunctions::FormatGPA(p->dGPA);
         row.sWE = FormatRating(p->PlayerAttr().GetWorkEthic(iLevel));
         row.sInt = FormatRating(p->PlayerAttr().GetIntelligence(iLevel));
         row.sRole = GetDepthRole(p->Id);

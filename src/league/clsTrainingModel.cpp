@@ -38,18 +38,6 @@ bool InGroup(std::int16_t iGroup, std::int16_t iPos) {
     return std::find(codes.begin(), codes.end(), iPos) != codes.end();
 }
 
-std::string TwoDigits(std::int16_t iNumber) {
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d", static_cast<int>(iNumber));
-    return s;
-}
-
-std::string Gpa(double d) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.2f", d);
-    return s;
-}
-
 // Position rating rows the side panel fills: six for the backs and receivers,
 // four for the line and the ends, five for the rest.
 std::size_t RatingRows(std::int16_t iPos) {
@@ -84,10 +72,7 @@ std::string clsTrainingModel::GetDevRat(std::int16_t iRating) {
 }
 
 std::string clsTrainingModel::FormatRating(std::int16_t iRating) {
-    const std::string s = std::to_string(iRating);
-    if (iRating < 10) return "   " + s;
-    if (iRating < 100) return " " + s;
-    return s;
+    return modGlobalFunctions::PadRating(iRating);
 }
 
 void clsTrainingModel::LoadTrainingInfo(std::int16_t iTeam) {
@@ -148,12 +133,12 @@ void clsTrainingModel::ShowGrid() {
             continue;
         const std::int16_t iLevel = pTeam->GetTeamScout(p->GetPos());
         row.lId = p->Id;
-        row.sNum = p->iNumber < 10 ? TwoDigits(p->iNumber) : std::to_string(p->iNumber);
+        row.sNum = modGlobalFunctions::FormatUniformNumber(p->iNumber);
         row.sYear = p->GetYearAbbr();
         row.sName = p->GetFullName();
         row.sWt = std::to_string(p->Weight);
         row.sTar = std::to_string(p->iTargetWeight);
-        row.sGPA = Gpa(p->dGPA);
+        row.sGPA = modGlobalFunctions::FormatGPA(p->dGPA);
         row.sWE = FormatRating(p->PlayerAttr().GetWorkEthic(iLevel));
         const auto dot = modNavigation::GetRatingImage(p->GetCurrStars(iLevel, 4));
         row.sDot = dot.sPath;

@@ -84,11 +84,12 @@ frmAcademics::frmAcademics(QWidget* pParent) : QWidget(pParent) {
         pBox->setObjectName(QStringLiteral("txtHours_%1").arg(r));
         pBox->setGeometry(508, RowTop(r), 36, kRowHeight - 1);
         pBox->hide();
-        connect(pBox, &QLineEdit::textEdited, this,
-                [this, r](const QString& s) { m_model.SetHoursText(static_cast<std::int16_t>(r), s.toStdString()); });
-        connect(pBox, &QLineEdit::editingFinished, this, [this, r] {
+        connect(pBox, &QLineEdit::editingFinished, this, [this, r, pBox] {
             if (m_bRendering) return;
-            Act([&] { m_model.LeaveHours(static_cast<std::int16_t>(r)); });
+            Act([&] {
+                m_model.SetHoursText(static_cast<std::int16_t>(r), pBox->text().toStdString());
+                m_model.LeaveHours(static_cast<std::int16_t>(r));
+            });
         });
         txtHours[static_cast<std::size_t>(r)] = pBox;
     }
@@ -211,6 +212,10 @@ bool frmAcademics::eventFilter(QObject* pWatched, QEvent* pEvent) {
             return false;
         if (pWatched == lblButton) {
             ShowSaveLit(false);
+            // The boxes as they stand, typed into or not.
+            for (std::int16_t r = 1; r <= kRows; ++r)
+                if (!txtHours[static_cast<std::size_t>(r)]->isHidden())
+                    m_model.SetHoursText(r, txtHours[static_cast<std::size_t>(r)]->text().toStdString());
             Act([this] { m_model.Save(); });
             return true;
         }

@@ -149,12 +149,9 @@ frmTraining::frmTraining(QWidget* pParent) : QWidget(pParent) {
         pBox->installEventFilter(this);
         pBox->hide();
         txtTrain[static_cast<std::size_t>(i)] = pBox;
-        if (i <= 4) {
-            connect(pBox, &QLineEdit::textEdited, this,
-                    [this, i](const QString& s) { m_model.SetBoxText(static_cast<std::int16_t>(i), s.toStdString()); });
-        }
         connect(pBox, &QLineEdit::editingFinished, this, [this] {
             if (m_bRendering) return;
+            TakeBoxes();
             m_model.LeaveBox();
             RenderBoxes();
         });
@@ -268,6 +265,12 @@ void frmTraining::RenderBoxes() {
     m_bRendering = false;
 }
 
+// The shares as they stand in the boxes, typed or not.
+void frmTraining::TakeBoxes() {
+    for (std::int16_t i = 1; i <= 4; ++i)
+        m_model.SetBoxText(i, txtTrain[static_cast<std::size_t>(i)]->text().toStdString());
+}
+
 void frmTraining::ShowButtonPicture(std::int16_t iButton, bool bSuggestAll) {
     imgButtons->setPixmap(iButton >= 1 && iButton <= 4 ? TrainingPicture(kLitButtons[iButton]) : QPixmap());
     imgSuggestAll->setPixmap(bSuggestAll ? TrainingPicture("suggestalllit.jpg") : QPixmap());
@@ -313,6 +316,7 @@ bool frmTraining::eventFilter(QObject* pWatched, QEvent* pEvent) {
             return true;
         }
     if (const auto b = index(lblButton)) {
+        TakeBoxes();
         Act([&] { m_model.PressButton(b); });
     } else if (pWatched == lblSuggestAll) {
         Act([&] { m_model.SuggestAll(); });

@@ -62,6 +62,7 @@ private:
     QLabel* NewLabel(const QString& sName, const QRect& place, bool bWatched);
     void Render();
     void RenderBoxes();
+    void TakeBoxes();
     void ShowButtonPicture(std::int16_t iButton, bool bSuggestAll);
     template <class Fn>
     void Act(Fn&& fn);

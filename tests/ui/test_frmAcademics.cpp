@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "UiApp.h"
+#include "UiEvents.h"
 #include "league/DevFixture.h"
 #include "support/TempFolders.h"
 
@@ -18,25 +19,14 @@
 #include <QPointer>
 
 using namespace league_test;
+using ui_testing::Click;
+using ui_testing::Hover;
 
 namespace {
 
-void Click(QWidget* pTarget) {
-    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &release);
-}
-
-void Type(QLineEdit* pBox, const QString& sText) {
-    pBox->selectAll();
-    for (const QChar c : sText) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(pBox, &press);
-    }
+// Types the box's whole text and leaves it with Return.
+void Enter(QLineEdit* pBox, const QString& sText) {
+    ui_testing::Type(pBox, sText);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(pBox, &enter);
 }
@@ -83,12 +73,12 @@ TEST_F(AcademicsForm, ListsTheProbationStartersFirst) {
 }
 
 TEST_F(AcademicsForm, HoursAreWholeNumbersFromZeroToFifteenAndThePoolMustLast) {
-    Type(pForm->txtHours[1], QStringLiteral("20"));
+    Enter(pForm->txtHours[1], QStringLiteral("20"));
     EXPECT_EQ(pForm->txtHours[1]->text(), "15");
     EXPECT_EQ(pForm->lblTotal->text(), "12") << "the pool follows once the box is taken again";
-    Type(pForm->txtHours[2], QStringLiteral("-3"));
+    Enter(pForm->txtHours[2], QStringLiteral("-3"));
     EXPECT_EQ(pForm->txtHours[2]->text(), "0");
-    Type(pForm->txtHours[2], QStringLiteral("abc"));
+    Enter(pForm->txtHours[2], QStringLiteral("abc"));
     EXPECT_EQ(pForm->txtHours[2]->text(), "0");
 
     // 15 of 12 hours: the pool would go to -3.
@@ -97,8 +87,8 @@ TEST_F(AcademicsForm, HoursAreWholeNumbersFromZeroToFifteenAndThePoolMustLast) {
     EXPECT_EQ(pForm->lblTotal->text(), "-3");
     EXPECT_EQ(team.iSeasonHours, 12);
 
-    Type(pForm->txtHours[1], QStringLiteral("9"));
-    Type(pForm->txtHours[2], QStringLiteral("3"));
+    Enter(pForm->txtHours[1], QStringLiteral("9"));
+    Enter(pForm->txtHours[2], QStringLiteral("3"));
     EXPECT_EQ(pForm->lblTotal->text(), "0");
     league.host.ExpectMessage("Changes saved");
     Click(pForm->lblButton);

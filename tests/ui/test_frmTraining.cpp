@@ -2,6 +2,7 @@
 #include "ui/frmTraining.h"
 
 #include "UiApp.h"
+#include "UiEvents.h"
 #include "league/DevFixture.h"
 #include "support/TempFolders.h"
 #include "ui/dtVisualScrollBar.h"
@@ -16,32 +17,14 @@
 #include <QPointer>
 
 using namespace league_test;
+using ui_testing::Click;
+using ui_testing::Hover;
 
 namespace {
 
-void Click(QWidget* pTarget) {
-    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &release);
-}
-
-void Hover(QWidget* pTarget) {
-    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, inside, pTarget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &move);
-}
-
-// Types the text over whatever the box held, then leaves it with Return.
-void Type(QLineEdit* pBox, const QString& sText) {
-    pBox->selectAll();
-    for (const QChar c : sText) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(pBox, &press);
-    }
+// Types the box's whole text and leaves it with Return.
+void Enter(QLineEdit* pBox, const QString& sText) {
+    ui_testing::Type(pBox, sText);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(pBox, &enter);
 }
@@ -63,7 +46,7 @@ protected:
     ~TrainingForm() override { delete pForm.data(); }
     clsPlayer& Player(std::int32_t lId) { return *modGlobals::g_oPlayers->ItemById(lId); }
     void TypeSplit(std::array<const char*, 4> texts) {
-        for (std::size_t i = 0; i < 4; ++i) Type(pForm->txtTrain[i + 1], QString::fromLatin1(texts[i]));
+        for (std::size_t i = 0; i < 4; ++i) Enter(pForm->txtTrain[i + 1], QString::fromLatin1(texts[i]));
     }
 
     DevLeague league;
