@@ -20,16 +20,10 @@
 
 using namespace league_test;
 using ui_testing::Click;
+using ui_testing::Enter;
 using ui_testing::Hover;
 
 namespace {
-
-// Types the box's whole text and leaves it with Return.
-void Enter(QLineEdit* pBox, const QString& sText) {
-    ui_testing::Type(pBox, sText);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(pBox, &enter);
-}
 
 // The user's team 1 with a pool of 12 hours: a starting quarterback (id 1), a
 // backup (id 2) on probation and a good student (id 3).

@@ -18,16 +18,10 @@
 
 using namespace league_test;
 using ui_testing::Click;
+using ui_testing::Enter;
 using ui_testing::Hover;
 
 namespace {
-
-// Types the box's whole text and leaves it with Return.
-void Enter(QLineEdit* pBox, const QString& sText) {
-    ui_testing::Type(pBox, sText);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(pBox, &enter);
-}
 
 // The user's team 1: two quarterbacks (ids 1, 2) and 22 running backs (ids 3-24).
 class TrainingForm : public ::testing::Test {
