@@ -4,6 +4,9 @@
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -18,8 +21,26 @@ void clsPlayerSeasonStats::OpenPlayerRecordset(std::int16_t iYear, std::int16_t 
     const std::string sTable = "PlayerStats" + std::to_string(iYear);
     if (!db.IsOpen() || !db.TableExists(sTable))
         return;
-    m_rows = iTeam == 0 ? db.Query("SELECT * FROM " + sTable)
-                        : db.Query("SELECT * FROM " + sTable + " WHERE TeamId = ?", {iTeam});
+    // Only the columns the season line reads: a league's table is wide and long.
+    static const char* const kColumns[] = {
+        "PlayerId",       "Games",          "GameStarted",     "QBAttempts",   "QBCompletions", "QBYardsPassing",
+        "QBPassingTDs",   "QBPassingInts",  "RBRushingYards",  "RBRushingTDs", "WRYardsReceiving",
+        "WRReceivingTDs", "OLPancakes",     "OLRunBlocks",     "DefPassDefenses", "DefInts",  "DefSacks",
+        "DefSoloTackles", "DefAstTackles",  "KFGM29",          "KFGM39",       "KFGM49",        "KFGM50",
+        "KFGA29",         "KFGA39",         "KFGA49",          "KFGA50",       "PUPunts",       "PUYards",
+        "PUNetYards"};
+    std::string sColumns;
+    for (const auto& row : db.Query("SELECT name FROM pragma_table_info(?)", {sTable})) {
+        const std::string sName = row[0].AsText();
+        // Column names, like the rows, are read without regard to case.
+        for (const char* sWanted : kColumns)
+            if (std::equal(sName.begin(), sName.end(), sWanted, sWanted + std::strlen(sWanted),
+                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                       std::tolower(static_cast<unsigned char>(b)); }))
+                sColumns += (sColumns.empty() ? "" : ", ") + sName;
+    }
+    const std::string sSelect = "SELECT " + sColumns + " FROM " + sTable;
+    m_rows = iTeam == 0 ? db.Query(sSelect) : db.Query(sSelect + " WHERE TeamId = ?", {iTeam});
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_index.emplace(static_cast<std::int32_t>(m_rows[i]["PlayerId"].AsLong()), i);
 }
