@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,13 +18,10 @@ constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
 constexpr int kHeaderTop = 40, kRowTop = 58, kRowHeight = 17;
 constexpr int kButtonLeft = 300, kButtonTop = 584, kButtonW = 150, kButtonH = 32;
 
-QPixmap Picture(const std::string& sPath) { return sPath.empty() ? QPixmap() : QPixmap(QString::fromStdString(sPath)); }
+QPixmap AcademicsPicture(const char* sFile) { return modScreenParts::ScreenPicture("academics", sFile); }
 
-QPixmap AcademicsPicture(const char* sFile) {
-    return Picture(platform::AssetPath(std::string("\\graphics\\screens\\academics\\") + sFile).string());
-}
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+using modScreenParts::Picture;
+using modScreenParts::Text;
 
 int RowTop(int r) { return kRowTop + (r - 1) * kRowHeight; }
 
@@ -134,12 +132,7 @@ void frmAcademics::LoadAcademicList() {
 }
 
 QLabel* frmAcademics::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
-    auto* pLabel = new QLabel(this);
-    pLabel->setObjectName(sName);
-    pLabel->setGeometry(place);
-    pLabel->setMouseTracking(true);
-    if (bWatched) pLabel->installEventFilter(this);
-    return pLabel;
+    return modScreenParts::NewLabel(this, sName, place, bWatched);
 }
 
 template <class Fn>
@@ -206,10 +199,7 @@ bool frmAcademics::eventFilter(QObject* pWatched, QEvent* pEvent) {
         }
         return false;
     case QEvent::MouseButtonRelease: {
-        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-        auto* pWidget = qobject_cast<QWidget*>(pWatched);
-        if (pMouse->button() != Qt::LeftButton || !pWidget || !pWidget->rect().contains(pMouse->position().toPoint()))
-            return false;
+        if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return false;
         if (pWatched == lblButton) {
             ShowSaveLit(false);
             // The boxes as they stand, typed into or not.

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,13 +27,10 @@ constexpr int kBoxesTop = 392, kBoxHeight = 26;
 constexpr int kButtonsLeft = 300, kButtonsTop = 392, kButtonW = 130, kButtonH = 34;
 constexpr int kSuggestAllTop = 474;
 
-QPixmap Picture(const std::string& sPath) { return sPath.empty() ? QPixmap() : QPixmap(QString::fromStdString(sPath)); }
+QPixmap TrainingPicture(const char* sFile) { return modScreenParts::ScreenPicture("training", sFile); }
 
-QPixmap TrainingPicture(const char* sFile) {
-    return Picture(platform::AssetPath(std::string("\\graphics\\screens\\training\\") + sFile).string());
-}
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+using modScreenParts::Picture;
+using modScreenParts::Text;
 
 const char* const kLitButtons[5] = {"", "suggestlit.jpg", "resetlit.jpg", "savelit.jpg", "applygloballylit.jpg"};
 
@@ -197,12 +195,7 @@ void frmTraining::LoadTrainingInfo() {
 }
 
 QLabel* frmTraining::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
-    auto* pLabel = new QLabel(this);
-    pLabel->setObjectName(sName);
-    pLabel->setGeometry(place);
-    pLabel->setMouseTracking(true);
-    if (bWatched) pLabel->installEventFilter(this);
-    return pLabel;
+    return modScreenParts::NewLabel(this, sName, place, bWatched);
 }
 
 template <class Fn>
@@ -303,10 +296,7 @@ bool frmTraining::eventFilter(QObject* pWatched, QEvent* pEvent) {
         return true;
     }
     if (pEvent->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(pWatched, pEvent);
-    auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-    auto* pWidget = qobject_cast<QWidget*>(pWatched);
-    if (pMouse->button() != Qt::LeftButton || !pWidget || !pWidget->rect().contains(pMouse->position().toPoint()))
-        return false;
+    if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return false;
     const std::array<const std::array<QLabel*, kRows + 1>*, 10> rowColumns = {
         &lblNum, &lblGridYear, &lblGridName, &lblGridWt, &lblGridTarget, &lblGridGPA, &lblGridWE, &lblGridCoach,
         &lblGridOvr, &lblGridPot};
