@@ -43,12 +43,5 @@ double clsGameStats::GetQBComplPercent() const { return StatRatio(iQBCompletions
 double clsGameStats::GetQBYardsPerAttempt() const { return StatRatio(iQBYardsPassing, iQBAttempts, 1); }
 
 double clsGameStats::GetQBRating() const {
-    if (iQBAttempts <= 0)
-        return 0;
-    const double a = iQBAttempts;
-    const double c = iQBCompletions / a * 100;
-    const double t = iQBPassingTDs / a * 100;
-    const double i = iQBPassingInts / a * 100;
-    const double y = iQBYardsPassing / a;
-    return platform::RoundTo(c + 3.3 * t - 2 * i + 8.4 * y, 1);
+    return PasserRating(iQBAttempts, iQBCompletions, iQBPassingTDs, iQBPassingInts, iQBYardsPassing);
 }

@@ -248,38 +248,33 @@ void UpdateStandings() {
         const std::int16_t iLost = bAwayWon ? H : A;
         // Championship games and the postseason are no conference games.
         const bool bConference = oWinner.iConference == oLoser.iConference && modGlobals::g_oConfig->iWeek < 16;
-        auto add = [](std::int16_t& a, int b) { a = static_cast<std::int16_t>(a + b); };
-        auto nextSlot = [](clsTeamStanding& s) {
+        // One side's result: its home or road count, its record, the points,
+        // the streak and the next of the last four results.
+        auto book = [bConference](clsTeamStanding& s, bool bWon, bool bHome, std::int16_t iFor, std::int16_t iAgainst) {
+            auto add = [](std::int16_t& a, int b) { a = static_cast<std::int16_t>(a + b); };
+            if (bWon) {
+                add(bHome ? s.HomeWins : s.RoadWins, 1);
+                add(s.TotalWins, 1);
+            } else {
+                add(bHome ? s.HomeLosses : s.RoadLosses, 1);
+                add(s.TotalLosses, 1);
+            }
+            if (bConference) {
+                add(bWon ? s.ConfWins : s.ConfLosses, 1);
+                add(s.ConfPtsFor, iFor);
+                add(s.ConfPtsAllowed, iAgainst);
+            }
+            add(s.PtsFor, iFor);
+            add(s.PtsAllowed, iAgainst);
+            if (bWon)
+                s.Streak = static_cast<std::int16_t>(s.Streak < 0 ? 1 : s.Streak + 1);
+            else
+                s.Streak = static_cast<std::int16_t>(s.Streak > 0 ? -1 : s.Streak - 1);
             s.GameIndex = static_cast<std::int16_t>(s.GameIndex + 1 > 4 ? 1 : s.GameIndex + 1);
+            s.SetLastFour(s.GameIndex, bWon ? 1 : 2);
         };
-
-        clsTeamStanding& w = *oWinner.TeamStanding();
-        add(bAwayWon ? w.RoadWins : w.HomeWins, 1);
-        add(w.TotalWins, 1);
-        if (bConference) {
-            add(w.ConfWins, 1);
-            add(w.ConfPtsFor, iWon);
-            add(w.ConfPtsAllowed, iLost);
-        }
-        add(w.PtsFor, iWon);
-        add(w.PtsAllowed, iLost);
-        w.Streak = static_cast<std::int16_t>(w.Streak < 0 ? 1 : w.Streak + 1);
-        nextSlot(w);
-        w.SetLastFour(w.GameIndex, 1);
-
-        clsTeamStanding& l = *oLoser.TeamStanding();
-        add(bAwayWon ? l.HomeLosses : l.RoadLosses, 1);
-        add(l.TotalLosses, 1);
-        if (bConference) {
-            add(l.ConfLosses, 1);
-            add(l.ConfPtsFor, iLost);
-            add(l.ConfPtsAllowed, iWon);
-        }
-        add(l.PtsFor, iLost);
-        add(l.PtsAllowed, iWon);
-        l.Streak = static_cast<std::int16_t>(l.Streak > 0 ? -1 : l.Streak - 1);
-        nextSlot(l);
-        l.SetLastFour(l.GameIndex, 2);
+        book(*oWinner.TeamStanding(), true, !bAwayWon, iWon, iLost);
+        book(*oLoser.TeamStanding(), false, bAwayWon, iLost, iWon);
     });
 }
 

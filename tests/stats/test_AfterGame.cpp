@@ -8,6 +8,7 @@
 #include "persistence/modDatabase.h"
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
+#include "stats/StatsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,37 +16,13 @@
 #include <fstream>
 
 using namespace engine_test;
+using namespace stats_test;
 using namespace modSimEngine;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::int32_t Player(const clsTeam& t, const std::string& sPos, int n = 0) {
-    for (const auto& e : *t.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(e->lId);
-        if (p->GetPos() == sPos && n-- == 0)
-            return p->Id;
-    }
-    ADD_FAILURE() << "no " << sPos;
-    return 0;
-}
-
 clsGameStats& Line(std::int32_t lId) { return *g_oGameStats.Line(lId); }
-// Gives the player a name of the league's pools.
-void Name(std::int32_t lPlayer, const std::string& sFirst, const std::string& sLast) {
-    static std::int32_t lNextName = 900000;
-    auto add = [](clsNameList& list, const std::string& s) {
-        auto p = std::make_shared<clsName>();
-        p->Id = ++lNextName;
-        p->SetName(s);
-        list.Add(p);
-        return p->Id;
-    };
-    auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayer);
-    pPlayer->lFirstName = add(*modGlobals::g_oFirstNames, sFirst);
-    pPlayer->lLastName = add(*modGlobals::g_oLastNames, sLast);
-}
-
 clsSchedule& Entry() { return *modGlobals::g_oWeekSchedule[kWeek].ItemById(kGameId); }
 
 void SetScore(std::int16_t iAway, std::int16_t iHome) {

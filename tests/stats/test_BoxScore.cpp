@@ -7,39 +7,17 @@
 #include "engine/modSimEngine.h"
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
+#include "stats/StatsFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 using namespace engine_test;
+using namespace stats_test;
 using namespace modSimEngine;
 
 namespace {
-
-std::int32_t Player(const clsTeam& t, const std::string& sPos, int n = 0) {
-    for (const auto& e : *t.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(e->lId);
-        if (p->GetPos() == sPos && n-- == 0)
-            return p->Id;
-    }
-    ADD_FAILURE() << "no " << sPos;
-    return 0;
-}
-
-void Name(std::int32_t lPlayer, const std::string& sFirst, const std::string& sLast) {
-    static std::int32_t lNextName = 800000;
-    auto add = [](clsNameList& list, const std::string& s) {
-        auto p = std::make_shared<clsName>();
-        p->Id = ++lNextName;
-        p->SetName(s);
-        list.Add(p);
-        return p->Id;
-    };
-    auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayer);
-    pPlayer->lFirstName = add(*modGlobals::g_oFirstNames, sFirst);
-    pPlayer->lLastName = add(*modGlobals::g_oLastNames, sLast);
-}
 
 void Score(std::int16_t id, std::int16_t q, std::int16_t iClock, std::int16_t iType, std::int16_t iTeam,
            const std::string& sPlay, std::int16_t iHome, std::int16_t iAway) {

@@ -7,12 +7,14 @@
 #include "persistence/modDatabase.h"
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
+#include "stats/StatsFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace engine_test;
+using namespace stats_test;
 using namespace modSimEngine;
 
 namespace {
@@ -22,16 +24,6 @@ double& Column(modUpdateStats::StatsRow& r, const std::string& sName) {
     const auto it = std::find(names.begin(), names.end(), sName);
     EXPECT_NE(it, names.end()) << sName;
     return r.adValue.at(static_cast<std::size_t>(it - names.begin()));
-}
-
-std::int32_t Player(const clsTeam& t, const std::string& sPos, int n = 0) {
-    for (const auto& e : *t.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(e->lId);
-        if (p->GetPos() == sPos && n-- == 0)
-            return p->Id;
-    }
-    ADD_FAILURE() << "no " << sPos;
-    return 0;
 }
 
 long long Count(const std::string& sSql, std::initializer_list<platform::DbValue> params = {}) {

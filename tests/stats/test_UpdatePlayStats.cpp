@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
+#include "stats/StatsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,10 @@
 #include <vector>
 
 using namespace engine_test;
+using namespace stats_test;
 using namespace modSimEngine;
 
 namespace {
-
-// The n-th player (from 0) of a team at a position.
-std::int32_t Player(const clsTeam& t, const std::string& sPos, int n = 0) {
-    for (const auto& e : *t.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(e->lId);
-        if (p->GetPos() == sPos && n-- == 0)
-            return p->Id;
-    }
-    ADD_FAILURE() << "no " << sPos;
-    return 0;
-}
 
 clsGameStats& Line(std::int32_t lId) { return *g_oGameStats.Line(lId); }
 
