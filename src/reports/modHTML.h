@@ -4,7 +4,7 @@
 //
 // The box score page of the game in play: its head with the line score, the
 // team statistics and the scoring summary of its second row, and its last row
-// with the player of the game and the game information. Each piece appends
+// with the player of the game and the game information. Each block appends
 // its lines (without line ends) to the page being built; the game statistics
 // write the page around them (modUpdateStats::WriteBoxScore).
 #include <string>

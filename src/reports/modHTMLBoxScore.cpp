@@ -1,4 +1,4 @@
-// The pieces of the box score page around the players' tables: the head and
+// The blocks of the box score page around the players' tables: the head and
 // line score, the team statistics, the scoring summary, and the player of the
 // game with the game information. The markup is the league site's own, odd
 // tags and all, so every page looks alike under its style sheet.
