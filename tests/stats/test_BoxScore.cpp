@@ -174,3 +174,20 @@ TEST(BoxScore, LeagueTextsReachThePageEscaped) {
     EXPECT_NE(sPage.find("Bo&lt;&amp;&quot;ne"), std::string::npos);
     EXPECT_NE(sPage.find("Rain &amp; wind"), std::string::npos);
 }
+
+TEST(BoxScore, ALineOfAPlayerNoLongerInTheLeagueGetsNoRow) {
+    EngineFixture f;
+    SmallGame();
+    auto pStranger = g_oGameStats.Line(424242);
+    pStranger->TeamId = kHome;
+    pStranger->iQBAttempts = 5;
+    pStranger->iQBYardsPassing = 900;
+    modGlobals::g_oGameInfo->lPOG = 424242;
+    std::string sPage;
+    for (const auto& s : modUpdateStats::BuildBoxScore())
+        sPage += s + "\n";
+    EXPECT_EQ(sPage.find("player424242"), std::string::npos);
+    EXPECT_EQ(sPage.find("Player of the Game"), std::string::npos);
+    modUpdateStats::SetGameLeaders();
+    EXPECT_NE(modGlobals::g_oWeekSchedule[kWeek].ItemById(kGameId)->lHomePassP, 424242);
+}

@@ -338,6 +338,53 @@ TEST(UpdatePlayStats, EachKindOfActionCountsWhereItBelongs) {
              EXPECT_EQ(H.TotalRushes, 0);
              EXPECT_EQ(H.RushingTds, 0);
          }},
+        {"free kick after a safety returned for a touchdown", {},
+         [&](clsGameInfo& g) {
+             g_sSnapTeamWBall = "Away"; // the away team kicked to the home team
+             g.iAction = 3;
+             g.lKicker = p;
+             g.iKickLength = 60;
+             g.lReturner = pr;
+             g.iKickReturn = 95;
+             g.lScoreKickReturn = pr;
+             g.lTackler1 = cb;
+             g.iSecondsLeft = 412;
+         },
+         [&](const clsGameInfo&) {
+             EXPECT_EQ(Line(p).iKickOffs, 1);
+             EXPECT_EQ(Line(p).iKOYards, 60);
+             EXPECT_EQ(Line(pr).iKickoffReturns, 1);
+             EXPECT_EQ(Line(pr).iKORetTDs, 1);
+             EXPECT_EQ(Line(pr).iLongKickRet, 95);
+             EXPECT_EQ(H.TotalKickReturns, 1);
+             EXPECT_EQ(H.TotalKickRetYardage, 95);
+             EXPECT_EQ(H.KRTDs, 1);
+             EXPECT_EQ(Line(cb).iSTtackles, 1);
+             EXPECT_EQ(Line(cb).iDefSoloTackles, 1);
+             EXPECT_EQ(g_oPossession->StartTime, 412);
+             EXPECT_EQ(modUpdateStats::g_oDriveTotals.lStartTime, 412);
+             EXPECT_EQ(g_oPossession->Plays, 0);
+         }},
+        {"second fumble lost by the side that had recovered the first", {},
+         [&](clsGameInfo& g) {
+             g.lRunner = rb;
+             g.iFumble = 2;
+             g.SetFumblePlayer(1, rb);
+             g.SetRecFumble(1, lb);
+             g.SetFumblePlayer(2, lb);
+             g.SetFumbleLost(2, lb);
+             g.SetRecFumble(2, wr);
+         },
+         [&](const clsGameInfo&) {
+             EXPECT_EQ(Line(rb).iRBFumbles, 1);
+             EXPECT_EQ(Line(lb).iDefRecFumbles, 1);
+             EXPECT_EQ(Line(lb).iRBFumbles, 1);
+             EXPECT_EQ(Line(lb).iRBFumblesLost, 1);
+             EXPECT_EQ(Line(wr).iDefRecFumbles, 1);
+             EXPECT_EQ(H.TotalFumbles, 1);
+             EXPECT_EQ(A.TotalFumbles, 1);
+             EXPECT_EQ(A.TotalFumblesLost, 1);
+         }},
         {"punt fair-caught", {},
          [&](clsGameInfo& g) {
              g_sSnapTeamWBall = "Away"; // the away team punted to the home team
