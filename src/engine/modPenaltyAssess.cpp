@@ -279,7 +279,9 @@ std::int32_t ChooseFlaggedPlayer(std::int16_t iSlot, std::int16_t iGroup) {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g.iAction == 2 || g.iSTPlay == 1 || g.iSTPlay == 2)
         return CoveragePlayer(iSlot);
-    if (g.iAction == 1)
+    // The free kick after a safety is called like a kickoff: the lineup of the
+    // last snap holds the other side's players.
+    if (g.iAction == 1 || g.iAction == 3)
         return iGroup == 1 ? g.lKicker : CoveragePlayer(iSlot);
     if (g.GetPenaltyTeam(iSlot) == "Offense")
         return OffensivePlayer(iGroup);

@@ -225,12 +225,7 @@ void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
         }
         if (g.iTurnover == 1) {
             // The side that lost the ball gets it back, the penalty ahead of the old spot.
-            g.sField = g_sSnapField;
-            g.iYardline = static_cast<std::int16_t>(g_iSnapYardline + iPenalty);
-            if (g.iYardline > 50) {
-                g.iYardline = static_cast<std::int16_t>(100 - g.iYardline);
-                g.sField = OtherSide(g.sField);
-            }
+            g.PlaceFromGoal(g_sSnapField, g_iSnapYardline + iPenalty);
             g.iFDPen = 1;
             g.iDown = 1;
             g.sTeamWBall = g_sSnapTeamWBall;

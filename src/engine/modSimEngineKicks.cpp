@@ -45,10 +45,8 @@ std::int32_t LongKickThreshold(std::int16_t iLength, std::int16_t iGrade) {
 void MoveBlockedBall() {
     clsGameInfo& g = G();
     g.UpdateTurnoverPosition();
-    if (g.iYardline > 50) {
-        g.iYardline = static_cast<std::int16_t>(100 - g.iYardline);
-        g.sField = OtherSide(g.sField);
-    }
+    if (g.iYardline > 50)
+        g.PlaceFromGoal(g.sField, g.iYardline);
 }
 
 } // namespace
