@@ -393,6 +393,22 @@ TEST(FieldGoal, ABlockedKickReturnedForATouchdown) {
     EXPECT_EQ(g.sTeamWBall, "Away");
 }
 
+TEST(FieldGoal, ABlockedKickReturnedToTheGoalLineScores) {
+    KickFixture f;
+    P(H + K).CardFG = 5;
+    KickFixture::HomeSnapAt(37);
+    // The blocker's roll 66 on the card of no grade runs 70 yards; recovered 7 yards behind the
+    // line, on the defence's 30, the return reaches the goal line exactly.
+    WithDraws(Rolls({RollFor(modCardsST::ReadCardFG5, 16), D100(41), BlockerDraws(3, 25), Dice(6, 6), D100(50),
+                     Range(7, 5, 10)}),
+              [] { RunFieldGoal(); });
+    const clsGameInfo& g = G();
+    EXPECT_EQ(g.sPBPMes, "John P502 has his 55 yard field goal blocked by John P613! The ball is recovered by John "
+                         "P613 (SOU) at the SOU 30. He returns it 70 yards for a touchdown!");
+    EXPECT_EQ(g.iTOReturn, 70);
+    EXPECT_EQ(g.iPoints, 6);
+}
+
 TEST(FieldGoal, ALoneBlockerRecoversHisOwnBlock) {
     KickFixture f;
     P(H + K).CardFG = 5;
