@@ -9,6 +9,8 @@
 #include "engine/modSimProbabilities.h"
 #include "platform/Numbers.h"
 
+#include <optional>
+
 namespace modPenalty {
 
 namespace {
@@ -60,11 +62,16 @@ void NoLongerAKick() {
 
 bool IsKickPlay() { return G().iAction == 1 || G().iSTPlay == 2; }
 
+// Decision 1 accepts and 2 declines whatever the rules would say.
+std::optional<bool> UsersAnswer(std::int16_t iDecision) {
+    if (iDecision == 1 || iDecision == 2)
+        return iDecision == 1;
+    return std::nullopt;
+}
+
 bool DefenceAccepts(std::int16_t iSlot, std::int16_t iDecision) {
-    if (iDecision == 1)
-        return true;
-    if (iDecision == 2)
-        return false;
+    if (const auto bAnswer = UsersAnswer(iDecision))
+        return *bAnswer;
     const clsGameInfo& g = G();
     const std::int16_t iGain = g.iYardage;
     const std::int16_t iPenalty = g.GetPenaltyYardage(iSlot);
@@ -92,10 +99,8 @@ bool DefenceAccepts(std::int16_t iSlot, std::int16_t iDecision) {
 }
 
 bool OffenceAccepts(std::int16_t iSlot, std::int16_t iDecision) {
-    if (iDecision == 1)
-        return true;
-    if (iDecision == 2)
-        return false;
+    if (const auto bAnswer = UsersAnswer(iDecision))
+        return *bAnswer;
     const clsGameInfo& g = G();
     const std::int32_t lCode = g.GetPenaltyIndex(1);
     const std::int16_t iGain = g.iYardage;

@@ -69,6 +69,16 @@ public:
         g.iDistance = static_cast<std::int16_t>(iDistance);
     }
 
+    // The situation as the snap's snapshot, which enforcement restores.
+    static void TakeSnapshot() {
+        const clsGameInfo& g = G();
+        modSimEngine::g_iSnapDown = g.iDown;
+        modSimEngine::g_iSnapDistance = g.iDistance;
+        modSimEngine::g_iSnapYardline = g.iYardline;
+        modSimEngine::g_sSnapField = g.sField;
+        modSimEngine::g_sSnapTeamWBall = g.sTeamWBall;
+    }
+
 private:
     static void FillUnit(std::int16_t iTeam, std::int32_t lBase) {
         clsSTDepth& st = ST(iTeam);

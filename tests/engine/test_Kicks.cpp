@@ -373,40 +373,42 @@ TEST(FieldGoal, LongKickCheckLateMissAndBlock) {
 }
 
 TEST(FieldGoal, ABlockedKickReturnedForATouchdown) {
-    KickFixture f;
-    P(H + K).CardFG = 5;
-    P(A + Cov + 3).CardDefRet = 5;
-    KickFixture::HomeSnapAt(20);
-    // Blocked (row 16, a d100 above 40), the blocker recovers; his card's roll 11 runs 100 yards,
-    // kept whole; the recovery is 7 yards behind the line.
-    WithDraws(Rolls({RollFor(modCardsST::ReadCardFG5, 16), D100(41), BlockerDraws(3, 25), Dice(1, 1), D100(50),
-                     Range(7, 5, 10)}),
-              [] { RunFieldGoal(); });
-    const clsGameInfo& g = G();
-    EXPECT_EQ(g.sPBPMes, "John P502 has his 38 yard field goal blocked by John P613! The ball is recovered by John P613 "
-                         "(SOU) at the SOU 13. He returns it 87 yards for a touchdown!");
-    EXPECT_LT(g.iFGResult, 0);
-    EXPECT_EQ(g.iTOReturn, 87);
-    EXPECT_EQ(g.iPoints, 6);
-    EXPECT_EQ(g.lScoreFumbleReturn, A + Cov + 3);
-    EXPECT_EQ(g.sTeamScore, "Away");
-    EXPECT_EQ(g.sTeamWBall, "Away");
-}
-
-TEST(FieldGoal, ABlockedKickReturnedToTheGoalLineScores) {
-    KickFixture f;
-    P(H + K).CardFG = 5;
-    KickFixture::HomeSnapAt(37);
-    // The blocker's roll 66 on the card of no grade runs 70 yards; recovered 7 yards behind the
-    // line, on the defence's 30, the return reaches the goal line exactly.
-    WithDraws(Rolls({RollFor(modCardsST::ReadCardFG5, 16), D100(41), BlockerDraws(3, 25), Dice(6, 6), D100(50),
-                     Range(7, 5, 10)}),
-              [] { RunFieldGoal(); });
-    const clsGameInfo& g = G();
-    EXPECT_EQ(g.sPBPMes, "John P502 has his 55 yard field goal blocked by John P613! The ball is recovered by John "
-                         "P613 (SOU) at the SOU 30. He returns it 70 yards for a touchdown!");
-    EXPECT_EQ(g.iTOReturn, 70);
-    EXPECT_EQ(g.iPoints, 6);
+    struct Case {
+        int iToGoal, iReturnGrade;
+        std::vector<double> aReturn; // the returner's roll and the return chart's cut draw
+        const char* sText;
+        int iReturn;
+    };
+    // Blocked (row 16, a d100 above 40), the blocker recovers, and the recovery is 7 yards behind
+    // the line. Roll 11 on the best return card runs 100 yards; roll 66 on the card of no grade
+    // runs 70, which from the defence's 30 reaches the goal line exactly.
+    const Case cases[] = {
+        {20, 5, Rolls({Dice(1, 1), D100(50)}),
+         "John P502 has his 38 yard field goal blocked by John P613! The ball is recovered by John P613 (SOU) at the "
+         "SOU 13. He returns it 87 yards for a touchdown!",
+         87},
+        {37, 0, Rolls({Dice(6, 6), D100(50)}),
+         "John P502 has his 55 yard field goal blocked by John P613! The ball is recovered by John P613 (SOU) at the "
+         "SOU 30. He returns it 70 yards for a touchdown!",
+         70},
+    };
+    for (const Case& c : cases) {
+        KickFixture f;
+        P(H + K).CardFG = 5;
+        P(A + Cov + 3).CardDefRet = static_cast<std::int16_t>(c.iReturnGrade);
+        KickFixture::HomeSnapAt(c.iToGoal);
+        WithDraws(Rolls({RollFor(modCardsST::ReadCardFG5, 16), D100(41), BlockerDraws(3, 25), c.aReturn,
+                         Range(7, 5, 10)}),
+                  [] { RunFieldGoal(); });
+        const clsGameInfo& g = G();
+        EXPECT_EQ(g.sPBPMes, c.sText);
+        EXPECT_LT(g.iFGResult, 0);
+        EXPECT_EQ(g.iTOReturn, c.iReturn);
+        EXPECT_EQ(g.iPoints, 6);
+        EXPECT_EQ(g.lScoreFumbleReturn, A + Cov + 3);
+        EXPECT_EQ(g.sTeamScore, "Away");
+        EXPECT_EQ(g.sTeamWBall, "Away");
+    }
 }
 
 TEST(FieldGoal, ALoneBlockerRecoversHisOwnBlock) {

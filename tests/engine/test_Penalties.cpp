@@ -318,11 +318,7 @@ TEST(EnforcePenalties, SituationsSlotsAndDecisions) {
         g.iDistance = static_cast<std::int16_t>(c.s.iDistance);
         g.iYardage = static_cast<std::int16_t>(c.s.iGain);
         g.iPoints = static_cast<std::int16_t>(c.s.iPoints);
-        g_iSnapDown = g.iDown;
-        g_iSnapDistance = g.iDistance;
-        g_iSnapYardline = g.iYardline;
-        g_sSnapField = g.sField;
-        g_sSnapTeamWBall = g.sTeamWBall;
+        KickFixture::TakeSnapshot();
         g_iBallChanged = 0;
         for (std::size_t i = 0; i < c.aFlags.size(); ++i) {
             const auto iSlot = static_cast<std::int16_t>(i + 1);
@@ -353,47 +349,44 @@ TEST(EnforcePenalties, SituationsSlotsAndDecisions) {
 }
 
 TEST(EnforcePenalties, PointsAndPlayAfterAcceptedFouls) {
-    {
-        // The made field goal's points are gone and the snap is an ordinary down again.
+    struct Case {
+        const char* sName;
+        int iToGoal, iDown, iGain;
+        std::int32_t lCode;
+        int iYards, iPost;
+        std::function<void()> play;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a foul on a made field goal takes the points and the kick away", 30, 4, 0, 12, 5, 0,
+         [] {
+             G().iSTPlay = 1;
+             G().iOffensePlay = 3;
+             G().iFGResult = 1;
+             G().iPoints = 3;
+             G().iAction = 1;
+         },
+         [] {
+             EXPECT_EQ(G().iPoints, 0);
+             EXPECT_EQ(G().iAction, 0);
+             EXPECT_EQ(G().iSTPlay, 0);
+         }},
+        {"a foul after the play keeps the play's own gain", 60, 1, 5, 34, 15, 1, [] {},
+         [] { EXPECT_EQ(G().iYardage, 5); }},
+    };
+    for (const Case& c : cases) {
         KickFixture f;
         clsGameInfo& g = G();
-        KickFixture::HomeSnapAt(30, 4, 10);
-        g_iSnapDown = 4;
-        g_iSnapDistance = 10;
-        g_iSnapYardline = g.iYardline;
-        g_sSnapField = g.sField;
-        g_sSnapTeamWBall = "Home";
-        g.iSTPlay = 1;
-        g.iOffensePlay = 3;
-        g.iFGResult = 1;
-        g.iPoints = 3;
-        g.iAction = 1;
+        KickFixture::HomeSnapAt(c.iToGoal, c.iDown, 10);
+        KickFixture::TakeSnapshot();
+        g.iYardage = static_cast<std::int16_t>(c.iGain);
         g.SetPenaltyOrder(1, 1);
-        g.SetPenaltyIndex(1, 12);
+        g.SetPenaltyIndex(1, c.lCode);
         g.SetPenaltyTeam(1, "Offense");
-        g.SetPenaltyYardage(1, 5);
-        EXPECT_EQ(modPenalty::EnforcePenalties(0), 1);
-        EXPECT_EQ(g.iPoints, 0);
-        EXPECT_EQ(g.iAction, 0);
-        EXPECT_EQ(g.iSTPlay, 0);
-    }
-    {
-        // A foul after the play by the offence keeps the play's own gain in iYardage.
-        KickFixture f;
-        clsGameInfo& g = G();
-        KickFixture::HomeSnapAt(60, 1, 10);
-        g_iSnapDown = 1;
-        g_iSnapDistance = 10;
-        g_iSnapYardline = g.iYardline;
-        g_sSnapField = g.sField;
-        g_sSnapTeamWBall = "Home";
-        g.iYardage = 5;
-        g.SetPenaltyOrder(1, 1);
-        g.SetPenaltyIndex(1, 34);
-        g.SetPenaltyTeam(1, "Offense");
-        g.SetPenaltyYardage(1, 15);
-        g.SetPenaltyPost(1, 1);
-        EXPECT_EQ(modPenalty::EnforcePenalties(0), 1);
-        EXPECT_EQ(g.iYardage, 5);
+        g.SetPenaltyYardage(1, static_cast<std::int16_t>(c.iYards));
+        g.SetPenaltyPost(1, static_cast<std::int16_t>(c.iPost));
+        c.play();
+        EXPECT_EQ(modPenalty::EnforcePenalties(0), 1) << c.sName;
+        c.check();
     }
 }
