@@ -60,6 +60,30 @@ void NoLongerAKick() {
     }
 }
 
+// The side that had the ball at the snap gains the penalty from the previous
+// spot (at most half the way to the goal when bHalfTheDistance): a first down
+// when the foul gives one (the ball stays with it even on fourth down), else a
+// gain short of the line to gain replays the down.
+void GainFromPreviousSpot(std::int16_t iSlot, bool bHalfTheDistance) {
+    clsGameInfo& g = G();
+    if (bHalfTheDistance)
+        LimitPenalty(iSlot, Half(g.GetTotalDistance()));
+    g.iYardage = g.GetPenaltyYardage(iSlot);
+    g.iPAccept = 1;
+    modSimEngine::AdvanceDownAndDistance(1);
+    NoLongerAKick();
+    g.KeepOffGoalLine();
+    if (g.GetPenaltyDownChange(iSlot) == 1) {
+        if (g_iSnapDown == 4)
+            g.sTeamWBall = g_sSnapTeamWBall;
+        g.iDown = 1;
+        g.iFDPen = 1;
+        FirstAndGoalOrTen();
+    } else if (g.iDown > 1) {
+        g.iDown = g_iSnapDown;
+    }
+}
+
 bool IsKickPlay() { return G().iAction == 1 || G().iSTPlay == 2; }
 
 // Decision 1 accepts and 2 declines whatever the rules would say.
@@ -162,25 +186,8 @@ void EnforceDefensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
     } else {
         g.iPoints = 0;
         RestoreSnapshot();
-        // From the previous spot, at most half the way to the goal; interference
-        // is measured to its spot, which the call already keeps short of the goal.
-        if (lCode != kPassInterference)
-            LimitPenalty(iSlot, Half(g.GetTotalDistance()));
-        g.iYardage = g.GetPenaltyYardage(iSlot);
-        g.iPAccept = 1;
-        AdvanceDownAndDistance(1);
-        NoLongerAKick();
-        g.KeepOffGoalLine();
-        if (bFirstDown) {
-            if (g_iSnapDown == 4)
-                g.sTeamWBall = g_sSnapTeamWBall;
-            g.iDown = 1;
-            g.iFDPen = 1;
-            FirstAndGoalOrTen();
-        } else if (g.iDown > 1) {
-            // Short of the line to gain: the down is played again.
-            g.iDown = g_iSnapDown;
-        }
+        // Interference is measured to its spot, which the call already keeps short of the goal.
+        GainFromPreviousSpot(iSlot, lCode != kPassInterference);
     }
     Charge(OtherSide(g.sTeamWBall), iSlot);
 }
@@ -271,19 +278,7 @@ void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
 
     if (g.GetPenaltyTeam(1) == "Defense" && g_iBallChanged == 1 && g.iTurnover > 0) {
         // The side that took the ball away fouled: the side that had it gains the yards.
-        LimitPenalty(iSlot, Half(g.GetTotalDistance()));
-        g.iYardage = g.GetPenaltyYardage(iSlot);
-        g.iPAccept = 1;
-        AdvanceDownAndDistance(1);
-        NoLongerAKick();
-        g.KeepOffGoalLine();
-        if (g.GetPenaltyDownChange(iSlot) == 1) {
-            g.iDown = 1;
-            g.iFDPen = 1;
-            FirstAndGoalOrTen();
-        } else if (g.iDown > 1) {
-            g.iDown = g_iSnapDown;
-        }
+        GainFromPreviousSpot(iSlot, true);
     } else {
         LimitPenalty(iSlot, Half(100 - g.GetTotalDistance()));
         const std::int16_t iPenalty = g.GetPenaltyYardage(iSlot);
