@@ -3,10 +3,20 @@
 // the commentary file, the scoreboard and field, and the user's play-call
 // prompt. A quick simulation does nothing here.
 #include <memory>
+#include <string>
 
 class clsOffPlay;
 
 namespace modPBPText {
+
+// The commentary of the action in hand, all plain text, empty when nothing is
+// pending. The entry empties the play, result and flag texts; the penalty and
+// injury lines are filled elsewhere during the action and emptied once shown.
+inline std::string g_sPlayText;   // the action told, "[B]" marking the beats
+inline std::string g_sResultText; // the one-line result
+inline std::string g_sFlagText;   // the penalty commentary that follows the play
+inline std::string g_sPenaltyText; // the official penalty line beside the flag
+inline std::string g_sInjuryText;  // the injury line beside the injury picture
 
 // Lets the window breathe; in a watched game redraws the scoreboard and field.
 void UpdateFieldDisplay();
