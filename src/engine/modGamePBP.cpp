@@ -228,7 +228,7 @@ void ShowPBPLine(const std::string& sText, std::int16_t iTarget, double dPause) 
 std::string GetDownDistanceText() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     static const char* const kDowns[] = {"", "1st", "2nd", "3rd", "4th"};
-    const std::string sDown = g.iDown >= 1 && g.iDown <= 4 ? kDowns[g.iDown] : std::to_string(g.iDown);
+    const std::string sDown = kDowns[g.iDown >= 1 && g.iDown <= 3 ? g.iDown : 4];
     // Goal to go when the distance reaches the goal line of the half attacked.
     const bool bGoal = g.sTeamWBall != g.sField && g.iDistance >= g.iYardline;
     return bGoal ? sDown + " & G" : sDown + " & " + std::to_string(g.iDistance);
