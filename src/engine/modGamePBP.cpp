@@ -141,8 +141,14 @@ std::vector<Beat> Beats(const std::string& sText, std::string& sWhole) {
     sWhole.clear();
     std::size_t i = 0;
     for (std::size_t m; (m = sText.find("[B]", i)) != std::string::npos;) {
+        const bool bPause = m == i && !beats.empty();
         sWhole += sText.substr(i, m - i);
         i = m + 3;
+        if (bPause) {
+            // A marker straight after another is one more pause on the same text.
+            beats.push_back({beats.back().sShown, ""});
+            continue;
+        }
         std::string sEnding = "...";
         if (!sWhole.empty() && sWhole.back() == '.') {
             sEnding.clear();

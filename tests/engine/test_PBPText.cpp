@@ -11,6 +11,7 @@
 #include "playbook/clsDefPlay.h"
 #include "playbook/clsOffPlay.h"
 #include "support/ScriptedHost.h"
+#include "support/EngineFixture.h"
 #include "support/TempFolders.h"
 
 #include <algorithm>
@@ -155,8 +156,9 @@ TEST_F(PBPText, LineupSlots) {
                           Case{11, kWB2}, Case{12, kTE2}, Case{13, kTE3}, Case{14, kWR4}, Case{15, kWR5}, Case{7, kWR1},
                           Case{9, kWR1}, Case{0, kWR1}}) {
         EXPECT_EQ(SlotPlayerOf(c.iSlot, lineup), c.lPlayer) << c.iSlot;
-        if (c.iSlot != 7 && c.iSlot != 9 && c.iSlot != 0)
+        if (c.iSlot != 7 && c.iSlot != 9 && c.iSlot != 0) {
             EXPECT_EQ(ReceiverSlotOf(c.lPlayer, lineup), c.iSlot) << c.iSlot;
+        }
     }
     EXPECT_EQ(ReceiverSlotOf(kQB, lineup), 0);
     EXPECT_EQ(RunnerSlotOf(kQB, lineup), 7);
@@ -467,6 +469,8 @@ TEST(PBPReveal, BeatsEndWithAFullStopOrAnEllipsis) {
     EXPECT_EQ(steps[3], "He drops back.\nHe fires...\nand it's caught.\nTouchdown!");
     EXPECT_EQ(modGamePBP::RevealSteps("No beats."), std::vector<std::string>{"No beats."});
     EXPECT_EQ(modGamePBP::RevealWhole("Ends on a beat[B]"), "Ends on a beat...");
+    // Markers in a row are pauses on the same text.
+    EXPECT_EQ(modGamePBP::RevealSteps("The score is 7-3.[B][B][B]"), std::vector<std::string>(4, "The score is 7-3."));
     EXPECT_EQ(modGamePBP::WithoutBeats("A[B]. B[B]"), "A. B");
 }
 
@@ -740,4 +744,35 @@ TEST_F(PBPText, PenaltyLineShownBelowSpeedSixAndNothingInAQuickGame) {
     EXPECT_EQ(host.GameTexts().size(), iTexts);
     EXPECT_EQ(host.GameValues().size(), iValues);
     EXPECT_TRUE(FileLines().empty());
+}
+
+// ---------------------------------------------------------------- a whole watched game
+
+namespace {
+
+std::string WatchSeededGame(std::uint64_t seed, std::vector<std::string>& texts) {
+    engine_test::EngineFixture f(seed);
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
+    texts = f.host.GameTexts();
+    std::ifstream in(modGamePBP::CommentaryPath());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(PBPWatchedGame, ASeededGameTellsTheSameCommentaryTwice) {
+    std::vector<std::string> first, second;
+    const std::string sFirst = WatchSeededGame(11, first);
+    const std::string sSecond = WatchSeededGame(11, second);
+    EXPECT_EQ(sFirst, sSecond);
+    EXPECT_EQ(first, second);
+    ASSERT_GT(sFirst.size(), 1000u);
+    EXPECT_EQ(sFirst.find("[B]"), std::string::npos);
+    EXPECT_EQ(sFirst.find('{'), std::string::npos);
+    EXPECT_EQ(sFirst.find(" none"), std::string::npos);
+    EXPECT_NE(sFirst.find(" on the play."), std::string::npos);
 }
