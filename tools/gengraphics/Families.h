@@ -26,5 +26,10 @@ void DrawFaces(PictureWriter& out, const LeagueData& league);
 void DrawHtmlPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/schedule: the bidding screen's background and lit request buttons.
 void DrawSchedulePictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/training: the training screen's background and lit buttons.
+void DrawTrainingPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/academics and graphics/screens/roster: the academic probation
+// screen's background and lit save button, and the roster grids' status marks.
+void DrawAcademicsPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -35,6 +35,8 @@ constexpr Family kFamilies[] = {
     {"faces", gengraphics::DrawFaces},
     {"league site pictures", gengraphics::DrawHtmlPictures},
     {"bidding screen", gengraphics::DrawSchedulePictures},
+    {"training screen", gengraphics::DrawTrainingPictures},
+    {"academics screen", gengraphics::DrawAcademicsPictures},
 };
 
 } // namespace
