@@ -164,6 +164,10 @@ std::string GainResult(std::int16_t iYardage) {
     return "a nice gain";
 }
 
+bool PenaltySlotOneHolds(const clsGameInfo& g, std::int32_t lCode) {
+    return g.GetPenaltyIndex(1) == lCode && g.GetPenaltyOrder(1) > 0;
+}
+
 std::string DirectionWord(std::string_view sDirection) { return sDirection == "R" ? "right" : "left"; }
 
 std::string OrTheDefense(const std::string& sName) { return sName == kNobody ? std::string("the defense") : sName; }

@@ -158,6 +158,8 @@ std::string GainPhrase(std::int16_t iYardage);
 std::string GainResult(std::int16_t iYardage);
 // {direction}: "right" for "R", "left" for anything else.
 std::string DirectionWord(std::string_view sDirection);
+// True when penalty slot 1 holds a penalty of the code.
+bool PenaltySlotOneHolds(const clsGameInfo& g, std::int32_t lCode);
 // Where a sentence names a player who may be missing: "the defense" for
 // nobody, the name otherwise.
 std::string OrTheDefense(const std::string& sName);

@@ -38,10 +38,6 @@ constexpr PBPSentence kFrame[] = {
     {"result.gain", 1, "{snapAbbr}: Gain of {yards} on the play."},
 };
 
-bool SlotOneHolds(const clsGameInfo& g, std::int32_t lCode) {
-    return g.GetPenaltyIndex(1) == lCode && g.GetPenaltyOrder(1) > 0;
-}
-
 } // namespace
 
 PBPTable FrameSentences() { return kFrame; }
@@ -49,7 +45,7 @@ PBPTable FrameSentences() { return kFrame; }
 PBPNarration NarrateOwnCases(const PBPState& st, const PBPPlayInputs& in, bool& bTold) {
     const clsGameInfo& g = st.oGame;
     bTold = true;
-    if (SlotOneHolds(g, 22)) {
+    if (PenaltySlotOneHolds(g, 22)) {
         const PBPValues v = PassValues(GetReceiverNames(st), g, in);
         if (g.iInt > 0)
             return Tell(kFrame, "beyond.int", 1, v);
@@ -57,7 +53,7 @@ PBPNarration NarrateOwnCases(const PBPState& st, const PBPPlayInputs& in, bool& 
             return Tell(kFrame, "beyond.incomplete", DrawVariant(2), v);
         return Tell(kFrame, "beyond.complete", 1, v);
     }
-    if (SlotOneHolds(g, 16))
+    if (PenaltySlotOneHolds(g, 16))
         return Tell(kFrame, "grounding", DrawVariant(4), PassValues(GetReceiverNames(st), g, in));
     if (g.iComplete == 1 && g.iYardage < 10 && in.iRouteDepth == 3 && g.iSack == 0) {
         const PBPValues v = PassValues(GetReceiverNames(st), g, in);

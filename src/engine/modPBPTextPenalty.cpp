@@ -22,10 +22,6 @@ constexpr PBPSentence kPenalty[] = {
     {"kickout.line", 1, "Kick out of Bounds, the receiving team takes over at the 40 yardline."},
 };
 
-bool SlotOneHolds(const clsGameInfo& g, std::int32_t lCode) {
-    return g.GetPenaltyIndex(1) == lCode && g.GetPenaltyOrder(1) > 0;
-}
-
 std::string Line(std::string_view sBranch, const PBPValues& v = {}) { return Tell(kPenalty, sBranch, 1, v).sText; }
 
 } // namespace
@@ -53,17 +49,17 @@ bool GetPreSnapText() {
         g_sPlayText = Line("safety");
         return true;
     }
-    if (SlotOneHolds(g, 2)) {
+    if (PenaltySlotOneHolds(g, 2)) {
         g_sPlayText = Line("delay");
         g_sPenaltyText = Line("delay.line");
         return true;
     }
-    if (SlotOneHolds(g, 4) || SlotOneHolds(g, 19)) {
+    if (PenaltySlotOneHolds(g, 4) || PenaltySlotOneHolds(g, 19)) {
         g_sPlayText = Line("falsestart");
         g_sPenaltyText = Line("falsestart.line");
         return true;
     }
-    if (SlotOneHolds(g, 17) && g.lKicker != 0) {
+    if (PenaltySlotOneHolds(g, 17) && g.lKicker != 0) {
         const auto p = modGlobals::g_oPlayers->ItemById(g.lKicker);
         PBPValues v;
         v.Set("kicker", p ? p->GetFullName() : std::string());
