@@ -3,6 +3,8 @@
 // render test and a few exact sentences here.
 #include "engine/PBPFixture.h"
 
+#include <set>
+
 using namespace pbp_test;
 using namespace modPBPText;
 using engine_tests::Draw;
@@ -192,4 +194,68 @@ TEST_F(PBPRuns, QuarterbackCarriersGoToTheKeeperWithoutADraw) {
     n = NarrateOutsideRun(State(), in);
     EXPECT_EQ(n.sBranch, "broken.short");
     EXPECT_EQ(DrawsUsed(), 0u);
+}
+
+// Over a grid of outcomes, carriers, players and draws, every sentence of the
+// run tables is chosen somewhere: no row is dead or keyed wrongly.
+TEST_F(PBPRuns, EveryRunSentenceIsReached) {
+    std::set<std::pair<std::string, int>> seen;
+    // Seven evenly spread values give every variant of every range from 1 to 3
+    // up to 1 to 7.
+    std::vector<double> draws;
+    for (int k = 0; k < 7; ++k)
+        draws.push_back((k + 0.5) / 7);
+    const std::int16_t yards[] = {-1, 0, 1, 3, 4, 5, 6, 7, 9, 10, 11, 14, 15, 16, 19, 20};
+    const auto Try = [&](PBPNarrator fn, const PBPPlayInputs& in, const std::string& sTable) {
+        for (double d : draws) {
+            Script({d});
+            const PBPNarration n = fn(State(), in);
+            seen.insert({sTable + ":" + n.sBranch, n.iVariant});
+            if (DrawsUsed() == 0)
+                return; // the branch draws nothing: one pass is enough
+        }
+    };
+    for (std::int16_t y : yards)
+        for (int iOutcome = 0; iOutcome < 4; ++iOutcome) // plain, score, fumble recovered, fumble loose
+            for (std::int32_t lRunner : {std::int32_t{kQB}, std::int32_t{kRB}, std::int32_t{kFB}, std::int32_t{kWR1}})
+                for (std::int32_t lTackler : {std::int32_t{kLB}, std::int32_t{0}})
+                    for (int iExtra = 0; iExtra < 4; ++iExtra) // missed tackle, blocker, fullback on the field
+                        for (std::int16_t iKind : {std::int16_t{1}, std::int16_t{2}, std::int16_t{4}}) {
+                            g = clsGameInfo{};
+                            g.iYardage = y;
+                            g.lScoreRunner = iOutcome == 1 ? lRunner : 0;
+                            g.iFumble = iOutcome >= 2 ? 1 : 0;
+                            g.SetRecFumble(1, iOutcome == 2 ? kCB : 0);
+                            g.iSack = 0;
+                            g.lRunner = lRunner;
+                            g.lTackler1 = lTackler;
+                            g.lMissedTackle = iExtra == 1 ? kCB : 0;
+                            g.lRunBlock = iExtra == 2 ? kDL : 0;
+                            lineup.g_lFB = iExtra == 3 ? 0 : kFB;
+                            PBPPlayInputs in;
+                            in.iRunKind = iKind;
+                            in.sDirection = "R";
+                            const std::string sKeeper = lRunner == kQB ? "QBKeeper" : "";
+                            Try(&NarrateInsideRun, in, sKeeper.empty() ? "InsideRun" : sKeeper);
+                            Try(&NarrateOutsideRun, in, sKeeper.empty() ? "OutsideRun" : sKeeper);
+                            Try(&NarrateReverseRun, in, "ReverseRun");
+                            Try(&NarrateOptionRun, in, "OptionRun");
+                            in.sRouteLetter = "Keeper";
+                            Try(&NarrateOutsideRun, in, sKeeper.empty() ? "OutsideRun" : sKeeper);
+                            if (lRunner == kQB) {
+                                g.iSack = 1;
+                                Try(&NarrateOutsideRun, in, sKeeper);
+                                in.sRouteLetter.clear();
+                                Try(&NarrateInsideRun, in, sKeeper);
+                            }
+                        }
+    for (const PBPTableEntry& t : AllSentenceTables()) {
+        const std::string sName(t.sName);
+        if (sName != "InsideRun" && sName != "OutsideRun" && sName != "ReverseRun" && sName != "OptionRun" &&
+            sName != "QBKeeper")
+            continue;
+        for (const PBPSentence& s : t.table)
+            EXPECT_TRUE(seen.count({sName + ":" + std::string(s.sBranch), s.iVariant}))
+                << sName << " never tells " << s.sBranch << " " << s.iVariant;
+    }
 }
