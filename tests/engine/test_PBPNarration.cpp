@@ -67,6 +67,10 @@ TEST(PBPSentenceTables, RenderLeavesUnknownNamesAndInsertsMarkupAsText) {
     v.Set("passer", "<b>QB Al</b>");
     EXPECT_EQ(RenderSentence("{passer} throws to {nobody}[B].", v), "<b>QB Al</b> throws to {nobody}[B].");
     EXPECT_THROW(Tell({}, "missing", 1, v), std::logic_error);
+    // A value that opens a sentence is capitalised; a name in mid-sentence is left alone.
+    v.Set("tackler", "the defense");
+    EXPECT_EQ(RenderSentence("{tackler} hits.[B] {tackler} again! Then {tackler}", v),
+              "The defense hits.[B] The defense again! Then the defense");
     EXPECT_TRUE(NamesNone("leveled by none."));
     EXPECT_FALSE(NamesNone("nonetheless, no one"));
 }

@@ -86,7 +86,7 @@ TEST_F(PBPRuns, OptionNoGainWithoutTacklerNamesTheDefense) {
     const PBPNarration n = Run(&NarrateOptionRun, {"", kRB, 0, 4, 0, 0, 0, 0, 0, 4, 4, 6}, "L");
     EXPECT_EQ(n.sText, "QB Quinn Passer runs the option[B]. He drops back and sprints to the outside on the "
                        "option[B]. He fakes the pitch[B], turns upfield[B] and dives ahead for almost a yard. "
-                       "the defense gets credit for the tackle.");
+                       "The defense gets credit for the tackle.");
 }
 
 TEST_F(PBPRuns, ReverseByBandWithOneDrawEvenOutOfBounds) {
