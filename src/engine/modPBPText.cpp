@@ -36,9 +36,13 @@ void ShowPicture(const std::string& sControl, const std::string& sPicture) {
     platform::Host().ShowGameValue(v);
 }
 
-void ShowPlace(const std::string& sControl, const std::string& sField, std::int32_t lValue) {
-    // A position or size goes over as "field=value" in the text.
-    Show(sControl, sField + "=" + std::to_string(lValue));
+void ShowPlace(const std::string& sControl, std::int32_t lLeft, std::int32_t lTop = -1, std::int32_t lWidth = -1) {
+    platform::GameScreenValue v;
+    v.sControl = sControl;
+    v.lLeft = lLeft;
+    v.lTop = lTop;
+    v.lWidth = lWidth;
+    platform::Host().ShowGameValue(v);
 }
 
 std::string ProgramPicture(const std::string& sName) {
@@ -282,9 +286,8 @@ void NarratePlay(std::int16_t iPlayFamily, std::int16_t iRunKind, const std::str
 
     modGamePBP::ShowPBPText(g_sPlayText, 5);
     if (g_iWatchMode > 0) {
-        Show("picOffPlay", "AutoRedraw=0");
-        modOffPlayDiag::DrawOffPlay(g.iOffensePlay, std::to_string(TeamOf(g.sTeamWBall) ? TeamOf(g.sTeamWBall)->Id : 0), 1, 1);
-        Show("picOffPlay", "AutoRedraw=1");
+        const auto& pTeam = TeamOf(g.sTeamWBall);
+        modOffPlayDiag::DrawOffPlay(g.iOffensePlay, std::to_string(pTeam ? pTeam->Id : 0), 1, 1);
     }
     modGamePBP::ShowPBPText(g_sPlayText, 6);
     modGamePBP::ShowPBPText(g_sResultText, 1);
@@ -404,27 +407,22 @@ void UpdateFieldDisplay() {
     Show("lblHomeScore", d.sHomeScore);
     Show("lblTimeoutsAway", "", d.bAwayTOShown ? 1 : 0);
     Show("lblTimeoutsHome", "", d.bHomeTOShown ? 1 : 0);
-    if (d.bAwayTOShown) {
-        ShowPlace("lblTimeoutsAway", "Left", d.lAwayTOLeft);
-        ShowPlace("lblTimeoutsAway", "Width", d.lAwayTOWidth);
-    }
-    if (d.bHomeTOShown) {
-        ShowPlace("lblTimeoutsHome", "Left", d.lHomeTOLeft);
-        ShowPlace("lblTimeoutsHome", "Width", d.lHomeTOWidth);
-    }
+    if (d.bAwayTOShown)
+        ShowPlace("lblTimeoutsAway", d.lAwayTOLeft, -1, d.lAwayTOWidth);
+    if (d.bHomeTOShown)
+        ShowPlace("lblTimeoutsHome", d.lHomeTOLeft, -1, d.lHomeTOWidth);
     Show("lblTime", d.sTime);
     Show("lblQuarter", d.sQuarter);
     Show("lblDownDist", d.sDownDist);
     Show("lblField", d.sField);
     ShowPicture("imgFP", ProgramPicture(d.sSideArrow));
-    ShowPlace("imgPossess", "Top", d.lPossessTop);
-    ShowPlace("imgPossess", "Left", d.lPossessLeft);
+    ShowPlace("imgPossess", d.lPossessLeft, d.lPossessTop);
     if (g_iWatchMode != 1)
         return;
-    ShowPlace("LineScrimmage", "X", d.lScrimmageX);
+    ShowPlace("LineScrimmage", d.lScrimmageX);
     ShowPicture("imgBall", ProgramPicture(d.sBallPicture));
-    ShowPlace("imgBall", "Left", d.lBallLeft);
-    ShowPlace("lineFirstDown", "X", d.lFirstDownX);
+    ShowPlace("imgBall", d.lBallLeft);
+    ShowPlace("lineFirstDown", d.lFirstDownX);
 }
 
 // --------------------------------------------------------------- the prompt

@@ -29,6 +29,12 @@ struct GameScreenValue {
     std::int32_t lColour = -1;
     std::string sPicture;
     int iVisible = -1;
+    // A place on the game screen's field and scoreboard, in 1/1440 inch (the
+    // screen maps it to pixels); -1 unchanged. A line's lLeft is where both
+    // its ends stand.
+    std::int32_t lLeft = -1;
+    std::int32_t lTop = -1;
+    std::int32_t lWidth = -1;
 };
 
 class IHost {

@@ -558,6 +558,29 @@ TEST_F(PBPText, FieldDisplayValues) {
     UpdateFieldDisplay();
     EXPECT_EQ(host.DoEventsCalls(), iBreaths + 1);
     EXPECT_TRUE(host.GameValues().empty());
+
+    // Watched: the values go to the screen's places.
+    g = gi;
+    g.sField = "Home";
+    g.iYardline = 20;
+    g.iDistance = 10;
+    Watch();
+    UpdateFieldDisplay();
+    const auto Last = [&](const std::string& sControl) {
+        platform::GameScreenValue found;
+        for (const auto& v : host.GameValues())
+            if (v.sControl == sControl)
+                found = v;
+        return found;
+    };
+    EXPECT_EQ(Last("lineFirstDown").lLeft, 6305);
+    EXPECT_EQ(Last("LineScrimmage").lLeft, 5705);
+    EXPECT_EQ(Last("imgBall").lLeft, 5430);
+    EXPECT_EQ(Last("imgPossess").lTop, 900);
+    EXPECT_EQ(Last("lblTimeoutsHome").iVisible, 0);
+    EXPECT_EQ(Last("lblTimeoutsAway").lWidth, 300);
+    EXPECT_EQ(Last("lblHomeScore").sText, "10 ");
+    EXPECT_TRUE(Last("imgFP").sPicture.ends_with("graphics/screens/ingame/direction-pointer-left.gif"));
 }
 
 // ---------------------------------------------------------------- the prompt
