@@ -29,6 +29,12 @@ struct GameScreenValue {
     std::int32_t lColour = -1;
     std::string sPicture;
     int iVisible = -1;
+    // A place on the game screen's field and scoreboard, in 1/1440 inch (the
+    // screen maps it to pixels); -1 unchanged. A line's lLeft is where both
+    // its ends stand.
+    std::int32_t lLeft = -1;
+    std::int32_t lTop = -1;
+    std::int32_t lWidth = -1;
 };
 
 class IHost {
@@ -55,8 +61,9 @@ public:
     virtual void OpenGameScreen() = 0;
     virtual void CloseGameScreen() = 0;
     virtual void ShowGameValue(const GameScreenValue& value) = 0;
-    // A commentary text in the game screen: mode 0 an action's message, 2 a
-    // period message; "[B]" marks a beat.
+    // A commentary text in the game screen, as far as it is revealed; iMode
+    // names the line it goes to: 0 the commentary, 1 the result line, 2 the
+    // penalty or injury line.
     virtual void ShowGameText(const std::string& sText, int iMode) = 0;
     // Waits for the game screen's start button.
     virtual eWaitEnd WaitForGameStart() = 0;

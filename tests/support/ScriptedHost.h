@@ -57,13 +57,19 @@ public:
     const std::vector<std::string>& Waits() const { return m_waits; }
     const std::vector<platform::GameScreenValue>& GameValues() const { return m_values; }
     const std::vector<std::string>& GameTexts() const { return m_texts; }
+    // The place each game text went to, in step with GameTexts(): 0 the
+    // commentary line, 1 the result line, 2 the penalty line.
+    const std::vector<int>& GameTextTargets() const { return m_textTargets; }
     int GameScreensOpened() const { return m_iScreensOpened; }
     bool GameScreenOpen() const { return m_bScreenOpen; }
 
     void OpenGameScreen() override;
     void CloseGameScreen() override;
     void ShowGameValue(const platform::GameScreenValue& value) override { m_values.push_back(value); }
-    void ShowGameText(const std::string& sText, int) override { m_texts.push_back(sText); }
+    void ShowGameText(const std::string& sText, int iTarget) override {
+        m_texts.push_back(sText);
+        m_textTargets.push_back(iTarget);
+    }
     platform::eWaitEnd WaitForGameStart() override;
     platform::eWaitEnd PaceGame(double dSeconds, const std::function<bool()>& bPaused) override;
     platform::PlayCall PromptPlayCall(const std::string& sPrompt) override;
@@ -87,6 +93,7 @@ private:
     std::vector<std::string> m_waits;
     std::vector<platform::GameScreenValue> m_values;
     std::vector<std::string> m_texts;
+    std::vector<int> m_textTargets;
     int m_iScreensOpened = 0;
     bool m_bScreenOpen = false;
 };
