@@ -1,0 +1,57 @@
+#include "engine/PBPPassNarration.h"
+
+namespace modPBPText {
+
+PBPNarration TellGainBand(PBPTable table, std::string_view sBand, std::int16_t n, bool bTackler,
+                          const PBPValues& values) {
+    const std::int16_t r = DrawVariant(n);
+    if (!bTackler)
+        return Tell(table, std::string(sBand) + ".notackler", 1, values);
+    return Tell(table, sBand, r, values);
+}
+
+std::string DeepRouteWord(std::string_view sRouteLetter, std::int16_t iYardage) {
+    if (iYardage < 7)
+        return "comeback";
+    if (sRouteLetter == "s")
+        return "streak";
+    if (sRouteLetter == "p")
+        return "post";
+    if (sRouteLetter == "u")
+        return "out-and-up";
+    return "";
+}
+
+std::string CrossingRouteWord(std::string_view sRouteLetter) {
+    if (sRouteLetter == "x")
+        return "crossing";
+    if (sRouteLetter == "i")
+        return "in";
+    return "";
+}
+
+std::string CrossingRoutePhrase(std::string_view sRouteLetter) {
+    if (sRouteLetter == "x")
+        return "a crossing";
+    if (sRouteLetter == "i")
+        return "an inside";
+    return "";
+}
+
+std::string PlayActionRouteWord(std::string_view sRouteLetter) {
+    if (sRouteLetter == "f")
+        return "flare";
+    if (sRouteLetter == "h")
+        return "hook";
+    if (sRouteLetter == "o")
+        return "out";
+    if (sRouteLetter == "x")
+        return "crossing";
+    if (sRouteLetter == "i")
+        return "in";
+    if (sRouteLetter == "c")
+        return "corner";
+    return "post";
+}
+
+} // namespace modPBPText
