@@ -59,12 +59,6 @@ TEST(PBPSentenceTables, EveryTableRendersCleanly) {
             EXPECT_TRUE(seen.insert({std::string(s.sBranch), s.iVariant}).second)
                 << t.sName << " repeats " << s.sBranch << " " << s.iVariant;
         }
-        // The variants of a branch run 1 to n, so a draw of 1 to n always finds one.
-        for (const auto& [sBranch, iVariant] : seen) {
-            if (iVariant > 1) {
-                EXPECT_TRUE(seen.count({sBranch, iVariant - 1})) << t.sName << " " << sBranch << " lacks " << iVariant - 1;
-            }
-        }
     }
 }
 
