@@ -16,6 +16,20 @@ PBPNarration TellGainBand(PBPTable table, std::string_view sBand, std::int16_t n
     return Tell(table, sBand, r, values);
 }
 
+const char* CatchFumbleBranch(std::int16_t iYardage) {
+    if (iYardage < 10)
+        return "fumble.<10";
+    return iYardage < 25 ? "fumble.10-24" : "fumble.25+";
+}
+
+const char* TouchdownBranch(std::int16_t iYardage) {
+    if (iYardage < 10)
+        return "td.<10";
+    if (iYardage < 20)
+        return "td.10-19";
+    return iYardage < 30 ? "td.20-29" : "td.30+";
+}
+
 std::string DeepRouteWord(std::string_view sRouteLetter, std::int16_t iYardage) {
     if (iYardage < 7)
         return "comeback";

@@ -27,6 +27,12 @@ PBPValues PassNarratorValues(const PassNames& n, const clsGameInfo& g, const PBP
 PBPNarration TellGainBand(PBPTable table, std::string_view sBand, std::int16_t n, bool bTackler,
                           const PBPValues& values);
 
+// The branch of a fumble after the catch: "fumble.<10", "fumble.10-24" or
+// "fumble.25+"; and of a touchdown: "td.<10", "td.10-19", "td.20-29" or
+// "td.30+". Every route narrator but the flare and the screen cuts them so.
+const char* CatchFumbleBranch(std::int16_t iYardage);
+const char* TouchdownBranch(std::int16_t iYardage);
+
 // Route words. The comparisons are exact (case counts).
 // Streak "s", post "p", out-and-up "u", else empty; "comeback" for any gain below 7.
 std::string DeepRouteWord(std::string_view sRouteLetter, std::int16_t iYardage);

@@ -130,9 +130,9 @@ PBPNarration NarrateCrossingRoute(const PBPState& st, const PBPPlayInputs& in) {
     }
     const std::int16_t y = g.iYardage;
     if (g.iFumble == 1)
-        return Tell(t, y < 10 ? "fumble.<10" : y < 25 ? "fumble.10-24" : "fumble.25+", 1, v);
+        return Tell(t, CatchFumbleBranch(y), 1, v);
     if (g.lScoreReceiver >= 1)
-        return Tell(t, y < 10 ? "td.<10" : y < 20 ? "td.10-19" : y < 30 ? "td.20-29" : "td.30+", 1, v);
+        return Tell(t, TouchdownBranch(y), 1, v);
     const bool bTackler = n.sTackler != kNobody;
     if (y < 8)
         return TellGainBand(t, "gain.<8", 6, bTackler, v);

@@ -137,16 +137,12 @@ PBPNarration NarrateDeepRoute(const PBPState& st, const PBPPlayInputs& in) {
             return bDrop ? Tell(t, "inc.2.drop", 1, v) : Tell(t, "inc.2", DrawVariant(9), v);
         return bDrop ? Tell(t, "inc.3.drop", 1, v) : Tell(t, "inc.3", DrawVariant(9), v);
     }
-    if (g.iFumble == 1) {
-        const std::int16_t y = g.iYardage;
-        return Tell(t, y < 10 ? "fumble.<10" : y < 25 ? "fumble.10-24" : "fumble.25+", 1, v);
-    }
-    if (g.lScoreReceiver >= 1) {
-        const std::int16_t y = g.iYardage;
-        return Tell(t, y < 10 ? "td.<10" : y < 20 ? "td.10-19" : y < 30 ? "td.20-29" : "td.30+", 1, v);
-    }
-    const bool bTackler = n.sTackler != kNobody;
     const std::int16_t y = g.iYardage;
+    if (g.iFumble == 1)
+        return Tell(t, CatchFumbleBranch(y), 1, v);
+    if (g.lScoreReceiver >= 1)
+        return Tell(t, TouchdownBranch(y), 1, v);
+    const bool bTackler = n.sTackler != kNobody;
     if (y <= 1)
         return Tell(t, bTackler ? "gain.<2" : "gain.<2.notackler", 1, v);
     if (y <= 7)

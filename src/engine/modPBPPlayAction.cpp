@@ -36,7 +36,7 @@ constexpr PBPSentence kPlayAction[] = {
     {"inc.1", 3, "It's a fake handoff and a quick throw[B]. The pass goes behind {receiver}[B] and falls incomplete. The timing was off on that one."},
     {"inc.1", 4, "Play action fake[B]. Here's a short pass to {receiver}[B]. He's hit right as the ball arrives, and it's an incompletion."},
     {"inc.1", 5, "Here's a handoff. Wait, it's a play fake[B]. The pressure forces {passer} to throw it away[B]. {receiver} was the closest receiver, but he had no shot at it."},
-    {"inc.1", 6, "{passer} with a play fake[B]. He lofts the ball into traffic, and it looks picked[B], but {receiver} played some DB and knocked the ball away. That was a poor decision by the QB."},
+    {"inc.1", 6, "Here's a handoff. Wait, it's a play fake[B]. The ball is lofted into traffic, and it looks picked[B], but {receiver} played some DB and knocked the ball away. That was a poor decision by the QB."},
     {"inc.1", 7, "It's a fake handoff and a quick throw[B]. The ball sails over the head of {receiver}[B]. He shakes his head as he was wide open."},
     {"inc.1", 8, "Nice play fake by {passer}[B]. He spots {receiver} and lets it go[B]. The receiver leaps, but he only gets a finger on the ball."},
     {"inc.1", 9, "{passer} fakes the handoff and drops back to pass[B]. He leads {receiver} too far[B], and the receiver can't catch up with the pass."},
@@ -56,7 +56,7 @@ constexpr PBPSentence kPlayAction[] = {
     {"inc.3", 4, "Play action fake[B]. The pass hangs up in the air[B]. {receiver} fails to win the jump ball, but he knocks it down and prevents the interception."},
     {"inc.3", 5, "It's a fake handoff and the defense bites[B]. {passer} has his pick of receivers and settles on {receiver}[B], who lays out, but the ball lands just past his fingertips."},
     {"inc.3", 6, "Here's a handoff. Wait, it's a play fake[B]. The deep ball sails over the head of {receiver}[B]. Either a poor throw or the wrong route."},
-    {"inc.3", 7, "Nice play fake by {passer}[B]. The fake froze the safeties and {receiver} broke away[B], but the CB grabs his jersey and the ball falls just past his arms. The coach is screaming for a penalty."},
+    {"inc.3", 7, "Play action fake[B]. The fake froze the safeties and {receiver} broke away[B], but the CB grabs his jersey and the ball falls just past his arms. The coach is screaming for a penalty."},
     {"inc.3", 8, kInc3_8},
     {"inc.3", 9, kInc3_8},
     {"inc.3", 10, "{passer} with a play fake[B]. He hides the ball on his hip and fires deep toward {receiver}[B], who can't quite bring it in. That would have been a sure TD."},
@@ -136,9 +136,9 @@ PBPNarration NarratePlayAction(const PBPState& st, const PBPPlayInputs& in) {
     }
     const std::int16_t y = g.iYardage;
     if (g.iFumble == 1)
-        return Tell(t, y < 10 ? "fumble.<10" : y < 25 ? "fumble.10-24" : "fumble.25+", 1, v);
+        return Tell(t, CatchFumbleBranch(y), 1, v);
     if (g.lScoreReceiver >= 1)
-        return Tell(t, y < 10 ? "td.<10" : y < 20 ? "td.10-19" : y < 30 ? "td.20-29" : "td.30+", 1, v);
+        return Tell(t, TouchdownBranch(y), 1, v);
     const bool bTackler = n.sTackler != kNobody;
     if (y < 7)
         return TellGainBand(t, "gain.<7", 6, bTackler, v);

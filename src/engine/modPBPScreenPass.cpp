@@ -44,7 +44,7 @@ constexpr PBPSentence kScreenPass[] = {
     {"gain.<0", 1, "The defense heads upfield - they are setting up a screen[B]. {passer} throws a screen pass to the sideline[B]. {receiver} pulls it in but is stopped in his tracks by {tackler}. That's going to be a loss on the play."},
     {"gain.<0", 2, "{passer} floats the ball over the heads of the rushers[B]. {receiver} makes the catch behind the line[B], and he's hit at once by {tackler} and driven backward."},
     {"gain.<0", 3, "{passer} lets go of the ball just as he's hit[B]. {receiver} catches it[B], but he can't get out of the backfield."},
-    {"gain.<0", 4, "{passer} tries to set up a screen[B] {receiver} is hit behind the line and driven back[B]. It's a loss after the great tackle by {tackler}."},
+    {"gain.<0", 4, "It's a screen[B]. {receiver} is hit behind the line and driven back[B]. It's a loss after the great tackle by {tackler}."},
     {"gain.<0", 5, "{passer} floats it out to {receiver}[B], who never has a chance to get back to the line after a great play by {tackler}[B]. The QB should have thrown that one away."},
     {"gain.<0", 6, "The OL lets the defense through - it's a screen[B]. {receiver} pulls it in[B], but {tackler} reacts quickly and drops him behind the line."},
 
@@ -52,7 +52,7 @@ constexpr PBPSentence kScreenPass[] = {
     {"gain.0-5", 1, "The defense heads upfield - they are setting up a screen[B]. {passer} throws a screen pass to the outside[B] and it's caught. {receiver} turns it upfield and picks up a few yards before he's tackled by {tackler}."},
     {"gain.0-5", 2, "The OL lets the defense through - it's a screen[B]. {passer} throws it up for grabs to avoid the sack[B]. {receiver} pulls it in for {gainResult} as he gets dumped by {tackler}."},
     {"gain.0-5", 3, "{passer} backpedals and floats the ball out to {receiver}[B]. He has little room to advance[B]. Tackle by {tackler}."},
-    {"gain.0-5", 4, "{passer} tries to set up a screen[B] {receiver} leaves his blockers[B], cuts inside and picks up {gainPhrase} before {tackler} pulls him down."},
+    {"gain.0-5", 4, "Here's the screen[B]. {receiver} leaves his blockers[B], cuts inside and picks up {gainPhrase} before {tackler} pulls him down."},
     {"gain.0-5", 5, "{passer} retreats and lofts it out to {receiver}[B], but {tackler} has him contained[B] and makes the play."},
     {"gain.0-5", 6, "{passer} retreats under pressure and throws a little screen to {receiver}[B]. He can't get started[B] as {tackler} makes the tackle for {gainResult}."},
 

@@ -3,21 +3,12 @@
 // placeholder or names "none".
 #include "engine/PBPPassCases.h"
 
-#include <cctype>
 #include <set>
 
 using namespace pbp_test;
 using namespace modPBPText;
 
 namespace {
-
-bool NamesNone(const std::string& s) {
-    const auto bLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    for (std::size_t i = s.find("none"); i != std::string::npos; i = s.find("none", i + 1))
-        if ((i == 0 || !bLetter(s[i - 1])) && (i + 4 >= s.size() || !bLetter(s[i + 4])))
-            return true;
-    return false;
-}
 
 std::vector<PassCase> Snaps() {
     std::vector<PassCase> v;
@@ -66,7 +57,8 @@ TEST_F(PBPPassNarrators, EverySentenceIsReachedAndReadsClean) {
                 const PBPNarration n = nr.narrate(State(), in);
                 reached.insert({n.sBranch, n.iVariant});
                 EXPECT_EQ(n.sText.find('{'), std::string::npos) << nr.sName << " " << n.sBranch << ": " << n.sText;
-                EXPECT_FALSE(NamesNone(n.sText)) << nr.sName << " " << n.sBranch << ": " << n.sText;
+                // No pass sentence holds the letters "none" of its own.
+                EXPECT_EQ(n.sText.find("none"), std::string::npos) << nr.sName << " " << n.sBranch << ": " << n.sText;
                 EXPECT_LE(DrawsUsed(), 1u) << nr.sName << " " << n.sBranch;
             }
         }
