@@ -19,7 +19,7 @@ constexpr PBPSentence kFlareRoute[] = {
     {"sack", 2, "Here’s a swing pass[B]. But there's no time[B]. {tackler} slams the quarterback to the ground before he can get the pass off."},
     {"sack", 3, "{passer} flares the ball out to {receiver}[B]. No, it's only a pump with all that pressure[B], and {tackler} breaks through the line for the sack."},
     {"sack", 4, "Looks like good coverage downfield[B]. {passer} sets up and looks for an open receiver[B]. He finds nothing and is dropped for a sack by {tackler}."},
-    {"sack", 5, "Quick pass to {receiver} in the flat[B]. {passer} steps and throws…he's absolutely rocked by {tackler} before the pass is off[B]! He's lucky to hang on to the ball."},
+    {"sack", 5, "Quick pass to {receiver} in the flat[B]. {passer} steps and throws…he's absolutely rocked by {tackler} before the pass is off![B] He's lucky to hang on to the ball."},
     {"sack", 6, "{passer} checking down[B], but he gets no chance to get rid of the ball and collapses in a heap[B]. Very aggressive rush by {tackler}."},
 
     {"int", 1, "Quick pass to {receiver} in the flat[B]. {passer} floats a pass out toward the sideline. It's tipped up in the air by the {receiverSlot} and intercepted by {interceptor}!"},
@@ -33,7 +33,7 @@ constexpr PBPSentence kFlareRoute[] = {
     {"inc", 2, "{passer} checking down[B] and settles on a floater out to {receiver}[B], but he can't make the grab."},
     {"inc", 3, "{passer} flares the ball out to {receiver}[B]. The QB tries to lob it over the defensive end[B], and it falls well past the {receiverSlot}."},
     {"inc", 4, "Quick pass to {receiver} in the flat[B]. The {receiverSlot} dives, but the throw is well short[B]. The pressure was getting to {passer}."},
-    {"inc", 5, "{passer} shoots it quickly to {receiver}[B]. The throw is high, the {receiverSlot} tips it and the defensive end picks it off[B]... then drops it! The QB was lucky it was a defensive end and not a corner."},
+    {"inc", 5, "{passer} shoots it quickly to {receiver}[B]. The throw is high, the {receiverSlot} tips it and the defensive end picks it off[B]. Wait, he drops it! The QB was lucky it was a defensive end and not a corner."},
     {"inc", 6, "{passer} checking down[B] and finally shoots it out to {receiver}[B]. He dives back for the catch and a loss, but the official rules that he trapped the ball. That actually helps the offense."},
     {"inc", 7, "Here’s a swing pass[B]. {passer} finally flares a short pass toward the sideline[B]. {receiver} dives for it but can't stay in bounds."},
     {"inc", 8, "{passer} turns his hips and shoots it toward the sideline[B]. {receiver} can't make the grab as the linebacker hit him early[B]. He looks at the official, but there's no flag."},

@@ -35,7 +35,7 @@ constexpr PBPSentence kOutRoute[] = {
     {"int", 3, "{passer} throws the out to {receiver}[B]. The pass is off line and wobbly[B], and it's picked off!"},
     {"int", 4, "{passer} throws it to the outside[B], and it's picked off! The QB locked onto {receiver}, and so did {interceptor}."},
     {"int", 5, "{receiver} has his man beat[B], but the pass is slightly behind him[B], and {interceptor} recovers to make the interception."},
-    {"int", 6, "Here's an out pattern[B]. {interceptor} reads it perfectly, jumps the route and picks it off[B]! Ball throw by {passer}."},
+    {"int", 6, "Here's an out pattern[B]. {interceptor} reads it perfectly, jumps the route[B] and picks it off! Ball throw by {passer}."},
 
     {"inc.drop", 1, "{passer} looks quickly and fires a pass to the outside[B]. He put the ball where only {receiver} could make the catch[B], but he drops the pass. That was right on the numbers. He has to make that play."},
 

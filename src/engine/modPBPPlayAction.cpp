@@ -20,7 +20,7 @@ constexpr PBPSentence kPlayAction[] = {
     {"sack", 2, "Nice play fake by {passer}[B]. But he's brought down behind the line by {tackler}[B] before he can make the pass."},
     {"sack", 3, "It's a fake handoff and {passer} looks left, looks right and steps up[B]. The pocket collapses[B], and he goes down after the sack by {tackler}. Let's hope he's ok."},
     {"sack", 4, "{passer} with a play fake[B]. He fake pumps, brings the ball down[B] and is sacked by {tackler}. That's a coverage sack, no one could get open."},
-    {"sack", 5, "Play action fake[B]. {passer} is leveled[B]! {tackler} busted through so fast that he had his choice of the RB or the QB."},
+    {"sack", 5, "Play action fake[B]. {passer} is leveled![B] {tackler} busted through so fast that he had his choice of the RB or the QB."},
     {"sack", 6, "Here's a handoff. Wait, it's a play fake[B]. {passer} is in the pocket[B]…he's creamed by {tackler} for the sack. At least he held on to the ball."},
 
     {"int", 1, "{passer} fakes the handoff and drops back to pass[B]. He looks, releases the ball[B] and it's picked off by {interceptor}! I think he had more time than he realized."},
