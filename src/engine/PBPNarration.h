@@ -194,6 +194,27 @@ PBPNarration NarrateQBKeeper(const PBPState& st, std::int16_t iRunKind, const st
 
 // The narrator of a family code (12 for any code outside 1 to 11).
 PBPNarrator NarratorOfFamily(std::int16_t iPlayFamily);
+// The plays the frame tells itself, first match: a pass thrown from beyond the
+// line of scrimmage, intentional grounding, the completed hot read on a long
+// route; bTold is false (and nothing drawn) for any other play.
+PBPNarration NarrateOwnCases(const PBPState& st, const PBPPlayInputs& in, bool& bTold);
+// The frame's own cases, else the family narrator.
+PBPNarration NarrateFamily(const PBPState& st, const PBPPlayInputs& in);
+
+// --- The frame's pieces, with the state passed in ---
+
+// The five values of the dispatch for a called play (nullptr: not in the
+// catalogue). Sets the play's receiver to the player of option slot 1 when
+// none was recorded.
+PBPPlayInputs DispatchInputs(const class clsOffPlay* pPlay, clsGameInfo& g, const OnFieldLineup& lineup);
+// The lineup slot lookups on a given lineup.
+std::int32_t SlotPlayerOf(std::int16_t iSlot, const OnFieldLineup& lineup);
+std::int16_t ReceiverSlotOf(std::int32_t lReceiver, const OnFieldLineup& lineup);
+std::int16_t RunnerSlotOf(std::int32_t lRunner, const OnFieldLineup& lineup);
+// Adds the return or recovery sentence to g_sPlayText and gives the result
+// line (without its closing beat); bSummary is true when the file line
+// carries it.
+std::string CompletePlayText(const clsGameInfo& g, const std::string& sSnapSide, bool& bSummary);
 
 // --- The tables, for the render test ---
 

@@ -10,6 +10,7 @@
 #include "playbook/modFormations.h"
 #include "playbook/modPlays.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace modGamePBP {
@@ -126,9 +127,117 @@ std::string GetPlayCallLogLine() {
     return s;
 }
 
+namespace {
+
+struct Beat {
+    std::string sShown; // the text up to the marker with its ending
+    std::string sEnding;
+};
+
+// Splits the text at its markers: the steps, and the whole text with every
+// marker replaced by its ending and a line break.
+std::vector<Beat> Beats(const std::string& sText, std::string& sWhole) {
+    std::vector<Beat> beats;
+    sWhole.clear();
+    std::size_t i = 0;
+    for (std::size_t m; (m = sText.find("[B]", i)) != std::string::npos;) {
+        sWhole += sText.substr(i, m - i);
+        i = m + 3;
+        std::string sEnding = "...";
+        if (!sWhole.empty() && sWhole.back() == '.') {
+            sEnding.clear();
+        } else if (i < sText.size() && sText[i] == '.') {
+            sEnding = ".";
+            ++i;
+        }
+        beats.push_back({sWhole + sEnding, sEnding});
+        sWhole += sEnding + "\n";
+        while (i < sText.size() && sText[i] == ' ')
+            ++i;
+    }
+    sWhole += sText.substr(i);
+    while (!sWhole.empty() && sWhole.back() == '\n')
+        sWhole.pop_back();
+    return beats;
+}
+
+void Pause(double dSeconds) {
+    if (dSeconds <= 0 || g_iWatchMode <= 0)
+        return;
+    HandleWaitEnd(platform::Host().PaceGame(dSeconds, [] { return g_iGamePaused == 1; }));
+}
+
+} // namespace
+
+std::vector<std::string> RevealSteps(const std::string& sText) {
+    std::string sWhole;
+    std::vector<std::string> steps;
+    for (const Beat& b : Beats(sText, sWhole))
+        steps.push_back(b.sShown);
+    steps.push_back(sWhole);
+    return steps;
+}
+
+std::string RevealWhole(const std::string& sText) {
+    std::string sWhole;
+    Beats(sText, sWhole);
+    return sWhole;
+}
+
+std::string WithoutBeats(std::string s) {
+    for (std::size_t i; (i = s.find("[B]")) != std::string::npos;)
+        s.erase(i, 3);
+    return s;
+}
+
+double LinePause(std::int16_t iSpeed) {
+    switch (iSpeed) {
+    case 1: return 2.5;
+    case 2: return 2.0;
+    case 3: return 1.75;
+    case 4: return 1.5;
+    case 5: return 1.0;
+    case 6: return 0.75;
+    default: return 0;
+    }
+}
+
 void ShowPBPText(const std::string& sText, std::int16_t iMode) {
-    if (g_iWatchMode > 0)
-        platform::Host().ShowGameText(sText, iMode);
+    if (g_iWatchMode <= 0)
+        return;
+    const int iTarget = iMode == 1 || iMode == 2 ? iMode : 0;
+    const std::vector<std::string> steps = RevealSteps(sText);
+    const std::size_t iBeats = steps.size() - 1;
+    const std::size_t iFirst = iMode == 6 ? std::min<std::size_t>(2, iBeats) : 0;
+    const std::size_t iLast = iMode == 5 ? std::min<std::size_t>(2, iBeats) : iBeats;
+    for (std::size_t i = iFirst; i < iLast && g_iWatchMode > 0; ++i) {
+        platform::Host().ShowGameText(steps[i], iTarget);
+        Pause(LinePause(g_oWatch.iSpeed));
+    }
+    if (iMode != 5 && g_iWatchMode > 0)
+        platform::Host().ShowGameText(steps.back(), iTarget);
+}
+
+void ShowPBPLine(const std::string& sText, std::int16_t iTarget, double dPause) {
+    if (g_iWatchMode <= 0)
+        return;
+    platform::Host().ShowGameText(sText, iTarget);
+    Pause(dPause > 0 ? dPause : LinePause(g_oWatch.iSpeed));
+}
+
+std::string GetDownDistanceText() {
+    const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    static const char* const kDowns[] = {"", "1st", "2nd", "3rd", "4th"};
+    const std::string sDown = kDowns[g.iDown >= 1 && g.iDown <= 3 ? g.iDown : 4];
+    // Goal to go when the distance reaches the goal line of the half attacked.
+    const bool bGoal = g.sTeamWBall != g.sField && g.iDistance >= g.iYardline;
+    return bGoal ? sDown + " & G" : sDown + " & " + std::to_string(g.iDistance);
+}
+
+std::int32_t GetBallX(const std::string& sHalf, std::int16_t iYardline) {
+    if (iYardline == 50)
+        return 7505;
+    return sHalf == "West" ? 4505 + 60 * iYardline : 10505 - 60 * iYardline;
 }
 
 void ShowPenaltyLine(const std::string& sMessage) {

@@ -1,0 +1,195 @@
+// The run narrators: which branch and variant each outcome takes, and how many
+// numbers it draws. Draws are scripted; the texts themselves are checked by the
+// render test and a few exact sentences here.
+#include "engine/PBPFixture.h"
+
+using namespace pbp_test;
+using namespace modPBPText;
+using engine_tests::Draw;
+
+namespace {
+
+struct RunCase {
+    const char* sName;
+    std::int32_t lRunner;
+    std::int16_t iYards;
+    std::int16_t iKind = 4;
+    std::int16_t iFumble = 0;
+    std::int32_t lScore = 0;
+    std::int32_t lTackler = kLB;
+    std::int32_t lMissed = 0;
+    std::int32_t lBlocker = 0;
+    int iRoll = 0;          // the number the narrator's range gives; 0 scripts nothing
+    int iLow = 1, iHigh = 1; // the range it is drawn from
+    const char* sBranch = "";
+    int iVariant = 1;
+};
+
+class PBPRuns : public PBPFixture {
+protected:
+    PBPNarration Run(PBPNarrator fn, const RunCase& c, const std::string& sDirection = "R") {
+        g = clsGameInfo{};
+        g.lRunner = c.lRunner;
+        g.iYardage = c.iYards;
+        g.iFumble = c.iFumble;
+        g.lScoreRunner = c.lScore;
+        g.lTackler1 = c.lTackler;
+        g.lMissedTackle = c.lMissed;
+        g.lRunBlock = c.lBlocker;
+        Script(c.iRoll ? std::vector<double>{Draw(c.iRoll, c.iLow, c.iHigh)} : std::vector<double>{});
+        PBPPlayInputs in;
+        in.iRunKind = c.iKind;
+        in.sDirection = sDirection;
+        return fn(State(), in);
+    }
+    void Check(PBPNarrator fn, const RunCase& c) {
+        const PBPNarration n = Run(fn, c);
+        EXPECT_EQ(n.sBranch, c.sBranch) << c.sName;
+        EXPECT_EQ(n.iVariant, c.iVariant) << c.sName;
+        EXPECT_EQ(DrawsUsed(), c.iRoll ? 1u : 0u) << c.sName;
+    }
+};
+
+} // namespace
+
+TEST_F(PBPRuns, OptionByCarrierBandAndNumber) {
+    const RunCase cases[] = {
+        {"fumble 10 pitch", kRB, 10, 4, 1, 0, kLB, 0, 0, 0, 1, 1, "fumble.short.pitch"},
+        {"fumble 11 keep, scored too", kQB, 11, 4, 1, 1, kLB, 0, 0, 0, 1, 1, "fumble.long.qb"},
+        {"td 6 pitch", kRB, 6, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.0to6.pitch"},
+        {"td 7 keep", kQB, 7, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.7to14.qb"},
+        {"td 14 dive", kFB, 14, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.0to14.fb"},
+        {"td 15 pitch", kRB, 15, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.15plus.pitch"},
+        {"dive draws and ignores", kFB, 4, 4, 0, 0, kLB, 0, 0, 1, 1, 3, "gain0to4.fb"},
+        {"dive no tackler", kFB, 5, 4, 0, 0, 0, 0, 0, 1, 1, 3, "gain5to10.fb.oob"},
+        {"keep no tackler any number", kQB, 3, 4, 0, 0, 0, 0, 0, 3, 1, 3, "gain0to4.qb.oob"},
+        {"keep 1", kQB, 11, 4, 0, 0, kLB, 0, 0, 1, 1, 3, "gain11to15.qb"},
+        {"keep 2 short is the no-gain", kQB, 3, 4, 0, 0, kLB, 0, 0, 2, 1, 3, "gain0to4.nogain"},
+        {"keep 3 for no gain", kQB, 0, 4, 0, 0, kLB, 0, 0, 3, 1, 3, "gain0to4.nogain"},
+        {"keep 3 short", kQB, 4, 4, 0, 0, kLB, 0, 0, 3, 1, 3, "gain0to4.qb", 3},
+        {"keep 2 mid", kQB, 5, 4, 0, 0, kLB, 0, 0, 2, 1, 3, "gain5to10.qb", 2},
+        {"keep 3 long reuses 11-15", kQB, 16, 4, 0, 0, kLB, 0, 0, 3, 1, 3, "gain11to15.qb", 3},
+        {"pitch for no gain, no tackler", kRB, 0, 4, 0, 0, 0, 0, 0, 6, 4, 6, "gain0to4.nogain"},
+        {"pitch 4", kRB, 10, 4, 0, 0, kLB, 0, 0, 4, 4, 6, "gain5to10.pitch", 4},
+        {"pitch no tackler", kRB, 15, 4, 0, 0, 0, 0, 0, 5, 4, 6, "gain11to15.pitch.oob"},
+        {"pitch 6 long", kRB, 16, 4, 0, 0, kLB, 0, 0, 6, 4, 6, "gain16plus.pitch", 6},
+        {"loss of 1 pitch 5", kRB, -1, 4, 0, 1, kLB, 0, 0, 5, 4, 6, "loss.pitch", 5},
+        {"loss keep 2", kQB, -3, 4, 0, 0, kLB, 0, 0, 2, 1, 3, "loss.qb", 2},
+    };
+    for (const RunCase& c : cases)
+        Check(&NarrateOptionRun, c);
+}
+
+TEST_F(PBPRuns, OptionNoGainWithoutTacklerNamesTheDefense) {
+    const PBPNarration n = Run(&NarrateOptionRun, {"", kRB, 0, 4, 0, 0, 0, 0, 0, 4, 4, 6}, "L");
+    EXPECT_EQ(n.sText, "QB Quinn Passer runs the option[B]. He drops back and sprints to the outside on the "
+                       "option[B]. He fakes the pitch[B], turns upfield[B] and dives ahead for almost a yard. "
+                       "the defense gets credit for the tackle.");
+}
+
+TEST_F(PBPRuns, ReverseByBandWithOneDrawEvenOutOfBounds) {
+    const RunCase cases[] = {
+        {"fumble 4", kWR1, 4, 4, 1, 0, kLB, 0, 0, 0, 1, 1, "fumble.short"},
+        {"fumble 5", kWR1, 5, 4, 1, 0, kLB, 0, 0, 0, 1, 1, "fumble.mid"},
+        {"fumble 14", kWR1, 14, 4, 1, 0, kLB, 0, 0, 0, 1, 1, "fumble.mid"},
+        {"fumble 15", kWR1, 15, 4, 1, 0, kLB, 0, 0, 0, 1, 1, "fumble.long"},
+        {"no gain though scored", kWR1, 0, 4, 0, 1, kLB, 0, 0, 6, 1, 6, "loss", 6},
+        {"loss no tackler", kWR1, -2, 4, 0, 0, 0, 0, 0, 2, 1, 6, "loss.oob"},
+        {"td 4", kWR1, 4, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.1to4"},
+        {"td 5", kWR1, 5, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.5to14"},
+        {"td 19", kWR1, 19, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.15to19"},
+        {"td 20", kWR1, 20, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.20plus"},
+        {"2 yards draws of six", kWR1, 2, 4, 0, 0, kLB, 0, 0, 5, 1, 6, "gain1to2", 5},
+        {"3 yards draws of four", kWR1, 3, 4, 0, 0, kLB, 0, 0, 4, 1, 4, "gain3to5", 4},
+        {"15 yards", kWR1, 15, 4, 0, 0, kLB, 0, 0, 2, 1, 4, "gain11to15", 2},
+        {"16 no tackler", kWR1, 16, 4, 0, 0, 0, 0, 0, 3, 1, 4, "gain16plus.oob"},
+    };
+    for (const RunCase& c : cases)
+        Check(&NarrateReverseRun, c);
+    // A fumble with nobody recorded on the hit names the defense.
+    const PBPNarration n = Run(&NarrateReverseRun, {"", kWR1, 3, 4, 1, 0, 0});
+    EXPECT_NE(n.sText.find("blindsided by the defense"), std::string::npos) << n.sText;
+}
+
+TEST_F(PBPRuns, OutsideRunBySetBandRollAndTackler) {
+    const RunCase cases[] = {
+        {"fumble pitch 5", kRB, 5, 2, 1, 0, kLB, 0, 0, 0, 1, 1, "pitch.fumble.mid"},
+        {"fumble handoff 15", kRB, 15, 4, 1, 0, kLB, 0, 0, 0, 1, 1, "handoff.fumble.long"},
+        {"loss though scored, pitch 2", kRB, -1, 2, 0, 1, kLB, 0, 0, 2, 1, 3, "loss", 2},
+        {"loss pitch 2 no tackler", kRB, -1, 2, 0, 0, 0, 0, 0, 2, 1, 3, "loss.oob", 3},
+        {"loss handoff 5", kRB, -4, 4, 0, 0, kLB, 0, 0, 5, 4, 6, "loss", 5},
+        {"loss handoff 5 no tackler", kRB, -4, 4, 0, 0, 0, 0, 0, 5, 4, 6, "loss.oob", 6},
+        {"loss handoff 4", kRB, -4, 4, 0, 0, kLB, 0, 0, 4, 4, 6, "loss", 4},
+        {"td of 0", kRB, 0, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "handoff.td.0to4"},
+        {"td pitch 20", kRB, 20, 2, 0, 1, kLB, 0, 0, 0, 1, 1, "pitch.td.20plus"},
+        {"0 yards any roll", kRB, 0, 4, 0, 0, kLB, 0, 0, 5, 4, 6, "gain0to2", 1},
+        {"0 yards no tackler", kRB, 0, 2, 0, 0, 0, 0, 0, 3, 1, 3, "gain0to2.oob", 1},
+        {"2 yards handoff 6 no tackler", kRB, 2, 4, 0, 0, 0, 0, 0, 4, 4, 6, "gain0to2.oob", 6},
+        {"3 yards pitch no tackler", kRB, 3, 2, 0, 0, 0, 0, 0, 3, 1, 3, "gain3to5", 1},
+        {"5 yards handoff no tackler", kRB, 5, 4, 0, 0, 0, 0, 0, 6, 4, 6, "gain3to5", 4},
+        {"5 yards handoff 6", kRB, 5, 4, 0, 0, kLB, 0, 0, 6, 4, 6, "gain3to5", 6},
+        {"10 yards pitch no tackler", kRB, 10, 2, 0, 0, 0, 0, 0, 1, 1, 3, "gain6to10.oob", 3},
+        {"10 yards handoff no tackler", kRB, 10, 4, 0, 0, 0, 0, 0, 4, 4, 6, "gain6to10.oob", 6},
+        {"11 yards pitch with blocker", kRB, 11, 2, 0, 0, kLB, 0, kDL, 3, 1, 3, "gain11to15", 1},
+        {"15 yards pitch no blocker 1", kRB, 15, 2, 0, 0, kLB, 0, 0, 1, 1, 3, "gain11to15.noblocker", 1},
+        {"15 yards pitch no blocker 3", kRB, 15, 2, 0, 0, kLB, 0, 0, 3, 1, 3, "gain11to15", 3},
+        {"16 yards handoff 5", kRB, 16, 4, 0, 0, kLB, 0, 0, 5, 4, 6, "gain16plus", 5},
+    };
+    for (const RunCase& c : cases)
+        Check(&NarrateOutsideRun, c);
+}
+
+TEST_F(PBPRuns, InsideRunByKindCarrierAndBand) {
+    const RunCase cases[] = {
+        {"draw fumble 4", kRB, 4, 1, 1, 0, kLB, 0, 0, 0, 1, 1, "draw.fumble.short"},
+        {"fumble 15", kRB, 15, 4, 1, 0, kLB, 0, 0, 0, 1, 1, "fumble.long"},
+        {"loss though scored", kRB, -2, 4, 0, 1, kLB, 0, 0, 7, 1, 7, "loss", 7},
+        {"td of 0", kRB, 0, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.0to4"},
+        {"td 10", kRB, 10, 4, 0, 1, kLB, 0, 0, 0, 1, 1, "td.10to19"},
+        {"2 yards roll 5", kFB, 2, 1, 0, 0, kLB, 0, 0, 5, 1, 5, "gain0to2", 5},
+        {"2 yards fullback", kFB, 2, 1, 0, 0, kLB, 0, 0, 3, 1, 5, "gain0to2.fb"},
+        {"2 yards counter", kRB, 2, 1, 0, 0, kLB, 0, 0, 3, 1, 5, "gain0to2.draw"},
+        {"2 yards lead", kRB, 2, 4, 0, 0, kLB, 0, 0, 4, 1, 5, "gain0to2.lead"},
+        {"3 yards draw before roll 5", kRB, 3, 1, 0, 0, kLB, 0, 0, 5, 1, 5, "gain3to5.draw"},
+        {"10 yards roll 2 first", kFB, 10, 1, 0, 0, kLB, 0, 0, 2, 1, 5, "gain6to10", 2},
+        {"10 yards draw before roll 1", kRB, 10, 1, 0, 0, kLB, 0, 0, 1, 1, 5, "gain6to10.draw"},
+        {"10 yards roll 1 before lead", kRB, 10, 4, 0, 0, kLB, 0, 0, 1, 1, 5, "gain6to10", 1},
+        {"15 yards missed tackle", kRB, 15, 4, 0, 0, kLB, kCB, kDL, 1, 1, 4, "gain11to15.missed"},
+        {"15 yards roll 4 first", kRB, 15, 4, 0, 0, kLB, kCB, 0, 4, 1, 4, "gain11to15", 4},
+        {"15 yards block", kRB, 15, 1, 0, 0, kLB, 0, kDL, 2, 1, 4, "gain11to15.block"},
+        {"16 yards no tackler any roll", kRB, 16, 4, 0, 0, 0, kCB, 0, 4, 1, 5, "gain16plus.oob"},
+        {"16 yards lead", kRB, 16, 4, 0, 0, kLB, 0, 0, 2, 1, 5, "gain16plus.lead"},
+        {"16 yards fullback", kFB, 16, 4, 0, 0, kLB, 0, 0, 2, 1, 5, "gain16plus.fb"},
+    };
+    for (const RunCase& c : cases)
+        Check(&NarrateInsideRun, c);
+
+    // Without a fullback on the field a back gets no lead sentence; below 16
+    // yards a missing tackler is the defense.
+    lineup.g_lFB = 0;
+    PBPNarration n = Run(&NarrateInsideRun, {"", kRB, 2, 4, 0, 0, 0, 0, 0, 4, 1, 5});
+    EXPECT_EQ(n.sBranch, "gain0to2");
+    EXPECT_EQ(n.iVariant, 2);
+    EXPECT_EQ(n.sText, "The give is to RB Rex Runner[B]. He fights to get back to the line of scrimmage[B], where "
+                       "he gets stuck by the defense.");
+    n = Run(&NarrateInsideRun, {"", kRB, 16, 4, 0, 0, kLB, 0, 0, 2, 1, 5});
+    EXPECT_EQ(n.sBranch, "gain16plus");
+}
+
+TEST_F(PBPRuns, QuarterbackCarriersGoToTheKeeperWithoutADraw) {
+    RunCase c{"", kQB, 3, 1, 0, 0, kLB};
+    PBPNarration n = Run(&NarrateInsideRun, c);
+    EXPECT_EQ(n.sBranch, "draw.short");
+    EXPECT_EQ(DrawsUsed(), 0u);
+    g = clsGameInfo{};
+    g.lRunner = kQB;
+    g.iYardage = 3;
+    g.lTackler1 = kLB;
+    Script({});
+    PBPPlayInputs in;
+    in.iRunKind = 0;
+    in.sRouteLetter = "Keeper";
+    n = NarrateOutsideRun(State(), in);
+    EXPECT_EQ(n.sBranch, "broken.short");
+    EXPECT_EQ(DrawsUsed(), 0u);
+}
