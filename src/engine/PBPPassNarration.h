@@ -1,0 +1,45 @@
+#pragma once
+// What the pass narrators share beyond the narrator frame: the gain band with
+// a no-tackler sentence, and the route words.
+//
+// Branch names of the pass tables: "sack.fumble", "sack", "int", "inc.<set>"
+// and "inc.<set>.drop" for the incompletions (the set is a route depth or
+// "short"/"long"), "fumble.<yards>" and "td.<yards>" for a fumble after the
+// catch and a touchdown, "gain.<yards>" for a gain and "gain.<yards>.notackler"
+// for its sentence when nobody made the tackle. A band's yards are written as
+// "<10", "10-24", "25+".
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/PBPNarration.h"
+
+namespace modPBPText {
+
+// The values of a pass narrator. The sack, fumble and pick sentences name the
+// tackler without asking whether there was one; nobody recorded reads as "the
+// defense" there. The gain bands test the names themselves and take their
+// no-tackler sentence instead.
+PBPValues PassNarratorValues(const PassNames& n, const clsGameInfo& g, const PBPPlayInputs& in);
+
+// A gain band with a roll of n: the roll is drawn first; then a play with no
+// tackler takes the band's no-tackler sentence whatever the roll gave.
+PBPNarration TellGainBand(PBPTable table, std::string_view sBand, std::int16_t n, bool bTackler,
+                          const PBPValues& values);
+
+// The branch of a fumble after the catch: "fumble.<10", "fumble.10-24" or
+// "fumble.25+"; and of a touchdown: "td.<10", "td.10-19", "td.20-29" or
+// "td.30+". Every route narrator but the flare and the screen cuts them so.
+const char* CatchFumbleBranch(std::int16_t iYardage);
+const char* TouchdownBranch(std::int16_t iYardage);
+
+// Route words. The comparisons are exact (case counts).
+// Streak "s", post "p", out-and-up "u", else empty; "comeback" for any gain below 7.
+std::string DeepRouteWord(std::string_view sRouteLetter, std::int16_t iYardage);
+// {route} and {routePhrase} of a crossing ("x") or in ("i") route; empty for any other letter.
+std::string CrossingRouteWord(std::string_view sRouteLetter);
+std::string CrossingRoutePhrase(std::string_view sRouteLetter);
+// The route of a play-action pass: flare, hook, out, crossing, in, corner, else post.
+std::string PlayActionRouteWord(std::string_view sRouteLetter);
+
+} // namespace modPBPText
