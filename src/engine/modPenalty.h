@@ -30,9 +30,6 @@ enum ePenaltyCode : std::int32_t {
 };
 // The foul's name ("Holding", "Kick out of Bounds"), empty for a code outside 1 to 36.
 std::string PenaltyName(std::int32_t lCode);
-// The one-line call shown beside the flag in a watched game; the commentary
-// empties it once shown.
-inline std::string g_sFlagText;
 
 // Writes the foul into the first free penalty slot: side, yards (a defensive
 // foul longer than the distance to the goal line is half that distance), down

@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
@@ -323,8 +324,9 @@ void AssessPenalty(std::int32_t lCode) {
 
     const clsTeam* pFlagged = TeamOfSide(FlaggedSide(iSlot));
     const std::string sFlaggedName = pFlagged ? pFlagged->GetTeamName() : std::string();
+    // The official call beside the flag in a watched game; the commentary empties it once shown.
     if (g_iWatchMode == 1)
-        g_sFlagText = std::string(f.sName) + " against " + sFlaggedName + ", for " + std::to_string(iYards) +
+        modPBPText::g_sPenaltyText = std::string(f.sName) + " against " + sFlaggedName + ", for " + std::to_string(iYards) +
                       " yards" + DownEnding(f.iDown, " ");
 
     const std::int32_t lPlayer = iGroup > 0 ? ChooseFlaggedPlayer(iSlot, iGroup) : 0;

@@ -2,6 +2,7 @@
 // the enforcement after the play with its accept-or-decline rules.
 #include "engine/KickFixture.h"
 
+#include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "stats/clsPossession.h"
 
@@ -100,6 +101,23 @@ TEST(AssessPenalty, YardsAndTheirAnnouncement) {
         if (c.sMes)
             EXPECT_EQ(G().GetPenaltyMes(1), c.sMes) << c.sName;
     }
+}
+
+// The official call beside the flag is the commentary's penalty line, made only
+// while the game is shown.
+TEST(AssessPenalty, TheOfficialCallReachesTheCommentaryOnlyInAShownGame) {
+    for (const int iWatch : {0, 1}) {
+        KickFixture f;
+        KickFixture::HomeSnapAt(70, 1, 10);
+        modPBPText::g_sPenaltyText.clear();
+        g_iWatchMode = static_cast<std::int16_t>(iWatch);
+        modPenalty::AssessPenalty(11);
+        g_iWatchMode = 0;
+        EXPECT_EQ(modPBPText::g_sPenaltyText,
+                  iWatch == 1 ? "Illegal Substitution against Southport, for 5 yards." : "")
+            << iWatch;
+    }
+    modPBPText::g_sPenaltyText.clear();
 }
 
 TEST(AssessPenalty, TheFlaggedPlayerAndHisCharge) {

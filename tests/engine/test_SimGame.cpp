@@ -148,12 +148,20 @@ TEST(SimGame, PlayCallCountsStartEmptyInEveryGame) {
 TEST(SimGame, AWatchedGameWaitsForTheStartThenPacesEveryAction) {
     EngineFixture f;
     modSimEngine::g_oWatch.iSpeed = 6;
+    // Where each action ended in the list of waits: the commentary's own pauses
+    // come during a play, the driver's pace right after it.
+    std::vector<std::size_t> actionEnds;
+    modSimEngine::g_fnAfterAction = [&] { actionEnds.push_back(f.host.Waits().size()); };
     PlayTheGame(1);
     const auto& waits = f.host.Waits();
-    ASSERT_GT(waits.size(), 60u);
+    ASSERT_GT(actionEnds.size(), 60u);
     EXPECT_EQ(waits.front(), "start");
-    for (std::size_t i = 1; i < waits.size(); ++i)
+    for (std::size_t i : actionEnds) {
+        ASSERT_LT(i, waits.size());
         ASSERT_EQ(waits[i], "pace 0.1") << i; // the new game's screen starts at no speed
+    }
+    for (const auto& sWait : waits)
+        ASSERT_TRUE(sWait == "start" || sWait.rfind("pace ", 0) == 0) << sWait;
     EXPECT_EQ(f.host.GameScreensOpened(), 1);
     EXPECT_FALSE(f.host.GameScreenOpen());
     // The commentary file is written in the user data folder, never beside the program.
@@ -304,12 +312,19 @@ TEST(SimGame, AUserWhoCallsPlaysIsPromptedAndPacedOnlyAfterFourthDowns) {
         f.host.QueuePlayCall({platform::eWaitEnd::GoOn, platform::PlayCall::eKind::Kneel, 0});
     // The user decides the fouls against the other side.
     f.host.AnswerEveryQuestion(1);
+    // The driver paces right after an action; the commentary's pauses during a
+    // play are not the driver's.
     int iDownAfterAction = 0;
+    bool bJustActed = false;
     bool bPacedEarlyDown = false;
-    modSimEngine::g_fnAfterAction = [&] { iDownAfterAction = modGlobals::g_oGameInfo->iDown; };
+    modSimEngine::g_fnAfterAction = [&] {
+        iDownAfterAction = modGlobals::g_oGameInfo->iDown;
+        bJustActed = true;
+    };
     f.host.OnWait([&](const std::string& sWait) {
-        if (sWait.rfind("pace", 0) == 0 && iDownAfterAction < 4)
+        if (bJustActed && sWait.rfind("pace", 0) == 0 && iDownAfterAction < 4)
             bPacedEarlyDown = true;
+        bJustActed = false;
     });
     PlayTheGame(1);
     const auto& waits = f.host.Waits();
