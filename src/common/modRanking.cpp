@@ -4,6 +4,11 @@
 
 namespace modRanking {
 
+// Stand-ins until the rankings are built: nothing to rank yet.
+void RankRecruitClasses() {}
+void SetPreseasonRankings() {}
+void UpdateFanInterest(std::int16_t) {}
+
 namespace {
 
 struct PositionRow {

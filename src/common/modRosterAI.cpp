@@ -10,6 +10,10 @@
 
 namespace modRosterAI {
 
+// Stand-ins until roster upkeep is built: needs stay unranked, morale as made.
+void SetAllTeamNeeds() {}
+void UpdatePlayerMorale(std::int16_t) {}
+
 namespace {
 
 constexpr std::int16_t kSimpleSortLimit = 1000;

@@ -11,6 +11,12 @@
 
 namespace modRosterAI {
 
+// The roster upkeep a new league opens with. Until it is built, teams have no
+// ranked needs and every player keeps the morale he was made with.
+void SetAllTeamNeeds();
+// The argument is not read.
+void UpdatePlayerMorale(std::int16_t iUnused);
+
 // Direction 0 highest score first, 1 lowest first (other values leave the order).
 // Up to 1,000 entries a selection sort, whose exchanges can move an equal score
 // behind its peers; above that the quicksort.

@@ -1,13 +1,55 @@
-// Stand-in until the statistics database is built: the two schema routines the load runs on the statistics database.
+// Stand-in until the statistics database is built: the season statistics and recruiting-class tables a league is created with, and the stored queries (nothing to rebuild yet).
 #include "stats/modDBStats.h"
 
 #include "persistence/modDatabase.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace modDBStats {
 
+namespace {
+
+// The counting columns of a season table, in table order after PlayerId;
+// every one a whole number that starts at 0.
+constexpr std::array<const char*, 90> kPlayerStatCounts = {
+    "LastName", "FirstName", "pos", "TeamId", "Games", "GameStarted", "QBAttempts", "QBCompletions",
+    "QBYardsPassing", "QBPassingTDs", "QBPassingInts", "QBLongestCompl", "QBSacked", "QBSackedYL", "QBBadPass",
+    "QBGreatPass", "RBRushes", "RBRushingYards", "RBLongestRun", "RBRushingTDs", "RBFumbles", "RBFumblesLost",
+    "RBMissedHoles", "RBCreateRun", "WRAttempts", "WRCatches", "WRYardsReceiving", "WRReceivingTDs", "WRYAC",
+    "WRLongestRec", "WRDroppedPasses", "WRIncorrectRoutes", "WRGreatCatches", "OLRunBlocks", "OLPancakes",
+    "OLMissedBlocks", "OLHoldingCalls", "OLFalseStarts", "OLSacksAllowed", "DefSacks", "DefSacksYL", "DefStuffs",
+    "DefStuffsYL", "DefQBHurrys", "DefDeflectedPasses", "DefSoloTackles", "DefAstTackles", "DefMissedTackles",
+    "DefBigPlaysAllowed", "DefPassDefenses", "DefOutofPosition", "DefForcedFumbles", "DefRecFumbles",
+    "DefRecFumbleYards", "DefInts", "DefIntYards", "DefTDs", "PUPunts", "PUYards", "PUNetYards", "PUIn20", "PUTB",
+    "PULG", "PUBlocked", "PUPReturns", "PUPRetYards", "KFGM29", "KFGA29", "KFGM39", "KFGA39", "KFGM49", "KFGA49",
+    "KFGM50", "KFGA50", "KFGLong", "KXPM", "KXPA", "Kickoffs", "KOYards", "KTB", "STPuntReturns", "STPuntRetYards",
+    "STPuntRetTDs", "STLongPuntRet", "STPuntFC", "STKickoffReturns", "STKickoffRetYards", "STKORetTDs",
+    "STLongKickRet", "STTackles"};
+static_assert(std::string_view(kPlayerStatCounts.front()) == "LastName" &&
+              std::string_view(kPlayerStatCounts.back()) == "STTackles");
+
+} // namespace
+
+void CreatePlayerStatsTable(std::int16_t iYear) {
+    const std::string sTable = "PlayerStats" + std::to_string(iYear);
+    std::string sSql = "CREATE TABLE " + sTable + " (PlayerId INTEGER";
+    for (const char* sColumn : kPlayerStatCounts)
+        sSql += std::string(", ") + sColumn + " INTEGER DEFAULT 0";
+    sSql += ", Award REAL)";
+    auto& db = modDatabase::g_dbStats;
+    db.Execute(sSql);
+    db.Execute("CREATE UNIQUE INDEX IdIndex_" + sTable + " ON " + sTable + " (PlayerId)");
+}
+
 void CreateRecruitRankingTable() {
-    modDatabase::g_dbStats.Execute("CREATE TABLE IF NOT EXISTS RecruitRanking (Id INTEGER PRIMARY KEY, RecruitId INTEGER NOT NULL DEFAULT 0, "
-                                   "Year INTEGER NOT NULL DEFAULT 0, Rank INTEGER NOT NULL DEFAULT 0)");
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("CREATE TABLE RecruitRanking (Id INTEGER PRIMARY KEY AUTOINCREMENT, Season INTEGER DEFAULT 0, "
+               "TeamId INTEGER DEFAULT 0, Rank INTEGER DEFAULT 0, Total INTEGER DEFAULT 0, FiveStar INTEGER DEFAULT 0, "
+               "FourStar INTEGER DEFAULT 0, ThreeStar INTEGER DEFAULT 0, TwoStar INTEGER DEFAULT 0, "
+               "OneStar INTEGER DEFAULT 0, Ave REAL DEFAULT 0, Points INTEGER DEFAULT 0)");
+    db.Execute("CREATE UNIQUE INDEX IdIndex_RecruitRanking ON RecruitRanking (Id)");
 }
 
 void RebuildStatQueries() {}

@@ -1,9 +1,15 @@
-// Stand-in until the statistics database is built: the two schema routines the load runs on the statistics database.
+// Stand-in until the statistics database is built: the season statistics and recruiting-class tables a league is created with, and the stored queries (nothing to rebuild yet).
 #pragma once
+#include <cstdint>
 
 namespace modDBStats {
 
-// Creates the table "RecruitRanking" in the statistics database.
+// Creates the season table "PlayerStats" followed by the year in the statistics
+// database: one row per player, keyed by PlayerId, every count 0 by default and
+// Award left empty. The table must not exist yet.
+void CreatePlayerStatsTable(std::int16_t iYear);
+// Creates the table "RecruitRanking" (one row per team and recruiting season)
+// in the statistics database. The table must not exist yet.
 void CreateRecruitRankingTable();
 // Re-creates the stored queries of both databases (nothing to do until the statistics queries exist).
 void RebuildStatQueries();
