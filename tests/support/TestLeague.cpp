@@ -175,6 +175,18 @@ void CreateLeagueHere(std::uint64_t seed) {
     modLeagueSetup::SetUserHeadCoach(settings);
 }
 
+SmallTemplateProgramFolder::SmallTemplateProgramFolder() {
+    const fs::path source = AssetSource();
+    for (const auto& e : fs::directory_iterator(source))
+        if (e.is_directory())
+            fs::create_directory_symlink(e.path(), ProgramFolder() / e.path().filename());
+    fs::copy_file(source / "psetup.dat", ProgramFolder() / "psetup.dat");
+    fs::copy_file(source / "pstats.dat", ProgramFolder() / "pstats.dat");
+    platform::Database db;
+    db.Open(ProgramFolder() / "pstats.dat");
+    MakeSmallTemplate(db);
+}
+
 TestLeague::TestLeague(eLeague eWhich) {
     const CachedLeague& league = Cache().Get(eWhich);
     platform::EnsureUserFolders();

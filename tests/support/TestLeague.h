@@ -34,6 +34,14 @@ void MakeSmallTemplate(platform::Database& dbStats);
 // the game's creation. Nothing is saved.
 void CreateLeagueHere(std::uint64_t seed = kLeagueSeed);
 
+// A program folder whose league templates make the small league: the built
+// folder's assets, its stats template turned into the small league's. For
+// tests that create a league through the create-league screen.
+class SmallTemplateProgramFolder : public TempFolders {
+public:
+    SmallTemplateProgramFolder();
+};
+
 class TestLeague {
 public:
     explicit TestLeague(eLeague eWhich = eLeague::Default);
