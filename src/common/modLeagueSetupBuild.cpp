@@ -188,12 +188,12 @@ void BuildNewLeague() {
 
     Yield();
     Message("Creating schedule");
-    // PENDING-SCHEDULE modSchedule::CreateLeagueSchedule();
+    modSchedule::CreateLeagueSchedule();
     modRanking::RankRecruitClasses();
     modRanking::SetPreseasonRankings();
     Tick();
     Tick();
-    // PENDING-SCHEDULE modSchedule::SetGameOfTheWeek();
+    modSchedule::SetGameOfTheWeek();
     modRosterAI::SetAllTeamNeeds();
     Yield();
 

@@ -7,7 +7,6 @@ namespace modRanking {
 // Stand-ins until the rankings are built: nothing to rank yet.
 void RankRecruitClasses() {}
 void SetPreseasonRankings() {}
-void UpdateFanInterest(std::int16_t) {}
 
 namespace {
 
@@ -58,5 +57,8 @@ std::string GetAbbrFromPosName(const std::string& sName) {
         if (sName == kPositions[i].sName) return kPositions[i].sAbbr;
     return "";
 }
+
+// Stand-in until the rankings are built: the schedule strength keeps its ranks.
+void RankPreseasonSchedules() {}
 
 } // namespace modRanking

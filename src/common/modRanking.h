@@ -8,15 +8,26 @@ namespace modRanking {
 
 // The league-wide rankings a new league opens with. Until the rankings are
 // built they change nothing: the recruiting classes and the preseason polls
-// stay unranked and the fans' interest stays as it is.
+// stay unranked.
 void RankRecruitClasses();
 void SetPreseasonRankings();
-// iMode is read only in the season (league creation passes 0).
-void UpdateFanInterest(std::int16_t iMode);
 
 std::string GetPosAbbr(std::int16_t iPos);
 std::int16_t GetPosFromAbbr(const std::string& sAbbr);
 std::string GetPosName(std::int16_t iPos);
 std::string GetAbbrFromPosName(const std::string& sName);
+
+// Ranks every team's schedule strength again for the preseason, after each
+// bidding round has added games. Until the rankings are built it changes nothing.
+void RankPreseasonSchedules();
+
+// --- The week's rankings, awards and academics calendar ---
+void UpdateWeeklyRankings();
+void AnnounceAwardFinalists();
+void FinalizeAwards();
+// Mode 0 is the in-season blend.
+void UpdateFanInterest(std::int32_t lMode);
+void SetStudyHallHours();
+void SendStudyHallReminder();
 
 } // namespace modRanking

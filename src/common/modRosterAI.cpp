@@ -10,9 +10,8 @@
 
 namespace modRosterAI {
 
-// Stand-ins until roster upkeep is built: needs stay unranked, morale as made.
+// Stand-in until roster upkeep is built: needs stay unranked.
 void SetAllTeamNeeds() {}
-void UpdatePlayerMorale(std::int16_t) {}
 
 namespace {
 
@@ -180,5 +179,8 @@ std::string FormatOverall(double dOverall) {
     std::snprintf(s, sizeof s, "%.0f", platform::RoundHalfEven(dOverall));
     return s;
 }
+
+// Stand-in until the unit grades are built: no paragraph to write yet.
+std::string GetTeamScoutingText(std::int16_t, std::int16_t, std::int16_t) { return std::string(); }
 
 } // namespace modRosterAI

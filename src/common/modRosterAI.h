@@ -4,6 +4,9 @@
 // who is picked and who is ranked ahead follow from it, so the exact sorts are
 // kept (selection, bubble, quicksort), never a library sort.
 #include "common/SortEntry.h"
+#include "playbook/clsDefDepth.h"
+#include "playbook/clsOffDepth.h"
+#include "playbook/clsSTDepth.h"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +14,9 @@
 
 namespace modRosterAI {
 
-// The roster upkeep a new league opens with. Until it is built, teams have no
-// ranked needs and every player keeps the morale he was made with.
+// Ranks every team's position needs. Until roster upkeep is built, teams
+// have no ranked needs.
 void SetAllTeamNeeds();
-// The argument is not read.
-void UpdatePlayerMorale(std::int16_t iUnused);
 
 // Direction 0 highest score first, 1 lowest first (other values leave the order).
 // Up to 1,000 entries a selection sort, whose exchanges can move an equal score
@@ -48,5 +49,21 @@ std::int16_t ScaleRating(std::int16_t iRating);
 // An overall in the league's display form (one decimal for stars or option 0,
 // a whole number otherwise).
 std::string FormatOverall(double dOverall);
+
+// The scouting paragraph on a team's strengths and weaknesses (side 0 the whole
+// team). Until the unit grades it reads exist, the paragraph is empty.
+std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::int16_t iFlag);
+
+// --- Game day and the week's upkeep ---
+// The player's form for this game; re-derives his play cards.
+void SetGameDayForm(std::int32_t lPlayerId);
+// Copies the spares back into the team's three depth charts.
+void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDefDepth& oDef, const clsSTDepth& oST);
+// The human team's post-game offensive and defensive film reports.
+void SendFilmReports(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
+// The game-day condition score of the player at that place of the player list.
+void SetPlayerGameScore(std::int32_t lListPosition);
+// Every rostered player's morale, then every team's.
+void UpdatePlayerMorale(std::int16_t iFlag);
 
 } // namespace modRosterAI

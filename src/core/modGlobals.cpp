@@ -26,6 +26,7 @@ GlobalObject<clsDefPlaybookList> g_oDefPlaybooks;
 GlobalObject<clsRankingList> g_oRankings;
 GlobalObject<clsConfList> g_oConferences;
 GlobalObject<clsLeague> g_oLeague;
+GlobalObject<clsWatchList> g_oWatchGames;
 GlobalObject<clsNameList> g_oFirstNames;
 GlobalObject<clsNameList> g_oLastNames;
 GlobalObject<clsMusicModule> g_oMusic;
@@ -101,6 +102,7 @@ void ForEachLeagueGlobal(Fn&& fn) {
     fn(g_oRankings);
     fn(g_oConferences);
     fn(g_oLeague);
+    fn(g_oWatchGames);
     fn(g_oFirstNames);
     fn(g_oLastNames);
 }

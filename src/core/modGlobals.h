@@ -72,6 +72,8 @@ extern GlobalObject<clsDefPlaybookList> g_oDefPlaybooks;
 extern GlobalObject<clsRankingList> g_oRankings;
 extern GlobalObject<clsConfList> g_oConferences;
 extern GlobalObject<clsLeague> g_oLeague;
+// The games of the current week the user chose to play in the game screen.
+extern GlobalObject<clsWatchList> g_oWatchGames;
 // The name pools. They are refilled from the name files whenever a league is
 // created or loaded, and the reset empties them so that a second league of the
 // same run never shows the first league's names.

@@ -1,24 +1,113 @@
-// Stand-in until the on-field personnel and the game flow driver are built: the players on the field for the current snap (OnFieldLineup), one 32-bit player id per slot, 0 = empty, arrays indexed from 1 (element 0 unused); and the play-call counts of the game's two sides, all 0 until the game flow keeps them.
 #pragma once
+// The game flow driver: the week's games and upkeep, one game from set-up to
+// result, and each action of a game. Besides the game state
+// (modGlobals::g_oGameInfo) the driver keeps the rest of the game in play here:
+// the two teams and their working records, the watched game's switches, the
+// situation saved at each snap, flags that live for one action, the overtime
+// marker, the play-call counts and the flags of a multi-week simulation.
+//
+// One game at a time. NewDriverState() replaces every value of the game in play
+// at the set-up of each game; the multi-week flags live across games.
+#include "engine/clsGameInfo.h"
+#include "engine/clsWatchState.h"
+#include "stats/clsPlayerGameStats.h"
+#include "stats/clsPlayerStatsList.h"
+#include "stats/clsPossList.h"
+#include "stats/clsPossession.h"
+#include "stats/clsTeamStats.h"
+
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class clsTeam;
+class clsOffPlay;
+class clsDefPlay;
+class clsRecruit;
+namespace platform {
+class DbRow;
+enum class eWaitEnd;
+}
 
 namespace modSimEngine {
+
+// ---------------------------------------------------------------- multi-week flags
 
 // 1 while the week screens simulate several weeks in a row; the ordinary
 // progress window is then left alone.
 inline std::int16_t g_iNoProgress = 0;
 // 1 while a week screen simulates the rest of the season or the postseason in a
 // row; the computer then sets the depth charts and game plans of every team,
-// the human ones included. Nothing sets it yet.
+// the human ones included.
 inline std::int16_t g_iSimSeason = 0;
 
+// ---------------------------------------------------------------- the game in play
+
+inline std::shared_ptr<clsTeam> g_oHomeTeam;
+inline std::shared_ptr<clsTeam> g_oAwayTeam;
+inline clsTeamStats g_oHomeStats;   // this game's team statistics of each side
+inline clsTeamStats g_oAwayStats;
+inline clsPlayerGameStats g_oGameStats; // the players' game lines, with their energy
+inline clsPlayerStatsList g_oSeasonStats; // the players' season lines, loaded before the kickoff
+inline std::shared_ptr<clsPossession> g_oPossession = std::make_shared<clsPossession>(); // the current drive
+inline clsPossList g_oDriveList;    // the drives closed by a score
+inline std::int16_t g_iDriveNo = 0;
+// Arrays of two sides: element 1 the away side, 2 the home side.
+inline std::array<std::int16_t, 3> g_aiPollRank{}; // media poll rank at the kickoff
+inline std::array<std::int16_t, 3> g_aiGameInjuries{};
+inline std::array<std::int16_t, 3> g_aiGamePenalties{};
+inline std::int16_t g_iKickoffTeam = 0; // team that kicked off to open the current half
+inline std::array<std::int16_t, 3> g_aiBlowoutSwap{}; // 1 once that side's starters came out
+inline std::int16_t g_iTwoMinuteDone = 0;
+
+// ---------------------------------------------------------------- the watched game
+
+// The switches the game screen writes during a wait; the names below are the
+// same values under the names the engines use.
+inline clsWatchState g_oWatch;
+inline std::int16_t& g_iWatchMode = g_oWatch.iWatchMode;
+inline std::int16_t& g_iGamePaused = g_oWatch.iGamePaused;
+inline std::array<std::int16_t, 3>& g_aiUserCalls = g_oWatch.aiUserCalls;
+inline std::int16_t& g_iUserPick = g_oWatch.iUserPick;
+inline std::int16_t& g_iSpikeCall = g_oWatch.iSpikeCall;
+inline std::int16_t& g_iKneelCall = g_oWatch.iKneelCall;
+inline std::int16_t& g_iCPUOffCall = g_oWatch.iCPUOffCall;
+inline std::int16_t& g_iCPUDefCall = g_oWatch.iCPUDefCall;
+
+// ---------------------------------------------------------------- the snap and its action
+
+// The situation as it stood when the current action began.
+inline std::int16_t g_iSnapDown = 0;
+inline std::int16_t g_iSnapDistance = 0;
+inline std::int16_t g_iSnapYardline = 0;
+inline std::string g_sSnapField;
+inline std::string g_sSnapTeamWBall;
+// Flags of one action, cleared when the next begins.
+inline std::int16_t g_iTryState = 0; // 1 the try runs from scrimmage; -1 a kick was called on it
+inline std::int16_t g_iFakeKick = 0;
+inline std::int16_t g_iOnsideKick = 0;
+inline std::int16_t g_iBallChanged = 0;
+inline std::int16_t g_iTimeoutSide = 0; // 1 away, 2 home used a time-out in this run-off
+inline std::int16_t g_iSpikeAfterPlay = 0;
+inline std::int16_t g_iDeferredRunOff = 0; // seconds a watched game holds back until the next prompt
+
+// ---------------------------------------------------------------- overtime and call counts
+
+inline std::int16_t g_iOTPossession = 0; // 0 the first, 1 the second possession of the period
 // How often the home and the away side have called each play id (offensive and
 // defensive calls of a side share one table) since the counts were last cleared.
 constexpr std::size_t kPlayCallSlots = 231; // play ids 0 to 230
 inline std::array<std::int16_t, kPlayCallSlots> g_aiHomePlayCalls{};
 inline std::array<std::int16_t, kPlayCallSlots> g_aiAwayPlayCalls{};
 
+// ---------------------------------------------------------------- the lineup of the snap
+
+// The players on the field for the current snap, one 32-bit player id per slot,
+// 0 = empty; arrays indexed from 1 (element 0 unused).
 // Offence.
 inline std::int32_t g_lQB = 0;
 inline std::int32_t g_lRB = 0;
@@ -49,5 +138,145 @@ inline std::int32_t g_lFS = 0;
 inline std::int32_t g_lS = 0;
 inline std::array<std::int32_t, 3> g_alDB{}; // extra defensive backs 1 and 2
 inline std::int16_t g_iDefTeamId = 0;
+
+// Empties both lineups.
+void ClearLineups();
+// Replaces every value of the game in play (records, watch state, snap and
+// action flags, counts, lineups) by a fresh one; the multi-week flags stay.
+void NewDriverState();
+
+// ---------------------------------------------------------------- leaving a game
+
+// Thrown when the user leaves the program or the league under a running game:
+// the game unwinds through its clean-up and records nothing.
+class GameAbandoned : public std::runtime_error {
+public:
+    GameAbandoned() : std::runtime_error("the game was abandoned") {}
+};
+// True while a game or a week of games runs: the shell then leaves only
+// through RequestAbandon, once the game or week has unwound.
+bool IsGameRunning();
+// Marks a game or a week as running for its lifetime.
+class RunningScope {
+public:
+    RunningScope();
+    ~RunningScope();
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+};
+// Lets the window breathe; throws GameAbandoned once leaving was asked for.
+void Breathe();
+// What a wait of the watched game ended with: abandoning throws GameAbandoned;
+// finishing lets the game run on unseen (the screen closes, the game counts).
+void HandleWaitEnd(platform::eWaitEnd eEnd);
+void FinishUnseen();
+
+// ---------------------------------------------------------------- the week and the game
+
+// Plays the current week's games, watched ones first, then the week's upkeep.
+void SimWeek();
+// The games of the last week that could not be played ("Away at Home"); the
+// week names them to the user after its upkeep.
+inline std::vector<std::string> g_asFailedGames;
+// The services the week's upkeep calls, in the order the week calls them; the
+// league's own by default. Tests install recording ones.
+struct WeekServices {
+    std::function<void()> RecoverInjuries, UpdateWeeklyRankings, SetCpuInSeasonVisits, BuildInSeasonVisitList,
+        SetStudyHallHours, AnnounceAwardFinalists, FinalizeAwards, WriteLeagueStatsFile, SetConferenceChampionships,
+        LiftSuspensions, SeedSixteenTeamPlayoff, SelectFourTeamPlayoff, SelectTitleGame, SelectBowlTeams,
+        AdvancePlayoffRound, SetPlayoffFinal, CheckPlayerGPAs, SendStudyHallReminder, SetGameOfTheWeek,
+        UpdatePlayerMorale, SendInjuryReports, RebuildStatQueries, ClearSavedFormationMixes;
+    std::function<void(std::int16_t, std::int16_t)> UpdateRecruitInterest;
+    std::function<void(std::int32_t)> UpdateFanInterest;
+    std::function<void(std::int16_t)> DevelopPlayers;
+    std::function<void(std::int32_t)> CheckSeasonRecords;
+    std::function<void(clsRecruit&)> UpdateRecruitSeasonStats;
+    std::function<void(std::int32_t)> SetPlayerGameScore;
+    std::function<void(const std::string&)> FillDepthCharts, GenerateTeamStrategy;
+};
+// The league's own services.
+WeekServices LeagueWeekServices();
+// The installed services; SetWeekServices replaces them (ResetWeekServices
+// puts the league's own back).
+WeekServices& WeekUpkeep();
+void SetWeekServices(WeekServices services);
+void ResetWeekServices();
+// A statistics table named by a number ("PlayerStats" 2015, "Week" 3 "Stats").
+std::string NumberedTable(const std::string& sPrefix, long lNumber, const std::string& sSuffix = "");
+// One game from set-up to result. lWatch 1 or more shows it on the game screen.
+void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t iListPos, std::int32_t lWatch);
+// Names the side that kicks off: sTeamWBall and g_iKickoffTeam.
+void CoinToss();
+// Adds the player's season line to g_oSeasonStats from his row of the season
+// table (none when the player has no row).
+void LoadPlayerSeasonStats(std::int32_t lPlayerId, const std::vector<platform::DbRow>& rows);
+
+// ---------------------------------------------------------------- one action
+
+// One action of the game by iAction, and all that follows from it.
+void NextGameAction();
+// Called at the end of every action, once it is settled and before a watched
+// game's pace: tools and tests watch a game through it.
+inline std::function<void()> g_fnAfterAction;
+// One snap from scrimmage (also a try run from scrimmage).
+void RunScrimmagePlay();
+// Both sides' computer calls for the snap.
+void ChooseAIPlays();
+// The keys of the situational game plans: distance band 1 to 4 from the yards
+// to go, time band 1 to 3 from the period and its seconds, score band 1 to 4
+// from a side's margin, field band 1 to 3 from the yards to the goal against
+// the offence's field-goal range.
+std::int16_t DistanceBand(std::int16_t iDistance);
+std::int16_t TimeBand(std::int16_t iQuarter, std::int32_t lSecondsLeft);
+std::int16_t ScoreBand(int iMargin);
+std::int16_t FieldBand(std::int16_t iToGoal, std::int16_t iRange);
+// Yards to the goal from which the offence still tries a field goal.
+std::int16_t FieldGoalRange(const clsTeam& oOffence);
+// Applies iYardage to down, distance and spot; iFlag 1 when penalty yards must
+// not take the down past 4.
+void AdvanceDownAndDistance(std::int16_t iFlag);
+// Points of the side with the ball minus the other side's.
+std::int16_t GetScoreMargin();
+// 1 when the kicking side tries an onside kick.
+std::int16_t ShouldOnsideKick();
+
+// ---------------------------------------------------------------- parts of an action
+
+// The blow-out substitution at the start of a fourth-quarter action.
+void ApplyBlowoutSubstitution();
+// 2 for a two-point try, 1 for a kick, for the side that just scored a touchdown.
+std::int16_t ChooseTry();
+// Decides a flagged action: returns 1 accepted, -1 when the decision stands for
+// the play's commentary, else 0; iRunOff receives the penalty's run-off.
+std::int16_t DecidePenalty(std::int16_t& iRunOff);
+// The clock after an action (run-off, spike or kneel, watched hold-back,
+// two-minute mark, time of possession). Returns the seconds run off; bWritePlay
+// is cleared when the play's commentary counts as written.
+std::int32_t RunClock(bool& bWritePlay);
+// Books the points of the action, closes the drive record and sets the next action.
+void ApplyScoring(bool bKickoff, std::int32_t lRunOff);
+// A safety against sOffence, the side that ran the play: the ball lies past
+// its own goal line, or on it after a play recorded as a loss.
+bool IsSafety(const clsGameInfo& g, const std::string& sOffence);
+// The spike the end-of-half clock management planned after the play.
+void ApplyPlannedSpike();
+// The seconds the watched game waits after an action at that speed.
+double PaceSeconds(std::int16_t iSpeed);
+// A new drive for the side now with the ball: record, tallies and start.
+void StartNewDrive();
+// First and 10, or first and goal when fewer than 10 yards remain.
+void FirstAndTen();
+
+// ---------------------------------------------------------------- stand-ins of the neighbours
+
+// Special teams: kickoff or free kick, the try's kick, the field goal and the punt.
+void RunKickoff();
+void RunExtraPoint();
+void RunFieldGoal();
+void RunPunt();
+// Personnel: the offence for the play's formation and the defence for its call;
+// the defence may audible, replacing oPlay.
+void SetOffensivePersonnel(const clsOffPlay& oPlay);
+void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay);
 
 } // namespace modSimEngine

@@ -1,4 +1,4 @@
-// Stand-in until player development, training and academics are built: a new player's starting grade-point average.
+// Stand-in until player development, training and academics are built: a new player's starting grade-point average, and the two academic steps of the week (neither does anything yet).
 #include "league/modAcademics.h"
 
 #include "core/clsPlayer.h"
@@ -13,5 +13,8 @@ void SetInitialGPA(clsPlayer& oPlayer) {
         dGPA = 3.2 + 0.8 * platform::Rnd();
     oPlayer.dGPA = dGPA;
 }
+
+void CheckPlayerGPAs() {}
+void LiftSuspensions() {}
 
 } // namespace modAcademics

@@ -68,4 +68,7 @@ void AssignFBCard(clsPlayer& oPlayer, std::int16_t iRating);
 // A receiver's run card: outside cards only, none above "RB4O2".
 void AssignWRRunCard(clsPlayer& oPlayer, std::int16_t iRating);
 
+// One development pass over every player on a team; mode 3 is the in-season growth.
+void DevelopPlayers(std::int16_t iMode);
+
 } // namespace modPlayerDev

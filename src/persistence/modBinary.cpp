@@ -22,6 +22,7 @@
 #include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecRecruitPoolHead.h"
 #include "persistence/modRecRecruitService.h"
+#include "persistence/modRecScheduleBids.h"
 #include "persistence/modRecScheduleGame.h"
 #include "persistence/modRecTeam.h"
 #include "platform/Host.h"
@@ -214,6 +215,8 @@ std::vector<std::uint8_t> BuildSaveFile() {
         for (const auto& p : week)
             modRecScheduleGame::Layout().Write(*p, w);
     }
+    for (int t = 1; t < kTeamSlots; ++t)
+        modRecScheduleBids::Layout().Write(g_iScheduleBids[static_cast<std::size_t>(t)], w);
     return w.Bytes();
 }
 
@@ -244,6 +247,7 @@ std::uint64_t MaxSaveFileSize() {
          RecordRanges::kMaxDefFormation * modRecDefFormation::Layout().Size();
     n += modRecRankIndex::Layout().Size() + nTeams * modRecRanking::Layout().Size();
     n += (kWeekSlots - 1) * (4 + 2 + nMax * nGame) + kLegacyGameLists * (2 + nMax * nGame);
+    n += nTeams * modRecScheduleBids::Layout().Size();
     return n;
 }
 
@@ -480,8 +484,12 @@ std::unique_ptr<SaveGameData> ReadSaveFile(BinaryReader& r, platform::Database& 
         Tick(2);
     }
 
-    // Older files end with game lists that are read and dropped.
-    if (!r.AtEnd()) {
+    if (iVersion >= kBidTableVersion) {
+        r.Require((kTeamSlots - 1) * modRecScheduleBids::Layout().Size());
+        for (int t = 1; t < kTeamSlots; ++t)
+            modRecScheduleBids::Layout().Read(r, d->aiScheduleBids[static_cast<std::size_t>(t)]);
+    } else if (!r.AtEnd()) {
+        // Older files end with game lists that are read and dropped.
         for (int k = 1; k <= kLegacyGameLists; ++k)
             for (std::size_t n = ReadCount(r, nGame, kMaxList, "games in an old game list"); n > 0; --n) {
                 ReadGame(r);
@@ -534,6 +542,7 @@ void Install(SaveGameData& d) {
     g_oRankings.Set(d.pRankings);
     for (int wk = 1; wk < kWeekSlots; ++wk)
         g_oWeekSchedule.Slot(wk).Set(d.apWeeks[static_cast<std::size_t>(wk)]);
+    g_iScheduleBids = d.aiScheduleBids;
 
     // What the file does not carry: the name pools, the league row with its
     // conferences, the play catalogue and the morale rules.

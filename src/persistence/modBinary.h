@@ -42,7 +42,11 @@
 namespace modBinary {
 
 // The format version this program writes; files of a later version are refused.
-constexpr std::int16_t kFormatVersion = 150;
+constexpr std::int16_t kFormatVersion = 151;
+// From this version on the file ends with the pending game requests of Training
+// Camp (the bid table), so that a request stored before a save is answered after
+// the load. Older files end with the schedule and, before it, old game lists.
+constexpr std::int16_t kBidTableVersion = 151;
 
 constexpr int kTeamSlots = 201;   // team ids 1 to 200
 constexpr int kWeekSlots = 22;    // weeks 1 to 21
@@ -82,6 +86,7 @@ struct SaveGameData {
     std::shared_ptr<clsDefFormList> pDefForms;
     std::shared_ptr<clsRankingList> pRankings;
     std::array<std::shared_ptr<clsScheduleList>, kWeekSlots> apWeeks;
+    std::array<std::array<std::int16_t, 32>, kTeamSlots> aiScheduleBids{};
 };
 
 // The open league as the bytes of a save file (sets the configuration's format

@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modGameplan.h"
+#include "season/modScheduleAI.h"
 
 #include <cmath>
 #include <limits>
@@ -345,8 +346,10 @@ bool IsChartOrUniform(const clsRecordLayout<clsTeam>::Field& field) {
 }
 
 // Puts a checked file into the master copy. Returns, by player id, what was
-// left out because that player no longer plays for the team.
-std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTeam& team) {
+// left out because that player no longer plays for the team; the weeks whose
+// game request was left out go to aiRefusedWeeks.
+std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTeam& team,
+                                                       std::vector<std::int16_t>& aiRefusedWeeks) {
     using namespace modGlobals;
     const std::int16_t t = team.Id;
     const std::string sStage = Trim(g_oConfig->GetStage());
@@ -489,10 +492,18 @@ std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTe
             watch.Add(std::move(p));
         }
 
+    // A game request only for a team the league would answer (an existing team
+    // of another conference, a series mark of 0 or the next year); another
+    // request is left out and named in the import's message.
     auto& bids = g_iScheduleBids[static_cast<std::size_t>(t)];
-    for (std::size_t s = 1; s < bids.size(); ++s)
-        if (s != 16)
-            bids[s] = f.aiBids[s];
+    for (std::int16_t wk = 1; wk <= 15; ++wk) {
+        const auto iRequest = static_cast<std::size_t>(wk);
+        const auto iMark = static_cast<std::size_t>(modScheduleAI::kSeriesOffset + wk);
+        const bool bValid = modScheduleAI::IsValidRequest(t, f.aiBids[iRequest], f.aiBids[iMark]);
+        bids[iRequest] = bValid ? f.aiBids[iRequest] : 0;
+        bids[iMark] = bValid ? f.aiBids[iMark] : 0;
+        if (!bValid) aiRefusedWeeks.push_back(wk);
+    }
 
     if (f.bSwitches)
         for (std::size_t i = 0; i < kSwitches.size(); ++i)
@@ -576,6 +587,7 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
     auto pTeam = g_oTeams->ItemById(iTeam);
     const std::string sTeam = pTeam ? pTeam->GetTeamName() : "team " + std::to_string(iTeam);
     std::map<std::int32_t, std::vector<std::string>> leftOut;
+    std::vector<std::int16_t> aiRefusedWeeks;
     try {
         // The size first: a file larger than any coach file is not read at all.
         const auto nSize = fs::file_size(path);
@@ -597,7 +609,7 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
             throw Refused("the league has no team " + std::to_string(iTeam));
         ReadBody(r, f);
         CheckValues(f, *pTeam);
-        leftOut = Apply(f, *pTeam);
+        leftOut = Apply(f, *pTeam, aiRefusedWeeks);
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported; nothing was changed.\n(" +
                                      std::string(e.what()) + ")");
@@ -612,6 +624,14 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
         platform::Host().ShowMessage("The coach file of " + sTeam +
                                      " was imported. Left out, for players who no longer play for the team:" +
                                      DescribeLeftOut(leftOut));
+    if (!aiRefusedWeeks.empty()) {
+        std::string sWeeks;
+        for (std::size_t i = 0; i < aiRefusedWeeks.size(); ++i)
+            sWeeks += (i ? ", " : " ") + std::to_string(aiRefusedWeeks[i]);
+        platform::Host().ShowMessage("The coach file of " + sTeam +
+                                     " was imported. Left out, game requests for no team of another conference, "
+                                     "weeks" + sWeeks + ".");
+    }
     return 1;
 }
 

@@ -1,9 +1,35 @@
 #pragma once
 // The core's only way to reach the screen. The Qt shell installs its own host at
 // start-up; tests install a scripted one; tools run with the headless default.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
+
+// How a wait of the watched game ended: go on, finish the game without display
+// (it runs on unseen and counts), or abandon it (the user leaves the program or
+// the league: the game unwinds and records nothing).
+enum class eWaitEnd { GoOn, Finish, Abandon };
+
+// The user's answer to the play-call prompt of a watched game.
+struct PlayCall {
+    enum class eKind { None, Play, Spike, Kneel };
+    eWaitEnd eEnd = eWaitEnd::GoOn;
+    eKind eCall = eKind::None;
+    std::int16_t iPlayId = 0; // with eKind::Play
+};
+
+// One value the game screen shows, by the name of the place it goes to
+// ("lblTemp", "shAway(3)", "imgField"): a text, a colour (red + 256 green +
+// 65536 blue; -1 none), a picture path and the visibility (-1 unchanged).
+struct GameScreenValue {
+    std::string sControl;
+    std::string sText;
+    std::int32_t lColour = -1;
+    std::string sPicture;
+    int iVisible = -1;
+};
 
 class IHost {
 public:
@@ -24,6 +50,30 @@ public:
     virtual void DoEvents() = 0;
     // Wait a number of seconds while the window stays alive.
     virtual void Wait(double dSeconds) = 0;
+
+    // --- The watched game. The core makes none of these calls in a quick game. ---
+    virtual void OpenGameScreen() = 0;
+    virtual void CloseGameScreen() = 0;
+    virtual void ShowGameValue(const GameScreenValue& value) = 0;
+    // A commentary text in the game screen: mode 0 an action's message, 2 a
+    // period message; "[B]" marks a beat.
+    virtual void ShowGameText(const std::string& sText, int iMode) = 0;
+    // Waits for the game screen's start button.
+    virtual eWaitEnd WaitForGameStart() = 0;
+    // The pace after an action: a timed wait of dSeconds, then, while bPaused()
+    // says so, the wait goes on until the pause is lifted.
+    virtual eWaitEnd PaceGame(double dSeconds, const std::function<bool()>& bPaused) = 0;
+    // Waits for the user's call: a play, a spike, a kneel, or none.
+    virtual PlayCall PromptPlayCall(const std::string& sPrompt) = 0;
+
+    // Leaving under a running game: the shell asks, the game's waits and breaths
+    // answer "abandon" until the game has unwound and the request is cleared.
+    virtual void RequestAbandon() { m_bAbandon = true; }
+    virtual bool AbandonRequested() const { return m_bAbandon; }
+    virtual void ClearAbandon() { m_bAbandon = false; }
+
+private:
+    bool m_bAbandon = false;
 };
 
 // A host with no screen: messages go nowhere, questions are answered no,
@@ -38,6 +88,16 @@ public:
     void ProgressClose() override {}
     void DoEvents() override {}
     void Wait(double) override {}
+    void OpenGameScreen() override {}
+    void CloseGameScreen() override {}
+    void ShowGameValue(const GameScreenValue&) override {}
+    void ShowGameText(const std::string&, int) override {}
+    eWaitEnd WaitForGameStart() override { return End(); }
+    eWaitEnd PaceGame(double, const std::function<bool()>&) override { return End(); }
+    PlayCall PromptPlayCall(const std::string&) override { return PlayCall{End(), PlayCall::eKind::None, 0}; }
+
+private:
+    eWaitEnd End() const { return AbandonRequested() ? eWaitEnd::Abandon : eWaitEnd::GoOn; }
 };
 
 // The installed host; the headless one until something else is installed.

@@ -1,5 +1,9 @@
-// Stand-in until schedule generation is built: one scheduled game with the fields the save file carries (teams, time, spread, scores by period, records going in, game leaders and player of the game).
 #pragma once
+// One game of the schedule, from the first regular-season week to the title
+// game: who plays whom and where, set once when the game is added; the records
+// both teams take out of it; the leaders, the score by period and the player of
+// the game once it is played (lPOG above 0 is the sign of a played game). The
+// game's number is its key in the list of its week.
 #include "core/FixedText.h"
 
 #include <array>
@@ -51,6 +55,15 @@ public:
     }
     std::int16_t GetTotalHomeScore() const { return Total(m_aiHome); }
     std::int16_t GetTotalAwayScore() const { return Total(m_aiAway); }
+    // The team with more points after the five periods; 0 on equal totals, so
+    // also for every game not played yet.
+    std::int16_t GetWinner() const {
+        const std::int16_t iHome = GetTotalHomeScore();
+        const std::int16_t iAway = GetTotalAwayScore();
+        if (iHome > iAway) return HomeId;
+        if (iAway > iHome) return AwayId;
+        return 0;
+    }
 
     std::string GetPOG() const { return m_sPOG.Get(); }
     void SetPOG(const std::string& s) { m_sPOG = s; }

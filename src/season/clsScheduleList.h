@@ -1,5 +1,8 @@
-// Stand-in until schedule generation is built: the games of one week, keyed by game number, with the week's game of the week.
 #pragma once
+// The games of one week in the order they were added, each under its game
+// number written as text, with the week's game of the week. modSchedule::AddGame
+// is the only code that adds to it; a game number never repeats, so the keys
+// stay unique.
 #include "core/clsKeyedList.h"
 #include "season/clsSchedule.h"
 

@@ -1,4 +1,4 @@
-// Stand-in until the statistics database is built: the season statistics and recruiting-class tables a league is created with, and the stored queries (nothing to rebuild yet).
+// Stand-in until the statistics database is built: the season statistics and recruiting-class tables a league is created with, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
 #include "stats/modDBStats.h"
 
 #include "persistence/modDatabase.h"
@@ -53,5 +53,7 @@ void CreateRecruitRankingTable() {
 }
 
 void RebuildStatQueries() {}
+
+void FixRivalWeek() {}
 
 } // namespace modDBStats

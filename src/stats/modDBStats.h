@@ -1,4 +1,4 @@
-// Stand-in until the statistics database is built: the season statistics and recruiting-class tables a league is created with, and the stored queries (nothing to rebuild yet).
+// Stand-in until the statistics database is built: the season statistics and recruiting-class tables a league is created with, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
 #pragma once
 #include <cstdint>
 
@@ -13,5 +13,8 @@ void CreatePlayerStatsTable(std::int16_t iYear);
 void CreateRecruitRankingTable();
 // Re-creates the stored queries of both databases (nothing to do until the statistics queries exist).
 void RebuildStatQueries();
+// Corrects a rivalry week the league template is known to get wrong before the
+// schedule is built (nothing to correct in the shipped template yet).
+void FixRivalWeek();
 
 } // namespace modDBStats

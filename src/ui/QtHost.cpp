@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 // Messages and questions go through the game's own in-game dialog.
@@ -63,4 +65,76 @@ void QtHost::Wait(double dSeconds) {
     const qint64 ms = static_cast<qint64>(dSeconds * 1000.0);
     while (timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// ---------------------------------------------------------------- the watched game
+
+// The game screen itself comes with the screens of the watched game; until then
+// the host keeps the values it is given to itself.
+void QtHost::OpenGameScreen() {}
+void QtHost::CloseGameScreen() {}
+void QtHost::ShowGameValue(const platform::GameScreenValue&) {}
+void QtHost::ShowGameText(const std::string&, int) {}
+
+platform::eWaitEnd QtHost::RunWait(double dSeconds) {
+    if (AbandonRequested())
+        return platform::eWaitEnd::Abandon;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [this] { EndWait(platform::eWaitEnd::GoOn); });
+    m_pLoop = &loop;
+    m_bAnswered = false;
+    m_eAnswer = platform::eWaitEnd::GoOn;
+    if (dSeconds >= 0)
+        timer.start(static_cast<int>(dSeconds * 1000.0));
+    loop.exec();
+    m_pLoop = nullptr;
+    return AbandonRequested() ? platform::eWaitEnd::Abandon : m_eAnswer;
+}
+
+void QtHost::EndWait(platform::eWaitEnd eEnd) {
+    if (!m_pLoop || m_bAnswered)
+        return;
+    m_bAnswered = true;
+    m_eAnswer = eEnd;
+    m_pLoop->quit();
+}
+
+platform::eWaitEnd QtHost::WaitForGameStart() { return RunWait(-1); }
+
+platform::eWaitEnd QtHost::PaceGame(double dSeconds, const std::function<bool()>& bPaused) {
+    platform::eWaitEnd eEnd = RunWait(dSeconds);
+    // While paused the game stays until the screen lifts the pause (Resume).
+    while (eEnd == platform::eWaitEnd::GoOn && bPaused && bPaused())
+        eEnd = RunWait(-1);
+    return eEnd;
+}
+
+platform::PlayCall QtHost::PromptPlayCall(const std::string&) {
+    m_call = platform::PlayCall{};
+    platform::PlayCall call;
+    call.eEnd = RunWait(-1);
+    if (call.eEnd == platform::eWaitEnd::GoOn) {
+        call.eCall = m_call.eCall;
+        call.iPlayId = m_call.iPlayId;
+    }
+    return call;
+}
+
+void QtHost::RequestAbandon() {
+    platform::IHost::RequestAbandon();
+    EndWait(platform::eWaitEnd::Abandon);
+}
+
+void QtHost::ClearAbandon() { platform::IHost::ClearAbandon(); }
+
+void QtHost::PressStart() { EndWait(platform::eWaitEnd::GoOn); }
+void QtHost::PressFinish() { EndWait(platform::eWaitEnd::Finish); }
+void QtHost::Resume() { EndWait(platform::eWaitEnd::GoOn); }
+
+void QtHost::AnswerPlayCall(const platform::PlayCall& call) {
+    m_call = call;
+    EndWait(platform::eWaitEnd::GoOn);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 
+class QEventLoop;
 class QWidget;
 
 class QtHost : public platform::IHost {
@@ -22,7 +23,38 @@ public:
     void DoEvents() override;
     void Wait(double dSeconds) override;
 
+    // The watched game. Each wait runs a nested event loop that ends on its
+    // timer or when the game screen (or the shell) answers below.
+    void OpenGameScreen() override;
+    void CloseGameScreen() override;
+    void ShowGameValue(const platform::GameScreenValue& value) override;
+    void ShowGameText(const std::string& sText, int iMode) override;
+    platform::eWaitEnd WaitForGameStart() override;
+    platform::eWaitEnd PaceGame(double dSeconds, const std::function<bool()>& bPaused) override;
+    platform::PlayCall PromptPlayCall(const std::string& sPrompt) override;
+    void RequestAbandon() override;
+    void ClearAbandon() override;
+
+    // The game screen's answers to the current wait: the start button, the
+    // finish button (the game runs on unseen), the end of a pause, a call.
+    void PressStart();
+    void PressFinish();
+    void Resume();
+    void AnswerPlayCall(const platform::PlayCall& call);
+    // True while a watched-game wait is running.
+    bool IsWaiting() const { return m_pLoop != nullptr; }
+
 private:
+    // Runs a nested loop until an answer ends it or, with dSeconds >= 0, the
+    // time is up; returns the answer (GoOn when the time ran out).
+    platform::eWaitEnd RunWait(double dSeconds);
+    void EndWait(platform::eWaitEnd eEnd);
+
+    QEventLoop* m_pLoop = nullptr;
+    platform::eWaitEnd m_eAnswer = platform::eWaitEnd::GoOn;
+    bool m_bAnswered = false;
+    platform::PlayCall m_call;
+
     QWidget* m_pMainWindow;
     QPointer<QProgressDialog> m_pProgress;
     bool m_bMainWasEnabled = true;

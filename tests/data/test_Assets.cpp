@@ -183,6 +183,8 @@ TEST(Assets, PicturesLieWhereTheGameAsksForThemInTheirSize) {
         {"\\graphics\\skins\\Default\\closebuttonlit.jpg", "jpg", 52, 24},
         {"\\graphics\\skins\\Default\\closebuttonbottomlit.jpg", "jpg", 120, 30},
         {"\\graphics\\skins\\Default\\closematchuplit.jpg", "jpg", 140, 24},
+        {"\\graphics\\screens\\schedule\\schedule.jpg", "jpg", 782, 630},
+        {"\\graphics\\screens\\schedule\\reqbothlit.jpg", "jpg", 210, 64},
         {"\\graphics\\fac\\alumni.jpg", "jpg", 60, 80},
         {"\\graphics\\fac\\k001c.jpg", "jpg", 60, 80},
         {"\\htmlfiles\\sidelinecol.jpg", "jpg", 266, 111},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "persistence/modRecScheduleBids.h"
 #include "persistence/modRecScheduleGame.h"
 
 #include <algorithm>
@@ -115,6 +116,15 @@ std::size_t FindPlayer(const std::vector<std::uint8_t>& b, std::int32_t lId) {
 constexpr std::size_t kConfig = 20;                         // the configuration record
 constexpr std::size_t kAwardLists = 20 + 1338 + 7232 + 2 + 400; // block 6
 
+// A file of the current format as an older version wrote it: the version in the
+// configuration, and no pending game requests at the end before they were kept.
+std::vector<std::uint8_t> AsOlderFile(std::vector<std::uint8_t> b, std::int16_t iVersion) {
+    std::memcpy(b.data() + kConfig + 1332, &iVersion, 2);
+    if (iVersion < modBinary::kBidTableVersion)
+        b.resize(b.size() - 200 * modRecScheduleBids::Layout().Size());
+    return b;
+}
+
 } // namespace
 
 // A damaged file loads nothing: the open league stays exactly as it was.
@@ -138,7 +148,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         {"more than 200 teams", [](auto& b) { Put16(b, kConfig + 44, 201); }, "iTeams"},
         {"a negative count", [](auto& b) { Put16(b, kAwardLists, -1); }, "award candidates"},
         {"a player twice", [&](auto& b) { Put32(b, nPlayer, 1010); }, "player 1010 twice"},
-        {"a newer format", [](auto& b) { Put16(b, kConfig + 1332, 151); }, "newer version"},
+        {"a newer format", [](auto& b) { Put16(b, kConfig + 1332, modBinary::kFormatVersion + 1); }, "newer version"},
         {"no format", [](auto& b) { Put16(b, kConfig + 1332, 0); }, "format version 0"},
     };
     for (const auto& c : cases) {
@@ -199,9 +209,7 @@ TEST_F(SaveFileTest, OlderFormatsAreMigratedOnce) {
     const auto good = ReadBytes(path);
 
     auto as = [&](std::int16_t iVersion) {
-        auto b = good;
-        Put16(b, kConfig + 1332, iVersion);
-        WriteBytes(path, b);
+        WriteBytes(path, AsOlderFile(good, iVersion));
         ResetGameData(0);
         return modBinary::LoadGameFile(path);
     };
@@ -229,7 +237,7 @@ TEST_F(SaveFileTest, OlderFormatsAreMigratedOnce) {
 
 TEST_F(SaveFileTest, OldGameListsAtTheEndAreReadAndDropped) {
     ASSERT_EQ(modBinary::SaveGameFile(path), 1);
-    auto b = ReadBytes(path);
+    auto b = AsOlderFile(ReadBytes(path), 150);
     platform::BinaryWriter w;
     clsSchedule old;
     old.GameId = 5;
@@ -349,4 +357,33 @@ TEST_F(SaveFileTest, ASaveWhoseDatabaseLacksATableChangesNothing) {
     EXPECT_EQ(g_oPlayers.Shared(), pPlayers);
     EXPECT_EQ(g_oLeague->GetSaveName(), "Small League");
     EXPECT_EQ(modSchedule::g_iGameCount[kTeamB], 11);
+}
+
+TEST_F(SaveFileTest, PendingGameRequestsAreKeptAndCheckedByRange) {
+    g_iScheduleBids[kTeamA][6] = -kTeamB;
+    g_iScheduleBids[kTeamB][9] = kTeamA;
+    g_iScheduleBids[kTeamB][16 + 9] = 2013;
+    const auto saved = g_iScheduleBids;
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    ResetGameData(0);
+    ASSERT_EQ(modBinary::LoadGameFile(path), 1);
+    EXPECT_EQ(g_iScheduleBids, saved);
+
+    // The requests end the file, 32 slots of 2 bytes for each team id 1 to 200.
+    const auto good = ReadBytes(path);
+    const std::size_t nTeamB = good.size() - (200 - (kTeamB - 1)) * 64;
+    ASSERT_EQ(I16At(good, nTeamB + 2 * 9), kTeamA);
+    ASSERT_EQ(I16At(good, nTeamB + 2 * 25), 2013);
+    struct Case {
+        std::size_t nSlot;
+        std::int16_t iValue;
+        const char* sReason;
+    };
+    for (const Case c : {Case{9, 201, "field Request(9) holds 201"}, Case{25, -1, "field SeriesMark(9) holds -1"}}) {
+        auto bad = good;
+        Put16(bad, nTeamB + 2 * c.nSlot, c.iValue);
+        WriteBytes(path, bad);
+        fx.host.ExpectMessage(c.sReason);
+        EXPECT_EQ(modBinary::LoadGameFile(path), 0) << c.sReason;
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modRecScheduleBids.h"
 #include "platform/BinaryFile.h"
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
@@ -211,6 +212,7 @@ TEST_F(GameFlowTest, LoadingAnOlderFormatResetsConferencePrestigeOnce) {
     auto b = ReadBytes(folder / "Small League.sav");
     const std::int16_t iOld = 110;
     std::memcpy(b.data() + 20 + 1332, &iOld, 2);
+    b.resize(b.size() - 200 * modRecScheduleBids::Layout().Size()); // no game requests kept then
     std::ofstream(folder / "Small League.sav", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);

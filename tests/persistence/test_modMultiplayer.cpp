@@ -206,8 +206,12 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
         w->Id = l;
         g_aoWatchList[kTeamA].Add(w);
     }
-    g_iScheduleBids[kTeamA][4] = -37;
-    g_iScheduleBids[kTeamA][20] = 1;
+    g_oTeams->ItemById(kTeamB)->iConference = 6;
+    g_iScheduleBids[kTeamA][4] = -kTeamB;
+    g_iScheduleBids[kTeamA][20] = 2013; // a series
+    g_iScheduleBids[kTeamA][5] = 37;   // no such team: left out
+    g_iScheduleBids[kTeamA][7] = kTeamB;
+    g_iScheduleBids[kTeamA][23] = 1;   // a series mark of no year: left out
     // The coach deleted his own e-mail, one to every team, and one that is not his.
     for (std::int32_t l : {2, 4, 3})
         modMultiplayer::AddDeletedEmail(l);
@@ -237,6 +241,8 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     g_aoOffGameplans[kTeamA].Item(1)->SetName("Balanced");
     auto pPlan1 = g_aoOffGameplans[kTeamA].Item(1);
 
+    fx.host.ExpectMessage("The coach file of School 3 was imported. Left out, game requests for no team of another "
+                          "conference, weeks 5, 7.");
     ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
     EXPECT_EQ(team.Trainer, 123);
     EXPECT_EQ(team.OffDepth()->GetQB(1), 1011);
@@ -246,8 +252,11 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     EXPECT_EQ(team.Item(std::string("4000"))->iOffer, 1);
     EXPECT_EQ(g_oRecruits->ItemById(4000)->iOffers, 1);
     EXPECT_EQ(g_aoWatchList[kTeamA].Count(), 2);
-    EXPECT_EQ(g_iScheduleBids[kTeamA][4], -37);
-    EXPECT_EQ(g_iScheduleBids[kTeamA][20], 1);
+    EXPECT_EQ(g_iScheduleBids[kTeamA][4], -kTeamB);
+    EXPECT_EQ(g_iScheduleBids[kTeamA][20], 2013);
+    EXPECT_EQ(g_iScheduleBids[kTeamA][5], 0);
+    EXPECT_EQ(g_iScheduleBids[kTeamA][7], 0);
+    EXPECT_EQ(g_iScheduleBids[kTeamA][23], 0);
     EXPECT_EQ(g_oOptions->GetHumanStaffAI(kTeamA), 1);
     EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT group_concat(Id) FROM Emails").AsText(), "1,3");
     // Plan 1 was overwritten in place, plan 7 appended.
@@ -260,6 +269,7 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     EXPECT_TRUE(fs::exists(fs::path(path).replace_extension(".old")));
     EXPECT_EQ(modMultiplayer::ImportCoachFile(kTeamA), -1);
     fs::rename(fs::path(path).replace_extension(".old"), path);
+    fx.host.ExpectMessage("weeks 5, 7.");
     ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
     EXPECT_EQ(g_oRecruits->ItemById(4000)->iOffers, 1);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace testing_support {
 
 ScriptedHost::ScriptedHost() { platform::SetHost(this); }
@@ -45,5 +47,45 @@ void ScriptedHost::ProgressMessage(const std::string&) {}
 void ScriptedHost::ProgressTick(long lTicks) { m_lTicks += lTicks; }
 
 void ScriptedHost::ProgressClose() { m_bProgressOpen = false; }
+
+void ScriptedHost::OpenGameScreen() {
+    EXPECT_FALSE(m_bScreenOpen) << "a game screen was opened over another";
+    m_bScreenOpen = true;
+    ++m_iScreensOpened;
+}
+
+void ScriptedHost::CloseGameScreen() { m_bScreenOpen = false; }
+
+platform::eWaitEnd ScriptedHost::NextWaitEnd(const std::string& sWait) {
+    m_waits.push_back(sWait);
+    if (m_onWait)
+        m_onWait(sWait);
+    if (!m_waitEnds.empty()) {
+        const platform::eWaitEnd e = m_waitEnds.front();
+        m_waitEnds.pop_front();
+        return e;
+    }
+    return AbandonRequested() ? platform::eWaitEnd::Abandon : platform::eWaitEnd::GoOn;
+}
+
+platform::eWaitEnd ScriptedHost::WaitForGameStart() { return NextWaitEnd("start"); }
+
+platform::eWaitEnd ScriptedHost::PaceGame(double dSeconds, const std::function<bool()>&) {
+    std::ostringstream s;
+    s << "pace " << dSeconds;
+    return NextWaitEnd(s.str());
+}
+
+platform::PlayCall ScriptedHost::PromptPlayCall(const std::string&) {
+    platform::PlayCall call;
+    if (!m_calls.empty()) {
+        call = m_calls.front();
+        m_calls.pop_front();
+    }
+    const platform::eWaitEnd eEnd = NextWaitEnd("prompt");
+    if (eEnd != platform::eWaitEnd::GoOn)
+        call.eEnd = eEnd;
+    return call;
+}
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 #include "platform/Host.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,31 @@ public:
     void DoEvents() override { ++m_iDoEvents; }
     void Wait(double dSeconds) override { m_dWaited += dSeconds; }
 
+    // --- The watched game ---
+    // How the next start or pace wait ends; without a queued end a wait goes on
+    // (or ends in "abandon" once leaving was asked for).
+    void QueueWaitEnd(platform::eWaitEnd eEnd) { m_waitEnds.push_back(eEnd); }
+    // The next play-call prompt's answer; without one the prompt brings no call.
+    void QueuePlayCall(platform::PlayCall call) { m_calls.push_back(call); }
+    // Runs at every wait, before it ends, with its record ("start", "pace 2",
+    // "prompt"): the test plays the screen there (writes the watch state,
+    // presses finish or leaves).
+    void OnWait(std::function<void(const std::string&)> fn) { m_onWait = std::move(fn); }
+    // Every wait in order, as "start", "pace <seconds>" and "prompt".
+    const std::vector<std::string>& Waits() const { return m_waits; }
+    const std::vector<platform::GameScreenValue>& GameValues() const { return m_values; }
+    const std::vector<std::string>& GameTexts() const { return m_texts; }
+    int GameScreensOpened() const { return m_iScreensOpened; }
+    bool GameScreenOpen() const { return m_bScreenOpen; }
+
+    void OpenGameScreen() override;
+    void CloseGameScreen() override;
+    void ShowGameValue(const platform::GameScreenValue& value) override { m_values.push_back(value); }
+    void ShowGameText(const std::string& sText, int) override { m_texts.push_back(sText); }
+    platform::eWaitEnd WaitForGameStart() override;
+    platform::eWaitEnd PaceGame(double dSeconds, const std::function<bool()>& bPaused) override;
+    platform::PlayCall PromptPlayCall(const std::string& sPrompt) override;
+
 private:
     std::deque<int> m_answers;
     std::deque<std::string> m_expected;
@@ -49,6 +75,16 @@ private:
     bool m_bProgressOpen = false;
     int m_iDoEvents = 0;
     double m_dWaited = 0;
+
+    platform::eWaitEnd NextWaitEnd(const std::string& sWait);
+    std::deque<platform::eWaitEnd> m_waitEnds;
+    std::deque<platform::PlayCall> m_calls;
+    std::function<void(const std::string&)> m_onWait;
+    std::vector<std::string> m_waits;
+    std::vector<platform::GameScreenValue> m_values;
+    std::vector<std::string> m_texts;
+    int m_iScreensOpened = 0;
+    bool m_bScreenOpen = false;
 };
 
 } // namespace testing_support

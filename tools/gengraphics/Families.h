@@ -24,5 +24,7 @@ void DrawSkinCloseButtons(PictureWriter& out, const LeagueData& league);
 void DrawFaces(PictureWriter& out, const LeagueData& league);
 // htmlfiles: the league site's logos and check mark.
 void DrawHtmlPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/schedule: the bidding screen's background and lit request buttons.
+void DrawSchedulePictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -34,6 +34,7 @@ constexpr Family kFamilies[] = {
     {"skin close buttons", gengraphics::DrawSkinCloseButtons},
     {"faces", gengraphics::DrawFaces},
     {"league site pictures", gengraphics::DrawHtmlPictures},
+    {"bidding screen", gengraphics::DrawSchedulePictures},
 };
 
 } // namespace

@@ -1,0 +1,631 @@
+// One snap from scrimmage: the calls and their overrides, the players on the
+// field, the advantage, the ball carrier or target with his card and roll, the
+// engine of the play's kind, the kicks and fakes, the credits of the snap, and
+// what a watched game shows of it.
+#include "common/modRandom.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/RunPassStandIns.h"
+#include "engine/modAudible.h"
+#include "engine/modCardsFB.h"
+#include "engine/modCardsQB.h"
+#include "engine/modCardsRB.h"
+#include "engine/modDefEngine.h"
+#include "engine/modGamePBP.h"
+#include "engine/modOffEngine.h"
+#include "engine/modPBPText.h"
+#include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
+#include "league/modInjury.h"
+#include "platform/Host.h"
+#include "platform/Numbers.h"
+#include "playbook/clsDefPlay.h"
+#include "playbook/clsOffPlay.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace modSimEngine {
+
+namespace {
+
+using modRandom::RandomInteger;
+using OffPlay = std::shared_ptr<clsOffPlay>;
+using DefPlay = std::shared_ptr<clsDefPlay>;
+
+// A call that is not in the catalogue plays as a blank play.
+OffPlay LookUpOff(std::int16_t iId) {
+    auto p = modGlobals::g_oOffPlays->ItemById(iId);
+    return p ? p : std::make_shared<clsOffPlay>();
+}
+DefPlay LookUpDef(std::int16_t iId) {
+    auto p = modGlobals::g_oDefPlays->ItemById(iId);
+    return p ? p : std::make_shared<clsDefPlay>();
+}
+
+std::shared_ptr<clsPlayer> Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr; }
+
+std::int16_t D100() { return static_cast<std::int16_t>(RandomInteger(1, 100)); }
+
+constexpr std::array<std::string_view, 18> kRunningBackCards = {
+    "RB51", "RB52", "RB4I1", "RB4O1", "RB4I2", "RB4O2", "RB3I1", "RB3O1", "RB3I2",
+    "RB3O2", "RB3I3", "RB3O3", "RB2I1", "RB2O1", "RB2I2", "RB2O2", "RB2I3", "RB2O3"};
+constexpr std::array<std::string_view, 7> kOutsideCards = {"RB4O2", "RB3O1", "RB3O2", "RB3O3", "RB2O1", "RB2O2", "RB2O3"};
+constexpr std::array<std::string_view, 4> kKeeperCards = {"QBS5", "QBS4", "QBS3", "QBS2"};
+constexpr std::array<std::string_view, 10> kPassingCards = {"QB51", "QB52", "QB41", "QB42", "QB31",
+                                                            "QB32", "QB33", "QB21", "QB22", "QB23"};
+
+template <std::size_t N>
+bool Listed(const std::array<std::string_view, N>& list, const std::string& sName) {
+    return std::find(list.begin(), list.end(), sName) != list.end();
+}
+
+// A running card read only when the carrier's card is one his case allows.
+template <std::size_t N>
+std::int16_t RunCard(const std::array<std::string_view, N>& list, std::int32_t lPlayer, std::int32_t lRoll) {
+    const auto p = Player(lPlayer);
+    const std::string sCard = p ? p->GetCardRB() : std::string();
+    return Listed(list, sCard) ? modCardsRB::ReadCard(sCard, lRoll, "R") : std::int16_t{0};
+}
+
+std::int16_t FullbackCard(std::int16_t iCode, std::int32_t lRoll) {
+    // A code that is none of the graded cards reads the lowest card.
+    static constexpr std::array<std::int16_t, 5> kGraded = {5, 41, 42, 31, 32};
+    const bool bGraded = std::find(kGraded.begin(), kGraded.end(), iCode) != kGraded.end();
+    return modCardsFB::ReadCard(bGraded ? iCode : std::int16_t{2}, lRoll, "R");
+}
+
+bool IsUserSide(bool bHome) {
+    return g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
+           ((g_oWatch.iUser == 1 && !bHome) || (g_oWatch.iUser == 2 && bHome));
+}
+
+// ---------------------------------------------------------------- what the screen shows
+
+void ShowText(const std::string& sControl, const std::string& sText) {
+    platform::GameScreenValue v;
+    v.sControl = sControl;
+    v.sText = sText;
+    platform::Host().ShowGameValue(v);
+}
+
+void ShowMarker(const std::string& sControl, std::int32_t lColour) {
+    platform::GameScreenValue v;
+    v.sControl = sControl;
+    v.lColour = lColour;
+    v.iVisible = 1;
+    platform::Host().ShowGameValue(v);
+}
+
+void ShowPicture(const std::string& sControl) {
+    platform::GameScreenValue v;
+    v.sControl = sControl;
+    v.iVisible = 1;
+    platform::Host().ShowGameValue(v);
+}
+
+const clsTeam& Offence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home" ? *g_oHomeTeam : *g_oAwayTeam; }
+const clsTeam& Defence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home" ? *g_oAwayTeam : *g_oHomeTeam; }
+
+// The kicking captions with both markers in the teams' colours.
+void ShowKickCaptions(const std::string& sOffence, const std::string& sDefence) {
+    platform::GameScreenValue v;
+    v.sControl = "ResetPlayDiags";
+    platform::Host().ShowGameValue(v);
+    ShowMarker("shOffPlay", Offence().GetPrimaryColor());
+    ShowMarker("shDefPlay", Defence().GetPrimaryColor());
+    ShowPicture("picOffPlay");
+    ShowPicture("picDefPlay");
+    ShowText("lblOffensePlay", sOffence);
+    ShowText("lblDefensePlay", sDefence);
+}
+
+// Before the prompt: the kind of snap, and the offence's formation for a user on defence.
+void ShowBeforePrompt(const clsOffPlay& oOff, bool bUserOffenceTry) {
+    if (bUserOffenceTry)
+        return;
+    if (g_iSpikeCall == 1) {
+        ShowText("lblOffensePlay", "QB spikes the ball");
+    } else if (g_iKneelCall == 1) {
+        ShowText("lblOffensePlay", "QB takes a knee");
+    } else if (oOff.NumK == 1) {
+        ShowKickCaptions("FG attempt", "FG block");
+    } else if (oOff.NumP == 1) {
+        ShowKickCaptions("Punt", "Punt return");
+    } else {
+        ShowMarker("shOffPlay", Offence().GetPrimaryColor());
+        ShowMarker("shDefPlay", Defence().GetPrimaryColor());
+        ShowText("lblOffensePlay", "");
+        ShowText("lblDefensePlay", "");
+        platform::GameScreenValue v;
+        v.sControl = "ResetPlayDiags";
+        platform::Host().ShowGameValue(v);
+    }
+}
+
+// After the players are on the field: both diagrams and a caption per side.
+void ShowSnap(const clsOffPlay& oOff, const clsDefPlay& oDef) {
+    platform::GameScreenValue v;
+    v.sControl = "picOffPlay";
+    v.sText = "play " + std::to_string(oOff.Id);
+    v.iVisible = 1;
+    platform::Host().ShowGameValue(v);
+    ShowText("lblOffensePlay", Offence().GetTeamAbbr() + " ball on offense, they run " + oOff.GetName());
+    v.sControl = "picDefPlay";
+    v.sText = "play " + std::to_string(oDef.Id);
+    platform::Host().ShowGameValue(v);
+    ShowText("lblDefensePlay", Defence().GetTeamAbbr() + " comes out on defense, they run " + oDef.GetName());
+}
+
+// ---------------------------------------------------------------- credits and the end of the snap
+
+void RunCredits() {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const std::int16_t y = g.iYardage;
+    if (y >= 7) {
+        if (D100() > 65)
+            modOffEngine::CreditRunBlock();
+        else if (D100() > 60)
+            modOffEngine::CheckCreatedRun();
+        const std::int16_t r = D100();
+        if (r > 70)
+            modDefEngine::CheckRunMissedTackle();
+        else if (r >= 56)
+            modDefEngine::CheckRunOutOfPosition();
+    } else if (y <= 1) {
+        if (D100() > 60)
+            modOffEngine::CheckMissedBlock();
+        else if (D100() > 60)
+            modOffEngine::CheckMissedHole();
+        if (y < 0) {
+            if (g.lTackler1 == 0)
+                modDefEngine::ChooseTacklers();
+            if (g.lTackler1 > 0) {
+                if (g.lRunner == g_lQB) {
+                    g.iSack = 1;
+                    g.lPasser = g_lQB;
+                } else {
+                    g.iSack = 2;
+                }
+                g.iYardslost = y;
+            }
+        }
+    }
+}
+
+void PassCredits() {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const std::int16_t y = g.iYardage;
+    if (g.iComplete == 0 && g.iSack == 0 && g.lRunner != g_lQB) {
+        const std::int16_t r = D100();
+        if (g.iInt == 1) {
+            if (r > 20)
+                modOffEngine::CheckBadPass();
+        } else if (r > 70) {
+            modOffEngine::CheckBadPass();
+        } else if (r >= 41) {
+            modOffEngine::CheckIncorrectRoute();
+        } else {
+            modOffEngine::CheckDroppedPass();
+        }
+        if (D100() > 70 && g.iInt == 0) {
+            modDefEngine::CreditPassDefense();
+        } else if (D100() > 90 && g.iInt == 0) {
+            modDefEngine::CheckDeflectedPass();
+        }
+        if (D100() > 80)
+            modDefEngine::CheckQBHurry();
+        return;
+    }
+    if (y <= 10)
+        return;
+    if (D100() > 60)
+        modOffEngine::CheckGreatPass();
+    else if (D100() > 20)
+        modOffEngine::CheckGreatCatch();
+    if (D100() > 55)
+        modOffEngine::CreditPassPancake();
+    if (y > 25) {
+        if (D100() > 20)
+            modDefEngine::CheckBigPlayAllowed();
+    } else {
+        const std::int16_t r = D100();
+        if (r > 70)
+            modDefEngine::CheckPassMissedTackle();
+        else if (r >= 51)
+            modDefEngine::CheckPassOutOfPosition();
+    }
+}
+
+void CountCall(std::array<std::int16_t, kPlayCallSlots>& aiCounts, std::int16_t iPlay) {
+    if (iPlay >= 0 && iPlay < static_cast<std::int16_t>(kPlayCallSlots))
+        ++aiCounts[static_cast<std::size_t>(iPlay)];
+}
+
+void CommonEnd() {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const std::int32_t lCode = g.GetPenaltyIndex(1);
+    if (lCode == 2 || lCode == 4 || lCode == 19) {
+        // The snap never happened: no fatigue, sentence or count.
+        modGamePBP::ShowPenaltyLine(g.GetPenaltyMes(1));
+        return;
+    }
+    modSimProbabilities::ApplyPlayFatigue();
+    modOffEngine::BuildOffensePlayText();
+    if (g.sTeamWBall == "Home") {
+        CountCall(g_aiHomePlayCalls, g.iOffensePlay);
+        CountCall(g_aiAwayPlayCalls, g.iDefensePlay);
+    } else {
+        CountCall(g_aiAwayPlayCalls, g.iOffensePlay);
+        CountCall(g_aiHomePlayCalls, g.iDefensePlay);
+    }
+}
+
+// ---------------------------------------------------------------- carrier, card and engine
+
+void Scramble() {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    g.iInt = 0;
+    g.lReceiver = 0;
+    g.lRunner = g_lQB;
+    const std::int32_t lRoll = modRandom::RollD66();
+    const auto pQB = Player(g_lQB);
+    std::string sCard = pQB ? pQB->GetCardRB() : std::string();
+    if (sCard != "QBS5" && sCard != "QBS4" && sCard != "QBS3")
+        sCard = "QBS2";
+    std::int32_t lRow = modCardsQB::ReadScrambleCard(sCard, lRoll);
+    modOutsideRunEngine::ResolveOutsideRun(lRow);
+    if (g.iYardage < 0) {
+        // A quarterback sacked more than three times a game gets away with it late in the season.
+        const auto pLine = g_oSeasonStats.ItemById(g_lQB);
+        const int iSacked = pLine ? pLine->iQBSacked : 0;
+        const int iGames = pLine ? pLine->Games : 0;
+        if (modGlobals::g_oConfig->iWeek > 4 && iSacked > 3 * iGames) {
+            g.iYardage = 0;
+        } else {
+            g.lRunner = 0;
+            g.iComplete = 0;
+            g.iSack = 1;
+            modDefEngine::ChooseSacker();
+            g.iYardslost = g.iYardage;
+        }
+    } else if (D100() > 50) {
+        modDefEngine::CheckQBHurry();
+    }
+    CommonEnd();
+}
+
+void RunSnap(const clsOffPlay& oOff) {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    std::int16_t iCode;
+    if (oOff.PlayCode == 11) {
+        const std::int16_t r = D100();
+        const auto pQB = Player(g_lQB);
+        if (r > 85 && pQB && pQB->GetQBScrambling(0) > 58)
+            iCode = 7;
+        else if (r > 35)
+            iCode = oOff.GetOption(1);
+        else if (r > 10)
+            iCode = oOff.GetOption(2);
+        else
+            iCode = oOff.GetOption(3) == 0 ? std::int16_t{7} : oOff.GetOption(3);
+    } else {
+        iCode = oOff.GetOption(1);
+    }
+    const std::int32_t lRoll = modRandom::RollD66();
+    if ((iCode == 2 && g_lFB == 0) || (iCode == 10 && g_alWB[1] == 0))
+        iCode = 1;
+    std::int32_t lRow = 0;
+    switch (iCode) {
+    case 1:
+        lRow = RunCard(kRunningBackCards, g_lRB, lRoll);
+        g.lRunner = g_lRB;
+        break;
+    case 7:
+        lRow = RunCard(kKeeperCards, g_lQB, lRoll);
+        g.lRunner = g_lQB;
+        break;
+    case 5:
+        g.lRunner = modOffEngine::ChooseReceiverRunner();
+        lRow = RunCard(kOutsideCards, g.lRunner, lRoll);
+        break;
+    case 2: {
+        const auto pFB = Player(g_lFB);
+        lRow = FullbackCard(pFB ? pFB->CardFB : std::int16_t{0}, lRoll);
+        g.lRunner = g_lFB;
+        break;
+    }
+    case 10: {
+        // A running back in the wing-back place keeps his own card.
+        const auto pWB = Player(g_alWB[1]);
+        if (pWB && pWB->pos == 2)
+            lRow = RunCard(kRunningBackCards, g_alWB[1], lRoll);
+        else
+            lRow = FullbackCard(pWB ? pWB->GetCardFB() : std::int16_t{0}, lRoll);
+        g.lRunner = g_alWB[1];
+        break;
+    }
+    default:
+        break;
+    }
+    if (g.iOPlayType == 1)
+        modInsideRunEngine::ResolveInsideRun(lRow);
+    else
+        modOutsideRunEngine::ResolveOutsideRun(lRow);
+    RunCredits();
+    CommonEnd();
+}
+
+void PassSnap(const clsOffPlay& oOff) {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    g.iOPlayType = oOff.PlayType;
+    g.lPasser = g_lQB;
+    modOffEngine::ChooseTargetReceiver();
+    if (g.lReceiver == -1) {
+        g.iOPlayType = 2;
+        Scramble();
+        return;
+    }
+    modOffEngine::SetPassDepthFromRoute();
+    const std::int32_t lRoll = modRandom::RollD66();
+    const auto pQB = Player(g_lQB);
+    const std::int16_t iLevel = modCardsQB::ScrambleLevel(pQB ? pQB->GetQBScrambling(0) : 0.0);
+    const std::string sCard = pQB ? pQB->GetCardQB() : std::string();
+    std::int32_t lRow = Listed(kPassingCards, sCard) ? modCardsQB::ReadPassingCard(sCard, lRoll, iLevel) : 0;
+    if (g.iOPlayType == 3)
+        modShortPassEngine::ResolveShortPass(lRow);
+    else if (g.iOPlayType == 4)
+        modMedPassEngine::ResolveMediumPass(lRow);
+    else
+        modLongPassEngine::ResolveLongPass(lRow);
+    if (g.iYardage == 100)
+        g.iYardage = 99;
+    if (g.iComplete == -1) {
+        Scramble();
+        return;
+    }
+    PassCredits();
+    CommonEnd();
+}
+
+void KickSnap(bool bUserOffence) {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    bool bFake = false;
+    if (g.iSTPlay == 1) {
+        if (bUserOffence) {
+            bFake = g.iOffensePlay == -1;
+        } else {
+            const bool bTime = g.iQuarter <= 3 && g.iSecondsLeft > 100;
+            bFake = RandomInteger(1, 1000) > 990 && bTime;
+        }
+    } else {
+        if (bUserOffence) {
+            bFake = g.iOffensePlay == 9;
+        } else {
+            const bool bPlace = g.iQuarter <= 3 && g.GetTotalDistance() < 60 && g.iSecondsLeft > 100;
+            bFake = RandomInteger(1, 1000) > 980 && bPlace;
+        }
+    }
+    g_iFakeKick = bFake ? 1 : 0;
+    if (bFake) {
+        modAudible::RunFakeKick(g.iSTPlay == 1 ? 1 : 2);
+        modGamePBP::ShowPenaltyLine(g.sPBPMes);
+        return;
+    }
+    if (g.iSTPlay == 1)
+        RunFieldGoal();
+    else
+        RunPunt();
+    modInjury::ResetTimeInjured(1, *g_oHomeTeam);
+    modInjury::ResetTimeInjured(1, *g_oAwayTeam);
+}
+
+// A computer offence's field goal at the end of a half, by the kicker's card.
+bool ForceFieldGoal() {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const std::int32_t lKicker = Offence().STDepth()->GetK(1);
+    const auto pKicker = Player(lKicker);
+    const std::int16_t iGrade = pKicker ? pKicker->CardFG : std::int16_t{0};
+    const std::int16_t m = GetScoreMargin();
+    const bool bApplies = (g.iQuarter == 2 && g.iSecondsLeft < 20) ||
+                          (g.iQuarter >= 4 && g.iSecondsLeft < 20 && m >= -3 && m <= 0);
+    if (!bApplies)
+        return false;
+    const std::int16_t d = g.GetKickDistance();
+    if (d <= 48) return iGrade >= 2;
+    if (d <= 52) return iGrade >= 3;
+    if (d <= 54) return iGrade >= 4;
+    if (d <= 58) return iGrade >= 5;
+    return false;
+}
+
+// The advantage score's random and situational terms after the base and coaching terms.
+int AdvantageScore(const clsOffPlay& oOff, const clsDefPlay& oDef) {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const double dOff = oOff.GetOffTotal(g_iOffTeamId);
+    const double dDef = oDef.GetDefTotal(g_iDefTeamId, oOff.RunPass);
+    int iScore = static_cast<int>(platform::RoundHalfEven(dOff - dDef - 40));
+    iScore += modSimProbabilities::CoachingMatchupBonus(g_iOffTeamId, g_iDefTeamId);
+
+    const std::int16_t r = D100();
+    if (iScore > 20)
+        iScore += r <= 40 ? -RandomInteger(30, 80) : RandomInteger(15, 50);
+    else if (iScore < -20)
+        iScore += r <= 60 ? -RandomInteger(15, 40) : RandomInteger(20, 70);
+    else
+        iScore += r <= 50 ? -RandomInteger(30, 80) : RandomInteger(10, 70);
+
+    const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
+    if (iWeek >= 4) {
+        const int A = g_aiPollRank[1];
+        const int H = g_aiPollRank[2];
+        int iFavourite = 0; // 1 away, 2 home
+        if (A < 30 && A <= H - 30)
+            iFavourite = 1;
+        else if (H < 30 && H <= A - 30)
+            iFavourite = 2;
+        if (iFavourite != 0) {
+            const bool bFavouriteBall = iFavourite == 1 ? g.sTeamWBall == "Away" : g.sTeamWBall == "Home";
+            if (bFavouriteBall) {
+                if (D100() < 20)
+                    iScore += RandomInteger(10, 20);
+            } else if (D100() < 15) {
+                iScore -= RandomInteger(10, 15);
+            }
+        }
+    }
+
+    if (iWeek <= 15) {
+        const clsTeam& oHome = *g_oHomeTeam;
+        double F = oHome.iFanInterest;
+        if (oHome.GetCapacity() > 0 && oHome.lCapacity > 0)
+            F = (static_cast<double>(g.lAttendance) / oHome.lCapacity * 100 + oHome.iFanInterest) * 0.7 / 2 +
+                (oHome.dPrestige + 10) * 0.35;
+        const bool bRankedVisitor = g_aiPollRank[1] <= 20;
+        int B;
+        if (F > 90) B = bRankedVisitor ? RandomInteger(12, 18) : RandomInteger(18, 26);
+        else if (F > 80) B = bRankedVisitor ? RandomInteger(10, 16) : RandomInteger(16, 22);
+        else if (F > 70) B = bRankedVisitor ? RandomInteger(7, 12) : RandomInteger(13, 18);
+        else if (F > 60) B = bRankedVisitor ? RandomInteger(5, 9) : RandomInteger(10, 13);
+        else if (F > 50) B = bRankedVisitor ? RandomInteger(3, 7) : RandomInteger(5, 10);
+        else B = RandomInteger(1, 5);
+        iScore += g_iOffTeamId == oHome.Id ? B : -B;
+    }
+
+    const std::string sOffDir = oOff.GetPlayDir();
+    const std::string sDefDir = oDef.GetPlayDir();
+    if (((sOffDir == "L" && sDefDir == "R") || (sOffDir == "R" && sDefDir == "L")) && oDef.GetBlitzers() > 0)
+        if (D100() > 30)
+            iScore -= 40;
+    return iScore;
+}
+
+} // namespace
+
+void RunScrimmagePlay() {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const bool bHomeBall = g.sTeamWBall == "Home";
+    const bool bUserOffence = IsUserSide(bHomeBall);
+    const bool bUserDefence = IsUserSide(!bHomeBall);
+
+    // A down past fourth hands the ball over before the snap.
+    if (g.iDown >= 5) {
+        g.sTeamWBall = bHomeBall ? "Away" : "Home";
+        StartNewDrive();
+        FirstAndTen();
+    }
+
+    ChooseAIPlays();
+    modAudible::ApplySituationalCalls();
+
+    OffPlay oOff = LookUpOff(g.iOffensePlay);
+    DefPlay oDef = LookUpDef(g.iDefensePlay);
+    if (g_iWatchMode > 0) {
+        const bool bUserTry = g.iAction == 2 && g_iTryState == 1 && bUserOffence;
+        ShowBeforePrompt(*oOff, bUserTry);
+        if (bUserTry) {
+            // The kick stands unless the user picks another play.
+            g.iOffensePlay = 3;
+            oOff = LookUpOff(3);
+        } else if (g_iSpikeCall == 0 && g_iKneelCall == 0 && oOff->NumK != 1 && oOff->NumP != 1) {
+            if (bUserDefence && g_iUserPick >= 20 && g_iUserPick != g.iDefensePlay &&
+                modGlobals::g_oDefPlays->Exists(g_iUserPick))
+                g.iDefensePlay = g_iUserPick;
+            const bool bUserSideOnDefence =
+                (g_oWatch.iUser == 1 && g.sTeamWBall != "Away") || (g_oWatch.iUser == 2 && g.sTeamWBall != "Home");
+            if (bUserSideOnDefence && oOff->Formation > 0) {
+                SetOffensivePersonnel(*oOff);
+                platform::GameScreenValue v;
+                v.sControl = "picOffPlay";
+                v.sText = "formation " + std::to_string(oOff->Formation);
+                v.iVisible = 1;
+                platform::Host().ShowGameValue(v);
+            }
+        }
+    }
+
+    modPBPText::PromptUserPlay(oOff);
+    oOff = LookUpOff(g.iOffensePlay);
+
+    if (g.iAction == 2 && oOff->NumK == 1) {
+        g_iTryState = -1;
+        return;
+    }
+
+    if (g.iAction != 2 && !bUserOffence && g_iTryState == 0 && ForceFieldGoal()) {
+        g.iOffensePlay = 3;
+        oOff = LookUpOff(3);
+    }
+
+    bool bKick = false;
+    if (g.iAction != 2 && (oOff->NumK == 1 || oOff->NumP == 1)) {
+        g_iKneelCall = 0;
+        g_oPossession->iDown = 0;
+        g.iSTPlay = oOff->NumK == 1 ? 1 : 2;
+        bKick = true;
+    }
+
+    if (!bKick) {
+        if (g.iAction != 2) {
+            if (g.iDown == 3)
+                g.iThirdAtt = 1;
+            else if (g.iDown == 4)
+                g.iFourthAtt = 1;
+            g_oPossession->iDown = g.iDown;
+        }
+        oDef = LookUpDef(g.iDefensePlay);
+        g.iOPlayType = oOff->PlayType;
+        g.iDPlayType = oDef->PlayType;
+
+        // Going for it on fourth down against a return team: the defence gets its third-down call.
+        if (g.iDown == 4 && g.iOPlayType <= 5 && g.iDPlayType >= 4) {
+            const std::int16_t iKept = g.iOffensePlay;
+            g.iDown = 3;
+            ChooseAIPlays();
+            g.iDown = 4;
+            g.iOffensePlay = iKept;
+            oOff = LookUpOff(g.iOffensePlay);
+            oDef = LookUpDef(g.iDefensePlay);
+            g.iOPlayType = oOff->PlayType;
+            g.iDPlayType = oDef->PlayType;
+        }
+
+        if (g_iWatchMode > 0) {
+            if (bUserDefence && g_iUserPick >= 20 && modGlobals::g_oDefPlays->Exists(g_iUserPick)) {
+                g.iDefensePlay = g_iUserPick;
+                oDef = LookUpDef(g.iDefensePlay);
+                g.iDPlayType = oDef->PlayType;
+            } else if (bUserOffence && g_iUserPick >= 10 && modGlobals::g_oOffPlays->Exists(g_iUserPick)) {
+                g.iOffensePlay = g_iUserPick;
+                oOff = LookUpOff(g.iOffensePlay);
+                g.iOPlayType = oOff->PlayType;
+            }
+        }
+
+        g.iSTPlay = 0;
+        ClearLineups();
+        SetOffensivePersonnel(*oOff);
+        SetDefensivePersonnel(oDef);
+    }
+
+    if (g_iSpikeCall == 1 || g_iKneelCall == 1)
+        return;
+    if (g.iSTPlay != 0) {
+        KickSnap(bUserOffence);
+        return;
+    }
+    if (g_iWatchMode > 0)
+        ShowSnap(*oOff, *oDef);
+
+    const int iScore = AdvantageScore(*oOff, *oDef);
+    g.iAdvantage = iScore > 40 ? 1 : iScore < -40 ? 2 : 0;
+    modSimProbabilities::ApplyPlayMatchup(static_cast<std::int16_t>(std::clamp(iScore, -32768, 32767)));
+
+    if (g.iOPlayType < 3)
+        RunSnap(*oOff);
+    else
+        PassSnap(*oOff);
+}
+
+} // namespace modSimEngine

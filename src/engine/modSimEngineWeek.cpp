@@ -1,0 +1,363 @@
+// The week: the checks of the human teams, the watched games first and the
+// quick ones after, then the week's upkeep and calendar events in a fixed order.
+#include "common/modGlobalFunctions.h"
+#include "common/modRanking.h"
+#include "common/modRosterAI.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
+#include "league/modAcademics.h"
+#include "league/modInjury.h"
+#include "league/modPlayerDev.h"
+#include "persistence/modDatabase.h"
+#include "platform/Host.h"
+#include "playbook/modDepthChartAI.h"
+#include "playbook/modFormations.h"
+#include "playbook/modGameplan.h"
+#include "recruiting/modRecruiting.h"
+#include "season/modPostseason.h"
+#include "season/modSchedule.h"
+#include "season/modWeek.h"
+#include "stats/modDBStats.h"
+#include "stats/modRecords.h"
+#include "stats/modUpdateStats.h"
+
+#include <optional>
+
+namespace modSimEngine {
+
+WeekServices LeagueWeekServices() {
+    WeekServices s;
+    s.RecoverInjuries = modInjury::RecoverInjuries;
+    s.UpdateWeeklyRankings = modRanking::UpdateWeeklyRankings;
+    s.SetCpuInSeasonVisits = modRecruiting::SetCpuInSeasonVisits;
+    s.BuildInSeasonVisitList = modRecruiting::BuildInSeasonVisitList;
+    s.SetStudyHallHours = modRanking::SetStudyHallHours;
+    s.AnnounceAwardFinalists = modRanking::AnnounceAwardFinalists;
+    s.FinalizeAwards = modRanking::FinalizeAwards;
+    s.WriteLeagueStatsFile = modUpdateStats::WriteLeagueStatsFile;
+    s.SetConferenceChampionships = modPostseason::SetConferenceChampionships;
+    s.LiftSuspensions = modAcademics::LiftSuspensions;
+    s.SeedSixteenTeamPlayoff = modPostseason::SeedSixteenTeamPlayoff;
+    s.SelectFourTeamPlayoff = modPostseason::SelectFourTeamPlayoff;
+    s.SelectTitleGame = modPostseason::SelectTitleGame;
+    s.SelectBowlTeams = modPostseason::SelectBowlTeams;
+    s.AdvancePlayoffRound = modPostseason::AdvancePlayoffRound;
+    s.SetPlayoffFinal = modPostseason::SetPlayoffFinal;
+    s.CheckPlayerGPAs = modAcademics::CheckPlayerGPAs;
+    s.SendStudyHallReminder = modRanking::SendStudyHallReminder;
+    s.SetGameOfTheWeek = modSchedule::SetGameOfTheWeek;
+    s.UpdatePlayerMorale = [] { modRosterAI::UpdatePlayerMorale(0); };
+    s.SendInjuryReports = modInjury::SendInjuryReports;
+    s.RebuildStatQueries = modDBStats::RebuildStatQueries;
+    s.ClearSavedFormationMixes = modWeek::ClearSavedFormationMixes;
+    s.UpdateRecruitInterest = modRecruiting::UpdateRecruitInterest;
+    s.UpdateFanInterest = modRanking::UpdateFanInterest;
+    s.DevelopPlayers = modPlayerDev::DevelopPlayers;
+    s.CheckSeasonRecords = modRecords::CheckSeasonRecords;
+    s.UpdateRecruitSeasonStats = modRecruiting::UpdateRecruitSeasonStats;
+    s.SetPlayerGameScore = modRosterAI::SetPlayerGameScore;
+    s.FillDepthCharts = [](const std::string& sTeam) { modDepthChartAI::FillDepthCharts(sTeam, 0); };
+    s.GenerateTeamStrategy = modFormations::GenerateTeamStrategy;
+    return s;
+}
+
+namespace {
+
+std::optional<WeekServices>& Installed() {
+    static std::optional<WeekServices> services;
+    return services;
+}
+
+// The upkeep's progress window; a reset closes it and opens it afresh.
+class WeekProgress {
+public:
+    ~WeekProgress() { Close(); }
+    void Open(long lMax, const std::string& sMessage) {
+        Close();
+        platform::Host().ProgressOpen(lMax, sMessage);
+        m_bOpen = true;
+    }
+    void Close() {
+        if (m_bOpen)
+            platform::Host().ProgressClose();
+        m_bOpen = false;
+    }
+
+private:
+    bool m_bOpen = false;
+};
+
+// The message of the window that is up: the loading window, or the
+// simulation window during a multi-week run.
+void ProgressMessage(const std::string& sMessage) {
+    if (g_iNoProgress == 0)
+        platform::Host().ProgressMessage(sMessage);
+}
+
+void SimmingStep() {
+    if (g_iNoProgress != 1)
+        return;
+    const auto& cfg = *modGlobals::g_oConfig;
+    platform::Host().ProgressMessage("Simming " + cfg.GetStage() + ", week " + std::to_string(cfg.iWeek) + " (" +
+                                     std::to_string(cfg.iYear) + ")");
+    platform::Host().ProgressTick(1);
+}
+
+std::string SlotName(std::int16_t iCode) {
+    switch (iCode) {
+    case 40: return "Special Teams Coverage";
+    case 41: return "K";
+    case 42: return "P";
+    case 43: return "KO Specialist";
+    case 44: return "LS";
+    case 45: return "Holder";
+    case 46: return "KR";
+    case 47: return "PR";
+    default: return iCode < 40 ? modDepthChartAI::GetDepthSlotName(iCode) : std::string();
+    }
+}
+
+// The game plans of human teams must add up before a week is played; every
+// team's locks are cleared. False when a plan fails (its message was shown).
+bool CheckGameplansAndClearLocks() {
+    const auto& opt = *modGlobals::g_oOptions;
+    for (const auto& pTeam : *modGlobals::g_oTeams) {
+        if (opt.GetHumanGameplanAI(pTeam->Id) != 0 && g_iSimSeason != 1) {
+            const std::pair<std::int16_t (*)(std::int16_t, std::int16_t, std::string&), std::int16_t> checks[] = {
+                {modGameplan::ValidateOffGameplan, pTeam->iOffGameplan},
+                {modGameplan::ValidateDefGameplan, pTeam->iDefGameplan}};
+            for (const auto& [check, iPlan] : checks) {
+                std::string sMessage;
+                if (check(pTeam->Id, iPlan, sMessage) == 0) {
+                    if (sMessage.empty())
+                        sMessage = "The " + pTeam->GetTeamName() + " gameplan (plan " + std::to_string(iPlan) +
+                                   ") could not be found. Please choose a gameplan before beginning game simulations.";
+                    modGlobalFunctions::ShowMessage(sMessage);
+                    return false;
+                }
+            }
+        }
+        for (std::int16_t i = 1; i <= 100; ++i) {
+            pTeam->OffDepth()->SetLockPos(i, 0);
+            pTeam->DefDepth()->SetLockPos(i, 0);
+            pTeam->STDepth()->SetLockPos(i, 0);
+        }
+    }
+    return true;
+}
+
+// The lineups of the human teams that play this week. False when one has a gap.
+bool CheckLineups(const clsScheduleList& oWeek) {
+    if (g_iSimSeason != 0)
+        return true;
+    const auto& opt = *modGlobals::g_oOptions;
+    for (const auto& pGame : oWeek)
+        for (std::int16_t iTeam : {pGame->AwayId, pGame->HomeId}) {
+            if (opt.GetHumanRosterAI(iTeam) <= 0)
+                continue;
+            const std::int16_t iResult = modDepthChartAI::ValidateDepthCharts(iTeam);
+            if (iResult >= 0)
+                continue;
+            const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+            modGlobalFunctions::ShowMessage("The " + (pTeam ? pTeam->GetTeamName() : std::string()) +
+                                            " lineup is not set up correctly! The problem is at the " +
+                                            SlotName(static_cast<std::int16_t>(-iResult)) +
+                                            " position.\nPlease correct the issue(s) before beginning game simulations.");
+            return false;
+        }
+    return true;
+}
+
+void PlayGames(const clsScheduleList& oWeek, bool bWatched) {
+    const std::int32_t lCount = oWeek.Count();
+    for (std::int32_t i = 1; i <= lCount; ++i) {
+        modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+        const auto pGame = oWeek.Item(i);
+        if (pGame && modGlobals::g_oWatchGames->Exists(pGame->GameId) == bWatched) {
+            modSimProbabilities::InitPlayMatchupTable();
+            modGlobals::g_oGameInfo->GameId = pGame->GameId;
+            SimGame(pGame->HomeId, pGame->AwayId, static_cast<std::int16_t>(i), bWatched ? 1 : 0);
+        }
+        Breathe();
+    }
+}
+
+void RecordSeasonRecords(const WeekServices& s) {
+    auto& db = modDatabase::g_dbStats;
+    const std::string sTable = NumberedTable("PlayerStats", modGlobals::g_oConfig->iYearStart);
+    if (!db.IsOpen() || !db.TableExists(sTable))
+        return;
+    const auto rows = db.Query("SELECT PlayerId FROM " + sTable + " ORDER BY rowid");
+    long lCounter = 1;
+    for (const auto& row : rows) {
+        s.CheckSeasonRecords(static_cast<std::int32_t>(row["PlayerId"].AsLong()));
+        modGlobalFunctions::YieldIfInputPending();
+        ++lCounter;
+        if (g_iNoProgress == 0) {
+            if (lCounter % 5 == 1)
+                modGlobalFunctions::ProgressTick(0);
+            if (lCounter == 2000)
+                ProgressMessage("Updating season and career records");
+        }
+    }
+}
+
+// Once the games are played the upkeep runs to its end: leaving waits for it.
+void RunUpkeep(WeekProgress& progress) {
+    const WeekServices& s = WeekUpkeep();
+    auto& cfg = *modGlobals::g_oConfig;
+    std::int16_t W = cfg.iWeek;
+    modGlobalFunctions::YieldIfInputPending();
+    if (g_iNoProgress == 0)
+        progress.Open(W == 3 || W == 7 || W == 11 || W == 14 ? 3500 : 3200, "Ranking teams");
+    s.RecoverInjuries();
+    if (W == 21 || W <= 16)
+        s.UpdateWeeklyRankings();
+    if (W <= 15)
+        s.SetCpuInSeasonVisits();
+    if (W == 5 || W == 10 || W == 15)
+        s.UpdateRecruitInterest(0, 0);
+    W = ++cfg.iWeek;
+    if (W <= 15)
+        s.BuildInSeasonVisitList();
+    if (W == 2)
+        s.SetStudyHallHours();
+    SimmingStep();
+
+    if (W == 13) {
+        s.AnnounceAwardFinalists();
+    } else if (W == 16) {
+        if (g_iNoProgress == 0)
+            progress.Open(1250, "Finalizing awards");
+        s.FinalizeAwards();
+        RecordSeasonRecords(s);
+        s.WriteLeagueStatsFile();
+        if (g_iNoProgress == 0)
+            progress.Open(3200, "Finalizing awards");
+        s.SetConferenceChampionships();
+        s.LiftSuspensions();
+    } else if (W == 17) {
+        if (cfg.iPostseason == 1)
+            s.SeedSixteenTeamPlayoff();
+        else if (cfg.iPostseason == 2)
+            s.SelectFourTeamPlayoff();
+        else
+            s.SelectTitleGame();
+        s.SelectBowlTeams();
+    } else if (W >= 19 && W <= 21) {
+        if (cfg.iPostseason == 1)
+            s.AdvancePlayoffRound();
+        else if (cfg.iPostseason == 2 && W == 21)
+            s.SetPlayoffFinal();
+    }
+    if (W == 17) {
+        // The week of the selections is never played.
+        s.RecoverInjuries();
+        W = cfg.iWeek = 18;
+        SimmingStep();
+    }
+
+    if (W >= 2 && W <= 18)
+        s.UpdateFanInterest(0);
+    if (W == 6 || W == 11 || W == 16) {
+        ProgressMessage("Developing players");
+        s.DevelopPlayers(3);
+    }
+    if (W == 4 || W == 8 || W == 12 || W == 15) {
+        ProgressMessage("Updating recruit stats");
+        const std::int32_t lRecruits = modGlobals::g_oRecruits->Count();
+        for (std::int32_t p = 1; p <= lRecruits; ++p) {
+            if (const auto pRecruit = modGlobals::g_oRecruits->Item(p))
+                s.UpdateRecruitSeasonStats(*pRecruit);
+            if (p % 5 == 1) {
+                modGlobalFunctions::ProgressTick(0);
+                modGlobalFunctions::YieldIfInputPending();
+            }
+        }
+    }
+    if (W == 3 || W == 6 || W == 9 || W == 12) {
+        ProgressMessage("Check player GPAs");
+        s.CheckPlayerGPAs();
+        if (modGlobals::g_oOptions->iAcademics == 1)
+            s.SendStudyHallReminder();
+    }
+    cfg.iSeason = 1;
+    if (W <= 21)
+        s.SetGameOfTheWeek();
+    ProgressMessage("Storing Stats");
+    s.UpdatePlayerMorale();
+    s.SendInjuryReports();
+    const std::int32_t lPlayers = modGlobals::g_oPlayers->Count();
+    for (std::int32_t p = 1; p <= lPlayers; ++p) {
+        const auto pPlayer = modGlobals::g_oPlayers->Item(p);
+        if (pPlayer && pPlayer->Active == 1)
+            s.SetPlayerGameScore(p);
+        if (p % 5 == 1) {
+            modGlobalFunctions::ProgressTick(0);
+            modGlobalFunctions::YieldIfInputPending();
+        }
+    }
+    s.RebuildStatQueries();
+    s.ClearSavedFormationMixes();
+    if (g_iSimSeason == 1) {
+        const std::string sUser = std::to_string(cfg.iTeamSelected);
+        s.FillDepthCharts(sUser);
+        s.GenerateTeamStrategy(sUser);
+    }
+    progress.Close();
+}
+
+} // namespace
+
+WeekServices& WeekUpkeep() {
+    auto& o = Installed();
+    if (!o)
+        o = LeagueWeekServices();
+    return *o;
+}
+
+void SetWeekServices(WeekServices services) { Installed() = std::move(services); }
+
+void ResetWeekServices() { Installed().reset(); }
+
+void SimWeek() {
+    g_asFailedGames.clear();
+    auto& cfg = *modGlobals::g_oConfig;
+    if (!CheckGameplansAndClearLocks())
+        return;
+    const std::int16_t iWeek = cfg.iWeek;
+    if (iWeek < 1 || iWeek > 21)
+        return;
+    const clsScheduleList& oWeek = modGlobals::g_oWeekSchedule[iWeek];
+    if (!CheckLineups(oWeek))
+        return;
+    RunningScope running;
+    WeekProgress progress;
+    try {
+        Breathe();
+        auto& db = modDatabase::g_dbStats;
+        const std::string sWeekTable = NumberedTable("Week", iWeek, "Stats");
+        if (db.IsOpen() && db.TableExists(sWeekTable))
+            db.Execute("DELETE FROM " + sWeekTable + " WHERE PlayerID > 0");
+        PlayGames(oWeek, true);
+        if (modGlobals::g_iScreen == 200)
+            modGlobals::g_iScreen = iWeek < 16 ? 21 : 38;
+        PlayGames(oWeek, false);
+        RunUpkeep(progress);
+    } catch (const GameAbandoned&) {
+        // Leaving under a running game: no further game, no upkeep, no next week.
+        g_iSimSeason = 0;
+        g_iNoProgress = 0;
+        return;
+    }
+    if (!g_asFailedGames.empty()) {
+        std::string sGames;
+        for (const auto& s : g_asFailedGames)
+            sGames += (sGames.empty() ? "" : "; ") + s;
+        modGlobalFunctions::ShowMessage("These games could not be played and do not count: " + sGames + ".");
+    }
+}
+
+} // namespace modSimEngine

@@ -1,0 +1,254 @@
+#include "engine/modSimProbabilities.h"
+
+#include "common/modRandom.h"
+#include "core/clsCoach.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "platform/Numbers.h"
+
+#include <array>
+
+namespace modSimProbabilities {
+
+namespace {
+
+using namespace modSimEngine;
+
+// Cost of one play by kind (rows) and endurance band: 85+, 79-84, 71-78, 61-70, 51-60, 50-.
+constexpr std::array<std::array<std::int16_t, 6>, 7> kCost{{
+    {0, 0, 0, 0, 0, 0},
+    {3, 5, 7, 8, 9, 10}, // ball carrier
+    {1, 2, 3, 4, 5, 6},  // front on a run
+    {1, 1, 1, 2, 2, 3},  // back seven on a run
+    {2, 4, 5, 6, 7, 8},  // pass target
+    {1, 1, 1, 2, 2, 3},  // front on a pass
+    {1, 2, 3, 4, 5, 6},  // back seven on a pass
+}};
+
+std::size_t EnduranceBand(std::int16_t iEndurance) {
+    if (iEndurance >= 85) return 0;
+    if (iEndurance >= 79) return 1;
+    if (iEndurance >= 71) return 2;
+    if (iEndurance >= 61) return 3;
+    if (iEndurance >= 51) return 4;
+    return 5;
+}
+
+// The family-against-family table, rows the defensive family 1 to 13, columns
+// the offensive family 1 to 11.
+constexpr std::array<std::array<std::int16_t, 11>, 13> kMatchups{{
+    {1, 2, 2, -1, 2, 2, -1, -2, -1, 1, -1},
+    {1, 0, 1, 1, 1, 2, 0, 0, -1, 0, -1},
+    {1, 1, 2, 0, 2, 1, -1, -1, -1, 1, 1},
+    {0, -1, 0, 0, 0, 0, 2, 2, 1, 1, 0},
+    {1, 1, 1, 1, 1, 1, 0, -1, 0, 0, 1},
+    {2, 1, 2, 1, 2, 1, -1, -2, -1, 0, 2},
+    {0, 1, 1, 2, -1, -1, 1, 1, 0, 1, 1},
+    {1, 1, 0, 1, 1, -1, 2, 2, 0, -1, 0},
+    {1, 1, 0, 1, -1, 0, 1, 2, 1, 0, 0},
+    {-1, 0, -1, 0, 0, 0, 2, 1, 2, 0, 1},
+    {-1, -1, -1, 0, -2, 0, 2, 2, 2, 2, -1},
+    {0, 0, 0, -1, 0, 1, -1, 1, 2, 1, 1},
+    {1, 1, 0, 1, 1, 1, 0, -1, 1, 0, 2},
+}};
+
+// Offensive family 0 to 11 by defensive family 0 to 13; family 0 is never set.
+std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
+
+void Charge(std::int32_t lPlayerId, std::int16_t iCost) {
+    if (lPlayerId <= 0)
+        return;
+    auto p = g_oGameStats.Line(lPlayerId);
+    p->Energy = static_cast<std::int16_t>(p->Energy - iCost);
+}
+
+} // namespace
+
+std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId) {
+    if (lPlayerId == 0 || iKind < 1 || iKind > 6)
+        return 0;
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const std::int16_t iEndurance = pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0};
+    return kCost[static_cast<std::size_t>(iKind)][EnduranceBand(iEndurance)];
+}
+
+void ApplyPlayFatigue() {
+    const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const bool bPass = g.iOPlayType >= 3;
+    std::int32_t lCharged = 0;
+    std::int16_t iCost = 0;
+    if (bPass) {
+        if (g.lReceiver > 0) {
+            lCharged = g.lReceiver;
+            iCost = GetEnergyCost(PassTarget, lCharged);
+        } else if (g.lRunner > 0) {
+            lCharged = g.lRunner;
+            iCost = GetEnergyCost(BallCarrier, lCharged);
+        }
+    } else if (g.iOPlayType == 1 || g.iOPlayType == 2) {
+        if (g.lRunner > 0) {
+            lCharged = g.lRunner;
+            iCost = GetEnergyCost(BallCarrier, lCharged);
+        }
+    }
+    Charge(lCharged, iCost);
+
+    if (g_lQB > 0) {
+        if (g_lQB == lCharged) {
+            // A quarterback who carries pays half.
+            auto p = g_oGameStats.Line(g_lQB);
+            p->Energy = static_cast<std::int16_t>(platform::RoundHalfEven(p->Energy + iCost / 2.0));
+        } else {
+            Charge(g_lQB, 1);
+        }
+    }
+    auto chargeSkill = [lCharged](std::int32_t lId) {
+        if (lId != lCharged)
+            Charge(lId, 1);
+    };
+    chargeSkill(g_lRB);
+    chargeSkill(g_lFB);
+    for (std::size_t i = 1; i <= 5; ++i)
+        chargeSkill(g_alWR[i]);
+    for (std::size_t i = 1; i <= 3; ++i)
+        chargeSkill(g_alTE[i]);
+    for (std::int32_t lId : {g_lLT, g_lLG, g_lC, g_lRG, g_lRT})
+        Charge(lId, 1);
+
+    const std::int16_t iFront = bPass ? FrontOnPass : FrontOnRun;
+    for (std::int32_t lId : {g_lLDE, g_lLDT, g_lRDE, g_lRDT, g_lDL5, g_alILB[1], g_alILB[2]})
+        Charge(lId, GetEnergyCost(iFront, lId));
+    const std::int16_t iBack = bPass ? BackSevenOnPass : BackSevenOnRun;
+    for (std::int32_t lId : {g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS, g_alDB[1], g_alDB[2], g_alLB[1],
+                             g_alLB[2], g_alLB[3]})
+        Charge(lId, GetEnergyCost(iBack, lId));
+
+    RecoverBenchEnergy();
+}
+
+void RecoverBenchEnergy() {
+    for (const auto& p : g_oGameStats) {
+        if (p->Energy >= 100 || IsOnField(p->GameId))
+            continue;
+        std::int16_t iGain = 5;
+        if (p->Energy >= 91) iGain = 1;
+        else if (p->Energy >= 81) iGain = 2;
+        else if (p->Energy >= 71) iGain = 3;
+        else if (p->Energy >= 61) iGain = 4;
+        p->Energy = static_cast<std::int16_t>(p->Energy + iGain);
+    }
+}
+
+std::int16_t IsOnField(std::int32_t lPlayerId) {
+    if (lPlayerId <= 0)
+        return 0;
+    for (std::int32_t lId : {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
+                             g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_lLDE, g_lLDT, g_lRDE, g_lRDT,
+                             g_lDL5, g_alILB[1], g_alILB[2], g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS,
+                             g_alDB[1], g_alDB[2], g_alLB[1], g_alLB[2], g_alLB[3]})
+        if (lId == lPlayerId)
+            return 1;
+    return 0;
+}
+
+void RestoreTeamEnergy(const clsTeam& oTeam) {
+    const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
+    for (const auto& pEntry : *oTeam.RosterPlayer()) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (!pPlayer || pPlayer->Active != 1)
+            continue;
+        // Threshold, then the value at or above it (or in the first quarter), in
+        // quarters 2 and 3, and from the fourth on.
+        struct Row {
+            std::int16_t iAtOrAbove, iFresh, iMiddle, iLate;
+        };
+        static constexpr Row kRows[] = {{95, 100, 95, 90}, {90, 95, 90, 85}, {85, 90, 85, 85}, {85, 85, 85, 80}};
+        const Row& r = kRows[pPlayer->InjuryReport <= 0 ? 0 : pPlayer->InjuryReport >= 3 ? 3 : pPlayer->InjuryReport];
+        auto pLine = g_oGameStats.Line(pPlayer->Id);
+        if (pLine->Energy >= r.iAtOrAbove || iQuarter <= 1)
+            pLine->Energy = r.iFresh;
+        else if (iQuarter <= 3)
+            pLine->Energy = r.iMiddle;
+        else
+            pLine->Energy = r.iLate;
+    }
+}
+
+std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam) {
+    const auto pOff = modGlobals::g_oTeams->ItemById(iOffTeam);
+    const auto pDef = modGlobals::g_oTeams->ItemById(iDefTeam);
+    const auto pOC = pOff ? modGlobals::g_oCoaches->ItemById(pOff->OffCoord) : nullptr;
+    const auto pDC = pDef ? modGlobals::g_oCoaches->ItemById(pDef->DefCoord) : nullptr;
+    const int g = (pOC ? pOC->OffGameplan : 0) - (pDC ? pDC->DefGameplan : 0);
+    if (g > 30) return static_cast<std::int16_t>(modRandom::RandomInteger(9, 18));
+    if (g > 20) return static_cast<std::int16_t>(modRandom::RandomInteger(5, 15));
+    if (g > 10) return static_cast<std::int16_t>(modRandom::RandomInteger(5, 10));
+    if (g > 0) return static_cast<std::int16_t>(modRandom::RandomInteger(1, 5));
+    if (g == 0) return 0;
+    if (g >= -10) return static_cast<std::int16_t>(-modRandom::RandomInteger(1, 5));
+    if (g >= -20) return static_cast<std::int16_t>(-modRandom::RandomInteger(5, 10));
+    if (g >= -30) return static_cast<std::int16_t>(-modRandom::RandomInteger(5, 15));
+    return static_cast<std::int16_t>(-modRandom::RandomInteger(9, 18));
+}
+
+void InitPlayMatchupTable() {
+    g_aiMatchup = {};
+    for (std::size_t d = 1; d <= 13; ++d)
+        for (std::size_t o = 1; o <= 11; ++o)
+            g_aiMatchup[o][d] = kMatchups[d - 1][o - 1];
+}
+
+std::int16_t GetPlayMatchup(std::int16_t iOffFamily, std::int16_t iDefFamily) {
+    if (iOffFamily < 0 || iOffFamily > 11 || iDefFamily < 0 || iDefFamily > 13)
+        return 0;
+    return g_aiMatchup[static_cast<std::size_t>(iOffFamily)][static_cast<std::size_t>(iDefFamily)];
+}
+
+void ApplyPlayMatchup(std::int16_t iScore) {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    int b;
+    if (iScore > 80) b = 3;
+    else if (iScore > 40) b = 2;
+    else if (iScore > 0) b = 1;
+    else if (iScore >= -40) b = -1;
+    else if (iScore >= -80) b = -2;
+    else b = -3;
+
+    const auto pOff = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+    const auto pDef = modGlobals::g_oDefPlays->ItemById(g.iDefensePlay);
+    const std::int16_t iOffFamily = pOff ? pOff->PlayCode : std::int16_t{0};
+    const std::int16_t iDefFamily = pDef ? pDef->PlayCode : std::int16_t{0};
+    int e = GetPlayMatchup(iOffFamily, iDefFamily);
+    const bool bRun = (pOff ? pOff->PlayType : 0) < 3;
+    const std::int16_t iFocus = pDef ? pDef->PlayType : std::int16_t{0};
+    if (iFocus == 1)
+        e += bRun ? (iDefFamily < 8 ? -2 : -1) : 1;
+    else if (iFocus == 3)
+        e += bRun ? 1 : -1;
+
+    // Defence 2, neither 0, offence 1, on a line from the defence to the offence.
+    int iState = g.iAdvantage == 1 ? 1 : g.iAdvantage == 2 ? -1 : 0;
+    if ((iState == -1 && e < 0) || (iState == 1 && e > 0)) {
+        g.iAdvantage = iState == 1 ? 1 : 2;
+        return;
+    }
+    // Thresholds by e (2, 1, -1, -2) and band (3, 2, 1, -1, -2, -3).
+    static constexpr int kThreshold[4][6] = {
+        {75, 70, 65, 60, 55, 50}, {55, 50, 45, 40, 35, 30}, {30, 35, 40, 45, 50, 55}, {50, 55, 60, 65, 70, 75}};
+    const int iCol = b > 0 ? 3 - b : 2 - b; // 3->0, 2->1, 1->2, -1->3, -2->4, -3->5
+    bool bStep = false;
+    if (e == 3 || e == -3) {
+        bStep = true;
+    } else if (e == 2 || e == 1 || e == -1 || e == -2) {
+        const int iRow = e == 2 ? 0 : e == 1 ? 1 : e == -1 ? 2 : 3;
+        bStep = modRandom::RandomInteger(1, 100) < kThreshold[iRow][iCol];
+    }
+    if (bStep)
+        iState += e > 0 ? 1 : -1;
+    if (iState > 1) iState = 1;
+    if (iState < -1) iState = -1;
+    g.iAdvantage = iState == 1 ? 1 : iState == -1 ? 2 : 0;
+}
+
+} // namespace modSimProbabilities

@@ -1,0 +1,45 @@
+#pragma once
+// Energy and matchups of the game in play. Every player carries an energy value
+// in his game line: plays wear it down by his part in the play and his
+// endurance, the bench gets it back, and a change of possession resets both
+// teams. Two adjustments shape a snap's advantage: the coordinators' game
+// planning against each other, and the called offensive family against the
+// called defensive family through a fixed table.
+#include <cstdint>
+
+class clsTeam;
+
+namespace modSimProbabilities {
+
+// Kinds of a player's part in a play, the first argument of the cost.
+enum eInvolvement : std::int16_t {
+    BallCarrier = 1,
+    FrontOnRun = 2,
+    BackSevenOnRun = 3,
+    PassTarget = 4,
+    FrontOnPass = 5,
+    BackSevenOnPass = 6,
+};
+
+// Energy one play costs the player by kind and endurance; 0 for player 0 or
+// a kind outside 1 to 6.
+std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId);
+// Charges the play just run to everybody on the field, then rests the bench.
+void ApplyPlayFatigue();
+// Every player off the field below 100 gets energy back.
+void RecoverBenchEnergy();
+// 1 when the id stands in a lineup slot that plays (the wing-back slot does not count).
+std::int16_t IsOnField(std::int32_t lPlayerId);
+// Resets the energy of the team's active players by injury, present energy and quarter.
+void RestoreTeamEnergy(const clsTeam& oTeam);
+
+// The offensive coordinator's game planning against the defensive one's: -18 to 18.
+std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam);
+// May move iAdvantage one step by the called plays' families and the score.
+void ApplyPlayMatchup(std::int16_t iScore);
+// Fills the family-against-family table; run before every game.
+void InitPlayMatchupTable();
+// The table's cell for offensive family 0 to 11 and defensive family 0 to 13; 0 outside.
+std::int16_t GetPlayMatchup(std::int16_t iOffFamily, std::int16_t iDefFamily);
+
+} // namespace modSimProbabilities

@@ -1,0 +1,350 @@
+#include "ui/frmScheduleOpp.h"
+
+#include "core/modGlobals.h"
+#include "platform/Paths.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/modNavigationScreens.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWheelEvent>
+
+namespace {
+
+// Where the screen sits in the work area and its size, in pixels.
+constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kWeekTop = 120, kWeekHeight = 24;
+constexpr int kRowTop = 140, kRowHeight = 21;
+constexpr int kButtonsLeft = 560, kButtonsTop = 520, kButtonW = 105, kButtonH = 32;
+
+const char* const kLitButtons[5] = {"", "reqhomelit.jpg", "reqawaylit.jpg", "clearlit.jpg", "reqbothlit.jpg"};
+
+QPixmap Picture(const std::string& sPath) {
+    return sPath.empty() ? QPixmap() : QPixmap(QString::fromStdString(sPath));
+}
+
+QPixmap SchedulePicture(const char* sFile) {
+    return Picture(platform::AssetPath(std::string("\\graphics\\screens\\schedule\\") + sFile).string());
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// Team colours are stored as red + 256 green + 65536 blue; none reads as white.
+QColor FromRgbValue(std::int32_t l) {
+    return l == 0 ? QColor(Qt::white) : QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF);
+}
+
+} // namespace
+
+frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : QWidget(pParent) {
+    modGlobals::g_iReady = 0;
+    setObjectName(QStringLiteral("frmScheduleOpp"));
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
+
+    auto* pBackground = NewLabel(QStringLiteral("picBackground"), rect(), false);
+    pBackground->setPixmap(SchedulePicture("schedule.jpg"));
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The team header band (filled by the router through LoadTeamHeader).
+    NewLabel(QStringLiteral("lblTeamAbbr"), QRect(12, 8, 92, 34), false)->setStyleSheet(
+        QStringLiteral("font-size: 22px; font-weight: bold;"));
+    NewLabel(QStringLiteral("lblTeamMarquee"), QRect(110, 6, 580, 16), false);
+    NewLabel(QStringLiteral("imgLogo"), QRect(706, 18, 64, 52), false);
+    const char* const kHeader[6][2] = {{"COACH POLL", "lblCoachPoll"},  {"MEDIA POLL", "lblMediaPoll"},
+                                       {"PRESTIGE", "lblPrestige"},     {"SCHEDULE", "lblSOS"},
+                                       {"CONF. PROJ.", "lblConfProj"}, {"RECRUITING", "lblRecruitRank"}};
+    for (int k = 0; k < 6; ++k) {
+        NewLabel(QStringLiteral("Label2_%1").arg(k), QRect(110 + k * 98, 30, 96, 16), false)
+            ->setText(QString::fromLatin1(kHeader[k][0]));
+        NewLabel(QString::fromLatin1(kHeader[k][1]), QRect(110 + k * 98, 48, 96, 18), false);
+    }
+    NewLabel(QStringLiteral("shColor_1"), QRect(0, 84, kWidth / 2, 4), false);
+    NewLabel(QStringLiteral("shColor_2"), QRect(kWidth / 2, 84, kWidth - kWidth / 2, 4), false);
+
+    // The week column.
+    for (int w = 1; w <= clsScheduleOppModel::kWeeks; ++w) {
+        const int y = kWeekTop + (w - 1) * kWeekHeight;
+        lblWeekS[w] = NewLabel(QStringLiteral("lblWeekS_%1").arg(w), QRect(26, y, 56, kWeekHeight), false);
+        lblWeekS[w]->setText(QStringLiteral("Week %1").arg(w));
+        lblOpp[w] = NewLabel(QStringLiteral("lblOpp_%1").arg(w), QRect(84, y, 176, kWeekHeight), true);
+        lblOpp[w]->setText(QStringLiteral("OPEN"));
+    }
+    NewLabel(QStringLiteral("lblTotalCaption"), QRect(20, 488, 150, 18), false)->setText(QStringLiteral("Total games scheduled:"));
+    lblTotal = NewLabel(QStringLiteral("lblTotal"), QRect(172, 488, 40, 18), false);
+    auto* pLegend1 = NewLabel(QStringLiteral("lblLegend1"), QRect(16, 508, 244, 38), false);
+    pLegend1->setText(QStringLiteral("A single asterisk (*) represents a proposed home or away game with an opponent."));
+    auto* pLegend2 = NewLabel(QStringLiteral("lblLegend2"), QRect(16, 548, 244, 38), false);
+    pLegend2->setText(QStringLiteral("A double asterisk (**) represents a proposed home and away series with an opponent."));
+    for (QLabel* l : {pLegend1, pLegend2}) {
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("font-size: 10px; color: #8d9bb0;"));
+    }
+
+    // The opponent list.
+    const char* const kSorts[4] = {"", "Team", "Prestige", "Rank"};
+    const QRect kSortPlaces[4] = {{}, {292, 118, 150, 18}, {444, 118, 52, 18}, {498, 118, 34, 18}};
+    for (int c = 1; c <= 3; ++c) {
+        lblSort[c] = NewLabel(QStringLiteral("lblSort_%1").arg(c), kSortPlaces[c], true);
+        lblSort[c]->setText(QString::fromLatin1(kSorts[c]));
+        lblSort[c]->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
+        lblSort[c]->setCursor(Qt::PointingHandCursor);
+    }
+    for (int i = 1; i <= clsScheduleOppModel::kRows; ++i) {
+        const int y = kRowTop + (i - 1) * kRowHeight;
+        lblPossTeam[i] = NewLabel(QStringLiteral("lblPossTeam_%1").arg(i), QRect(292, y, 150, kRowHeight), true);
+        imgRosterPlayer[i] = NewLabel(QStringLiteral("imgRosterPlayer_%1").arg(i), QRect(462, y + 4, 12, 12), false);
+        lblPossRank[i] = NewLabel(QStringLiteral("lblPossRank_%1").arg(i), QRect(498, y, 30, kRowHeight), false);
+    }
+    dtScrollBar = new dtVisualScrollBar(this);
+    dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
+    dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
+    dtScrollBar->setGeometry(534, kRowTop, 16, clsScheduleOppModel::kRows * kRowHeight);
+    dtScrollBar->SetMax(2);
+    dtScrollBar->SetValue(1);
+    dtScrollBar->SetEnabled(false);
+    connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
+        if (m_bRendering || modGlobals::g_iReady == 0) return;
+        Act([this] { m_model.ScrollChanged(dtScrollBar->Value()); });
+    });
+
+    // The opponent panel.
+    lblWeek = NewLabel(QStringLiteral("lblWeek"), QRect(570, 118, 196, 18), false);
+    lblConf = NewLabel(QStringLiteral("lblConf"), QRect(570, 138, 196, 16), false);
+    lblOppAbbr = NewLabel(QStringLiteral("lblOppAbbr"), QRect(570, 156, 196, 26), false);
+    lblOppName = NewLabel(QStringLiteral("lblOppName"), QRect(570, 184, 196, 18), false);
+    imgOpp = NewLabel(QStringLiteral("imgOpp"), QRect(636, 204, 64, 52), false);
+    struct PanelLine {
+        const char* sCaption;
+        QLabel** ppValue;
+        const char* sName;
+        int iHeight;
+    };
+    const PanelLine lines[] = {
+        {"Coach poll rank", &lblOppCoach, "lblOppCoach", 21},
+        {"Media poll rank", &lblOppMedia, "lblOppMedia", 21},
+        {"Recruit class rank", &lblOppRecruit, "lblOppRecruit", 21},
+        {"Prestige", &lblOppPrestige, "lblOppPrestige", 21},
+        {"Strength of schedule", &lblOppSos, "lblOppSos", 21},
+        {"Conference projection", &lblOppConfProj, "lblOppConfProj", 21},
+        {"Interest in playing you at home", &lblHome, "lblHome", 28},
+        {"Interest in playing you away", &lblAway, "lblAway", 28},
+    };
+    int y = 262;
+    for (const PanelLine& line : lines) {
+        auto* pCaption = NewLabel(QStringLiteral("lblCaption_%1").arg(QString::fromLatin1(line.sName)),
+                                  QRect(570, y, 108, line.iHeight), false);
+        pCaption->setText(QString::fromLatin1(line.sCaption));
+        pCaption->setWordWrap(true);
+        pCaption->setStyleSheet(QStringLiteral("font-size: 10px; color: #8d9bb0;"));
+        *line.ppValue = NewLabel(QString::fromLatin1(line.sName), QRect(680, y, 92, line.iHeight), false);
+        y += line.iHeight;
+    }
+    lblStrWeakness = NewLabel(QStringLiteral("lblStrWeakness"), QRect(570, 446, 196, 60), true);
+    lblStrWeakness->setWordWrap(true);
+    lblStrWeakness->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOppAbbr->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
+    lblOppName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    // The request buttons over their picture, the pointers and the close button.
+    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kButtonsLeft, kButtonsTop, 2 * kButtonW, 2 * kButtonH), true);
+    for (int b = 1; b <= 4; ++b)
+        lblButton[b] = NewLabel(QStringLiteral("lblButton_%1").arg(b),
+                                QRect(kButtonsLeft + ((b - 1) % 2) * kButtonW, kButtonsTop + ((b - 1) / 2) * kButtonH,
+                                      kButtonW, kButtonH),
+                                true);
+    for (int p = 2; p <= 3; ++p) {
+        imgPointer[p] = NewLabel(QStringLiteral("imgPointer_%1").arg(p), QRect(p == 2 ? 12 : 278, 0, 12, 20), false);
+        imgPointer[p]->setText(QStringLiteral("\u25B6"));
+        imgPointer[p]->setStyleSheet(QStringLiteral("color: #f1bf45;"));
+        imgPointer[p]->hide();
+    }
+    imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
+    lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
+
+    modGlobals::g_iScreen = kScreenId;
+    modGlobals::g_iReady = 1;
+}
+
+frmScheduleOpp::~frmScheduleOpp() = default;
+
+frmScheduleOpp* frmScheduleOpp::Open(QWidget* pParent) {
+    auto* pForm = new frmScheduleOpp(pParent);
+    pForm->setAttribute(Qt::WA_DeleteOnClose);
+    const std::int16_t iTeam = modGlobals::g_oConfig->iTeamSelected;
+    pForm->m_model.Open(iTeam);
+    modNavigation::LoadTeamHeader(std::to_string(iTeam), pForm);
+    pForm->LoadSchedule(1);
+    pForm->show();
+    return pForm;
+}
+
+void frmScheduleOpp::LoadSchedule(std::int16_t iLoad) {
+    modGlobals::g_iReady = 0;
+    m_model.LoadSchedule(iLoad);
+    Render();
+}
+
+void frmScheduleOpp::scrollmove(std::int32_t lDelta) {
+    Act([&] { m_model.ScrollMove(lDelta, isMaximized()); });
+}
+
+QLabel* frmScheduleOpp::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
+    auto* pLabel = new QLabel(this);
+    pLabel->setObjectName(sName);
+    pLabel->setGeometry(place);
+    pLabel->setMouseTracking(true);
+    if (bWatched) pLabel->installEventFilter(this);
+    return pLabel;
+}
+
+template <class Fn>
+void frmScheduleOpp::Act(Fn&& fn) {
+    if (modGlobals::g_iReady == 0) return;
+    fn();
+    Render();
+}
+
+void frmScheduleOpp::Render() {
+    m_bRendering = true;
+    modGlobals::g_iReady = 0;
+    for (std::int16_t w = 1; w <= clsScheduleOppModel::kWeeks; ++w) lblOpp[w]->setText(Text(m_model.WeekCaption(w)));
+    lblTotal->setText(QString::number(m_model.TotalGames()));
+
+    for (std::int16_t i = 1; i <= clsScheduleOppModel::kRows; ++i) {
+        const auto& row = m_model.ListRow(i);
+        lblPossTeam[i]->setText(Text(row.sName));
+        imgRosterPlayer[i]->setPixmap(Picture(row.sDot));
+        imgRosterPlayer[i]->setToolTip(Text(row.sDotTip));
+        lblPossRank[i]->setText(Text(row.sRank));
+    }
+    const auto& scroll = m_model.Scroll();
+    dtScrollBar->SetMin(scroll.lMin);
+    dtScrollBar->SetMax(scroll.lMax);
+    dtScrollBar->SetValue(scroll.lValue);
+    dtScrollBar->SetEnabled(scroll.bEnabled);
+
+    const auto& panel = m_model.OpponentPanel();
+    lblWeek->setText(Text(panel.sWeek));
+    lblConf->setText(Text(panel.sConf));
+    lblOppAbbr->setText(Text(panel.sAbbr));
+    lblOppAbbr->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
+                                  .arg(FromRgbValue(panel.lAbbrColor).name()));
+    lblOppName->setText(Text(panel.sName));
+    imgOpp->setPixmap(Picture(panel.sHelmet));
+    lblOppCoach->setText(Text(panel.sCoach));
+    lblOppMedia->setText(Text(panel.sMedia));
+    lblOppRecruit->setText(Text(panel.sRecruit));
+    lblOppPrestige->setText(Text(panel.sPrestige));
+    lblOppSos->setText(Text(panel.sSos));
+    lblOppConfProj->setText(Text(panel.sConfProj));
+    lblHome->setText(Text(panel.sHome));
+    lblAway->setText(Text(panel.sAway));
+    lblStrWeakness->setText(Text(panel.sScouting));
+    ResetPointers();
+    modGlobals::g_iReady = 1;
+    m_bRendering = false;
+}
+
+void frmScheduleOpp::ShowButtonPicture(std::int16_t iButton) {
+    imgButtons->setPixmap(iButton >= 1 && iButton <= 4 ? SchedulePicture(kLitButtons[iButton]) : QPixmap());
+}
+
+// The pointers go back to the selected week and the selected list row.
+void frmScheduleOpp::ResetPointers() {
+    const std::int16_t iWeek = m_model.SelectedWeek();
+    imgPointer[2]->setVisible(iWeek > 0);
+    if (iWeek > 0) imgPointer[2]->move(imgPointer[2]->x(), kWeekTop + (iWeek - 1) * kWeekHeight + 2);
+    const std::int16_t iRow = m_model.SelectedRow();
+    imgPointer[3]->setVisible(iWeek > 0 && iRow > 0);
+    if (iRow > 0) imgPointer[3]->move(imgPointer[3]->x(), kRowTop + (iRow - 1) * kRowHeight);
+}
+
+bool frmScheduleOpp::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    auto index = [pWatched](const auto& labels) {
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            if (labels[i] == pWatched) return static_cast<std::int16_t>(i);
+        return std::int16_t{0};
+    };
+    if (pEvent->type() == QEvent::MouseMove) {
+        if (const auto w = index(lblOpp)) {
+            imgPointer[2]->move(imgPointer[2]->x(), kWeekTop + (w - 1) * kWeekHeight + 2);
+            imgPointer[2]->show();
+        } else if (const auto r = index(lblPossTeam)) {
+            imgPointer[3]->move(imgPointer[3]->x(), kRowTop + (r - 1) * kRowHeight);
+            imgPointer[3]->setVisible(m_model.OpponentCount() > 0);
+        } else if (const auto b = index(lblButton)) {
+            ShowButtonPicture(b);
+        } else if (pWatched == imgButtons) {
+            ShowButtonPicture(0);
+        } else if (pWatched == lblCloseButton) {
+            modNavigation::LightCloseButton();
+        } else if (pWatched == imgBottomClose) {
+            modNavigation::UnlightCloseButton();
+        } else if (pWatched == lblStrWeakness) {
+            ResetPointers();
+            ShowButtonPicture(0);
+            modNavigation::UnlightCloseButton();
+        }
+        // Handled here: the form's own move handler is for its background.
+        return true;
+    }
+    if (pEvent->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(pWatched, pEvent);
+    auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+    auto* pWidget = qobject_cast<QWidget*>(pWatched);
+    if (pMouse->button() != Qt::LeftButton || !pWidget || !pWidget->rect().contains(pMouse->position().toPoint()))
+        return false;
+    if (const auto w = index(lblOpp)) {
+        Act([&] { m_model.WeekClick(w); });
+    } else if (const auto r = index(lblPossTeam)) {
+        Act([&] { m_model.ListClick(r); });
+    } else if (const auto c = index(lblSort)) {
+        Act([&] { m_model.Sort(c); });
+    } else if (const auto b = index(lblButton)) {
+        ShowButtonPicture(0);
+        Act([&] { m_model.RequestButton(b); });
+    } else if (pWatched == lblCloseButton) {
+        // The way out of every work-area screen is the main window's exit path.
+        window()->close();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void frmScheduleOpp::keyPressEvent(QKeyEvent* pEvent) {
+    switch (pEvent->key()) {
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+        Act([this] { m_model.ScrollListUp(); });
+        return;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        Act([this] { m_model.ScrollListDown(); });
+        return;
+    default:
+        QWidget::keyPressEvent(pEvent);
+    }
+}
+
+void frmScheduleOpp::wheelEvent(QWheelEvent* pEvent) {
+    scrollmove(pEvent->angleDelta().y());
+    pEvent->accept();
+}
+
+void frmScheduleOpp::mouseMoveEvent(QMouseEvent* pEvent) {
+    ResetPointers();
+    ShowButtonPicture(0);
+    modNavigation::UnlightCloseButton();
+    QWidget::mouseMoveEvent(pEvent);
+}
+
+void frmScheduleOpp::mousePressEvent(QMouseEvent* pEvent) {
+    if (dtScrollBar->isEnabled()) dtScrollBar->setFocus();
+    QWidget::mousePressEvent(pEvent);
+}

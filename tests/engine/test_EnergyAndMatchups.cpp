@@ -1,0 +1,168 @@
+// Energy by a player's part in the play and his endurance, rest on the bench,
+// the reset at a change of possession; the coaching and play matchups.
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "support/EngineFixture.h"
+#include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine_test;
+using namespace modSimEngine;
+namespace sp = modSimProbabilities;
+
+namespace {
+
+clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+
+clsPlayer& Player(std::int32_t lId) { return *modGlobals::g_oPlayers->ItemById(lId); }
+
+void Endurance(std::int32_t lId, int iEndurance) { Player(lId).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance); }
+
+std::int16_t& Energy(std::int32_t lId) { return g_oGameStats.Line(lId)->Energy; }
+
+} // namespace
+
+TEST(Energy, CostByPartInThePlayAndEndurance) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetRB(1);
+    struct Case {
+        int iKind, iEndurance, iCost;
+    } cases[] = {{1, 85, 3}, {1, 84, 5}, {1, 78, 7}, {1, 70, 8}, {1, 60, 9}, {1, 50, 10},
+                 {2, 90, 1}, {2, 55, 5},  {3, 55, 2}, {4, 50, 8}, {5, 90, 1}, {6, 79, 2}, {7, 50, 0}};
+    for (const Case& c : cases) {
+        Endurance(lId, c.iEndurance);
+        EXPECT_EQ(sp::GetEnergyCost(static_cast<std::int16_t>(c.iKind), lId), c.iCost) << c.iKind << " " << c.iEndurance;
+    }
+    EXPECT_EQ(sp::GetEnergyCost(1, 0), 0);
+}
+
+TEST(Energy, APlayChargesTheFieldAndRestsTheBench) {
+    EngineFixture f;
+    const clsOffDepth& o = *Home().OffDepth();
+    const clsDefDepth& d = *Away().DefDepth();
+    g_lQB = o.GetQB(1);
+    g_lRB = o.GetRB(1);
+    g_alWR[1] = o.GetSE(1);
+    g_lLT = o.GetLT(1);
+    g_lLDT = d.GetLDT(1);
+    g_lSS = d.GetSS(1);
+    const std::int32_t lBench = o.GetQB(2);
+    const std::int32_t lTired = o.GetRB(2);
+    for (std::int32_t l : {g_lQB, g_lRB, g_alWR[1], g_lLT})
+        Endurance(l, 80);
+    Endurance(g_lLDT, 55);
+    Endurance(g_lSS, 55);
+    Energy(lBench) = 90;
+    Energy(lTired) = 60;
+
+    // An inside run by a back of endurance 80.
+    G().iOPlayType = 1;
+    G().lRunner = g_lRB;
+    sp::ApplyPlayFatigue();
+    EXPECT_EQ(Energy(g_lRB), 95);
+    EXPECT_EQ(Energy(g_lQB), 99);
+    EXPECT_EQ(Energy(g_alWR[1]), 99);
+    EXPECT_EQ(Energy(g_lLT), 99);
+    EXPECT_EQ(Energy(g_lLDT), 95); // the front on a run
+    EXPECT_EQ(Energy(g_lSS), 98);  // the back seven on a run
+    EXPECT_EQ(Energy(lBench), 92);
+    EXPECT_EQ(Energy(lTired), 65);
+
+    // A scramble: no target, the quarterback of endurance 79 carries and pays half.
+    Endurance(g_lQB, 79);
+    Energy(g_lQB) = 90;
+    G().iOPlayType = 3;
+    G().lRunner = g_lQB;
+    G().lReceiver = 0;
+    sp::ApplyPlayFatigue();
+    EXPECT_EQ(Energy(g_lQB), 88); // 90 - 5 + 2.5, the half going to the even 88
+    EXPECT_EQ(Energy(g_lLDT), 93); // the front on a pass
+    EXPECT_EQ(Energy(g_lSS), 93);
+    EXPECT_EQ(sp::IsOnField(g_lSS), 1);
+    EXPECT_EQ(sp::IsOnField(lBench), 0);
+}
+
+TEST(Energy, TheResetAtAChangeOfPossession) {
+    EngineFixture f;
+    struct Case {
+        int iReport, iQuarter, iBefore, iAfter;
+    } cases[] = {{0, 4, 96, 100}, {0, 4, 94, 90}, {0, 2, 94, 95}, {0, 1, 50, 100},
+                 {2, 2, 80, 85},  {1, 4, 80, 85}, {3, 4, 80, 80}, {3, 1, 70, 85}};
+    const std::int32_t lId = Home().OffDepth()->GetQB(1);
+    for (const Case& c : cases) {
+        Player(lId).InjuryReport = static_cast<std::int16_t>(c.iReport);
+        G().iQuarter = static_cast<std::int16_t>(c.iQuarter);
+        Energy(lId) = static_cast<std::int16_t>(c.iBefore);
+        sp::RestoreTeamEnergy(Home());
+        EXPECT_EQ(Energy(lId), c.iAfter) << c.iReport << " " << c.iQuarter << " " << c.iBefore;
+    }
+    Player(lId).Active = 3;
+    Energy(lId) = 40;
+    sp::RestoreTeamEnergy(Home());
+    EXPECT_EQ(Energy(lId), 40);
+}
+
+TEST(Matchups, CoordinatorsGamePlanning) {
+    EngineFixture f;
+    auto& oc = *modGlobals::g_oCoaches->ItemById(Home().OffCoord);
+    auto& dc = *modGlobals::g_oCoaches->ItemById(Away().DefCoord);
+    struct Case {
+        int iOff, iDef, iLow, iHigh;
+    } cases[] = {{70, 70, 0, 0}, {71, 70, 1, 5}, {91, 70, 5, 15}, {95, 60, 9, 18}, {40, 75, -18, -9}, {60, 75, -10, -5}};
+    platform::Randomize(3);
+    for (const Case& c : cases)
+        for (int i = 0; i < 20; ++i) {
+            oc.OffGameplan = static_cast<std::int16_t>(c.iOff);
+            dc.DefGameplan = static_cast<std::int16_t>(c.iDef);
+            const std::int16_t iBonus = sp::CoachingMatchupBonus(kHome, kAway);
+            EXPECT_GE(iBonus, c.iLow) << c.iOff << " " << c.iDef;
+            EXPECT_LE(iBonus, c.iHigh) << c.iOff << " " << c.iDef;
+        }
+}
+
+TEST(Matchups, PlayAgainstPlayMovesTheAdvantageOneStep) {
+    EngineFixture f;
+    sp::InitPlayMatchupTable();
+    EXPECT_EQ(sp::GetPlayMatchup(3, 1), 2);
+    EXPECT_EQ(sp::GetPlayMatchup(8, 6), -2);
+    EXPECT_EQ(sp::GetPlayMatchup(0, 5), 0);
+    EXPECT_EQ(sp::GetPlayMatchup(12, 5), 0);
+    auto find = [](auto& list, auto pred) -> std::int16_t {
+        for (const auto& p : *list)
+            if (pred(*p))
+                return p->Id;
+        return 0;
+    };
+    const std::int16_t iDraw = find(modGlobals::g_oOffPlays, [](const clsOffPlay& p) { return p.PlayCode == 3; });
+    const std::int16_t iStraightRun = find(modGlobals::g_oOffPlays, [](const clsOffPlay& p) { return p.PlayCode == 1; });
+    const std::int16_t iNormal1 =
+        find(modGlobals::g_oDefPlays, [](const clsDefPlay& p) { return p.PlayCode == 1 && p.PlayType == 2; });
+    const std::int16_t iStopRun1 =
+        find(modGlobals::g_oDefPlays, [](const clsDefPlay& p) { return p.PlayCode == 1 && p.PlayType == 1; });
+    ASSERT_TRUE(iDraw && iStraightRun && iNormal1 && iStopRun1);
+    struct Case {
+        const char* sName;
+        std::int16_t iOff, iDef, iAdvantage, iScore;
+        std::vector<double> dice;
+        std::int16_t iAfter;
+    } cases[] = {
+        {"draw against a normal family 1, roll 51 under 70", iDraw, iNormal1, 0, 50, {0.5}, 1},
+        {"the same, roll 71", iDraw, iNormal1, 0, 50, {0.7}, 0},
+        {"the offence already ahead gains nothing more", iDraw, iNormal1, 1, 50, {}, 1},
+        {"the defence ahead loses it to the offence's entry", iDraw, iNormal1, 2, -50, {0.1}, 0},
+        {"a run into a run stop: entry 1 less 2", iStraightRun, iStopRun1, 0, 0, {0.1}, 2},
+    };
+    for (const Case& c : cases) {
+        platform::ScriptedRandom dice(c.dice);
+        platform::RandomSourceScope scope(dice);
+        G().iOffensePlay = c.iOff;
+        G().iDefensePlay = c.iDef;
+        G().iAdvantage = c.iAdvantage;
+        sp::ApplyPlayMatchup(c.iScore);
+        EXPECT_EQ(G().iAdvantage, c.iAfter) << c.sName;
+        EXPECT_EQ(dice.Remaining(), 0u) << c.sName;
+    }
+}

@@ -1,0 +1,103 @@
+// The game log's line layout.
+#include "core/modGlobals.h"
+#include "support/EngineFixture.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace engine_test;
+using namespace modSimEngine;
+
+namespace {
+
+clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+
+std::vector<std::string> Logged(const std::vector<std::string>& asMessages) {
+    modGamePBP::OpenGameLog(kGameId);
+    for (const auto& s : asMessages)
+        modGamePBP::ShowPenaltyLine(s);
+    modGamePBP::CloseGameLog();
+    std::ifstream f(modGamePBP::GameLogPath(kGameId), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string s; std::getline(f, s);)
+        lines.push_back(s);
+    return lines;
+}
+
+// The snap: the home side on the visitors' 35, third and 4, 7:05 of the second quarter, 14-10.
+void Snap() {
+    StartGameState();
+    clsGameInfo& g = G();
+    g.iQuarter = 2;
+    g.iSecondsLeft = 425;
+    g.SetHomeScore(1, 14);
+    g.SetAwayScore(2, 10);
+    g_sSnapTeamWBall = "Home";
+    g_sSnapField = "Away";
+    g_iSnapYardline = 35;
+    g_iSnapDown = 3;
+    g_iSnapDistance = 4;
+}
+
+} // namespace
+
+TEST(GameLog, SituationAndCallsBeforeEachMessageAndABlankAfter) {
+    EngineFixture f;
+    Snap();
+    std::int16_t iRun = 0;
+    for (const auto& p : *modGlobals::g_oOffPlays)
+        if (p->PlayType == 1 && iRun == 0)
+            iRun = p->Id;
+    G().iOffensePlay = iRun;
+    G().iOPlayType = 1;
+    G().iDefensePlay = 2;
+    G().iDPlayType = 5;
+    const auto pRun = modGlobals::g_oOffPlays->ItemById(iRun);
+    const auto lines = Logged({"A run up the middle."});
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Northfield ball, Q2, 3-4-SOU35 (07:05) 14-10");
+    EXPECT_EQ(lines[1].rfind("Offense: Inside Run, Set: ", 0), 0u);
+    EXPECT_NE(lines[1].find(", Play: " + pRun->GetName()), std::string::npos);
+    EXPECT_EQ(lines[2], "Defense: Punt Return");
+    EXPECT_EQ(lines[3], "A run up the middle.");
+    EXPECT_EQ(lines[4], "");
+}
+
+TEST(GameLog, LongMessagesPenaltiesDecisionsAndOvertime) {
+    EngineFixture f;
+    const std::string s95(95, 'x');
+    std::string s96(96, 'y');
+    s96[89] = ' '; // position 90
+    Snap();
+    auto lines = Logged({s95, s96});
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[1], s95);
+    EXPECT_EQ(lines[4], s96.substr(0, 90));
+    EXPECT_EQ(lines[5], s96.substr(90));
+
+    // A penalty line: no situation unless the snap's flag is a pre-snap foul of the offence, no blank line.
+    Snap();
+    G().SetPenaltyIndex(1, 5);
+    lines = Logged({"Holding penalty on the offense, 10 yards."});
+    ASSERT_EQ(lines.size(), 1u);
+    Snap();
+    G().SetPenaltyIndex(1, 4);
+    lines = Logged({"Penalty: False Start, 5 yards."});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Northfield ball, Q2, 3-4-SOU35 (07:05) 14-10");
+
+    // A decision is written without the situation (its blank line comes from the announcement).
+    Snap();
+    lines = Logged({"The Defense will accept the penalty. It is now Third and 9."});
+    ASSERT_EQ(lines.size(), 1u);
+
+    Snap();
+    G().iQuarter = 5;
+    lines = Logged({"Overtime."});
+    EXPECT_EQ(lines[0], "Northfield ball, OT, 3-4-SOU35 (-) 14-10");
+}

@@ -1,0 +1,320 @@
+// Whole games: seeded invariants, replay, the two text files, the watched game
+// through the scripted host, leaving under a running game, and failing games.
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "support/EngineFixture.h"
+#include "engine/modGamePBP.h"
+#include "engine/modOffEngine.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace engine_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void PlayTheGame(std::int32_t lWatch = 0) {
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    modSimEngine::SimGame(kHome, kAway, 1, lWatch);
+}
+
+clsSchedule& Entry() { return *modGlobals::g_oWeekSchedule[kWeek].ItemById(kGameId); }
+
+// A playoff game in week 18 (both teams have their Playoffs rows) in bowl 4.
+std::shared_ptr<clsSchedule> PlayoffGame() {
+    modGlobals::g_oConfig->iWeek = 18;
+    auto pGame = std::make_shared<clsSchedule>();
+    pGame->GameId = 1801;
+    pGame->HomeId = kHome;
+    pGame->AwayId = kAway;
+    pGame->iBowlId = 4;
+    modGlobals::g_oWeekSchedule[18].Add(pGame);
+    modDatabase::g_dbStats.Execute(
+        "INSERT INTO Playoffs (TeamId, Seed, Week, Year, Win) VALUES (?, 1, 18, 2015, 0), (?, 2, 18, 2015, 0)",
+        {kHome, kAway});
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = 1801;
+    return pGame;
+}
+
+} // namespace
+
+TEST(SimGame, SeededGamesKeepTheirInvariantsAtEverySnapAndEndDecided) {
+    for (std::uint64_t seed : {3u, 11u, 29u}) {
+        EngineFixture f(seed);
+        int iActions = 0;
+        modSimEngine::g_fnAfterAction = [&iActions] {
+            const clsGameInfo& g = *modGlobals::g_oGameInfo;
+            ++iActions;
+            ASSERT_GE(g.iDown, 1);
+            ASSERT_LE(g.iDown, 4);
+            ASSERT_GE(g.iYardline, 0);
+            ASSERT_LE(g.iYardline, 50);
+            ASSERT_GE(g.iSecondsLeft, 0);
+            ASSERT_GE(g.iQuarter, 1);
+            ASSERT_LE(g.iQuarter, 5);
+            ASSERT_TRUE(g.sTeamWBall == "Home" || g.sTeamWBall == "Away");
+        };
+        PlayTheGame();
+        const clsGameInfo& g = *modGlobals::g_oGameInfo;
+        EXPECT_GT(iActions, 60) << "seed " << seed;
+        EXPECT_NE(g.GetTotalHomeScore(), g.GetTotalAwayScore()) << "seed " << seed;
+        EXPECT_TRUE(modSimEngine::g_asFailedGames.empty());
+        // The result reached the schedule and the standings.
+        EXPECT_EQ(Entry().GetTotalHomeScore(), g.GetTotalHomeScore());
+        EXPECT_EQ(Entry().GetTotalAwayScore(), g.GetTotalAwayScore());
+        EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
+        EXPECT_EQ(Entry().HomeWins, Home().TeamStanding()->TotalWins);
+        // Time of possession is only mended when the clock lost time (below 3100 seconds).
+        const std::int32_t lPossession = modSimEngine::g_oHomeStats.TimeofPos + modSimEngine::g_oAwayStats.TimeofPos;
+        EXPECT_TRUE(lPossession == 3000 || lPossession >= 3100) << lPossession;
+        EXPECT_FALSE(modSimEngine::IsGameRunning());
+    }
+}
+
+TEST(SimGame, OneSeedGivesTheSameGameLogTwice) {
+    std::string sFirst, sSecond;
+    {
+        EngineFixture f(17);
+        PlayTheGame();
+        sFirst = ReadFile(modGamePBP::GameLogPath(kGameId));
+    }
+    {
+        EngineFixture f(17);
+        PlayTheGame();
+        sSecond = ReadFile(modGamePBP::GameLogPath(kGameId));
+    }
+    ASSERT_GT(sFirst.size(), 1000u);
+    EXPECT_EQ(sFirst, sSecond);
+}
+
+TEST(SimGame, AQuickGameWritesItsLogAndTouchesNoScreen) {
+    EngineFixture f;
+    const fs::path commentary = modGamePBP::CommentaryPath();
+    PlayTheGame();
+    EXPECT_TRUE(f.host.Waits().empty());
+    EXPECT_TRUE(f.host.GameValues().empty());
+    EXPECT_TRUE(f.host.GameTexts().empty());
+    EXPECT_EQ(f.host.GameScreensOpened(), 0);
+    EXPECT_FALSE(fs::exists(commentary));
+    EXPECT_FALSE(modGamePBP::GameLogOpen());
+    const std::string sLog = ReadFile(modGamePBP::GameLogPath(kGameId));
+    EXPECT_NE(sLog.find("Northfield ball, Q1, "), std::string::npos);
+    EXPECT_NE(sLog.find("Offense: "), std::string::npos);
+    EXPECT_EQ(sLog.find('\r'), std::string::npos);
+    // The log lies in the gamelogs folder of the user data folder while no save is open,
+    // else in the save's folder, whatever its name holds.
+    EXPECT_EQ(modGamePBP::GameLogPath(kGameId).parent_path(), f.folders.DataFolder() / "gamelogs");
+    modGameFlows::g_sSaveFolder = "../../My League";
+    const fs::path folder = modGamePBP::GameLogFolder();
+    modGameFlows::g_sSaveFolder.clear();
+    EXPECT_EQ(folder.parent_path().parent_path(), f.folders.DataFolder() / "saves");
+    EXPECT_EQ(folder.filename(), "gamelogs");
+}
+
+TEST(SimGame, PlayCallCountsStartEmptyInEveryGame) {
+    EngineFixture f;
+    modSimEngine::g_aiHomePlayCalls[50] = 4;
+    modSimEngine::g_aiAwayPlayCalls[60] = 2;
+    bool bChecked = false;
+    modSimEngine::g_fnAfterAction = [&bChecked] {
+        if (bChecked)
+            return;
+        bChecked = true;
+        EXPECT_EQ(modSimEngine::g_aiHomePlayCalls[50], 0);
+        EXPECT_EQ(modSimEngine::g_aiAwayPlayCalls[60], 0);
+    };
+    PlayTheGame();
+    EXPECT_TRUE(bChecked);
+}
+
+TEST(SimGame, AWatchedGameWaitsForTheStartThenPacesEveryAction) {
+    EngineFixture f;
+    modSimEngine::g_oWatch.iSpeed = 6;
+    PlayTheGame(1);
+    const auto& waits = f.host.Waits();
+    ASSERT_GT(waits.size(), 60u);
+    EXPECT_EQ(waits.front(), "start");
+    for (std::size_t i = 1; i < waits.size(); ++i)
+        ASSERT_EQ(waits[i], "pace 0.1") << i; // the new game's screen starts at no speed
+    EXPECT_EQ(f.host.GameScreensOpened(), 1);
+    EXPECT_FALSE(f.host.GameScreenOpen());
+    // The commentary file is written in the user data folder, never beside the program.
+    EXPECT_EQ(modGamePBP::CommentaryPath(), f.folders.DataFolder() / "PBPOutput.txt");
+    EXPECT_TRUE(fs::exists(modGamePBP::CommentaryPath()));
+    EXPECT_FALSE(modGamePBP::CommentaryOpen());
+    EXPECT_FALSE(f.host.GameTexts().empty());
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
+}
+
+TEST(SimGame, FinishingWithoutDisplayPlaysTheGameOutUnseen) {
+    EngineFixture f;
+    int iPaces = 0;
+    f.host.OnWait([&](const std::string& sWait) {
+        if (sWait.rfind("pace", 0) == 0 && ++iPaces == 3)
+            f.host.QueueWaitEnd(platform::eWaitEnd::Finish);
+    });
+    PlayTheGame(1);
+    EXPECT_EQ(f.host.Waits().size(), 4u); // the start and three paces
+    EXPECT_FALSE(f.host.GameScreenOpen());
+    EXPECT_EQ(modSimEngine::g_iWatchMode, 0);
+    EXPECT_NE(modGlobals::g_oGameInfo->GetTotalHomeScore(), modGlobals::g_oGameInfo->GetTotalAwayScore());
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
+}
+
+TEST(SimGame, LeavingDuringAWaitRecordsNothingAndRestoresBothCharts) {
+    for (int iAtPace : {0, 40}) {
+        EngineFixture f;
+        const std::int32_t lHomeQB = Home().OffDepth()->GetQB(1);
+        const std::int32_t lAwayQB = Away().OffDepth()->GetQB(1);
+        const std::int32_t lAttendance = Home().lAttendance;
+        int iPaces = 0;
+        f.host.OnWait([&](const std::string& sWait) {
+            if (sWait.rfind("pace", 0) == 0)
+                ++iPaces;
+            if (iPaces == iAtPace) {
+                // The game swaps the starters late in a rout; take them out now so a
+                // restore is seen.
+                Home().OffDepth()->SetQB(1, 0);
+                f.host.RequestAbandon();
+            }
+        });
+        EXPECT_THROW(PlayTheGame(1), modSimEngine::GameAbandoned);
+        f.host.ClearAbandon();
+        EXPECT_FALSE(modSimEngine::IsGameRunning());
+        EXPECT_FALSE(modGamePBP::GameLogOpen());
+        EXPECT_FALSE(modGamePBP::CommentaryOpen());
+        EXPECT_FALSE(f.host.GameScreenOpen());
+        EXPECT_EQ(Home().OffDepth()->GetQB(1), lHomeQB);
+        EXPECT_EQ(Away().OffDepth()->GetQB(1), lAwayQB);
+        EXPECT_EQ(Home().lAttendance, lAttendance);
+        EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 0);
+        EXPECT_EQ(Entry().GetTotalHomeScore() + Entry().GetTotalAwayScore(), 0);
+    }
+}
+
+TEST(SimGame, AFailingGameCountsForNothingAndIsNamed) {
+    EngineFixture f;
+    // A postseason game: the playoff row is written, then the bowl history cannot be read.
+    const auto pGame = PlayoffGame();
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("DROP TABLE BowlHistory");
+    modSimEngine::SimGame(kHome, kAway, 1, 0);
+    ASSERT_EQ(modSimEngine::g_asFailedGames.size(), 1u);
+    EXPECT_EQ(modSimEngine::g_asFailedGames[0], "Southport at Northfield");
+    EXPECT_EQ(db.QueryValue("SELECT SUM(Win) FROM Playoffs").AsLong(), 0);
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 0);
+    EXPECT_EQ(Home().TeamStanding()->PostseasonWins + Away().TeamStanding()->PostseasonWins, 0);
+    EXPECT_EQ(pGame->GetTotalHomeScore() + pGame->GetTotalAwayScore(), 0);
+    EXPECT_FALSE(modSimEngine::IsGameRunning());
+}
+
+TEST(SimGame, ARosterThatCannotFieldItsStartersFailsAfterThreeTries) {
+    EngineFixture f;
+    for (const auto& pEntry : *Home().RosterPlayer()) {
+        auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (p->pos == 1)
+            p->Active = 0;
+    }
+    PlayTheGame();
+    ASSERT_EQ(modSimEngine::g_asFailedGames.size(), 1u);
+    EXPECT_EQ(Entry().GetTotalHomeScore() + Entry().GetTotalAwayScore(), 0);
+    EXPECT_FALSE(modGamePBP::GameLogOpen());
+}
+
+TEST(SimGame, PostseasonResultsReachPlayoffsAndBowlHistory) {
+    EngineFixture f;
+    PlayoffGame();
+    auto& db = modDatabase::g_dbStats;
+    // Only the fallback row (Playoffs 0) exists; the home team is its Team1.
+    db.Execute("INSERT INTO BowlHistory (BowlId, Year, Team1, Team2, Playoffs) VALUES (4, 2015, ?, ?, 0)", {kHome, kAway});
+    modSimEngine::SimGame(kHome, kAway, 1, 0);
+    ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
+    const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const std::int16_t iWinner = g.GetTotalHomeScore() > g.GetTotalAwayScore() ? kHome : kAway;
+    EXPECT_EQ(db.QueryValue("SELECT TeamId FROM Playoffs WHERE Win = 1").AsInt(), iWinner);
+    const auto row = db.QueryRow("SELECT * FROM BowlHistory");
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["Team1Score"].AsInt(), g.GetTotalHomeScore());
+    EXPECT_EQ((*row)["Team2Score"].AsInt(), g.GetTotalAwayScore());
+    EXPECT_EQ((*row)["Winner"].AsInt(), iWinner);
+    EXPECT_EQ((*row)["Playoffs"].AsInt(), 18);
+    EXPECT_EQ(modGlobals::g_oTeams->ItemById(iWinner)->TeamStanding()->PostseasonWins, 1);
+}
+
+
+TEST(SimGame, OvertimePeriodsAlternateTheFirstSideUntilOneIsDecided) {
+    for (std::uint64_t seed : {1u, 2u, 4u, 8u}) {
+        EngineFixture f(seed);
+        StartGameState();
+        clsGameInfo& g = *modGlobals::g_oGameInfo;
+        g.SetHomeScore(1, 14);
+        g.SetAwayScore(2, 14);
+        g.iHomeTO = 1;
+        // The side that had the ball at the first action of each possession, by period.
+        std::vector<std::pair<std::string, std::string>> periods;
+        modSimEngine::g_fnAfterAction = [&] {
+            const auto iPeriod = static_cast<std::size_t>(g.iNumOT);
+            if (periods.size() < iPeriod)
+                periods.resize(iPeriod);
+            auto& p = periods[iPeriod - 1];
+            std::string& side = modSimEngine::g_iOTPossession == 0 ? p.first : p.second;
+            if (side.empty())
+                side = modSimEngine::g_sSnapTeamWBall;
+        };
+        modOffEngine::PlayOvertime();
+        EXPECT_EQ(g.iQuarter, 5);
+        EXPECT_EQ(g.iFinishOT, 1);
+        EXPECT_NE(g.GetTotalHomeScore(), g.GetTotalAwayScore()) << "seed " << seed;
+        EXPECT_EQ(g.GetHomeScore(1) + g.GetAwayScore(2), 28); // overtime points all go to period 5
+        EXPECT_EQ(g.iNumOT, static_cast<std::int16_t>(periods.size() + 1));
+        EXPECT_LE(g.iHomeTO, 2);
+        for (std::size_t i = 0; i < periods.size(); ++i) {
+            EXPECT_EQ(periods[i].first, i % 2 == 0 ? periods[0].first : (periods[0].first == "Home" ? "Away" : "Home"))
+                << "seed " << seed << " period " << i + 1;
+            if (!periods[i].second.empty()) {
+                EXPECT_NE(periods[i].second, periods[i].first) << "seed " << seed << " period " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(SimGame, AUserWhoCallsPlaysIsPromptedAndPacedOnlyAfterFourthDowns) {
+    EngineFixture f;
+    modGlobals::g_oConfig->iTeamSelected = kHome;
+    for (int i = 0; i < 400; ++i)
+        f.host.QueuePlayCall({platform::eWaitEnd::GoOn, platform::PlayCall::eKind::Kneel, 0});
+    int iDownAfterAction = 0;
+    bool bPacedEarlyDown = false;
+    modSimEngine::g_fnAfterAction = [&] { iDownAfterAction = modGlobals::g_oGameInfo->iDown; };
+    f.host.OnWait([&](const std::string& sWait) {
+        if (sWait.rfind("pace", 0) == 0 && iDownAfterAction < 4)
+            bPacedEarlyDown = true;
+    });
+    PlayTheGame(1);
+    const auto& waits = f.host.Waits();
+    EXPECT_EQ(waits.front(), "start");
+    EXPECT_GT(std::count(waits.begin(), waits.end(), "prompt"), 40);
+    EXPECT_FALSE(bPacedEarlyDown);
+    EXPECT_EQ(modSimEngine::g_aiUserCalls[2], 1);
+    const std::string sLog = ReadFile(modGamePBP::GameLogPath(kGameId));
+    EXPECT_NE(sLog.find("The QB takes a knee."), std::string::npos);
+    EXPECT_NE(modGlobals::g_oGameInfo->GetTotalHomeScore(), modGlobals::g_oGameInfo->GetTotalAwayScore());
+}

@@ -1,0 +1,77 @@
+// Closing the main window while a watched game waits: the game unwinds first
+// (nothing recorded, charts restored, files closed), then the window closes.
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "support/EngineFixture.h"
+#include "ui/QtHost.h"
+#include "ui/frmMain.h"
+#include "UiApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace engine_test;
+
+TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
+    QApplication& app = ui_testing::UiApp();
+    EngineFixture f;
+    frmMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    window.show();
+    const std::int32_t lHomeQB = Home().OffDepth()->GetQB(1);
+
+    bool bWaiting = false;
+    QTimer::singleShot(100, &window, [&] {
+        bWaiting = host.IsWaiting();
+        Home().OffDepth()->SetQB(1, 0);
+        window.close();
+        // The window stays while the game unwinds.
+        EXPECT_TRUE(window.isVisible());
+    });
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    EXPECT_THROW(modSimEngine::SimGame(kHome, kAway, 1, 1), modSimEngine::GameAbandoned);
+    EXPECT_TRUE(bWaiting);
+    EXPECT_FALSE(modSimEngine::IsGameRunning());
+    EXPECT_FALSE(modGamePBP::GameLogOpen());
+    EXPECT_FALSE(modGamePBP::CommentaryOpen());
+    EXPECT_EQ(Home().OffDepth()->GetQB(1), lHomeQB);
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 0);
+
+    QElapsedTimer timer;
+    timer.start();
+    while (window.isVisible() && timer.elapsed() < 3000)
+        app.processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(window.isVisible());
+    platform::SetHost(&f.host);
+}
+
+TEST(WatchedGame, TheQtHostWaitsAreTimedAndAnswered) {
+    ui_testing::UiApp();
+    QtHost host;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(host.PaceGame(0.2, nullptr), platform::eWaitEnd::GoOn);
+    EXPECT_GE(timer.elapsed(), 190);
+
+    // A pause holds the game after the timed wait until the screen lifts it.
+    bool bPaused = true;
+    QTimer::singleShot(150, [&] {
+        bPaused = false;
+        host.Resume();
+    });
+    timer.restart();
+    EXPECT_EQ(host.PaceGame(0.05, [&] { return bPaused; }), platform::eWaitEnd::GoOn);
+    EXPECT_GE(timer.elapsed(), 140);
+
+    QTimer::singleShot(20, [&] { host.PressFinish(); });
+    EXPECT_EQ(host.WaitForGameStart(), platform::eWaitEnd::Finish);
+
+    QTimer::singleShot(20, [&] { host.AnswerPlayCall({platform::eWaitEnd::GoOn, platform::PlayCall::eKind::Spike, 0}); });
+    const platform::PlayCall call = host.PromptPlayCall("First and 10");
+    EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Spike);
+}
