@@ -83,6 +83,22 @@ public:
     DatabasesClosed& operator=(const DatabasesClosed&) = delete;
 };
 
+// Every file directly in one folder, into another: a link to the same file
+// where the disk allows one (the pictures never change), else a copy.
+void LinkOrCopyFiles(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    for (const auto& e : fs::directory_iterator(from, ec)) {
+        if (!e.is_regular_file())
+            continue;
+        const fs::path target = to / e.path().filename();
+        std::error_code linkError;
+        fs::create_hard_link(e.path(), target, linkError);
+        if (linkError)
+            fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec);
+    }
+}
+
 // The pictures, style sheets and empty folders of a save's pages. Nothing here
 // is part of the saved league, so a failure is passed over.
 void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
@@ -437,6 +453,8 @@ std::int16_t SaveNewLeague() {
             gen.Commit();
             gen.Install();
         }
+        // The faces of the new folder's pages share the program's pictures.
+        LinkOrCopyFiles(platform::AssetPath("\\graphics\\fac"), staging / "fac");
         RefreshSaveAssets(staging, true);
         // The whole new folder takes the old one's place; the old one goes
         // only once the new one is there.
