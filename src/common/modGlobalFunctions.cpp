@@ -60,6 +60,18 @@ std::string GetStateAbbr(const std::string& sName) {
     return "NA";
 }
 
+std::string TrimText(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return std::string();
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+std::string UpperText(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 std::string GetCityStateName(const std::string& sCode) {
     // The code table names DC by its code; the cities carry the full name.
     if (modRecruitScouting::GetStateIndex(sCode) != 0 && GetStateName(sCode) == "DC") return "District of Columbia";

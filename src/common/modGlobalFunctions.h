@@ -17,6 +17,11 @@ std::string GetHeightText(std::int16_t iInches);
 // The number with its ordinal suffix: 1st, 12th, 22nd, 111th.
 std::string GetOrdinalSuffix(std::int16_t iNumber);
 
+// The text without the blanks (spaces and tabs) around it.
+std::string TrimText(const std::string& s);
+// The text with its letters a to z in upper case.
+std::string UpperText(std::string s);
+
 // State name of a code (upper-cased first); an unlisted code comes back as given.
 std::string GetStateName(const std::string& sCode);
 // Code of an exact state name ("District of Columbia" for DC); "NA" otherwise.

@@ -1,8 +1,10 @@
 #include "common/modLeagueSetup.h"
 
+#include "common/modGlobalFunctions.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,6 +96,16 @@ void LoadConferences() {
 void GetTeamIds(std::vector<std::int16_t>& aiTeamIds) {
     for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id FROM Teams"))
         aiTeamIds.push_back(ToInt16(row[0]));
+}
+
+std::vector<TeamName> GetTeamsByName() {
+    std::vector<TeamName> teams;
+    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id, SchoolName FROM Teams ORDER BY Id"))
+        teams.push_back({ToInt16(row[0]), row[1].AsText()});
+    std::stable_sort(teams.begin(), teams.end(), [](const TeamName& a, const TeamName& b) {
+        return modGlobalFunctions::UpperText(a.sName) < modGlobalFunctions::UpperText(b.sName);
+    });
+    return teams;
 }
 
 // A rule whose table lacks a column reads 0 there: the rules are the

@@ -42,6 +42,14 @@ void LoadLeagueInfo();
 void LoadConferences();
 // Appends every team id of Teams, in the table's order.
 void GetTeamIds(std::vector<std::int16_t>& aiTeamIds);
+// Every team of Teams with its school name, in name order (case ignored; teams
+// of one name in id order): the lists the screens offer, each entry keeping
+// its own team.
+struct TeamName {
+    std::int16_t iTeam = 0;
+    std::string sName;
+};
+std::vector<TeamName> GetTeamsByName();
 // Appends the rules of the setup table Morale to the morale list, in the
 // table's order. A repeated Id is an error (the rules before it stay).
 void LoadMoraleTable();

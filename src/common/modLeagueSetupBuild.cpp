@@ -57,23 +57,21 @@ void SetDefaultConferencePrestige() {
     db.Execute("UPDATE Conference SET Prestige = 4 WHERE Id = 7");
 }
 
+// One tracker per play of a catalogue, in catalogue order.
+template <class Catalogue>
+void AddTrackers(clsPlayTrackerList& trackers, const Catalogue& catalogue) {
+    for (const auto& pPlay : catalogue) {
+        auto p = std::make_shared<clsPlayTracker>();
+        p->Id = pPlay->Id;
+        p->Formation = pPlay->Formation;
+        p->PlayType = pPlay->PlayType;
+        trackers.Add(p);
+    }
+}
+
 void MakeTrackers(std::int16_t iTeam) {
-    auto& off = modGlobals::g_aoOffTrackers[iTeam];
-    for (const auto& pPlay : *modGlobals::g_oOffPlays) {
-        auto p = std::make_shared<clsPlayTracker>();
-        p->Id = pPlay->Id;
-        p->Formation = pPlay->Formation;
-        p->PlayType = pPlay->PlayType;
-        off.Add(p);
-    }
-    auto& def = modGlobals::g_aoDefTrackers[iTeam];
-    for (const auto& pPlay : *modGlobals::g_oDefPlays) {
-        auto p = std::make_shared<clsPlayTracker>();
-        p->Id = pPlay->Id;
-        p->Formation = pPlay->Formation;
-        p->PlayType = pPlay->PlayType;
-        def.Add(p);
-    }
+    AddTrackers(modGlobals::g_aoOffTrackers[iTeam], *modGlobals::g_oOffPlays);
+    AddTrackers(modGlobals::g_aoDefTrackers[iTeam], *modGlobals::g_oDefPlays);
 }
 
 } // namespace

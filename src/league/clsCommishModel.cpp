@@ -13,20 +13,9 @@
 #include <cctype>
 #include <cstdio>
 
+using modGlobalFunctions::TrimText;
+
 namespace {
-
-std::string Trim(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return std::string();
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The task switches a human team takes on when its coach runs the stage:
 // which stage's automatic switch decides, and the switches it sets to 1.
@@ -106,15 +95,10 @@ void clsCommishModel::Load() {
 }
 
 void clsCommishModel::LoadTeams() {
-    m_teams.clear();
-    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id, SchoolName FROM Teams ORDER BY Id"))
-        m_teams.push_back({static_cast<std::int16_t>(row[0].AsLong()), row[1].AsText()});
-    // In name order; every entry keeps its own team.
-    std::stable_sort(m_teams.begin(), m_teams.end(),
-                     [](const Entry& a, const Entry& b) { return Upper(a.sName) < Upper(b.sName); });
+    m_teams = modLeagueSetup::GetTeamsByName();
     m_iUserTeamPos = m_teams.empty() ? 0 : 1;
     for (std::size_t i = 0; i < m_teams.size(); ++i)
-        if (m_teams[i].iId == modGlobals::g_oConfig->iTeamSelected)
+        if (m_teams[i].iTeam == modGlobals::g_oConfig->iTeamSelected)
             m_iUserTeamPos = static_cast<std::int16_t>(i + 1);
 }
 
@@ -175,7 +159,7 @@ void clsCommishModel::ToggleHuman(std::int16_t iRow) {
     if (!r)
         return;
     r->bHuman = !r->bHuman;
-    if (r->bHuman && Trim(r->sPassword) == "0")
+    if (r->bHuman && TrimText(r->sPassword) == "0")
         r->sPassword = std::to_string(modRandom::RandomInteger(1000, 9999));
 }
 
@@ -190,7 +174,7 @@ bool clsCommishModel::SaveConference() {
     for (std::int16_t i = 1; i <= kRows; ++i) {
         const Row& r = rows[static_cast<std::size_t>(i)];
         std::int32_t lPassword = 0;
-        if (r.iTeam > 0 && r.bHuman && !ReadPassword(Trim(r.sPassword), lPassword)) {
+        if (r.iTeam > 0 && r.bHuman && !ReadPassword(TrimText(r.sPassword), lPassword)) {
             platform::Host().ShowMessage(r.sTeam +
                                          "'s password needs to be a 4-digit numeric value. Please change and save again.");
             return false;
@@ -204,13 +188,13 @@ bool clsCommishModel::SaveConference() {
         const auto pTeam = r.iTeam > 0 ? g_oTeams->ItemById(r.iTeam) : nullptr;
         if (!pTeam)
             continue;
-        const std::string sFirst = Trim(r.sFirstName);
-        const std::string sLast = Trim(r.sLastName);
+        const std::string sFirst = TrimText(r.sFirstName);
+        const std::string sLast = TrimText(r.sLastName);
         pTeam->SetCoachName(sFirst + " " + sLast);
         pTeam->SetCoachEmail(r.sEmail);
         // A computer row's password is not checked: a number of up to four
         // digits is kept, anything else leaves the team's password as it was.
-        const std::string sPassword = Trim(r.sPassword);
+        const std::string sPassword = TrimText(r.sPassword);
         if (!sPassword.empty() && sPassword.size() <= 4 &&
             std::all_of(sPassword.begin(), sPassword.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
             pTeam->iPassword = static_cast<std::int16_t>(std::stoi(sPassword));
@@ -254,7 +238,7 @@ bool clsCommishModel::SaveConference() {
 
 bool clsCommishModel::SaveLeague() {
     std::int32_t lPassword = 0;
-    if (!ReadPassword(Trim(sLeaguePassword), lPassword)) {
+    if (!ReadPassword(TrimText(sLeaguePassword), lPassword)) {
         platform::Host().ShowMessage("The league password needs to be a 4-digit numeric value. Please change and save again.");
         return false;
     }
@@ -265,7 +249,7 @@ bool clsCommishModel::SaveLeague() {
         return false;
     modGlobals::g_oConfig->iMultiplayer = lPassword;
     if (m_iUserTeamPos >= 1 && m_iUserTeamPos <= static_cast<std::int16_t>(m_teams.size()))
-        modGlobals::g_oConfig->iTeamSelected = m_teams[static_cast<std::size_t>(m_iUserTeamPos - 1)].iId;
+        modGlobals::g_oConfig->iTeamSelected = m_teams[static_cast<std::size_t>(m_iUserTeamPos - 1)].iTeam;
     if (m_bDeleteEmails)
         modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id > 0");
     return true;

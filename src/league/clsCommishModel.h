@@ -7,6 +7,8 @@
 // user's team and whether the league save deletes every e-mail. Import brings
 // in the coach files of the human teams. The form in ui/frmCommish draws this
 // state and hands every click and edit to it.
+#include "common/modLeagueSetup.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,7 +42,7 @@ public:
     std::int16_t ConferencePos() const { return m_iConfPos; }
     // Shows the teams of the conference at that position; unsaved row edits go.
     void SelectConference(std::int16_t iPos);
-    const std::vector<Entry>& TeamList() const { return m_teams; }
+    const std::vector<modLeagueSetup::TeamName>& TeamList() const { return m_teams; }
     std::int16_t UserTeamPos() const { return m_iUserTeamPos; }
     void SelectUserTeam(std::int16_t iPos);
 
@@ -75,7 +77,7 @@ private:
 
     std::vector<Entry> m_conferences;
     std::int16_t m_iConfPos = 0;
-    std::vector<Entry> m_teams;
+    std::vector<modLeagueSetup::TeamName> m_teams;
     std::int16_t m_iUserTeamPos = 0;
     bool m_bDeleteEmails = false;
 };

@@ -16,6 +16,9 @@
 #include <set>
 #include <stdexcept>
 
+using modGlobalFunctions::TrimText;
+using modGlobalFunctions::UpperText;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,24 +38,11 @@ constexpr std::size_t kCityWidth = 30;
 constexpr std::int16_t kFirstYear = 1800;
 constexpr std::int16_t kLastYear = 3000;
 
-std::string Trim(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return std::string();
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The entry as its box would hold it: without the blanks around it, cut to the box.
 std::string AsBoxHolds(const std::string& s, std::size_t nWidth) {
-    std::string t = Trim(s);
+    std::string t = TrimText(s);
     if (t.size() > nWidth)
-        t = Trim(t.substr(0, nWidth));
+        t = TrimText(t.substr(0, nWidth));
     return t;
 }
 
@@ -63,31 +53,12 @@ bool Refuse(const std::string& sMessage) {
 
 void Yield() { modGlobalFunctions::YieldIfInputPending(); }
 
-// The working databases closed while their files are handled, open again after.
-class DatabasesClosed {
-public:
-    DatabasesClosed() {
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
-    }
-    ~DatabasesClosed() {
-        try {
-            modDatabase::OpenSetupDatabase();
-            modDatabase::OpenStatsDatabase();
-        } catch (const std::exception&) {
-            // Reported by the next use of the database.
-        }
-    }
-    DatabasesClosed(const DatabasesClosed&) = delete;
-    DatabasesClosed& operator=(const DatabasesClosed&) = delete;
-};
-
 // The user's edits of the templates, kept aside while a league is built from
 // them, so that a build that fails can start again from the same edits.
 class EditedTemplates {
 public:
     EditedTemplates() {
-        DatabasesClosed closed;
+        modDatabase::DatabasesClosed closed;
         fs::copy_file(modDatabase::SetupDatabasePath(), Aside(modDatabase::SetupDatabasePath()),
                       fs::copy_options::overwrite_existing);
         fs::copy_file(modDatabase::StatsDatabasePath(), Aside(modDatabase::StatsDatabasePath()),
@@ -102,7 +73,7 @@ public:
     EditedTemplates& operator=(const EditedTemplates&) = delete;
 
     void Restore() {
-        DatabasesClosed closed;
+        modDatabase::DatabasesClosed closed;
         fs::copy_file(Aside(modDatabase::SetupDatabasePath()), modDatabase::SetupDatabasePath(),
                       fs::copy_options::overwrite_existing);
         fs::copy_file(Aside(modDatabase::StatsDatabasePath()), modDatabase::StatsDatabasePath(),
@@ -169,12 +140,7 @@ void clsCreateLeagueModel::FillConferences() {
 }
 
 void clsCreateLeagueModel::RefreshTeams() {
-    m_teams.clear();
-    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id, SchoolName FROM Teams ORDER BY Id"))
-        m_teams.push_back({static_cast<std::int16_t>(row[0].AsLong()), row[1].AsText()});
-    // In name order; every entry keeps its own team.
-    std::stable_sort(m_teams.begin(), m_teams.end(),
-                     [](const TeamEntry& a, const TeamEntry& b) { return Upper(a.sName) < Upper(b.sName); });
+    m_teams = modLeagueSetup::GetTeamsByName();
     const auto n = static_cast<std::int16_t>(m_teams.size());
     m_iUserTeamPos = std::clamp<std::int16_t>(m_iUserTeamPos, 1, std::max<std::int16_t>(n, 1));
     m_iAlmaMaterPos = std::clamp<std::int16_t>(m_iAlmaMaterPos, 1, std::max<std::int16_t>(n, 1));
@@ -269,8 +235,8 @@ void clsCreateLeagueModel::LoadConferenceTeams() {
         r.sAbbr = t["Abbr"].AsText();
         if (const auto city =
                 modDatabase::g_dbSetup.QueryRow("SELECT CityName, State FROM City WHERE Id = ?", {t["CityId"]})) {
-            r.sCity = Trim((*city)["CityName"].AsText());
-            r.sState = modGlobalFunctions::GetStateAbbr(Trim((*city)["State"].AsText()));
+            r.sCity = TrimText((*city)["CityName"].AsText());
+            r.sState = modGlobalFunctions::GetStateAbbr(TrimText((*city)["State"].AsText()));
         }
     }
 }
@@ -278,8 +244,8 @@ void clsCreateLeagueModel::LoadConferenceTeams() {
 void clsCreateLeagueModel::SaveConference() {
     if (m_iConfPos < 1)
         return;
-    const std::string sName = Trim(sConfName);
-    const std::string sAbbr = Trim(sConfAbbr);
+    const std::string sName = TrimText(sConfName);
+    const std::string sAbbr = TrimText(sConfAbbr);
     if (AuditEntry(sName, 0) == 0) {
         Refuse("Please remove all non alpha-numeric characters from the conference name.");
         return;
@@ -337,10 +303,10 @@ void clsCreateLeagueModel::RandomizeTeams(std::int16_t iCount) {
         }
         abTaken[static_cast<std::size_t>(k)] = true;
         const platform::DbRow& city = cities[static_cast<std::size_t>(k - 1)];
-        r.sCity = Trim(city["CityName"].AsText());
+        r.sCity = TrimText(city["CityName"].AsText());
         r.sSchool = r.sCity;
-        r.sAbbr = Trim(city["Abbr"].AsText());
-        r.sState = modGlobalFunctions::GetStateAbbr(Trim(city["State"].AsText()));
+        r.sAbbr = TrimText(city["Abbr"].AsText());
+        r.sState = modGlobalFunctions::GetStateAbbr(TrimText(city["State"].AsText()));
         const auto m = modRandom::RandomInteger(1, static_cast<std::int32_t>(nicknames.size()));
         r.sNickname = nicknames[static_cast<std::size_t>(m - 1)]["Nickname"].AsText();
     }
@@ -363,7 +329,7 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
     std::vector<Planned> planned;
     for (std::int16_t i = 1; i <= iCount; ++i) {
         const TeamRow& r = rows[static_cast<std::size_t>(i)];
-        Planned p{r.iTeam, Trim(r.sSchool), Trim(r.sNickname), Trim(r.sAbbr), Trim(r.sState), Trim(r.sCity)};
+        Planned p{r.iTeam, TrimText(r.sSchool), TrimText(r.sNickname), TrimText(r.sAbbr), TrimText(r.sState), TrimText(r.sCity)};
         if (modGlobalFunctions::IsKnownState(p.sState) == 0)
             return Refuse("Invalid state entry. Make sure you use a valid two-digit state abbreviation.");
         if (AuditEntry(p.sSchool, 0) == 0 || p.sSchool.size() > kSchoolWidth)
@@ -386,13 +352,13 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
         const bool bEdited = std::any_of(planned.begin(), planned.end(), [iTeam](const Planned& p) { return p.iTeam == iTeam; });
         if (bEdited)
             continue;
-        schools.emplace(Upper(Trim(row[1].AsText())), iTeam);
-        abbrs.emplace(Upper(Trim(row[2].AsText())), iTeam);
+        schools.emplace(UpperText(TrimText(row[1].AsText())), iTeam);
+        abbrs.emplace(UpperText(TrimText(row[2].AsText())), iTeam);
     }
     for (const Planned& p : planned) {
-        if (!schools.emplace(Upper(p.sSchool), p.iTeam).second)
+        if (!schools.emplace(UpperText(p.sSchool), p.iTeam).second)
             return Refuse(p.sSchool + " is the school name of another team. Please choose another name.");
-        if (!abbrs.emplace(Upper(p.sAbbr), p.iTeam).second)
+        if (!abbrs.emplace(UpperText(p.sAbbr), p.iTeam).second)
             return Refuse(p.sAbbr + " is the abbreviation of another team. Please choose another abbreviation.");
     }
 
@@ -409,7 +375,7 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
             p.lCityId = id.AsLong();
             continue;
         }
-        const auto key = std::make_pair(Upper(p.sCity), p.sState);
+        const auto key = std::make_pair(UpperText(p.sCity), p.sState);
         if (const auto it = newByName.find(key); it != newByName.end()) {
             p.iNewCity = it->second;
             continue;
@@ -432,13 +398,13 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
             std::vector<platform::DbValue> values;
             for (std::size_t c = 0; c < model.Columns().size(); ++c) {
                 const std::string& sColumn = model.Columns()[c];
-                if (Upper(sColumn) == "ID")
+                if (UpperText(sColumn) == "ID")
                     continue;
                 sColumns += (sColumns.empty() ? "\"" : ", \"") + sColumn + "\"";
                 sMarks += sMarks.empty() ? "?" : ", ?";
-                if (Upper(sColumn) == "CITYNAME")
+                if (UpperText(sColumn) == "CITYNAME")
                     values.emplace_back(pPlanned->sCity);
-                else if (Upper(sColumn) == "ABBR")
+                else if (UpperText(sColumn) == "ABBR")
                     values.emplace_back(pPlanned->sAbbr);
                 else
                     values.push_back(model[c]);
@@ -484,7 +450,7 @@ bool clsCreateLeagueModel::CheckEntries(modLeagueSetup::NewLeagueSettings& s) {
         return Refuse("Please remove all spaces or non alpha-numeric characters from the save name.");
     if (AuditEntry(s.sTrophy, 0) == 0)
         return Refuse("Please remove all non alpha-numeric characters from the championship trophy.");
-    const std::string sYear = Trim(sStartYear);
+    const std::string sYear = TrimText(sStartYear);
     const bool bDigits = !sYear.empty() && sYear.size() <= 4 &&
                          std::all_of(sYear.begin(), sYear.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     const int iYear = bDigits ? std::stoi(sYear) : 0;

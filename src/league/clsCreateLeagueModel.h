@@ -43,10 +43,7 @@ public:
 
     // A team of the user-team and alma-mater lists, which hold every school in
     // name order and keep each entry's own team.
-    struct TeamEntry {
-        std::int16_t iTeam = 0;
-        std::string sName;
-    };
+    using TeamEntry = modLeagueSetup::TeamName;
     struct ConferenceEntry {
         std::int16_t iConference = 0;
         std::string sName;

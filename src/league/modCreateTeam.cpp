@@ -18,6 +18,8 @@
 
 namespace modCreateTeam {
 
+using modGlobalFunctions::TrimText;
+
 namespace {
 
 // --- Talent tiers by team prestige ---
@@ -219,13 +221,6 @@ void ReadTeamRow(clsTeam& team) {
     team.iRival = i16("Rival");
 }
 
-std::string Trim(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return std::string();
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 } // namespace
 
 TierCuts GetTierCuts(double dPrestige) {
@@ -266,8 +261,8 @@ void CreateTeam(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
 
     std::string sState;
     if (const auto city = modDatabase::g_dbSetup.QueryRow("SELECT CityName, State FROM City WHERE Id = ?", {team.CityId})) {
-        team.SetCity(Trim((*city)["CityName"].AsText()));
-        sState = modGlobalFunctions::GetStateAbbr(Trim((*city)["State"].AsText()));
+        team.SetCity(TrimText((*city)["CityName"].AsText()));
+        sState = modGlobalFunctions::GetStateAbbr(TrimText((*city)["State"].AsText()));
     }
     team.SetState(sState);
 

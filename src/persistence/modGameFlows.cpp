@@ -64,25 +64,6 @@ void RemoveQuietly(const fs::path& p) {
     fs::remove_all(p, ec);
 }
 
-// Both working databases closed for the life of the scope, open again after it.
-class DatabasesClosed {
-public:
-    DatabasesClosed() {
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
-    }
-    ~DatabasesClosed() {
-        try {
-            modDatabase::OpenSetupDatabase();
-            modDatabase::OpenStatsDatabase();
-        } catch (const std::exception&) {
-            // A database that cannot be opened again is reported by its next user.
-        }
-    }
-    DatabasesClosed(const DatabasesClosed&) = delete;
-    DatabasesClosed& operator=(const DatabasesClosed&) = delete;
-};
-
 // Every file directly in one folder, into another: a link to the same file
 // where the disk allows one (the pictures never change), else a copy.
 void LinkOrCopyFiles(const fs::path& from, const fs::path& to) {
@@ -395,7 +376,7 @@ std::int16_t SaveGame() {
         modSaveFolder::StagedGeneration gen(folder, sFile);
         gen.AddBytes(sFile, bytes);
         {
-            DatabasesClosed closed;
+            modDatabase::DatabasesClosed closed;
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
@@ -445,7 +426,7 @@ std::int16_t SaveNewLeague() {
             modSaveFolder::StagedGeneration gen(staging, sFile);
             gen.AddBytes(sFile, bytes);
             {
-                DatabasesClosed closed;
+                modDatabase::DatabasesClosed closed;
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
                 gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
             }

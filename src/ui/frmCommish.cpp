@@ -1,7 +1,6 @@
 #include "ui/frmCommish.h"
 
 #include "core/modGlobals.h"
-#include "platform/Paths.h"
 #include "ui/modNavigationScreens.h"
 
 #include <QComboBox>
@@ -20,13 +19,10 @@ constexpr int kRowTop = 118, kRowHeight = 22;
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 std::string Std(const QString& s) { return s.toStdString(); }
 
-QPixmap Picture(const std::string& sGamePath) {
-    return QPixmap(QString::fromStdString(platform::AssetPath(sGamePath).string()));
+QPixmap ScreenPicture(const char* sFile) {
+    return modNavigation::ScreenPicture(std::string("\\graphics\\screens\\multiplayer\\") + sFile);
 }
-QPixmap ScreenPicture(const char* sFile) { return Picture(std::string("\\graphics\\screens\\multiplayer\\") + sFile); }
-QPixmap Toggle(bool bLit) {
-    return Picture(bLit ? "\\graphics\\screens\\misc\\toggle-button-lit.gif" : "\\graphics\\screens\\misc\\toggle-button.gif");
-}
+using modNavigation::TogglePicture;
 
 // The columns of a row: the toggles' left edges and the boxes' places.
 constexpr int kHumanX = 14, kTeamX = 34, kFirstX = 168, kLastX = 262, kEmailX = 356, kPassX = 512;
@@ -36,15 +32,8 @@ constexpr int kCampX = 570, kSeasonX = 616, kOffseasonX = 662, kOffBookX = 712, 
 
 frmCommish::frmCommish(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
-    setObjectName(QStringLiteral("frmCommish"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
-    setMouseTracking(true);
-    setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"
-                                 "QLineEdit, QComboBox { font-size: 11px; }"));
-    auto* pBackground = NewLabel(QStringLiteral("picBackground"), rect(), false);
-    pBackground->setPixmap(ScreenPicture("commish.jpg"));
-    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    modNavigation::SetUpScreen(this, QStringLiteral("frmCommish"), QRect(kLeft, kTop, kWidth, kHeight),
+                               "\\graphics\\screens\\multiplayer\\commish.jpg");
 
     auto caption = [this](const char* sText, const QRect& r) {
         auto* p = NewLabel(QStringLiteral("lblCaption_%1_%2").arg(r.x()).arg(r.y()), r, false);
@@ -144,21 +133,11 @@ void frmCommish::LoadCommishScreen() {
 }
 
 QLabel* frmCommish::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
-    auto* pLabel = new QLabel(this);
-    pLabel->setObjectName(sName);
-    pLabel->setGeometry(place);
-    pLabel->setMouseTracking(true);
-    if (bWatched)
-        pLabel->installEventFilter(this);
-    return pLabel;
+    return modNavigation::AddScreenLabel(this, sName, place, bWatched ? this : nullptr);
 }
 
 QLineEdit* frmCommish::NewEdit(const QString& sName, const QRect& place, int iMaxLength) {
-    auto* p = new QLineEdit(this);
-    p->setObjectName(sName);
-    p->setGeometry(place);
-    p->setMaxLength(iMaxLength);
-    return p;
+    return modNavigation::AddScreenBox(this, sName, place, iMaxLength, nullptr);
 }
 
 void frmCommish::ReadEntries() {
@@ -186,8 +165,8 @@ void frmCommish::Render() {
         cmbUserTeam->addItem(Text(e.sName));
     cmbUserTeam->setCurrentIndex(m_model.UserTeamPos() - 1);
     txtCommishPassword->setText(Text(m_model.sLeaguePassword));
-    imgDeleteEmail[1]->setPixmap(Toggle(m_model.DeleteEmails()));
-    imgDeleteEmail[2]->setPixmap(Toggle(!m_model.DeleteEmails()));
+    imgDeleteEmail[1]->setPixmap(TogglePicture(m_model.DeleteEmails()));
+    imgDeleteEmail[2]->setPixmap(TogglePicture(!m_model.DeleteEmails()));
     for (int i = 1; i <= kRows; ++i) {
         const auto& r = m_model.rows[static_cast<std::size_t>(i)];
         const bool bTeam = r.iTeam > 0;
@@ -200,7 +179,7 @@ void frmCommish::Render() {
                                                     {imgSeason[i], r.bSeason},       {imgOffseason[i], r.bOffseason},
                                                     {imgOffPlaybook[i], r.bOffPlaybook}, {imgDefPlaybook[i], r.bDefPlaybook}};
         for (const auto& [pToggle, bOn] : toggles) {
-            pToggle->setPixmap(Toggle(bOn));
+            pToggle->setPixmap(TogglePicture(bOn));
             pToggle->setVisible(bTeam);
         }
         for (QWidget* w : {static_cast<QWidget*>(lblTeam[i]), static_cast<QWidget*>(txtFName[i]),

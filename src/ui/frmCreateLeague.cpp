@@ -1,7 +1,7 @@
 #include "ui/frmCreateLeague.h"
 
 #include "core/modGlobals.h"
-#include "platform/Paths.h"
+#include "ui/modNavigationScreens.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,29 +22,17 @@ constexpr int kRowTop = 166, kRowHeight = 24;
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 std::string Std(const QString& s) { return s.toStdString(); }
 
-QPixmap Picture(const std::string& sGamePath) {
-    return QPixmap(QString::fromStdString(platform::AssetPath(sGamePath).string()));
-}
 QPixmap ScreenPicture(const char* sFile) {
-    return Picture(std::string("\\graphics\\screens\\createleague\\") + sFile);
+    return modNavigation::ScreenPicture(std::string("\\graphics\\screens\\createleague\\") + sFile);
 }
-QPixmap Toggle(bool bLit) {
-    return Picture(bLit ? "\\graphics\\screens\\misc\\toggle-button-lit.gif" : "\\graphics\\screens\\misc\\toggle-button.gif");
-}
+using modNavigation::TogglePicture;
 
 } // namespace
 
 frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
-    setObjectName(QStringLiteral("frmCreateLeague"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
-    setMouseTracking(true);
-    setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"
-                                 "QLineEdit, QComboBox { font-size: 11px; }"));
-    auto* pBackground = NewLabel(QStringLiteral("picBackground"), rect(), false);
-    pBackground->setPixmap(ScreenPicture("createleague.jpg"));
-    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    modNavigation::SetUpScreen(this, QStringLiteral("frmCreateLeague"), QRect(kLeft, kTop, kWidth, kHeight),
+                               "\\graphics\\screens\\createleague\\createleague.jpg");
 
     // The league's entries, one row each.
     auto caption = [this](const char* sText, int x, int y, int w) {
@@ -183,23 +171,11 @@ frmCreateLeague* frmCreateLeague::Open(QWidget* pParent) {
 }
 
 QLabel* frmCreateLeague::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
-    auto* pLabel = new QLabel(this);
-    pLabel->setObjectName(sName);
-    pLabel->setGeometry(place);
-    pLabel->setMouseTracking(true);
-    if (bWatched)
-        pLabel->installEventFilter(this);
-    return pLabel;
+    return modNavigation::AddScreenLabel(this, sName, place, bWatched ? this : nullptr);
 }
 
 QLineEdit* frmCreateLeague::NewEdit(const QString& sName, const QRect& place, int iMaxLength) {
-    auto* p = new QLineEdit(this);
-    p->setObjectName(sName);
-    p->setGeometry(place);
-    if (iMaxLength > 0)
-        p->setMaxLength(iMaxLength);
-    p->installEventFilter(this);
-    return p;
+    return modNavigation::AddScreenBox(this, sName, place, iMaxLength, this);
 }
 
 QComboBox* frmCreateLeague::NewCombo(const QString& sName, const QRect& place) {
@@ -249,12 +225,12 @@ void frmCreateLeague::Render() {
     cmbUserTeam->setCurrentIndex(m_model.UserTeamPos() - 1);
     cmbAlmaMater->setCurrentIndex(m_model.AlmaMaterPos() - 1);
     for (std::int16_t i = 1; i <= clsCreateLeagueModel::kOptions; ++i) {
-        imgOptionToggleYes[i]->setPixmap(Toggle(m_model.OptionYes(i)));
-        imgOptionToggleNo[i]->setPixmap(Toggle(!m_model.OptionYes(i)));
+        imgOptionToggleYes[i]->setPixmap(TogglePicture(m_model.OptionYes(i)));
+        imgOptionToggleNo[i]->setPixmap(TogglePicture(!m_model.OptionYes(i)));
     }
     for (std::int16_t i = 1; i <= clsCreateLeagueModel::kSwitches; ++i) {
-        imgOptionYes[i]->setPixmap(Toggle(m_model.SwitchYes(i)));
-        imgOptionNo[i]->setPixmap(Toggle(!m_model.SwitchYes(i)));
+        imgOptionYes[i]->setPixmap(TogglePicture(m_model.SwitchYes(i)));
+        imgOptionNo[i]->setPixmap(TogglePicture(!m_model.SwitchYes(i)));
     }
     cmbConferences->clear();
     for (const auto& c : m_model.ConferenceList())

@@ -59,7 +59,7 @@ TEST_F(Commissioner, OpensOnTheUserTeamsConference) {
     EXPECT_FALSE(RowFor(2).bHuman);
     EXPECT_EQ(model.sLeaguePassword, "0");
     EXPECT_FALSE(model.DeleteEmails());
-    EXPECT_EQ(model.TeamList()[static_cast<std::size_t>(model.UserTeamPos() - 1)].iId, 1);
+    EXPECT_EQ(model.TeamList()[static_cast<std::size_t>(model.UserTeamPos() - 1)].iTeam, 1);
     model.SelectConference(2);
     EXPECT_NE(RowOf(9), 0);
     EXPECT_EQ(model.rows[5].iTeam, 0);
@@ -188,7 +188,7 @@ TEST_F(Commissioner, LeagueSaveSetsPasswordUserTeamAndDeletesEmails) {
     host.QueueAnswer(1);
     ASSERT_TRUE(model.SaveLeague());
     EXPECT_EQ(g_oConfig->iMultiplayer, 42);
-    EXPECT_EQ(g_oConfig->iTeamSelected, model.TeamList()[1].iId);
+    EXPECT_EQ(g_oConfig->iTeamSelected, model.TeamList()[1].iTeam);
     EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), 2);
     EXPECT_EQ(host.Questions().back(), "Are you sure you want to save your league settings?");
 
@@ -207,7 +207,7 @@ TEST_F(Commissioner, TeamsOfOneNameKeepTheirOwnIdsInTheUserList) {
     std::vector<std::int16_t> twins;
     for (const auto& e : model.TeamList())
         if (e.sName == "Twin Falls")
-            twins.push_back(e.iId);
+            twins.push_back(e.iTeam);
     EXPECT_EQ(twins, (std::vector<std::int16_t>{3, 7}));
 }
 

@@ -3,6 +3,7 @@
 #include "ui/frmCommish.h"
 
 #include "UiApp.h"
+#include "UiEvents.h"
 #include "core/modGlobals.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -14,21 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
-namespace {
-
-void Click(QWidget* pTarget) {
-    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &release);
-}
-
-} // namespace
+using ui_testing::Click;
 
 TEST(CommissionerForm, TheRouterOpensItAndItSavesTheRows) {
     ui_testing::UiApp();

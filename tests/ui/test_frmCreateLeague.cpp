@@ -4,6 +4,7 @@
 #include "ui/frmCreateLeague.h"
 
 #include "UiApp.h"
+#include "UiEvents.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
@@ -16,31 +17,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
+using ui_testing::Click;
+using ui_testing::Hover;
+using ui_testing::Type;
+
 namespace {
-
-void Click(QWidget* pTarget) {
-    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &release);
-}
-
-void Hover(QWidget* pTarget) {
-    const QPointF inside(2, 2);
-    QMouseEvent move(QEvent::MouseMove, inside, pTarget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &move);
-}
-
-void Type(QLineEdit* pBox, const QString& sText) {
-    pBox->clear();
-    pBox->insert(sText);
-}
 
 frmCreateLeague* OpenScreen(frmMain& window) {
     return window.WorkArea()->findChild<frmCreateLeague*>(QStringLiteral("frmCreateLeague"));

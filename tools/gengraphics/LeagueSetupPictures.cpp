@@ -31,19 +31,6 @@ using namespace theme;
 
 namespace {
 
-// A panel with a title bar.
-void Panel(QPainter& p, const QRectF& r, const QString& sTitle) {
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, kPanel);
-    fill.setColorAt(1.0, kNavy);
-    p.setPen(QPen(kRim, 1.0));
-    p.setBrush(fill);
-    p.drawRoundedRect(r, 6, 6);
-    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
-    p.fillRect(bar, kPanelLight);
-    DrawSpacedText(p, bar, sTitle, UiFont(11), kGold, 2.0);
-}
-
 // A thin gold rule with a caption, heading a group of rows.
 void Heading(QPainter& p, double x, double y, double w, const QString& sCaption) {
     p.setPen(QPen(kGold.darker(130), 1.0));

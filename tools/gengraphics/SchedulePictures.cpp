@@ -33,18 +33,6 @@ QImage ButtonBlock(int iLit) {
     return image;
 }
 
-void Panel(QPainter& p, const QRectF& r, const QString& sTitle) {
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, kPanel);
-    fill.setColorAt(1.0, kNavy);
-    p.setPen(QPen(kRim, 1.0));
-    p.setBrush(fill);
-    p.drawRoundedRect(r, 6, 6);
-    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
-    p.fillRect(bar, kPanelLight);
-    DrawSpacedText(p, bar, sTitle, UiFont(11), kGold, 2.0);
-}
-
 QImage Background() {
     QImage image = Blank(kWidth, kHeight, kNight);
     QPainter p(&image);

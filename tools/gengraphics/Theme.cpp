@@ -63,6 +63,18 @@ QImage Button(int w, int h, const QString& sCaption, bool bLit, QColor back) {
     return image;
 }
 
+void Panel(QPainter& p, const QRectF& r, const QString& sTitle) {
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, kPanel);
+    fill.setColorAt(1.0, kNavy);
+    p.setPen(QPen(kRim, 1.0));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 6, 6);
+    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
+    p.fillRect(bar, kPanelLight);
+    DrawSpacedText(p, bar, sTitle, UiFont(11), kGold, 2.0);
+}
+
 void DrawFootball(QPainter& painter, const QRectF& r, double dAngleDegrees) {
     painter.save();
     painter.translate(r.center());

@@ -36,6 +36,10 @@ void Smooth(QPainter& painter);
 // gold with dark text. The corners outside the rounded shape show `back`.
 QImage Button(int w, int h, const QString& sCaption, bool bLit, QColor back = kNavy);
 
+// A screen's panel: a rounded body falling from the panel colour to the dark
+// one, with its title in gold on a lighter bar across the top.
+void Panel(QPainter& painter, const QRectF& r, const QString& sTitle);
+
 // A football seen from the side, inside the rectangle, with white laces.
 void DrawFootball(QPainter& painter, const QRectF& r, double dAngleDegrees = -30.0);
 

@@ -1,0 +1,33 @@
+#pragma once
+// The user's hand for the screen tests: a left click in the middle of a widget
+// (press and release, as the screens' labels answer to), a mouse move over it
+// and typing a box's whole text.
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace ui_testing {
+
+inline void Click(QWidget* pTarget) {
+    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &release);
+}
+
+inline void Hover(QWidget* pTarget) {
+    const QPointF inside(2, 2);
+    QMouseEvent move(QEvent::MouseMove, inside, pTarget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &move);
+}
+
+inline void Type(QLineEdit* pBox, const QString& sText) {
+    pBox->clear();
+    pBox->insert(sText);
+}
+
+} // namespace ui_testing
