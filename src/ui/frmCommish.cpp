@@ -104,7 +104,7 @@ frmCommish::frmCommish(QWidget* pParent) : QWidget(pParent) {
             return;
         ReadEntries();
         modGlobals::g_iReady = 0;
-        m_model.SelectConference(static_cast<std::int16_t>(i + 1));
+        modNavigation::RunGuarded([&] { m_model.SelectConference(static_cast<std::int16_t>(i + 1)); });
         Render();
     });
     connect(cmbUserTeam, qOverload<int>(&QComboBox::activated), this, [this](int i) {
@@ -128,7 +128,7 @@ frmCommish* frmCommish::Open(QWidget* pParent) {
 
 void frmCommish::LoadCommishScreen() {
     modGlobals::g_iReady = 0;
-    m_model.Load();
+    modNavigation::RunGuarded([this] { m_model.Load(); });
     Render();
 }
 
@@ -241,13 +241,13 @@ bool frmCommish::eventFilter(QObject* pWatched, QEvent* pEvent) {
         m_model.SetDeleteEmails(i == 1);
     } else if (pWatched == lblBottomSave) {
         ClearLit();
-        m_model.SaveConference();
+        modNavigation::RunGuarded([this] { m_model.SaveConference(); });
     } else if (pWatched == lblTopSave) {
         ClearLit();
-        m_model.SaveLeague();
+        modNavigation::RunGuarded([this] { m_model.SaveLeague(); });
     } else if (pWatched == lblImport) {
         ClearLit();
-        m_model.ImportFiles();
+        modNavigation::RunGuarded([this] { m_model.ImportFiles(); });
     } else if (pWatched == lblCloseButton) {
         close();
         return true;

@@ -143,7 +143,7 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
             if (m_bRendering || modGlobals::g_iReady == 0)
                 return;
             ReadEntries();
-            fn(static_cast<std::int16_t>(i + 1));
+            modNavigation::RunGuarded([&] { fn(static_cast<std::int16_t>(i + 1)); });
             Render();
         });
     };
@@ -161,7 +161,9 @@ frmCreateLeague::~frmCreateLeague() = default;
 frmCreateLeague* frmCreateLeague::Open(QWidget* pParent) {
     auto* pForm = new frmCreateLeague(pParent);
     pForm->setAttribute(Qt::WA_DeleteOnClose);
-    if (!pForm->m_model.Load()) {
+    bool bLoaded = false;
+    modNavigation::RunGuarded([&] { bLoaded = pForm->m_model.Load(); });
+    if (!bLoaded) {
         delete pForm;
         return nullptr;
     }
@@ -300,7 +302,7 @@ bool frmCreateLeague::eventFilter(QObject* pWatched, QEvent* pEvent) {
         return false;
     auto act = [this](auto fn) {
         ReadEntries();
-        fn();
+        modNavigation::RunGuarded(fn);
         Render();
     };
     for (std::int16_t i = 1; i <= clsCreateLeagueModel::kOptions; ++i) {
@@ -339,7 +341,9 @@ void frmCreateLeague::mouseMoveEvent(QMouseEvent* pEvent) {
 void frmCreateLeague::Create() {
     ReadEntries();
     ClearLit();
-    if (!m_model.Create()) {
+    bool bCreated = false;
+    modNavigation::RunGuarded([&] { bCreated = m_model.Create(); });
+    if (!bCreated) {
         Render();
         return;
     }

@@ -4,6 +4,7 @@
 #include "common/modNavigation.h"
 #include "common/modRecruitScouting.h"
 #include "core/modGlobals.h"
+#include "platform/Host.h"
 #include "platform/Paths.h"
 #include "platform/Numbers.h"
 #include "ui/frmTitleBar.h"
@@ -165,6 +166,14 @@ std::string GetDevelopRatingImage(std::int16_t iRating, QWidget* pControl) {
 }
 std::string GetPercentRatingImage(double dValue, QWidget* pControl) { return Show(GetPercentRatingImage(dValue), pControl); }
 std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl) { return Show(GetServiceRankImage(iRank), pControl); }
+
+void RunGuarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        platform::Host().ShowMessage("That could not be done: " + std::string(e.what()));
+    }
+}
 
 void SetUpScreen(QWidget* pScreen, const QString& sName, const QRect& place, const std::string& sBackground) {
     pScreen->setObjectName(sName);

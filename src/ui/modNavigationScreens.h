@@ -10,6 +10,7 @@
 //           frmTitleBar.
 // A part the screen lacks is skipped.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -30,6 +31,10 @@ void LoadTeamHeader(const std::string& sTeamId, QWidget* pScreen);
 std::string CloseButtonScreen();
 void LightCloseButton();
 void UnlightCloseButton();
+
+// Runs a screen's action: an error it raises is told to the user, and never
+// passed on into the window loop.
+void RunGuarded(const std::function<void()>& action);
 
 // Sets up a work-area screen: its name, place and size, the mouse followed,
 // the look of its labels and boxes, and its background picture, which lets
