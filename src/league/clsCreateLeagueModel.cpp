@@ -13,7 +13,6 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <stdexcept>
 
 using modGlobalFunctions::TrimText;
