@@ -25,7 +25,6 @@ namespace {
 // One league as created: its two databases and its save file.
 struct CachedLeague {
     fs::path folder;
-    std::vector<std::uint8_t> saveFile;
     fs::path Setup() const { return folder / "setup.dat"; }
     fs::path Stats() const { return folder / "stats.dat"; }
     fs::path Save() const { return folder / "league.sav"; }
@@ -43,15 +42,6 @@ std::string ExecutableKey() {
     const fs::path exe = fs::read_symlink("/proc/self/exe");
     const auto stamp = fs::last_write_time(exe).time_since_epoch().count();
     return exe.filename().string() + "-" + std::to_string(fs::file_size(exe)) + "-" + std::to_string(stamp);
-}
-
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(fs::file_size(path));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    return bytes;
 }
 
 // Creates one league from the shipped templates into the folder.
@@ -94,7 +84,7 @@ public:
 private:
     static CachedLeague Load(eLeague eWhich) {
         const std::string sKind = eWhich == eLeague::Default ? "default" : "small";
-        CachedLeague league{CacheRoot() / (ExecutableKey() + "-" + sKind), {}};
+        CachedLeague league{CacheRoot() / (ExecutableKey() + "-" + sKind)};
         if (!fs::is_regular_file(league.folder / "complete")) {
             fs::create_directories(CacheRoot());
             // Made whole beside its place and then renamed into it: a process
@@ -110,7 +100,6 @@ private:
                 fs::remove_all(building, ec); // another process put its own there first
             RemoveOlderBuilds(league.folder.filename().string(), sKind);
         }
-        league.saveFile = ReadAll(league.Save());
         return league;
     }
 
@@ -196,9 +185,8 @@ TestLeague::TestLeague(eLeague eWhich) {
     modDatabase::OpenSetupDatabase();
     modDatabase::OpenStatsDatabase();
     // Loaded as a save is: read whole and checked, then installed.
-    platform::BinaryReader reader(league.saveFile, "test league");
-    auto pData = modBinary::ReadSaveFile(reader, modDatabase::g_dbStats, modDatabase::g_dbSetup);
-    modBinary::InstallGame(*pData);
+    if (modBinary::LoadGameFile(league.Save()) != 1)
+        throw std::runtime_error("the test league " + league.folder.string() + " could not be loaded");
 }
 
 TestLeague::~TestLeague() {
