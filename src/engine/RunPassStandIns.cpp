@@ -1,4 +1,4 @@
-// Stand-in until the run and pass engines are built: one chart cell per snap, with the least resolution the game flow needs.
+// Stand-in until the run and pass engines are built: one chart cell per snap, with the least resolution the game flow needs; the sacker, the tacklers, the interception and the fumble are handed to the defence's choosers.
 #include "engine/RunPassStandIns.h"
 
 #include "core/modGlobals.h"
@@ -8,6 +8,7 @@
 #include "engine/modOutsideRunEngine.h"
 #include "engine/modShortPassEngine.h"
 #include "engine/modSimEngine.h"
+#include "engine/modDefEngine.h"
 
 namespace {
 
@@ -16,10 +17,22 @@ resultcharts::ChartKey KeyOf(const resultcharts::ChartFamily& oFamily) {
     return resultcharts::KeyFor(oFamily, g.GetTotalDistance(), g.iAdvantage, g.iDPlayType);
 }
 
+// A fumble that stands: the defence's choosers name the forcer and the recoverer.
+void ResolveFumbleBy(std::int32_t lFumbler) {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    g.iFumble = 1;
+    g.SetFumblePlayer(1, lFumbler);
+    std::int32_t lRecoverer = 0, lForcer = 0;
+    modDefEngine::ResolveFumble(lRecoverer, lForcer);
+    g.SetRecFumble(1, lRecoverer);
+    g.SetForceFumble(1, lForcer);
+    g.lTackler1 = g.GetForceFumble(1);
+}
+
 void Finish(bool bPass, std::int16_t iScramble) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    // An interception is not resolved here: the pass falls incomplete.
     const bool bIntercepted = g.iInt != 0;
+    const bool bFumbled = g.iFumble != 0;
     g.iInt = 0;
     g.iFumble = 0;
     g.iInjury = 0;
@@ -32,7 +45,16 @@ void Finish(bool bPass, std::int16_t iScramble) {
         if (g.iSack != 0) {
             g.iComplete = 0;
             g.iYardage = g.iYardslost;
-        } else if (!bIntercepted && (g.iYardage != 0 || g.iComplete == 1)) {
+            modDefEngine::ChooseSacker();
+        } else if (bIntercepted) {
+            // The ball goes to the end of the pass, and the defence takes it from there.
+            g.iComplete = 0;
+            g.iInt = 1;
+            g.iFDPen = g.iFDRun = g.iFDPass = 0;
+            modSimEngine::AdvanceDownAndDistance(0);
+            modDefEngine::ResolveInterception();
+            return;
+        } else if (g.iYardage != 0 || g.iComplete == 1) {
             g.iComplete = 1;
         } else {
             g.iComplete = 0;
@@ -48,7 +70,14 @@ void Finish(bool bPass, std::int16_t iScramble) {
             g.lScoreReceiver = g.lReceiver;
         else
             g.lScoreRunner = g.lRunner;
+        return;
     }
+    const std::int32_t lCarrier = !bPass ? g.lRunner : g.iSack != 0 ? g.lPasser : g.iComplete == 1 ? g.lReceiver : 0;
+    if (bFumbled && lCarrier > 0)
+        ResolveFumbleBy(lCarrier);
+    else if ((bPass ? g.iComplete == 1 && (g.iOB == 0 || g.iYardage < 0) : g.iOB == 0 || g.iYardage <= 0) &&
+             g.iSack == 0)
+        modDefEngine::ChooseTacklers();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Stand-in until the run and pass engines are built: their entry points. A snap reads its cell from the real result charts for its yards, completion, sack and going out of bounds; a pass with a gain is complete, an interception falls incomplete, fumbles, injuries, penalties and tacklers are not resolved, and a gain that reaches the goal line scores.
+// Stand-in until the run and pass engines are built: their entry points. A snap reads its cell from the real result charts for its yards, completion, sack and going out of bounds; a pass with a gain is complete, a gain that reaches the goal line scores, the sacker, tacklers, interceptions and fumbles go to the defence's choosers, and injuries and penalties are not resolved.
 #pragma once
 #include <cstdint>
 

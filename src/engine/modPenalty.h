@@ -16,4 +16,10 @@ void RunOffClock(std::int16_t& iSeconds);
 // the play's result (iPAccept 1), else 0.
 std::int16_t EnforcePenalties(std::int16_t iMode);
 
+// Two dice decide whether a pass play (by its iComplete, iInt and iPoints) or a
+// run play (by iPoints, so the run engines roll after their touchdown test) draws
+// a foul, recorded in the next free penalty slot of the game state.
+void RollPassPlayPenalty();
+void RollRunPlayPenalty();
+
 } // namespace modPenalty

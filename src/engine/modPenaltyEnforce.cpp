@@ -1,4 +1,4 @@
-// Stand-in until penalties are built: every flag is counted against the flagged side and declined, so the play stands.
+// Stand-in until penalties are built: every flag is counted against the flagged side and declined, so the play stands; the pass and run rolls flag nothing.
 #include "core/modGlobals.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
@@ -17,5 +17,9 @@ std::int16_t EnforcePenalties(std::int16_t) {
     g.iPAccept = 0;
     return 0;
 }
+
+void RollPassPlayPenalty() {}
+
+void RollRunPlayPenalty() {}
 
 } // namespace modPenalty

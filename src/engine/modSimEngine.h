@@ -8,6 +8,7 @@
 //
 // One game at a time. NewDriverState() replaces every value of the game in play
 // at the set-up of each game; the multi-week flags live across games.
+#include "engine/OnFieldLineup.h"
 #include "engine/clsGameInfo.h"
 #include "engine/clsWatchState.h"
 #include "stats/clsPlayerGameStats.h"
@@ -106,40 +107,48 @@ inline std::array<std::int16_t, kPlayCallSlots> g_aiAwayPlayCalls{};
 
 // ---------------------------------------------------------------- the lineup of the snap
 
-// The players on the field for the current snap, one 32-bit player id per slot,
-// 0 = empty; arrays indexed from 1 (element 0 unused).
+// The players on the field for the current snap; the names below are the same
+// values under the names the engines use.
+inline OnFieldLineup g_oLineup;
 // Offence.
-inline std::int32_t g_lQB = 0;
-inline std::int32_t g_lRB = 0;
-inline std::int32_t g_lFB = 0;
-inline std::array<std::int32_t, 6> g_alWR{}; // 1 split end, 2 flanker, 3 third receiver, 4, 5
-inline std::array<std::int32_t, 4> g_alTE{}; // tight ends 1 to 3
-inline std::int32_t g_lLT = 0;
-inline std::int32_t g_lLG = 0;
-inline std::int32_t g_lC = 0;
-inline std::int32_t g_lRG = 0;
-inline std::int32_t g_lRT = 0;
-inline std::array<std::int32_t, 3> g_alWB{}; // wingbacks 1 and 2
-inline std::int16_t g_iOffTeamId = 0;
-
+inline std::int32_t& g_lQB = g_oLineup.g_lQB;
+inline std::int32_t& g_lRB = g_oLineup.g_lRB;
+inline std::int32_t& g_lFB = g_oLineup.g_lFB;
+inline std::array<std::int32_t, 6>& g_alWR = g_oLineup.g_alWR;
+inline std::array<std::int32_t, 4>& g_alTE = g_oLineup.g_alTE;
+inline std::int32_t& g_lLT = g_oLineup.g_lLT;
+inline std::int32_t& g_lLG = g_oLineup.g_lLG;
+inline std::int32_t& g_lC = g_oLineup.g_lC;
+inline std::int32_t& g_lRG = g_oLineup.g_lRG;
+inline std::int32_t& g_lRT = g_oLineup.g_lRT;
+inline std::array<std::int32_t, 3>& g_alWB = g_oLineup.g_alWB;
+inline std::int16_t& g_iOffTeamId = g_oLineup.g_iOffTeamId;
 // Defence.
-inline std::int32_t g_lLDE = 0;
-inline std::int32_t g_lRDE = 0;
-inline std::int32_t g_lLDT = 0;
-inline std::int32_t g_lRDT = 0;
-inline std::int32_t g_lDL5 = 0;
-inline std::int32_t g_lSLB = 0;
-inline std::int32_t g_lWLB = 0;
-inline std::array<std::int32_t, 3> g_alILB{}; // 1 middle (or left inside), 2 right inside
-inline std::array<std::int32_t, 4> g_alLB{};  // linebackers 1 to 3 of the fronts without the outside/inside split
-inline std::array<std::int32_t, 3> g_alCB{};  // 1 primary (left), 2 secondary (right)
-inline std::int32_t g_lSS = 0;
-inline std::int32_t g_lFS = 0;
-inline std::int32_t g_lS = 0;
-inline std::array<std::int32_t, 3> g_alDB{}; // extra defensive backs 1 and 2
-inline std::int16_t g_iDefTeamId = 0;
+inline std::int32_t& g_lLDE = g_oLineup.g_lLDE;
+inline std::int32_t& g_lRDE = g_oLineup.g_lRDE;
+inline std::int32_t& g_lLDT = g_oLineup.g_lLDT;
+inline std::int32_t& g_lRDT = g_oLineup.g_lRDT;
+inline std::int32_t& g_lDL5 = g_oLineup.g_lDL5;
+inline std::int32_t& g_lSLB = g_oLineup.g_lSLB;
+inline std::int32_t& g_lWLB = g_oLineup.g_lWLB;
+inline std::array<std::int32_t, 3>& g_alILB = g_oLineup.g_alILB;
+inline std::array<std::int32_t, 4>& g_alLB = g_oLineup.g_alLB;
+inline std::array<std::int32_t, 3>& g_alCB = g_oLineup.g_alCB;
+inline std::int32_t& g_lSS = g_oLineup.g_lSS;
+inline std::int32_t& g_lFS = g_oLineup.g_lFS;
+inline std::int32_t& g_lS = g_oLineup.g_lS;
+inline std::array<std::int32_t, 3>& g_alDB = g_oLineup.g_alDB;
+inline std::int16_t& g_iSLBBlitz = g_oLineup.g_iSLBBlitz;
+inline std::int16_t& g_iWLBBlitz = g_oLineup.g_iWLBBlitz;
+inline std::array<std::int16_t, 4>& g_aiLBBlitz = g_oLineup.g_aiLBBlitz;
+inline std::array<std::int16_t, 3>& g_aiCBBlitz = g_oLineup.g_aiCBBlitz;
+inline std::int16_t& g_iSSBlitz = g_oLineup.g_iSSBlitz;
+inline std::int16_t& g_iFSBlitz = g_oLineup.g_iFSBlitz;
+inline std::int16_t& g_iSBlitz = g_oLineup.g_iSBlitz;
+inline std::array<std::int16_t, 3>& g_aiDBBlitz = g_oLineup.g_aiDBBlitz;
+inline std::int16_t& g_iDefTeamId = g_oLineup.g_iDefTeamId;
 
-// Empties both lineups.
+// Empties both sides of the lineup, blitz flags and team ids included.
 void ClearLineups();
 // Replaces every value of the game in play (records, watch state, snap and
 // action flags, counts, lineups) by a fresh one; the multi-week flags stay.
@@ -267,6 +276,30 @@ void StartNewDrive();
 // First and 10, or first and goal when fewer than 10 yards remain.
 void FirstAndTen();
 
+// ---------------------------------------------------------------- the players on the field
+
+// Puts the offence on the field for the called play: the formation's personnel
+// from the offence's depth chart, with the short-yardage, third-down and
+// passing-down lists, playing-time rolls, and the computer's fatigue and
+// workload rotation (none of these under the manual lineup of a watched game).
+// A play without a formation changes nothing. Ends with FillOffenseSlots.
+void SetOffensivePersonnel(const clsOffPlay& oPlay);
+// 1 when the id is 0 or stands in any player slot of the offensive record.
+std::int16_t IsOffenseSlotTaken(std::int32_t lPlayerId);
+// Fills every empty slot the formation uses from the depth chart's neighbouring
+// lists; a running back nobody can give comes from the roster and becomes RB[1]
+// of the chart. The quarterback is never filled.
+void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, std::int16_t iNumWR,
+                      std::int16_t iNumTE, std::int16_t iNumWB);
+// Puts the defence on the field for its call, after the computer's audible
+// against the offensive personnel (oPlay may come back replaced); sets the
+// blitz flags and ends with FillDefenseSlots.
+void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay);
+// 1 when the id is 0 or stands in any player slot of the defensive record.
+std::int16_t IsDefenseSlotTaken(std::int32_t lPlayerId);
+// Fills every empty slot the play's counts ask for from the depth chart.
+void FillDefenseSlots(const clsTeam& oTeam, const clsDefPlay& oPlay);
+
 // ---------------------------------------------------------------- stand-ins of the neighbours
 
 // Special teams: kickoff or free kick, the try's kick, the field goal and the punt.
@@ -274,9 +307,8 @@ void RunKickoff();
 void RunExtraPoint();
 void RunFieldGoal();
 void RunPunt();
-// Personnel: the offence for the play's formation and the defence for its call;
-// the defence may audible, replacing oPlay.
-void SetOffensivePersonnel(const clsOffPlay& oPlay);
-void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay);
+// The return of an interception or a fumble into iTOReturn, for the returner.
+void ComputeInterceptionReturn(std::int32_t lReturner);
+void ComputeFumbleReturn(std::int32_t lReturner);
 
 } // namespace modSimEngine

@@ -1,75 +1,487 @@
-// Stand-in until the on-field personnel is built: the starters of the formation's places straight from the depth charts (no short-yardage lists, rotation, fatigue or audibles).
+// The offence on the field for a snap: the formation's personnel from the
+// offence's depth chart, the playing-time rolls and the computer's rotation of
+// tired and busy players, then the fill-in of every slot still empty.
+#include "common/modGlobalFunctions.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
-#include "playbook/clsDefPlay.h"
 #include "playbook/clsOffPlay.h"
+#include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
+
+#include <initializer_list>
+#include <optional>
 
 namespace modSimEngine {
 
 namespace {
 
-const clsTeam& SideTeam(bool bOffence) {
-    const bool bHome = (modGlobals::g_oGameInfo->sTeamWBall == "Home") == bOffence;
-    return bHome ? *g_oHomeTeam : *g_oAwayTeam;
+using involvement::D100;
+using involvement::IsTired;
+using involvement::LineOf;
+using involvement::PlayerOf;
+
+using OffList = std::int32_t (clsOffDepth::*)(std::int16_t) const;
+
+// The user sets the offence himself: the game is shown, his team has the ball
+// and the "CPU sub" toggle of his side is off.
+bool IsManualOffence(const clsGameInfo& g) {
+    if (g_iWatchMode < 1)
+        return false;
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    if (g.sTeamWBall == "Home")
+        return g_oHomeTeam->Id == iUser && g_oWatch.aiCPUSub[2] == 0;
+    return g_oAwayTeam->Id == iUser && g_oWatch.aiCPUSub[1] == 0;
+}
+
+std::optional<std::int16_t> Endurance(std::int32_t lId) {
+    const auto p = PlayerOf(lId);
+    if (!p)
+        return std::nullopt;
+    return p->PlayerAttr().Endurance;
+}
+
+std::int32_t Catches(std::int32_t lId) {
+    const auto pLine = LineOf(lId);
+    return pLine ? pLine->iWRCatches : 0;
+}
+
+std::int32_t Carries(std::int32_t lId) {
+    const auto pLine = LineOf(lId);
+    return pLine ? pLine->iRBRushes : 0;
+}
+
+// The d100 above which the computer's backup back comes in, by the starter's endurance.
+constexpr std::int16_t BackRotation(std::int16_t iEndurance) {
+    if (iEndurance >= 85) return 94;
+    if (iEndurance >= 79) return 88;
+    if (iEndurance >= 71) return 82;
+    if (iEndurance >= 61) return 70;
+    if (iEndurance >= 51) return 63;
+    return 55;
+}
+static_assert(BackRotation(90) == 94 && BackRotation(50) == 55);
+
+// The workload at which a busy back gives way: carries per quarter and the d100 to beat.
+struct Workload {
+    std::int16_t iCarriesPerQuarter;
+    std::int16_t iRoll;
+};
+constexpr Workload BackWorkload(std::int16_t iEndurance) {
+    if (iEndurance >= 84) return {7, 60};
+    if (iEndurance >= 77) return {7, 45};
+    return {6, 40};
+}
+
+// The d100 above which the flanker spells a two-receiver set's split end.
+constexpr std::int16_t SplitEndRotation(std::int16_t iEndurance) {
+    if (iEndurance >= 61) return 85;
+    if (iEndurance >= 56) return 75;
+    if (iEndurance >= 36) return 65;
+    return 55;
+}
+
+class OffenceChooser {
+public:
+    OffenceChooser(const clsGameInfo& g, const clsOffDepth& d, bool bManual)
+        : m_g(g), m_d(d), m_bManual(bManual), m_q(g.iQuarter) {}
+
+    // False when a player record could not be read: the personnel stop there.
+    bool Choose(std::int16_t iOffTeam, const modFormations::OffPersonnel& n) {
+        ChooseQuarterback();
+        g_lFB = n.NumFB == 1 ? (involvement::IsPassingDown(m_g) ? Pick(&clsOffDepth::GetPassFB, m_d.PlayPassFB)
+                                                                 : Pick(&clsOffDepth::GetFB, m_d.PlayFB))
+                             : 0;
+        if (n.NumRB == 1) {
+            if (!ChooseRunningBack(iOffTeam))
+                return false;
+        } else {
+            g_lRB = 0;
+        }
+        if (!ChooseReceivers(n.NumWR))
+            return false;
+        ChooseTightEnds(n.NumTE);
+        if (n.NumWB == 1)
+            ChooseWingback();
+        ChooseLine();
+        return true;
+    }
+
+private:
+    std::int32_t E(OffList list, std::int16_t n) const { return (m_d.*list)(n); }
+
+    // The playing-time choice: entry 2 when a d100 beats the starter's share
+    // and entry 2 is filled, else the starter; the starter under a manual lineup.
+    std::int32_t Pick(OffList list, std::int16_t iPercent) const {
+        if (m_bManual)
+            return E(list, 1);
+        if (D100() > iPercent && E(list, 2) != 0)
+            return E(list, 2);
+        return E(list, 1);
+    }
+    // Entry 1 or 2 of a situational list by the playing-time roll.
+    std::int16_t PickEntry(OffList list, std::int16_t iPercent) const {
+        return D100() > iPercent && E(list, 2) != 0 ? std::int16_t{2} : std::int16_t{1};
+    }
+
+    void ChooseQuarterback() {
+        if (m_g.iDistance <= 2) {
+            g_lQB = Pick(&clsOffDepth::GetShortQB, m_d.PlayShortQB);
+            // Without a short-yardage passer the every-down starter takes the snap.
+            if (g_lQB == 0)
+                g_lQB = m_d.GetQB(1);
+        } else {
+            g_lQB = Pick(&clsOffDepth::GetQB, m_d.PlayQB);
+        }
+    }
+
+    bool ChooseRunningBack(std::int16_t iOffTeam) {
+        const std::int32_t lRB1 = m_d.GetRB(1);
+        const std::int32_t lRB2 = m_d.GetRB(2);
+        g_lRB = lRB1;
+        if (m_g.iDown == 3) {
+            if (m_bManual) {
+                g_lRB = m_d.GetThirdRB(1);
+                return true;
+            }
+            const std::int16_t k = PickEntry(&clsOffDepth::GetThirdRB, m_d.PlayThirdRB);
+            g_lRB = m_d.GetThirdRB(k);
+            if (g_lRB == g_lFB)
+                g_lRB = m_d.GetThirdRB(static_cast<std::int16_t>(3 - k));
+            return true;
+        }
+        if (m_g.iDistance <= 2) {
+            if (m_bManual) {
+                g_lRB = m_d.GetShortRB(1);
+                return true;
+            }
+            const std::int16_t k = PickEntry(&clsOffDepth::GetShortRB, m_d.PlayShortRB);
+            const std::int32_t lBack = m_d.GetShortRB(k);
+            if (lBack != g_lFB)
+                g_lRB = lBack;
+            else if (k == 2)
+                g_lRB = m_d.GetShortRB(1);
+            else
+                g_lRB = m_d.GetShortRB(2) != 0 ? m_d.GetShortRB(2) : lRB1;
+            return true;
+        }
+        if (modGlobals::g_oConfig->GetTeamHuman(iOffTeam) > 0) {
+            // The human coach's every-down back; a tired starter sits even under a manual lineup.
+            g_lRB = Pick(&clsOffDepth::GetRB, m_d.PlayRB);
+            if (g_lRB != 0 && g_lRB == lRB1 && IsTired(lRB1) && lRB2 != 0)
+                g_lRB = lRB2;
+            return true;
+        }
+        if (lRB1 == 0)
+            return true;
+        const auto iEndurance = Endurance(lRB1);
+        if (!iEndurance)
+            return false;
+        if (lRB2 != 0 && D100() > BackRotation(*iEndurance))
+            g_lRB = lRB2;
+        if (g_lRB != lRB1)
+            return true;
+        if (IsTired(lRB1)) {
+            if (lRB2 != 0)
+                g_lRB = lRB2;
+            return true;
+        }
+        const Workload w = BackWorkload(*iEndurance);
+        if (Carries(lRB1) >= w.iCarriesPerQuarter * m_q && D100() > w.iRoll && lRB2 != 0)
+            g_lRB = lRB2;
+        return true;
+    }
+
+    bool ChooseReceivers(std::int16_t iNumWR) {
+        for (std::size_t i = 1; i <= 5; ++i)
+            g_alWR[i] = 0;
+        std::int32_t& w1 = g_alWR[1];
+        std::int32_t& w2 = g_alWR[2];
+        std::int32_t& w3 = g_alWR[3];
+        const std::int32_t SE = m_d.GetSE(1);
+        const std::int32_t FL = m_d.GetFL(1);
+        const std::int32_t TW1 = m_d.GetThirdWR(1);
+        const std::int32_t TW2 = m_d.GetThirdWR(2);
+        const std::int32_t TW3 = m_d.GetThirdWR(3);
+        switch (iNumWR) {
+        case 1:
+            if (m_bManual) {
+                w1 = SE;
+                break;
+            }
+            w1 = D100() > m_d.PlaySE && FL != 0 ? FL : SE;
+            if (w1 == SE && w1 != 0) {
+                if (IsTired(w1))
+                    w1 = FL;
+                else if (Catches(w1) >= 2 * m_q && D100() > 50)
+                    w1 = FL;
+            }
+            break;
+        case 2:
+            w1 = SE;
+            if (m_bManual) {
+                w2 = FL;
+                break;
+            }
+            if (w1 != 0) {
+                const auto iEndurance = Endurance(w1);
+                if (!iEndurance)
+                    return false;
+                if (D100() > SplitEndRotation(*iEndurance) && TW1 != 0 && FL != 0)
+                    w1 = FL;
+            }
+            w2 = (D100() > m_d.PlayFL && TW1 != 0) || FL == w1 ? TW1 : FL;
+            if (w1 == SE && w1 != 0) {
+                if (IsTired(w1)) {
+                    if (FL != 0 && TW1 != 0) {
+                        w1 = FL;
+                        w2 = TW1;
+                    }
+                } else if (IsTired(w2)) {
+                    if (TW1 != 0)
+                        w2 = TW1;
+                } else if (Catches(w1) >= 1.5 * m_q && FL != 0 && TW1 != 0 && D100() > 50) {
+                    w1 = FL;
+                    w2 = TW1;
+                }
+            }
+            break;
+        case 3: {
+            w1 = SE;
+            w2 = FL;
+            if (m_bManual) {
+                w3 = TW1;
+                break;
+            }
+            w3 = D100() > m_d.PlayThirdWR && TW2 != 0 ? TW2 : TW1;
+            const bool bAllThree = FL != 0 && TW1 != 0 && TW2 != 0;
+            if (w1 == SE && w1 != 0) {
+                if (IsTired(w1)) {
+                    if (bAllThree) {
+                        w1 = FL;
+                        w2 = TW1;
+                        w3 = TW2;
+                    }
+                } else if (IsTired(w2)) {
+                    if (TW1 != 0 && TW2 != 0) {
+                        w2 = TW1;
+                        w3 = TW2;
+                    }
+                } else if (Catches(w1) >= 1.5 * m_q && bAllThree && D100() > 50) {
+                    w1 = FL;
+                    w2 = TW1;
+                    w3 = TW2;
+                }
+            }
+            break;
+        }
+        case 4:
+            w1 = SE;
+            w2 = FL;
+            w3 = TW1;
+            g_alWR[4] = m_bManual ? TW2 : D100() > m_d.PlayThirdWR && TW3 != 0 ? TW3 : TW2;
+            if (g_alWR[4] == 0)
+                g_alWR[4] = m_d.GetPassTE(1);
+            break;
+        case 5:
+            w1 = SE;
+            w2 = FL;
+            w3 = TW1;
+            g_alWR[4] = TW2;
+            g_alWR[5] = TW3 != 0 ? TW3 : m_d.GetRB(1);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    void ChooseTightEnds(std::int16_t iNumTE) {
+        g_alTE[1] = 0;
+        g_alTE[2] = 0;
+        std::int32_t& t1 = g_alTE[1];
+        switch (iNumTE) {
+        case 1:
+            if (involvement::IsPassingDown(m_g)) {
+                t1 = Pick(&clsOffDepth::GetPassTE, m_d.PlayPassTE);
+                const std::int32_t lSecond = m_d.GetPassTE(2);
+                if (!m_bManual && t1 != 0) {
+                    if (IsTired(t1) && lSecond != 0)
+                        t1 = lSecond;
+                    else if (Catches(t1) >= 3 * m_q && D100() > 50)
+                        t1 = lSecond;
+                }
+            } else {
+                t1 = Pick(&clsOffDepth::GetTE, m_d.PlayTE);
+                const std::int32_t lSecond = m_d.GetTE(2);
+                if (!m_bManual && t1 == m_d.GetTE(1) && t1 != 0) {
+                    if (IsTired(t1) && lSecond != 0)
+                        t1 = lSecond;
+                    else if (Catches(t1) >= 3 * m_q && D100() > 50 && lSecond != 0)
+                        t1 = lSecond;
+                }
+            }
+            break;
+        case 2:
+            t1 = m_d.GetTE(1);
+            g_alTE[2] = m_bManual ? m_d.GetTE(2) : D100() > m_d.PlayTE && m_d.GetTE(3) != 0 ? m_d.GetTE(3) : m_d.GetTE(2);
+            break;
+        case 3:
+            t1 = m_d.GetTE(1);
+            g_alTE[2] = m_d.GetTE(2);
+            g_alTE[3] = m_d.GetTE(3);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void ChooseWingback() {
+        const std::int32_t W1 = m_d.GetWingback(1);
+        const std::int32_t W2 = m_d.GetWingback(2);
+        if (W1 == g_alTE[1] || W1 == g_lRB || W1 == g_lFB) {
+            g_alWB[1] = W2;
+        } else if (m_bManual) {
+            g_alWB[1] = W1;
+        } else if (D100() > m_d.PlayWB && W2 != 0) {
+            g_alWB[1] = W2;
+        } else {
+            g_alWB[1] = W1;
+            if (W1 != 0 && Catches(W1) >= 3 * m_q && D100() > 50 && W2 != 0)
+                g_alWB[1] = W2;
+        }
+    }
+
+    // The right side's backup never takes the place of the left side's player.
+    std::int32_t PickRightSide(OffList list, std::int16_t iPercent, std::int32_t lLeft) const {
+        if (m_bManual)
+            return E(list, 1);
+        const std::int32_t lSecond = E(list, 2);
+        return D100() > iPercent && lSecond != 0 && lSecond != lLeft ? lSecond : E(list, 1);
+    }
+
+    void ChooseLine() {
+        g_lLT = Pick(&clsOffDepth::GetLT, m_d.PlayLT);
+        g_lRT = PickRightSide(&clsOffDepth::GetRT, m_d.PlayRT, g_lLT);
+        g_lLG = Pick(&clsOffDepth::GetLG, m_d.PlayLG);
+        g_lRG = PickRightSide(&clsOffDepth::GetRG, m_d.PlayRG, g_lLG);
+        g_lC = Pick(&clsOffDepth::GetC, m_d.PlayC);
+    }
+
+    const clsGameInfo& m_g;
+    const clsOffDepth& m_d;
+    const bool m_bManual;
+    const std::int16_t m_q;
+};
+
+// Entries from..to of one depth list, in the order a fill-in tries them.
+struct Entries {
+    OffList list;
+    std::int16_t iFrom;
+    std::int16_t iTo;
+};
+
+// Puts the first candidate who is not on the field into the empty slot.
+bool FillSlot(const clsOffDepth& d, std::int32_t& lSlot, std::initializer_list<Entries> order) {
+    for (const Entries& e : order)
+        for (std::int16_t n = e.iFrom; n <= e.iTo; ++n) {
+            const std::int32_t lId = (d.*e.list)(n);
+            if (IsOffenseSlotTaken(lId) == 0) {
+                lSlot = lId;
+                return true;
+            }
+        }
+    return false;
 }
 
 } // namespace
 
-void SetOffensivePersonnel(const clsOffPlay& oPlay) {
-    const clsTeam& oTeam = SideTeam(true);
-    const clsOffDepth& d = *oTeam.OffDepth();
-    modFormations::OffPersonnel p{1, 0, 2, 1, 0};
-    if (oPlay.Formation >= 1 && oPlay.Formation <= 15)
-        p = modFormations::OffFormationPersonnel(oPlay.Formation);
-    modGlobals::g_oGameInfo->iOffForm = oPlay.Formation;
-    g_iOffTeamId = oTeam.Id;
-    g_lQB = d.GetQB(1);
-    g_lRB = p.NumRB >= 1 ? d.GetRB(1) : 0;
-    g_lFB = p.NumFB >= 1 ? d.GetFB(1) : 0;
-    const std::int32_t alReceivers[] = {d.GetSE(1), d.GetFL(1), d.GetThirdWR(1), d.GetThirdWR(2), d.GetThirdWR(3)};
-    for (std::size_t i = 1; i <= 5; ++i)
-        g_alWR[i] = static_cast<std::int16_t>(i) <= p.NumWR ? alReceivers[i - 1] : 0;
-    for (std::int16_t i = 1; i <= 3; ++i)
-        g_alTE[static_cast<std::size_t>(i)] = i <= p.NumTE ? d.GetTE(i) : 0;
-    for (std::int16_t i = 1; i <= 2; ++i)
-        g_alWB[static_cast<std::size_t>(i)] = i <= p.NumWB ? d.GetWingback(i) : 0;
-    g_lLT = d.GetLT(1);
-    g_lLG = d.GetLG(1);
-    g_lC = d.GetC(1);
-    g_lRG = d.GetRG(1);
-    g_lRT = d.GetRT(1);
+std::int16_t IsOffenseSlotTaken(std::int32_t lPlayerId) {
+    if (lPlayerId == 0)
+        return 1;
+    for (std::int32_t lId : {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
+                             g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_alWB[1], g_alWB[2]})
+        if (lId == lPlayerId)
+            return 1;
+    return 0;
 }
 
-void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
-    const clsTeam& oTeam = SideTeam(false);
-    const clsDefDepth& d = *oTeam.DefDepth();
+void SetOffensivePersonnel(const clsOffPlay& oPlay) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g.iDefForm = oPlay->Formation;
-    g.iDPlayType = oPlay->PlayType;
-    modFormations::DefPersonnel p{2, 2, 2, 1, 2, 1, 1, 0, 0, 0, 0};
-    if (oPlay->Formation >= 1 && oPlay->Formation <= 10)
-        p = modFormations::DefFormationPersonnel(oPlay->Formation);
-    g_iDefTeamId = oTeam.Id;
-    g_lLDE = p.NumDE >= 1 ? d.GetLDE(1) : 0;
-    g_lRDE = p.NumDE >= 2 ? d.GetRDE(1) : 0;
-    g_lLDT = p.NumDT >= 1 ? d.GetLDT(1) : 0;
-    g_lRDT = p.NumDT >= 2 ? d.GetRDT(1) : 0;
-    g_lDL5 = p.NumDL >= 1 ? d.GetDLDepth(1) : 0;
-    g_lSLB = p.NumOLB >= 1 ? d.GetSLB(1) : 0;
-    g_lWLB = p.NumOLB >= 2 ? d.GetWLB(1) : 0;
-    g_alILB[1] = p.NumILB >= 1 ? d.GetMLB(1) : 0;
-    g_alILB[2] = p.NumILB >= 2 ? d.GetRILB(1) : 0;
-    for (std::int16_t i = 1; i <= 3; ++i)
-        g_alLB[static_cast<std::size_t>(i)] = i <= p.NumLB ? d.GetLBDepth(i) : 0;
-    g_alCB[1] = p.NumCB >= 1 ? d.GetPCB(1) : 0;
-    g_alCB[2] = p.NumCB >= 2 ? d.GetSCB(1) : 0;
-    g_lFS = p.NumFS >= 1 ? d.GetFS(1) : 0;
-    g_lSS = p.NumSS >= 1 ? d.GetSS(1) : 0;
-    g_lS = p.NumS >= 1 ? d.GetFS(2) : 0;
-    for (std::int16_t i = 1; i <= 2; ++i)
-        g_alDB[static_cast<std::size_t>(i)] = i <= p.NumDB ? d.GetDBDepth(i) : 0;
+    g.iOffForm = oPlay.Formation;
+    if (g.iOffForm == 0)
+        return;
+    const bool bManual = IsManualOffence(g);
+    clsTeam& oOffence = g.sTeamWBall == "Home" ? *g_oHomeTeam : *g_oAwayTeam;
+    modFormations::OffPersonnel n{0, 0, 0, 0, 0};
+    modFormations::GetFormationPersonnel(n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
+    modGlobalFunctions::YieldIfInputPending();
+    g_iOffTeamId = oOffence.Id;
+    OffenceChooser oChooser(g, *oOffence.OffDepth(), bManual);
+    if (!oChooser.Choose(oOffence.Id, n))
+        return;
+    FillOffenseSlots(oOffence, n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
+}
+
+void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, std::int16_t iNumWR,
+                      std::int16_t iNumTE, std::int16_t iNumWB) {
+    // Nobody plays two places: the wingback gives way to the backs, the fullback to the tailback.
+    if (g_lRB != 0 && g_alWB[1] == g_lRB)
+        g_alWB[1] = 0;
+    if (g_alWB[1] == g_lFB && g_lFB != 0)
+        g_alWB[1] = 0;
+    if (g_lRB != 0 && g_lFB == g_lRB)
+        g_lFB = 0;
+    // Any other player named twice (a chart that lists him in two places) keeps the earlier slot.
+    involvement::ClearLaterDoubles({&g_lQB, &g_lRB, &g_lFB, &g_alWR[1], &g_alWR[2], &g_alWR[3], &g_alWR[4],
+                                    &g_alWR[5], &g_alTE[1], &g_alTE[2], &g_alTE[3], &g_lLT, &g_lLG, &g_lC, &g_lRG,
+                                    &g_lRT, &g_alWB[1], &g_alWB[2]});
+
+    clsOffDepth& d = *oTeam.OffDepth();
+    using D = clsOffDepth;
+    auto fill = [&d](std::int32_t& lSlot, bool bUsed, std::initializer_list<Entries> order) {
+        if (bUsed && lSlot == 0)
+            FillSlot(d, lSlot, order);
+    };
+    fill(g_lC, true, {{&D::GetC, 1, 2}, {&D::GetLG, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}});
+    fill(g_lLG, true, {{&D::GetLG, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetC, 1, 2}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}});
+    fill(g_lRG, true, {{&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}});
+    fill(g_lLT, true, {{&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}});
+    fill(g_lRT, true, {{&D::GetRT, 1, 3}, {&D::GetLT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}});
+
+    const bool bNoBack = iNumRB == 1 && g_lRB == 0 && !FillSlot(d, g_lRB, {{&D::GetRB, 1, 5}, {&D::GetFB, 1, 2}});
+    fill(g_lFB, iNumFB == 1, {{&D::GetFB, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetWingback, 1, 3}, {&D::GetRB, 1, 4}});
+    fill(g_alWR[1], iNumWR >= 1,
+         {{&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}, {&D::GetThirdWR, 1, 5}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}});
+    fill(g_alWR[2], iNumWR >= 2,
+         {{&D::GetFL, 1, 3}, {&D::GetSE, 1, 3}, {&D::GetThirdWR, 1, 5}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}});
+    for (std::size_t i = 3; i <= 5; ++i)
+        fill(g_alWR[i], iNumWR >= static_cast<std::int16_t>(i),
+             {{&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}});
+    for (std::size_t i = 1; i <= 3; ++i)
+        fill(g_alTE[i], iNumTE >= static_cast<std::int16_t>(i),
+             {{&D::GetTE, 1, 5}, {&D::GetWingback, 1, 3}, {&D::GetFB, 1, 2}, {&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3},
+              {&D::GetFL, 1, 3}});
+    fill(g_alWB[1], iNumWB >= 1,
+         {{&D::GetWingback, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetFB, 1, 2}, {&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3},
+          {&D::GetFL, 1, 3}});
+
+    if (!bNoBack)
+        return;
+    // Nobody on the chart can carry: the first free back of the roster becomes the starter.
+    for (const auto& pEntry : *oTeam.RosterPlayer()) {
+        const auto p = PlayerOf(pEntry->lId);
+        if (!p)
+            return;
+        const std::string sPos = p->GetPos();
+        if ((sPos == "FB" || sPos == "RB") && modDepthChartAI::IsPlayerAvailable(p->Id, oTeam.Id) == 1 &&
+            IsOffenseSlotTaken(p->Id) == 0) {
+            d.SetRB(1, p->Id);
+            g_lRB = p->Id;
+            return;
+        }
+    }
 }
 
 } // namespace modSimEngine

@@ -12,21 +12,7 @@ namespace {
 int g_iRunning = 0;
 }
 
-void ClearLineups() {
-    g_lQB = g_lRB = g_lFB = 0;
-    g_alWR = {};
-    g_alTE = {};
-    g_lLT = g_lLG = g_lC = g_lRG = g_lRT = 0;
-    g_alWB = {};
-    g_iOffTeamId = 0;
-    g_lLDE = g_lRDE = g_lLDT = g_lRDT = g_lDL5 = g_lSLB = g_lWLB = 0;
-    g_alILB = {};
-    g_alLB = {};
-    g_alCB = {};
-    g_lSS = g_lFS = g_lS = 0;
-    g_alDB = {};
-    g_iDefTeamId = 0;
-}
+void ClearLineups() { g_oLineup = OnFieldLineup{}; }
 
 void NewDriverState() {
     g_oHomeTeam.reset();

@@ -1,4 +1,4 @@
-// Stand-in until roster upkeep is built: the time-injured reset of the game flow; the weekly steps do nothing.
+// Stand-in until roster upkeep is built: the time-injured reset of the game flow; the injury roll of a snap and the weekly steps do nothing.
 #include "league/modInjury.h"
 
 #include "core/clsTeam.h"
@@ -25,6 +25,7 @@ void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam) {
     }
 }
 
+void CheckPlayInjury() {}
 void RecoverInjuries() {}
 void SendInjuryReports() {}
 

@@ -1,4 +1,4 @@
-// Stand-in until roster upkeep is built: injuries as the game flow and the week use them. The time-injured reset is whole; the weekly recovery and the injury reports do nothing yet.
+// Stand-in until roster upkeep is built: injuries as the game flow and the week use them. The time-injured reset is whole; the injury roll of a snap, the weekly recovery and the injury reports do nothing yet.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +11,8 @@ namespace modInjury {
 // overtime) sets one below 6 to 0 and one of exactly 10 to 5; mode 3 (the end
 // of the game) sets it to 0.
 void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam);
+// After a snap: whether a player is hurt on the play (none yet).
+void CheckPlayInjury();
 // The weekly recovery of every team's injured players.
 void RecoverInjuries();
 // The weekly injury report e-mails of the human teams that play this week.
