@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: install what is missing, then configure and build one
-# build tree. Sourced, not executed; expects SIDELINE_BUILD_DIR and SIDELINE_CMAKE_ARGS.
+# build tree. Sourced, not executed; expects SIDELINE_BUILD_DIR and SIDELINE_CMAKE_ARGS,
+# and builds only the targets named in SIDELINE_BUILD_TARGETS when it is set.
 set -euo pipefail
 
 SIDELINE_PACKAGES=(
@@ -8,6 +9,7 @@ SIDELINE_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsqlite3-dev libsqlitecpp-dev zlib1g-dev
   libgtest-dev libgmock-dev
+  libbenchmark-dev
 )
 
 sideline_install_packages() {
@@ -36,5 +38,10 @@ sideline_build() {
   if [ ! -f "$SIDELINE_BUILD_DIR/build.ninja" ]; then
     cmake -S "$root" -B "$SIDELINE_BUILD_DIR" -G Ninja "${launcher[@]}" $SIDELINE_CMAKE_ARGS
   fi
-  cmake --build "$SIDELINE_BUILD_DIR" -- -j"$(nproc)"
+  local targets=()
+  local t
+  for t in ${SIDELINE_BUILD_TARGETS:-}; do
+    targets+=(--target "$t")
+  done
+  cmake --build "$SIDELINE_BUILD_DIR" "${targets[@]}" -- -j"$(nproc)"
 }

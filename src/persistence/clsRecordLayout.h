@@ -4,21 +4,23 @@
 // and how each is taken from and put back into the object). The same table
 // writes a record and reads it back, so the two directions cannot drift apart.
 //
-// Reading happens in two steps: Decode takes the record's bytes off the file and
-// checks every used value against its accepted range (and every real for being
-// a finite number), without touching any
-// object; Apply then puts the decoded values into an object. A caller can decode
-// a whole file first and apply nothing until all of it was found sound.
+// Reading happens in two steps: the record's bytes are checked where they lie
+// in the file (every used value against its accepted range, every real for
+// being a finite number), without touching any object; only then are they put
+// into an object. Read does both at once; Check only checks and moves on;
+// Decode keeps a copy of the checked record, so a caller can check a whole file
+// first and apply nothing until all of it was found sound. Nothing is built per
+// field on the way: values go straight from the bytes to the object's setters.
 //
 // Every array lies inline from element 0; the entries a field does not use (and
 // element 0 always, unless a field says otherwise) are written as zero bytes and
 // ignored on reading. An array can be bounded by a count field of the same
 // record: entries past the count are written as zero bytes and not applied.
 #include "platform/BinaryFile.h"
-#include "platform/Numbers.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -30,408 +32,641 @@
 
 enum class FieldType { Integer, Long, Double, Text };
 
-// One element of a field as it travels between the object and the file.
-struct FieldValue {
-    long long lValue = 0;
-    double dValue = 0;
-    std::string sValue;
+// A field apart from how it reaches the object: its place and width in the
+// record, the entries it uses and the values it accepts on reading.
+struct FieldShape {
+    std::string sName;
+    FieldType type = FieldType::Integer;
+    std::size_t nTextWidth = 0; // characters of one text element
+    int iElements = 1;          // elements in the file (an array 0..n has n + 1)
+    int iFirst = 0;             // first and last used entry; iFirst > iLast: none used
+    int iLast = 0;
+    long long lMin = std::numeric_limits<long long>::min(); // accepted when read
+    long long lMax = std::numeric_limits<long long>::max();
+    std::string sCountField; // used entries stop at this field's value
+    int iCountField = -1;    // that field's place in the record
+    std::size_t nOffset = 0; // of element 0 from the start of the record
 
-    static FieldValue Number(long long l) {
-        FieldValue v;
-        v.lValue = l;
-        return v;
+    std::size_t ElementWidth() const {
+        switch (type) {
+        case FieldType::Integer: return 2;
+        case FieldType::Long: return 4;
+        case FieldType::Double: return 8;
+        case FieldType::Text: return nTextWidth;
+        }
+        return 0;
     }
-    static FieldValue Real(double d) {
-        FieldValue v;
-        v.dValue = d;
-        return v;
-    }
-    static FieldValue Text(std::string s) {
-        FieldValue v;
-        v.sValue = std::move(s);
-        return v;
+    std::size_t Width() const { return ElementWidth() * static_cast<std::size_t>(iElements); }
+    std::string ElementName(int i) const {
+        std::string s;
+        if (iElements > 1) {
+            s = std::to_string(i);
+            s.insert(s.begin(), '(');
+            s.push_back(')');
+        }
+        return s;
     }
 };
 
-// The decoded values of one record, every element of every field, by field name.
+// A record's fields in file order, shared by its layout and by the values read
+// with it.
+class RecordShape {
+public:
+    explicit RecordShape(std::string sRecord) : m_sRecord(std::move(sRecord)) {}
+
+    const std::string& Name() const { return m_sRecord; }
+    std::size_t Size() const { return m_nSize; }
+    const std::vector<FieldShape>& Fields() const { return m_fields; }
+    // The field's place in the record; a name the record has not is a fault of the program.
+    std::size_t IndexOf(const std::string& sField) const;
+
+    // Building, field by field in file order.
+    void Add(FieldShape f);
+    FieldShape& Last() { return m_fields.back(); }
+    void CountLastBy(const std::string& sCountField);
+    void Recount();
+
+    // One element of a field from the record's bytes.
+    static long long NumberAt(const FieldShape& f, const std::uint8_t* pRecord, int i) {
+        const std::uint8_t* q = pRecord + f.nOffset + static_cast<std::size_t>(i) * f.ElementWidth();
+        if (f.type == FieldType::Integer) {
+            std::int16_t v;
+            std::memcpy(&v, q, 2);
+            return v;
+        }
+        std::int32_t v;
+        std::memcpy(&v, q, 4);
+        return v;
+    }
+    static double RealAt(const FieldShape& f, const std::uint8_t* pRecord, int i) {
+        double d;
+        std::memcpy(&d, pRecord + f.nOffset + static_cast<std::size_t>(i) * 8, 8);
+        return d;
+    }
+    static std::string TextAt(const FieldShape& f, const std::uint8_t* pRecord, int i);
+
+    // The entries of a field in use: its own range, cut at its count field's
+    // value, which countOf gives for the count field.
+    template <class CountOf>
+    std::pair<int, int> UsedRange(const FieldShape& f, CountOf countOf) const {
+        int iLast = f.iLast;
+        if (f.iCountField >= 0) {
+            const long long lCount = countOf(m_fields[static_cast<std::size_t>(f.iCountField)]);
+            if (lCount < iLast)
+                iLast = static_cast<int>(lCount < f.iFirst - 1 ? f.iFirst - 1 : lCount);
+        }
+        return {f.iFirst, iLast};
+    }
+    std::pair<int, int> UsedRange(const FieldShape& f, const std::uint8_t* pRecord) const {
+        return UsedRange(f, [pRecord](const FieldShape& c) { return NumberAt(c, pRecord, 0); });
+    }
+
+    // Checks every used value of a record lying at pRecord (nAt bytes into the
+    // file sFile): a FileFormatError names the first field that is out of range.
+    void Check(const std::uint8_t* pRecord, const std::string& sFile, std::size_t nAt) const;
+
+private:
+    std::string m_sRecord;
+    std::vector<FieldShape> m_fields;
+    std::unordered_map<std::string, std::size_t> m_index;
+    std::size_t m_nSize = 0;
+    // The fields whose values can be refused: reals, and numbers whose range is
+    // narrower than their type's.
+    std::vector<std::size_t> m_checked;
+};
+
+// A record as read from a file and found sound, kept by itself; its values by
+// field name.
 class RecordValues {
 public:
     RecordValues() = default;
-    RecordValues(std::shared_ptr<const std::unordered_map<std::string, std::size_t>> pIndex,
-                 std::vector<std::vector<FieldValue>> fields)
-        : m_pIndex(std::move(pIndex)), m_fields(std::move(fields)) {}
+    RecordValues(std::shared_ptr<const RecordShape> pShape, const std::uint8_t* pRecord)
+        : m_pShape(std::move(pShape)), m_bytes(pRecord, pRecord + m_pShape->Size()) {}
 
-    long long Int(const std::string& sField, int iElement = 0) const { return At(sField, iElement).lValue; }
-    double Real(const std::string& sField, int iElement = 0) const { return At(sField, iElement).dValue; }
-    const std::string& Text(const std::string& sField, int iElement = 0) const { return At(sField, iElement).sValue; }
-    const FieldValue& At(const std::string& sField, int iElement) const;
-    const std::vector<FieldValue>& Field(std::size_t iField) const { return m_fields.at(iField); }
-    bool Empty() const { return m_fields.empty(); }
+    long long Int(const std::string& sField, int iElement = 0) const {
+        return RecordShape::NumberAt(At(sField, iElement), m_bytes.data(), iElement);
+    }
+    double Real(const std::string& sField, int iElement = 0) const {
+        return RecordShape::RealAt(At(sField, iElement), m_bytes.data(), iElement);
+    }
+    std::string Text(const std::string& sField, int iElement = 0) const {
+        return RecordShape::TextAt(At(sField, iElement), m_bytes.data(), iElement);
+    }
+    const std::uint8_t* Bytes() const { return m_bytes.data(); }
+    bool Empty() const { return m_bytes.empty(); }
 
 private:
-    std::shared_ptr<const std::unordered_map<std::string, std::size_t>> m_pIndex;
-    std::vector<std::vector<FieldValue>> m_fields;
-};
+    const FieldShape& At(const std::string& sField, int iElement) const;
 
-inline const FieldValue& RecordValues::At(const std::string& sField, int iElement) const {
-    if (!m_pIndex || !m_pIndex->count(sField))
-        throw std::logic_error("record has no field " + sField);
-    const auto it = m_pIndex->find(sField);
-    const auto& v = m_fields[it->second];
-    if (iElement < 0 || static_cast<std::size_t>(iElement) >= v.size())
-        throw std::logic_error("field " + sField + " has no element " + std::to_string(iElement));
-    return v[static_cast<std::size_t>(iElement)];
-}
+    std::shared_ptr<const RecordShape> m_pShape;
+    std::vector<std::uint8_t> m_bytes;
+};
 
 template <class T>
 class clsRecordLayout {
 public:
-    using Getter = std::function<FieldValue(T&, int)>;
-    using Setter = std::function<void(T&, int, const FieldValue&)>;
+    using NumberGetter = std::function<long long(T&, int)>;
+    using NumberSetter = std::function<void(T&, int, long long)>;
+    using RealGetter = std::function<double(T&, int)>;
+    using RealSetter = std::function<void(T&, int, double)>;
+    using TextGetter = std::function<std::string(T&, int)>;
+    using TextSetter = std::function<void(T&, int, const std::string&)>;
 
-    struct Field {
-        std::string sName;
-        FieldType type = FieldType::Integer;
-        std::size_t nTextWidth = 0; // characters of one text element
-        int iElements = 1;          // elements in the file (an array 0..n has n + 1)
-        int iFirst = 0;             // first and last used entry; iFirst > iLast: none used
-        int iLast = 0;
-        long long lMin = std::numeric_limits<long long>::min(); // accepted when read
-        long long lMax = std::numeric_limits<long long>::max();
-        std::string sCountField; // used entries stop at this field's value
-        std::size_t nOffset = 0;
-        Getter get;
-        Setter set;
-
-        std::size_t ElementWidth() const {
-            switch (type) {
-            case FieldType::Integer: return 2;
-            case FieldType::Long: return 4;
-            case FieldType::Double: return 8;
-            case FieldType::Text: return nTextWidth;
-            }
-            return 0;
-        }
-        std::size_t Width() const { return ElementWidth() * static_cast<std::size_t>(iElements); }
+    // How one field reaches the object; the setters of a field that is not
+    // read back, and the getters of one that is not written, are empty.
+    struct Access {
+        NumberGetter getNumber;
+        NumberSetter setNumber;
+        RealGetter getReal;
+        RealSetter setReal;
+        TextGetter getText;
+        TextSetter setText;
+        // An array whose entries are not bounded by a count is taken and put
+        // whole, entries first to last at their own places.
+        std::function<void(T&, long long*)> getNumbers;
+        std::function<void(T&, const long long*)> setNumbers;
+        std::function<void(T&, double*)> getReals;
+        std::function<void(T&, const double*)> setReals;
+        // A scalar held in a public member is reached directly.
+        std::int16_t T::*pInteger = nullptr;
+        std::int32_t T::*pLong = nullptr;
+        double T::*pDouble = nullptr;
+        // A field of a block laid inline belongs to that block's own layout.
+        int iBlock = -1;
+        bool Gets() const { return getNumber || getReal || getText; }
+        bool Sets() const { return setNumber || setReal || setText; }
     };
 
-    explicit clsRecordLayout(std::string sRecord) : m_sRecord(std::move(sRecord)) {}
+    // A block laid inline: its fields are the layout's fields from iFirst on,
+    // and whole it is written and read by its own layout, on the object acc gives.
+    struct BlockUse {
+        std::size_t iFirst = 0, nFields = 0;
+        std::function<void(T&, std::uint8_t*)> write;
+        std::function<void(T&, const std::uint8_t*)> apply;
+    };
 
-    const std::string& Name() const { return m_sRecord; }
-    std::size_t Size() const { return m_nSize; }
-    const std::vector<Field>& Fields() const { return m_fields; }
+    explicit clsRecordLayout(std::string sRecord) : m_pShape(std::make_shared<RecordShape>(std::move(sRecord))) {}
+    // A copy has a table of its own, so fields added to it stay its own.
+    clsRecordLayout(const clsRecordLayout& o)
+        : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks) {}
+    clsRecordLayout& operator=(const clsRecordLayout& o) {
+        if (this != &o) {
+            m_pShape = std::make_shared<RecordShape>(*o.m_pShape);
+            m_access = o.m_access;
+            m_blocks = o.m_blocks;
+        }
+        return *this;
+    }
+    clsRecordLayout(clsRecordLayout&&) noexcept = default;
+    clsRecordLayout& operator=(clsRecordLayout&&) noexcept = default;
+
+    const std::string& Name() const { return m_pShape->Name(); }
+    std::size_t Size() const { return m_pShape->Size(); }
+    const std::vector<FieldShape>& Fields() const { return m_pShape->Fields(); }
+    const std::shared_ptr<const RecordShape> Shape() const { return m_pShape; }
     // Offset of a field's element 0 from the start of the record.
-    std::size_t OffsetOf(const std::string& sField) const { return m_fields.at(IndexOf(sField)).nOffset; }
+    std::size_t OffsetOf(const std::string& sField) const { return Fields()[m_pShape->IndexOf(sField)].nOffset; }
+
+    // The value of one element of a Integer or Long field of an object, and
+    // storing one, by the field's place in the record.
+    long long GetNumber(std::size_t iField, T& obj, int i) const { return m_access.at(iField).getNumber(obj, i); }
+    void SetNumber(std::size_t iField, T& obj, int i, long long v) const { m_access.at(iField).setNumber(obj, i, v); }
 
     // ---- Building the table, field by field in file order ----
 
     // Scalars held in a public member.
     clsRecordLayout& Integer(const std::string& sName, std::int16_t T::*p) {
-        return Scalar(sName, FieldType::Integer, [p](T& t, int) { return FieldValue::Number(t.*p); },
-                      [p](T& t, int, const FieldValue& v) { t.*p = static_cast<std::int16_t>(v.lValue); });
+        Number(sName, FieldType::Integer, [p](T& t, int) -> long long { return t.*p; },
+               [p](T& t, int, long long v) { t.*p = static_cast<std::int16_t>(v); });
+        m_access.back().pInteger = p;
+        return *this;
     }
     clsRecordLayout& Long(const std::string& sName, std::int32_t T::*p) {
-        return Scalar(sName, FieldType::Long, [p](T& t, int) { return FieldValue::Number(t.*p); },
-                      [p](T& t, int, const FieldValue& v) { t.*p = static_cast<std::int32_t>(v.lValue); });
+        Number(sName, FieldType::Long, [p](T& t, int) -> long long { return t.*p; },
+               [p](T& t, int, long long v) { t.*p = static_cast<std::int32_t>(v); });
+        m_access.back().pLong = p;
+        return *this;
     }
     clsRecordLayout& Double(const std::string& sName, double T::*p) {
-        return Scalar(sName, FieldType::Double, [p](T& t, int) { return FieldValue::Real(t.*p); },
-                      [p](T& t, int, const FieldValue& v) { t.*p = v.dValue; });
+        Access a;
+        a.getReal = [p](T& t, int) { return t.*p; };
+        a.setReal = [p](T& t, int, double d) { t.*p = d; };
+        a.pDouble = p;
+        return Add(Shape(sName, FieldType::Double), std::move(a));
     }
     // A Long in the file for an Integer member (widened on writing, checked on reading).
     clsRecordLayout& LongOfInteger(const std::string& sName, std::int16_t T::*p) {
-        Scalar(sName, FieldType::Long, [p](T& t, int) { return FieldValue::Number(t.*p); },
-               [p](T& t, int, const FieldValue& v) { t.*p = static_cast<std::int16_t>(v.lValue); });
+        Number(sName, FieldType::Long, [p](T& t, int) -> long long { return t.*p; },
+               [p](T& t, int, long long v) { t.*p = static_cast<std::int16_t>(v); });
         return Range(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     }
 
     // Scalars reached through accessors.
     template <class G, class S>
     clsRecordLayout& IntegerBy(const std::string& sName, G get, S set) {
-        return Scalar(sName, FieldType::Integer, NumberGetter(get), NumberSetter<std::int16_t>(set));
+        return Number(sName, FieldType::Integer, NumberGet(get), NumberSet<std::int16_t>(set));
     }
     template <class G, class S>
     clsRecordLayout& LongBy(const std::string& sName, G get, S set) {
-        return Scalar(sName, FieldType::Long, NumberGetter(get), NumberSetter<std::int32_t>(set));
+        return Number(sName, FieldType::Long, NumberGet(get), NumberSet<std::int32_t>(set));
     }
     template <class G, class S>
     clsRecordLayout& DoubleBy(const std::string& sName, G get, S set) {
-        return Scalar(sName, FieldType::Double, RealGetter(get), RealSetter(set));
+        Access a;
+        a.getReal = RealGet(get);
+        a.setReal = RealSet(set);
+        return Add(Shape(sName, FieldType::Double), std::move(a));
     }
     // A fixed text of n characters: written from the getter (cut or padded with
     // blanks), handed to the setter on reading as the full field, blanks included.
     template <class G, class S>
     clsRecordLayout& Text(const std::string& sName, std::size_t n, G get, S set) {
-        Scalar(sName, FieldType::Text, TextGetter(get), TextSetter(set));
-        m_fields.back().nTextWidth = n;
-        Recount();
-        return *this;
+        FieldShape f = Shape(sName, FieldType::Text);
+        f.nTextWidth = n;
+        Access a;
+        a.getText = TextGet(get);
+        a.setText = TextSet(set);
+        return Add(std::move(f), std::move(a));
     }
 
     // Arrays of iElements elements (entries 0 .. iElements - 1) of which entries
     // iFirst .. iLast are used, reached through get(object, i) and set(object, i, value).
     template <class G, class S>
     clsRecordLayout& IntegerArray(const std::string& sName, int iElements, int iFirst, int iLast, G get, S set) {
-        return Array(sName, FieldType::Integer, iElements, iFirst, iLast, NumberGetter(get), NumberSetter<std::int16_t>(set));
+        NumberArray(sName, FieldType::Integer, iElements, iFirst, iLast, NumberGet(get), NumberSet<std::int16_t>(set));
+        return Whole<long long, std::int16_t>(iFirst, iLast, get, set, m_access.back().getNumbers, m_access.back().setNumbers);
     }
     template <class G, class S>
     clsRecordLayout& LongArray(const std::string& sName, int iElements, int iFirst, int iLast, G get, S set) {
-        return Array(sName, FieldType::Long, iElements, iFirst, iLast, NumberGetter(get), NumberSetter<std::int32_t>(set));
+        NumberArray(sName, FieldType::Long, iElements, iFirst, iLast, NumberGet(get), NumberSet<std::int32_t>(set));
+        return Whole<long long, std::int32_t>(iFirst, iLast, get, set, m_access.back().getNumbers, m_access.back().setNumbers);
     }
     template <class G, class S>
     clsRecordLayout& DoubleArray(const std::string& sName, int iElements, int iFirst, int iLast, G get, S set) {
-        return Array(sName, FieldType::Double, iElements, iFirst, iLast, RealGetter(get), RealSetter(set));
+        Access a;
+        a.getReal = RealGet(get);
+        a.setReal = RealSet(set);
+        Add(ArrayShape(sName, FieldType::Double, iElements, iFirst, iLast), std::move(a));
+        return Whole<double, double>(iFirst, iLast, get, set, m_access.back().getReals, m_access.back().setReals);
     }
     template <class G, class S>
     clsRecordLayout& TextArray(const std::string& sName, std::size_t n, int iElements, int iFirst, int iLast, G get, S set) {
-        Array(sName, FieldType::Text, iElements, iFirst, iLast, TextGetter(get), TextSetter(set));
-        m_fields.back().nTextWidth = n;
-        Recount();
-        return *this;
+        FieldShape f = ArrayShape(sName, FieldType::Text, iElements, iFirst, iLast);
+        f.nTextWidth = n;
+        Access a;
+        a.getText = TextGet(get);
+        a.setText = TextSet(set);
+        return Add(std::move(f), std::move(a));
     }
 
     // Bytes that are written as zeros and not read (n elements of the type).
     clsRecordLayout& Reserved(const std::string& sName, FieldType type, int iElements, std::size_t nTextWidth = 0) {
-        Field f;
-        f.sName = sName;
-        f.type = type;
+        FieldShape f = ArrayShape(sName, type, iElements, 1, 0);
         f.nTextWidth = nTextWidth;
-        f.iElements = iElements;
-        f.iFirst = 1;
-        f.iLast = 0;
-        return Add(std::move(f));
+        return Add(std::move(f), Access{});
     }
 
     // The fields of another record laid inline, on the object that acc gives.
     template <class U, class A>
     clsRecordLayout& Block(const std::string& sPrefix, const clsRecordLayout<U>& sub, A acc) {
-        for (const auto& sf : sub.Fields()) {
-            Field f;
-            f.sName = sPrefix + "." + sf.sName;
-            f.type = sf.type;
-            f.nTextWidth = sf.nTextWidth;
-            f.iElements = sf.iElements;
-            f.iFirst = sf.iFirst;
-            f.iLast = sf.iLast;
-            f.lMin = sf.lMin;
-            f.lMax = sf.lMax;
-            f.sCountField = sf.sCountField.empty() ? std::string() : sPrefix + "." + sf.sCountField;
-            if (sf.get) {
-                auto g = sf.get;
-                f.get = [g, acc](T& t, int i) { return g(acc(t), i); };
-            }
-            if (sf.set) {
-                auto s = sf.set;
-                f.set = [s, acc](T& t, int i, const FieldValue& v) { s(acc(t), i, v); };
-            }
-            Add(std::move(f));
+        auto pSub = std::make_shared<const clsRecordLayout<U>>(sub);
+        BlockUse b;
+        b.iFirst = Fields().size();
+        b.nFields = sub.Fields().size();
+        b.write = [pSub, acc](T& t, std::uint8_t* p) { pSub->WriteBytes(acc(t), p); };
+        b.apply = [pSub, acc](T& t, const std::uint8_t* p) { pSub->ApplyBytes(p, acc(t)); };
+        const int iBlock = static_cast<int>(m_blocks.size());
+        m_blocks.push_back(std::move(b));
+        const auto& fields = sub.Fields();
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            FieldShape f = fields[k];
+            f.sName = sPrefix + "." + f.sName;
+            f.sCountField = f.sCountField.empty() ? std::string() : sPrefix + "." + f.sCountField;
+            f.iCountField = -1;
+            // Each field stays reachable by itself (GetNumber, SetNumber).
+            const auto& s = sub.m_access[k];
+            Access a;
+            if (s.getNumber)
+                a.getNumber = [g = s.getNumber, acc](T& t, int i) { return g(acc(t), i); };
+            if (s.setNumber)
+                a.setNumber = [st = s.setNumber, acc](T& t, int i, long long v) { st(acc(t), i, v); };
+            if (s.getReal)
+                a.getReal = [g = s.getReal, acc](T& t, int i) { return g(acc(t), i); };
+            if (s.setReal)
+                a.setReal = [st = s.setReal, acc](T& t, int i, double v) { st(acc(t), i, v); };
+            if (s.getText)
+                a.getText = [g = s.getText, acc](T& t, int i) { return g(acc(t), i); };
+            if (s.setText)
+                a.setText = [st = s.setText, acc](T& t, int i, const std::string& v) { st(acc(t), i, v); };
+            a.iBlock = iBlock;
+            Add(std::move(f), std::move(a));
         }
         return *this;
     }
 
     // Modifiers of the field added last.
     clsRecordLayout& Range(long long lMin, long long lMax) {
-        m_fields.back().lMin = lMin;
-        m_fields.back().lMax = lMax;
+        m_pShape->Last().lMin = lMin;
+        m_pShape->Last().lMax = lMax;
+        m_pShape->Recount();
         return *this;
     }
     clsRecordLayout& CountedBy(const std::string& sCountField) {
-        m_fields.back().sCountField = sCountField;
+        m_pShape->CountLastBy(sCountField);
         return *this;
     }
 
     // ---- Using it ----
 
     // Writes one record from the object: used entries from the getters, all
-    // others as zero bytes. A number that does not fit its field is an error.
+    // others as zero bytes. A number that does not fit its field is an error,
+    // and the writer then holds nothing of the record.
     void Write(T& obj, platform::BinaryWriter& w) const {
-        for (const auto& f : m_fields) {
-            const auto [iFirst, iLast] = UsedRange(f, [&](const Field& c) { return c.get(obj, 0).lValue; });
-            for (int i = 0; i < f.iElements; ++i) {
-                if (i >= iFirst && i <= iLast && f.get)
-                    WriteElement(f, i, f.get(obj, i), w);
-                else
-                    WriteZero(f, w);
-            }
+        const std::size_t nStart = w.Size();
+        std::uint8_t* const p = w.Extend(Size());
+        try {
+            WriteBytes(obj, p);
+        } catch (...) {
+            w.Truncate(nStart);
+            throw;
         }
     }
 
-    // Reads one record and checks the used values; changes no object.
+    // Checks one record and moves past it; changes no object.
+    void Check(platform::BinaryReader& r) const {
+        m_pShape->Check(r.Peek(Size()), r.Name(), r.Position());
+        r.Skip(Size());
+    }
+
+    // Checks one record and keeps a copy of it; changes no object.
     RecordValues Decode(platform::BinaryReader& r) const {
-        const std::size_t nStart = r.Position();
-        r.Require(m_nSize);
-        std::vector<std::vector<FieldValue>> values;
-        values.reserve(m_fields.size());
-        for (const auto& f : m_fields) {
-            std::vector<FieldValue> elems(static_cast<std::size_t>(f.iElements));
-            for (auto& v : elems)
-                v = ReadElement(f, r);
-            values.push_back(std::move(elems));
-        }
-        RecordValues rv(m_pIndex, std::move(values));
-        for (std::size_t k = 0; k < m_fields.size(); ++k) {
-            const Field& f = m_fields[k];
-            if (f.type == FieldType::Text)
-                continue;
-            const auto [iFirst, iLast] = UsedRange(f, [&](const Field& c) { return rv.Int(c.sName); });
-            if (f.type == FieldType::Double) {
-                // The game never keeps a real that is not a number or infinite.
-                for (int i = iFirst; i <= iLast; ++i)
-                    if (!std::isfinite(rv.Field(k)[static_cast<std::size_t>(i)].dValue))
-                        throw platform::FileFormatError(r.Name() + " is damaged: " + m_sRecord + " field " + f.sName +
-                                                        ElementName(f, i) + " holds a value that is not a finite number" +
-                                                        " (record at offset " + std::to_string(nStart) + ")");
-                continue;
-            }
-            for (int i = iFirst; i <= iLast; ++i) {
-                const long long l = rv.Field(k)[static_cast<std::size_t>(i)].lValue;
-                if (l < f.lMin || l > f.lMax)
-                    throw platform::FileFormatError(
-                        r.Name() + " is damaged: " + m_sRecord + " field " + f.sName + ElementName(f, i) + " holds " +
-                        std::to_string(l) +
-                        ", outside " + std::to_string(f.lMin) + " to " + std::to_string(f.lMax) + " (record at offset " +
-                        std::to_string(nStart) + ")");
-            }
-        }
-        return rv;
+        const std::uint8_t* p = r.Peek(Size());
+        m_pShape->Check(p, r.Name(), r.Position());
+        RecordValues v(m_pShape, p);
+        r.Skip(Size());
+        return v;
     }
 
-    // Puts decoded values into the object, field by field in file order.
-    void Apply(const RecordValues& rv, T& obj) const {
-        for (std::size_t k = 0; k < m_fields.size(); ++k) {
-            const Field& f = m_fields[k];
-            if (!f.set)
-                continue;
-            const auto [iFirst, iLast] = UsedRange(f, [&](const Field& c) { return rv.Int(c.sName); });
-            for (int i = iFirst; i <= iLast; ++i)
-                f.set(obj, i, rv.Field(k)[static_cast<std::size_t>(i)]);
-        }
+    // Puts the values of a checked record into the object, field by field in file order.
+    void Apply(const RecordValues& v, T& obj) const { ApplyBytes(v.Bytes(), obj); }
+
+    // Checks one record and puts it into the object: nothing is set unless the
+    // whole record was found sound.
+    void Read(platform::BinaryReader& r, T& obj) const {
+        const std::uint8_t* p = r.Peek(Size());
+        m_pShape->Check(p, r.Name(), r.Position());
+        r.Skip(Size());
+        ApplyBytes(p, obj);
     }
 
-    // Decode and Apply in one.
-    void Read(platform::BinaryReader& r, T& obj) const { Apply(Decode(r), obj); }
+    // Puts a record whose bytes Check found sound before into the object (the
+    // second reading of a file checked whole) and moves past it.
+    void ReadChecked(platform::BinaryReader& r, T& obj) const {
+        const std::uint8_t* p = r.Peek(Size());
+        r.Skip(Size());
+        ApplyBytes(p, obj);
+    }
 
 private:
-    std::size_t IndexOf(const std::string& sName) const {
-        auto it = m_pIndex->find(sName);
-        if (it == m_pIndex->end())
-            throw std::logic_error(m_sRecord + " has no field " + sName);
-        return it->second;
-    }
+    template <class>
+    friend class clsRecordLayout;
 
-    template <class CountOf>
-    std::pair<int, int> UsedRange(const Field& f, CountOf countOf) const {
-        int iLast = f.iLast;
-        if (!f.sCountField.empty()) {
-            const long long lCount = countOf(m_fields[IndexOf(f.sCountField)]);
-            if (lCount < iLast)
-                iLast = static_cast<int>(lCount < f.iFirst - 1 ? f.iFirst - 1 : lCount);
-        }
-        return {f.iFirst, iLast};
-    }
-
-    clsRecordLayout& Scalar(const std::string& sName, FieldType type, Getter get, Setter set) {
-        Field f;
+    static FieldShape Shape(const std::string& sName, FieldType type) {
+        FieldShape f;
         f.sName = sName;
         f.type = type;
-        f.get = std::move(get);
-        f.set = std::move(set);
-        return Add(std::move(f));
+        return f;
     }
-    clsRecordLayout& Array(const std::string& sName, FieldType type, int iElements, int iFirst, int iLast, Getter get,
-                           Setter set) {
-        Field f;
-        f.sName = sName;
-        f.type = type;
+    static FieldShape ArrayShape(const std::string& sName, FieldType type, int iElements, int iFirst, int iLast) {
+        FieldShape f = Shape(sName, type);
         f.iElements = iElements;
         f.iFirst = iFirst;
         f.iLast = iLast;
-        f.get = std::move(get);
-        f.set = std::move(set);
-        return Add(std::move(f));
+        return f;
     }
-    clsRecordLayout& Add(Field f) {
-        if (!m_pIndex->emplace(f.sName, m_fields.size()).second)
-            throw std::logic_error(m_sRecord + " names field " + f.sName + " twice");
-        m_fields.push_back(std::move(f));
-        Recount();
+    clsRecordLayout& Number(const std::string& sName, FieldType type, NumberGetter get, NumberSetter set) {
+        Access a;
+        a.getNumber = std::move(get);
+        a.setNumber = std::move(set);
+        return Add(Shape(sName, type), std::move(a));
+    }
+    clsRecordLayout& NumberArray(const std::string& sName, FieldType type, int iElements, int iFirst, int iLast,
+                                 NumberGetter get, NumberSetter set) {
+        Access a;
+        a.getNumber = std::move(get);
+        a.setNumber = std::move(set);
+        return Add(ArrayShape(sName, type, iElements, iFirst, iLast), std::move(a));
+    }
+    clsRecordLayout& Add(FieldShape f, Access a) {
+        m_pShape->Add(std::move(f));
+        m_access.push_back(std::move(a));
         return *this;
     }
-    void Recount() {
-        m_nSize = 0;
-        for (auto& f : m_fields) {
-            f.nOffset = m_nSize;
-            m_nSize += f.Width();
-        }
+
+    // The whole-array accessors of an array from its entry accessors (which
+    // stay the array's own type, so their calls go straight in).
+    template <class V, class N, class G, class S>
+    clsRecordLayout& Whole(int iFirst, int iLast, G get, S set, std::function<void(T&, V*)>& getAll,
+                           std::function<void(T&, const V*)>& setAll) {
+        getAll = [get, iFirst, iLast](T& t, V* a) {
+            for (int i = iFirst; i <= iLast; ++i)
+                a[i] = static_cast<V>(get(t, i));
+        };
+        setAll = [set, iFirst, iLast](T& t, const V* a) {
+            for (int i = iFirst; i <= iLast; ++i)
+                set(t, i, static_cast<N>(a[i]));
+        };
+        return *this;
     }
 
     template <class G>
-    static Getter NumberGetter(G get) {
-        return [get](T& t, int i) { return FieldValue::Number(static_cast<long long>(get(t, i))); };
+    static NumberGetter NumberGet(G get) {
+        return [get](T& t, int i) { return static_cast<long long>(get(t, i)); };
     }
     template <class N, class S>
-    static Setter NumberSetter(S set) {
-        return [set](T& t, int i, const FieldValue& v) { set(t, i, static_cast<N>(v.lValue)); };
+    static NumberSetter NumberSet(S set) {
+        return [set](T& t, int i, long long v) { set(t, i, static_cast<N>(v)); };
     }
     template <class G>
-    static Getter RealGetter(G get) {
-        return [get](T& t, int i) { return FieldValue::Real(static_cast<double>(get(t, i))); };
+    static RealGetter RealGet(G get) {
+        return [get](T& t, int i) { return static_cast<double>(get(t, i)); };
     }
     template <class S>
-    static Setter RealSetter(S set) {
-        return [set](T& t, int i, const FieldValue& v) { set(t, i, v.dValue); };
+    static RealSetter RealSet(S set) {
+        return [set](T& t, int i, double v) { set(t, i, v); };
     }
     template <class G>
-    static Getter TextGetter(G get) {
-        return [get](T& t, int i) { return FieldValue::Text(std::string(get(t, i))); };
+    static TextGetter TextGet(G get) {
+        return [get](T& t, int i) { return std::string(get(t, i)); };
     }
     template <class S>
-    static Setter TextSetter(S set) {
-        return [set](T& t, int i, const FieldValue& v) { set(t, i, v.sValue); };
+    static TextSetter TextSet(S set) {
+        return [set](T& t, int i, const std::string& v) { set(t, i, v); };
     }
 
-    static std::string ElementName(const Field& f, int i) {
-        return f.iElements > 1 ? "(" + std::to_string(i) + ")" : std::string();
-    }
+    // Arrays of up to this many entries are taken and put whole.
+    static constexpr int kWholeMax = 1024;
 
-    void WriteElement(const Field& f, int i, const FieldValue& v, platform::BinaryWriter& w) const {
-        if (f.type != FieldType::Text && f.type != FieldType::Double && (v.lValue < f.lMin || v.lValue > f.lMax))
-            throw platform::FileFormatError(m_sRecord + " field " + f.sName + ElementName(f, i) + " value " +
-                                            std::to_string(v.lValue) + " is beyond what the file can hold (" +
-                                            std::to_string(f.lMin) + " to " + std::to_string(f.lMax) + ")");
-        // What could not be read back is not written.
-        if (f.type == FieldType::Double && !std::isfinite(v.dValue))
-            throw platform::FileFormatError(m_sRecord + " field " + f.sName + ElementName(f, i) +
-                                            " holds a value that is not a finite number");
-        try {
-            switch (f.type) {
-            case FieldType::Integer: w.WriteInt16(platform::NarrowToInt16(v.lValue)); break;
-            case FieldType::Long: w.WriteInt32(platform::NarrowToInt32(v.lValue)); break;
-            case FieldType::Double: w.WriteDouble(v.dValue); break;
-            case FieldType::Text: w.WriteFixedText(v.sValue, f.nTextWidth); break;
-            }
-        } catch (const platform::NarrowingError&) {
-            throw platform::FileFormatError(m_sRecord + " field " + f.sName + ElementName(f, i) + " value " +
-                                            std::to_string(v.lValue) + " does not fit the file");
-        }
-    }
-    static void WriteZero(const Field& f, platform::BinaryWriter& w) {
-        for (std::size_t n = 0; n < f.ElementWidth(); ++n)
-            w.WriteByte(0);
-    }
-    static FieldValue ReadElement(const Field& f, platform::BinaryReader& r) {
+    // One used element from the object into the record's bytes at q. What could
+    // not be read back is not written.
+    void WriteElement(const FieldShape& f, const Access& a, T& obj, int i, std::uint8_t* q) const {
         switch (f.type) {
-        case FieldType::Integer: return FieldValue::Number(r.ReadInt16());
-        case FieldType::Long: return FieldValue::Number(r.ReadInt32());
-        case FieldType::Double: return FieldValue::Real(r.ReadDouble());
-        case FieldType::Text: return FieldValue::Text(r.ReadFixedText(f.nTextWidth));
+        case FieldType::Integer:
+        case FieldType::Long: StoreNumber(f, i, a.getNumber(obj, i), q); return;
+        case FieldType::Double: StoreReal(f, i, a.getReal(obj, i), q); return;
+        case FieldType::Text: WriteText(a.getText(obj, i), f.nTextWidth, q); return;
         }
-        return {};
+    }
+    void StoreNumber(const FieldShape& f, int i, long long l, std::uint8_t* q) const {
+        if (f.type == FieldType::Integer) {
+            if (l < f.lMin || l > f.lMax || l < std::numeric_limits<std::int16_t>::min() ||
+                l > std::numeric_limits<std::int16_t>::max())
+                Refuse(f, i, l);
+            const auto v = static_cast<std::int16_t>(l);
+            std::memcpy(q, &v, 2);
+        } else {
+            if (l < f.lMin || l > f.lMax || l < std::numeric_limits<std::int32_t>::min() ||
+                l > std::numeric_limits<std::int32_t>::max())
+                Refuse(f, i, l);
+            const auto v = static_cast<std::int32_t>(l);
+            std::memcpy(q, &v, 4);
+        }
+    }
+    void StoreReal(const FieldShape& f, int i, double d, std::uint8_t* q) const {
+        if (!std::isfinite(d))
+            NotFinite(f, i);
+        std::memcpy(q, &d, 8);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void Refuse(const FieldShape& f, int i, long long l) const {
+        if (l < f.lMin || l > f.lMax)
+            throw OutOfRange(f, i, l);
+        throw NotFitting(f, i, l);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void NotFinite(const FieldShape& f, int i) const {
+        throw platform::FileFormatError(Name() + " field " + f.sName + f.ElementName(i) +
+                                        " holds a value that is not a finite number");
+    }
+    platform::FileFormatError OutOfRange(const FieldShape& f, int i, long long l) const {
+        return platform::FileFormatError(Name() + " field " + f.sName + f.ElementName(i) + " value " + std::to_string(l) +
+                                         " is beyond what the file can hold (" + std::to_string(f.lMin) + " to " +
+                                         std::to_string(f.lMax) + ")");
+    }
+    platform::FileFormatError NotFitting(const FieldShape& f, int i, long long l) const {
+        return platform::FileFormatError(Name() + " field " + f.sName + f.ElementName(i) + " value " +
+                                         std::to_string(l) + " does not fit the file");
+    }
+    static void WriteText(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q);
+
+    // Each field in file order; a block laid inline goes whole, by its own
+    // layout, where its first field stands.
+    template <class OnField, class OnBlock>
+    void EachField(OnField onField, OnBlock onBlock) const {
+        const auto& fields = Fields();
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const FieldShape& f = fields[k];
+            const Access& a = m_access[k];
+            if (a.iBlock < 0) {
+                onField(f, a);
+                continue;
+            }
+            const BlockUse& b = m_blocks[static_cast<std::size_t>(a.iBlock)];
+            onBlock(b, f.nOffset);
+            k = b.iFirst + b.nFields - 1;
+        }
     }
 
-    std::string m_sRecord;
-    std::vector<Field> m_fields;
-    std::shared_ptr<std::unordered_map<std::string, std::size_t>> m_pIndex =
-        std::make_shared<std::unordered_map<std::string, std::size_t>>();
-    std::size_t m_nSize = 0;
+    // The record of obj into p, zeroed beforehand: the used entries from the getters.
+    void WriteBytes(T& obj, std::uint8_t* p) const {
+        EachField(
+            [&](const FieldShape& f, const Access& a) {
+                if (!a.Gets())
+                    return;
+                std::uint8_t* q = p + f.nOffset;
+                if (a.pInteger || a.pLong)
+                    return StoreNumber(f, 0, a.pInteger ? obj.*a.pInteger : obj.*a.pLong, q);
+                if (a.pDouble)
+                    return StoreReal(f, 0, obj.*a.pDouble, q);
+                if (f.iCountField < 0 && f.iElements <= kWholeMax) {
+                    if (a.getNumbers) {
+                        long long al[kWholeMax];
+                        a.getNumbers(obj, al);
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            StoreNumber(f, i, al[i], q + static_cast<std::size_t>(i) * f.ElementWidth());
+                        return;
+                    }
+                    if (a.getReals) {
+                        double ad[kWholeMax];
+                        a.getReals(obj, ad);
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            StoreReal(f, i, ad[i], q + static_cast<std::size_t>(i) * 8);
+                        return;
+                    }
+                }
+                const auto [iFirst, iLast] = m_pShape->UsedRange(f, [&](const FieldShape&) {
+                    return m_access[static_cast<std::size_t>(f.iCountField)].getNumber(obj, 0);
+                });
+                for (int i = iFirst; i <= iLast; ++i)
+                    WriteElement(f, a, obj, i, q + static_cast<std::size_t>(i) * f.ElementWidth());
+            },
+            [&](const BlockUse& b, std::size_t nOffset) { b.write(obj, p + nOffset); });
+    }
+
+    // A checked record at p into obj, field by field in file order.
+    void ApplyBytes(const std::uint8_t* p, T& obj) const {
+        EachField(
+            [&](const FieldShape& f, const Access& a) {
+                if (a.pInteger) {
+                    obj.*a.pInteger = static_cast<std::int16_t>(RecordShape::NumberAt(f, p, 0));
+                    return;
+                }
+                if (a.pLong) {
+                    obj.*a.pLong = static_cast<std::int32_t>(RecordShape::NumberAt(f, p, 0));
+                    return;
+                }
+                if (a.pDouble) {
+                    obj.*a.pDouble = RecordShape::RealAt(f, p, 0);
+                    return;
+                }
+                if (!a.Sets())
+                    return;
+                if (f.iCountField < 0 && f.iElements <= kWholeMax) {
+                    if (a.setNumbers) {
+                        long long al[kWholeMax];
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            al[i] = RecordShape::NumberAt(f, p, i);
+                        a.setNumbers(obj, al);
+                        return;
+                    }
+                    if (a.setReals) {
+                        double ad[kWholeMax];
+                        for (int i = f.iFirst; i <= f.iLast; ++i)
+                            ad[i] = RecordShape::RealAt(f, p, i);
+                        a.setReals(obj, ad);
+                        return;
+                    }
+                }
+                const auto [iFirst, iLast] = m_pShape->UsedRange(f, p);
+                for (int i = iFirst; i <= iLast; ++i) {
+                    switch (f.type) {
+                    case FieldType::Integer:
+                    case FieldType::Long: a.setNumber(obj, i, RecordShape::NumberAt(f, p, i)); break;
+                    case FieldType::Double: a.setReal(obj, i, RecordShape::RealAt(f, p, i)); break;
+                    case FieldType::Text: a.setText(obj, i, RecordShape::TextAt(f, p, i)); break;
+                    }
+                }
+            },
+            [&](const BlockUse& b, std::size_t nOffset) { b.apply(obj, p + nOffset); });
+    }
+
+    std::shared_ptr<RecordShape> m_pShape;
+    std::vector<Access> m_access;
+    std::vector<BlockUse> m_blocks;
 };
+
+// Lays a text into its fixed field: the game's code page, cut or padded with blanks.
+void WriteFixedTextField(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q);
+
+template <class T>
+void clsRecordLayout<T>::WriteText(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q) {
+    WriteFixedTextField(sUtf8, nWidth, q);
+}

@@ -30,7 +30,9 @@
 #include "playbook/modPlays.h"
 #include "season/modSchedule.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace modBinary {
 
@@ -44,6 +46,7 @@ using platform::FileFormatError;
 
 constexpr std::size_t kSaveNameWidth = 20;
 constexpr std::size_t kTransferSize = 4 + 2 * 200;
+constexpr long long kMaxList = std::numeric_limits<std::int16_t>::max();
 
 void Tick(long lTicks = 1) { platform::Host().ProgressTick(lTicks); }
 
@@ -70,51 +73,58 @@ auto ItemAt(const List& list, long long lPos, const std::string& sWhat) {
     return p;
 }
 
-// ---- Reading helpers ----
-
-// A count read from the file: never negative, at most lMax, and its items
-// (each at least nItemBytes long) must fit in what is left of the file.
-std::size_t ReadCount(BinaryReader& r, std::size_t nItemBytes, long long lMax, const std::string& sWhat) {
-    const std::size_t nAt = r.Position();
-    const long long n = r.ReadInt16();
-    if (n < 0 || n > lMax)
-        throw FileFormatError(r.Name() + " is damaged: " + std::to_string(n) + " " + sWhat + " at offset " +
-                              std::to_string(nAt));
-    r.Require(static_cast<std::size_t>(n) * nItemBytes);
-    return static_cast<std::size_t>(n);
+std::size_t PlaybookSize(clsPlaybookBase& pb) {
+    return modRecPlaybook::PlaybookLayout().Size() + pb.Size() * modRecPlaybook::EntryLayout().Size();
 }
 
-template <class List, class Ptr>
-void AddUnique(List& list, Ptr p, long long lKey, BinaryReader& r, const std::string& sWhat) {
-    if (list.Exists(lKey))
-        throw FileFormatError(r.Name() + " is damaged: it holds " + sWhat + " " + std::to_string(lKey) + " twice");
-    list.Add(std::move(p));
-}
-
-std::shared_ptr<clsWatchList> ReadIdList(BinaryReader& r, const std::string& sWhat) {
-    auto pList = std::make_shared<clsWatchList>();
-    const std::size_t n = ReadCount(r, 4, std::numeric_limits<std::int16_t>::max(), sWhat);
-    for (std::size_t i = 0; i < n; ++i) {
-        auto p = std::make_shared<clsWatch>();
-        p->Id = r.ReadInt32();
-        pList->Add(std::move(p)); // an id already there is not added twice
-    }
-    return pList;
-}
-
-std::shared_ptr<clsSchedule> ReadGame(BinaryReader& r) {
-    auto p = std::make_shared<clsSchedule>();
-    modRecScheduleGame::Layout().Read(r, *p);
-    return p;
+// The size of the file the open league makes, so that it is written into one
+// buffer of the right size.
+std::size_t SaveFileSize() {
+    using namespace modGlobals;
+    std::size_t n = kSaveNameWidth + modRecConfig::Layout().Size() + modRecOptions::Layout().Size() + 2 +
+                    2 * (kTeamSlots - 1);
+    for (int k = 1; k <= kAwardLists; ++k)
+        n += 2 + 4 * g_oAwardFinalists[k].Size();
+    for (int t = 1; t < kTeamSlots; ++t)
+        n += 4 + 4 * (g_aoWatchList[t].Size() + g_aoVisitList[t].Size());
+    n += 2 + g_oTransfers->Size() * kTransferSize;
+    n += (kTeamSlots - 1) * modRecAD::Layout().Size() + 2 * 20 +
+         g_oRecruitServices->Size() * modRecRecruitService::Layout().Size();
+    n += 4;
+    for (const auto& p : *g_oOffPlaybooks)
+        n += modRecPlaybook::OffFullLayout().Size() + PlaybookSize(*p->IRPlaybook()) + PlaybookSize(*p->ORPlaybook()) +
+             PlaybookSize(*p->SPPlaybook()) + PlaybookSize(*p->MPPlaybook()) + PlaybookSize(*p->LPPlaybook());
+    for (const auto& p : *g_oDefPlaybooks)
+        n += modRecPlaybook::DefFullLayout().Size() + PlaybookSize(*p->NormalPlaybook()) +
+             PlaybookSize(*p->PassPlaybook()) + PlaybookSize(*p->RunPlaybook());
+    for (const auto& p : *g_oTeams)
+        n += modRecTeam::Layout().Size() + static_cast<std::size_t>(p->Count()) * modRecRecruitDecision::Layout().Size();
+    n += g_oPlayers->Size() * modRecPlayer::Layout().Size() + g_oCoaches->Size() * modRecCoach::Layout().Size();
+    n += modRecRecruitPoolHead::Layout().Size() + g_oRecruits->Size() * modRecRecruit::Layout().Size();
+    const std::size_t nBook = modRecRecordBook::kSlots * modRecRecordBook::RecordSize();
+    n += (3 * g_oTeams->Size() + 3 * g_oTeamRecords[4].Size()) * nBook + 2;
+    for (int t = 1; t < kTeamSlots; ++t)
+        n += g_aoOffGameplans[t].Size() * modRecGameplan::OffLayout().Size() +
+             g_aoDefGameplans[t].Size() * modRecGameplan::DefLayout().Size() + 4 +
+             (g_aoOffTrackers[t].Size() + g_aoDefTrackers[t].Size()) * modRecPlayTracker::Layout().Size();
+    n += g_oOffForms->Size() * modRecOffFormation::Layout().Size() +
+         g_oDefForms->Size() * modRecDefFormation::Layout().Size();
+    n += modRecRankIndex::Layout().Size() + g_oTeams->Size() * modRecRanking::Layout().Size();
+    for (int wk = 1; wk < kWeekSlots; ++wk)
+        n += 6 + g_oWeekSchedule[wk].Size() * modRecScheduleGame::Layout().Size();
+    n += (kTeamSlots - 1) * modRecScheduleBids::Layout().Size();
+    return n;
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- writing
 
-std::vector<std::uint8_t> BuildSaveFile() {
+namespace {
+
+// The whole file into w, which may hand it on in pieces between records.
+void WriteBlocks(BinaryWriter& w) {
     using namespace modGlobals;
-    BinaryWriter w;
     platform::Host().ProgressMessage("Saving Game");
 
     w.WriteFixedText(g_oLeague->GetSaveName(), kSaveNameWidth);
@@ -151,25 +161,30 @@ std::vector<std::uint8_t> BuildSaveFile() {
 
     for (const auto& p : *g_oTeams) {
         modRecTeam::WriteTeam(*p, w);
+        w.DrainIfFull();
         Tick(2);
     }
     long lPos = 0;
     for (const auto& p : *g_oPlayers) {
         modRecPlayer::Layout().Write(*p, w);
+        w.DrainIfFull();
         if (++lPos % 3 == 1)
             Tick();
     }
     for (const auto& p : *g_oCoaches)
         modRecCoach::Layout().Write(*p, w);
     modRecRecruitPoolHead::Layout().Write(*g_oRecruits, w);
-    for (const auto& p : *g_oRecruits)
+    for (const auto& p : *g_oRecruits) {
         modRecRecruit::Layout().Write(*p, w);
+        w.DrainIfFull();
+    }
 
     // Kinds 1 to 3 hold one book per team; the reader counts them by the teams.
     const long long lTeams = g_oTeams->Count();
     for (int k = 1; k <= 3; ++k)
         for (long long p = 1; p <= lTeams; ++p) {
             modRecRecordBook::WriteRecordBook(*ItemAt(g_oTeamRecords[k], p, "team record books"), w);
+            w.DrainIfFull();
             Tick();
         }
     // Kinds 4 to 6 hold the same books (the conferences' and the national one);
@@ -179,24 +194,31 @@ std::vector<std::uint8_t> BuildSaveFile() {
     for (int k = 4; k <= 6; ++k)
         for (long long p = 1; p <= iBooks; ++p) {
             modRecRecordBook::WriteRecordBook(*ItemAt(g_oTeamRecords[k], p, "conference record books"), w);
+            w.DrainIfFull();
             Tick();
         }
 
     for (int t = 1; t < kTeamSlots; ++t)
-        for (const auto& p : g_aoOffGameplans[t])
+        for (const auto& p : g_aoOffGameplans[t]) {
             modRecGameplan::OffLayout().Write(*p, w);
+            w.DrainIfFull();
+        }
     for (int t = 1; t < kTeamSlots; ++t) {
         w.WriteInt16(CountOf(g_aoOffTrackers[t].Size(), "play trackers"));
         for (const auto& p : g_aoOffTrackers[t])
             modRecPlayTracker::Layout().Write(*p, w);
+        w.DrainIfFull();
     }
     for (int t = 1; t < kTeamSlots; ++t)
-        for (const auto& p : g_aoDefGameplans[t])
+        for (const auto& p : g_aoDefGameplans[t]) {
             modRecGameplan::DefLayout().Write(*p, w);
+            w.DrainIfFull();
+        }
     for (int t = 1; t < kTeamSlots; ++t) {
         w.WriteInt16(CountOf(g_aoDefTrackers[t].Size(), "play trackers"));
         for (const auto& p : g_aoDefTrackers[t])
             modRecPlayTracker::Layout().Write(*p, w);
+        w.DrainIfFull();
     }
 
     for (const auto& p : *g_oOffForms)
@@ -214,11 +236,33 @@ std::vector<std::uint8_t> BuildSaveFile() {
         w.WriteInt16(CountOf(week.Size(), "games in a week"));
         for (const auto& p : week)
             modRecScheduleGame::Layout().Write(*p, w);
+        w.DrainIfFull();
     }
+    // The pending game requests, one record for each team id.
     for (int t = 1; t < kTeamSlots; ++t)
         modRecScheduleBids::Layout().Write(g_iScheduleBids[static_cast<std::size_t>(t)], w);
-    return w.Bytes();
 }
+
+} // namespace
+
+std::vector<std::uint8_t> BuildSaveFile() {
+    BinaryWriter w;
+    w.Reserve(SaveFileSize());
+    WriteBlocks(w);
+    return w.Take();
+}
+
+void WriteSaveFile(const platform::BinaryWriter::DrainTo& out) {
+    // Pieces of a few megabytes: the disk starts on each while the next is made.
+    constexpr std::size_t kPiece = 4u << 20;
+    BinaryWriter w;
+    w.Reserve(kPiece + (1u << 16));
+    w.SetDrain(out, kPiece);
+    WriteBlocks(w);
+    w.Drain();
+}
+
+
 
 std::uint64_t MaxSaveFileSize() {
     using U = std::uint64_t;
@@ -276,309 +320,408 @@ std::int16_t SaveGameFile(const std::filesystem::path& path) {
 
 // ---------------------------------------------------------------- reading
 
-std::unique_ptr<SaveGameData> ReadSaveFile(BinaryReader& r, platform::Database& dbStats, platform::Database& dbSetup) {
-    auto d = std::make_unique<SaveGameData>();
-    constexpr long long kMaxList = std::numeric_limits<std::int16_t>::max();
+namespace {
 
-    d->sSaveName = r.ReadFixedText(kSaveNameWidth);
-    d->pConfig = std::make_shared<clsConfig>();
-    modRecConfig::Layout().Read(r, *d->pConfig);
-    d->pOptions = std::make_shared<clsOptions>();
-    modRecOptions::Layout().Read(r, *d->pOptions);
-    clsConfig& cfg = *d->pConfig;
+// The keys of one list as the check pass meets them, for doubles.
+class Keys {
+public:
+    explicit Keys(std::string sWhat) : m_sWhat(std::move(sWhat)) {}
+    void Add(long long l) { m_keys.push_back(l); }
+    void Check(const BinaryReader& r) {
+        std::sort(m_keys.begin(), m_keys.end());
+        const auto it = std::adjacent_find(m_keys.begin(), m_keys.end());
+        if (it != m_keys.end())
+            throw FileFormatError(r.Name() + " is damaged: it holds " + m_sWhat + " " + std::to_string(*it) + " twice");
+        m_keys.clear();
+    }
+
+private:
+    std::string m_sWhat;
+    std::vector<long long> m_keys;
+};
+
+// Walks a whole save file block by block, the same way in both passes. The
+// check pass checks every record where it lies and every list's keys for
+// doubles, takes each team's rows from the databases and builds nothing. The
+// build pass reads a file the check pass found sound into the league in
+// modGlobals, list by list, with the rows the check pass took.
+class SaveWalker {
+public:
+    // The check pass: the rows of the file's teams are taken into rows.
+    SaveWalker(BinaryReader& r, modRecTeam::TeamRows& rows, platform::Database& dbStats, platform::Database& dbSetup)
+        : m_r(r), m_bBuild(false), m_rows(rows), m_pRowsTaken(&rows), m_pStats(&dbStats), m_pSetup(&dbSetup) {}
+    // The build pass, with the rows the check pass took.
+    SaveWalker(BinaryReader& r, const modRecTeam::TeamRows& rows) : m_r(r), m_bBuild(true), m_rows(rows) {}
+
+    std::int16_t Walk();
+
+private:
+    // Keeps or checks one list's records, each filed under the key field sKey.
+    // n records of one layout follow each other; keep receives each item built.
+    template <class T, class Keep>
+    void Records(std::size_t n, const clsRecordLayout<T>& L, const char* sKey, const std::string& sWhat, Keep keep,
+                 int iTickEvery = 0, long lTicks = 1) {
+        m_r.Require(n * L.Size());
+        const FieldShape& key = L.Fields()[L.Shape()->IndexOf(sKey)];
+        Keys keys(sWhat);
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (m_bBuild) {
+                auto p = std::make_shared<T>();
+                L.ReadChecked(m_r, *p);
+                keep(std::move(p));
+            } else {
+                keys.Add(RecordShape::NumberAt(key, m_r.Peek(L.Size()), 0));
+                L.Check(m_r);
+            }
+            if (iTickEvery > 0 && i % static_cast<std::size_t>(iTickEvery) == 1 % static_cast<std::size_t>(iTickEvery))
+                Tick(lTicks);
+        }
+        if (!m_bBuild)
+            keys.Check(m_r);
+    }
+
+    // A count read from the file: never negative, at most lMax, and its items
+    // (each at least nItemBytes long) must fit in what is left of the file.
+    std::size_t ReadCount(std::size_t nItemBytes, long long lMax, const std::string& sWhat) {
+        const std::size_t nAt = m_r.Position();
+        const long long n = m_r.ReadInt16();
+        if (n < 0 || n > lMax)
+            throw FileFormatError(m_r.Name() + " is damaged: " + std::to_string(n) + " " + sWhat + " at offset " +
+                                  std::to_string(nAt));
+        m_r.Require(static_cast<std::size_t>(n) * nItemBytes);
+        return static_cast<std::size_t>(n);
+    }
+
+    // A count and that many ids (an id already there is not added twice).
+    std::shared_ptr<clsWatchList> IdList(const std::string& sWhat) {
+        const std::size_t n = ReadCount(4, kMaxList, sWhat);
+        if (!m_bBuild) {
+            m_r.Skip(4 * n);
+            return nullptr;
+        }
+        auto pList = std::make_shared<clsWatchList>();
+        for (std::size_t i = 0; i < n; ++i) {
+            auto p = std::make_shared<clsWatch>();
+            p->Id = m_r.ReadInt32();
+            pList->Add(std::move(p));
+        }
+        return pList;
+    }
+
+    // Full playbooks are few: both passes read them whole.
+    template <class List, class ReadOne>
+    std::shared_ptr<List> Playbooks(ReadOne readOne, const char* sWhat, const char* sItem) {
+        const std::size_t nMin = modRecPlaybook::OffFullLayout().Size() + 3 * modRecPlaybook::PlaybookLayout().Size();
+        auto pList = std::make_shared<List>();
+        Keys keys(sItem);
+        for (std::size_t n = ReadCount(nMin, kMaxList, sWhat); n > 0; --n) {
+            auto p = readOne(m_r);
+            keys.Add(p->Id);
+            if (m_bBuild)
+                pList->Add(std::move(p));
+        }
+        if (!m_bBuild)
+            keys.Check(m_r);
+        return pList;
+    }
+
+    BinaryReader& m_r;
+    const bool m_bBuild;
+    const modRecTeam::TeamRows& m_rows;
+    modRecTeam::TeamRows* m_pRowsTaken = nullptr;
+    platform::Database* m_pStats = nullptr;
+    platform::Database* m_pSetup = nullptr;
+};
+
+std::int16_t SaveWalker::Walk() {
+    using namespace modGlobals;
+    const bool bBuild = m_bBuild;
+    BinaryReader& r = m_r;
+
+    const std::string sSaveName = r.ReadFixedText(kSaveNameWidth);
+    auto pConfig = std::make_shared<clsConfig>();
+    modRecConfig::Layout().Read(r, *pConfig);
+    auto pOptions = std::make_shared<clsOptions>();
+    modRecOptions::Layout().Read(r, *pOptions);
+    const clsConfig& cfg = *pConfig;
     const std::int16_t iVersion = cfg.iVersion;
     if (iVersion < 1 || iVersion > kFormatVersion)
         throw FileFormatError(iVersion > kFormatVersion
                                   ? r.Name() + " was saved by a newer version of Sideline (format " + std::to_string(iVersion) + ")"
                                   : r.Name() + " is damaged: format version " + std::to_string(iVersion));
-    if (iVersion == 42) {
-        d->pOptions->iAcademics = 1;
-        cfg.iInjury = 0;
+    if (bBuild) {
+        g_oLeague->SetSaveName(sSaveName);
+        g_oConfig.Set(pConfig);
+        g_oOptions.Set(pOptions);
     }
-    if (iVersion == 110)
-        cfg.iConfMovement = 0;
 
-    d->iCalendarReserved = r.ReadInt16();
+    const std::int16_t iCalendar = r.ReadInt16();
+    std::array<std::int16_t, kTeamSlots> aiGameCount{};
     for (int t = 1; t < kTeamSlots; ++t)
-        d->aiGameCount[static_cast<std::size_t>(t)] = r.ReadInt16();
+        aiGameCount[static_cast<std::size_t>(t)] = r.ReadInt16();
+    if (bBuild) {
+        g_iCalendarReserved = iCalendar;
+        modSchedule::g_iGameCount = aiGameCount;
+    }
     for (int k = 1; k <= kAwardLists; ++k)
-        d->apAwardLists[static_cast<std::size_t>(k)] = ReadIdList(r, "award candidates");
+        if (auto p = IdList("award candidates"))
+            g_oAwardFinalists.Slot(k).Set(p);
     for (int t = 1; t < kTeamSlots; ++t)
-        d->apWatchLists[static_cast<std::size_t>(t)] = ReadIdList(r, "recruits on a watch list");
+        if (auto p = IdList("recruits on a watch list"))
+            g_aoWatchList.Slot(t).Set(p);
     for (int t = 1; t < kTeamSlots; ++t)
-        d->apVisitLists[static_cast<std::size_t>(t)] = ReadIdList(r, "visit candidates");
+        if (auto p = IdList("visit candidates"))
+            g_aoVisitList.Slot(t).Set(p);
 
-    d->pTransfers = std::make_shared<clsPlayerTransferList>();
-    for (std::size_t n = ReadCount(r, kTransferSize, kMaxList, "transfer candidates"); n > 0; --n) {
-        auto p = std::make_shared<clsPlayerTransfer>();
-        p->Id = r.ReadInt32();
-        for (std::int16_t t = 1; t < kTeamSlots; ++t)
-            p->SetInterest(t, r.ReadInt16());
-        const auto lId = p->Id;
-        AddUnique(*d->pTransfers, std::move(p), lId, r, "transfer candidate");
+    {
+        auto pTransfers = std::make_shared<clsPlayerTransferList>();
+        Keys keys("transfer candidate");
+        for (std::size_t n = ReadCount(kTransferSize, kMaxList, "transfer candidates"); n > 0; --n) {
+            auto p = std::make_shared<clsPlayerTransfer>();
+            p->Id = r.ReadInt32();
+            for (std::int16_t t = 1; t < kTeamSlots; ++t)
+                p->SetInterest(t, r.ReadInt16());
+            keys.Add(p->Id);
+            if (bBuild)
+                pTransfers->Add(std::move(p));
+        }
+        if (bBuild)
+            g_oTransfers.Set(pTransfers);
+        else
+            keys.Check(r);
     }
     for (int t = 1; t < kTeamSlots; ++t) {
+        if (!bBuild) {
+            modRecAD::Layout().Check(r);
+            continue;
+        }
         auto p = std::make_shared<clsAD>();
         modRecAD::Layout().Read(r, *p);
-        d->apAD[static_cast<std::size_t>(t)] = std::move(p);
+        g_aoAD.Slot(t).Set(p);
     }
 
-    d->pRecruitServices = std::make_shared<clsRecruitServiceList>();
+    auto pServices = std::make_shared<clsRecruitServiceList>();
     for (std::int16_t p = 1; p <= 20; ++p)
-        d->pRecruitServices->SetRankId(p, r.ReadInt16());
-    r.Require(static_cast<std::size_t>(cfg.iRecruitService) * modRecRecruitService::Layout().Size());
-    for (int i = 0; i < cfg.iRecruitService; ++i) {
-        auto p = std::make_shared<clsRecruitService>();
-        modRecRecruitService::Layout().Read(r, *p);
-        const auto lId = p->Id;
-        AddUnique(*d->pRecruitServices, std::move(p), lId, r, "recruiting service");
-    }
-    const std::size_t nPlaybookMin = modRecPlaybook::OffFullLayout().Size() + 3 * modRecPlaybook::PlaybookLayout().Size();
-    d->pOffPlaybooks = std::make_shared<clsOffPlayBookList>();
-    for (std::size_t n = ReadCount(r, nPlaybookMin, kMaxList, "offensive playbooks"); n > 0; --n) {
-        auto p = modRecPlaybook::ReadOffFullPlaybook(r);
-        const auto lId = p->Id;
-        AddUnique(*d->pOffPlaybooks, std::move(p), lId, r, "offensive playbook");
-    }
-    d->pDefPlaybooks = std::make_shared<clsDefPlaybookList>();
-    for (std::size_t n = ReadCount(r, nPlaybookMin, kMaxList, "defensive playbooks"); n > 0; --n) {
-        auto p = modRecPlaybook::ReadDefFullPlaybook(r);
-        const auto lId = p->Id;
-        AddUnique(*d->pDefPlaybooks, std::move(p), lId, r, "defensive playbook");
+        pServices->SetRankId(p, r.ReadInt16());
+    Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iRecruitService, 0)), modRecRecruitService::Layout(),
+            "Id", "recruiting service", [&](auto p) { pServices->Add(std::move(p)); });
+    auto pOffBooks = Playbooks<clsOffPlayBookList>(modRecPlaybook::ReadOffFullPlaybook, "offensive playbooks",
+                                                   "offensive playbook");
+    auto pDefBooks = Playbooks<clsDefPlaybookList>(modRecPlaybook::ReadDefFullPlaybook, "defensive playbooks",
+                                                   "defensive playbook");
+    if (bBuild) {
+        g_oRecruitServices.Set(pServices);
+        g_oOffPlaybooks.Set(pOffBooks);
+        g_oDefPlaybooks.Set(pDefBooks);
     }
 
-    d->pTeams = std::make_shared<clsTeamList>();
-    r.Require(static_cast<std::size_t>(cfg.iTeams) * modRecTeam::Layout().Size());
-    for (int i = 0; i < cfg.iTeams; ++i) {
-        auto p = modRecTeam::ReadTeam(r, iVersion, dbStats, dbSetup);
-        const auto lId = p->Id;
-        AddUnique(*d->pTeams, std::move(p), lId, r, "team");
-        Tick(2);
-    }
-    d->pPlayers = std::make_shared<clsPlayerList>();
-    r.Require(static_cast<std::size_t>(cfg.iPlayers) * modRecPlayer::Layout().Size());
-    for (int i = 1; i <= cfg.iPlayers; ++i) {
-        auto p = std::make_shared<clsPlayer>();
-        modRecPlayer::Layout().Read(r, *p);
-        const auto lId = p->Id;
-        AddUnique(*d->pPlayers, std::move(p), lId, r, "player");
-        if (i % 3 == 1)
-            Tick();
-    }
-    d->pCoaches = std::make_shared<clsCoachList>();
-    r.Require(static_cast<std::size_t>(cfg.iCoaches) * modRecCoach::Layout().Size());
-    for (int i = 0; i < cfg.iCoaches; ++i) {
-        auto p = std::make_shared<clsCoach>();
-        modRecCoach::Layout().Read(r, *p);
-        const auto lId = p->Id;
-        AddUnique(*d->pCoaches, std::move(p), lId, r, "coach");
-        Tick(2);
-    }
-    d->pRecruits = std::make_shared<clsRecruitList>();
-    modRecRecruitPoolHead::Layout().Read(r, *d->pRecruits);
-    r.Require(static_cast<std::size_t>(cfg.iRecruitPool) * modRecRecruit::Layout().Size());
-    for (int i = 1; i <= cfg.iRecruitPool; ++i) {
-        auto p = std::make_shared<clsRecruit>();
-        modRecRecruit::Layout().Read(r, *p);
-        const auto lId = p->Id;
-        AddUnique(*d->pRecruits, std::move(p), lId, r, "recruit");
-        if (i % 3 == 1)
-            Tick();
-    }
-
-    const std::size_t nBook = modRecRecordBook::kSlots * modRecRecordBook::RecordSize();
-    for (int k = 1; k < kRecordKinds; ++k)
-        d->apTeamRecords[static_cast<std::size_t>(k)] = std::make_shared<clsTeamRecordList>();
-    r.Require(3 * static_cast<std::size_t>(cfg.iTeams) * nBook);
-    for (int k = 1; k <= 3; ++k)
-        for (int i = 0; i < cfg.iTeams; ++i) {
-            auto p = modRecRecordBook::ReadRecordBook(r, iVersion);
-            const auto lKey = p->TeamId;
-            AddUnique(*d->apTeamRecords[static_cast<std::size_t>(k)], std::move(p), lKey, r, "record book");
+    {
+        const std::int16_t iTeams = std::max<std::int16_t>(cfg.iTeams, 0);
+        r.Require(static_cast<std::size_t>(iTeams) * modRecTeam::Layout().Size());
+        auto pTeams = std::make_shared<clsTeamList>();
+        Keys keys("team");
+        for (int i = 0; i < iTeams; ++i) {
+            if (bBuild) {
+                pTeams->Add(modRecTeam::ReadTeam(r, m_rows));
+            } else {
+                const std::int16_t iTeam = modRecTeam::CheckTeam(r);
+                keys.Add(iTeam);
+                if (!m_pRowsTaken->count(iTeam))
+                    m_pRowsTaken->emplace(iTeam, modRecTeam::ReadTeamRow(iTeam, *m_pStats, *m_pSetup, r.Name()));
+            }
             Tick(2);
         }
-    const std::size_t nBooks = ReadCount(r, 3 * nBook, kMaxList, "conference record books");
-    for (int k = 4; k <= 6; ++k)
-        for (std::size_t i = 0; i < nBooks; ++i) {
-            auto p = modRecRecordBook::ReadRecordBook(r, iVersion);
-            const auto lKey = p->TeamId;
-            AddUnique(*d->apTeamRecords[static_cast<std::size_t>(k)], std::move(p), lKey, r, "record book");
-            Tick();
+        if (bBuild)
+            g_oTeams.Set(pTeams);
+        else
+            keys.Check(r);
+    }
+    {
+        auto pPlayers = std::make_shared<clsPlayerList>();
+        Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iPlayers, 0)), modRecPlayer::Layout(), "Id",
+                "player", [&](auto p) { pPlayers->Add(std::move(p)); }, 3);
+        auto pCoaches = std::make_shared<clsCoachList>();
+        Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iCoaches, 0)), modRecCoach::Layout(), "Id",
+                "coach", [&](auto p) { pCoaches->Add(std::move(p)); }, 1, 2);
+        auto pRecruits = std::make_shared<clsRecruitList>();
+        modRecRecruitPoolHead::Layout().Read(r, *pRecruits);
+        Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iRecruitPool, 0)), modRecRecruit::Layout(), "Id",
+                "recruit", [&](auto p) { pRecruits->Add(std::move(p)); }, 3);
+        if (bBuild) {
+            g_oPlayers.Set(pPlayers);
+            g_oCoaches.Set(pCoaches);
+            g_oRecruits.Set(pRecruits);
         }
+    }
 
-    auto readPlans = [&](auto& apLists, auto& layout, auto getCount, const char* sWhat) {
-        using ListPtr = typename std::remove_reference_t<decltype(apLists)>::value_type;
-        using Plan = typename ListPtr::element_type::ItemPtr::element_type;
-        for (int t = 1; t < kTeamSlots; ++t) {
-            auto pList = std::make_shared<typename ListPtr::element_type>();
-            const auto n = static_cast<std::size_t>(getCount(static_cast<std::int16_t>(t)));
-            r.Require(n * layout.Size());
+    {
+        const std::size_t nBook = modRecRecordBook::kSlots * modRecRecordBook::RecordSize();
+        std::array<std::shared_ptr<clsTeamRecordList>, kRecordKinds> apBooks;
+        for (auto& p : apBooks)
+            p = std::make_shared<clsTeamRecordList>();
+        auto books = [&](int k, std::size_t n, long lTicks) {
+            Keys keys("record book");
             for (std::size_t i = 0; i < n; ++i) {
-                auto p = std::make_shared<Plan>();
-                layout.Read(r, *p);
-                const auto lId = p->Id;
-                AddUnique(*pList, std::move(p), lId, r, sWhat);
+                if (bBuild)
+                    apBooks[static_cast<std::size_t>(k)]->Add(modRecRecordBook::ReadRecordBook(r));
+                else
+                    keys.Add(modRecRecordBook::CheckRecordBook(r));
+                Tick(lTicks);
             }
-            apLists[static_cast<std::size_t>(t)] = std::move(pList);
+            if (!bBuild)
+                keys.Check(r);
+        };
+        const auto nTeams = static_cast<std::size_t>(std::max<std::int16_t>(cfg.iTeams, 0));
+        r.Require(3 * nTeams * nBook);
+        for (int k = 1; k <= 3; ++k)
+            books(k, nTeams, 2);
+        const std::size_t nBooks = ReadCount(3 * nBook, kMaxList, "conference record books");
+        for (int k = 4; k <= 6; ++k)
+            books(k, nBooks, 1);
+        if (bBuild)
+            for (int k = 1; k < kRecordKinds; ++k)
+                g_oTeamRecords.Slot(k).Set(apBooks[static_cast<std::size_t>(k)]);
+    }
+
+    auto plans = [&](auto& table, const auto& layout, auto getCount, const char* sWhat) {
+        using List = std::remove_reference_t<decltype(table[1])>;
+        for (int t = 1; t < kTeamSlots; ++t) {
+            auto pList = std::make_shared<List>();
+            const auto n = static_cast<std::size_t>(std::max<std::int16_t>(getCount(static_cast<std::int16_t>(t)), 0));
+            Records(n, layout, "Id", sWhat, [&](auto p) { pList->Add(std::move(p)); });
+            if (bBuild)
+                table.Slot(t).Set(pList);
         }
     };
-    auto readTrackers = [&](auto& apLists) {
+    auto trackers = [&](auto& table) {
         for (int t = 1; t < kTeamSlots; ++t) {
             auto pList = std::make_shared<clsPlayTrackerList>();
-            for (std::size_t n = ReadCount(r, modRecPlayTracker::Layout().Size(), RecordRanges::kMaxPlayId + 1,
-                                           "play trackers");
-                 n > 0; --n) {
-                auto p = std::make_shared<clsPlayTracker>();
-                modRecPlayTracker::Layout().Read(r, *p);
-                const auto lId = p->Id;
-                AddUnique(*pList, std::move(p), lId, r, "play tracker");
-            }
-            apLists[static_cast<std::size_t>(t)] = std::move(pList);
+            const std::size_t n = ReadCount(modRecPlayTracker::Layout().Size(), RecordRanges::kMaxPlayId + 1, "play trackers");
+            Records(n, modRecPlayTracker::Layout(), "Id", "play tracker", [&](auto p) { pList->Add(std::move(p)); });
+            if (bBuild)
+                table.Slot(t).Set(pList);
         }
     };
-    readPlans(d->apOffGameplans, modRecGameplan::OffLayout(), [&](std::int16_t t) { return cfg.GetOffGameplans(t); },
-              "offensive game plan");
-    readTrackers(d->apOffTrackers);
-    readPlans(d->apDefGameplans, modRecGameplan::DefLayout(), [&](std::int16_t t) { return cfg.GetDefGameplans(t); },
-              "defensive game plan");
-    readTrackers(d->apDefTrackers);
+    plans(g_aoOffGameplans, modRecGameplan::OffLayout(), [&](std::int16_t t) { return cfg.GetOffGameplans(t); },
+          "offensive game plan");
+    trackers(g_aoOffTrackers);
+    plans(g_aoDefGameplans, modRecGameplan::DefLayout(), [&](std::int16_t t) { return cfg.GetDefGameplans(t); },
+          "defensive game plan");
+    trackers(g_aoDefTrackers);
 
-    d->pOffForms = std::make_shared<clsOffFormList>();
-    r.Require(static_cast<std::size_t>(cfg.iOffForms) * modRecOffFormation::Layout().Size());
-    for (int i = 0; i < cfg.iOffForms; ++i) {
-        auto p = std::make_shared<clsOffFormation>();
-        modRecOffFormation::Layout().Read(r, *p);
-        const auto lId = p->Id;
-        AddUnique(*d->pOffForms, std::move(p), lId, r, "offensive formation");
-    }
-    d->pDefForms = std::make_shared<clsDefFormList>();
-    r.Require(static_cast<std::size_t>(cfg.iDefForms) * modRecDefFormation::Layout().Size());
-    for (int i = 0; i < cfg.iDefForms; ++i) {
-        auto p = std::make_shared<clsDefFormation>();
-        modRecDefFormation::Layout().Read(r, *p);
-        const auto lId = p->Id;
-        AddUnique(*d->pDefForms, std::move(p), lId, r, "defensive formation");
-    }
-
-    d->pRankings = std::make_shared<clsRankingList>();
-    modRecRankIndex::Layout().Read(r, *d->pRankings);
-    r.Require(static_cast<std::size_t>(cfg.iTeams) * modRecRanking::Layout().Size());
-    for (int i = 0; i < cfg.iTeams; ++i) {
-        auto p = std::make_shared<clsRanking>();
-        modRecRanking::Layout().Read(r, *p);
-        const auto lKey = p->TeamId;
-        AddUnique(*d->pRankings, std::move(p), lKey, r, "team ranking");
+    {
+        auto pOff = std::make_shared<clsOffFormList>();
+        Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iOffForms, 0)), modRecOffFormation::Layout(), "Id",
+                "offensive formation", [&](auto p) { pOff->Add(std::move(p)); });
+        auto pDef = std::make_shared<clsDefFormList>();
+        Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iDefForms, 0)), modRecDefFormation::Layout(), "Id",
+                "defensive formation", [&](auto p) { pDef->Add(std::move(p)); });
+        auto pRankings = std::make_shared<clsRankingList>();
+        modRecRankIndex::Layout().Read(r, *pRankings);
+        Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iTeams, 0)), modRecRanking::Layout(), "TeamId",
+                "team ranking", [&](auto p) { pRankings->Add(std::move(p)); });
+        if (bBuild) {
+            g_oOffForms.Set(pOff);
+            g_oDefForms.Set(pDef);
+            g_oRankings.Set(pRankings);
+        }
     }
 
-    const std::size_t nGame = modRecScheduleGame::Layout().Size();
+    const auto& game = modRecScheduleGame::Layout();
     for (int wk = 1; wk < kWeekSlots; ++wk) {
         auto pWeek = std::make_shared<clsScheduleList>();
-        const std::int32_t lGOW = r.ReadInt32();
-        for (std::size_t n = ReadCount(r, nGame, kMaxList, "games in a week"); n > 0; --n) {
-            auto p = ReadGame(r);
-            const auto lId = p->GameId;
-            AddUnique(*pWeek, std::move(p), lId, r, "game");
-        }
-        pWeek->lGOW = lGOW;
-        d->apWeeks[static_cast<std::size_t>(wk)] = std::move(pWeek);
+        pWeek->lGOW = r.ReadInt32();
+        const std::size_t n = ReadCount(game.Size(), kMaxList, "games in a week");
+        Records(n, game, "GameId", "game", [&](auto p) { pWeek->Add(std::move(p)); });
+        if (bBuild)
+            g_oWeekSchedule.Slot(wk).Set(pWeek);
         Tick(2);
     }
 
-    if (iVersion >= kBidTableVersion) {
-        r.Require((kTeamSlots - 1) * modRecScheduleBids::Layout().Size());
-        for (int t = 1; t < kTeamSlots; ++t)
-            modRecScheduleBids::Layout().Read(r, d->aiScheduleBids[static_cast<std::size_t>(t)]);
+    if (modSaveVersions::Holds(iVersion, modSaveVersions::eSaveVersion::BidTable)) {
+        // The pending game requests, one record for each team id. A file older
+        // than them leaves none pending: the reset before the build cleared them.
+        const auto& bids = modRecScheduleBids::Layout();
+        r.Require((kTeamSlots - 1) * bids.Size());
+        for (int t = 1; t < kTeamSlots; ++t) {
+            if (bBuild)
+                bids.ReadChecked(r, g_iScheduleBids[static_cast<std::size_t>(t)]);
+            else
+                bids.Check(r);
+        }
     } else if (!r.AtEnd()) {
         // Older files end with game lists that are read and dropped.
         for (int k = 1; k <= kLegacyGameLists; ++k)
-            for (std::size_t n = ReadCount(r, nGame, kMaxList, "games in an old game list"); n > 0; --n) {
-                ReadGame(r);
+            for (std::size_t n = ReadCount(game.Size(), kMaxList, "games in an old game list"); n > 0; --n) {
+                game.Check(r);
                 Tick(2);
             }
     }
     if (!r.AtEnd())
         throw FileFormatError(r.Name() + " is damaged: " + std::to_string(r.Remaining()) +
                               " unexpected bytes follow the schedule");
-    return d;
-}
-
-// ---------------------------------------------------------------- installing
-
-namespace {
-
-void Install(SaveGameData& d) {
-    using namespace modGlobals;
-    ResetGameData(0);
-
-    g_oLeague->SetSaveName(d.sSaveName);
-    g_oConfig.Set(d.pConfig);
-    g_oOptions.Set(d.pOptions);
-    g_iCalendarReserved = d.iCalendarReserved;
-    modSchedule::g_iGameCount = d.aiGameCount;
-    for (int k = 1; k <= kAwardLists; ++k)
-        g_oAwardFinalists.Slot(k).Set(d.apAwardLists[static_cast<std::size_t>(k)]);
-    for (int t = 1; t < kTeamSlots; ++t) {
-        const auto i = static_cast<std::size_t>(t);
-        g_aoWatchList.Slot(t).Set(d.apWatchLists[i]);
-        g_aoVisitList.Slot(t).Set(d.apVisitLists[i]);
-        g_aoAD.Slot(t).Set(d.apAD[i]);
-        g_aoOffGameplans.Slot(t).Set(d.apOffGameplans[i]);
-        g_aoDefGameplans.Slot(t).Set(d.apDefGameplans[i]);
-        g_aoOffTrackers.Slot(t).Set(d.apOffTrackers[i]);
-        g_aoDefTrackers.Slot(t).Set(d.apDefTrackers[i]);
-    }
-    g_oTransfers.Set(d.pTransfers);
-    g_oRecruitServices.Set(d.pRecruitServices);
-    g_oOffPlaybooks.Set(d.pOffPlaybooks);
-    g_oDefPlaybooks.Set(d.pDefPlaybooks);
-    g_oTeams.Set(d.pTeams);
-    g_oPlayers.Set(d.pPlayers);
-    g_oCoaches.Set(d.pCoaches);
-    g_oRecruits.Set(d.pRecruits);
-    for (int k = 1; k < kRecordKinds; ++k)
-        g_oTeamRecords.Slot(k).Set(d.apTeamRecords[static_cast<std::size_t>(k)]);
-    g_oOffForms.Set(d.pOffForms);
-    g_oDefForms.Set(d.pDefForms);
-    g_oRankings.Set(d.pRankings);
-    for (int wk = 1; wk < kWeekSlots; ++wk)
-        g_oWeekSchedule.Slot(wk).Set(d.apWeeks[static_cast<std::size_t>(wk)]);
-    g_iScheduleBids = d.aiScheduleBids;
-
-    // What the file does not carry: the name pools, the league row with its
-    // conferences, the play catalogue and the morale rules.
-    modNavigation::LoadNameFiles();
-    modLeagueSetup::LoadLeagueInfo();
-    modPlays::BuildPlayCatalogue();
-    modLeagueSetup::LoadMoraleTable();
-
-    // In a single-player league the computer looks after every other team's roster.
-    if (g_oConfig->iMultiplayer == 0)
-        for (const auto& p : *g_oTeams)
-            if (p->Id != g_oConfig->iTeamSelected)
-                g_oOptions->SetHumanRosterAI(0, p->Id);
+    return iVersion;
 }
 
 } // namespace
 
-void InstallGame(SaveGameData& d) {
-    // The league rows, the play catalogue and the morale rules come from the
-    // databases, which may still fail the load after the reset.
-    modGlobals::LeagueSnapshot before;
-    const std::int16_t iCalendarBefore = g_iCalendarReserved;
+CheckedSave CheckSaveFile(std::vector<std::uint8_t> bytes, std::string sName, platform::Database& dbStats,
+                          platform::Database& dbSetup) {
+    CheckedSave save;
+    save.m_bytes = std::move(bytes);
+    save.m_sName = std::move(sName);
+    BinaryReader r(save.m_bytes.data(), save.m_bytes.size(), save.m_sName);
+    // The rows of every team come from the databases in one read transaction.
+    std::optional<platform::Database::Transaction> stats, setup;
+    if (!dbStats.InTransaction())
+        stats.emplace(dbStats);
+    if (!dbSetup.InTransaction())
+        setup.emplace(dbSetup);
+    save.m_iVersion = SaveWalker(r, save.m_rows, dbStats, dbSetup).Walk();
+    return save;
+}
+
+// ---------------------------------------------------------------- installing
+
+void InstallGame(const CheckedSave& save) {
+    using namespace modGlobals;
+    {
+        // What the file does not carry comes from the databases, which may still
+        // fail the load: the league that was open stays aside until they gave it.
+        modGlobals::LeagueSnapshot before;
+        const std::int16_t iCalendarBefore = g_iCalendarReserved;
+        try {
+            ResetGameData(0);
+            modNavigation::LoadNameFiles();
+            modLeagueSetup::LoadLeagueInfo();
+            modPlays::BuildPlayCatalogue();
+            modLeagueSetup::LoadMoraleTable();
+        } catch (...) {
+            before.Restore();
+            g_iCalendarReserved = iCalendarBefore;
+            throw;
+        }
+    } // the league that was open is let go here
     try {
-        Install(d);
-    } catch (...) {
-        before.Restore();
-        g_iCalendarReserved = iCalendarBefore;
-        throw;
+        BinaryReader r(save.m_bytes.data(), save.m_bytes.size(), save.m_sName);
+        SaveWalker(r, save.m_rows).Walk();
+        modSaveVersions::FixUpLeague(save.m_iVersion);
+        // In a single-player league the computer looks after every other team's roster.
+        if (g_oConfig->iMultiplayer == 0)
+            for (const auto& p : *g_oTeams)
+                if (p->Id != g_oConfig->iTeamSelected)
+                    g_oOptions->SetHumanRosterAI(0, p->Id);
+    } catch (const std::exception& e) {
+        ResetGameData(0);
+        throw LeagueClosedError(e.what());
     }
 }
 
 std::int16_t LoadGameFile(const std::filesystem::path& path) {
     try {
-        BinaryReader r(ReadSaveFileBytes(path), path.filename().string());
-        auto pData = ReadSaveFile(r, modDatabase::g_dbStats, modDatabase::g_dbSetup);
-        InstallGame(*pData);
+        const CheckedSave save = CheckSaveFile(ReadSaveFileBytes(path), path.filename().string(),
+                                               modDatabase::g_dbStats, modDatabase::g_dbSetup);
+        InstallGame(save);
         return 1;
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("The saved game could not be loaded: " + std::string(e.what()));

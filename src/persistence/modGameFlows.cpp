@@ -8,6 +8,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modMultiplayer.h"
 #include "persistence/modSaveFolder.h"
+#include "persistence/modSaveVersions.h"
 #include "platform/BinaryFile.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace modGameFlows {
@@ -80,6 +82,19 @@ void LinkOrCopyFiles(const fs::path& from, const fs::path& to) {
     }
 }
 
+// Whether two files hold the same bytes; false when either cannot be read.
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    const auto nA = fs::file_size(a, ec);
+    if (ec || nA != fs::file_size(b, ec) || ec)
+        return false;
+    try {
+        return platform::ReadFileBytes(a) == platform::ReadFileBytes(b);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The pictures, style sheets and empty folders of a save's pages. Nothing here
 // is part of the saved league, so a failure is passed over.
 void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
@@ -91,14 +106,15 @@ void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
     for (const char* s : {"sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
         if (!fs::exists(folder / "htmlfiles" / s, ec))
             CopyFileIfExists(platform::AssetPath(std::string("\\htmlfiles\\") + s), folder / "htmlfiles" / s);
-    // Each team's helmet under the name the pages use; a load refreshes them all.
+    // Each team's helmet under the name the pages use; a load brings back any
+    // that differs from the program's own.
     for (const auto& p : *modGlobals::g_oTeams) {
         std::string sName;
         for (char c : p->GetTeamAbbr())
             sName += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const fs::path target = platform::ChildPath(folder / "helmets", sName + "-t.gif");
         const std::string sSource = modNavigation::GetHelmetPath(p->GetTeamAbbr());
-        if (!sSource.empty() && (bRefreshHelmets || !fs::exists(target, ec)))
+        if (!sSource.empty() && (bRefreshHelmets ? !SameFile(sSource, target) : !fs::exists(target, ec)))
             CopyFileIfExists(sSource, target);
     }
     CopyFileIfExists(platform::AssetPath("\\reports\\styles.css"), folder / "reports" / "styles.css");
@@ -217,9 +233,9 @@ struct Incoming {
 
 // Reads one generation of a save: its files are copied beside the working
 // ones, checked against its manifest (a file that does not match is a
-// GenerationMismatch), and the save file is read against the copied databases.
-// Nothing of the open league changes.
-std::unique_ptr<modBinary::SaveGameData> ReadGeneration(const modSaveFolder::Candidate& c, const Incoming& in) {
+// GenerationMismatch), and the save file is read and checked against the copied
+// databases. Nothing of the open league changes.
+modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const Incoming& in) {
     using modSaveFolder::kSetup;
     using modSaveFolder::kStats;
     if (!c.manifest && !c.sDamage.empty())
@@ -262,24 +278,18 @@ std::unique_ptr<modBinary::SaveGameData> ReadGeneration(const modSaveFolder::Can
     for (const char* sTable : {"City", "Morale"})
         if (!dbSetup.TableExists(sTable))
             throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
-    platform::BinaryReader r(std::move(bytes), c.saveFile.filename().string());
-    return modBinary::ReadSaveFile(r, dbStats, dbSetup);
+    return modBinary::CheckSaveFile(std::move(bytes), c.saveFile.filename().string(), dbStats, dbSetup);
 }
 
-// The statistics-database fix-ups of a freshly loaded league.
+// The statistics-database fix-ups of a league being loaded, made before it
+// replaces the open league: a database that fails leaves that league as it was.
 void LoadFixUps(std::int16_t iFileVersion) {
     if (!modDatabase::TableExists("RecruitRanking"))
         modDBStats::CreateRecruitRankingTable();
     platform::Host().ProgressMessage("Updating Data archives");
     platform::Host().DoEvents();
     modDBStats::RebuildStatQueries();
-    if (iFileVersion < 150) {
-        auto& db = modDatabase::g_dbStats;
-        db.Execute("Update Conference set Prestige = 1 where id < 6 or id = 10 or id = 11");
-        db.Execute("Update Conference set Prestige = 2 where id = 6 or id = 9 or id = 13");
-        db.Execute("Update Conference set Prestige = 3 where id = 8 or id = 12");
-        db.Execute("Update Conference set Prestige = 4 where id = 7");
-    }
+    modSaveVersions::FixUpDatabase(iFileVersion, modDatabase::g_dbStats);
 }
 
 } // namespace
@@ -354,17 +364,6 @@ std::int16_t SaveGame() {
     const fs::path folder = SavesFolder() / sFolder;
     const std::string sFile = platform::SafeFileName(sSaveName) + ".sav";
 
-    // The league is turned into bytes first: a league that cannot be saved
-    // leaves the save folder untouched.
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = modBinary::BuildSaveFile();
-    } catch (const std::exception& e) {
-        platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two instances "
-                                     "of Sideline running (check your running programs).\n(" +
-                                     std::string(e.what()) + ")");
-        return 0;
-    }
     if (bNewLeague) {
         if (const auto sOther = OtherLeaguesSave(folder, sSaveName))
             if (platform::Host().AskYesNo("The save folder " + sFolder + " already holds the saved game " + *sOther +
@@ -372,9 +371,28 @@ std::int16_t SaveGame() {
                 return 0;
     }
 
+    // The save file goes to the disk piece by piece while the league is turned
+    // into its bytes. A league that cannot be saved stops the new generation
+    // before anything of it is committed, and the save folder stays as it was.
+    std::error_code ec;
+    const bool bFolderExisted = fs::exists(folder, ec);
+    std::optional<std::string> sUnsavable;
     try {
         modSaveFolder::StagedGeneration gen(folder, sFile);
-        gen.AddBytes(sFile, bytes);
+        gen.AddWritten(sFile, [&](platform::DurableFileWriter& out) {
+            bool bWriting = false;
+            try {
+                modBinary::WriteSaveFile([&](const std::uint8_t* p, std::size_t n) {
+                    bWriting = true;
+                    out.Append(p, n);
+                    bWriting = false;
+                });
+            } catch (const std::exception& e) {
+                if (!bWriting)
+                    sUnsavable = e.what();
+                throw;
+            }
+        });
         {
             modDatabase::DatabasesClosed closed;
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
@@ -393,6 +411,14 @@ std::int16_t SaveGame() {
                 throw;
         }
     } catch (const std::exception&) {
+        if (!bFolderExisted)
+            fs::remove_all(folder, ec); // the first save of a new league left nothing behind
+        if (sUnsavable) {
+            platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two "
+                                         "instances of Sideline running (check your running programs).\n(" +
+                                         *sUnsavable + ")");
+            return 0;
+        }
         platform::Host().ShowMessage(kSaveError);
         return 0;
     }
@@ -501,7 +527,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
     // Read and check the newest whole generation against copies of its own
     // databases before anything of the open league changes.
     const Incoming incoming;
-    std::unique_ptr<modBinary::SaveGameData> pData;
+    std::optional<modBinary::CheckedSave> save;
     const modSaveFolder::Candidate* pUsed = nullptr;
     std::string sDamage;
     {
@@ -509,7 +535,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
         platform::Host().DoEvents();
         for (const auto& c : candidates) {
             try {
-                pData = ReadGeneration(c, incoming);
+                save.emplace(ReadGeneration(c, incoming));
                 pUsed = &c;
                 break;
             } catch (const modSaveFolder::GenerationMismatch& e) {
@@ -521,14 +547,13 @@ std::int16_t LoadSave(const std::string& sFolder) {
             }
         }
     }
-    if (!pData)
+    if (!save)
         return refuse("no copy of it is whole: " + sDamage);
 
     // The save is sound: it replaces the open league. Whatever fails from here
-    // puts the working files and the league back as they were.
+    // puts the working files and the league back as they were (the install puts
+    // the league back itself).
     const bool bWasOpen = modDatabase::g_dbStats.IsOpen();
-    const std::int16_t iCalendarBefore = modBinary::g_iCalendarReserved;
-    modGlobals::LeagueSnapshot before;
     WorkingFiles working;
     try {
         platform::ProgressScope progress(6557, "Loading save game");
@@ -544,24 +569,30 @@ std::int16_t LoadSave(const std::string& sFolder) {
         working.Replace(platform::DataPath("current\\data"), incoming.data);
         modDatabase::OpenSetupDatabase();
         modDatabase::OpenStatsDatabase();
-        modBinary::InstallGame(*pData);
-        LoadFixUps(modGlobals::g_oConfig->iVersion);
+        LoadFixUps(save->Version());
+        modBinary::InstallGame(*save);
     } catch (const std::exception& e) {
         modDatabase::CloseSetupDatabase();
         modDatabase::CloseStatsDatabase();
         working.Undo();
         incoming.Remove();
-        before.Restore();
-        modBinary::g_iCalendarReserved = iCalendarBefore;
-        if (bWasOpen) {
+        const bool bClosed = dynamic_cast<const modBinary::LeagueClosedError*>(&e) != nullptr;
+        if (bWasOpen && !bClosed) {
             try {
                 modDatabase::OpenSetupDatabase();
                 modDatabase::OpenStatsDatabase();
             } catch (const std::exception&) {
             }
         }
+        if (bClosed) {
+            platform::Host().ShowMessage("The save game " + sFolder +
+                                         " could not be loaded, and the league that was open had to be closed.\n(" +
+                                         e.what() + ")");
+            return 0;
+        }
         return refuse(e.what());
     }
+    save.reset();
     working.Keep();
     modMultiplayer::ClearDeletedEmails();
     modLeagueSetup::CountPlayerPhotos();

@@ -270,10 +270,12 @@ void CheckValues(const CoachFile& f, clsTeam& team) {
             throw Refused("it raises the team's " + std::string(sField) + " from " + std::to_string(lMaster) + " to " +
                           std::to_string(v.Int(sField)));
     const long long lFileStaff = StaffSpending([&](const std::string& s, int i) { return v.Int(s, i); });
+    const auto& layout = modRecTeamSettings::Layout();
     const long long lMasterStaff = StaffSpending([&](const std::string& s, int i) {
-        for (const auto& field : modRecTeamSettings::Layout().Fields())
-            if (field.sName == s)
-                return field.get(team, i).lValue;
+        const auto& fields = layout.Fields();
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (fields[k].sName == s)
+                return layout.GetNumber(k, team, i);
         return 0LL;
     });
     if (lFileStaff > team.StaffBudget && lFileStaff > lMasterStaff)
@@ -337,7 +339,7 @@ std::string EntryName(const std::string& sField, int i) {
     return sField;
 }
 
-bool IsChartOrUniform(const clsRecordLayout<clsTeam>::Field& field) {
+bool IsChartOrUniform(const FieldShape& field) {
     if (field.sName == "UniformNumber")
         return true;
     return field.type == FieldType::Long && (field.sName.rfind("OffDepth.", 0) == 0 ||
@@ -380,14 +382,16 @@ std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTe
     // A chart entry or uniform naming a player who has left the team (a charted
     // player who left in the offseason) is left out; in a chart the entries
     // behind him move up, so the slot keeps no hole.
-    for (const auto& field : modRecTeamSettings::Layout().Fields()) {
+    const auto& layout = modRecTeamSettings::Layout();
+    for (std::size_t k = 0; k < layout.Fields().size(); ++k) {
+        const FieldShape& field = layout.Fields()[k];
         if (!IsChartOrUniform(field))
             continue;
         const bool bUniform = field.sName == "UniformNumber";
         std::vector<std::int32_t> kept;
         bool bDropped = false;
         for (int i = field.iFirst; i <= field.iLast; ++i) {
-            const auto lId = static_cast<std::int32_t>(field.get(team, i).lValue);
+            const auto lId = static_cast<std::int32_t>(layout.GetNumber(k, team, i));
             if (lId != 0 && !PlaysFor(lId, t)) {
                 leftOut[lId].push_back(EntryName(field.sName, i));
                 bDropped = true;
@@ -401,7 +405,7 @@ std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTe
             continue;
         kept.resize(static_cast<std::size_t>(field.iLast - field.iFirst + 1), 0);
         for (int i = field.iFirst; i <= field.iLast; ++i)
-            field.set(team, i, FieldValue::Number(kept[static_cast<std::size_t>(i - field.iFirst)]));
+            layout.SetNumber(k, team, i, kept[static_cast<std::size_t>(i - field.iFirst)]);
     }
 
     // The roster is only pruned: entries the coach cut go when the sizes differ.

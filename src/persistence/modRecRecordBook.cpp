@@ -46,21 +46,27 @@ void WriteRecordBook(clsTeamRecord& book, platform::BinaryWriter& w) {
     }
 }
 
-std::shared_ptr<clsTeamRecord> ReadRecordBook(platform::BinaryReader& r, std::int16_t iVersion) {
-    auto pBook = std::make_shared<clsTeamRecord>();
+std::int16_t CheckRecordBook(platform::BinaryReader& r) {
+    const clsRecordLayout<BookSlot>& L = SlotLayout();
+    const FieldShape& key = L.Fields()[0];
+    std::int16_t iBook = 0;
     for (std::int16_t s = 1; s <= kSlots; ++s) {
         const std::size_t nAt = r.Position();
-        const RecordValues v = SlotLayout().Decode(r);
-        const auto iKey = static_cast<std::int16_t>(v.Int("TeamId"));
-        if (s > 1 && iKey != pBook->TeamId)
-            throw platform::FileFormatError(r.Name() + " is damaged: a record book mixes the keys " +
-                                            std::to_string(pBook->TeamId) + " and " + std::to_string(iKey) +
-                                            " (offset " + std::to_string(nAt) + ")");
-        pBook->TeamId = iKey;
-        if (iVersion >= 110) {
-            BookSlot slot{pBook.get(), s};
-            SlotLayout().Apply(v, slot);
-        }
+        const auto iKey = static_cast<std::int16_t>(RecordShape::NumberAt(key, r.Peek(L.Size()), 0));
+        L.Check(r);
+        if (s > 1 && iKey != iBook)
+            throw platform::FileFormatError(r.Name() + " is damaged: a record book mixes the keys " + std::to_string(iBook) +
+                                            " and " + std::to_string(iKey) + " (offset " + std::to_string(nAt) + ")");
+        iBook = iKey;
+    }
+    return iBook;
+}
+
+std::shared_ptr<clsTeamRecord> ReadRecordBook(platform::BinaryReader& r) {
+    auto pBook = std::make_shared<clsTeamRecord>();
+    for (std::int16_t s = 1; s <= kSlots; ++s) {
+        BookSlot slot{pBook.get(), s};
+        SlotLayout().Read(r, slot);
     }
     return pBook;
 }

@@ -21,9 +21,10 @@ constexpr std::size_t RecordSize() { return 1070; }
 
 // Writes the book's slots 1 to 10.
 void WriteRecordBook(clsTeamRecord& book, platform::BinaryWriter& w);
-// Reads ten slot records into a new book. Files older than version 110 carry the
-// slots but only their key is taken. Ten records that name different books are
-// a damaged file.
-std::shared_ptr<clsTeamRecord> ReadRecordBook(platform::BinaryReader& r, std::int16_t iVersion);
+// Checks the ten slot records of one book and moves past them; gives the book's
+// key. Ten records that name different books are a damaged file.
+std::int16_t CheckRecordBook(platform::BinaryReader& r);
+// Reads ten checked slot records into a new book.
+std::shared_ptr<clsTeamRecord> ReadRecordBook(platform::BinaryReader& r);
 
 } // namespace modRecRecordBook

@@ -8,6 +8,8 @@
 #include "persistence/modRecTeamStats.h"
 #include "platform/Numbers.h"
 
+#include <vector>
+
 #include <limits>
 
 namespace modRecTeam {
@@ -125,39 +127,6 @@ clsRecordLayout<T> BuildRecord() {
     return L;
 }
 
-// The team's row of Teams and its city's row of City.
-void ReadTeamRows(T& team, platform::Database& dbStats, platform::Database& dbSetup, const std::string& sFile) {
-    const auto row = dbStats.QueryRow("Select * from Teams where Id = ?", {static_cast<int>(team.Id)});
-    if (!row)
-        throw platform::FileFormatError(sFile + " does not belong to its league database: the database has no team " +
-                                        std::to_string(team.Id));
-    team.iDivision = static_cast<std::int16_t>((*row)["Division"].AsLong());
-    team.iConference = static_cast<std::int16_t>((*row)["Conference"].AsLong());
-    team.lCapacity = static_cast<std::int32_t>((*row)["Capacity"].AsLong());
-    team.CityId = static_cast<std::int16_t>((*row)["CityId"].AsLong());
-    team.SetDisplayName("");
-    team.SetNickname((*row)["Nickname"].AsText());
-    team.SetTeamAbbr((*row)["Abbr"].AsText());
-    team.SetTeamName((*row)["SchoolName"].AsText());
-    team.iPrimColor = static_cast<std::int16_t>((*row)["PrimaryColor"].AsLong());
-    team.iSecColor = static_cast<std::int16_t>((*row)["SecondaryColor"].AsLong());
-
-    const auto city = dbSetup.QueryRow("Select CityName, State from City where Id = ?", {static_cast<int>(team.CityId)});
-    if (!city) {
-        team.SetCity("");
-        team.SetState("");
-        return;
-    }
-    auto trim = [](std::string s) {
-        const auto a = s.find_first_not_of(' ');
-        if (a == std::string::npos)
-            return std::string();
-        return s.substr(a, s.find_last_not_of(' ') - a + 1);
-    };
-    team.SetCity(trim((*city)["CityName"].AsText()));
-    team.SetState(modGlobalFunctions::GetStateAbbr(trim((*city)["State"].AsText())));
-}
-
 } // namespace
 
 const clsRecordLayout<clsTeam>& FieldsLayout() {
@@ -176,12 +145,56 @@ void WriteTeam(clsTeam& team, platform::BinaryWriter& w) {
         modRecRecruitDecision::Layout().Write(*pDecision, w);
 }
 
-std::shared_ptr<clsTeam> ReadTeam(platform::BinaryReader& r, std::int16_t iVersion, platform::Database& dbStats,
-                                  platform::Database& dbSetup) {
+TeamRow ReadTeamRow(std::int16_t iTeam, platform::Database& dbStats, platform::Database& dbSetup,
+                    const std::string& sFile) {
+    const auto row = dbStats.QueryRow("Select * from Teams where Id = ?", {static_cast<int>(iTeam)});
+    if (!row)
+        throw platform::FileFormatError(sFile + " does not belong to its league database: the database has no team " +
+                                        std::to_string(iTeam));
+    TeamRow t;
+    t.iDivision = static_cast<std::int16_t>((*row)["Division"].AsLong());
+    t.iConference = static_cast<std::int16_t>((*row)["Conference"].AsLong());
+    t.lCapacity = static_cast<std::int32_t>((*row)["Capacity"].AsLong());
+    t.CityId = static_cast<std::int16_t>((*row)["CityId"].AsLong());
+    t.sNickname = (*row)["Nickname"].AsText();
+    t.sAbbr = (*row)["Abbr"].AsText();
+    t.sName = (*row)["SchoolName"].AsText();
+    t.iPrimColor = static_cast<std::int16_t>((*row)["PrimaryColor"].AsLong());
+    t.iSecColor = static_cast<std::int16_t>((*row)["SecondaryColor"].AsLong());
+
+    const auto city = dbSetup.QueryRow("Select CityName, State from City where Id = ?", {static_cast<int>(t.CityId)});
+    if (city) {
+        auto trim = [](std::string s) {
+            const auto a = s.find_first_not_of(' ');
+            if (a == std::string::npos)
+                return std::string();
+            return s.substr(a, s.find_last_not_of(' ') - a + 1);
+        };
+        t.sCity = trim((*city)["CityName"].AsText());
+        t.sState = modGlobalFunctions::GetStateAbbr(trim((*city)["State"].AsText()));
+    }
+    return t;
+}
+
+std::int16_t CheckTeam(platform::BinaryReader& r) {
+    const RecordValues v = Layout().Decode(r);
+    modRecDepthChart::CheckRosterIds(v, "Roster.", r.Name());
+    const auto n = static_cast<std::size_t>(v.Int("DecisionCount"));
+    r.Require(n * modRecRecruitDecision::Layout().Size());
+    for (std::size_t i = 0; i < n; ++i)
+        modRecRecruitDecision::Layout().Check(r);
+    return static_cast<std::int16_t>(v.Int("Id"));
+}
+
+std::shared_ptr<clsTeam> ReadTeam(platform::BinaryReader& r, const TeamRows& rows) {
     const RecordValues v = Layout().Decode(r);
     const std::vector<std::int32_t> ids = modRecDepthChart::CheckRosterIds(v, "Roster.", r.Name());
     const auto n = static_cast<std::size_t>(v.Int("DecisionCount"));
     r.Require(n * modRecRecruitDecision::Layout().Size());
+    const auto it = rows.find(static_cast<std::int16_t>(v.Int("Id")));
+    if (it == rows.end())
+        throw platform::FileFormatError(r.Name() + " does not belong to its league database: the database has no team " +
+                                        std::to_string(v.Int("Id")));
 
     auto pTeam = std::make_shared<clsTeam>();
     Layout().Apply(v, *pTeam);
@@ -191,14 +204,19 @@ std::shared_ptr<clsTeam> ReadTeam(platform::BinaryReader& r, std::int16_t iVersi
         pEntry->lId = lId;
         pRoster->Add(std::move(pEntry));
     }
-    // Older files kept a "Run N Gun" share in formation 4, which that style no longer uses.
-    if (iVersion < 150 && pTeam->iOffense == 4) {
-        pTeam->SetInsideRun(3, static_cast<std::int16_t>(platform::CInt(pTeam->GetInsideRun(4) + pTeam->GetInsideRun(3))));
-        pTeam->SetInsideRun(4, 0);
-        pTeam->SetOutsideRun(3, static_cast<std::int16_t>(platform::CInt(pTeam->GetOutsideRun(4) + pTeam->GetOutsideRun(3))));
-        pTeam->SetOutsideRun(4, 0);
-    }
-    ReadTeamRows(*pTeam, dbStats, dbSetup, r.Name());
+    const TeamRow& row = it->second;
+    pTeam->iDivision = row.iDivision;
+    pTeam->iConference = row.iConference;
+    pTeam->lCapacity = row.lCapacity;
+    pTeam->CityId = row.CityId;
+    pTeam->SetDisplayName("");
+    pTeam->SetNickname(row.sNickname);
+    pTeam->SetTeamAbbr(row.sAbbr);
+    pTeam->SetTeamName(row.sName);
+    pTeam->iPrimColor = row.iPrimColor;
+    pTeam->iSecColor = row.iSecColor;
+    pTeam->SetCity(row.sCity);
+    pTeam->SetState(row.sState);
     for (std::size_t i = 0; i < n; ++i) {
         auto pDecision = std::make_shared<clsRecruitDecision>();
         modRecRecruitDecision::Layout().Read(r, *pDecision);

@@ -10,7 +10,10 @@
 #include "persistence/clsRecordLayout.h"
 #include "platform/Database.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace modRecTeam {
 
@@ -22,13 +25,27 @@ const clsRecordLayout<clsTeam>& Layout();
 // Writes the record and the team's recruiting decisions after it.
 void WriteTeam(clsTeam& team, platform::BinaryWriter& w);
 
-// Reads one record and its decisions into a new team, then takes the team's row
-// of Teams (statistics database) and City (setup database). A team id outside 1
-// to 200, a missing Teams row and a roster naming a player twice are refused.
-// Files older than version 150 get the old "Run N Gun" formation shares folded
-// into formation 3; a newer file comes back exactly as it was written.
-std::shared_ptr<clsTeam> ReadTeam(platform::BinaryReader& r, std::int16_t iVersion, platform::Database& dbStats,
-                                  platform::Database& dbSetup);
+// What a team takes from its row of Teams (statistics database) and of City
+// (setup database) when it is read.
+struct TeamRow {
+    std::int16_t iDivision = 0, iConference = 0, CityId = 0, iPrimColor = 0, iSecColor = 0;
+    std::int32_t lCapacity = 0;
+    std::string sNickname, sAbbr, sName, sCity, sState;
+};
+using TeamRows = std::map<std::int16_t, TeamRow>;
+
+// The rows of team iTeam; a team the statistics database has no row of is a
+// FileFormatError (sFile does not belong to that database).
+TeamRow ReadTeamRow(std::int16_t iTeam, platform::Database& dbStats, platform::Database& dbSetup,
+                    const std::string& sFile);
+
+// Checks one record and its decisions and moves past them; gives the team's id.
+// A team id outside 1 to 200 and a roster naming a player twice are refused.
+std::int16_t CheckTeam(platform::BinaryReader& r);
+
+// Reads one record and its decisions into a new team, with what its row holds
+// (rows holds one for every team of the file).
+std::shared_ptr<clsTeam> ReadTeam(platform::BinaryReader& r, const TeamRows& rows);
 
 constexpr int kMaxTeamId = 200;
 

@@ -308,14 +308,25 @@ StagedGeneration::~StagedGeneration() {
     }
 }
 
+// The files of a generation are written first and synced together at the
+// commit: the disk then writes them in one go rather than one after another.
 void StagedGeneration::AddBytes(const std::string& sName, const std::vector<std::uint8_t>& bytes) {
+    AddWritten(sName, [&](platform::DurableFileWriter& w) { w.Append(bytes.data(), bytes.size()); });
+}
+
+void StagedGeneration::AddWritten(const std::string& sName,
+                                  const std::function<void(platform::DurableFileWriter&)>& write) {
     CheckName(sName);
-    m_manifest.files.push_back({sName, platform::WriteFileDurable(m_staged / sName, bytes)});
+    platform::DurableFileWriter w(m_staged / sName);
+    m_toSync.push_back(m_staged / sName);
+    write(w);
+    m_manifest.files.push_back({sName, w.Finish(false)});
 }
 
 void StagedGeneration::AddCopy(const std::string& sName, const fs::path& from) {
     CheckName(sName);
-    m_manifest.files.push_back({sName, platform::CopyFileDurable(from, m_staged / sName)});
+    m_toSync.push_back(m_staged / sName);
+    m_manifest.files.push_back({sName, platform::CopyFileStamped(from, m_staged / sName)});
 }
 
 void StagedGeneration::AddDataFiles(const fs::path& from) {
@@ -327,6 +338,8 @@ void StagedGeneration::AddDataFiles(const fs::path& from) {
 }
 
 void StagedGeneration::Commit() {
+    for (const auto& p : m_toSync)
+        platform::SyncFile(p);
     platform::SyncFolder(m_staged / kData);
     platform::SyncFolder(m_staged);
     WriteManifest(m_staged, m_manifest);

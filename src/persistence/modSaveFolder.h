@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -93,6 +94,8 @@ public:
     StagedGeneration& operator=(const StagedGeneration&) = delete;
 
     void AddBytes(const std::string& sName, const std::vector<std::uint8_t>& bytes);
+    // A file written piece by piece: write hands its pieces to the writer.
+    void AddWritten(const std::string& sName, const std::function<void(platform::DurableFileWriter&)>& write);
     void AddCopy(const std::string& sName, const std::filesystem::path& from);
     // Copies every file directly in a folder into data/ (later files of the
     // same name replace earlier ones).
@@ -111,6 +114,8 @@ public:
 private:
     std::filesystem::path m_folder, m_staged;
     Manifest m_manifest;
+    // The files written so far, synced together before the manifest.
+    std::vector<std::filesystem::path> m_toSync;
     bool m_bCommitted = false;
 };
 

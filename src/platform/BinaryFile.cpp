@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -20,15 +20,61 @@ static_assert(std::endian::native == std::endian::little, "the file formats are 
 // ---- BinaryReader ----
 
 BinaryReader::BinaryReader(std::vector<std::uint8_t> bytes, std::string sName)
-    : m_bytes(std::move(bytes)), m_sName(std::move(sName)) {}
+    : m_owned(std::move(bytes)), m_pBytes(m_owned.data()), m_nBytes(m_owned.size()), m_sName(std::move(sName)) {}
+
+BinaryReader::BinaryReader(const std::uint8_t* pBytes, std::size_t nBytes, std::string sName)
+    : m_pBytes(pBytes), m_nBytes(nBytes), m_sName(std::move(sName)) {}
+
+BinaryReader::BinaryReader(const BinaryReader& o)
+    : m_owned(o.m_owned), m_pBytes(o.m_owned.empty() ? o.m_pBytes : m_owned.data()), m_nBytes(o.m_nBytes),
+      m_pos(o.m_pos), m_sName(o.m_sName) {}
+
+BinaryReader::BinaryReader(BinaryReader&& o) noexcept
+    : m_owned(std::move(o.m_owned)), m_pBytes(o.m_pBytes), m_nBytes(o.m_nBytes), m_pos(o.m_pos),
+      m_sName(std::move(o.m_sName)) {
+    o.m_pBytes = nullptr;
+    o.m_nBytes = 0;
+    o.m_pos = 0;
+}
 
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileFormatError("cannot open " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw FileFormatError("cannot read " + path.string());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileFormatError("cannot open " + path.string() + ": " + std::strerror(errno));
+    // Reads into p up to n bytes, to the end of the file; -1 on an error.
+    auto readInto = [fd](std::uint8_t* p, std::size_t n) -> ssize_t {
+        std::size_t done = 0;
+        while (done < n) {
+            const ssize_t r = ::read(fd, p + done, n - done);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return -1;
+            if (r == 0)
+                break;
+            done += static_cast<std::size_t>(r);
+        }
+        return static_cast<ssize_t>(done);
+    };
+    // One read of the size the file has; a file that grew meanwhile is read on
+    // to its end.
+    struct stat st {};
+    std::vector<std::uint8_t> bytes;
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (err == 0) {
+        bytes.resize(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0));
+        ssize_t n = readInto(bytes.data(), bytes.size());
+        if (n >= 0 && static_cast<std::size_t>(n) < bytes.size())
+            bytes.resize(static_cast<std::size_t>(n));
+        std::uint8_t more[1 << 14];
+        while (n >= 0 && (n = readInto(more, sizeof more)) > 0)
+            bytes.insert(bytes.end(), more, more + n);
+        if (n < 0)
+            err = errno;
+    }
+    ::close(fd);
+    if (err != 0)
+        throw FileFormatError("cannot read " + path.string() + ": " + std::strerror(err));
     return bytes;
 }
 
@@ -42,15 +88,25 @@ void BinaryReader::Require(std::size_t n) const {
                               std::to_string(m_pos) + ", " + std::to_string(Remaining()) + " left");
 }
 
+const std::uint8_t* BinaryReader::Peek(std::size_t n) const {
+    Require(n);
+    return m_pBytes + m_pos;
+}
+
+void BinaryReader::Skip(std::size_t n) {
+    Require(n);
+    m_pos += n;
+}
+
 std::uint8_t BinaryReader::ReadByte() {
     Require(1);
-    return m_bytes[m_pos++];
+    return m_pBytes[m_pos++];
 }
 
 std::int16_t BinaryReader::ReadInt16() {
     Require(2);
     std::int16_t v;
-    std::memcpy(&v, &m_bytes[m_pos], 2);
+    std::memcpy(&v, m_pBytes + m_pos, 2);
     m_pos += 2;
     return v;
 }
@@ -58,7 +114,7 @@ std::int16_t BinaryReader::ReadInt16() {
 std::int32_t BinaryReader::ReadInt32() {
     Require(4);
     std::int32_t v;
-    std::memcpy(&v, &m_bytes[m_pos], 4);
+    std::memcpy(&v, m_pBytes + m_pos, 4);
     m_pos += 4;
     return v;
 }
@@ -66,7 +122,7 @@ std::int32_t BinaryReader::ReadInt32() {
 float BinaryReader::ReadSingle() {
     Require(4);
     float v;
-    std::memcpy(&v, &m_bytes[m_pos], 4);
+    std::memcpy(&v, m_pBytes + m_pos, 4);
     m_pos += 4;
     return v;
 }
@@ -74,7 +130,7 @@ float BinaryReader::ReadSingle() {
 double BinaryReader::ReadDouble() {
     Require(8);
     double v;
-    std::memcpy(&v, &m_bytes[m_pos], 8);
+    std::memcpy(&v, m_pBytes + m_pos, 8);
     m_pos += 8;
     return v;
 }
@@ -83,9 +139,9 @@ bool BinaryReader::ReadBool() { return ReadInt16() != 0; }
 
 std::string BinaryReader::ReadFixedText(std::size_t n) {
     Require(n);
-    std::string raw(reinterpret_cast<const char*>(&m_bytes[m_pos]), n);
+    const char* p = reinterpret_cast<const char*>(m_pBytes + m_pos);
     m_pos += n;
-    return Cp1252ToUtf8(raw);
+    return Cp1252ToUtf8(p, n);
 }
 
 std::string BinaryReader::ReadText() {
@@ -100,11 +156,35 @@ std::string BinaryReader::ReadText() {
 namespace {
 template <class T>
 void Append(std::vector<std::uint8_t>& bytes, T v) {
-    std::uint8_t buf[sizeof(T)];
-    std::memcpy(buf, &v, sizeof(T));
-    bytes.insert(bytes.end(), buf, buf + sizeof(T));
+    const std::size_t n = bytes.size();
+    bytes.resize(n + sizeof(T));
+    std::memcpy(bytes.data() + n, &v, sizeof(T));
 }
 } // namespace
+
+std::uint8_t* BinaryWriter::Extend(std::size_t n) {
+    const std::size_t nAt = m_bytes.size();
+    m_bytes.resize(nAt + n);
+    return m_bytes.data() + nAt;
+}
+
+void BinaryWriter::SetDrain(DrainTo drain, std::size_t nPiece) {
+    m_drain = std::move(drain);
+    m_nPiece = nPiece;
+}
+
+void BinaryWriter::Drain() {
+    if (!m_drain)
+        return;
+    if (!m_bytes.empty())
+        m_drain(m_bytes.data(), m_bytes.size());
+    m_bytes.clear();
+}
+
+void BinaryWriter::Truncate(std::size_t n) {
+    if (n < m_bytes.size())
+        m_bytes.resize(n);
+}
 
 void BinaryWriter::WriteInt16(std::int16_t i) { Append(m_bytes, i); }
 void BinaryWriter::WriteInt32(std::int32_t l) { Append(m_bytes, l); }
@@ -114,9 +194,11 @@ void BinaryWriter::WriteBool(bool b) { WriteInt16(b ? -1 : 0); }
 void BinaryWriter::WriteByte(std::uint8_t b) { m_bytes.push_back(b); }
 
 void BinaryWriter::WriteFixedText(const std::string& sUtf8, std::size_t n) {
-    std::string s = Utf8ToCp1252(sUtf8);
-    s.resize(n, ' ');
-    m_bytes.insert(m_bytes.end(), s.begin(), s.end());
+    const std::string s = Utf8ToCp1252(sUtf8);
+    std::uint8_t* p = Extend(n);
+    const std::size_t nText = s.size() < n ? s.size() : n;
+    std::memcpy(p, s.data(), nText);
+    std::memset(p + nText, ' ', n - nText);
 }
 
 void BinaryWriter::WriteText(const std::string& sUtf8) {

@@ -10,8 +10,10 @@
 // everything was written (WriteFileAtomic).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -24,6 +26,12 @@ public:
 class BinaryReader {
 public:
     explicit BinaryReader(std::vector<std::uint8_t> bytes, std::string sName = "file");
+    // Reads bytes held elsewhere, which must outlive the reader.
+    BinaryReader(const std::uint8_t* pBytes, std::size_t nBytes, std::string sName);
+    BinaryReader(const BinaryReader& o);
+    BinaryReader(BinaryReader&& o) noexcept;
+    BinaryReader& operator=(const BinaryReader&) = delete;
+    BinaryReader& operator=(BinaryReader&&) = delete;
     // Reads the whole file; a missing or unreadable file is a FileFormatError.
     static BinaryReader FromFile(const std::filesystem::path& path);
 
@@ -41,19 +49,32 @@ public:
     // Checks that n more bytes are there, so a count read from the file can be
     // bounded before anything is allocated for it.
     void Require(std::size_t n) const;
+    // The next n bytes in place (checked like a read) without moving on, and
+    // moving on by n bytes. The bytes stay valid as long as the reader lives.
+    const std::uint8_t* Peek(std::size_t n) const;
+    void Skip(std::size_t n);
     std::size_t Position() const { return m_pos; }
-    std::size_t Remaining() const { return m_bytes.size() - m_pos; }
-    bool AtEnd() const { return m_pos == m_bytes.size(); }
+    std::size_t Remaining() const { return m_nBytes - m_pos; }
+    bool AtEnd() const { return m_pos == m_nBytes; }
     const std::string& Name() const { return m_sName; }
 
 private:
-    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint8_t> m_owned; // empty when the bytes are held elsewhere
+    const std::uint8_t* m_pBytes = nullptr;
+    std::size_t m_nBytes = 0;
     std::size_t m_pos = 0;
     std::string m_sName;
 };
 
 class BinaryWriter {
 public:
+    // Room for n more bytes without growing again.
+    void Reserve(std::size_t n) { m_bytes.reserve(m_bytes.size() + n); }
+    // n more zero bytes, handed back to be filled in place; valid until the next write.
+    std::uint8_t* Extend(std::size_t n);
+    // Drops everything written after the first n bytes.
+    void Truncate(std::size_t n);
+
     void WriteInt16(std::int16_t i);
     void WriteInt32(std::int32_t l);
     void WriteSingle(float f);
@@ -67,15 +88,31 @@ public:
 
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
     std::size_t Size() const { return m_bytes.size(); }
+    // Hands the bytes over, leaving the writer empty.
+    std::vector<std::uint8_t> Take() { return std::exchange(m_bytes, {}); }
+
+    // A writer can instead hand its bytes on in pieces as they come: once at
+    // least nPiece bytes are held, DrainIfFull gives them to drain and starts
+    // over. Callers drain only between whole records; Drain hands on the rest.
+    using DrainTo = std::function<void(const std::uint8_t*, std::size_t)>;
+    void SetDrain(DrainTo drain, std::size_t nPiece);
+    void DrainIfFull() {
+        if (m_drain && m_bytes.size() >= m_nPiece)
+            Drain();
+    }
+    void Drain();
 
     // Writes the bytes to path through WriteFileAtomic.
     void SaveTo(const std::filesystem::path& path) const;
 
 private:
     std::vector<std::uint8_t> m_bytes;
+    DrainTo m_drain;
+    std::size_t m_nPiece = 0;
 };
 
-// The whole file; a missing or unreadable file is a FileFormatError.
+// The whole file, read at once at its size; a missing or unreadable file is a
+// FileFormatError.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 
 // Writes to a temporary file beside path, flushes it to disk, renames it over

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <unordered_map>
 
 namespace platform {
 
@@ -88,46 +89,100 @@ bool DbRow::Has(const std::string& sColumn) const {
 
 namespace {
 
-template <class Params>
-void Bind(SQLite::Statement& st, const Params& params) {
+// A statement prepared on the connection, finalized with it.
+class KeptStatement {
+public:
+    KeptStatement(sqlite3* db, const std::string& sSql) : m_db(db) {
+        if (sqlite3_prepare_v2(db, sSql.c_str(), static_cast<int>(sSql.size()), &m_st, nullptr) != SQLITE_OK) {
+            const std::string sError = sqlite3_errmsg(db);
+            sqlite3_finalize(m_st);
+            throw DatabaseError(sError);
+        }
+    }
+    ~KeptStatement() { sqlite3_finalize(m_st); }
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+
+    sqlite3_stmt* Get() const { return m_st; }
+    // The connection's last error, for a step or a bind that failed.
+    std::string Error() const { return sqlite3_errmsg(m_db); }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_st = nullptr;
+};
+
+void Bind(const KeptStatement& kept, const std::vector<DbValue>& params) {
+    sqlite3_stmt* st = kept.Get();
     int i = 1;
     for (const DbValue& v : params) {
-        std::visit(
+        const int rc = std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
                 if constexpr (std::is_same_v<T, std::monostate>)
-                    st.bind(i);
+                    return sqlite3_bind_null(st, i);
                 else if constexpr (std::is_same_v<T, long long>)
-                    st.bind(i, static_cast<int64_t>(x));
+                    return sqlite3_bind_int64(st, i, static_cast<sqlite3_int64>(x));
                 else if constexpr (std::is_same_v<T, double>)
-                    st.bind(i, x);
+                    return sqlite3_bind_double(st, i, x);
                 else
-                    st.bind(i, x);
+                    return sqlite3_bind_text(st, i, x.data(), static_cast<int>(x.size()), SQLITE_TRANSIENT);
             },
             v.Raw());
+        if (rc != SQLITE_OK)
+            throw DatabaseError("parameter " + std::to_string(i) + ": " + kept.Error());
         ++i;
     }
 }
 
-DbRows Collect(SQLite::Statement& st) {
+// The column names of a statement's rows, kept with the statement while they
+// stay the same. A change of the schema can change them: SQLite prepares a kept
+// statement again by itself, so they are read from the statement as it runs.
+std::shared_ptr<const std::vector<std::string>> Columns(sqlite3_stmt* st,
+                                                         std::shared_ptr<const std::vector<std::string>>& pKept) {
+    const int n = sqlite3_column_count(st);
+    bool bSame = pKept && static_cast<int>(pKept->size()) == n;
+    for (int c = 0; bSame && c < n; ++c)
+        bSame = (*pKept)[static_cast<std::size_t>(c)] == sqlite3_column_name(st, c);
+    if (!bSame) {
+        auto p = std::make_shared<std::vector<std::string>>();
+        for (int c = 0; c < n; ++c)
+            p->push_back(sqlite3_column_name(st, c));
+        pKept = std::move(p);
+    }
+    return pKept;
+}
+
+// One step; true while it gave a row.
+bool Step(const KeptStatement& kept) {
+    const int rc = sqlite3_step(kept.Get());
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw DatabaseError(kept.Error());
+}
+
+DbRows Collect(const KeptStatement& kept, std::shared_ptr<const std::vector<std::string>>& pKeptColumns) {
     DbRows rows;
-    std::shared_ptr<std::vector<std::string>> pColumns;
-    while (st.executeStep()) {
-        const int n = st.getColumnCount();
-        if (!pColumns) {
-            pColumns = std::make_shared<std::vector<std::string>>();
-            for (int c = 0; c < n; ++c)
-                pColumns->push_back(st.getColumnName(c));
-        }
+    std::shared_ptr<const std::vector<std::string>> pColumns;
+    sqlite3_stmt* st = kept.Get();
+    while (Step(kept)) {
+        if (!pColumns)
+            pColumns = Columns(st, pKeptColumns);
+        const int n = static_cast<int>(pColumns->size());
         std::vector<DbValue> values;
-        values.reserve(n);
+        values.reserve(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c) {
-            SQLite::Column col = st.getColumn(c);
-            switch (col.getType()) {
-            case SQLITE_INTEGER: values.emplace_back(static_cast<long long>(col.getInt64())); break;
-            case SQLITE_FLOAT: values.emplace_back(col.getDouble()); break;
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: values.emplace_back(static_cast<long long>(sqlite3_column_int64(st, c))); break;
+            case SQLITE_FLOAT: values.emplace_back(sqlite3_column_double(st, c)); break;
             case SQLITE_NULL: values.emplace_back(); break;
-            default: values.emplace_back(col.getString()); break;
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                values.emplace_back(p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, c))) : std::string());
+                break;
+            }
             }
         }
         rows.emplace_back(pColumns, std::move(values));
@@ -137,8 +192,56 @@ DbRows Collect(SQLite::Statement& st) {
 
 } // namespace
 
+struct Database::Prepared {
+    std::unique_ptr<KeptStatement> pStatement;
+    std::shared_ptr<const std::vector<std::string>> pColumns;
+};
+
+struct Database::Statements {
+    // A program that built its texts from changing values would fill this
+    // without end; past this many the kept statements start over.
+    static constexpr std::size_t kMax = 512;
+    std::unordered_map<std::string, Prepared> byText;
+};
+
+namespace {
+
+// Resets a kept statement when its use ends, so it holds no lock or read.
+class ResetWhenDone {
+public:
+    explicit ResetWhenDone(const KeptStatement& st) : m_st(st) {}
+    ~ResetWhenDone() { sqlite3_reset(m_st.Get()); }
+    ResetWhenDone(const ResetWhenDone&) = delete;
+    ResetWhenDone& operator=(const ResetWhenDone&) = delete;
+
+private:
+    const KeptStatement& m_st;
+};
+
+} // namespace
+
 Database::Database() = default;
-Database::~Database() = default;
+Database::~Database() { Close(); }
+
+Database::Prepared& Database::Prepare(const std::string& sSql, const std::vector<DbValue>& params) {
+    sqlite3* db = Raw().getHandle();
+    if (!m_pStatements)
+        m_pStatements = std::make_unique<Statements>();
+    auto& byText = m_pStatements->byText;
+    auto it = byText.find(sSql);
+    if (it == byText.end()) {
+        if (byText.size() >= Statements::kMax)
+            byText.clear();
+        Prepared p;
+        p.pStatement = std::make_unique<KeptStatement>(db, sSql);
+        it = byText.emplace(sSql, std::move(p)).first;
+    }
+    sqlite3_stmt* st = it->second.pStatement->Get();
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    Bind(*it->second.pStatement, params);
+    return it->second;
+}
 
 void Database::Open(const fs::path& path, bool bCreate) {
     Close();
@@ -156,6 +259,8 @@ void Database::Open(const fs::path& path, bool bCreate) {
 }
 
 void Database::Close() {
+    // The kept statements go before the connection they belong to.
+    m_pStatements.reset();
     m_pDb.reset();
     m_path.clear();
 }
@@ -174,10 +279,12 @@ int Database::Execute(const std::string& sSql, DbParams params) {
 
 int Database::Execute(const std::string& sSql, const std::vector<DbValue>& params) {
     try {
-        SQLite::Statement st(Raw(), sSql);
-        Bind(st, params);
-        return st.exec();
-    } catch (const SQLite::Exception& e) {
+        const KeptStatement& st = *Prepare(sSql, params).pStatement;
+        ResetWhenDone done(st);
+        if (Step(st))
+            throw DatabaseError("a statement run for its changes gave rows");
+        return sqlite3_changes(Raw().getHandle());
+    } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }
 }
@@ -196,10 +303,10 @@ DbRows Database::Query(const std::string& sSql, DbParams params) {
 
 DbRows Database::Query(const std::string& sSql, const std::vector<DbValue>& params) {
     try {
-        SQLite::Statement st(Raw(), sSql);
-        Bind(st, params);
-        return Collect(st);
-    } catch (const SQLite::Exception& e) {
+        Prepared& p = Prepare(sSql, params);
+        ResetWhenDone done(*p.pStatement);
+        return Collect(*p.pStatement, p.pColumns);
+    } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }
 }
@@ -221,6 +328,8 @@ DbValue Database::QueryValue(const std::string& sSql, DbParams params) {
 long long Database::LastInsertId() const {
     return m_pDb ? m_pDb->getLastInsertRowid() : 0;
 }
+
+bool Database::InTransaction() const { return m_pDb && sqlite3_get_autocommit(m_pDb->getHandle()) == 0; }
 
 bool Database::TableExists(const std::string& sName) {
     return QueryValue("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {sName})

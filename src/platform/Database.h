@@ -2,6 +2,10 @@
 // One SQLite database file. Every value that comes from outside the program is
 // bound as a parameter; SQL text is only ever built from the program's own
 // literals. Rows are read by column name or by position.
+//
+// Each statement is prepared once per SQL text and kept while the database is
+// open: running the same text again resets it and binds the new parameters.
+// A pass over many rows reads fastest inside one transaction.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -100,6 +104,8 @@ public:
     DbValue QueryValue(const std::string& sSql, DbParams params = {});
 
     long long LastInsertId() const;
+    // Whether a transaction is open on the database.
+    bool InTransaction() const;
     bool TableExists(const std::string& sName);
     bool ViewExists(const std::string& sName);
 
@@ -129,7 +135,13 @@ public:
     SQLite::Database& Raw();
 
 private:
+    struct Statements;
+    struct Prepared;
+    // The kept statement of a text, reset and with the parameters bound.
+    Prepared& Prepare(const std::string& sSql, const std::vector<DbValue>& params);
+
     std::unique_ptr<SQLite::Database> m_pDb;
+    std::unique_ptr<Statements> m_pStatements;
     std::filesystem::path m_path;
 };
 

@@ -88,11 +88,52 @@ std::uint32_t Crc32(const std::uint8_t* pData, std::size_t n, std::uint32_t lCrc
 std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) { return Crc32(bytes.data(), bytes.size()); }
 
 FileStamp WriteFileDurable(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    DurableFileWriter w(path);
+    w.Append(bytes.data(), bytes.size());
+    return w.Finish();
+}
+
+DurableFileWriter::DurableFileWriter(const fs::path& path) : m_path(path) {
     BeforeFileOperation("write");
-    Fd fd(CreateForWriting(path));
-    WriteAll(fd.Get(), bytes.data(), bytes.size(), path);
+    m_fd = CreateForWriting(path);
+}
+
+DurableFileWriter::~DurableFileWriter() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void DurableFileWriter::Append(const std::uint8_t* pData, std::size_t n) {
+    if (m_fd < 0)
+        throw FileFormatError("cannot write " + m_path.string() + ": it is already finished");
+    WriteAll(m_fd, pData, n, m_path);
+    m_stamp.lCrc = Crc32(pData, n, m_stamp.lCrc);
+    m_stamp.nSize += n;
+    // Start the disk on what has come so far; the final sync then finds most
+    // of it written. A system that cannot do so just syncs all at the end.
+    constexpr std::uint64_t kPiece = 4u << 20;
+    if (m_stamp.nSize - m_nStarted >= kPiece) {
+        ::sync_file_range(m_fd, static_cast<off_t>(m_nStarted), static_cast<off_t>(m_stamp.nSize - m_nStarted),
+                          SYNC_FILE_RANGE_WRITE);
+        m_nStarted = m_stamp.nSize;
+    }
+}
+
+FileStamp DurableFileWriter::Finish(bool bSync) {
+    Fd fd(m_fd);
+    m_fd = -1;
+    if (bSync)
+        SyncAndClose(fd, m_path);
+    else if (fd.Close() != 0)
+        throw FileFormatError("cannot write " + m_path.string() + ": " + Cause(errno));
+    return m_stamp;
+}
+
+void SyncFile(const fs::path& path) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        throw FileFormatError("cannot write " + path.string() + " to disk: " + Cause(errno));
     SyncAndClose(fd, path);
-    return {bytes.size(), Crc32(bytes)};
 }
 
 namespace {

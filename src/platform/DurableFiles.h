@@ -1,7 +1,8 @@
 #pragma once
 // Files that must survive a crash or a power cut: every byte written here is on
-// the disk (fsync) before the call returns, and a folder whose entries changed
-// is synced too, so a rename or a new file cannot be lost after the call.
+// the disk (fsync) before the call returns (or, for files a caller writes first
+// and syncs together after, before SyncFile returns), and a folder whose entries
+// changed is synced too, so a rename or a new file cannot be lost after the call.
 //
 // Each write and copy also gives the file's size and CRC-32 (zlib's), which a
 // save's manifest keeps to tell a whole file from a damaged or foreign one.
@@ -32,10 +33,37 @@ std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes);
 // FileFormatError naming the file and the cause.
 FileStamp WriteFileDurable(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
+// A new file written piece by piece (replacing one of that name) and synced when
+// it is finished. Each piece goes to the disk in the background as soon as
+// enough has come, so that little is left to wait for at the end. A writer
+// dropped unfinished closes the file and leaves it to its caller to remove.
+class DurableFileWriter {
+public:
+    explicit DurableFileWriter(const std::filesystem::path& path);
+    ~DurableFileWriter();
+    DurableFileWriter(const DurableFileWriter&) = delete;
+    DurableFileWriter& operator=(const DurableFileWriter&) = delete;
+
+    void Append(const std::uint8_t* pData, std::size_t n);
+    // Syncs and closes the file (or only closes it, for a caller that syncs
+    // it later with SyncFile); the stamp of every byte appended.
+    FileStamp Finish(bool bSync = true);
+
+private:
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    FileStamp m_stamp;
+    std::uint64_t m_nStarted = 0; // bytes already sent on their way to the disk
+};
+
 // Copies a file and syncs the copy; the stamp is that of the bytes copied.
 FileStamp CopyFileDurable(const std::filesystem::path& from, const std::filesystem::path& to);
 // The same without syncing, for working copies that a crash may lose.
 FileStamp CopyFileStamped(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Syncs a file written earlier. Several files written first and synced after
+// share the disk's work.
+void SyncFile(const std::filesystem::path& path);
 
 // The stamp of a file as it lies on disk.
 FileStamp StampOfFile(const std::filesystem::path& path);

@@ -41,10 +41,13 @@ char ToCp1252(char32_t cp) {
 
 } // namespace
 
-std::string Cp1252ToUtf8(const std::string& sBytes) {
+std::string Cp1252ToUtf8(const std::string& sBytes) { return Cp1252ToUtf8(sBytes.data(), sBytes.size()); }
+
+std::string Cp1252ToUtf8(const char* pBytes, std::size_t n) {
     std::string out;
-    out.reserve(sBytes.size());
-    for (unsigned char b : sBytes) {
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(pBytes[i]);
         if (b < 0x80)
             out += static_cast<char>(b);
         else if (b < 0xA0)
@@ -88,6 +91,12 @@ void ForEachCharacter(const std::string& sUtf8, Fn fn) {
 } // namespace
 
 std::string Utf8ToCp1252(const std::string& sUtf8) {
+    // Plain ASCII, the common case, is the same in both.
+    bool bAscii = true;
+    for (const char c : sUtf8)
+        bAscii = bAscii && static_cast<unsigned char>(c) < 0x80;
+    if (bAscii)
+        return sUtf8;
     std::string out;
     out.reserve(sUtf8.size());
     ForEachCharacter(sUtf8, [&out](char32_t cp, const std::string&) { out += cp == U'\uFFFD' ? '?' : ToCp1252(cp); });

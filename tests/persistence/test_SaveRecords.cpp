@@ -279,14 +279,12 @@ TEST(SaveRecords, RecordBookIsTenSlotsOfFortyCategories) {
     EXPECT_EQ(I16(b, n + 988 + 12), 107);
     EXPECT_EQ(I32(b, 4 + 4), 0); // slot 1 is empty
 
-    // Older files keep the books' keys only.
     platform::BinaryReader r1(b), r2(b);
-    auto pNew = modRecRecordBook::ReadRecordBook(r1, 150);
-    auto pOld = modRecRecordBook::ReadRecordBook(r2, 109);
-    EXPECT_EQ(pNew->TeamId, 42);
-    EXPECT_EQ(pNew->Records(3).BinaryGetHome(6), 107);
-    EXPECT_EQ(pOld->TeamId, 42);
-    EXPECT_EQ(pOld->Records(3).BinaryGetHome(6), 0);
+    EXPECT_EQ(modRecRecordBook::CheckRecordBook(r1), 42);
+    EXPECT_TRUE(r1.AtEnd());
+    auto pRead = modRecRecordBook::ReadRecordBook(r2);
+    EXPECT_EQ(pRead->TeamId, 42);
+    EXPECT_EQ(pRead->Records(3).BinaryGetHome(6), 107);
 }
 
 TEST(SaveRecords, FullPlaybookIsItsRecordThenEachPlaybookWithItsEntries) {
@@ -824,4 +822,18 @@ TEST(SaveRecords, DepthChartBlocksKeepEverySlotAndShareInItsPlace) {
     ExpectMembers(br, counters, 0, RangesOf(RosterLayout(Variant::SaveFile)));
     EXPECT_EQ(I16(br, 149), 0); // an empty roster
     EXPECT_TRUE(ZeroBytes(br, 151, 404));
+}
+
+// A record that cannot be written leaves nothing of itself in the writer.
+TEST(SaveRecords, ARecordThatCannotBeWrittenLeavesNothingBehind) {
+    platform::BinaryWriter w;
+    w.WriteByte(7);
+    clsPlayer player;
+    player.pos = 99; // no position
+    EXPECT_THROW(modRecPlayer::Layout().Write(player, w), platform::FileFormatError);
+    EXPECT_EQ(w.Bytes(), (Bytes{7}));
+    player.pos = 1;
+    player.PlayerAttr().SetSpeed(50, 2);
+    modRecPlayer::Layout().Write(player, w);
+    EXPECT_EQ(w.Size(), 1u + modRecPlayer::Layout().Size());
 }

@@ -120,7 +120,7 @@ constexpr std::size_t kAwardLists = 20 + 1338 + 7232 + 2 + 400; // block 6
 // configuration, and no pending game requests at the end before they were kept.
 std::vector<std::uint8_t> AsOlderFile(std::vector<std::uint8_t> b, std::int16_t iVersion) {
     std::memcpy(b.data() + kConfig + 1332, &iVersion, 2);
-    if (iVersion < modBinary::kBidTableVersion)
+    if (!modSaveVersions::Holds(iVersion, modSaveVersions::eSaveVersion::BidTable))
         b.resize(b.size() - 200 * modRecScheduleBids::Layout().Size());
     return b;
 }
@@ -249,8 +249,11 @@ TEST_F(SaveFileTest, OldGameListsAtTheEndAreReadAndDropped) {
     b.insert(b.end(), w.Bytes().begin(), w.Bytes().end());
     WriteBytes(path, b);
     ResetGameData(0);
+    // A request left in memory goes: such a file keeps none.
+    g_iScheduleBids[kTeamA][3] = kTeamB;
     ASSERT_EQ(modBinary::LoadGameFile(path), 1);
     EXPECT_EQ(g_oWeekSchedule[1].Count(), 1);
+    EXPECT_EQ(g_iScheduleBids[kTeamA][3], 0);
 }
 
 TEST_F(SaveFileTest, ALeagueTheFileCannotHoldIsNotSavedAndTheOldFileStays) {

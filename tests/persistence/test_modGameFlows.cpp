@@ -7,12 +7,14 @@
 #include "platform/BinaryFile.h"
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
+#include "common/modNavigation.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +114,30 @@ TEST_F(GameFlowTest, AFailedSaveLeavesThePreviousSaveAsItWas) {
     }
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
     EXPECT_EQ(g_oConfig->iWeek, 5);
+}
+
+// The save file goes to the disk while it is made; a league that cannot be
+// saved half-way through stops the save, and the save before it stays whole. A
+// new league's first save that fails leaves no folder behind.
+TEST_F(GameFlowTest, ALeagueThatCannotBeSavedStopsTheSaveAndKeepsThePreviousOne) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const auto saved = ReadBytes(folder / "Small League.sav");
+    auto roster = g_oTeams->Item(2)->RosterPlayer();
+    for (std::int32_t l = 1; l <= 97; ++l) { // one more than the roster block holds
+        auto e = std::make_shared<clsRosterPlayer>();
+        e->lId = 9000 + l;
+        roster->Add(e);
+    }
+    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have two instances");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved);
+    EXPECT_FALSE(fs::exists(folder / ".new"));
+
+    g_oLeague->SetSaveName("Another League");
+    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have two instances");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_FALSE(fs::exists(modGameFlows::SaveFolderOf("Another League")));
+    EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
 }
 
 TEST_F(GameFlowTest, ABadSaveIsRefusedBeforeTheOpenLeagueOrItsDatabasesChange) {
@@ -259,7 +285,17 @@ TEST_F(GameFlowTest, SaveAndLoadWithTheLeagueTemplateAndTheProgramsPictures) {
     EXPECT_TRUE(fs::exists(folder / "htmlfiles" / "styles.css"));
     EXPECT_TRUE(fs::exists(folder / "htmlfiles" / "checkmark.jpg"));
 
+    // A load brings back a helmet that differs from the program's and leaves
+    // one that does not as it is.
+    WriteText(folder / "helmets" / "sabl-t.gif", "changed");
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(ReadBytes(folder / "helmets" / "sabl-t.gif"), ReadBytes(modNavigation::GetHelmetPath("SABL")));
+    struct stat before {};
+    ASSERT_EQ(::stat((folder / "helmets" / "ctec-t.gif").c_str(), &before), 0);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    struct stat after {};
+    ASSERT_EQ(::stat((folder / "helmets" / "ctec-t.gif").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
     auto team = g_oTeams->ItemById(kTeamA);
     EXPECT_EQ(team->GetTeamName(), "Sabal Coast");
     EXPECT_EQ(team->GetNickname(), "Skimmers");

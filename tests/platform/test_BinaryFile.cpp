@@ -66,7 +66,47 @@ TEST(BinaryFile, TruncatedOrDamagedInputIsAnErrorNotACrash) {
     // A count read from the file can be checked against what is left.
     BinaryReader small({1, 2, 3});
     EXPECT_THROW(small.Require(1000000), FileFormatError);
+    // Bytes looked at in place are checked the same way.
+    EXPECT_THROW(small.Peek(4), FileFormatError);
+    small.Skip(2);
+    EXPECT_EQ(*small.Peek(1), 3);
+    EXPECT_THROW(small.Skip(2), FileFormatError);
     EXPECT_THROW(BinaryReader::FromFile("/nonexistent/file.sav"), FileFormatError);
+}
+
+TEST(BinaryFile, AFileIsReadWholeAndAReaderCanBorrowItsBytes) {
+    testing_support::TempFolders folders;
+    const fs::path p = folders.DataFolder() / "big.bin";
+    std::vector<std::uint8_t> bytes(3 * 65536 + 17);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7);
+    WriteFileAtomic(p, bytes);
+    EXPECT_EQ(ReadFileBytes(p), bytes);
+    std::ofstream(folders.DataFolder() / "empty.bin");
+    EXPECT_TRUE(ReadFileBytes(folders.DataFolder() / "empty.bin").empty());
+
+    // A copy of a reader over its own bytes reads its own copy; one over
+    // borrowed bytes reads them where they are.
+    BinaryReader owner(bytes, "big.bin");
+    owner.Skip(2);
+    BinaryReader copy(owner);
+    EXPECT_EQ(copy.ReadByte(), bytes[2]);
+    EXPECT_EQ(owner.Position(), 2u);
+    BinaryReader borrowed(bytes.data(), bytes.size(), "big.bin");
+    EXPECT_EQ(borrowed.Peek(1), bytes.data());
+    EXPECT_EQ(borrowed.Remaining(), bytes.size());
+
+    // The writer hands its bytes over and starts empty.
+    BinaryWriter w;
+    w.Reserve(8);
+    std::uint8_t* q = w.Extend(4);
+    EXPECT_EQ(q[0] | q[1] | q[2] | q[3], 0);
+    q[1] = 9;
+    w.WriteInt16(5);
+    w.Truncate(4);
+    const auto taken = w.Take();
+    EXPECT_EQ(taken, (std::vector<std::uint8_t>{0, 9, 0, 0}));
+    EXPECT_EQ(w.Size(), 0u);
 }
 
 TEST(BinaryFile, FailedWriteLeavesThePreviousFileIntact) {

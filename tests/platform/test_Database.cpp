@@ -84,3 +84,40 @@ TEST_F(DatabaseTest, CompactionKeepsTheDataAndTestTellsGoodFromBad) {
     EXPECT_THROW(Database::CompactFile(junk), DatabaseError);
     EXPECT_THROW(db.Open(folders.DataFolder() / "missing.dat"), DatabaseError);
 }
+
+// Statements are prepared once per text and run again with new parameters; a
+// kept statement must answer exactly as a freshly prepared one would.
+TEST_F(DatabaseTest, AKeptStatementAnswersAsANewOneWould) {
+    // Parameters of an earlier run do not linger.
+    EXPECT_EQ(db.QueryValue("SELECT ? IS NULL", {5}).AsLong(), 0);
+    EXPECT_EQ(db.QueryValue("SELECT ? IS NULL").AsLong(), 1);
+
+    // A run that failed leaves the statement usable.
+    const std::string sInsert = "INSERT INTO Teams (Id, School) VALUES (?, ?)";
+    db.Execute(sInsert, {1, "A"});
+    EXPECT_THROW(db.Execute(sInsert, {1, "again"}), DatabaseError);
+    db.Execute(sInsert, {2, "B"});
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 2);
+
+    // A change of the schema shows in the next run, columns included.
+    const std::string sAll = "SELECT * FROM Teams WHERE Id = ?";
+    EXPECT_FALSE(db.QueryRow(sAll, {1})->Has("Nickname"));
+    db.ExecuteScript("ALTER TABLE Teams ADD COLUMN Nickname TEXT DEFAULT 'Owls';");
+    EXPECT_EQ((*db.QueryRow(sAll, {1}))["Nickname"].AsText(), "Owls");
+
+    // Done with, a kept statement holds no lock: another connection can write.
+    Database other;
+    other.Open(path);
+    EXPECT_EQ(db.Query("SELECT Id FROM Teams ORDER BY Id").size(), 2u);
+    other.Execute("UPDATE Teams SET School = ? WHERE Id = 1", {"Changed"});
+    EXPECT_EQ(db.QueryValue("SELECT School FROM Teams WHERE Id = ?", {1}).AsText(), "Changed");
+
+    // Closed and opened again on another file, nothing of the first one is used.
+    db.Close();
+    const fs::path second = folders.DataFolder() / "second.dat";
+    db.Open(second, true);
+    EXPECT_THROW(db.Query(sAll, {1}), DatabaseError);
+    EXPECT_FALSE(db.InTransaction());
+    Database::Transaction t(db);
+    EXPECT_TRUE(db.InTransaction());
+}

@@ -1,0 +1,137 @@
+// Saving and loading a whole league, and the save file alone, on the default
+// league of 120 teams and on the largest of 200. The whole save and load are
+// the game's own flows: the save file, the database copies, every sync and the
+// turn-over of the save folder; a load reads the save back while a league of
+// the same size is open. PeakRSS is the process's peak resident memory while
+// the benchmark ran, the open league included.
+#include "support/BenchLeague.h"
+
+#include "core/modGlobals.h"
+#include "persistence/modBinary.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "platform/BinaryFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace bench_support;
+
+constexpr const char* kSaveFolder = "Bench League";
+
+// One league at a time, kept between the benchmarks of its size.
+struct Bench {
+    BenchFolders folders;
+    int iTeams = 0;
+};
+
+Bench& TheBench() {
+    static Bench bench;
+    return bench;
+}
+
+void UseLeague(int iTeams) {
+    Bench& b = TheBench();
+    if (b.iTeams == iTeams)
+        return;
+    modGameFlows::g_sSaveFolder.clear();
+    modGameFlows::g_sSaveFile.clear();
+    LeagueSize size;
+    size.iTeams = iTeams;
+    BuildLeague(size);
+    b.iTeams = iTeams;
+    if (modGameFlows::SaveGame() != 1)
+        throw std::runtime_error("the bench league could not be saved: " + BenchFolders::LastMessage());
+}
+
+void ReportPeak(benchmark::State& state) {
+    state.counters["PeakRSS"] = benchmark::Counter(PeakResidentBytes(), benchmark::Counter::kDefaults,
+                                                   benchmark::Counter::OneK::kIs1024);
+}
+
+void SaveGame(benchmark::State& state, int iTeams) {
+    UseLeague(iTeams);
+    ResetPeakResident();
+    for (auto _ : state)
+        if (modGameFlows::SaveGame() != 1)
+            state.SkipWithError(("the save failed: " + BenchFolders::LastMessage()).c_str());
+    ReportPeak(state);
+}
+
+void LoadGame(benchmark::State& state, int iTeams) {
+    UseLeague(iTeams);
+    ResetPeakResident();
+    for (auto _ : state)
+        if (modGameFlows::LoadSave(kSaveFolder) != 1)
+            state.SkipWithError(("the load failed: " + BenchFolders::LastMessage()).c_str());
+    ReportPeak(state);
+}
+
+// The save file alone: the open league turned into its bytes.
+void BuildSaveFile(benchmark::State& state, int iTeams) {
+    UseLeague(iTeams);
+    ResetPeakResident();
+    std::size_t nBytes = 0;
+    for (auto _ : state) {
+        auto bytes = modBinary::BuildSaveFile();
+        nBytes = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["FileBytes"] = benchmark::Counter(static_cast<double>(nBytes), benchmark::Counter::kDefaults,
+                                                     benchmark::Counter::OneK::kIs1024);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(nBytes));
+    ReportPeak(state);
+}
+
+// The save file alone: its bytes checked through, then made the open league in
+// place of the one that was open (no files copied, nothing synced).
+void ReadSaveFile(benchmark::State& state, int iTeams) {
+    UseLeague(iTeams);
+    const auto bytes = modBinary::BuildSaveFile();
+    ResetPeakResident();
+    for (auto _ : state) {
+        state.PauseTiming(); // the copy of the bytes is the benchmark's, not the load's
+        auto copy = bytes;
+        state.ResumeTiming();
+        const auto save =
+            modBinary::CheckSaveFile(std::move(copy), "bench.sav", modDatabase::g_dbStats, modDatabase::g_dbSetup);
+        modBinary::InstallGame(save);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    ReportPeak(state);
+}
+
+// The first of those two steps: the whole file checked where it lies.
+void CheckSaveFile(benchmark::State& state, int iTeams) {
+    UseLeague(iTeams);
+    const auto bytes = modBinary::BuildSaveFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = bytes;
+        state.ResumeTiming();
+        auto save = modBinary::CheckSaveFile(std::move(copy), "bench.sav", modDatabase::g_dbStats, modDatabase::g_dbSetup);
+        benchmark::DoNotOptimize(save.Version());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+
+// Every benchmark of one size runs before the next size, so each league is built once.
+const bool kRegistered = [] {
+    for (int iTeams : {120, 200}) {
+        for (auto [sName, fn] : {std::pair{"SaveGame", &SaveGame}, {"LoadGame", &LoadGame},
+                                 {"BuildSaveFile", &BuildSaveFile}, {"ReadSaveFile", &ReadSaveFile},
+                                 {"CheckSaveFile", &CheckSaveFile}})
+            benchmark::RegisterBenchmark((std::string(sName) + '/' + std::to_string(iTeams)).c_str(), fn, iTeams)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    }
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "persistence/clsRecordLayout.h"
+
+#include "platform/TextCodec.h"
+
+#include <cmath>
+
+std::size_t RecordShape::IndexOf(const std::string& sField) const {
+    const auto it = m_index.find(sField);
+    if (it == m_index.end())
+        throw std::logic_error(m_sRecord + " has no field " + sField);
+    return it->second;
+}
+
+void RecordShape::Add(FieldShape f) {
+    if (!m_index.emplace(f.sName, m_fields.size()).second)
+        throw std::logic_error(m_sRecord + " names field " + f.sName + " twice");
+    m_fields.push_back(std::move(f));
+    Recount();
+}
+
+void RecordShape::CountLastBy(const std::string& sCountField) {
+    FieldShape& f = m_fields.back();
+    f.sCountField = sCountField;
+    // The count may follow the field it bounds; it is found once the record is whole.
+    const auto it = m_index.find(sCountField);
+    f.iCountField = it == m_index.end() ? -1 : static_cast<int>(it->second);
+    Recount();
+}
+
+void RecordShape::Recount() {
+    m_nSize = 0;
+    m_checked.clear();
+    for (std::size_t k = 0; k < m_fields.size(); ++k) {
+        FieldShape& f = m_fields[k];
+        f.nOffset = m_nSize;
+        m_nSize += f.Width();
+        if (!f.sCountField.empty()) {
+            const auto it = m_index.find(f.sCountField);
+            f.iCountField = it == m_index.end() ? -1 : static_cast<int>(it->second);
+        }
+        if (f.iFirst > f.iLast)
+            continue;
+        const bool bInteger = f.type == FieldType::Integer;
+        const long long lTypeMin = bInteger ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+        const long long lTypeMax = bInteger ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
+        if (f.type == FieldType::Double || (f.type != FieldType::Text && (f.lMin > lTypeMin || f.lMax < lTypeMax)))
+            m_checked.push_back(k);
+    }
+}
+
+std::string RecordShape::TextAt(const FieldShape& f, const std::uint8_t* pRecord, int i) {
+    const std::uint8_t* q = pRecord + f.nOffset + static_cast<std::size_t>(i) * f.nTextWidth;
+    return platform::Cp1252ToUtf8(reinterpret_cast<const char*>(q), f.nTextWidth);
+}
+
+void RecordShape::Check(const std::uint8_t* p, const std::string& sFile, std::size_t nAt) const {
+    for (const std::size_t k : m_checked) {
+        const FieldShape& f = m_fields[k];
+        const auto [iFirst, iLast] = UsedRange(f, p);
+        if (f.type == FieldType::Double) {
+            // The game never keeps a real that is not a number or infinite.
+            for (int i = iFirst; i <= iLast; ++i)
+                if (!std::isfinite(RealAt(f, p, i)))
+                    throw platform::FileFormatError(sFile + " is damaged: " + m_sRecord + " field " + f.sName +
+                                                    f.ElementName(i) + " holds a value that is not a finite number" +
+                                                    " (record at offset " + std::to_string(nAt) + ")");
+            continue;
+        }
+        for (int i = iFirst; i <= iLast; ++i) {
+            const long long l = NumberAt(f, p, i);
+            if (l < f.lMin || l > f.lMax)
+                throw platform::FileFormatError(sFile + " is damaged: " + m_sRecord + " field " + f.sName +
+                                                f.ElementName(i) + " holds " + std::to_string(l) + ", outside " +
+                                                std::to_string(f.lMin) + " to " + std::to_string(f.lMax) +
+                                                " (record at offset " + std::to_string(nAt) + ")");
+        }
+    }
+}
+
+const FieldShape& RecordValues::At(const std::string& sField, int iElement) const {
+    if (!m_pShape)
+        throw std::logic_error("no record was read here");
+    const FieldShape& f = m_pShape->Fields()[m_pShape->IndexOf(sField)];
+    if (iElement < 0 || iElement >= f.iElements)
+        throw std::logic_error("field " + sField + " has no element " + std::to_string(iElement));
+    return f;
+}
+
+void WriteFixedTextField(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q) {
+    const std::string s = platform::Utf8ToCp1252(sUtf8);
+    const std::size_t n = s.size() < nWidth ? s.size() : nWidth;
+    std::memcpy(q, s.data(), n);
+    std::memset(q + n, ' ', nWidth - n);
+}
