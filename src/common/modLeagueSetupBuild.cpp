@@ -135,11 +135,16 @@ void BuildNewLeague() {
         modDBStats::CreateRecruitRankingTable();
 
     {
-        // Every team's all-time roster table and rows in one transaction.
+        // Every team's all-time roster table and rows in one transaction. The
+        // tables come first: a change of the schema makes SQLite prepare every
+        // kept statement again, so none happens while the teams are made.
         platform::Database::Transaction tx(db);
-        for (const auto& row : db.Query("SELECT Id FROM Teams ORDER BY Id")) {
-            const auto iTeam = static_cast<std::int16_t>(row[0].AsLong());
+        std::vector<std::int16_t> aiTeams;
+        for (const auto& row : db.Query("SELECT Id FROM Teams ORDER BY Id"))
+            aiTeams.push_back(static_cast<std::int16_t>(row[0].AsLong()));
+        for (const std::int16_t iTeam : aiTeams)
             modOffseason::CreateTeamPlayersTable(iTeam);
+        for (const std::int16_t iTeam : aiTeams) {
             modCreateTeam::CreateTeam(iTeam, firstPool, lastPool, picks);
             modStaff::CreateTeamStaff(iTeam, firstPool, lastPool, aiTeamIds, 1);
             MakeTrackers(iTeam);

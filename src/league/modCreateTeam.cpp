@@ -306,8 +306,12 @@ void CreateTeam(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
     const std::int16_t iOffset = lOffsetRoll <= 25 ? 1 : lOffsetRoll <= 50 ? 2 : lOffsetRoll <= 75 ? 3 : 4;
 
     // The all-time roster rows, written together once the roster is made.
-    std::vector<platform::DbValue> rows;
-    rows.reserve(kRosterSize * 5);
+    struct RosterRow {
+        std::int32_t lId, lFirst, lLast;
+        std::int16_t iPos;
+    };
+    std::vector<RosterRow> rows;
+    rows.reserve(kRosterSize);
     const std::int16_t iStartYear = g_oConfig->iYearStart;
     auto& roster = *team.RosterPlayer();
 
@@ -359,17 +363,14 @@ void CreateTeam(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
         g_oPlayers->Add(pPlayer);
         SetPlayerExpectation(p);
 
-        for (const platform::DbValue& v : {platform::DbValue(p.Id), platform::DbValue(p.lFirstName),
-                                           platform::DbValue(p.lLastName), platform::DbValue(p.pos),
-                                           platform::DbValue(iStartYear)})
-            rows.push_back(v);
+        rows.push_back({p.Id, p.lFirstName, p.lLastName, p.pos});
     }
 
-    std::string sSql =
-        "INSERT INTO " + modOffseason::TeamPlayersTable(iTeam) + " (PlayerId, FirstName, LastName, Pos, StartYear) VALUES ";
-    for (std::int16_t i = 0; i < kRosterSize; ++i)
-        sSql += i == 0 ? "(?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?)";
-    modDatabase::g_dbStats.Execute(sSql, rows);
+    // One statement for the team's rows, prepared once and run per player.
+    const std::string sSql =
+        "INSERT INTO " + modOffseason::TeamPlayersTable(iTeam) + " (PlayerId, FirstName, LastName, Pos, StartYear) VALUES (?, ?, ?, ?, ?)";
+    for (const RosterRow& r : rows)
+        modDatabase::g_dbStats.Execute(sSql, {r.lId, r.lFirst, r.lLast, r.iPos, iStartYear});
 }
 
 void SetPlayerExpectation(std::int32_t lPlayerId) {

@@ -8,12 +8,14 @@ std::string TeamPlayersTable(std::int16_t iTeam) { return "Team" + std::to_strin
 
 void CreateTeamPlayersTable(std::int16_t iTeam) {
     const std::string sTable = TeamPlayersTable(iTeam);
-    auto& db = modDatabase::g_dbStats;
-    db.Execute("CREATE TABLE " + sTable +
-               " (PlayerId INTEGER DEFAULT 0, FirstName INTEGER DEFAULT 0, LastName INTEGER DEFAULT 0, "
-               "Pos INTEGER DEFAULT 0, StartYear INTEGER DEFAULT 0, FinishYear INTEGER DEFAULT 0, "
-               "TeamHOF INTEGER DEFAULT 0)");
-    db.Execute("CREATE UNIQUE INDEX IdIndex_" + sTable + " ON " + sTable + " (PlayerId)");
+    // Run as a script: the text is the team's own, so a kept statement would
+    // never be used again.
+    modDatabase::g_dbStats.ExecuteScript(
+        "CREATE TABLE " + sTable +
+        " (PlayerId INTEGER DEFAULT 0, FirstName INTEGER DEFAULT 0, LastName INTEGER DEFAULT 0, "
+        "Pos INTEGER DEFAULT 0, StartYear INTEGER DEFAULT 0, FinishYear INTEGER DEFAULT 0, "
+        "TeamHOF INTEGER DEFAULT 0); "
+        "CREATE UNIQUE INDEX IdIndex_" + sTable + " ON " + sTable + " (PlayerId);");
 }
 
 } // namespace modOffseason
