@@ -8,6 +8,9 @@
 #include "platform/Host.h"
 #include "platform/Paths.h"
 
+#include <cctype>
+#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -102,6 +105,47 @@ std::int16_t GetRegionNumber(const std::string& sRegion) {
 std::string GetRegionAbbr(std::int16_t iRegion) {
     if (iRegion >= 1 && iRegion <= 5) return codetables::kRegions[iRegion].sAbbr;
     return "W";
+}
+
+std::optional<double> ParseTypedNumber(const std::string& sText) {
+    std::size_t b = 0, e = sText.size();
+    while (b < e && sText[b] == ' ') ++b;
+    while (e > b && sText[e - 1] == ' ') --e;
+    std::size_t i = b;
+    if (i < e && (sText[i] == '+' || sText[i] == '-')) ++i;
+    std::size_t iDigits = 0, iPoints = 0;
+    for (std::size_t j = i; j < e; ++j) {
+        const unsigned char c = static_cast<unsigned char>(sText[j]);
+        if (std::isdigit(c)) ++iDigits;
+        else if (c == '.') ++iPoints;
+        else return std::nullopt;
+    }
+    if (iDigits == 0 || iPoints > 1)
+        return std::nullopt;
+    // Read without the locale: a decimal point is always a point.
+    const bool bMinus = sText[b] == '-';
+    double d = 0;
+    std::from_chars(sText.data() + i, sText.data() + e, d);
+    return bMinus ? -d : d;
+}
+
+std::string FormatUniformNumber(std::int16_t iNumber) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%02d", static_cast<int>(iNumber));
+    return s;
+}
+
+std::string FormatGPA(double dGPA) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.2f", dGPA);
+    return s;
+}
+
+std::string PadRating(std::int16_t iRating) {
+    const std::string s = std::to_string(iRating);
+    if (iRating < 10) return "   " + s;
+    if (iRating < 100) return " " + s;
+    return s;
 }
 
 void ShowMessage(const std::string& sMessage) { platform::Host().ShowMessage(sMessage); }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace modGlobalFunctions {
@@ -41,6 +42,18 @@ platform::DbRows GetStateCities(const std::string& sCode);
 std::int16_t GetRegionNumber(const std::string& sRegion);
 // Region abbreviation of a region number; "W" when unlisted.
 std::string GetRegionAbbr(std::int16_t iRegion);
+
+// A number as the player typed it into a box: blanks around it, an optional
+// sign, digits with at most one decimal point. Anything else (separators,
+// exponents, hexadecimal, currency) is no number.
+std::optional<double> ParseTypedNumber(const std::string& sText);
+
+// Grid texts: a uniform number in two digits at least (7 shows as 07), an
+// average with two decimals, and a rating padded on the left so that a column
+// of them lines up (three blanks below 10, one below 100).
+std::string FormatUniformNumber(std::int16_t iNumber);
+std::string FormatGPA(double dGPA);
+std::string PadRating(std::int16_t iRating);
 
 // An OK message in the in-game dialog; returns once the user has answered.
 void ShowMessage(const std::string& sMessage);

@@ -27,7 +27,13 @@ void AnnounceAwardFinalists();
 void FinalizeAwards();
 // Mode 0 is the in-season blend.
 void UpdateFanInterest(std::int32_t lMode);
+
+// --- Study hall hours: each season's pool, set in week 2 with a letter to every
+// human coach, and the reminder of each term update ---
+// Every team's pool for the season from its athletic director's academics
+// rating and its tutors, replacing what was left.
 void SetStudyHallHours();
+// One mail to every inbox to hand out the term's hours.
 void SendStudyHallReminder();
 
 } // namespace modRanking

@@ -7,7 +7,5 @@ void UpdateWeeklyRankings() {}
 void AnnounceAwardFinalists() {}
 void FinalizeAwards() {}
 void UpdateFanInterest(std::int32_t) {}
-void SetStudyHallHours() {}
-void SendStudyHallReminder() {}
 
 } // namespace modRanking

@@ -5,7 +5,9 @@
 #include "platform/Numbers.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace modRosterAI {
@@ -182,5 +184,85 @@ std::string FormatOverall(double dOverall) {
 
 // Stand-in until the unit grades are built: no paragraph to write yet.
 std::string GetTeamScoutingText(std::int16_t, std::int16_t, std::int16_t) { return std::string(); }
+
+// --- Depth roles ------------------------------------------------------------
+
+namespace {
+
+using Off = clsOffDepth::eSlot;
+using Def = clsDefDepth::eSlot;
+using ST = clsSTDepth::eSlot;
+
+// The fronts that play an inside linebacker at RILB.
+bool UsesRILB(const clsTeam& oTeam) { return oTeam.iDefense == 2 || oTeam.iDefense == 6; }
+
+} // namespace
+
+std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pPlayer || !pTeam)
+        return 6;
+    const clsOffDepth& off = *pTeam->OffDepth();
+    const clsDefDepth& def = *pTeam->DefDepth();
+    const clsSTDepth& st = *pTeam->STDepth();
+    const std::int16_t p = pPlayer->pos;
+    auto listed = [lPlayerId](auto& chart, std::initializer_list<typename std::remove_cvref_t<decltype(chart)>::eSlot> slots,
+                              std::int16_t e) {
+        for (const auto eSlot : slots)
+            if (chart.GetSlotEntry(eSlot, e) == lPlayerId)
+                return true;
+        return false;
+    };
+    const std::int16_t iLast = p > 15 ? 3 : 5;
+    for (std::int16_t e = 1; e <= iLast; ++e) {
+        bool bFound = false;
+        switch (p) {
+        case 1: bFound = listed(off, {Off::QB}, e); break;
+        case 2: case 3: bFound = listed(off, {Off::RB, Off::FB}, e); break;
+        case 4: bFound = listed(off, {Off::SE, Off::FL}, e); break;
+        case 5: bFound = listed(off, {Off::TE}, e); break;
+        case 6: case 7: case 8: bFound = listed(off, {Off::RT, Off::LT, Off::RG, Off::LG, Off::C}, e); break;
+        case 9: case 10: bFound = listed(def, {Def::LDE, Def::RDE, Def::LDT, Def::RDT}, e); break;
+        case 11: case 12:
+            bFound = listed(def, {Def::SLB, Def::MLB, Def::WLB}, e) || (UsesRILB(*pTeam) && listed(def, {Def::RILB}, e));
+            break;
+        case 13: bFound = listed(def, {Def::PCB, Def::SCB}, e); break;
+        case 14: case 15: bFound = listed(def, {Def::FS, Def::SS}, e); break;
+        default:
+            if (p > 15) bFound = listed(st, {ST::P, ST::K}, e);
+            break;
+        }
+        if (bFound)
+            return e;
+    }
+    return 6;
+}
+
+std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pTeam)
+        return 0;
+    const clsOffDepth& off = *pTeam->OffDepth();
+    const clsDefDepth& def = *pTeam->DefDepth();
+    const clsSTDepth& st = *pTeam->STDepth();
+    std::int16_t iRole = 0;
+    auto check = [&](bool bStarts, std::int16_t iValue) {
+        if (bStarts) iRole = iValue;
+    };
+    for (const Off eSlot : {Off::QB, Off::RB, Off::FB, Off::SE, Off::FL, Off::TE, Off::LT, Off::LG, Off::C, Off::RG,
+                            Off::RT})
+        check(off.GetSlotEntry(eSlot, 1) == lPlayerId, 1);
+    for (const Def eSlot : {Def::LDE, Def::RDE, Def::LDT, Def::SLB, Def::WLB, Def::MLB, Def::RDT})
+        check(def.GetSlotEntry(eSlot, 1) == lPlayerId, 1);
+    check(UsesRILB(*pTeam) && def.GetSlotEntry(Def::RILB, 1) == lPlayerId, 1);
+    check(def.GetSlotEntry(Def::PCB, 1) == lPlayerId, 1);
+    check(def.GetSlotEntry(Def::SCB, 1) == lPlayerId, 2);
+    check(def.GetSlotEntry(Def::FS, 1) == lPlayerId, 1);
+    check(def.GetSlotEntry(Def::SS, 1) == lPlayerId, 1);
+    check(st.GetSlotEntry(ST::P, 1) == lPlayerId, 1);
+    check(st.GetSlotEntry(ST::K, 1) == lPlayerId, 1);
+    return iRole;
+}
 
 } // namespace modRosterAI

@@ -43,6 +43,18 @@ void SortTeamsByName(std::vector<std::int16_t>& teams, std::int16_t iCount, std:
 // who is "Out" or worse is passed over; otherwise his health is not looked at.
 std::int32_t ActivateRedshirt(std::int16_t iPos, std::int16_t iTeam, bool bPlayableOnly = false);
 
+// --- Depth roles ---
+// The entry (1 to 5; 1 to 3 for kickers and punters) at which the player first
+// stands in the main slots of his position group on the team, 6 when he stands
+// in none (a quarterback only at ShortQB, a receiver only at ThirdWR...).
+// Inside and outside linebackers share SLB, MLB, WLB, and RILB in the 3-4 and
+// 4-4 fronts.
+std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId);
+// 1 when the player starts at a main offensive or defensive slot or as kicker
+// or punter, 2 when he starts at SCB, else 0; the later slot decides for a
+// player who starts at two (QB .. RT, LDE .. RDT, RILB, PCB, SCB, FS, SS, P, K).
+std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId);
+
 // A 0-100 rating in the league's display scale (iRatingType 1 as stored,
 // 2 twenty points, 3 ten points, else 0).
 std::int16_t ScaleRating(std::int16_t iRating);

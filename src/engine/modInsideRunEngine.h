@@ -5,6 +5,7 @@
 // the engine's out-flag A: a run-play penalty is rolled and the play carries no
 // injury.
 #include "engine/ResultCharts.h"
+#include "engine/RunEngine.h"
 
 #include <cstdint>
 
@@ -19,5 +20,13 @@ const resultcharts::ChartFamily& InsideRunCharts();
 // One chart call: writes the row's cell into the play and may set flag A; a row
 // outside 1 to 36 writes nothing. Never clears anything.
 void InsideRunChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iFlagA, clsGameInfo& oGame);
+
+// The constants of the inside run for the shared resolution.
+const runengine::Rules& InsideRules();
+
+// Resolves the inside run of the game in play by the carrier lRunner from
+// the chart row his card gave: the result, with any sacker, fumble, tacklers and
+// penalty, is left in the game state.
+void ResolveInsideRun(std::int32_t& lRow);
 
 } // namespace modInsideRunEngine

@@ -4,6 +4,7 @@
 // and the defensive play type. Beside the play's result fields a chart sets two
 // flags of the resolution: iScramble (the quarterback pulls the ball down and
 // runs) and iPenalty (a flag is thrown).
+#include "engine/DownfieldPass.h"
 #include "engine/ResultCharts.h"
 
 #include <cstdint>
@@ -20,5 +21,14 @@ const resultcharts::ChartFamily& LongPassCharts();
 // iPenalty; a row outside 1 to 36 writes nothing. Never clears anything.
 void LongPassChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iScramble,
                   std::int16_t& iPenalty, clsGameInfo& oGame);
+
+// The constants of the long pass for the shared resolution.
+const downfieldpass::Rules& LongRules();
+
+// Resolves the long pass of the game in play from the chart row its passer's
+// card gave: the result, with any sacker, interceptor, fumble, tacklers and
+// penalty, is left in the game state; iComplete -1 hands the play back to be
+// run as a quarterback scramble.
+void ResolveLongPass(std::int32_t& lRow);
 
 } // namespace modLongPassEngine

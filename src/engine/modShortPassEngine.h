@@ -4,6 +4,7 @@
 // advantage and the defensive play type. Beside the play's result fields a chart
 // sets two out-flags of the engine: A, the quarterback scrambles, and B, a
 // pass-play penalty is rolled and the play carries no injury.
+#include "engine/PlayResolution.h"
 #include "engine/ResultCharts.h"
 
 #include <cstdint>
@@ -21,5 +22,17 @@ const resultcharts::ChartFamily& ShortPassCharts();
 // Never clears anything.
 void ShortPassChart(const resultcharts::ChartKey& key, std::int32_t lRow, std::int16_t& iFlagA, std::int16_t& iFlagB,
                     clsGameInfo& oGame);
+
+// Resolves one short pass of chart row lRow into g: the chart, the defence's
+// trim, the injury roll, the interception overrides, the try's clean-up, the
+// variation of long gains, the scramble hand-back, the completion rules, the
+// sack, interception or catch with the goal line and the touchdown limiter, the
+// fumble, the tacklers, the random flag and the penalty roll.
+void ResolveShortPass(std::int32_t lRow, clsGameInfo& g, const playresolution::PlayFacts& facts,
+                      const playresolution::PlayCalls& calls);
+
+// The same for the game in play; iComplete -1 hands the play back to be run as
+// a quarterback scramble.
+void ResolveShortPass(std::int32_t& lRow);
 
 } // namespace modShortPassEngine

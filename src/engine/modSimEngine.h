@@ -227,8 +227,22 @@ void NextGameAction();
 // Called at the end of every action, once it is settled and before a watched
 // game's pace: tools and tests watch a game through it.
 inline std::function<void()> g_fnAfterAction;
+// Called when a snap's run, pass or scramble is resolved and credited, before
+// its sentence, the clock and the statistics: tools and tests read the play's
+// result through it.
+inline std::function<void()> g_fnAfterSnap;
 // One snap from scrimmage (also a try run from scrimmage).
 void RunScrimmagePlay();
+// The chart row a snap's card gives for the roll. A designed run by carrier
+// code (1 the back, 2 the fullback, 5 a receiver, 7 the quarterback, 10 the
+// wingback; 2 and 10 with nobody there fall back on the back) reads the
+// carrier's card and sets lRunner; another code reads none and gives 0. A pass
+// reads the quarterback's passing card at his scramble level; a scramble his
+// scramble card, the lowest one when he has none of the others. A card code his
+// case does not allow gives 0.
+std::int16_t CarrierCardRow(std::int16_t iCode, std::int32_t lRoll);
+std::int16_t PassingCardRow(std::int32_t lRoll);
+std::int16_t ScrambleCardRow(std::int32_t lRoll);
 // Both sides' computer calls for the snap.
 void ChooseAIPlays();
 // The keys of the situational game plans: distance band 1 to 4 from the yards

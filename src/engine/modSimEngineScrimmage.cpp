@@ -5,15 +5,19 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "engine/RunPassStandIns.h"
 #include "engine/modAudible.h"
 #include "engine/modCardsFB.h"
 #include "engine/modCardsQB.h"
 #include "engine/modCardsRB.h"
 #include "engine/modDefEngine.h"
 #include "engine/modGamePBP.h"
+#include "engine/modInsideRunEngine.h"
+#include "engine/modLongPassEngine.h"
+#include "engine/modMedPassEngine.h"
 #include "engine/modOffEngine.h"
+#include "engine/modOutsideRunEngine.h"
 #include "engine/modPBPText.h"
+#include "engine/modShortPassEngine.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
 #include "league/modInjury.h"
@@ -67,6 +71,13 @@ std::int16_t RunCard(const std::array<std::string_view, N>& list, std::int32_t l
     const auto p = Player(lPlayer);
     const std::string sCard = p ? p->GetCardRB() : std::string();
     return Listed(list, sCard) ? modCardsRB::ReadCard(sCard, lRoll, "R") : std::int16_t{0};
+}
+
+// A quarterback who keeps the ball on a designed run reads his scramble card.
+std::int16_t KeeperCard(std::int32_t lRoll) {
+    const auto p = Player(g_lQB);
+    const std::string sCard = p ? p->GetCardRB() : std::string();
+    return Listed(kKeeperCards, sCard) ? modCardsQB::ReadScrambleCard(sCard, lRoll) : std::int16_t{0};
 }
 
 std::int16_t FullbackCard(std::int16_t iCode, std::int32_t lRoll) {
@@ -245,6 +256,8 @@ void CountCall(std::array<std::int16_t, kPlayCallSlots>& aiCounts, std::int16_t 
 
 void CommonEnd() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
+    if (g_fnAfterSnap)
+        g_fnAfterSnap();
     const std::int32_t lCode = g.GetPenaltyIndex(1);
     if (lCode == 2 || lCode == 4 || lCode == 19) {
         // The snap never happened: no fatigue, sentence or count.
@@ -269,12 +282,7 @@ void Scramble() {
     g.iInt = 0;
     g.lReceiver = 0;
     g.lRunner = g_lQB;
-    const std::int32_t lRoll = modRandom::RollD66();
-    const auto pQB = Player(g_lQB);
-    std::string sCard = pQB ? pQB->GetCardRB() : std::string();
-    if (sCard != "QBS5" && sCard != "QBS4" && sCard != "QBS3")
-        sCard = "QBS2";
-    std::int32_t lRow = modCardsQB::ReadScrambleCard(sCard, lRoll);
+    std::int32_t lRow = ScrambleCardRow(modRandom::RollD66());
     modOutsideRunEngine::ResolveOutsideRun(lRow);
     if (g.iYardage < 0) {
         // A quarterback sacked more than three times a game gets away with it late in the season.
@@ -313,42 +321,7 @@ void RunSnap(const clsOffPlay& oOff) {
     } else {
         iCode = oOff.GetOption(1);
     }
-    const std::int32_t lRoll = modRandom::RollD66();
-    if ((iCode == 2 && g_lFB == 0) || (iCode == 10 && g_alWB[1] == 0))
-        iCode = 1;
-    std::int32_t lRow = 0;
-    switch (iCode) {
-    case 1:
-        lRow = RunCard(kRunningBackCards, g_lRB, lRoll);
-        g.lRunner = g_lRB;
-        break;
-    case 7:
-        lRow = RunCard(kKeeperCards, g_lQB, lRoll);
-        g.lRunner = g_lQB;
-        break;
-    case 5:
-        g.lRunner = modOffEngine::ChooseReceiverRunner();
-        lRow = RunCard(kOutsideCards, g.lRunner, lRoll);
-        break;
-    case 2: {
-        const auto pFB = Player(g_lFB);
-        lRow = FullbackCard(pFB ? pFB->CardFB : std::int16_t{0}, lRoll);
-        g.lRunner = g_lFB;
-        break;
-    }
-    case 10: {
-        // A running back in the wing-back place keeps his own card.
-        const auto pWB = Player(g_alWB[1]);
-        if (pWB && pWB->pos == 2)
-            lRow = RunCard(kRunningBackCards, g_alWB[1], lRoll);
-        else
-            lRow = FullbackCard(pWB ? pWB->GetCardFB() : std::int16_t{0}, lRoll);
-        g.lRunner = g_alWB[1];
-        break;
-    }
-    default:
-        break;
-    }
+    std::int32_t lRow = CarrierCardRow(iCode, modRandom::RollD66());
     if (g.iOPlayType == 1)
         modInsideRunEngine::ResolveInsideRun(lRow);
     else
@@ -368,11 +341,7 @@ void PassSnap(const clsOffPlay& oOff) {
         return;
     }
     modOffEngine::SetPassDepthFromRoute();
-    const std::int32_t lRoll = modRandom::RollD66();
-    const auto pQB = Player(g_lQB);
-    const std::int16_t iLevel = modCardsQB::ScrambleLevel(pQB ? pQB->GetQBScrambling(0) : 0.0);
-    const std::string sCard = pQB ? pQB->GetCardQB() : std::string();
-    std::int32_t lRow = Listed(kPassingCards, sCard) ? modCardsQB::ReadPassingCard(sCard, lRoll, iLevel) : 0;
+    std::int32_t lRow = PassingCardRow(modRandom::RollD66());
     if (g.iOPlayType == 3)
         modShortPassEngine::ResolveShortPass(lRow);
     else if (g.iOPlayType == 4)
@@ -502,6 +471,53 @@ int AdvantageScore(const clsOffPlay& oOff, const clsDefPlay& oDef) {
 }
 
 } // namespace
+
+std::int16_t CarrierCardRow(std::int16_t iCode, std::int32_t lRoll) {
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    if ((iCode == 2 && g_lFB == 0) || (iCode == 10 && g_alWB[1] == 0))
+        iCode = 1;
+    switch (iCode) {
+    case 1:
+        g.lRunner = g_lRB;
+        return RunCard(kRunningBackCards, g_lRB, lRoll);
+    case 7:
+        g.lRunner = g_lQB;
+        return KeeperCard(lRoll);
+    case 5:
+        g.lRunner = modOffEngine::ChooseReceiverRunner();
+        return RunCard(kOutsideCards, g.lRunner, lRoll);
+    case 2: {
+        const auto pFB = Player(g_lFB);
+        g.lRunner = g_lFB;
+        return FullbackCard(pFB ? pFB->CardFB : std::int16_t{0}, lRoll);
+    }
+    case 10: {
+        // A running back in the wing-back place keeps his own card.
+        const auto pWB = Player(g_alWB[1]);
+        g.lRunner = g_alWB[1];
+        if (pWB && pWB->pos == 2)
+            return RunCard(kRunningBackCards, g_alWB[1], lRoll);
+        return FullbackCard(pWB ? pWB->GetCardFB() : std::int16_t{0}, lRoll);
+    }
+    default:
+        return 0;
+    }
+}
+
+std::int16_t PassingCardRow(std::int32_t lRoll) {
+    const auto pQB = Player(g_lQB);
+    const std::int16_t iLevel = modCardsQB::ScrambleLevel(pQB ? pQB->GetQBScrambling(0) : 0.0);
+    const std::string sCard = pQB ? pQB->GetCardQB() : std::string();
+    return Listed(kPassingCards, sCard) ? modCardsQB::ReadPassingCard(sCard, lRoll, iLevel) : std::int16_t{0};
+}
+
+std::int16_t ScrambleCardRow(std::int32_t lRoll) {
+    const auto pQB = Player(g_lQB);
+    std::string sCard = pQB ? pQB->GetCardRB() : std::string();
+    if (sCard != "QBS5" && sCard != "QBS4" && sCard != "QBS3")
+        sCard = "QBS2";
+    return modCardsQB::ReadScrambleCard(sCard, lRoll);
+}
 
 void RunScrimmagePlay() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;

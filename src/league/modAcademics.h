@@ -1,18 +1,34 @@
-// Stand-in until player development, training and academics are built: a new player's starting grade-point average, and the two academic steps of the week (neither does anything yet).
 #pragma once
+// Grade point averages: four term updates a season (weeks 3, 6, 9 and 12) from
+// the study hall hours a player was given, his intelligence and his work ethic;
+// academic suspensions for a second term under 2.00, which take a player out
+// of his team's depth charts until the next update; the athletic director's
+// eligibility reports; the lifting of every suspension before the postseason;
+// and a new player's starting average.
+//
+// A team number is the team's place in the team list (1 to Count); the academics
+// option (clsOptions::iAcademics) decides whether suspensions and mail happen,
+// never whether the averages are worked out.
+#include <cstdint>
 
 class clsPlayer;
 
 namespace modAcademics {
 
-// The starting grade-point average from the current Intelligence I: with I - 40
-// above 20, (I - 40) / (9.1 + 0.4 r), else 1.65 + 0.85 r; anything above 4.0
-// is drawn again as 3.2 + 0.8 r (r a fresh uniform draw each time).
-void SetInitialGPA(clsPlayer& oPlayer);
-
-// Reinstates, updates term averages and suspends, with the eligibility reports.
+// Every team's term update, with a report for each human team and the user's.
 void CheckPlayerGPAs();
-// Before the postseason every academic suspension is lifted.
+// Reinstates the team's suspended players, runs its term update and, with
+// iReport 1 and the option on, mails its eligibility report.
+void SendEligibilityReport(std::int16_t iTeamNumber, std::int16_t iReport);
+// The term's averages of the team's roster, the computer's study hall hours and
+// the suspensions.
+void UpdateTermGPAs(std::int16_t iTeamNumber);
+// Empties every entry of the team's three depth charts that holds the player;
+// nothing moves up, no lock changes.
+void RemoveFromDepthCharts(std::int32_t lPlayerId, std::int16_t iTeamNumber);
+// Before the postseason every academic suspension is lifted, with a notice.
 void LiftSuspensions();
+// A new player's average from his intelligence, unrounded.
+void SetInitialGPA(clsPlayer& oPlayer);
 
 } // namespace modAcademics

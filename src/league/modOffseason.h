@@ -1,10 +1,21 @@
 #pragma once
-// The new-year rollover and the league's long-lived tables. For now it holds
-// the making of a team's all-time roster table; the rollover joins it here.
+// The offseason's work on the roster and the league's long-lived tables. For
+// now it holds the training split a coach is advised to give a player and the
+// making of a team's all-time roster table; the rollover joins them here.
 #include <cstdint>
 #include <string>
 
+class clsPlayer;
+
 namespace modOffseason {
+
+// Stores the recommended training split (football skills, strength, academics,
+// adaptability; whole numbers adding up to 100) on the player, from how far
+// he stands below his potential, how far from his target weight and how weak a
+// student he is. A player past his senior year keeps his split; an id not in
+// the player list changes nothing.
+void SuggestTraining(std::int32_t lPlayerId);
+void SuggestTraining(clsPlayer& oPlayer);
 
 // The all-time roster table of a team: "Team", the id and "Players".
 std::string TeamPlayersTable(std::int16_t iTeam);

@@ -5,6 +5,9 @@
 
 #include "common/modRandom.h"
 #include "core/clsPlayer.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "league/modPlayerCreation.h"
 #include "league/modRatings.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -495,6 +498,250 @@ void CalcKOverall(clsPlayer& oPlayer) {
     oPlayer.CardFG = KickingGrade(oPlayer.CurrOverall, 77, 65, 54, 47);
     oPlayer.CardPunt = KickingGrade(oPlayer.GetPOverall(), 77, 65, 54, 47);
     oPlayer.CardKO = KickingGrade(oPlayer.PlayerSkills().KickoffLength, 77, 63, 46, 35);
+}
+
+// --- Development ------------------------------------------------------------
+
+namespace {
+
+using SkillField = std::int16_t clsPlayerSkills::*;
+
+// The skills each position group works on, in the order they are moved.
+constexpr std::array<SkillField, 6> kQBSkills = {&clsPlayerSkills::Hands, &clsPlayerSkills::KickReturn,
+                                                 &clsPlayerSkills::PassAccuracy, &clsPlayerSkills::PassTouch,
+                                                 &clsPlayerSkills::PuntReturn, &clsPlayerSkills::Running};
+constexpr std::array<SkillField, 6> kBackSkills = {&clsPlayerSkills::Hands, &clsPlayerSkills::KickReturn,
+                                                   &clsPlayerSkills::PuntReturn, &clsPlayerSkills::RouteRunning,
+                                                   &clsPlayerSkills::RunBlock, &clsPlayerSkills::Running};
+constexpr std::array<SkillField, 5> kWRSkills = {&clsPlayerSkills::Hands, &clsPlayerSkills::KickReturn,
+                                                 &clsPlayerSkills::PuntReturn, &clsPlayerSkills::RouteRunning,
+                                                 &clsPlayerSkills::Running};
+constexpr std::array<SkillField, 6> kTESkills = {&clsPlayerSkills::Hands, &clsPlayerSkills::LongSnapping,
+                                                 &clsPlayerSkills::PassBlock, &clsPlayerSkills::RouteRunning,
+                                                 &clsPlayerSkills::RunBlock, &clsPlayerSkills::Running};
+constexpr std::array<SkillField, 4> kOLSkills = {&clsPlayerSkills::Hands, &clsPlayerSkills::LongSnapping,
+                                                 &clsPlayerSkills::PassBlock, &clsPlayerSkills::RunBlock};
+constexpr std::array<SkillField, 5> kFrontSkills = {&clsPlayerSkills::Coverage, &clsPlayerSkills::Hands,
+                                                    &clsPlayerSkills::PassRush, &clsPlayerSkills::PointOfAttack,
+                                                    &clsPlayerSkills::Tackling};
+constexpr std::array<SkillField, 5> kDBSkills = {&clsPlayerSkills::Coverage, &clsPlayerSkills::Hands,
+                                                 &clsPlayerSkills::KickReturn, &clsPlayerSkills::PuntReturn,
+                                                 &clsPlayerSkills::Tackling};
+constexpr std::array<SkillField, 3> kKSkills = {&clsPlayerSkills::KickAccuracy, &clsPlayerSkills::KickoffLength,
+                                                &clsPlayerSkills::KickStrength};
+constexpr std::array<SkillField, 3> kPSkills = {&clsPlayerSkills::KickoffLength, &clsPlayerSkills::PuntAccuracy,
+                                                &clsPlayerSkills::PuntLength};
+// Every player's return and snapping work, in this order.
+constexpr std::array<SkillField, 3> kReturnSkills = {&clsPlayerSkills::KickReturn, &clsPlayerSkills::PuntReturn,
+                                                     &clsPlayerSkills::LongSnapping};
+
+std::span<const SkillField> SkillsOf(std::int16_t iPos) {
+    switch (iPos) {
+    case 1: return kQBSkills;
+    case 2: case 3: return kBackSkills;
+    case 4: return kWRSkills;
+    case 5: return kTESkills;
+    case 6: case 7: case 8: return kOLSkills;
+    case 9: case 10: case 11: case 12: return kFrontSkills;
+    case 13: case 14: case 15: return kDBSkills;
+    case 16: return kKSkills;
+    case 17: return kPSkills;
+    default: return {};
+    }
+}
+
+// cur + (pot - cur) x iRate / dScale / dDivisor, the whole sum rounded. The
+// product of the gap and the rate stays well inside 16 bits for ratings of 0 to
+// 100 and the rates a pass uses.
+std::int16_t MovedToward(std::int16_t iCur, std::int16_t iPot, std::int32_t lRate, double dScale, double dDivisor) {
+    const std::int32_t lProduct = (iPot - iCur) * lRate;
+    return platform::CInt(iCur + lProduct / dScale / dDivisor);
+}
+
+// The training split's bands: up to 15, 16 to 20, 21 to 25, 26 to 30, 31 to 35, above 35.
+int SplitBand(std::int16_t iShare) {
+    if (iShare <= 15) return 0;
+    if (iShare <= 20) return 1;
+    if (iShare <= 25) return 2;
+    if (iShare <= 30) return 3;
+    if (iShare <= 35) return 4;
+    return 5;
+}
+
+std::int16_t Roll100() { return static_cast<std::int16_t>(modRandom::RandomInteger(1, 100)); }
+
+// Intelligence and adaptability follow one scheme with their own limits: a
+// computer team's player or a middle share may gain a little below the upper
+// limit; a low share may lose; high shares gain the more the lower he stands.
+struct MindRule {
+    std::int16_t iUpper;          // no gain from here up
+    std::int16_t iLower;          // below this the larger gains apply
+    std::int16_t aLowGain[3][2];  // shares 26-30, 31-35, above 35: the gain below iLower
+    std::int16_t aMidGain[3][2];  // the same from iLower up to iUpper
+};
+constexpr MindRule kIntelligence = {65, 40, {{1, 3}, {2, 4}, {3, 4}}, {{1, 2}, {1, 4}, {2, 4}}};
+constexpr MindRule kAdaptability = {85, 50, {{1, 3}, {2, 5}, {3, 5}}, {{1, 2}, {1, 4}, {2, 5}}};
+
+// The roll of a test is drawn whether or not the rating is under its limit.
+void TrainMind(std::int16_t& iValue, const MindRule& rule, bool bHuman, std::int16_t iShare) {
+    auto gain = [&](int iLo, int iHi) { iValue = static_cast<std::int16_t>(iValue + modRandom::RandomInteger(iLo, iHi)); };
+    auto loss = [&](int iLo, int iHi) { iValue = static_cast<std::int16_t>(iValue - modRandom::RandomInteger(iLo, iHi)); };
+    if (!bHuman) {
+        const std::int16_t iRoll = Roll100();
+        if (iValue < rule.iUpper && iRoll < 35) gain(1, 4);
+        return;
+    }
+    const int iBand = SplitBand(iShare);
+    if (iBand == 0) {
+        if (Roll100() < 40) loss(1, 3);
+    } else if (iBand == 1) {
+        if (Roll100() < 20) loss(1, 3);
+    } else if (iBand == 2) {
+        const std::int16_t iRoll = Roll100();
+        if (iValue < rule.iUpper && iRoll < 30) gain(1, 3);
+    } else if (iValue < rule.iLower) {
+        gain(rule.aLowGain[iBand - 3][0], rule.aLowGain[iBand - 3][1]);
+    } else if (iValue < rule.iUpper) {
+        gain(rule.aMidGain[iBand - 3][0], rule.aMidGain[iBand - 3][1]);
+    }
+}
+
+// How much of the gap to his target weight a full pass closes: work ethic plus
+// a roll, at most 100, over 220.
+void TrainWeight(clsPlayer& oPlayer, bool bHuman) {
+    std::int32_t lRoll;
+    if (!bHuman) {
+        lRoll = oPlayer.iYear == 4 ? modRandom::RandomInteger(45, 60) : modRandom::RandomInteger(18, 30);
+    } else {
+        constexpr std::int16_t kRolls[6][2] = {{12, 15}, {15, 20}, {15, 25}, {18, 27}, {20, 32}, {25, 35}};
+        const auto& r = kRolls[SplitBand(oPlayer.GetTraining(2))];
+        lRoll = modRandom::RandomInteger(r[0], r[1]);
+    }
+    std::int32_t w = oPlayer.PlayerAttr().WorkEthic + lRoll;
+    if (w > 100) w = 100;
+    oPlayer.Weight = MovedToward(oPlayer.Weight, oPlayer.iTargetWeight, w, 100, 2.2);
+}
+
+double FullPassDivisor(const clsPlayer& oPlayer, bool bHuman) {
+    double dDivisor;
+    if (oPlayer.iYear == 4) dDivisor = 2.1;
+    else if (oPlayer.iYear == 3) dDivisor = 2.4;
+    else if (oPlayer.pos == 1) dDivisor = 2.9;
+    else if (oPlayer.pos >= 16) dDivisor = 2.5;
+    else dDivisor = 2.7;
+    // A smaller divisor grows him faster.
+    if (!bHuman)
+        return dDivisor - modRandom::RandomReal(0.1, 0.3);
+    switch (SplitBand(oPlayer.GetTraining(1))) {
+    case 0: return dDivisor + modRandom::RandomReal(0, 0.3);
+    case 1: return dDivisor + modRandom::RandomReal(0, 0.15);
+    case 2: return dDivisor - modRandom::RandomReal(0, 0.1);
+    case 3: return dDivisor - modRandom::RandomReal(0.05, 0.2);
+    case 4: return dDivisor - modRandom::RandomReal(0.1, 0.25);
+    default: return dDivisor - modRandom::RandomReal(0.15, 0.35);
+    }
+}
+
+std::int16_t EffortFor(std::int16_t iWorkEthic) {
+    if (iWorkEthic > 70) return static_cast<std::int16_t>(modRandom::RandomInteger(35, 50));
+    if (iWorkEthic > 55) return static_cast<std::int16_t>(modRandom::RandomInteger(25, 45));
+    if (iWorkEthic > 30) return static_cast<std::int16_t>(modRandom::RandomInteger(15, 35));
+    return static_cast<std::int16_t>(modRandom::RandomInteger(10, 30));
+}
+
+} // namespace
+
+void GrowSkills(clsPlayer& oPlayer, double dDivisor, std::int16_t iEffort, std::int16_t iCoachingFactor) {
+    const std::int32_t lRate = iEffort + iCoachingFactor;
+    clsPlayerSkills& cur = oPlayer.PlayerSkills();
+    const clsPlayerSkills& pot = oPlayer.PotPlayerSkills();
+    for (const SkillField f : SkillsOf(oPlayer.pos))
+        cur.*f = MovedToward(cur.*f, pot.*f, lRate, 100, dDivisor);
+}
+
+void GrowSkills(std::int32_t lPlayerId, double dDivisor, std::int16_t iEffort, std::int16_t iCoachingFactor) {
+    if (const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId))
+        GrowSkills(*p, dDivisor, iEffort, iCoachingFactor);
+}
+
+void GrowReturnSkills(clsPlayer& oPlayer, std::int16_t iSpecialTeamsFactor, eDevMode eMode) {
+    const double d = eMode == eDevMode::InSeason ? 4.5 : 6.0;
+    clsPlayerSkills& cur = oPlayer.PlayerSkills();
+    const clsPlayerSkills& pot = oPlayer.PotPlayerSkills();
+    for (const SkillField f : kReturnSkills) {
+        const std::int32_t lRate = iSpecialTeamsFactor + modRandom::RandomInteger(10, 50);
+        cur.*f = MovedToward(cur.*f, pot.*f, lRate, 150, d);
+    }
+}
+
+void GrowReturnSkills(std::int32_t lPlayerId, std::int16_t iSpecialTeamsFactor, std::int16_t iMode) {
+    if (const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId))
+        GrowReturnSkills(*p, iSpecialTeamsFactor, iMode == 1 ? eDevMode::Full : eDevMode::InSeason);
+}
+
+void DevelopPlayer(clsPlayer& oPlayer, const clsTeam& oTeam, std::int16_t iCoachingFactor, eDevMode eMode,
+                   bool bHumanRules) {
+    GrowReturnSkills(oPlayer, oTeam.GetTeamDev("ST"), eMode);
+
+    std::int16_t iEffort = EffortFor(oPlayer.PlayerAttr().WorkEthic);
+    if (oPlayer.InjuryReport == 5) {
+        iEffort = static_cast<std::int16_t>(modRandom::RandomInteger(5, 30));
+    } else if (oPlayer.InjuryReport > 5) {
+        // The return skills above have already grown at the full factor.
+        iEffort = static_cast<std::int16_t>(modRandom::RandomInteger(1, 10));
+        iCoachingFactor = platform::CInt(iCoachingFactor / 2.0);
+    }
+
+    double dDivisor = 8.5;
+    if (eMode == eDevMode::Full) {
+        dDivisor = FullPassDivisor(oPlayer, bHumanRules);
+        clsPlayerAttr& attr = oPlayer.PlayerAttr();
+        TrainMind(attr.Intelligence, kIntelligence, bHumanRules, oPlayer.GetTraining(3));
+        TrainMind(attr.Adaptability, kAdaptability, bHumanRules, oPlayer.GetTraining(4));
+        TrainWeight(oPlayer, bHumanRules);
+    }
+    GrowSkills(oPlayer, dDivisor, iEffort, iCoachingFactor);
+
+    modPlayerCreation::ApplyScoutingNoise(oPlayer.PlayerAttr(), oPlayer.PlayerSkills());
+    modPlayerCreation::ApplyScoutingNoise(oPlayer.PotPlayerAttr(), oPlayer.PotPlayerSkills());
+    CalcOverall(oPlayer);
+}
+
+// A recruit's full pass always takes the computer's growth: the class builder
+// lends him team 1 for it, and whoever coaches team 1 must not slow him down.
+void DevelopPlayer(std::int32_t lPlayerId, std::int16_t iCoachingFactor, std::int16_t iMode) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!pPlayer)
+        return;
+    const auto pTeam = modGlobals::g_oTeams->ItemById(pPlayer->Team);
+    if (!pTeam)
+        return;
+    const bool bRecruit = modGlobals::g_oRecruits->ItemById(lPlayerId) != nullptr;
+    const bool bHuman = !bRecruit && modGlobals::g_oConfig->GetTeamHuman(pPlayer->Team) != 0;
+    DevelopPlayer(*pPlayer, *pTeam, iCoachingFactor, iMode == 1 ? eDevMode::Full : eDevMode::InSeason, bHuman);
+}
+
+void CalcOverall(clsPlayer& oPlayer) {
+    switch (oPlayer.pos) {
+    case 1: CalcQBOverall(oPlayer); break;
+    case 2: CalcRBOverall(oPlayer); break;
+    case 3: CalcFBOverall(oPlayer); break;
+    case 4: CalcWROverall(oPlayer); break;
+    case 5: CalcTEOverall(oPlayer); break;
+    case 9: CalcDEOverall(oPlayer); break;
+    case 10: CalcDTOverall(oPlayer); break;
+    case 11: CalcILBOverall(oPlayer); break;
+    case 12: CalcOLBOverall(oPlayer); break;
+    case 13: CalcCBOverall(oPlayer); break;
+    case 14: CalcFSOverall(oPlayer); break;
+    case 15: CalcSSOverall(oPlayer); break;
+    case 16: CalcKOverall(oPlayer); break;
+    case 17: CalcPOverall(oPlayer); break;
+    default:
+        if (oPlayer.pos < 9)
+            CalcOLOverall(oPlayer);
+        break;
+    }
 }
 
 } // namespace modPlayerDev

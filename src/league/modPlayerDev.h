@@ -5,11 +5,15 @@
 //  - the position factors that turn a raw athletic attribute (or Hands) into a
 //    grade relative to what the position demands;
 //  - the display scales (stars, ten-point, twenty-point) for overall values;
-//  - the position overalls, per-level values and cards (added with generation).
-// Player development adds its growth routines here later.
+//  - the position overalls, per-level values and cards (added with generation);
+//  - development: growth toward the potentials, in season and in the full pass
+//    of a junior-college recruit, with what each in-season pass changed.
 #include <cstdint>
+#include <string>
 
 class clsPlayer;
+class clsPlayerSeasonStats;
+class clsTeam;
 
 namespace modPlayerDev {
 
@@ -68,7 +72,49 @@ void AssignFBCard(clsPlayer& oPlayer, std::int16_t iRating);
 // A receiver's run card: outside cards only, none above "RB4O2".
 void AssignWRRunCard(clsPlayer& oPlayer, std::int16_t iRating);
 
-// One development pass over every player on a team; mode 3 is the in-season growth.
+// --- Development ------------------------------------------------------------
+// The two kinds of pass: the full pass also moves intelligence, adaptability
+// and weight and reads the training split; the in-season pass moves skills only.
+enum class eDevMode : std::int16_t { Full = 1, InSeason = 3 };
+
+// Every rostered, not graduated player of a team that exists, in list order:
+// his baseline, his pass with a coaching factor from his coach and his season
+// so far, his changes and his playing-time expectation. Mode 3 is the only one
+// the season passes. An academically suspended player stays inactive.
 void DevelopPlayers(std::int16_t iMode);
+// One player's pass (mode 1 or 3); he must be on a team that exists.
+void DevelopPlayer(std::int32_t lPlayerId, std::int16_t iCoachingFactor, std::int16_t iMode);
+// The same with the player and team given. bHumanRules: the training split and
+// the slower human growth apply (only the full pass reads them).
+void DevelopPlayer(clsPlayer& oPlayer, const clsTeam& oTeam, std::int16_t iCoachingFactor, eDevMode eMode,
+                   bool bHumanRules);
+// Moves the skills of his position group toward their potentials.
+void GrowSkills(std::int32_t lPlayerId, double dDivisor, std::int16_t iEffort, std::int16_t iCoachingFactor);
+void GrowSkills(clsPlayer& oPlayer, double dDivisor, std::int16_t iEffort, std::int16_t iCoachingFactor);
+// Moves KickReturn, PuntReturn and LongSnapping, whatever his position.
+void GrowReturnSkills(std::int32_t lPlayerId, std::int16_t iSpecialTeamsFactor, std::int16_t iMode);
+void GrowReturnSkills(clsPlayer& oPlayer, std::int16_t iSpecialTeamsFactor, eDevMode eMode);
+// His overalls, level values and cards by the routine of his position; a code
+// below 9 outside 1 to 5 counts as a lineman, one above 17 has none.
+void CalcOverall(clsPlayer& oPlayer);
+
+// --- What an in-season pass changed -------------------------------------------
+// The 34 tracked ratings' values before the pass (0 for one not tracked).
+void SaveDevBaseline(std::int32_t lPlayerId);
+void SaveDevBaseline(clsPlayer& oPlayer);
+// Turns the baselines into changes (0 where the baseline is 0).
+void RecordDevChanges(std::int32_t lPlayerId);
+void RecordDevChanges(clsPlayer& oPlayer);
+// iNew - iOld, or 0 when iOld is 0.
+std::int16_t GetRatingChange(std::int16_t iNew, std::int16_t iOld);
+
+// --- Season performance --------------------------------------------------------
+// Grades the player's line in the open season table: iLevel gets the playing
+// level 1 (a regular with big numbers) to 6 (did not play), and the result is
+// a score drawn from the level's band. iGames scales the thresholds (1 to 11
+// divide them by 12 - iGames; anything else leaves them whole). A position of
+// no group scores 0 and leaves iLevel alone.
+std::int16_t GetSeasonPerformance(std::int32_t lPlayerId, const std::string& sPos, clsPlayerSeasonStats& oStats,
+                                  std::int16_t& iLevel, std::int16_t iGames);
 
 } // namespace modPlayerDev

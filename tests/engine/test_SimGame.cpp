@@ -318,3 +318,46 @@ TEST(SimGame, AUserWhoCallsPlaysIsPromptedAndPacedOnlyAfterFourthDowns) {
     EXPECT_NE(sLog.find("The QB takes a knee."), std::string::npos);
     EXPECT_NE(modGlobals::g_oGameInfo->GetTotalHomeScore(), modGlobals::g_oGameInfo->GetTotalAwayScore());
 }
+
+// A coarse guard against a swapped chart or a dead branch, not a tuning target:
+// both sides together pass and run for totals a game can have.
+TEST(SimGame, SeededGamesPassAndRunForSensibleTotals) {
+    struct Totals {
+        int iAttempts = 0, iCompletions = 0, iPassingYards = 0, iCarries = 0, iRushingYards = 0;
+    };
+    for (std::uint64_t seed : {5u, 13u, 21u}) {
+        EngineFixture f(seed);
+        Totals t;
+        // A carry is a run or a scramble that was no sack; a pass is any other pass snap.
+        modSimEngine::g_fnAfterSnap = [&t] {
+            const clsGameInfo& g = *modGlobals::g_oGameInfo;
+            if (g.lRunner > 0 && g.iSack == 0) {
+                ++t.iCarries;
+                t.iRushingYards += g.iYardage;
+            } else if (g.iOPlayType >= 3) {
+                ++t.iAttempts;
+                if (g.iComplete == 1) {
+                    ++t.iCompletions;
+                    t.iPassingYards += g.iYardage;
+                }
+            }
+        };
+        PlayTheGame();
+        modSimEngine::g_fnAfterSnap = nullptr;
+        const clsGameInfo& g = *modGlobals::g_oGameInfo;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_TRUE(modSimEngine::g_asFailedGames.empty());
+        EXPECT_NE(g.GetTotalHomeScore(), g.GetTotalAwayScore());
+        EXPECT_GE(t.iAttempts, 20);
+        EXPECT_LE(t.iAttempts, 150);
+        EXPECT_GE(t.iCompletions, 8);
+        EXPECT_GE(t.iPassingYards, 100);
+        EXPECT_LE(t.iPassingYards, 1500);
+        EXPECT_GE(t.iPassingYards, 3 * t.iCompletions);
+        EXPECT_LE(t.iPassingYards, 40 * t.iCompletions);
+        EXPECT_GE(t.iCarries, 20);
+        EXPECT_LE(t.iCarries, 150);
+        EXPECT_GE(t.iRushingYards, t.iCarries);
+        EXPECT_LE(t.iRushingYards, 12 * t.iCarries);
+    }
+}

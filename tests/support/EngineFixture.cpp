@@ -155,6 +155,8 @@ EngineFixture::~EngineFixture() {
     modSimEngine::g_fnAfterAction = nullptr;
     modSimEngine::ResetWeekServices();
     modSimEngine::NewDriverState();
+    // The week keeps the names of failed games until it reports them; a test plays no week.
+    modSimEngine::g_asFailedGames.clear();
     modGlobals::ResetGameData(0);
     platform::Randomize(1);
 }

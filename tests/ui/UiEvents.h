@@ -1,8 +1,9 @@
 #pragma once
 // The user's hand for the screen tests: a left click in the middle of a widget
 // (press and release, as the screens' labels answer to), a mouse move over it
-// and typing a box's whole text.
+// and typing a box's whole text (and leaving it).
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
@@ -28,6 +29,14 @@ inline void Hover(QWidget* pTarget) {
 inline void Type(QLineEdit* pBox, const QString& sText) {
     pBox->clear();
     pBox->insert(sText);
+}
+
+// Typing the box's whole text and leaving it with Return, as a screen that
+// checks a box when it is left sees it.
+inline void Enter(QLineEdit* pBox, const QString& sText) {
+    Type(pBox, sText);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(pBox, &enter);
 }
 
 } // namespace ui_testing

@@ -25,14 +25,23 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
     window.show();
     const std::int32_t lHomeQB = Home().OffDepth()->GetQB(1);
 
+    // The close is made from inside a wait of the game: a timer that fires while the
+    // game only breathes between actions looks again a moment later, so a slow
+    // machine cannot move the close outside a wait.
     bool bWaiting = false;
-    QTimer::singleShot(100, &window, [&] {
-        bWaiting = host.IsWaiting();
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!host.IsWaiting())
+            return;
+        poll.stop();
+        bWaiting = true;
         Home().OffDepth()->SetQB(1, 0);
         window.close();
         // The window stays while the game unwinds.
         EXPECT_TRUE(window.isVisible());
     });
+    poll.start();
     modGlobals::g_oGameInfo->GameId = kGameId;
     EXPECT_THROW(modSimEngine::SimGame(kHome, kAway, 1, 1), modSimEngine::GameAbandoned);
     EXPECT_TRUE(bWaiting);

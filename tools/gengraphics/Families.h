@@ -29,5 +29,10 @@ void DrawSchedulePictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/createleague and multiplayer: the create-league and
 // commissioner screens' backgrounds and lit buttons; screens/misc: the toggles.
 void DrawLeagueSetupPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/training: the training screen's background and lit buttons.
+void DrawTrainingPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/academics and graphics/screens/roster: the academic probation
+// screen's background and lit save button, and the roster grids' status marks.
+void DrawAcademicsPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -63,18 +63,6 @@ QImage Button(int w, int h, const QString& sCaption, bool bLit, QColor back) {
     return image;
 }
 
-void Panel(QPainter& p, const QRectF& r, const QString& sTitle) {
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, kPanel);
-    fill.setColorAt(1.0, kNavy);
-    p.setPen(QPen(kRim, 1.0));
-    p.setBrush(fill);
-    p.drawRoundedRect(r, 6, 6);
-    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
-    p.fillRect(bar, kPanelLight);
-    DrawSpacedText(p, bar, sTitle, UiFont(11), kGold, 2.0);
-}
-
 void DrawFootball(QPainter& painter, const QRectF& r, double dAngleDegrees) {
     painter.save();
     painter.translate(r.center());
@@ -119,6 +107,20 @@ void DrawSpacedText(QPainter& painter, const QRectF& r, const QString& sText, co
     painter.setPen(colour);
     painter.drawText(r, iAlign, sText);
     painter.restore();
+}
+
+void Panel(QPainter& painter, const QRectF& r, const QString& sTitle) {
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, kPanel);
+    fill.setColorAt(1.0, kNavy);
+    painter.save();
+    painter.setPen(QPen(kRim, 1.0));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(r, 6, 6);
+    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
+    painter.fillRect(bar, kPanelLight);
+    painter.restore();
+    DrawSpacedText(painter, bar, sTitle, UiFont(11), kGold, 2.0);
 }
 
 } // namespace gengraphics::theme

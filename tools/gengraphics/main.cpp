@@ -36,6 +36,8 @@ constexpr Family kFamilies[] = {
     {"league site pictures", gengraphics::DrawHtmlPictures},
     {"bidding screen", gengraphics::DrawSchedulePictures},
     {"league set-up screens", gengraphics::DrawLeagueSetupPictures},
+    {"training screen", gengraphics::DrawTrainingPictures},
+    {"academics screen", gengraphics::DrawAcademicsPictures},
 };
 
 } // namespace

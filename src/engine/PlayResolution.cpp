@@ -1,0 +1,264 @@
+#include "engine/PlayResolution.h"
+
+#include "common/modRandom.h"
+#include "core/modGlobals.h"
+#include "engine/clsGameInfo.h"
+#include "engine/modDefEngine.h"
+#include "engine/modOffEngine.h"
+#include "engine/modPenalty.h"
+#include "engine/modSimEngine.h"
+#include "platform/Numbers.h"
+
+namespace playresolution {
+
+namespace {
+
+// The statistics lines are still growing their counters; a counter a line does
+// not keep yet reads as 0, so a play never stops for want of one.
+template <class Line>
+std::int32_t GameInts(const Line& o) {
+    if constexpr (requires { o.iQBPassingInts; })
+        return o.iQBPassingInts;
+    else
+        return 0;
+}
+template <class Line>
+std::int32_t GameTDs(const Line& o) {
+    if constexpr (requires { o.iQBPassingTDs; })
+        return o.iQBPassingTDs;
+    else
+        return 0;
+}
+template <class Line>
+std::int32_t GamePassingYards(const Line& o) {
+    if constexpr (requires { o.iQBYardsPassing; })
+        return o.iQBYardsPassing;
+    else
+        return 0;
+}
+template <class Line>
+std::int32_t GameRushingYards(const Line& o) {
+    if constexpr (requires { o.iRBRushingYards; })
+        return o.iRBRushingYards;
+    else
+        return 0;
+}
+template <class Season>
+double SeasonRating(const Season& o) {
+    if constexpr (requires { o.GetQBRating(); })
+        return o.GetQBRating();
+    else
+        return PasserRating(o.iQBAttempts, o.iQBCompletions, o.iQBYardsPassing, o.iQBPassingTDs, o.iQBPassingInts);
+}
+template <class Season>
+double SeasonYardsPerCarry(const Season& o) {
+    if constexpr (requires { o.GetRBYardsPerCarry(); })
+        return o.GetRBYardsPerCarry();
+    else
+        return o.iRBRushes > 0 ? platform::RoundHalfEven(static_cast<double>(o.iRBRushingYards) / o.iRBRushes * 10) / 10
+                               : 0.0;
+}
+
+std::shared_ptr<clsPlayer> Player(std::int32_t lId) {
+    return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
+}
+
+bool HumanCallsOffence(const clsGameInfo& g) {
+    using namespace modSimEngine;
+    return g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
+           ((g_oWatch.iUser == 1 && g.sTeamWBall == "Away") || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"));
+}
+
+// A catch: no further than the goal line, the touchdown brake, the fourth-down
+// spot, and the score of a catch that reaches the goal.
+void Catch(clsGameInfo& g, const PlayFacts& f, const PassEnd& end) {
+    if (g.iYardage > g.GetTotalDistance())
+        g.iYardage = g.GetTotalDistance();
+    if (g.iYardage == g.GetTotalDistance()) {
+        for (const TouchdownBrake& brake : end.aTouchdownBrakes) {
+            if (f.lQBGameTDs < brake.iTDs)
+                continue;
+            if (D100() > brake.iAbove) {
+                g.iYardage = static_cast<std::int16_t>(g.GetTotalDistance() - Roll(brake.oShort.iLow, brake.oShort.iHigh));
+                if (g.iYardage < 0)
+                    g.iYardage = 0;
+            }
+            break;
+        }
+    }
+    if (end.bFourthDownShort && g.iFourthAtt == 1 && g.iYardage >= g.iDistance && g.iPoints == 0 && D100() > 85)
+        g.iYardage = static_cast<std::int16_t>(g.iDistance - 1);
+    if (g.iYardage >= g.GetTotalDistance()) {
+        g.iPoints = g.iAction == 2 ? 2 : 6;
+        g.lScoreReceiver = g.lReceiver;
+        g.sTeamScore = g.sTeamWBall;
+        // A scoring catch never fumbles.
+        if (g.iAction != 2)
+            g.iFumble = 0;
+    }
+}
+
+} // namespace
+
+double PasserRating(std::int32_t lAttempts, std::int32_t lCompletions, std::int32_t lYards, std::int32_t lTDs,
+                    std::int32_t lInts) {
+    if (lAttempts <= 0)
+        return 0;
+    const double d = (100.0 * lCompletions + 330.0 * lTDs - 200.0 * lInts + 8.4 * lYards) / lAttempts;
+    return platform::RoundHalfEven(d * 10) / 10;
+}
+
+PlayFacts GameFacts(const clsGameInfo& g) {
+    using namespace modSimEngine;
+    PlayFacts f;
+    f.lQB = g_lQB;
+    f.bHumanOffence = HumanCallsOffence(g);
+    f.iWeek = modGlobals::g_oConfig->iWeek;
+
+    if (const auto pLine = g_lQB > 0 ? g_oGameStats.ItemById(g_lQB) : nullptr) {
+        f.lQBGameInts = GameInts(*pLine);
+        f.lQBGameTDs = GameTDs(*pLine);
+        f.lQBGameYards = GamePassingYards(*pLine);
+    }
+    if (const auto pSeason = g_lQB > 0 ? g_oSeasonStats.ItemById(g_lQB) : nullptr) {
+        f.bQBSeasonLine = true;
+        f.dQBRating = SeasonRating(*pSeason);
+        f.lQBSeasonTDs = pSeason->iQBPassingTDs;
+        f.lQBSeasonInts = pSeason->iQBPassingInts;
+        f.lQBGames = pSeason->Games;
+        f.lQBSacked = pSeason->iQBSacked;
+    }
+    if (const auto pQB = Player(g_lQB))
+        f.dQBScrambling = pQB->GetQBScrambling(0);
+
+    if (const auto pTarget = Player(g.lReceiver))
+        f.dReceiverCarrying = pTarget->GetCarrying();
+    if (const auto pRunner = Player(g.lRunner))
+        f.dRunnerCarrying = pRunner->GetCarrying();
+    if (const auto pSeason = g.lRunner > 0 ? g_oSeasonStats.ItemById(g.lRunner) : nullptr) {
+        f.lRunnerGames = pSeason->Games;
+        f.lRunnerRushes = pSeason->iRBRushes;
+        f.dRunnerYardsPerCarry = SeasonYardsPerCarry(*pSeason);
+    }
+    if (const auto pLine = g.lRunner > 0 ? g_oGameStats.ItemById(g.lRunner) : nullptr)
+        f.lRunnerGameYards = GameRushingYards(*pLine);
+    return f;
+}
+
+PlayCalls GameCalls() {
+    PlayCalls c;
+    c.ChooseSacker = modDefEngine::ChooseSacker;
+    c.ChooseTacklers = modDefEngine::ChooseTacklers;
+    c.AdvanceToInterception = [] { modSimEngine::AdvanceDownAndDistance(0); };
+    c.ResolveInterception = modDefEngine::ResolveInterception;
+    c.ResolveFumble = modDefEngine::ResolveFumble;
+    c.RollPassPlayPenalty = modPenalty::RollPassPlayPenalty;
+    c.RollRunPlayPenalty = modPenalty::RollRunPlayPenalty;
+    c.CheckRunnerFatigue = modOffEngine::CheckRunnerFatigue;
+    return c;
+}
+
+std::int16_t D100() {
+    return static_cast<std::int16_t>(modRandom::RandomInteger(1, 100));
+}
+
+std::int16_t Roll(int iLow, int iHigh) {
+    return static_cast<std::int16_t>(modRandom::RandomInteger(iLow, iHigh));
+}
+
+void CutForDefence(clsGameInfo& g, const DefenceCuts& cuts) {
+    const CutTiers& tiers = g.iDPlayType == 1 ? cuts.aStopRun : g.iDPlayType == 2 ? cuts.aNormal : cuts.aStopPass;
+    for (const Cut& cut : tiers) {
+        if (cut.iYards == 0)
+            break;
+        if (D100() > cut.iAbove) {
+            g.iYardage = static_cast<std::int16_t>(g.iYardage - cut.iYards);
+            break;
+        }
+    }
+}
+
+void RollInjury(clsGameInfo& g, std::int16_t& iPenaltyFlag) {
+    if (g.iAction == 2) {
+        iPenaltyFlag = 0;
+    } else if (iPenaltyFlag != 0) {
+        g.iInjury = 0;
+    } else if (Roll(1, 70) <= 5) {
+        g.iInjury = 1;
+    }
+}
+
+bool FumbleStands(double dCarrying, const SecureBands& bands) {
+    if (dCarrying > 90)
+        return D100() <= bands.iAbove90;
+    if (dCarrying > 70)
+        return D100() <= bands.iAbove70;
+    if (dCarrying > 50)
+        return D100() <= bands.iAbove50;
+    return true;
+}
+
+void RecordFumble(clsGameInfo& g, const PlayCalls& calls, std::int32_t lFumbler) {
+    g.SetFumblePlayer(1, lFumbler);
+    std::int32_t lRecoverer = 0;
+    std::int32_t lForcer = 0;
+    calls.ResolveFumble(lRecoverer, lForcer);
+    g.SetRecFumble(g.iFumble, lRecoverer);
+    g.SetForceFumble(g.iFumble, lForcer);
+    g.lTackler1 = g.GetForceFumble(g.iFumble);
+}
+
+void FinishPass(clsGameInfo& g, const PlayFacts& f, const PlayCalls& calls, std::int16_t& iPenaltyFlag,
+                const PassEnd& end) {
+    if (g.iSack == 1) {
+        if (end.bSackClearsTarget)
+            g.lReceiver = 0;
+        g.iInt = 0;
+        calls.ChooseSacker();
+        g.iYardage = g.iYardslost;
+        // Whatever the completion rules made of its row.
+        g.iComplete = 0;
+    } else if (g.iInt == 1) {
+        if (iPenaltyFlag == 1) {
+            calls.RollPassPlayPenalty();
+            iPenaltyFlag = 0;
+        }
+        calls.AdvanceToInterception();
+        g.iFDPen = 0;
+        g.iFDRun = 0;
+        g.iFDPass = 0;
+        g.iComplete = 0;
+        calls.ResolveInterception();
+    } else if (g.iComplete == 1) {
+        Catch(g, f, end);
+    } else {
+        // Whatever yards the chart gave.
+        g.iYardage = 0;
+    }
+
+    if (g.iFumble == 1 && g.iComplete == 0 && g.iSack == 0)
+        g.iFumble = 0;
+    if (g.iFumble == 1 && g.iSack == 0 && g.lReceiver > 0 && !FumbleStands(f.dReceiverCarrying, {55, 65, 85}))
+        g.iFumble = 0;
+    if (g.iFumble == 1) {
+        // No penalty on a fumble play; a sacked passer fumbled it himself.
+        iPenaltyFlag = 0;
+        RecordFumble(g, calls, g.iSack != 0 ? g.lPasser : g.lReceiver);
+    } else if (g.iPoints == 0) {
+        if (g.iComplete == 1 && (g.iOB == 0 || g.iYardage < 0))
+            calls.ChooseTacklers();
+        if (g.iAction != 2 && g.iInt == 0 && g.GetPenaltyOrder(1) == 0 && D100() > end.iRandomFlagAbove)
+            iPenaltyFlag = 1;
+    }
+
+    if (iPenaltyFlag == 1) {
+        calls.RollPassPlayPenalty();
+        iPenaltyFlag = 0;
+    }
+}
+
+resultcharts::ChartKey ChartFor(const resultcharts::ChartFamily& oFamily, const clsGameInfo& g) {
+    return resultcharts::KeyFor(oFamily, g.GetTotalDistance(), g.iAdvantage, g.iDPlayType);
+}
+
+} // namespace playresolution

@@ -1,0 +1,28 @@
+#pragma once
+// Small pieces every grid screen builds itself from: texts and pictures for Qt,
+// and the labels the form watches for clicks and hovering.
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+
+class QEvent;
+class QLabel;
+class QObject;
+class QRect;
+class QWidget;
+
+namespace modScreenParts {
+
+QString Text(const std::string& s);
+// The picture of a file; an empty path gives no picture.
+QPixmap Picture(const std::string& sPath);
+// A picture of a screen's own folder under the program's graphics/screens.
+QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile);
+// A label of the form at its place, named so tests and helpers find it; the
+// form sees its mouse moves, and with bWatched its events pass the form's filter.
+QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool bWatched);
+// A release of the left button over the watched widget, where a click counts.
+bool IsLeftClick(QObject* pWatched, QEvent* pEvent);
+
+} // namespace modScreenParts
