@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,12 +17,10 @@ namespace {
 constexpr int kLeft = 121, kTop = 0, kWidth = 782, kHeight = 630;
 constexpr int kRowTop = 118, kRowHeight = 22;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+using modScreenParts::Text;
 std::string Std(const QString& s) { return s.toStdString(); }
 
-QPixmap ScreenPicture(const char* sFile) {
-    return modNavigation::ScreenPicture(std::string("\\graphics\\screens\\multiplayer\\") + sFile);
-}
+QPixmap ScreenPicture(const char* sFile) { return modScreenParts::ScreenPicture("multiplayer", sFile); }
 using modNavigation::TogglePicture;
 
 // The columns of a row: the toggles' left edges and the boxes' places.

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,12 +20,10 @@ constexpr int kOptionTop = 348, kOptionHeight = 24;
 constexpr int kSwitchTop = 470, kSwitchHeight = 24;
 constexpr int kRowTop = 166, kRowHeight = 24;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+using modScreenParts::Text;
 std::string Std(const QString& s) { return s.toStdString(); }
 
-QPixmap ScreenPicture(const char* sFile) {
-    return modNavigation::ScreenPicture(std::string("\\graphics\\screens\\createleague\\") + sFile);
-}
+QPixmap ScreenPicture(const char* sFile) { return modScreenParts::ScreenPicture("createleague", sFile); }
 using modNavigation::TogglePicture;
 
 } // namespace
