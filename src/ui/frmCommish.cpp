@@ -212,10 +212,7 @@ bool frmCommish::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
     if (pEvent->type() != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(pWatched, pEvent);
-    auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-    auto* pWidget = qobject_cast<QWidget*>(pWatched);
-    if (pMouse->button() != Qt::LeftButton || !pWidget || !pWidget->rect().contains(pMouse->position().toPoint()) ||
-        modGlobals::g_iReady == 0)
+    if (!modScreenParts::IsLeftClick(pWatched, pEvent) || modGlobals::g_iReady == 0)
         return false;
     auto index = [pWatched](const auto& labels) {
         for (std::size_t i = 1; i < labels.size(); ++i)

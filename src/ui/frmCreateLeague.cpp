@@ -294,10 +294,7 @@ bool frmCreateLeague::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
     if (pEvent->type() != QEvent::MouseButtonRelease || qobject_cast<QLineEdit*>(pWatched))
         return QWidget::eventFilter(pWatched, pEvent);
-    auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-    auto* pWidget = qobject_cast<QWidget*>(pWatched);
-    if (pMouse->button() != Qt::LeftButton || !pWidget || !pWidget->rect().contains(pMouse->position().toPoint()) ||
-        modGlobals::g_iReady == 0)
+    if (!modScreenParts::IsLeftClick(pWatched, pEvent) || modGlobals::g_iReady == 0)
         return false;
     auto act = [this](auto fn) {
         ReadEntries();
