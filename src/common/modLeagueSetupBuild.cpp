@@ -32,6 +32,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -79,6 +80,12 @@ void MakeTrackers(std::int16_t iTeam) {
 void CreateNewLeague() {
     const auto lMax = static_cast<long>(kProgressBudget - modGlobals::g_oPlayers->Count());
     platform::ProgressScope progress(lMax, "Creating new league");
+    // Every write of the build is committed at once: each commit waits for
+    // the disk, and a build that fails leaves nothing half-written.
+    auto& db = modDatabase::g_dbStats;
+    std::optional<platform::Database::Transaction> tx;
+    if (!db.InTransaction())
+        tx.emplace(db);
     Yield();
     modNavigation::LoadNameFiles();
     modPlays::BuildPlayCatalogue();
@@ -86,6 +93,8 @@ void CreateNewLeague() {
     LoadMoraleTable();
     BuildNewLeague();
     modGlobals::g_oConfig->iSeason = 0;
+    if (tx)
+        tx->Commit();
     Yield();
 }
 
@@ -138,7 +147,9 @@ void BuildNewLeague() {
         // Every team's all-time roster table and rows in one transaction. The
         // tables come first: a change of the schema makes SQLite prepare every
         // kept statement again, so none happens while the teams are made.
-        platform::Database::Transaction tx(db);
+        std::optional<platform::Database::Transaction> tx;
+        if (!db.InTransaction())
+            tx.emplace(db);
         std::vector<std::int16_t> aiTeams;
         for (const auto& row : db.Query("SELECT Id FROM Teams ORDER BY Id"))
             aiTeams.push_back(static_cast<std::int16_t>(row[0].AsLong()));
@@ -155,7 +166,8 @@ void BuildNewLeague() {
             // offseason hires from.
             modStaff::CreateTeamStaff(0, firstPool, lastPool, aiTeamIds, 0);
         }
-        tx.Commit();
+        if (tx)
+            tx->Commit();
     }
     if (g_iDebugLevel == 1)
         WriteRatingsReport(0);

@@ -486,9 +486,15 @@ bool clsCreateLeagueModel::BuildAndSave(const modLeagueSetup::NewLeagueSettings&
     try {
         EditedTemplates edits;
         try {
-            modLeagueSetup::ApplyNewLeagueSettings(settings);
-            modLeagueSetup::CreateNewLeague();
-            modLeagueSetup::SetUserHeadCoach(settings);
+            {
+                // The settings, the league and the coach's names in one commit;
+                // a failure rolls them back before the templates are put back.
+                platform::Database::Transaction tx(modDatabase::g_dbStats);
+                modLeagueSetup::ApplyNewLeagueSettings(settings);
+                modLeagueSetup::CreateNewLeague();
+                modLeagueSetup::SetUserHeadCoach(settings);
+                tx.Commit();
+            }
             if (modGameFlows::SaveNewLeague() == 1) {
                 modGlobals::g_iScreen = 20;
                 return true;
