@@ -3,6 +3,7 @@
 
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "stats/modUpdateStats.h"
 
 namespace modRosterAI {
 
@@ -12,9 +13,10 @@ void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDe
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
     if (!pTeam)
         return;
-    *pTeam->OffDepth() = oOff;
-    *pTeam->DefDepth() = oDef;
-    *pTeam->STDepth() = oST;
+    // The entries the copy took before the game; locks and play percentages stay as they are.
+    modUpdateStats::CopyChartEntries(oOff, *pTeam->OffDepth());
+    modUpdateStats::CopyChartEntries(oDef, *pTeam->DefDepth());
+    modUpdateStats::CopyChartEntries(oST, *pTeam->STDepth());
 }
 
 void SendFilmReports(std::int16_t, std::int32_t, std::int16_t) {}

@@ -109,10 +109,7 @@ void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
     // Each team's helmet under the name the pages use; a load brings back any
     // that differs from the program's own.
     for (const auto& p : *modGlobals::g_oTeams) {
-        std::string sName;
-        for (char c : p->GetTeamAbbr())
-            sName += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const fs::path target = platform::ChildPath(folder / "helmets", sName + "-t.gif");
+        const fs::path target = folder / "helmets" / SaveHelmetName(p->GetTeamAbbr());
         const std::string sSource = modNavigation::GetHelmetPath(p->GetTeamAbbr());
         if (!sSource.empty() && (bRefreshHelmets ? !SameFile(sSource, target) : !fs::exists(target, ec)))
             CopyFileIfExists(sSource, target);
@@ -297,6 +294,13 @@ void LoadFixUps(std::int16_t iFileVersion) {
 void SetSavePicker(SavePicker picker) { Picker() = std::move(picker); }
 
 fs::path SavesFolder() { return platform::DataPath("saves"); }
+
+std::string SaveHelmetName(const std::string& sAbbr) {
+    std::string sName;
+    for (char c : sAbbr)
+        sName += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return platform::SafeFileName(sName + "-t.gif");
+}
 
 fs::path SaveFolderOf(const std::string& sSaveName) { return platform::ChildPath(SavesFolder(), sSaveName); }
 

@@ -43,6 +43,11 @@ std::filesystem::path SaveFolderOf(const std::string& sSaveName);
 // The names of the save folders, in name order, exactly as they are on disk.
 std::vector<std::string> ListSaveGames();
 
+// The file name of a team's helmet in a save's helmets folder, as the pages
+// link it: the abbreviation in lower case with "_" for spaces, then "-t.gif",
+// made a safe file name.
+std::string SaveHelmetName(const std::string& sAbbr);
+
 // Empty when the save file can hold every character of the name; otherwise the
 // message that refuses it, naming the characters it cannot hold.
 std::string CheckSaveName(const std::string& sSaveName);

@@ -357,6 +357,25 @@ void Database::Transaction::Commit() {
     m_bDone = true;
 }
 
+Database::Savepoint::Savepoint(Database& db, std::string sName) : m_db(db), m_sName(std::move(sName)) {
+    m_db.Execute("SAVEPOINT " + m_sName);
+}
+
+Database::Savepoint::~Savepoint() {
+    if (m_bDone)
+        return;
+    try {
+        m_db.Execute("ROLLBACK TO " + m_sName);
+        m_db.Execute("RELEASE " + m_sName);
+    } catch (...) {
+    }
+}
+
+void Database::Savepoint::Release() {
+    m_db.Execute("RELEASE " + m_sName);
+    m_bDone = true;
+}
+
 void Database::Compact() {
     const fs::path path = m_path;
     Close();

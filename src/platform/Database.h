@@ -123,6 +123,23 @@ public:
         bool m_bDone = false;
     };
 
+    // A named savepoint: nested inside a running transaction, or a transaction
+    // of its own. Rolls back to where it began unless released. Names are the
+    // program's own literals.
+    class Savepoint {
+    public:
+        Savepoint(Database& db, std::string sName);
+        ~Savepoint();
+        void Release();
+        Savepoint(const Savepoint&) = delete;
+        Savepoint& operator=(const Savepoint&) = delete;
+
+    private:
+        Database& m_db;
+        std::string m_sName;
+        bool m_bDone = false;
+    };
+
     // Rewrites the open database compactly: the compact copy is written beside it
     // and then renamed over it, so a failure leaves the original as it was.
     void Compact();

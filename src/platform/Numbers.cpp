@@ -1,5 +1,7 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -38,6 +40,37 @@ std::int32_t NarrowToInt32(long long l) {
     if (l < std::numeric_limits<std::int32_t>::min() || l > std::numeric_limits<std::int32_t>::max())
         throw NarrowingError("value " + std::to_string(l) + " does not fit a 32-bit integer");
     return static_cast<std::int32_t>(l);
+}
+
+double RoundTo(double d, int iDecimals) {
+    const double dScale = std::pow(10.0, iDecimals);
+    return RoundHalfEven(d * dScale) / dScale;
+}
+
+std::string FormatNumber(double d, int iDecimals, bool bThousands) {
+    if (!std::isfinite(d))
+        return "0";
+    char buf[64];
+    std::to_chars_result r;
+    if (iDecimals < 0) {
+        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    } else {
+        iDecimals = std::min(iDecimals, 15);
+        r = std::to_chars(buf, buf + sizeof buf, RoundTo(d, iDecimals), std::chars_format::fixed, iDecimals);
+    }
+    std::string s(buf, r.ptr);
+    // A value that rounds to nothing has no sign.
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
+        s.erase(0, 1);
+    if (!bThousands)
+        return s;
+    const std::size_t iStart = s.front() == '-' ? 1 : 0;
+    std::size_t iEnd = s.find_first_not_of("0123456789", iStart);
+    if (iEnd == std::string::npos)
+        iEnd = s.size();
+    for (std::size_t i = iEnd; i > iStart + 3; i -= 3)
+        s.insert(i - 3, ",");
+    return s;
 }
 
 } // namespace platform

@@ -29,4 +29,14 @@ public:
 std::int16_t NarrowToInt16(long long l);
 std::int32_t NarrowToInt32(long long l);
 
+// The one text form of a number for pages, files and screens, with "." as the
+// decimal point whatever the locale. iDecimals below 0: the general form, up to
+// 15 significant digits and no more digits than the value needs (4, 4.5, -1.8,
+// 347.571428571429). iDecimals 0 or more: rounded to that many decimals, halves
+// to even, and written with exactly that many ("0.00": 0.00, 4.25, -2.50).
+// bThousands groups the whole part with commas (45,210).
+std::string FormatNumber(double d, int iDecimals = -1, bool bThousands = false);
+// The value rounded to that many decimals, halves to even (2.25 -> 2.2).
+double RoundTo(double d, int iDecimals);
+
 } // namespace platform

@@ -1,5 +1,6 @@
-// Stand-in until game statistics are built: the drive log of the game in play, keyed by drive number.
 #pragma once
+// The scoring drives of the game in play, in scoring order, keyed by their
+// number (1, 2, ...), so the record with number k is also the k-th by position.
 #include "core/clsKeyedList.h"
 #include "stats/clsPossession.h"
 

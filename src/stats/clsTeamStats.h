@@ -1,6 +1,14 @@
-// Stand-in until game statistics are built: one season line of team statistics (the team's own, or its opponents' against it).
 #pragma once
+// One side's team statistics: of one game (each side's record of the game in
+// play), of a team's season (clsTeam::TeamStats) or of what its opponents did
+// against it (clsTeam::OppTeamStats). Counts are 16-bit, the time of
+// possession 32-bit seconds. The save file holds the season records with the
+// fields in this order.
+//
+// A sack counts both as a rush and as a time sacked, so GetTotalPlays counts
+// every sack twice: that is the game's definition of total plays.
 #include <cstdint>
+#include <string>
 
 class clsTeamStats {
 public:
@@ -48,4 +56,39 @@ public:
     std::int16_t RedzoneConv = 0;
     std::int16_t RedzoneAtt = 0;
     std::int32_t TimeofPos = 0; // seconds
+
+    // Ratios answer 0 when their divisor is 0 or less, else one decimal,
+    // halves to even; the per-game ratios need a season record (Games).
+    std::string GetTimeofPos() const; // "31:45"
+    std::int16_t GetTotalPlays() const;
+    std::int16_t GetTotalTurnovers() const;
+    std::int16_t GetTotalYards() const;
+    std::int16_t GetTotalReturns() const;
+    std::int16_t GetTotalReturnYards() const;
+    std::int16_t GetTotalFirstDowns() const;
+    std::int16_t GetTotalTouchdowns() const;
+    std::int16_t GetTotalKickingPoints() const;
+    double GetFGPercent() const;
+    double GetXPPercent() const;
+    double GetRedZonePercent() const;
+    double GetThirdDownPercent() const;
+    double GetFourthDownPercent() const;
+    double GetIntRetAverage() const;
+    double GetKickRetAverage() const;
+    double GetPuntRetAverage() const;
+    double GetPuntAverage() const;
+    double GetNetAverage() const;
+    double GetYardsPerPass() const;
+    double GetAveragePerRush() const;
+    double GetAveragePerPlay() const;
+    double GetCompletionPercent() const;
+    double GetPassingAttPerGame() const;
+    double GetRushingAttPerGame() const;
+    double GetFirstDownsPerGame() const;
+    double GetYardsPerGame() const;
+    double GetPassingYardsPerGame() const;
+    double GetRushingYardsPerGame() const;
+
+    // Adds every count from FDRun to TimeofPos of another record (not Games).
+    void AddCounts(const clsTeamStats& o);
 };

@@ -4,5 +4,6 @@
 namespace modRecords {
 
 void CheckSeasonRecords(std::int32_t) {}
+void CheckGameRecords(std::int32_t, std::int16_t) {}
 
 } // namespace modRecords

@@ -226,7 +226,7 @@ TEST(SimGame, AFailingGameCountsForNothingAndIsNamed) {
     EXPECT_FALSE(modSimEngine::IsGameRunning());
 }
 
-TEST(SimGame, ARosterThatCannotFieldItsStartersFailsAfterThreeTries) {
+TEST(SimGame, ARosterWithoutAQuarterbackStillPlaysItsGame) {
     EngineFixture f;
     for (const auto& pEntry : *Home().RosterPlayer()) {
         auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
@@ -234,8 +234,9 @@ TEST(SimGame, ARosterThatCannotFieldItsStartersFailsAfterThreeTries) {
             p->Active = 0;
     }
     PlayTheGame();
-    ASSERT_EQ(modSimEngine::g_asFailedGames.size(), 1u);
-    EXPECT_EQ(Entry().GetTotalHomeScore() + Entry().GetTotalAwayScore(), 0);
+    // An empty first place is no starter and no failure: the fill-in takes the snaps.
+    EXPECT_TRUE(modSimEngine::g_asFailedGames.empty());
+    EXPECT_GT(Entry().GetTotalHomeScore() + Entry().GetTotalAwayScore(), 0);
     EXPECT_FALSE(modGamePBP::GameLogOpen());
 }
 

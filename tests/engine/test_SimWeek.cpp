@@ -5,6 +5,7 @@
 #include "support/EngineFixture.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -228,11 +229,8 @@ TEST(SimWeek, HumanTeamsMustHaveWholePlansAndLineups) {
 TEST(SimWeek, TheUserIsToldWhichGamesCouldNotBePlayed) {
     EngineFixture f;
     Recorder r;
-    for (const auto& pEntry : *Away().RosterPlayer()) {
-        auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
-        if (p->pos == 1)
-            p->Active = 0;
-    }
+    // The game cannot find its stadium.
+    modDatabase::g_dbStats.Execute("DROP TABLE Teams");
     f.host.ExpectMessage("These games could not be played and do not count: Southport at Northfield.");
     SimWeek();
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek + 1);

@@ -28,3 +28,33 @@ TEST(Numbers, NarrowingOutOfRangeIsAnError) {
     EXPECT_THROW(CInt(32767.5), NarrowingError); // rounds to 32768
     EXPECT_THROW(CLng(1e12), NarrowingError);
 }
+
+TEST(NumberFormat, GeneralFixedAndGroupedForms) {
+    struct Case {
+        double d;
+        int iDecimals;
+        bool bThousands;
+        const char* sExpected;
+    };
+    const Case cases[] = {
+        {4, -1, false, "4"},
+        {4.5, -1, false, "4.5"},
+        {-1.8, -1, false, "-1.8"},
+        {2434.0 / 7.0, -1, false, "347.714285714286"},
+        {25.5, -1, false, "25.5"},
+        {0, 2, false, "0.00"},
+        {4.25, 2, false, "4.25"},
+        {12.5, 2, false, "12.50"},
+        {-2.5, 2, false, "-2.50"},
+        {-0.001, 2, false, "0.00"},
+        {45210, -1, true, "45,210"},
+        {1234567, -1, true, "1,234,567"},
+        {0, -1, true, "0"},
+        {999, -1, true, "999"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FormatNumber(c.d, c.iDecimals, c.bThousands), c.sExpected) << c.d;
+    // Halves go to the even digit.
+    EXPECT_DOUBLE_EQ(platform::RoundTo(2.25, 1), 2.2);
+    EXPECT_DOUBLE_EQ(platform::RoundTo(2.75, 1), 2.8);
+}

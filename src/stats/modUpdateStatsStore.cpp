@@ -1,0 +1,265 @@
+// Storing the players' lines of a game in the statistics database: the
+// player's season row (the game added to it) and a new row of the week's table
+// (the game alone), and the single-game record check.
+#include "stats/modUpdateStats.h"
+
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "common/modGlobalFunctions.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "stats/modDBStats.h"
+#include "stats/modRecords.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace modUpdateStats {
+
+namespace {
+
+// One statistic column of the season and weekly tables and the line's value
+// it takes. A "longest" column holds a best, every other one a sum.
+struct StatColumn {
+    std::string_view sName;
+    double (*fnValue)(const clsGameStats&);
+    bool bLongest = false;
+};
+
+#define SIDELINE_SUM(NAME, FIELD) StatColumn{NAME, [](const clsGameStats& l) { return double(l.FIELD); }}
+#define SIDELINE_BEST(NAME, FIELD) StatColumn{NAME, [](const clsGameStats& l) { return double(l.FIELD); }, true}
+constexpr std::array kColumns = {
+    SIDELINE_SUM("QBAttempts", iQBAttempts), SIDELINE_SUM("QBCompletions", iQBCompletions),
+    SIDELINE_SUM("QBYardsPassing", iQBYardsPassing), SIDELINE_SUM("QBPassingTDs", iQBPassingTDs),
+    SIDELINE_SUM("QBPassingInts", iQBPassingInts), SIDELINE_BEST("QBLongestCompl", iQBLongestCompl),
+    SIDELINE_SUM("QBSacked", iQBSacked), SIDELINE_SUM("QBSackedYL", iQBSackedYL),
+    SIDELINE_SUM("QBBadPass", iQBBadPass), SIDELINE_SUM("QBGreatPass", iQBGreatPass),
+    SIDELINE_SUM("RBRushes", iRBRushes), SIDELINE_SUM("RBRushingYards", iRBRushingYards),
+    SIDELINE_BEST("RBLongestRun", iRBLongestRun), SIDELINE_SUM("RBRushingTDs", iRBRushingTDs),
+    SIDELINE_SUM("RBFumbles", iRBFumbles), SIDELINE_SUM("RBFumblesLost", iRBFumblesLost),
+    SIDELINE_SUM("RBMissedHoles", iRBMissedHoles), SIDELINE_SUM("RBCreateRun", iRBCreateRuns),
+    SIDELINE_SUM("WRAttempts", iWRAttempts), SIDELINE_SUM("WRCatches", iWRCatches),
+    SIDELINE_SUM("WRYardsReceiving", iWRYardsReceiving), SIDELINE_SUM("WRReceivingTDs", iWRReceivingTDs),
+    SIDELINE_SUM("WRYAC", iWRYAC), SIDELINE_BEST("WRLongestRec", iWRLongestRec),
+    SIDELINE_SUM("WRDroppedPasses", iWRDroppedPasses), SIDELINE_SUM("WRIncorrectRoutes", iWRIncorrectRoutes),
+    SIDELINE_SUM("WRGreatCatches", iWRGreatCatches), SIDELINE_SUM("OLRunBlocks", iOLRunBlocks),
+    SIDELINE_SUM("OLPancakes", iOLPancakes), SIDELINE_SUM("OLMissedBlocks", iOLMissedBlocks),
+    SIDELINE_SUM("OLHoldingCalls", iOLHoldingCalls), SIDELINE_SUM("OLFalseStarts", iOLFalseStarts),
+    SIDELINE_SUM("OLSacksAllowed", iOLSacksAllowed), SIDELINE_SUM("DefSacks", iDefSacks),
+    SIDELINE_SUM("DefSacksYL", iDefSackYL), SIDELINE_SUM("DefStuffs", iDefStuffs),
+    SIDELINE_SUM("DefStuffsYL", iDefStuffYL), SIDELINE_SUM("DefQBHurrys", iDefQBHurrys),
+    SIDELINE_SUM("DefDeflectedPasses", iDefDeflectedPasses), SIDELINE_SUM("DefSoloTackles", iDefSoloTackles),
+    SIDELINE_SUM("DefAstTackles", iDefAstTackles), SIDELINE_SUM("DefMissedTackles", iDefMissedTackles),
+    SIDELINE_SUM("DefBigPlaysAllowed", iDefBigPlaysAllowed), SIDELINE_SUM("DefPassDefenses", iDefPassDefenses),
+    SIDELINE_SUM("DefOutofPosition", iDefOutofPosition), SIDELINE_SUM("DefForcedFumbles", iDefForcedFumbles),
+    SIDELINE_SUM("DefRecFumbles", iDefRecFumbles), SIDELINE_SUM("DefRecFumbleYards", iDefRecFumbleYards),
+    SIDELINE_SUM("DefInts", iDefInts), SIDELINE_SUM("DefIntYards", iDefIntYards), SIDELINE_SUM("DefTDs", iDefTDs),
+    SIDELINE_SUM("PUPunts", iPNPunts), SIDELINE_SUM("PUYards", iPNYards), SIDELINE_SUM("PUNetYards", iPNNetYards),
+    SIDELINE_SUM("PUIn20", iPNIn20), SIDELINE_SUM("PUTB", iPNTB), SIDELINE_BEST("PULG", iPNLG),
+    SIDELINE_SUM("PUBlocked", iPNBlocked), SIDELINE_SUM("PUPReturns", iPNPReturns),
+    SIDELINE_SUM("PUPRetYards", iPNPRetYards), SIDELINE_SUM("KFGM29", iKFGM29), SIDELINE_SUM("KFGA29", iKFGA29),
+    SIDELINE_SUM("KFGM39", iKFGM39), SIDELINE_SUM("KFGA39", iKFGA39), SIDELINE_SUM("KFGM49", iKFGM49),
+    SIDELINE_SUM("KFGA49", iKFGA49), SIDELINE_SUM("KFGM50", iKFGM50), SIDELINE_SUM("KFGA50", iKFGA50),
+    SIDELINE_BEST("KFGLong", iKFGLong), SIDELINE_SUM("KXPM", iKXPM), SIDELINE_SUM("KXPA", iKXPA),
+    SIDELINE_SUM("Kickoffs", iKickOffs), SIDELINE_SUM("KOYards", iKOYards), SIDELINE_SUM("KTB", iKTB),
+    SIDELINE_SUM("STPuntReturns", iPuntReturns), SIDELINE_SUM("STPuntRetYards", iPuntRetYards),
+    SIDELINE_SUM("STPuntRetTDs", iPuntRetTDs), SIDELINE_BEST("STLongPuntRet", iLongPuntRet),
+    SIDELINE_SUM("STPuntFC", iPuntFC), SIDELINE_SUM("STKickoffReturns", iKickoffReturns),
+    SIDELINE_SUM("STKickoffRetYards", iKickoffRetYards), SIDELINE_SUM("STKORetTDs", iKORetTDs),
+    SIDELINE_BEST("STLongKickRet", iLongKickRet), SIDELINE_SUM("STTackles", iSTtackles),
+};
+#undef SIDELINE_SUM
+#undef SIDELINE_BEST
+static_assert(kColumns.size() == 84, "the tables hold 84 statistics");
+static_assert(kColumns.front().sName == "QBAttempts" && kColumns.back().sName == "STTackles");
+
+std::string ColumnList(const std::string& sPrefix = "") {
+    std::string s;
+    for (const StatColumn& c : kColumns)
+        s += (s.empty() ? "" : ", ") + sPrefix + std::string(c.sName);
+    return s;
+}
+
+std::string Marks(std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i)
+        s += i == 0 ? "?" : ", ?";
+    return s;
+}
+
+// Whole numbers go in as whole numbers; a shared tackle or sack keeps its half.
+platform::DbValue Value(double d) {
+    if (d == std::floor(d) && std::fabs(d) < 1e15)
+        return platform::DbValue(static_cast<long long>(d));
+    return platform::DbValue(d);
+}
+
+std::string EditList() {
+    std::string s;
+    for (const StatColumn& c : kColumns)
+        s += ", " + std::string(c.sName) + " = ?";
+    return s;
+}
+
+// The statement texts of one game's store; the database keeps each prepared.
+struct SeasonStatements {
+    std::string sFind, sAdd, sEdit;
+    explicit SeasonStatements(const std::string& t)
+        : sFind("SELECT Games, GameStarted, " + ColumnList() + " FROM " + t + " WHERE PlayerId = ?"),
+          sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
+               ColumnList() + ") VALUES (" + Marks(7 + kColumns.size()) + ")"),
+          sEdit("UPDATE " + t + " SET Games = ?, GameStarted = ?" + EditList() + " WHERE PlayerId = ?") {}
+};
+
+void StoreSeasonRow(platform::Database& db, const SeasonStatements& st, const clsPlayer& oPlayer,
+                    const clsGameStats& oLine) {
+    const auto rows = db.Query(st.sFind, {oPlayer.Id});
+    StatsRow oRow = EmptyStatsRow();
+    double dGames = 0, dStarted = 0;
+    if (!rows.empty()) {
+        const platform::DbRow& r = rows.front();
+        dGames = r[0].AsDouble();
+        dStarted = r[1].AsDouble();
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            oRow.adValue[c] = r[c + 2].AsDouble();
+    }
+    if (oLine.iStart == 1)
+        dStarted += 1;
+    dGames += 1;
+    UpdateStatsRow(oRow, oLine, 2);
+    std::vector<platform::DbValue> params;
+    if (rows.empty())
+        params = {oPlayer.Id, oPlayer.lFirstName, oPlayer.lLastName, oPlayer.pos, oPlayer.Team};
+    params.push_back(Value(dGames));
+    params.push_back(Value(dStarted));
+    for (double d : oRow.adValue)
+        params.push_back(Value(d));
+    if (rows.empty()) {
+        db.Execute(st.sAdd, params);
+    } else {
+        params.push_back(oPlayer.Id);
+        db.Execute(st.sEdit, params);
+    }
+}
+
+void StoreWeekRow(platform::Database& db, const std::string& sInsert, const clsPlayer& oPlayer,
+                  const clsGameStats& oLine) {
+    StatsRow oRow = EmptyStatsRow();
+    UpdateStatsRow(oRow, oLine, 1);
+    std::vector<platform::DbValue> params = {oPlayer.Id, modGlobals::g_oGameInfo->GameId, oPlayer.Team,
+                                             oLine.iStart == 1 ? 1 : 0, oRow.dScore};
+    for (double d : oRow.adValue)
+        params.push_back(Value(d));
+    db.Execute(sInsert, params);
+}
+
+void StorePlayerStats() {
+    const auto& cfg = *modGlobals::g_oConfig;
+    const std::int16_t iWeek = cfg.iWeek;
+    if (iWeek >= 22)
+        return;
+    auto& db = modDatabase::g_dbStats;
+    const bool bSeason = iWeek < 17 || (modGlobals::g_oOptions->iPlayoffStats == 1 && iWeek > 16);
+    const std::string sWeekTable = modSimEngine::NumberedTable("Week", iWeek, "Stats");
+    const std::string sSeasonTable = modSimEngine::NumberedTable("PlayerStats", cfg.iYearStart);
+
+    std::optional<platform::Database::Savepoint> oGame;
+    std::string sWeekInsert;
+    std::optional<SeasonStatements> oSeason;
+    if (db.IsOpen()) {
+        if (bSeason && !db.TableExists(sSeasonTable))
+            modDBStats::CreatePlayerStatsTable(cfg.iYearStart);
+        oGame.emplace(db, "game_statistics");
+        sWeekInsert = "INSERT INTO " + sWeekTable + " (PlayerId, GameId, TeamId, start, Score, " + ColumnList() +
+                      ") VALUES (" + Marks(5 + kColumns.size()) + ")";
+        if (bSeason)
+            oSeason.emplace(sSeasonTable);
+    }
+
+    std::int32_t lFailed = 0;
+    std::string sFirstFailure;
+    const std::int32_t lCount = modSimEngine::g_oGameStats.Count();
+    for (std::int32_t i = 1; i <= lCount; ++i) {
+        const auto pLine = modSimEngine::g_oGameStats.Item(i);
+        if (!pLine || pLine->GameId == 0)
+            continue;
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pLine->GameId);
+        if (!pPlayer)
+            continue;
+        ++pPlayer->iGames;
+        if (PlayedInGame(*pLine) == 0 || !oGame)
+            continue;
+        try {
+            modRecords::CheckGameRecords(pPlayer->Id, static_cast<std::int16_t>(i));
+            // The line's season and weekly rows go in together or not at all.
+            platform::Database::Savepoint oLineRows(db, "line_statistics");
+            if (oSeason)
+                StoreSeasonRow(db, *oSeason, *pPlayer, *pLine);
+            StoreWeekRow(db, sWeekInsert, *pPlayer, *pLine);
+            oLineRows.Release();
+        } catch (const std::exception& e) {
+            if (lFailed++ == 0)
+                sFirstFailure = e.what();
+        }
+    }
+    if (oGame)
+        oGame->Release();
+    if (lFailed > 0)
+        modGlobalFunctions::ShowMessage("The statistics of " + std::to_string(lFailed) +
+                                        (lFailed == 1 ? " player" : " players") + " of " + GameInPlay() +
+                                        " could not be stored: " +
+                                        sFirstFailure + ".");
+}
+
+} // namespace
+
+const std::vector<std::string>& StatColumns() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const StatColumn& c : kColumns)
+            v.emplace_back(c.sName);
+        return v;
+    }();
+    return names;
+}
+
+StatsRow EmptyStatsRow() {
+    StatsRow r;
+    r.adValue.assign(kColumns.size(), 0.0);
+    return r;
+}
+
+std::int16_t PlayedInGame(const clsGameStats& l) {
+    const double adShown[] = {
+        double(l.iStart), double(l.iQBAttempts), double(l.iQBSacked), double(l.iRBRushes), double(l.iWRAttempts),
+        double(l.iOLRunBlocks), double(l.iOLPancakes), double(l.iOLMissedBlocks), double(l.iOLHoldingCalls),
+        double(l.iOLFalseStarts), double(l.iOLSacksAllowed), l.iDefSoloTackles, l.iDefAstTackles, l.iDefSacks,
+        double(l.iDefInts), double(l.iDefStuffs), double(l.iDefQBHurrys), double(l.iDefPassDefenses),
+        double(l.iPuntReturns), double(l.iPuntFC), double(l.iKickoffReturns), double(l.iSTtackles),
+        double(l.iDefDeflectedPasses), double(l.iDefMissedTackles), double(l.iDefBigPlaysAllowed),
+        double(l.iDefOutofPosition), double(l.iDefRecFumbles), double(l.iPNPunts), double(l.GetTotalFGA()),
+        double(l.iKXPA), double(l.iKickOffs)};
+    for (double d : adShown)
+        if (d > 0)
+            return 1;
+    return 0;
+}
+
+void UpdateStatsRow(StatsRow& oRow, const clsGameStats& oLine, std::int16_t iKind) {
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        const double v = kColumns[c].fnValue(oLine);
+        double& column = oRow.adValue[c];
+        if (!kColumns[c].bLongest)
+            column += v;
+        else if (iKind == 2 ? v > column : v > 0)
+            column = v;
+    }
+    if (iKind == 1)
+        oRow.dScore = oLine.dScore;
+}
+
+void SavePlayerStats() { RunAfterGameStep("store the players' statistics", StorePlayerStats); }
+
+} // namespace modUpdateStats

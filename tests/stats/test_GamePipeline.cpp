@@ -1,0 +1,119 @@
+// A whole simulated game's records, also when its page cannot be written, and
+// the league's two files of a season.
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "stats/modUpdateStats.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace engine_test;
+using namespace modSimEngine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void PlayTheGame() {
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    modSimEngine::SimGame(kHome, kAway, 1, 0);
+}
+
+clsSchedule& Entry() { return *modGlobals::g_oWeekSchedule[kWeek].ItemById(kGameId); }
+
+long long Count(const std::string& sSql) { return modDatabase::g_dbStats.QueryValue(sSql).AsLong(); }
+
+// Everything after the game but the page.
+void ExpectTheGameRecorded() {
+    ASSERT_TRUE(g_asFailedGames.empty());
+    const std::int16_t iHome = Entry().GetTotalHomeScore(), iAway = Entry().GetTotalAwayScore();
+    EXPECT_GT(iHome + iAway, 0);
+    EXPECT_GT(Entry().lPOG, 0);
+    EXPECT_GT(Entry().lHomePassP, 0);
+    EXPECT_FALSE(Entry().GetPOG().empty());
+    EXPECT_GT(Count("SELECT COUNT(*) FROM Week5Stats WHERE GameId = 501"), 22);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats"), Count("SELECT COUNT(*) FROM PlayerStats2015"));
+    EXPECT_EQ(Count("SELECT SUM(QBAttempts) FROM PlayerStats2015 WHERE TeamId = 1"),
+              Home().TeamStats()->TotalPassAttempts);
+    EXPECT_EQ(Home().TeamStats()->Games, 1);
+    EXPECT_EQ(Away().OppTeamStats()->NetYardsRushing, Home().TeamStats()->NetYardsRushing);
+    EXPECT_EQ(Home().TeamStats()->TimeofPos, g_oHomeStats.TimeofPos);
+    EXPECT_EQ(Home().TeamStanding()->PtsFor, iHome > iAway ? iHome : iHome < iAway ? iHome : 0);
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, iHome == iAway ? 0 : 1);
+}
+
+} // namespace
+
+TEST(GamePipeline, ASimulatedGameLeavesItsPageAndRecords) {
+    EngineFixture f;
+    PlayTheGame();
+    ExpectTheGameRecorded();
+    const std::string sPage = ReadFile(modUpdateStats::BoxScorePath(kGameId));
+    EXPECT_EQ(sPage.rfind("<html>\r\n", 0), 0u);
+    EXPECT_NE(sPage.find("<title>Southport: " + std::to_string(Entry().GetTotalAwayScore()) + ", Northfield: "),
+              std::string::npos);
+    EXPECT_NE(sPage.find("Player of the Game"), std::string::npos);
+    EXPECT_EQ(sPage.substr(sPage.size() - 9), "</body>\r\n");
+}
+
+TEST(GamePipeline, AnUnwritablePageCostsNothingElse) {
+    EngineFixture f;
+    // A file where the pages' folder should be.
+    fs::create_directories(modUpdateStats::BoxScoreFolder().parent_path());
+    std::ofstream(modUpdateStats::BoxScoreFolder()) << "in the way";
+    f.host.ExpectMessage("could not write the box score of Southport at Northfield");
+    PlayTheGame();
+    ExpectTheGameRecorded();
+}
+
+TEST(LeagueFiles, RealPerGameAveragesAndLeadersOfTheYear) {
+    EngineFixture f;
+    auto& h = *Home().TeamStats();
+    auto& a = *Away().TeamStats();
+    h.Games = a.Games = 11;
+    h.NetYardsRushing = 1600;
+    a.NetYardsPassing = 2000;
+    h.FGConv = 10;
+    h.FGAtt = 12;
+    Home().TeamStanding()->PtsFor = 300;
+    Away().TeamStanding()->PtsFor = 250;
+    // The season view as the statistics database keeps it, its year a number.
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("CREATE TABLE SeasonRushingStats (year INTEGER, PlayerId INTEGER, FName TEXT, LName TEXT, pos INTEGER, "
+               "RBRushes INTEGER, RBRushingYards INTEGER, YPC REAL, RBRushingTDs INTEGER)");
+    db.Execute("INSERT INTO SeasonRushingStats VALUES (2015, 7, 'John', 'Smith', 2, 250, 1402, 5.608, 14), "
+               "(2015, 5, 'Joe', 'Bloggs', 2, 200, 1402, 7.01, 9), (2014, 3, 'Old', 'Timer', 2, 300, 2000, 6.6, 20)");
+    modUpdateStats::WriteLeagueStatsFile();
+
+    const fs::path folder = modUpdateStats::LeagueFilesFolder();
+    const std::string sStats = ReadFile(folder / "LeagueStats2015.txt");
+    EXPECT_EQ(sStats.rfind("All Stats are per game\r\n\r\nTotal League Stats\r\nTotal Points, 25\r\n"
+                           "Total Yards, 163.636363636364\r\n",
+                           0),
+              0u);
+    EXPECT_NE(sStats.find("\r\nFG %, 0.833333333333333\r\n"), std::string::npos);
+    // Nothing to divide by gives 0.
+    EXPECT_NE(sStats.find("\r\nFourth Down %, 0\r\n"), std::string::npos);
+    EXPECT_EQ(sStats.substr(sStats.size() - 16), "Defense TDs, 0\r\n");
+
+    // Equal leaders come by player id; the year before is left out.
+    const std::string sLeaders = ReadFile(folder / "LeagueLeaders2015.txt");
+    EXPECT_EQ(sLeaders.rfind("Passing leaders\r\n\r\n\r\nRushing leaders\r\n\r\n"
+                             "1. Joe Bloggs (RB): 200, 1402 (7.01), 9\r\n"
+                             "2. John Smith (RB): 250, 1402 (5.61), 14\r\n\r\nReceiving leaders\r\n",
+                             0),
+              0u);
+}

@@ -1,0 +1,171 @@
+// The players' lines carried into the statistics database: which lines take
+// part, how a line maps onto a season or weekly row, and which tables a game
+// reaches in which week, also when one line cannot be stored.
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "stats/modUpdateStats.h"
+#include "support/EngineFixture.h"
+#include "stats/StatsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine_test;
+using namespace stats_test;
+using namespace modSimEngine;
+
+namespace {
+
+double& Column(modUpdateStats::StatsRow& r, const std::string& sName) {
+    const auto& names = modUpdateStats::StatColumns();
+    const auto it = std::find(names.begin(), names.end(), sName);
+    EXPECT_NE(it, names.end()) << sName;
+    return r.adValue.at(static_cast<std::size_t>(it - names.begin()));
+}
+
+long long Count(const std::string& sSql, std::initializer_list<platform::DbValue> params = {}) {
+    return modDatabase::g_dbStats.QueryValue(sSql, params).AsLong();
+}
+
+} // namespace
+
+TEST(StatsRowMapping, EveryCounterCarriedAsItIs) {
+    struct Case {
+        const char* sName;
+        void (*fnLine)(clsGameStats&);
+        const char* sColumn;
+        double dExpected;
+    };
+    const Case cases[] = {
+        {"a runner's loss of yards", [](clsGameStats& l) { l.iRBRushes = 5; l.iRBRushingYards = -4; }, "RBRushingYards", -4},
+        {"sacks of a passer who threw nothing", [](clsGameStats& l) { l.iQBSacked = 2; l.iQBSackedYL = 11; }, "QBSackedYL", 11},
+        {"fair catches without a return", [](clsGameStats& l) { l.iPuntFC = 2; }, "STPuntFC", 2},
+        {"a forced fumble without a tackle", [](clsGameStats& l) { l.iDefForcedFumbles = 1; }, "DefForcedFumbles", 1},
+        {"an interception returned for a loss", [](clsGameStats& l) { l.iDefInts = 1; l.iDefIntYards = -3; }, "DefIntYards", -3},
+        {"punts inside the 20", [](clsGameStats& l) { l.iPNPunts = 5; l.iPNIn20 = 3; }, "PUIn20", 3},
+        {"a half sack", [](clsGameStats& l) { l.iDefSacks = 0.5; }, "DefSacks", 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        for (std::int16_t iKind : {1, 2}) {
+            auto row = modUpdateStats::EmptyStatsRow();
+            Column(row, c.sColumn) = 10;
+            clsGameStats l;
+            c.fnLine(l);
+            modUpdateStats::UpdateStatsRow(row, l, iKind);
+            EXPECT_DOUBLE_EQ(Column(row, c.sColumn), 10 + c.dExpected);
+        }
+    }
+}
+
+TEST(StatsRowMapping, LongestByRowKindAndTheGrade) {
+    clsGameStats l;
+    l.iRBRushes = 4;
+    l.iRBLongestRun = 30;
+    l.dScore = 7.5;
+    auto season = modUpdateStats::EmptyStatsRow();
+    Column(season, "RBLongestRun") = 45;
+    modUpdateStats::UpdateStatsRow(season, l, 2);
+    EXPECT_DOUBLE_EQ(Column(season, "RBLongestRun"), 45);
+    EXPECT_DOUBLE_EQ(season.dScore, 0); // a season row carries no grade
+    l.iRBLongestRun = 52;
+    modUpdateStats::UpdateStatsRow(season, l, 2);
+    EXPECT_DOUBLE_EQ(Column(season, "RBLongestRun"), 52);
+
+    auto week = modUpdateStats::EmptyStatsRow();
+    Column(week, "RBLongestRun") = 3; // whatever a new row holds stays under a game without a run
+    l.iRBLongestRun = 0;
+    modUpdateStats::UpdateStatsRow(week, l, 1);
+    EXPECT_DOUBLE_EQ(Column(week, "RBLongestRun"), 3);
+    EXPECT_DOUBLE_EQ(week.dScore, 7.5);
+    l.iRBLongestRun = 2;
+    modUpdateStats::UpdateStatsRow(week, l, 1);
+    EXPECT_DOUBLE_EQ(Column(week, "RBLongestRun"), 2);
+}
+
+TEST(StatsRowMapping, TookPartTest) {
+    clsGameStats l;
+    EXPECT_EQ(modUpdateStats::PlayedInGame(l), 0);
+    // Fumbles, forced fumbles, touchdowns and yards alone are no part in the game.
+    l.iRBFumbles = 1;
+    l.iDefForcedFumbles = 1;
+    l.iDefTDs = 1;
+    l.iRBRushingYards = 20;
+    EXPECT_EQ(modUpdateStats::PlayedInGame(l), 0);
+    for (auto fn : {+[](clsGameStats& x) { x.iStart = 1; }, +[](clsGameStats& x) { x.iQBSacked = 1; },
+                    +[](clsGameStats& x) { x.iPuntFC = 1; }, +[](clsGameStats& x) { x.iDefAstTackles = 0.5; },
+                    +[](clsGameStats& x) { x.iKFGA29 = 1; }, +[](clsGameStats& x) { x.iKickOffs = 1; }}) {
+        clsGameStats y;
+        fn(y);
+        EXPECT_EQ(modUpdateStats::PlayedInGame(y), 1);
+    }
+}
+
+TEST(StorePlayerStats, RowsByWeekAndTheGameCount) {
+    EngineFixture f;
+    const std::int32_t rb = Player(Home(), "RB"), idle = Player(Home(), "RB", 1), starter = Player(Away(), "CB");
+    struct Case {
+        std::int16_t iWeek;
+        std::int16_t iPlayoffStats;
+        long long llSeasonGames; // the runner's season games after the store
+        long long llWeekRows;    // rows of the week's table
+        std::int16_t iGames;     // the idle player's game count
+    };
+    // Regular week, a bowl without and with the playoff statistics, the closing week.
+    const Case cases[] = {{5, 0, 1, 2, 1}, {17, 0, 1, 2, 2}, {17, 1, 2, 4, 3}, {22, 1, 2, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iWeek);
+        StartGameState();
+        modGlobals::g_oGameInfo->GameId = kGameId;
+        modGlobals::g_oConfig->iWeek = c.iWeek;
+        modGlobals::g_oOptions->iPlayoffStats = c.iPlayoffStats;
+        auto& l = *g_oGameStats.Line(rb);
+        l.iRBRushes = 3;
+        l.iRBRushingYards = -4;
+        l.iRBLongestRun = 2;
+        l.dScore = 1.5;
+        g_oGameStats.Line(idle);
+        g_oGameStats.Line(starter)->iStart = 1;
+        g_oGameStats.Line(0);
+        g_oGameStats.Line(777777); // nobody the league knows
+        modUpdateStats::SavePlayerStats();
+        EXPECT_EQ(Count("SELECT Games FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), c.llSeasonGames);
+        if (c.iWeek < 22)
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM Week" + std::to_string(c.iWeek) + "Stats"), c.llWeekRows);
+        EXPECT_EQ(modGlobals::g_oPlayers->ItemById(idle)->iGames, c.iGames);
+    }
+    // The runner's season row: his loss of yards kept, his identity as first stored.
+    EXPECT_EQ(Count("SELECT RBRushingYards FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), -8);
+    EXPECT_EQ(Count("SELECT RBRushes FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), 6);
+    EXPECT_EQ(Count("SELECT TeamId FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), kHome);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE PlayerId = ?", {idle}), 0);
+    // A starter without a statistic: his start, his game and his grade only.
+    EXPECT_EQ(Count("SELECT GameStarted FROM PlayerStats2015 WHERE PlayerId = ?", {starter}), 2);
+    const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM Week5Stats WHERE PlayerId = ?", {starter});
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["start"].AsLong(), 1);
+    EXPECT_EQ((*row)["GameId"].AsLong(), kGameId);
+    EXPECT_EQ((*row)["TeamId"].AsLong(), kAway);
+    EXPECT_EQ((*row)["DefSoloTackles"].AsLong(), 0);
+    EXPECT_DOUBLE_EQ(modDatabase::g_dbStats.QueryValue("SELECT Score FROM Week5Stats WHERE PlayerId = ?", {rb}).AsDouble(),
+                     1.5);
+}
+
+TEST(StorePlayerStats, ALineThatCannotBeStoredKeepsNeitherRowAndIsShown) {
+    EngineFixture f;
+    const std::int32_t rb = Player(Home(), "RB"), cb = Player(Away(), "CB");
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Week5Stats WHEN NEW.PlayerId = " + std::to_string(rb) +
+               " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    g_oGameStats.Line(rb)->iRBRushes = 1;
+    g_oGameStats.Line(cb)->iDefSoloTackles = 2;
+    f.host.ExpectMessage("The statistics of 1 player of Southport at Northfield could not be stored");
+    modUpdateStats::SavePlayerStats();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), 0);
+    EXPECT_EQ(Count("SELECT DefSoloTackles FROM PlayerStats2015 WHERE PlayerId = ?", {cb}), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {cb}), 1);
+}
