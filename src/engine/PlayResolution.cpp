@@ -13,52 +13,6 @@ namespace playresolution {
 
 namespace {
 
-// The statistics lines are still growing their counters; a counter a line does
-// not keep yet reads as 0, so a play never stops for want of one.
-template <class Line>
-std::int32_t GameInts(const Line& o) {
-    if constexpr (requires { o.iQBPassingInts; })
-        return o.iQBPassingInts;
-    else
-        return 0;
-}
-template <class Line>
-std::int32_t GameTDs(const Line& o) {
-    if constexpr (requires { o.iQBPassingTDs; })
-        return o.iQBPassingTDs;
-    else
-        return 0;
-}
-template <class Line>
-std::int32_t GamePassingYards(const Line& o) {
-    if constexpr (requires { o.iQBYardsPassing; })
-        return o.iQBYardsPassing;
-    else
-        return 0;
-}
-template <class Line>
-std::int32_t GameRushingYards(const Line& o) {
-    if constexpr (requires { o.iRBRushingYards; })
-        return o.iRBRushingYards;
-    else
-        return 0;
-}
-template <class Season>
-double SeasonRating(const Season& o) {
-    if constexpr (requires { o.GetQBRating(); })
-        return o.GetQBRating();
-    else
-        return PasserRating(o.iQBAttempts, o.iQBCompletions, o.iQBYardsPassing, o.iQBPassingTDs, o.iQBPassingInts);
-}
-template <class Season>
-double SeasonYardsPerCarry(const Season& o) {
-    if constexpr (requires { o.GetRBYardsPerCarry(); })
-        return o.GetRBYardsPerCarry();
-    else
-        return o.iRBRushes > 0 ? platform::RoundHalfEven(static_cast<double>(o.iRBRushingYards) / o.iRBRushes * 10) / 10
-                               : 0.0;
-}
-
 std::shared_ptr<clsPlayer> Player(std::int32_t lId) {
     return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
 }
@@ -100,14 +54,6 @@ void Catch(clsGameInfo& g, const PlayFacts& f, const PassEnd& end) {
 
 } // namespace
 
-double PasserRating(std::int32_t lAttempts, std::int32_t lCompletions, std::int32_t lYards, std::int32_t lTDs,
-                    std::int32_t lInts) {
-    if (lAttempts <= 0)
-        return 0;
-    const double d = (100.0 * lCompletions + 330.0 * lTDs - 200.0 * lInts + 8.4 * lYards) / lAttempts;
-    return platform::RoundHalfEven(d * 10) / 10;
-}
-
 PlayFacts GameFacts(const clsGameInfo& g) {
     using namespace modSimEngine;
     PlayFacts f;
@@ -116,13 +62,13 @@ PlayFacts GameFacts(const clsGameInfo& g) {
     f.iWeek = modGlobals::g_oConfig->iWeek;
 
     if (const auto pLine = g_lQB > 0 ? g_oGameStats.ItemById(g_lQB) : nullptr) {
-        f.lQBGameInts = GameInts(*pLine);
-        f.lQBGameTDs = GameTDs(*pLine);
-        f.lQBGameYards = GamePassingYards(*pLine);
+        f.lQBGameInts = pLine->iQBPassingInts;
+        f.lQBGameTDs = pLine->iQBPassingTDs;
+        f.lQBGameYards = pLine->iQBYardsPassing;
     }
     if (const auto pSeason = g_lQB > 0 ? g_oSeasonStats.ItemById(g_lQB) : nullptr) {
         f.bQBSeasonLine = true;
-        f.dQBRating = SeasonRating(*pSeason);
+        f.dQBRating = pSeason->GetQBRating();
         f.lQBSeasonTDs = pSeason->iQBPassingTDs;
         f.lQBSeasonInts = pSeason->iQBPassingInts;
         f.lQBGames = pSeason->Games;
@@ -138,10 +84,10 @@ PlayFacts GameFacts(const clsGameInfo& g) {
     if (const auto pSeason = g.lRunner > 0 ? g_oSeasonStats.ItemById(g.lRunner) : nullptr) {
         f.lRunnerGames = pSeason->Games;
         f.lRunnerRushes = pSeason->iRBRushes;
-        f.dRunnerYardsPerCarry = SeasonYardsPerCarry(*pSeason);
+        f.dRunnerYardsPerCarry = pSeason->GetRBYardsPerCarry();
     }
     if (const auto pLine = g.lRunner > 0 ? g_oGameStats.ItemById(g.lRunner) : nullptr)
-        f.lRunnerGameYards = GameRushingYards(*pLine);
+        f.lRunnerGameYards = pLine->iRBRushingYards;
     return f;
 }
 

@@ -51,9 +51,6 @@ struct PlayFacts {
 // field, the target lReceiver and the carrier lRunner.
 PlayFacts GameFacts(const clsGameInfo& g);
 
-// The season passer rating, rounded to one decimal; 0 without attempts.
-double PasserRating(std::int32_t lAttempts, std::int32_t lCompletions, std::int32_t lYards, std::int32_t lTDs,
-                    std::int32_t lInts);
 
 // The neighbours an engine calls; each works on the game in play.
 struct PlayCalls {

@@ -146,6 +146,20 @@ void clsGameInfo::UpdateTurnoverPosition() {
         iYardline = static_cast<std::int16_t>(modRandom::RandomInteger(1, 5));
 }
 
+std::int16_t clsGameInfo::YardsFromGoal(const std::string& sSide) const {
+    return sField == sSide ? iYardline : static_cast<std::int16_t>(100 - iYardline);
+}
+
+void clsGameInfo::PlaceFromGoal(const std::string& sSide, int iYards) {
+    if (iYards <= 50) {
+        sField = sSide;
+        iYardline = static_cast<std::int16_t>(iYards);
+    } else {
+        sField = OtherSide(sSide);
+        iYardline = static_cast<std::int16_t>(100 - iYards);
+    }
+}
+
 std::string clsGameInfo::ShowDownInfo() const {
     std::string sDown;
     switch (iDown) {

@@ -170,6 +170,23 @@ public:
     // Moves the ball by iTOReturn, sTeamWBall already the side that gained it; a
     // return that would cross a goal line ends 1 to 5 yards short of it.
     void UpdateTurnoverPosition();
+    // --- Spots counted from one side's goal line ("Home" or "Away") ---
+    // The one place that folds the field at midfield: every kick and penalty
+    // measures and moves the ball through these.
+    // Yards from sSide's goal line to the ball: 0 to 100 on the field, below 0
+    // or above 100 past a goal line.
+    std::int16_t YardsFromGoal(const std::string& sSide) const;
+    // Puts the ball iYards from sSide's goal line: up to 50 in sSide's half,
+    // beyond that in the other half; a spot past a goal line keeps a yard line
+    // below 0 in the half of that goal line.
+    void PlaceFromGoal(const std::string& sSide, int iYards);
+    // Moves the ball iYards toward sSide's goal line (a negative value away from it).
+    void MoveTowardGoal(const std::string& sSide, int iYards) { PlaceFromGoal(sSide, YardsFromGoal(sSide) - iYards); }
+    // A ball on or behind a goal line after a penalty is put on the 1.
+    void KeepOffGoalLine() {
+        if (iYardline < 1)
+            iYardline = 1;
+    }
     // "Third and 4 at the <school> 35." ("Goal" when the goal line is nearer).
     std::string ShowDownInfo() const;
 

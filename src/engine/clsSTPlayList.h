@@ -1,6 +1,6 @@
-// Stand-in until special teams are built: the keyed list of special-teams plays; the league reset makes it and nothing fills it.
 #pragma once
+// The keyed list of special-teams plays, filed under each play's id.
 #include "core/clsKeyedList.h"
-#include "playbook/clsOffPlay.h"
+#include "engine/clsSTPlay.h"
 
-class clsSTPlayList : public clsKeyedList<clsOffPlay, &clsOffPlay::Id> {};
+class clsSTPlayList : public clsKeyedList<clsSTPlay, &clsSTPlay::Id> {};

@@ -60,7 +60,6 @@ inline std::int16_t g_iDriveNo = 0;
 // Arrays of two sides: element 1 the away side, 2 the home side.
 inline std::array<std::int16_t, 3> g_aiPollRank{}; // media poll rank at the kickoff
 inline std::array<std::int16_t, 3> g_aiGameInjuries{};
-inline std::array<std::int16_t, 3> g_aiGamePenalties{};
 inline std::int16_t g_iKickoffTeam = 0; // team that kicked off to open the current half
 inline std::array<std::int16_t, 3> g_aiBlowoutSwap{}; // 1 once that side's starters came out
 inline std::int16_t g_iTwoMinuteDone = 0;
@@ -314,14 +313,24 @@ std::int16_t IsDefenseSlotTaken(std::int32_t lPlayerId);
 // Fills every empty slot the play's counts ask for from the depth chart.
 void FillDefenseSlots(const clsTeam& oTeam, const clsDefPlay& oPlay);
 
-// ---------------------------------------------------------------- stand-ins of the neighbours
+// ---------------------------------------------------------------- special teams
 
-// Special teams: kickoff or free kick, the try's kick, the field goal and the punt.
+// The kickoff or the free kick after a safety (iAction 1 or 3), from the spot
+// the driver set for the kicking side in sTeamWBall: the kick, the onside kick,
+// the return, its fumble and the kick's penalties. The receivers have the ball
+// after it, unless the kicking side recovers.
 void RunKickoff();
+// The kicked try after a touchdown: good, missed or blocked.
 void RunExtraPoint();
+// A field-goal attempt from scrimmage: good (iPoints 3 and a kickoff next),
+// missed (the defence's ball at the spot, at least its 20) or blocked, with the
+// blocked kick's recovery and return.
 void RunFieldGoal();
+// A punt from scrimmage, its return and the spot where the receivers take over.
 void RunPunt();
-// The return of an interception or a fumble into iTOReturn, for the returner.
+// The return of an interception or a fumble into iTOReturn, for the returner;
+// sTeamWBall is the returning side. A value at or past GetTotalDistance
+// reaches the goal line: the callers score it and move the ball.
 void ComputeInterceptionReturn(std::int32_t lReturner);
 void ComputeFumbleReturn(std::int32_t lReturner);
 

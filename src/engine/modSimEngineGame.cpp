@@ -443,7 +443,6 @@ void SetUpGame(GameScope& scope, std::int32_t lWatch) {
     modUpdateStats::ClearDriveTotals();
     g_iDriveNo = 1;
     g_aiGameInjuries = {};
-    g_aiGamePenalties = {};
 
     g.lAttendance = oStadium.lBowlCapacity > 0 ? oStadium.lBowlCapacity : Attendance(*g_oHomeTeam);
     if (iWeek <= 16) {

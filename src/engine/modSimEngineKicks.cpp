@@ -1,84 +1,191 @@
-// Stand-in until special teams are built: the kickoff (a touchback, or an onside kick the receivers recover at the kicking side's 45), the extra point (always good), the field goal (good when a d100 is at most 110 less its length, else missed and the ball goes over at the spot) and the punt (40 yards, a touchback at or past the goal line), each with a one-line log message.
-#include "common/modRandom.h"
-#include "core/clsTeam.h"
-#include "core/modGlobals.h"
-#include "engine/modGamePBP.h"
-#include "engine/modSimEngine.h"
+// The place kicks of the side with the ball: the field goal, with the long-kick
+// check, the late miss, the block and the return of a blocked kick, and the
+// kicked try after a touchdown.
+#include "engine/KickPlay.h"
+#include "engine/modCardsST.h"
+#include "engine/modSTEngine.h"
+#include "league/modInjury.h"
+
+#include <array>
 
 namespace modSimEngine {
 
 namespace {
 
-const clsTeam& Offence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home" ? *g_oHomeTeam : *g_oAwayTeam; }
-std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Home"; }
+using namespace kickplay;
+using modCardsST::eSTCard;
+using modRandom::RandomInteger;
+
+// The kicker's field-goal card row for a fresh roll; his id into lKicker.
+std::int32_t KickerRow(const std::string& sKicking, std::int16_t& iGrade) {
+    clsGameInfo& g = G();
+    g.lKicker = SpecialTeams(sKicking).GetK(1);
+    iGrade = Grade(g.lKicker, &clsPlayer::CardFG);
+    return modCardsST::ReadCardByGrade(eSTCard::FG, iGrade, modRandom::RollD66());
+}
+
+// A good chart result on a long kick is missed when a roll falls below this
+// threshold, by length and grade 1 to 4; 0: no check (35 yards or less, and the
+// best kickers).
+std::int32_t LongKickThreshold(std::int16_t iLength, std::int16_t iGrade) {
+    static constexpr std::array<std::array<std::int32_t, 4>, 4> kThresholds = {{
+        {99, 97, 70, 40}, // 51 yards and more
+        {94, 90, 50, 30}, // 46 to 50
+        {80, 70, 25, 10}, // 41 to 45
+        {70, 40, 0, 0},   // 36 to 40
+    }};
+    if (iLength <= 35 || iGrade < 1 || iGrade > 4)
+        return 0;
+    const std::size_t iBand = iLength >= 51 ? 0 : iLength >= 46 ? 1 : iLength >= 41 ? 2 : 3;
+    return kThresholds[iBand][static_cast<std::size_t>(iGrade - 1)];
+}
+
+// Moves the spot of a blocked kick by iTOReturn for the side with the ball,
+// keeping the yard line within its half.
+void MoveBlockedBall() {
+    clsGameInfo& g = G();
+    g.UpdateTurnoverPosition();
+    if (g.iYardline > 50)
+        g.PlaceFromGoal(g.sField, g.iYardline);
+}
 
 } // namespace
 
-void RunKickoff() {
-    clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const clsTeam& oKicker = Offence();
-    g.lKicker = oKicker.STDepth()->GetKO(1);
-    g.iOPlayType = g.iAction == 3 ? 9 : 6;
-    g.iDPlayType = 4;
-    g_iOnsideKick = g.iAction == 1 ? ShouldOnsideKick() : std::int16_t{0};
+void RunFieldGoal() {
+    clsGameInfo& g = G();
     const std::string sKicking = g.sTeamWBall;
-    g.sTeamWBall = OtherSide(sKicking);
-    if (g_iOnsideKick == 1) {
-        g.sField = sKicking;
-        g.iYardline = 45;
-        g.sPBPMes = oKicker.GetTeamName() + " tries an onside kick, recovered by the receiving team.";
-    } else {
-        g.iTB = 1;
-        g.sField = g.sTeamWBall;
-        g.iYardline = 25;
-        g.iKickLength = 65;
-        g.sPBPMes = oKicker.GetTeamName() + " kicks off into the end zone for a touchback.";
+    const std::string sDefending = OtherSide(sKicking);
+    std::int16_t iGrade = 0;
+    const std::int32_t lRow = KickerRow(sKicking, iGrade);
+    g.iFGLength = g.GetKickDistance();
+    std::int16_t iPenalty = 0;
+    modSTEngine::ReadFieldGoalChart(lRow, g.GetTotalDistance(), iPenalty);
+
+    if (g.iFGResult >= 0) {
+        const std::int32_t lThreshold = LongKickThreshold(g.iFGLength, iGrade);
+        if (lThreshold > 0 && RandomInteger(1, 100) < lThreshold)
+            g.iFGResult = 0;
     }
-    modGamePBP::ShowPenaltyLine(g.sPBPMes);
+    if (g.iFGResult == 1 && RandomInteger(1, 100) < 4)
+        g.iFGResult = 0;
+    if (g.iFGResult < 0) {
+        if (RandomInteger(1, 100) <= 40) {
+            g.iFGResult = 0;
+        } else {
+            modSTEngine::ChooseKickBlocker();
+            if (g.lBlockPlayer == 0) {
+                // Nobody there to block it: the kick is simply missed.
+                g.iFGResult = 0;
+            } else {
+                // Without a second man the blocker falls on the ball himself.
+                if (g.lBlockRecover == 0)
+                    g.lBlockRecover = g.lBlockPlayer;
+                g.sTeamWBall = sDefending;
+                ComputeFumbleReturn(g.lBlockRecover);
+                g.sTeamWBall = sKicking;
+            }
+        }
+    }
+    if (iPenalty == 1)
+        modPenalty::RollFieldGoalPenalty();
+
+    const std::string sLength = std::to_string(g.iFGLength);
+    if (g.iFGResult == 0) {
+        if (g.iYardline < 20)
+            g.iYardline = 20;
+        g.sPBPMes = FullName(g.lKicker) + " misses the " + sLength + " yard field goal. It will be " +
+                    TeamOfSide(sDefending).GetTeamName() + " ball at the " + g.GetField() + " " +
+                    std::to_string(g.iYardline);
+        g_iBallChanged = 1;
+        g.sTeamWBall = sDefending;
+    } else if (g.iFGResult == 1) {
+        g.sPBPMes = FullName(g.lKicker) + " converts the " + sLength + " yard field goal.";
+        g.iAction = 1;
+        g.iPoints = 3;
+        g.sTeamScore = g.sTeamWBall;
+    } else {
+        g_iBallChanged = 1;
+        g.sPBPMes = FullName(g.lKicker) + " has his " + sLength + " yard field goal blocked by " +
+                    FullName(g.lBlockPlayer) + "!";
+        const auto pRecoverer = PlayerOf(g.lBlockRecover);
+        const bool bKickersBall = pRecoverer && pRecoverer->Team == TeamOfSide(sKicking).Id;
+        const std::string sRecovered = " The ball is recovered by " + FullName(g.lBlockRecover) + " (";
+        if (bKickersBall) {
+            g.iTOReturn = static_cast<std::int16_t>(-RandomInteger(5, 10));
+            MoveBlockedBall();
+            g.sPBPMes += sRecovered + TeamOfSide(sKicking).GetTeamAbbr() + ") at the " + g.GetField() + " " +
+                         std::to_string(g.iYardline);
+        } else {
+            g.sTeamWBall = sDefending;
+            const std::int16_t iReturn = g.iTOReturn;
+            g.iTOReturn = static_cast<std::int16_t>(-RandomInteger(5, 10));
+            MoveBlockedBall();
+            g.sPBPMes += sRecovered + TeamOfSide(sDefending).GetTeamAbbr() + ") at the " + g.GetField() + " " +
+                         std::to_string(g.iYardline);
+            g.iTOReturn = iReturn;
+        }
+        if (g.iTOReturn <= 0 && g.iYardline < 20)
+            g.iYardline = 20;
+        // Whoever falls on it, the defence takes over.
+        g.sTeamWBall = sDefending;
+        NewSeries();
+    }
+
+    if (g.iTOReturn > 0) {
+        g.sPBPMes += ". He returns it ";
+        const std::int16_t D = g.GetTotalDistance();
+        if (g.iTOReturn >= D) {
+            // Reaching the goal line scores.
+            g.iTOReturn = D;
+            g.sPBPMes += std::to_string(D) + " yards for a touchdown!";
+            g.iPoints = 6;
+            g.lScoreFumbleReturn = g.lBlockRecover;
+            g.sTeamScore = g.sTeamWBall;
+        } else {
+            g.PlaceFromGoal(g.sTeamWBall, g.YardsFromGoal(g.sTeamWBall) + g.iTOReturn);
+            g.sPBPMes += "to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) + " for " +
+                         std::to_string(g.iTOReturn) + " yards.";
+        }
+        if (g.iTOReturn < 20 && g.iYardline < 20)
+            g.iYardline = 20;
+        const std::int16_t iToGoal = g.GetTotalDistance();
+        g.iDistance = iToGoal < 10 ? iToGoal : std::int16_t{10};
+    }
+
+    WriteKickLines(!PreSnapFoul());
+    if (g.iInjury == 1)
+        modInjury::CheckPlayInjury();
 }
 
 void RunExtraPoint() {
-    clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g.lKicker = Offence().STDepth()->GetK(1);
-    g.iPoints = 1;
-    g.sTeamScore = g.sTeamWBall;
-    g.iFGResult = 1;
-    g.sPBPMes = "The extra point is good.";
-    modGamePBP::ShowPenaltyLine(g.sPBPMes);
-}
-
-void RunFieldGoal() {
-    clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g.lKicker = Offence().STDepth()->GetK(1);
-    g.iFGLength = g.GetKickDistance();
-    if (modRandom::RandomInteger(1, 100) <= 110 - g.iFGLength) {
-        g.iPoints = 3;
+    clsGameInfo& g = G();
+    const std::string sKicking = g.sTeamWBall;
+    std::int16_t iGrade = 0;
+    const std::int32_t lRow = KickerRow(sKicking, iGrade);
+    // A try draws no penalty: the chart's mark is not used.
+    std::int16_t iPenalty = 0;
+    modSTEngine::ExtraPointChart(lRow, iPenalty);
+    if (g.iFGResult < 0)
+        modSTEngine::ChooseKickBlocker();
+    if (g.iFGResult == 0) {
+        g.sPBPMes = FullName(g.lKicker) + " misses the extra point.";
+    } else if (g.iFGResult == 1) {
+        g.sPBPMes = FullName(g.lKicker) + " converts the PAT.";
+        g.iPoints = 1;
+        g.lScoreKicker = g.lKicker;
         g.sTeamScore = g.sTeamWBall;
-        g.iFGResult = 1;
-        g.sPBPMes = "The " + std::to_string(g.iFGLength) + " yard field goal is good.";
     } else {
-        g.iFGResult = 0;
-        g.sTeamWBall = OtherSide(g.sTeamWBall);
-        g.sPBPMes = "The " + std::to_string(g.iFGLength) + " yard field goal is no good.";
+        const auto pBlocker = PlayerOf(g.lBlockPlayer);
+        if (g.lBlockPlayer == 0)
+            g.sPBPMes = FullName(g.lKicker) + " has his PAT blocked!";
+        else
+            g.sPBPMes = FullName(g.lKicker) + " has his PAT blocked by " + (pBlocker ? pBlocker->GetPos() : std::string()) +
+                        " " + FullName(g.lBlockPlayer) + "!";
+        if (g.lBlockRecover == g.lBlockPlayer && g.iTOReturn == 0)
+            g.sPBPMes += " The ball is recovered by " + TeamOfSide(OtherSide(sKicking)).GetTeamName() + " " +
+                         g.GetField() + " " + std::to_string(g.iYardline);
     }
-    modGamePBP::ShowPenaltyLine(g.sPBPMes);
-}
-
-void RunPunt() {
-    clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g.lKicker = Offence().STDepth()->GetP(1);
-    g.iKickLength = 40;
-    g.iYardage = 40;
-    g.UpdateFieldPosition();
-    g.iYardage = 0;
-    g.sTeamWBall = OtherSide(g.sTeamWBall);
-    if (g.iYardline <= 0) {
-        g.iTB = 1;
-        g.sField = g.sTeamWBall;
-        g.iYardline = 20;
-    }
-    g.sPBPMes = "The punt travels 40 yards.";
-    modGamePBP::ShowPenaltyLine(g.sPBPMes);
+    WriteKickLines();
 }
 
 } // namespace modSimEngine

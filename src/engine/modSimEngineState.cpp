@@ -26,7 +26,6 @@ void NewDriverState() {
     g_iDriveNo = 0;
     g_aiPollRank = {};
     g_aiGameInjuries = {};
-    g_aiGamePenalties = {};
     g_iKickoffTeam = 0;
     g_aiBlowoutSwap = {};
     g_iTwoMinuteDone = 0;

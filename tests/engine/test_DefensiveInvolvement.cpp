@@ -209,7 +209,7 @@ TEST(Interception, OnATryHeTakesAKnee) {
 }
 
 TEST(Interception, AReturnThatReachesTheGoalLineScores) {
-    for (const int iSecondDie : {4, 3}) {
+    for (const bool bScores : {true, false}) {
         PersonnelFixture f;
         clsGameInfo& g = G();
         g_lQB = QB + 1;
@@ -220,11 +220,14 @@ TEST(Interception, AReturnThatReachesTheGoalLineScores) {
         g.iYardline = 6;
         g.iYardage = 12;
         // The second corner ranks first; a d100 above 60 hands it to the (empty) fourth place:
-        // not here. The return is two dice less 2.
-        WithDraws(Rolls({R(10, 10, 55), R(55, 10, 55), D100s({60}), {Die(4), Die(iSecondDie)}}),
+        // not here. The return is read on his card: roll 15 gives 6 yards, roll 31 gives 4,
+        // which a returner without season touchdowns keeps unless a d100 is above 93.
+        const std::vector<double> aReturn =
+            bScores ? std::vector<double>{Die(1), Die(5)} : Rolls({{Die(3), Die(1)}, D100s({93})});
+        WithDraws(Rolls({R(10, 10, 55), R(55, 10, 55), D100s({60}), aReturn}),
                   [] { modDefEngine::ResolveInterception(); });
         EXPECT_EQ(g.lIntPlayer, PCB + 2);
-        if (iSecondDie == 4) {
+        if (bScores) {
             EXPECT_EQ(g.iTOReturn, 6);
             EXPECT_EQ(g.iPoints, 6);
             EXPECT_EQ(g.lScoreIntReturn, PCB + 2);
@@ -233,9 +236,9 @@ TEST(Interception, AReturnThatReachesTheGoalLineScores) {
                                  "yards for the touchdown!");
         } else {
             EXPECT_EQ(g.iPoints, 0);
-            EXPECT_EQ(g.iYardline, 1);
-            EXPECT_EQ(g.sPBPMes, "J. P101 has his 12 yard pass intercepted by J. P422 at the NOR 6. He returns it 5 "
-                                 "yards to the Northfield 1.");
+            EXPECT_EQ(g.iYardline, 2);
+            EXPECT_EQ(g.sPBPMes, "J. P101 has his 12 yard pass intercepted by J. P422 at the NOR 6. He returns it 4 "
+                                 "yards to the Northfield 2.");
         }
     }
 }
@@ -247,8 +250,8 @@ TEST(Interception, TheBallChangesHandsEvenWhenNobodyCanBeNamed) {
     g.sField = "Away";
     g.iYardline = 30;
     g.iYardage = 15;
-    // The shake-up, then the return's two dice.
-    WithDraws(Rolls({D100s({61}), {Die(1), Die(2)}}), [] { modDefEngine::ResolveInterception(); });
+    // The shake-up, then the return: roll 21 loses a yard, and a d100 of 93 or less keeps it.
+    WithDraws(Rolls({D100s({61}), {Die(2), Die(1)}, D100s({50})}), [] { modDefEngine::ResolveInterception(); });
     EXPECT_EQ(g.lIntPlayer, 0);
     EXPECT_EQ(g.iTurnover, 1);
     EXPECT_EQ(g.sTeamWBall, "Away");
@@ -280,8 +283,11 @@ TEST(Fumble, LostToTheDefenceAndReturned) {
     FumbleSnap(3);
     clsGameInfo& g = G();
     std::int32_t lRecoverer = 0, lForcer = 0;
-    // Forcer (the end alone), forcer pick, side 2, recovery scores of LT and LDE, the return's dice.
-    WithDraws(Rolls({FumbleScore(20), D100s({80, 55}), FumbleScore(40), FumbleScore(1), {Die(3), Die(2)}}),
+    // Forcer (the end alone), forcer pick, side 2, recovery scores of LT and LDE, then the
+    // return: roll 55 reads a row of no yards that the d100 of 50 does not roll again; the
+    // cut's d100; no yards turn into 1 to 7 on a d100 above 60; a d100 of 97 or less keeps 3.
+    WithDraws(Rolls({FumbleScore(20), D100s({80, 55}), FumbleScore(40), FumbleScore(1), {Die(5), Die(5)},
+                     D100s({50, 50, 61}), R(3, 1, 7), D100s({97})}),
               [&] { modDefEngine::ResolveFumble(lRecoverer, lForcer); });
     EXPECT_EQ(lForcer, LDE + 1);
     EXPECT_EQ(lRecoverer, LDE + 1);
@@ -321,7 +327,8 @@ TEST(Fumble, AReturnThatReachesTheGoalLineScores) {
     clsGameInfo& g = G();
     g.iYardline = 6;
     std::int32_t lRecoverer = 0, lForcer = 0;
-    WithDraws(Rolls({FumbleScore(20), D100s({1, 1}), FumbleScore(1), FumbleScore(1), {Die(4), Die(4)}}),
+    // The return: roll 11 reads 17 yards, which the cut's d100 of 90 leaves whole.
+    WithDraws(Rolls({FumbleScore(20), D100s({1, 1}), FumbleScore(1), FumbleScore(1), {Die(1), Die(1)}, D100s({90})}),
               [&] { modDefEngine::ResolveFumble(lRecoverer, lForcer); });
     EXPECT_EQ(g.iTOReturn, 6);
     EXPECT_EQ(g.iPoints, 6);

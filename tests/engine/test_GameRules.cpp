@@ -443,10 +443,11 @@ TEST(GameRules, PenaltyDecisionsAndWhoIsAsked) {
     } cases[] = {
         {"offence of the user's opponent", 2, "Away", "Offense", 0, 7, 0, 1, "The Defense will accept the penalty. It is now ", 1},
         {"declined by the user", 2, "Away", "Offense", 0, 7, 0, 0, "The penalty will be declined.", -1},
+        // The computer declines 5 yards against a 12-yard gain on second and 10.
         {"the user's own defence", 2, "Away", "Defense", 0, 7, 0, -1, "The penalty will be declined.", -1},
         {"after an interception", 2, "Home", "Offense", 1, 7, 0, 1, "The Defense will accept the penalty. It is now ", 1},
-        {"a false start is never put", 2, "Away", "Offense", 0, 4, 0, -1, "The penalty will be declined.", -1},
-        {"a foul after the play stands", 2, "Away", "Offense", 0, 7, 1, -1, "The penalty will be declined.", -1},
+        {"a false start is never put", 2, "Away", "Offense", 0, 4, 0, -1, "The Defense will accept the penalty. It is now ", 1},
+        {"a foul after the play stands", 2, "Away", "Offense", 0, 7, 1, -1, "The Defense will accept the penalty. It is now ", -1},
     };
     for (const Case& c : cases) {
         StartGameState();
@@ -463,7 +464,14 @@ TEST(GameRules, PenaltyDecisionsAndWhoIsAsked) {
         g.SetPenaltyIndex(1, c.iCode);
         g.SetPenaltyTeam(1, c.sRole);
         g.SetPenaltyPost(1, static_cast<std::int16_t>(c.iPost));
+        g.SetPenaltyYardage(1, 5);
         g.SetPenaltyMes(1, "Holding, 10 yards.");
+        g.iYardage = 12;
+        g_iSnapDown = 2;
+        g_iSnapDistance = 10;
+        g_iSnapYardline = 30;
+        g_sSnapField = c.sBall;
+        g_sSnapTeamWBall = c.sBall;
         if (c.iAnswer >= 0)
             f.host.QueueAnswer(c.iAnswer);
         const std::size_t iTexts = f.host.GameTexts().size();

@@ -73,7 +73,6 @@ TEST(PlayFacts, SeasonLinesRatingsAndCarrying) {
     EXPECT_DOUBLE_EQ(facts.dRunnerCarrying, P(RB + 1).GetCarrying());
     EXPECT_EQ(facts.lRunnerRushes, 3);
     EXPECT_DOUBLE_EQ(facts.dRunnerYardsPerCarry, 3.3);
-    EXPECT_EQ(playresolution::PasserRating(0, 0, 0, 0, 0), 0);
 }
 
 TEST(PlayFacts, TheHumanCallsTheOffenceOnlyInAShownGame) {
