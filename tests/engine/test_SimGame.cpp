@@ -302,6 +302,8 @@ TEST(SimGame, AUserWhoCallsPlaysIsPromptedAndPacedOnlyAfterFourthDowns) {
     modGlobals::g_oConfig->iTeamSelected = kHome;
     for (int i = 0; i < 400; ++i)
         f.host.QueuePlayCall({platform::eWaitEnd::GoOn, platform::PlayCall::eKind::Kneel, 0});
+    // The user decides the fouls against the other side.
+    f.host.AnswerEveryQuestion(1);
     int iDownAfterAction = 0;
     bool bPacedEarlyDown = false;
     modSimEngine::g_fnAfterAction = [&] { iDownAfterAction = modGlobals::g_oGameInfo->iDown; };

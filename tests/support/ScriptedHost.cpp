@@ -28,6 +28,8 @@ void ScriptedHost::ShowMessage(const std::string& sText) {
 
 int ScriptedHost::AskYesNo(const std::string& sText) {
     m_questions.push_back(sText);
+    if (m_answers.empty() && m_iEveryAnswer >= 0)
+        return m_iEveryAnswer;
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << sText;
         return 0;

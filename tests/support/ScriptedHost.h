@@ -19,6 +19,9 @@ public:
 
     // The next yes-or-no question is answered with this (1 yes, 0 no).
     void QueueAnswer(int iAnswer) { m_answers.push_back(iAnswer); }
+    // Every question once the queue is empty gets this answer (for whole watched
+    // games, where the dice decide how many questions come).
+    void AnswerEveryQuestion(int iAnswer) { m_iEveryAnswer = iAnswer; }
     // The next OK message must contain this text.
     void ExpectMessage(const std::string& sContains) { m_expected.push_back(sContains); }
     // Any OK message is accepted and recorded.
@@ -69,6 +72,7 @@ private:
     std::deque<int> m_answers;
     std::deque<std::string> m_expected;
     bool m_bAllowMessages = false;
+    int m_iEveryAnswer = -1;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_questions;
     long m_lTicks = 0;
