@@ -1,5 +1,7 @@
 #include "engine/PBPPassNarration.h"
 
+#include "engine/clsGameInfo.h"
+
 namespace modPBPText {
 
 PBPValues PassNarratorValues(const PassNames& n, const clsGameInfo& g, const PBPPlayInputs& in) {
@@ -72,6 +74,43 @@ std::string PlayActionRouteWord(std::string_view sRouteLetter) {
     if (sRouteLetter == "c")
         return "corner";
     return "post";
+}
+
+std::optional<PBPNarration> TellSackOrPick(PBPTable table, const clsGameInfo& g, std::int16_t iSack, std::int16_t iInt,
+                                           const PBPValues& values) {
+    if (g.iSack > 0 && g.iFumble == 1)
+        return Tell(table, "sack.fumble", 1, values);
+    if (g.iSack > 0)
+        return Tell(table, "sack", DrawVariant(iSack), values);
+    if (g.iInt >= 1)
+        return Tell(table, "int", DrawVariant(iInt), values);
+    return std::nullopt;
+}
+
+PBPNarration TellDepthIncompletion(PBPTable table, const clsGameInfo& g, const PBPPlayInputs& in,
+                                   const std::int16_t (&aiVariants)[3], const PBPValues& values) {
+    static constexpr const char* kSets[] = {"inc.1", "inc.2", "inc.3"};
+    static constexpr const char* kDrops[] = {"inc.1.drop", "inc.2.drop", "inc.3.drop"};
+    const std::size_t i = in.iRouteDepth == 1 ? 0 : in.iRouteDepth == 2 ? 1 : 2;
+    if (g.lDroppedPass >= 1)
+        return Tell(table, kDrops[i], 1, values);
+    return Tell(table, kSets[i], DrawVariant(aiVariants[i]), values);
+}
+
+PBPNarration TellGainBands(PBPTable table, std::int16_t iYardage, bool bTackler, std::span<const GainBand> bands,
+                           const PBPValues& values) {
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i)
+        if (iYardage <= bands[i].iMaxYards)
+            return TellGainBand(table, bands[i].sBranch, bands[i].iVariants, bTackler, values);
+    return TellGainBand(table, bands.back().sBranch, bands.back().iVariants, bTackler, values);
+}
+
+std::optional<PBPNarration> TellCatchFumbleOrScore(PBPTable table, const clsGameInfo& g, const PBPValues& values) {
+    if (g.iFumble == 1)
+        return Tell(table, CatchFumbleBranch(g.iYardage), 1, values);
+    if (g.lScoreReceiver >= 1)
+        return Tell(table, TouchdownBranch(g.iYardage), 1, values);
+    return std::nullopt;
 }
 
 } // namespace modPBPText

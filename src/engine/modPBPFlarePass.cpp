@@ -92,12 +92,8 @@ PBPNarration NarrateFlareRoute(const PBPState& st, const PBPPlayInputs& in) {
     const PBPValues v = PassNarratorValues(n, g, in);
     const PBPTable t = kFlareRoute;
 
-    if (g.iSack >= 1 && g.iFumble == 1)
-        return Tell(t, "sack.fumble", 1, v);
-    if (g.iSack >= 1)
-        return Tell(t, "sack", DrawVariant(6), v);
-    if (g.iInt >= 1)
-        return Tell(t, "int", DrawVariant(4), v);
+    if (const auto told = TellSackOrPick(t, g, 6, 4, v))
+        return *told;
     if (g.iComplete == 0)
         return g.lDroppedPass >= 1 ? Tell(t, "inc.drop", 1, v) : Tell(t, "inc", DrawVariant(10), v);
     const std::int16_t y = g.iYardage;
@@ -106,13 +102,13 @@ PBPNarration NarrateFlareRoute(const PBPState& st, const PBPPlayInputs& in) {
     if (g.lScoreReceiver >= 1)
         return Tell(t, y <= 6 ? "td.<7" : y <= 14 ? "td.7-14" : "td.15+", 1, v);
     const bool bTackler = n.sTackler != kNobody;
-    if (y < 0)
-        return TellGainBand(t, "gain.<0", 6, bTackler, v);
-    if (y <= 7)
-        return TellGainBand(t, "gain.0-7", 6, bTackler, v);
-    if (y <= 17)
-        return TellGainBand(t, "gain.8-17", 6, bTackler, v);
-    return TellGainBand(t, "gain.18+", 6, bTackler, v);
+    static constexpr GainBand kBands[] = {
+        {-1, "gain.<0", 6},
+        {7, "gain.0-7", 6},
+        {17, "gain.8-17", 6},
+        {32767, "gain.18+", 6},
+    };
+    return TellGainBands(t, y, bTackler, kBands, v);
 }
 
 } // namespace modPBPText

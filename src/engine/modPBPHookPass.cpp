@@ -115,12 +115,8 @@ PBPNarration NarrateHookRoute(const PBPState& st, const PBPPlayInputs& in) {
     const PBPValues v = PassNarratorValues(n, g, in);
     const PBPTable t = kHookRoute;
 
-    if (g.iSack >= 1 && g.iFumble == 1)
-        return Tell(t, "sack.fumble", 1, v);
-    if (g.iSack >= 1)
-        return Tell(t, "sack", DrawVariant(4), v);
-    if (g.iInt > 0)
-        return Tell(t, "int", DrawVariant(6), v);
+    if (const auto told = TellSackOrPick(t, g, 4, 6, v))
+        return *told;
     if (g.iComplete == 0) {
         if (g.lDroppedPass >= 1)
             return Tell(t, "inc.drop", 1, v);
@@ -128,23 +124,20 @@ PBPNarration NarrateHookRoute(const PBPState& st, const PBPPlayInputs& in) {
             return Tell(t, "inc.short", DrawVariant(9), v);
         return Tell(t, "inc.long", DrawVariant(6), v);
     }
+    if (const auto told = TellCatchFumbleOrScore(t, g, v))
+        return *told;
     const std::int16_t y = g.iYardage;
-    if (g.iFumble == 1)
-        return Tell(t, CatchFumbleBranch(y), 1, v);
-    if (g.lScoreReceiver >= 1)
-        return Tell(t, TouchdownBranch(y), 1, v);
     if (in.iRouteDepth == 1 && y >= 11)
         return Tell(t, "shortroute", DrawVariant(2), v);
     const bool bTackler = n.sTackler != kNobody;
-    if (y <= 7)
-        return TellGainBand(t, "gain.<8", 6, bTackler, v);
-    if (y <= 15)
-        return TellGainBand(t, "gain.8-15", 6, bTackler, v);
-    if (y <= 29)
-        return TellGainBand(t, "gain.16-29", 5, bTackler, v);
-    if (y <= 49)
-        return TellGainBand(t, "gain.30-49", 4, bTackler, v);
-    return TellGainBand(t, "gain.50+", 4, bTackler, v);
+    static constexpr GainBand kBands[] = {
+        {7, "gain.<8", 6},
+        {15, "gain.8-15", 6},
+        {29, "gain.16-29", 5},
+        {49, "gain.30-49", 4},
+        {32767, "gain.50+", 4},
+    };
+    return TellGainBands(t, y, bTackler, kBands, v);
 }
 
 } // namespace modPBPText

@@ -118,12 +118,8 @@ PBPNarration NarrateOutRoute(const PBPState& st, const PBPPlayInputs& in) {
     const PBPValues v = PassNarratorValues(n, g, in);
     const PBPTable t = kOutRoute;
 
-    if (g.iSack > 0 && g.iFumble == 1)
-        return Tell(t, "sack.fumble", 1, v);
-    if (g.iSack > 0)
-        return Tell(t, "sack", DrawVariant(5), v);
-    if (g.iInt >= 1)
-        return Tell(t, "int", DrawVariant(6), v);
+    if (const auto told = TellSackOrPick(t, g, 5, 6, v))
+        return *told;
     if (g.iComplete == 0) {
         if (g.lDroppedPass >= 1)
             return Tell(t, "inc.drop", 1, v);
@@ -131,23 +127,20 @@ PBPNarration NarrateOutRoute(const PBPState& st, const PBPPlayInputs& in) {
             return Tell(t, "inc.short", DrawVariant(10), v);
         return Tell(t, "inc.long", DrawVariant(8), v);
     }
+    if (const auto told = TellCatchFumbleOrScore(t, g, v))
+        return *told;
     const std::int16_t y = g.iYardage;
-    if (g.iFumble == 1)
-        return Tell(t, CatchFumbleBranch(y), 1, v);
-    if (g.lScoreReceiver >= 1)
-        return Tell(t, TouchdownBranch(y), 1, v);
     if (in.iRouteDepth == 1 && y >= 13)
         return Tell(t, "shortroute", 1, v);
     const bool bTackler = n.sTackler != kNobody;
-    if (y <= 7)
-        return TellGainBand(t, "gain.<8", 6, bTackler, v);
-    if (y <= 15)
-        return TellGainBand(t, "gain.8-15", 6, bTackler, v);
-    if (y <= 29)
-        return TellGainBand(t, "gain.16-29", 5, bTackler, v);
-    if (y <= 49)
-        return TellGainBand(t, "gain.30-49", 5, bTackler, v);
-    return TellGainBand(t, "gain.50+", 5, bTackler, v);
+    static constexpr GainBand kBands[] = {
+        {7, "gain.<8", 6},
+        {15, "gain.8-15", 6},
+        {29, "gain.16-29", 5},
+        {49, "gain.30-49", 5},
+        {32767, "gain.50+", 5},
+    };
+    return TellGainBands(t, y, bTackler, kBands, v);
 }
 
 } // namespace modPBPText

@@ -120,35 +120,22 @@ PBPNarration NarratePlayAction(const PBPState& st, const PBPPlayInputs& in) {
     v.Set("route", PlayActionRouteWord(in.sRouteLetter));
     const PBPTable t = kPlayAction;
 
-    if (g.iSack > 0 && g.iFumble == 1)
-        return Tell(t, "sack.fumble", 1, v);
-    if (g.iSack > 0)
-        return Tell(t, "sack", DrawVariant(6), v);
-    if (g.iInt >= 1)
-        return Tell(t, "int", DrawVariant(6), v);
-    if (g.iComplete == 0) {
-        const bool bDrop = g.lDroppedPass >= 1;
-        if (in.iRouteDepth == 1)
-            return bDrop ? Tell(t, "inc.1.drop", 1, v) : Tell(t, "inc.1", DrawVariant(9), v);
-        if (in.iRouteDepth == 2)
-            return bDrop ? Tell(t, "inc.2.drop", 1, v) : Tell(t, "inc.2", DrawVariant(6), v);
-        return bDrop ? Tell(t, "inc.3.drop", 1, v) : Tell(t, "inc.3", DrawVariant(10), v);
-    }
+    if (const auto told = TellSackOrPick(t, g, 6, 6, v))
+        return *told;
+    if (g.iComplete == 0)
+        return TellDepthIncompletion(t, g, in, {9, 6, 10}, v);
+    if (const auto told = TellCatchFumbleOrScore(t, g, v))
+        return *told;
     const std::int16_t y = g.iYardage;
-    if (g.iFumble == 1)
-        return Tell(t, CatchFumbleBranch(y), 1, v);
-    if (g.lScoreReceiver >= 1)
-        return Tell(t, TouchdownBranch(y), 1, v);
     const bool bTackler = n.sTackler != kNobody;
-    if (y < 7)
-        return TellGainBand(t, "gain.<7", 6, bTackler, v);
-    if (y <= 15)
-        return TellGainBand(t, "gain.7-15", 6, bTackler, v);
-    if (y <= 29)
-        return TellGainBand(t, "gain.16-29", 6, bTackler, v);
-    if (y <= 49)
-        return TellGainBand(t, "gain.30-49", 5, bTackler, v);
-    return TellGainBand(t, "gain.50+", 5, bTackler, v);
+    static constexpr GainBand kBands[] = {
+        {6, "gain.<7", 6},
+        {15, "gain.7-15", 6},
+        {29, "gain.16-29", 6},
+        {49, "gain.30-49", 5},
+        {32767, "gain.50+", 5},
+    };
+    return TellGainBands(t, y, bTackler, kBands, v);
 }
 
 } // namespace modPBPText

@@ -83,12 +83,8 @@ PBPNarration NarrateScreenPass(const PBPState& st, const PBPPlayInputs& in) {
     const PBPValues v = PassNarratorValues(n, g, in);
     const PBPTable t = kScreenPass;
 
-    if (g.iSack > 0 && g.iFumble == 1)
-        return Tell(t, "sack.fumble", 1, v);
-    if (g.iSack > 0)
-        return Tell(t, "sack", DrawVariant(6), v);
-    if (g.iInt >= 1)
-        return Tell(t, "int", DrawVariant(4), v);
+    if (const auto told = TellSackOrPick(t, g, 6, 4, v))
+        return *told;
     if (g.iComplete == 0) {
         // The roll comes before the drop test; a drop ignores it.
         const std::int16_t r = DrawVariant(6);
@@ -100,13 +96,13 @@ PBPNarration NarrateScreenPass(const PBPState& st, const PBPPlayInputs& in) {
     if (g.lScoreReceiver >= 1)
         return Tell(t, y < 7 ? "td.<7" : y <= 14 ? "td.7-14" : "td.15+", 1, v);
     const bool bTackler = n.sTackler != kNobody;
-    if (y < 0)
-        return TellGainBand(t, "gain.<0", 6, bTackler, v);
-    if (y <= 5)
-        return TellGainBand(t, "gain.0-5", 6, bTackler, v);
-    if (y <= 15)
-        return TellGainBand(t, "gain.6-15", 6, bTackler, v);
-    return TellGainBand(t, "gain.16+", 6, bTackler, v);
+    static constexpr GainBand kBands[] = {
+        {-1, "gain.<0", 6},
+        {5, "gain.0-5", 6},
+        {15, "gain.6-15", 6},
+        {32767, "gain.16+", 6},
+    };
+    return TellGainBands(t, y, bTackler, kBands, v);
 }
 
 } // namespace modPBPText
