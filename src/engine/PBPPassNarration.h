@@ -1,8 +1,7 @@
 #pragma once
 // What the pass narrators share beyond the narrator frame: the sack and pick,
 // the incompletion by route depth, the fumble or score after the catch, the
-// gain bands with their no-tackler sentences,
-// and the route words.
+// gain bands with their no-tackler sentences, and the route words.
 //
 // Branch names of the pass tables: "sack.fumble", "sack", "int", "inc.<set>"
 // and "inc.<set>.drop" for the incompletions (the set is a route depth or
