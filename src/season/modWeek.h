@@ -44,4 +44,83 @@ void ClearSavedFormationMixes();
 inline std::int16_t g_iOffMixSaved = 0;
 inline std::int16_t g_iDefMixSaved = 0;
 
+// ---------------------------------------------------------------- the calendar
+
+// The services of other areas the week advance and the stage changes call, in
+// the order they call them; the league's own by default. Tests install
+// recording ones. Flags are passed as the callee takes them.
+struct AdvanceServices {
+    // Events of the weeks that end.
+    std::function<void()> SetCpuBudgets, CoordinatorsOptOut, SendRecruitLetters, BuildOffseasonVisitList,
+        CheckEligibility, AnnounceEarlyDeclarations, ProcessCommitments, SendServiceReport, CreditHighSchools,
+        SignRecruits, ClearRecruitClass;
+    std::function<void(const std::string&)> SendInstructionEmail;
+    std::function<void(std::int16_t)> ProcessScheduleBids, ReportTransferRisks, MakeCoachBids, ResolveCoachOffers,
+        RunTransferBidding, DecideTransfers, RunCpuRecruiting;
+    std::function<void(std::int16_t, std::int16_t)> UpdateRecruitInterest;
+    // The two pitch names the staff recommend for a recruit.
+    std::function<std::array<std::string, 2>(std::int32_t)> RecommendPitches;
+    // The stage changes and the new season.
+    std::function<void()> RedshirtAndFillDepth, SetPreseasonWatchLists, BuildInSeasonVisitList, SaveGame,
+        GradeReportCards, RollOverYear, BuildNextRecruitClass, CreateLeagueSchedule, SetPreseasonRankings,
+        SetGameOfTheWeek, SetAllTeamNeeds, UpdatePlayerMorale, UpdateFanInterest;
+    std::function<void(const std::string&, const std::string&)> ChooseGameplansForGame;
+    std::function<void(std::int32_t)> SetPlayerGameScore;
+    std::function<void(const std::string&)> ShowReportCard, FillDepthCharts;
+    // The shell: screens disabled and enabled around a stage change, and the
+    // refresh after every advance (title with this caption, open screens
+    // unloaded, the stage screen, menu and team summary refilled).
+    std::function<void()> DisableForms, EnableForms;
+    std::function<void(const std::string&)> RefreshShell;
+};
+AdvanceServices LeagueAdvanceServices();
+AdvanceServices& Services();
+void SetAdvanceServices(AdvanceServices services);
+void ResetAdvanceServices();
+
+// The question before the week closes (empty for a stage and week that is
+// never advanced here).
+std::string AdvanceQuestion(const std::string& sStage, std::int16_t iWeek);
+// 1 when the user answers yes to the question of the current stage and week.
+std::int16_t ConfirmAdvance();
+// Closes the current week outside the played Season weeks: the question
+// (unless iQuiet), the week's events in order, the stage change at the three
+// ends of the year, then the next week. iQuiet 1 reports to the season run's
+// progress window.
+void AdvanceWeek(std::int16_t iQuiet);
+// The change of stage: Training Camp week 6 into the Season, Season week 22
+// into the Offseason, Offseason week 18 into the next year's Training Camp.
+void AdvanceStage();
+// The new season, from Offseason week 18 into Training Camp week 1 of the
+// year the rollover already moved on: a new recruit class, the season's
+// records cleared, and what league creation leaves behind built afresh.
+void StartNewSeason();
+// Every team's season record, team statistics and week slots, the ranking
+// records' season values, the bids, the game watch list, the award candidates
+// and the weekly statistics tables, emptied.
+void ClearSeason();
+// The offseason progress window's maximum.
+long OffseasonProgressMax(long lPlayers, long lTeams);
+// Every coordinator whose team now lists another coach in his job loses his team.
+void ReleaseStaleCoordinators();
+
+// The weekly recruiting passes of Offseason weeks 7 to 16.
+// Pitches made last week are recorded (with the week's bonus when they match
+// the recruit's own), scouting finishes, and human teams get their mail of
+// recommended pitches.
+void PitchAndScoutingPass(clsTeam& oTeam, std::int16_t iWeek, const std::string& sStage);
+// The pitch bonus of an Offseason week.
+double PitchBonus(std::int16_t iWeek);
+// One line of the recommended-pitch mail: position and name padded so that the
+// dash stands in column 26.
+std::string PitchMailLine(const std::string& sPosAndName, const std::string& sPitch1, const std::string& sPitch2);
+// A human-recruiting team spends this week's effort while its money lasts.
+void SpendEffort(clsTeam& oTeam);
+// A negative balance of a computer-recruiting team (or of any team during the
+// season run) becomes 0.
+void BudgetFloor(clsTeam& oTeam);
+// Withdraws the latest plain offers of a human team over the scholarship limit.
+void ScholarshipTrim(clsTeam& oTeam);
+inline constexpr std::int16_t kScholarshipLimit = 66;
+
 } // namespace modWeek
