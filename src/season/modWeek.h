@@ -91,6 +91,22 @@ void AdvanceWeek(std::int16_t iQuiet);
 // The change of stage: Training Camp week 6 into the Season, Season week 22
 // into the Offseason, Offseason week 18 into the next year's Training Camp.
 void AdvanceStage();
+// ---------------------------------------------------------------- the season run
+
+// The two simulation buttons of the regular-season week screen.
+enum class eSimButton : std::int16_t { Week = 1, Season = 2 };
+// Why a simulation button may not act in this league ("" when it may): a
+// multiplayer league sims no whole season, and only its commissioner sims a week.
+std::string SimRefusal(eSimButton eButton, std::int32_t iMultiplayer, std::int16_t iCommishLogin);
+// Whether the league is in a regular-season week the buttons can play.
+bool CanSimRegularWeek();
+// The season run: after the user's yes, every remaining regular-season week up
+// to 15 is played by fnSimWeek under the run's progress window, fnAfterWeek
+// after each. It reads g_iSimSeason between weeks (the stop button clears
+// it), and stops at the first week that was not played. Returns the weeks
+// played; 0 also when the user says no.
+int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek);
+
 // The new season, from Offseason week 18 into Training Camp week 1 of the
 // year the rollover already moved on: a new recruit class, the season's
 // records cleared, and what league creation leaves behind built afresh.

@@ -415,3 +415,69 @@ TEST_F(WeekAdvanceAlgorithms, StaleCoordinatorsLoseTheirTeam) {
 }
 
 } // namespace
+
+namespace {
+
+class WeekAdvanceSeasonRun : public testing::Test {
+protected:
+    void SetUp() override {
+        modGlobals::ResetGameData(0);
+        modGlobals::g_oConfig->SetStage("Season");
+        modGlobals::g_oConfig->iWeek = 9;
+        modGlobals::g_oConfig->iYear = 2012;
+    }
+    void TearDown() override {
+        modSimEngine::g_iSimSeason = 0;
+        modSimEngine::g_iNoProgress = 0;
+    }
+    testing_support::ScriptedHost host;
+    std::vector<std::int16_t> weeks;
+};
+
+TEST_F(WeekAdvanceSeasonRun, PlaysEveryWeekUpTo15UnderItsFlags) {
+    host.QueueAnswer(1);
+    const int iPlayed = modWeek::RunSeason(
+        [&] {
+            EXPECT_EQ(modSimEngine::g_iSimSeason, 1);
+            EXPECT_EQ(modSimEngine::g_iNoProgress, 1);
+            weeks.push_back(modGlobals::g_oConfig->iWeek++);
+        },
+        {});
+    EXPECT_EQ(iPlayed, 7);
+    EXPECT_EQ(weeks, (std::vector<std::int16_t>{9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(host.Questions().back(), "Are you sure you would like to sim the regular season?");
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
+    EXPECT_FALSE(host.ProgressOpen());
+}
+
+TEST_F(WeekAdvanceSeasonRun, StopsAfterTheWeekInPlayOrAtAWeekNotPlayed) {
+    // The stop button during week 9: week 9 finishes, no other starts.
+    host.QueueAnswer(1);
+    EXPECT_EQ(modWeek::RunSeason([&] { ++modGlobals::g_oConfig->iWeek; }, [] { modSimEngine::g_iSimSeason = 0; }), 1);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, 10);
+    // A refused week is not tried again.
+    host.QueueAnswer(1);
+    int iTries = 0;
+    EXPECT_EQ(modWeek::RunSeason([&] { ++iTries; }, {}), 0);
+    EXPECT_EQ(iTries, 1);
+    // No: nothing runs.
+    host.QueueAnswer(0);
+    EXPECT_EQ(modWeek::RunSeason([&] { ++iTries; }, {}), 0);
+    EXPECT_EQ(iTries, 1);
+    // Past week 15 the buttons do nothing, and ask nothing.
+    modGlobals::g_oConfig->iWeek = 16;
+    EXPECT_EQ(modWeek::RunSeason([&] { ++iTries; }, {}), 0);
+    EXPECT_EQ(host.Questions().size(), 3u);
+}
+
+TEST(WeekAdvanceSimButtons, MultiplayerRules) {
+    using modWeek::eSimButton;
+    EXPECT_EQ(modWeek::SimRefusal(eSimButton::Season, 0, 0), "");
+    EXPECT_EQ(modWeek::SimRefusal(eSimButton::Week, 0, 0), "");
+    EXPECT_EQ(modWeek::SimRefusal(eSimButton::Season, 5, 1), "You cannot sim full seasons in multiplayer mode.");
+    EXPECT_EQ(modWeek::SimRefusal(eSimButton::Week, 5, 0), "Only the commissioner can sim games in multiplayer mode.");
+    EXPECT_EQ(modWeek::SimRefusal(eSimButton::Week, 5, 1), "");
+}
+
+} // namespace
