@@ -1,0 +1,130 @@
+#include "season/clsWeekScheduleModel.h"
+
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "season/clsRanking.h"
+
+void clsWeekScheduleModel::LoadOptions() {
+    filters = {{"All Games", 0}, {"Media Top 25", kTopFilterConference}};
+    if (!modDatabase::g_dbStats.IsOpen())
+        return;
+    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id, ConfName FROM Conference ORDER BY ConfName ASC"))
+        filters.push_back({row["ConfName"].AsText(), static_cast<std::int16_t>(row["Id"].AsLong())});
+}
+
+void clsWeekScheduleModel::Open() {
+    LoadOptions();
+    OpenWithOptions();
+}
+
+void clsWeekScheduleModel::OpenWithOptions() {
+    const auto& config = *modGlobals::g_oConfig;
+    iWeek = config.iWeek > 21 ? 21 : (config.iWeek < 1 ? 1 : config.iWeek);
+    iFilter = 0;
+    if (const auto pTeam = modGlobals::g_oTeams->ItemById(config.iTeamSelected)) {
+        for (std::size_t i = 2; i < filters.size(); ++i)
+            if (filters[i].iConference == pTeam->iConference) {
+                iFilter = static_cast<std::int16_t>(i + 1);
+                break;
+            }
+    }
+    iFirst = 1;
+    LoadDisplayGames();
+}
+
+bool clsWeekScheduleModel::Passes(std::int16_t iHome, std::int16_t iAway) const {
+    if (iFilter == 1)
+        return true;
+    if (iFilter == 2) {
+        const auto Ranked = [](std::int16_t iTeam) {
+            const auto p = modGlobals::g_oRankings->ItemById(iTeam);
+            return p && p->MediaPollRank <= 25;
+        };
+        return Ranked(iAway) || Ranked(iHome);
+    }
+    const std::int16_t iConference =
+        iFilter >= 1 && iFilter <= static_cast<int>(filters.size()) ? filters[static_cast<std::size_t>(iFilter - 1)].iConference : 0;
+    const auto InConference = [&](std::int16_t iTeam) {
+        const auto p = modGlobals::g_oTeams->ItemById(iTeam);
+        return p && p->iConference == iConference;
+    };
+    return InConference(iAway) || InConference(iHome);
+}
+
+clsWeekScheduleModel::ScrollRange clsWeekScheduleModel::ScrollFor(int iGames) {
+    ScrollRange r;
+    r.bEnabled = iGames >= 7;
+    // Each step shows the next pair of games.
+    if (iGames <= 8) {
+        r.iMax = 3;
+    } else {
+        const int iOver = iGames - 6;
+        r.iMax = iOver % 2 == 0 ? iOver + 2 : iOver + 1;
+    }
+    return r;
+}
+
+void clsWeekScheduleModel::LoadDisplayGames() {
+    alShowGames.clear();
+    for (const auto& pGame : modGlobals::g_oWeekSchedule[iWeek])
+        if (Passes(pGame->HomeId, pGame->AwayId))
+            alShowGames.push_back(pGame->GameId);
+    scroll = ScrollFor(Max());
+}
+
+bool clsWeekScheduleModel::ChooseWeek(std::int16_t iNewWeek) {
+    iFirst = 1;
+    scroll.iValue = 1;
+    iWeek = iNewWeek;
+    if (iWeek > kLastRegularWeek)
+        return true;
+    LoadDisplayGames();
+    return false;
+}
+
+void clsWeekScheduleModel::ChooseFilter(int iPosition) {
+    iFirst = 1;
+    iFilter = static_cast<std::int16_t>(iPosition + 1);
+    LoadDisplayGames();
+}
+
+void clsWeekScheduleModel::ScrollTo(int iValue) {
+    if (Max() <= 5)
+        scroll = {false, 1, 2, 1};
+    else
+        scroll.bEnabled = true;
+    if (iValue > 0) {
+        scroll.iValue = iValue;
+        iFirst = iValue;
+    }
+}
+
+bool clsWeekScheduleModel::WeekPlayed() const {
+    const auto pFirst = modGlobals::g_oWeekSchedule[iWeek].Item(1);
+    return pFirst && pFirst->lPOG != 0;
+}
+
+std::string clsWeekScheduleModel::Title(std::int16_t iYear) const {
+    return "Week " + std::to_string(iWeek) + (WeekPlayed() ? " Results (" : " Schedule (") + std::to_string(iYear) + ")";
+}
+
+std::array<std::int32_t, clsWeekScheduleModel::kCapsules + 1> clsWeekScheduleModel::CapsuleGames() const {
+    std::array<std::int32_t, kCapsules + 1> a{};
+    int k = 1;
+    for (int i = iFirst; i <= Max() && k <= kCapsules; ++i, ++k)
+        a[static_cast<std::size_t>(k)] = alShowGames[static_cast<std::size_t>(i - 1)];
+    return a;
+}
+
+bool clsWeekScheduleModel::IsWatched(std::int32_t lGameId) { return modGlobals::g_oWatchGames->Exists(lGameId); }
+
+void clsWeekScheduleModel::ToggleWatch(std::int32_t lGameId) {
+    if (IsWatched(lGameId)) {
+        modGlobals::g_oWatchGames->Delete(std::to_string(lGameId));
+    } else {
+        auto p = std::make_shared<clsWatch>();
+        p->Id = lGameId;
+        modGlobals::g_oWatchGames->Add(p);
+    }
+}

@@ -1,0 +1,139 @@
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "season/clsRanking.h"
+#include "season/clsSchedule.h"
+#include "season/clsWeekScheduleModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WeekSchedule, ScrollRangeByNumberOfGames) {
+    struct {
+        int iGames;
+        bool bEnabled;
+        int iMax;
+    } const cases[] = {{0, false, 3}, {6, false, 3}, {7, true, 3},  {8, true, 3},
+                       {9, true, 4},  {10, true, 6}, {11, true, 6}, {12, true, 8}, {13, true, 8}};
+    for (const auto& c : cases) {
+        const auto r = clsWeekScheduleModel::ScrollFor(c.iGames);
+        EXPECT_EQ(r.bEnabled, c.bEnabled) << c.iGames;
+        EXPECT_EQ(r.iMax, c.iMax) << c.iGames;
+        EXPECT_EQ(r.iMin, 1);
+        EXPECT_EQ(r.iValue, 1);
+    }
+}
+
+// Teams 1 to 8: 1 to 4 in conference 3, 5 to 8 in conference 4; media ranks by
+// id (team 5 ranked 25th, team 6 26th, team 7 40th). Week 2: games 1-2, 5-6,
+// 6-7, 3-7 (home first), plus games 10+ for paging.
+class WeekScheduleModel : public testing::Test {
+protected:
+    void SetUp() override {
+        modGlobals::ResetGameData(0);
+        const std::int16_t aiRank[] = {0, 1, 30, 31, 32, 25, 26, 40, 50};
+        for (std::int16_t id = 1; id <= 8; ++id) {
+            auto t = std::make_shared<clsTeam>();
+            t->Id = id;
+            t->iConference = id <= 4 ? 3 : 4;
+            modGlobals::g_oTeams->Add(t);
+            auto r = std::make_shared<clsRanking>();
+            r->TeamId = id;
+            r->MediaPollRank = aiRank[id];
+            modGlobals::g_oRankings->Add(r);
+        }
+        AddGame(2, 1, 1, 2);
+        AddGame(2, 2, 5, 6);
+        AddGame(2, 3, 6, 7);
+        AddGame(2, 4, 3, 7);
+        auto& c = *modGlobals::g_oConfig;
+        c.iTeamSelected = 6;
+        c.iWeek = 2;
+        c.iYear = 2015;
+        model.filters = {{"All Games", 0}, {"Media Top 25", 100}, {"East", 4}, {"West", 3}};
+    }
+    static void AddGame(std::int16_t iWeek, std::int32_t lId, std::int16_t iHome, std::int16_t iAway) {
+        auto g = std::make_shared<clsSchedule>();
+        g->GameId = lId;
+        g->HomeId = iHome;
+        g->AwayId = iAway;
+        modGlobals::g_oWeekSchedule[iWeek].Add(g);
+    }
+    clsWeekScheduleModel model;
+};
+
+TEST_F(WeekScheduleModel, FiltersByRankAndByConferenceOfEitherTeam) {
+    model.iWeek = 2;
+    struct {
+        std::int16_t iFilter;
+        std::vector<std::int32_t> games;
+    } const cases[] = {
+        {1, {1, 2, 3, 4}},
+        {2, {1, 2}}, // game 2: only the home team (25th) is ranked; game 3's teams are 26th and 40th
+        {3, {2, 3, 4}}, // conference 4, the non-conference game 4 too
+        {4, {1, 4}},
+    };
+    for (const auto& c : cases) {
+        model.ChooseFilter(c.iFilter - 1);
+        EXPECT_EQ(model.alShowGames, c.games) << c.iFilter;
+        EXPECT_EQ(model.iFirst, 1);
+    }
+}
+
+TEST_F(WeekScheduleModel, OpensOnTheUsersConferenceAndTheLastWeekAtMost) {
+    model.OpenWithOptions();
+    EXPECT_EQ(model.iWeek, 2);
+    EXPECT_EQ(model.iFilter, 3); // team 6 plays in conference 4, the entry "East"
+    EXPECT_EQ(model.alShowGames, (std::vector<std::int32_t>{2, 3, 4}));
+    // A league past its last week opens on week 21; no entry for the user's
+    // conference leaves the filter unchosen (the teams of conference 0).
+    modGlobals::g_oConfig->iWeek = 22;
+    model.filters.pop_back();
+    model.filters.pop_back();
+    model.OpenWithOptions();
+    EXPECT_EQ(model.iWeek, 21);
+    EXPECT_EQ(model.iFilter, 0);
+    EXPECT_TRUE(model.ChooseWeek(16)); // the postseason screen's week
+    EXPECT_FALSE(model.ChooseWeek(2));
+}
+
+TEST_F(WeekScheduleModel, PagesSixGamesAtATimeAndNamesTheView) {
+    for (std::int32_t id = 10; id < 19; ++id)
+        AddGame(3, id, 1, 2);
+    model.iWeek = 3;
+    model.ChooseFilter(0);
+    EXPECT_EQ(model.Max(), 9);
+    EXPECT_TRUE(model.scroll.bEnabled);
+    EXPECT_EQ(model.scroll.iMax, 4);
+    auto a = model.CapsuleGames();
+    EXPECT_EQ(a[1], 10);
+    EXPECT_EQ(a[6], 15);
+    model.ScrollTo(4);
+    a = model.CapsuleGames();
+    EXPECT_EQ(a[1], 13);
+    EXPECT_EQ(a[6], 18);
+    model.ScrollTo(5);
+    a = model.CapsuleGames();
+    EXPECT_EQ(a[5], 18);
+    EXPECT_EQ(a[6], 0); // blank
+    EXPECT_EQ(model.Title(2015), "Week 3 Schedule (2015)");
+    modGlobals::g_oWeekSchedule[3].Item(1)->lPOG = 77;
+    EXPECT_EQ(model.Title(2015), "Week 3 Results (2015)");
+    // A week without games: blank capsules, the bar off.
+    model.ChooseWeek(9);
+    EXPECT_EQ(model.Max(), 0);
+    EXPECT_FALSE(model.scroll.bEnabled);
+    EXPECT_EQ(model.CapsuleGames()[1], 0);
+    model.ScrollTo(1);
+    EXPECT_EQ(model.scroll.iMax, 2);
+}
+
+TEST_F(WeekScheduleModel, WatchToggle) {
+    EXPECT_FALSE(clsWeekScheduleModel::IsWatched(3));
+    clsWeekScheduleModel::ToggleWatch(3);
+    EXPECT_TRUE(clsWeekScheduleModel::IsWatched(3));
+    clsWeekScheduleModel::ToggleWatch(3);
+    EXPECT_FALSE(clsWeekScheduleModel::IsWatched(3));
+}
+
+} // namespace
