@@ -1,9 +1,15 @@
 #include "season/clsWeekScheduleModel.h"
 
+#include "common/modGlobalFunctions.h"
+#include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "season/clsRanking.h"
+#include "season/clsSchedule.h"
+
+#include <cmath>
+#include <sstream>
 
 void clsWeekScheduleModel::LoadOptions() {
     filters = {{"All Games", 0}, {"Media Top 25", kTopFilterConference}};
@@ -127,4 +133,86 @@ void clsWeekScheduleModel::ToggleWatch(std::int32_t lGameId) {
         p->Id = lGameId;
         modGlobals::g_oWatchGames->Add(p);
     }
+}
+
+std::string clsWeekScheduleModel::TeamLine(std::int16_t iTeam, bool bAway, std::int16_t iWins, std::int16_t iLosses) {
+    const auto pRanking = modGlobals::g_oRankings->ItemById(iTeam);
+    const std::int16_t iRank = pRanking ? pRanking->MediaPollRank : 0;
+    const bool bRanked = pRanking && iRank < 26;
+    const std::size_t nLimit = bAway ? (bRanked ? 17 : 20) : (bRanked ? 20 : 23);
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    std::string sName;
+    if (pTeam)
+        sName = pTeam->GetTeamName().size() <= nLimit ? pTeam->GetTeamName() : pTeam->GetTeamAbbr();
+    std::string s = bRanked ? "#" + std::to_string(iRank) + " " + sName : sName;
+    s += " (" + std::to_string(iWins) + "-" + std::to_string(iLosses) + ")";
+    if (bAway)
+        s += " at";
+    return s;
+}
+
+namespace {
+
+// Yards carry one decimal at most; shown in their shortest form.
+std::string Yards(double d) {
+    std::ostringstream o;
+    o << std::round(d * 10) / 10;
+    return o.str();
+}
+
+std::string HotPlayer(const std::function<std::int32_t(std::int16_t)>& fn, std::int16_t iTeam, std::string& sId) {
+    const std::int32_t lId = fn ? fn(iTeam) : 0;
+    const auto pPlayer = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
+    if (!pPlayer)
+        return {};
+    sId = std::to_string(lId);
+    return pPlayer->GetPos() + " " + pPlayer->GetAbbrName();
+}
+
+} // namespace
+
+clsWeekScheduleModel::TeamTexts clsWeekScheduleModel::ScheduleTeamTexts(std::int16_t iTeam, bool bAway,
+                                                                        std::int16_t iWins, std::int16_t iLosses) {
+    TeamTexts a;
+    a[1] = TeamLine(iTeam, bAway, iWins, iLosses);
+    if (const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam))
+        a[2] = pTeam->GetTeamName();
+    a[3] = a[4] = "-";
+    if (const auto r = modGlobals::g_oRankings->ItemById(iTeam); r && r->OffenseYards != 0) {
+        a[3] = Yards(r->OffenseYards) + " (" + modGlobalFunctions::GetOrdinalSuffix(r->OffenseRank) + ")";
+        a[4] = Yards(r->DefenseYards) + " (" + modGlobalFunctions::GetOrdinalSuffix(r->DefenseRank) + ")";
+    }
+    // An empty hot-player id stands for no player.
+    a[7] = a[8] = "0";
+    a[5] = HotPlayer(g_fnTopOffensivePlayer, iTeam, a[7]);
+    a[6] = HotPlayer(g_fnTopDefensivePlayer, iTeam, a[8]);
+    return a;
+}
+
+std::string clsWeekScheduleModel::SpreadText(double dSpread) {
+    const long s = std::lrint(dSpread); // halves to the even number
+    if (s > 0)
+        return "+" + std::to_string(s);
+    if (s < 0)
+        return std::to_string(s);
+    return " E";
+}
+
+std::string clsWeekScheduleModel::GameSpread(clsSchedule& oGame, bool bCurrentWeek,
+                                             const std::function<double(std::int16_t, std::int16_t)>& fnSpread) {
+    if (!bCurrentWeek)
+        return "-";
+    if (oGame.iSpreadSet == 0 && fnSpread) {
+        oGame.dSpread = fnSpread(oGame.HomeId, oGame.AwayId);
+        oGame.iSpreadSet = 1;
+    }
+    return SpreadText(oGame.dSpread);
+}
+
+std::int32_t clsWeekScheduleModel::TemperatureColour(long lDegrees) {
+    if (lDegrees >= 76)
+        return 0xFFDE24;
+    if (lDegrees >= 46)
+        return 0x3AB447;
+    return 0x00AFEF;
 }

@@ -5,8 +5,11 @@
 // shows these values and forwards its clicks here.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class clsSchedule;
 
 class clsWeekScheduleModel {
 public:
@@ -59,6 +62,27 @@ public:
     std::vector<FilterEntry> filters;
     std::vector<std::int32_t> alShowGames;
     ScrollRange scroll;
+
+    // ---- capsule contents
+
+    // A team's line: "#7 Name (6-1) at" for the ranked away team; the school's
+    // abbreviation when its name is too long for the line.
+    static std::string TeamLine(std::int16_t iTeam, bool bAway, std::int16_t iWins, std::int16_t iLosses);
+    // The texts of one team in a schedule capsule: 1 the line, 2 the school,
+    // 3 and 4 the yards per game with their ranks or "-", 5 and 6 the hot
+    // players, 7 and 8 their ids ("0" for none).
+    using TeamTexts = std::array<std::string, 9>;
+    static TeamTexts ScheduleTeamTexts(std::int16_t iTeam, bool bAway, std::int16_t iWins, std::int16_t iLosses);
+    // The spread label of a stored spread: "+7", "-4", " E".
+    static std::string SpreadText(double dSpread);
+    // The game's spread, computed once by fnSpread (home team first) and kept.
+    static std::string GameSpread(clsSchedule& oGame, bool bCurrentWeek,
+                                  const std::function<double(std::int16_t, std::int16_t)>& fnSpread);
+    // The temperature label's colour (0xRRGGBB): warm, mild or cold.
+    static std::int32_t TemperatureColour(long lDegrees);
+    // The hot players of a team (0 for none); the screen installs the
+    // roster's choice.
+    static inline std::function<std::int32_t(std::int16_t)> g_fnTopOffensivePlayer, g_fnTopDefensivePlayer;
 
     int Max() const { return static_cast<int>(alShowGames.size()); }
 

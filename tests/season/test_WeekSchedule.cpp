@@ -1,3 +1,4 @@
+#include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "season/clsRanking.h"
@@ -134,6 +135,90 @@ TEST_F(WeekScheduleModel, WatchToggle) {
     EXPECT_TRUE(clsWeekScheduleModel::IsWatched(3));
     clsWeekScheduleModel::ToggleWatch(3);
     EXPECT_FALSE(clsWeekScheduleModel::IsWatched(3));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WeekScheduleModel, TeamLinesWithRankRecordAndNameLimits) {
+    auto Name = [](std::int16_t id, std::size_t n) {
+        auto t = modGlobals::g_oTeams->ItemById(id);
+        t->SetTeamName(std::string(n, 'N'));
+        t->SetTeamAbbr("ABB");
+    };
+    modGlobals::g_oRankings->ItemById(1)->MediaPollRank = 7;
+    Name(1, 17);
+    EXPECT_EQ(clsWeekScheduleModel::TeamLine(1, true, 6, 1), "#7 " + std::string(17, 'N') + " (6-1) at");
+    Name(1, 18);
+    EXPECT_EQ(clsWeekScheduleModel::TeamLine(1, true, 6, 1), "#7 ABB (6-1) at");
+    EXPECT_EQ(clsWeekScheduleModel::TeamLine(1, false, 6, 1), "#7 " + std::string(18, 'N') + " (6-1)");
+    Name(1, 21);
+    EXPECT_EQ(clsWeekScheduleModel::TeamLine(1, false, 6, 1), "#7 ABB (6-1)");
+    // Unranked (26th): 20 away, 23 at home.
+    Name(6, 20);
+    EXPECT_EQ(clsWeekScheduleModel::TeamLine(6, true, 4, 3), std::string(20, 'N') + " (4-3) at");
+    Name(6, 23);
+    EXPECT_EQ(clsWeekScheduleModel::TeamLine(6, false, 4, 3), std::string(23, 'N') + " (4-3)");
+    Name(6, 24);
+    EXPECT_EQ(clsWeekScheduleModel::TeamLine(6, false, 4, 3), "ABB (4-3)");
+}
+
+TEST_F(WeekScheduleModel, ScheduleTextsYardsRanksAndHotPlayers) {
+    auto a = clsWeekScheduleModel::ScheduleTeamTexts(2, false, 0, 0);
+    EXPECT_EQ(a[3], "-");
+    EXPECT_EQ(a[4], "-");
+    EXPECT_EQ(a[5], "");
+    EXPECT_EQ(a[7], "0");
+    EXPECT_EQ(a[8], "0");
+    auto r = modGlobals::g_oRankings->ItemById(2);
+    r->OffenseYards = 375.5;
+    r->DefenseYards = 301;
+    for (auto [iRank, sText] : {std::pair{2, "375.5 (2nd)"}, {12, "375.5 (12th)"}, {22, "375.5 (22nd)"}}) {
+        r->OffenseRank = static_cast<std::int16_t>(iRank);
+        r->DefenseRank = 3;
+        a = clsWeekScheduleModel::ScheduleTeamTexts(2, false, 0, 0);
+        EXPECT_EQ(a[3], sText);
+        EXPECT_EQ(a[4], "301 (3rd)");
+    }
+    auto p = std::make_shared<clsPlayer>();
+    p->Id = 44;
+    modGlobals::g_oPlayers->Add(p);
+    clsWeekScheduleModel::g_fnTopOffensivePlayer = [](std::int16_t) { return 44; };
+    clsWeekScheduleModel::g_fnTopDefensivePlayer = [](std::int16_t) { return 999; }; // not in the list
+    a = clsWeekScheduleModel::ScheduleTeamTexts(2, false, 0, 0);
+    clsWeekScheduleModel::g_fnTopOffensivePlayer = nullptr;
+    clsWeekScheduleModel::g_fnTopDefensivePlayer = nullptr;
+    EXPECT_EQ(a[7], "44");
+    EXPECT_EQ(a[5], p->GetPos() + " " + p->GetAbbrName());
+    EXPECT_EQ(a[6], "");
+    EXPECT_EQ(a[8], "0");
+}
+
+TEST_F(WeekScheduleModel, SpreadStoredOnceAndShownRoundedHalfToEven) {
+    for (auto [d, s] : {std::pair{-2.5, "-2"}, {-3.5, "-4"}, {0.4, " E"}, {6.6, "+7"}})
+        EXPECT_EQ(clsWeekScheduleModel::SpreadText(d), s) << d;
+    clsSchedule& g = *modGlobals::g_oWeekSchedule[2].ItemById(1);
+    int iCalls = 0;
+    auto fn = [&](std::int16_t iHome, std::int16_t iAway) {
+        ++iCalls;
+        EXPECT_EQ(iHome, 1);
+        EXPECT_EQ(iAway, 2);
+        return iCalls == 1 ? -3.5 : 10.0;
+    };
+    EXPECT_EQ(clsWeekScheduleModel::GameSpread(g, false, fn), "-");
+    EXPECT_EQ(iCalls, 0);
+    EXPECT_EQ(clsWeekScheduleModel::GameSpread(g, true, fn), "-4");
+    EXPECT_EQ(clsWeekScheduleModel::GameSpread(g, true, fn), "-4");
+    EXPECT_EQ(iCalls, 1);
+    EXPECT_EQ(g.iSpreadSet, 1);
+}
+
+TEST(WeekSchedule, TemperatureColours) {
+    EXPECT_EQ(clsWeekScheduleModel::TemperatureColour(45), 0x00AFEF);
+    EXPECT_EQ(clsWeekScheduleModel::TemperatureColour(46), 0x3AB447);
+    EXPECT_EQ(clsWeekScheduleModel::TemperatureColour(75), 0x3AB447);
+    EXPECT_EQ(clsWeekScheduleModel::TemperatureColour(76), 0xFFDE24);
 }
 
 } // namespace
