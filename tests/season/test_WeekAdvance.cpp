@@ -481,3 +481,33 @@ TEST(WeekAdvanceSimButtons, MultiplayerRules) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WeekAdvanceAlgorithms, AFaultInOneTeamsTrimLeavesTheOthersTrimmed) {
+    modGlobals::g_oConfig->SetTeamHuman(1, 2);
+    // Team 1's scholarship count cannot be taken: its trim fails.
+    clsTeam& broken = *modGlobals::g_oTeams->ItemById(1);
+    for (std::int32_t id : {901, 902}) {
+        auto p = std::make_shared<clsPlayer>();
+        p->Id = id;
+        p->iScholarship = 30000;
+        modGlobals::g_oPlayers->Add(p);
+        auto e = std::make_shared<clsRosterPlayer>();
+        e->lId = id;
+        broken.RosterPlayer()->Add(e);
+    }
+    // Team 2 holds 70 offers with no scholarship players: excess 4.
+    clsTeam& t = *modGlobals::g_oTeams->ItemById(2);
+    for (std::int32_t i = 1; i <= 70; ++i)
+        Decision(t, 3000 + i, 1);
+    modGlobals::g_oConfig->SetStage("Offseason");
+    modGlobals::g_oConfig->iWeek = 12;
+    modWeek::AdvanceWeek(2);
+    EXPECT_EQ(t.Item(66)->iOffer, 1);
+    EXPECT_EQ(t.Item(67)->iOffer, 0);
+    EXPECT_EQ(t.Item(70)->iOffer, 0);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, 13);
+}
+
+} // namespace
