@@ -1,6 +1,7 @@
 #include "season/clsWeekScheduleModel.h"
 
 #include "common/modGlobalFunctions.h"
+#include "common/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -160,8 +161,7 @@ std::string Yards(double d) {
     return o.str();
 }
 
-std::string HotPlayer(const std::function<std::int32_t(std::int16_t)>& fn, std::int16_t iTeam, std::string& sId) {
-    const std::int32_t lId = fn ? fn(iTeam) : 0;
+std::string HotPlayer(std::int32_t lId, std::string& sId) {
     const auto pPlayer = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
     if (!pPlayer)
         return {};
@@ -184,8 +184,8 @@ clsWeekScheduleModel::TeamTexts clsWeekScheduleModel::ScheduleTeamTexts(std::int
     }
     // An empty hot-player id stands for no player.
     a[7] = a[8] = "0";
-    a[5] = HotPlayer(g_fnTopOffensivePlayer, iTeam, a[7]);
-    a[6] = HotPlayer(g_fnTopDefensivePlayer, iTeam, a[8]);
+    a[5] = HotPlayer(modRosterAI::GetTopOffensivePlayer(iTeam), a[7]);
+    a[6] = HotPlayer(modRosterAI::GetTopDefensivePlayer(iTeam), a[8]);
     return a;
 }
 

@@ -80,9 +80,6 @@ public:
                                   const std::function<double(std::int16_t, std::int16_t)>& fnSpread);
     // The temperature label's colour (0xRRGGBB): warm, mild or cold.
     static std::int32_t TemperatureColour(long lDegrees);
-    // The hot players of a team (0 for none); the screen installs the
-    // roster's choice.
-    static inline std::function<std::int32_t(std::int16_t)> g_fnTopOffensivePlayer, g_fnTopDefensivePlayer;
 
     int Max() const { return static_cast<int>(alShowGames.size()); }
 

@@ -1,6 +1,8 @@
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "playbook/clsDefDepth.h"
+#include "playbook/clsOffDepth.h"
 #include "season/clsRanking.h"
 #include "season/clsSchedule.h"
 #include "season/clsWeekScheduleModel.h"
@@ -181,16 +183,26 @@ TEST_F(WeekScheduleModel, ScheduleTextsYardsRanksAndHotPlayers) {
         EXPECT_EQ(a[3], sText);
         EXPECT_EQ(a[4], "301 (3rd)");
     }
-    auto p = std::make_shared<clsPlayer>();
-    p->Id = 44;
-    modGlobals::g_oPlayers->Add(p);
-    clsWeekScheduleModel::g_fnTopOffensivePlayer = [](std::int16_t) { return 44; };
-    clsWeekScheduleModel::g_fnTopDefensivePlayer = [](std::int16_t) { return 999; }; // not in the list
+    // Hot players: the best starters by overall; a listed id missing from the
+    // player list is no player.
+    auto Player = [](std::int32_t id, double dOverall) {
+        auto p = std::make_shared<clsPlayer>();
+        p->Id = id;
+        p->CurrOverall = dOverall;
+        modGlobals::g_oPlayers->Add(p);
+        return p;
+    };
+    auto pTeam = modGlobals::g_oTeams->ItemById(2);
+    using Off = clsOffDepth::eSlot;
+    using Def = clsDefDepth::eSlot;
+    pTeam->OffDepth()->SetSlotEntry(Off::QB, 1, Player(41, 60)->Id);
+    const auto pBest = Player(44, 75);
+    pTeam->OffDepth()->SetSlotEntry(Off::TE, 1, pBest->Id);
+    pTeam->OffDepth()->SetSlotEntry(Off::SE, 2, Player(45, 90)->Id); // a backup does not count
+    pTeam->DefDepth()->SetSlotEntry(Def::SS, 1, 999);
     a = clsWeekScheduleModel::ScheduleTeamTexts(2, false, 0, 0);
-    clsWeekScheduleModel::g_fnTopOffensivePlayer = nullptr;
-    clsWeekScheduleModel::g_fnTopDefensivePlayer = nullptr;
     EXPECT_EQ(a[7], "44");
-    EXPECT_EQ(a[5], p->GetPos() + " " + p->GetAbbrName());
+    EXPECT_EQ(a[5], pBest->GetPos() + " " + pBest->GetAbbrName());
     EXPECT_EQ(a[6], "");
     EXPECT_EQ(a[8], "0");
 }
