@@ -216,3 +216,53 @@ std::int32_t clsWeekScheduleModel::TemperatureColour(long lDegrees) {
         return 0x3AB447;
     return 0x00AFEF;
 }
+
+std::string clsWeekScheduleModel::PassingLine(const StatValue& v) {
+    return std::to_string(v("QBCompletions")) + "-" + std::to_string(v("QBAttempts")) + ", " +
+           std::to_string(v("QBYardsPassing")) + " Yds, " + std::to_string(v("QBPassingTDs")) + " TD";
+}
+
+std::string clsWeekScheduleModel::RushingLine(const StatValue& v) {
+    return std::to_string(v("RBRushes")) + " Ru, " + std::to_string(v("RBRushingYards")) + " Yds, " +
+           std::to_string(v("RBRushingTDs")) + " TD";
+}
+
+std::string clsWeekScheduleModel::ReceivingLine(const StatValue& v) {
+    return std::to_string(v("WRCatches")) + " Rec, " + std::to_string(v("WRYardsReceiving")) + " Yds, " +
+           std::to_string(v("WRReceivingTDs")) + " TD";
+}
+
+std::string clsWeekScheduleModel::PlayerOfGameLine(const std::string& sPos, const StatValue& v) {
+    const auto S = [&](const char* s) { return std::to_string(v(s)); };
+    const auto Tackles = [&] { return std::to_string(v("DefSoloTackles") + v("DefAstTackles")); };
+    if (sPos == "QB")
+        return PassingLine(v);
+    if (sPos == "RB")
+        return RushingLine(v);
+    if (sPos == "WR" || sPos == "TE")
+        return ReceivingLine(v);
+    if (sPos == "FB")
+        return std::to_string(v("RBRushingYards") + v("WRYardsReceiving")) + " Yds, " +
+               std::to_string(v("RBRushingTDs") + v("WRReceivingTDs")) + " TD, " + S("OLRunBlocks") + " Blk";
+    if (sPos == "C" || sPos == "OG" || sPos == "OT")
+        return S("OLRunBlocks") + " Blk, " + S("OLPancakes") + " Pan, " + S("OLSacksAllowed") + " SA";
+    if (sPos == "DE" || sPos == "DT")
+        return S("DefSacks") + " Sac, " + S("DefStuffs") + " Stf, " + Tackles() + " Tak";
+    if (sPos == "ILB" || sPos == "OLB")
+        return Tackles() + " Tak, " + S("DefSacks") + " Sac, " + S("DefInts") + " Int";
+    if (sPos == "CB" || sPos == "FS" || sPos == "SS")
+        return S("DefInts") + " Int, " + S("DefPassDefenses") + " PD, " + Tackles() + " Tak";
+    if (sPos == "K") {
+        const long lMade = v("KFGM29") + v("KFGM39") + v("KFGM49") + v("KFGM50");
+        const long lTried = v("KFGA29") + v("KFGA39") + v("KFGA49") + v("KFGA50");
+        return std::to_string(lMade) + "/" + std::to_string(lTried) + " FG, " + S("KXPM") + "/" + S("KXPA") + " XP, " +
+               S("KFGLong") + " L";
+    }
+    return {};
+}
+
+std::array<std::string, 2> clsWeekScheduleModel::PeriodScores(std::int16_t iPeriod, long lAway, long lHome) {
+    if (iPeriod == 5 && lAway == 0 && lHome == 0)
+        return {"-", "-"};
+    return {std::to_string(lAway), std::to_string(lHome)};
+}

@@ -81,6 +81,23 @@ public:
     // The temperature label's colour (0xRRGGBB): warm, mild or cold.
     static std::int32_t TemperatureColour(long lDegrees);
 
+    // ---- result capsule contents
+
+    // A value of the player's row of the week's statistics table (an empty
+    // field reads 0).
+    using StatValue = std::function<long(const std::string&)>;
+    static std::string PassingLine(const StatValue& v);
+    static std::string RushingLine(const StatValue& v);
+    static std::string ReceivingLine(const StatValue& v);
+    // The player of the game's line by his position; empty for a position
+    // without one (the punter), so no other game's line stays in the label.
+    static std::string PlayerOfGameLine(const std::string& sPos, const StatValue& v);
+    // The away and home labels of a period (1 to 4, 5 overtime): an overtime
+    // in which neither side scored shows "-" twice.
+    static std::array<std::string, 2> PeriodScores(std::int16_t iPeriod, long lAway, long lHome);
+    // Whether the home total is marked as the winner (a tie goes to the home side).
+    static bool HomeMarked(long lAwayTotal, long lHomeTotal) { return lHomeTotal >= lAwayTotal; }
+
     int Max() const { return static_cast<int>(alShowGames.size()); }
 
 private:

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 TEST(WeekSchedule, ScrollRangeByNumberOfGames) {
@@ -231,6 +233,41 @@ TEST(WeekSchedule, TemperatureColours) {
     EXPECT_EQ(clsWeekScheduleModel::TemperatureColour(46), 0x3AB447);
     EXPECT_EQ(clsWeekScheduleModel::TemperatureColour(75), 0x3AB447);
     EXPECT_EQ(clsWeekScheduleModel::TemperatureColour(76), 0xFFDE24);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WeekSchedule, PlayerOfTheGameLineByPosition) {
+    const std::map<std::string, long> row{
+        {"QBCompletions", 20}, {"QBAttempts", 31}, {"QBYardsPassing", 250}, {"QBPassingTDs", 2},
+        {"RBRushes", 18},      {"RBRushingYards", 95}, {"RBRushingTDs", 1}, {"WRCatches", 7},
+        {"WRYardsReceiving", 110}, {"WRReceivingTDs", 1}, {"OLRunBlocks", 6}, {"OLPancakes", 3},
+        {"OLSacksAllowed", 0}, {"DefSacks", 2}, {"DefStuffs", 1}, {"DefSoloTackles", 5},
+        {"DefAstTackles", 3},  {"DefInts", 1}, {"DefPassDefenses", 2}, {"KFGM29", 1},
+        {"KFGM49", 1},         {"KFGA29", 1}, {"KFGA39", 1}, {"KFGA49", 1},
+        {"KXPM", 4},           {"KXPA", 4}, {"KFGLong", 45}};
+    const auto v = [&](const std::string& s) {
+        const auto it = row.find(s);
+        return it == row.end() ? 0L : it->second; // an empty field reads 0
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"QB", "20-31, 250 Yds, 2 TD"}, {"RB", "18 Ru, 95 Yds, 1 TD"}, {"WR", "7 Rec, 110 Yds, 1 TD"},
+        {"TE", "7 Rec, 110 Yds, 1 TD"}, {"FB", "205 Yds, 2 TD, 6 Blk"}, {"OT", "6 Blk, 3 Pan, 0 SA"},
+        {"C", "6 Blk, 3 Pan, 0 SA"},    {"DE", "2 Sac, 1 Stf, 8 Tak"}, {"OLB", "8 Tak, 2 Sac, 1 Int"},
+        {"SS", "1 Int, 2 PD, 8 Tak"},   {"K", "2/3 FG, 4/4 XP, 45 L"}, {"P", ""},
+    };
+    for (const auto& [sPos, sLine] : cases)
+        EXPECT_EQ(clsWeekScheduleModel::PlayerOfGameLine(sPos, v), sLine) << sPos;
+}
+
+TEST(WeekSchedule, OvertimeDashesAndTheTieGoesHome) {
+    EXPECT_EQ(clsWeekScheduleModel::PeriodScores(5, 0, 0), (std::array<std::string, 2>{"-", "-"}));
+    EXPECT_EQ(clsWeekScheduleModel::PeriodScores(5, 0, 7), (std::array<std::string, 2>{"0", "7"}));
+    EXPECT_EQ(clsWeekScheduleModel::PeriodScores(4, 0, 0), (std::array<std::string, 2>{"0", "0"}));
+    EXPECT_TRUE(clsWeekScheduleModel::HomeMarked(21, 21));
+    EXPECT_FALSE(clsWeekScheduleModel::HomeMarked(24, 21));
 }
 
 } // namespace
