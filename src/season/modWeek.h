@@ -88,6 +88,14 @@ std::int16_t ConfirmAdvance();
 // ends of the year, then the next week. iQuiet 1 reports to the season run's
 // progress window.
 void AdvanceWeek(std::int16_t iQuiet);
+// The stage screen's advance button: only the commissioner advances a
+// multiplayer league, a Season week before 22 is played rather than advanced,
+// and in Offseason weeks 8 to 17 a user who recruits himself confirms leaving
+// money or visits unused. Returns 1 when the advance ran (the user may still
+// have answered no to its own question).
+std::int16_t AdvanceFromStageScreen();
+inline constexpr int kVisitsPerWeek = 5;
+
 // The change of stage: Training Camp week 6 into the Season, Season week 22
 // into the Offseason, Offseason week 18 into the next year's Training Camp.
 void AdvanceStage();

@@ -375,6 +375,32 @@ void OffseasonWeekEvents(std::int16_t iWeek, EventWindow& window) {
 
 } // namespace
 
+std::int16_t AdvanceFromStageScreen() {
+    const auto& config = *modGlobals::g_oConfig;
+    if (config.iMultiplayer > 0 && modGlobals::g_iCommishLogin != 1) {
+        platform::Host().ShowMessage("Only the league commissioner can advance weeks.");
+        return 0;
+    }
+    const std::string sStage = config.GetStage();
+    if (sStage == "Season" && config.iWeek < 22)
+        return 0;
+    if (sStage == "Offseason" && config.iWeek >= 8 && config.iWeek <= 17 &&
+        modGlobals::g_oOptions->GetHumanRecruitAI(config.iTeamSelected) > 0) {
+        if (const auto pTeam = modGlobals::g_oTeams->ItemById(config.iTeamSelected)) {
+            int iVisits = 0;
+            for (const auto& pDecision : *pTeam)
+                if (pDecision->iVisit != 0)
+                    ++iVisits;
+            if ((iVisits < kVisitsPerWeek || pTeam->CurRecBudget > 0) &&
+                platform::Host().AskYesNo("You still have funds available or visit requests available. Are you sure "
+                                          "you want to proceed to the next week without using them?") != 1)
+                return 0;
+        }
+    }
+    AdvanceWeek(0);
+    return 1;
+}
+
 void AdvanceWeek(std::int16_t iQuiet) {
     if (iQuiet == 0 && ConfirmAdvance() == 0)
         return;

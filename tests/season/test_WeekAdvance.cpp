@@ -511,3 +511,39 @@ TEST_F(WeekAdvanceAlgorithms, AFaultInOneTeamsTrimLeavesTheOthersTrimmed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WeekAdvanceLeague, TheStageScreensChecksBeforeTheAdvance) {
+    auto& c = *modGlobals::g_oConfig;
+    // A multiplayer league: only the logged-in commissioner.
+    c.iMultiplayer = 1234;
+    modGlobals::g_iCommishLogin = 0;
+    c.SetStage("Training Camp");
+    c.iWeek = 2;
+    host.ExpectMessage("Only the league commissioner can advance weeks.");
+    EXPECT_EQ(modWeek::AdvanceFromStageScreen(), 0);
+    EXPECT_EQ(c.iWeek, 2);
+    c.iMultiplayer = 0;
+    // The season's weeks are played, not advanced.
+    c.SetStage("Season");
+    c.iWeek = 21;
+    EXPECT_EQ(modWeek::AdvanceFromStageScreen(), 0);
+    EXPECT_TRUE(host.Questions().empty());
+    // Money left in a recruiting week: No stays, Yes goes on to the week's question.
+    modGlobals::g_oOptions->SetHumanRecruitAI(1, 1);
+    modGlobals::g_oTeams->ItemById(1)->CurRecBudget = 500;
+    c.SetStage("Offseason");
+    c.iWeek = 9;
+    host.QueueAnswer(0);
+    EXPECT_EQ(modWeek::AdvanceFromStageScreen(), 0);
+    EXPECT_EQ(host.Questions().back(), "You still have funds available or visit requests available. Are you sure you "
+                                       "want to proceed to the next week without using them?");
+    host.QueueAnswer(1);
+    host.QueueAnswer(1);
+    EXPECT_EQ(modWeek::AdvanceFromStageScreen(), 1);
+    EXPECT_EQ(host.Questions().back(), "Would you like to advance to week 10?");
+    EXPECT_EQ(c.iWeek, 10);
+}
+
+} // namespace
