@@ -12,6 +12,11 @@ void AddEmail(const std::string& sFrom, const std::string& sSubject, const std::
               const std::string& sStage, std::int16_t iCategory, std::int16_t iTeamId, std::int16_t iImportance,
               std::int32_t lPlayerId, std::int16_t iActionButton);
 
+// Files the canned instruction mail of a key ("Budget", "Formations",
+// "ScheduleBidding", "Redshirts", "Training") for the user's team; an unknown
+// key files nothing.
+void SendInstructionEmail(const std::string& sKey);
+
 // The short code of a stage name.
 std::string GetStageCode(const std::string& sStage);
 

@@ -75,6 +75,11 @@ void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDe
 void SendFilmReports(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
 // The game-day condition score of the player at that place of the player list.
 void SetPlayerGameScore(std::int32_t lListPosition);
+// The team's hottest starter on offence (QB, RB, SE, FL, TE) and on defence
+// (ends, tackles, linebackers, corners, safeties): the highest overall at his
+// position, the first listed on a tie; 0 when no starter is listed.
+std::int32_t GetTopOffensivePlayer(std::int16_t iTeam);
+std::int32_t GetTopDefensivePlayer(std::int16_t iTeam);
 // Every rostered player's morale, then every team's.
 void UpdatePlayerMorale(std::int16_t iFlag);
 

@@ -25,4 +25,10 @@ std::string TeamPlayersTable(std::int16_t iTeam);
 // whole numbers that start at 0. An error when the table exists already.
 void CreateTeamPlayersTable(std::int16_t iTeam);
 
+// The new year at the close of the season (Season week 22, after a played
+// season, which it marks unplayed): the year and the first year move on,
+// expired series go, the coming season's statistics table and views are
+// made, the play-call trackers start empty.
+void RollOverYear();
+
 } // namespace modOffseason
