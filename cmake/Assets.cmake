@@ -16,3 +16,13 @@ add_dependencies(sideline_assets sideline_static_assets)
 
 include(${CMAKE_SOURCE_DIR}/cmake/Templates.cmake OPTIONAL)
 include(${CMAKE_SOURCE_DIR}/cmake/Graphics.cmake OPTIONAL)
+
+# The league site's style sheet also serves the reports pages of every save.
+set(SIDELINE_REPORTS_CSS ${SIDELINE_PROGRAM_DIR}/reports/styles.css)
+add_custom_command(
+  OUTPUT ${SIDELINE_REPORTS_CSS}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/program/htmlfiles/styles.css ${SIDELINE_REPORTS_CSS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/program/htmlfiles/styles.css
+  COMMENT "Laying the reports style sheet into the program folder")
+add_custom_target(sideline_reports_css DEPENDS ${SIDELINE_REPORTS_CSS})
+add_dependencies(sideline_assets sideline_reports_css)

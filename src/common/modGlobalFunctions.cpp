@@ -4,6 +4,7 @@
 #include "common/modRecruitScouting.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 
@@ -60,6 +61,29 @@ std::string GetStateAbbr(const std::string& sName) {
         if (sName == codetables::kStates[i].sName) return codetables::kStates[i].sCode;
     }
     return "NA";
+}
+
+std::string TrimText(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return std::string();
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+std::string UpperText(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string GetCityStateName(const std::string& sCode) {
+    // The code table names DC by its code; the cities carry the full name.
+    if (modRecruitScouting::GetStateIndex(sCode) != 0 && GetStateName(sCode) == "DC") return "District of Columbia";
+    return GetStateName(sCode);
+}
+
+platform::DbRows GetStateCities(const std::string& sCode) {
+    if (modRecruitScouting::GetStateIndex(sCode) == 0) return {};
+    return modDatabase::g_dbSetup.Query("SELECT * FROM City WHERE State = ? ORDER BY Id", {GetCityStateName(sCode)});
 }
 
 std::int16_t IsKnownState(const std::string& sCode) {

@@ -2,6 +2,8 @@
 // Helpers shared across the game: the text forms of class years, heights and
 // ordinals, the state and region lookups by code and name, and the message
 // wrappers that reach the in-game dialog through the host.
+#include "platform/Database.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +18,11 @@ std::string GetHeightText(std::int16_t iInches);
 // The number with its ordinal suffix: 1st, 12th, 22nd, 111th.
 std::string GetOrdinalSuffix(std::int16_t iNumber);
 
+// The text without the blanks (spaces and tabs) around it.
+std::string TrimText(const std::string& s);
+// The text with its letters a to z in upper case.
+std::string UpperText(std::string s);
+
 // State name of a code (upper-cased first); an unlisted code comes back as given.
 std::string GetStateName(const std::string& sCode);
 // Code of an exact state name ("District of Columbia" for DC); "NA" otherwise.
@@ -24,6 +31,13 @@ std::string GetStateAbbr(const std::string& sName);
 std::int16_t IsKnownState(const std::string& sCode);
 // Region name of an exact code; an unlisted code falls into "Atlantic East".
 std::string GetRegionOfState(const std::string& sCode);
+// The state's name as the City table of the setup database holds it: the full
+// name of a code, DC as "District of Columbia". An unlisted code comes back as given.
+std::string GetCityStateName(const std::string& sCode);
+// The City rows (every column) of a state code, in Id order: the cities a new
+// city of that state copies its weather from, and a game's fallback weather.
+// Empty for an unlisted code or a state without cities.
+platform::DbRows GetStateCities(const std::string& sCode);
 // Region number 1..5 of a region name; 5 when unlisted.
 std::int16_t GetRegionNumber(const std::string& sRegion);
 // Region abbreviation of a region number; "W" when unlisted.

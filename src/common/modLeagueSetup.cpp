@@ -1,8 +1,10 @@
 #include "common/modLeagueSetup.h"
 
+#include "common/modGlobalFunctions.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,41 +37,84 @@ void CopyFileIfExists(const std::string& sSource, const std::string& sTarget) {
     if (ec) std::filesystem::remove(temp, ec);
 }
 
-// Stand-ins until league creation is built (see the header).
 namespace {
+
+std::int16_t ToInt16(const platform::DbValue& v) { return static_cast<std::int16_t>(v.AsLong()); }
+std::int32_t ToInt32(const platform::DbValue& v) { return static_cast<std::int32_t>(v.AsLong()); }
 long long Column(const platform::DbRow& row, const char* sName) { return row.Has(sName) ? row[sName].AsLong() : 0; }
+
 } // namespace
 
 void LoadLeagueInfo() {
-    auto& db = modDatabase::g_dbStats;
-    if (const auto row = db.QueryRow("SELECT * FROM League WHERE Id = 1")) {
+    const auto row = modDatabase::g_dbStats.QueryRow("SELECT LeagueAbr, LeagueName FROM League WHERE Id = 1");
+    if (!row) {
+        modGlobals::g_oLeague->SetLeagueName("TFL");
+    } else {
         modGlobals::g_oLeague->SetLeagueName((*row)["LeagueName"].AsText());
         modGlobals::g_oLeague->SetLeagueAbbr((*row)["LeagueAbr"].AsText());
     }
-    clsConfList& confs = *modGlobals::g_oConferences;
-    confs.Clear();
-    for (const auto& row : db.Query("SELECT * FROM Conference ORDER BY Id")) {
-        auto p = std::make_shared<clsConference>();
-        p->Id = static_cast<std::int16_t>(row["Id"].AsLong());
-        p->SetConfName(row["ConfName"].AsText());
-        p->SetConfAbbr(row["ConfAbbr"].AsText());
-        p->dPrestige = row.Has("Prestige") ? row["Prestige"].AsDouble() : 0;
-        p->iChampGame = static_cast<std::int16_t>(Column(row, "ChampGame"));
-        p->iAutoBid = static_cast<std::int16_t>(Column(row, "AutoBid"));
-        p->iDMCSBid = static_cast<std::int16_t>(Column(row, "DMCSBid"));
-        p->iIndepRule = static_cast<std::int16_t>(Column(row, "IndepRule"));
-        p->iDivCount = static_cast<std::int16_t>(Column(row, "Divs"));
-        confs.Add(std::move(p));
-    }
-    modGlobals::g_oLeague->iConfCount = confs.Count();
+    LoadConferences();
 }
 
+void LoadConferences() {
+    auto& db = modDatabase::g_dbStats;
+    const platform::DbRows rows = db.Query("SELECT * FROM Conference ORDER BY Id");
+    modGlobals::g_oConferences.Create();
+    clsConfList& confs = *modGlobals::g_oConferences;
+    for (const auto& row : rows) {
+        auto p = std::make_shared<clsConference>();
+        p->Id = ToInt16(row["Id"]);
+        p->SetConfName(row["ConfName"].AsText());
+        p->SetConfAbbr(row["ConfAbbr"].AsText());
+        p->iDivCount = ToInt16(row["Divs"]);
+        // Yes/no columns: any non-zero value is yes (older files stored -1).
+        if (Column(row, "ChampGame") != 0) p->iChampGame = 1;
+        if (Column(row, "AutoBid") != 0) p->iAutoBid = 1;
+        if (Column(row, "DMCSBid") != 0) p->iDMCSBid = 1;
+        p->iIndepRule = static_cast<std::int16_t>(Column(row, "IndepRule"));
+        p->dPrestige = row.Has("Prestige") ? row["Prestige"].AsDouble() : 0;
+        if (p->iDivCount > 1) {
+            std::int16_t k = 0;
+            for (const auto& div : db.Query("SELECT DISTINCT Division FROM Teams WHERE Conference = ? ORDER BY Division",
+                                            {p->Id})) {
+                // A conference has four division slots; values beyond them have none.
+                if (++k > 4) break;
+                const std::int16_t iDiv = ToInt16(div[0]);
+                p->SetDivIds(iDiv, k);
+                if (const auto n = db.QueryRow("SELECT COUNT(*) FROM Teams WHERE Conference = ? AND Division = ?",
+                                               {p->Id, iDiv}))
+                    p->SetDivNum(ToInt16((*n)[0]), k);
+            }
+        } else {
+            p->SetDivNum(static_cast<std::int16_t>(Column(row, "teams")), 1);
+        }
+        confs.Add(std::move(p));
+    }
+    modGlobals::g_oLeague->iConfCount = static_cast<std::int16_t>(confs.Count());
+}
+
+void GetTeamIds(std::vector<std::int16_t>& aiTeamIds) {
+    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id FROM Teams"))
+        aiTeamIds.push_back(ToInt16(row[0]));
+}
+
+std::vector<TeamName> GetTeamsByName() {
+    std::vector<TeamName> teams;
+    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id, SchoolName FROM Teams ORDER BY Id"))
+        teams.push_back({ToInt16(row[0]), row[1].AsText()});
+    std::stable_sort(teams.begin(), teams.end(), [](const TeamName& a, const TeamName& b) {
+        return modGlobalFunctions::UpperText(a.sName) < modGlobalFunctions::UpperText(b.sName);
+    });
+    return teams;
+}
+
+// A rule whose table lacks a column reads 0 there: the rules are the
+// template's data, and the league checks them before it is built.
 void LoadMoraleTable() {
     clsMoraleList& rules = *modGlobals::g_oMoraleList;
-    rules.Clear();
-    for (const auto& row : modDatabase::g_dbSetup.Query("SELECT * FROM Morale ORDER BY Id")) {
+    for (const auto& row : modDatabase::g_dbSetup.Query("SELECT * FROM Morale")) {
         auto p = std::make_shared<clsMorale>();
-        p->Id = static_cast<std::int32_t>(row["Id"].AsLong());
+        p->Id = ToInt32(row["Id"]);
         p->sPhrase = row.Has("Phrase") ? row["Phrase"].AsText() : std::string();
         p->sPOS = row.Has("pos") ? row["pos"].AsText() : std::string();
         const std::pair<const char*, std::int32_t clsMorale::*> columns[] = {
@@ -103,7 +148,5 @@ void LoadMoraleTable() {
         rules.Add(std::move(p));
     }
 }
-
-void CountPlayerPhotos() {}
 
 } // namespace modLeagueSetup

@@ -1,5 +1,6 @@
 #include "common/modRandom.h"
 
+#include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 
@@ -71,6 +72,60 @@ std::int32_t GetClockElapsed(std::int32_t lFirst, std::int32_t lSecond, std::int
     if (lFirst >= lSecond) return lFirst - lSecond;
     if (iNoWrap != 0) return 0;
     return lFirst - lSecond + 900;
+}
+
+std::int16_t ChooseOffensiveStyle(const OffStyleStarters& s) {
+    enum : std::int16_t { WestCoast = 1, VerticalPassing, SmashMouth, RunNGun, Balanced, Option };
+    const double Q = s.dQB, R = s.dRB, F = s.dFB, T = s.dTE, W = s.dWR3;
+    const double D = platform::RoundHalfEven(Q - R);
+    // A quarterback who can run makes an option team, given a back to pitch to.
+    if (s.dScramble > 65) {
+        if (R > 50)
+            return Option;
+    } else if (s.dScramble > 55 && R > 55 && D < -5 && s.dRB2 > W - 8) {
+        return Option;
+    }
+    if (R > 70)
+        return Q > 72 ? VerticalPassing : Q > 65 ? Balanced : SmashMouth;
+    if (D > 7) {
+        if (W < T - 10) {
+            if (W < F - 6)
+                return WestCoast;
+            return RandomInteger(1, 100) <= 60 ? Balanced : VerticalPassing;
+        }
+        return RunNGun;
+    }
+    if (D >= -9) {
+        if (R > 65)
+            return Q <= 60 ? SmashMouth : W < F - 5 ? Balanced : WestCoast;
+        if (Q > 60)
+            return R > 60 ? WestCoast : RunNGun;
+        return W < F - 5 ? Balanced : VerticalPassing;
+    }
+    if (Q > 68)
+        return W < T - 10 ? Balanced : VerticalPassing;
+    return SmashMouth;
+}
+
+void ChooseOffensiveStyle(const std::string& sTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam)
+        return;
+    const auto& depth = *pTeam->OffDepth();
+    auto overall = [](std::int32_t lId) {
+        const auto p = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
+        return p ? p->GetOverall() : 0.0;
+    };
+    OffStyleStarters s;
+    s.dQB = overall(depth.GetQB(1));
+    s.dRB = overall(depth.GetRB(1));
+    s.dFB = overall(depth.GetFB(1));
+    s.dTE = overall(depth.GetTE(1));
+    s.dWR3 = overall(depth.GetThirdWR(1));
+    s.dRB2 = overall(depth.GetRB(2));
+    if (const auto pQB = depth.GetQB(1) > 0 ? modGlobals::g_oPlayers->ItemById(depth.GetQB(1)) : nullptr)
+        s.dScramble = pQB->GetQBScrambling(0);
+    pTeam->iOffense = ChooseOffensiveStyle(s);
 }
 
 } // namespace modRandom

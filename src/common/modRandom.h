@@ -20,6 +20,19 @@ double RandomReal(double dLow, double dHigh);
 std::int32_t RandomRounded25000(std::int32_t lLow, std::int32_t lHigh);
 std::int32_t RandomRounded250(std::int32_t lLow, std::int32_t lHigh);
 
+// The starters a team's offensive philosophy is chosen from: the overalls of
+// the first quarterback, halfback, fullback, tight end and third receiver and
+// of the second halfback (0 for an empty slot), and the quarterback's current
+// scrambling score.
+struct OffStyleStarters {
+    double dQB = 0, dRB = 0, dFB = 0, dTE = 0, dWR3 = 0, dRB2 = 0, dScramble = 0;
+};
+// The philosophy that suits them (1 West Coast, 2 Vertical Passing, 3 Smash
+// Mouth, 4 Run N Gun, 5 Balanced, 6 Option); one branch rolls 1 to 100.
+std::int16_t ChooseOffensiveStyle(const OffStyleStarters& s);
+// Reads the team's starters off its offensive depth chart and sets its iOffense.
+void ChooseOffensiveStyle(const std::string& sTeamId);
+
 // "1st" .. "4th"; anything else (overtime is 5) is "OT".
 std::string GetQuarterName(std::int16_t iQuarter);
 // Seconds as MM:SS; minutes keep growing past 59 (time of possession).

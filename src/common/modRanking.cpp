@@ -10,6 +10,10 @@
 
 namespace modRanking {
 
+// Stand-ins until the rankings are built: nothing to rank yet.
+void RankRecruitClasses() {}
+void SetPreseasonRankings() {}
+
 namespace {
 
 struct PositionRow {

@@ -6,6 +6,12 @@
 
 namespace modRanking {
 
+// The league-wide rankings a new league opens with. Until the rankings are
+// built they change nothing: the recruiting classes and the preseason polls
+// stay unranked.
+void RankRecruitClasses();
+void SetPreseasonRankings();
+
 std::string GetPosAbbr(std::int16_t iPos);
 std::int16_t GetPosFromAbbr(const std::string& sAbbr);
 std::string GetPosName(std::int16_t iPos);

@@ -12,6 +12,9 @@
 
 namespace modRosterAI {
 
+// Stand-in until roster upkeep is built: needs stay unranked.
+void SetAllTeamNeeds() {}
+
 namespace {
 
 constexpr std::int16_t kSimpleSortLimit = 1000;

@@ -14,6 +14,10 @@
 
 namespace modRosterAI {
 
+// Ranks every team's position needs. Until roster upkeep is built, teams
+// have no ranked needs.
+void SetAllTeamNeeds();
+
 // Direction 0 highest score first, 1 lowest first (other values leave the order).
 // Up to 1,000 entries a selection sort, whose exchanges can move an equal score
 // behind its peers; above that the quicksort.

@@ -1,7 +1,9 @@
 #pragma once
-// The offseason's work on the roster. For now it holds the training split a
-// coach is advised to give a player.
+// The offseason's work on the roster and the league's long-lived tables. For
+// now it holds the training split a coach is advised to give a player and the
+// making of a team's all-time roster table; the rollover joins them here.
 #include <cstdint>
+#include <string>
 
 class clsPlayer;
 
@@ -14,5 +16,13 @@ namespace modOffseason {
 // the player list changes nothing.
 void SuggestTraining(std::int32_t lPlayerId);
 void SuggestTraining(clsPlayer& oPlayer);
+
+// The all-time roster table of a team: "Team", the id and "Players".
+std::string TeamPlayersTable(std::int16_t iTeam);
+
+// Creates the team's all-time roster table in the statistics database: PlayerId
+// (the key), FirstName, LastName, Pos, StartYear, FinishYear and TeamHOF, all
+// whole numbers that start at 0. An error when the table exists already.
+void CreateTeamPlayersTable(std::int16_t iTeam);
 
 } // namespace modOffseason

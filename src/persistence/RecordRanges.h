@@ -42,6 +42,9 @@ constexpr long long kMaxDefense = 7;
 constexpr long long kMaxOffFormation = 15;
 constexpr long long kMaxDefFormation = 10;
 constexpr long long kMaxPlayId = 999;
+// The fake field goal is the one play numbered below 0; a team tracks its calls
+// like any other play's.
+constexpr long long kFakeFieldGoalPlay = -1;
 // A playbook's order has 100 places, so it holds at most 100 plays.
 constexpr long long kMaxPlaybookPlays = 100;
 

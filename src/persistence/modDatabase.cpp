@@ -15,6 +15,20 @@ void CloseSetupDatabase() { g_dbSetup.Close(); }
 void OpenStatsDatabase() { g_dbStats.Open(StatsDatabasePath()); }
 void CloseStatsDatabase() { g_dbStats.Close(); }
 
+DatabasesClosed::DatabasesClosed() {
+    CloseSetupDatabase();
+    CloseStatsDatabase();
+}
+
+DatabasesClosed::~DatabasesClosed() {
+    try {
+        OpenSetupDatabase();
+        OpenStatsDatabase();
+    } catch (const std::exception&) {
+        // Reported by the next use of the database.
+    }
+}
+
 // Unlike the old engine's test, a handle that is not open answers false: a caller
 // that goes on to use the table would fail either way, and false lets it say why.
 bool TableExists(const std::string& sTable) {

@@ -24,6 +24,17 @@ void CloseSetupDatabase();
 void OpenStatsDatabase();
 void CloseStatsDatabase();
 
+// Both working databases closed for the life of the scope (their files can be
+// copied or replaced), open again after it; a database that cannot be opened
+// again is reported by its next user.
+class DatabasesClosed {
+public:
+    DatabasesClosed();
+    ~DatabasesClosed();
+    DatabasesClosed(const DatabasesClosed&) = delete;
+    DatabasesClosed& operator=(const DatabasesClosed&) = delete;
+};
+
 // Whether stats.dat has the table. False when the handle is not open.
 bool TableExists(const std::string& sTable);
 // Whether the stored query (a view) exists: selector 1 searches setup.dat,

@@ -66,24 +66,21 @@ void RemoveQuietly(const fs::path& p) {
     fs::remove_all(p, ec);
 }
 
-// Both working databases closed for the life of the scope, open again after it.
-class DatabasesClosed {
-public:
-    DatabasesClosed() {
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
+// Every file directly in one folder, into another: a link to the same file
+// where the disk allows one (the pictures never change), else a copy.
+void LinkOrCopyFiles(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    for (const auto& e : fs::directory_iterator(from, ec)) {
+        if (!e.is_regular_file())
+            continue;
+        const fs::path target = to / e.path().filename();
+        std::error_code linkError;
+        fs::create_hard_link(e.path(), target, linkError);
+        if (linkError)
+            fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec);
     }
-    ~DatabasesClosed() {
-        try {
-            modDatabase::OpenSetupDatabase();
-            modDatabase::OpenStatsDatabase();
-        } catch (const std::exception&) {
-            // A database that cannot be opened again is reported by its next user.
-        }
-    }
-    DatabasesClosed(const DatabasesClosed&) = delete;
-    DatabasesClosed& operator=(const DatabasesClosed&) = delete;
-};
+}
 
 // Whether two files hold the same bytes; false when either cannot be read.
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -312,9 +309,13 @@ std::vector<std::string> ListSaveGames() {
     std::error_code ec;
     if (!fs::is_directory(SavesFolder(), ec))
         return names;
-    for (const auto& e : fs::directory_iterator(SavesFolder(), ec))
-        if (e.is_directory())
-            names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(SavesFolder(), ec)) {
+        const std::string sName = e.path().filename().string();
+        // A name with a leading dot is a folder a save is being made in,
+        // never a save (a save's folder name never starts with one).
+        if (e.is_directory() && !sName.empty() && sName.front() != '.')
+            names.push_back(sName);
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -397,7 +398,7 @@ std::int16_t SaveGame() {
             }
         });
         {
-            DatabasesClosed closed;
+            modDatabase::DatabasesClosed closed;
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
@@ -429,6 +430,66 @@ std::int16_t SaveGame() {
     g_sSaveFile = sFile;
     FolderSaveName() = sSaveName;
     RefreshSaveAssets(folder, false);
+    return 1;
+}
+
+std::int16_t SaveNewLeague() {
+    platform::ProgressScope progress(4500, "Saving Game");
+    platform::Host().DoEvents();
+    const std::string sSaveName = modGlobals::g_oLeague->GetSaveName();
+    const std::string sRefusal = CheckSaveName(sSaveName);
+    if (!sRefusal.empty()) {
+        platform::Host().ShowMessage(sRefusal);
+        return 0;
+    }
+    const std::string sFolder = platform::SafeFileName(sSaveName);
+    const fs::path folder = SavesFolder() / sFolder;
+    const fs::path staging = SavesFolder() / (".creating-" + sFolder);
+    const fs::path replaced = SavesFolder() / (".replaced-" + sFolder);
+    const std::string sFile = sFolder + ".sav";
+    try {
+        const std::vector<std::uint8_t> bytes = modBinary::BuildSaveFile();
+        RemoveQuietly(staging);
+        RemoveQuietly(replaced);
+        fs::create_directories(staging);
+        {
+            modSaveFolder::StagedGeneration gen(staging, sFile);
+            gen.AddBytes(sFile, bytes);
+            {
+                modDatabase::DatabasesClosed closed;
+                gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
+                gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
+            }
+            gen.AddDataFiles(platform::DataPath("current\\data"));
+            gen.Commit();
+            gen.Install();
+        }
+        // The faces of the new folder's pages share the program's pictures.
+        LinkOrCopyFiles(platform::AssetPath("\\graphics\\fac"), staging / "fac");
+        RefreshSaveAssets(staging, true);
+        // The whole new folder takes the old one's place; the old one goes
+        // only once the new one is there.
+        std::error_code ec;
+        const bool bHadFolder = fs::exists(folder, ec);
+        if (bHadFolder)
+            fs::rename(folder, replaced);
+        try {
+            fs::rename(staging, folder);
+        } catch (const std::exception&) {
+            if (bHadFolder)
+                fs::rename(replaced, folder, ec);
+            throw;
+        }
+        platform::SyncFolder(SavesFolder());
+        RemoveQuietly(replaced);
+    } catch (const std::exception&) {
+        RemoveQuietly(staging);
+        platform::Host().ShowMessage(kSaveError);
+        return 0;
+    }
+    g_sSaveFolder = sFolder;
+    g_sSaveFile = sFile;
+    FolderSaveName() = sSaveName;
     return 1;
 }
 

@@ -63,6 +63,12 @@ std::int16_t LoadSave(const std::string& sFolder);
 
 // Saves the open league: 1 when the save is complete.
 std::int16_t SaveGame();
+// The first save of a league just created: written whole into a fresh folder
+// beside the saves, which then takes the place of any save folder of the same
+// name. The new league inherits nothing of a save it replaces (no data files,
+// pages or backup), and a save that fails leaves that folder as it was.
+// 1 when the save is complete.
+std::int16_t SaveNewLeague();
 
 // Lets the user pick a save and, after asking, removes that save's folder.
 void DeleteSavedGame();

@@ -9,7 +9,7 @@ const clsRecordLayout<clsPlayTracker>& Layout() {
         using T = clsPlayTracker;
         using namespace RecordRanges;
         clsRecordLayout<T> L("play tracker record");
-        L.Integer("Id", &T::Id).Range(kIdMin, kMaxPlayId)
+        L.Integer("Id", &T::Id).Range(kFakeFieldGoalPlay, kMaxPlayId)
             .Integer("Formation", &T::Formation).Range(0, kMaxOffFormation)
             .Integer("PlayType", &T::PlayType).Range(0, 9) // offensive types 1 to 9, defensive 1 to 5
             .Integer("iRuns", &T::iRuns)

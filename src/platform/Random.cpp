@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-class DefaultSource : public IRandomSource {
+class DefaultSource final : public IRandomSource {
 public:
     DefaultSource() { Seed(ClockSeed()); }
     void Seed(std::uint64_t seed) { m_engine.seed(seed); }
@@ -32,11 +32,11 @@ DefaultSource& Default() {
 
 IRandomSource* g_pSource = nullptr;
 
-IRandomSource& Current() { return g_pSource ? *g_pSource : Default(); }
-
 } // namespace
 
-double Rnd() { return Current().Next(); }
+// The game's own source is called directly, without the virtual call: a new
+// league draws millions of numbers.
+double Rnd() { return g_pSource ? g_pSource->Next() : Default().Next(); }
 
 void Randomize() { Default().Seed(DefaultSource::ClockSeed()); }
 

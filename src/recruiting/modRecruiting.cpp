@@ -158,4 +158,7 @@ void SetPlayerType(clsPlayer& oPlayer) {
     }
 }
 
+// Stand-in until the recruit pool is built: no recruits yet.
+void CreateRecruitClass() {}
+
 } // namespace modRecruiting

@@ -13,6 +13,9 @@ namespace modRecruiting {
 // position code is outside 1 to 17 keeps the type he has.
 void SetPlayerType(clsPlayer& oPlayer);
 
+// Creates the year's recruit class. Until the recruit pool is built a league
+// starts without recruits.
+void CreateRecruitClass();
 
 // --- In season ---
 // Every team's visit candidates of the week (weeks 1 to 15).

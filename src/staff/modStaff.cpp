@@ -1,8 +1,12 @@
 #include "staff/modStaff.h"
 
+#include "common/modRandom.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "platform/Host.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace modStaff {
@@ -66,5 +70,56 @@ void CreateCoachPlaybooks(clsCoach& oCoach, std::int16_t iTeam) {
                                      std::array<std::pair<void (Def::*)(std::shared_ptr<clsDefPlaybook>), std::int16_t>, 3>{
                                          {{&Def::SetNormalPlaybook, 2}, {&Def::SetPassPlaybook, 3}, {&Def::SetRunPlaybook, 1}}});
 }
+
+// --- Stand-ins until staff generation and budgets are built ---
+
+void CreateTeamStaff(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
+                     const modLeagueSetup::NamePool& lastPool, const std::vector<std::int16_t>& aiColleges,
+                     std::int16_t iHeadCoach) {
+    auto draw = [](const auto& pool) {
+        if (pool.empty())
+            throw std::runtime_error("a coach cannot be made from an empty pool");
+        return pool[static_cast<std::size_t>(modRandom::RandomInteger(1, static_cast<std::int32_t>(pool.size())) - 1)];
+    };
+    const auto pTeam = iTeam > 0 ? modGlobals::g_oTeams->ItemById(iTeam) : nullptr;
+    for (std::int16_t iJob = 1; iJob <= (iHeadCoach == 1 ? 4 : 3); ++iJob) {
+        auto pCoach = std::make_shared<clsCoach>();
+        pCoach->Id = modGlobals::g_oConfig->GetNextStaffId();
+        pCoach->Team = iTeam > 0 ? iTeam : 0;
+        pCoach->iJob = iJob;
+        pCoach->lFirstName = draw(firstPool);
+        pCoach->lLastName = draw(lastPool);
+        pCoach->iCollege = draw(aiColleges);
+        if (pTeam) {
+            switch (iJob) {
+            case 1: pTeam->OffCoord = pCoach->Id; break;
+            case 2: pTeam->DefCoord = pCoach->Id; break;
+            case 3: pTeam->STCoach = pCoach->Id; break;
+            default: pTeam->HeadCoach = pCoach->Id; break;
+            }
+        }
+        if (iJob == 4)
+            CreateCoachPlaybooks(*pCoach, iTeam);
+        modGlobals::g_oCoaches->Add(pCoach);
+        platform::Host().DoEvents();
+    }
+}
+
+void LoadRecruitServices() {
+    auto& services = *modGlobals::g_oRecruitServices;
+    for (const auto& row : modDatabase::g_dbSetup.Query("SELECT Id, Name, Rank, Region, Cost FROM RecruitService ORDER BY Id")) {
+        auto p = std::make_shared<clsRecruitService>();
+        p->Id = static_cast<std::int16_t>(row["Id"].AsLong());
+        p->SetName(row["Name"].AsText());
+        p->iRank = static_cast<std::int16_t>(row["Rank"].AsLong());
+        p->iRegion = static_cast<std::int16_t>(row["Region"].AsLong());
+        p->dCost = row["Cost"].AsDouble();
+        services.Add(std::move(p));
+    }
+}
+
+void SetCpuStaffAndService(std::int16_t, std::int16_t) {}
+
+void SetCpuScoutSalaries(std::int16_t) {}
 
 } // namespace modStaff

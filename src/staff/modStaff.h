@@ -1,8 +1,10 @@
 #pragma once
 // The coaching staff of the teams.
+#include "common/modLeagueSetup.h"
 #include "core/clsCoach.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace modStaff {
 
@@ -12,5 +14,22 @@ namespace modStaff {
 // gets new ones under the league's next playbook ids, holding every catalogue
 // play of each type or focus at 0 % in catalogue order.
 void CreateCoachPlaybooks(clsCoach& oCoach, std::int16_t iTeam);
+
+// Makes an offensive coordinator, a defensive coordinator and a special-teams
+// coach for the team and, with iHeadCoach 1, its head coach with his playbooks;
+// each takes the next staff id, names drawn from the pools and a college from
+// the team ids, fills his post on the team and joins the coach list. Team 0
+// makes coaches without a team. Until staff generation is built their ratings,
+// salaries and ages stay as a new record has them.
+void CreateTeamStaff(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
+                     const modLeagueSetup::NamePool& lastPool, const std::vector<std::int16_t>& aiColleges,
+                     std::int16_t iHeadCoach);
+// The league's recruiting services from the setup table RecruitService.
+void LoadRecruitServices();
+// The computer's staff salaries (medical, strength, tutors; with iKeepService 0
+// also a recruiting service) and scout salaries. Until budgets are built they
+// set nothing.
+void SetCpuStaffAndService(std::int16_t iTeam, std::int16_t iKeepService);
+void SetCpuScoutSalaries(std::int16_t iTeam);
 
 } // namespace modStaff

@@ -1,4 +1,4 @@
-// Stand-in until the statistics database is built: the season statistics table (made by the first store of a season without one) and the recruiting-class table, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
+// Stand-in until the statistics database is built: the season statistics table (made when a league is created, and by the first store of a season without one) and the recruiting-class table, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
 #include "stats/modDBStats.h"
 
 #include "persistence/modDatabase.h"
@@ -44,8 +44,12 @@ void CreatePlayerStatsTable(std::int16_t iYear) {
 }
 
 void CreateRecruitRankingTable() {
-    modDatabase::g_dbStats.Execute("CREATE TABLE IF NOT EXISTS RecruitRanking (Id INTEGER PRIMARY KEY, RecruitId INTEGER NOT NULL DEFAULT 0, "
-                                   "Year INTEGER NOT NULL DEFAULT 0, Rank INTEGER NOT NULL DEFAULT 0)");
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("CREATE TABLE RecruitRanking (Id INTEGER PRIMARY KEY AUTOINCREMENT, Season INTEGER DEFAULT 0, "
+               "TeamId INTEGER DEFAULT 0, Rank INTEGER DEFAULT 0, Total INTEGER DEFAULT 0, FiveStar INTEGER DEFAULT 0, "
+               "FourStar INTEGER DEFAULT 0, ThreeStar INTEGER DEFAULT 0, TwoStar INTEGER DEFAULT 0, "
+               "OneStar INTEGER DEFAULT 0, Ave REAL DEFAULT 0, Points INTEGER DEFAULT 0)");
+    db.Execute("CREATE UNIQUE INDEX IdIndex_RecruitRanking ON RecruitRanking (Id)");
 }
 
 void RebuildStatQueries() {}

@@ -1,4 +1,4 @@
-// Stand-in until the statistics database is built: the season statistics table (made by the first store of a season without one) and the recruiting-class table, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
+// Stand-in until the statistics database is built: the season statistics table (made when a league is created, and by the first store of a season without one) and the recruiting-class table, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the training and academic probation screens.
+// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption.
 #pragma once
 #include <string>
 
@@ -6,10 +6,15 @@ class QWidget;
 
 namespace modInterface {
 
-// Opens the screen of a router key in the work area: "Training" the offseason
-// training screen, "AcademicProbation" the academic probation screen, each
-// with its caption and filled for the user's team. Returns the screen; no
-// screen for a key the router does not know yet.
+// Opens the screen of a router key and returns it; no screen for a key the
+// router does not know yet.
+// "Training" the offseason training screen, "AcademicProbation" the academic
+// probation screen, each with its caption and filled for the user's team, in
+// pParent.
+// "Commish" the commissioner screen in the main window's work area, closing
+// the others, titled "Online league settings" and the year. "Status" the stage
+// screen of the user's team; until it exists the title bar reads "Game Status"
+// and the year and no screen opens. Both need the main window.
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent = nullptr);
 
 } // namespace modInterface

@@ -4,12 +4,15 @@
 #include "common/modNavigation.h"
 #include "common/modRecruitScouting.h"
 #include "core/modGlobals.h"
+#include "platform/Host.h"
+#include "platform/Paths.h"
 #include "platform/Numbers.h"
 #include "ui/frmTitleBar.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <cctype>
@@ -163,5 +166,52 @@ std::string GetDevelopRatingImage(std::int16_t iRating, QWidget* pControl) {
 }
 std::string GetPercentRatingImage(double dValue, QWidget* pControl) { return Show(GetPercentRatingImage(dValue), pControl); }
 std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl) { return Show(GetServiceRankImage(iRank), pControl); }
+
+void RunGuarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        platform::Host().ShowMessage("That could not be done: " + std::string(e.what()));
+    }
+}
+
+void SetUpScreen(QWidget* pScreen, const QString& sName, const QRect& place, const std::string& sBackground) {
+    pScreen->setObjectName(sName);
+    pScreen->setGeometry(place);
+    pScreen->setFixedSize(place.size());
+    pScreen->setMouseTracking(true);
+    pScreen->setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"
+                                          "QLineEdit, QComboBox { font-size: 11px; }"));
+    auto* pBackground = AddScreenLabel(pScreen, QStringLiteral("picBackground"), QRect(QPoint(0, 0), place.size()), nullptr);
+    pBackground->setPixmap(ScreenPicture(sBackground));
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QLabel* AddScreenLabel(QWidget* pScreen, const QString& sName, const QRect& place, QObject* pWatcher) {
+    auto* pLabel = new QLabel(pScreen);
+    pLabel->setObjectName(sName);
+    pLabel->setGeometry(place);
+    pLabel->setMouseTracking(true);
+    if (pWatcher) pLabel->installEventFilter(pWatcher);
+    return pLabel;
+}
+
+QLineEdit* AddScreenBox(QWidget* pScreen, const QString& sName, const QRect& place, int iMaxLength, QObject* pWatcher) {
+    auto* pBox = new QLineEdit(pScreen);
+    pBox->setObjectName(sName);
+    pBox->setGeometry(place);
+    if (iMaxLength > 0) pBox->setMaxLength(iMaxLength);
+    if (pWatcher) pBox->installEventFilter(pWatcher);
+    return pBox;
+}
+
+QPixmap ScreenPicture(const std::string& sGamePath) {
+    return QPixmap(QString::fromStdString(platform::AssetPath(sGamePath).string()));
+}
+
+QPixmap TogglePicture(bool bLit) {
+    return ScreenPicture(bLit ? "\\graphics\\screens\\misc\\toggle-button-lit.gif"
+                              : "\\graphics\\screens\\misc\\toggle-button.gif");
+}
 
 } // namespace modNavigation

@@ -10,8 +10,15 @@
 //           frmTitleBar.
 // A part the screen lacks is skipped.
 #include <cstdint>
+#include <functional>
 #include <string>
 
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPixmap;
+class QRect;
+class QString;
 class QWidget;
 
 namespace modNavigation {
@@ -24,6 +31,25 @@ void LoadTeamHeader(const std::string& sTeamId, QWidget* pScreen);
 std::string CloseButtonScreen();
 void LightCloseButton();
 void UnlightCloseButton();
+
+// Runs a screen's action: an error it raises is told to the user, and never
+// passed on into the window loop.
+void RunGuarded(const std::function<void()>& action);
+
+// Sets up a work-area screen: its name, place and size, the mouse followed,
+// the look of its labels and boxes, and its background picture, which lets
+// the mouse through to the screen.
+void SetUpScreen(QWidget* pScreen, const QString& sName, const QRect& place, const std::string& sBackground);
+
+// A part of a screen by its name and place. A label follows the mouse; with a
+// watcher, the label's (or box's) events pass the watcher's filter first. A box
+// holds at most iMaxLength characters (0 no limit).
+QLabel* AddScreenLabel(QWidget* pScreen, const QString& sName, const QRect& place, QObject* pWatcher);
+QLineEdit* AddScreenBox(QWidget* pScreen, const QString& sName, const QRect& place, int iMaxLength, QObject* pWatcher);
+// A picture of the program folder by its game path; empty when it is missing.
+QPixmap ScreenPicture(const std::string& sGamePath);
+// The round switch of the toggles, lit or dark.
+QPixmap TogglePicture(bool bLit);
 
 // Each sets the control's tip to the grade's word and returns the dot picture's
 // file; the caller loads it into the same control.

@@ -1,3 +1,4 @@
+// Stand-in until the game shell is built: disabling and enabling the open windows around the in-game dialog, and closing the work area's screens.
 #include "ui/modUnloadForms.h"
 
 #include <QApplication>
@@ -39,6 +40,12 @@ void RestoreForms(const DisabledForms& forms) {
 void EnableFormsExcept(const QString& sName) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isWindow() && !IsExempt(w, sName)) w->setEnabled(true);
+}
+
+void UnloadFormsExcept(QWidget* pWorkArea, const QString& sName) {
+    if (!pWorkArea) return;
+    for (QWidget* w : pWorkArea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->objectName().startsWith(QStringLiteral("frm")) && w->objectName() != sName) w->close();
 }
 
 } // namespace modUnloadForms

@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: disabling and enabling the open windows around the in-game dialog.
+// Stand-in until the game shell is built: disabling and enabling the open windows around the in-game dialog, and closing the work area's screens.
 #pragma once
 #include <QPointer>
 #include <QString>
@@ -19,5 +19,7 @@ DisabledForms DisableFormsExcept(const QString& sName);
 void RestoreForms(const DisabledForms& forms);
 // Enables every open window but the main window and the one named sName.
 void EnableFormsExcept(const QString& sName);
+// Closes every screen open in the work area but the one named sName.
+void UnloadFormsExcept(QWidget* pWorkArea, const QString& sName);
 
 } // namespace modUnloadForms

@@ -157,6 +157,8 @@ TEST(Assets, NameFilesHoldWeightedNamesAfterTheirHeadings) {
 TEST(Assets, StyleSheetDefinesEveryClassThePagesUse) {
     const std::string sCss = ReadAll(Asset("\\htmlfiles\\styles.css"));
     ASSERT_FALSE(sCss.empty());
+    // The reports pages of every save take the same sheet.
+    EXPECT_EQ(ReadAll(Asset("\\reports\\styles.css")), sCss);
     EXPECT_EQ(std::count(sCss.begin(), sCss.end(), '{'), std::count(sCss.begin(), sCss.end(), '}'));
     const std::set<std::string> defined = RuleClasses(sCss);
     for (const char* sClass : {"main", "standard", "c1", "c2", "c3", "c5", "c6", "c7", "c8", "c9"})
@@ -185,6 +187,14 @@ TEST(Assets, PicturesLieWhereTheGameAsksForThemInTheirSize) {
         {"\\graphics\\skins\\Default\\closematchuplit.jpg", "jpg", 140, 24},
         {"\\graphics\\screens\\schedule\\schedule.jpg", "jpg", 782, 630},
         {"\\graphics\\screens\\schedule\\reqbothlit.jpg", "jpg", 210, 64},
+        {"\\graphics\\screens\\createleague\\createleague.jpg", "jpg", 782, 722},
+        {"\\graphics\\screens\\createleague\\cancellit.jpg", "jpg", 264, 40},
+        {"\\graphics\\screens\\createleague\\savebotlit.jpg", "jpg", 84, 24},
+        {"\\graphics\\screens\\createleague\\randomizelit.jpg", "jpg", 220, 28},
+        {"\\graphics\\screens\\multiplayer\\commish.jpg", "jpg", 782, 630},
+        {"\\graphics\\screens\\multiplayer\\importfileslit.jpg", "jpg", 212, 30},
+        {"\\graphics\\screens\\multiplayer\\savebottomlit.jpg", "jpg", 110, 30},
+        {"\\graphics\\screens\\misc\\toggle-button-lit.gif", "gif", 16, 16},
         {"\\graphics\\fac\\alumni.jpg", "jpg", 60, 80},
         {"\\graphics\\fac\\k001c.jpg", "jpg", 60, 80},
         {"\\htmlfiles\\sidelinecol.jpg", "jpg", 266, 111},

@@ -26,6 +26,9 @@ void DrawFaces(PictureWriter& out, const LeagueData& league);
 void DrawHtmlPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/schedule: the bidding screen's background and lit request buttons.
 void DrawSchedulePictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/createleague and multiplayer: the create-league and
+// commissioner screens' backgrounds and lit buttons; screens/misc: the toggles.
+void DrawLeagueSetupPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/training: the training screen's background and lit buttons.
 void DrawTrainingPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/academics and graphics/screens/roster: the academic probation

@@ -35,6 +35,7 @@ constexpr Family kFamilies[] = {
     {"faces", gengraphics::DrawFaces},
     {"league site pictures", gengraphics::DrawHtmlPictures},
     {"bidding screen", gengraphics::DrawSchedulePictures},
+    {"league set-up screens", gengraphics::DrawLeagueSetupPictures},
     {"training screen", gengraphics::DrawTrainingPictures},
     {"academics screen", gengraphics::DrawAcademicsPictures},
 };

@@ -1,0 +1,525 @@
+#include "league/clsCreateLeagueModel.h"
+
+#include "common/modGlobalFunctions.h"
+#include "common/modRandom.h"
+#include "core/modGlobals.h"
+#include "league/modLeagueValidator.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "platform/Host.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+using modGlobalFunctions::TrimText;
+using modGlobalFunctions::UpperText;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The most characters each entry box holds.
+constexpr std::size_t kLeagueNameWidth = 22;
+constexpr std::size_t kLeagueAbbrWidth = 5;
+constexpr std::size_t kSaveNameWidth = 20;
+constexpr std::size_t kTrophyWidth = 22;
+constexpr std::size_t kCoachNameWidth = 15;
+// What a team row's texts may hold (the team record's fields).
+constexpr std::size_t kSchoolWidth = 30;
+constexpr std::size_t kNicknameWidth = 25;
+constexpr std::size_t kTeamAbbrWidth = 4;
+constexpr std::size_t kCityWidth = 30;
+
+constexpr std::int16_t kFirstYear = 1800;
+constexpr std::int16_t kLastYear = 3000;
+
+// The entry as its box would hold it: without the blanks around it, cut to the box.
+std::string AsBoxHolds(const std::string& s, std::size_t nWidth) {
+    std::string t = TrimText(s);
+    if (t.size() > nWidth)
+        t = TrimText(t.substr(0, nWidth));
+    return t;
+}
+
+bool Refuse(const std::string& sMessage) {
+    platform::Host().ShowMessage(sMessage);
+    return false;
+}
+
+void Yield() { modGlobalFunctions::YieldIfInputPending(); }
+
+// The user's edits of the templates, kept aside while a league is built from
+// them, so that a build that fails can start again from the same edits.
+class EditedTemplates {
+public:
+    EditedTemplates() {
+        modDatabase::DatabasesClosed closed;
+        fs::copy_file(modDatabase::SetupDatabasePath(), Aside(modDatabase::SetupDatabasePath()),
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(modDatabase::StatsDatabasePath(), Aside(modDatabase::StatsDatabasePath()),
+                      fs::copy_options::overwrite_existing);
+    }
+    ~EditedTemplates() {
+        std::error_code ec;
+        fs::remove(Aside(modDatabase::SetupDatabasePath()), ec);
+        fs::remove(Aside(modDatabase::StatsDatabasePath()), ec);
+    }
+    EditedTemplates(const EditedTemplates&) = delete;
+    EditedTemplates& operator=(const EditedTemplates&) = delete;
+
+    void Restore() {
+        modDatabase::DatabasesClosed closed;
+        fs::copy_file(Aside(modDatabase::SetupDatabasePath()), modDatabase::SetupDatabasePath(),
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(Aside(modDatabase::StatsDatabasePath()), modDatabase::StatsDatabasePath(),
+                      fs::copy_options::overwrite_existing);
+    }
+
+private:
+    static fs::path Aside(const fs::path& p) { return p.string() + ".edited"; }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- opening
+
+void clsCreateLeagueModel::ApplyScreenConfig() {
+    clsConfig& config = *modGlobals::g_oConfig;
+    config.iMultiplayer = 0;
+    config.iPostseason = kPostseasonValues[static_cast<std::size_t>(m_iPostseasonPos - 1)];
+    config.iWeek = 1;
+    config.SetStage("Training Camp");
+    config.SetSkin("Default");
+    config.iRatingType = 1;
+}
+
+bool clsCreateLeagueModel::Load() {
+    modGlobals::g_iScreen = 100;
+    m_iPostseasonPos = 1;
+    ApplyScreenConfig();
+    modLeagueSetup::CountPlayerPhotos();
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    try {
+        platform::EnsureUserFolders();
+        const fs::path setupTemplate = platform::AssetPath("\\psetup.dat");
+        const fs::path statsTemplate = platform::AssetPath("\\pstats.dat");
+        if (!fs::is_regular_file(setupTemplate) || !fs::is_regular_file(statsTemplate))
+            return Refuse("The league templates psetup.dat and pstats.dat are missing from the program folder, so no "
+                          "league can be created. Please install the game again.");
+        fs::copy_file(setupTemplate, modDatabase::SetupDatabasePath(), fs::copy_options::overwrite_existing);
+        fs::copy_file(statsTemplate, modDatabase::StatsDatabasePath(), fs::copy_options::overwrite_existing);
+        for (const auto& e : fs::directory_iterator(platform::DataPath("current\\data")))
+            if (e.is_regular_file())
+                fs::remove(e.path());
+        modDatabase::OpenSetupDatabase();
+        modDatabase::OpenStatsDatabase();
+    } catch (const std::exception& e) {
+        return Refuse("The league templates could not be laid out for a new league (" + std::string(e.what()) + ").");
+    }
+    m_aiOptions = {0, 1, 1, 1, 1};
+    m_aiAssist = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    m_aiConfModified.clear();
+    modLeagueSetup::LoadConferences();
+    FillConferences();
+    RefreshTeams();
+    if (!m_conferences.empty())
+        SelectConference(1);
+    return true;
+}
+
+void clsCreateLeagueModel::FillConferences() {
+    m_conferences.clear();
+    for (const auto& p : *modGlobals::g_oConferences)
+        m_conferences.push_back({p->Id, p->GetConfName()});
+}
+
+void clsCreateLeagueModel::RefreshTeams() {
+    m_teams = modLeagueSetup::GetTeamsByName();
+    const auto n = static_cast<std::int16_t>(m_teams.size());
+    m_iUserTeamPos = std::clamp<std::int16_t>(m_iUserTeamPos, 1, std::max<std::int16_t>(n, 1));
+    m_iAlmaMaterPos = std::clamp<std::int16_t>(m_iAlmaMaterPos, 1, std::max<std::int16_t>(n, 1));
+}
+
+std::int16_t clsCreateLeagueModel::AuditEntry(const std::string& sEntry, std::int16_t iSpace) {
+    if (sEntry.empty())
+        return 0;
+    for (unsigned char c : sEntry) {
+        const bool bLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool bDigit = c >= '0' && c <= '9';
+        if (c == ' ' && iSpace == 1)
+            return 0;
+        if (!(bLetter || bDigit || c == '&' || c == '-' || c == '\'' || c == ' '))
+            return 0;
+    }
+    return 1;
+}
+
+void clsCreateLeagueModel::SelectUserTeam(std::int16_t iPos) {
+    if (iPos >= 1 && iPos <= static_cast<std::int16_t>(m_teams.size()))
+        m_iUserTeamPos = iPos;
+}
+
+void clsCreateLeagueModel::SelectAlmaMater(std::int16_t iPos) {
+    if (iPos >= 1 && iPos <= static_cast<std::int16_t>(m_teams.size()))
+        m_iAlmaMaterPos = iPos;
+}
+
+void clsCreateLeagueModel::SelectPostseason(std::int16_t iPos) {
+    if (iPos < 1 || iPos > static_cast<std::int16_t>(kPostseasons.size()))
+        return;
+    m_iPostseasonPos = iPos;
+    modGlobals::g_oConfig->iPostseason = kPostseasonValues[static_cast<std::size_t>(iPos - 1)];
+}
+
+// ---------------------------------------------------------------- conferences and teams
+
+void clsCreateLeagueModel::SelectConference(std::int16_t iPos) {
+    if (iPos < 1 || iPos > static_cast<std::int16_t>(m_conferences.size()))
+        return;
+    m_iConfPos = iPos;
+    const auto pConf = modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(iPos - 1)].iConference);
+    if (!pConf)
+        return;
+    sConfName = pConf->GetConfName();
+    sConfAbbr = pConf->GetConfAbbr();
+    m_divisions.clear();
+    m_sDivisionName.clear();
+    m_iDivisionPos = 0;
+    // A conference without two divisions shows all its teams at once.
+    if (pConf->iDivCount <= 1) {
+        m_bDivisionEnabled = false;
+        LoadConferenceTeams();
+        return;
+    }
+    m_bDivisionEnabled = true;
+    m_divisions = {"1", "2"};
+    SelectDivision(1);
+}
+
+void clsCreateLeagueModel::SelectDivision(std::int16_t iPos) {
+    if (iPos < 1 || iPos > static_cast<std::int16_t>(m_divisions.size()) || m_iConfPos < 1)
+        return;
+    m_iDivisionPos = iPos;
+    if (const auto pConf =
+            modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference))
+        m_sDivisionName = pConf->GetDivName(iPos);
+    LoadConferenceTeams();
+}
+
+void clsCreateLeagueModel::LoadConferenceTeams() {
+    const auto pConf =
+        modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference);
+    if (!pConf)
+        return;
+    auto& db = modDatabase::g_dbStats;
+    const platform::DbRows teams =
+        pConf->iDivCount <= 1
+            ? db.Query("SELECT * FROM Teams WHERE Conference = ? ORDER BY Id", {pConf->Id})
+            : db.Query("SELECT * FROM Teams WHERE Conference = ? AND Division = ? ORDER BY Id",
+                       {pConf->Id, pConf->GetDivIds(m_iDivisionPos)});
+    rows = {};
+    m_iTeamRows = 0;
+    for (const auto& t : teams) {
+        if (m_iTeamRows >= kTeamRows)
+            break; // the screen shows 14 teams; the league has no larger conference
+        TeamRow& r = rows[static_cast<std::size_t>(++m_iTeamRows)];
+        r.iTeam = static_cast<std::int16_t>(t["Id"].AsLong());
+        r.sSchool = t["SchoolName"].AsText();
+        r.sNickname = t["Nickname"].AsText();
+        r.sAbbr = t["Abbr"].AsText();
+        if (const auto city =
+                modDatabase::g_dbSetup.QueryRow("SELECT CityName, State FROM City WHERE Id = ?", {t["CityId"]})) {
+            r.sCity = TrimText((*city)["CityName"].AsText());
+            r.sState = modGlobalFunctions::GetStateAbbr(TrimText((*city)["State"].AsText()));
+        }
+    }
+}
+
+void clsCreateLeagueModel::SaveConference() {
+    if (m_iConfPos < 1)
+        return;
+    const std::string sName = TrimText(sConfName);
+    const std::string sAbbr = TrimText(sConfAbbr);
+    if (AuditEntry(sName, 0) == 0) {
+        Refuse("Please remove all non alpha-numeric characters from the conference name.");
+        return;
+    }
+    if (AuditEntry(sAbbr, 1) == 0) {
+        Refuse("Please remove all spaces or non alpha-numeric characters from the conference abbreviation.");
+        return;
+    }
+    const auto pConf =
+        modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference);
+    if (!pConf)
+        return;
+    pConf->SetConfName(sName);
+    pConf->SetConfAbbr(sAbbr);
+    modDatabase::g_dbStats.Execute(
+        "UPDATE Conference SET ConfName = ?, ConfAbbr = ?, ChampGame = ?, DMCSBid = ? WHERE Id = ?",
+        {pConf->GetConfName(), pConf->GetConfAbbr(), pConf->iChampGame == 1 ? 1 : 0, pConf->iDMCSBid == 1 ? 1 : 0,
+         pConf->Id});
+    sConfName = pConf->GetConfName();
+    sConfAbbr = pConf->GetConfAbbr();
+    platform::Host().ShowMessage("Changes saved");
+    FillConferences();
+}
+
+void clsCreateLeagueModel::Randomize() {
+    if (platform::Host().AskYesNo("Do you want to randomize the cities and nicknames?") == 1)
+        RandomizeTeams(m_iTeamRows);
+}
+
+void clsCreateLeagueModel::RandomizeTeams(std::int16_t iCount) {
+    const platform::DbRows cities = modDatabase::g_dbSetup.Query("SELECT CityName, State, Abbr FROM City ORDER BY Id");
+    const platform::DbRows nicknames = modDatabase::g_dbSetup.Query("SELECT Nickname FROM Nicknames ORDER BY Id");
+    iCount = std::clamp<std::int16_t>(iCount, 0, kTeamRows);
+    std::int16_t nTeams = 0;
+    for (std::int16_t i = 1; i <= iCount; ++i)
+        nTeams += rows[static_cast<std::size_t>(i)].iTeam > 0;
+    if (nTeams == 0)
+        return;
+    // Every team of one go takes its own city, so there must be enough.
+    if (cities.size() < static_cast<std::size_t>(nTeams) || nicknames.empty()) {
+        Refuse("There are not enough cities and nicknames to give each of these " + std::to_string(nTeams) +
+               " teams its own city.");
+        return;
+    }
+    std::vector<bool> abTaken(cities.size() + 1, false);
+    const auto nCities = static_cast<std::int32_t>(cities.size());
+    for (std::int16_t i = 1; i <= iCount; ++i) {
+        TeamRow& r = rows[static_cast<std::size_t>(i)];
+        if (r.iTeam <= 0)
+            continue;
+        std::int32_t k = modRandom::RandomInteger(1, nCities);
+        while (abTaken[static_cast<std::size_t>(k)]) {
+            Yield();
+            k = modRandom::RandomInteger(1, nCities);
+        }
+        abTaken[static_cast<std::size_t>(k)] = true;
+        const platform::DbRow& city = cities[static_cast<std::size_t>(k - 1)];
+        r.sCity = TrimText(city["CityName"].AsText());
+        r.sSchool = r.sCity;
+        r.sAbbr = TrimText(city["Abbr"].AsText());
+        r.sState = modGlobalFunctions::GetStateAbbr(TrimText(city["State"].AsText()));
+        const auto m = modRandom::RandomInteger(1, static_cast<std::int32_t>(nicknames.size()));
+        r.sNickname = nicknames[static_cast<std::size_t>(m - 1)]["Nickname"].AsText();
+    }
+}
+
+bool clsCreateLeagueModel::SaveTeamRows() {
+    const bool bSaved = SaveTeams(m_iTeamRows);
+    RefreshTeams();
+    return bSaved;
+}
+
+bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
+    iCount = std::clamp<std::int16_t>(iCount, 0, kTeamRows);
+    struct Planned {
+        std::int16_t iTeam;
+        std::string sSchool, sNickname, sAbbr, sState, sCity;
+        std::int64_t lCityId = 0; // 0: a new city, copied from the state's first
+        std::size_t iNewCity = 0;
+    };
+    std::vector<Planned> planned;
+    for (std::int16_t i = 1; i <= iCount; ++i) {
+        const TeamRow& r = rows[static_cast<std::size_t>(i)];
+        Planned p{r.iTeam, TrimText(r.sSchool), TrimText(r.sNickname), TrimText(r.sAbbr), TrimText(r.sState), TrimText(r.sCity)};
+        if (modGlobalFunctions::IsKnownState(p.sState) == 0)
+            return Refuse("Invalid state entry. Make sure you use a valid two-digit state abbreviation.");
+        if (AuditEntry(p.sSchool, 0) == 0 || p.sSchool.size() > kSchoolWidth)
+            return Refuse("Please remove all non alpha-numeric characters from the school names.");
+        if (AuditEntry(p.sNickname, 0) == 0 || p.sNickname.size() > kNicknameWidth)
+            return Refuse("Please remove all non alpha-numeric characters from the nicknames.");
+        if (AuditEntry(p.sAbbr, 1) == 0 || p.sAbbr.size() > kTeamAbbrWidth)
+            return Refuse("Please remove all non alpha-numeric characters and spaces from the abbreviations.");
+        if (AuditEntry(p.sCity, 0) == 0 || p.sCity.size() > kCityWidth)
+            return Refuse("Please remove all non alpha-numeric characters from the city names, which may be at most 30 "
+                          "characters long.");
+        if (p.iTeam > 0)
+            planned.push_back(std::move(p));
+    }
+
+    // No two teams of the league may share a school name or an abbreviation.
+    std::map<std::string, std::int16_t> schools, abbrs;
+    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Id, SchoolName, Abbr FROM Teams")) {
+        const auto iTeam = static_cast<std::int16_t>(row[0].AsLong());
+        const bool bEdited = std::any_of(planned.begin(), planned.end(), [iTeam](const Planned& p) { return p.iTeam == iTeam; });
+        if (bEdited)
+            continue;
+        schools.emplace(UpperText(TrimText(row[1].AsText())), iTeam);
+        abbrs.emplace(UpperText(TrimText(row[2].AsText())), iTeam);
+    }
+    for (const Planned& p : planned) {
+        if (!schools.emplace(UpperText(p.sSchool), p.iTeam).second)
+            return Refuse(p.sSchool + " is the school name of another team. Please choose another name.");
+        if (!abbrs.emplace(UpperText(p.sAbbr), p.iTeam).second)
+            return Refuse(p.sAbbr + " is the abbreviation of another team. Please choose another abbreviation.");
+    }
+
+    // Each team's city: the one of that name in its state, else a new one that
+    // takes the weather of the state's first city.
+    auto& setup = modDatabase::g_dbSetup;
+    std::vector<std::pair<Planned*, platform::DbRow>> newCities;
+    std::map<std::pair<std::string, std::string>, std::size_t> newByName;
+    for (Planned& p : planned) {
+        const std::string sStateName = modGlobalFunctions::GetCityStateName(p.sState);
+        if (const auto id = setup.QueryValue("SELECT Id FROM City WHERE CityName = ? AND State = ? ORDER BY Id LIMIT 1",
+                                             {p.sCity, sStateName});
+            !id.IsNull()) {
+            p.lCityId = id.AsLong();
+            continue;
+        }
+        const auto key = std::make_pair(UpperText(p.sCity), p.sState);
+        if (const auto it = newByName.find(key); it != newByName.end()) {
+            p.iNewCity = it->second;
+            continue;
+        }
+        const platform::DbRows stateCities = modGlobalFunctions::GetStateCities(p.sState);
+        if (stateCities.empty())
+            return Refuse("Invalid state entry. Could not find the listed state in our weather database.");
+        newCities.emplace_back(&p, stateCities.front());
+        p.iNewCity = newCities.size();
+        newByName.emplace(key, p.iNewCity);
+    }
+
+    std::vector<std::int64_t> newIds;
+    {
+        platform::Database::Transaction tx(setup);
+        for (const auto& [pPlanned, model] : newCities) {
+            // Copied column by column by name: the new city is the state's
+            // first city under the typed name and abbreviation.
+            std::string sColumns, sMarks;
+            std::vector<platform::DbValue> values;
+            for (std::size_t c = 0; c < model.Columns().size(); ++c) {
+                const std::string& sColumn = model.Columns()[c];
+                if (UpperText(sColumn) == "ID")
+                    continue;
+                sColumns += (sColumns.empty() ? "\"" : ", \"") + sColumn + "\"";
+                sMarks += sMarks.empty() ? "?" : ", ?";
+                if (UpperText(sColumn) == "CITYNAME")
+                    values.emplace_back(pPlanned->sCity);
+                else if (UpperText(sColumn) == "ABBR")
+                    values.emplace_back(pPlanned->sAbbr);
+                else
+                    values.push_back(model[c]);
+            }
+            setup.Execute("INSERT INTO City (" + sColumns + ") VALUES (" + sMarks + ")", values);
+            newIds.push_back(setup.LastInsertId());
+        }
+        tx.Commit();
+    }
+    {
+        auto& stats = modDatabase::g_dbStats;
+        platform::Database::Transaction tx(stats);
+        for (const Planned& p : planned) {
+            const std::int64_t lCity = p.lCityId > 0 ? p.lCityId : newIds[p.iNewCity - 1];
+            stats.Execute("UPDATE Teams SET SchoolName = ?, Nickname = ?, Abbr = ?, CityId = ? WHERE Id = ?",
+                          {p.sSchool, p.sNickname, p.sAbbr, static_cast<long long>(lCity), p.iTeam});
+        }
+        tx.Commit();
+    }
+    const std::int16_t iConf = m_iConfPos >= 1 ? m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference : 0;
+    if (iConf > 0 && std::find(m_aiConfModified.begin(), m_aiConfModified.end(), iConf) == m_aiConfModified.end())
+        m_aiConfModified.push_back(iConf);
+    return true;
+}
+
+std::string clsCreateLeagueModel::ConferenceCountText() const {
+    return std::to_string(m_aiConfModified.size()) + " of " + std::to_string(m_conferences.size()) +
+           " conferences modified";
+}
+
+// ---------------------------------------------------------------- create
+
+bool clsCreateLeagueModel::CheckEntries(modLeagueSetup::NewLeagueSettings& s) {
+    s.sLeagueName = AsBoxHolds(sLeagueName, kLeagueNameWidth);
+    s.sLeagueAbbr = AsBoxHolds(sLeagueAbbr, kLeagueAbbrWidth);
+    s.sSaveName = AsBoxHolds(sSaveName, kSaveNameWidth);
+    s.sTrophy = AsBoxHolds(sTrophy, kTrophyWidth);
+    if (AuditEntry(s.sLeagueName, 0) == 0)
+        return Refuse("Please remove all non alpha-numeric characters from the league name.");
+    if (AuditEntry(s.sLeagueAbbr, 1) == 0)
+        return Refuse("Please remove all spaces or non alpha-numeric characters from the league abbreviation.");
+    if (AuditEntry(s.sSaveName, 1) == 0)
+        return Refuse("Please remove all spaces or non alpha-numeric characters from the save name.");
+    if (AuditEntry(s.sTrophy, 0) == 0)
+        return Refuse("Please remove all non alpha-numeric characters from the championship trophy.");
+    const std::string sYear = TrimText(sStartYear);
+    const bool bDigits = !sYear.empty() && sYear.size() <= 4 &&
+                         std::all_of(sYear.begin(), sYear.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    const int iYear = bDigits ? std::stoi(sYear) : 0;
+    if (iYear < kFirstYear || iYear > kLastYear)
+        return Refuse("Please input a valid year (1800-3000) for starting season.");
+    s.iStartYear = static_cast<std::int16_t>(iYear);
+
+    std::error_code ec;
+    if (fs::exists(modGameFlows::SaveFolderOf(s.sSaveName), ec) &&
+        platform::Host().AskYesNo(
+            "A save game already exists with this name. Do you wish to continue and overwrite it?") != 1)
+        return false;
+
+    const std::string sProblem = modLeagueValidator::CheckOpenLeague();
+    if (!sProblem.empty())
+        return Refuse("The league cannot be created: " + sProblem);
+
+    s.iPostseason = kPostseasonValues[static_cast<std::size_t>(m_iPostseasonPos - 1)];
+    if (m_teams.empty())
+        return Refuse("The league has no teams.");
+    s.iUserTeam = m_teams[static_cast<std::size_t>(m_iUserTeamPos - 1)].iTeam;
+    s.iAlmaMater = m_teams[static_cast<std::size_t>(m_iAlmaMaterPos - 1)].iTeam;
+    s.sCoachFirst = AsBoxHolds(sCoachFirst, kCoachNameWidth);
+    s.sCoachLast = AsBoxHolds(sCoachLast, kCoachNameWidth);
+    for (std::int16_t i = 1; i <= kOptions; ++i)
+        s.aiOptions[static_cast<std::size_t>(i)] = OptionYes(i) ? 1 : 0;
+    for (std::int16_t i = 1; i <= kSwitches; ++i)
+        s.aiAssist[static_cast<std::size_t>(i)] = m_aiAssist[static_cast<std::size_t>(i)];
+    return true;
+}
+
+bool clsCreateLeagueModel::BuildAndSave(const modLeagueSetup::NewLeagueSettings& settings) {
+    std::string sFailure;
+    try {
+        EditedTemplates edits;
+        try {
+            {
+                // The settings, the league and the coach's names in one commit;
+                // a failure rolls them back before the templates are put back.
+                platform::Database::Transaction tx(modDatabase::g_dbStats);
+                modLeagueSetup::ApplyNewLeagueSettings(settings);
+                modLeagueSetup::CreateNewLeague();
+                modLeagueSetup::SetUserHeadCoach(settings);
+                tx.Commit();
+            }
+            if (modGameFlows::SaveNewLeague() == 1) {
+                modGlobals::g_iScreen = 20;
+                return true;
+            }
+            // The save has said why it failed.
+        } catch (const std::exception& e) {
+            sFailure = "The league could not be created (" + std::string(e.what()) + ").";
+        }
+        // Back to the screen as it was before Create: the edited templates, no league.
+        modGlobals::ResetGameData(0);
+        edits.Restore();
+    } catch (const std::exception& e) {
+        sFailure = "The league could not be created (" + std::string(e.what()) + ").";
+        modGlobals::ResetGameData(0);
+    }
+    ApplyScreenConfig();
+    modLeagueSetup::LoadConferences();
+    if (!sFailure.empty())
+        platform::Host().ShowMessage(sFailure + " Nothing was saved; your changes to the conferences and teams are kept.");
+    return false;
+}
+
+bool clsCreateLeagueModel::Create() {
+    modLeagueSetup::NewLeagueSettings settings;
+    if (!CheckEntries(settings))
+        return false;
+    return BuildAndSave(settings);
+}

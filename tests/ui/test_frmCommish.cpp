@@ -1,0 +1,66 @@
+// The real commissioner screen, offscreen, opened through the router on the
+// small league: a row made human, its password typed and the rows saved.
+#include "ui/frmCommish.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "core/modGlobals.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+#include "ui/frmMain.h"
+#include "ui/modInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using ui_testing::Click;
+
+TEST(CommissionerForm, TheRouterOpensItAndItSavesTheRows) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    modGlobals::g_oTeams->ItemById(1)->iPassword = 42;
+    frmMain window;
+    modInterface::LoadScreen("Commish");
+    auto* pScreen = window.WorkArea()->findChild<frmCommish*>(QStringLiteral("frmCommish"));
+    ASSERT_TRUE(pScreen);
+    EXPECT_EQ(window.Caption(), "Online league settings (2015)");
+    EXPECT_EQ(modGlobals::g_iScreen, 54);
+    EXPECT_EQ(pScreen->cmbConferences->currentIndex(), 0);
+    EXPECT_EQ(pScreen->txtCommishPassword->text(), "0");
+    EXPECT_EQ(pScreen->txtPassword[1]->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(pScreen->lblTeam[8]->isVisible() || !pScreen->isVisible());
+    EXPECT_TRUE(pScreen->txtFName[9]->isHidden());
+
+    // The row of team 2 made human, with a coach and a password.
+    int iRow = 0;
+    for (int i = 1; i <= frmCommish::kRows; ++i)
+        if (pScreen->lblTeam[i]->text().toStdString() == modGlobals::g_oTeams->ItemById(2)->GetTeamName())
+            iRow = i;
+    ASSERT_GT(iRow, 0);
+    Click(pScreen->imgHuman[iRow]);
+    EXPECT_EQ(pScreen->txtPassword[iRow]->text().size(), 4);
+    pScreen->txtPassword[iRow]->setText("0007");
+    pScreen->txtEmail[iRow]->setText("coach@example.org");
+    int iUserRow = 0;
+    for (int i = 1; i <= frmCommish::kRows; ++i)
+        if (pScreen->txtPassword[i]->text() == "0042")
+            iUserRow = i;
+    EXPECT_GT(iUserRow, 0);
+    host.QueueAnswer(1);
+    host.ExpectMessage("Changes saved.");
+    Click(pScreen->lblBottomSave);
+    EXPECT_EQ(modGlobals::g_oConfig->GetTeamHuman(2), 1);
+    EXPECT_EQ(modGlobals::g_oTeams->ItemById(2)->iPassword, 7);
+    EXPECT_EQ(modGlobals::g_oTeams->ItemById(2)->GetCoachEmail(), "coach@example.org");
+    EXPECT_EQ(pScreen->txtPassword[iRow]->text(), "0007");
+
+    // The other conference's rows.
+    pScreen->cmbConferences->setCurrentIndex(1);
+    emit pScreen->cmbConferences->activated(1);
+    EXPECT_FALSE(pScreen->txtFName[1]->isHidden());
+    EXPECT_TRUE(pScreen->txtFName[5]->isHidden());
+}

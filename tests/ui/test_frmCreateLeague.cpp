@@ -1,0 +1,108 @@
+// The real create-league screen, offscreen: from the main window's new-league
+// button through the typed entries and a conference's saved rows to a created
+// league and the game's status caption.
+#include "ui/frmCreateLeague.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+#include "ui/frmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ui_testing::Click;
+using ui_testing::Hover;
+using ui_testing::Type;
+
+namespace {
+
+frmCreateLeague* OpenScreen(frmMain& window) {
+    return window.WorkArea()->findChild<frmCreateLeague*>(QStringLiteral("frmCreateLeague"));
+}
+
+} // namespace
+
+TEST(CreateLeagueScreenForm, CreatesALeagueFromTheMainWindow) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    testing_support::ScriptedHost host;
+    modGlobals::ResetGameData(0);
+    frmMain window;
+    Click(window.btnNewLeague);
+    frmCreateLeague* pScreen = OpenScreen(window);
+    ASSERT_TRUE(pScreen);
+    EXPECT_EQ(window.Caption(), "Create New League");
+    EXPECT_EQ(modGlobals::g_iScreen, 100);
+    EXPECT_EQ(pScreen->txtLeagueName->text(), "New College League");
+    EXPECT_EQ(pScreen->cmbConferences->count(), 2);
+    EXPECT_EQ(pScreen->txtDivisionName->text(), "Bayside");
+    EXPECT_FALSE(pScreen->txtPassword->isEnabled());
+    EXPECT_FALSE(pScreen->txtSchoolName[5]->isEnabled()); // a division of four teams
+    EXPECT_EQ(pScreen->lblConfCount->text(), "0 of 2 conferences modified");
+
+    // A lit button, and a refused entry keeps the screen as typed.
+    Hover(pScreen->lblButtons[1]);
+    EXPECT_FALSE(pScreen->imgButtons->pixmap().isNull());
+    Type(pScreen->txtStartYear, "20a5");
+    host.ExpectMessage("Please input a valid year (1800-3000) for starting season.");
+    Click(pScreen->lblButtons[1]);
+    EXPECT_EQ(pScreen->txtStartYear->text(), "20a5");
+
+    // A team row saved: the new name reaches the lists.
+    Type(pScreen->txtSchoolName[2], "Harbor Point");
+    Click(pScreen->lblTeamButton[2]);
+    EXPECT_EQ(pScreen->lblConfCount->text(), "1 of 2 conferences modified");
+    EXPECT_NE(pScreen->cmbUserTeam->findText("Harbor Point"), -1);
+
+    // The user's team, an option and a switch, then Create.
+    pScreen->cmbUserTeam->setCurrentIndex(pScreen->cmbUserTeam->findText("Harbor Point"));
+    emit pScreen->cmbUserTeam->activated(pScreen->cmbUserTeam->currentIndex());
+    Click(pScreen->lblOptionToggleNo[1]);
+    Click(pScreen->imgOptionYes[7]);
+    Type(pScreen->txtStartYear, "2031");
+    Type(pScreen->txtLeagueName, "Harbor League");
+    Type(pScreen->txtSaveName, "Harbor");
+    Click(pScreen->lblButtons[1]);
+
+    EXPECT_EQ(modGlobals::g_oLeague->GetLeagueName(), "Harbor League");
+    EXPECT_EQ(modGlobals::g_oConfig->iYear, 2031);
+    EXPECT_EQ(modGlobals::g_oTeams->ItemById(modGlobals::g_oConfig->iTeamSelected)->GetTeamName(), "Harbor Point");
+    EXPECT_EQ(modGlobals::g_oOptions->iFireOK, 0);
+    EXPECT_EQ(modGlobals::g_oOptions->GetHumanRecruitAI(modGlobals::g_oConfig->iTeamSelected), 0);
+    EXPECT_EQ(window.Caption(), "Game Status (2031)");
+    EXPECT_EQ(modGlobals::g_iScreen, 20);
+    EXPECT_TRUE(std::filesystem::is_regular_file(modGameFlows::SaveFolderOf("Harbor") / "Harbor.sav"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(OpenScreen(window));
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(0);
+}
+
+TEST(CreateLeagueScreenForm, CancelGoesBackToTheMainWindow) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    testing_support::ScriptedHost host;
+    modGlobals::ResetGameData(0);
+    frmMain window;
+    window.NewLeague();
+    frmCreateLeague* pScreen = OpenScreen(window);
+    ASSERT_TRUE(pScreen);
+    EXPECT_TRUE(window.btnNewLeague->isHidden());
+    Click(pScreen->lblButtons[2]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(OpenScreen(window));
+    EXPECT_FALSE(window.btnNewLeague->isHidden());
+    EXPECT_EQ(modGlobals::g_oTeams->Count(), 0);
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+}
