@@ -4,11 +4,13 @@
 #include "season/clsRankingList.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
+#include "season/ScheduleFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -65,4 +67,47 @@ TEST(RankingLeague, ANewLeagueStartsRankedAndAWeekPassKeepsEveryOrderWhole) {
     ExpectEachTeamOnce(&L::GetComputerPoll, &R::CPCSRank, "computer");
     ExpectEachTeamOnce(&L::GetDMCSPoll, &R::DMCSRank, "championship series");
     ExpectEachTeamOnce(&L::GetScheduleRank, &R::SchedRank, "schedule after the pass");
+}
+
+TEST(RankingLeague, WeekTwentyOneNamesTheNationalChampionByTheFormat) {
+    struct Case {
+        int iPostseason;
+        const char* sRows; // postseason rows of the 2010 season
+        int iChampion;     // 0: nobody
+    };
+    const std::vector<Case> cases{
+        {0, "INSERT INTO BowlGames (Id, Name, DMCS) VALUES (7, 'Title', 4);"
+            "INSERT INTO BowlHistory (BowlId, Year, Winner) VALUES (7, 2009, 2), (7, 2010, 3);",
+         3},
+        // The title bowl without a winner row for the season: nobody.
+        {0, "INSERT INTO BowlGames (Id, Name, DMCS) VALUES (7, 'Title', 4);", 0},
+        // No title bowl at all: the coaches poll's first team.
+        {0, "", 4},
+        {1, "INSERT INTO Playoffs (TeamId, Week, Year, Win) VALUES (1, 21, 2010, 0), (2, 21, 2010, 1);", 2},
+        {2, "", 0},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        season_test::ScheduleLeague league;
+        league.Db().ExecuteScript("DELETE FROM BowlGames; DELETE FROM BowlHistory; DELETE FROM Playoffs;");
+        league.Db().ExecuteScript(c.sRows);
+        league.AddConference(1, 4);
+        league.AddTeams(1, 1, 4);
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.SetStage("Postseason");
+        cfg.iWeek = 21;
+        cfg.iPostseason = static_cast<std::int16_t>(c.iPostseason);
+        // Team 4 leads both polls from last week; nobody played.
+        for (int r = 1; r <= 4; ++r) {
+            const auto t = static_cast<std::int16_t>(5 - r);
+            modGlobals::g_oRankings->SetCoachPoll(static_cast<std::int16_t>(r), t);
+            modGlobals::g_oRankings->SetMediaPoll(static_cast<std::int16_t>(r), t);
+            modGlobals::g_oRankings->ItemById(t)->CoachPollRank = static_cast<std::int16_t>(r);
+            modGlobals::g_oRankings->ItemById(t)->MediaPollRank = static_cast<std::int16_t>(r);
+        }
+        modRanking::UpdateWeeklyRankings();
+        for (int t = 1; t <= 4; ++t)
+            EXPECT_EQ(modGlobals::g_oTeams->ItemById(t)->TeamStanding()->iNatChamp, t == c.iChampion ? 1 : 0)
+                << "case " << i << " team " << t;
+    }
 }
