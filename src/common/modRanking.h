@@ -73,6 +73,13 @@ std::int16_t GetTeamStatRank(std::int16_t iTeam, const std::string& sCategory);
 // A season grade out of 100 as a school letter, "A+" to "F".
 std::string GetLetterGrade(std::int16_t iGrade);
 
+// --- Season leaders ---
+// The season leader of a category ("Pass", "Rushing", "Receiving", "Int",
+// "Sack", "Tackles", "Pass Rush", "DB", "Toast") in one team (id above 0) or
+// the league: his figure, and his id in lPlayerId. Without a leader (or an
+// unknown category) 0, and lPlayerId is left as it was.
+double GetStatLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayerId);
+
 // --- Point spread ---
 // The predicted spread of a game between the first (home) and second team, a
 // whole number; positive favours the second team. The advantage level (-5 to
@@ -106,6 +113,15 @@ void SetComputerRating(std::int16_t iTeam);
 void RankComputerRating();
 void RankDMCS();
 bool IsMajor(const clsTeam& team);
+// --- Awards ---
+// Awards 1 to 11 by position (1 QB, 2 RB, 3 WR, 4 TE, 5 OL, 6 DL, 7 LB, 8 DB,
+// 9 K, 10 P, 11 returners), 12 and 13 the offensive and defensive players of
+// the year, 14 the coach of the year.
+// A new watch list for a position award: every team's watched starters, the
+// best (league size / 2.75 plus 1 to 3) of them, listed by name.
+void FillAwardWatchList(std::int16_t iAward);
+// The watch lists of awards 1 to 11, at the start of the season.
+void SetPreseasonWatchLists();
 void AnnounceAwardFinalists();
 void FinalizeAwards();
 // Every team's fan interest (30 to 100) from its talent rank, record, media
