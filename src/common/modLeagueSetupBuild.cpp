@@ -229,7 +229,7 @@ void BuildNewLeague() {
 
     Message("Initializing player morale");
     modRosterAI::UpdatePlayerMorale(0);
-    modRanking::UpdateFanInterest(0);
+    modRanking::UpdateFanInterest();
     config.iSeason = 0;
     config.iWeek = 1;
     config.SetStage("Training Camp");

@@ -3,16 +3,54 @@
 #include "common/modEmails.h"
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
+#include "common/modRosterAI.h"
+#include "common/SortEntry.h"
 #include "core/modGlobals.h"
+#include "core/clsPlayer.h"
+#include "season/clsRankingList.h"
 
 #include <array>
 #include <string>
 
 namespace modRanking {
 
-// Stand-ins until the rankings are built: nothing to rank yet.
-void RankRecruitClasses() {}
-void SetPreseasonRankings() {}
+// Each team's first-year class (not redshirted) from its projected overalls:
+// the best five weigh most, the next five less, the third five only when the
+// class runs that deep.
+void RankRecruitClasses() {
+    for (std::int32_t i = 1; i <= modGlobals::g_oTeams->Count(); ++i) {
+        const auto pTeam = modGlobals::g_oTeams->Item(i);
+        const auto pRank = modGlobals::g_oRankings->ItemById(pTeam->Id);
+        if (!pRank)
+            continue;
+        std::vector<SortEntry> list(1);
+        const auto& roster = *pTeam->RosterPlayer();
+        for (std::int32_t r = 1; r <= roster.Count(); ++r) {
+            const auto pEntry = roster.Item(r);
+            if (pEntry->lId <= 0)
+                continue;
+            const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+            if (pPlayer && pPlayer->iRedshirt == 0 && pPlayer->iYear == 1 && list.size() <= 150)
+                list.push_back({pPlayer->Id, pPlayer->FutureOverall * 10});
+        }
+        const auto iCount = static_cast<std::int16_t>(list.size() - 1);
+        modRosterAI::SortIdsByScore(list, iCount, 0);
+        // The mean of the positive scores at places iFrom to iFrom + 4.
+        auto group = [&](std::size_t iFrom) {
+            double dSum = 0;
+            int iScored = 0;
+            for (std::size_t p = iFrom; p < iFrom + 5 && p < list.size(); ++p)
+                if (list[p].dScore > 0) {
+                    dSum += list[p].dScore;
+                    ++iScored;
+                }
+            return iScored > 0 ? dSum / iScored : 0.0;
+        };
+        const double A1 = group(1), A2 = group(6), A3 = group(11);
+        pRank->RecruitClassPts = A3 != 0 ? 0.55 * A1 + 0.35 * A2 + 0.1 * A3 : 0.57 * A1 + 0.4 * A2;
+    }
+    RankTeamsByCategory("Recruit");
+}
 
 namespace {
 
@@ -63,9 +101,6 @@ std::string GetAbbrFromPosName(const std::string& sName) {
         if (sName == kPositions[i].sName) return kPositions[i].sAbbr;
     return "";
 }
-
-// Stand-in until the rankings are built: the schedule strength keeps its ranks.
-void RankPreseasonSchedules() {}
 
 // --- Study hall hours ---------------------------------------------------------
 

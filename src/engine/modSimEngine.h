@@ -195,7 +195,7 @@ struct WeekServices {
         AdvancePlayoffRound, SetPlayoffFinal, CheckPlayerGPAs, SendStudyHallReminder, SetGameOfTheWeek,
         UpdatePlayerMorale, SendInjuryReports, RebuildStatQueries, ClearSavedFormationMixes;
     std::function<void(std::int16_t, std::int16_t)> UpdateRecruitInterest;
-    std::function<void(std::int32_t)> UpdateFanInterest;
+    std::function<void()> UpdateFanInterest;
     std::function<void(std::int16_t)> DevelopPlayers;
     std::function<void(std::int32_t)> CheckSeasonRecords;
     std::function<void(clsRecruit&)> UpdateRecruitSeasonStats;

@@ -260,7 +260,7 @@ void RunUpkeep(WeekProgress& progress) {
     }
 
     if (W >= 2 && W <= 18)
-        s.UpdateFanInterest(0);
+        s.UpdateFanInterest();
     if (W == 6 || W == 11 || W == 16) {
         ProgressMessage("Developing players");
         s.DevelopPlayers(3);

@@ -1,4 +1,5 @@
-// Stand-in until rankings and polls are built: one team's ranks and rating values of the week, in the declaration order the save record follows.
+// One team's ranks and rating values of the week, in the declaration order the
+// save record follows. A new record holds only its TeamId.
 #pragma once
 #include <cstdint>
 

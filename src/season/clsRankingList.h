@@ -1,4 +1,5 @@
-// Stand-in until rankings and polls are built: every team's clsRanking keyed by team id, and the nine rank-index tables (the team id at each place 1 to 200 of each poll or rank).
+// Every team's clsRanking keyed by team id, and the nine rank orders (the team
+// id at each place 1 to 200 of each poll or rank; 0 where nothing was set).
 #pragma once
 #include "core/clsKeyedList.h"
 #include "season/clsRanking.h"

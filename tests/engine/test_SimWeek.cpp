@@ -49,7 +49,7 @@ struct Recorder {
         s.RebuildStatQueries = rec("Queries");
         s.ClearSavedFormationMixes = rec("Mixes");
         s.UpdateRecruitInterest = [this](std::int16_t, std::int16_t) { calls.emplace_back("RecruitInterest"); };
-        s.UpdateFanInterest = [this](std::int32_t) { calls.emplace_back("FanInterest"); };
+        s.UpdateFanInterest = [this] { calls.emplace_back("FanInterest"); };
         s.DevelopPlayers = [this](std::int16_t) { calls.emplace_back("Develop"); };
         s.CheckSeasonRecords = [this](std::int32_t) { calls.emplace_back("Record"); };
         s.UpdateRecruitSeasonStats = [this](clsRecruit&) { calls.emplace_back("RecruitStats"); };
