@@ -37,7 +37,8 @@ AdvanceServices LeagueAdvanceServices() {
     s.ReportTransferRisks = s.MakeCoachBids = s.ResolveCoachOffers = s.RunTransferBidding = none16;
     s.DecideTransfers = s.RunCpuRecruiting = none16;
     s.RecommendPitches = [](std::int32_t) { return std::array<std::string, 2>{}; };
-    s.SetPreseasonWatchLists = s.GradeReportCards = s.BuildNextRecruitClass = none;
+    s.GradeReportCards = s.BuildNextRecruitClass = none;
+    s.SetPreseasonWatchLists = modRanking::SetPreseasonWatchLists;
     s.ShowReportCard = [](const std::string&) {};
     s.DisableForms = s.EnableForms = none;
     s.RefreshShell = [](const std::string&) {};
@@ -58,7 +59,7 @@ AdvanceServices LeagueAdvanceServices() {
     s.SetGameOfTheWeek = modSchedule::SetGameOfTheWeek;
     s.SetAllTeamNeeds = modRosterAI::SetAllTeamNeeds;
     s.UpdatePlayerMorale = [] { modRosterAI::UpdatePlayerMorale(0); };
-    s.UpdateFanInterest = [] { modRanking::UpdateFanInterest(0); };
+    s.UpdateFanInterest = modRanking::UpdateFanInterest;
     s.ChooseGameplansForGame = modGameplan::ChooseGameplansForGame;
     s.SetPlayerGameScore = modRosterAI::SetPlayerGameScore;
     s.FillDepthCharts = [](const std::string& sTeam) { modDepthChartAI::FillDepthCharts(sTeam, 0); };
