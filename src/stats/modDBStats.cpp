@@ -1,4 +1,3 @@
-// Stand-in until the statistics database is built: the season statistics table (made by the first store of a season without one) and the recruiting-class table, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
 #include "stats/modDBStats.h"
 
 #include "persistence/modDatabase.h"
@@ -44,12 +43,29 @@ void CreatePlayerStatsTable(std::int16_t iYear) {
 }
 
 void CreateRecruitRankingTable() {
-    modDatabase::g_dbStats.Execute("CREATE TABLE IF NOT EXISTS RecruitRanking (Id INTEGER PRIMARY KEY, RecruitId INTEGER NOT NULL DEFAULT 0, "
-                                   "Year INTEGER NOT NULL DEFAULT 0, Rank INTEGER NOT NULL DEFAULT 0)");
+    modDatabase::g_dbStats.Execute(
+        "CREATE TABLE RecruitRanking (Id INTEGER PRIMARY KEY AUTOINCREMENT, Season INTEGER DEFAULT 0, "
+        "TeamId INTEGER DEFAULT 0, Rank INTEGER DEFAULT 0, Total INTEGER DEFAULT 0, FiveStar INTEGER DEFAULT 0, "
+        "FourStar INTEGER DEFAULT 0, ThreeStar INTEGER DEFAULT 0, TwoStar INTEGER DEFAULT 0, "
+        "OneStar INTEGER DEFAULT 0, Ave REAL DEFAULT 0, Points INTEGER DEFAULT 0)");
 }
 
 void RebuildStatQueries() {}
 
-void FixRivalWeek() {}
+void FixRivalWeek() {
+    // The template once gave one school's rivalry no week; the schedule reads
+    // RivalWeek, so the row is set right once, before the first schedule.
+    try {
+        auto& db = modDatabase::g_dbStats;
+        const auto row = db.QueryRow("SELECT SchoolName, Rival, RivalWeek FROM Teams WHERE Id = 6");
+        if (!row)
+            return;
+        if ((*row)["SchoolName"].AsText() == "Gulf Coast State" && (*row)["RivalWeek"].AsLong() == 0 &&
+            (*row)["Rival"].AsLong() == 92)
+            db.Execute("UPDATE Teams SET RivalWeek = 15 WHERE Id = 6");
+    } catch (const platform::DatabaseError&) {
+        // A league without the row or the columns keeps its teams as they are.
+    }
+}
 
 } // namespace modDBStats
