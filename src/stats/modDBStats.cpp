@@ -50,8 +50,6 @@ void CreateRecruitRankingTable() {
         "OneStar INTEGER DEFAULT 0, Ave REAL DEFAULT 0, Points INTEGER DEFAULT 0)");
 }
 
-void RebuildStatQueries() {}
-
 void FixRivalWeek() {
     // The template once gave one school's rivalry no week; the schedule reads
     // RivalWeek, so the row is set right once, before the first schedule.

@@ -1,5 +1,6 @@
 // The statistics database's own tables and its stored views.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace modDBStats {
@@ -12,8 +13,21 @@ void CreatePlayerStatsTable(std::int16_t iYear);
 // the class's rank, size, stars and points) in the statistics database. The
 // table must not exist yet.
 void CreateRecruitRankingTable();
-// Re-creates the stored queries of both databases (nothing to do until the statistics queries exist).
-void RebuildStatQueries();
+// Replaces the stored views of both databases: BowlArchive, TeamArchive and
+// Season<Cat>Stats / Career<Cat>Stats of the nine categories (Passing,
+// Rushing, Receiving, OL, Kick, Punt, Return, Defense, Turnover) in the
+// statistics database, HSPoints in the setup database. A season view lists
+// every season table from the first season of the league to the current year.
+// Each database's views change together: on a failure the previous ones stay
+// and the answer is false.
+bool RebuildStatQueries();
+void BuildBowlArchiveQuery();
+void BuildTeamArchiveQuery();
+void BuildHSPointsQuery();
+// The season and career views of one category (0 Passing .. 8 Turnover) over
+// the seasons iCareerStart to iYear.
+void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::int16_t iYear);
+std::size_t StatCategoryCount();
 // Corrects a rivalry week the league template is known to get wrong, before the
 // first schedule is built: team 6 "Gulf Coast State" with rival 92 and no
 // rivalry week gets week 15. Any other row, or none, is left alone.
