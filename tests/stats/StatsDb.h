@@ -26,10 +26,10 @@ public:
     StatsDb(const StatsDb&) = delete;
     StatsDb& operator=(const StatsDb&) = delete;
 
-    platform::Database& Db() { return modDatabase::g_dbStats; }
+    static platform::Database& Db() { return modDatabase::g_dbStats; }
 
     // Adds a row to the table with PlayerId and the given columns.
-    void AddRow(const std::string& sTable, std::int32_t lPlayerId, const Columns& values) {
+    static void AddRow(const std::string& sTable, std::int32_t lPlayerId, const Columns& values) {
         std::string sColumns = "PlayerId", sValues = "?";
         std::vector<platform::DbValue> params{platform::DbValue(static_cast<long long>(lPlayerId))};
         for (const auto& [sColumn, dValue] : values) {
@@ -46,6 +46,14 @@ public:
         p->Id = lId;
         p->pos = iPos;
         modGlobals::g_oPlayers->Add(p);
+    }
+
+    // The column names of a table or view, in order.
+    static std::vector<std::string> ColumnsOf(platform::Database& db, const std::string& sName) {
+        std::vector<std::string> as;
+        for (const auto& row : db.Query("SELECT name FROM pragma_table_info(?)", {sName}))
+            as.push_back(row[0].AsText());
+        return as;
     }
 
 private:

@@ -15,9 +15,7 @@ namespace {
 
 // The stat columns of a season table (LastName .. STTackles are 2 .. 91).
 std::vector<std::string> StatColumns(platform::Database& db, const std::string& sTable) {
-    std::vector<std::string> as;
-    for (const auto& row : db.Query("SELECT name FROM pragma_table_info(?)", {sTable}))
-        as.push_back(row[0].AsText());
+    const auto as = StatsDb::ColumnsOf(db, sTable);
     return {as.begin() + 7, as.begin() + 91}; // QBAttempts .. STTackles
 }
 

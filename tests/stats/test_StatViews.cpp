@@ -48,23 +48,11 @@ protected:
         line.emplace_back("LastName", 900000 + lId);
         line.emplace_back("TeamId", iTeam);
         line.emplace_back("pos", 1);
-        std::string sColumns = "PlayerId", sValues = "?";
-        std::vector<platform::DbValue> params{platform::DbValue(static_cast<long long>(lId))};
-        for (const auto& [s, d] : line) {
-            sColumns += ", " + s;
-            sValues += ", ?";
-            params.emplace_back(d);
-        }
-        Db().Execute("INSERT INTO PlayerStats" + std::to_string(iYear) + " (" + sColumns + ") VALUES (" + sValues +
-                         ")",
-                     params);
+        stats_test::StatsDb::AddRow("PlayerStats" + std::to_string(iYear), lId, line);
     }
 
     static std::vector<std::string> ColumnsOf(platform::Database& db, const std::string& sView) {
-        std::vector<std::string> as;
-        for (const auto& row : db.Query("SELECT name FROM pragma_table_info(?)", {sView}))
-            as.push_back(row[0].AsText());
-        return as;
+        return stats_test::StatsDb::ColumnsOf(db, sView);
     }
 
     testing_support::TempFolders folders;

@@ -9,21 +9,10 @@
 
 using stats_test::StatsDb;
 
-namespace {
-
-std::vector<std::string> ColumnsOf(platform::Database& db, const std::string& sTable) {
-    std::vector<std::string> as;
-    for (const auto& row : db.Query("SELECT name FROM pragma_table_info(?)", {sTable}))
-        as.push_back(row[0].AsText());
-    return as;
-}
-
-} // namespace
-
 TEST(StatsTables, ASeasonTableHasItsNinetyTwoColumnsInOrderAndANewRowReadsZero) {
     StatsDb s;
     modDBStats::CreatePlayerStatsTable(2031);
-    const auto as = ColumnsOf(s.Db(), "PlayerStats2031");
+    const auto as = StatsDb::ColumnsOf(s.Db(), "PlayerStats2031");
     ASSERT_EQ(as.size(), 92u);
     const std::vector<std::pair<std::size_t, std::string>> probes = {
         {0, "PlayerId"}, {1, "LastName"},  {4, "TeamId"},   {5, "Games"},    {10, "QBPassingTDs"},
@@ -49,7 +38,7 @@ TEST(StatsTables, ASeasonTableHasItsNinetyTwoColumnsInOrderAndANewRowReadsZero) 
 TEST(StatsTables, RecruitRankingNumbersItsRowsAndStartsEveryCountAtZero) {
     StatsDb s;
     modDBStats::CreateRecruitRankingTable();
-    EXPECT_EQ(ColumnsOf(s.Db(), "RecruitRanking"),
+    EXPECT_EQ(StatsDb::ColumnsOf(s.Db(), "RecruitRanking"),
               (std::vector<std::string>{"Id", "Season", "TeamId", "Rank", "Total", "FiveStar", "FourStar", "ThreeStar",
                                         "TwoStar", "OneStar", "Ave", "Points"}));
     s.Db().Execute("INSERT INTO RecruitRanking (TeamId) VALUES (4)");
