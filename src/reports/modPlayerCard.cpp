@@ -4,6 +4,8 @@
 #include "common/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "stats/clsPlayerSeasonStats.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -108,5 +110,26 @@ void GetPositionRatingValues(std::int32_t lPlayerId, std::int16_t iLevel, std::i
 }
 
 void ShowPlayerCard(std::int32_t) {}
+
+void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::int16_t iFirstYear,
+                     std::int16_t iLastYear) {
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen())
+        return;
+    bool bFirst = true;
+    for (int y = iFirstYear; y <= iLastYear; ++y) {
+        const std::string sTable = "PlayerStats" + std::to_string(y);
+        if (!db.TableExists(sTable))
+            continue;
+        const auto row = db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
+        if (!row)
+            continue;
+        if (bFirst)
+            oStats.LoadRecordsetStats(*row, 1);
+        else
+            oStats.UpdateRecordsetStats(*row, 1);
+        bFirst = false;
+    }
+}
 
 } // namespace modPlayerCard

@@ -1,126 +1,362 @@
-// Stand-in until the statistics database is built.
 #include "stats/clsPlayerSeasonStats.h"
 
+#include "core/clsPlayer.h"
+#include "core/clsPlayerList.h"
+#include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
-#include <string>
+#include <string_view>
 
 namespace {
 
-double OneDecimal(double d) { return platform::RoundHalfEven(d * 10.0) / 10.0; }
+using S = clsPlayerSeasonStats;
+
+enum Group { kQB, kRB, kWR, kOL, kDef, kPunter, kKicker, kReturner };
+enum Rule { kSum, kLarger };
+
+// One stat field: the column it reads (matched without regard to case), its
+// group loader and how a career total treats it. Exactly one member is set.
+struct Field {
+    const char* sColumn;
+    Group group;
+    Rule rule;
+    std::int32_t S::*p32 = nullptr;
+    std::int16_t S::*p16 = nullptr;
+    double S::*pD = nullptr;
+};
+
+constexpr Field F32(const char* s, Group g, std::int32_t S::*p, Rule r = kSum) { return {s, g, r, p, nullptr, nullptr}; }
+constexpr Field F16(const char* s, Group g, std::int16_t S::*p, Rule r = kSum) { return {s, g, r, nullptr, p, nullptr}; }
+constexpr Field FD(const char* s, Group g, double S::*p) { return {s, g, kSum, nullptr, nullptr, p}; }
+
+// The 83 stat fields in table order; the group loaders read them in this order.
+constexpr std::array<Field, 83> kFields = {{
+    F32("QBAttempts", kQB, &S::iQBAttempts), F32("QBCompletions", kQB, &S::iQBCompletions),
+    F32("QBYardsPassing", kQB, &S::iQBYardsPassing), F16("QBPassingTds", kQB, &S::iQBPassingTDs),
+    F16("QBPassingInts", kQB, &S::iQBPassingInts), F16("QBLongestCompl", kQB, &S::iQBLongestCompl, kLarger),
+    F16("QBSacked", kQB, &S::iQBSacked), F16("QBSackedYL", kQB, &S::iQBSackedYL),
+    F16("QBBadPass", kQB, &S::iQBBadPass), F16("QBGreatPass", kQB, &S::iQBGreatPass),
+    F32("RBRushes", kRB, &S::iRBRushes), F32("RBRushingYards", kRB, &S::iRBRushingYards),
+    F16("RBLongestRun", kRB, &S::iRBLongestRun, kLarger), F16("RBRushingTDs", kRB, &S::iRBRushingTDs),
+    F16("RBFumbles", kRB, &S::iRBFumbles), F16("RBFumblesLost", kRB, &S::iRBFumblesLost),
+    F16("RBMissedHoles", kRB, &S::iRBMissedHoles), F16("RBCreateRun", kRB, &S::iRBCreateRuns),
+    F32("WRAttempts", kWR, &S::iWRAttempts), F32("WRCatches", kWR, &S::iWRCatches),
+    F32("WRYardsReceiving", kWR, &S::iWRYardsReceiving), F16("WRReceivingTDs", kWR, &S::iWRReceivingTDs),
+    F32("WRYAC", kWR, &S::iWRYAC), F16("WRLongestRec", kWR, &S::iWRLongestRec, kLarger),
+    F16("WRDroppedPasses", kWR, &S::iWRDroppedPasses), F16("WRIncorrectRoutes", kWR, &S::iWRIncorrectRoutes),
+    F16("WRGreatCatches", kWR, &S::iWRGreatCatches),
+    F16("OLRunBlocks", kOL, &S::iOLRunBlocks), F16("OLPancakes", kOL, &S::iOLPancakes),
+    F16("OLMissedBlocks", kOL, &S::iOLMissedBlocks), F16("OLHoldingCalls", kOL, &S::iOLHoldingCalls),
+    F16("OLFalseStarts", kOL, &S::iOLFalseStarts), F16("OLSacksAllowed", kOL, &S::iOLSacksAllowed),
+    FD("DefSacks", kDef, &S::iDefSacks), F16("DefSacksYL", kDef, &S::iDefSackYL),
+    F16("DefStuffs", kDef, &S::iDefStuffs), F16("DefStuffsYL", kDef, &S::iDefStuffYL),
+    F16("DefQBHurrys", kDef, &S::iDefQBHurrys), F16("DefDeflectedPasses", kDef, &S::iDefDeflectedPasses),
+    FD("DefSoloTackles", kDef, &S::iDefSoloTackles), FD("DefAstTackles", kDef, &S::iDefAstTackles),
+    F16("DefMissedTackles", kDef, &S::iDefMissedTackles), F16("DefBigPlaysAllowed", kDef, &S::iDefBigPlaysAllowed),
+    F16("DefPassDefenses", kDef, &S::iDefPassDefenses), F16("DefOutofPosition", kDef, &S::iDefOutofPosition),
+    F16("DefForcedFumbles", kDef, &S::iDefForcedFumbles), F16("DefRecFumbles", kDef, &S::iDefRecFumbles),
+    F16("DefRecFumbleYards", kDef, &S::iDefRecFumbleYards), F16("DefInts", kDef, &S::iDefInts),
+    F16("DefIntYards", kDef, &S::iDefIntYards), F16("DefTDs", kDef, &S::iDefTDs),
+    F32("PUPunts", kPunter, &S::iPNPunts), F32("PUYards", kPunter, &S::iPNYards),
+    F32("PUNetYards", kPunter, &S::iPNNetYards), F16("PUIn20", kPunter, &S::iPNIn20),
+    F16("PUTB", kPunter, &S::iPNTB), F16("PULG", kPunter, &S::iPNLG, kLarger),
+    F16("PUBlocked", kPunter, &S::iPNBlocked), F32("PUPReturns", kPunter, &S::iPNPReturns),
+    F32("PUPRetYards", kPunter, &S::iPNPRetYards),
+    F16("KFGM29", kKicker, &S::iKFGM29), F16("KFGA29", kKicker, &S::iKFGA29), F16("KFGM39", kKicker, &S::iKFGM39),
+    F16("KFGA39", kKicker, &S::iKFGA39), F16("KFGM49", kKicker, &S::iKFGM49), F16("KFGA49", kKicker, &S::iKFGA49),
+    F16("KFGM50", kKicker, &S::iKFGM50), F16("KFGA50", kKicker, &S::iKFGA50),
+    F16("KFGLong", kKicker, &S::iKFGLong, kLarger), F16("KXPM", kKicker, &S::iKXPM), F16("KXPA", kKicker, &S::iKXPA),
+    F32("Kickoffs", kKicker, &S::iKickOffs), F32("KOYards", kKicker, &S::iKOYards), F16("KTB", kKicker, &S::iKTB),
+    F32("STPuntReturns", kReturner, &S::iPuntReturns), F32("STPuntRetYards", kReturner, &S::iPuntRetYards),
+    F16("STPuntRetTDs", kReturner, &S::iPuntRetTDs), F16("STLongPuntRet", kReturner, &S::iLongPuntRet, kLarger),
+    F16("STPuntFC", kReturner, &S::iPuntFC), F32("STKickoffReturns", kReturner, &S::iKickoffReturns),
+    F32("STKickoffRetYards", kReturner, &S::iKickoffRetYards), F16("STKORetTDs", kReturner, &S::iKORetTDs),
+    F16("STLongKickRet", kReturner, &S::iLongKickRet, kLarger),
+}};
+static_assert(std::string_view(kFields.front().sColumn) == "QBAttempts" &&
+              std::string_view(kFields.back().sColumn) == "STLongKickRet");
+constexpr bool OneMemberEach() {
+    for (const Field& f : kFields)
+        if ((f.p32 != nullptr) + (f.p16 != nullptr) + (f.pD != nullptr) != 1)
+            return false;
+    return true;
+}
+static_assert(OneMemberEach());
+
+// Reads one field from the row, at the field's width. A column the row lacks
+// leaves the field as it was, so narrow queries load what they carry.
+void Read(S& s, const Field& f, const platform::DbRow& row) {
+    if (!row.Has(f.sColumn))
+        return;
+    const auto& v = row[f.sColumn];
+    if (f.p32)
+        s.*f.p32 = static_cast<std::int32_t>(v.AsLong());
+    else if (f.p16)
+        s.*f.p16 = static_cast<std::int16_t>(v.AsLong());
+    else
+        s.*f.pD = v.AsDouble();
+}
+
+void Add(S& s, const Field& f, const platform::DbRow& row) {
+    if (!row.Has(f.sColumn))
+        return;
+    const auto& v = row[f.sColumn];
+    if (f.pD) {
+        s.*f.pD += v.AsDouble();
+    } else if (f.p32) {
+        const auto l = static_cast<std::int32_t>(v.AsLong());
+        s.*f.p32 = f.rule == kLarger ? std::max(s.*f.p32, l) : static_cast<std::int32_t>(s.*f.p32 + l);
+    } else {
+        const auto i = static_cast<std::int16_t>(v.AsLong());
+        s.*f.p16 = f.rule == kLarger ? std::max(s.*f.p16, i) : static_cast<std::int16_t>(s.*f.p16 + i);
+    }
+}
+
+std::int16_t I16(const platform::DbRow& row, const char* s) { return static_cast<std::int16_t>(row[s].AsLong()); }
+
+double Round(double d, int iDecimals) {
+    const double dScale = iDecimals == 1 ? 10.0 : 100.0;
+    return platform::RoundHalfEven(d * dScale) / dScale;
+}
+
+// a / b, 0 when b is 0 or less.
+double Ratio(double a, double b) { return b <= 0 ? 0.0 : a / b; }
 
 } // namespace
 
-void clsPlayerSeasonStats::OpenPlayerRecordset(std::int16_t iYear, std::int16_t iTeam) {
+void clsPlayerSeasonStats::OpenPlayerRecordset(std::int16_t iYear, std::int16_t iTeamId) {
     CloseRecordset();
-    auto& db = modDatabase::g_dbStats;
     const std::string sTable = "PlayerStats" + std::to_string(iYear);
+    iType = iTeamId == 0 ? 1 : 2;
+    auto& db = modDatabase::g_dbStats;
     if (!db.IsOpen() || !db.TableExists(sTable))
         return;
-    // Only the columns the season line reads: a league's table is wide and long.
-    static const char* const kColumns[] = {
-        "PlayerId",       "Games",          "GameStarted",     "QBAttempts",   "QBCompletions", "QBYardsPassing",
-        "QBPassingTDs",   "QBPassingInts",  "RBRushingYards",  "RBRushingTDs", "WRYardsReceiving",
-        "WRReceivingTDs", "OLPancakes",     "OLRunBlocks",     "DefPassDefenses", "DefInts",  "DefSacks",
-        "DefSoloTackles", "DefAstTackles",  "KFGM29",          "KFGM39",       "KFGM49",        "KFGM50",
-        "KFGA29",         "KFGA39",         "KFGA49",          "KFGA50",       "PUPunts",       "PUYards",
-        "PUNetYards"};
-    std::string sColumns;
-    for (const auto& row : db.Query("SELECT name FROM pragma_table_info(?)", {sTable})) {
-        const std::string sName = row[0].AsText();
-        // Column names, like the rows, are read without regard to case.
-        for (const char* sWanted : kColumns)
-            if (std::equal(sName.begin(), sName.end(), sWanted, sWanted + std::strlen(sWanted),
-                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                       std::tolower(static_cast<unsigned char>(b)); }))
-                sColumns += (sColumns.empty() ? "" : ", ") + sName;
-    }
-    const std::string sSelect = "SELECT " + sColumns + " FROM " + sTable;
-    m_rows = iTeam == 0 ? db.Query(sSelect) : db.Query(sSelect + " WHERE TeamId = ?", {iTeam});
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        m_index.emplace(static_cast<std::int32_t>(m_rows[i]["PlayerId"].AsLong()), i);
+    // One prepared search per player in place of the whole table in memory: a
+    // league's season table is wide and long, and owners look players up by id.
+    m_sFind = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
+    if (iTeamId != 0)
+        m_sFind += " AND TeamId = ?";
+    m_iOpenTeam = iTeamId;
 }
 
-bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
-    lPlayerId = lId;
-    m_current.reset();
-    const auto it = m_index.find(lId);
-    if (it == m_index.end())
-        return false;
-    m_current = it->second;
-    const auto& row = m_rows[it->second];
-    iGames = row.Has("Games") ? static_cast<std::int16_t>(row["Games"].AsInt()) : std::int16_t{0};
-    iGameStart = row.Has("GameStarted") ? static_cast<std::int16_t>(row["GameStarted"].AsInt()) : std::int16_t{0};
-    return true;
-}
-
-void clsPlayerSeasonStats::LoadAllStats() {
-    if (!m_current)
+void clsPlayerSeasonStats::OpenGameRecordset(std::int16_t iWeek) {
+    CloseRecordset();
+    iType = 1;
+    const std::string sTable = "Week" + std::to_string(iWeek) + "Stats";
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen() || !db.TableExists(sTable))
         return;
-    const auto& row = m_rows[*m_current];
-    auto i16 = [&row](const char* s) { return row.Has(s) ? static_cast<std::int16_t>(row[s].AsInt()) : std::int16_t{0}; };
-    auto i32 = [&row](const char* s) { return row.Has(s) ? static_cast<std::int32_t>(row[s].AsLong()) : 0; };
-    auto dbl = [&row](const char* s) { return row.Has(s) ? row[s].AsDouble() : 0.0; };
-    iGames = i16("Games");
-    iGameStart = i16("GameStarted");
-    iQBAttempts = i32("QBAttempts");
-    iQBCompletions = i32("QBCompletions");
-    iQBYardsPassing = i32("QBYardsPassing");
-    iQBPassingTDs = i16("QBPassingTDs");
-    iQBPassingInts = i16("QBPassingInts");
-    iRBRushingYards = i32("RBRushingYards");
-    iRBRushingTDs = i16("RBRushingTDs");
-    iWRYardsReceiving = i32("WRYardsReceiving");
-    iWRReceivingTDs = i16("WRReceivingTDs");
-    iOLPancakes = i16("OLPancakes");
-    iOLRunBlocks = i16("OLRunBlocks");
-    iDefPassDefenses = i16("DefPassDefenses");
-    iDefInts = i16("DefInts");
-    iDefSacks = dbl("DefSacks");
-    iDefSoloTackles = dbl("DefSoloTackles");
-    iDefAstTackles = dbl("DefAstTackles");
-    iKFGM29 = i16("KFGM29");
-    iKFGM39 = i16("KFGM39");
-    iKFGM49 = i16("KFGM49");
-    iKFGM50 = i16("KFGM50");
-    iKFGA29 = i16("KFGA29");
-    iKFGA39 = i16("KFGA39");
-    iKFGA49 = i16("KFGA49");
-    iKFGA50 = i16("KFGA50");
-    iPUPunts = i16("PUPunts");
-    iPUYards = i32("PUYards");
-    iPUNetYards = i32("PUNetYards");
+    m_sFind = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
+    m_iOpenTeam = 0;
 }
 
 void clsPlayerSeasonStats::CloseRecordset() {
-    m_rows.clear();
-    m_index.clear();
+    m_sFind.clear();
+    m_iOpenTeam = 0;
     m_current.reset();
 }
 
+bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
+    PlayerId = lId;
+    if (m_sFind.empty())
+        return false;
+    try {
+        auto& db = modDatabase::g_dbStats;
+        std::optional<platform::DbRow> row =
+            m_iOpenTeam == 0 ? db.QueryRow(m_sFind, {static_cast<long long>(lId)})
+                             : db.QueryRow(m_sFind, {static_cast<long long>(lId), m_iOpenTeam});
+        if (!row)
+            return false;
+        m_current = std::move(row);
+        const std::int16_t iFoundGames = I16(*m_current, "Games");
+        const std::int16_t iFoundStarts = I16(*m_current, "GameStarted");
+        iGames = iFoundGames;
+        iGameStart = iFoundStarts;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsPlayerSeasonStats::LoadGroup(int iGroup) {
+    if (!m_current)
+        return;
+    for (const Field& f : kFields)
+        if (f.group == iGroup)
+            Read(*this, f, *m_current);
+}
+
+void clsPlayerSeasonStats::LoadQBStats() { LoadGroup(kQB); }
+void clsPlayerSeasonStats::LoadRBStats() { LoadGroup(kRB); }
+void clsPlayerSeasonStats::LoadWRStats() { LoadGroup(kWR); }
+void clsPlayerSeasonStats::LoadOLStats() { LoadGroup(kOL); }
+void clsPlayerSeasonStats::LoadDefStats() { LoadGroup(kDef); }
+void clsPlayerSeasonStats::LoadPunterStats() { LoadGroup(kPunter); }
+void clsPlayerSeasonStats::LoadKickerStats() { LoadGroup(kKicker); }
+void clsPlayerSeasonStats::LoadReturnerStats() { LoadGroup(kReturner); }
+
+void clsPlayerSeasonStats::LoadAllStats() {
+    LoadQBStats();
+    LoadRBStats();
+    LoadWRStats();
+    LoadOLStats();
+    LoadDefStats();
+    LoadKickerStats();
+    LoadPunterStats();
+    LoadReturnerStats();
+}
+
+void clsPlayerSeasonStats::LoadRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
+    for (const Field& f : kFields)
+        Read(*this, f, row);
+    if (iGameFlag == 1) {
+        iGameStart = I16(row, "GameStarted");
+        iGames = I16(row, "Games");
+    } else if (iGameFlag == 2) {
+        GameId = static_cast<std::int32_t>(row["GameId"].AsLong());
+    }
+}
+
+void clsPlayerSeasonStats::UpdateRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
+    for (const Field& f : kFields)
+        Add(*this, f, row);
+    if (iGameFlag == 1) {
+        iGameStart = static_cast<std::int16_t>(iGameStart + I16(row, "GameStarted"));
+        iGames = static_cast<std::int16_t>(iGames + I16(row, "Games"));
+    }
+}
+
+void clsPlayerSeasonStats::DoRecordsetSQL(const std::string& sSQL) {
+    const auto rows = modDatabase::g_dbStats.Query(sSQL);
+    m_ids.fill(0);
+    std::size_t n = 0;
+    for (const auto& row : rows) {
+        if (n == kMaxIds)
+            break; // the list holds the leaders; a longer result keeps its first ids
+        m_ids[++n] = static_cast<std::int32_t>(row["PlayerId"].AsLong());
+    }
+    iRecords = static_cast<std::int16_t>(n);
+}
+
+std::int32_t clsPlayerSeasonStats::GetPlayerRecord(std::int16_t iRecord) const {
+    return iRecord < 0 || static_cast<std::size_t>(iRecord) > kMaxIds ? 0 : m_ids[static_cast<std::size_t>(iRecord)];
+}
+
+namespace {
+
+// "Select PlayerId from Week<N>Stats where <filter> [and TeamId = <team>] Order by <order> Desc"
+std::string LeaderQuery(std::int16_t iWeek, std::int16_t iTeam, const char* sFilter, const char* sOrder) {
+    std::string s = "Select PlayerId from Week" + std::to_string(iWeek) + "Stats where " + sFilter;
+    if (iTeam != 0)
+        s += " and TeamId = " + std::to_string(iTeam);
+    return s + " Order by " + sOrder + " Desc";
+}
+
+} // namespace
+
+void clsPlayerSeasonStats::GetWeeklyPassingLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "QBAttempts > 0", "QBYardsPassing"));
+}
+
+void clsPlayerSeasonStats::GetWeeklyRushingLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "RBRushes > 0", "RBRushingYards"));
+}
+
+void clsPlayerSeasonStats::GetWeeklyReceivingLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "WRAttempts > 0", "WRYardsReceiving"));
+}
+
+void clsPlayerSeasonStats::GetWeeklyOLLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
+                               "(OLRunBlocks + OLPancakes + OLMissedBlocks + OLHoldingCalls + OLFalseStarts + "
+                               "OLSacksAllowed) > 0",
+                               "(OLRunBlocks + OLPancakes)"));
+}
+
+void clsPlayerSeasonStats::GetWeeklyDLLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
+                               "(DefSacks + DefSoloTackles + DefAstTackles + DefQBHurrys + DefStuffs) > 0",
+                               "(DefSacks + DefStuffs)"));
+}
+
+void clsPlayerSeasonStats::GetWeeklyLBLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
+                               "(DefSacks + DefSoloTackles + DefAstTackles + DefQBHurrys + DefStuffs + "
+                               "DefMissedTackles + DefOutofPosition + DefPassDefenses + DefBigPlaysAllowed) > 0",
+                               "(DefSoloTackles + DefAstTackles)"));
+}
+
+void clsPlayerSeasonStats::GetWeeklyDBLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
+                               "(DefSacks + DefSoloTackles + DefAstTackles + DefMissedTackles + DefInts + "
+                               "DefOutofPosition + DefPassDefenses + DefBigPlaysAllowed) > 0",
+                               "(DefInts + DefPassDefenses)"));
+}
+
+double clsPlayerSeasonStats::GetQBTDPercent() const { return Round(Ratio(iQBPassingTDs, iQBAttempts) * 100, 1); }
+double clsPlayerSeasonStats::GetQBIntPercent() const { return Round(Ratio(iQBPassingInts, iQBAttempts) * 100, 1); }
+double clsPlayerSeasonStats::GetQBComplPercent() const { return Round(Ratio(iQBCompletions, iQBAttempts) * 100, 1); }
+double clsPlayerSeasonStats::GetQBYardsPerAttempt() const { return Round(Ratio(iQBYardsPassing, iQBAttempts), 1); }
+
 double clsPlayerSeasonStats::GetQBRating() const {
-    if (iQBAttempts == 0)
+    if (iQBAttempts <= 0)
         return 0;
-    return OneDecimal((8.4 * iQBYardsPassing + 330.0 * iQBPassingTDs + 100.0 * iQBCompletions - 200.0 * iQBPassingInts) /
-                      iQBAttempts);
+    const double a = iQBAttempts;
+    const double c = iQBCompletions / a * 100, t = iQBPassingTDs / a * 100, i = iQBPassingInts / a * 100,
+                 y = iQBYardsPassing / a;
+    return Round(t * 3.3 + c - 2 * i + y * 8.4, 1);
 }
 
-std::int16_t clsPlayerSeasonStats::GetTotalFGM() const {
-    return static_cast<std::int16_t>(iKFGM29 + iKFGM39 + iKFGM49 + iKFGM50);
+double clsPlayerSeasonStats::GetRBYardsPerCarry() const { return Round(Ratio(iRBRushingYards, iRBRushes), 2); }
+double clsPlayerSeasonStats::GetRushYardsPerGame() const { return Round(Ratio(iRBRushingYards, iGames), 1); }
+double clsPlayerSeasonStats::GetWRYardsPerCatch() const { return Round(Ratio(iWRYardsReceiving, iWRCatches), 1); }
+double clsPlayerSeasonStats::GetWRDroppedPercent() const {
+    return Round(Ratio(iWRDroppedPasses, iWRAttempts) * 100, 1);
+}
+double clsPlayerSeasonStats::GetRecYardsPerGame() const { return Round(Ratio(iWRYardsReceiving, iGames), 1); }
+double clsPlayerSeasonStats::GetDefYardsPerInt() const { return Round(Ratio(iDefIntYards, iDefInts), 1); }
+double clsPlayerSeasonStats::GetDefYardsPerFumble() const {
+    return Round(Ratio(iDefRecFumbleYards, iDefRecFumbles), 1);
+}
+double clsPlayerSeasonStats::GetPuntingAve() const { return Round(Ratio(iPNYards, iPNPunts), 1); }
+double clsPlayerSeasonStats::GetNetPuntingAve() const { return Round(Ratio(iPNNetYards, iPNPunts), 1); }
+double clsPlayerSeasonStats::GetAveKickoff() const { return Round(Ratio(iKOYards, iKickOffs), 1); }
+double clsPlayerSeasonStats::GetXPPercent() const { return Ratio(iKXPM, iKXPA) * 100; }
+double clsPlayerSeasonStats::GetPuntRetAve() const { return Round(Ratio(iPuntRetYards, iPuntReturns), 1); }
+double clsPlayerSeasonStats::GetKickRetAve() const { return Round(Ratio(iKickoffRetYards, iKickoffReturns), 1); }
+
+std::int32_t clsPlayerSeasonStats::GetTotalFGA() const { return iKFGA29 + iKFGA39 + iKFGA49 + iKFGA50; }
+std::int32_t clsPlayerSeasonStats::GetTotalFGM() const { return iKFGM29 + iKFGM39 + iKFGM49 + iKFGM50; }
+std::int32_t clsPlayerSeasonStats::GetPoints() const { return 3 * GetTotalFGM() + iKXPM; }
+
+double clsPlayerSeasonStats::GetFGPercent(std::int16_t iLength) const {
+    if (GetTotalFGA() == 0)
+        return 0;
+    switch (iLength) {
+    case 0: return Ratio(GetTotalFGM(), GetTotalFGA()) * 100;
+    case 29: return Ratio(iKFGM29, iKFGA29) * 100;
+    case 39: return Ratio(iKFGM39, iKFGA39) * 100;
+    case 49: return Ratio(iKFGM49, iKFGA49) * 100;
+    case 50: return Ratio(iKFGM50, iKFGA50) * 100;
+    default: return 0;
+    }
 }
 
-std::int16_t clsPlayerSeasonStats::GetTotalFGA() const {
-    return static_cast<std::int16_t>(iKFGA29 + iKFGA39 + iKFGA49 + iKFGA50);
-}
-
-double clsPlayerSeasonStats::GetPuntingAve() const {
-    return iPUPunts == 0 ? 0 : OneDecimal(static_cast<double>(iPUYards) / iPUPunts);
-}
-
-double clsPlayerSeasonStats::GetNetPuntingAve() const {
-    return iPUPunts == 0 ? 0 : OneDecimal(static_cast<double>(iPUNetYards) / iPUPunts);
+double clsPlayerSeasonStats::GetStatScore() const {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(PlayerId);
+    if (!pPlayer || iGames == 0)
+        return 0;
+    const double g = iGames;
+    const std::string sPos = pPlayer->GetPos();
+    if (sPos == "QB")
+        return ((iQBPassingTDs - iQBPassingInts / 1.5) / g * 100 + iQBYardsPassing / g) / 500;
+    if (sPos == "RB")
+        return ((iWRReceivingTDs + iRBRushingTDs) / g * 100 + GetRushYardsPerGame() + iWRYardsReceiving / g) / 250;
+    if (sPos == "WR")
+        return ((iWRReceivingTDs + iRBRushingTDs) / g * 100 + iWRYardsReceiving / g) / 200;
+    if (sPos == "TE")
+        return (iWRReceivingTDs / g * 100 + iWRYardsReceiving / g) / 200;
+    return 0;
 }

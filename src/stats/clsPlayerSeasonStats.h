@@ -1,62 +1,136 @@
-// Stand-in until the statistics database is built: one season's player statistics read through one open table, with the season-line fields development and the academics screen read.
 #pragma once
+// One player's stat line as the statistics tables keep it: a season row of
+// PlayerStats<year>, a weekly row of Week<N>Stats or the sum of several seasons
+// (a career). Owners point an instance at a table, find players one after
+// another, load the groups they show and read the fields and derived values.
+// The class never writes to the database.
 #include "platform/Database.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
-#include <vector>
+#include <string>
 
 class clsPlayerSeasonStats {
 public:
-    // --- The current row (every field 0 until a row is loaded) ---
-    std::int32_t lPlayerId = 0;
-    std::int16_t iGames = 0;
+    // --- The line ---
+    std::int32_t PlayerId = 0; // set by FindPlayerRecord whether found or not
+    std::int32_t GameId = 0;   // the game of a weekly row (LoadRecordsetStats flag 2)
     std::int16_t iGameStart = 0;
-    std::int32_t iQBAttempts = 0;
-    std::int32_t iQBCompletions = 0;
-    std::int32_t iQBYardsPassing = 0;
-    std::int16_t iQBPassingTDs = 0;
-    std::int16_t iQBPassingInts = 0;
-    std::int32_t iRBRushingYards = 0;
-    std::int16_t iRBRushingTDs = 0;
-    std::int32_t iWRYardsReceiving = 0;
+    std::int16_t iGames = 0;
+    std::int16_t iTeam = 0;
+    std::int16_t iType = 0; // 1 a whole table, 2 one team's rows; 0 before the first open
+    std::int16_t iRecords = 0;
+
+    std::int32_t iQBAttempts = 0, iQBCompletions = 0, iQBYardsPassing = 0;
+    std::int16_t iQBPassingTDs = 0, iQBPassingInts = 0, iQBLongestCompl = 0, iQBSacked = 0, iQBSackedYL = 0,
+                 iQBBadPass = 0, iQBGreatPass = 0;
+    std::int32_t iRBRushes = 0, iRBRushingYards = 0;
+    std::int16_t iRBLongestRun = 0, iRBRushingTDs = 0, iRBFumbles = 0, iRBFumblesLost = 0, iRBMissedHoles = 0,
+                 iRBCreateRuns = 0;
+    std::int32_t iWRAttempts = 0, iWRCatches = 0, iWRYardsReceiving = 0;
     std::int16_t iWRReceivingTDs = 0;
-    std::int16_t iOLPancakes = 0;
-    std::int16_t iOLRunBlocks = 0;
-    std::int16_t iDefPassDefenses = 0;
-    std::int16_t iDefInts = 0;
-    double iDefSacks = 0; // half sacks occur
-    double iDefSoloTackles = 0;
-    double iDefAstTackles = 0;
-    std::int16_t iKFGM29 = 0, iKFGM39 = 0, iKFGM49 = 0, iKFGM50 = 0;
-    std::int16_t iKFGA29 = 0, iKFGA39 = 0, iKFGA49 = 0, iKFGA50 = 0;
-    std::int16_t iPUPunts = 0;
-    std::int32_t iPUYards = 0;
-    std::int32_t iPUNetYards = 0;
+    std::int32_t iWRYAC = 0;
+    std::int16_t iWRLongestRec = 0, iWRDroppedPasses = 0, iWRIncorrectRoutes = 0, iWRGreatCatches = 0;
+    std::int16_t iOLRunBlocks = 0, iOLPancakes = 0, iOLMissedBlocks = 0, iOLHoldingCalls = 0, iOLFalseStarts = 0,
+                 iOLSacksAllowed = 0;
+    double iDefSacks = 0; // half sacks and shared tackles occur
+    std::int16_t iDefSackYL = 0, iDefStuffs = 0, iDefStuffYL = 0, iDefQBHurrys = 0, iDefDeflectedPasses = 0;
+    double iDefSoloTackles = 0, iDefAstTackles = 0;
+    std::int16_t iDefMissedTackles = 0, iDefBigPlaysAllowed = 0, iDefPassDefenses = 0, iDefOutofPosition = 0,
+                 iDefForcedFumbles = 0, iDefRecFumbles = 0, iDefRecFumbleYards = 0, iDefInts = 0, iDefIntYards = 0,
+                 iDefTDs = 0;
+    std::int32_t iPNPunts = 0, iPNYards = 0, iPNNetYards = 0;
+    std::int16_t iPNIn20 = 0, iPNTB = 0, iPNLG = 0, iPNBlocked = 0;
+    std::int32_t iPNPReturns = 0, iPNPRetYards = 0;
+    std::int16_t iKFGM29 = 0, iKFGA29 = 0, iKFGM39 = 0, iKFGA39 = 0, iKFGM49 = 0, iKFGA49 = 0, iKFGM50 = 0,
+                 iKFGA50 = 0, iKFGLong = 0, iKXPM = 0, iKXPA = 0;
+    std::int32_t iKickOffs = 0, iKOYards = 0;
+    std::int16_t iKTB = 0;
+    std::int32_t iPuntReturns = 0, iPuntRetYards = 0;
+    std::int16_t iPuntRetTDs = 0, iLongPuntRet = 0, iPuntFC = 0;
+    std::int32_t iKickoffReturns = 0, iKickoffRetYards = 0;
+    std::int16_t iKORetTDs = 0, iLongKickRet = 0;
+    std::int16_t iSTtackles = 0; // no load reads it
 
-    // Opens the season table "PlayerStats" and the year: the whole table with
-    // team 0, else only that team's rows. A season without a table reads as
-    // one without rows.
+    // --- Which table and row ---
+    // The season table of iYear: whole with team 0, else that team's rows. A
+    // season without a table reads as one without rows.
     void OpenPlayerRecordset(std::int16_t iYear, std::int16_t iTeam);
-    // Moves to the player's row and sets iGames and iGameStart from it; false
-    // when he has no row (or nothing is open).
-    bool FindPlayerRecord(std::int32_t lPlayerId);
-    // Every statistic of the current row into the fields.
-    void LoadAllStats();
+    // The week's table Week<N>Stats, whole.
+    void OpenGameRecordset(std::int16_t iWeek);
     void CloseRecordset();
+    // Moves to the player's row and sets iGames and iGameStart from it; false
+    // (nothing else changed) when he has no row, nothing is open or the row
+    // lacks those two columns (the row then stays current).
+    bool FindPlayerRecord(std::int32_t lId);
 
-    double GetDefTotalTackles() const { return iDefSoloTackles + iDefAstTackles; }
-    // Passing efficiency, one decimal; 0 without attempts.
+    // --- Loading the current row, by group ---
+    void LoadAllStats();
+    void LoadQBStats();
+    void LoadRBStats();
+    void LoadWRStats();
+    void LoadOLStats();
+    void LoadDefStats();
+    void LoadPunterStats();
+    void LoadKickerStats();
+    void LoadReturnerStats();
+    // A row of the owner's own: flag 1 also reads Games and GameStarted, flag 2
+    // the row's GameId.
+    void LoadRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag);
+    // Adds a row onto the line (longest plays keep the larger); flag 1 also adds
+    // games played and started.
+    void UpdateRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag);
+
+    // --- The id list ---
+    // Runs a query of the statistics database returning PlayerId and keeps the
+    // ids in result order (at most kMaxIds).
+    void DoRecordsetSQL(const std::string& sSQL);
+    // Entry iRecord of the id list (1 to iRecords); 0 outside the list.
+    std::int32_t GetPlayerRecord(std::int16_t iRecord) const;
+    void GetWeeklyPassingLeaders(std::int16_t iWeek, std::int16_t iTeam);
+    void GetWeeklyRushingLeaders(std::int16_t iWeek, std::int16_t iTeam);
+    void GetWeeklyReceivingLeaders(std::int16_t iWeek, std::int16_t iTeam);
+    void GetWeeklyOLLeaders(std::int16_t iWeek, std::int16_t iTeam);
+    void GetWeeklyDLLeaders(std::int16_t iWeek, std::int16_t iTeam);
+    void GetWeeklyLBLeaders(std::int16_t iWeek, std::int16_t iTeam);
+    void GetWeeklyDBLeaders(std::int16_t iWeek, std::int16_t iTeam);
+
+    // --- Derived values: 0 when the divisor is 0 ---
+    double GetQBTDPercent() const;
+    double GetQBIntPercent() const;
+    double GetQBComplPercent() const;
+    double GetQBYardsPerAttempt() const;
     double GetQBRating() const;
-    std::int16_t GetTotalFGM() const;
-    std::int16_t GetTotalFGA() const;
-    // Gross and net yards a punt, one decimal; 0 without punts.
+    double GetRBYardsPerCarry() const;
+    double GetRushYardsPerGame() const;
+    double GetWRYardsPerCatch() const;
+    double GetWRDroppedPercent() const;
+    double GetRecYardsPerGame() const;
+    double GetDefYardsPerInt() const;
+    double GetDefYardsPerFumble() const;
+    double GetDefTotalTackles() const { return iDefSoloTackles + iDefAstTackles; }
     double GetPuntingAve() const;
     double GetNetPuntingAve() const;
+    double GetAveKickoff() const;
+    std::int32_t GetPoints() const;
+    std::int32_t GetTotalFGA() const;
+    std::int32_t GetTotalFGM() const;
+    // Band 0 is every distance; 29, 39, 49 and 50 one band; anything else 0.
+    double GetFGPercent(std::int16_t iLength) const;
+    double GetXPPercent() const;
+    double GetPuntRetAve() const;
+    double GetKickRetAve() const;
+    // A passer's or ball carrier's production per game, by his position.
+    double GetStatScore() const;
+
+    static constexpr std::size_t kMaxIds = 2000;
 
 private:
-    std::vector<platform::DbRow> m_rows;
-    std::unordered_map<std::int32_t, std::size_t> m_index; // player id to row, the first row of an id
-    std::optional<std::size_t> m_current;
+    void LoadGroup(int iGroup);
+
+    std::string m_sFind; // the search of the open table or team; empty when nothing is open
+    std::int16_t m_iOpenTeam = 0;
+    std::optional<platform::DbRow> m_current;
+    std::array<std::int32_t, kMaxIds + 1> m_ids{};
 };

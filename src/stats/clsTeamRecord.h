@@ -1,5 +1,6 @@
-// Stand-in until the record books are built: one record book (a team's, a conference's or the national one) with its rank slots 0 to 10.
 #pragma once
+// One record book: a team's, a conference's or the national one (TeamId 0),
+// with the ten best entries of every record category.
 #include "stats/clsTeamRecordInd.h"
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class clsTeamRecord {
 public:
@@ -20,6 +22,17 @@ public:
         if (!p)
             p = std::make_shared<clsTeamRecordInd>();
         return *p;
+    }
+
+    // Moves the entry composed in slot 0 into rank iSpot (1 to 10) of the
+    // category; the entries from there down move one place and the tenth drops out.
+    void CascadeRecords(std::string_view sCategory, std::int16_t iSpot) {
+        const std::int16_t i = clsTeamRecordInd::GetRecordIndex(sCategory);
+        if (iSpot < 1 || iSpot > 10)
+            return;
+        for (std::int16_t j = 9; j >= iSpot; --j)
+            Records(static_cast<std::int16_t>(j + 1)).CopyCategory(i, Records(j));
+        Records(iSpot).CopyCategory(i, Records(0));
     }
 
 private:

@@ -1,7 +1,13 @@
-// Stand-in until the record books are built: one rank slot of a record book, with the holder, value, team, year, opponent and home mark of each record category 1 to 40.
 #pragma once
+// One rank place of a record book across every record category: the holder's
+// name ids, the value, his team, the year, the opponent (single games; a
+// career entry keeps the holder's player id there) and the home mark. Elements
+// 1 to 38 carry the categories; 39 and 40 are spare and saved like the rest;
+// element 0 takes any name outside the table.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class clsTeamRecordInd {
 public:
@@ -21,6 +27,43 @@ public:
     SIDELINE_RECORD_ENTRY(Opp, std::int32_t, m_alOpp)
     SIDELINE_RECORD_ENTRY(Home, std::int16_t, m_aiHome)
 #undef SIDELINE_RECORD_ENTRY
+
+    // The category index (1 to 38) of a name, exact case; 0 for any other text.
+    static std::int16_t GetRecordIndex(std::string_view sName);
+    static const std::array<const char*, 39>& CategoryNames(); // [0] is empty
+
+    void SetRecordHome(std::string_view s, std::int16_t v) { BinarySetHome(GetRecordIndex(s), v); }
+    std::int16_t GetRecordHome(std::string_view s) const { return BinaryGetHome(GetRecordIndex(s)); }
+    void SetRecordOpp(std::string_view s, std::int32_t v) { BinarySetOpp(GetRecordIndex(s), v); }
+    std::int32_t GetRecordOpp(std::string_view s) const { return BinaryGetOpp(GetRecordIndex(s)); }
+    void SetRecordTeam(std::string_view s, std::int16_t v) { BinarySetTeam(GetRecordIndex(s), v); }
+    std::int16_t GetRecordTeam(std::string_view s) const { return BinaryGetTeam(GetRecordIndex(s)); }
+    void SetRecordYear(std::string_view s, std::int16_t v) { BinarySetYear(GetRecordIndex(s), v); }
+    std::int16_t GetRecordYear(std::string_view s) const { return BinaryGetYear(GetRecordIndex(s)); }
+    void SetRecordValue(std::string_view s, double v) { BinarySetValue(GetRecordIndex(s), v); }
+    double GetRecordValue(std::string_view s) const { return BinaryGetValue(GetRecordIndex(s)); }
+    void SetRecordFirstName(std::string_view s, std::int32_t v) { BinarySetFName(GetRecordIndex(s), v); }
+    void SetRecordLastName(std::string_view s, std::int32_t v) { BinarySetLName(GetRecordIndex(s), v); }
+    // The stored name ids as decimal text.
+    std::string GetRecordFirstName(std::string_view s) const { return std::to_string(BinaryGetFName(GetRecordIndex(s))); }
+    std::string GetRecordLastName(std::string_view s) const { return std::to_string(BinaryGetLName(GetRecordIndex(s))); }
+    // The holder's names looked up in the statistics database; empty when the id has no row.
+    std::string GetRecordFirstNameDisplay(std::string_view s) const;
+    std::string GetRecordLastNameDisplay(std::string_view s) const;
+    std::string GetRecordFullName(std::string_view s) const;
+    std::string GetRecordAbbrName(std::string_view s) const;
+
+    // Copies the seven fields of one category from another place.
+    void CopyCategory(std::int16_t i, const clsTeamRecordInd& from) {
+        BinarySetFName(i, from.BinaryGetFName(i));
+        BinarySetLName(i, from.BinaryGetLName(i));
+        BinarySetValue(i, from.BinaryGetValue(i));
+        BinarySetTeam(i, from.BinaryGetTeam(i));
+        BinarySetYear(i, from.BinaryGetYear(i));
+        BinarySetOpp(i, from.BinaryGetOpp(i));
+        BinarySetHome(i, from.BinaryGetHome(i));
+    }
+    void ClearCategory(std::int16_t i) { CopyCategory(i, clsTeamRecordInd{}); }
 
 private:
     // Category 0 is kept for the callers' scratch use, like the other entries.

@@ -1,5 +1,6 @@
-// Stand-in until the record books are built: the record books of one kind, keyed by team (or conference) id.
 #pragma once
+// The record books of one kind, keyed by team (or conference) id as decimal
+// text; the national book has the key "0".
 #include "core/clsKeyedList.h"
 #include "stats/clsTeamRecord.h"
 

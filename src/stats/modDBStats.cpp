@@ -1,4 +1,3 @@
-// Stand-in until the statistics database is built: the season statistics table (made when a league is created, and by the first store of a season without one) and the recruiting-class table, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
 #include "stats/modDBStats.h"
 
 #include "persistence/modDatabase.h"
@@ -52,8 +51,20 @@ void CreateRecruitRankingTable() {
     db.Execute("CREATE UNIQUE INDEX IdIndex_RecruitRanking ON RecruitRanking (Id)");
 }
 
-void RebuildStatQueries() {}
-
-void FixRivalWeek() {}
+void FixRivalWeek() {
+    // The template once gave one school's rivalry no week; the schedule reads
+    // RivalWeek, so the row is set right once, before the first schedule.
+    try {
+        auto& db = modDatabase::g_dbStats;
+        const auto row = db.QueryRow("SELECT SchoolName, Rival, RivalWeek FROM Teams WHERE Id = 6");
+        if (!row)
+            return;
+        if ((*row)["SchoolName"].AsText() == "Gulf Coast State" && (*row)["RivalWeek"].AsLong() == 0 &&
+            (*row)["Rival"].AsLong() == 92)
+            db.Execute("UPDATE Teams SET RivalWeek = 15 WHERE Id = 6");
+    } catch (const platform::DatabaseError&) {
+        // A league without the row or the columns keeps its teams as they are.
+    }
+}
 
 } // namespace modDBStats

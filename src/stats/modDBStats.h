@@ -1,5 +1,6 @@
-// Stand-in until the statistics database is built: the season statistics table (made when a league is created, and by the first store of a season without one) and the recruiting-class table, the schedule's one-off correction of the template's rivalry weeks (nothing to correct yet), and the stored queries (nothing to rebuild yet).
+// The statistics database's own tables and its stored views.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace modDBStats {
@@ -8,13 +9,28 @@ namespace modDBStats {
 // database: one row per player, keyed by PlayerId, every count 0 by default and
 // Award left empty. The table must not exist yet.
 void CreatePlayerStatsTable(std::int16_t iYear);
-// Creates the table "RecruitRanking" (one row per team and recruiting season)
-// in the statistics database. The table must not exist yet.
+// Creates the table "RecruitRanking" (one row per team and recruiting season:
+// the class's rank, size, stars and points) in the statistics database. The
+// table must not exist yet.
 void CreateRecruitRankingTable();
-// Re-creates the stored queries of both databases (nothing to do until the statistics queries exist).
-void RebuildStatQueries();
-// Corrects a rivalry week the league template is known to get wrong before the
-// schedule is built (nothing to correct in the shipped template yet).
+// Replaces the stored views of both databases: BowlArchive, TeamArchive and
+// Season<Cat>Stats / Career<Cat>Stats of the nine categories (Passing,
+// Rushing, Receiving, OL, Kick, Punt, Return, Defense, Turnover) in the
+// statistics database, HSPoints in the setup database. A season view lists
+// every season table from the first season of the league to the current year.
+// Each database's views change together: on a failure the previous ones stay
+// and the answer is false.
+bool RebuildStatQueries();
+void BuildBowlArchiveQuery();
+void BuildTeamArchiveQuery();
+void BuildHSPointsQuery();
+// The season and career views of one category (0 Passing .. 8 Turnover) over
+// the seasons iCareerStart to iYear.
+void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::int16_t iYear);
+std::size_t StatCategoryCount();
+// Corrects a rivalry week the league template is known to get wrong, before the
+// first schedule is built: team 6 "Gulf Coast State" with rival 92 and no
+// rivalry week gets week 15. Any other row, or none, is left alone.
 void FixRivalWeek();
 
 } // namespace modDBStats

@@ -1,9 +1,344 @@
-// Stand-in until the record books are built.
 #include "stats/modRecords.h"
+
+#include "core/clsPlayer.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "platform/Numbers.h"
+#include "reports/modPlayerCard.h"
+#include "stats/clsGameStats.h"
+
+#include <array>
+#include <string>
 
 namespace modRecords {
 
-void CheckSeasonRecords(std::int32_t) {}
-void CheckGameRecords(std::int32_t, std::int16_t) {}
+namespace {
+
+// The averages need volume: each count must be strictly above its minimum.
+struct Minimums {
+    std::int32_t iAttempts, iRushes, iCatches, iPuntReturns, iKickReturns, iPunts, iFGA;
+};
+constexpr Minimums kGameMinimums = {19, 14, 4, 2, 2, 2, 2};
+constexpr Minimums kSeasonMinimums = {200, 150, 40, 15, 15, 21, 25};
+
+enum Pos : std::int16_t { QB = 1, RB, FB, WR, TE, OT, OG, C, DE, DT, ILB, OLB, CB, FS, SS, K, P };
+
+// Which categories of a line a position is offered. A game line and a season
+// or career line carry the same names. Groups whose counts are all 0 offer
+// zeros, which enter no book.
+template <class Line, class Offer>
+void OfferTotals(const Line& s, std::int16_t iPos, Offer offer) {
+    if (iPos == QB) {
+        offer("QBAttempts", s.iQBAttempts);
+        offer("QBCompletions", s.iQBCompletions);
+        offer("QBYardsPassing", s.iQBYardsPassing);
+        offer("QBLongestPass", s.iQBLongestCompl);
+        offer("QBPassingTds", s.iQBPassingTDs);
+    }
+    if (iPos >= QB && iPos <= WR) {
+        offer("RBLongestRun", s.iRBLongestRun);
+        offer("RBRushes", s.iRBRushes);
+        offer("RBRushTDs", s.iRBRushingTDs);
+        offer("RBYardsRushing", s.iRBRushingYards);
+    }
+    if (iPos >= QB && iPos <= TE) {
+        offer("WRLongestRec", s.iWRLongestRec);
+        offer("WRReceptions", s.iWRCatches);
+        offer("WRRecTDs", s.iWRReceivingTDs);
+        offer("WRYardsReceiving", s.iWRYardsReceiving);
+    }
+    if (iPos == FB || (iPos >= TE && iPos <= C)) {
+        offer("OLKeyRunBlocks", s.iOLRunBlocks);
+        offer("OLPancakes", s.iOLPancakes);
+    }
+    if (s.iPuntReturns > 0) {
+        offer("RetPuntTDs", s.iPuntRetTDs);
+        offer("RetLongPunt", s.iLongPuntRet);
+    }
+    if (s.iKickoffReturns > 0) {
+        offer("RetKickTDs", s.iKORetTDs);
+        offer("RetLongKick", s.iLongKickRet);
+    }
+    if (iPos >= DE && iPos <= SS) {
+        offer("DefInts", s.iDefInts);
+        offer("DefTDs", s.iDefTDs);
+        offer("DefSacks", s.iDefSacks);
+        offer("DefSoloTackles", s.iDefSoloTackles);
+        offer("DefTackles", s.GetDefTotalTackles());
+    }
+    if (s.iPNPunts > 0) {
+        offer("PuntIn20", s.iPNIn20);
+        offer("PuntLong", s.iPNLG);
+    }
+    if (s.GetTotalFGA() > 0) {
+        offer("FGAttempts", s.GetTotalFGA());
+        offer("FGMade", s.GetTotalFGM());
+        offer("FGLong", s.iKFGLong);
+    }
+}
+
+template <class Line, class Offer>
+void OfferAverages(const Line& s, std::int16_t iPos, const Minimums& m, Offer offer) {
+    if (iPos == QB && s.iQBAttempts > m.iAttempts) {
+        offer("QBComplPercent", s.GetQBComplPercent());
+        offer("QBRating", s.GetQBRating());
+    }
+    if (iPos >= QB && iPos <= WR && s.iRBRushes > m.iRushes)
+        offer("RBRushYPC", s.GetRBYardsPerCarry());
+    if (iPos >= QB && iPos <= TE && s.iWRCatches > m.iCatches)
+        offer("WRRecYPC", s.GetWRYardsPerCatch());
+    if (s.iPuntReturns > m.iPuntReturns)
+        offer("RetAvePunt", s.GetPuntRetAve());
+    if (s.iKickoffReturns > m.iKickReturns)
+        offer("RetAveKick", s.GetKickRetAve());
+    if (s.iPNPunts > m.iPunts) {
+        offer("PuntGrossAve", s.GetPuntingAve());
+        offer("PuntNetAve", s.GetNetPuntingAve());
+    }
+    if (s.GetTotalFGA() > m.iFGA)
+        offer("FGPercent", s.GetFGPercent(0));
+}
+
+// The sides of the game being checked: the team the entry is credited to, the
+// other side and the home mark (2 home, 1 visitor).
+struct GameSide {
+    std::int16_t iTeam = 0, iOpp = 0, iHome = 0;
+};
+GameSide g_side;
+
+clsTeamRecord* Book(RecordType type, bool bTeamList, std::int16_t iKey) {
+    const int iKind = static_cast<int>(type) + (bTeamList ? 0 : 3);
+    const auto p = modGlobals::g_oTeamRecords[iKind].ItemById(iKey);
+    return p.get();
+}
+
+clsTeamRecord* ChosenBook(RecordType type, std::int16_t iTeamId, std::int16_t iScope) {
+    if (iTeamId != 0 && iScope < 1)
+        return Book(type, true, iTeamId);
+    return Book(type, false, iTeamId == 0 ? std::int16_t{0} : iScope);
+}
+
+bool Beats(const clsTeamRecord* pBook, std::string_view sCategory, double dValue) {
+    return pBook && dValue > const_cast<clsTeamRecord*>(pBook)->Records(10).GetRecordValue(sCategory);
+}
+
+// The five personal bests of a game line, by position; fewer for linemen and kickers.
+std::array<double, 5> PersonalBests(const clsGameStats& g, std::int16_t iPos, int& iUsed) {
+    iUsed = 5;
+    switch (iPos) {
+    case QB: return {double(g.iQBAttempts), double(g.iQBCompletions), double(g.iQBYardsPassing),
+                     double(g.iQBLongestCompl), double(g.iQBPassingTDs)};
+    case RB:
+    case FB:
+        return {double(g.iRBRushes), double(g.iRBRushingYards), double(g.iRBLongestRun), double(g.iWRYardsReceiving),
+                double(static_cast<std::int16_t>(g.iRBRushingTDs + g.iWRReceivingTDs))};
+    case WR:
+        return {double(g.iWRCatches), double(g.iWRYardsReceiving), double(g.iWRLongestRec), double(g.iRBRushingYards),
+                double(static_cast<std::int16_t>(g.iRBRushingTDs + g.iWRReceivingTDs))};
+    case TE:
+        return {double(g.iWRCatches), double(g.iWRYardsReceiving), double(g.iWRLongestRec), double(g.iOLRunBlocks),
+                double(g.iWRReceivingTDs)};
+    case OT:
+    case OG:
+    case C: iUsed = 2; return {double(g.iOLRunBlocks), double(g.iOLPancakes), 0, 0, 0};
+    case DE:
+    case DT:
+        return {g.iDefSacks, double(g.iDefStuffs), g.GetDefTotalTackles(), double(g.iDefQBHurrys), double(g.iDefInts)};
+    case ILB:
+    case OLB:
+        return {g.GetDefTotalTackles(), g.iDefSacks, double(g.iDefStuffs), double(g.iDefInts), double(g.iDefTDs)};
+    case CB:
+    case FS:
+    case SS:
+        return {g.GetDefTotalTackles(), g.iDefSacks, double(g.iDefPassDefenses), double(g.iDefInts),
+                double(g.iDefTDs)};
+    case K:
+        iUsed = 4;
+        return {double(g.GetTotalFGM()), double(g.GetTotalFGA()), double(g.iKFGLong), double(g.GetPoints()), 0};
+    case P: return {double(g.iPNPunts), double(g.iPNYards), double(g.iPNNetYards), double(g.iPNLG), double(g.iPNIn20)};
+    default: iUsed = 0; return {};
+    }
+}
+
+} // namespace
+
+void RemoveCareerEntry(std::int32_t lPlayerId, std::string_view sCategory, std::int16_t iTeamId, std::int16_t iScope) {
+    clsTeamRecord* pBook = ChosenBook(RecordType::Career, iTeamId, iScope);
+    if (!pBook)
+        return;
+    const std::int16_t iCat = clsTeamRecordInd::GetRecordIndex(sCategory);
+    for (std::int16_t i = 1; i <= 10; ++i) {
+        if (pBook->Records(i).BinaryGetOpp(iCat) != lPlayerId)
+            continue;
+        for (std::int16_t j = i; j <= 9; ++j)
+            pBook->Records(j).CopyCategory(iCat, pBook->Records(static_cast<std::int16_t>(j + 1)));
+        pBook->Records(10).ClearCategory(iCat);
+        return;
+    }
+}
+
+void InsertRecord(RecordType type, std::string_view sCategory, std::int32_t lPlayerId, std::int16_t iTeamId,
+                  double dValue, std::int16_t iScope) {
+    clsTeamRecord* pBook = ChosenBook(type, iTeamId, iScope);
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!pBook || !pPlayer)
+        return;
+    if (type == RecordType::Career)
+        RemoveCareerEntry(lPlayerId, sCategory, iTeamId, iScope);
+    std::int16_t iSpot = 0;
+    for (std::int16_t i = 1; i <= 10; ++i)
+        if (pBook->Records(i).GetRecordValue(sCategory) < dValue) {
+            iSpot = i;
+            break;
+        }
+    auto& entry = pBook->Records(0);
+    entry.SetRecordFirstName(sCategory, pPlayer->lFirstName);
+    entry.SetRecordLastName(sCategory, pPlayer->lLastName);
+    switch (type) {
+    case RecordType::Game:
+        entry.SetRecordHome(sCategory, g_side.iHome);
+        entry.SetRecordOpp(sCategory, g_side.iOpp);
+        entry.SetRecordTeam(sCategory, g_side.iTeam);
+        break;
+    case RecordType::Season:
+        entry.SetRecordHome(sCategory, 0);
+        entry.SetRecordOpp(sCategory, 0);
+        entry.SetRecordTeam(sCategory, pPlayer->Team);
+        break;
+    case RecordType::Career:
+        entry.SetRecordHome(sCategory, 0);
+        entry.SetRecordOpp(sCategory, lPlayerId);
+        entry.SetRecordTeam(sCategory, pPlayer->Team);
+        break;
+    }
+    entry.SetRecordValue(sCategory, dValue);
+    entry.SetRecordYear(sCategory, modGlobals::g_oConfig->iYear);
+    if (iSpot >= 1)
+        pBook->CascadeRecords(sCategory, iSpot);
+}
+
+void OfferRecord(RecordType type, std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!pPlayer)
+        return;
+    const std::int16_t iTeam = pPlayer->Team;
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    const std::int16_t iConf = pTeam ? pTeam->iConference : std::int16_t{0};
+
+    if (!Beats(Book(type, true, iTeam), sCategory, dValue))
+        return;
+    InsertRecord(type, sCategory, lPlayerId, iTeam, dValue, 0);
+    // A team outside every conference (or one whose conference has no book)
+    // goes from its own book straight to the national one; the key 0 is the
+    // nation's, never a conference's.
+    if (iConf > 0 && Book(type, false, iConf)) {
+        if (!Beats(Book(type, false, iConf), sCategory, dValue))
+            return;
+        InsertRecord(type, sCategory, lPlayerId, iTeam, dValue, iConf);
+    }
+    if (Beats(Book(type, false, 0), sCategory, dValue))
+        InsertRecord(type, sCategory, lPlayerId, 0, dValue, iConf);
+}
+
+void OfferGameRecord(std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
+    OfferRecord(RecordType::Game, lPlayerId, sCategory, dValue);
+}
+void OfferSeasonRecord(std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
+    OfferRecord(RecordType::Season, lPlayerId, sCategory, dValue);
+}
+void OfferCareerRecord(std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
+    OfferRecord(RecordType::Career, lPlayerId, sCategory, dValue);
+}
+
+void CheckGameRecords(std::int32_t lPlayerId, std::int16_t iLinePos) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const auto pLine = modSimEngine::g_oGameStats.Item(iLinePos);
+    if (!pPlayer || !pLine)
+        return;
+    const clsGameStats& g = *pLine;
+    const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+
+    int iUsed = 0;
+    const auto adBest = PersonalBests(g, pPlayer->pos, iUsed);
+    for (int i = 0; i < iUsed; ++i) {
+        const auto iIndex = static_cast<std::int16_t>(i + 1);
+        if (adBest[static_cast<std::size_t>(i)] > pPlayer->GetRecordValue(iIndex))
+            pPlayer->SetRecord(static_cast<std::int16_t>(platform::RoundHalfEven(adBest[static_cast<std::size_t>(i)])),
+                               g.OppId, iYear, iIndex);
+    }
+
+    // The entry is credited to the player's side of this game.
+    const auto& pHome = modSimEngine::g_oHomeTeam;
+    const auto& pAway = modSimEngine::g_oAwayTeam;
+    if (pHome && pAway)
+        g_side = pPlayer->Team == pHome->Id ? GameSide{pHome->Id, pAway->Id, 2} : GameSide{pAway->Id, pHome->Id, 1};
+    else
+        g_side = GameSide{g.TeamId != 0 ? g.TeamId : pPlayer->Team, g.OppId,
+                          static_cast<std::int16_t>(g.iHome == 1 ? 2 : 1)};
+    const auto offer = [lPlayerId](const char* sCategory, double dValue) {
+        OfferGameRecord(lPlayerId, sCategory, dValue);
+    };
+    OfferTotals(g, pPlayer->pos, offer);
+    OfferAverages(g, pPlayer->pos, kGameMinimums, offer);
+}
+
+void CheckSeasonRecords(std::int32_t lPlayerId) {
+    // A row whose player has left the list has no team to credit.
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!pPlayer || pPlayer->Team < 1)
+        return;
+    const std::string sTable = "PlayerStats" + std::to_string(modGlobals::g_oConfig->iYearStart);
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen() || !db.TableExists(sTable))
+        return;
+    const auto row = db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
+    if (!row)
+        return;
+    clsPlayerSeasonStats s;
+    s.LoadRecordsetStats(*row, 0);
+    const auto offer = [lPlayerId](const char* sCategory, double dValue) {
+        OfferSeasonRecord(lPlayerId, sCategory, dValue);
+    };
+    OfferTotals(s, pPlayer->pos, offer);
+    OfferAverages(s, pPlayer->pos, kSeasonMinimums, offer);
+}
+
+namespace {
+
+// The player's last five seasons, when he has a team.
+bool CareerLine(std::int32_t lPlayerId, clsPlayerSeasonStats& s, std::int16_t& iPos) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!pPlayer || pPlayer->Team < 1)
+        return false;
+    iPos = pPlayer->pos;
+    const std::int16_t iLast = modGlobals::g_oConfig->iYearStart;
+    modPlayerCard::LoadCareerStats(lPlayerId, s, static_cast<std::int16_t>(iLast - 4), iLast);
+    return true;
+}
+
+} // namespace
+
+void CheckCareerTotalRecords(std::int32_t lPlayerId) {
+    clsPlayerSeasonStats s;
+    std::int16_t iPos = 0;
+    if (!CareerLine(lPlayerId, s, iPos))
+        return;
+    OfferTotals(s, iPos, [lPlayerId](const char* sCategory, double dValue) {
+        OfferCareerRecord(lPlayerId, sCategory, dValue);
+    });
+}
+
+clsPlayerSeasonStats CheckCareerAverageRecords(std::int32_t lPlayerId) {
+    clsPlayerSeasonStats s;
+    std::int16_t iPos = 0;
+    if (!CareerLine(lPlayerId, s, iPos))
+        return clsPlayerSeasonStats{};
+    OfferAverages(s, iPos, kSeasonMinimums, [lPlayerId](const char* sCategory, double dValue) {
+        OfferCareerRecord(lPlayerId, sCategory, dValue);
+    });
+    return s;
+}
 
 } // namespace modRecords

@@ -1,0 +1,54 @@
+#include "stats/clsTeamRecordInd.h"
+
+#include "persistence/modDatabase.h"
+
+namespace {
+
+// The record categories in save order; every one is ranked highest first.
+constexpr std::array<const char*, 39> kNames = {
+    "",                                                                                        // 0: none
+    "QBAttempts",     "QBCompletions", "QBComplPercent", "QBYardsPassing", "QBRating",         // 1-5
+    "QBPassingTds",   "QBLongestPass", "RBRushes",       "RBYardsRushing", "RBLongestRun",     // 6-10
+    "RBRushTDs",      "RBRushYPC",     "WRReceptions",   "WRYardsReceiving", "WRLongestRec",   // 11-15
+    "WRRecTDs",       "WRRecYPC",      "OLKeyRunBlocks", "OLPancakes",     "RetLongPunt",      // 16-20
+    "RetAvePunt",     "RetPuntTDs",    "RetLongKick",    "RetAveKick",     "RetKickTDs",       // 21-25
+    "DefSacks",       "DefSoloTackles", "DefTackles",    "DefInts",        "DefTDs",           // 26-30
+    "PuntGrossAve",   "PuntNetAve",    "PuntIn20",       "PuntLong",       "FGMade",           // 31-35
+    "FGAttempts",     "FGPercent",     "FGLong"};                                              // 36-38
+static_assert(std::string_view(kNames[38]) == "FGLong" && std::string_view(kNames[19]) == "OLPancakes");
+
+std::string NameById(const char* sSql, std::int32_t lId) {
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen())
+        return {};
+    const auto v = db.QueryValue(sSql, {static_cast<long long>(lId)});
+    return v.IsNull() ? std::string{} : v.AsText();
+}
+
+} // namespace
+
+std::int16_t clsTeamRecordInd::GetRecordIndex(std::string_view sName) {
+    for (std::size_t i = 1; i < kNames.size(); ++i)
+        if (sName == kNames[i])
+            return static_cast<std::int16_t>(i);
+    return 0;
+}
+
+const std::array<const char*, 39>& clsTeamRecordInd::CategoryNames() { return kNames; }
+
+std::string clsTeamRecordInd::GetRecordFirstNameDisplay(std::string_view s) const {
+    return NameById("SELECT FName FROM FirstNames WHERE Id = ?", BinaryGetFName(GetRecordIndex(s)));
+}
+
+std::string clsTeamRecordInd::GetRecordLastNameDisplay(std::string_view s) const {
+    return NameById("SELECT LName FROM LastNames WHERE Id = ?", BinaryGetLName(GetRecordIndex(s)));
+}
+
+std::string clsTeamRecordInd::GetRecordFullName(std::string_view s) const {
+    return GetRecordFirstNameDisplay(s) + " " + GetRecordLastNameDisplay(s);
+}
+
+std::string clsTeamRecordInd::GetRecordAbbrName(std::string_view s) const {
+    const std::string sFirst = GetRecordFirstNameDisplay(s);
+    return sFirst.substr(0, 1) + " " + GetRecordLastNameDisplay(s);
+}

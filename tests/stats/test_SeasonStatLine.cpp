@@ -1,0 +1,273 @@
+#include "stats/clsPlayerSeasonStats.h"
+
+#include "StatsDb.h"
+#include "stats/modDBStats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using stats_test::Columns;
+using stats_test::StatsDb;
+
+namespace {
+
+// The stat columns of a season table (LastName .. STTackles are 2 .. 91).
+std::vector<std::string> StatColumns(platform::Database& db, const std::string& sTable) {
+    const auto as = StatsDb::ColumnsOf(db, sTable);
+    return {as.begin() + 7, as.begin() + 91}; // QBAttempts .. STTackles
+}
+
+// Every stat field but iSTtackles, added up.
+double SumOfFields(const clsPlayerSeasonStats& s) {
+    return s.iQBAttempts + s.iQBCompletions + s.iQBYardsPassing + s.iQBPassingTDs + s.iQBPassingInts +
+           s.iQBLongestCompl + s.iQBSacked + s.iQBSackedYL + s.iQBBadPass + s.iQBGreatPass + s.iRBRushes +
+           s.iRBRushingYards + s.iRBLongestRun + s.iRBRushingTDs + s.iRBFumbles + s.iRBFumblesLost +
+           s.iRBMissedHoles + s.iRBCreateRuns + s.iWRAttempts + s.iWRCatches + s.iWRYardsReceiving +
+           s.iWRReceivingTDs + s.iWRYAC + s.iWRLongestRec + s.iWRDroppedPasses + s.iWRIncorrectRoutes +
+           s.iWRGreatCatches + s.iOLRunBlocks + s.iOLPancakes + s.iOLMissedBlocks + s.iOLHoldingCalls +
+           s.iOLFalseStarts + s.iOLSacksAllowed + s.iDefSacks + s.iDefSackYL + s.iDefStuffs + s.iDefStuffYL +
+           s.iDefQBHurrys + s.iDefDeflectedPasses + s.iDefSoloTackles + s.iDefAstTackles + s.iDefMissedTackles +
+           s.iDefBigPlaysAllowed + s.iDefPassDefenses + s.iDefOutofPosition + s.iDefForcedFumbles +
+           s.iDefRecFumbles + s.iDefRecFumbleYards + s.iDefInts + s.iDefIntYards + s.iDefTDs + s.iPNPunts +
+           s.iPNYards + s.iPNNetYards + s.iPNIn20 + s.iPNTB + s.iPNLG + s.iPNBlocked + s.iPNPReturns +
+           s.iPNPRetYards + s.iKFGM29 + s.iKFGA29 + s.iKFGM39 + s.iKFGA39 + s.iKFGM49 + s.iKFGA49 + s.iKFGM50 +
+           s.iKFGA50 + s.iKFGLong + s.iKXPM + s.iKXPA + s.iKickOffs + s.iKOYards + s.iKTB + s.iPuntReturns +
+           s.iPuntRetYards + s.iPuntRetTDs + s.iLongPuntRet + s.iPuntFC + s.iKickoffReturns + s.iKickoffRetYards +
+           s.iKORetTDs + s.iLongKickRet + s.iSTtackles;
+}
+
+// Makes Week<N>Stats shaped as the template's: a season table's columns plus GameId.
+void CreateWeekTable(platform::Database& db, int iWeek) {
+    modDBStats::CreatePlayerStatsTable(static_cast<std::int16_t>(iWeek));
+    db.Execute("ALTER TABLE PlayerStats" + std::to_string(iWeek) + " RENAME TO Week" + std::to_string(iWeek) +
+               "Stats");
+    db.Execute("ALTER TABLE Week" + std::to_string(iWeek) + "Stats ADD COLUMN GameId INTEGER DEFAULT 0");
+}
+
+} // namespace
+
+TEST(SeasonStatLine, EveryFieldLoadsFromItsOwnColumn) {
+    StatsDb s;
+    modDBStats::CreatePlayerStatsTable(2030);
+    const auto as = StatColumns(s.Db(), "PlayerStats2030");
+    ASSERT_EQ(as.size(), 84u);
+    Columns line{{"Games", 9}, {"GameStarted", 8}};
+    double dSum = 0;
+    for (std::size_t i = 0; i < as.size(); ++i) {
+        line.emplace_back(as[i], 1000 + static_cast<double>(i));
+        if (as[i] != "STTackles")
+            dSum += 1000 + static_cast<double>(i);
+    }
+    s.AddRow("PlayerStats2030", 41, line);
+
+    clsPlayerSeasonStats st;
+    st.OpenPlayerRecordset(2030, 0);
+    ASSERT_TRUE(st.FindPlayerRecord(41));
+    EXPECT_EQ(st.iGames, 9);
+    EXPECT_EQ(st.iGameStart, 8);
+    st.LoadAllStats();
+    // Each column once: a field read twice or missed changes the sum.
+    EXPECT_DOUBLE_EQ(SumOfFields(st), dSum);
+    EXPECT_EQ(st.iSTtackles, 0);
+    // The names that differ from their columns.
+    EXPECT_EQ(st.iQBPassingTDs, 1003);
+    EXPECT_EQ(st.iRBCreateRuns, 1017);
+    EXPECT_EQ(st.iDefSackYL, 1034);
+    EXPECT_EQ(st.iDefStuffYL, 1036);
+    EXPECT_EQ(st.iPNPunts, 1051);
+    EXPECT_EQ(st.iKFGA29, 1061);
+    EXPECT_EQ(st.iPuntReturns, 1074);
+    EXPECT_EQ(st.iLongKickRet, 1082);
+    // A row of the owner's own, with flag 1 and flag 2.
+    const auto row = s.Db().QueryRow("SELECT * FROM PlayerStats2030");
+    clsPlayerSeasonStats own;
+    own.LoadRecordsetStats(*row, 1);
+    EXPECT_DOUBLE_EQ(SumOfFields(own), dSum);
+    EXPECT_EQ(own.iGames, 9);
+}
+
+TEST(SeasonStatLine, AFailedFindChangesNothingButThePlayerId) {
+    StatsDb s;
+    modDBStats::CreatePlayerStatsTable(2030);
+    s.AddRow("PlayerStats2030", 1, {{"TeamId", 4}, {"Games", 5}, {"GameStarted", 2}, {"RBRushes", 30}});
+    s.AddRow("PlayerStats2030", 2, {{"TeamId", 6}, {"Games", 7}, {"RBRushes", 99}});
+
+    clsPlayerSeasonStats never;
+    EXPECT_FALSE(never.FindPlayerRecord(1)); // never opened
+
+    clsPlayerSeasonStats st;
+    st.OpenPlayerRecordset(2030, 4);
+    EXPECT_EQ(st.iType, 2);
+    ASSERT_TRUE(st.FindPlayerRecord(1));
+    st.LoadRBStats();
+    // Player 2 is of another team; 3 has no row: the line stays player 1's.
+    for (const std::int32_t lId : {2, 3}) {
+        EXPECT_FALSE(st.FindPlayerRecord(lId));
+        EXPECT_EQ(st.PlayerId, lId);
+        EXPECT_EQ(st.iGames, 5);
+        EXPECT_EQ(st.iGameStart, 2);
+        EXPECT_EQ(st.iRBRushes, 30);
+    }
+    clsPlayerSeasonStats none;
+    none.OpenPlayerRecordset(1999, 0); // a season without a table has no rows
+    EXPECT_FALSE(none.FindPlayerRecord(1));
+    st.OpenPlayerRecordset(2030, 0);
+    EXPECT_EQ(st.iType, 1);
+    EXPECT_TRUE(st.FindPlayerRecord(2));
+}
+
+TEST(SeasonStatLine, ACareerAddsCountsKeepsTheLongestAndTheFlagsSayWhatElse) {
+    StatsDb s;
+    modDBStats::CreatePlayerStatsTable(2030);
+    s.AddRow("PlayerStats2030", 1, {{"Games", 10}, {"GameStarted", 4}, {"RBRushes", 100}, {"RBLongestRun", 40}});
+    s.AddRow("PlayerStats2030", 2, {{"Games", 11}, {"GameStarted", 11}, {"RBRushes", 150}, {"RBLongestRun", 65}});
+    s.AddRow("PlayerStats2030", 3, {{"Games", 12}, {"GameStarted", 12}, {"RBRushes", 20}, {"RBLongestRun", 12},
+                                    {"DefSacks", 1.5}});
+    const auto rows = s.Db().Query("SELECT * FROM PlayerStats2030 ORDER BY PlayerId");
+
+    clsPlayerSeasonStats career;
+    career.LoadRecordsetStats(rows[0], 1);
+    career.UpdateRecordsetStats(rows[1], 1);
+    career.UpdateRecordsetStats(rows[2], 1);
+    EXPECT_EQ(career.iRBLongestRun, 65);
+    EXPECT_EQ(career.iRBRushes, 270);
+    EXPECT_EQ(career.iGames, 33);
+    EXPECT_EQ(career.iGameStart, 27);
+    EXPECT_DOUBLE_EQ(career.iDefSacks, 1.5);
+
+    clsPlayerSeasonStats line;
+    line.iGames = 3;
+    line.iGameStart = 2;
+    line.GameId = 77;
+    line.LoadRecordsetStats(rows[1], 0);
+    line.UpdateRecordsetStats(rows[2], 2);
+    EXPECT_EQ(line.iGames, 3);
+    EXPECT_EQ(line.iGameStart, 2);
+    EXPECT_EQ(line.GameId, 77);
+    EXPECT_EQ(line.iRBRushes, 170);
+}
+
+TEST(SeasonStatLine, TheIdListHoldsTheLastResultOnly) {
+    StatsDb s;
+    modDBStats::CreatePlayerStatsTable(2030);
+    for (int i = 1; i <= 3; ++i)
+        s.AddRow("PlayerStats2030", 10 * i, {{"RBRushes", i}});
+    clsPlayerSeasonStats st;
+    st.DoRecordsetSQL("SELECT PlayerId FROM PlayerStats2030 ORDER BY RBRushes DESC");
+    EXPECT_EQ(st.iRecords, 3);
+    EXPECT_EQ(st.GetPlayerRecord(1), 30);
+    EXPECT_EQ(st.GetPlayerRecord(3), 10);
+    for (const std::int16_t i : {0, 4, 2000, 2001, -1})
+        EXPECT_EQ(st.GetPlayerRecord(i), 0) << i;
+    st.DoRecordsetSQL("SELECT PlayerId FROM PlayerStats2030 WHERE RBRushes > 5");
+    EXPECT_EQ(st.iRecords, 0);
+    EXPECT_EQ(st.GetPlayerRecord(1), 0);
+}
+
+TEST(SeasonStatLine, DerivedValues) {
+    StatsDb s;
+    struct Case {
+        const char* sWhat;
+        void (*set)(clsPlayerSeasonStats&);
+        double (*get)(const clsPlayerSeasonStats&);
+        double dExpected;
+    };
+    using S = clsPlayerSeasonStats;
+    const Case cases[] = {
+        {"fresh line rating", [](S&) {}, [](const S& x) { return x.GetQBRating(); }, 0},
+        {"fresh line punting", [](S&) {}, [](const S& x) { return x.GetPuntingAve(); }, 0},
+        {"fresh line FG%", [](S&) {}, [](const S& x) { return x.GetFGPercent(0); }, 0},
+        {"yards a carry, 2 decimals", [](S& x) { x.iRBRushingYards = 100, x.iRBRushes = 30; },
+         [](const S& x) { return x.GetRBYardsPerCarry(); }, 3.33},
+        {"yards a catch, 1 decimal", [](S& x) { x.iWRYardsReceiving = 100, x.iWRCatches = 30; },
+         [](const S& x) { return x.GetWRYardsPerCatch(); }, 3.3},
+        {"completions 1 in 8", [](S& x) { x.iQBCompletions = 1, x.iQBAttempts = 8; },
+         [](const S& x) { return x.GetQBComplPercent(); }, 12.5},
+        {"completions 1 in 16, tie to even", [](S& x) { x.iQBCompletions = 1, x.iQBAttempts = 16; },
+         [](const S& x) { return x.GetQBComplPercent(); }, 6.2},
+        {"extra points unrounded", [](S& x) { x.iKXPM = 2, x.iKXPA = 3; },
+         [](const S& x) { return x.GetXPPercent(); }, 200.0 / 3},
+        {"FG all bands", [](S& x) { x.iKFGM49 = 3, x.iKFGA49 = 4, x.iKFGM50 = 1, x.iKFGA50 = 4; },
+         [](const S& x) { return x.GetFGPercent(0); }, 50},
+        {"FG band without attempts", [](S& x) { x.iKFGM49 = 3, x.iKFGA49 = 4; },
+         [](const S& x) { return x.GetFGPercent(29); }, 0},
+        {"FG band 49", [](S& x) { x.iKFGM49 = 3, x.iKFGA49 = 4; }, [](const S& x) { return x.GetFGPercent(49); }, 75},
+        {"FG unknown band", [](S& x) { x.iKFGM49 = 3, x.iKFGA49 = 4; },
+         [](const S& x) { return x.GetFGPercent(30); }, 0},
+        {"points", [](S& x) { x.iKFGM29 = 2, x.iKFGM50 = 2, x.iKXPM = 5; },
+         [](const S& x) { return static_cast<double>(x.GetPoints()); }, 17},
+        {"rating", [](S& x) { x.iQBAttempts = 200, x.iQBCompletions = 120, x.iQBYardsPassing = 1500,
+                              x.iQBPassingTDs = 12, x.iQBPassingInts = 6; },
+         [](const S& x) { return x.GetQBRating(); }, 136.8},
+        {"negative rushes guard", [](S& x) { x.iRBRushingYards = 10, x.iRBRushes = -1; },
+         [](const S& x) { return x.GetRBYardsPerCarry(); }, 0},
+        {"QB score", [](S& x) { x.PlayerId = 1, x.iGames = 12, x.iQBPassingTDs = 20, x.iQBPassingInts = 9,
+                                x.iQBYardsPassing = 3000; },
+         [](const S& x) { return x.GetStatScore(); }, ((20 - 9 / 1.5) / 12 * 100 + 250) / 500},
+        {"FB scores nothing", [](S& x) { x.PlayerId = 3, x.iGames = 12, x.iQBPassingTDs = 20; },
+         [](const S& x) { return x.GetStatScore(); }, 0},
+        {"RB score", [](S& x) { x.PlayerId = 2, x.iGames = 11, x.iRBRushingTDs = 10, x.iWRReceivingTDs = 3,
+                                x.iRBRushingYards = 1100, x.iWRYardsReceiving = 220; },
+         [](const S& x) { return x.GetStatScore(); }, (13.0 / 11 * 100 + 100.0 + 20) / 250},
+        {"player not listed", [](S& x) { x.PlayerId = 99, x.iGames = 11, x.iRBRushingTDs = 10; },
+         [](const S& x) { return x.GetStatScore(); }, 0},
+    };
+    StatsDb::AddPlayer(1, 1);
+    StatsDb::AddPlayer(2, 2);
+    StatsDb::AddPlayer(3, 3);
+    for (const Case& c : cases) {
+        clsPlayerSeasonStats x;
+        c.set(x);
+        EXPECT_DOUBLE_EQ(c.get(x), c.dExpected) << c.sWhat;
+    }
+    EXPECT_NEAR(((20 - 9 / 1.5) / 12 * 100 + 250) / 500, 0.7333, 1e-4);
+    EXPECT_NEAR((13.0 / 11 * 100 + 100.0 + 20) / 250, 0.9527, 1e-4);
+}
+
+TEST(SeasonStatLine, WeeklyLeadersByStatisticsInOrderForOneTeamOrAll) {
+    StatsDb s;
+    CreateWeekTable(s.Db(), 3);
+    s.AddRow("Week3Stats", 1, {{"TeamId", 17}, {"QBAttempts", 20}, {"QBYardsPassing", 150}});
+    s.AddRow("Week3Stats", 2, {{"TeamId", 17}, {"QBAttempts", 5}, {"QBYardsPassing", 210}});
+    s.AddRow("Week3Stats", 3, {{"TeamId", 9}, {"QBAttempts", 1}, {"QBYardsPassing", 400}});
+    s.AddRow("Week3Stats", 4, {{"TeamId", 17}, {"DefSacks", 0.5}, {"DefInts", 1}});   // a safety with a sack
+    s.AddRow("Week3Stats", 5, {{"TeamId", 17}, {"DefSoloTackles", 7}, {"DefStuffs", 1}});
+    s.AddRow("Week3Stats", 6, {{"TeamId", 17}, {"OLPancakes", 2}, {"GameId", 12}});
+    s.AddRow("Week3Stats", 7, {{"TeamId", 17}, {"OLFalseStarts", 1}});
+
+    auto ids = [](const clsPlayerSeasonStats& st) {
+        std::vector<std::int32_t> a;
+        for (std::int16_t i = 1; i <= st.iRecords; ++i)
+            a.push_back(st.GetPlayerRecord(i));
+        return a;
+    };
+    using V = std::vector<std::int32_t>;
+    clsPlayerSeasonStats st;
+    st.GetWeeklyPassingLeaders(3, 0);
+    EXPECT_EQ(ids(st), (V{3, 2, 1}));
+    st.GetWeeklyPassingLeaders(3, 17);
+    EXPECT_EQ(ids(st), (V{2, 1}));
+    st.GetWeeklyDLLeaders(3, 17);
+    EXPECT_EQ(ids(st), (V{5, 4}));
+    st.GetWeeklyLBLeaders(3, 17);
+    EXPECT_EQ(ids(st), (V{5, 4}));
+    st.GetWeeklyDBLeaders(3, 17);
+    EXPECT_EQ(ids(st), (V{4, 5}));
+    st.GetWeeklyOLLeaders(3, 17);
+    EXPECT_EQ(ids(st), (V{6, 7}));
+    st.GetWeeklyRushingLeaders(3, 17);
+    EXPECT_EQ(st.iRecords, 0);
+    EXPECT_EQ(st.GetPlayerRecord(1), 0);
+
+    // A weekly row carries Games and GameStarted, so a find there answers yes.
+    st.OpenGameRecordset(3);
+    ASSERT_TRUE(st.FindPlayerRecord(5));
+    st.LoadDefStats();
+    EXPECT_DOUBLE_EQ(st.iDefSoloTackles, 7);
+    const auto row = s.Db().QueryRow("SELECT * FROM Week3Stats WHERE PlayerId = 6");
+    st.LoadRecordsetStats(*row, 2);
+    EXPECT_EQ(st.GameId, 12);
+    EXPECT_EQ(st.iOLPancakes, 2);
+}
