@@ -48,9 +48,13 @@ public:
         return it == m_byKey.end() ? nullptr : it->second;
     }
     ItemPtr Item(const char* sKey) const { return Item(std::string(sKey)); }
-    // By id: the same as Item(std::to_string(id)).
-    ItemPtr ItemById(long long lId) const { return Item(std::to_string(lId)); }
-    bool Exists(long long lId) const { return m_byKey.count(std::to_string(lId)) != 0; }
+    // By id: the same as Item(std::to_string(id)), without making the text
+    // (the game's inner loops look players up by id at every snap).
+    ItemPtr ItemById(long long lId) const {
+        auto it = m_byId.find(lId);
+        return it == m_byId.end() ? nullptr : it->second;
+    }
+    bool Exists(long long lId) const { return m_byId.count(lId) != 0; }
 
     void Add(ItemPtr pItem) {
         if (!pItem)
@@ -62,6 +66,7 @@ public:
             throw KeyedListError("duplicate key " + sKey);
         }
         m_byKey.emplace(sKey, pItem);
+        m_byId.emplace(IdOf(*pItem), pItem);
         m_keys.push_back(std::move(sKey));
         m_order.push_back(std::move(pItem));
     }
@@ -114,6 +119,7 @@ public:
         m_order.clear();
         m_keys.clear();
         m_byKey.clear();
+        m_byId.clear();
     }
 
 private:
@@ -127,7 +133,11 @@ private:
                 return i;
         return npos;
     }
+    static long long IdOf(const T& item) { return static_cast<long long>(item.*KeyMember); }
+
     void RemoveAt(std::size_t i) {
+        // The key it was filed under: its id may have changed since.
+        m_byId.erase(std::stoll(m_keys[i]));
         m_byKey.erase(m_keys[i]);
         m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
         m_order.erase(m_order.begin() + static_cast<std::ptrdiff_t>(i));
@@ -136,4 +146,7 @@ private:
     std::vector<ItemPtr> m_order;   // the items in order
     std::vector<std::string> m_keys; // the key each was filed under, same order
     std::unordered_map<std::string, ItemPtr> m_byKey;
+    // The same items by the id their key was made from: every key is an id
+    // written out, so both maps always hold the same entries.
+    std::unordered_map<long long, ItemPtr> m_byId;
 };

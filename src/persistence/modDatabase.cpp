@@ -10,9 +10,24 @@ platform::Database g_dbStats;
 std::filesystem::path SetupDatabasePath() { return platform::DataPath("current\\setup.dat"); }
 std::filesystem::path StatsDatabasePath() { return platform::DataPath("current\\stats.dat"); }
 
-void OpenSetupDatabase() { g_dbSetup.Open(SetupDatabasePath()); }
+namespace {
+
+// The working files are scratch copies of the open league: only a save makes
+// them durable, by copying them into the save folder and syncing the copies
+// there. Waiting for the disk at each of their commits (every game of a week
+// is one) would buy nothing, so they hand their writes to the system and go
+// on. The journal stays a file beside the database, so a program that stops
+// in the middle of a write still leaves a whole database behind.
+void OpenWorking(platform::Database& db, const std::filesystem::path& path) {
+    db.Open(path);
+    db.ExecuteScript("PRAGMA synchronous = OFF");
+}
+
+} // namespace
+
+void OpenSetupDatabase() { OpenWorking(g_dbSetup, SetupDatabasePath()); }
 void CloseSetupDatabase() { g_dbSetup.Close(); }
-void OpenStatsDatabase() { g_dbStats.Open(StatsDatabasePath()); }
+void OpenStatsDatabase() { OpenWorking(g_dbStats, StatsDatabasePath()); }
 void CloseStatsDatabase() { g_dbStats.Close(); }
 
 DatabasesClosed::DatabasesClosed() {

@@ -43,6 +43,9 @@ TEST(KeyedList, StoreItemMovesTheItemToTheEndUnderItsOwnId) {
     EXPECT_EQ(list.Item(3)->sName, "new");
     list.StoreItem("20", R(99));
     EXPECT_EQ(list.Item("20"), nullptr);
+    EXPECT_EQ(list.ItemById(20), nullptr);
+    EXPECT_EQ(list.ItemById(10)->sName, "new");
+    EXPECT_EQ(list.ItemById(99)->Id, 99);
     EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{30, 10, 99}));
     EXPECT_THROW(list.StoreItem("12345", R(12345)), KeyedListError);
     EXPECT_EQ(list.Count(), 3);
@@ -78,8 +81,12 @@ TEST(KeyedList, DeleteShiftsLaterPositionsAndKeepsTheOriginalKey) {
     list.Item("3")->Id = 33;
     EXPECT_NE(list.Item("3"), nullptr);
     EXPECT_EQ(list.Item("33"), nullptr);
+    EXPECT_EQ(list.ItemById(3), list.Item("3"));
+    EXPECT_FALSE(list.Exists(33));
     list.Delete("3");
     EXPECT_EQ(list.Count(), 1);
+    EXPECT_FALSE(list.Exists(3));
+    EXPECT_EQ(list.ItemById(4), nullptr);
     // A removed item lives on while someone holds it.
     auto kept = list.Item(1);
     list.Delete(1);
