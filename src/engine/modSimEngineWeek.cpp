@@ -70,24 +70,8 @@ std::optional<WeekServices>& Installed() {
     return services;
 }
 
-// The upkeep's progress window; a reset closes it and opens it afresh.
-class WeekProgress {
-public:
-    ~WeekProgress() { Close(); }
-    void Open(long lMax, const std::string& sMessage) {
-        Close();
-        platform::Host().ProgressOpen(lMax, sMessage);
-        m_bOpen = true;
-    }
-    void Close() {
-        if (m_bOpen)
-            platform::Host().ProgressClose();
-        m_bOpen = false;
-    }
-
-private:
-    bool m_bOpen = false;
-};
+// The upkeep's progress window; each Open closes it and opens it afresh.
+using WeekProgress = platform::ProgressScope;
 
 // The message of the window that is up: the loading window, or the
 // simulation window during a multi-week run.

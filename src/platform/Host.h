@@ -112,16 +112,39 @@ IHost& Host();
 // Installs a host (not owned); nullptr goes back to the headless default.
 void SetHost(IHost* pHost);
 
-// Opens the progress window and closes it again when the scope ends, so an
-// early return or an error never leaves it standing.
+// Holds the progress window and closes it when the scope ends, so an early
+// return or an error never leaves it standing.
 class ProgressScope {
 public:
-    ProgressScope(long lMax, const std::string& sMessage) { Host().ProgressOpen(lMax, sMessage); }
-    ~ProgressScope() { Host().ProgressClose(); }
+    // Nothing is open until Open or Show.
+    ProgressScope() = default;
+    ProgressScope(long lMax, const std::string& sMessage) { Open(lMax, sMessage); }
+    ~ProgressScope() { Close(); }
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
+    // Opens the window afresh, closing the one this scope holds.
+    void Open(long lMax, const std::string& sMessage) {
+        Close();
+        Host().ProgressOpen(lMax, sMessage);
+        m_bOpen = true;
+    }
+    // Shows the message in the open window, or opens one without a maximum.
+    void Show(const std::string& sMessage) {
+        if (m_bOpen)
+            Host().ProgressMessage(sMessage);
+        else
+            Open(0, sMessage);
+    }
+    void Close() {
+        if (m_bOpen)
+            Host().ProgressClose();
+        m_bOpen = false;
+    }
     void Tick(long lTicks = 1) { Host().ProgressTick(lTicks); }
     void Message(const std::string& sMessage) { Host().ProgressMessage(sMessage); }
+
+private:
+    bool m_bOpen = false;
 };
 
 } // namespace platform

@@ -84,26 +84,15 @@ std::string SimmingMessage() {
 class EventWindow {
 public:
     explicit EventWindow(bool bShow) : m_bShow(bShow) {}
-    ~EventWindow() { Close(); }
     void Show(const std::string& sMessage) {
-        if (!m_bShow)
-            return;
-        if (m_bOpen) {
-            platform::Host().ProgressMessage(sMessage);
-        } else {
-            platform::Host().ProgressOpen(0, sMessage);
-            m_bOpen = true;
-        }
+        if (m_bShow)
+            m_oWindow.Show(sMessage);
     }
-    void Close() {
-        if (m_bOpen)
-            platform::Host().ProgressClose();
-        m_bOpen = false;
-    }
+    void Close() { m_oWindow.Close(); }
 
 private:
     bool m_bShow;
-    bool m_bOpen = false;
+    platform::ProgressScope m_oWindow;
 };
 
 template <class Fn>

@@ -1,5 +1,5 @@
-// The special-teams cards and charts as data, the kick blocker, and the
-// special-teams play record.
+// The kicking game's cards and charts as data, the kick blocker, and the
+// record of a kicking play.
 #include "engine/KickFixture.h"
 
 #include "engine/clsSTPlayList.h"
@@ -42,7 +42,7 @@ std::set<int> RowsReached(Card card) {
 
 } // namespace
 
-TEST(SpecialTeamsCards, EveryRollReachesAChartRowAndNothingElseDoes) {
+TEST(KickingCards, EveryRollReachesAChartRowAndNothingElseDoes) {
     ASSERT_EQ(AllCards().size(), 31u);
     for (const auto& [sName, card] : AllCards()) {
         for (int r : RowsReached(card)) {
@@ -73,7 +73,7 @@ TEST(SpecialTeamsCards, EveryRollReachesAChartRowAndNothingElseDoes) {
     EXPECT_EQ(ReadCardFG1(63), 35);
 }
 
-TEST(SpecialTeamsCards, TheGradeChoosesTheCard) {
+TEST(KickingCards, TheGradeChoosesTheCard) {
     struct Case {
         eSTCard eKind;
         std::int16_t iGrade;
@@ -92,7 +92,7 @@ TEST(SpecialTeamsCards, TheGradeChoosesTheCard) {
                     << static_cast<int>(c.eKind) << " grade " << c.iGrade;
 }
 
-TEST(SpecialTeamsCharts, PlaceKickCharts) {
+TEST(KickingCharts, PlaceKickCharts) {
     KickFixture f;
     clsGameInfo& g = G();
     auto fg = [&](int iRow, int iToGoal, std::int16_t& iPenalty) {
@@ -139,7 +139,7 @@ TEST(SpecialTeamsCharts, PlaceKickCharts) {
     }
 }
 
-TEST(SpecialTeamsCharts, KickAndPuntCharts) {
+TEST(KickingCharts, KickAndPuntCharts) {
     KickFixture f;
     clsGameInfo& g = G();
     std::int16_t iDistance = 0, iPenalty = 0, iRecovery = 0;
@@ -213,7 +213,7 @@ TEST(SpecialTeamsCharts, KickAndPuntCharts) {
     EXPECT_EQ(g.lBlockRecover, kAwayUnit + Cov + 5);
 }
 
-TEST(SpecialTeamsCharts, ReturnCharts) {
+TEST(KickingCharts, ReturnCharts) {
     KickFixture f;
     clsGameInfo& g = G();
     std::int16_t iYards = 0, iPenalty = 0;
