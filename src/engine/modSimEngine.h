@@ -193,7 +193,7 @@ struct WeekServices {
         SetStudyHallHours, AnnounceAwardFinalists, FinalizeAwards, WriteLeagueStatsFile, SetConferenceChampionships,
         LiftSuspensions, SeedSixteenTeamPlayoff, SelectFourTeamPlayoff, SelectTitleGame, SelectBowlTeams,
         AdvancePlayoffRound, SetPlayoffFinal, CheckPlayerGPAs, SendStudyHallReminder, SetGameOfTheWeek,
-        UpdatePlayerMorale, SendInjuryReports, RebuildStatQueries, ClearSavedFormationMixes;
+        UpdatePlayerMorale, SendInjuryReports, ClearSavedFormationMixes;
     std::function<void(std::int16_t, std::int16_t)> UpdateRecruitInterest;
     std::function<void()> UpdateFanInterest;
     std::function<void(std::int16_t)> DevelopPlayers;

@@ -19,7 +19,6 @@
 #include "season/modPostseason.h"
 #include "season/modSchedule.h"
 #include "season/modWeek.h"
-#include "stats/modDBStats.h"
 #include "stats/modRecords.h"
 #include "stats/modUpdateStats.h"
 
@@ -50,7 +49,6 @@ WeekServices LeagueWeekServices() {
     s.SetGameOfTheWeek = modSchedule::SetGameOfTheWeek;
     s.UpdatePlayerMorale = [] { modRosterAI::UpdatePlayerMorale(0); };
     s.SendInjuryReports = modInjury::SendInjuryReports;
-    s.RebuildStatQueries = modDBStats::RebuildStatQueries;
     s.ClearSavedFormationMixes = modWeek::ClearSavedFormationMixes;
     s.UpdateRecruitInterest = modRecruiting::UpdateRecruitInterest;
     s.UpdateFanInterest = modRanking::UpdateFanInterest;
@@ -283,7 +281,6 @@ void RunUpkeep(WeekProgress& progress) {
             modGlobalFunctions::YieldIfInputPending();
         }
     }
-    s.RebuildStatQueries();
     s.ClearSavedFormationMixes();
     if (g_iSimSeason == 1) {
         const std::string sUser = std::to_string(cfg.iTeamSelected);

@@ -46,7 +46,6 @@ struct Recorder {
         s.SetGameOfTheWeek = rec("GameOfWeek");
         s.UpdatePlayerMorale = rec("Morale");
         s.SendInjuryReports = rec("InjuryReports");
-        s.RebuildStatQueries = rec("Queries");
         s.ClearSavedFormationMixes = rec("Mixes");
         s.UpdateRecruitInterest = [this](std::int16_t, std::int16_t) { calls.emplace_back("RecruitInterest"); };
         s.UpdateFanInterest = [this] { calls.emplace_back("FanInterest"); };
@@ -74,7 +73,7 @@ void EmptyWeek(std::int16_t iWeek) {
 } // namespace
 
 TEST(SimWeek, UpkeepByWeekAndFormat) {
-    const std::string sTail = "GameOfWeek Morale InjuryReports Queries Mixes";
+    const std::string sTail = "GameOfWeek Morale InjuryReports Mixes";
     struct Case {
         int iWeek, iFormat;
         std::string sCalls;
@@ -96,7 +95,7 @@ TEST(SimWeek, UpkeepByWeekAndFormat) {
         {18, 2, "RecoverInjuries " + sTail, 19},
         {20, 1, "RecoverInjuries NextRound " + sTail, 21},
         {20, 2, "RecoverInjuries Final " + sTail, 21},
-        {21, 1, "RecoverInjuries Rankings Morale InjuryReports Queries Mixes", 22},
+        {21, 1, "RecoverInjuries Rankings Morale InjuryReports Mixes", 22},
     };
     for (const Case& c : cases) {
         EngineFixture f;
