@@ -152,9 +152,9 @@ void frmWeekSchedule::BuildCapsule(int k, const QPoint& o) {
     for (int r = 1; r <= 4; ++r) {
         const int i = 4 * (k - 1) + r;
         const int y = kRowTop + (r - 1) * kRowH;
-        lblAData[idx(i)] = NewLabel(QStringLiteral("lblAData_%1").arg(i), at(4, y, 118, kRowH), true);
-        lblCData[idx(i)] = NewLabel(QStringLiteral("lblCData_%1").arg(i), at(124, y, 120, kRowH), true);
-        lblHData[idx(i)] = NewLabel(QStringLiteral("lblHData_%1").arg(i), at(246, y, 120, kRowH), true);
+        lblAData[idx(i)] = NewLabel(QStringLiteral("lblAData_%1").arg(i), at(4, y, 100, kRowH), true);
+        lblCData[idx(i)] = NewLabel(QStringLiteral("lblCData_%1").arg(i), at(104, y, 144, kRowH), true);
+        lblHData[idx(i)] = NewLabel(QStringLiteral("lblHData_%1").arg(i), at(250, y, 116, kRowH), true);
         lblCData[idx(i)]->setAlignment(Qt::AlignCenter);
         lblHData[idx(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
