@@ -13,6 +13,7 @@
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/QtHost.h"
 #include "ui/frmMain.h"
 #include "ui/modInterface.h"
 
@@ -24,6 +25,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QWheelEvent>
 
 using ui_testing::Click;
@@ -76,6 +79,11 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
     EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek));
     EXPECT_EQ(pScreen->cmbWeek->currentIndex(), iWeek - 1);
+    // The simulation buttons light up over the current week only.
+    ui_testing::Hover(pScreen->lblButton[2]);
+    EXPECT_FALSE(pScreen->imgButtons->pixmap().isNull());
+    ui_testing::Hover(pScreen->imgButtons);
+    EXPECT_TRUE(pScreen->imgButtons->pixmap().isNull());
     // The user's conference is the filter.
     const int iFilter = pScreen->cmbConference->currentIndex();
     EXPECT_GE(iFilter, 2);
@@ -96,6 +104,8 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     // Another week's buttons do nothing.
     emit pScreen->cmbWeek->activated(iWeek);
     EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek + 1));
+    ui_testing::Hover(pScreen->lblButton[1]);
+    EXPECT_TRUE(pScreen->imgButtons->pixmap().isNull());
     Click(pScreen->lblButton[1]);
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek);
 
@@ -172,6 +182,37 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_EQ(pScreen->Model().iWeek, 16);
     EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
     EXPECT_EQ(pScreen->dtScrollBar->Value(), 1);
+}
+
+// The season run's progress window carries a stop button that stays usable
+// while the main window is disabled; it asks, and only then ends the run.
+TEST(SeasonRunWindow, TheStopButtonAsksAndClearsTheRunsFlags) {
+    ui_testing::UiApp();
+    testing_support::ScriptedHost scripted; // the question goes to the core's host
+    frmMain window;
+    QtHost host(&window);
+    modSimEngine::g_iNoProgress = 1;
+    host.ProgressOpen(7, "Simming Season, week 9 (2015)");
+    auto* pDialog = window.findChild<QProgressDialog*>();
+    ASSERT_TRUE(pDialog);
+    auto* pStop = pDialog->findChild<QPushButton*>(QStringLiteral("lblStop"));
+    ASSERT_TRUE(pStop);
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_TRUE(pStop->isEnabled());
+
+    modSimEngine::g_iSimSeason = 1;
+    scripted.QueueAnswer(0);
+    pStop->click();
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 1);
+    EXPECT_TRUE(pDialog->isVisible()); // the window stays up for the run
+    scripted.QueueAnswer(1);
+    scripted.ExpectMessage("The sim will stop after this week finishes simming.");
+    pStop->click();
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
+    EXPECT_EQ(scripted.Questions().size(), 2u);
+    host.ProgressClose();
+    EXPECT_TRUE(window.isEnabled());
 }
 
 } // namespace
