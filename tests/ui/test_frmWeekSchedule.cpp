@@ -16,6 +16,7 @@
 #include "ui/QtHost.h"
 #include "ui/frmMain.h"
 #include "ui/modInterface.h"
+#include "ui/modScreenParts.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,14 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     EXPECT_GT(pScreen->alCDataPlayer[4], 0);
     EXPECT_FALSE(pScreen->lblAwayScore[6]->text().isEmpty());
     EXPECT_EQ(pScreen->lblTemp[1]->text(), ""); // a past week has no weather
+
+    // The Box score button lights under the mouse and goes dark over the
+    // screen's background.
+    const QImage lit = modScreenParts::ScreenPicture("misc", "toggle-button-lit.gif").toImage();
+    ui_testing::Hover(pScreen->lblPlayAction[1]);
+    EXPECT_EQ(pScreen->imgPlay[1]->pixmap().toImage(), lit);
+    ui_testing::Hover(pScreen);
+    EXPECT_NE(pScreen->imgPlay[1]->pixmap().toImage(), lit);
 
     // Its game log and box score open in page windows named after the game.
     Click(pScreen->lblActionLog[1]);
