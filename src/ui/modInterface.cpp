@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption.
+// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption and the week screen.
 #include "ui/modInterface.h"
 
 #include "core/modGlobals.h"
