@@ -1,6 +1,7 @@
 #include "season/clsWeekScheduleModel.h"
 
 #include "common/modGlobalFunctions.h"
+#include "common/modRanking.h"
 #include "common/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
@@ -8,8 +9,14 @@
 #include "persistence/modDatabase.h"
 #include "season/clsRanking.h"
 #include "season/clsSchedule.h"
+#include "season/modWeek.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "stats/modUpdateStats.h"
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 void clsWeekScheduleModel::LoadOptions() {
@@ -265,4 +272,226 @@ std::array<std::string, 2> clsWeekScheduleModel::PeriodScores(std::int16_t iPeri
     if (iPeriod == 5 && lAway == 0 && lHome == 0)
         return {"-", "-"};
     return {std::to_string(lAway), std::to_string(lHome)};
+}
+
+// ---------------------------------------------------------------- whole capsules
+
+namespace {
+
+constexpr const char* kScheduleRows[5] = {"", "Team Offense", "Team Defense", "Hot Offensive Player",
+                                          "Hot Defensive Player"};
+constexpr const char* kResultRows[5] = {"", "Passing leader", "Rushing leader", "Receiving leader",
+                                        "Player of the game"};
+
+std::int16_t CurrentWeek() { return modGlobals::g_oConfig->iWeek; }
+
+// A capsule is drawn as far as its data go: a step that fails (a team or
+// player missing, a database without the columns) leaves its part as it was
+// and the next steps still run.
+template <class Fn>
+void Step(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception&) {
+    }
+}
+
+void TeamColours(std::int16_t iTeam, std::int32_t& lBack, std::int32_t& lFore) {
+    Step([&] {
+        if (const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam)) {
+            lBack = pTeam->GetPrimaryColor();
+            lFore = pTeam->GetSecondaryColor();
+        }
+    });
+}
+
+std::int32_t IdOf(const std::string& s) {
+    // An empty or broken id stands for no player.
+    try {
+        return s.empty() ? 0 : static_cast<std::int32_t>(std::stol(s));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+std::optional<clsWeekScheduleModel::StatValue> clsWeekScheduleModel::WeekStatRow(std::int16_t iWeek,
+                                                                                 std::int32_t lPlayerId) {
+    if (!modDatabase::g_dbStats.IsOpen())
+        return std::nullopt;
+    const std::string sTable = modSimEngine::NumberedTable("Week", iWeek, "Stats");
+    if (!modDatabase::g_dbStats.TableExists(sTable))
+        return std::nullopt;
+    const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM \"" + sTable + "\" WHERE PlayerId = ?",
+                                                     {static_cast<long long>(lPlayerId)});
+    if (!row)
+        return std::nullopt;
+    auto values = std::make_shared<std::map<std::string, long>>();
+    for (std::size_t i = 0; i < row->Size(); ++i)
+        (*values)[row->Columns()[i]] = static_cast<long>((*row)[i].AsLong()); // an empty field reads 0
+    return StatValue([values](const std::string& sColumn) {
+        const auto it = values->find(sColumn);
+        return it == values->end() ? 0L : it->second;
+    });
+}
+
+void clsWeekScheduleModel::GameWeather(Capsule& c, std::int16_t iWeek, std::int16_t iHome, std::int16_t iAway) {
+    std::int16_t iDome = 0;
+    if (modDatabase::g_dbStats.IsOpen()) {
+        const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM Teams WHERE Id = ?", {static_cast<long long>(iHome)});
+        if (row && row->Has("Stadium Type") && (*row)["Stadium Type"].AsLong() == 2)
+            iDome = 1;
+    }
+    std::array<std::string, 6> asWeather;
+    modWeek::GetGameWeather(iWeek, iHome, iAway, asWeather, iDome, 0);
+    c.sTemp = asWeather[1] + "\u00B0";
+    c.lTempColour = TemperatureColour(asWeather[1].empty() ? 0 : std::stol(asWeather[1]));
+    c.sWeatherPicture = asWeather[5];
+}
+
+clsWeekScheduleModel::Capsule clsWeekScheduleModel::ScheduleCapsule(clsSchedule& oGame, bool bCurrentWeek) {
+    Capsule c;
+    c.eKind = eCapsule::Schedule;
+    c.lGameId = oGame.GameId;
+    const auto Standing = [](std::int16_t iTeam, std::int16_t& iWins, std::int16_t& iLosses) {
+        iWins = iLosses = 0;
+        if (const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam))
+            if (const auto pStanding = pTeam->TeamStanding()) {
+                iWins = pStanding->TotalWins;
+                iLosses = pStanding->TotalLosses;
+            }
+    };
+    std::int16_t iWins = 0, iLosses = 0;
+    Standing(oGame.AwayId, iWins, iLosses);
+    const TeamTexts away = ScheduleTeamTexts(oGame.AwayId, true, iWins, iLosses);
+    Standing(oGame.HomeId, iWins, iLosses);
+    const TeamTexts home = ScheduleTeamTexts(oGame.HomeId, false, iWins, iLosses);
+    c.sAway = " " + away[1];
+    c.sHome = " " + home[1];
+    c.sAwayLab = away[2];
+    c.sHomeLab = home[2];
+    TeamColours(oGame.AwayId, c.lAwayBack, c.lAwayFore);
+    TeamColours(oGame.HomeId, c.lHomeBack, c.lHomeFore);
+    for (int r = 1; r <= 4; ++r) {
+        c.asAData[static_cast<std::size_t>(r)] = away[static_cast<std::size_t>(r + 2)];
+        c.asHData[static_cast<std::size_t>(r)] = home[static_cast<std::size_t>(r + 2)];
+        c.asCData[static_cast<std::size_t>(r)] = kScheduleRows[r];
+    }
+    c.alAPlayer[3] = IdOf(away[7]);
+    c.alAPlayer[4] = IdOf(away[8]);
+    c.alHPlayer[3] = IdOf(home[7]);
+    c.alHPlayer[4] = IdOf(home[8]);
+    if (bCurrentWeek)
+        Step([&] { GameWeather(c, CurrentWeek(), oGame.HomeId, oGame.AwayId); });
+    c.asHomeScore[6] = GameSpread(oGame, bCurrentWeek, [](std::int16_t iHome, std::int16_t iAway) {
+        std::int16_t iLevel = 0;
+        return modRanking::GetPointSpread(iHome, iAway, iLevel);
+    });
+    c.sLeftCaption = "Preview";
+    c.sRightCaption = "Play";
+    return c;
+}
+
+clsWeekScheduleModel::Capsule clsWeekScheduleModel::ResultCapsule(const clsSchedule& oGame, std::int16_t iWeek,
+                                                                  bool bCurrentWeek) {
+    Capsule c;
+    c.eKind = eCapsule::Result;
+    c.lGameId = oGame.GameId;
+    c.sAway = " " + TeamLine(oGame.AwayId, true, oGame.AwayWins, oGame.AwayLosses);
+    c.sHome = " " + TeamLine(oGame.HomeId, false, oGame.HomeWins, oGame.HomeLosses);
+    TeamColours(oGame.AwayId, c.lAwayBack, c.lAwayFore);
+    TeamColours(oGame.HomeId, c.lHomeBack, c.lHomeFore);
+    for (std::int16_t p = 1; p <= 5; ++p) {
+        const auto a = PeriodScores(p, oGame.GetAwayScore(p), oGame.GetHomeScore(p));
+        c.asAwayScore[static_cast<std::size_t>(p)] = a[0];
+        c.asHomeScore[static_cast<std::size_t>(p)] = a[1];
+    }
+    c.asAwayScore[6] = std::to_string(oGame.GetTotalAwayScore());
+    c.asHomeScore[6] = std::to_string(oGame.GetTotalHomeScore());
+    c.bHomeMarked = HomeMarked(oGame.GetTotalAwayScore(), oGame.GetTotalHomeScore());
+    c.bAwayMarked = !c.bHomeMarked;
+    if (bCurrentWeek)
+        Step([&] { GameWeather(c, iWeek, oGame.HomeId, oGame.AwayId); });
+    for (int r = 1; r <= 4; ++r)
+        c.asAData[static_cast<std::size_t>(r)] = kResultRows[r];
+    c.asCData = {"", oGame.GetPassLeader(), oGame.GetRushLeader(), oGame.GetRecLeader(), oGame.GetPOG()};
+    // The leader of each row is the home side's unless the away side did more.
+    c.alCPlayer[1] = oGame.iHomePassing >= oGame.iAwayPassing ? oGame.lHomePassP : oGame.lAwayPassP;
+    c.alCPlayer[2] = oGame.iHomeRushing >= oGame.iAwayRushing ? oGame.lHomeRushP : oGame.lAwayRushP;
+    c.alCPlayer[3] = oGame.iHomeReceiving >= oGame.iAwayReceiving ? oGame.lHomeRecP : oGame.lAwayRecP;
+    c.alCPlayer[4] = oGame.lPOG;
+    using LineFn = std::string (*)(const StatValue&);
+    const LineFn lines[4] = {nullptr, PassingLine, RushingLine, ReceivingLine};
+    for (int r = 1; r <= 3; ++r)
+        Step([&] {
+            if (const auto v = WeekStatRow(iWeek, c.alCPlayer[static_cast<std::size_t>(r)]))
+                c.asHData[static_cast<std::size_t>(r)] = lines[r](*v);
+        });
+    Step([&] {
+        if (const auto v = WeekStatRow(iWeek, oGame.lPOG))
+            if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(oGame.lPOG))
+                c.asHData[4] = PlayerOfGameLine(pPlayer->GetPos(), *v);
+    });
+    c.sLeftCaption = "Game log";
+    c.sRightCaption = "Box score";
+    return c;
+}
+
+std::array<clsWeekScheduleModel::Capsule, clsWeekScheduleModel::kCapsules + 1> clsWeekScheduleModel::Capsules() const {
+    std::array<Capsule, kCapsules + 1> a{};
+    const bool bResults = WeekPlayed();
+    const bool bCurrent = iWeek == CurrentWeek();
+    const auto games = CapsuleGames();
+    auto& list = modGlobals::g_oWeekSchedule[iWeek];
+    for (int k = 1; k <= kCapsules; ++k) {
+        const auto pGame = games[static_cast<std::size_t>(k)] ? list.ItemById(games[static_cast<std::size_t>(k)]) : nullptr;
+        if (!pGame)
+            continue;
+        auto& c = a[static_cast<std::size_t>(k)];
+        if (bResults && pGame->lPOG != 0) {
+            c = ResultCapsule(*pGame, iWeek, bCurrent);
+        } else {
+            c = ScheduleCapsule(*pGame, bCurrent);
+            c.bPlayLit = !bResults && IsWatched(pGame->GameId);
+        }
+    }
+    return a;
+}
+
+bool clsWeekScheduleModel::CheckWeekSim() const { return iWeek == CurrentWeek(); }
+
+namespace {
+
+std::string GameCaption(const std::string& sWhat, std::int16_t iWeek, std::int32_t lGameId) {
+    const auto pGame = modGlobals::g_oWeekSchedule[iWeek].ItemById(lGameId);
+    if (!pGame)
+        return sWhat;
+    const auto Name = [](std::int16_t iTeam) {
+        const auto p = modGlobals::g_oTeams->ItemById(iTeam);
+        return p ? p->GetTeamName() : std::string();
+    };
+    return sWhat + " - " + Name(pGame->AwayId) + " @ " + Name(pGame->HomeId);
+}
+
+std::string ExistingFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+}
+
+} // namespace
+
+clsWeekScheduleModel::GamePage clsWeekScheduleModel::GameLog(std::int32_t lGameId) const {
+    return {ExistingFile(modGamePBP::GameLogPath(lGameId)), GameCaption("Game log", iWeek, lGameId)};
+}
+
+clsWeekScheduleModel::GamePage clsWeekScheduleModel::BoxScore(std::int32_t lGameId) const {
+    return {ExistingFile(modUpdateStats::BoxScorePath(lGameId)), GameCaption("Box score", iWeek, lGameId)};
+}
+
+std::optional<std::array<std::int16_t, 2>> clsWeekScheduleModel::PreviewTeams(std::int32_t lGameId) const {
+    const auto pGame = modGlobals::g_oWeekSchedule[iWeek].ItemById(lGameId);
+    if (!pGame)
+        return std::nullopt;
+    return std::array<std::int16_t, 2>{pGame->AwayId, pGame->HomeId};
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,65 @@ public:
     static std::array<std::string, 2> PeriodScores(std::int16_t iPeriod, long lAway, long lHome);
     // Whether the home total is marked as the winner (a tie goes to the home side).
     static bool HomeMarked(long lAwayTotal, long lHomeTotal) { return lHomeTotal >= lAwayTotal; }
+
+    // ---- a capsule as the screen draws it
+
+    enum class eCapsule { Blank, Schedule, Result };
+    struct Capsule {
+        eCapsule eKind = eCapsule::Blank;
+        std::int32_t lGameId = 0;
+        // Team lines and the lines under them; the team's colours as stored
+        // (red + 256 green + 65536 blue), 0 for a transparent line.
+        std::string sAway, sHome, sAwayLab, sHomeLab;
+        std::int32_t lAwayBack = 0, lAwayFore = 0, lHomeBack = 0, lHomeFore = 0;
+        // Periods 1 to 4, 5 overtime, 6 the total (a schedule capsule shows
+        // its spread in the home total).
+        std::array<std::string, 7> asAwayScore{}, asHomeScore{};
+        // Which total carries the winner's mark (a result capsule only).
+        bool bAwayMarked = false, bHomeMarked = false;
+        // Weather of the league's current week: "54°", its colour and picture.
+        std::string sTemp, sWeatherPicture;
+        std::int32_t lTempColour = 0;
+        // The three columns' rows 1 to 4 and the players behind them (0 none).
+        std::array<std::string, 5> asAData{}, asHData{}, asCData{};
+        std::array<std::int32_t, 5> alAPlayer{}, alHPlayer{}, alCPlayer{};
+        // "Preview" and "Play" for a game to come, "Game log" and "Box score"
+        // for a played one; whether its Play toggle is lit.
+        std::string sLeftCaption, sRightCaption;
+        bool bPlayLit = false;
+    };
+    // Capsules 1 to 6 of the view on show (element 0 unused). The week's
+    // first game decides the view; in the results view a game not yet played
+    // still gets a schedule capsule, and no toggle is lit. A game of the
+    // current week gets its spread computed once here.
+    std::array<Capsule, kCapsules + 1> Capsules() const;
+    // One game's capsules. bCurrentWeek: the shown week is the league's week.
+    static Capsule ScheduleCapsule(clsSchedule& oGame, bool bCurrentWeek);
+    static Capsule ResultCapsule(const clsSchedule& oGame, std::int16_t iWeek, bool bCurrentWeek);
+    // The weather of a game in the current week into the capsule; the home
+    // stadium's "Stadium Type" 2 is a dome, a missing row open air.
+    static void GameWeather(Capsule& c, std::int16_t iWeek, std::int16_t iHome, std::int16_t iAway);
+    // The player's row of the week's statistics table; none when the table or
+    // the row is missing.
+    static std::optional<StatValue> WeekStatRow(std::int16_t iWeek, std::int32_t lPlayerId);
+
+    // ---- the simulation buttons
+
+    // The buttons act only on the league's current week.
+    bool CheckWeekSim() const;
+
+    // ---- game actions
+
+    // The game log and box score of a played game: the file and the window's
+    // caption ("Game log - Away @ Home"); an empty path when there is no file.
+    struct GamePage {
+        std::string sPath, sCaption;
+    };
+    GamePage GameLog(std::int32_t lGameId) const;
+    GamePage BoxScore(std::int32_t lGameId) const;
+    // The teams of a game of the shown week for its preview (away, home);
+    // none when the game has left the week's list.
+    std::optional<std::array<std::int16_t, 2>> PreviewTeams(std::int32_t lGameId) const;
 
     int Max() const { return static_cast<int>(alShowGames.size()); }
 

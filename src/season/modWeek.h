@@ -114,6 +114,9 @@ bool CanSimRegularWeek();
 // it), and stops at the first week that was not played. Returns the weeks
 // played; 0 also when the user says no.
 int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek);
+// The stop button of the season run's progress window: while a run is on,
+// after the user's yes, the run ends once the week in play is over.
+void StopSeasonRun();
 
 // The new season, from Offseason week 18 into Training Camp week 1 of the
 // year the rollover already moved on: a new recruit class, the season's

@@ -63,4 +63,14 @@ int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()
     return iPlayed;
 }
 
+void StopSeasonRun() {
+    if (modSimEngine::g_iSimSeason != 1)
+        return;
+    if (platform::Host().AskYesNo("Are you sure you would like to stop the sim at the end of this week?") != 1)
+        return;
+    platform::Host().ShowMessage("The sim will stop after this week finishes simming.");
+    modSimEngine::g_iSimSeason = 0;
+    modSimEngine::g_iNoProgress = 0;
+}
+
 } // namespace modWeek

@@ -1,10 +1,13 @@
 #include "ui/QtHost.h"
 
+#include "engine/modSimEngine.h"
+#include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +31,17 @@ void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
     m_pProgress->setAutoClose(false);
     m_pProgress->setAutoReset(false);
     m_pProgress->setValue(0);
+    // The window of a multi-week run carries the stop button, which stays
+    // usable while the main window is disabled and ends the run after the
+    // week in play once the user confirms.
+    if (modSimEngine::g_iNoProgress == 1) {
+        auto* pStop = new QPushButton(QStringLiteral("Stop"), m_pProgress);
+        pStop->setObjectName(QStringLiteral("lblStop"));
+        m_pProgress->setCancelButton(pStop);
+        pStop->disconnect(); // not the dialog's own cancel, which would close it
+        QObject::connect(pStop, &QPushButton::clicked, [] { modWeek::StopSeasonRun(); });
+        m_pProgress->setEnabled(true);
+    }
     m_pProgress->show();
     DoEvents();
 }

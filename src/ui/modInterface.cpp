@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption.
+// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption and the week screen.
 #include "ui/modInterface.h"
 
 #include "core/modGlobals.h"
@@ -6,6 +6,7 @@
 #include "ui/frmCommish.h"
 #include "ui/frmMain.h"
 #include "ui/frmTraining.h"
+#include "ui/frmWeekSchedule.h"
 #include "ui/modUnloadForms.h"
 
 namespace modInterface {
@@ -16,6 +17,12 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
     if (sKey == "AcademicProbation")
         return frmAcademics::Open(pParent);
     frmMain* pMain = frmMain::Current();
+    if (sKey == "WeekSched") {
+        QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+        if (pMain)
+            modUnloadForms::UnloadFormsExcept(pArea, QString());
+        return frmWeekSchedule::Open(pArea);
+    }
     if (!pMain)
         return nullptr;
     const std::string sYear = std::to_string(modGlobals::g_oConfig->iYear);

@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption.
+// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption and the week screen.
 #pragma once
 #include <string>
 
@@ -15,6 +15,10 @@ namespace modInterface {
 // the others, titled "Online league settings" and the year. "Status" the stage
 // screen of the user's team; until it exists the title bar reads "Game Status"
 // and the year and no screen opens. Both need the main window.
+// "WeekSched" the week screen on the league's week, in the main window's work
+// area (closing the others) or else in pParent; a week past 15 goes on to the
+// postseason twin's key "WeekPostseason", which returns no screen until the
+// twin is registered here (the week screen then lists that week itself).
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent = nullptr);
 
 } // namespace modInterface

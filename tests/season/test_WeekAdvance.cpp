@@ -471,6 +471,29 @@ TEST_F(WeekAdvanceSeasonRun, StopsAfterTheWeekInPlayOrAtAWeekNotPlayed) {
     EXPECT_EQ(host.Questions().size(), 3u);
 }
 
+TEST_F(WeekAdvanceSeasonRun, TheStopButtonAsksAndEndsTheRunAfterTheWeekInPlay) {
+    // Outside a run the stop button asks nothing.
+    modWeek::StopSeasonRun();
+    EXPECT_TRUE(host.Questions().empty());
+    // Week 9: the user changes his mind; week 10: he stops, and week 10 still ends.
+    host.QueueAnswer(1);
+    host.QueueAnswer(0);
+    host.QueueAnswer(1);
+    host.ExpectMessage("The sim will stop after this week finishes simming.");
+    const int iPlayed = modWeek::RunSeason(
+        [&] {
+            if (modGlobals::g_oConfig->iWeek <= 10)
+                modWeek::StopSeasonRun();
+            ++modGlobals::g_oConfig->iWeek;
+        },
+        {});
+    EXPECT_EQ(iPlayed, 2);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, 11);
+    EXPECT_EQ(host.Questions().back(), "Are you sure you would like to stop the sim at the end of this week?");
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
+}
+
 TEST(WeekAdvanceSimButtons, MultiplayerRules) {
     using modWeek::eSimButton;
     EXPECT_EQ(modWeek::SimRefusal(eSimButton::Season, 0, 0), "");

@@ -6,6 +6,9 @@
 #include "season/clsRanking.h"
 #include "season/clsSchedule.h"
 #include "season/clsWeekScheduleModel.h"
+#include "season/modWeek.h"
+#include "persistence/modDatabase.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +271,143 @@ TEST(WeekSchedule, OvertimeDashesAndTheTieGoesHome) {
     EXPECT_EQ(clsWeekScheduleModel::PeriodScores(4, 0, 0), (std::array<std::string, 2>{"0", "0"}));
     EXPECT_TRUE(clsWeekScheduleModel::HomeMarked(21, 21));
     EXPECT_FALSE(clsWeekScheduleModel::HomeMarked(24, 21));
+}
+
+} // namespace
+
+namespace {
+
+// Week 2 of the fixture above with a statistics database: the week's table
+// with the rows of four players, and team 1 (home of game 1) in a dome.
+class WeekScheduleCapsules : public WeekScheduleModel {
+protected:
+    void SetUp() override {
+        WeekScheduleModel::SetUp();
+        auto& db = modDatabase::g_dbStats;
+        db.Open(folders.DataFolder() / "stats.dat", true);
+        db.ExecuteScript("CREATE TABLE Teams (Id INTEGER, \"Stadium Type\" INTEGER, PrimR INTEGER, PrimG INTEGER,"
+                         " PrimB INTEGER, SecR INTEGER, SecG INTEGER, SecB INTEGER);"
+                         "INSERT INTO Teams VALUES (1, 2, 200, 16, 46, 255, 255, 255);"
+                         "CREATE TABLE Week2Stats (PlayerId INTEGER, QBAttempts INTEGER, QBCompletions INTEGER,"
+                         " QBYardsPassing INTEGER, QBPassingTDs INTEGER, RBRushes INTEGER, RBRushingYards INTEGER,"
+                         " RBRushingTDs INTEGER, KFGM29 INTEGER, KFGA29 INTEGER, KFGM39 INTEGER, KFGA39 INTEGER,"
+                         " KXPM INTEGER, KXPA INTEGER, KFGLong INTEGER);"
+                         "INSERT INTO Week2Stats (PlayerId, QBAttempts, QBCompletions, QBYardsPassing, QBPassingTDs)"
+                         " VALUES (11, 30, 20, 240, 2);"
+                         "INSERT INTO Week2Stats (PlayerId, RBRushes, RBRushingYards) VALUES (22, 18, 95);"
+                         "INSERT INTO Week2Stats (PlayerId, KFGM29, KFGA29, KFGM39, KFGA39, KXPM, KXPA, KFGLong)"
+                         " VALUES (33, 1, 1, 1, 2, 4, 4, 45);"
+                         "INSERT INTO Week2Stats (PlayerId) VALUES (44);");
+        for (auto [id, pos] : {std::pair{11, "QB"}, {22, "RB"}, {33, "K"}, {44, "P"}}) {
+            auto p = std::make_shared<clsPlayer>();
+            p->Id = id;
+            p->SetPos(pos);
+            modGlobals::g_oPlayers->Add(p);
+        }
+        modGlobals::g_oTeams->ItemById(1)->SetTeamName("Ohio");
+        modGlobals::g_oTeams->ItemById(2)->SetTeamName("Iowa");
+        // Game 1, team 2 at team 1: tied passing (home passer 11), more
+        // rushing away (22), receiving by the home side's 55 who has no row.
+        clsSchedule& g = *modGlobals::g_oWeekSchedule[2].ItemById(1);
+        g.lPOG = 33;
+        g.SetPOG("K. Kicker");
+        g.SetPassLeader("Q. Passer");
+        g.iHomePassing = g.iAwayPassing = 240;
+        g.lHomePassP = 11;
+        g.lAwayPassP = 12;
+        g.iAwayRushing = 95;
+        g.iHomeRushing = 40;
+        g.lAwayRushP = 22;
+        g.lHomeRushP = 21;
+        g.iHomeReceiving = 80;
+        g.lHomeRecP = 55;
+        g.AwayWins = 1;
+        g.HomeLosses = 1;
+        for (std::int16_t q = 1; q <= 4; ++q) {
+            g.SetHomeScore(q, 7);
+            g.SetAwayScore(q, 7);
+        }
+    }
+    void TearDown() override { modDatabase::CloseStatsDatabase(); }
+    testing_support::TempFolders folders;
+};
+
+TEST_F(WeekScheduleCapsules, AResultCapsuleReadsTheWeeksStatisticsRows) {
+    clsSchedule& g = *modGlobals::g_oWeekSchedule[2].ItemById(1);
+    auto c = clsWeekScheduleModel::ResultCapsule(g, 2, false);
+    EXPECT_EQ(c.eKind, clsWeekScheduleModel::eCapsule::Result);
+    EXPECT_EQ(c.sAway, " Iowa (1-0) at");
+    EXPECT_EQ(c.sHome, " #1 Ohio (0-1)");
+    EXPECT_EQ(c.lHomeBack, 200 + 16 * 256 + 46 * 65536);
+    EXPECT_EQ(c.lHomeFore, 0xFFFFFF);
+    EXPECT_EQ(c.lAwayBack, 0); // no row: no colour
+    EXPECT_EQ(c.asAwayScore[5], "-");
+    EXPECT_EQ(c.asHomeScore[6], "28");
+    EXPECT_TRUE(c.bHomeMarked); // the tie goes to the home side
+    EXPECT_FALSE(c.bAwayMarked);
+    EXPECT_EQ(c.sTemp, ""); // no weather outside the current week
+    EXPECT_EQ(c.sWeatherPicture, "");
+    EXPECT_EQ(c.asAData[4], "Player of the game");
+    EXPECT_EQ(c.asCData[1], "Q. Passer");
+    EXPECT_EQ(c.alCPlayer, (std::array<std::int32_t, 5>{0, 11, 22, 55, 33}));
+    EXPECT_EQ(c.alAPlayer, (std::array<std::int32_t, 5>{})); // row titles open nothing
+    EXPECT_EQ(c.asHData[1], "20-30, 240 Yds, 2 TD");
+    EXPECT_EQ(c.asHData[2], "18 Ru, 95 Yds, 0 TD"); // an empty field reads 0
+    EXPECT_EQ(c.asHData[3], "");                    // no row
+    EXPECT_EQ(c.asHData[4], "2/3 FG, 4/4 XP, 45 L");
+    EXPECT_EQ(c.sLeftCaption, "Game log");
+    EXPECT_EQ(c.sRightCaption, "Box score");
+
+    // Overtime, the away side ahead; a punter's line stays empty; in the
+    // current week the home dome's weather.
+    g.SetAwayScore(5, 3);
+    g.lPOG = 44;
+    c = clsWeekScheduleModel::ResultCapsule(g, 2, true);
+    EXPECT_EQ(c.asAwayScore[5], "3");
+    EXPECT_EQ(c.asHomeScore[5], "0");
+    EXPECT_TRUE(c.bAwayMarked);
+    EXPECT_EQ(c.asHData[4], "");
+    const auto dome = modWeek::DomeWeather(2);
+    EXPECT_EQ(c.sTemp, std::to_string(dome.lTemp) + "\u00B0");
+    EXPECT_EQ(c.lTempColour, clsWeekScheduleModel::TemperatureColour(dome.lTemp));
+
+    // A week without its statistics table leaves every line empty.
+    c = clsWeekScheduleModel::ResultCapsule(g, 3, false);
+    EXPECT_EQ(c.asHData, (std::array<std::string, 5>{}));
+}
+
+TEST_F(WeekScheduleCapsules, TheViewFollowsTheWeeksFirstGameAndLightsWatchedGames) {
+    model.iWeek = 2;
+    model.ChooseFilter(0);
+    clsWeekScheduleModel::ToggleWatch(2);
+    // Results view: game 1 played; games 2 to 4 get schedule capsules, unlit.
+    auto a = model.Capsules();
+    EXPECT_EQ(a[1].eKind, clsWeekScheduleModel::eCapsule::Result);
+    EXPECT_EQ(a[2].eKind, clsWeekScheduleModel::eCapsule::Schedule);
+    EXPECT_FALSE(a[2].bPlayLit);
+    EXPECT_EQ(a[5].eKind, clsWeekScheduleModel::eCapsule::Blank);
+    // Schedule view: the watched game's toggle is lit; the spread is shown in
+    // the current week only.
+    modGlobals::g_oWeekSchedule[2].ItemById(1)->lPOG = 0;
+    a = model.Capsules();
+    EXPECT_EQ(a[1].eKind, clsWeekScheduleModel::eCapsule::Schedule);
+    EXPECT_TRUE(a[2].bPlayLit);
+    EXPECT_FALSE(a[3].bPlayLit);
+    EXPECT_EQ(a[1].asCData[1], "Team Offense");
+    EXPECT_EQ(a[1].sLeftCaption, "Preview");
+    EXPECT_EQ(a[1].sRightCaption, "Play");
+    EXPECT_NE(a[1].asHomeScore[6], "-");
+    EXPECT_NE(a[1].sTemp, "");
+    EXPECT_TRUE(model.CheckWeekSim());
+    modGlobals::g_oConfig->iWeek = 1;
+    EXPECT_FALSE(model.CheckWeekSim());
+    a = model.Capsules();
+    EXPECT_EQ(a[1].asHomeScore[6], "-");
+    EXPECT_EQ(a[1].sTemp, "");
+    // A game gone from the week has no preview; a game without a log file no page.
+    EXPECT_EQ(model.PreviewTeams(99), std::nullopt);
+    EXPECT_EQ(model.PreviewTeams(1), (std::array<std::int16_t, 2>{2, 1}));
+    EXPECT_EQ(model.GameLog(1).sPath, "");
 }
 
 } // namespace

@@ -34,5 +34,8 @@ void DrawTrainingPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/academics and graphics/screens/roster: the academic probation
 // screen's background and lit save button, and the roster grids' status marks.
 void DrawAcademicsPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/weekschedule: the week screen's background and lit
+// simulation buttons; screens/misc: the game-day weather pictures.
+void DrawWeekSchedulePictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

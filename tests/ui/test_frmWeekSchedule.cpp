@@ -1,0 +1,227 @@
+// The real week screen, offscreen, opened through the router on the small
+// league in week 1 of the season: a game marked to play and unmarked, the week
+// simmed with its results, game log and box score shown, then paging a long
+// week by wheel and keys.
+#include "ui/frmWeekSchedule.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "core/modGlobals.h"
+#include "core/clsOptions.h"
+#include "engine/modSimEngine.h"
+#include "season/clsSchedule.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/QtHost.h"
+#include "ui/frmMain.h"
+#include "ui/modInterface.h"
+#include "ui/modScreenParts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QWheelEvent>
+
+using ui_testing::Click;
+
+namespace {
+
+std::vector<std::string> PageWindowTitles() {
+    std::vector<std::string> titles;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmHTML") && w->isVisible())
+            titles.push_back(w->windowTitle().toStdString());
+    return titles;
+}
+
+class WeekScheduleForm : public ::testing::Test {
+protected:
+    WeekScheduleForm() : league(testing_support::eLeague::Small) {
+        host.AllowMessages();
+        auto& config = *modGlobals::g_oConfig;
+        config.SetStage("Season");
+        // The fullest week of the small league's regular season.
+        for (std::int16_t w = 2; w <= 14; ++w)
+            if (modGlobals::g_oWeekSchedule[w].Count() > modGlobals::g_oWeekSchedule[iWeek].Count())
+                iWeek = w;
+        config.iWeek = iWeek;
+        // The user has chosen no game plan: the computer chooses his.
+        modGlobals::g_oOptions->SetHumanGameplanAI(0, config.iTeamSelected);
+        modInterface::LoadScreen("WeekSched");
+        pScreen = window.WorkArea()->findChild<frmWeekSchedule*>(QStringLiteral("frmWeekSchedule"));
+    }
+    ~WeekScheduleForm() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmHTML"))
+                delete w;
+    }
+
+    bool bApp = (ui_testing::UiApp(), true); // before any widget
+    testing_support::TestLeague league;
+    testing_support::ScriptedHost host;
+    frmMain window;
+    frmWeekSchedule* pScreen = nullptr;
+    std::int16_t iWeek = 1;
+    std::string Caption(const char* sView, std::int16_t w) const {
+        return "Week " + std::to_string(w) + " " + sView + " (2015)";
+    }
+};
+
+TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
+    ASSERT_TRUE(pScreen);
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
+    EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek));
+    EXPECT_EQ(pScreen->cmbWeek->currentIndex(), iWeek - 1);
+    // The simulation buttons light up over the current week only.
+    ui_testing::Hover(pScreen->lblButton[2]);
+    EXPECT_FALSE(pScreen->imgButtons->pixmap().isNull());
+    ui_testing::Hover(pScreen->imgButtons);
+    EXPECT_TRUE(pScreen->imgButtons->pixmap().isNull());
+    // The user's conference is the filter.
+    const int iFilter = pScreen->cmbConference->currentIndex();
+    EXPECT_GE(iFilter, 2);
+    const std::int32_t lGame = pScreen->alGameId[1];
+    ASSERT_GT(lGame, 0);
+    EXPECT_EQ(pScreen->lblPlay[1]->text(), "Play");
+    EXPECT_EQ(pScreen->lblGameLog[1]->text(), "Preview");
+    EXPECT_EQ(pScreen->lblCData[1]->text(), "Team Offense");
+    EXPECT_FALSE(pScreen->lblTemp[1]->text().isEmpty()); // the current week's weather
+    EXPECT_FALSE(pScreen->lblHomeScore[6]->text().isEmpty()); // and its spread
+
+    // The Play toggle marks the game and unmarks it.
+    Click(pScreen->lblPlayAction[1]);
+    EXPECT_TRUE(modGlobals::g_oWatchGames->Exists(lGame));
+    Click(pScreen->lblPlayAction[1]);
+    EXPECT_FALSE(modGlobals::g_oWatchGames->Exists(lGame));
+
+    // Another week's buttons do nothing.
+    emit pScreen->cmbWeek->activated(iWeek);
+    EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek + 1));
+    ui_testing::Hover(pScreen->lblButton[1]);
+    EXPECT_TRUE(pScreen->imgButtons->pixmap().isNull());
+    Click(pScreen->lblButton[1]);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek);
+
+    // Sim week: the shown week becomes the current one, is played and its
+    // results are shown under the filter the user had.
+    emit pScreen->cmbWeek->activated(iWeek - 1);
+    Click(pScreen->lblButton[1]);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+    EXPECT_EQ(modGlobals::g_iSimming, 0);
+    EXPECT_EQ(window.Caption(), Caption("Results", iWeek));
+    EXPECT_EQ(pScreen->cmbConference->currentIndex(), iFilter);
+    EXPECT_EQ(pScreen->lblPlay[1]->text(), "Box score");
+    EXPECT_EQ(pScreen->lblGameLog[1]->text(), "Game log");
+    EXPECT_EQ(pScreen->lblAData[4]->text(), "Player of the game");
+    EXPECT_FALSE(pScreen->lblCData[4]->text().isEmpty());
+    EXPECT_GT(pScreen->alCDataPlayer[4], 0);
+    EXPECT_FALSE(pScreen->lblAwayScore[6]->text().isEmpty());
+    EXPECT_EQ(pScreen->lblTemp[1]->text(), ""); // a past week has no weather
+
+    // The Box score button lights under the mouse and goes dark over the
+    // screen's background.
+    const QImage lit = modScreenParts::ScreenPicture("misc", "toggle-button-lit.gif").toImage();
+    ui_testing::Hover(pScreen->lblPlayAction[1]);
+    EXPECT_EQ(pScreen->imgPlay[1]->pixmap().toImage(), lit);
+    ui_testing::Hover(pScreen);
+    EXPECT_NE(pScreen->imgPlay[1]->pixmap().toImage(), lit);
+
+    // Its game log and box score open in page windows named after the game.
+    Click(pScreen->lblActionLog[1]);
+    Click(pScreen->lblPlayAction[1]);
+    auto titles = PageWindowTitles();
+    std::sort(titles.begin(), titles.end());
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0].rfind("Box score - ", 0), 0u) << titles[0];
+    EXPECT_EQ(titles[1].rfind("Game log - ", 0), 0u) << titles[1];
+    EXPECT_NE(titles[1].find(" @ "), std::string::npos);
+
+    // The whole season is not simmed in a multiplayer league.
+    modGlobals::g_oConfig->iMultiplayer = 1;
+    host.ExpectMessage("You cannot sim full seasons in multiplayer mode.");
+    emit pScreen->cmbWeek->activated(iWeek);
+    Click(pScreen->lblButton[2]);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+    modGlobals::g_oConfig->iMultiplayer = 0;
+}
+
+TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
+    ASSERT_TRUE(pScreen);
+    // The week with games enough for three pages.
+    auto& week = modGlobals::g_oWeekSchedule[iWeek];
+    for (std::int32_t id = 9001; week.Count() < 10; ++id) {
+        auto g = std::make_shared<clsSchedule>();
+        g->GameId = id;
+        g->HomeId = 1;
+        g->AwayId = 2;
+        week.Add(g);
+    }
+    emit pScreen->cmbConference->activated(0);
+    EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek));
+    EXPECT_TRUE(pScreen->dtScrollBar->Enabled());
+    EXPECT_EQ(pScreen->alGameId[1], week.Item(1)->GameId);
+
+    QWheelEvent up(QPointF(10, 10), pScreen->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pScreen, &up); // already at the top
+    EXPECT_EQ(pScreen->dtScrollBar->Value(), 1);
+    QWheelEvent down(QPointF(10, 10), pScreen->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pScreen, &down);
+    EXPECT_EQ(pScreen->dtScrollBar->Value(), 2);
+    EXPECT_EQ(pScreen->alGameId[1], week.Item(2)->GameId);
+    QKeyEvent slash(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier, QStringLiteral("/"));
+    QCoreApplication::sendEvent(pScreen, &slash);
+    EXPECT_EQ(pScreen->alGameId[1], week.Item(3)->GameId);
+    QKeyEvent quote(QEvent::KeyPress, Qt::Key_Apostrophe, Qt::NoModifier, QStringLiteral("'"));
+    QCoreApplication::sendEvent(pScreen, &quote);
+    EXPECT_EQ(pScreen->alGameId[1], week.Item(2)->GameId);
+
+    // A postseason week goes to the twin; with none registered yet this
+    // screen lists the week itself.
+    emit pScreen->cmbWeek->activated(15);
+    EXPECT_EQ(pScreen->Model().iWeek, 16);
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
+    EXPECT_EQ(pScreen->dtScrollBar->Value(), 1);
+}
+
+// The season run's progress window carries a stop button that stays usable
+// while the main window is disabled; it asks, and only then ends the run.
+TEST(SeasonRunWindow, TheStopButtonAsksAndClearsTheRunsFlags) {
+    ui_testing::UiApp();
+    testing_support::ScriptedHost scripted; // the question goes to the core's host
+    frmMain window;
+    QtHost host(&window);
+    modSimEngine::g_iNoProgress = 1;
+    host.ProgressOpen(7, "Simming Season, week 9 (2015)");
+    auto* pDialog = window.findChild<QProgressDialog*>();
+    ASSERT_TRUE(pDialog);
+    auto* pStop = pDialog->findChild<QPushButton*>(QStringLiteral("lblStop"));
+    ASSERT_TRUE(pStop);
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_TRUE(pStop->isEnabled());
+
+    modSimEngine::g_iSimSeason = 1;
+    scripted.QueueAnswer(0);
+    pStop->click();
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 1);
+    EXPECT_TRUE(pDialog->isVisible()); // the window stays up for the run
+    scripted.QueueAnswer(1);
+    scripted.ExpectMessage("The sim will stop after this week finishes simming.");
+    pStop->click();
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
+    EXPECT_EQ(scripted.Questions().size(), 2u);
+    host.ProgressClose();
+    EXPECT_TRUE(window.isEnabled());
+}
+
+} // namespace
