@@ -1,4 +1,4 @@
-// One prospect of the recruit pool (a high-school senior or a junior-college
+// One player of the recruit pool (a high-school senior or a junior-college
 // player) beside his clsPlayer of the same id: his school, measurables, the
 // grades, stars, ranks and skill ratings each scouting level sees (level 1
 // the most exact), the official national view, his ten leading schools and

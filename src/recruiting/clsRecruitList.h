@@ -1,5 +1,5 @@
 // The recruit pool keyed by recruit id (the id as decimal text), in the order
-// the prospects were added, with the official national ranking: the recruit
+// the recruits were added, with the official national ranking: the recruit
 // id at each place 1 to 4000. Adding an id twice, and deleting or storing over
 // a missing one, are errors; a missing key or position finds nothing.
 #pragma once

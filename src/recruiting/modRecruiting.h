@@ -1,5 +1,5 @@
 #pragma once
-// The recruiting module: the yearly recruit class (who the prospects are,
+// The recruiting module: the yearly recruit class (who the recruits are,
 // where they come from, what scouts see of them, their high-school seasons),
 // the style of a new player within his position, and the weekly recruiting
 // routines that join it here.
@@ -24,13 +24,13 @@ void SetPlayerType(clsPlayer& oPlayer);
 
 // Builds the year's recruit class into the player and recruit lists: first
 // the sit-outs whose year has come return as junior-college players, then the
-// new prospects region by region (at most 4000 in the pool), then the ranking
+// new recruits region by region (at most 4000 in the pool), then the ranking
 // at scouting levels 1 to 5 and the official one, the high-school seasons and
 // the first interest pass. When a region has no junior college or a state no
 // high school, nobody is made and a message names it.
 void CreateRecruitClass();
 // A new year's class: CreateRecruitClass, then the scouts' report on each
-// prospect of it.
+// recruit of it.
 void BuildNextRecruitClass();
 
 // Class counts by position code 1 to 17 (slot 0 unused).
@@ -47,7 +47,7 @@ ClassCounts CountClass(const std::array<std::int16_t, 18>& aiSeniors, const std:
 std::string FindEmptyPickList(const modLeagueSetup::HighSchoolPicks& highSchools,
                               const ModRecruitSetup::CollegePickLists& colleges);
 
-// --- One prospect ---
+// --- One recruit ---
 
 // Makes the player of a position slot 1 to 17 at a talent tier 1 to 5 (his
 // class year set first): slots 1 to 13 are the position codes, 14 makes a
@@ -77,7 +77,7 @@ double AdjustGradeModifier(std::int16_t iPos, double dFutureOverall, double dMod
 // The grades of levels 1 to 5 and the official grade.
 void GradeRecruit(clsPlayer& oPlayer, clsRecruit& oRecruit, double dModifier);
 // Stars and national, region, position and region-position ranks of every
-// eligible prospect at scouting level 1 to 5; level 6 is the official view,
+// eligible recruit at scouting level 1 to 5; level 6 is the official view,
 // which fills the national list (places 1 to 4000) and the players' ranks.
 void RankRecruits(std::int16_t iLevel);
 // Raises an athlete's acceleration, jumping, strength, speed and agility up

@@ -1,4 +1,4 @@
-// Athletes: prospects whose speed, quickness and spring stand out for their
+// Athletes: recruits whose speed, quickness and spring stand out for their
 // position. Their athletic ratings rise by random bonuses up to caps of their
 // real position and talent tier.
 #include "recruiting/modRecruiting.h"

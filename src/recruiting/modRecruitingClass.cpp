@@ -189,7 +189,7 @@ std::int32_t PickFrom(const List& list) {
     return list[static_cast<std::size_t>(modRandom::RandomInteger(1, static_cast<std::int32_t>(list.size())) - 1)];
 }
 
-// A junior-college prospect's year at college: two full development passes,
+// A junior-college recruit's year at college: two full development passes,
 // made as if on a team.
 void DevelopAtCollege(clsPlayer& p) {
     const auto& teams = *modGlobals::g_oTeams;

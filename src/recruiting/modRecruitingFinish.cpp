@@ -245,7 +245,7 @@ void RankRecruits(std::int16_t iLevel) {
     const std::int32_t c3 = modRandom::RandomInteger(1080, 1090);
     const std::int32_t c4 = modRandom::RandomInteger(1885, 1895);
 
-    // The first prospect of each position may be lifted up to the five-star
+    // The first recruit of each position may be lifted up to the five-star
     // line, so every position has a name near the top; these do not need it.
     std::array<bool, 19> abSeen{};
     for (const int p : {2, 7, 8, 16, 17})

@@ -236,7 +236,7 @@ const std::vector<Category> kK{
     {"Consistency", Instincts},
     {"Kickoffs", [](const Potentials& v) { return v.KickoffLength; }}};
 
-// How a group picks the aspects it reports: all but one drawn out, four drawn
+// How a group picks the categories it reports: all but one drawn out, four drawn
 // in, or always the same four.
 enum class eScheme { WithholdOne, DrawFour, AllFour };
 using CommentNum = std::int16_t (*)(const std::string&, std::int16_t);
@@ -310,7 +310,7 @@ void ScoutPotential(std::int32_t lPlayerId, std::int16_t iTeam) {
     const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!pPlayer)
         return;
-    // A prospect listed as an athlete has no position to be judged at yet.
+    // A recruit listed as an athlete has no position to be judged at yet.
     if (const auto pRecruit = modGlobals::g_oRecruits->ItemById(lPlayerId); pRecruit && pRecruit->iPos == 18)
         return;
     switch (pPlayer->pos) {

@@ -1,6 +1,6 @@
 #pragma once
 // The scouts' report on how far a player can develop: up to five comment
-// numbers, each about one aspect of his game at his position and how good it
+// numbers, each about one part of his game at his position and how good it
 // will become, judged on his potential ratings as his own team's scouts see
 // them (an average scout, level 3, for a player without a team). The numbers
 // point into the comment tables of modFutureComments; clsPlayer turns them

@@ -1,5 +1,5 @@
 #pragma once
-// Small fixtures for the recruit tests: prospects added to the global lists
+// Small fixtures for the recruit tests: recruits added to the global lists
 // of an empty league, and the draws a scripted source must hand out to make
 // the game's random helpers return chosen values.
 #include "core/clsPlayer.h"
@@ -26,8 +26,8 @@ protected:
     EmptyLeague() { modGlobals::ResetGameData(0); }
     ~EmptyLeague() override { modGlobals::ResetGameData(0); }
 
-    // A prospect of position code iPos with his recruit record, both listed.
-    static clsRecruit& AddProspect(std::int32_t lId, std::int16_t iPos, std::int16_t iListedAt = 0) {
+    // A player of position code iPos with his recruit record, both listed.
+    static clsRecruit& AddRecruit(std::int32_t lId, std::int16_t iPos, std::int16_t iListedAt = 0) {
         auto pPlayer = std::make_shared<clsPlayer>();
         pPlayer->Id = lId;
         pPlayer->pos = iPos;

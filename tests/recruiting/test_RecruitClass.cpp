@@ -97,7 +97,7 @@ TEST_F(RecruitClass, ANewLeagueHasItsWholeClass) {
         EXPECT_GT(r->lSchool, 0);
         EXPECT_EQ(r->iYear == 3 ? p->lJC : p->lHS, r->lSchool);
         const bool bHasReport = p->GetScoutPotential(1) != 0;
-        EXPECT_EQ(bHasReport, r->iPos != 18) << "every prospect but the athletes has his report";
+        EXPECT_EQ(bHasReport, r->iPos != 18) << "every recruit but the athletes has his report";
         if (p->pos < 6 || p->pos > 8) {
             double dLine = 0;
             for (std::int16_t s = 1; s <= 10; ++s)
@@ -116,7 +116,7 @@ TEST_F(RecruitClass, ANewLeagueHasItsWholeClass) {
 TEST_F(RecruitClass, EveryYearBringsANewClassAndTheSitOutsComeBack) {
     clsConfig& config = *g_oConfig;
     for (int iYear = 2; iYear <= 3; ++iYear) {
-        // A prospect who failed his eligibility check sits out a year.
+        // A recruit who failed his eligibility check sits out a year.
         auto pSitOut = g_oRecruits->Item(1);
         const std::int32_t lSitOut = pSitOut->Id;
         pSitOut->iIneligible = 1;

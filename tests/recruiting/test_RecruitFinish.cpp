@@ -1,4 +1,4 @@
-// Finishing a prospect: the banded measurables, the skills scouts see, his
+// Finishing a recruit: the banded measurables, the skills scouts see, his
 // pitch, his grades and their caps, and the ranking of a class into stars,
 // ranks and the national list.
 #include "platform/Random.h"
@@ -205,21 +205,21 @@ std::vector<double> Cutoffs(int c1 = 64) {
 } // namespace
 
 TEST_F(RecruitFinish, RankingOrdersByGradeKeepingListOrderOnTies) {
-    struct Prospect {
+    struct Entry {
         std::int32_t lId;
         std::int16_t iPos, iState;
         double dGrade;
         std::int16_t iIneligible;
     };
-    const Prospect prospects[] = {
+    const Entry entries[] = {
         {1, 4, 1, 80, 0},      // WR
         {2, 1, 20, 50, 0},     // the first QB, lifted to 64 + 12 for sorting
         {3, 2, 2, 70, 0},      // RB: backs are never lifted
         {4, 4, 3, 70, 0},      // WR, tied with the back, later in the list
         {5, 9, 4, 300, 2016},  // sits out: no entry
     };
-    for (const Prospect& x : prospects) {
-        clsRecruit& r = AddProspect(x.lId, x.iPos);
+    for (const Entry& x : entries) {
+        clsRecruit& r = AddRecruit(x.lId, x.iPos);
         r.iState = x.iState;
         r.SetGrade(2, x.dGrade);
         r.dGradeDMS = x.dGrade;
@@ -266,7 +266,7 @@ TEST_F(RecruitFinish, RankingOrdersByGradeKeepingListOrderOnTies) {
 
 TEST_F(RecruitFinish, FiveStarsEndJustAboveTheFirstCutOff) {
     for (std::int32_t l = 1; l <= 70; ++l)
-        AddProspect(l, 7).SetGrade(1, 300 - l); // guards: never lifted
+        AddRecruit(l, 7).SetGrade(1, 300 - l); // guards: never lifted
     ScriptedRandom rnd(Cutoffs(61));
     RandomSourceScope scope(rnd);
     modRecruiting::RankRecruits(1);
@@ -276,7 +276,7 @@ TEST_F(RecruitFinish, FiveStarsEndJustAboveTheFirstCutOff) {
 
 TEST_F(RecruitFinish, NationalListHoldsTheFirst4000) {
     for (std::int32_t l = 1; l <= 4001; ++l) {
-        clsRecruit& r = AddProspect(l, 8);
+        clsRecruit& r = AddRecruit(l, 8);
         r.dGradeDMS = 5000 - l;
     }
     ScriptedRandom rnd(Cutoffs());

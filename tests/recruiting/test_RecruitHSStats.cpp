@@ -1,4 +1,4 @@
-// A prospect's high-school season: which lines his position, two-way rating
+// A recruit's high-school season: which lines his position, two-way rating
 // and return rating give him, how the current line is revealed during the
 // college season, and the one-line text of it.
 #include "platform/Random.h"
@@ -15,10 +15,10 @@ namespace {
 
 class RecruitHSStats : public EmptyLeague {
 protected:
-    // A drawn prospect of a position code with three stars at level 1.
+    // A drawn recruit of a position code with three stars at level 1.
     clsRecruit& Drawn(std::int32_t lId, std::int16_t iPos, const char* sPos, std::int16_t iTwoWay, std::int16_t iReturn,
                       std::int16_t iListedAt = 0) {
-        clsRecruit& r = AddProspect(lId, iPos, iListedAt);
+        clsRecruit& r = AddRecruit(lId, iPos, iListedAt);
         r.SetStars(1, 3);
         r.SetRunning(1, 30);
         r.SetCatching(1, 30);
@@ -77,7 +77,7 @@ TEST_F(RecruitHSStats, LinesByPosition) {
     const clsRecruit& safety = Drawn(5, 14, "FS", 80, 30);
     EXPECT_GE(safety.GetReceptions(0), 40) << "a two-way safety catches passes";
 
-    clsRecruit& backer = AddProspect(6, 11);
+    clsRecruit& backer = AddRecruit(6, 11);
     backer.SetStars(1, 2);
     modRecruiting::GenerateHSStats(backer, "ILB", 50, 50);
     EXPECT_EQ(backer.GetPassesDefensed(0), 0) << "not drawn below three stars";
@@ -90,7 +90,7 @@ TEST_F(RecruitHSStats, LinesByPosition) {
 
 TEST_F(RecruitHSStats, TheSeasonIsRevealedInShares) {
     // A defensive end: 10 tackles at 25 % is 2.5, rounded to 2; 3 sacks at 20 % is 0.6, rounded to 1.
-    clsRecruit& end = AddProspect(1, 9);
+    clsRecruit& end = AddRecruit(1, 9);
     end.SetTackles(10, 0);
     end.SetSacks(3, 0);
     {
@@ -105,7 +105,7 @@ TEST_F(RecruitHSStats, TheSeasonIsRevealedInShares) {
     // In the last fill a quarterback's completion percentage is rounded
     // halves to even, and it draws nothing.
     for (const auto& [dFinal, dShown] : {std::pair{61.5, 62.0}, std::pair{62.5, 62.0}}) {
-        clsRecruit& qb = AddProspect(static_cast<std::int32_t>(dFinal * 10), 1);
+        clsRecruit& qb = AddRecruit(static_cast<std::int32_t>(dFinal * 10), 1);
         qb.SetCompPercent(dFinal, 0);
         qb.SetRushAve(4.37, 0);
         ScriptedRandom none({});
@@ -117,7 +117,7 @@ TEST_F(RecruitHSStats, TheSeasonIsRevealedInShares) {
 
     // A two-way receiver's 4 interceptions share his rushing average's slot:
     // they are fixed like an average, 4 - 0.85 reading back as 3.
-    clsRecruit& receiver = AddProspect(2, 4);
+    clsRecruit& receiver = AddRecruit(2, 4);
     receiver.SetDefINTs(4, 0);
     {
         ScriptedRandom rnd({Pick(25, 20, 30), 0.5});
@@ -128,7 +128,7 @@ TEST_F(RecruitHSStats, TheSeasonIsRevealedInShares) {
 }
 
 TEST_F(RecruitHSStats, KickingLinesFollowTheFinalOne) {
-    clsRecruit& kicker = AddProspect(1, 16);
+    clsRecruit& kicker = AddRecruit(1, 16);
     kicker.SetFGPercent(78.31, 0);
     kicker.SetFGLong(47.3, 0);
     kicker.SetPuntAvg(42.07, 0);
@@ -151,25 +151,25 @@ TEST_F(RecruitHSStats, KickingLinesFollowTheFinalOne) {
 }
 
 TEST_F(RecruitHSStats, StatLinesByPosition) {
-    AddProspect(1, 1);
-    AddProspect(2, 9);
-    AddProspect(3, 6);
-    clsRecruit& back = AddProspect(4, 2);
+    AddRecruit(1, 1);
+    AddRecruit(2, 9);
+    AddRecruit(3, 6);
+    clsRecruit& back = AddRecruit(4, 2);
     back.SetTackles(80, 0);
     back.SetRushYards(1412, 1), back.SetRushAve(5.83, 1), back.SetTDs(16, 1), back.SetTackles(71, 1), back.SetSacks(5, 1);
-    clsRecruit& receiver = AddProspect(5, 4);
+    clsRecruit& receiver = AddRecruit(5, 4);
     receiver.SetReceptions(40, 1), receiver.SetRecYards(610, 1), receiver.SetTDs(7, 1), receiver.SetRushYards(122, 1);
-    clsRecruit& rusher = AddProspect(6, 13);
+    clsRecruit& rusher = AddRecruit(6, 13);
     rusher.SetRushAve(5.2, 0);
     rusher.SetTackles(50, 1), rusher.SetPassesDefensed(9, 1), rusher.SetDefINTs(3, 1), rusher.SetRushYards(700, 1),
         rusher.SetRushAve(4.96, 1);
-    clsRecruit& catcher = AddProspect(7, 15);
+    clsRecruit& catcher = AddRecruit(7, 15);
     catcher.SetReceptions(40, 0);
     catcher.SetTackles(62, 1), catcher.SetReceptions(30, 1), catcher.SetRecYards(455, 1);
-    clsRecruit& returner = AddProspect(8, 14);
+    clsRecruit& returner = AddRecruit(8, 14);
     returner.SetReceptions(40, 0);
     returner.SetPRAvg(12, 0);
-    clsRecruit& backer = AddProspect(9, 12);
+    clsRecruit& backer = AddRecruit(9, 12);
     backer.SetRushYards(600, 0);
     backer.SetTackles(44, 1), backer.SetRushYards(300, 1), backer.SetRushAve(4, 1);
 

@@ -43,41 +43,41 @@ TEST_F(RecruitRecord, EachStatisticTakesItsPositionsSlot) {
 
 TEST_F(RecruitRecord, AccessorsFollowTheRealPositionAndShareSlots) {
     // An athlete keeps the slots of his real position.
-    clsRecruit& corner = AddProspect(1, 13, 18);
+    clsRecruit& corner = AddRecruit(1, 13, 18);
     corner.SetRushAve(5.5, 0);
     EXPECT_EQ(corner.GetFinalStats(3), 5.5);
     EXPECT_EQ(corner.GetReceptions(0), 5.5);
 
-    clsRecruit& receiver = AddProspect(2, 4);
+    clsRecruit& receiver = AddRecruit(2, 4);
     receiver.SetTackles(9, 1);
     EXPECT_EQ(receiver.GetPassesDefensed(1), 9);
     EXPECT_EQ(receiver.GetPassesDefensed(0), 0) << "the final line is another line";
 
-    clsRecruit& quarterback = AddProspect(3, 1);
+    clsRecruit& quarterback = AddRecruit(3, 1);
     quarterback.SetFinalStats(1, 4.2);
     quarterback.SetCurrentStats(1, 3.1);
     EXPECT_EQ(quarterback.GetRushAve(0), 4.2);
     EXPECT_EQ(quarterback.GetRushAve(1), 3.1);
 
-    clsRecruit& kicker = AddProspect(4, 16);
+    clsRecruit& kicker = AddRecruit(4, 16);
     kicker.SetFinalStats(1, 4.2);
     kicker.SetRushAve(7, 0);
     EXPECT_EQ(kicker.GetRushAve(0), 0);
     EXPECT_EQ(kicker.GetFinalStats(1), 4.2) << "a statistic without a slot writes nothing";
 
-    clsRecruit& lineman = AddProspect(5, 7);
+    clsRecruit& lineman = AddRecruit(5, 7);
     lineman.SetTackles(40, 0);
     for (std::int16_t s = 1; s <= 10; ++s)
         EXPECT_EQ(lineman.GetFinalStats(s), 0);
 }
 
 TEST_F(RecruitRecord, InterceptionsAndLongestKickReadRoundedHalvesToEven) {
-    clsRecruit& end = AddProspect(1, 9);
+    clsRecruit& end = AddRecruit(1, 9);
     end.SetDefINTs(2.5, 0);
     EXPECT_EQ(end.GetDefINTs(0), 2);
     end.SetDefINTs(3.5, 0);
     EXPECT_EQ(end.GetDefINTs(0), 4);
-    clsRecruit& kicker = AddProspect(2, 16);
+    clsRecruit& kicker = AddRecruit(2, 16);
     kicker.SetFGLong(45.5, 1);
     EXPECT_EQ(kicker.GetFGLong(1), 46);
     EXPECT_EQ(kicker.GetCurrentStats(2), 45.5) << "stored as written";
@@ -91,7 +91,7 @@ TEST_F(RecruitRecord, DisplaySchoolsSortByNameWithEmptyPlacesFirst) {
         p->SetTeamName(sName);
         modGlobals::g_oTeams->Add(p);
     }
-    clsRecruit& r = AddProspect(1, 1);
+    clsRecruit& r = AddRecruit(1, 1);
     r.SetSchoolList(1, 4), r.SetInterestList(1, 1);
     r.SetSchoolList(2, 9), r.SetInterestList(2, 2);
     r.SetSchoolList(3, 7), r.SetInterestList(3, 3);
@@ -106,9 +106,9 @@ TEST_F(RecruitRecord, DisplaySchoolsSortByNameWithEmptyPlacesFirst) {
 
 TEST_F(RecruitRecord, PoolKeepsKeysAndOrder) {
     auto& pool = *modGlobals::g_oRecruits;
-    AddProspect(11, 1);
-    AddProspect(12, 2);
-    AddProspect(13, 3);
+    AddRecruit(11, 1);
+    AddRecruit(12, 2);
+    AddRecruit(13, 3);
     EXPECT_EQ(pool.Item("99"), nullptr);
     EXPECT_EQ(pool.Item(4), nullptr);
     auto pDuplicate = std::make_shared<clsRecruit>();
@@ -133,7 +133,7 @@ TEST_F(RecruitRecord, TeamViewReadsTheLevelOfItsScouts) {
     auto pTeam = std::make_shared<clsTeam>();
     pTeam->Id = 3;
     modGlobals::g_oTeams->Add(pTeam);
-    clsRecruit& r = AddProspect(1, 13, 18);
+    clsRecruit& r = AddRecruit(1, 13, 18);
     r.iState = 20; // Louisiana: the Southeast
     for (std::int16_t i = 1; i <= 5; ++i) {
         r.SetStars(i, 6 - i);

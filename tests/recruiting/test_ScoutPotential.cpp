@@ -1,5 +1,5 @@
 // The scouts' report on a player's potential: the grade of a value, the level
-// it is judged at, and which aspects each position group reports.
+// it is judged at, and which categories each position group reports.
 #include "core/clsCoach.h"
 #include "core/clsCoachList.h"
 #include "core/clsTeam.h"
@@ -48,8 +48,8 @@ TEST_F(ScoutPotential, GradesAreStrictlyAboveTheirLines) {
         EXPECT_EQ(modScouting::GetScoutLevel(dValue), iGrade) << dValue;
 }
 
-TEST_F(ScoutPotential, EachGroupReportsItsAspectsInCategoryOrder) {
-    // Every potential 0: every reported aspect has grade 4 (numbers 12k - 2 .. 12k).
+TEST_F(ScoutPotential, EachGroupReportsItsCategoriesInOrder) {
+    // Every potential 0: every reported category has grade 4 (numbers 12k - 2 .. 12k).
     struct Case {
         std::int16_t iPos;
         std::vector<double> draws;
@@ -109,7 +109,7 @@ TEST_F(ScoutPotential, JudgedAtTheCoordinatorsLevelOrAtLevel3WithoutTeam) {
 }
 
 TEST_F(ScoutPotential, AthletesAndUnknownPlayersGetNoReport) {
-    AddProspect(1, 13, 18);
+    AddRecruit(1, 13, 18);
     PlayerOf(1).SetScoutPotential(7, 5);
     ScriptedRandom none({});
     RandomSourceScope scope(none);
