@@ -1,7 +1,22 @@
-// Stand-in until the recruit pool is built: one recruit of the current class beside his clsPlayer of the same id, with his school, measurements, rankings, school list and the values his scouts see at levels 1 to 5.
+// One player of the recruit pool (a high-school senior or a junior-college
+// player) beside his clsPlayer of the same id: his school, measurables, the
+// grades, stars, ranks and skill ratings each scouting level sees (level 1
+// the most exact), the official national view, his ten leading schools and
+// two high-school stat lines whose slots depend on his real position.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
+
+// The high-school statistics a recruit's two lines can hold. Which of the ten
+// slots a statistic uses depends on his real position; some positions share
+// one slot between two statistics, and some have no slot for a statistic.
+enum class eHSStat : std::uint8_t {
+    RushAve, RushYards, Receptions, RecYards, CompPercent, PassingYards, TDs, INTs, Tackles, Sacks,
+    TackleLoss, ForcedFumble, PassesDefensed, DefINTs, DefTDs, PRAvg, PRTDs, KRAvg, KRTDs, FGPercent,
+    FGLong, PuntAvg, PuntNET
+};
+inline constexpr int kHSStats = 23;
 
 class clsRecruit {
 public:
@@ -58,6 +73,65 @@ public:
     SIDELINE_RECRUIT_ARRAY(Tackling, std::int16_t, m_aiTackling, 5)
     SIDELINE_RECRUIT_ARRAY(Covering, std::int16_t, m_aiCovering, 5)
 #undef SIDELINE_RECRUIT_ARRAY
+
+    // --- Where he comes from ---
+    // His home region 1 to 5 from his home state, and its name.
+    std::int16_t GetRecRegionId() const;
+    std::string GetRegion() const;
+    // His ten places for display: sorted by team name (case ignored), empty
+    // places first; indexes 1 to 10 of both arrays are written. His own lists
+    // are left as they are.
+    void GetDisplaySchool(std::array<std::int16_t, 11>& aiSchool, std::array<std::int16_t, 11>& aiInterest) const;
+    // His school's prestige (3 when the school has no row), its name with the
+    // prestige ("-" without a row), and a high school's name with its town and
+    // state ("-" for a junior-college player or without a row).
+    std::int16_t GetSchoolPrestige() const;
+    std::string GetSchoolName() const;
+    std::string GetLongSchool() const;
+
+    // --- A team's view: the level its scouts see him at (by his real
+    // position and home region), and his grade and stars at that level. A team
+    // or player that cannot be found gives level 0, which reads 0. ---
+    double GetScout(std::int16_t iTeamId) const;
+    double GetTeamRate(std::int16_t iTeamId) const;
+    double GetTeamStars(std::int16_t iTeamId) const;
+
+    // --- High-school statistics. iNoFinal 0 reads or writes the final line,
+    // any other value the current line. A statistic his real position has no
+    // slot for reads 0 and is not written. ---
+    // The slot 1 to 10 of a statistic at a position code, 0 for none.
+    static std::int16_t StatSlot(std::int16_t iPos, eHSStat eStat);
+    // His real position: the pos of his player, 0 when there is none.
+    std::int16_t RealPos() const;
+    double GetStat(eHSStat eStat, std::int16_t iNoFinal) const;
+    void SetStat(eHSStat eStat, double dValue, std::int16_t iNoFinal);
+#define SIDELINE_RECRUIT_STAT(NAME)                                                                               \
+    double Get##NAME(std::int16_t iNoFinal) const { return GetStat(eHSStat::NAME, iNoFinal); }                    \
+    void Set##NAME(double dValue, std::int16_t iNoFinal) { SetStat(eHSStat::NAME, dValue, iNoFinal); }
+    SIDELINE_RECRUIT_STAT(RushAve)
+    SIDELINE_RECRUIT_STAT(RushYards)
+    SIDELINE_RECRUIT_STAT(Receptions)
+    SIDELINE_RECRUIT_STAT(RecYards)
+    SIDELINE_RECRUIT_STAT(CompPercent)
+    SIDELINE_RECRUIT_STAT(PassingYards)
+    SIDELINE_RECRUIT_STAT(TDs)
+    SIDELINE_RECRUIT_STAT(INTs)
+    SIDELINE_RECRUIT_STAT(Tackles)
+    SIDELINE_RECRUIT_STAT(Sacks)
+    SIDELINE_RECRUIT_STAT(TackleLoss)
+    SIDELINE_RECRUIT_STAT(ForcedFumble)
+    SIDELINE_RECRUIT_STAT(PassesDefensed)
+    SIDELINE_RECRUIT_STAT(DefINTs) // read back rounded, halves to even
+    SIDELINE_RECRUIT_STAT(DefTDs)
+    SIDELINE_RECRUIT_STAT(PRAvg)
+    SIDELINE_RECRUIT_STAT(PRTDs)
+    SIDELINE_RECRUIT_STAT(KRAvg)
+    SIDELINE_RECRUIT_STAT(KRTDs)
+    SIDELINE_RECRUIT_STAT(FGPercent)
+    SIDELINE_RECRUIT_STAT(FGLong) // read back rounded, halves to even
+    SIDELINE_RECRUIT_STAT(PuntAvg)
+    SIDELINE_RECRUIT_STAT(PuntNET)
+#undef SIDELINE_RECRUIT_STAT
 
 private:
     std::array<double, 11> m_adFinalStats{}, m_adCurrentStats{};

@@ -1,4 +1,5 @@
-// Stand-in until the recruit pool is built: one team's stake in one recruit (or, in the staff and transfer weeks, in one coach or player).
+// One team's stake in one recruit, kept in the team's own collection under
+// the recruit's id (or, in the staff and transfer weeks, in one coach or player).
 #pragma once
 #include <cstdint>
 

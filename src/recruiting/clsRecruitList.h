@@ -1,4 +1,7 @@
-// Stand-in until the recruit pool is built: the recruit class keyed by recruit id, with the official national ranking (the recruit id at each place 1 to 4000).
+// The recruit pool keyed by recruit id (the id as decimal text), in the order
+// the recruits were added, with the official national ranking: the recruit
+// id at each place 1 to 4000. Adding an id twice, and deleting or storing over
+// a missing one, are errors; a missing key or position finds nothing.
 #pragma once
 #include "core/clsKeyedList.h"
 #include "recruiting/clsRecruit.h"

@@ -158,7 +158,4 @@ void SetPlayerType(clsPlayer& oPlayer) {
     }
 }
 
-// Stand-in until the recruit pool is built: no recruits yet.
-void CreateRecruitClass() {}
-
 } // namespace modRecruiting

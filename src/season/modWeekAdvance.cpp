@@ -33,11 +33,13 @@ AdvanceServices LeagueAdvanceServices() {
     const auto none16 = [](std::int16_t) {};
     s.SetCpuBudgets = s.CoordinatorsOptOut = s.SendRecruitLetters = s.BuildOffseasonVisitList = none;
     s.CheckEligibility = s.AnnounceEarlyDeclarations = s.ProcessCommitments = s.SendServiceReport = none;
-    s.CreditHighSchools = s.SignRecruits = s.ClearRecruitClass = none;
+    s.CreditHighSchools = s.SignRecruits = none;
+    s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
     s.ReportTransferRisks = s.MakeCoachBids = s.ResolveCoachOffers = s.RunTransferBidding = none16;
     s.DecideTransfers = s.RunCpuRecruiting = none16;
     s.RecommendPitches = [](std::int32_t) { return std::array<std::string, 2>{}; };
-    s.GradeReportCards = s.BuildNextRecruitClass = none;
+    s.GradeReportCards = none;
+    s.BuildNextRecruitClass = modRecruiting::BuildNextRecruitClass;
     s.SetPreseasonWatchLists = modRanking::SetPreseasonWatchLists;
     s.ShowReportCard = [](const std::string&) {};
     s.DisableForms = s.EnableForms = none;
