@@ -33,17 +33,16 @@ constexpr std::array<LeaderCategory, 9> kLeaderCategories{{
     {"Toast", "DefBigPlaysAllowed", "DefBigPlaysAllowed > 0", "DefBigPlaysAllowed Desc"},
 }};
 
-// The season table of a year.
-std::string SeasonTable(std::int16_t iYear) { return "PlayerStats" + std::to_string(iYear); }
-
 } // namespace
+
+std::string SeasonStatsTable(std::int16_t iYear) { return "PlayerStats" + std::to_string(iYear); }
 
 double GetStatLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayerId) {
     for (const auto& c : kLeaderCategories) {
         if (sCategory != c.sName)
             continue;
         std::string sSql = std::string("Select PlayerId, ") + c.sValue + " from " +
-                           SeasonTable(modGlobals::g_oConfig->iYearStart) + " where ";
+                           SeasonStatsTable(modGlobals::g_oConfig->iYearStart) + " where ";
         if (iTeam > 0)
             sSql += "TeamId = ? and ";
         sSql += std::string(c.sCondition) + " Order by " + c.sOrder + ", PlayerId";
