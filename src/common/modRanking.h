@@ -80,6 +80,19 @@ std::string GetLetterGrade(std::int16_t iGrade);
 // the league: his figure, and his id in lPlayerId. Without a leader (or an
 // unknown category) 0, and lPlayerId is left as it was.
 double GetStatLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayerId);
+// A team's season leader as one line, "F. Name (figures)", or "-" without one.
+std::string GetTeamPassingLeader(std::int16_t iTeam);
+std::string GetTeamRushingLeader(std::int16_t iTeam);
+std::string GetTeamReceivingLeader(std::int16_t iTeam);
+std::string GetTeamBlockingLeader(std::int16_t iTeam);
+std::string GetTeamInterceptionLeader(std::int16_t iTeam);
+std::string GetTeamPassDefenseLeader(std::int16_t iTeam);
+std::string GetTeamSackLeader(std::int16_t iTeam);
+std::string GetTeamTackleLeader(std::int16_t iTeam);
+std::string GetTeamKickingLeader(std::int16_t iTeam);
+std::string GetTeamPuntingLeader(std::int16_t iTeam);
+std::string GetTeamPuntReturnLeader(std::int16_t iTeam);
+std::string GetTeamKickReturnLeader(std::int16_t iTeam);
 
 // --- Point spread ---
 // The predicted spread of a game between the first (home) and second team, a
