@@ -34,5 +34,8 @@ void DrawTrainingPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/academics and graphics/screens/roster: the academic probation
 // screen's background and lit save button, and the roster grids' status marks.
 void DrawAcademicsPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/standings and polls: the standings, polls and computer
+// rankings screens' backgrounds.
+void DrawRankingPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
