@@ -51,6 +51,20 @@ std::vector<std::int32_t> WatchedEntries(std::int16_t iAward, const clsTeam& tea
     }
 }
 
+// Replaces a candidate list with the ids of entries 1 on (players, or coaches
+// with iCoaches 1), A to Z by last and first name; empty entries list nobody.
+void ListByName(clsWatchList& list, std::vector<SortEntry>& ids, std::int16_t iCoaches) {
+    list = clsWatchList{};
+    modRosterAI::SortIdsByName(ids, static_cast<std::int16_t>(ids.size() - 1), 0, iCoaches);
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i].lId <= 0)
+            continue;
+        auto pWatch = std::make_shared<clsWatch>();
+        pWatch->Id = ids[i].lId;
+        list.Add(pWatch);
+    }
+}
+
 } // namespace
 
 void FillAwardWatchList(std::int16_t iAward) {
@@ -78,14 +92,7 @@ void FillAwardWatchList(std::int16_t iAward) {
     std::vector<SortEntry> best(1);
     for (std::size_t i = 1; i <= std::min(n, entries.size() - 1); ++i)
         best.push_back(entries[i]);
-    modRosterAI::SortIdsByName(best, static_cast<std::int16_t>(best.size() - 1), 0, 0);
-    for (std::size_t i = 1; i < best.size(); ++i) {
-        if (best[i].lId <= 0)
-            continue;
-        auto pWatch = std::make_shared<clsWatch>();
-        pWatch->Id = best[i].lId;
-        list.Add(pWatch);
-    }
+    ListByName(list, best, 0);
 }
 
 void SetPreseasonWatchLists() {
@@ -222,14 +229,7 @@ void SelectAwardFinalists(std::int16_t iAward) {
             break;
         best.push_back({static_cast<std::int32_t>(row[0].AsLong()), 0.0});
     }
-    modRosterAI::SortIdsByName(best, static_cast<std::int16_t>(best.size() - 1), 0, 0);
-    for (std::size_t i = 1; i < best.size(); ++i) {
-        if (best[i].lId <= 0)
-            continue;
-        auto pWatch = std::make_shared<clsWatch>();
-        pWatch->Id = best[i].lId;
-        list.Add(pWatch);
-    }
+    ListByName(list, best, 0);
 }
 
 void SelectCoachFinalists() {
@@ -244,16 +244,7 @@ void SelectCoachFinalists() {
     std::vector<SortEntry> coaches(1);
     for (std::size_t i = 1; i < teams.size() && coaches.size() <= 15; ++i)
         coaches.push_back({modGlobals::g_oTeams->ItemById(static_cast<std::int16_t>(teams[i].lId))->HeadCoach, 0.0});
-    modRosterAI::SortIdsByName(coaches, static_cast<std::int16_t>(coaches.size() - 1), 0, 1);
-    auto& list = modGlobals::g_oAwardFinalists[14];
-    list = clsWatchList{};
-    for (std::size_t i = 1; i < coaches.size(); ++i) {
-        if (coaches[i].lId <= 0)
-            continue; // a vacant post has nobody to name
-        auto pWatch = std::make_shared<clsWatch>();
-        pWatch->Id = coaches[i].lId;
-        list.Add(pWatch);
-    }
+    ListByName(modGlobals::g_oAwardFinalists[14], coaches, 1); // a vacant post names nobody
 }
 
 namespace {

@@ -149,27 +149,23 @@ void clsPollsModel::LoadPoll() {
         cells[Last][row] = LastResult(iTeam, W);
         cells[Next][row] = NextGame(iTeam, W);
     }
+    // Below the table: who still has votes, in order, and who fell out of it.
     sVotes.clear();
-    for (int r = kRows + 1; r <= N; ++r) {
-        const auto iTeam = bMedia ? list.GetMediaPoll(static_cast<std::int16_t>(r))
-                                  : list.GetCoachPoll(static_cast<std::int16_t>(r));
-        const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
-        const auto pRank = list.ItemById(iTeam);
-        if (!pTeam || !pRank)
-            break;
-        const double dVotes = bMedia ? pRank->MediaPollVotes : pRank->CoachPollVotes;
-        if (dVotes <= 0)
-            break;
-        sVotes += (sVotes.empty() ? "" : ", ") + pTeam->GetTeamName() + " " + Votes(dVotes);
-    }
     sDropped.clear();
+    bool bVoting = true;
     for (int r = kRows + 1; r <= N; ++r) {
         const auto iTeam = bMedia ? list.GetMediaPoll(static_cast<std::int16_t>(r))
                                   : list.GetCoachPoll(static_cast<std::int16_t>(r));
         const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
         const auto pRank = list.ItemById(iTeam);
-        if (!pTeam || !pRank)
+        if (!pTeam || !pRank) {
+            bVoting = false;
             continue;
+        }
+        const double dVotes = bMedia ? pRank->MediaPollVotes : pRank->CoachPollVotes;
+        bVoting = bVoting && dVotes > 0;
+        if (bVoting)
+            sVotes += (sVotes.empty() ? "" : ", ") + pTeam->GetTeamName() + " " + Votes(dVotes);
         const std::int16_t iPrev = bMedia ? pRank->PrevMediaRank : pRank->PrevCoachRank;
         if (iPrev >= 1 && iPrev <= 25)
             sDropped += (sDropped.empty() ? "" : ", ") + pTeam->GetTeamName() + " " + std::to_string(iPrev);

@@ -133,13 +133,9 @@ void frmCPUPolls::FocusScrollBar() {
 }
 
 bool frmCPUPolls::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    switch (pEvent->type()) {
-    case QEvent::MouseMove:
-        if (pWatched == lblCloseButton)
-            modNavigation::LightCloseButton();
-        else if (pWatched == imgBottomClose)
-            modNavigation::UnlightCloseButton();
+    if (modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose))
         return true;
+    switch (pEvent->type()) {
     case QEvent::MouseButtonRelease:
         if (modScreenParts::IsLeftClick(pWatched, pEvent) && pWatched != lblCloseButton && pWatched != imgBottomClose) {
             FocusScrollBar();

@@ -109,14 +109,8 @@ void frmPolls::Render() {
 }
 
 bool frmPolls::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pEvent->type() == QEvent::MouseMove) {
-        if (pWatched == lblCloseButton)
-            modNavigation::LightCloseButton();
-        else if (pWatched == imgBottomClose)
-            modNavigation::UnlightCloseButton();
-        return true;
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
+    return modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose) ||
+           QWidget::eventFilter(pWatched, pEvent);
 }
 
 void frmPolls::mouseMoveEvent(QMouseEvent* pEvent) {

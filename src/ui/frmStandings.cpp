@@ -122,14 +122,8 @@ void frmStandings::Render() {
 }
 
 bool frmStandings::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pEvent->type() == QEvent::MouseMove) {
-        if (pWatched == lblCloseButton)
-            modNavigation::LightCloseButton();
-        else if (pWatched == imgBottomClose)
-            modNavigation::UnlightCloseButton();
-        return true;
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
+    return modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose) ||
+           QWidget::eventFilter(pWatched, pEvent);
 }
 
 void frmStandings::mouseMoveEvent(QMouseEvent* pEvent) {
