@@ -47,9 +47,9 @@ void RankOffenseDefense();
 // the vector grows to hold them.
 void SortTeamsByPrestige(std::vector<std::int16_t>& aiOrder);
 
-// The league-wide rankings a new league opens with. Until the rankings are
-// built they change nothing: the recruiting classes and the preseason polls
-// stay unranked.
+// The league-wide rankings a new league opens with: the recruiting classes
+// ranked by their best first-year players; talent, the preseason polls with
+// their points, schedule strength and the predicted conference places.
 void RankRecruitClasses();
 void SetPreseasonRankings();
 
