@@ -2,7 +2,10 @@
 // test is started (ctest, by hand, under a debugger).
 extern "C" {
 
-const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1"; }
+// The leak check does not follow the dynamic thread-local blocks of the shared
+// libraries: with Qt's loaded it can read a stale block at exit and crash after
+// every test has passed. Qt's own thread data is suppressed below anyway.
+const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class clsTeam;
+class clsPlayerSeasonStats;
 
 namespace modRanking {
 
@@ -46,9 +47,9 @@ void RankOffenseDefense();
 // the vector grows to hold them.
 void SortTeamsByPrestige(std::vector<std::int16_t>& aiOrder);
 
-// The league-wide rankings a new league opens with. Until the rankings are
-// built they change nothing: the recruiting classes and the preseason polls
-// stay unranked.
+// The league-wide rankings a new league opens with: the recruiting classes
+// ranked by their best first-year players; talent, the preseason polls with
+// their points, schedule strength and the predicted conference places.
 void RankRecruitClasses();
 void SetPreseasonRankings();
 
@@ -79,6 +80,19 @@ std::string GetLetterGrade(std::int16_t iGrade);
 // the league: his figure, and his id in lPlayerId. Without a leader (or an
 // unknown category) 0, and lPlayerId is left as it was.
 double GetStatLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayerId);
+// A team's season leader as one line, "F. Name (figures)", or "-" without one.
+std::string GetTeamPassingLeader(std::int16_t iTeam);
+std::string GetTeamRushingLeader(std::int16_t iTeam);
+std::string GetTeamReceivingLeader(std::int16_t iTeam);
+std::string GetTeamBlockingLeader(std::int16_t iTeam);
+std::string GetTeamInterceptionLeader(std::int16_t iTeam);
+std::string GetTeamPassDefenseLeader(std::int16_t iTeam);
+std::string GetTeamSackLeader(std::int16_t iTeam);
+std::string GetTeamTackleLeader(std::int16_t iTeam);
+std::string GetTeamKickingLeader(std::int16_t iTeam);
+std::string GetTeamPuntingLeader(std::int16_t iTeam);
+std::string GetTeamPuntReturnLeader(std::int16_t iTeam);
+std::string GetTeamKickReturnLeader(std::int16_t iTeam);
 
 // --- Point spread ---
 // The predicted spread of a game between the first (home) and second team, a
@@ -122,7 +136,35 @@ bool IsMajor(const clsTeam& team);
 void FillAwardWatchList(std::int16_t iAward);
 // The watch lists of awards 1 to 11, at the start of the season.
 void SetPreseasonWatchLists();
+// The season table of player statistics of a year ("PlayerStats" and the year).
+std::string SeasonStatsTable(std::int16_t iYear);
+// Every row of the current season's table gets its award score (column Award,
+// two decimals) by the player's position; one transaction. Errors pass on.
+void ComputeAwardScores();
+// A player's award score from his season line and his current position.
+double AwardScore(const clsPlayerSeasonStats& line, std::int16_t iPos);
+// In week 13: the scores, fifteen finalists for each award, and one e-mail per
+// award to the user's team and every human team. An error ends it quietly.
 void AnnounceAwardFinalists();
+// The fifteen best of a player award (1 to 13) by score, listed by name.
+void SelectAwardFinalists(std::int16_t iAward);
+// The head coaches of the fifteen best teams by ranks, listed by name.
+void SelectCoachFinalists();
+// A winner's human team hears of his award, with his season's line.
+void SendAwardWinnerEmail(std::int16_t iAward, std::int32_t lWinner);
+// Up to six players of a position (1 to 17) or group (20 offence, 30 defence,
+// 40 freshmen except kickers and punters), best award score first, in the
+// nation (conference 0) or one conference. Picks 4 to 6 are written only for
+// the two-place positions; picks not found are 0.
+void GetAllTeamSelections(std::int16_t iCode, std::int16_t iConference, std::int32_t& l1, std::int32_t& l2,
+                          std::int32_t& l3, std::int32_t& l4, std::int32_t& l5, std::int32_t& l6);
+// The winner of a player award (1 to 13) among its ten best by score, lifted by
+// the team's computer rank and a draw of 1 to 15 each; 0 without candidates.
+std::int32_t SelectAwardWinner(std::int16_t iAward);
+// The head coach of the best season in a conference (0 the league).
+std::int32_t SelectCoachOfTheYear(std::int16_t iConference);
+// In week 16: national and conference teams, conference honours and the
+// fourteen winners, stored together (all or nothing), then the e-mails.
 void FinalizeAwards();
 // Every team's fan interest (30 to 100) from its talent rank, record, media
 // poll rank and prestige: set outright outside the season, moved 9 percent of

@@ -307,8 +307,4 @@ bool IsMajor(const clsTeam& team) {
     return pConf && pConf->iDMCSBid == 1;
 }
 
-// Stand-ins until the awards are built.
-void AnnounceAwardFinalists() {}
-void FinalizeAwards() {}
-
 } // namespace modRanking

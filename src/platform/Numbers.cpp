@@ -73,4 +73,15 @@ std::string FormatNumber(double d, int iDecimals, bool bThousands) {
     return s;
 }
 
+std::string FormatPattern(double d, const std::string& sPattern) {
+    const std::size_t iPoint = sPattern.find('.');
+    const int iDecimals = iPoint == std::string::npos ? 0 : static_cast<int>(sPattern.size() - iPoint - 1);
+    const bool bLeadingDigit = sPattern.substr(0, iPoint).find('0') != std::string::npos;
+    std::string s = FormatNumber(d, iDecimals);
+    const std::size_t iStart = s.front() == '-' ? 1 : 0;
+    if (!bLeadingDigit && s.compare(iStart, 2, "0.") == 0)
+        s.erase(iStart, 1);
+    return s;
+}
+
 } // namespace platform

@@ -36,6 +36,11 @@ std::int32_t NarrowToInt32(long long l);
 // to even, and written with exactly that many ("0.00": 0.00, 4.25, -2.50).
 // bThousands groups the whole part with commas (45,210).
 std::string FormatNumber(double d, int iDecimals = -1, bool bThousands = false);
+// A number in a screen's display pattern: "0" a digit always shown, "#" one
+// shown only when it counts, "." the point; rounded, halves to even, to the
+// pattern's last decimal. Without a "0" before the point a value below 1 in
+// size has no digit there (".000": .500, 1.000; "##.0": -.4; "#0.000": 0.500).
+std::string FormatPattern(double d, const std::string& sPattern);
 // The value rounded to that many decimals, halves to even (2.25 -> 2.2).
 double RoundTo(double d, int iDecimals);
 

@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training and academic probation screens and the stage screen's caption and the week screen.
+// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training, academic probation, standings, polls, computer rankings and week screens and the stage screen's caption.
 #pragma once
 #include <string>
 
@@ -12,7 +12,10 @@ namespace modInterface {
 // probation screen, each with its caption and filled for the user's team, in
 // pParent.
 // "Commish" the commissioner screen in the main window's work area, closing
-// the others, titled "Online league settings" and the year. "Status" the stage
+// the others, titled "Online league settings" and the year. "Standings",
+// "Polls" and "CPUPolls" the standings, polls and computer rankings screens in
+// the work area, closing the others (an open one stays and, for the
+// standings, is loaded afresh); each writes its own title. "Status" the stage
 // screen of the user's team; until it exists the title bar reads "Game Status"
 // and the year and no screen opens. Both need the main window.
 // "WeekSched" the week screen on the league's week, in the main window's work

@@ -1,6 +1,7 @@
 #include "ui/modScreenParts.h"
 
 #include "platform/Paths.h"
+#include "ui/modNavigationScreens.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,6 +31,16 @@ bool IsLeftClick(QObject* pWatched, QEvent* pEvent) {
     const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
     const auto* pWidget = qobject_cast<QWidget*>(pWatched);
     return pMouse->button() == Qt::LeftButton && pWidget && pWidget->rect().contains(pMouse->position().toPoint());
+}
+
+bool HoverCloseButton(QObject* pWatched, QEvent* pEvent, const QLabel* pCloseButton, const QLabel* pBottomClose) {
+    if (pEvent->type() != QEvent::MouseMove)
+        return false;
+    if (pWatched == pCloseButton)
+        modNavigation::LightCloseButton();
+    else if (pWatched == pBottomClose)
+        modNavigation::UnlightCloseButton();
+    return true;
 }
 
 } // namespace modScreenParts

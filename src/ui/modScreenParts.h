@@ -25,4 +25,8 @@ QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool 
 // A release of the left button over the watched widget, where a click counts.
 bool IsLeftClick(QObject* pWatched, QEvent* pEvent);
 
+// The bottom close button's hover: over lblCloseButton it lights, over
+// imgBottomClose it goes out. True for a mouse move (handled), else false.
+bool HoverCloseButton(QObject* pWatched, QEvent* pEvent, const QLabel* pCloseButton, const QLabel* pBottomClose);
+
 } // namespace modScreenParts

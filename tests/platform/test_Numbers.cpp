@@ -58,3 +58,15 @@ TEST(NumberFormat, GeneralFixedAndGroupedForms) {
     EXPECT_DOUBLE_EQ(platform::RoundTo(2.25, 1), 2.2);
     EXPECT_DOUBLE_EQ(platform::RoundTo(2.75, 1), 2.8);
 }
+
+TEST(Numbers, DisplayPatternsRoundToTheirLastDigitAndDropALoneZero) {
+    struct Case {
+        double d;
+        const char* sPattern;
+        const char* sText;
+    };
+    for (const auto& c : {Case{0.5, ".000", ".500"}, Case{1, ".000", "1.000"}, Case{0.9625, "#.000", ".962"},
+                          Case{0.5, "#0.000", "0.500"}, Case{12.346, "0.00", "12.35"}, Case{0, "0.00", "0.00"},
+                          Case{-0.44, "##.0", "-.4"}, Case{-12.25, "##.0", "-12.2"}, Case{131.66, "0.0", "131.7"}})
+        EXPECT_EQ(platform::FormatPattern(c.d, c.sPattern), c.sText) << c.d << " " << c.sPattern;
+}

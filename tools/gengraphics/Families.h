@@ -37,5 +37,8 @@ void DrawAcademicsPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/weekschedule: the week screen's background and lit
 // simulation buttons; screens/misc: the game-day weather pictures.
 void DrawWeekSchedulePictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/standings and polls: the standings, polls and computer
+// rankings screens' backgrounds.
+void DrawRankingPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

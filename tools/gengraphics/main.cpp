@@ -39,6 +39,7 @@ constexpr Family kFamilies[] = {
     {"training screen", gengraphics::DrawTrainingPictures},
     {"academics screen", gengraphics::DrawAcademicsPictures},
     {"week screen", gengraphics::DrawWeekSchedulePictures},
+    {"ranking screens", gengraphics::DrawRankingPictures},
 };
 
 } // namespace

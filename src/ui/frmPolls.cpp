@@ -1,0 +1,119 @@
+#include "ui/frmPolls.h"
+
+#include "core/modGlobals.h"
+#include "ui/frmMain.h"
+#include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kRowTop = 46, kRowHeight = 18;
+
+using modScreenParts::Text;
+
+} // namespace
+
+frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
+    modGlobals::g_iReady = 0;
+    setObjectName(QStringLiteral("frmPolls"));
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
+    auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
+    pBackground->setPixmap(modScreenParts::ScreenPicture("polls", "top25.jpg"));
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    struct Column {
+        std::array<QLabel*, kRows + 1>* pLabels;
+        const char* sName;
+        int iLeft, iWidth;
+    };
+    const Column columns[] = {
+        {&lblNum, "lblNum", 6, 26},       {&lblName, "lblName", 34, 130},    {&lblConf, "lblConf", 166, 44},
+        {&lblRecord, "lblRecord", 212, 66}, {&lblPoints, "lblPoints", 280, 44}, {&lblTop25, "lblTop25", 326, 44},
+        {&lblSOS, "lblSOS", 372, 32},     {&lblPrev, "lblPrev", 406, 32},    {&lblLast, "lblLast", 440, 170},
+        {&lblNext, "lblNext", 612, 164},
+    };
+    for (const Column& c : columns)
+        for (int r = 0; r <= kRows; ++r) {
+            QLabel* pLabel = modScreenParts::NewLabel(
+                this, QStringLiteral("%1_%2").arg(QString::fromLatin1(c.sName)).arg(r),
+                QRect(c.iLeft, kRowTop + r * kRowHeight, c.iWidth, kRowHeight), false);
+            if (r == 0)
+                pLabel->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
+            (*c.pLabels)[static_cast<std::size_t>(r)] = pLabel;
+        }
+    cmbPoll = new QComboBox(this);
+    cmbPoll->setObjectName(QStringLiteral("cmbPoll"));
+    cmbPoll->setGeometry(600, 10, 170, 22);
+    cmbPoll->addItem(QString::fromLatin1(clsPollsModel::kMedia));
+    cmbPoll->addItem(QString::fromLatin1(clsPollsModel::kCoaches));
+    connect(cmbPoll, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (m_bRendering)
+            return;
+        m_model.ChoosePoll(cmbPoll->currentText().toStdString());
+        Render();
+    });
+    lblPoll = modScreenParts::NewLabel(this, QStringLiteral("lblPoll"), QRect(10, 10, 300, 24), false);
+    lblPoll->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 16px; font-weight: bold;"));
+    const int iListTop = kRowTop + (kRows + 1) * kRowHeight + 8;
+    Label1 = modScreenParts::NewLabel(this, QStringLiteral("Label1"), QRect(10, iListTop, 160, 18), false);
+    Label1->setText(QStringLiteral("Others Receiving Votes:"));
+    lblVotes = modScreenParts::NewLabel(this, QStringLiteral("lblVotes"), QRect(172, iListTop, 600, 36), false);
+    lblVotes->setWordWrap(true);
+    lblStatic = modScreenParts::NewLabel(this, QStringLiteral("lblStatic"), QRect(10, iListTop + 40, 160, 18), false);
+    lblStatic->setText(QStringLiteral("Dropped from top 25:"));
+    lblDropped = modScreenParts::NewLabel(this, QStringLiteral("lblDropped"), QRect(172, iListTop + 40, 470, 36), false);
+    lblDropped->setWordWrap(true);
+    imgBottomClose = modScreenParts::NewLabel(this, QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
+    lblCloseButton = modScreenParts::NewLabel(this, QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
+
+    m_model.Load();
+    Render();
+}
+
+frmPolls::~frmPolls() = default;
+
+frmPolls* frmPolls::Open(QWidget* pParent) {
+    auto* pForm = new frmPolls(pParent);
+    pForm->setAttribute(Qt::WA_DeleteOnClose);
+    pForm->show();
+    return pForm;
+}
+
+void frmPolls::LoadPoll() {
+    m_model.LoadPoll();
+    Render();
+}
+
+void frmPolls::Render() {
+    m_bRendering = true;
+    if (auto* pMain = frmMain::Current())
+        pMain->SetCaption(m_model.sTitle);
+    lblPoll->setText(Text(m_model.sPollName));
+    const std::array<std::array<QLabel*, kRows + 1>*, clsPollsModel::kColumns> columns{
+        &lblNum, &lblName, &lblConf, &lblRecord, &lblPoints, &lblTop25, &lblSOS, &lblPrev, &lblLast, &lblNext};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r <= kRows; ++r) (*columns[c])[r]->setText(Text(m_model.cells[c][r]));
+    lblVotes->setText(Text(m_model.sVotes));
+    lblDropped->setText(Text(m_model.sDropped));
+    cmbPoll->setCurrentIndex(m_model.iPollType == 1 ? 0 : 1);
+    m_bRendering = false;
+}
+
+bool frmPolls::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    return modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose) ||
+           QWidget::eventFilter(pWatched, pEvent);
+}
+
+void frmPolls::mouseMoveEvent(QMouseEvent* pEvent) {
+    modNavigation::UnlightCloseButton();
+    QWidget::mouseMoveEvent(pEvent);
+}

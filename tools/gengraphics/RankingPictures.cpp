@@ -1,0 +1,61 @@
+// The standings, polls and computer rankings screens:
+//   screens/standings/standings.jpg  782 x 630: one table of 26 rows with its
+//       heading band, the bottom close button unlit at (650, 592)
+//   screens/standings/standingsdiv.jpg  782 x 630: two division tables of 13
+//       and 12 rows, each under its own heading band
+//   screens/polls/top25.jpg  782 x 630: the top 25 table and the two lists below it
+//   screens/polls/polls.jpg  782 x 630: the 34-row table of the computer
+//       rankings with the group band over its columns and the scroll bar's track
+#include "Families.h"
+#include "Theme.h"
+
+#include <QPen>
+
+namespace gengraphics {
+
+using namespace theme;
+
+namespace {
+
+constexpr int kWidth = 782, kHeight = 630;
+
+// Rows of a table striped every second row, under a gold heading line.
+void Rows(QPainter& p, double dTop, double dHeight, int iRows, double dWidth) {
+    for (int r = 1; r < iRows; r += 2)
+        p.fillRect(QRectF(6, dTop + r * dHeight, dWidth, dHeight), QColor(255, 255, 255, 12));
+    p.setPen(QPen(kGold, 1.0));
+    p.drawLine(QPointF(6, dTop + dHeight - 0.5), QPointF(6 + dWidth, dTop + dHeight - 0.5));
+}
+
+QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
+    QImage image = Blank(kWidth, kHeight, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle);
+    draw(p);
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    return image;
+}
+
+} // namespace
+
+void DrawRankingPictures(PictureWriter& out, const LeagueData&) {
+    const std::string sStandings = "\\graphics\\screens\\standings\\";
+    out.Write(sStandings + "standings.jpg",
+              Screen(QStringLiteral("STANDINGS"), [](QPainter& p) { Rows(p, 64, 19, 27, 766); }));
+    out.Write(sStandings + "standingsdiv.jpg", Screen(QStringLiteral("STANDINGS"), [](QPainter& p) {
+                  Rows(p, 64, 19, 14, 766);
+                  Rows(p, 64 + 14 * 19, 19, 13, 766);
+              }));
+    const std::string sPolls = "\\graphics\\screens\\polls\\";
+    out.Write(sPolls + "top25.jpg", Screen(QStringLiteral("TOP 25"), [](QPainter& p) {
+                  Rows(p, 46, 18, 26, 766);
+                  p.fillRect(QRectF(6, 526, 766, 52), QColor(255, 255, 255, 8));
+              }));
+    out.Write(sPolls + "polls.jpg", Screen(QStringLiteral("RANKINGS"), [](QPainter& p) {
+                  Rows(p, 52, 15, 35, 754);
+                  p.fillRect(QRectF(kWidth - 18, 67, 14, 510), QColor(255, 255, 255, 20));
+              }));
+}
+
+} // namespace gengraphics
