@@ -19,6 +19,11 @@
 #include "season/clsScheduleList.h"
 #include "season/clsTeamStanding.h"
 #include "season/modSchedule.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace modPostseason {
 
@@ -146,6 +151,49 @@ std::vector<BowlSite> ReadSeriesBowls() {
 BowlSite ReadBowl(std::int16_t iBowlId) {
     const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM BowlGames WHERE Id = ?", {iBowlId});
     return row ? SiteFromRow(*row) : BowlSite{};
+}
+
+bool IsIndoorStadium(const std::string& sStadium) {
+    return sStadium == "New Orleans" || sStadium == "Atlanta";
+}
+
+Venue GameVenue(std::int16_t iWeek, std::int16_t iHomeId, std::int16_t iBowlId) {
+    Venue v;
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen())
+        return v;
+    if (iWeek <= kSelectionWeek) {
+        const auto row = db.QueryRow("SELECT * FROM Teams WHERE Id = ?", {iHomeId});
+        if (row && row->Has("Stadium Type"))
+            v.bDome = (*row)["Stadium Type"].AsInt() == 2;
+        return v;
+    }
+    const auto row = db.QueryRow("SELECT City, Capacity, Stadium FROM BowlGames WHERE Id = ?", {iBowlId});
+    if (!row)
+        return v;
+    v.bDome = IsIndoorStadium((*row)["Stadium"].AsText());
+    if (!v.bDome)
+        v.iCity = static_cast<std::int16_t>((*row)["City"].AsInt());
+    v.lCapacity = static_cast<std::int32_t>((*row)["Capacity"].AsLong());
+    return v;
+}
+
+std::string BowlPicturePath(const std::string& sBowlName) {
+    std::string sWanted = platform::SafeFileName(sBowlName);
+    std::replace(sWanted.begin(), sWanted.end(), ' ', '_');
+    sWanted += ".jpg";
+    auto Lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    const auto folder = platform::AssetPath("/graphics/bowls/x").parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return {};
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && Lower(entry.path().filename().string()) == Lower(sWanted))
+            return "/graphics/bowls/" + entry.path().filename().string();
+    return {};
 }
 
 // ---------------------------------------------------------------- standings

@@ -79,6 +79,24 @@ void RotateSeriesBowls();
 // The four new series numbers, in bowl id order, for a season year.
 std::array<std::int16_t, 4> SeriesNumbersForYear(std::int16_t iYear);
 
+// ---- the playoff bracket
+
+// The column headings of the bracket.
+inline constexpr std::array<const char*, 5> kBracketRounds = {"1st Round (week 18)", "2nd Round (week 19)",
+                                                              "Semifinals (week 20)", "Finals (week 21)",
+                                                              "League Champion"};
+// One line of the bracket: a team and its seed (0 while not decided).
+struct BracketLine {
+    std::int16_t iTeam = 0;
+    std::int16_t iSeed = 0;
+};
+// Lines 1 to 31 (element 0 unused): 1 to 16 the first round by seed, 17 to 24
+// its winners, 25 to 28 the quarterfinal winners, 29 and 30 the finalists,
+// 31 the champion; each round's winners once the week has moved past it.
+std::array<BracketLine, 32> PlayoffBracket(std::int16_t iYear, std::int16_t iWeek);
+// "#" seed, a blank and the school; empty for a line without a team.
+std::string BracketCaption(const BracketLine& line);
+
 // ---- shared reading
 
 // One row of BowlGames as the selections read it.
@@ -96,6 +114,24 @@ struct BowlSite {
 std::vector<BowlSite> ReadSeriesBowls();
 // The bowl of a BowlGames id; a site of id 0 when there is none.
 BowlSite ReadBowl(std::int16_t iBowlId);
+
+// Where a game is played, for its weather and crowd: up to week 17 the home
+// team's stadium (domed with stadium type 2); from week 18 the bowl's site,
+// indoors for the two dome cities, else the bowl's city. A missing row is an
+// outdoor game in the home team's city (city 0); capacity 0 is the home
+// team's own crowd.
+struct Venue {
+    bool bDome = false;
+    std::int16_t iCity = 0;
+    std::int32_t lCapacity = 0;
+};
+Venue GameVenue(std::int16_t iWeek, std::int16_t iHomeId, std::int16_t iBowlId);
+bool IsIndoorStadium(const std::string& sStadium);
+
+// The game path of a bowl's own logo ("/graphics/bowls/" and its name with
+// blanks as "_", ".jpg"), the file found without regard to case; empty when
+// the program folder has none.
+std::string BowlPicturePath(const std::string& sBowlName);
 
 // The text of two line breaks that the athletic director's letters use.
 inline const std::string kTwoBreaks = "\r\n\r\n";

@@ -206,4 +206,53 @@ void SetPlayoffFinal() {
     save.Release();
 }
 
+std::array<BracketLine, 32> PlayoffBracket(std::int16_t iYear, std::int16_t iWeek) {
+    std::array<BracketLine, 32> lines{};
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen())
+        return lines;
+    auto Read = [&](std::int16_t iRoundWeek, bool bWinners) {
+        std::vector<BracketLine> out;
+        for (const auto& r : db.Query(std::string("SELECT TeamId, Seed FROM Playoffs WHERE Week = ? AND Year = ?") +
+                                          (bWinners ? " AND Win = 1" : "") + " ORDER BY Seed, rowid",
+                                      {iRoundWeek, iYear}))
+            out.push_back({static_cast<std::int16_t>(r[0].AsInt()), static_cast<std::int16_t>(r[1].AsInt())});
+        return out;
+    };
+    std::size_t i = 1;
+    for (const auto& line : Read(kFirstRoundWeek, false))
+        if (i <= 16)
+            lines[i++] = line;
+    // The line of each seed's path: the first-round pairings in bracket order
+    // 1-16, 8-9, 4-13, 5-12, 3-14, 6-11, 7-10, 2-15.
+    constexpr std::array<std::size_t, 9> kFirstRoundLine = {0, 17, 24, 21, 19, 20, 22, 23, 18};
+    auto Place = [&](std::int16_t iRoundWeek, auto fnLine) {
+        for (const auto& w : Read(iRoundWeek, true))
+            if (w.iSeed >= 1 && w.iSeed <= kField)
+                lines[fnLine(BracketSlot(w.iSeed, 19))] = w;
+    };
+    if (iWeek > 18)
+        Place(18, [&](std::size_t iEight) { return kFirstRoundLine[iEight]; });
+    if (iWeek > 19)
+        Place(19, [](std::size_t iEight) {
+            const std::size_t iFour = iEight <= 4 ? iEight : 9 - iEight;
+            constexpr std::array<std::size_t, 5> kLine = {0, 25, 28, 27, 26};
+            return kLine[iFour];
+        });
+    if (iWeek > 20)
+        Place(20, [](std::size_t iEight) {
+            const std::size_t iFour = iEight <= 4 ? iEight : 9 - iEight;
+            return iFour == 1 || iFour == 4 ? std::size_t{29} : std::size_t{30};
+        });
+    if (iWeek > 21)
+        Place(21, [](std::size_t) { return std::size_t{31}; });
+    return lines;
+}
+
+std::string BracketCaption(const BracketLine& line) {
+    if (line.iTeam <= 0)
+        return {};
+    return "#" + std::to_string(line.iSeed) + " " + TeamName(line.iTeam);
+}
+
 } // namespace modPostseason

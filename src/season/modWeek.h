@@ -114,6 +114,10 @@ bool CanSimRegularWeek();
 // it), and stops at the first week that was not played. Returns the weeks
 // played; 0 also when the user says no.
 int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek);
+// The same for the postseason: any week of the season before week 22 can be
+// played, and the run goes on to week 21.
+bool CanSimPostseasonWeek();
+int RunPostseason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek);
 
 // The new season, from Offseason week 18 into Training Camp week 1 of the
 // year the rollover already moved on: a new recruit class, the season's
