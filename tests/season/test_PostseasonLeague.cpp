@@ -79,6 +79,8 @@ void RunPostseason(std::int16_t iFormat) {
 
     modSimEngine::SimWeek();
     ASSERT_EQ(cfg.iWeek, 18);
+    // The week screen heard of every title game as it ended.
+    EXPECT_EQ(host.WeekGames().size(), nTitleGames);
     // Every conference has exactly one champion once its title game is played.
     for (const auto& pConf : *modGlobals::g_oConferences) {
         int nChamps = 0;
