@@ -17,7 +17,9 @@
 #include "season/clsTeamStanding.h"
 #include "season/modPostseason.h"
 #include "season/modWeek.h"
+#include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
+#include "stats/modUpdateStats.h"
 #include "platform/Host.h"
 
 #include <algorithm>
@@ -310,6 +312,38 @@ clsWeekPostseasonModel::Capsule clsWeekPostseasonModel::CapsuleAt(int iPosition)
     Capsule c = ScheduleCapsule(*pGame);
     c.bPlayLit = false;
     return c;
+}
+
+// ---------------------------------------------------------------- documents
+
+namespace {
+
+std::string GameCaption(const std::string& sKind, std::int16_t iWeek, std::int32_t lGameId) {
+    const auto pGame = modGlobals::g_oWeekSchedule[iWeek].ItemById(lGameId);
+    if (!pGame)
+        return sKind;
+    const auto Name = [](std::int16_t iTeam) {
+        const auto p = modGlobals::g_oTeams->ItemById(iTeam);
+        return p ? p->GetTeamName() : std::string();
+    };
+    return sKind + " - " + Name(pGame->AwayId) + " @ " + Name(pGame->HomeId);
+}
+
+std::optional<clsWeekPostseasonModel::Document> Existing(const std::filesystem::path& path, std::string sCaption) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    return clsWeekPostseasonModel::Document{path, std::move(sCaption)};
+}
+
+} // namespace
+
+std::optional<clsWeekPostseasonModel::Document> clsWeekPostseasonModel::BoxScore(std::int32_t lGameId) const {
+    return Existing(modUpdateStats::BoxScorePath(lGameId), GameCaption("Box score", frame.iWeek, lGameId));
+}
+
+std::optional<clsWeekPostseasonModel::Document> clsWeekPostseasonModel::GameLog(std::int32_t lGameId) const {
+    return Existing(modGamePBP::GameLogPath(lGameId), GameCaption("Game log", frame.iWeek, lGameId));
 }
 
 // ---------------------------------------------------------------- simulation

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class clsSchedule;
@@ -94,6 +96,16 @@ public:
     Capsule CapsuleAt(int iPosition) const;
     Capsule ScheduleCapsule(clsSchedule& oGame) const;
     Capsule ResultCapsule(const clsSchedule& oGame) const;
+
+    // A page the capsule buttons show in a plain window: the box score or the
+    // game log of a played game, with the window's caption; none when the
+    // file is missing.
+    struct Document {
+        std::filesystem::path path;
+        std::string sCaption;
+    };
+    std::optional<Document> BoxScore(std::int32_t lGameId) const;
+    std::optional<Document> GameLog(std::int32_t lGameId) const;
 
     // ---- simulation
 

@@ -5,7 +5,9 @@
 #include "ui/frmAcademics.h"
 #include "ui/frmCommish.h"
 #include "ui/frmMain.h"
+#include "ui/frmPlayoffGrid.h"
 #include "ui/frmTraining.h"
+#include "ui/frmWeekPostseason.h"
 #include "ui/modUnloadForms.h"
 
 namespace modInterface {
@@ -15,6 +17,10 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         return frmTraining::Open(pParent);
     if (sKey == "AcademicProbation")
         return frmAcademics::Open(pParent);
+    if (sKey == "WeekPostseason")
+        return frmWeekPostseason::Open(pParent);
+    if (sKey == "PlayoffGrid")
+        return frmPlayoffGrid::Open(pParent);
     frmMain* pMain = frmMain::Current();
     if (!pMain)
         return nullptr;
