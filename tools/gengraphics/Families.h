@@ -34,5 +34,8 @@ void DrawTrainingPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/academics and graphics/screens/roster: the academic probation
 // screen's background and lit save button, and the roster grids' status marks.
 void DrawAcademicsPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/weekschedule and graphics/bowls: the postseason week screen's
+// backgrounds and lit buttons, the playoff bracket and the two bowl logos.
+void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -38,6 +38,7 @@ constexpr Family kFamilies[] = {
     {"league set-up screens", gengraphics::DrawLeagueSetupPictures},
     {"training screen", gengraphics::DrawTrainingPictures},
     {"academics screen", gengraphics::DrawAcademicsPictures},
+    {"postseason screens", gengraphics::DrawPostseasonPictures},
 };
 
 } // namespace
