@@ -126,6 +126,17 @@ std::string clsWeekPostseasonModel::Background() {
                            : "/graphics/screens/weekschedule/gamepreviewpost.jpg";
 }
 
+std::string clsWeekPostseasonModel::ButtonPicture(std::int16_t iButton) const {
+    const std::string sFolder = "/graphics/screens/weekschedule/";
+    const bool bBracket = BracketLayout();
+    if (iButton == 3)
+        return bBracket ? sFolder + "playoffbracketlit.jpg" : std::string();
+    if (!IsCurrentWeek())
+        return {};
+    const std::string sEnd = bBracket ? "2.jpg" : ".jpg";
+    return sFolder + (iButton == 1 ? "simpostweeklit" : "simpostseasonlit") + sEnd;
+}
+
 // ---------------------------------------------------------------- titles
 
 std::string clsWeekPostseasonModel::BowlPictureName(const std::string& sBowl) {

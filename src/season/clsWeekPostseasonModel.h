@@ -52,6 +52,10 @@ public:
     // The background: with the bracket button in the sixteen-team format after week 16.
     static bool BracketLayout();
     static std::string Background();
+    // The lit picture of a screen button under the mouse (1 to 3); empty when
+    // the button shows none (a week other than the current one, or the
+    // bracket button outside the bracket layout).
+    std::string ButtonPicture(std::int16_t iButton) const;
 
     // ---- capsule contents
 

@@ -111,6 +111,7 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : QWidget(pParent) {
     lblSimGame = NewLabel(QStringLiteral("lblSimGame"), QRect(12, kHeight - 40, 60, 24));
     lblSimGame->setText(QStringLiteral("Options:"));
     imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(80, kHeight - 44, 420, 34));
+    imgButtons->setAttribute(Qt::WA_TransparentForMouseEvents);
     const char* const kButtons[4] = {"", "Sim week", "Sim postseason", "Playoff bracket"};
     for (std::int16_t k = 1; k <= 3; ++k) {
         auto* p = NewLabel(QStringLiteral("lblButton%1").arg(k), QRect(80 + (k - 1) * 140, kHeight - 44, 132, 34));
@@ -369,6 +370,25 @@ void frmWeekPostseason::OnWeekGamePlayed(std::int32_t lListPos) {
 }
 
 bool frmWeekPostseason::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
+        const bool bEnter = pEvent->type() == QEvent::Enter;
+        for (std::int16_t k = 1; k <= 3; ++k)
+            if (pWatched == lblButton[static_cast<std::size_t>(k)]) {
+                const std::string sLit = bEnter ? m_model.ButtonPicture(k) : std::string();
+                if (sLit.empty())
+                    imgButtons->clear();
+                else
+                    imgButtons->setPixmap(Picture(sLit));
+            }
+        for (std::size_t u = 1; u <= kCapsules; ++u) {
+            // The play toggle of a game to come shows the watch list, never the mouse.
+            if (pWatched == lblPlayAction[u] && lblPlay[u]->text() != QStringLiteral("Play"))
+                imgPlay[u]->setPixmap(Picture(bEnter ? kToggleLit : kToggle));
+            if (pWatched == lblActionLog[u])
+                imgGamelog[u]->setPixmap(Picture(bEnter ? kToggleLit : kToggle));
+        }
+        return QWidget::eventFilter(pWatched, pEvent);
+    }
     if (pEvent->type() != QEvent::MouseButtonRelease || modGlobals::g_iReady == 0)
         return QWidget::eventFilter(pWatched, pEvent);
     for (std::int16_t k = 1; k <= 3; ++k)

@@ -282,10 +282,18 @@ TEST_F(PostseasonWeekModel, SimulationButtonsActOnlyOnTheCurrentWeekAndAskFirst)
     EXPECT_TRUE(m.PressButton(Model::eButton::Week, nullptr).bIgnored);
     EXPECT_FALSE(m.PressButton(Model::eButton::Bracket, nullptr).bIgnored);
     m.iSimBusy = 0;
-    // The bracket opens only in the sixteen-team format after week 16.
+    // The bracket opens only in the sixteen-team format after week 16, and
+    // the lit pictures follow the layout with or without its button.
     EXPECT_FALSE(m.PressButton(Model::eButton::Bracket, nullptr).bOpenBracket);
+    EXPECT_EQ(m.ButtonPicture(1), "/graphics/screens/weekschedule/simpostweeklit.jpg");
+    EXPECT_EQ(m.ButtonPicture(3), "");
     cfg.iPostseason = 1;
     EXPECT_TRUE(m.PressButton(Model::eButton::Bracket, nullptr).bOpenBracket);
+    EXPECT_EQ(m.ButtonPicture(2), "/graphics/screens/weekschedule/simpostseasonlit2.jpg");
+    EXPECT_EQ(m.ButtonPicture(3), "/graphics/screens/weekschedule/playoffbracketlit.jpg");
+    m.ChooseWeek(20);
+    EXPECT_EQ(m.ButtonPicture(1), "");
+    m.ChooseWeek(19);
     // Multiplayer: no whole postseason, and a week only for the commissioner.
     cfg.iMultiplayer = 1234;
     league.Host().AllowMessages();
