@@ -53,6 +53,9 @@ void clsWeekPostseasonModel::Open() {
     frame.OpenWithOptions();
     // Marks to play do not survive a reload of the screen.
     modGlobals::g_oWatchGames.Set(std::make_shared<clsWatchList>());
+    // Without the user's conference among the filters every game is shown.
+    if (frame.iFilter == 0)
+        frame.iFilter = 1;
     iFirst = 1;
     LoadDisplayGames();
 }
@@ -154,6 +157,8 @@ clsWeekPostseasonModel::GameTitle clsWeekPostseasonModel::TitleOf(
         return {(pConf ? pConf->GetConfName() : std::string()) + " Championship", ""};
     }
     const auto b = modPostseason::ReadBowl(iBowlId);
+    if (b.Id == 0)
+        return {"-", ""};
     const std::string sOwn = fnPicture ? fnPicture(b.sName) : std::string();
     switch (Config().iPostseason) {
     case modPostseason::kTitleBowl:
@@ -220,8 +225,9 @@ clsWeekPostseasonModel::Capsule clsWeekPostseasonModel::ScheduleCapsule(clsSched
                                                                    pStanding ? pStanding->TotalLosses : 0);
         s.sLine = " " + texts[1];
         s.sLabel = SeededName(iTeam);
+        // A hot player the roster cannot name shows "-".
         for (std::size_t r = 1; r <= 4; ++r)
-            s.asData[r] = texts[r + 2];
+            s.asData[r] = texts[r + 2].empty() ? "-" : texts[r + 2];
         s.alPlayer[3] = std::atoi(texts[7].c_str());
         s.alPlayer[4] = std::atoi(texts[8].c_str());
         TeamFrame(iTeam, s);

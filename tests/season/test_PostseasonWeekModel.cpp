@@ -102,6 +102,10 @@ TEST_F(PostseasonWeekModel, OpensOnTheUsersConferenceAndWeek21AfterTheSeason) {
     EXPECT_EQ(m.Title(2012), "Week 19 Schedule (2012)");
     m.ChooseFilter(0);
     EXPECT_EQ(m.Max(), 2);
+    // A user whose conference is not among the filters sees every game.
+    PostseasonLeague::Team(5)->iConference = 9;
+    m.Open();
+    EXPECT_EQ(m.frame.iFilter, 1);
 }
 
 TEST_F(PostseasonWeekModel, TitlesAndLogosFollowTheFormatAndTheWeek) {
@@ -127,6 +131,7 @@ TEST_F(PostseasonWeekModel, TitlesAndLogosFollowTheFormatAndTheWeek) {
         {2, 21, 3, "Third Bowl (Dunmarrow Championship game)", kSeries},
         {2, 20, 3, "Third Bowl", kPlain},
         {2, 21, 1, "Crescent Bowl", kPlain},
+        {1, 19, 77, "-", ""}, // a bowl id without its row
     };
     for (const Case& c : cases) {
         cfg.iPostseason = c.iFormat;
@@ -157,6 +162,7 @@ TEST_F(PostseasonWeekModel, AScheduleCapsuleShowsSeedsAndOnlyTheCurrentWeeksWeat
     EXPECT_EQ(c.away.sLine, " School 1 (0-0) at");
     EXPECT_EQ(c.asCenter[1], "Team Offense");
     EXPECT_EQ(c.away.asData[1], "-");
+    EXPECT_EQ(c.away.asData[3], "-"); // no roster: no hot player
     EXPECT_EQ(c.home.asScore[6], "+2");
     // The bowl is indoors: the sky is the dome's.
     EXPECT_FALSE(c.sTemp.empty());
