@@ -6,6 +6,7 @@
 #include "ui/frmWeekPostseason.h"
 
 #include "UiApp.h"
+#include "UiEvents.h"
 #include "core/clsOptions.h"
 #include "core/clsWatchList.h"
 #include "season/PostseasonFixture.h"
@@ -23,18 +24,9 @@
 #include <QMouseEvent>
 
 using season_test::PostseasonLeague;
+using ui_testing::Click;
 
 namespace {
-
-void Click(QWidget* pTarget) {
-    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &release);
-}
 
 void Key(QWidget* pTarget, int iKey) {
     QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
