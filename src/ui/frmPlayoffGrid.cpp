@@ -5,6 +5,9 @@
 #include "platform/Paths.h"
 #include "season/modPostseason.h"
 #include "ui/frmTitleBar.h"
+#include "ui/modNavigationScreens.h"
+
+#include <QEvent>
 
 #include <QLabel>
 #include <QPixmap>
@@ -70,6 +73,7 @@ frmPlayoffGrid::frmPlayoffGrid(QWidget* pParent) : QWidget(pParent) {
     lblCloseButton = new QLabel(this);
     lblCloseButton->setObjectName(QStringLiteral("lblCloseButton"));
     lblCloseButton->setGeometry(imgBottomClose->geometry());
+    lblCloseButton->installEventFilter(this);
     // The title bar's close button now closes this overlay.
     frmTitleBar::g_iPlayerCard = 4;
     modGlobals::g_iReady = 1;
@@ -93,4 +97,12 @@ void frmPlayoffGrid::LoadPlayoffGrid() {
     const auto lines = modPostseason::PlayoffBracket(cfg.iYear, cfg.iWeek);
     for (std::size_t i = 1; i <= 31; ++i)
         lblPlayoff[i]->setText(QString::fromStdString(modPostseason::BracketCaption(lines[i])));
+}
+
+bool frmPlayoffGrid::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == lblCloseButton && pEvent->type() == QEvent::Enter)
+        modNavigation::LightCloseButton();
+    else if (pWatched == lblCloseButton && pEvent->type() == QEvent::Leave)
+        modNavigation::UnlightCloseButton();
+    return QWidget::eventFilter(pWatched, pEvent);
 }

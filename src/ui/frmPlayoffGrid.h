@@ -24,4 +24,8 @@ public:
     std::array<QLabel*, 32> lblPlayoff{};
     QLabel* lblCloseButton = nullptr;
     QLabel* imgBottomClose = nullptr;
+
+protected:
+    // The bottom close button lights while the mouse is over it.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 };

@@ -7,6 +7,7 @@
 #include "ui/QtHost.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmPlayoffGrid.h"
+#include "ui/modNavigationScreens.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -119,6 +120,9 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : QWidget(pParent) {
         p->installEventFilter(this);
         lblButton[static_cast<std::size_t>(k)] = p;
     }
+    imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(kWidth - 130, kHeight - 40, 120, 30));
+    lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), imgBottomClose->geometry());
+    lblCloseButton->installEventFilter(this);
     QtHost::g_fnWeekGamePlayed = [this](std::int32_t lListPos) { OnWeekGamePlayed(lListPos); };
 }
 
@@ -372,6 +376,12 @@ void frmWeekPostseason::OnWeekGamePlayed(std::int32_t lListPos) {
 bool frmWeekPostseason::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
         const bool bEnter = pEvent->type() == QEvent::Enter;
+        if (pWatched == lblCloseButton) {
+            if (bEnter)
+                modNavigation::LightCloseButton();
+            else
+                modNavigation::UnlightCloseButton();
+        }
         for (std::int16_t k = 1; k <= 3; ++k)
             if (pWatched == lblButton[static_cast<std::size_t>(k)]) {
                 const std::string sLit = bEnter ? m_model.ButtonPicture(k) : std::string();

@@ -67,6 +67,8 @@ public:
     QLabel* lblSimGame = nullptr;
     QLabel* imgButtons = nullptr;
     QLabel* imgBackground = nullptr;
+    QLabel* lblCloseButton = nullptr;
+    QLabel* imgBottomClose = nullptr;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
