@@ -80,3 +80,25 @@ TEST(PostseasonBowls, TeamsAlreadyPlacedAreSkippedAndAtLargeGoesByWinsThenRating
     // 5 does; 2 and the four-win 6 play the second bowl.
     EXPECT_EQ(PostseasonLeague::History(), (History{{21, 1, 5, 0}, {22, 2, 6, 0}}));
 }
+
+TEST(PostseasonBowls, AtLargeListHoldsEveryCandidateOfALargeLeague) {
+    PostseasonLeague league;
+    // 160 six-win teams in 16 conferences of ten, and 80 bowls without ties.
+    for (std::int16_t c = 1; c <= 16; ++c) {
+        league.Conference(c);
+        for (std::int16_t k = 1; k <= 10; ++k) {
+            const auto t = static_cast<std::int16_t>(10 * (c - 1) + k);
+            league.AddTeam(t, c);
+            PostseasonLeague::Record(t, 6, 2);
+        }
+    }
+    for (std::int16_t b = 1; b <= 80; ++b)
+        PostseasonLeague::Bowl(b, "Bowl " + std::to_string(b), 19, 0, 1e6 - b);
+    modPostseason::g_iTeamPlaced.fill(0);
+    modPostseason::SelectBowlTeams();
+    const auto rows = PostseasonLeague::History();
+    ASSERT_EQ(rows.size(), 80u);
+    for (std::int16_t t = 1; t <= 160; ++t)
+        EXPECT_TRUE(modPostseason::IsPlaced(t)) << t;
+    EXPECT_EQ(PostseasonLeague::Games(19).size(), 80u);
+}
