@@ -26,6 +26,7 @@
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
 #include "playbook/modGameplan.h"
+#include "season/modPostseason.h"
 #include "season/modWeek.h"
 #include "stats/modUpdateStats.h"
 
@@ -234,27 +235,9 @@ struct Stadium {
 };
 
 Stadium FindStadium(const clsSchedule* pEntry) {
-    Stadium s;
-    auto& db = modDatabase::g_dbStats;
-    if (!db.IsOpen())
-        return s;
-    const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
-    if (iWeek <= 17) {
-        const auto row = db.QueryRow("SELECT * FROM Teams WHERE Id = ?", {g_oHomeTeam->Id});
-        if (row && row->Has("Stadium Type"))
-            s.bDome = (*row)["Stadium Type"].AsInt() == 2;
-        return s;
-    }
-    const std::int16_t iBowl = pEntry ? pEntry->iBowlId : std::int16_t{0};
-    const auto row = db.QueryRow("SELECT City, Capacity, Stadium FROM BowlGames WHERE Id = ?", {iBowl});
-    if (!row)
-        return s;
-    const std::string sStadium = (*row)["Stadium"].AsText();
-    s.bDome = sStadium == "New Orleans" || sStadium == "Atlanta";
-    if (!s.bDome)
-        s.iCity = static_cast<std::int16_t>((*row)["City"].AsInt());
-    s.lBowlCapacity = static_cast<std::int32_t>((*row)["Capacity"].AsLong());
-    return s;
+    const auto v = modPostseason::GameVenue(modGlobals::g_oConfig->iWeek, g_oHomeTeam->Id,
+                                            pEntry ? pEntry->iBowlId : std::int16_t{0});
+    return {v.bDome, v.iCity, v.lCapacity};
 }
 
 std::int32_t Attendance(const clsTeam& oHome) {

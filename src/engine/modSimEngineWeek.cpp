@@ -161,6 +161,7 @@ void PlayGames(const clsScheduleList& oWeek, bool bWatched) {
             modSimProbabilities::InitPlayMatchupTable();
             modGlobals::g_oGameInfo->GameId = pGame->GameId;
             SimGame(pGame->HomeId, pGame->AwayId, static_cast<std::int16_t>(i), bWatched ? 1 : 0);
+            platform::Host().WeekGamePlayed(i);
         }
         Breathe();
     }

@@ -2,6 +2,7 @@
 #include "core/modGlobals.h"
 #include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
+#include "season/modPostseason.h"
 #include "stats/clsPlayTrackerList.h"
 #include "stats/modDBStats.h"
 
@@ -16,6 +17,8 @@ void RollOverYear() {
     ++config.iYearStart;
     modDatabase::g_dbStats.Execute("DELETE FROM SchedMatch WHERE YearExpire > 0 AND YearExpire < ?",
                                    {static_cast<int>(config.iYear)});
+    // The title game and the late playoff rounds move to another series bowl.
+    modPostseason::RotateSeriesBowls();
     modDBStats::CreatePlayerStatsTable(config.iYear);
     modDBStats::RebuildStatQueries();
     for (std::size_t i = 1; i < modGlobals::kTeamSlots; ++i) {

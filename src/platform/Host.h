@@ -73,6 +73,10 @@ public:
     // Waits for the user's call: a play, a spike, a kneel, or none.
     virtual PlayCall PromptPlayCall(const std::string& sPrompt) = 0;
 
+    // A game of the week being simulated is over: its position in the week's
+    // list (from 1), so the week screen in front can follow it.
+    virtual void WeekGamePlayed(std::int32_t /*lListPos*/) {}
+
     // Leaving under a running game: the shell asks, the game's waits and breaths
     // answer "abandon" until the game has unwound and the request is cleared.
     virtual void RequestAbandon() { m_bAbandon = true; }

@@ -117,6 +117,10 @@ int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()
 // The stop button of the season run's progress window: while a run is on,
 // after the user's yes, the run ends once the week in play is over.
 void StopSeasonRun();
+// The same for the postseason: any week of the season before week 22 can be
+// played, and the run goes on to week 21.
+bool CanSimPostseasonWeek();
+int RunPostseason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek);
 
 // The new season, from Offseason week 18 into Training Camp week 1 of the
 // year the rollover already moved on: a new recruit class, the season's

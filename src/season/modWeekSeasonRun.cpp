@@ -39,17 +39,22 @@ public:
 
 } // namespace
 
-int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek) {
-    if (!CanSimRegularWeek() || modSimEngine::g_iSimSeason == 1)
+namespace {
+
+// Plays the weeks up to iLastWeek after the user's yes, one at a time, until
+// the stop button clears g_iSimSeason or a week is not played.
+int RunWeeks(const std::string& sQuestion, std::int16_t iLastWeek, const std::function<void()>& fnSimWeek,
+             const std::function<void()>& fnAfterWeek) {
+    if (modSimEngine::g_iSimSeason == 1)
         return 0;
-    if (platform::Host().AskYesNo("Are you sure you would like to sim the regular season?") != 1)
+    if (platform::Host().AskYesNo(sQuestion) != 1)
         return 0;
     auto& config = *modGlobals::g_oConfig;
     const std::string sMessage = "Simming " + config.GetStage() + ", week " + std::to_string(config.iWeek) + " (" +
                                  std::to_string(config.iYear) + ")";
-    SeasonRunScope scope(16 - config.iWeek, sMessage);
+    SeasonRunScope scope(iLastWeek + 1 - config.iWeek, sMessage);
     int iPlayed = 0;
-    for (std::int16_t w = config.iWeek; w <= 15 && modSimEngine::g_iSimSeason == 1; ++w) {
+    for (std::int16_t w = config.iWeek; w <= iLastWeek && modSimEngine::g_iSimSeason == 1; ++w) {
         const std::int16_t iBefore = config.iWeek;
         fnSimWeek();
         if (fnAfterWeek)
@@ -59,8 +64,29 @@ int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()
         if (config.iWeek == iBefore)
             break;
         ++iPlayed;
+        if (config.iWeek > iLastWeek)
+            break;
     }
     return iPlayed;
+}
+
+} // namespace
+
+int RunSeason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek) {
+    if (!CanSimRegularWeek())
+        return 0;
+    return RunWeeks("Are you sure you would like to sim the regular season?", 15, fnSimWeek, fnAfterWeek);
+}
+
+bool CanSimPostseasonWeek() {
+    const auto& c = *modGlobals::g_oConfig;
+    return c.GetStage() == "Season" && c.iWeek < 22;
+}
+
+int RunPostseason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek) {
+    if (!CanSimPostseasonWeek())
+        return 0;
+    return RunWeeks("Are you sure you would like to sim the postseason?", 21, fnSimWeek, fnAfterWeek);
 }
 
 void StopSeasonRun() {

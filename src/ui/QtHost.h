@@ -33,6 +33,12 @@ public:
     platform::eWaitEnd PaceGame(double dSeconds, const std::function<bool()>& bPaused) override;
     platform::PlayCall PromptPlayCall(const std::string& sPrompt) override;
     void RequestAbandon() override;
+    // The week screen in front follows the games of a simulated week.
+    void WeekGamePlayed(std::int32_t lListPos) override {
+        if (g_fnWeekGamePlayed)
+            g_fnWeekGamePlayed(lListPos);
+    }
+    static inline std::function<void(std::int32_t)> g_fnWeekGamePlayed;
     void ClearAbandon() override;
 
     // The game screen's answers to the current wait: the start button, the

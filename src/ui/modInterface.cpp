@@ -6,9 +6,11 @@
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
 #include "ui/frmMain.h"
+#include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
 #include "ui/frmStandings.h"
 #include "ui/frmTraining.h"
+#include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
 #include "ui/modUnloadForms.h"
 
@@ -21,6 +23,10 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         return frmTraining::Open(pParent);
     if (sKey == "AcademicProbation")
         return frmAcademics::Open(pParent);
+    if (sKey == "WeekPostseason")
+        return frmWeekPostseason::Open(pParent);
+    if (sKey == "PlayoffGrid")
+        return frmPlayoffGrid::Open(pParent);
     frmMain* pMain = frmMain::Current();
     if (sKey == "WeekSched") {
         QWidget* pArea = pMain ? pMain->WorkArea() : pParent;

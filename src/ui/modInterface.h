@@ -11,6 +11,8 @@ namespace modInterface {
 // "Training" the offseason training screen, "AcademicProbation" the academic
 // probation screen, each with its caption and filled for the user's team, in
 // pParent.
+// "WeekPostseason" the postseason week screen (weeks 16 to 21) and
+// "PlayoffGrid" the playoff bracket overlay, in pParent.
 // "Commish" the commissioner screen in the main window's work area, closing
 // the others, titled "Online league settings" and the year. "Standings",
 // "Polls" and "CPUPolls" the standings, polls and computer rankings screens in

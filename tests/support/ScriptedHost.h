@@ -41,6 +41,9 @@ public:
     void ProgressTick(long lTicks) override;
     void ProgressClose() override;
     void DoEvents() override { ++m_iDoEvents; }
+    // The list position of every game of a simulated week, as each ended.
+    void WeekGamePlayed(std::int32_t lListPos) override { m_weekGames.push_back(lListPos); }
+    const std::vector<std::int32_t>& WeekGames() const { return m_weekGames; }
     void Wait(double dSeconds) override { m_dWaited += dSeconds; }
 
     // --- The watched game ---
@@ -78,6 +81,7 @@ private:
     std::deque<int> m_answers;
     std::deque<std::string> m_expected;
     bool m_bAllowMessages = false;
+    std::vector<std::int32_t> m_weekGames;
     int m_iEveryAnswer = -1;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_questions;

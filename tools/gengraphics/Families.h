@@ -40,5 +40,8 @@ void DrawWeekSchedulePictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/standings and polls: the standings, polls and computer
 // rankings screens' backgrounds.
 void DrawRankingPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/weekschedule and graphics/bowls: the postseason week screen's
+// backgrounds and lit buttons, the playoff bracket and the two bowl logos.
+void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -40,6 +40,7 @@ constexpr Family kFamilies[] = {
     {"academics screen", gengraphics::DrawAcademicsPictures},
     {"week screen", gengraphics::DrawWeekSchedulePictures},
     {"ranking screens", gengraphics::DrawRankingPictures},
+    {"postseason screens", gengraphics::DrawPostseasonPictures},
 };
 
 } // namespace

@@ -1,0 +1,435 @@
+#include "ui/frmWeekPostseason.h"
+
+#include "core/clsConfig.h"
+#include "core/modGlobals.h"
+#include "platform/Paths.h"
+#include "reports/modPlayerCard.h"
+#include "ui/QtHost.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/frmPlayoffGrid.h"
+#include "ui/modNavigationScreens.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTextBrowser>
+#include <QWheelEvent>
+
+namespace {
+
+// The screen's place in the work area (9450 by 11730 twips at 3495, 540), in pixels.
+constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kCapsuleWidth = 372, kCapsuleHeight = 262;
+// The keys that page: the quote key up, the slash key down.
+constexpr int kKeyPageUp = Qt::Key_Apostrophe, kKeyPageDown = Qt::Key_Slash;
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QPixmap Picture(const std::string& sGamePath) {
+    if (sGamePath.empty())
+        return {};
+    const std::string sPath = sGamePath.front() == '/' || sGamePath.front() == '\\'
+                                  ? platform::AssetPath(sGamePath).string()
+                                  : sGamePath;
+    return QPixmap(Text(sPath));
+}
+
+QString Colour(std::int32_t lRgb) { return QStringLiteral("#%1").arg(lRgb & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+
+constexpr const char* kToggle = "/graphics/screens/misc/toggle-button.gif";
+constexpr const char* kToggleLit = "/graphics/screens/misc/toggle-button-lit.gif";
+
+// Sets a label's text, colours and opacity in one stylesheet.
+void Style(QLabel* p, const std::string& sText, bool bOpaque, std::int32_t lBack, std::int32_t lFore) {
+    p->setText(Text(sText));
+    p->setStyleSheet(bOpaque ? QStringLiteral("background: %1; color: %2;").arg(Colour(lBack), Colour(lFore))
+                             : QStringLiteral("background: transparent; color: %1;").arg(Colour(lFore)));
+}
+
+} // namespace
+
+frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : QWidget(pParent) {
+    modGlobals::g_iReady = 0;
+    setObjectName(QStringLiteral("frmWeekPostseason"));
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
+    imgBackground = NewLabel(QStringLiteral("imgBackground"), rect());
+    imgBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblTitle = NewLabel(QStringLiteral("lblTitle"), QRect(12, 6, 400, 22));
+    lblTitle->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold;"));
+
+    cmbWeek = new QComboBox(this);
+    cmbWeek->setObjectName(QStringLiteral("cmbWeek"));
+    cmbWeek->setGeometry(430, 6, 100, 22);
+    cmbConference = new QComboBox(this);
+    cmbConference->setObjectName(QStringLiteral("cmbConference"));
+    cmbConference->setGeometry(540, 6, 200, 22);
+    connect(cmbWeek, qOverload<int>(&QComboBox::activated), this, [this](int iRow) {
+        if (modGlobals::g_iReady == 0)
+            return;
+        const auto iWeek = static_cast<std::int16_t>(iRow + 1);
+        modGlobals::g_iReady = 0;
+        const bool bHere = m_model.ChooseWeek(iWeek);
+        modGlobals::g_iReady = 1;
+        if (!bHere) {
+            modGlobals::g_iScreen = clsWeekPostseasonModel::kRegularScreenId;
+            if (g_fnShowRegularWeek)
+                g_fnShowRegularWeek(iWeek);
+            hide();
+            return;
+        }
+        modGlobals::g_iScreen = kScreenId;
+        imgBackground->setPixmap(Picture(clsWeekPostseasonModel::Background()));
+        Render();
+    });
+    connect(cmbConference, qOverload<int>(&QComboBox::activated), this, [this](int iRow) {
+        if (modGlobals::g_iReady == 0)
+            return;
+        m_model.ChooseFilter(iRow);
+        Render();
+    });
+
+    for (int i = 1; i <= kCapsules; ++i)
+        BuildCapsule(i);
+
+    dtScrollBar = new dtVisualScrollBar(this);
+    dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
+    dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
+    dtScrollBar->setGeometry(kWidth - 22, 40, 16, 2 * kCapsuleHeight);
+    connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
+        if (modGlobals::g_iReady == 0)
+            return;
+        m_model.ScrollTo(dtScrollBar->Value());
+        Render();
+    });
+
+    lblSimGame = NewLabel(QStringLiteral("lblSimGame"), QRect(12, kHeight - 40, 60, 24));
+    lblSimGame->setText(QStringLiteral("Options:"));
+    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(80, kHeight - 44, 420, 34));
+    imgButtons->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const char* const kButtons[4] = {"", "Sim week", "Sim postseason", "Playoff bracket"};
+    for (std::int16_t k = 1; k <= 3; ++k) {
+        auto* p = NewLabel(QStringLiteral("lblButton%1").arg(k), QRect(80 + (k - 1) * 140, kHeight - 44, 132, 34));
+        p->setText(QString::fromUtf8(kButtons[k]));
+        p->installEventFilter(this);
+        lblButton[static_cast<std::size_t>(k)] = p;
+    }
+    imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(kWidth - 130, kHeight - 40, 120, 30));
+    lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), imgBottomClose->geometry());
+    lblCloseButton->installEventFilter(this);
+    QtHost::g_fnWeekGamePlayed = [this](std::int32_t lListPos) { OnWeekGamePlayed(lListPos); };
+}
+
+frmWeekPostseason::~frmWeekPostseason() {
+    QtHost::g_fnWeekGamePlayed = nullptr;
+}
+
+QLabel* frmWeekPostseason::NewLabel(const QString& sName, const QRect& place, QWidget* pParent) {
+    auto* p = new QLabel(pParent ? pParent : this);
+    p->setObjectName(sName);
+    p->setGeometry(place);
+    return p;
+}
+
+void frmWeekPostseason::BuildCapsule(int i) {
+    const auto u = static_cast<std::size_t>(i);
+    auto* pBox = new QWidget(this);
+    pBox->setObjectName(QStringLiteral("capsule%1").arg(i));
+    pBox->setGeometry(12 + ((i - 1) % 2) * (kCapsuleWidth + 8), 40 + ((i - 1) / 2) * (kCapsuleHeight + 8),
+                      kCapsuleWidth, kCapsuleHeight);
+    auto Label = [&](const char* sName, const QRect& r) {
+        return NewLabel(QStringLiteral("%1%2").arg(QLatin1String(sName)).arg(i), r, pBox);
+    };
+    lblBowlName[u] = Label("lblBowlName", QRect(48, 2, 320, 18));
+    imgBowl[u] = Label("imgBowl", QRect(2, 2, 40, 40));
+    imgBowl[u]->setScaledContents(true);
+    imgAway[u] = Label("imgAway", QRect(4, 46, 40, 32));
+    imgHome[u] = Label("imgHome", QRect(4, 80, 40, 32));
+    lblHeaderAway[u] = Label("lblHeaderAway", QRect(48, 22, 60, 18));
+    lblHeaderHome[u] = Label("lblHeaderHome", QRect(110, 22, 60, 18));
+    lblAway[u] = Label("lblAway", QRect(48, 46, 190, 20));
+    lblHome[u] = Label("lblHome", QRect(48, 80, 190, 20));
+    for (int p = 1; p <= 6; ++p) {
+        const auto k = static_cast<std::size_t>(6 * i - 6 + p);
+        lblAwayScore[k] = Label(qPrintable(QStringLiteral("lblAwayScore%1_").arg(p)), QRect(240 + (p - 1) * 21, 46, 20, 20));
+        lblHomeScore[k] = Label(qPrintable(QStringLiteral("lblHomeScore%1_").arg(p)), QRect(240 + (p - 1) * 21, 80, 20, 20));
+    }
+    lblAwayLab[u] = Label("lblAwayLab", QRect(4, 116, 120, 16));
+    lblHomeLab[u] = Label("lblHomeLab", QRect(248, 116, 120, 16));
+    for (int r = 1; r <= 4; ++r) {
+        const auto k = static_cast<std::size_t>(4 * i - 4 + r);
+        const int iTop = 134 + (r - 1) * 18;
+        lblAData[k] = Label(qPrintable(QStringLiteral("lblAData%1_").arg(r)), QRect(4, iTop, 120, 16));
+        lblCData[k] = Label(qPrintable(QStringLiteral("lblCData%1_").arg(r)), QRect(126, iTop, 120, 16));
+        lblHData[k] = Label(qPrintable(QStringLiteral("lblHData%1_").arg(r)), QRect(248, iTop, 120, 16));
+        for (QLabel* p : {lblAData[k], lblCData[k], lblHData[k]})
+            p->installEventFilter(this);
+    }
+    imgWeather[u] = Label("imgWeather", QRect(4, 214, 40, 40));
+    lblTemp[u] = Label("lblTemp", QRect(48, 226, 50, 18));
+    imgPlay[u] = Label("imgPlay", QRect(160, 222, 96, 28));
+    lblPlay[u] = Label("lblPlay", QRect(160, 222, 96, 28));
+    imgGamelog[u] = Label("imgGamelog", QRect(264, 222, 96, 28));
+    lblGameLog[u] = Label("lblGameLog", QRect(264, 222, 96, 28));
+    lblPlayAction[u] = Label("lblPlayAction", QRect(160, 222, 96, 28));
+    lblActionLog[u] = Label("lblActionLog", QRect(264, 222, 96, 28));
+    for (QLabel* p : {lblPlay[u], lblGameLog[u]})
+        p->setAlignment(Qt::AlignCenter);
+    for (QLabel* p : {lblPlayAction[u], lblActionLog[u]})
+        p->installEventFilter(this);
+}
+
+frmWeekPostseason* frmWeekPostseason::Open(QWidget* pParent) {
+    auto* p = new frmWeekPostseason(pParent);
+    modGlobals::g_iScreen = kScreenId;
+    p->imgBackground->setPixmap(Picture(clsWeekPostseasonModel::Background()));
+    p->m_model.Open();
+    p->LoadOptions();
+    p->Render();
+    modGlobals::g_iReady = 1;
+    p->show();
+    return p;
+}
+
+void frmWeekPostseason::LoadOptions() {
+    const std::int16_t iReady = modGlobals::g_iReady;
+    modGlobals::g_iReady = 0;
+    cmbWeek->clear();
+    for (int w = 1; w <= clsWeekPostseasonModel::kLastWeek; ++w)
+        cmbWeek->addItem(QStringLiteral("Week %1").arg(w));
+    cmbConference->clear();
+    for (const auto& f : m_model.frame.filters)
+        cmbConference->addItem(Text(f.sName));
+    modGlobals::g_iReady = iReady;
+}
+
+void frmWeekPostseason::LoadWeek() {
+    m_model.LoadDisplayGames();
+    Render();
+}
+
+void frmWeekPostseason::SyncScrollBar() {
+    const auto& s = m_model.scroll;
+    dtScrollBar->SetMin(s.iMin);
+    dtScrollBar->SetMax(s.iMax);
+    dtScrollBar->SetValue(s.iValue);
+    dtScrollBar->SetEnabled(s.bEnabled);
+}
+
+void frmWeekPostseason::Render() {
+    const std::int16_t iReady = modGlobals::g_iReady;
+    modGlobals::g_iReady = 0;
+    setUpdatesEnabled(false);
+    cmbWeek->setCurrentIndex(m_model.Week() - 1);
+    cmbConference->setCurrentIndex(m_model.frame.iFilter - 1);
+    SyncScrollBar();
+    lblTitle->setText(Text(m_model.Title(modGlobals::g_oConfig->iYear)));
+    for (int i = 1; i <= kCapsules; ++i)
+        RenderCapsule(i, m_model.CapsuleAt(m_model.iFirst + i - 1));
+    setUpdatesEnabled(true);
+    modGlobals::g_iReady = iReady;
+}
+
+void frmWeekPostseason::RenderCapsule(int i, const clsWeekPostseasonModel::Capsule& c) {
+    const auto u = static_cast<std::size_t>(i);
+    lblBowlName[u]->setText(Text(c.title.sTitle));
+    imgBowl[u]->setPixmap(Picture(c.title.sLogo));
+    imgBowl[u]->setVisible(!c.bEmpty);
+    const std::pair<const clsWeekPostseasonModel::Side*, std::array<QLabel*, 4>> sides[] = {
+        {&c.away, {lblAway[u], lblAwayLab[u], lblHeaderAway[u], imgAway[u]}},
+        {&c.home, {lblHome[u], lblHomeLab[u], lblHeaderHome[u], imgHome[u]}}};
+    for (const auto& [pSide, labels] : sides) {
+        Style(labels[0], pSide->sLine, !c.bEmpty, pSide->lBack, pSide->lFore);
+        labels[1]->setText(Text(pSide->sLabel));
+        Style(labels[2], pSide->sHeader, false, 0, pSide->lHeaderFore);
+        labels[3]->setPixmap(Picture(pSide->sHelmet));
+    }
+    for (int p = 1; p <= 6; ++p) {
+        const auto k = static_cast<std::size_t>(6 * i - 6 + p);
+        lblAwayScore[k]->setText(Text(c.away.asScore[static_cast<std::size_t>(p)]));
+        lblHomeScore[k]->setText(Text(c.home.asScore[static_cast<std::size_t>(p)]));
+    }
+    const auto kTotal = static_cast<std::size_t>(6 * i);
+    if (c.bResult) {
+        Style(lblHomeScore[kTotal], c.home.asScore[6], c.bHomeMarked, 0xFFFFFF, c.bHomeMarked ? 0 : 0xFFFFFF);
+        Style(lblAwayScore[kTotal], c.away.asScore[6], !c.bHomeMarked, 0xFFFFFF, c.bHomeMarked ? 0xFFFFFF : 0);
+    } else {
+        Style(lblHomeScore[kTotal], c.home.asScore[6], false, 0, 0xFFFFFF);
+        Style(lblAwayScore[kTotal], c.away.asScore[6], false, 0, 0xFFFFFF);
+    }
+    for (int r = 1; r <= 4; ++r) {
+        const auto k = static_cast<std::size_t>(4 * i - 4 + r);
+        const auto ur = static_cast<std::size_t>(r);
+        lblAData[k]->setText(Text(c.away.asData[ur]));
+        lblCData[k]->setText(Text(c.asCenter[ur]));
+        lblHData[k]->setText(Text(c.home.asData[ur]));
+    }
+    lblTemp[u]->setText(Text(c.sTemp));
+    lblTemp[u]->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(c.lTempColour)));
+    imgWeather[u]->setPixmap(Picture(c.sWeatherPicture));
+    lblPlay[u]->setText(Text(c.sPlay));
+    lblGameLog[u]->setText(Text(c.sLog));
+    imgPlay[u]->setPixmap(Picture(c.bPlayLit ? kToggleLit : kToggle));
+    imgGamelog[u]->setPixmap(Picture(kToggle));
+    for (QLabel* p : {imgPlay[u], lblPlay[u], imgGamelog[u], lblGameLog[u], lblPlayAction[u], lblActionLog[u]})
+        p->setVisible(!c.bEmpty);
+}
+
+void frmWeekPostseason::scrollmove(std::int32_t lDelta) {
+    if (isMaximized() || !dtScrollBar->Enabled())
+        return;
+    if (lDelta < 0 && dtScrollBar->Value() < dtScrollBar->Max())
+        dtScrollBar->SetValue(dtScrollBar->Value() + 1);
+    else if (lDelta >= 0 && dtScrollBar->Value() > dtScrollBar->Min())
+        dtScrollBar->SetValue(dtScrollBar->Value() - 1);
+}
+
+void frmWeekPostseason::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == kKeyPageUp)
+        scrollmove(1);
+    else if (pEvent->key() == kKeyPageDown)
+        scrollmove(-1);
+    else
+        QWidget::keyPressEvent(pEvent);
+}
+
+void frmWeekPostseason::wheelEvent(QWheelEvent* pEvent) {
+    scrollmove(pEvent->angleDelta().y());
+    pEvent->accept();
+}
+
+void frmWeekPostseason::PressButton(std::int16_t iButton) {
+    using eButton = clsWeekPostseasonModel::eButton;
+    const bool bLoop = iButton == 2;
+    if (bLoop) {
+        cmbWeek->setEnabled(false);
+        cmbConference->setEnabled(false);
+    }
+    const auto r = m_model.PressButton(static_cast<eButton>(iButton), [this] { Render(); });
+    cmbWeek->setEnabled(true);
+    cmbConference->setEnabled(true);
+    if (r.bIgnored)
+        return;
+    imgButtons->clear();
+    if (r.bOpenBracket && parentWidget())
+        frmPlayoffGrid::Open(parentWidget());
+    Render();
+    if (r.bRefresh && g_fnRefreshShell)
+        g_fnRefreshShell();
+}
+
+void frmWeekPostseason::ClickPlay(int i) {
+    const auto lGame = m_model.CapsuleGames()[static_cast<std::size_t>(i)];
+    if (lGame == 0)
+        return;
+    if (lblPlay[static_cast<std::size_t>(i)]->text() == QStringLiteral("Play")) {
+        clsWeekScheduleModel::ToggleWatch(lGame);
+        Render();
+    } else if (const auto doc = m_model.BoxScore(lGame)) {
+        ShowDocument(*doc);
+    }
+}
+
+void frmWeekPostseason::ClickLog(int i) {
+    const auto lGame = m_model.CapsuleGames()[static_cast<std::size_t>(i)];
+    if (lGame == 0)
+        return;
+    // The matchup preview of a game to come opens nothing yet.
+    if (lblPlay[static_cast<std::size_t>(i)]->text() == QStringLiteral("Play"))
+        return;
+    if (const auto doc = m_model.GameLog(lGame))
+        ShowDocument(*doc);
+}
+
+void frmWeekPostseason::ShowDocument(const clsWeekPostseasonModel::Document& doc) {
+    QFile file(QString::fromStdString(doc.path.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    auto* pWindow = new QTextBrowser(window());
+    pWindow->setWindowFlag(Qt::Window);
+    pWindow->setAttribute(Qt::WA_DeleteOnClose);
+    pWindow->setObjectName(QStringLiteral("frmHTML"));
+    pWindow->setWindowTitle(Text(doc.sCaption));
+    const QString sText = QString::fromUtf8(file.readAll());
+    if (doc.path.extension() == ".txt")
+        pWindow->setPlainText(sText);
+    else
+        pWindow->setHtml(sText);
+    pWindow->resize(815, 600);
+    pWindow->show();
+    m_pDocument = pWindow;
+}
+
+void frmWeekPostseason::OnWeekGamePlayed(std::int32_t lListPos) {
+    if (m_model.Week() < clsWeekPostseasonModel::kFirstWeek)
+        return;
+    m_model.FollowGame(lListPos);
+    Render();
+}
+
+bool frmWeekPostseason::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
+        const bool bEnter = pEvent->type() == QEvent::Enter;
+        if (pWatched == lblCloseButton) {
+            if (bEnter)
+                modNavigation::LightCloseButton();
+            else
+                modNavigation::UnlightCloseButton();
+        }
+        for (std::int16_t k = 1; k <= 3; ++k)
+            if (pWatched == lblButton[static_cast<std::size_t>(k)]) {
+                const std::string sLit = bEnter ? m_model.ButtonPicture(k) : std::string();
+                if (sLit.empty())
+                    imgButtons->clear();
+                else
+                    imgButtons->setPixmap(Picture(sLit));
+            }
+        for (std::size_t u = 1; u <= kCapsules; ++u) {
+            // The play toggle of a game to come shows the watch list, never the mouse.
+            if (pWatched == lblPlayAction[u] && lblPlay[u]->text() != QStringLiteral("Play"))
+                imgPlay[u]->setPixmap(Picture(bEnter ? kToggleLit : kToggle));
+            if (pWatched == lblActionLog[u])
+                imgGamelog[u]->setPixmap(Picture(bEnter ? kToggleLit : kToggle));
+        }
+        return QWidget::eventFilter(pWatched, pEvent);
+    }
+    if (pEvent->type() != QEvent::MouseButtonRelease || modGlobals::g_iReady == 0)
+        return QWidget::eventFilter(pWatched, pEvent);
+    for (std::int16_t k = 1; k <= 3; ++k)
+        if (pWatched == lblButton[static_cast<std::size_t>(k)]) {
+            PressButton(k);
+            return true;
+        }
+    for (int i = 1; i <= kCapsules; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (pWatched == lblPlayAction[u]) {
+            ClickPlay(i);
+            return true;
+        }
+        if (pWatched == lblActionLog[u]) {
+            ClickLog(i);
+            return true;
+        }
+    }
+    // Player links: the player card of the id behind the label, if any.
+    for (std::size_t k = 1; k <= 4 * kCapsules; ++k) {
+        const auto iCapsule = static_cast<int>((k - 1) / 4 + 1);
+        const auto r = (k - 1) % 4 + 1;
+        if (pWatched != lblAData[k] && pWatched != lblHData[k] && pWatched != lblCData[k])
+            continue;
+        const auto cap = m_model.CapsuleAt(m_model.iFirst + iCapsule - 1);
+        const std::int32_t lPlayer = pWatched == lblAData[k]   ? cap.away.alPlayer[r]
+                                     : pWatched == lblHData[k] ? cap.home.alPlayer[r]
+                                                               : cap.alCenter[r];
+        if (lPlayer > 0)
+            modPlayerCard::ShowPlayerCard(lPlayer);
+        return true;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
