@@ -73,20 +73,7 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : QWidget(pParent) {
     connect(cmbWeek, qOverload<int>(&QComboBox::activated), this, [this](int iRow) {
         if (modGlobals::g_iReady == 0)
             return;
-        const auto iWeek = static_cast<std::int16_t>(iRow + 1);
-        modGlobals::g_iReady = 0;
-        const bool bHere = m_model.ChooseWeek(iWeek);
-        modGlobals::g_iReady = 1;
-        if (!bHere) {
-            modGlobals::g_iScreen = clsWeekPostseasonModel::kRegularScreenId;
-            if (g_fnShowRegularWeek)
-                g_fnShowRegularWeek(iWeek);
-            hide();
-            return;
-        }
-        modGlobals::g_iScreen = kScreenId;
-        imgBackground->setPixmap(Picture(clsWeekPostseasonModel::Background()));
-        Render();
+        ShowWeek(iRow + 1);
     });
     connect(cmbConference, qOverload<int>(&QComboBox::activated), this, [this](int iRow) {
         if (modGlobals::g_iReady == 0)
@@ -195,6 +182,27 @@ frmWeekPostseason* frmWeekPostseason::Open(QWidget* pParent) {
     modGlobals::g_iReady = 1;
     p->show();
     return p;
+}
+
+void frmWeekPostseason::ShowWeek(int iWeek) {
+    if (iWeek < 1 || iWeek > clsWeekPostseasonModel::kLastWeek)
+        return;
+    const auto w = static_cast<std::int16_t>(iWeek);
+    modGlobals::g_iReady = 0;
+    cmbWeek->setCurrentIndex(iWeek - 1);
+    const bool bHere = m_model.ChooseWeek(w);
+    modGlobals::g_iReady = 1;
+    if (!bHere) {
+        modGlobals::g_iScreen = clsWeekPostseasonModel::kRegularScreenId;
+        if (g_fnShowRegularWeek)
+            g_fnShowRegularWeek(w);
+        hide();
+        return;
+    }
+    modGlobals::g_iScreen = kScreenId;
+    imgBackground->setPixmap(Picture(clsWeekPostseasonModel::Background()));
+    Render();
+    show();
 }
 
 void frmWeekPostseason::LoadOptions() {

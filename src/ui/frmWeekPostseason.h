@@ -40,6 +40,9 @@ public:
 
     // Builds the displayed list and draws the view the week needs.
     void LoadWeek();
+    // The week chosen by the combo or handed over by the regular-season screen;
+    // a week of 15 or less goes back there.
+    Q_INVOKABLE void ShowWeek(int iWeek);
     // A wheel turn (negative toward the user) moves the page by one step.
     void scrollmove(std::int32_t lDelta);
     // The three screen buttons, 1 to 3.

@@ -15,6 +15,7 @@
 #include "ui/modUnloadForms.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 namespace modInterface {
 
@@ -23,11 +24,28 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         return frmTraining::Open(pParent);
     if (sKey == "AcademicProbation")
         return frmAcademics::Open(pParent);
-    if (sKey == "WeekPostseason")
-        return frmWeekPostseason::Open(pParent);
     if (sKey == "PlayoffGrid")
         return frmPlayoffGrid::Open(pParent);
     frmMain* pMain = frmMain::Current();
+    if (sKey == "WeekPostseason") {
+        // The twin shares the work area with the regular-season screen, which
+        // stays loaded behind it: each hands the other the weeks it does not list.
+        QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+        QPointer<QWidget> pHome(pArea);
+        frmWeekPostseason::g_fnShowRegularWeek = [pHome](std::int16_t iWeek) {
+            if (!pHome)
+                return;
+            auto* pWeek = pHome->findChild<frmWeekSchedule*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!pWeek)
+                pWeek = frmWeekSchedule::Open(pHome);
+            if (pWeek)
+                pWeek->ShowWeek(iWeek);
+        };
+        if (pArea)
+            if (auto* pOpen = pArea->findChild<frmWeekPostseason*>(QString(), Qt::FindDirectChildrenOnly))
+                return pOpen;
+        return frmWeekPostseason::Open(pArea);
+    }
     if (sKey == "WeekSched") {
         QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
         if (pMain)

@@ -11,7 +11,9 @@ namespace modInterface {
 // "Training" the offseason training screen, "AcademicProbation" the academic
 // probation screen, each with its caption and filled for the user's team, in
 // pParent.
-// "WeekPostseason" the postseason week screen (weeks 16 to 21) and
+// "WeekPostseason" the postseason week screen (weeks 16 to 21) beside the
+// week screen in the main window's work area (or else pParent), reused while
+// open; a week of 15 or less chosen there goes back to the week screen.
 // "PlayoffGrid" the playoff bracket overlay, in pParent.
 // "Commish" the commissioner screen in the main window's work area, closing
 // the others, titled "Online league settings" and the year. "Standings",
@@ -22,8 +24,7 @@ namespace modInterface {
 // and the year and no screen opens. Both need the main window.
 // "WeekSched" the week screen on the league's week, in the main window's work
 // area (closing the others) or else in pParent; a week past 15 goes on to the
-// postseason twin's key "WeekPostseason", which returns no screen until the
-// twin is registered here (the week screen then lists that week itself).
+// postseason twin, "WeekPostseason".
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent = nullptr);
 
 } // namespace modInterface

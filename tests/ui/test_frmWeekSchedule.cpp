@@ -2,6 +2,7 @@
 // league in week 1 of the season: a game marked to play and unmarked, the week
 // simmed with its results, game log and box score shown, then paging a long
 // week by wheel and keys.
+#include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
 
 #include "UiApp.h"
@@ -185,12 +186,22 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     QCoreApplication::sendEvent(pScreen, &quote);
     EXPECT_EQ(pScreen->alGameId[1], week.Item(2)->GameId);
 
-    // A postseason week goes to the twin; with none registered yet this
-    // screen lists the week itself.
+    // A postseason week goes to the twin beside this screen, and a regular
+    // week chosen there comes back here.
     emit pScreen->cmbWeek->activated(15);
-    EXPECT_EQ(pScreen->Model().iWeek, 16);
+    auto* pTwin = pScreen->parentWidget()->findChild<frmWeekPostseason*>();
+    ASSERT_NE(pTwin, nullptr);
+    EXPECT_EQ(pTwin->Model().Week(), 16);
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekPostseason::kScreenId);
+    EXPECT_TRUE(pScreen->isHidden());
+    emit pTwin->cmbWeek->activated(2);
+    EXPECT_EQ(pScreen->Model().iWeek, 3);
     EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
-    EXPECT_EQ(pScreen->dtScrollBar->Value(), 1);
+    EXPECT_FALSE(pScreen->isHidden());
+    EXPECT_TRUE(pTwin->isHidden());
+    emit pScreen->cmbWeek->activated(16);
+    EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "the twin is reused";
+    EXPECT_EQ(pTwin->Model().Week(), 17);
 }
 
 // The season run's progress window carries a stop button that stays usable
