@@ -300,4 +300,52 @@ std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId) {
     return iRole;
 }
 
+std::int16_t StarterLeavesForPros(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pPlayer || !pTeam)
+        return 0;
+    const clsOffDepth& off = *pTeam->OffDepth();
+    const clsDefDepth& def = *pTeam->DefDepth();
+    std::int32_t lStarter = 0;
+    switch (pPlayer->pos) {
+    case 1: lStarter = off.GetQB(1); break;
+    case 2: lStarter = off.GetRB(1); break;
+    case 3: lStarter = off.GetFB(1); break;
+    case 4: lStarter = off.GetSE(1); break;
+    case 5: lStarter = off.GetTE(1); break;
+    case 9: lStarter = def.GetLDE(1); break;
+    case 10: lStarter = def.GetLDT(1); break;
+    case 11: lStarter = def.GetMLB(1); break;
+    case 12: lStarter = def.GetSLB(1); break;
+    case 13: lStarter = def.GetPCB(1); break;
+    default: return 0;
+    }
+    const auto pStarter = lStarter > 0 ? modGlobals::g_oPlayers->ItemById(lStarter) : nullptr;
+    return pStarter && pStarter->iLeavePros == 1 ? 1 : 0;
+}
+
+namespace {
+
+template <class Chart>
+void ClearFromChart(Chart& chart, std::int32_t lPlayerId) {
+    for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
+        const auto eSlot = static_cast<typename Chart::eSlot>(s);
+        for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e)
+            if (chart.GetSlotEntry(eSlot, e) == lPlayerId)
+                chart.SetSlotEntry(eSlot, e, 0);
+    }
+}
+
+} // namespace
+
+void RemoveFromDepthCharts(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pTeam)
+        throw std::out_of_range("no team " + std::to_string(iTeamId));
+    ClearFromChart(*pTeam->OffDepth(), lPlayerId);
+    ClearFromChart(*pTeam->DefDepth(), lPlayerId);
+    ClearFromChart(*pTeam->STDepth(), lPlayerId);
+}
+
 } // namespace modRosterAI

@@ -54,6 +54,13 @@ std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId);
 // or punter, 2 when he starts at SCB, else 0; the later slot decides for a
 // player who starts at two (QB .. RT, LDE .. RDT, RILB, PCB, SCB, FS, SS, P, K).
 std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId);
+// 1 when entry 1 of the slot the player's position names (QB, RB, FB, SE, TE,
+// LDE, LDT, MLB, SLB, PCB) holds a player who is considering the pro draft;
+// 0 otherwise, for the other positions and for a missing player or team.
+std::int16_t StarterLeavesForPros(std::int32_t lPlayerId, std::int16_t iTeamId);
+// Empties every entry of the team's three charts that holds the player; the
+// entries behind stay where they are until the charts are next filled.
+void RemoveFromDepthCharts(std::int32_t lPlayerId, std::int16_t iTeamId);
 
 // A 0-100 rating in the league's display scale (iRatingType 1 as stored,
 // 2 twenty points, 3 ten points, else 0).
@@ -69,7 +76,7 @@ std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::i
 // --- Game day and the week's upkeep ---
 // The player's form for this game; re-derives his play cards.
 void SetGameDayForm(std::int32_t lPlayerId);
-// Copies the spares back into the team's three depth charts.
+// Copies the spares back into the team's three depth charts (entries only).
 void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDefDepth& oDef, const clsSTDepth& oST);
 // The human team's post-game offensive and defensive film reports.
 void SendFilmReports(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
