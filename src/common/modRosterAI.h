@@ -4,6 +4,8 @@
 // who is picked and who is ranked ahead follow from it, so the exact sorts are
 // kept (selection, bubble, quicksort), never a library sort.
 #include "common/SortEntry.h"
+#include "core/clsPlayer.h"
+#include "season/clsTeamStanding.h"
 #include "playbook/clsDefDepth.h"
 #include "playbook/clsOffDepth.h"
 #include "playbook/clsSTDepth.h"
@@ -87,7 +89,23 @@ void SetPlayerGameScore(std::int32_t lListPosition);
 // position, the first listed on a tie; 0 when no starter is listed.
 std::int32_t GetTopOffensivePlayer(std::int16_t iTeam);
 std::int32_t GetTopDefensivePlayer(std::int16_t iTeam);
-// Every rostered player's morale, then every team's.
+// --- Morale ---
+// Every rostered player's morale, then every team's (the argument is unused).
 void UpdatePlayerMorale(std::int16_t iFlag);
+// One player's level 1 "Upset" to 5 "Happy": in the season from his playing time
+// against his expectation and his season's play, outside it 3 (1 for a player
+// on the transfer market). A changed level draws a new comment among the rules
+// that fit him; an unchanged one keeps both.
+void UpdateOnePlayerMorale(std::int32_t lPlayerId);
+// Playing time against expectation, -3 to +2, by starter role and depth rank;
+// an injured player (Questionable or worse) scores only his starting.
+std::int16_t GetPlayingTimeScore(const clsPlayer& oPlayer, std::int16_t iRole, std::int16_t iRank);
+// The team's streak and winning share, -2 to +2 (weeks 3 on).
+std::int16_t GetTeamPerformanceScore(const clsTeamStanding& oStanding);
+// The season's play by position, -2 to +3; 0 without a line or games.
+std::int16_t GetPlayerPerformance(std::int32_t lPlayerId);
+// Each team's dMorale: the mean level, starters weighing 2 (the running back 3,
+// the quarterback 4), non-starters 1 unless out for the season or longer.
+void UpdateTeamMorale();
 
 } // namespace modRosterAI

@@ -1,4 +1,4 @@
-// Stand-in until roster upkeep is built: the charts come back after a game; form, film reports, game scores and morale are left as they are.
+// Stand-in until roster upkeep is built: the charts come back after a game; form, film reports and game scores are left as they are.
 #include "common/modRosterAI.h"
 
 #include "core/clsTeam.h"
@@ -21,6 +21,5 @@ void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDe
 
 void SendFilmReports(std::int16_t, std::int32_t, std::int16_t) {}
 void SetPlayerGameScore(std::int32_t) {}
-void UpdatePlayerMorale(std::int16_t) {}
 
 } // namespace modRosterAI
