@@ -75,15 +75,34 @@ std::string FormatOverall(double dOverall);
 // team). Until the unit grades it reads exist, the paragraph is empty.
 std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::int16_t iFlag);
 
+// --- Redshirts of the computer's rosters ---
+// When the season starts, every team whose roster the computer runs fills its
+// charts, redshirts in roster order each underclassman (no transfer, never
+// redshirted) outside the protecting entries while his position keeps its
+// minimum, then fills its charts again; one progress step per such team.
+void RedshirtAndFillDepth();
+// 1 when the player stands in none of the entries that keep a player active:
+// entries 1 and 2 of the main offensive and defensive slots (ThirdWR and
+// DBDepth among them, not RILB) and entry 1 of K, P, KR and PR.
+std::int16_t IsRedshirtCandidate(std::int32_t lPlayerId, std::int16_t iTeamId);
+
 // --- Game day and the week's upkeep ---
-// The player's form for this game; re-derives his play cards.
+// Before a kickoff: a player below senior year adds a share of the gap between
+// his potential and current overall, by a roll that is kinder at home (the
+// game's home team is modSimEngine::g_oHomeTeam); then his return, position
+// and kicking cards are derived from the new condition score.
 void SetGameDayForm(std::int32_t lPlayerId);
 // Copies the spares back into the team's three depth charts (entries only).
 void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDefDepth& oDef, const clsSTDepth& oST);
 // The human team's post-game offensive and defensive film reports.
 void SendFilmReports(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
-// The game-day condition score of the player at that place of the player list.
+// The weekly condition score of the player at that place of the player list,
+// from his injury status and morale as shares of his overall (which still
+// holds the score he brings); it replaces the old score.
 void SetPlayerGameScore(std::int32_t lListPosition);
+// The new year's reset of the player at that place: no condition score, and the
+// QB, RB, FB and receiver run cards from the current overall alone.
+void ResetPlayerCards(std::int32_t lListPosition);
 // The team's hottest starter on offence (QB, RB, SE, FL, TE) and on defence
 // (ends, tackles, linebackers, corners, safeties): the highest overall at his
 // position, the first listed on a tie; 0 when no starter is listed.
