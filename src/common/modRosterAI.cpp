@@ -12,9 +12,6 @@
 
 namespace modRosterAI {
 
-// Stand-in until roster upkeep is built: needs stay unranked.
-void SetAllTeamNeeds() {}
-
 namespace {
 
 constexpr std::int16_t kSimpleSortLimit = 1000;
@@ -182,9 +179,6 @@ std::string FormatOverall(double dOverall) {
     return s;
 }
 
-// Stand-in until the unit grades are built: no paragraph to write yet.
-std::string GetTeamScoutingText(std::int16_t, std::int16_t, std::int16_t) { return std::string(); }
-
 // --- Depth roles ------------------------------------------------------------
 
 namespace {
@@ -237,41 +231,6 @@ std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId) {
             return e;
     }
     return 6;
-}
-
-namespace {
-
-template <class Chart, class Slot>
-std::int32_t TopStarter(const Chart& chart, const std::vector<Slot>& slots) {
-    std::int32_t lBest = 0;
-    double dBest = 0;
-    for (const Slot eSlot : slots) {
-        const std::int32_t lId = chart.GetSlotEntry(eSlot, 1);
-        const auto pPlayer = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
-        if (pPlayer && (lBest == 0 || pPlayer->CurrOverall > dBest)) {
-            lBest = lId;
-            dBest = pPlayer->CurrOverall;
-        }
-    }
-    return lBest;
-}
-
-} // namespace
-
-std::int32_t GetTopOffensivePlayer(std::int16_t iTeam) {
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
-    return pTeam ? TopStarter(*pTeam->OffDepth(), std::vector<Off>{Off::QB, Off::RB, Off::SE, Off::FL, Off::TE}) : 0;
-}
-
-std::int32_t GetTopDefensivePlayer(std::int16_t iTeam) {
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
-    if (!pTeam)
-        return 0;
-    std::vector<Def> slots{Def::LDE, Def::RDE, Def::LDT, Def::RDT, Def::SLB, Def::MLB, Def::WLB};
-    if (UsesRILB(*pTeam))
-        slots.push_back(Def::RILB);
-    slots.insert(slots.end(), {Def::PCB, Def::SCB, Def::FS, Def::SS});
-    return TopStarter(*pTeam->DefDepth(), slots);
 }
 
 std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId) {

@@ -16,9 +16,31 @@
 
 namespace modRosterAI {
 
-// Ranks every team's position needs. Until roster upkeep is built, teams
-// have no ranked needs.
+// --- Team needs ---
+// Ranks every team's 17 positions by need, the weakest first (equal needs in
+// position order), with the two stored figures of each position.
 void SetAllTeamNeeds();
+// The need score of a position on a team (lower is a greater need): the best
+// scores of its healthy players (the user's team as its staff scouts them)
+// averaged over the position's starters; stores the team's two figures.
+double GetPositionNeedScore(std::int16_t iPos, std::int16_t iTeamId);
+
+// --- Unit strengths (entry 1 of each slot; an empty slot counts nothing) ---
+// The best skill starter (QB, RB, SE, FL, TE by their position overalls), the
+// first listed on a tie; 0 when none is listed.
+std::int32_t GetTopOffensivePlayer(std::int16_t iTeam);
+// The best of RG, RT, C, LT, LG by run blocking, and their average.
+std::int32_t GetTopOffensiveLineman(std::int16_t iTeam);
+double GetOffensiveLineAverage(std::int16_t iTeam);
+// The best of LDE, RDE, LDT, RDT, MLB, SLB, WLB, PCB, FS, SS.
+std::int32_t GetTopDefensivePlayer(std::int16_t iTeam);
+// The sum over LDE, RDE, LDT, MLB, SLB, WLB, PCB, FS, SS.
+double GetDefenseStarterTotal(std::int16_t iTeam);
+// Punter and kicker overalls plus the return skills of KR and PR.
+double GetSpecialTeamsTotal(std::int16_t iTeam);
+// The strongest of line (1), linebackers (2) and secondary (3), 0 when that
+// unit's first slot is empty; dAverage its sum over three.
+std::int16_t GetTopDefensiveUnit(std::int16_t iTeam, double& dAverage);
 
 // Direction 0 highest score first, 1 lowest first (other values leave the order).
 // Up to 1,000 entries a selection sort, whose exchanges can move an equal score
@@ -71,9 +93,12 @@ std::int16_t ScaleRating(std::int16_t iRating);
 // a whole number otherwise).
 std::string FormatOverall(double dOverall);
 
-// The scouting paragraph on a team's strengths and weaknesses (side 0 the whole
-// team). Until the unit grades it reads exist, the paragraph is empty.
-std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::int16_t iFlag);
+// --- Team texts ---
+// One sentence on the team by its talent rank.
+std::string GetTeamPreviewText(std::int16_t iTeamId);
+// The scouting paragraph: side 1 the offence, 2 the defence, other both;
+// iNoPreview 0 puts the preview sentence first.
+std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::int16_t iNoPreview);
 
 // --- Redshirts of the computer's rosters ---
 // When the season starts, every team whose roster the computer runs fills its
@@ -103,11 +128,6 @@ void SetPlayerGameScore(std::int32_t lListPosition);
 // The new year's reset of the player at that place: no condition score, and the
 // QB, RB, FB and receiver run cards from the current overall alone.
 void ResetPlayerCards(std::int32_t lListPosition);
-// The team's hottest starter on offence (QB, RB, SE, FL, TE) and on defence
-// (ends, tackles, linebackers, corners, safeties): the highest overall at his
-// position, the first listed on a tie; 0 when no starter is listed.
-std::int32_t GetTopOffensivePlayer(std::int16_t iTeam);
-std::int32_t GetTopDefensivePlayer(std::int16_t iTeam);
 // --- Morale ---
 // Every rostered player's morale, then every team's (the argument is unused).
 void UpdatePlayerMorale(std::int16_t iFlag);
