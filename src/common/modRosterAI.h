@@ -111,6 +111,13 @@ void RedshirtAndFillDepth();
 // DBDepth among them, not RILB) and entry 1 of K, P, KR and PR.
 std::int16_t IsRedshirtCandidate(std::int32_t lPlayerId, std::int16_t iTeamId);
 
+// --- The athletic director's expectations ---
+// The prestige tier 1 (above 84) to 20 (29 or less).
+std::int16_t GetExpectationsTier(double dPrestige);
+// The paragraph for the team's prestige tier and predicted conference place,
+// with the conference, the rival and the place filled in.
+std::string GetExpectationsText(std::int16_t iTeamId);
+
 // --- Game day and the week's upkeep ---
 // Before a kickoff: a player below senior year adds a share of the gap between
 // his potential and current overall, by a roll that is kinder at home (the

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <set>
 
 using namespace roster_test;
 
@@ -137,4 +139,61 @@ TEST_F(TeamTexts, NeedsRankWeakestFirst) {
     Team(1).iDefense = 2;
     EXPECT_NEAR(modRosterAI::GetPositionNeedScore(10, 1), 80, 1e-9);
     EXPECT_NEAR(modRosterAI::GetPositionNeedScore(11, 1), 60, 1e-9);
+}
+
+namespace {
+
+class TeamTextsExpectations : public TeamTexts {
+public:
+    void SetUp() override {
+        TeamTexts::SetUp();
+        auto c = std::make_shared<clsConference>();
+        c->Id = 3;
+        c->SetConfName("Plains");
+        modGlobals::g_oConferences->Add(c);
+        AddTeam(2).SetTeamName("Rivals U");
+        Team(1).iConference = 3;
+        Team(1).iRival = 2;
+        Rank(0);
+    }
+    static std::string For(double dPrestige, std::int16_t iPlace) {
+        Team(1).dPrestige = dPrestige;
+        modGlobals::g_oRankings->ItemById(1)->ConfRank = iPlace;
+        return modRosterAI::GetExpectationsText(1);
+    }
+};
+
+} // namespace
+
+TEST_F(TeamTextsExpectations, TiersAtTheirBounds) {
+    struct Case { double dPrestige; std::int16_t iTier; };
+    const Case cases[] = {{84.01, 1}, {84, 2}, {81.5, 2}, {81, 3}, {75.01, 4}, {29.01, 19}, {29, 20}, {-5, 20}};
+    for (const Case& c : cases)
+        EXPECT_EQ(modRosterAI::GetExpectationsTier(c.dPrestige), c.iTier) << c.dPrestige;
+    EXPECT_EQ(For(84.01, 1), For(84.01, 12)) << "the top tiers read no place";
+    EXPECT_EQ(For(84, 3).find("Plains"), std::string::npos);
+    EXPECT_EQ(For(72, 12), "The alumni feel you should be no worse than 12th in the Plains. A top 15 finish will be expected.");
+    EXPECT_EQ(For(72, 1), For(72, 1)) << "no draw";
+    EXPECT_NE(For(72, 1), For(72, 2));
+    EXPECT_EQ(For(29, 1), For(29, 2)) << "the bottom tiers share the title text";
+    EXPECT_EQ(For(29, 3), "We think our team can finish in the top 3 of the Plains conference. It will be a struggle, but a good "
+                          "conference record and strong showing against Rivals U should be enough for the board.");
+    EXPECT_EQ(For(30, 8), "We know this will be a lean year, but we would like to see you finish above last place in the Plains. "
+                          "Try not to get blown out by Rivals U as well.");
+    EXPECT_EQ(For(58, 5), "The alumni expect a better than .500 record and a potential bowl bid. A 5th place finish in the Plains "
+                          "and a win against Rivals U should do as well.");
+}
+
+TEST_F(TeamTextsExpectations, EveryTextIsReached) {
+    const double prestige[] = {90, 82, 79, 76, 74, 71, 69, 66, 64, 61, 58, 54, 50, 47, 44, 41, 37, 34, 30, 20};
+    std::set<std::string> texts;
+    for (const double d : prestige)
+        for (const std::int16_t r : {1, 2, 3, 4, 5, 8, 12})
+            texts.insert(std::regex_replace(For(d, r), std::regex("[0-9]+(st|nd|rd|th)"), "#"));
+    EXPECT_EQ(texts.size(), 58u);
+    // A team without ranking, conference or rival still reads a text: place 0 and empty names.
+    modGlobals::ResetGameData(0);
+    AddTeam(1).dPrestige = 20;
+    EXPECT_EQ(modRosterAI::GetExpectationsText(1),
+              "We have a great chance at winning the . There will be some tough games, but try to deliver that conference title this season.");
 }
