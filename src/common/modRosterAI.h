@@ -126,8 +126,12 @@ std::string GetExpectationsText(std::int16_t iTeamId);
 void SetGameDayForm(std::int32_t lPlayerId);
 // Copies the spares back into the team's three depth charts (entries only).
 void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDefDepth& oDef, const clsSTDepth& oST);
-// The human team's post-game offensive and defensive film reports.
+// The human team's post-game offensive and defensive film reports, from the
+// week's statistics table: one table per unit, names and figures in fixed
+// columns (a text that outgrows its column is kept whole, one blank after it).
 void SendFilmReports(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
+void SendOffensiveFilmReport(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
+void SendDefensiveFilmReport(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
 // The weekly condition score of the player at that place of the player list,
 // from his injury status and morale as shares of his overall (which still
 // holds the score he brings); it replaces the old score.
