@@ -56,59 +56,68 @@ std::vector<std::int32_t> KickCandidates(ePlayKind eKind, bool bKicking, const c
     return list;
 }
 
+// The candidates of one side's chart: a lineup slot is taken while the backup
+// of its chart slot can play; some rows also ask for a filled lineup slot.
+template <class Chart>
+struct Candidates {
+    using S = typename Chart::eSlot;
+    const Chart& c;
+    std::vector<std::int32_t> list;
+    bool BackupOk(S eSlot) const { return IsPlayerAvailable(c.GetSlotEntry(eSlot, 2)) == 1; }
+    // Takes its place even when the lineup slot is empty (the place then holds 0).
+    void Always(std::int32_t lId, S eSlot) {
+        if (BackupOk(eSlot))
+            list.push_back(lId);
+    }
+    void Filled(std::int32_t lId, S eSlot) {
+        if (lId > 0 && BackupOk(eSlot))
+            list.push_back(lId);
+    }
+};
+
 std::vector<std::int32_t> OffenceCandidates(const clsOffDepth& o, const OnFieldLineup& l) {
     using S = clsOffDepth::eSlot;
-    std::vector<std::int32_t> list;
-    auto backupOk = [&](S eSlot) { return IsPlayerAvailable(o.GetSlotEntry(eSlot, 2)) == 1; };
-    // The passer and the line take their places even when a lineup slot is empty.
-    const std::pair<std::int32_t, S> line[] = {{l.g_lQB, S::QB}, {l.g_lLT, S::LT}, {l.g_lLG, S::LG},
-                                               {l.g_lC, S::C},   {l.g_lRG, S::RG}, {l.g_lRT, S::RT}};
-    for (const auto& [lId, eSlot] : line)
-        if (backupOk(eSlot))
-            list.push_back(lId);
-    auto filled = [&](std::int32_t lId, S eSlot) {
-        if (lId > 0 && backupOk(eSlot))
-            list.push_back(lId);
-    };
-    filled(l.g_lRB, S::RB);
-    filled(l.g_lFB, S::FB);
+    Candidates<clsOffDepth> k{o, {}};
+    k.Always(l.g_lQB, S::QB);
+    k.Always(l.g_lLT, S::LT);
+    k.Always(l.g_lLG, S::LG);
+    k.Always(l.g_lC, S::C);
+    k.Always(l.g_lRG, S::RG);
+    k.Always(l.g_lRT, S::RT);
+    k.Filled(l.g_lRB, S::RB);
+    k.Filled(l.g_lFB, S::FB);
     for (std::size_t i = 1; i <= 5; ++i)
-        filled(l.g_alWR[i], S::ThirdWR);
+        k.Filled(l.g_alWR[i], S::ThirdWR);
     for (std::size_t i = 1; i <= 2; ++i)
-        filled(l.g_alWB[i], S::Wingback);
+        k.Filled(l.g_alWB[i], S::Wingback);
     for (std::size_t i = 1; i <= 3; ++i)
-        filled(l.g_alTE[i], S::TE);
-    return list;
+        k.Filled(l.g_alTE[i], S::TE);
+    return k.list;
 }
 
 std::vector<std::int32_t> DefenceCandidates(const clsDefDepth& d, const OnFieldLineup& l) {
     using S = clsDefDepth::eSlot;
-    std::vector<std::int32_t> list;
-    auto backupOk = [&](S eSlot) { return IsPlayerAvailable(d.GetSlotEntry(eSlot, 2)) == 1; };
-    for (const auto& [lId, eSlot] : {std::pair{l.g_lLDE, S::LDE}, std::pair{l.g_lRDE, S::RDE}, std::pair{l.g_lLDT, S::LDT}})
-        if (backupOk(eSlot))
-            list.push_back(lId);
-    auto filled = [&](std::int32_t lId, S eSlot) {
-        if (lId > 0 && backupOk(eSlot))
-            list.push_back(lId);
-    };
-    filled(l.g_lRDT, S::RDT);
-    filled(l.g_lDL5, S::DLDepth);
-    filled(l.g_lSLB, S::SLB);
-    filled(l.g_lWLB, S::WLB);
-    filled(l.g_alILB[1], S::MLB);
-    filled(l.g_alILB[2], S::RILB);
+    Candidates<clsDefDepth> k{d, {}};
+    k.Always(l.g_lLDE, S::LDE);
+    k.Always(l.g_lRDE, S::RDE);
+    k.Always(l.g_lLDT, S::LDT);
+    k.Filled(l.g_lRDT, S::RDT);
+    k.Filled(l.g_lDL5, S::DLDepth);
+    k.Filled(l.g_lSLB, S::SLB);
+    k.Filled(l.g_lWLB, S::WLB);
+    k.Filled(l.g_alILB[1], S::MLB);
+    k.Filled(l.g_alILB[2], S::RILB);
     // A defensive back goes down only when his backup is not at once the
     // starter of every other slot of the secondary named with him.
     auto secondary = [&](std::int32_t lId, S eSlot, std::initializer_list<S> others) {
-        if (lId <= 0 || !backupOk(eSlot))
+        if (lId <= 0 || !k.BackupOk(eSlot))
             return;
         const std::int32_t lBackup = d.GetSlotEntry(eSlot, 2);
         bool bEverywhere = true;
         for (const S eOther : others)
             bEverywhere = bEverywhere && d.GetSlotEntry(eOther, 1) == lBackup;
         if (!bEverywhere)
-            list.push_back(lId);
+            k.list.push_back(lId);
     };
     secondary(l.g_alCB[1], S::PCB, {S::SCB, S::FS, S::SS});
     secondary(l.g_alCB[2], S::SCB, {S::PCB, S::FS, S::SS});
@@ -117,7 +126,7 @@ std::vector<std::int32_t> DefenceCandidates(const clsDefDepth& d, const OnFieldL
     secondary(l.g_lFS, S::FS, {S::SS, S::PCB, S::SCB});
     for (std::size_t i = 1; i <= 2; ++i)
         secondary(l.g_alDB[i], S::DBDepth, {S::SS, S::FS, S::PCB, S::SCB});
-    return list;
+    return k.list;
 }
 
 // The roll a candidate of a play from scrimmage adds to his lack of durability.
