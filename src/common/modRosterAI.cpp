@@ -12,9 +12,6 @@
 
 namespace modRosterAI {
 
-// Stand-in until roster upkeep is built: needs stay unranked.
-void SetAllTeamNeeds() {}
-
 namespace {
 
 constexpr std::int16_t kSimpleSortLimit = 1000;
@@ -182,9 +179,6 @@ std::string FormatOverall(double dOverall) {
     return s;
 }
 
-// Stand-in until the unit grades are built: no paragraph to write yet.
-std::string GetTeamScoutingText(std::int16_t, std::int16_t, std::int16_t) { return std::string(); }
-
 // --- Depth roles ------------------------------------------------------------
 
 namespace {
@@ -239,41 +233,6 @@ std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId) {
     return 6;
 }
 
-namespace {
-
-template <class Chart, class Slot>
-std::int32_t TopStarter(const Chart& chart, const std::vector<Slot>& slots) {
-    std::int32_t lBest = 0;
-    double dBest = 0;
-    for (const Slot eSlot : slots) {
-        const std::int32_t lId = chart.GetSlotEntry(eSlot, 1);
-        const auto pPlayer = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
-        if (pPlayer && (lBest == 0 || pPlayer->CurrOverall > dBest)) {
-            lBest = lId;
-            dBest = pPlayer->CurrOverall;
-        }
-    }
-    return lBest;
-}
-
-} // namespace
-
-std::int32_t GetTopOffensivePlayer(std::int16_t iTeam) {
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
-    return pTeam ? TopStarter(*pTeam->OffDepth(), std::vector<Off>{Off::QB, Off::RB, Off::SE, Off::FL, Off::TE}) : 0;
-}
-
-std::int32_t GetTopDefensivePlayer(std::int16_t iTeam) {
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
-    if (!pTeam)
-        return 0;
-    std::vector<Def> slots{Def::LDE, Def::RDE, Def::LDT, Def::RDT, Def::SLB, Def::MLB, Def::WLB};
-    if (UsesRILB(*pTeam))
-        slots.push_back(Def::RILB);
-    slots.insert(slots.end(), {Def::PCB, Def::SCB, Def::FS, Def::SS});
-    return TopStarter(*pTeam->DefDepth(), slots);
-}
-
 std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId) {
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
     if (!pTeam)
@@ -298,6 +257,54 @@ std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId) {
     check(st.GetSlotEntry(ST::P, 1) == lPlayerId, 1);
     check(st.GetSlotEntry(ST::K, 1) == lPlayerId, 1);
     return iRole;
+}
+
+std::int16_t StarterLeavesForPros(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pPlayer || !pTeam)
+        return 0;
+    const clsOffDepth& off = *pTeam->OffDepth();
+    const clsDefDepth& def = *pTeam->DefDepth();
+    std::int32_t lStarter = 0;
+    switch (pPlayer->pos) {
+    case 1: lStarter = off.GetQB(1); break;
+    case 2: lStarter = off.GetRB(1); break;
+    case 3: lStarter = off.GetFB(1); break;
+    case 4: lStarter = off.GetSE(1); break;
+    case 5: lStarter = off.GetTE(1); break;
+    case 9: lStarter = def.GetLDE(1); break;
+    case 10: lStarter = def.GetLDT(1); break;
+    case 11: lStarter = def.GetMLB(1); break;
+    case 12: lStarter = def.GetSLB(1); break;
+    case 13: lStarter = def.GetPCB(1); break;
+    default: return 0;
+    }
+    const auto pStarter = lStarter > 0 ? modGlobals::g_oPlayers->ItemById(lStarter) : nullptr;
+    return pStarter && pStarter->iLeavePros == 1 ? 1 : 0;
+}
+
+namespace {
+
+template <class Chart>
+void ClearFromChart(Chart& chart, std::int32_t lPlayerId) {
+    for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
+        const auto eSlot = static_cast<typename Chart::eSlot>(s);
+        for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e)
+            if (chart.GetSlotEntry(eSlot, e) == lPlayerId)
+                chart.SetSlotEntry(eSlot, e, 0);
+    }
+}
+
+} // namespace
+
+void RemoveFromDepthCharts(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pTeam)
+        throw std::out_of_range("no team " + std::to_string(iTeamId));
+    ClearFromChart(*pTeam->OffDepth(), lPlayerId);
+    ClearFromChart(*pTeam->DefDepth(), lPlayerId);
+    ClearFromChart(*pTeam->STDepth(), lPlayerId);
 }
 
 } // namespace modRosterAI

@@ -4,6 +4,8 @@
 // who is picked and who is ranked ahead follow from it, so the exact sorts are
 // kept (selection, bubble, quicksort), never a library sort.
 #include "common/SortEntry.h"
+#include "core/clsPlayer.h"
+#include "season/clsTeamStanding.h"
 #include "playbook/clsDefDepth.h"
 #include "playbook/clsOffDepth.h"
 #include "playbook/clsSTDepth.h"
@@ -14,9 +16,31 @@
 
 namespace modRosterAI {
 
-// Ranks every team's position needs. Until roster upkeep is built, teams
-// have no ranked needs.
+// --- Team needs ---
+// Ranks every team's 17 positions by need, the weakest first (equal needs in
+// position order), with the two stored figures of each position.
 void SetAllTeamNeeds();
+// The need score of a position on a team (lower is a greater need): the best
+// scores of its healthy players (the user's team as its staff scouts them)
+// averaged over the position's starters; stores the team's two figures.
+double GetPositionNeedScore(std::int16_t iPos, std::int16_t iTeamId);
+
+// --- Unit strengths (entry 1 of each slot; an empty slot counts nothing) ---
+// The best skill starter (QB, RB, SE, FL, TE by their position overalls), the
+// first listed on a tie; 0 when none is listed.
+std::int32_t GetTopOffensivePlayer(std::int16_t iTeam);
+// The best of RG, RT, C, LT, LG by run blocking, and their average.
+std::int32_t GetTopOffensiveLineman(std::int16_t iTeam);
+double GetOffensiveLineAverage(std::int16_t iTeam);
+// The best of LDE, RDE, LDT, RDT, MLB, SLB, WLB, PCB, FS, SS.
+std::int32_t GetTopDefensivePlayer(std::int16_t iTeam);
+// The sum over LDE, RDE, LDT, MLB, SLB, WLB, PCB, FS, SS.
+double GetDefenseStarterTotal(std::int16_t iTeam);
+// Punter and kicker overalls plus the return skills of KR and PR.
+double GetSpecialTeamsTotal(std::int16_t iTeam);
+// The strongest of line (1), linebackers (2) and secondary (3), 0 when that
+// unit's first slot is empty; dAverage its sum over three.
+std::int16_t GetTopDefensiveUnit(std::int16_t iTeam, double& dAverage);
 
 // Direction 0 highest score first, 1 lowest first (other values leave the order).
 // Up to 1,000 entries a selection sort, whose exchanges can move an equal score
@@ -54,6 +78,13 @@ std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId);
 // or punter, 2 when he starts at SCB, else 0; the later slot decides for a
 // player who starts at two (QB .. RT, LDE .. RDT, RILB, PCB, SCB, FS, SS, P, K).
 std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId);
+// 1 when entry 1 of the slot the player's position names (QB, RB, FB, SE, TE,
+// LDE, LDT, MLB, SLB, PCB) holds a player who is considering the pro draft;
+// 0 otherwise, for the other positions and for a missing player or team.
+std::int16_t StarterLeavesForPros(std::int32_t lPlayerId, std::int16_t iTeamId);
+// Empties every entry of the team's three charts that holds the player; the
+// entries behind stay where they are until the charts are next filled.
+void RemoveFromDepthCharts(std::int32_t lPlayerId, std::int16_t iTeamId);
 
 // A 0-100 rating in the league's display scale (iRatingType 1 as stored,
 // 2 twenty points, 3 ten points, else 0).
@@ -62,25 +93,69 @@ std::int16_t ScaleRating(std::int16_t iRating);
 // a whole number otherwise).
 std::string FormatOverall(double dOverall);
 
-// The scouting paragraph on a team's strengths and weaknesses (side 0 the whole
-// team). Until the unit grades it reads exist, the paragraph is empty.
-std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::int16_t iFlag);
+// --- Team texts ---
+// One sentence on the team by its talent rank.
+std::string GetTeamPreviewText(std::int16_t iTeamId);
+// The scouting paragraph: side 1 the offence, 2 the defence, other both;
+// iNoPreview 0 puts the preview sentence first.
+std::string GetTeamScoutingText(std::int16_t iTeamId, std::int16_t iSide, std::int16_t iNoPreview);
+
+// --- Redshirts of the computer's rosters ---
+// When the season starts, every team whose roster the computer runs fills its
+// charts, redshirts in roster order each underclassman (no transfer, never
+// redshirted) outside the protecting entries while his position keeps its
+// minimum, then fills its charts again; one progress step per such team.
+void RedshirtAndFillDepth();
+// 1 when the player stands in none of the entries that keep a player active:
+// entries 1 and 2 of the main offensive and defensive slots (ThirdWR and
+// DBDepth among them, not RILB) and entry 1 of K, P, KR and PR.
+std::int16_t IsRedshirtCandidate(std::int32_t lPlayerId, std::int16_t iTeamId);
+
+// --- The athletic director's expectations ---
+// The prestige tier 1 (above 84) to 20 (29 or less).
+std::int16_t GetExpectationsTier(double dPrestige);
+// The paragraph for the team's prestige tier and predicted conference place,
+// with the conference, the rival and the place filled in.
+std::string GetExpectationsText(std::int16_t iTeamId);
 
 // --- Game day and the week's upkeep ---
-// The player's form for this game; re-derives his play cards.
+// Before a kickoff: a player below senior year adds a share of the gap between
+// his potential and current overall, by a roll that is kinder at home (the
+// game's home team is modSimEngine::g_oHomeTeam); then his return, position
+// and kicking cards are derived from the new condition score.
 void SetGameDayForm(std::int32_t lPlayerId);
-// Copies the spares back into the team's three depth charts.
+// Copies the spares back into the team's three depth charts (entries only).
 void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDefDepth& oDef, const clsSTDepth& oST);
-// The human team's post-game offensive and defensive film reports.
+// The human team's post-game offensive and defensive film reports, from the
+// week's statistics table: one table per unit, names and figures in fixed
+// columns (a text that outgrows its column is kept whole, one blank after it).
 void SendFilmReports(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
-// The game-day condition score of the player at that place of the player list.
+void SendOffensiveFilmReport(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
+void SendDefensiveFilmReport(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent);
+// The weekly condition score of the player at that place of the player list,
+// from his injury status and morale as shares of his overall (which still
+// holds the score he brings); it replaces the old score.
 void SetPlayerGameScore(std::int32_t lListPosition);
-// The team's hottest starter on offence (QB, RB, SE, FL, TE) and on defence
-// (ends, tackles, linebackers, corners, safeties): the highest overall at his
-// position, the first listed on a tie; 0 when no starter is listed.
-std::int32_t GetTopOffensivePlayer(std::int16_t iTeam);
-std::int32_t GetTopDefensivePlayer(std::int16_t iTeam);
-// Every rostered player's morale, then every team's.
+// The new year's reset of the player at that place: no condition score, and the
+// QB, RB, FB and receiver run cards from the current overall alone.
+void ResetPlayerCards(std::int32_t lListPosition);
+// --- Morale ---
+// Every rostered player's morale, then every team's (the argument is unused).
 void UpdatePlayerMorale(std::int16_t iFlag);
+// One player's level 1 "Upset" to 5 "Happy": in the season from his playing time
+// against his expectation and his season's play, outside it 3 (1 for a player
+// on the transfer market). A changed level draws a new comment among the rules
+// that fit him; an unchanged one keeps both.
+void UpdateOnePlayerMorale(std::int32_t lPlayerId);
+// Playing time against expectation, -3 to +2, by starter role and depth rank;
+// an injured player (Questionable or worse) scores only his starting.
+std::int16_t GetPlayingTimeScore(const clsPlayer& oPlayer, std::int16_t iRole, std::int16_t iRank);
+// The team's streak and winning share, -2 to +2 (weeks 3 on).
+std::int16_t GetTeamPerformanceScore(const clsTeamStanding& oStanding);
+// The season's play by position, -2 to +3; 0 without a line or games.
+std::int16_t GetPlayerPerformance(std::int32_t lPlayerId);
+// Each team's dMorale: the mean level, starters weighing 2 (the running back 3,
+// the quarterback 4), non-starters 1 unless out for the season or longer.
+void UpdateTeamMorale();
 
 } // namespace modRosterAI

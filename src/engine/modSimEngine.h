@@ -94,6 +94,13 @@ inline std::int16_t g_iBallChanged = 0;
 inline std::int16_t g_iTimeoutSide = 0; // 1 away, 2 home used a time-out in this run-off
 inline std::int16_t g_iSpikeAfterPlay = 0;
 inline std::int16_t g_iDeferredRunOff = 0; // seconds a watched game holds back until the next prompt
+// The play in hand as it began: its kind and the side that had the ball (the
+// kicking side on a kick). The scrimmage and kick routines set them when the
+// play starts; the injury check reads them after the play, when the ball may
+// have changed hands and iSTPlay may still tell of an earlier call.
+enum class ePlayKind : std::int16_t { None, Scrimmage, FieldGoal, Punt, Kickoff, FreeKick };
+inline ePlayKind g_ePlayKind = ePlayKind::None; // FieldGoal also for every try
+inline std::string g_sPlayBallSide;
 
 // ---------------------------------------------------------------- overtime and call counts
 

@@ -111,6 +111,8 @@ void RunKickoff() {
     const std::string sKicking = g.sTeamWBall;
     const std::string sReceiving = OtherSide(sKicking);
     const bool bFreeKick = g.iAction == 3;
+    g_ePlayKind = bFreeKick ? ePlayKind::FreeKick : ePlayKind::Kickoff;
+    g_sPlayBallSide = sKicking;
     // What the game log's play-call line shows of a kick.
     g.iOPlayType = bFreeKick ? 9 : 6;
     g.iDPlayType = 4;

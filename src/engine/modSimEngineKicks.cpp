@@ -54,6 +54,8 @@ void MoveBlockedBall() {
 void RunFieldGoal() {
     clsGameInfo& g = G();
     const std::string sKicking = g.sTeamWBall;
+    g_ePlayKind = ePlayKind::FieldGoal;
+    g_sPlayBallSide = sKicking;
     const std::string sDefending = OtherSide(sKicking);
     std::int16_t iGrade = 0;
     const std::int32_t lRow = KickerRow(sKicking, iGrade);
@@ -160,6 +162,8 @@ void RunFieldGoal() {
 void RunExtraPoint() {
     clsGameInfo& g = G();
     const std::string sKicking = g.sTeamWBall;
+    g_ePlayKind = ePlayKind::FieldGoal;
+    g_sPlayBallSide = sKicking;
     std::int16_t iGrade = 0;
     const std::int32_t lRow = KickerRow(sKicking, iGrade);
     // A try draws no penalty: the chart's mark is not used.

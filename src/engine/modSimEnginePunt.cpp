@@ -41,6 +41,8 @@ void MarkInside20(const std::string& sReceiving) {
 void RunPunt() {
     clsGameInfo& g = G();
     const std::string sKicking = g.sTeamWBall;
+    g_ePlayKind = ePlayKind::Punt;
+    g_sPlayBallSide = sKicking;
     const std::string sReceiving = OtherSide(sKicking);
     const std::string sKickingName = TeamOfSide(sKicking).GetTeamName();
     const std::string sReceivingName = TeamOfSide(sReceiving).GetTeamName();

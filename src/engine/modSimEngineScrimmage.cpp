@@ -625,6 +625,13 @@ void RunScrimmagePlay() {
         SetDefensivePersonnel(oDef);
     }
 
+    g_sPlayBallSide = g.sTeamWBall;
+    if (g.iSTPlay == 1 || g.iAction == 2)
+        g_ePlayKind = ePlayKind::FieldGoal;
+    else if (g.iSTPlay == 2)
+        g_ePlayKind = ePlayKind::Punt;
+    else
+        g_ePlayKind = ePlayKind::Scrimmage;
     if (g_iSpikeCall == 1 || g_iKneelCall == 1)
         return;
     if (g.iSTPlay != 0) {

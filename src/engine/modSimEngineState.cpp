@@ -35,6 +35,8 @@ void NewDriverState() {
     g_sSnapTeamWBall.clear();
     g_iTryState = g_iFakeKick = g_iOnsideKick = g_iBallChanged = 0;
     g_iTimeoutSide = g_iSpikeAfterPlay = g_iDeferredRunOff = 0;
+    g_ePlayKind = ePlayKind::None;
+    g_sPlayBallSide.clear();
     g_iOTPossession = 0;
     // Counts of the last game's fourth quarter would otherwise shape this game's first.
     g_aiHomePlayCalls = {};

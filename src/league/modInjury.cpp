@@ -1,10 +1,250 @@
-// Stand-in until roster upkeep is built: the time-injured reset of the game flow; the injury roll of a snap and the weekly steps do nothing.
+// The injury check of a play: the league's setting, the side, the player, the
+// severity and its row of table Injury, the time out and the sentence.
 #include "league/modInjury.h"
 
+#include "common/modGlobalFunctions.h"
+#include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
+#include "engine/modOffEngine.h"
+#include "engine/modPBPText.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+
+#include <array>
 
 namespace modInjury {
+
+namespace {
+
+using modRandom::RandomInteger;
+
+// One outcome of the duration table: a fixed time, or whole weeks lo to hi.
+struct Outcome {
+    double dTime = 0;      // above 0: the time itself
+    std::int16_t iLow = 0; // weeks rolled from iLow to iHigh when dTime is 0
+    std::int16_t iHigh = 0;
+    std::int16_t iStatus = 0;
+};
+struct Band {
+    std::int16_t iUpTo = 0; // the last roll of 1 to 100 the band covers
+    Outcome out;
+};
+using Row = std::array<Band, 4>;
+
+constexpr Outcome kKnock{0.1}, kMark4{0.15}, kMark5{0.25}, kMark10{0.5}, kGame{0.9};
+constexpr Outcome Wk(std::int16_t lo, std::int16_t hi, std::int16_t st) { return {0, lo, hi, st}; }
+constexpr Outcome kSeason{20, 0, 0, 5}, kCamp{100, 0, 0, 6}, kCareer{1000, 0, 0, 7};
+constexpr Row Quarters(Outcome a, Outcome b, Outcome c, Outcome d) { return {{{25, a}, {50, b}, {75, c}, {100, d}}}; }
+
+// Severity 1 to 25 (index 0 unused) by the final roll of 1 to 100.
+constexpr std::array<Row, 26> kDuration{{
+    {},
+    {{{100, kKnock}}},
+    {{{10, kMark4}, {100, kKnock}}},
+    {{{10, kMark5}, {20, kMark4}, {100, kKnock}}},
+    {{{15, kMark5}, {30, kMark4}, {100, kKnock}}},
+    {{{20, kMark5}, {40, kMark4}, {100, kKnock}}},
+    {{{25, kMark5}, {50, kMark4}, {100, kKnock}}},
+    Quarters(kMark10, kMark5, kMark4, kKnock),
+    Quarters(kGame, kMark10, kMark5, kMark4),
+    Quarters(Wk(1, 2, 1), kGame, kMark10, kMark5),
+    Quarters(Wk(2, 3, 1), Wk(1, 2, 1), kGame, kMark10),
+    Quarters(Wk(2, 4, 2), Wk(2, 3, 1), Wk(1, 2, 1), kGame),
+    Quarters(Wk(3, 6, 2), Wk(2, 4, 2), Wk(2, 3, 1), Wk(1, 2, 1)),
+    Quarters(Wk(3, 6, 2), Wk(2, 5, 2), Wk(2, 4, 1), Wk(2, 3, 1)),
+    Quarters(Wk(4, 6, 2), Wk(3, 6, 2), Wk(2, 5, 2), Wk(2, 4, 1)),
+    Quarters(Wk(2, 4, 3), Wk(4, 6, 2), Wk(3, 6, 2), Wk(2, 5, 2)),
+    Quarters(Wk(3, 5, 3), Wk(5, 6, 2), Wk(4, 6, 2), Wk(3, 6, 2)),
+    Quarters(Wk(3, 6, 3), Wk(5, 6, 2), Wk(4, 6, 3), Wk(3, 5, 3)),
+    Quarters(Wk(3, 6, 3), Wk(2, 4, 4), Wk(4, 6, 3), Wk(3, 5, 3)),
+    Quarters(Wk(3, 6, 4), Wk(2, 4, 4), Wk(5, 7, 3), Wk(4, 7, 3)),
+    Quarters(Wk(2, 4, 4), Wk(1, 2, 4), Wk(7, 8, 3), Wk(4, 8, 4)),
+    Quarters(Wk(2, 4, 4), Wk(1, 2, 4), Wk(8, 12, 4), Wk(4, 8, 4)),
+    Quarters(Wk(2, 4, 4), Wk(12, 16, 4), Wk(8, 12, 4), Wk(4, 8, 4)),
+    Quarters(kSeason, Wk(12, 16, 4), Wk(8, 12, 4), Wk(4, 8, 4)),
+    {{{30, kSeason}, {60, Wk(12, 16, 4)}, {90, Wk(8, 12, 4)}, {100, kCareer}}},
+    Quarters(kSeason, Wk(12, 16, 4), kCamp, kCareer),
+}};
+
+constexpr bool Covers(const Row& r) {
+    std::int16_t iLast = 0;
+    for (const Band& b : r) {
+        if (b.iUpTo == 0)
+            break;
+        if (b.iUpTo <= iLast)
+            return false;
+        iLast = b.iUpTo;
+    }
+    return iLast == 100;
+}
+constexpr bool AllCover() {
+    for (std::size_t i = 1; i < kDuration.size(); ++i)
+        if (!Covers(kDuration[i]))
+            return false;
+    return true;
+}
+static_assert(AllCover(), "every severity reads a time for every roll of 1 to 100");
+
+// The severity class of a roll of 1 to 100; 96 and 97-99 roll the class.
+std::int16_t SeverityClass() {
+    const std::int32_t r = RandomInteger(1, 100);
+    constexpr std::array<std::int16_t, 15> kUpTo{35, 43, 51, 57, 61, 65, 69, 71, 73, 81, 85, 87, 91, 93, 95};
+    for (std::size_t i = 0; i < kUpTo.size(); ++i)
+        if (r <= kUpTo[i])
+            return static_cast<std::int16_t>(i + 1);
+    if (r == 96)
+        return static_cast<std::int16_t>(RandomInteger(16, 19));
+    if (r <= 99)
+        return static_cast<std::int16_t>(RandomInteger(20, 23));
+    return 24;
+}
+
+std::string BodyPartOf(std::int16_t iRow) {
+    const auto row = modDatabase::g_dbSetup.QueryRow("Select BodyPart from Injury where Id = ?", {iRow});
+    return row ? (*row)["BodyPart"].AsText() : std::string();
+}
+
+void Announce(const clsPlayer& p, const std::string& sBodyPart, bool bMinor) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(p.Team);
+    std::string s = p.GetPos() + " " + p.GetFullName() + " (" + (pTeam ? pTeam->GetTeamAbbr() : std::string()) +
+                    ") was injured on the play (" + sBodyPart + ").";
+    s += bMinor ? " It doesn't look too serious and he should return." : " It doesn't look like he will return.";
+    if (modSimEngine::g_iWatchMode > 0)
+        modPBPText::g_sInjuryText = s;
+    modGamePBP::ShowPenaltyLine(s);
+}
+
+// The passer or, failing him, a tired or fragile back may take the place of
+// the player chosen.
+std::int32_t OverrideOnScrimmage(std::int32_t lChosen, const clsTeam& oTeam) {
+    const auto& l = modSimEngine::g_oLineup;
+    if (l.g_lQB > 0) {
+        const auto pQB = modGlobals::g_oPlayers->ItemById(l.g_lQB);
+        if (pQB && IsPlayerAvailable(oTeam.OffDepth()->GetQB(2)) == 1 && pQB->Team == oTeam.Id &&
+            pQB->PlayerAttr().Durability < 45 && RandomInteger(1, 100) > 90)
+            return l.g_lQB;
+    }
+    if (l.g_lRB <= 0)
+        return lChosen;
+    const auto pRB = modGlobals::g_oPlayers->ItemById(l.g_lRB);
+    if (!pRB || IsPlayerAvailable(oTeam.OffDepth()->GetRB(2)) != 1 || pRB->Team != oTeam.Id)
+        return lChosen;
+    const std::int16_t iCode = modOffEngine::CheckRunnerFatigue(l.g_lRB);
+    const std::int16_t iDur = pRB->PlayerAttr().Durability;
+    if (RandomInteger(1, 100) > 80 && iCode == 4)
+        return l.g_lRB;
+    if (iDur < 70) {
+        if (RandomInteger(1, 100) > 90 && iCode == 3)
+            return l.g_lRB;
+        if (RandomInteger(1, 100) > 95 && iCode == 2)
+            return l.g_lRB;
+        if (iDur < 50 && RandomInteger(1, 100) > 90)
+            return l.g_lRB;
+    }
+    return lChosen;
+}
+
+void Check() {
+    const std::int16_t iSetting = modGlobals::g_oConfig->iInjury;
+    const std::int32_t lSpared = iSetting == 1 ? 43 : iSetting == 2 ? 28 : iSetting == 0 ? 18 : 0;
+    if (lSpared > 0 && RandomInteger(1, 100) < lSpared)
+        return;
+    const std::string sSide = RandomInteger(1, 2) == 1 ? "Home" : "Away";
+    clsTeam& oTeam = sSide == "Home" ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    std::int32_t lHurt = ChooseInjuredPlayer(sSide);
+    if (modSimEngine::g_ePlayKind == modSimEngine::ePlayKind::Scrimmage)
+        lHurt = OverrideOnScrimmage(lHurt, oTeam);
+    if (lHurt == 0)
+        return;
+    const auto p = modGlobals::g_oPlayers->ItemById(lHurt);
+    if (!p)
+        return;
+    const std::int16_t iClass = SeverityClass();
+
+    double dTime = 0;
+    std::int16_t iStatus = 0;
+    std::int16_t iHealth = p->Health;
+    if (p->InjuryReport >= 5) {
+        // Out for the season or longer already: the worse injury stands.
+        dTime = p->TimeInjured;
+        iStatus = p->InjuryReport;
+    } else if (p->InjuryReport >= 3) {
+        iStatus = static_cast<std::int16_t>(RandomInteger(3, 4));
+        dTime = p->TimeInjured + RandomInteger(1, 2);
+    } else if (p->InjuryReport >= 1) {
+        iStatus = p->InjuryReport;
+        if (iStatus == 1 && RandomInteger(1, 5) == 1)
+            iStatus = 2;
+        dTime = p->TimeInjured + RandomInteger(1, 2);
+    } else {
+        const auto rows = modDatabase::g_dbSetup.Query("Select * from Injury where Min = ? order by Id", {iClass});
+        if (rows.empty())
+            return;
+        const auto lPick = RandomInteger(1, static_cast<std::int32_t>(rows.size()));
+        for (std::int32_t i = 1; i < lPick; ++i)
+            modGlobalFunctions::YieldIfInputPending();
+        const auto& row = rows[static_cast<std::size_t>(lPick - 1)];
+        iHealth = static_cast<std::int16_t>(row["Id"].AsLong());
+        dTime = 0.1;
+        RollInjuryDuration(iClass, static_cast<std::int16_t>(row["Max"].AsLong()), dTime, iStatus);
+        if (dTime < 0.9) {
+            if (dTime == 0.15)
+                p->TimeInjured = 4;
+            else if (dTime == 0.25)
+                p->TimeInjured = 5;
+            else if (dTime == 0.5)
+                p->TimeInjured = 10;
+            Announce(*p, row["BodyPart"].AsText(), true);
+            return;
+        }
+    }
+    TakeOutOfDepthCharts(lHurt, oTeam);
+    p->TimeInjured = dTime;
+    p->InjuryReport = iStatus;
+    p->Health = iHealth;
+    Announce(*p, BodyPartOf(iHealth), false);
+}
+
+} // namespace
+
+void CheckPlayInjury() {
+    try {
+        Check();
+    } catch (const modSimEngine::GameAbandoned&) {
+        throw;
+    } catch (const std::exception&) {
+        // A missing player or a failing look-up costs only this injury.
+    }
+}
+
+void RollInjuryDuration(std::int16_t iClass, std::int16_t iMax, double& dTime, std::int16_t& iStatus) {
+    std::int32_t lSeverity = RandomInteger(iClass, iMax);
+    if (lSeverity > 18) {
+        if (iClass < 17 && RandomInteger(1, 100) < 45)
+            lSeverity = 18 - RandomInteger(1, 3);
+    } else if (lSeverity >= 15) {
+        if (iClass < 13 && RandomInteger(1, 100) < 45)
+            lSeverity = 15 - RandomInteger(1, 3);
+    }
+    const std::int32_t lRoll = RandomInteger(1, 100);
+    if (lSeverity < 1 || lSeverity > 25)
+        return;
+    for (const Band& b : kDuration[static_cast<std::size_t>(lSeverity)]) {
+        if (lRoll > b.iUpTo)
+            continue;
+        if (b.out.dTime > 0) {
+            dTime = b.out.dTime;
+            if (b.out.iStatus > 0)
+                iStatus = b.out.iStatus;
+        } else {
+            dTime = RandomInteger(b.out.iLow, b.out.iHigh);
+            iStatus = b.out.iStatus;
+        }
+        return;
+    }
+}
 
 void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam) {
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
@@ -25,8 +265,5 @@ void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam) {
     }
 }
 
-void CheckPlayInjury() {}
-void RecoverInjuries() {}
-void SendInjuryReports() {}
 
 } // namespace modInjury

@@ -48,11 +48,7 @@ AdvanceServices LeagueAdvanceServices() {
     s.SendInstructionEmail = modEmails::SendInstructionEmail;
     s.ProcessScheduleBids = [](std::int16_t iRound) { modScheduleAI::ProcessScheduleBids(iRound); };
     s.UpdateRecruitInterest = modRecruiting::UpdateRecruitInterest;
-    s.RedshirtAndFillDepth = [] {
-        for (const auto& pTeam : *modGlobals::g_oTeams)
-            if (modGlobals::g_oOptions->GetHumanRosterAI(pTeam->Id) == 0)
-                modDepthChartAI::FillDepthCharts(std::to_string(pTeam->Id), 0);
-    };
+    s.RedshirtAndFillDepth = modRosterAI::RedshirtAndFillDepth;
     s.BuildInSeasonVisitList = modRecruiting::BuildInSeasonVisitList;
     s.SaveGame = [] { modGameFlows::SaveGame(); };
     s.RollOverYear = modOffseason::RollOverYear;

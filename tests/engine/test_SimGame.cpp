@@ -5,6 +5,7 @@
 #include "support/EngineFixture.h"
 #include "engine/modGamePBP.h"
 #include "engine/modOffEngine.h"
+#include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
@@ -190,6 +191,10 @@ TEST(SimGame, FinishingWithoutDisplayPlaysTheGameOutUnseen) {
 TEST(SimGame, LeavingDuringAWaitRecordsNothingAndRestoresBothCharts) {
     for (int iAtPace : {0, 40}) {
         EngineFixture f;
+        // The coaches keep their charts: the computer would refill them before the
+        // kickoff, after each player's form of the day.
+        modGlobals::g_oOptions->SetHumanRosterAI(1, kHome);
+        modGlobals::g_oOptions->SetHumanRosterAI(1, kAway);
         const std::int32_t lHomeQB = Home().OffDepth()->GetQB(1);
         const std::int32_t lAwayQB = Away().OffDepth()->GetQB(1);
         const std::int32_t lAttendance = Home().lAttendance;
@@ -322,7 +327,9 @@ TEST(SimGame, AUserWhoCallsPlaysIsPromptedAndPacedOnlyAfterFourthDowns) {
         bJustActed = true;
     };
     f.host.OnWait([&](const std::string& sWait) {
-        if (bJustActed && sWait.rfind("pace", 0) == 0 && iDownAfterAction < 4)
+        // The flag or injury line that opens the next action pauses too, as commentary.
+        const bool bLinePause = !modPBPText::g_sInjuryText.empty() || !modPBPText::g_sPenaltyText.empty();
+        if (bJustActed && sWait.rfind("pace", 0) == 0 && iDownAfterAction < 4 && !bLinePause)
             bPacedEarlyDown = true;
         bJustActed = false;
     });

@@ -53,7 +53,7 @@ void ExpectTeamsComplete() {
             ASSERT_TRUE(p);
             EXPECT_EQ(p->Team, pTeam->Id);
             EXPECT_EQ(p->Active, 1);
-            EXPECT_EQ(p->Morale, 4);
+            EXPECT_EQ(p->Morale, 3); // "Unsure" until the season's first week
             EXPECT_EQ(p->Energy, 100);
             EXPECT_NE(p->iRedshirt, 1);
             EXPECT_GE(p->Expectation, 1);

@@ -188,12 +188,13 @@ TEST_F(WeekScheduleModel, ScheduleTextsYardsRanksAndHotPlayers) {
         EXPECT_EQ(a[3], sText);
         EXPECT_EQ(a[4], "301 (3rd)");
     }
-    // Hot players: the best starters by overall; a listed id missing from the
-    // player list is no player.
+    // Hot players: the best starters by their position's overall, which holds
+    // the condition score; a listed id missing from the player list is no player.
     auto Player = [](std::int32_t id, double dOverall) {
         auto p = std::make_shared<clsPlayer>();
         p->Id = id;
         p->CurrOverall = dOverall;
+        p->dGameScore = dOverall;
         modGlobals::g_oPlayers->Add(p);
         return p;
     };

@@ -19,6 +19,9 @@ using namespace engine_test;
 TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
     QApplication& app = ui_testing::UiApp();
     EngineFixture f;
+    // The coach keeps his chart: the computer would refill it before the kickoff,
+    // after each player's form of the day.
+    modGlobals::g_oOptions->SetHumanRosterAI(1, kHome);
     frmMain window;
     QtHost host(&window);
     platform::SetHost(&host);
