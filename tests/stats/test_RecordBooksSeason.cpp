@@ -29,9 +29,11 @@ long CountRows(const std::string& sSql, const std::string& sYear) {
     return row ? (*row)[0].AsLong() : -1;
 }
 
-void PlayWeek(std::int16_t iWeek) {
+void PlayWeek(std::int16_t iWeek, const ScriptedHost& host) {
     modGlobals::g_oConfig->iWeek = iWeek;
     modSimEngine::SimWeek();
+    for (const auto& sMessage : host.Messages())
+        ADD_FAILURE() << sMessage;
     ASSERT_TRUE(modSimEngine::g_asFailedGames.empty()) << "week " << iWeek;
     ASSERT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
 }
@@ -43,7 +45,9 @@ TEST(RecordBooksSeason, ASeasonFillsTheBooksAndTheViewsListBothYearsAfterTheRoll
     auto& cfg = *modGlobals::g_oConfig;
     cfg.iAutosave = 0;
     cfg.SetStage("Season");
+    // The computer keeps the user's plans and charts, as for every other team.
     modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
     const std::string sYear = std::to_string(cfg.iYear);
     const std::string sSeasonRows = "SELECT COUNT(*) FROM SeasonPassingStats WHERE Year = ?";
 
@@ -51,7 +55,7 @@ TEST(RecordBooksSeason, ASeasonFillsTheBooksAndTheViewsListBothYearsAfterTheRoll
     EXPECT_EQ(CountRows(sSeasonRows, sYear), 0);
     EXPECT_EQ(NationalBest(4, "QBYardsPassing"), 0);
 
-    PlayWeek(4); // the small league's first week of games
+    PlayWeek(4, host); // the small league's first week of games
     EXPECT_GT(NationalBest(4, "QBYardsPassing"), 0);
     EXPECT_GT(NationalBest(4, "RBYardsRushing"), 0);
     // Each team's own game book holds its best.
@@ -65,7 +69,7 @@ TEST(RecordBooksSeason, ASeasonFillsTheBooksAndTheViewsListBothYearsAfterTheRoll
     EXPECT_EQ(NationalBest(5, "QBYardsPassing"), 0) << "season books wait for week 16";
 
     // The last regular week: the week becomes 16 and the season books fill.
-    PlayWeek(15);
+    PlayWeek(15, host);
     EXPECT_GT(NationalBest(5, "QBYardsPassing"), 0);
     EXPECT_GE(NationalBest(5, "QBYardsPassing"), NationalBest(4, "QBYardsPassing"));
     EXPECT_GT(CountRows("SELECT COUNT(*) FROM CareerPassingStats WHERE TeamIdS > 0 OR ? <> ''", sYear), 0);
@@ -80,7 +84,7 @@ TEST(RecordBooksSeason, ASeasonFillsTheBooksAndTheViewsListBothYearsAfterTheRoll
     EXPECT_EQ(CountRows(sSeasonRows, sYear), lSeasonRows) << "last season still listed whole";
     EXPECT_EQ(CountRows(sSeasonRows, sNextYear), 0);
     cfg.SetStage("Season");
-    PlayWeek(5);
+    PlayWeek(5, host);
     EXPECT_GT(CountRows(sSeasonRows, sNextYear), 0) << "the new season listed as it is played";
     EXPECT_EQ(CountRows(sSeasonRows, sYear), lSeasonRows);
 }
