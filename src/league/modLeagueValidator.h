@@ -66,10 +66,9 @@ struct LeagueProblem {
     std::string sMessage;
 };
 
-// The most teams a league may have: the bowl selection's at-large list holds
-// 150 ids, and beyond about 130 teams the recruit classes run out before the
-// last regions are filled.
-inline constexpr int kMaxTeams = 130;
+// The most teams a league may have: as many as the save file's configuration
+// record holds.
+inline constexpr int kMaxTeams = 200;
 
 // Every problem found, in the order of the checks (league, teams, rivals,
 // conferences and divisions, bowls, reference data). Empty when the league is

@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -230,18 +231,20 @@ void clsPlayerSeasonStats::UpdateRecordsetStats(const platform::DbRow& row, std:
 
 void clsPlayerSeasonStats::DoRecordsetSQL(const std::string& sSQL) {
     const auto rows = modDatabase::g_dbStats.Query(sSQL);
-    m_ids.fill(0);
+    constexpr std::size_t kMostIds = std::numeric_limits<std::int16_t>::max();
+    m_ids.assign(1, 0);
     std::size_t n = 0;
     for (const auto& row : rows) {
-        if (n == kMaxIds)
-            break; // the list holds the leaders; a longer result keeps its first ids
-        m_ids[++n] = static_cast<std::int32_t>(row["PlayerId"].AsLong());
+        if (n == kMostIds)
+            break; // iRecords counts no further
+        m_ids.push_back(static_cast<std::int32_t>(row["PlayerId"].AsLong()));
+        ++n;
     }
     iRecords = static_cast<std::int16_t>(n);
 }
 
 std::int32_t clsPlayerSeasonStats::GetPlayerRecord(std::int16_t iRecord) const {
-    return iRecord < 0 || static_cast<std::size_t>(iRecord) > kMaxIds ? 0 : m_ids[static_cast<std::size_t>(iRecord)];
+    return iRecord < 1 || static_cast<std::size_t>(iRecord) >= m_ids.size() ? 0 : m_ids[static_cast<std::size_t>(iRecord)];
 }
 
 namespace {

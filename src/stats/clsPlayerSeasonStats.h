@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class clsPlayerSeasonStats {
 public:
@@ -84,7 +85,7 @@ public:
 
     // --- The id list ---
     // Runs a query of the statistics database returning PlayerId and keeps the
-    // ids in result order (at most kMaxIds).
+    // ids in result order, as many as the 16-bit count can number.
     void DoRecordsetSQL(const std::string& sSQL);
     // Entry iRecord of the id list (1 to iRecords); 0 outside the list.
     std::int32_t GetPlayerRecord(std::int16_t iRecord) const;
@@ -124,13 +125,11 @@ public:
     // A passer's or ball carrier's production per game, by his position.
     double GetStatScore() const;
 
-    static constexpr std::size_t kMaxIds = 2000;
-
 private:
     void LoadGroup(int iGroup);
 
     std::string m_sFind; // the search of the open table or team; empty when nothing is open
     std::int16_t m_iOpenTeam = 0;
     std::optional<platform::DbRow> m_current;
-    std::array<std::int32_t, kMaxIds + 1> m_ids{};
+    std::vector<std::int32_t> m_ids; // entry 0 unused, as the list counts from 1
 };

@@ -116,7 +116,11 @@ void QtHost::EndWait(platform::eWaitEnd eEnd) {
     m_pLoop->quit();
 }
 
-platform::eWaitEnd QtHost::WaitForGameStart() { return RunWait(-1); }
+platform::eWaitEnd QtHost::WaitForGameStart() {
+    if (!m_pGameScreen)
+        return AbandonRequested() ? platform::eWaitEnd::Abandon : platform::eWaitEnd::Finish;
+    return RunWait(-1);
+}
 
 platform::eWaitEnd QtHost::PaceGame(double dSeconds, const std::function<bool()>& bPaused) {
     platform::eWaitEnd eEnd = RunWait(dSeconds);

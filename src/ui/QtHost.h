@@ -49,6 +49,9 @@ public:
     void AnswerPlayCall(const platform::PlayCall& call);
     // True while a watched-game wait is running.
     bool IsWaiting() const { return m_pLoop != nullptr; }
+    // The screen that answers the waits above. Without one nothing could start
+    // a watched game by hand, so it runs on unseen.
+    void SetGameScreen(QWidget* pScreen) { m_pGameScreen = pScreen; }
 
 private:
     // Runs a nested loop until an answer ends it or, with dSeconds >= 0, the
@@ -62,6 +65,7 @@ private:
     platform::PlayCall m_call;
 
     QWidget* m_pMainWindow;
+    QPointer<QWidget> m_pGameScreen;
     QPointer<QProgressDialog> m_pProgress;
     bool m_bMainWasEnabled = true;
 };

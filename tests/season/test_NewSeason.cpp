@@ -90,6 +90,10 @@ TEST(NewSeason, ASmallLeagueReachesItsSecondSeasonOnANewSchedule) {
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         EXPECT_EQ(pTeam->TeamStanding()->TotalWins, 0);
         EXPECT_EQ(pTeam->TeamStanding()->TotalLosses, 0);
+        EXPECT_EQ(pTeam->TeamStats()->Games, 0);
+        EXPECT_EQ(pTeam->TeamStats()->NetYardsRushing, 0);
+        EXPECT_EQ(pTeam->OppTeamStats()->Games, 0);
+        EXPECT_EQ(pTeam->OppTeamStats()->NetYardsPassing, 0);
     }
     ExpectSoundSchedule();
     const auto budgetMails = modDatabase::g_dbStats.QueryRow(

@@ -164,6 +164,14 @@ TEST(SeasonStatLine, TheIdListHoldsTheLastResultOnly) {
     st.DoRecordsetSQL("SELECT PlayerId FROM PlayerStats2030 WHERE RBRushes > 5");
     EXPECT_EQ(st.iRecords, 0);
     EXPECT_EQ(st.GetPlayerRecord(1), 0);
+
+    // A result longer than any list of leaders is kept whole.
+    st.DoRecordsetSQL("WITH RECURSIVE n(PlayerId) AS (SELECT 1 UNION ALL SELECT PlayerId + 1 FROM n "
+                      "WHERE PlayerId < 2500) SELECT PlayerId FROM n");
+    EXPECT_EQ(st.iRecords, 2500);
+    EXPECT_EQ(st.GetPlayerRecord(2001), 2001);
+    EXPECT_EQ(st.GetPlayerRecord(2500), 2500);
+    EXPECT_EQ(st.GetPlayerRecord(2501), 0);
 }
 
 TEST(SeasonStatLine, DerivedValues) {

@@ -24,6 +24,7 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
     modGlobals::g_oOptions->SetHumanRosterAI(1, kHome);
     frmMain window;
     QtHost host(&window);
+    host.SetGameScreen(&window);
     platform::SetHost(&host);
     window.show();
     const std::int32_t lHomeQB = Home().OffDepth()->GetQB(1);
@@ -65,6 +66,10 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
 TEST(WatchedGame, TheQtHostWaitsAreTimedAndAnswered) {
     ui_testing::UiApp();
     QtHost host;
+    // Without a game screen a watched game cannot wait for a start nobody can give.
+    EXPECT_EQ(host.WaitForGameStart(), platform::eWaitEnd::Finish);
+    QWidget screen;
+    host.SetGameScreen(&screen);
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(host.PaceGame(0.2, nullptr), platform::eWaitEnd::GoOn);
