@@ -16,6 +16,7 @@ add_dependencies(sideline_assets sideline_static_assets)
 
 include(${CMAKE_SOURCE_DIR}/cmake/Templates.cmake OPTIONAL)
 include(${CMAKE_SOURCE_DIR}/cmake/Graphics.cmake OPTIONAL)
+include(${CMAKE_SOURCE_DIR}/cmake/Manual.cmake OPTIONAL)
 
 # The league site's style sheet also serves the reports pages of every save.
 set(SIDELINE_REPORTS_CSS ${SIDELINE_PROGRAM_DIR}/reports/styles.css)

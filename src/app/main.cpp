@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "ui/QtHost.h"
 #include "ui/frmCommonDiag.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 
 #include <QApplication>
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    frmMain mainWindow;
+    frmMDIMain mainWindow;
     QtHost host(&mainWindow);
     platform::SetHost(&host);
     // The load and delete flows pick a save through the in-game dialog, which

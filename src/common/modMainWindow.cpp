@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: calls the handler the shell installed, if any.
+// Calls the handler the main window installed, if any.
 #include "common/modMainWindow.h"
 
 namespace modMainWindow {

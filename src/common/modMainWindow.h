@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: hiding the main window and its owner window before the league is freed at exit; the shell installs the handler that does it.
+// Hiding the main window and the window that owns it before the league is freed at exit; the main window installs the handler that does it.
 #pragma once
 #include <functional>
 

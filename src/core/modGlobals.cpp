@@ -1,4 +1,5 @@
 #include "core/modGlobals.h"
+#include "core/TaskMarks.h"
 
 #include "common/modMainWindow.h"
 #include "season/modSchedule.h"
@@ -55,6 +56,7 @@ std::int16_t g_iLargeWindow = 0;
 std::int16_t g_iScreen = 0;
 std::int16_t g_iReady = 0;
 std::int16_t g_iSimming = 0;
+std::array<std::int16_t, 13> g_aiTaskChecked{};
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "common/modRanking.h"
 #include "common/modRosterAI.h"
 #include "core/clsTeam.h"
+#include "core/TaskMarks.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
@@ -327,6 +328,7 @@ void SimWeek() {
         if (modGlobals::g_iScreen == 200)
             modGlobals::g_iScreen = iWeek < 16 ? 21 : 38;
         PlayGames(oWeek, false);
+        modGlobals::g_aiTaskChecked.fill(0);
         RunUpkeep(progress);
     } catch (const GameAbandoned&) {
         // Leaving under a running game: no further game, no upkeep, no next week.

@@ -4,6 +4,7 @@
 #include "core/clsCoach.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
+#include "core/TaskMarks.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "league/modOffseason.h"
@@ -392,6 +393,7 @@ std::int16_t AdvanceFromStageScreen() {
 void AdvanceWeek(std::int16_t iQuiet) {
     if (iQuiet == 0 && ConfirmAdvance() == 0)
         return;
+    modGlobals::g_aiTaskChecked.fill(0);
     ClearSavedFormationMixes();
     AdvanceServices& s = Services();
     auto& config = *modGlobals::g_oConfig;

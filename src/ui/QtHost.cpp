@@ -3,11 +3,11 @@
 #include "engine/modSimEngine.h"
 #include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
+#include "ui/frmLoading.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,44 +24,40 @@ void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
         m_bMainWasEnabled = m_pMainWindow->isEnabled();
         m_pMainWindow->setEnabled(false);
     }
-    m_pProgress = new QProgressDialog(QString::fromStdString(sMessage), QString(), 0,
-                                      static_cast<int>(lMax > 0 ? lMax : 0), m_pMainWindow);
-    m_pProgress->setWindowModality(Qt::NonModal);
-    m_pProgress->setMinimumDuration(0);
-    m_pProgress->setAutoClose(false);
-    m_pProgress->setAutoReset(false);
-    m_pProgress->setValue(0);
-    // The window of a multi-week run carries the stop button, which stays
-    // usable while the main window is disabled and ends the run after the
-    // week in play once the user confirms.
-    if (modSimEngine::g_iNoProgress == 1) {
-        auto* pStop = new QPushButton(QStringLiteral("Stop"), m_pProgress);
-        pStop->setObjectName(QStringLiteral("lblStop"));
-        m_pProgress->setCancelButton(pStop);
-        pStop->disconnect(); // not the dialog's own cancel, which would close it
-        QObject::connect(pStop, &QPushButton::clicked, [] { modWeek::StopSeasonRun(); });
-        m_pProgress->setEnabled(true);
-    }
-    m_pProgress->show();
+    // A multi-week run shows the window with the stop button. Both are
+    // windows of their own over the work area, so the stop button stays
+    // usable while the main window is disabled.
+    frmLoading* pWindow = modSimEngine::g_iNoProgress == 1 ? new frmSimming(m_pMainWindow) : new frmLoading(m_pMainWindow);
+    pWindow->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    if (m_pMainWindow)
+        pWindow->move(m_pMainWindow->mapToGlobal(QPoint(frmLoading::kLeft, frmLoading::kTop)));
+    pWindow->ResetProgress(static_cast<std::int32_t>(lMax > 0 ? lMax : 0));
+    pWindow->SetMessage(sMessage);
+    pWindow->setEnabled(true);
+    m_pProgress = pWindow;
+    pWindow->show();
     DoEvents();
 }
 
 void QtHost::ProgressMessage(const std::string& sMessage) {
     if (m_pProgress)
-        m_pProgress->setLabelText(QString::fromStdString(sMessage));
+        m_pProgress->SetMessage(sMessage);
     DoEvents();
 }
 
 void QtHost::ProgressTick(long lTicks) {
-    if (m_pProgress) {
-        const int next = m_pProgress->value() + static_cast<int>(lTicks);
-        m_pProgress->setValue(next > m_pProgress->maximum() ? m_pProgress->maximum() : next);
+    if (!m_pProgress) {
+        DoEvents();
+        return;
     }
-    DoEvents();
+    // The window lets waiting events through at each tick.
+    std::int32_t lStep = static_cast<std::int32_t>(lTicks);
+    m_pProgress->IncrementWait(lStep);
 }
 
 void QtHost::ProgressClose() {
     if (m_pProgress) {
+        m_pProgress->Progress().g_lValue = m_pProgress->Progress().g_lMax;
         m_pProgress->close();
         m_pProgress->deleteLater();
         m_pProgress = nullptr;

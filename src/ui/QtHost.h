@@ -2,9 +2,9 @@
 // The Qt shell's host: the core's messages, questions and progress reach the
 // screen through it.
 #include "platform/Host.h"
+#include "ui/frmLoading.h"
 
 #include <QPointer>
-#include <QProgressDialog>
 
 class QEventLoop;
 class QWidget;
@@ -66,6 +66,6 @@ private:
 
     QWidget* m_pMainWindow;
     QPointer<QWidget> m_pGameScreen;
-    QPointer<QProgressDialog> m_pProgress;
+    QPointer<frmLoading> m_pProgress; // the progress window up now
     bool m_bMainWasEnabled = true;
 };

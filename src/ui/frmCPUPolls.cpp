@@ -2,7 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/dtVisualScrollBar.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -109,7 +109,7 @@ void frmCPUPolls::scrollmove(std::int32_t lDelta) {
 // rendering flag keeps that from refilling the table a second time.
 void frmCPUPolls::Render() {
     m_bRendering = true;
-    if (auto* pMain = frmMain::Current())
+    if (auto* pMain = frmMDIMain::Current())
         pMain->SetCaption(m_model.sTitle);
     lblPoll->setText(Text(m_model.sPollName));
     for (std::size_t c = 0; c < columns.size(); ++c) {

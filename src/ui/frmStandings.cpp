@@ -1,7 +1,7 @@
 #include "ui/frmStandings.h"
 
 #include "core/modGlobals.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -102,7 +102,7 @@ void frmStandings::EnsureRows(int iRows) {
 
 void frmStandings::Render() {
     m_bRendering = true;
-    if (auto* pMain = frmMain::Current(); pMain && !m_model.sTitle.empty())
+    if (auto* pMain = frmMDIMain::Current(); pMain && !m_model.sTitle.empty())
         pMain->SetCaption(m_model.sTitle);
     m_pBackground->setPixmap(modScreenParts::ScreenPicture("standings", m_model.sPicture));
     const int iRows = static_cast<int>(m_model.rows.size());

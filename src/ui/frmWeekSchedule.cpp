@@ -6,7 +6,7 @@
 #include "reports/modPlayerCard.h"
 #include "season/modWeek.h"
 #include "ui/dtVisualScrollBar.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -249,7 +249,7 @@ void frmWeekSchedule::LoadWeek() {
 
 void frmWeekSchedule::SetCaption(const std::string& sCaption) {
     setWindowTitle(Text(sCaption));
-    if (frmMain* pMain = frmMain::Current(); pMain && pMain->isAncestorOf(this))
+    if (frmMDIMain* pMain = frmMDIMain::Current(); pMain && pMain->isAncestorOf(this))
         pMain->SetCaption(sCaption);
 }
 

@@ -1,14 +1,15 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training, academic probation, standings, polls, computer rankings and week screens and the stage screen's caption.
 #include "ui/modInterface.h"
 
 #include "core/modGlobals.h"
 #include "ui/frmAcademics.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
+#include "ui/frmStage.h"
 #include "ui/frmStandings.h"
+#include "ui/frmTitleBar.h"
 #include "ui/frmTraining.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
@@ -17,78 +18,113 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include <map>
+
 namespace modInterface {
 
+namespace {
+
+template <class TScreen>
+TScreen* OpenChild(QWidget* pArea, const char* sName) {
+    return pArea ? pArea->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+std::map<std::string, Opener>& Openers() {
+    static std::map<std::string, Opener> openers = [] {
+        std::map<std::string, Opener> m;
+        m["Training"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmTraining::Open(pArea); };
+        m["AcademicProbation"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
+            return frmAcademics::Open(pArea);
+        };
+        m["Commish"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmCommish::Open(pArea); };
+        m["Standings"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            if (auto* pOpen = OpenChild<frmStandings>(pArea, "frmStandings")) {
+                pOpen->hide();
+                pOpen->LoadStandings();
+                pOpen->cmbConference->show();
+                pOpen->show();
+                return pOpen;
+            }
+            return frmStandings::Open(pArea);
+        };
+        m["Polls"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            if (auto* pOpen = OpenChild<frmPolls>(pArea, "frmPolls"))
+                return pOpen;
+            return frmPolls::Open(pArea);
+        };
+        m["CPUPolls"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            if (auto* pOpen = OpenChild<frmCPUPolls>(pArea, "frmCPUPolls"))
+                return pOpen;
+            return frmCPUPolls::Open(pArea);
+        };
+        m["WeekSched"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmWeekSchedule::Open(pArea);
+        };
+        m["Status"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmStage::Open(pArea);
+        };
+        return m;
+    }();
+    return openers;
+}
+
+QWidget* LoadPostseasonTwin(QWidget* pArea) {
+    // The twin shares the work area with the regular-season screen, which
+    // stays loaded behind it: each hands the other the weeks it does not list.
+    QPointer<QWidget> pHome(pArea);
+    frmWeekPostseason::g_fnShowRegularWeek = [pHome](std::int16_t iWeek) {
+        if (!pHome)
+            return;
+        auto* pWeek = pHome->findChild<frmWeekSchedule*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!pWeek)
+            pWeek = frmWeekSchedule::Open(pHome);
+        if (pWeek)
+            pWeek->ShowWeek(iWeek);
+    };
+    if (pArea)
+        if (auto* pOpen = pArea->findChild<frmWeekPostseason*>(QString(), Qt::FindDirectChildrenOnly))
+            return pOpen;
+    return frmWeekPostseason::Open(pArea);
+}
+
+} // namespace
+
+void RegisterOpener(const std::string& sKey, Opener opener) { Openers()[sKey] = std::move(opener); }
+
+bool HasOpener(const std::string& sKey) { return Openers().count(sKey) != 0; }
+
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
-    if (sKey == "Training")
-        return frmTraining::Open(pParent);
-    if (sKey == "AcademicProbation")
-        return frmAcademics::Open(pParent);
+    frmTitleBar::g_iPlayerCard = 0;
+    if (frmTitleBar::g_fnClearOverlay)
+        frmTitleBar::g_fnClearOverlay();
+    // No league: nothing to show a screen of.
+    if (modGlobals::g_oConfig->iYear <= 0)
+        return nullptr;
+    frmMDIMain* pMain = frmMDIMain::Current();
+    QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+    if (sKey == "WeekPostseason")
+        return LoadPostseasonTwin(pArea);
     if (sKey == "PlayoffGrid")
         return frmPlayoffGrid::Open(pParent);
-    frmMain* pMain = frmMain::Current();
-    if (sKey == "WeekPostseason") {
-        // The twin shares the work area with the regular-season screen, which
-        // stays loaded behind it: each hands the other the weeks it does not list.
-        QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
-        QPointer<QWidget> pHome(pArea);
-        frmWeekPostseason::g_fnShowRegularWeek = [pHome](std::int16_t iWeek) {
-            if (!pHome)
-                return;
-            auto* pWeek = pHome->findChild<frmWeekSchedule*>(QString(), Qt::FindDirectChildrenOnly);
-            if (!pWeek)
-                pWeek = frmWeekSchedule::Open(pHome);
-            if (pWeek)
-                pWeek->ShowWeek(iWeek);
-        };
-        if (pArea)
-            if (auto* pOpen = pArea->findChild<frmWeekPostseason*>(QString(), Qt::FindDirectChildrenOnly))
-                return pOpen;
-        return frmWeekPostseason::Open(pArea);
-    }
-    if (sKey == "WeekSched") {
-        QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
-        if (pMain)
-            modUnloadForms::UnloadFormsExcept(pArea, QString());
-        return frmWeekSchedule::Open(pArea);
-    }
-    if (!pMain)
+    const auto route = FindRoute(sKey);
+    if (!route)
         return nullptr;
-    const std::string sYear = std::to_string(modGlobals::g_oConfig->iYear);
-    if (sKey == "Commish") {
-        pMain->SetCaption("Online league settings (" + sYear + ")");
-        modUnloadForms::UnloadFormsExcept(pMain->WorkArea(), QStringLiteral("frmCommish"));
-        return frmCommish::Open(pMain->WorkArea());
+    const std::int16_t iTeam = RouteTeam(*route);
+    if (pMain) {
+        const std::string sCaption = RouteCaption(*route, iTeam);
+        if (!sCaption.empty())
+            pMain->SetCaption(sCaption);
+        // The week screens are opened afresh as a pair, on the league's week.
+        const std::string sSpared = sKey == "WeekSched" ? std::string() : SparedScreen(*route);
+        modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(sSpared));
     }
-    if (sKey == "Standings") {
-        modUnloadForms::UnloadFormsExcept(pMain->WorkArea(), QStringLiteral("frmStandings"));
-        if (auto* pOpen = pMain->WorkArea()->findChild<frmStandings*>(QStringLiteral("frmStandings"))) {
-            pOpen->hide();
-            pOpen->LoadStandings();
-            pOpen->cmbConference->show();
-            pOpen->show();
-            return pOpen;
-        }
-        return frmStandings::Open(pMain->WorkArea());
+    const auto it = Openers().find(sKey);
+    if (it == Openers().end()) {
+        // Its screen is not built yet: the work area stays empty.
+        modGlobals::g_iScreen = 0;
+        return nullptr;
     }
-    if (sKey == "Polls") {
-        modUnloadForms::UnloadFormsExcept(pMain->WorkArea(), QStringLiteral("frmPolls"));
-        if (auto* pOpen = pMain->WorkArea()->findChild<frmPolls*>(QStringLiteral("frmPolls")))
-            return pOpen;
-        return frmPolls::Open(pMain->WorkArea());
-    }
-    if (sKey == "CPUPolls") {
-        modUnloadForms::UnloadFormsExcept(pMain->WorkArea(), QStringLiteral("frmCPUPolls"));
-        if (auto* pOpen = pMain->WorkArea()->findChild<frmCPUPolls*>(QStringLiteral("frmCPUPolls")))
-            return pOpen;
-        return frmCPUPolls::Open(pMain->WorkArea());
-    }
-    if (sKey == "Status") {
-        pMain->SetCaption("Game Status (" + sYear + ")");
-        modUnloadForms::UnloadFormsExcept(pMain->WorkArea(), QStringLiteral("frmStage"));
-        modGlobals::g_iScreen = 20;
-    }
-    return nullptr;
+    return it->second(pArea, *route, iTeam);
 }
 
 } // namespace modInterface

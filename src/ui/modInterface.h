@@ -1,30 +1,33 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training, academic probation, standings, polls, computer rankings and week screens and the stage screen's caption.
 #pragma once
+// The screen router: every work-area screen opens through LoadScreen by its
+// key. The keys, their teams and captions are the core table of
+// common/modInterfaceRoutes.h; here each built screen registers its opener.
+#include "common/modInterfaceRoutes.h"
+
+#include <functional>
 #include <string>
 
 class QWidget;
 
 namespace modInterface {
 
-// Opens the screen of a router key and returns it; no screen for a key the
-// router does not know yet.
-// "Training" the offseason training screen, "AcademicProbation" the academic
-// probation screen, each with its caption and filled for the user's team, in
-// pParent.
-// "WeekPostseason" the postseason week screen (weeks 16 to 21) beside the
-// week screen in the main window's work area (or else pParent), reused while
-// open; a week of 15 or less chosen there goes back to the week screen.
+// Opens the screen of a router key and returns it (nullptr when nothing opens).
+// Every call first clears the title bar's overlay. With no league open nothing
+// else happens; a key outside the table (another letter case included) opens
+// nothing. With the main window the key's caption goes to the title bar and the
+// other work-area screens close; a key whose screen is not built yet leaves the
+// work area empty with screen id 0. Without the main window the screen opens
+// in pParent, as the screen tests use it.
+// Two keys outside the table serve the screens themselves: "WeekPostseason"
+// the postseason week screen beside the week screen (reused while open; a
+// week of 15 or less chosen there goes back to the week screen) and
 // "PlayoffGrid" the playoff bracket overlay, in pParent.
-// "Commish" the commissioner screen in the main window's work area, closing
-// the others, titled "Online league settings" and the year. "Standings",
-// "Polls" and "CPUPolls" the standings, polls and computer rankings screens in
-// the work area, closing the others (an open one stays and, for the
-// standings, is loaded afresh); each writes its own title. "Status" the stage
-// screen of the user's team; until it exists the title bar reads "Game Status"
-// and the year and no screen opens. Both need the main window.
-// "WeekSched" the week screen on the league's week, in the main window's work
-// area (closing the others) or else in pParent; a week past 15 goes on to the
-// postseason twin, "WeekPostseason".
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent = nullptr);
+
+// What an opener is given: where the screen goes, its route and its team.
+using Opener = std::function<QWidget*(QWidget* pArea, const ScreenRoute& route, std::int16_t iTeam)>;
+// A screen's opener for a key of the table; a later registration replaces it.
+void RegisterOpener(const std::string& sKey, Opener opener);
+bool HasOpener(const std::string& sKey);
 
 } // namespace modInterface

@@ -1,4 +1,3 @@
-// Stand-in until the game shell is built: disabling and enabling the open windows around the in-game dialog, and closing the work area's screens.
 #include "ui/modUnloadForms.h"
 
 #include <QApplication>
@@ -42,10 +41,34 @@ void EnableFormsExcept(const QString& sName) {
         if (w->isWindow() && !IsExempt(w, sName)) w->setEnabled(true);
 }
 
+namespace {
+
+// The shell's windows that stay while a league is open.
+bool IsPermanent(const QString& sName) {
+    static const QStringList kPermanent = {QStringLiteral("frmMDIMain"),   QStringLiteral("frmTeamSummary"),
+                                           QStringLiteral("frmMenu"),      QStringLiteral("frmPlayerCard"),
+                                           QStringLiteral("frmHTML"),      QStringLiteral("frmTitleBar"),
+                                           QStringLiteral("frmSimming")};
+    return kPermanent.contains(sName);
+}
+
+} // namespace
+
 void UnloadFormsExcept(QWidget* pWorkArea, const QString& sName) {
     if (!pWorkArea) return;
-    for (QWidget* w : pWorkArea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->objectName().startsWith(QStringLiteral("frm")) && w->objectName() != sName) w->close();
+    const QWidgetList screens = pWorkArea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        QWidget* w = *it;
+        const QString sScreen = w->objectName();
+        if (sScreen == QStringLiteral("frmPlayerCard")) {
+            w->hide(); // hidden, never unloaded
+            continue;
+        }
+        if (!sScreen.startsWith(QStringLiteral("frm")) || IsPermanent(sScreen) || sScreen == sName) continue;
+        // The week screens are a pair.
+        if (sName == QStringLiteral("frmWeekSchedule") && sScreen == QStringLiteral("frmWeekPostseason")) continue;
+        w->close();
+    }
 }
 
 } // namespace modUnloadForms

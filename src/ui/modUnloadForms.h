@@ -1,4 +1,5 @@
-// Stand-in until the game shell is built: disabling and enabling the open windows around the in-game dialog, and closing the work area's screens.
+// Disabling and enabling the open windows around the in-game dialog, and
+// closing the work area's screens.
 #pragma once
 #include <QPointer>
 #include <QString>
@@ -19,7 +20,9 @@ DisabledForms DisableFormsExcept(const QString& sName);
 void RestoreForms(const DisabledForms& forms);
 // Enables every open window but the main window and the one named sName.
 void EnableFormsExcept(const QString& sName);
-// Closes every screen open in the work area but the one named sName.
+// Closes every screen open in the work area but the shell's own windows and
+// the one named sName (exactly, letter case included); sparing the week screen
+// spares its postseason twin. The player card is hidden, never closed.
 void UnloadFormsExcept(QWidget* pWorkArea, const QString& sName);
 
 } // namespace modUnloadForms

@@ -1,17 +1,21 @@
 // Closing the main window while a watched game waits: the game unwinds first
-// (nothing recorded, charts restored, files closed), then the window closes.
+// (nothing recorded, charts restored, files closed), then the window closes
+// with no save offered.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "support/EngineFixture.h"
 #include "ui/QtHost.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "UiApp.h"
+#include "UiEvents.h"
+#include "ui/frmCommonDiag.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 
 using namespace engine_test;
@@ -22,7 +26,7 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
     // The coach keeps his chart: the computer would refill it before the kickoff,
     // after each player's form of the day.
     modGlobals::g_oOptions->SetHumanRosterAI(1, kHome);
-    frmMain window;
+    frmMDIMain window;
     QtHost host(&window);
     host.SetGameScreen(&window);
     platform::SetHost(&host);
@@ -41,6 +45,11 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
         poll.stop();
         bWaiting = true;
         Home().OffDepth()->SetQB(1, 0);
+        // The user answers yes to the exit prompt.
+        QTimer::singleShot(30, [] {
+            if (frmCommonDiag* pDialog = frmCommonDiag::Active())
+                ui_testing::Click(pDialog->lblYes);
+        });
         window.close();
         // The window stays while the game unwinds.
         EXPECT_TRUE(window.isVisible());

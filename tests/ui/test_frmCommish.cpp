@@ -7,7 +7,7 @@
 #include "core/modGlobals.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TEST(CommissionerForm, TheRouterOpensItAndItSavesTheRows) {
     testing_support::TestLeague league(testing_support::eLeague::Small);
     testing_support::ScriptedHost host;
     modGlobals::g_oTeams->ItemById(1)->iPassword = 42;
-    frmMain window;
+    frmMDIMain window;
     modInterface::LoadScreen("Commish");
     auto* pScreen = window.WorkArea()->findChild<frmCommish*>(QStringLiteral("frmCommish"));
     ASSERT_TRUE(pScreen);

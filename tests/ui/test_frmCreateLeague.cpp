@@ -2,6 +2,9 @@
 // button through the typed entries and a conference's saved rows to a created
 // league and the game's status caption.
 #include "ui/frmCreateLeague.h"
+#include "ui/frmMenu.h"
+#include "ui/frmOpen.h"
+#include "ui/frmStage.h"
 
 #include "UiApp.h"
 #include "UiEvents.h"
@@ -10,7 +13,7 @@
 #include "persistence/modGameFlows.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,7 @@ using ui_testing::Type;
 
 namespace {
 
-frmCreateLeague* OpenScreen(frmMain& window) {
+frmCreateLeague* OpenScreen(frmMDIMain& window) {
     return window.WorkArea()->findChild<frmCreateLeague*>(QStringLiteral("frmCreateLeague"));
 }
 
@@ -36,8 +39,12 @@ TEST(CreateLeagueScreenForm, CreatesALeagueFromTheMainWindow) {
     testing_support::SmallTemplateProgramFolder folders;
     testing_support::ScriptedHost host;
     modGlobals::ResetGameData(0);
-    frmMain window;
-    Click(window.btnNewLeague);
+    frmMDIMain window;
+    ASSERT_TRUE(window.TitleScreen());
+    Click(window.TitleScreen()->lblCreateLeague);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.TitleScreen());
+    ASSERT_TRUE(window.ControlPanel());
     frmCreateLeague* pScreen = OpenScreen(window);
     ASSERT_TRUE(pScreen);
     EXPECT_EQ(window.Caption(), "Create New League");
@@ -78,11 +85,14 @@ TEST(CreateLeagueScreenForm, CreatesALeagueFromTheMainWindow) {
     EXPECT_EQ(modGlobals::g_oTeams->ItemById(modGlobals::g_oConfig->iTeamSelected)->GetTeamName(), "Harbor Point");
     EXPECT_EQ(modGlobals::g_oOptions->iFireOK, 0);
     EXPECT_EQ(modGlobals::g_oOptions->GetHumanRecruitAI(modGlobals::g_oConfig->iTeamSelected), 0);
-    EXPECT_EQ(window.Caption(), "Game Status (2031)");
+    EXPECT_EQ(window.Caption(), "Game status (2031)");
     EXPECT_EQ(modGlobals::g_iScreen, 20);
     EXPECT_TRUE(std::filesystem::is_regular_file(modGameFlows::SaveFolderOf("Harbor") / "Harbor.sav"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(OpenScreen(window));
+    auto* pStage = window.WorkArea()->findChild<frmStage*>(QStringLiteral("frmStage"));
+    ASSERT_TRUE(pStage);
+    EXPECT_EQ(pStage->lblStageMain->text(), "Training Camp (week 1 of 6)");
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();
     modGlobals::ResetGameData(0);
@@ -93,15 +103,19 @@ TEST(CreateLeagueScreenForm, CancelGoesBackToTheMainWindow) {
     testing_support::SmallTemplateProgramFolder folders;
     testing_support::ScriptedHost host;
     modGlobals::ResetGameData(0);
-    frmMain window;
+    frmMDIMain window;
     window.NewLeague();
     frmCreateLeague* pScreen = OpenScreen(window);
     ASSERT_TRUE(pScreen);
-    EXPECT_TRUE(window.btnNewLeague->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.TitleScreen());
+    EXPECT_EQ(window.Caption(), "Create New League");
     Click(pScreen->lblButtons[2]);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(OpenScreen(window));
-    EXPECT_FALSE(window.btnNewLeague->isHidden());
+    ASSERT_TRUE(window.TitleScreen());
+    EXPECT_FALSE(window.TitleScreen()->isHidden());
+    EXPECT_FALSE(window.ControlPanel());
     EXPECT_EQ(modGlobals::g_oTeams->Count(), 0);
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();

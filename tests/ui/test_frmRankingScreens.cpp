@@ -10,7 +10,7 @@
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ TEST(RankingScreenForms, EachOpensByItsKeyOnACreatedLeague) {
     // Ranked as after the fourth week, so the computer order is there to show.
     modGlobals::g_oConfig->iWeek = 4;
     modRanking::UpdateWeeklyRankings();
-    frmMain window;
+    frmMDIMain window;
     const auto& cfg = *modGlobals::g_oConfig;
     const std::string sYear = std::to_string(cfg.iYear);
 

@@ -15,7 +15,7 @@
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/QtHost.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QWheelEvent>
 
@@ -68,7 +67,7 @@ protected:
     bool bApp = (ui_testing::UiApp(), true); // before any widget
     testing_support::TestLeague league;
     testing_support::ScriptedHost host;
-    frmMain window;
+    frmMDIMain window;
     frmWeekSchedule* pScreen = nullptr;
     std::int16_t iWeek = 1;
     std::string Caption(const char* sView, std::int16_t w) const {
@@ -209,25 +208,25 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
 TEST(SeasonRunWindow, TheStopButtonAsksAndClearsTheRunsFlags) {
     ui_testing::UiApp();
     testing_support::ScriptedHost scripted; // the question goes to the core's host
-    frmMain window;
+    frmMDIMain window;
     QtHost host(&window);
     modSimEngine::g_iNoProgress = 1;
     host.ProgressOpen(7, "Simming Season, week 9 (2015)");
-    auto* pDialog = window.findChild<QProgressDialog*>();
+    auto* pDialog = window.findChild<frmSimming*>();
     ASSERT_TRUE(pDialog);
-    auto* pStop = pDialog->findChild<QPushButton*>(QStringLiteral("lblStop"));
-    ASSERT_TRUE(pStop);
+    QLabel* pStop = pDialog->lblStop;
     EXPECT_FALSE(window.isEnabled());
     EXPECT_TRUE(pStop->isEnabled());
+    EXPECT_EQ(pDialog->lblAction->text(), "Simming Season, week 9 (2015)");
 
     modSimEngine::g_iSimSeason = 1;
     scripted.QueueAnswer(0);
-    pStop->click();
+    Click(pStop);
     EXPECT_EQ(modSimEngine::g_iSimSeason, 1);
     EXPECT_TRUE(pDialog->isVisible()); // the window stays up for the run
     scripted.QueueAnswer(1);
     scripted.ExpectMessage("The sim will stop after this week finishes simming.");
-    pStop->click();
+    Click(pStop);
     EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
     EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
     EXPECT_EQ(scripted.Questions().size(), 2u);

@@ -43,5 +43,8 @@ void DrawRankingPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/weekschedule and graphics/bowls: the postseason week screen's
 // backgrounds and lit buttons, the playoff bracket and the two bowl logos.
 void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/status and the shell's windows: the stage task screen's
+// background, Advance buttons, stage badges, checkboxes and marker.
+void DrawShellPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -1,0 +1,67 @@
+#pragma once
+// The control panel without its widgets: which of the six menus is open, the
+// 25 item lines of that menu with their captions, colours and whether they
+// react, by stage and week; the tabs that may be used; the pointer's place;
+// and the status picture of the stage and week.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class clsMenuModel {
+public:
+    static constexpr int kLines = 25;
+    static constexpr int kMenus = 6;
+    enum eMenu : std::int16_t { Camp = 1, Season, Offseason, History, Options, Online };
+    enum class eColour { Normal, Dimmed, DimmedScheduling };
+
+    struct Line {
+        std::string sCaption;
+        eColour colour = eColour::Normal;
+    };
+
+    std::int16_t iMenu = Camp;
+    std::int16_t iPointer = 1;
+    std::int16_t iBusy = 0;
+    std::array<std::int16_t, kLines + 1> aiItemEnabled{}; // element 0 unused
+    std::array<Line, kLines + 1> lines{};                 // element 0 unused
+
+    // Rebuilds the lines of iMenu for the league's stage and week.
+    void LoadMenuItems();
+    // The menu of the league's stage (Season 2, Offseason 3, else Camp) and the lines.
+    void RefreshMenuOptions();
+    // After an advance: the stage's menu and the lines; the status picture is
+    // StatusAfterAdvance's.
+    void UpdateMenuStage();
+
+    // Whether tab i reacts to the mouse now.
+    static bool TabAvailable(std::int16_t iTab);
+    // The laces picture of a menu ("" for none).
+    static std::string LacesPicture(std::int16_t iMenu);
+    // The status picture after a load and after an advance ("" leaves it as it was).
+    static std::string StatusAfterLoad(const std::string& sStage, std::int16_t iWeek);
+    static std::string StatusAfterAdvance(const std::string& sStage, std::int16_t iWeek);
+    // The pointer's top in twips for an item line, and which of the two pictures.
+    static std::int32_t PointerTop(int iLine);
+    static std::int16_t PointerPicture(int iLine) { return iLine % 2 == 0 ? 2 : 1; }
+    // Whether a mouse move at iX twips into line i moves the pointer there.
+    bool MovesPointer(int iLine, std::int32_t iX) const;
+    // A line is an item (not a heading) when its caption begins with a blank.
+    bool IsItem(int iLine) const;
+    // The router key an item opens ("" for an action of the panel's own or none).
+    std::string ItemKey(int iLine) const;
+
+    // The Online menu's commissioner tools. The login takes the password box's
+    // answer: "1" logs the commissioner in and rebuilds the menu.
+    bool CommishLogin(const std::string& sAnswer);
+    // After the user's yes: every human team's scheduling, staff, transfer and
+    // recruiting switches set to manual.
+    static void FixHumanOptions();
+    // After the user's yes: every human team whose charts miss a required
+    // entry has them refilled (locked entries stay).
+    static void FixDepthCharts();
+    // The progress maximum of updating the record pages: three kinds for
+    // each team, each conference and the league.
+    static std::int32_t RecordReportsMax(std::int32_t lTeams, std::int32_t lConferences) {
+        return 3 * (lTeams + lConferences + 1);
+    }
+};

@@ -1,0 +1,88 @@
+#include "ui/frmLoading.h"
+
+#include "season/modWeek.h"
+#include "ui/modScreenParts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+frmLoading::frmLoading(QWidget* pParent, bool bEveryTick) : QWidget(pParent), m_progress(bEveryTick) {
+    setObjectName(bEveryTick ? QStringLiteral("frmSimming") : QStringLiteral("frmLoading"));
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 12px; }"));
+    auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
+    pBackground->setPixmap(modScreenParts::ScreenPicture("misc", "progressbox.jpg"));
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblAction = modScreenParts::NewLabel(this, QStringLiteral("lblAction"), QRect(10, 10, 240, 20), false);
+    lblAction->setAlignment(Qt::AlignCenter);
+    imgProgress1 = modScreenParts::NewLabel(this, QStringLiteral("imgProgress_1"), QRect(14, 40, 185, 14), false);
+    imgProgress1->setStyleSheet(QStringLiteral("background: #0e1d3a; border: 1px solid #4a628a;"));
+    imgProgress2 = modScreenParts::NewLabel(this, QStringLiteral("imgProgress_2"), QRect(14, 40, 0, 14), false);
+    imgProgress2->setStyleSheet(QStringLiteral("background: #f1bf45;"));
+    lblPercent = modScreenParts::NewLabel(this, QStringLiteral("lblPercent"), QRect(204, 38, 50, 18), false);
+    SetMessage("Updating progress ....");
+    ResetProgress(100);
+}
+
+frmLoading::~frmLoading() = default;
+
+void frmLoading::ResetProgress(std::int32_t lMax) {
+    m_progress.ResetProgress(lMax);
+    ShowProgress(true);
+}
+
+void frmLoading::SetMessage(const std::string& sMessage) { lblAction->setText(QString::fromStdString(sMessage)); }
+
+void frmLoading::IncrementWait(std::int32_t& lValue) {
+    const bool bDraw = m_progress.IncrementWait(lValue);
+    QApplication::processEvents(QEventLoop::AllEvents);
+    ShowProgress(bDraw);
+}
+
+void frmLoading::ShowProgress(bool bDrawBar) {
+    lblPercent->setText(QString::fromStdString(m_progress.PercentText()));
+    if (bDrawBar)
+        imgProgress2->setFixedWidth(m_progress.BarPixels());
+}
+
+frmSimming::frmSimming(QWidget* pParent) : frmLoading(pParent, true) {
+    setGeometry(kLeft, kTop, kWidth, kHeight + 34);
+    imgStop = modScreenParts::NewLabel(this, QStringLiteral("imgStop"), QRect(80, 92, 100, 30), false);
+    imgStop->setStyleSheet(QStringLiteral("background: #f1bf45; border-radius: 6px;"));
+    imgStop->hide();
+    lblStop = modScreenParts::NewLabel(this, QStringLiteral("lblStop"), QRect(80, 92, 100, 30), true);
+    lblStop->setText(QStringLiteral("STOP"));
+    lblStop->setAlignment(Qt::AlignCenter);
+    lblStop->setStyleSheet(QStringLiteral("font-weight: bold; border: 1px solid #4a628a; border-radius: 6px;"));
+}
+
+frmSimming::~frmSimming() = default;
+
+void frmSimming::SetMessage(const std::string& sMessage) {
+    frmLoading::SetMessage(sMessage);
+    raise();
+}
+
+void frmSimming::Stop() { modWeek::StopSeasonRun(); }
+
+bool frmSimming::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == lblStop) {
+        if (pEvent->type() == QEvent::MouseMove) {
+            imgStop->show();
+            return true;
+        }
+        if (modScreenParts::IsLeftClick(pWatched, pEvent)) {
+            Stop();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void frmSimming::mouseMoveEvent(QMouseEvent* pEvent) {
+    imgStop->hide();
+    QWidget::mouseMoveEvent(pEvent);
+}

@@ -1,0 +1,285 @@
+#include "ui/frmMDIMain.h"
+
+#include "common/modLeagueSetup.h"
+#include "common/modMainWindow.h"
+#include "common/modNavigation.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "platform/Host.h"
+#include "platform/Paths.h"
+#include "season/modSeasonSim.h"
+#include "season/modWeek.h"
+#include "ui/frmCommonDiag.h"
+#include "ui/frmCreateLeague.h"
+#include "ui/frmMenu.h"
+#include "ui/frmOpen.h"
+#include "ui/frmStage.h"
+#include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
+#include "ui/modUnloadForms.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+frmMDIMain*& CurrentWindow() {
+    static frmMDIMain* pWindow = nullptr;
+    return pWindow;
+}
+
+// A step of the start-up that fails is passed over.
+template <class Fn>
+void Try(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+frmMDIMain::frmMDIMain(QWidget* pParent) : QMainWindow(pParent) {
+    setObjectName(QStringLiteral("frmMDIMain"));
+    setWindowTitle(QStringLiteral("Sideline"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_pWorkArea = new QWidget(this);
+    m_pWorkArea->setObjectName(QStringLiteral("WorkArea"));
+    m_pWorkArea->setStyleSheet(QStringLiteral("#WorkArea { background: #0a162d; }"));
+    setCentralWidget(m_pWorkArea);
+    CurrentWindow() = this;
+    modMainWindow::SetHideHandler([this] { hide(); });
+    StartUp();
+}
+
+frmMDIMain::~frmMDIMain() {
+    if (CurrentWindow() == this) {
+        CurrentWindow() = nullptr;
+        modMainWindow::SetHideHandler(nullptr);
+        auto& s = modWeek::Services();
+        s.RefreshShell = [](const std::string&) {};
+    }
+}
+
+frmMDIMain* frmMDIMain::Current() { return CurrentWindow(); }
+
+frmOpen* frmMDIMain::TitleScreen() const { return m_pOpen.data(); }
+frmMenu* frmMDIMain::ControlPanel() const { return m_pMenu.data(); }
+frmTitleBar* frmMDIMain::TitleBar() const { return m_pTitleBar.data(); }
+
+QSize frmMDIMain::WindowSize(int iScreenHeight, std::int16_t iLargeWindow) {
+    // The full size only where the whole window fits and the ini file allows it.
+    if (iScreenHeight >= 768 && iLargeWindow == 1)
+        return {1024, 768};
+    return {1019, 762};
+}
+
+void frmMDIMain::StartUp() {
+    modGlobals::g_iLargeWindow = 1;
+    Try([] { modNavigation::ReadIniFile(); });
+    Try([] { platform::EnsureUserFolders(); });
+    modGlobals::g_iDebugLevel = 5;
+    modGlobals::g_oConfig->SetSkin("Default");
+    modGlobals::g_sSkinPath =
+        platform::AssetPath("\\graphics\\skins\\" + modGlobals::g_oConfig->GetSkin()).string() + "/";
+    Try([] { modLeagueSetup::CountPlayerPhotos(); });
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    setFixedSize(WindowSize(pScreen ? pScreen->geometry().height() : 0, modGlobals::g_iLargeWindow));
+    const QIcon icon(QString::fromStdString(platform::AssetPath("\\graphics\\icons\\icoapp.png").string()));
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+        QGuiApplication::setWindowIcon(icon);
+    }
+    InstallShellServices();
+    // The title bar lives with the window; it shows while a league is open.
+    m_pTitleBar = new frmTitleBar(m_pWorkArea);
+    m_pTitleBar->hide();
+    ShowTitleScreen();
+}
+
+void frmMDIMain::InstallShellServices() {
+    // After every advance the week's screen is the stage task screen, and the
+    // panel follows the stage.
+    modWeek::Services().RefreshShell = [](const std::string& sCaption) {
+        frmMDIMain* pMain = frmMDIMain::Current();
+        if (!pMain)
+            return;
+        pMain->SetCaption(sCaption);
+        modUnloadForms::UnloadFormsExcept(pMain->WorkArea(), QStringLiteral("frmStage"));
+        // A stage screen closed a moment ago may still wait for its deletion.
+        frmStage* pOpen = nullptr;
+        for (auto* pStage : pMain->WorkArea()->findChildren<frmStage*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!pStage->isHidden())
+                pOpen = pStage;
+        if (pOpen)
+            pOpen->LoadStageInfo();
+        else
+            frmStage::Open(pMain->WorkArea());
+        if (frmMenu* pMenu = pMain->ControlPanel()) {
+            pMenu->UpdateMenuStage();
+            pMenu->LoadMenuItems();
+        }
+    };
+}
+
+void frmMDIMain::SetCaption(const std::string& sCaption) {
+    m_pTitleBar->lblTitle->setText(QString::fromStdString(sCaption));
+}
+
+std::string frmMDIMain::Caption() const { return m_pTitleBar->lblTitle->text().toStdString(); }
+
+void frmMDIMain::ShowTitleScreen() {
+    delete m_pMenu.data();
+    m_pMenu = nullptr;
+    m_pTitleBar->hide();
+    SetCaption("");
+    if (!m_pOpen) {
+        m_pOpen = new frmOpen(m_pWorkArea);
+        m_pOpen->setAttribute(Qt::WA_DeleteOnClose);
+        m_pOpen->fnNewLeague = [this] { NewLeague(); };
+        m_pOpen->fnLoaded = [this] { ShowLeague(); };
+    }
+    m_pOpen->show();
+    m_pOpen->raise();
+}
+
+void frmMDIMain::ShowShell() {
+    if (!m_pMenu) {
+        m_pMenu = new frmMenu(m_pWorkArea);
+        m_pMenu->fnNewLeague = [this] { NewLeague(); };
+        m_pMenu->fnLoadLeague = [this] { LoadLeague(); };
+        m_pMenu->fnSimSeason = [this] { SimSeasons(1); };
+        m_pMenu->fnSimSeasons = [this] {
+            const std::string sAnswer =
+                frmCommonDiag::LoadReplyMessage("How many seasons would you like to sim (1 to 10)?");
+            int iSeasons = 0;
+            try {
+                iSeasons = std::stoi(sAnswer);
+            } catch (const std::exception&) {
+                return;
+            }
+            if (iSeasons >= 1 && iSeasons <= 10)
+                SimSeasons(static_cast<std::int16_t>(iSeasons));
+        };
+    }
+    m_pMenu->show();
+    m_pTitleBar->show();
+    if (m_pOpen)
+        m_pOpen->close();
+}
+
+void frmMDIMain::NewLeague() {
+    modGameFlows::NewLeague();
+    modUnloadForms::UnloadFormsExcept(m_pWorkArea, QStringLiteral("frmOpen"));
+    auto* pScreen = frmCreateLeague::Open(m_pWorkArea);
+    if (!pScreen)
+        return;
+    ShowShell();
+    m_pMenu->RefreshMenuOptions();
+    SetCaption("Create New League");
+    connect(pScreen, &frmCreateLeague::LeagueCreated, this, [this] {
+        if (m_pMenu) {
+            m_pMenu->UpdateMenuStage();
+            m_pMenu->ResetMenu();
+        }
+        modInterface::LoadScreen("Status");
+    });
+    connect(pScreen, &frmCreateLeague::Cancelled, this, [this] { ShowTitleScreen(); });
+}
+
+void frmMDIMain::ShowLeague() {
+    ShowShell();
+    m_pMenu->RefreshMenuOptions();
+    modInterface::LoadScreen("Status");
+}
+
+void frmMDIMain::LoadLeague() {
+    if (modGameFlows::LoadGame(0) == 1)
+        ShowLeague();
+}
+
+void frmMDIMain::SimSeasons(std::int16_t iSeasons) {
+    modWeek::SimSeasons(iSeasons);
+    // Wherever the run stopped, the stage task screen shows the league's week.
+    if (m_pMenu)
+        m_pMenu->UpdateMenuStage();
+    modInterface::LoadScreen("Status");
+}
+
+void frmMDIMain::EndProgram() {
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(1);
+    QCoreApplication::exit(0);
+}
+
+bool frmMDIMain::OffersSave() const {
+    if (modGlobals::g_oConfig->iYear <= 0 || modGlobals::g_iScreen == 200)
+        return false;
+    const bool bWeekScreen = modGlobals::g_iScreen == 21 || modGlobals::g_iScreen == 38;
+    return !(modGlobals::g_iSimming == 1 && bWeekScreen);
+}
+
+namespace {
+
+// A game, or a run of weeks, is still on the stack below the event loop.
+bool SomethingRuns() {
+    return modSimEngine::IsGameRunning() || modSimEngine::g_iSimSeason == 1 || modSimEngine::g_iNoProgress == 1 ||
+           modGlobals::g_iSimming == 1;
+}
+
+} // namespace
+
+void frmMDIMain::closeEvent(QCloseEvent* pEvent) {
+    if (m_bLeaving) {
+        if (SomethingRuns()) {
+            pEvent->ignore();
+            QTimer::singleShot(50, this, &QWidget::close);
+            return;
+        }
+        pEvent->accept();
+        hide();
+        EndProgram();
+        return;
+    }
+    if (platform::Host().AskYesNo("Really exit?") != 1) {
+        pEvent->ignore();
+        return;
+    }
+    modGlobals::g_oMusic->StopPlay();
+    if (SomethingRuns()) {
+        // The game, or the run's week, ends first: its current wait or next
+        // breath unwinds it, and the close is tried again from the event loop.
+        m_bLeaving = true;
+        platform::Host().RequestAbandon();
+        modSimEngine::g_iSimSeason = 0;
+        pEvent->ignore();
+        QTimer::singleShot(50, this, &QWidget::close);
+        return;
+    }
+    if (OffersSave() && platform::Host().AskYesNo("Do you wish to save before exiting?") == 1) {
+        std::int16_t iSaved = 0;
+        try {
+            iSaved = modGameFlows::SaveGame();
+        } catch (const std::exception& e) {
+            platform::Host().ShowMessage(std::string("The league could not be saved: ") + e.what());
+        }
+        if (iSaved != 1) {
+            // The program stays open rather than lose the league.
+            pEvent->ignore();
+            return;
+        }
+    }
+    pEvent->accept();
+    hide();
+    EndProgram();
+}

@@ -1,0 +1,297 @@
+#include "ui/frmMenu.h"
+
+#include "core/modGlobals.h"
+#include "persistence/modGameFlows.h"
+#include "persistence/modMultiplayer.h"
+#include "platform/Host.h"
+#include "platform/Paths.h"
+#include "ui/frmCommonDiag.h"
+#include "ui/modInterface.h"
+#include "ui/modScreenParts.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace {
+
+constexpr int Px(int iTwips) { return iTwips / 15; }
+
+constexpr int kItemTops[] = {2905, 3135, 3355, 3585, 3805, 4035, 4255, 4485, 4710, 4930, 5155, 5380, 5605,
+                             5835, 6060, 6285, 6505, 6735, 6965, 7195, 7415, 7650, 7855, 8095, 8305};
+constexpr QPoint kTabs[] = {{1890, 3855}, {1950, 4515}, {2070, 5175}, {2070, 5865}, {1980, 6570}, {1890, 7215}};
+
+QPixmap SkinPicture(const std::string& sFile) {
+    return sFile.empty() ? QPixmap() : modScreenParts::Picture(modGlobals::g_sSkinPath + sFile);
+}
+// Pictures the panel always takes from the default skin.
+QPixmap DefaultSkinPicture(const std::string& sFile) {
+    return modScreenParts::Picture(platform::AssetPath("\\graphics\\skins\\default\\" + sFile).string());
+}
+
+QString LineColour(clsMenuModel::eColour colour) {
+    switch (colour) {
+    case clsMenuModel::eColour::Dimmed: return QStringLiteral("#1d4f5b");
+    case clsMenuModel::eColour::DimmedScheduling: return QStringLiteral("#22535f");
+    case clsMenuModel::eColour::Normal: break;
+    }
+    return QStringLiteral("#bbf5ff");
+}
+
+bool LeagueOpen() { return modGlobals::g_oTeams->Count() > 0; }
+
+QRect Place(int iLeft, int iTop, int iWidth, int iHeight) { return {Px(iLeft), Px(iTop), Px(iWidth), Px(iHeight)}; }
+
+} // namespace
+
+frmMenu::frmMenu(QWidget* pParent) : QWidget(pParent) {
+    setObjectName(QStringLiteral("frmMenu"));
+    setGeometry(0, 0, kWidth, kHeight);
+    setMouseTracking(true);
+    auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
+    pBackground->setPixmap(SkinPicture("controlpanel.jpg"));
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblDrag = modScreenParts::NewLabel(this, QStringLiteral("lblDrag"), Place(15, 0, 3510, 450), true);
+    imgFile = modScreenParts::NewLabel(this, QStringLiteral("imgFile"), Place(0, 1600, 2670, 1155), true);
+    lblNew = modScreenParts::NewLabel(this, QStringLiteral("lblNew"), Place(135, 1650, 2190, 330), true);
+    lblLoad = modScreenParts::NewLabel(this, QStringLiteral("lblLoad"), Place(135, 2025, 2250, 330), true);
+    lblSave = modScreenParts::NewLabel(this, QStringLiteral("lblSave"), Place(135, 2400, 2400, 330), true);
+    imgLaces = modScreenParts::NewLabel(this, QStringLiteral("imgLaces"), Place(1830, 3790, 1665, 3825), false);
+    for (int i = 1; i <= clsMenuModel::kLines; ++i) {
+        auto* pLine = modScreenParts::NewLabel(this, QStringLiteral("lblItem_%1").arg(i),
+                                               Place(225, kItemTops[i - 1], 1800, 195), true);
+        pLine->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 11px; font-weight: bold;"));
+        lblItem[static_cast<std::size_t>(i)] = pLine;
+    }
+    for (int p = 1; p <= 2; ++p) {
+        auto* pPointer = modScreenParts::NewLabel(this, QStringLiteral("imgPointer_%1").arg(p), QRect(14, 0, 7, 7), false);
+        pPointer->setStyleSheet(p == 1 ? QStringLiteral("background: #2a5db0;") : QStringLiteral("background: #6a9be8;"));
+        pPointer->hide();
+        imgPointer[static_cast<std::size_t>(p)] = pPointer;
+    }
+    for (int t = 1; t <= clsMenuModel::kMenus; ++t)
+        lblMenu[static_cast<std::size_t>(t)] = modScreenParts::NewLabel(
+            this, QStringLiteral("lblMenu_%1").arg(t), Place(kTabs[t - 1].x(), kTabs[t - 1].y(), 1365, 375), true);
+    imgAdvance = modScreenParts::NewLabel(this, QStringLiteral("imgAdvance"), Place(0, 8670, 2670, 1080), true);
+    lblViewStage = modScreenParts::NewLabel(this, QStringLiteral("lblViewStage"), Place(135, 8730, 2370, 285), true);
+    lblGameOptions = modScreenParts::NewLabel(this, QStringLiteral("lblGameOptions"), Place(165, 9075, 2265, 285), true);
+    lblPrintReport = modScreenParts::NewLabel(this, QStringLiteral("lblPrintReport"), Place(150, 9420, 2190, 285), true);
+    imgStage = modScreenParts::NewLabel(this, QStringLiteral("imgStage"), Place(0, 9750, 2010, 1620), false);
+    for (QLabel* p : {imgFile, imgAdvance, imgStage})
+        p->setToolTip(QStringLiteral("View Game Status screen"));
+    lblFocus = modScreenParts::NewLabel(this, QStringLiteral("lblFocus"), Place(3270, 3165, 240, 4530), true);
+    RefreshMenuOptions();
+}
+
+frmMenu::~frmMenu() = default;
+
+void frmMenu::RefreshMenuOptions() {
+    m_model.iPointer = 1;
+    LoadStatus();
+    m_model.RefreshMenuOptions();
+    SetMenuPosition(m_model.iMenu);
+    LoadMenuItems();
+}
+
+void frmMenu::ResetMenu() {
+    imgPointer[static_cast<std::size_t>(m_model.iPointer)]->hide();
+    imgAdvance->clear();
+    imgFile->clear();
+    SetMenuPosition(m_model.iMenu);
+}
+
+void frmMenu::LoadStatus() {
+    const auto& c = *modGlobals::g_oConfig;
+    const std::string sPicture = clsMenuModel::StatusAfterLoad(c.GetStage(), c.iWeek);
+    if (!sPicture.empty())
+        imgStage->setPixmap(SkinPicture(sPicture));
+}
+
+void frmMenu::SetItemPosition(int iLine) {
+    const std::int16_t iPicture = clsMenuModel::PointerPicture(iLine);
+    m_model.iPointer = iPicture;
+    imgPointer[iPicture == 1 ? 2u : 1u]->hide();
+    QLabel* pPointer = imgPointer[static_cast<std::size_t>(iPicture)];
+    pPointer->move(14, Px(clsMenuModel::PointerTop(iLine)));
+    pPointer->show();
+}
+
+void frmMenu::SetMenuPosition(std::int16_t iMenu) {
+    const std::string sLaces = clsMenuModel::LacesPicture(iMenu);
+    if (!sLaces.empty())
+        imgLaces->setPixmap(SkinPicture(sLaces));
+}
+
+void frmMenu::LoadMenuItems() {
+    m_model.LoadMenuItems();
+    for (int i = 1; i <= clsMenuModel::kLines; ++i) {
+        const auto& line = m_model.lines[static_cast<std::size_t>(i)];
+        QLabel* pLine = lblItem[static_cast<std::size_t>(i)];
+        pLine->setText(QString::fromStdString(line.sCaption));
+        pLine->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 11px; font-weight: bold; color: %1;")
+                                 .arg(LineColour(line.colour)));
+    }
+}
+
+void frmMenu::UpdateMenuStage() {
+    const auto& c = *modGlobals::g_oConfig;
+    const std::string sPicture = clsMenuModel::StatusAfterAdvance(c.GetStage(), c.iWeek);
+    if (!sPicture.empty())
+        imgStage->setPixmap(DefaultSkinPicture(sPicture));
+    m_model.UpdateMenuStage();
+    LoadMenuItems();
+}
+
+void frmMenu::ClickTab(std::int16_t iTab) {
+    if (!clsMenuModel::TabAvailable(iTab))
+        return;
+    m_model.iMenu = iTab;
+    LoadMenuItems();
+}
+
+void frmMenu::ClickItem(int iLine) {
+    // After New the lines are empty while their flags wait for the new
+    // league's menu: nothing acts on a league that is not there.
+    if (!LeagueOpen() || iLine < 1 || iLine > clsMenuModel::kLines)
+        return;
+    if (m_model.aiItemEnabled[static_cast<std::size_t>(iLine)] == 0 || m_model.iBusy == 1)
+        return;
+    m_model.iBusy = 1;
+    struct Done {
+        frmMenu* p;
+        ~Done() {
+            p->ResetMenu();
+            p->m_model.iBusy = 0;
+        }
+    } done{this};
+    const std::string sKey = m_model.ItemKey(iLine);
+    if (!sKey.empty())
+        modInterface::LoadScreen(sKey);
+    else
+        RunOwnAction(iLine);
+}
+
+void frmMenu::RunOwnAction(int iLine) {
+    switch (m_model.iMenu) {
+    case clsMenuModel::Options:
+        if (iLine == 2 && fnSimSeason)
+            fnSimSeason();
+        else if (iLine == 3 && fnSimSeasons)
+            fnSimSeasons();
+        break;
+    case clsMenuModel::Online:
+        if (iLine == 2)
+            modMultiplayer::ExportCoachFile(modGlobals::g_oConfig->iTeamSelected);
+        else if (iLine == 4) {
+            if (m_model.CommishLogin(frmCommonDiag::LoadCommishMessage("Please enter the Commissioner password.")))
+                LoadMenuItems();
+        } else if (iLine == 6)
+            clsMenuModel::FixHumanOptions();
+        else if (iLine == 7)
+            clsMenuModel::FixDepthCharts();
+        break;
+    default: break;
+    }
+}
+
+void frmMenu::HoverButton(QLabel* pButton) {
+    if (!LeagueOpen())
+        return;
+    if (pButton == lblNew)
+        imgFile->setPixmap(DefaultSkinPicture("buttonnewlit.jpg"));
+    else if (pButton == lblLoad)
+        imgFile->setPixmap(DefaultSkinPicture("buttonloadlit.jpg"));
+    else if (pButton == lblSave)
+        imgFile->setPixmap(DefaultSkinPicture("buttonsavelit.jpg"));
+    else if (pButton == lblViewStage)
+        imgAdvance->setPixmap(DefaultSkinPicture("buttonviewstagelit.jpg"));
+    else if (pButton == lblGameOptions)
+        imgAdvance->setPixmap(DefaultSkinPicture("buttongameoptionslit.jpg"));
+    else if (pButton == lblPrintReport)
+        // No screen here has a report until the league site lands.
+        imgAdvance->clear();
+}
+
+void frmMenu::ClickButton(QLabel* pButton) {
+    if (!LeagueOpen())
+        return;
+    if (pButton == lblNew) {
+        if (platform::Host().AskYesNo("Are you sure you want to create a new league? Answering 'Yes' will lose all "
+                                      "changes in this league since you last saved.") != 1)
+            return;
+        for (int i = 1; i <= clsMenuModel::kLines; ++i)
+            lblItem[static_cast<std::size_t>(i)]->setText(QString());
+        if (fnNewLeague)
+            fnNewLeague();
+    } else if (pButton == lblLoad) {
+        if (platform::Host().AskYesNo("Are you sure you want to load a new league? Answering 'Yes' will lose all "
+                                      "changes in this league since you last saved.") != 1)
+            return;
+        if (fnLoadLeague)
+            fnLoadLeague();
+    } else if (pButton == lblSave) {
+        ResetMenu();
+        modGameFlows::SaveGame();
+    } else if (pButton == lblViewStage) {
+        ResetMenu();
+        modInterface::LoadScreen("Status");
+    } else if (pButton == lblGameOptions) {
+        ResetMenu();
+        modInterface::LoadScreen("GameOptions");
+    } else if (pButton == lblPrintReport) {
+        ResetMenu();
+    }
+}
+
+bool frmMenu::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    auto index = [pWatched](const auto& labels) {
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            if (labels[i] == pWatched)
+                return static_cast<int>(i);
+        return 0;
+    };
+    auto* pLabel = qobject_cast<QLabel*>(pWatched);
+    const bool bButton = pLabel && (pLabel == lblNew || pLabel == lblLoad || pLabel == lblSave ||
+                                    pLabel == lblViewStage || pLabel == lblGameOptions || pLabel == lblPrintReport);
+    if (pEvent->type() == QEvent::MouseMove) {
+        if (const int i = index(lblItem)) {
+            const auto* pMove = static_cast<QMouseEvent*>(pEvent);
+            if (m_model.MovesPointer(i, static_cast<std::int32_t>(pMove->position().x() * 15))) {
+                imgPointer[static_cast<std::size_t>(m_model.iPointer)]->hide();
+                SetItemPosition(i);
+            }
+        } else if (const int t = index(lblMenu)) {
+            if (clsMenuModel::TabAvailable(static_cast<std::int16_t>(t)))
+                SetMenuPosition(static_cast<std::int16_t>(t));
+        } else if (bButton) {
+            HoverButton(pLabel);
+        } else if (pWatched == lblFocus) {
+            ResetMenu();
+        } else if (pWatched == imgAdvance) {
+            imgAdvance->clear();
+            imgFile->clear();
+        }
+        return true;
+    }
+    if (pEvent->type() == QEvent::MouseButtonPress && pWatched == lblDrag) {
+        if (QWindow* pWindow = window()->windowHandle())
+            pWindow->startSystemMove();
+        return true;
+    }
+    if (!modScreenParts::IsLeftClick(pWatched, pEvent))
+        return QWidget::eventFilter(pWatched, pEvent);
+    if (const int i = index(lblItem))
+        ClickItem(i);
+    else if (const int t = index(lblMenu))
+        ClickTab(static_cast<std::int16_t>(t));
+    else if (bButton)
+        ClickButton(pLabel);
+    else
+        return QWidget::eventFilter(pWatched, pEvent);
+    return true;
+}
+
+void frmMenu::mouseMoveEvent(QMouseEvent* pEvent) {
+    ResetMenu();
+    QWidget::mouseMoveEvent(pEvent);
+}

@@ -1,0 +1,190 @@
+// The control panel's menus, tabs, pointer and status pictures, without widgets.
+#include "common/clsMenuModel.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "season/clsSchedule.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ControlPanelMenus : public testing::Test {
+protected:
+    void SetUp() override {
+        modGlobals::ResetGameData(0);
+        auto p = std::make_shared<clsTeam>();
+        p->Id = 1;
+        modGlobals::g_oTeams->Add(p);
+        modGlobals::g_oConfig->iTeamSelected = 1;
+        modGlobals::g_iCommishLogin = 0;
+    }
+    void TearDown() override { modGlobals::g_iCommishLogin = 0; }
+
+    // The item lines that react, after a build of the menu in the stage and week.
+    std::set<int> Enabled(std::int16_t iMenu, const char* sStage, std::int16_t iWeek) {
+        modGlobals::g_oConfig->SetStage(sStage);
+        modGlobals::g_oConfig->iWeek = iWeek;
+        m.iMenu = iMenu;
+        m.LoadMenuItems();
+        std::set<int> on;
+        for (int i = 1; i <= clsMenuModel::kLines; ++i)
+            if (m.aiItemEnabled[static_cast<std::size_t>(i)] == 1)
+                on.insert(i);
+        return on;
+    }
+    std::set<int> Dimmed(std::int16_t iMenu, const char* sStage, std::int16_t iWeek) {
+        const std::set<int> on = Enabled(iMenu, sStage, iWeek);
+        std::set<int> off;
+        for (int i = 1; i <= clsMenuModel::kLines; ++i)
+            if (m.IsItem(i) && !on.count(i))
+                off.insert(i);
+        return off;
+    }
+
+    clsMenuModel m;
+};
+
+TEST_F(ControlPanelMenus, Camp) {
+    const struct {
+        const char* sStage;
+        std::int16_t iWeek;
+        std::set<int> dimmed;
+    } cases[] = {{"Training Camp", 1, {8, 9, 11, 13}}, {"Training Camp", 2, {11}}, {"Training Camp", 3, {}},
+                 {"Training Camp", 6, {11}},           {"Season", 4, {11}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Dimmed(clsMenuModel::Camp, c.sStage, c.iWeek), c.dimmed) << c.sStage << " " << c.iWeek;
+    Dimmed(clsMenuModel::Camp, "Training Camp", 2);
+    EXPECT_EQ(m.lines[11].colour, clsMenuModel::eColour::DimmedScheduling);
+    EXPECT_EQ(m.lines[8].colour, clsMenuModel::eColour::Normal);
+    EXPECT_EQ(m.ItemKey(11), "SchedOpp");
+    EXPECT_EQ(m.aiItemEnabled[14], 0); // past the menu's lines
+}
+
+TEST_F(ControlPanelMenus, Season) {
+    const struct {
+        const char* sStage;
+        std::int16_t iWeek;
+        std::set<int> dimmed;
+        const char* sAward;
+    } cases[] = {{"Training Camp", 3, {16, 17, 22, 23, 25}, "  Award Winners"},
+                 {"Season", 1, {17, 22, 25}, "  Award Watch"},
+                 {"Season", 2, {22}, "  Award Watch"},
+                 {"Season", 5, {25}, "  Award Watch"},
+                 {"Season", 12, {}, "  Award Watch"},
+                 {"Season", 13, {25}, "  Award Finalists"},
+                 {"Season", 16, {25}, "  Award Winners"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Dimmed(clsMenuModel::Season, c.sStage, c.iWeek), c.dimmed) << c.sStage << " " << c.iWeek;
+        EXPECT_EQ(m.lines[23].sCaption, c.sAward);
+    }
+    // Weekly leaders in week 1 once its first game has a player of the game.
+    auto pGame = std::make_shared<clsSchedule>();
+    pGame->GameId = 1;
+    pGame->lPOG = 77;
+    modGlobals::g_oWeekSchedule[1].Add(pGame);
+    EXPECT_EQ(Dimmed(clsMenuModel::Season, "Season", 1), (std::set<int>{22, 25}));
+}
+
+TEST_F(ControlPanelMenus, Offseason) {
+    const struct {
+        std::int16_t iWeek;
+        std::set<int> dimmed;
+    } cases[] = {{1, {5, 7, 10, 12, 14, 15, 16, 18, 20}}, {3, {5, 7, 12, 14, 15, 16, 18, 20}},
+                 {6, {10, 14, 15, 16, 18, 20}},          {8, {10, 12, 20}},
+                 {17, {10, 12, 20}},                      {18, {10, 12, 15}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Dimmed(clsMenuModel::Offseason, "Offseason", c.iWeek), c.dimmed) << c.iWeek;
+    EXPECT_EQ(m.ItemKey(20), "Training");
+    EXPECT_EQ(m.ItemKey(18), ""); // the commits page is the panel's own
+}
+
+TEST_F(ControlPanelMenus, HistoryOptionsAndOnline) {
+    EXPECT_EQ(Enabled(clsMenuModel::History, "Season", 3),
+              (std::set<int>{2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 14, 16, 17}));
+    EXPECT_EQ(m.lines[15].sCaption, "Recruiting");
+    EXPECT_EQ(Enabled(clsMenuModel::Options, "Offseason", 12), (std::set<int>{2, 3, 5, 6, 8, 9, 10, 12, 13, 14, 15}));
+    EXPECT_EQ(Enabled(clsMenuModel::Online, "Season", 3), (std::set<int>{2, 4}));
+    modGlobals::g_iCommishLogin = 1;
+    EXPECT_EQ(Enabled(clsMenuModel::Online, "Season", 3), (std::set<int>{2, 4, 5, 6, 7}));
+    // A long menu's flags above the short one's range keep their values.
+    Enabled(clsMenuModel::Season, "Season", 3);
+    EXPECT_EQ(m.aiItemEnabled[24], 1);
+    Enabled(clsMenuModel::Online, "Season", 3);
+    EXPECT_EQ(m.aiItemEnabled[18], 0);
+    EXPECT_EQ(m.aiItemEnabled[24], 1);
+    EXPECT_EQ(m.lines[24].sCaption, "");
+}
+
+TEST_F(ControlPanelMenus, NoLeagueNoLinesNoTabs) {
+    modGlobals::ResetGameData(0);
+    EXPECT_TRUE(Enabled(clsMenuModel::Season, "Season", 3).empty());
+    for (int i = 1; i <= clsMenuModel::kLines; ++i)
+        EXPECT_EQ(m.lines[static_cast<std::size_t>(i)].sCaption, "");
+    for (std::int16_t t = 1; t <= 6; ++t)
+        EXPECT_FALSE(clsMenuModel::TabAvailable(t));
+}
+
+TEST_F(ControlPanelMenus, TabsByStageAndLeagueKind) {
+    auto& c = *modGlobals::g_oConfig;
+    const struct {
+        const char* sStage;
+        std::int32_t iMultiplayer;
+        std::vector<bool> tabs; // 1 to 6
+    } cases[] = {{"Offseason", 0, {false, false, true, true, true, false}},
+                 {"Season", 0, {true, true, false, true, true, false}},
+                 {"Training Camp", 5, {true, true, false, true, true, true}}};
+    for (const auto& k : cases) {
+        c.SetStage(k.sStage);
+        c.iMultiplayer = k.iMultiplayer;
+        for (std::int16_t t = 1; t <= 6; ++t)
+            EXPECT_EQ(clsMenuModel::TabAvailable(t), k.tabs[static_cast<std::size_t>(t - 1)]) << k.sStage << t;
+    }
+    c.SetStage("Offseason");
+    m.RefreshMenuOptions();
+    EXPECT_EQ(m.iMenu, clsMenuModel::Offseason);
+    c.SetStage("Preseason");
+    m.iMenu = clsMenuModel::History;
+    m.UpdateMenuStage();
+    EXPECT_EQ(m.iMenu, clsMenuModel::History);
+    m.RefreshMenuOptions();
+    EXPECT_EQ(m.iMenu, clsMenuModel::Camp);
+}
+
+TEST(ControlPanelPointer, TopsAndPictures) {
+    const std::int32_t tops[] = {2960, 3200, 3420, 3640, 3870, 4090, 4320, 4540, 4770, 4990, 5220, 5440, 5670,
+                                 5890, 6120, 6340, 6570, 6790, 7020, 7240, 7470, 7690, 7920, 8140, 8370};
+    for (int i = 1; i <= 25; ++i)
+        EXPECT_EQ(clsMenuModel::PointerTop(i), tops[i - 1]) << i;
+    EXPECT_EQ(clsMenuModel::PointerPicture(3), 1);
+    EXPECT_EQ(clsMenuModel::PointerPicture(4), 2);
+    EXPECT_EQ(clsMenuModel::PointerPicture(25), 1);
+}
+
+TEST(ControlPanelStatus, AfterLoadAndAfterAdvance) {
+    const struct {
+        const char* sStage;
+        std::int16_t iWeek;
+        const char* sLoad;
+        const char* sAdvance;
+    } cases[] = {
+        {"Training Camp", 4, "statuscamp.jpg", "statuscamp.jpg"},
+        {"Season", 14, "statusseason.jpg", "statusseason.jpg"},
+        {"Season", 15, "statuspostseason.jpg", "statusseason.jpg"},
+        {"Season", 16, "statuspostseason.jpg", "statuspostseason.jpg"},
+        {"Offseason", 1, "statusjoboffers.jpg", "statusjoboffers.jpg"},
+        {"Offseason", 4, "statushirecoaches.jpg", "statushirecoaches.jpg"},
+        {"Offseason", 8, "statustransfers.jpg", "statusrecruiting.jpg"},
+        {"Offseason", 10, "statusrecruiting.jpg", "statusrecruiting.jpg"},
+        {"Preseason", 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clsMenuModel::StatusAfterLoad(c.sStage, c.iWeek), c.sLoad) << c.sStage << c.iWeek;
+        EXPECT_EQ(clsMenuModel::StatusAfterAdvance(c.sStage, c.iWeek), c.sAdvance) << c.sStage << c.iWeek;
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// The control panel's season simulations: the computer coaches the user's
+// team for the run, and a refused week or the stop button ends it.
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "season/modSeasonSim.h"
+#include "support/ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellSeasonRun : public testing::Test {
+protected:
+    void SetUp() override {
+        modGlobals::ResetGameData(0);
+        auto p = std::make_shared<clsTeam>();
+        p->Id = 1;
+        modGlobals::g_oTeams->Add(p);
+        auto& c = *modGlobals::g_oConfig;
+        c.iTeamSelected = 1;
+        c.iYear = 2030;
+        c.SetStage("Season");
+        c.iWeek = 5;
+        modGlobals::g_oOptions->SetHumanRecruitAI(1, 1);
+        modGlobals::g_oOptions->SetHumanAcademicsAI(1, 1);
+        modSimEngine::g_iSimSeason = 0;
+        modSimEngine::g_iNoProgress = 0;
+    }
+    void TearDown() override {
+        modSimEngine::g_iSimSeason = 0;
+        modSimEngine::g_iNoProgress = 0;
+    }
+    testing_support::ScriptedHost host;
+};
+
+TEST_F(ShellSeasonRun, TheStopButtonEndsTheRunAfterTheWeekAndTheSwitchesComeBack) {
+    auto& c = *modGlobals::g_oConfig;
+    int iWeeks = 0;
+    const int iSeasons = modWeek::SimSeasons(1, [&] {
+        ++iWeeks;
+        EXPECT_EQ(modSimEngine::g_iNoProgress, 1);
+        EXPECT_EQ(modGlobals::g_oOptions->GetHumanRecruitAI(1), 0) << "the computer coaches during the run";
+        EXPECT_EQ(modGlobals::g_oOptions->GetHumanAcademicsAI(1), 0);
+        ++c.iWeek;
+        if (c.iWeek == 8)
+            modSimEngine::g_iSimSeason = 0; // the stop, answered yes
+    });
+    EXPECT_EQ(iSeasons, 0);
+    EXPECT_EQ(iWeeks, 3);
+    EXPECT_EQ(c.iWeek, 8);
+    EXPECT_EQ(modGlobals::g_oOptions->GetHumanRecruitAI(1), 1);
+    EXPECT_EQ(modGlobals::g_oOptions->GetHumanAcademicsAI(1), 1);
+    EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
+}
+
+TEST_F(ShellSeasonRun, ARefusedWeekEndsTheRun) {
+    int iCalls = 0;
+    EXPECT_EQ(modWeek::SimSeasons(3, [&] { ++iCalls; }), 0);
+    EXPECT_EQ(iCalls, 1);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, 5);
+    EXPECT_EQ(modGlobals::g_oOptions->GetHumanRecruitAI(1), 1);
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    // Outside 1 to 10 nothing runs.
+    EXPECT_EQ(modWeek::SimSeasons(11, [&] { ++iCalls; }), 0);
+    EXPECT_EQ(modWeek::SimSeasons(0, [&] { ++iCalls; }), 0);
+    EXPECT_EQ(iCalls, 1);
+}
+
+TEST(ShellSeasonWeeks, WeeksToTheNextCamp) {
+    EXPECT_EQ(modWeek::WeeksToNextCamp("Training Camp", 1), 6 + 22 + 18);
+    EXPECT_EQ(modWeek::WeeksToNextCamp("Season", 22), 1 + 18);
+    EXPECT_EQ(modWeek::WeeksToNextCamp("Offseason", 18), 1);
+    EXPECT_EQ(modWeek::WeeksToNextCamp("Preseason", 1), 0);
+}
+
+} // namespace

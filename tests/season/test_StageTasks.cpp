@@ -1,0 +1,278 @@
+// The stage task screen's content and its Advance button's checks, without widgets.
+#include "core/TaskMarks.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "recruiting/clsRecruitDecision.h"
+#include "season/clsStageModel.h"
+#include "support/ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Model = clsStageModel;
+
+std::vector<std::string> Texts(const std::vector<Model::Task>& tasks) {
+    std::vector<std::string> v;
+    for (const auto& t : tasks)
+        v.push_back(t.sText);
+    return v;
+}
+
+struct HeaderCase {
+    const char* sStage;
+    std::int16_t iWeek, iPostseason;
+    const char* sMain;
+    const char* sDescription; // nullptr: left as it was
+    const char* sIndicator;
+    int iStep;
+    std::vector<int> passed;
+    const char* sAdvance; // "" none
+    std::size_t nTasks;
+};
+
+TEST(StageTasksHeader, FollowsTheStageAndWeek) {
+    const HeaderCase cases[] = {
+        {"Training Camp", 1, 0, "Training Camp (week 1 of 6)", "Set budget and recruiting service", "indicatorcamp.jpg",
+         Model::Camp1, {}, "advanceweek.jpg", 5},
+        {"Training Camp", 4, 0, "Training Camp (week 4 of 6)", "Nonconference schedule bidding", "indicatorcamp.jpg",
+         Model::Camp3, {Model::Camp1, Model::Camp2}, "advanceweek.jpg", 2},
+        {"Training Camp", 6, 0, "Training Camp (week 6 of 6)", "Assign redshirts and set depth charts",
+         "indicatorcamp.jpg", Model::Camp4, {Model::Camp1, Model::Camp2, Model::Camp3}, "advancestage.jpg", 3},
+        {"Training Camp", 7, 0, "Training Camp (week 7 of 6)", nullptr, "indicatorcamp.jpg", Model::None, {},
+         "advanceweek.jpg", 0},
+        {"Season", 2, 0, "Regular season (week 2 of 15)", "Regular season games", "indicatorseason.jpg",
+         Model::RegularSeason, {}, "", 10},
+        {"Season", 5, 0, "Regular season (week 5 of 15)", "DMCS rankings announced", "indicatorseason.jpg",
+         Model::RegularSeason, {}, "", 10},
+        {"Season", 8, 0, "Regular season (week 8 of 15)", "Recruit stats and interest level updated",
+         "indicatorseason.jpg", Model::RegularSeason, {}, "", 10},
+        {"Season", 12, 0, "Regular season (week 12 of 15)", "Academic suspension list released",
+         "indicatorseason.jpg", Model::RegularSeason, {}, "", 10},
+        {"Season", 13, 0, "Regular season (week 13 of 15)", "National Award finalists announced",
+         "indicatorseason.jpg", Model::RegularSeason, {}, "", 10},
+        {"Season", 16, 0, "Postseason (week 16 of 21)", "Conference championships", "indicatorpostseason.jpg",
+         Model::Postseason1, {}, "", 10},
+        {"Season", 18, 1, "Postseason (week 18 of 21)", "Playoffs and minor bowl games", "indicatorpostseason.jpg",
+         Model::Postseason2, {Model::Postseason1}, "", 10},
+        {"Season", 21, 2, "Postseason (week 21 of 21)", "4-team Playoffs and other bowl games",
+         "indicatorpostseason.jpg", Model::Postseason2, {Model::Postseason1}, "", 10},
+        {"Season", 22, 0, "Postseason (week 21 of 21)", "Bowl games", "indicatorpostseason.jpg", Model::Postseason2,
+         {Model::Postseason1}, "advancestage.jpg", 10},
+        {"Offseason", 1, 0, "Offseason (week 1 of 18)", "Head coach job offers", "indicatorjoboffers.jpg",
+         Model::JobOffers, {}, "advanceweek.jpg", 1},
+        {"Offseason", 3, 0, "Offseason (week 3 of 18)", "Hire/fire staff", "indicatorhirefire.jpg", Model::HireFire,
+         {}, "advanceweek.jpg", 3},
+        {"Offseason", 6, 0, "Offseason (week 6 of 18)", "College transfer bidding process", "indicatortransfers.jpg",
+         Model::Transfers, {}, "advanceweek.jpg", 3},
+        {"Offseason", 12, 0, "Offseason (week 12 of 18)", "Recruiting", "indicatorrecruiting.jpg", Model::Recruiting1,
+         {}, "advanceweek.jpg", 6},
+        {"Offseason", 18, 0, "Offseason (week 18 of 18)", "Set player training", "indicatorrecruiting.jpg",
+         Model::Recruiting2, {Model::Recruiting1}, "advancestage.jpg", 3},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(std::string(c.sStage) + " week " + std::to_string(c.iWeek));
+        const Model::View v = Model::Build(c.sStage, c.iWeek, c.iPostseason);
+        EXPECT_EQ(v.sStageMain, c.sMain);
+        if (c.sDescription)
+            EXPECT_EQ(v.sDescription.value_or("(unset)"), c.sDescription);
+        else
+            EXPECT_FALSE(v.sDescription.has_value());
+        EXPECT_EQ(v.sIndicator, c.sIndicator);
+        EXPECT_EQ(v.iCurrentStep, c.iStep);
+        for (int s = 1; s <= Model::kStepCount; ++s)
+            EXPECT_EQ(v.abPassed[static_cast<std::size_t>(s)],
+                      std::find(c.passed.begin(), c.passed.end(), s) != c.passed.end())
+                << "step " << s;
+        EXPECT_EQ(v.sAdvancePicture, *c.sAdvance ? "/graphics/screens/status/" + std::string(c.sAdvance) : "");
+        EXPECT_EQ(v.tasks.size(), c.nTasks);
+    }
+    // The button's own picture, unlit and lit, counts a late camp week as the stage's end.
+    EXPECT_EQ(Model::AdvancePicture("Training Camp", 7, false), "/graphics/screens/status/advancestage.jpg");
+    EXPECT_EQ(Model::AdvancePicture("Offseason", 17, true), "/graphics/screens/status/advanceweeklit.jpg");
+    EXPECT_EQ(Model::AdvancePicture("Season", 21, false), "");
+    EXPECT_EQ(Model::AdvancePicture("Season", 22, true), "/graphics/screens/status/advancestagelit.jpg");
+    const Model::View unknown = Model::Build("Preseason", 1, 0);
+    EXPECT_TRUE(unknown.tasks.empty());
+    EXPECT_EQ(unknown.iCurrentStep, Model::None);
+    EXPECT_EQ(unknown.sAdvancePicture, "/graphics/screens/status/advanceweek.jpg");
+}
+
+TEST(StageTasksRows, SeasonRowsFollowTheWeekAndFormat) {
+    const auto week2 = Model::Tasks("Season", 2, 0);
+    EXPECT_EQ(week2[0].sText, "Check email for information on player injuries.");
+    EXPECT_EQ(week2[1].sText, "Add extra hours of study for players on probation/suspended.");
+    EXPECT_EQ(week2[1].sKey, "AcademicProbation");
+    const auto week12 = Model::Tasks("Season", 12, 0);
+    EXPECT_EQ(week12[0].sText, "Check email for information on player injuries/suspensions.");
+    EXPECT_EQ(week12[1].sKey, "AcademicProbation");
+    EXPECT_EQ(Model::Tasks("Season", 4, 0)[8].sText, "Check out the polls and computer rankings.");
+    EXPECT_EQ(Model::Tasks("Season", 5, 0)[8].sText, "Check out the polls and DMCS ranking.");
+    EXPECT_EQ(Model::Tasks("Season", 7, 0)[1].sText, "Check out award watch list.");
+    EXPECT_EQ(Model::Tasks("Season", 14, 0)[1].sText, "Check out award finalists.");
+    EXPECT_EQ(Model::Tasks("Season", 16, 0)[1].sText, "Check out award winners.");
+    EXPECT_EQ(Model::Tasks("Season", 16, 0)[1].sKey, "Awards");
+    EXPECT_EQ(Model::Tasks("Season", 15, 0)[9].sText, "Sim weekly games.");
+    EXPECT_EQ(Model::Tasks("Season", 16, 1)[9].sText, "Sim conference championships.");
+    EXPECT_EQ(Model::Tasks("Season", 17, 1)[9].sText, "Sim playoffs and minor bowl games.");
+    EXPECT_EQ(Model::Tasks("Season", 17, 2)[9].sText, "Sim 4-team playoff and other bowl games.");
+    EXPECT_EQ(Model::Tasks("Season", 17, 0)[9].sText, "Sim bowl games.");
+    EXPECT_EQ(Model::Tasks("Season", 17, 0)[9].sKey, "WeekSched");
+}
+
+TEST(StageTasksRows, CampAndOffseasonRowsInOrder) {
+    EXPECT_EQ(Texts(Model::Tasks("Training Camp", 4, 0)),
+              (std::vector<std::string>{"Check email for replies to schedule proposals.",
+                                        "Request nonconference opponents for upcoming season."}));
+    EXPECT_EQ(Model::Tasks("Offseason", 5, 0)[0].sText, "Check email for information on players transferring.");
+    EXPECT_EQ(Model::Tasks("Offseason", 9, 0)[0].sText, "Check email to see if any offers were accepted.");
+    const auto week8 = Model::Tasks("Offseason", 8, 0);
+    EXPECT_EQ(week8[0].sText, "Check email for information on recruiting.");
+    EXPECT_EQ(week8[5].sKey, "RecruitVisit");
+    EXPECT_TRUE(Model::Tasks("Offseason", 19, 0).empty());
+    EXPECT_TRUE(Model::Tasks("Training Camp", 7, 0).empty());
+}
+
+// The user's team 1 and the league's week; marks start clear.
+class StageTasksLeague : public testing::Test {
+protected:
+    void SetUp() override {
+        modGlobals::ResetGameData(0);
+        auto p = std::make_shared<clsTeam>();
+        p->Id = 1;
+        modGlobals::g_oTeams->Add(p);
+        auto& c = *modGlobals::g_oConfig;
+        c.iTeamSelected = 1;
+        c.SetStage("Training Camp");
+        c.iWeek = 1;
+        modGlobals::g_aiTaskChecked.fill(0);
+        modGlobals::g_iReady = 1;
+        modGlobals::g_iCommishLogin = 0;
+        // The user does everything himself unless a test says otherwise.
+        auto& o = *modGlobals::g_oOptions;
+        o.SetHumanBudgetAI(1, 1);
+        o.SetHumanGameplanAI(1, 1);
+        o.SetHumanRosterAI(1, 1);
+        o.SetHumanRecruitAI(1, 1);
+    }
+    void TearDown() override { modGlobals::g_aiTaskChecked.fill(0); }
+
+    void BookVisits(int n, std::int16_t iWeek) {
+        auto pTeam = modGlobals::g_oTeams->ItemById(1);
+        for (int i = 1; i <= n; ++i) {
+            auto d = std::make_shared<clsRecruitDecision>();
+            d->lId = 100 + pTeam->Count();
+            d->iVisit = iWeek;
+            pTeam->Add(d);
+        }
+    }
+
+    testing_support::ScriptedHost host;
+};
+
+TEST_F(StageTasksLeague, TheComputersTasksShowTickedAndStayTicked) {
+    modGlobals::g_oOptions->SetHumanBudgetAI(0, 1);
+    Model::Load();
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[4], 1);
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[5], 1);
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[1], 0);
+    // Unticked by hand: the next build ticks it again; the build never unticks.
+    Model::ToggleTask(5);
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[5], 0);
+    Model::ToggleTask(2);
+    Model::Load();
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[5], 1);
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[2], 1);
+}
+
+TEST_F(StageTasksLeague, ClickingATaskTicksItAndNamesItsScreen) {
+    EXPECT_EQ(Model::ClickTask(3), "Expectation");
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[3], 1);
+    // A row past the week's list ticks without a screen.
+    EXPECT_EQ(Model::ClickTask(9), "");
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[9], 1);
+}
+
+TEST_F(StageTasksLeague, AdvanceGuards) {
+    auto& c = *modGlobals::g_oConfig;
+    int iAdvances = 0;
+    const auto advance = [&] { ++iAdvances; };
+    modGlobals::g_aiTaskChecked[2] = 1;
+
+    // Busy: nothing at all.
+    modGlobals::g_iReady = 0;
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Busy);
+    modGlobals::g_iReady = 1;
+
+    // Only the logged-in commissioner advances a multiplayer league; the marks stay.
+    c.iMultiplayer = 4321;
+    host.ExpectMessage("Only the league commissioner can advance weeks.");
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::NotCommissioner);
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[2], 1);
+    modGlobals::g_iCommishLogin = 1;
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Advanced);
+    EXPECT_EQ(iAdvances, 1);
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[2], 0) << "marks cleared before the advance";
+    EXPECT_EQ(modGlobals::g_iReady, 1);
+    c.iMultiplayer = 0;
+
+    // Season weeks 1 to 21 are played, not advanced; week 22 advances.
+    c.SetStage("Season");
+    for (std::int16_t iWeek : {1, 15, 21}) {
+        c.iWeek = iWeek;
+        EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::PlayedWeek) << iWeek;
+    }
+    c.iWeek = 22;
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Advanced);
+    EXPECT_EQ(iAdvances, 2);
+    EXPECT_TRUE(host.Questions().empty());
+}
+
+TEST_F(StageTasksLeague, RecruitingLeftAsksFirst) {
+    auto& c = *modGlobals::g_oConfig;
+    auto pTeam = modGlobals::g_oTeams->ItemById(1);
+    c.SetStage("Offseason");
+    c.iWeek = 10;
+    int iAdvances = 0;
+    const auto advance = [&] { ++iAdvances; };
+
+    // Five visits this week and no money: no question.
+    BookVisits(5, 10);
+    pTeam->CurRecBudget = 0;
+    EXPECT_EQ(Model::CheckRecruitingUsed(1), 1);
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Advanced);
+    EXPECT_TRUE(host.Questions().empty());
+
+    // Money left: the question; No keeps the week and the marks.
+    pTeam->CurRecBudget = 10;
+    modGlobals::g_aiTaskChecked[1] = 1;
+    host.QueueAnswer(0);
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::RecruitingLeft);
+    ASSERT_EQ(host.Questions().size(), 1u);
+    EXPECT_EQ(host.Questions()[0], "You still have funds available or visit requests available. Are you sure you "
+                                   "want to proceed to the next week without using them?");
+    EXPECT_EQ(modGlobals::g_aiTaskChecked[1], 1);
+    EXPECT_EQ(iAdvances, 1);
+
+    // Visits booked in another week do not count: four this week and one last week ask too.
+    pTeam->CurRecBudget = 0;
+    while (pTeam->Count() > 0)
+        pTeam->Delete(1);
+    BookVisits(4, 10);
+    BookVisits(1, 9);
+    host.QueueAnswer(1);
+    EXPECT_EQ(Model::CheckRecruitingUsed(1), 0);
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Advanced);
+    EXPECT_EQ(iAdvances, 2);
+
+    // A computer-recruiting user is never asked.
+    modGlobals::g_oOptions->SetHumanRecruitAI(0, 1);
+    EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Advanced);
+    EXPECT_EQ(host.Questions().size(), 2u);
+}
+
+} // namespace

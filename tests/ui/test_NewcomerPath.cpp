@@ -1,0 +1,124 @@
+// A newcomer's first steps through the real windows, offscreen: the title
+// screen, a new league, the stage task screen from Training Camp week 1 to
+// the Season, week 1 played from the week screen, save, exit, and the save
+// loaded in a new main window with the same results.
+#include "ui/frmCreateLeague.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
+#include "ui/frmOpen.h"
+#include "ui/frmStage.h"
+#include "ui/frmWeekSchedule.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "platform/Random.h"
+#include "season/clsSchedule.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+using ui_testing::Click;
+using ui_testing::Type;
+
+namespace {
+
+template <class TScreen>
+TScreen* Screen(frmMDIMain& window, const char* sName) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
+}
+
+// Each game of week 1 as "home-away home score-away score".
+std::vector<std::string> WeekOneResults() {
+    std::vector<std::string> results;
+    for (const auto& pGame : modGlobals::g_oWeekSchedule[1])
+        results.push_back(std::to_string(pGame->HomeId) + "-" + std::to_string(pGame->AwayId) + " " +
+                          std::to_string(pGame->GetTotalHomeScore()) + "-" + std::to_string(pGame->GetTotalAwayScore()));
+    return results;
+}
+
+} // namespace
+
+TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(1);
+    modGlobals::ResetGameData(0);
+    platform::Randomize(20240917);
+    modGameFlows::SetSavePicker([](modGameFlows::eSavePick, const std::string&, const std::vector<std::string>& saves) {
+        return saves.empty() ? std::optional<std::string>() : std::optional<std::string>(saves.front());
+    });
+    std::vector<std::string> results;
+    {
+        frmMDIMain window;
+        window.show();
+        Click(window.TitleScreen()->lblCreateLeague);
+        auto* pCreate = Screen<frmCreateLeague>(window, "frmCreateLeague");
+        ASSERT_TRUE(pCreate);
+        Type(pCreate->txtSaveName, "Newcomer");
+        Click(pCreate->lblButtons[1]);
+        auto* pStage = Screen<frmStage>(window, "frmStage");
+        ASSERT_TRUE(pStage);
+        EXPECT_EQ(pStage->lblStageMain->text(), "Training Camp (week 1 of 6)");
+        ASSERT_TRUE(window.ControlPanel());
+        EXPECT_EQ(window.ControlPanel()->Model().iMenu, clsMenuModel::Camp);
+
+        // Six advances: five weeks and the stage.
+        for (int i = 1; i <= 6; ++i) {
+            pStage = Screen<frmStage>(window, "frmStage");
+            ASSERT_TRUE(pStage) << i;
+            Click(pStage->lblAdvanceWeek);
+        }
+        ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
+        ASSERT_EQ(modGlobals::g_oConfig->iWeek, 1);
+        pStage = Screen<frmStage>(window, "frmStage");
+        ASSERT_TRUE(pStage);
+        EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 1 of 15)");
+        EXPECT_EQ(window.ControlPanel()->Model().iMenu, clsMenuModel::Season);
+
+        // The week's last task opens the week screen; its first button plays the week.
+        EXPECT_EQ(pStage->lblTasks[10]->text(), "Sim weekly games.");
+        Click(pStage->lblTasks[10]);
+        auto* pWeek = Screen<frmWeekSchedule>(window, "frmWeekSchedule");
+        ASSERT_TRUE(pWeek);
+        Click(pWeek->lblButton[1]);
+        ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
+        results = WeekOneResults();
+        ASSERT_FALSE(results.empty());
+
+        Click(window.ControlPanel()->lblSave);
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(host.Questions().back(), "Do you wish to save before exiting?");
+    }
+    EXPECT_EQ(modGlobals::g_oTeams->Count(), 0) << "the exit freed the league";
+    {
+        frmMDIMain window;
+        window.show();
+        Click(window.TitleScreen()->lblLoadSavedGame);
+        ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, 2);
+        EXPECT_EQ(WeekOneResults(), results);
+        auto* pStage = Screen<frmStage>(window, "frmStage");
+        ASSERT_TRUE(pStage);
+        EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 2 of 15)");
+        EXPECT_FALSE(window.TitleScreen());
+    }
+    modGameFlows::SetSavePicker(nullptr);
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(0);
+}

@@ -1,0 +1,68 @@
+// The router in the main window: keys whose screens are not built yet, the
+// overlay cleared on every call, and the stage screen opened afresh.
+#include "ui/frmMDIMain.h"
+#include "ui/frmStage.h"
+#include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
+
+#include "UiApp.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+int OpenScreens(frmMDIMain& window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QWidget* w : window.WorkArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->objectName().startsWith("frm") && w->objectName() != "frmTitleBar" && w->objectName() != "frmMenu")
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(ScreenRouterScreens, KeysWithoutAScreenAndTheStageScreen) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    frmMDIMain window;
+    const auto& cfg = *modGlobals::g_oConfig;
+    const std::string sYear = std::to_string(cfg.iYear);
+
+    QPointer<QWidget> pFirst = modInterface::LoadScreen("Status");
+    ASSERT_TRUE(pFirst);
+    EXPECT_EQ(window.Caption(), "Game status (" + sYear + ")");
+    EXPECT_EQ(modGlobals::g_iScreen, 20);
+    // Opened again: a fresh screen, the old one gone.
+    QPointer<QWidget> pSecond = modInterface::LoadScreen("Status");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pFirst);
+    EXPECT_TRUE(pSecond);
+
+    // Another letter case: only the overlay is cleared.
+    frmTitleBar::g_iPlayerCard = 3;
+    EXPECT_EQ(modInterface::LoadScreen("status"), nullptr);
+    EXPECT_EQ(frmTitleBar::g_iPlayerCard, 0);
+    EXPECT_TRUE(pSecond);
+    EXPECT_EQ(modGlobals::g_iScreen, 20);
+
+    // A screen not built yet: its caption, an empty work area, screen id 0.
+    EXPECT_EQ(modInterface::LoadScreen("Roster"), nullptr);
+    const std::string sTeam = modGlobals::g_oTeams->ItemById(cfg.iTeamSelected)->GetTeamName();
+    EXPECT_EQ(window.Caption(), sTeam + " roster (" + sYear + ")");
+    EXPECT_EQ(modGlobals::g_iScreen, 0);
+    EXPECT_EQ(OpenScreens(window), 0);
+
+    // With no league open the router does nothing.
+    modGlobals::g_oConfig->iYear = 0;
+    EXPECT_EQ(modInterface::LoadScreen("Status"), nullptr);
+    EXPECT_EQ(OpenScreens(window), 0);
+}

@@ -1,0 +1,126 @@
+// The main window, its title screen and its exit prompt, offscreen.
+#include "platform/Host.h"
+#include "ui/QtHost.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmOpen.h"
+#include "ui/frmTitleBar.h"
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "core/modGlobals.h"
+#include "support/ScriptedHost.h"
+#include "support/TempFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
+using ui_testing::Click;
+using ui_testing::Hover;
+
+TEST(Shell, WindowSizeByScreenAndIniFlag) {
+    EXPECT_EQ(frmMDIMain::WindowSize(768, 1), QSize(1024, 768));
+    EXPECT_EQ(frmMDIMain::WindowSize(1080, 1), QSize(1024, 768));
+    EXPECT_EQ(frmMDIMain::WindowSize(768, 0), QSize(1019, 762));
+    EXPECT_EQ(frmMDIMain::WindowSize(720, 1), QSize(1019, 762));
+}
+
+TEST(Shell, TheProgressWindowGivesBackTheMainWindowsState) {
+    ui_testing::UiApp();
+    testing_support::BuiltProgramFolder folders;
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sideline"));
+    platform::Host().ProgressOpen(3, "Working");
+    EXPECT_FALSE(window.isEnabled());
+    auto* pLoading = window.findChild<frmLoading*>(QStringLiteral("frmLoading"));
+    ASSERT_TRUE(pLoading);
+    EXPECT_EQ(pLoading->lblAction->text(), "Working");
+    platform::Host().ProgressTick(1);
+    EXPECT_EQ(pLoading->lblPercent->text(), "33%");
+    platform::Host().ProgressClose();
+    EXPECT_TRUE(window.isEnabled());
+    // A window disabled before stays disabled after.
+    window.setEnabled(false);
+    platform::Host().ProgressOpen(3, "Working");
+    platform::Host().ProgressClose();
+    EXPECT_FALSE(window.isEnabled());
+    platform::SetHost(nullptr);
+}
+
+TEST(Shell, TitleScreenButtonsLightOneAtATime) {
+    ui_testing::UiApp();
+    testing_support::BuiltProgramFolder folders;
+    testing_support::ScriptedHost host;
+    modGlobals::ResetGameData(0);
+    frmMDIMain window;
+    frmOpen* pOpen = window.TitleScreen();
+    ASSERT_TRUE(pOpen);
+    EXPECT_TRUE(pOpen->lblGameVersion->text().startsWith("Version: "));
+    EXPECT_EQ(frmOpen::VersionText(1, 6, 2), "Version: 1.62");
+    Hover(pOpen->lblLoadSavedGame);
+    const QImage second = pOpen->imgMenu->pixmap().toImage();
+    EXPECT_FALSE(second.isNull());
+    Hover(pOpen->lblExitGame);
+    EXPECT_NE(pOpen->imgMenu->pixmap().toImage(), second);
+    Hover(pOpen);
+    EXPECT_TRUE(pOpen->imgMenu->pixmap().isNull());
+    // No home page set: the button opens nothing and the screen stays.
+    EXPECT_EQ(frmOpen::HomePage(), "");
+    Click(pOpen->lblUpdate);
+    EXPECT_TRUE(window.TitleScreen());
+    // The overlay-close button with no overlay does nothing.
+    Click(window.TitleBar()->lblClosePlayer);
+    EXPECT_EQ(frmTitleBar::g_iPlayerCard, 0);
+}
+
+TEST(Shell, ExitNoKeepsEverythingYesEnds) {
+    ui_testing::UiApp();
+    testing_support::BuiltProgramFolder folders;
+    testing_support::ScriptedHost host;
+    modGlobals::ResetGameData(0);
+    frmMDIMain window;
+    window.show();
+    // The title screen's exit: no save is offered.
+    host.QueueAnswer(0);
+    Click(window.TitleScreen()->lblExitGame);
+    EXPECT_EQ(host.Questions().back(), "Really Exit?");
+    EXPECT_TRUE(window.isVisible());
+    // The window's close with no league open asks only whether to exit.
+    host.QueueAnswer(0);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    host.QueueAnswer(1);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(host.Questions(), (std::vector<std::string>{"Really Exit?", "Really exit?", "Really exit?"}));
+}
+
+TEST(Shell, AFailedSaveAtExitKeepsTheProgramOpen) {
+    ui_testing::UiApp();
+    testing_support::BuiltProgramFolder folders;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    modGlobals::ResetGameData(0);
+    frmMDIMain window;
+    window.show();
+    // A league in memory with nowhere to save it: the save fails and says so.
+    modGlobals::g_oConfig->iYear = 2030;
+    modGlobals::g_oLeague->SetSaveName("\xD0\x96"); // a letter the save file cannot hold
+    modGlobals::g_iScreen = 20;
+    host.QueueAnswer(1);
+    host.QueueAnswer(1);
+    window.close();
+    EXPECT_EQ(host.Questions(), (std::vector<std::string>{"Really exit?", "Do you wish to save before exiting?"}));
+    EXPECT_TRUE(window.isVisible());
+    // On the game screen no save is offered.
+    modGlobals::g_iScreen = 200;
+    host.QueueAnswer(1);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(host.Questions().size(), 3u);
+    modGlobals::g_iScreen = 0;
+}
