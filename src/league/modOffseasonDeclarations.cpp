@@ -164,10 +164,12 @@ void ListDeclareCandidates() {
         if (const auto p = modGlobals::g_oPlayers->ItemById(chosen[i].lId))
             sMessage += PlayerLine(*p);
     sMessage += std::string(kBreak) + "Players will make their final decision during week 4 of the recruiting process.";
+    platform::Database::Transaction tx(modDatabase::g_dbStats);
     for (const auto& pTeam : *modGlobals::g_oTeams)
         if (GetsLeagueMail(pTeam->Id))
             modEmails::AddEmail("League office", "Potential declaring underclassmen", sMessage, cfg.iWeek, "Offseason",
                                 3, pTeam->Id, 0, 0, 0);
+    tx.Commit();
 }
 
 void AnnounceEarlyDeclarations() {

@@ -156,3 +156,61 @@ TEST_F(Rollover, AFailureHalfWayPutsTheLeagueBackAndMayBeAdvancedAgain) {
     EXPECT_FALSE(OnRoster(1, lSenior));
     EXPECT_EQ(Rows("TeamHistory"), modGlobals::g_oTeams->Count());
 }
+
+namespace {
+
+// A season whose weeks only move the calendar on, then the offseason into the
+// next Training Camp; answers the league's bytes at its end.
+std::vector<std::uint8_t> YearOfTheSmallLeague(std::uint64_t seed) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    platform::Randomize(seed);
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.iAutosave = 0;
+    cfg.iDeclare = 1;
+    cfg.iConfMovement = 2;
+    const std::int16_t iYear = cfg.iYear;
+    cfg.SetStage("Season");
+    cfg.iWeek = 22;
+    cfg.iSeason = 1;
+    for (const auto& p : *modGlobals::g_oPlayers)
+        if (p->Id % 7 == 0) {
+            p->InjuryReport = 6;
+            p->TimeInjured = 100;
+        }
+    modWeek::AdvanceWeek(2);
+    EXPECT_EQ(cfg.GetStage(), "Offseason");
+    for (int i = 0; i < 18; ++i)
+        modWeek::AdvanceWeek(2);
+    EXPECT_EQ(cfg.GetStage(), "Training Camp");
+    EXPECT_EQ(cfg.iWeek, 1);
+    EXPECT_EQ(cfg.iYear, iYear + 1);
+    const long long lTeams = modGlobals::g_oTeams->Count();
+    for (const char* sTable : {"TeamHistory", "OffCoord", "DefCoord", "STCoach"})
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue(std::string("SELECT COUNT(*) FROM ") + sTable).AsLong(), lTeams)
+            << sTable;
+    for (const auto& pTeam : *modGlobals::g_oTeams)
+        for (const auto& e : *pTeam->RosterPlayer()) {
+            const auto p = modGlobals::g_oPlayers->ItemById(e->lId);
+            EXPECT_TRUE(p && p->iYear != 10 && p->iLeavePros != 2);
+        }
+    for (const auto& p : *modGlobals::g_oPlayers)
+        EXPECT_NE(p->InjuryReport, 6);
+    // A save and a load on the way change nothing.
+    const auto bytes = modBinary::BuildSaveFile();
+    modBinary::InstallGame(modBinary::CheckSaveFile(bytes, "test", modDatabase::g_dbStats, modDatabase::g_dbSetup));
+    EXPECT_EQ(modBinary::BuildSaveFile(), bytes);
+    for (int i = 0; i < 6; ++i)
+        modWeek::AdvanceWeek(2);
+    EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Season") << "the loaded league's configuration";
+    return bytes;
+}
+
+} // namespace
+
+TEST(RolloverYear, TheSmallLeagueReachesItsNextCampAlikeFromOneSeed) {
+    const auto first = YearOfTheSmallLeague(4242);
+    const auto second = YearOfTheSmallLeague(4242);
+    EXPECT_EQ(first, second);
+}
