@@ -7,6 +7,7 @@
 #include "season/modWeek.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 using namespace offseason_test;
@@ -103,7 +104,12 @@ TEST_F(Rollover, OnceOnlyWithEveryStepApplied) {
 }
 
 TEST_F(Rollover, ProgressMessagesWithAndWithoutTheProgressWindow) {
+    modGlobals::g_oConfig->iDeclare = 0;
+    modGlobals::g_oConfig->iConfMovement = 0;
     modOffseason::RollOverYear();
+    EXPECT_EQ(Mails("Potential declaring underclassmen", 1), 0) << "declarations off";
+    for (const auto& p : *modGlobals::g_oPlayers)
+        EXPECT_EQ(p->iLeavePros, 0);
     const std::vector<std::string> all{"Updating coach stats", "Graduating players", "Setting up coaching changes",
                                        "Updating databases", "Updating team budgets"};
     std::vector<std::string> seen;
@@ -159,10 +165,11 @@ TEST_F(Rollover, AFailureHalfWayPutsTheLeagueBackAndMayBeAdvancedAgain) {
 
 namespace {
 
-// A season whose weeks only move the calendar on, then the offseason into the
-// next Training Camp; answers the league's bytes at its end.
-std::vector<std::uint8_t> YearOfTheSmallLeague(std::uint64_t seed) {
-    testing_support::TestLeague league(testing_support::eLeague::Small);
+// The league at the close of its season (no week played but marked so), the
+// offseason into the next Training Camp and on into the season; answers the
+// league's bytes at the camp.
+std::vector<std::uint8_t> YearOfTheLeague(testing_support::eLeague eWhich, std::uint64_t seed) {
+    testing_support::TestLeague league(eWhich);
     testing_support::ScriptedHost host;
     host.AllowMessages();
     platform::Randomize(seed);
@@ -210,7 +217,32 @@ std::vector<std::uint8_t> YearOfTheSmallLeague(std::uint64_t seed) {
 } // namespace
 
 TEST(RolloverYear, TheSmallLeagueReachesItsNextCampAlikeFromOneSeed) {
-    const auto first = YearOfTheSmallLeague(4242);
-    const auto second = YearOfTheSmallLeague(4242);
+    const auto first = YearOfTheLeague(testing_support::eLeague::Small, 4242);
+    const auto second = YearOfTheLeague(testing_support::eLeague::Small, 4242);
     EXPECT_EQ(first, second);
+}
+
+TEST(RolloverYear, TheDefaultLeagueReachesItsNextCampAlikeFromOneSeed) {
+    const auto first = YearOfTheLeague(testing_support::eLeague::Default, 77);
+    const auto second = YearOfTheLeague(testing_support::eLeague::Default, 77);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(Rollover, ACompactionThatCannotBeMadeKeepsTheOriginal) {
+    // A folder where the compacted copy would go, with a file in it so that it
+    // cannot simply be cleared away.
+    const auto path = modDatabase::g_dbStats.Path();
+    const std::filesystem::path blocker = path.string() + ".compact";
+    std::filesystem::create_directory(blocker);
+    { std::ofstream(blocker / "keep") << "x"; }
+    const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+
+    modOffseason::RollOverYear();
+
+    EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    EXPECT_EQ(modDatabase::g_dbStats.Path(), path);
+    EXPECT_EQ(modGlobals::g_oConfig->iYear, iYear + 1);
+    EXPECT_TRUE(modDatabase::TableExists(SeasonTable(static_cast<std::int16_t>(iYear + 1))));
+    EXPECT_EQ(Rows("TeamHistory"), modGlobals::g_oTeams->Count());
+    std::filesystem::remove_all(blocker);
 }
