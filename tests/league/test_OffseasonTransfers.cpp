@@ -115,9 +115,10 @@ TEST_F(TransferCandidates, TheDrawByPlayersAlreadyTaken) {
         SetUp();
         clsPlayer* p = AtDepth(1, 3);
         ASSERT_TRUE(p);
+        // The season grade draws too: every draw after the caps is the roll.
         auto draws = Caps();
-        draws.push_back(Roll(c.iRoll));
-        Script script(draws);
+        draws.insert(draws.end(), 100, Roll(c.iRoll));
+        Script script(draws, 0);
         modOffseason::PickTransferCandidates();
         EXPECT_EQ(p->iTransfer, c.iWant) << c.what;
     }
