@@ -40,7 +40,7 @@ public:
     std::int16_t iRedshirt = 0;     // 0 never, 1 this season, 2 used
     std::int16_t iScholarship = 0;
     std::int16_t iAcadHours = 0;
-    std::int16_t iLeavePros = 0;    // 0 none, 2 considering, 1 declared
+    std::int16_t iLeavePros = 0;    // 0 none, 1 considering, 2 declared
     std::int16_t Energy = 0;
     std::int16_t Health = 0;        // Injury row id, 0 healthy
     std::int16_t InjuryReport = 0;  // 0 healthy .. 7 career over

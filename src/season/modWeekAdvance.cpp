@@ -8,6 +8,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "league/modOffseason.h"
+#include "league/modOffseasonRestore.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
@@ -23,6 +24,7 @@
 #include "stats/clsTeamStats.h"
 
 #include <cmath>
+#include <exception>
 #include <optional>
 
 namespace modWeek {
@@ -33,7 +35,8 @@ AdvanceServices LeagueAdvanceServices() {
     const auto none = [] {};
     const auto none16 = [](std::int16_t) {};
     s.SetCpuBudgets = s.CoordinatorsOptOut = s.SendRecruitLetters = s.BuildOffseasonVisitList = none;
-    s.CheckEligibility = s.AnnounceEarlyDeclarations = s.ProcessCommitments = s.SendServiceReport = none;
+    s.CheckEligibility = s.ProcessCommitments = s.SendServiceReport = none;
+    s.AnnounceEarlyDeclarations = modOffseason::AnnounceEarlyDeclarations;
     s.CreditHighSchools = s.SignRecruits = none;
     s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
     s.ReportTransferRisks = s.MakeCoachBids = s.ResolveCoachOffers = s.RunTransferBidding = none16;
@@ -485,6 +488,8 @@ void IntoSeason() {
 
 void IntoOffseason() {
     AdvanceServices& s = Services();
+    // A new year that fails half-way is put back whole, so the user can advance again.
+    modOffseason::RolloverRestorePoint restore;
     s.GradeReportCards();
     s.ShowReportCard(std::to_string(modGlobals::g_oConfig->iTeamSelected));
     s.DisableForms();
@@ -492,7 +497,19 @@ void IntoOffseason() {
     const long lMax = OffseasonProgressMax(modGlobals::g_oPlayers->Count(), modGlobals::g_oTeams->Count());
     if (bProgress)
         platform::Host().ProgressOpen(lMax, "Advancing to offseason");
-    s.RollOverYear();
+    try {
+        s.RollOverYear();
+    } catch (const std::exception& e) {
+        if (bProgress)
+            platform::Host().ProgressClose();
+        if (!restore.IsTaken())
+            throw;
+        restore.Restore();
+        platform::Host().ShowMessage("The new year could not be started (" + std::string(e.what()) +
+                                     "). The league is back at the end of the season; you may advance again.");
+        Services().EnableForms();
+        return;
+    }
     if (bProgress) {
         platform::Host().ProgressTick(lMax);
         platform::Host().ProgressClose();

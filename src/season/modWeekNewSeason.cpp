@@ -1,6 +1,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "season/clsRanking.h"
@@ -48,6 +49,8 @@ void StartNewSeason() {
     ClearSavedFormationMixes();
     s.BuildNextRecruitClass();
     ClearSeason();
+    // Injuries that last until the next camp end here, before the charts fill.
+    modOffseason::HealCampInjuries();
     auto& config = *modGlobals::g_oConfig;
     config.iWeek = 1;
     config.SetStage("Training Camp");

@@ -44,7 +44,7 @@ void ScriptedHost::ProgressOpen(long, const std::string&) {
     m_bProgressOpen = true;
 }
 
-void ScriptedHost::ProgressMessage(const std::string&) {}
+void ScriptedHost::ProgressMessage(const std::string& sMessage) { m_progressMessages.push_back(sMessage); }
 
 void ScriptedHost::ProgressTick(long lTicks) { m_lTicks += lTicks; }
 

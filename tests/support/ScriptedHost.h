@@ -30,6 +30,8 @@ public:
     const std::vector<std::string>& Messages() const { return m_messages; }
     const std::vector<std::string>& Questions() const { return m_questions; }
     long ProgressTicks() const { return m_lTicks; }
+    // Every message line the progress window was given, in order.
+    const std::vector<std::string>& ProgressMessages() const { return m_progressMessages; }
     bool ProgressOpen() const { return m_bProgressOpen; }
     int DoEventsCalls() const { return m_iDoEvents; }
     double WaitedSeconds() const { return m_dWaited; }
@@ -86,6 +88,7 @@ private:
     std::vector<std::string> m_messages;
     std::vector<std::string> m_questions;
     long m_lTicks = 0;
+    std::vector<std::string> m_progressMessages;
     bool m_bProgressOpen = false;
     int m_iDoEvents = 0;
     double m_dWaited = 0;

@@ -1,0 +1,276 @@
+// The season's archive rows: the team's history line and its three
+// coordinators' lines, with leaders, most valuable player and how it ended.
+#include "common/SortEntry.h"
+#include "common/modGlobalFunctions.h"
+#include "common/modRanking.h"
+#include "common/modRosterAI.h"
+#include "core/clsCoach.h"
+#include "core/clsPlayer.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "league/modOffseason.h"
+#include "persistence/modDatabase.h"
+#include "platform/Host.h"
+#include "platform/Numbers.h"
+#include "season/clsRanking.h"
+#include "season/clsTeamStanding.h"
+#include "season/modPostseason.h"
+#include "stats/clsPlayerSeasonStats.h"
+#include "stats/clsTeamStats.h"
+
+#include <array>
+#include <exception>
+
+namespace modOffseason {
+
+namespace {
+
+using platform::DbValue;
+
+double Round1(double d) { return platform::RoundHalfEven(d * 10) / 10; }
+
+// A coach's id and name ids; a post whose id names no coach keeps name ids 0.
+std::array<DbValue, 3> CoachColumns(std::int32_t lCoach) {
+    std::int32_t lFirst = 0, lLast = 0;
+    if (const auto p = modGlobals::g_oCoaches->ItemById(lCoach)) {
+        lFirst = p->lFirstName;
+        lLast = p->lLastName;
+    }
+    return {DbValue(static_cast<long long>(lCoach)), DbValue(static_cast<long long>(lFirst)),
+            DbValue(static_cast<long long>(lLast))};
+}
+
+double MVPScore(const clsPlayerSeasonStats& s, const std::string& sPos) {
+    const double dRB = s.iRBRushingYards / 10.0 + 6 * s.iRBRushingTDs - 2 * s.iRBFumblesLost +
+                       s.iWRYardsReceiving / 10.0 + 6 * s.iWRReceivingTDs - s.iWRIncorrectRoutes -
+                       2 * s.iWRDroppedPasses;
+    const double dTackles = s.iDefSoloTackles + s.iDefAstTackles;
+    const double dFaults = 2 * s.iDefMissedTackles + s.iDefOutofPosition + s.iDefBigPlaysAllowed;
+    if (sPos == "QB")
+        return s.iQBYardsPassing / 30.0 + 5 * s.iQBPassingTDs - 2 * s.iQBPassingInts - 2 * s.iRBFumblesLost -
+               s.iQBSacked + s.iRBRushingYards / 10.0 + 6 * s.iRBRushingTDs;
+    if (sPos == "RB" || sPos == "WR")
+        return dRB;
+    if (sPos == "FB")
+        return dRB + 3 * s.iOLRunBlocks - s.iOLMissedBlocks;
+    if (sPos == "TE")
+        return s.iWRYardsReceiving / 10.0 - 2 * s.iRBFumblesLost + 6 * s.iWRReceivingTDs - s.iWRIncorrectRoutes -
+               2 * s.iWRDroppedPasses + 2 * s.iOLRunBlocks - s.iOLMissedBlocks;
+    if (sPos == "C" || sPos == "OT" || sPos == "OG")
+        return 3 * (s.iOLRunBlocks + s.iOLPancakes) - 2 * s.iOLSacksAllowed - s.iOLHoldingCalls -
+               s.iOLFalseStarts - s.iOLMissedBlocks;
+    if (sPos == "K")
+        return 4 * s.GetTotalFGM() - s.GetTotalFGA();
+    if (sPos == "DE" || sPos == "DT")
+        return dTackles + 4 * s.iDefSacks + 4 * s.iDefStuffs + 2 * s.iDefDeflectedPasses + 2 * s.iDefForcedFumbles +
+               3 * s.iDefInts - dFaults + 5 * s.iDefTDs;
+    if (sPos == "ILB" || sPos == "OLB")
+        return dTackles / 2 + 4 * s.iDefSacks + 2 * s.iDefStuffs + 2 * s.iDefForcedFumbles + 2 * s.iDefInts +
+               5 * s.iDefTDs - dFaults + s.iDefDeflectedPasses + s.iDefPassDefenses;
+    if (sPos == "CB" || sPos == "FS" || sPos == "SS")
+        return dTackles + 4 * s.iDefSacks + 4 * s.iDefStuffs + 3 * s.iDefForcedFumbles + 4 * s.iDefInts +
+               2 * s.iDefPassDefenses + 5 * s.iDefTDs - dFaults;
+    return 0;
+}
+
+std::string PlaceText(std::int16_t iPlace) {
+    switch (iPlace) {
+    case 1: return "Won conference";
+    case 2: return "2nd place conference";
+    case 3: return "3rd place conference";
+    default: return std::to_string(iPlace) + "th place conference";
+    }
+}
+
+// One leader column pair: the name, and the value only when there is a leader.
+void AddLeader(std::vector<DbValue>& row, const char* sCategory, std::int16_t iTeam) {
+    std::int32_t lId = 0;
+    const double dValue = modRanking::GetStatLeader(sCategory, iTeam, lId);
+    const auto p = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
+    if (p) {
+        row.emplace_back(p->GetAbbrName());
+        row.emplace_back(dValue);
+    } else {
+        row.emplace_back("-");
+        row.emplace_back(nullptr);
+    }
+}
+
+} // namespace
+
+std::int32_t GetTeamMVP(std::int16_t iTeam) {
+    try {
+        const std::int16_t iSeason = modGlobals::g_oConfig->iYearStart;
+        const auto rows = modDatabase::g_dbStats.Query(
+            "SELECT * FROM PlayerStats" + std::to_string(iSeason) + " WHERE TeamId = ?", {static_cast<int>(iTeam)});
+        std::vector<SortEntry> entries(1);
+        for (const auto& row : rows) {
+            const std::int32_t lId = static_cast<std::int32_t>(row["PlayerId"].AsLong());
+            if (lId <= 0)
+                continue;
+            const auto p = modGlobals::g_oPlayers->ItemById(lId);
+            if (!p)
+                return 0;
+            clsPlayerSeasonStats s;
+            s.LoadRecordsetStats(row, 0);
+            entries.push_back({lId, MVPScore(s, p->GetPos())});
+            if (entries.size() > 200)
+                break;
+        }
+        const auto n = static_cast<std::int16_t>(entries.size() - 1);
+        if (n == 0)
+            return 0;
+        modRosterAI::SortIdsByScore(entries, n, 0);
+        return entries[1].lId;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string GetSeasonResult(std::int16_t iTeam, std::int16_t iSeason, std::int16_t iConfPlace) {
+    auto& db = modDatabase::g_dbStats;
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    const bool bChamp = pTeam && pTeam->TeamStanding()->iNatChamp == 1;
+    const std::int16_t iFormat = modGlobals::g_oConfig->iPostseason;
+    long long lCount = 0;
+    if (iFormat == 1 || iFormat == 2)
+        lCount = db.QueryValue("SELECT COUNT(*) FROM Playoffs WHERE TeamId = ? AND Year = ?",
+                               {static_cast<int>(iTeam), static_cast<int>(iSeason)})
+                     .AsLong();
+    const char* sFinal = bChamp ? "National championship" : "Championship game";
+    if (iFormat == 1) {
+        switch (lCount) {
+        case 0: break;
+        case 1: return "Round 1 of the playoffs";
+        case 2: return "Round 2 of the playoffs";
+        case 3: return "Playoff semifinals";
+        case 4: return sFinal;
+        default: return "";
+        }
+    } else if (iFormat == 2) {
+        switch (lCount) {
+        case 0: break;
+        case 1: return "Playoff semifinals";
+        case 2: return sFinal;
+        default: return "";
+        }
+    }
+    if (const auto bowl = db.QueryRow(
+            "SELECT BowlId, Winner FROM BowlHistory WHERE (Team1 = ? OR Team2 = ?) AND Year = ?",
+            {static_cast<int>(iTeam), static_cast<int>(iTeam), static_cast<int>(iSeason)})) {
+        const auto name = db.QueryRow("SELECT Name FROM BowlGames WHERE Id = ?", {(*bowl)["BowlId"]});
+        if (!name)
+            return "";
+        return ((*bowl)["Winner"].AsLong() == iTeam ? "Won the " : "Lost the ") + (*name)["Name"].AsText();
+    }
+    return PlaceText(iConfPlace);
+}
+
+void RecordTeamHistory(std::vector<std::int16_t>& aiConfPlace) {
+    std::array<std::vector<std::int16_t>, 10> aiRanks;
+    for (std::int16_t i = 1; i <= 9; ++i)
+        modRanking::RankTeamStats(i, aiRanks[static_cast<std::size_t>(i)]);
+    const auto Rank = [&](int iCategory, std::int16_t iTeam) -> int {
+        const auto& v = aiRanks[static_cast<std::size_t>(iCategory)];
+        return iTeam >= 0 && static_cast<std::size_t>(iTeam) < v.size() ? v[static_cast<std::size_t>(iTeam)] : 0;
+    };
+
+    std::int16_t iMaxId = 200;
+    for (const auto& pTeam : *modGlobals::g_oTeams)
+        iMaxId = std::max(iMaxId, pTeam->Id);
+    aiConfPlace.assign(static_cast<std::size_t>(iMaxId) + 1, 0);
+    for (const auto& pConf : *modGlobals::g_oConferences) {
+        std::vector<std::int16_t> aiTeams;
+        const std::int16_t n = modPostseason::GetConferenceStandings(pConf->Id, aiTeams, 0);
+        for (std::int16_t j = 1; j <= n && j <= pConf->GetTotalTeams(); ++j) {
+            const std::int16_t iTeam = aiTeams[static_cast<std::size_t>(j)];
+            if (iTeam >= 0 && iTeam <= iMaxId)
+                aiConfPlace[static_cast<std::size_t>(iTeam)] = j;
+        }
+    }
+
+    auto& db = modDatabase::g_dbStats;
+    const std::int16_t iSeason = modGlobals::g_oConfig->iYearStart;
+    platform::Database::Transaction tx(db);
+    for (const auto& pTeam : *modGlobals::g_oTeams) {
+        const std::int16_t t = pTeam->Id;
+        modGlobalFunctions::ProgressTick(1);
+        platform::Host().DoEvents();
+        modGlobalFunctions::ProgressTick(1);
+        const auto oStats = pTeam->TeamStats();
+        const auto oOpp = pTeam->OppTeamStats();
+        const auto oStand = pTeam->TeamStanding();
+
+        const auto WriteCoord = [&](const char* sTable, std::int32_t lCoach, double dRush, double dPass, int iPoints,
+                                    int iRushRank, int iPassRank, int iPointsRank) {
+            const auto c = CoachColumns(lCoach);
+            db.Execute(std::string("INSERT INTO ") + sTable +
+                           " (CoachId, FirstName, LastName, TeamId, Season, RushingYards, PassingYards, "
+                           "SeasonPoints, RushingRank, PassingRank, PointsRank) VALUES (?,?,?,?,?,?,?,?,?,?,?)",
+                       {c[0], c[1], c[2], static_cast<int>(t), static_cast<int>(iSeason), dRush, dPass, iPoints,
+                        iRushRank, iPassRank, iPointsRank});
+            modGlobalFunctions::ProgressTick(1);
+        };
+        WriteCoord("OffCoord", pTeam->OffCoord, oStats->GetRushingYardsPerGame(), oStats->GetPassingYardsPerGame(),
+                   oStand->PtsFor, Rank(1, t), Rank(2, t), Rank(3, t));
+        WriteCoord("DefCoord", pTeam->DefCoord, oOpp->GetRushingYardsPerGame(), oOpp->GetPassingYardsPerGame(),
+                   oStand->PtsAllowed, Rank(4, t), Rank(5, t), Rank(6, t));
+
+        const auto st = CoachColumns(pTeam->STCoach);
+        // The column is called net but has always held the gross average.
+        db.Execute("INSERT INTO STCoach (CoachId, FirstName, LastName, TeamId, Season, PuntNet, PuntRetAve, "
+                   "KickRetAve, PuntNetRank, PuntRetRank, KickRetRank) VALUES (?,?,?,?,?,?,?,?,?,?,?)",
+                   {st[0], st[1], st[2], static_cast<int>(t), static_cast<int>(iSeason),
+                    Round1(oStats->GetPuntAverage()), Round1(oStats->GetPuntRetAverage()),
+                    Round1(oStats->GetKickRetAverage()), Rank(7, t), Rank(8, t), Rank(9, t)});
+        modGlobalFunctions::ProgressTick(1);
+
+        clsRanking oRank;
+        if (const auto p = modGlobals::g_oRankings->ItemById(t))
+            oRank = *p;
+        const auto hc = CoachColumns(pTeam->HeadCoach);
+        std::vector<DbValue> row{hc[0],
+                                 hc[1],
+                                 hc[2],
+                                 static_cast<int>(t),
+                                 static_cast<int>(iSeason),
+                                 static_cast<int>(oStand->TotalWins),
+                                 static_cast<int>(oStand->TotalLosses),
+                                 static_cast<int>(oStand->ConfWins),
+                                 static_cast<int>(oStand->ConfLosses),
+                                 static_cast<int>(oStand->PostseasonWins),
+                                 static_cast<int>(oStand->PostseasonLosses),
+                                 static_cast<int>(oStand->iConfChamp),
+                                 static_cast<int>(oStand->iNatChamp),
+                                 static_cast<int>(oRank.CoachPollRank),
+                                 static_cast<int>(oRank.MediaPollRank),
+                                 static_cast<int>(oRank.CPCSRank),
+                                 static_cast<int>(oRank.DMCSRank),
+                                 oRank.OffenseYards,
+                                 static_cast<int>(oRank.OffenseRank),
+                                 oRank.DefenseYards,
+                                 static_cast<int>(oRank.DefenseRank),
+                                 modRanking::GetLetterGrade(static_cast<std::int16_t>(
+                                     platform::RoundHalfEven(pTeam->GetGrades(6))))};
+        AddLeader(row, "Pass", t);
+        AddLeader(row, "Rushing", t);
+        AddLeader(row, "Receiving", t);
+        const auto pMVP = modGlobals::g_oPlayers->ItemById(GetTeamMVP(t));
+        row.emplace_back(pMVP ? pMVP->GetPos() + " " + pMVP->GetAbbrName() : std::string("-"));
+        const std::int16_t iPlace =
+            static_cast<std::size_t>(t) < aiConfPlace.size() ? aiConfPlace[static_cast<std::size_t>(t)] : 0;
+        const std::string sResult = GetSeasonResult(t, iSeason, iPlace);
+        row.emplace_back(sResult.empty() ? DbValue() : DbValue(sResult));
+        db.Execute("INSERT INTO TeamHistory (CoachId, FirstName, LastName, TeamId, Season, SeasonWins, SeasonLosses, "
+                   "ConfWins, ConfLosses, PostseasonWins, PostseasonLosses, ConfChamp, LeagueChamp, CoachPoll, "
+                   "MediaPoll, CPURank, DMCSRank, OffenseYards, OffenseRank, DefenseYards, DefenseRank, "
+                   "OverallGrade, PassingLeader, PassingValue, RushingLeader, RushingValue, ReceivingLeader, "
+                   "ReceivingValue, TeamMVP, Result) "
+                   "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                   row);
+        modGlobalFunctions::ProgressTick(1);
+    }
+    tx.Commit();
+}
+
+} // namespace modOffseason

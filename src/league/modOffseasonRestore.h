@@ -1,0 +1,30 @@
+#pragma once
+// The league as it stood before the close of a season: the save-file bytes of
+// the league in memory and a copy of the working statistics database. A new
+// year that fails half-way is put back from it, so the user can advance again.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace modOffseason {
+
+class RolloverRestorePoint {
+public:
+    // Takes the league's bytes and a consistent copy of the statistics
+    // database; a league that cannot be kept so leaves the point empty.
+    RolloverRestorePoint();
+    ~RolloverRestorePoint();
+    RolloverRestorePoint(const RolloverRestorePoint&) = delete;
+    RolloverRestorePoint& operator=(const RolloverRestorePoint&) = delete;
+
+    bool IsTaken() const { return m_bTaken; }
+    // Puts the statistics database and the league back as they were taken.
+    void Restore();
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::filesystem::path m_copy;
+    bool m_bTaken = false;
+};
+
+} // namespace modOffseason

@@ -1,0 +1,248 @@
+#include "OffseasonFixture.h"
+
+#include "engine/modSimEngine.h"
+#include "league/modOffseason.h"
+#include "persistence/modBinary.h"
+#include "platform/Random.h"
+#include "season/modWeek.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+using namespace offseason_test;
+
+namespace {
+
+class Rollover : public OffseasonFixture {
+protected:
+    void TearDown() override {
+        modSimEngine::g_iNoProgress = 0;
+        modWeek::ResetAdvanceServices();
+        OffseasonFixture::TearDown();
+    }
+    static void OldMail() {
+        modDatabase::g_dbStats.Execute(
+            "INSERT INTO Emails (\"From\", Subject, Message, TeamId) VALUES ('League', 'Old news', 'x', 0)");
+    }
+    static long long Rows(const char* sTable) { return Count(std::string("SELECT COUNT(*) FROM ") + sTable); }
+    static bool AnyGraduateOnARoster() {
+        for (const auto& pTeam : *modGlobals::g_oTeams)
+            for (const auto& e : *pTeam->RosterPlayer())
+                if (const auto p = modGlobals::g_oPlayers->ItemById(e->lId); p && p->iYear == 10)
+                    return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(Rollover, OnceOnlyWithEveryStepApplied) {
+    auto& cfg = *modGlobals::g_oConfig;
+    const std::int16_t iYear = cfg.iYear;
+    cfg.iDeclare = 1;
+    OldMail();
+    const auto players = Roster(1);
+    struct Case {
+        std::int16_t iStatus;
+        double dWeeks;
+        std::int16_t iTransfer, iActive;
+        std::int16_t iWantStatus, iWantTransfer, iWantActive;
+    };
+    const Case cases[] = {
+        {5, 20, 2, 2, 0, 3, 1},
+        {6, 100, 3, 1, 6, 0, 1},
+        {7, 1000, 1, 1, 7, 0, 1},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        clsPlayer& p = *players[i];
+        p.iYear = 2, p.iRedshirt = 0;
+        p.CurrOverall = p.FutureOverall = 0; // never a new transfer candidate
+        p.InjuryReport = cases[i].iStatus, p.TimeInjured = cases[i].dWeeks, p.Health = 3;
+        p.iTransfer = cases[i].iTransfer, p.Active = cases[i].iActive;
+    }
+    auto decision = std::make_shared<clsRecruitDecision>();
+    decision->lId = 77;
+    Team(2).Add(decision);
+    Team(1).OffDepth()->SetLockPos(3, 1);
+
+    modOffseason::RollOverYear();
+    modOffseason::RollOverYear();
+
+    EXPECT_EQ(cfg.iYear, iYear + 1);
+    EXPECT_EQ(cfg.iYearStart, iYear + 1);
+    EXPECT_EQ(cfg.iSeason, 0);
+    const long long lTeams = modGlobals::g_oTeams->Count();
+    for (const char* sTable : {"TeamHistory", "OffCoord", "DefCoord", "STCoach"})
+        EXPECT_EQ(Rows(sTable), lTeams) << sTable;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const clsPlayer& p = *players[i];
+        EXPECT_EQ(p.InjuryReport, cases[i].iWantStatus) << i;
+        EXPECT_EQ(p.TimeInjured, cases[i].iWantStatus == 0 ? 0 : cases[i].dWeeks) << i;
+        EXPECT_EQ(p.iTransfer, cases[i].iWantTransfer) << i;
+        EXPECT_EQ(p.Active, cases[i].iWantActive) << i;
+        EXPECT_EQ(p.iYear, 3);
+    }
+    EXPECT_FALSE(AnyGraduateOnARoster());
+    EXPECT_EQ(Team(2).Count(), 0);
+    EXPECT_EQ(Team(1).OffDepth()->GetLockPos(3), 0);
+    EXPECT_EQ(Mails("Old news", 0), 0);
+    EXPECT_EQ(Mails("Potential declaring underclassmen", 1), 1) << "a mail of the rollover stays";
+    EXPECT_TRUE(modDatabase::TableExists(SeasonTable(static_cast<std::int16_t>(iYear + 1))));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM " + SeasonTable(static_cast<std::int16_t>(iYear + 1))), 0);
+    EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    EXPECT_EQ(modDatabase::g_dbStats.Path().filename(), "stats.dat");
+    for (const auto& entry : std::filesystem::directory_iterator(modDatabase::g_dbStats.Path().parent_path()))
+        EXPECT_TRUE(entry.path().filename() == "stats.dat" || entry.path().filename() == "setup.dat" ||
+                    entry.is_directory())
+            << "left behind: " << entry.path();
+
+    modOffseason::HealCampInjuries();
+    EXPECT_EQ(players[1]->InjuryReport, 0);
+    EXPECT_EQ(players[1]->TimeInjured, 0);
+    EXPECT_EQ(players[2]->InjuryReport, 7) << "a career stays over";
+}
+
+TEST_F(Rollover, ProgressMessagesWithAndWithoutTheProgressWindow) {
+    modGlobals::g_oConfig->iDeclare = 0;
+    modGlobals::g_oConfig->iConfMovement = 0;
+    modOffseason::RollOverYear();
+    EXPECT_EQ(Mails("Potential declaring underclassmen", 1), 0) << "declarations off";
+    for (const auto& p : *modGlobals::g_oPlayers)
+        EXPECT_EQ(p->iLeavePros, 0);
+    const std::vector<std::string> all{"Updating coach stats", "Graduating players", "Setting up coaching changes",
+                                       "Updating databases", "Updating team budgets"};
+    std::vector<std::string> seen;
+    for (const auto& s : Host().ProgressMessages())
+        if (s != "Grading teams")
+            seen.push_back(s);
+    EXPECT_EQ(seen, all);
+    TearDown();
+    SetUp();
+    modSimEngine::g_iNoProgress = 1;
+    modOffseason::RollOverYear();
+    seen.clear();
+    for (const auto& s : Host().ProgressMessages())
+        if (s != "Grading teams")
+            seen.push_back(s);
+    EXPECT_EQ(seen, std::vector<std::string>{"Graduating players"});
+}
+
+TEST_F(Rollover, AFailureHalfWayPutsTheLeagueBackAndMayBeAdvancedAgain) {
+    auto& cfg = *modGlobals::g_oConfig;
+    const std::int16_t iYear = cfg.iYear;
+    OldMail();
+    const std::int32_t lSenior = Roster(1)[0]->Id;
+    Roster(1)[0]->iYear = 4, Roster(1)[0]->iRedshirt = 0;
+    const auto before = modBinary::BuildSaveFile();
+
+    auto services = modWeek::LeagueAdvanceServices();
+    services.RollOverYear = [] {
+        modOffseason::RollOverYear();
+        throw std::runtime_error("forced failure");
+    };
+    modWeek::SetAdvanceServices(services);
+    Host().ExpectMessage("forced failure");
+    modWeek::AdvanceStage();
+
+    EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, 22);
+    EXPECT_EQ(modGlobals::g_oConfig->iSeason, 1);
+    EXPECT_EQ(modGlobals::g_oConfig->iYear, iYear);
+    EXPECT_EQ(Rows("TeamHistory"), 0);
+    EXPECT_EQ(Mails("Old news", 0), 1);
+    EXPECT_FALSE(modDatabase::TableExists(SeasonTable(static_cast<std::int16_t>(iYear + 1))));
+    EXPECT_TRUE(OnRoster(1, lSenior));
+    EXPECT_EQ(modBinary::BuildSaveFile(), before);
+
+    modWeek::ResetAdvanceServices();
+    modWeek::AdvanceStage();
+    EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Offseason");
+    EXPECT_EQ(modGlobals::g_oConfig->iYear, iYear + 1);
+    EXPECT_FALSE(OnRoster(1, lSenior));
+    EXPECT_EQ(Rows("TeamHistory"), modGlobals::g_oTeams->Count());
+}
+
+namespace {
+
+// The league at the close of its season (no week played but marked so), the
+// offseason into the next Training Camp and on into the season; answers the
+// league's bytes at the camp.
+std::vector<std::uint8_t> YearOfTheLeague(testing_support::eLeague eWhich, std::uint64_t seed) {
+    testing_support::TestLeague league(eWhich);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    platform::Randomize(seed);
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.iAutosave = 0;
+    cfg.iDeclare = 1;
+    cfg.iConfMovement = 2;
+    const std::int16_t iYear = cfg.iYear;
+    cfg.SetStage("Season");
+    cfg.iWeek = 22;
+    cfg.iSeason = 1;
+    for (const auto& p : *modGlobals::g_oPlayers)
+        if (p->Id % 7 == 0) {
+            p->InjuryReport = 6;
+            p->TimeInjured = 100;
+        }
+    modWeek::AdvanceWeek(2);
+    EXPECT_EQ(cfg.GetStage(), "Offseason");
+    for (int i = 0; i < 18; ++i)
+        modWeek::AdvanceWeek(2);
+    EXPECT_EQ(cfg.GetStage(), "Training Camp");
+    EXPECT_EQ(cfg.iWeek, 1);
+    EXPECT_EQ(cfg.iYear, iYear + 1);
+    const long long lTeams = modGlobals::g_oTeams->Count();
+    for (const char* sTable : {"TeamHistory", "OffCoord", "DefCoord", "STCoach"})
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue(std::string("SELECT COUNT(*) FROM ") + sTable).AsLong(), lTeams)
+            << sTable;
+    for (const auto& pTeam : *modGlobals::g_oTeams)
+        for (const auto& e : *pTeam->RosterPlayer()) {
+            const auto p = modGlobals::g_oPlayers->ItemById(e->lId);
+            EXPECT_TRUE(p && p->iYear != 10 && p->iLeavePros != 2);
+        }
+    for (const auto& p : *modGlobals::g_oPlayers)
+        EXPECT_NE(p->InjuryReport, 6);
+    // A save and a load on the way change nothing.
+    const auto bytes = modBinary::BuildSaveFile();
+    modBinary::InstallGame(modBinary::CheckSaveFile(bytes, "test", modDatabase::g_dbStats, modDatabase::g_dbSetup));
+    EXPECT_EQ(modBinary::BuildSaveFile(), bytes);
+    for (int i = 0; i < 6; ++i)
+        modWeek::AdvanceWeek(2);
+    EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Season") << "the loaded league's configuration";
+    return bytes;
+}
+
+} // namespace
+
+TEST(RolloverYear, TheSmallLeagueReachesItsNextCampAlikeFromOneSeed) {
+    const auto first = YearOfTheLeague(testing_support::eLeague::Small, 4242);
+    const auto second = YearOfTheLeague(testing_support::eLeague::Small, 4242);
+    EXPECT_EQ(first, second);
+}
+
+TEST(RolloverYear, TheDefaultLeagueReachesItsNextCampAlikeFromOneSeed) {
+    const auto first = YearOfTheLeague(testing_support::eLeague::Default, 77);
+    const auto second = YearOfTheLeague(testing_support::eLeague::Default, 77);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(Rollover, ACompactionThatCannotBeMadeKeepsTheOriginal) {
+    // A folder where the compacted copy would go, with a file in it so that it
+    // cannot simply be cleared away.
+    const auto path = modDatabase::g_dbStats.Path();
+    const std::filesystem::path blocker = path.string() + ".compact";
+    std::filesystem::create_directory(blocker);
+    { std::ofstream(blocker / "keep") << "x"; }
+    const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+
+    modOffseason::RollOverYear();
+
+    EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    EXPECT_EQ(modDatabase::g_dbStats.Path(), path);
+    EXPECT_EQ(modGlobals::g_oConfig->iYear, iYear + 1);
+    EXPECT_TRUE(modDatabase::TableExists(SeasonTable(static_cast<std::int16_t>(iYear + 1))));
+    EXPECT_EQ(Rows("TeamHistory"), modGlobals::g_oTeams->Count());
+    std::filesystem::remove_all(blocker);
+}
