@@ -33,11 +33,19 @@ AdvanceServices LeagueAdvanceServices() {
     const auto none16 = [](std::int16_t) {};
     s.SetCpuBudgets = s.CoordinatorsOptOut = s.SendRecruitLetters = s.BuildOffseasonVisitList = none;
     s.CheckEligibility = s.AnnounceEarlyDeclarations = s.ProcessCommitments = s.SendServiceReport = none;
-    s.CreditHighSchools = s.SignRecruits = none;
     s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
     s.ReportTransferRisks = s.MakeCoachBids = s.ResolveCoachOffers = s.RunTransferBidding = none16;
     s.DecideTransfers = s.RunCpuRecruiting = none16;
-    s.RecommendPitches = [](std::int32_t) { return std::array<std::string, 2>{}; };
+    // The weekly recruiting cycle.
+    s.SendRecruitLetters = modRecruiting::SendRecruitLetters;
+    s.BuildOffseasonVisitList = modRecruiting::BuildOffseasonVisitList;
+    s.CheckEligibility = modRecruiting::CheckEligibility;
+    s.ProcessCommitments = modRecruiting::ProcessCommitments;
+    s.SendServiceReport = modRecruiting::SendServiceReport;
+    s.CreditHighSchools = modRecruiting::CreditHighSchools;
+    s.SignRecruits = modRecruiting::SignRecruits;
+    s.RunCpuRecruiting = modRecruiting::RunCpuRecruiting;
+    s.RecommendPitches = modRecruiting::RecommendPitches;
     s.GradeReportCards = none;
     s.BuildNextRecruitClass = modRecruiting::BuildNextRecruitClass;
     s.SetPreseasonWatchLists = modRanking::SetPreseasonWatchLists;
