@@ -232,3 +232,20 @@ TEST_F(RecruitingReport, NameColumnAndTheMail) {
                                      "\r\nOther Recruits\r\n" + sColumns + "QB John Smith" + std::string(15, ' ') +
                                      "None      2      0\r\n");
 }
+
+TEST_F(RecruitingCommitments, EarlyWeeksExamineOnlyTheTopOfThePool) {
+    // 401 open recruits; only the last, at pool place 401, is ready to decide.
+    for (std::int32_t i = 0; i < 401; ++i)
+        AddRecruit(1000 + i, 1, "GA", 300 - i * 0.1);
+    clsRecruit& last = *modGlobals::g_oRecruits->ItemById(1400);
+    last.iOffers = 7;
+    Decide(1, 1400).iOffer = 1;
+    SameDraw draws(0.5);
+    RandomSourceScope scope(draws);
+    modGlobals::g_oConfig->iWeek = 10;
+    modRecruiting::ProcessCommitments();
+    EXPECT_EQ(last.iCommitted, 0) << "place 401 waits in weeks 9 and 10";
+    modGlobals::g_oConfig->iWeek = 11;
+    modRecruiting::ProcessCommitments();
+    EXPECT_EQ(last.iCommitted, 1);
+}

@@ -35,10 +35,11 @@ YearOutcome RunRecruitingYear() {
     testing_support::ScriptedHost host;
     host.AllowMessages();
     auto& c = *modGlobals::g_oConfig;
-    c.SetStage("Offseason");
-    c.iWeek = 7;
     platform::Randomize(20150101);
     const std::int16_t iYear = c.iYear;
+
+    c.SetStage("Offseason");
+    c.iWeek = 7;
 
     // Nobody may commit twice: a recruit's school never changes once chosen.
     std::map<std::int32_t, std::int16_t> committed;
