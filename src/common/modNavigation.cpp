@@ -1,6 +1,14 @@
 #include "common/modNavigation.h"
 
 #include "common/clsDelimitedReader.h"
+#include "common/modGlobalFunctions.h"
+#include "core/clsTeam.h"
+#include "core/clsTeamList.h"
+#include "recruiting/clsRecruit.h"
+#include "recruiting/clsRecruitList.h"
+#include "recruiting/modRecruiting.h"
+#include <algorithm>
+#include <array>
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
@@ -227,6 +235,96 @@ RatingDot GetServiceRankImage(std::int16_t iRank) {
     if (iRank == 2) return Dot(kAverage);
     if (iRank == 3) return Dot(kPoor);
     return Dot(kVeryGood);
+}
+
+} // namespace modNavigation
+
+// ---------------------------------------------------------------- recruit interest
+
+namespace modNavigation {
+
+
+namespace {
+
+std::int16_t Kind(std::int16_t iViewKind) { return std::clamp<std::int16_t>(iViewKind, 1, 3); }
+
+// Whether the team lies in the recruit's home region.
+bool InRegion(const clsRecruit& r, std::int16_t iTeam) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    return pTeam && modGlobalFunctions::GetRegionNumber(pTeam->GetRegion()) == r.GetRecRegionId();
+}
+
+constexpr std::array<int, 8> kSmallBlur{1, 1, -1, -1, 0, 0, 2, -2};
+constexpr std::array<int, 7> kLargeBlur{2, 2, -2, -2, 0, 1, -1};
+
+RatingDot InterestDot(const char* sFile, const char* sWord) {
+    return {(platform::ProgramFolder() / "graphics" / "screens" / "misc" / sFile).string(), sWord};
+}
+
+} // namespace
+
+std::int16_t GetRecruitInterestValue(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
+    if (!pRecruit)
+        return 0;
+    const clsRecruit& r = *pRecruit;
+    const std::int16_t iKind = Kind(iViewKind);
+    int iValue = 0;
+    std::int16_t iPlace = 0;
+    for (std::int16_t i = 1; i <= 10 && iPlace == 0; ++i)
+        if (iTeam > 0 && r.GetSchoolList(i) == iTeam)
+            iPlace = i;
+    if (iPlace >= 1 && iPlace <= 2) iValue = 10;
+    else if (iPlace >= 3 && iPlace <= 4) iValue = 9;
+    else if (iPlace >= 5 && iPlace <= 6) iValue = 8;
+    else if (iPlace >= 7) iValue = 7;
+    else iValue = 11 - modRecruiting::GetInterestInTeam(iTeam, lRecruit);
+
+    const bool bIn = InRegion(r, iTeam);
+    if (iKind == 3 && !bIn)
+        return 0;
+    const std::size_t lId = static_cast<std::size_t>(r.Id < 0 ? -static_cast<long long>(r.Id) : r.Id);
+    if (iKind == 2 && bIn)
+        iValue += kSmallBlur[lId % 8];
+    else if (iKind >= 2)
+        iValue += lId % 7 < kLargeBlur.size() ? kLargeBlur[lId % 7] : 0;
+    return static_cast<std::int16_t>(std::clamp(iValue, 1, 10));
+}
+
+RatingDot GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
+    const std::int16_t iKind = Kind(iViewKind);
+    const bool bIn = pRecruit && InRegion(*pRecruit, iTeam);
+    if (iKind == 3 && !bIn)
+        return InterestDot("black-dot.gif", "Unknown");
+    const std::int16_t c = modRecruiting::GetInterestInTeam(iTeam, lRecruit);
+    if (iKind == 1) {
+        if (c <= 2) return InterestDot("blue-dot.gif", "Very High");
+        if (c <= 4) return InterestDot("green-dot.gif", "High");
+        if (c <= 6) return InterestDot("yellow-dot.gif", "Medium");
+        if (c <= 8) return InterestDot("orange-dot.gif", "Low");
+        return InterestDot("red-dot.gif", "Very Low");
+    }
+    if (iKind == 2 && bIn) {
+        if (c <= 4) return InterestDot("green-dot.gif", "High");
+        if (c <= 7) return InterestDot("yellow-dot.gif", "Medium");
+        return InterestDot("orange-dot.gif", "Low");
+    }
+    return c <= 5 ? InterestDot("yellow-dot.gif", "Some") : InterestDot("orange-dot.gif", "Little");
+}
+
+std::int16_t GetRecruitInterestBand(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
+    const std::int16_t iKind = Kind(iViewKind);
+    const bool bIn = pRecruit && InRegion(*pRecruit, iTeam);
+    if (iKind == 3 && !bIn)
+        return 3;
+    const std::int16_t c = modRecruiting::GetInterestInTeam(iTeam, lRecruit);
+    if (iKind == 1)
+        return static_cast<std::int16_t>((c + 1) / 2);
+    if (iKind == 2 && bIn)
+        return c <= 4 ? 2 : c <= 7 ? 3 : 4;
+    return c <= 5 ? 3 : 4;
 }
 
 } // namespace modNavigation

@@ -37,3 +37,19 @@ RatingDot GetPercentRatingImage(double dValue);
 RatingDot GetServiceRankImage(std::int16_t iRank);
 
 } // namespace modNavigation
+
+namespace modNavigation {
+
+// --- A recruit's interest in a team as a recruiting service shows it. The view
+// kind is the service's rank (1 sees exactly, 2 blurs a little inside the
+// recruit's region and more outside, 3 blurs more inside and sees nothing
+// outside); a kind below 1 reads as 1, above 3 as 3. ---
+
+// 1 to 10 (10 the warmest), 0 when the service cannot see it.
+std::int16_t GetRecruitInterestValue(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam);
+// The coloured dot and its word ("Very High" ... "Very Low", "Some", "Little", "Unknown").
+RatingDot GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam);
+// The sorting band 1 ("Very High") to 5 ("Very Low") that matches the dot's word.
+std::int16_t GetRecruitInterestBand(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam);
+
+} // namespace modNavigation

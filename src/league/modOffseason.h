@@ -19,6 +19,13 @@ namespace modOffseason {
 void SuggestTraining(std::int32_t lPlayerId);
 void SuggestTraining(clsPlayer& oPlayer);
 
+// Signing day's marks on a few of the class's best: thirty of the top 500 of
+// the national list (eligible ones) become busts (-1 or -2), forty-five of
+// places 500 to 2000 with a boom tendency become booms (+1 or +2), each drawn
+// by chance plus his tendency. A recruit marked both ways keeps the boom;
+// shorter candidate lists mark everyone on them.
+void DrawRecruitBoomBust();
+
 // The all-time roster table of a team: "Team", the id and "Players".
 std::string TeamPlayersTable(std::int16_t iTeam);
 

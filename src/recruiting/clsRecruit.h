@@ -27,6 +27,8 @@ public:
     std::int16_t iPos = 0; // 18 = athlete
     std::int16_t iIneligible = 0;
     std::int16_t iCommitted = 0;
+    // Two meanings: while he is open, the team actions counted on him in this
+    // week's computer recruiting; once he commits, the week he committed.
     std::int16_t iBids = 0;
     std::int16_t iOffers = 0;
     std::int16_t iPitch = 0;

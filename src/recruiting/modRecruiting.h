@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/modLeagueSetup.h"
 #include "recruiting/ModRecruitSetup.h"
@@ -101,16 +102,100 @@ void UpdateRecruitSeasonStats(clsRecruit& oRecruit);
 std::string FormatRecruitStatLine(std::int32_t lPlayerId);
 
 // --- The recruiting weeks ---
-// Every team's visit candidates of the week (weeks 1 to 15).
+
+// Every eligible uncommitted recruit's ten schools with their interest levels
+// (iFinal 0), or, in the last pass before signing day (iFinal 1), each one
+// still open placed with the first school that has room for him. iNewClass 1
+// is the call right after a class is built.
+void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal);
+// The recruit's interest in a team: his level 1 to 4 when the team is on his
+// list, else an estimate 5 (warmest) to 10; 10 when either cannot be found.
+std::int16_t GetInterestInTeam(std::int16_t iTeam, std::int32_t lRecruit);
+// Scholarship players the team still wants at a position, less its
+// commitments there (may be negative; 0 once the room passes its target).
+double GetPositionNeed(std::int16_t iTeam, std::int16_t iPos);
+
+// The name of a pitch 1 to 6, "None chosen" for any other number; and the
+// number of an exact name, 0 for any other text.
+std::string GetPitchName(std::int16_t iPitch);
+std::int16_t GetPitchId(const std::string& sName);
+// Scouting a recruit and a week's standard effort on him, by distance: his
+// state, his region, elsewhere (500, 1000, 1500 and 1000, 2000, 3000).
+std::int32_t GetScoutingCost(std::int32_t lRecruit, std::int16_t iTeam);
+std::int32_t GetBaseEffort(std::int32_t lRecruit, std::int16_t iTeam);
+// The staff's two pitches for a recruit: his own and one of the next two in
+// his order, in either sequence (two draws).
+std::array<std::string, 2> RecommendPitches(std::int32_t lRecruit);
+
+// One action of a computer-recruiting team on a recruit: effort (and scouting
+// for a human team that can pay it), an offer when asked, and a pitch by the
+// week's odds. 1 when it acted; 0 for a coach who recruits himself or a team
+// that cannot pay the effort.
+std::int16_t TakeCpuRecruitAction(std::int32_t lRecruit, std::int16_t iTeam, double dEffort, std::int16_t iOffer);
+// The computer's weekly recruiting for every team it runs (iFirstWeek 1 in
+// Offseason week 7, when no board exists yet).
+void RunCpuRecruiting(std::int16_t iFirstWeek);
+
+// Dream schools for teams below prestige 60, and the letters to human coaches.
+void SendRecruitLetters();
+void WriteRecruitLetter(std::int32_t lRecruit, std::int16_t iTeam);
+// What a letter tells: the story of a roll 1 to 10 around these names.
+struct RecruitLetterFacts {
+    std::string sCoachLast, sTeamName, sNickname, sTeamState, sRecruitFull, sPosName, sHomeState, sFriendFull,
+        sFriendFirst;
+};
+std::string RecruitLetterText(std::int16_t iRoll, const RecruitLetterFacts& f);
+
+// Every team's visit candidates of the week (weeks 1 to 15), with a mail to a
+// human team for each.
 void BuildInSeasonVisitList();
+std::string InSeasonVisitMail(std::int32_t lRecruit, std::int16_t iTeam, const std::string& sAwayTeam);
 // Each computer-run team books its first usable candidate as this week's visit.
 void SetCpuInSeasonVisits();
-// Every eligible uncommitted recruit's schools and interest.
-void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal);
-// The name of a pitch 1 to 6, "None chosen" for any other number.
-std::string GetPitchName(std::int16_t iPitch);
+// The offseason lists (a recruit on his first three schools without a visit)
+// and up to five visits next week for each computer-run team.
+void BuildOffseasonVisitList();
+
+// Which recruits decide this week and whom they pick; the summary mails.
+void ProcessCommitments();
+// Whether the recruit at a place of the week's pool decides (the rolls drawn as
+// the rules are tried).
+bool RecruitDecides(const clsRecruit& oRecruit, std::size_t iPlace, std::int16_t iWeek);
+// The entrance rule for the high-school seniors (2.2 average or 980 exam),
+// with the league's and the human teams' reports.
+void CheckEligibility();
+
+// The recruiting service's weekly table to every human team.
+void SendServiceReport();
+// The service's interest code from the team's place on his list (0 none), the
+// suitors counted this week and the shown interest.
+std::int16_t ServiceInterestCode(std::int16_t iPlace, std::int16_t iBids, std::int16_t iShown);
+// The word of a code at a service's rank, padded to 10.
+std::string ServiceInterestWord(std::int16_t iRank, std::int16_t iCode);
+// The weakest services' blur of the code and the suitors (one draw).
+void BlurServiceView(std::int16_t& iCode, std::int16_t& iBids);
+// The name column: position and full name, or the short name when they pass 26.
+std::string ServiceNameColumn(const std::string& sPos, const std::string& sFull, const std::string& sShort);
+
+// Signing day: commitments join their teams, the computer fills, classes are
+// ranked, mails, the end of recruiting and walk-ons; its database rows go in
+// one transaction, and a failure to write them is shown while the signings stand.
+void SignRecruits();
+// Players a roster should hold at a position (the fill and walk-on targets).
+std::int16_t RosterTarget(std::int16_t iPos);
+// A freshman walk-on of a position from the team's state (no scholarship).
+void CreateWalkOn(const std::string& sState, std::int16_t iPos, clsPlayer& oPlayer,
+                  const std::vector<std::int32_t>& firstPool, const std::vector<std::int32_t>& lastPool);
+// The class points of a class's star counts, size and average stars.
+double ClassPoints(int iFive, int iFour, int iThree, int iTotal, double dAve);
+// Every team's class scored into RecruitRanking and ranked.
+void RankRecruitingClasses();
+// Each high-school senior still eligible adds one to his school's star counter.
+void CreditHighSchools();
+
 // Ends a class a week after signing day: the signed and the left-over leave
-// the pool (the left-overs' players too); the sit-outs stay with their year.
+// the pool (the left-overs' players too, and every watch and visit list lets
+// them go); the sit-outs stay with their year.
 void ClearRecruitClass();
 
 } // namespace modRecruiting

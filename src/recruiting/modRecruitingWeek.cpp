@@ -1,4 +1,4 @@
-// Stand-in until the weekly recruiting cycle is built: the in-season steps do nothing yet, the pitch names and the clearing of a class are whole.
+// The end of a recruit class, a week after signing day.
 #include "recruiting/modRecruiting.h"
 
 #include <array>
@@ -6,21 +6,12 @@
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"
+#include "core/clsWatchList.h"
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
 
 namespace modRecruiting {
-
-void BuildInSeasonVisitList() {}
-void SetCpuInSeasonVisits() {}
-void UpdateRecruitInterest(std::int16_t, std::int16_t) {}
-
-std::string GetPitchName(std::int16_t iPitch) {
-    static constexpr std::array<const char*, 7> kNames{"None chosen",   "Location",      "Prestige",     "Head coach",
-                                                       "Playing time", "Style of play", "Chance to win"};
-    return iPitch >= 1 && iPitch <= 6 ? kNames[static_cast<std::size_t>(iPitch)] : kNames[0];
-}
 
 void ClearRecruitClass() {
     auto& recruits = *modGlobals::g_oRecruits;
@@ -38,6 +29,11 @@ void ClearRecruitClass() {
     }
     for (const std::int32_t lId : alGone) {
         const std::string sKey = std::to_string(lId);
+        // No watch or visit list may go on naming a recruit who is gone.
+        for (std::size_t t = 1; t < modGlobals::kTeamSlots; ++t) {
+            modGlobals::g_aoWatchList[static_cast<long long>(t)].Delete(sKey);
+            modGlobals::g_aoVisitList[static_cast<long long>(t)].Delete(sKey);
+        }
         recruits.Delete(sKey);
         const auto pPlayer = modGlobals::g_oPlayers->Item(sKey);
         if (pPlayer && pPlayer->Team <= 0)

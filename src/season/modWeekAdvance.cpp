@@ -34,14 +34,21 @@ AdvanceServices LeagueAdvanceServices() {
     // Services of areas not built yet do nothing until their areas land.
     const auto none = [] {};
     const auto none16 = [](std::int16_t) {};
-    s.SetCpuBudgets = s.CoordinatorsOptOut = s.SendRecruitLetters = s.BuildOffseasonVisitList = none;
-    s.CheckEligibility = s.ProcessCommitments = s.SendServiceReport = none;
-    s.AnnounceEarlyDeclarations = modOffseason::AnnounceEarlyDeclarations;
-    s.CreditHighSchools = s.SignRecruits = none;
-    s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
+    s.SetCpuBudgets = s.CoordinatorsOptOut = none;
     s.ReportTransferRisks = s.MakeCoachBids = s.ResolveCoachOffers = s.RunTransferBidding = none16;
-    s.DecideTransfers = s.RunCpuRecruiting = none16;
-    s.RecommendPitches = [](std::int32_t) { return std::array<std::string, 2>{}; };
+    s.DecideTransfers = none16;
+    s.AnnounceEarlyDeclarations = modOffseason::AnnounceEarlyDeclarations;
+    s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
+    // The weekly recruiting cycle.
+    s.SendRecruitLetters = modRecruiting::SendRecruitLetters;
+    s.BuildOffseasonVisitList = modRecruiting::BuildOffseasonVisitList;
+    s.CheckEligibility = modRecruiting::CheckEligibility;
+    s.ProcessCommitments = modRecruiting::ProcessCommitments;
+    s.SendServiceReport = modRecruiting::SendServiceReport;
+    s.CreditHighSchools = modRecruiting::CreditHighSchools;
+    s.SignRecruits = modRecruiting::SignRecruits;
+    s.RunCpuRecruiting = modRecruiting::RunCpuRecruiting;
+    s.RecommendPitches = modRecruiting::RecommendPitches;
     s.GradeReportCards = none;
     s.BuildNextRecruitClass = modRecruiting::BuildNextRecruitClass;
     s.SetPreseasonWatchLists = modRanking::SetPreseasonWatchLists;

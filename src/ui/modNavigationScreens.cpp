@@ -165,6 +165,10 @@ std::string GetDevelopRatingImage(std::int16_t iRating, QWidget* pControl) {
     return Show(GetDevelopRatingImage(iRating), pControl);
 }
 std::string GetPercentRatingImage(double dValue, QWidget* pControl) { return Show(GetPercentRatingImage(dValue), pControl); }
+std::string GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam,
+                                    QWidget* pControl) {
+    return Show(GetRecruitInterestImage(iViewKind, lRecruit, iTeam), pControl);
+}
 std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl) { return Show(GetServiceRankImage(iRank), pControl); }
 
 void RunGuarded(const std::function<void()>& action) {

@@ -59,5 +59,8 @@ std::string GetGameplanRatingImage(std::int16_t iRating, QWidget* pControl);
 std::string GetDevelopRatingImage(std::int16_t iRating, QWidget* pControl);
 std::string GetPercentRatingImage(double dValue, QWidget* pControl);
 std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl);
+// A recruit's interest in a team as the team's service (view kind) shows it.
+std::string GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam,
+                                    QWidget* pControl);
 
 } // namespace modNavigation

@@ -1,0 +1,307 @@
+// Where each open recruit stands with the schools: his ten-school list rebuilt
+// from location, playing time, prestige, the head coach and each school's
+// work on him, the last placement of the leftovers before signing day, and the
+// two quick measures the screens and the commitments ask for.
+#include "recruiting/modRecruiting.h"
+
+#include <array>
+
+#include "common/modGlobalFunctions.h"
+#include "common/modRandom.h"
+#include "common/modRecruitScouting.h"
+#include "core/clsConfig.h"
+#include "core/clsPlayer.h"
+#include "core/clsPlayerList.h"
+#include "core/clsRosterPlayerList.h"
+#include "core/clsTeamList.h"
+#include "core/modGlobals.h"
+#include "recruiting/RecruitingShared.h"
+#include "recruiting/clsRecruitList.h"
+#include "season/clsRankingList.h"
+#include "season/clsSchedule.h"
+#include "season/clsScheduleList.h"
+
+namespace modRecruiting {
+
+using namespace shared;
+
+namespace {
+
+// The same for the quick estimate of a team off the recruit's list.
+constexpr std::array<std::int16_t, 18> kEstimateTarget{0, 5, 5, 2, 6, 5, 5, 5, 3, 5, 5, 5, 5, 5, 3, 3, 2, 2};
+
+struct GradeClass {
+    double dLow, dHigh;
+    int iRegionTeams;
+};
+
+GradeClass ClassOf(double dRounded) {
+    if (dRounded >= 282) return {50, 100, 30};
+    if (dRounded >= 245) return {45, 100, 40};
+    if (dRounded >= 204) return {35, 100, 50};
+    if (dRounded >= 187) return {0, 100, 60};
+    return {0, 65, 70};
+}
+
+constexpr std::array<std::int16_t, 11> kPlaceLevel{0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4};
+constexpr std::array<double, 11> kPlaceNeedCut{0, 0.2, 0.15, 0.1, 0.1, 0.05, 0.05, 0.05, 0, 0, 0};
+
+// The score of the season's visit: its week's game won, lost or not yet played.
+double SeasonVisitTerm(const clsTeam& oTeam, std::int16_t iVisitWeek) {
+    const std::int32_t lGame = oTeam.GetGame(iVisitWeek);
+    if (lGame == 0 || iVisitWeek < 1 || iVisitWeek >= static_cast<std::int16_t>(modGlobals::kWeekSlots))
+        return 0;
+    const auto pGame = modGlobals::g_oWeekSchedule[iVisitWeek].Item(std::to_string(lGame));
+    if (!pGame)
+        return 0;
+    return pGame->GetWinner() == oTeam.Id ? 25 : -20;
+}
+
+} // namespace
+
+void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
+    const bool bSeason = Stage() == "Season";
+    const std::int16_t iYearMax = bSeason || iNewClass == 1 ? 3 : 4;
+    TeamPosTable count, future, average, need, allowance, topChoice;
+
+    for (const auto& pTeam : *modGlobals::g_oTeams) {
+        const std::int16_t t = pTeam->Id;
+        for (const auto& pEntry : *pTeam->RosterPlayer()) {
+            const auto p = PlayerOf(pEntry->lId);
+            if (!p || p->iScholarship != 1 || p->iYear < 1 || p->iYear > iYearMax)
+                continue;
+            count.At(t, p->pos) += 1;
+            future.At(t, p->pos) += p->FutureOverall;
+        }
+        for (const auto& pDecision : *pTeam)
+            if (pDecision->iOffer == 2)
+                count.At(t, RecruitPos(pDecision->lId)) += 1;
+        for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
+            const double c = count.At(t, iPos);
+            average.At(t, iPos) = c > 0 ? future.At(t, iPos) / c : 0;
+            const double dNeed = c <= NeedTarget(iPos) ? NeedTarget(iPos) - c : 0.5;
+            need.At(t, iPos) = dNeed;
+            allowance.At(t, iPos) = dNeed - c;
+            if (iFinal == 1 && dNeed < 1)
+                need.At(t, iPos) = 0;
+        }
+    }
+
+    std::vector<SortEntry> work(1);
+    for (const auto& pRecruit : *modGlobals::g_oRecruits)
+        if (IsOpen(*pRecruit))
+            work.push_back({pRecruit->Id, pRecruit->GetGrade(1)});
+    Sort(work, 0);
+
+    // Teams by the prestige-and-talent ranking, best first: by state, by region, all.
+    std::array<std::vector<std::int16_t>, 52> aStateTeams;
+    std::array<std::vector<std::int16_t>, 6> aRegionTeams;
+    std::vector<std::int16_t> allTeams;
+    // Each team's state index and region, looked up once.
+    std::vector<std::int16_t> aiTeamState(static_cast<std::size_t>(MaxTeamId()) + 1, 0);
+    std::vector<std::int16_t> aiTeamRegion(aiTeamState.size(), 0);
+    for (const auto& pTeam : *modGlobals::g_oTeams)
+        if (pTeam->Id >= 0) {
+            aiTeamState[static_cast<std::size_t>(pTeam->Id)] = TeamStateIndex(*pTeam);
+            aiTeamRegion[static_cast<std::size_t>(pTeam->Id)] = TeamRegion(*pTeam);
+        }
+    const std::int32_t lTeams = modGlobals::g_oTeams->Count();
+    for (std::int32_t r = 1; r <= lTeams; ++r) {
+        const std::int16_t t = modGlobals::g_oRankings->GetPresTalentRank(static_cast<std::int16_t>(r));
+        const auto pTeam = TeamOf(t);
+        if (!pTeam)
+            continue;
+        const std::int16_t iState = TeamStateIndex(*pTeam);
+        aStateTeams[static_cast<std::size_t>(iState)].push_back(t);
+        aRegionTeams[static_cast<std::size_t>(modRecruitScouting::GetRegionOfStateIndex(iState))].push_back(t);
+        allTeams.push_back(t);
+    }
+
+    const std::int16_t iWeek = Week();
+    for (std::size_t w = 1; w < work.size(); ++w) {
+        const auto pRecruit = RecruitOf(work[w].lId);
+        const auto pPlayer = PlayerOf(work[w].lId);
+        if (!pRecruit || !pPlayer)
+            continue;
+        clsRecruit& r = *pRecruit;
+        const std::int16_t iPos = pPlayer->pos;
+        const std::int16_t iState = r.iState >= 0 && r.iState <= 51 ? r.iState : 0;
+        const std::int16_t iRegion = modRecruitScouting::GetRegionOfStateIndex(iState);
+        const GradeClass gc = ClassOf(RoundedGrade(r));
+        const auto InWindow = [&](const clsTeam& t) { return gc.dLow <= t.dPrestige && t.dPrestige <= gc.dHigh; };
+
+        if (iFinal == 1) {
+            const auto Takes = [&](std::int16_t t) {
+                const auto pTeam = TeamOf(t);
+                if (!pTeam || !InWindow(*pTeam) || need.At(t, iPos) <= 0 || allowance.At(t, iPos) <= 0)
+                    return false;
+                need.At(t, iPos) -= 1;
+                allowance.At(t, iPos) -= 1;
+                r.iCommitted = t;
+                return true;
+            };
+            bool bPlaced = false;
+            for (const std::int16_t t : aStateTeams[static_cast<std::size_t>(iState)])
+                if (!bPlaced && Takes(t)) bPlaced = true;
+            const auto& region = aRegionTeams[static_cast<std::size_t>(iRegion)];
+            for (std::size_t i = 0; !bPlaced && i < region.size() && static_cast<int>(i) < gc.iRegionTeams; ++i)
+                if (Takes(region[i])) bPlaced = true;
+            for (std::size_t i = 0; !bPlaced && i < allTeams.size(); ++i)
+                if (Takes(allTeams[i])) bPlaced = true;
+            modGlobalFunctions::YieldIfInputPending();
+            continue;
+        }
+
+        // Candidates: his state's teams, his region's first few, then everyone, at most 100.
+        std::vector<SortEntry> cand(1);
+        std::vector<bool> taken(static_cast<std::size_t>(MaxTeamId()) + 1, false);
+        const auto Take = [&](std::int16_t t, bool bNeedTest) {
+            if (cand.size() > 100 || t < 0 || static_cast<std::size_t>(t) >= taken.size() || taken[static_cast<std::size_t>(t)])
+                return;
+            const auto pTeam = TeamOf(t);
+            if (!pTeam || !InWindow(*pTeam) || (bNeedTest && need.At(t, iPos) <= 0))
+                return;
+            taken[static_cast<std::size_t>(t)] = true;
+            cand.push_back({t, 0});
+        };
+        for (const std::int16_t t : aStateTeams[static_cast<std::size_t>(iState)])
+            Take(t, false);
+        const auto& region = aRegionTeams[static_cast<std::size_t>(iRegion)];
+        for (std::size_t i = 0; i < region.size() && static_cast<int>(i) < gc.iRegionTeams; ++i)
+            Take(region[i], true);
+        for (const std::int16_t t : allTeams)
+            Take(t, true);
+
+        const double H = pPlayer->Hometown, PT = pPlayer->PlayingTime, W = pPlayer->PlayWinner;
+        for (std::size_t c = 1; c < cand.size(); ++c) {
+            const std::int16_t t = static_cast<std::int16_t>(cand[c].lId);
+            const clsTeam& team = *TeamOf(t);
+            double s;
+            if (aiTeamState[static_cast<std::size_t>(t)] == r.iState)
+                s = H * 2.8 + modRandom::RandomInteger(10, 25);
+            else if (aiTeamRegion[static_cast<std::size_t>(t)] == iRegion)
+                s = modRandom::RandomInteger(4, 14) + 2 * H;
+            else
+                s = H < 20 ? (100 - H) / 2.5 : 0;
+            const double n = need.At(t, iPos), a = average.At(t, iPos);
+            if (n > 2) s += (100 - a) / 1.5 + PT * 1.2;
+            else if (n > 1) s += (100 - a) / 2 + PT;
+            else if (n > 0) s += (100 - a) / 3 + PT / 1.5;
+            const double P = team.dPrestige;
+            if (P >= 75) s += 1.7 * P + W;
+            else if (P >= 65) s += 1.5 * P + W / 1.5;
+            else if (P >= 55) s += 1.2 * P + W / 2;
+            else s += P / 2 + W / 2.5;
+            s += 0.7 * CoachPrestige(team);
+            if (const auto d = DecisionOn(team, r.Id)) {
+                if (d->iPitch > 0) s += d->iPitch / 100.0;
+                if (d->dPoints > 0) s += d->dPoints / 500;
+                if (d->iOffer > 0) s += 150;
+                if (d->iVisit > 0) s += bSeason ? SeasonVisitTerm(team, d->iVisit) : 100;
+            }
+            s += modRandom::RandomInteger(25, 150);
+            if (iNewClass == 0)
+                if (const std::int16_t iPlace = PlaceOnList(r, t); iPlace > 0)
+                    s += (11 - iPlace) * 16;
+            if (topChoice.At(t, iPos) >= 5)
+                s /= 3;
+            cand[c].dScore = s;
+        }
+
+        if (iWeek < 17 && r.iOutofState > 0 && cand.size() > 1) {
+            bool bHeld = false;
+            for (std::size_t c = 1; c < cand.size(); ++c)
+                if (cand[c].lId == r.iOutofState) {
+                    cand[c].dScore += 6000;
+                    bHeld = true;
+                }
+            if (!bHeld) {
+                cand.back().lId = r.iOutofState;
+                cand.back().dScore += 6000;
+            }
+        }
+        Sort(cand, 0);
+
+        for (std::int16_t iPlace = 1; iPlace <= 10; ++iPlace) {
+            const std::int16_t t = static_cast<std::size_t>(iPlace) < cand.size()
+                                       ? static_cast<std::int16_t>(cand[static_cast<std::size_t>(iPlace)].lId)
+                                       : std::int16_t{0};
+            r.SetSchoolList(iPlace, t);
+            r.SetInterestList(iPlace, kPlaceLevel[static_cast<std::size_t>(iPlace)]);
+            if (t > 0) {
+                need.At(t, iPos) -= kPlaceNeedCut[static_cast<std::size_t>(iPlace)];
+                if (iPlace == 1)
+                    topChoice.At(t, iPos) += 1;
+            }
+        }
+        modGlobalFunctions::YieldIfInputPending();
+    }
+}
+
+std::int16_t GetInterestInTeam(std::int16_t iTeam, std::int32_t lRecruit) {
+    const auto pRecruit = RecruitOf(lRecruit);
+    const auto pPlayer = PlayerOf(lRecruit);
+    const auto pTeam = TeamOf(iTeam);
+    if (!pRecruit || !pPlayer || !pTeam)
+        return 10;
+    const clsRecruit& r = *pRecruit;
+    if (const std::int16_t iPlace = PlaceOnList(r, iTeam); iPlace > 0)
+        return r.GetInterestList(iPlace);
+
+    const std::int16_t iPos = pPlayer->pos;
+    int iCount = 0;
+    double dSum = 0;
+    for (const auto& pEntry : *pTeam->RosterPlayer()) {
+        const auto p = PlayerOf(pEntry->lId);
+        if (p && p->iScholarship == 1 && p->iYear >= 1 && p->iYear <= 3 && p->pos == iPos) {
+            ++iCount;
+            dSum += p->FutureOverall;
+        }
+    }
+    const double a = iCount > 0 ? dSum / iCount : 0;
+    const int iRoom = (iPos >= 1 && iPos <= 17 ? kEstimateTarget[static_cast<std::size_t>(iPos)] : 0) - iCount;
+    const double H = pPlayer->Hometown, PT = pPlayer->PlayingTime, W = pPlayer->PlayWinner;
+    const std::int16_t iTeamState = TeamStateIndex(*pTeam);
+    double s;
+    if (iTeamState == r.iState)
+        s = H;
+    else if (modRecruitScouting::GetRegionOfStateIndex(iTeamState) == modRecruitScouting::GetRegionOfStateIndex(r.iState))
+        s = H / 2;
+    else
+        s = H < 40 ? (100 - H) / 2.5 : 0;
+    if (iRoom >= 3) s += (100 - a) / 2 + PT / 2;
+    else if (iRoom == 2) s += (100 - a) / 3 + PT / 2.5;
+    else if (iRoom == 1) s += (100 - a) / 4 + PT / 4;
+    const double P = pTeam->dPrestige;
+    if (P > 75) s += W;
+    else if (P > 65) s += W / 1.5;
+    else if (P > 55) s += W / 2;
+    else s += W / 2.5;
+    if (s > 200) return 5;
+    if (s > 150) return 6;
+    if (s > 125) return 7;
+    if (s > 100) return 8;
+    if (s > 75) return 9;
+    return 10;
+}
+
+double GetPositionNeed(std::int16_t iTeam, std::int16_t iPos) {
+    const auto pTeam = TeamOf(iTeam);
+    if (!pTeam)
+        return 0;
+    int iCounted = 0, iCommitted = 0;
+    for (const auto& pEntry : *pTeam->RosterPlayer()) {
+        const auto p = PlayerOf(pEntry->lId);
+        if (p && p->iScholarship == 1 && p->iYear >= 1 && p->iYear <= 4 && p->pos == iPos)
+            ++iCounted;
+    }
+    for (const auto& pDecision : *pTeam)
+        if (pDecision->iOffer == 2 && RecruitPos(pDecision->lId) == iPos)
+            ++iCommitted;
+    const int iTarget = NeedTarget(iPos);
+    // A room above the target wants nobody more.
+    const int iBase = iCounted > iTarget ? 0 : iTarget - iCounted;
+    return static_cast<double>(iBase - iCommitted);
+}
+
+} // namespace modRecruiting

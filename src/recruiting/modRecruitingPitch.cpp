@@ -1,0 +1,93 @@
+// The six pitches, the staff's two recommendations for a recruit, and what
+// scouting and a week's standard effort cost by how far he lives away.
+#include "recruiting/modRecruiting.h"
+
+#include <array>
+
+#include "common/modRandom.h"
+#include "core/clsTeam.h"
+#include "recruiting/RecruitingShared.h"
+
+namespace modRecruiting {
+
+using namespace shared;
+
+namespace {
+
+constexpr std::array<const char*, 7> kPitchNames{"None chosen",   "Location",      "Prestige",     "Head coach",
+                                                 "Playing time", "Style of play", "Chance to win"};
+constexpr std::array<const char*, 7> kAdviceNames{"",             "Location",      "Team prestige", "Head coach",
+                                                  "Playing time", "Style of play", "Chance to win"};
+// The order a recruit ranks the pitches after his own, by his id mod 6.
+constexpr std::array<std::array<std::int16_t, 6>, 6> kPitchOrders{{
+    {2, 4, 6, 1, 5, 3},
+    {1, 2, 3, 4, 5, 6},
+    {6, 5, 4, 3, 2, 1},
+    {3, 6, 2, 5, 1, 4},
+    {4, 1, 3, 2, 6, 5},
+    {5, 3, 6, 4, 1, 2},
+}};
+
+enum class eDistance { State, Region, Elsewhere };
+
+eDistance DistanceOf(std::int32_t lRecruit, std::int16_t iTeam) {
+    const auto pRecruit = RecruitOf(lRecruit);
+    const auto pTeam = TeamOf(iTeam);
+    if (!pRecruit || !pTeam)
+        return eDistance::Elsewhere;
+    if (pRecruit->iState == TeamStateIndex(*pTeam))
+        return eDistance::State;
+    if (pRecruit->GetRecRegionId() == TeamRegion(*pTeam))
+        return eDistance::Region;
+    return eDistance::Elsewhere;
+}
+
+} // namespace
+
+std::string GetPitchName(std::int16_t iPitch) {
+    return iPitch >= 1 && iPitch <= 6 ? kPitchNames[static_cast<std::size_t>(iPitch)] : kPitchNames[0];
+}
+
+std::int16_t GetPitchId(const std::string& sName) {
+    for (std::int16_t i = 1; i <= 6; ++i)
+        if (sName == kPitchNames[static_cast<std::size_t>(i)])
+            return i;
+    return 0;
+}
+
+std::int32_t GetScoutingCost(std::int32_t lRecruit, std::int16_t iTeam) {
+    switch (DistanceOf(lRecruit, iTeam)) {
+    case eDistance::State: return 500;
+    case eDistance::Region: return 1000;
+    default: return 1500;
+    }
+}
+
+std::int32_t GetBaseEffort(std::int32_t lRecruit, std::int16_t iTeam) {
+    switch (DistanceOf(lRecruit, iTeam)) {
+    case eDistance::State: return 1000;
+    case eDistance::Region: return 2000;
+    default: return 3000;
+    }
+}
+
+std::array<std::string, 2> RecommendPitches(std::int32_t lRecruit) {
+    const auto pRecruit = RecruitOf(lRecruit);
+    std::int16_t iOwn = pRecruit ? pRecruit->iPitch : std::int16_t{1};
+    // A pitch the class never gives reads as the first.
+    if (iOwn < 1 || iOwn > 6)
+        iOwn = 1;
+    const auto& order = kPitchOrders[static_cast<std::size_t>(((lRecruit % 6) + 6) % 6)];
+    std::size_t iAt = 0;
+    while (order[iAt] != iOwn)
+        ++iAt;
+    const std::int16_t iSecond = order[(iAt + 1) % 6];
+    const std::int16_t iThird = order[(iAt + 2) % 6];
+    std::array<std::string, 2> as{kAdviceNames[static_cast<std::size_t>(iOwn)], ""};
+    as[1] = kAdviceNames[static_cast<std::size_t>(modRandom::RandomInteger(1, 100) > 50 ? iSecond : iThird)];
+    if (modRandom::RandomInteger(1, 100) > 50)
+        std::swap(as[0], as[1]);
+    return as;
+}
+
+} // namespace modRecruiting
