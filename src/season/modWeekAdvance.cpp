@@ -31,14 +31,17 @@ AdvanceServices LeagueAdvanceServices() {
     // Services of areas not built yet do nothing until their areas land.
     const auto none = [] {};
     const auto none16 = [](std::int16_t) {};
-    s.SetCpuBudgets = s.CoordinatorsOptOut = s.SendRecruitLetters = s.BuildOffseasonVisitList = none;
+    s.SetCpuBudgets = s.SendRecruitLetters = s.BuildOffseasonVisitList = none;
     s.CheckEligibility = s.AnnounceEarlyDeclarations = s.ProcessCommitments = s.SendServiceReport = none;
     s.CreditHighSchools = s.SignRecruits = none;
     s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
-    s.ReportTransferRisks = s.MakeCoachBids = s.ResolveCoachOffers = s.RunTransferBidding = none16;
+    s.ReportTransferRisks = s.RunTransferBidding = none16;
     s.DecideTransfers = s.RunCpuRecruiting = none16;
     s.RecommendPitches = [](std::int32_t) { return std::array<std::string, 2>{}; };
-    s.GradeReportCards = none;
+    s.GradeReportCards = modOffseason::GradeReportCards;
+    s.CoordinatorsOptOut = modOffseason::CoordinatorsOptOut;
+    s.MakeCoachBids = modOffseason::MakeCoachBids;
+    s.ResolveCoachOffers = modOffseason::ResolveCoachOffers;
     s.BuildNextRecruitClass = modRecruiting::BuildNextRecruitClass;
     s.SetPreseasonWatchLists = modRanking::SetPreseasonWatchLists;
     s.ShowReportCard = [](const std::string&) {};
