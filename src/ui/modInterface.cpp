@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training, academic probation, standings, polls, computer rankings and week screens and the stage screen's caption.
+// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training, academic probation, standings, polls, computer rankings, week and report card screens and the stage screen's caption.
 #include "ui/modInterface.h"
 
 #include "core/modGlobals.h"
@@ -8,10 +8,12 @@
 #include "ui/frmMain.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
+#include "ui/frmReportCard.h"
 #include "ui/frmStandings.h"
 #include "ui/frmTraining.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
+#include "ui/modNavigationScreens.h"
 #include "ui/modUnloadForms.h"
 
 #include <QComboBox>
@@ -19,7 +21,30 @@
 
 namespace modInterface {
 
+QWidget* ShowReportCard(const std::string& sTeamId, QWidget* pParent) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    frmMain* pMain = frmMain::Current();
+    QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+    if (pMain) {
+        pMain->SetCaption((pTeam ? pTeam->GetTeamName() : std::string()) + " Evaluation (" +
+                          std::to_string(modGlobals::g_oConfig->iYear) + ")");
+        modUnloadForms::UnloadFormsExcept(pArea, QStringLiteral("frmReportCard"));
+    }
+    frmReportCard* pCard = pArea ? pArea->findChild<frmReportCard*>(QStringLiteral("frmReportCard")) : nullptr;
+    if (!pCard) {
+        pCard = new frmReportCard(pArea);
+        pCard->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    pCard->g_sTeamId = sTeamId;
+    modNavigation::LoadTeamHeader(sTeamId, pCard);
+    pCard->LoadReportCard();
+    pCard->show();
+    return pCard;
+}
+
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
+    if (sKey == "ReportCard")
+        return ShowReportCard(std::to_string(modGlobals::g_oConfig->iTeamSelected), pParent);
     if (sKey == "Training")
         return frmTraining::Open(pParent);
     if (sKey == "AcademicProbation")

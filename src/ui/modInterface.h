@@ -1,4 +1,4 @@
-// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training, academic probation, standings, polls, computer rankings and week screens and the stage screen's caption.
+// Stand-in until the game shell is built: the screen router, for the keys of the commissioner, training, academic probation, standings, polls, computer rankings, week and report card screens and the stage screen's caption.
 #pragma once
 #include <string>
 
@@ -25,6 +25,12 @@ namespace modInterface {
 // "WeekSched" the week screen on the league's week, in the main window's work
 // area (closing the others) or else in pParent; a week past 15 goes on to the
 // postseason twin, "WeekPostseason".
+// "ReportCard" the season report card of the user's team (ShowReportCard).
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent = nullptr);
+
+// The season report card of a team (its id as text) in the main window's work
+// area, closing the others (an open card stays and is filled afresh), titled
+// with the school's name, " Evaluation (" and the year; else in pParent.
+QWidget* ShowReportCard(const std::string& sTeamId, QWidget* pParent = nullptr);
 
 } // namespace modInterface

@@ -43,5 +43,7 @@ void DrawRankingPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/weekschedule and graphics/bowls: the postseason week screen's
 // backgrounds and lit buttons, the playoff bracket and the two bowl logos.
 void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/reportcard: the season report card's background and grade badges.
+void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

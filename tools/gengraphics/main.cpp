@@ -41,6 +41,7 @@ constexpr Family kFamilies[] = {
     {"week screen", gengraphics::DrawWeekSchedulePictures},
     {"ranking screens", gengraphics::DrawRankingPictures},
     {"postseason screens", gengraphics::DrawPostseasonPictures},
+    {"report card", gengraphics::DrawReportCardPictures},
 };
 
 } // namespace
