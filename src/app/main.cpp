@@ -4,9 +4,11 @@
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "season/modWeek.h"
 #include "ui/QtHost.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
 
 #include <QApplication>
 
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
         return eKind == modGameFlows::eSavePick::Delete ? frmCommonDiag::LoadDeleteGames()
                                                         : frmCommonDiag::LoadSaveGames();
     });
+    // The end of the season shows the user's report card before the new year.
+    modWeek::Services().ShowReportCard = [](const std::string& sTeamId) { modInterface::ShowReportCard(sTeamId); };
     mainWindow.show();
     const int rc = app.exec();
     modGameFlows::SetSavePicker(nullptr);

@@ -8,7 +8,6 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "league/modOffseason.h"
-#include "league/modOffseasonCarouselStandIn.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"

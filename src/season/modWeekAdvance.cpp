@@ -34,8 +34,8 @@ AdvanceServices LeagueAdvanceServices() {
     // Services of areas not built yet do nothing until their areas land.
     const auto none = [] {};
     const auto none16 = [](std::int16_t) {};
-    s.SetCpuBudgets = s.CoordinatorsOptOut = none;
-    s.ReportTransferRisks = s.MakeCoachBids = s.ResolveCoachOffers = s.RunTransferBidding = none16;
+    s.SetCpuBudgets = none;
+    s.ReportTransferRisks = s.RunTransferBidding = none16;
     s.DecideTransfers = none16;
     s.AnnounceEarlyDeclarations = modOffseason::AnnounceEarlyDeclarations;
     s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
@@ -49,7 +49,11 @@ AdvanceServices LeagueAdvanceServices() {
     s.SignRecruits = modRecruiting::SignRecruits;
     s.RunCpuRecruiting = modRecruiting::RunCpuRecruiting;
     s.RecommendPitches = modRecruiting::RecommendPitches;
-    s.GradeReportCards = none;
+    // The report cards and the coaching carousel.
+    s.GradeReportCards = modOffseason::GradeReportCards;
+    s.CoordinatorsOptOut = modOffseason::CoordinatorsOptOut;
+    s.MakeCoachBids = modOffseason::MakeCoachBids;
+    s.ResolveCoachOffers = modOffseason::ResolveCoachOffers;
     s.BuildNextRecruitClass = modRecruiting::BuildNextRecruitClass;
     s.SetPreseasonWatchLists = modRanking::SetPreseasonWatchLists;
     s.ShowReportCard = [](const std::string&) {};

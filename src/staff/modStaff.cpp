@@ -105,6 +105,41 @@ void CreateTeamStaff(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPo
     }
 }
 
+std::shared_ptr<clsCoach> CreateCoach(std::int16_t iJob, const modLeagueSetup::NamePool& firstPool,
+                                      const modLeagueSetup::NamePool& lastPool,
+                                      const std::vector<std::int16_t>& aiColleges, std::int16_t iTeam,
+                                      std::int16_t& iTier, std::int16_t iStyle) {
+    (void)iTier;
+    auto draw = [](const auto& pool) {
+        if (pool.empty())
+            throw std::runtime_error("a coach cannot be made from an empty pool");
+        return pool[static_cast<std::size_t>(modRandom::RandomInteger(1, static_cast<std::int32_t>(pool.size())) - 1)];
+    };
+    auto pCoach = std::make_shared<clsCoach>();
+    pCoach->Id = modGlobals::g_oConfig->GetNextStaffId();
+    pCoach->Team = iTeam > 0 ? iTeam : 0;
+    pCoach->iJob = iJob;
+    pCoach->lFirstName = draw(firstPool);
+    pCoach->lLastName = draw(lastPool);
+    pCoach->iCollege = draw(aiColleges);
+    if (iStyle != 0 && iJob == 1)
+        pCoach->PrefOffense = iStyle;
+    else if (iStyle != 0 && iJob == 2)
+        pCoach->PrefDefense = iStyle;
+    if (const auto pTeam = iTeam > 0 ? modGlobals::g_oTeams->ItemById(iTeam) : nullptr) {
+        switch (iJob) {
+        case 1: pTeam->OffCoord = pCoach->Id; break;
+        case 2: pTeam->DefCoord = pCoach->Id; break;
+        case 3: pTeam->STCoach = pCoach->Id; break;
+        default: pTeam->HeadCoach = pCoach->Id; break;
+        }
+        if (iJob == 4)
+            CreateCoachPlaybooks(*pCoach, iTeam);
+    }
+    modGlobals::g_oCoaches->Add(pCoach);
+    return pCoach;
+}
+
 void LoadRecruitServices() {
     auto& services = *modGlobals::g_oRecruitServices;
     for (const auto& row : modDatabase::g_dbSetup.Query("SELECT Id, Name, Rank, Region, Cost FROM RecruitService ORDER BY Id")) {

@@ -4,6 +4,7 @@
 #include "core/clsCoach.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace modStaff {
@@ -24,6 +25,17 @@ void CreateCoachPlaybooks(clsCoach& oCoach, std::int16_t iTeam);
 void CreateTeamStaff(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
                      const modLeagueSetup::NamePool& lastPool, const std::vector<std::int16_t>& aiColleges,
                      std::int16_t iHeadCoach);
+// Makes one coach for the job (1 offensive coordinator, 2 defensive, 3 special
+// teams, 4 head coach) under the next staff id, with names drawn from the pools
+// and a college from the team ids. With iTeam 1 or more he fills the team's post
+// for the job (a head coach also gets his playbooks); iTeam 0 leaves him without
+// a job. A preferred style other than 0 becomes a coordinator's preferred offence
+// (job 1) or defence (job 2). The quality tier is kept as given until staff
+// generation draws ratings, salaries and ages by tier.
+std::shared_ptr<clsCoach> CreateCoach(std::int16_t iJob, const modLeagueSetup::NamePool& firstPool,
+                                      const modLeagueSetup::NamePool& lastPool,
+                                      const std::vector<std::int16_t>& aiColleges, std::int16_t iTeam,
+                                      std::int16_t& iTier, std::int16_t iStyle);
 // The league's recruiting services from the setup table RecruitService.
 void LoadRecruitServices();
 // The computer's staff salaries (medical, strength, tutors; with iKeepService 0

@@ -7,12 +7,14 @@
 #include "ui/frmMDIMain.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
+#include "ui/frmReportCard.h"
 #include "ui/frmStage.h"
 #include "ui/frmStandings.h"
 #include "ui/frmTitleBar.h"
 #include "ui/frmTraining.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
+#include "ui/modNavigationScreens.h"
 #include "ui/modUnloadForms.h"
 
 #include <QComboBox>
@@ -58,10 +60,29 @@ std::map<std::string, Opener>& Openers() {
             return frmCPUPolls::Open(pArea);
         };
         m["WeekSched"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
-            return frmWeekSchedule::Open(pArea);
+            auto* pWeek = OpenChild<frmWeekSchedule>(pArea, "frmWeekSchedule");
+            if (!pWeek)
+                return frmWeekSchedule::Open(pArea);
+            // The open pair stays as it is: only which of the two shows
+            // follows the league's week.
+            auto* pTwin = OpenChild<frmWeekPostseason>(pArea, "frmWeekPostseason");
+            if (modGlobals::g_oConfig->iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
+                pWeek->hide();
+                pTwin->show();
+                modGlobals::g_iScreen = frmWeekPostseason::kScreenId;
+                return pTwin;
+            }
+            if (pTwin)
+                pTwin->hide();
+            pWeek->show();
+            modGlobals::g_iScreen = frmWeekSchedule::kScreenId;
+            return pWeek;
         };
         m["Status"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmStage::Open(pArea);
+        };
+        m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return ShowReportCard(std::to_string(iTeam), pArea);
         };
         return m;
     }();
@@ -89,6 +110,27 @@ QWidget* LoadPostseasonTwin(QWidget* pArea) {
 
 } // namespace
 
+QWidget* ShowReportCard(const std::string& sTeamId, QWidget* pParent) {
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    frmMDIMain* pMain = frmMDIMain::Current();
+    QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+    if (pMain) {
+        pMain->SetCaption((pTeam ? pTeam->GetTeamName() : std::string()) + " Evaluation (" +
+                          std::to_string(modGlobals::g_oConfig->iYear) + ")");
+        modUnloadForms::UnloadFormsExcept(pArea, QStringLiteral("frmReportCard"));
+    }
+    frmReportCard* pCard = pArea ? pArea->findChild<frmReportCard*>(QStringLiteral("frmReportCard")) : nullptr;
+    if (!pCard) {
+        pCard = new frmReportCard(pArea);
+        pCard->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    pCard->g_sTeamId = sTeamId;
+    modNavigation::LoadTeamHeader(sTeamId, pCard);
+    pCard->LoadReportCard();
+    pCard->show();
+    return pCard;
+}
+
 void RegisterOpener(const std::string& sKey, Opener opener) { Openers()[sKey] = std::move(opener); }
 
 bool HasOpener(const std::string& sKey) { return Openers().count(sKey) != 0; }
@@ -114,9 +156,7 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         const std::string sCaption = RouteCaption(*route, iTeam);
         if (!sCaption.empty())
             pMain->SetCaption(sCaption);
-        // The week screens are opened afresh as a pair, on the league's week.
-        const std::string sSpared = sKey == "WeekSched" ? std::string() : SparedScreen(*route);
-        modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(sSpared));
+        modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(SparedScreen(*route)));
     }
     const auto it = Openers().find(sKey);
     if (it == Openers().end()) {

@@ -30,4 +30,9 @@ using Opener = std::function<QWidget*(QWidget* pArea, const ScreenRoute& route, 
 void RegisterOpener(const std::string& sKey, Opener opener);
 bool HasOpener(const std::string& sKey);
 
+// The season report card of a team (its id as text) in the main window's work
+// area, closing the others (an open card stays and is filled afresh), titled
+// with the school's name, " Evaluation (" and the year; else in pParent.
+QWidget* ShowReportCard(const std::string& sTeamId, QWidget* pParent = nullptr);
+
 } // namespace modInterface

@@ -46,5 +46,7 @@ void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/status and the shell's windows: the stage task screen's
 // background, Advance buttons, stage badges, checkboxes and marker.
 void DrawShellPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/reportcard: the season report card's background and grade badges.
+void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

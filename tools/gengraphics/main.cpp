@@ -42,6 +42,7 @@ constexpr Family kFamilies[] = {
     {"ranking screens", gengraphics::DrawRankingPictures},
     {"postseason screens", gengraphics::DrawPostseasonPictures},
     {"game shell", gengraphics::DrawShellPictures},
+    {"report card", gengraphics::DrawReportCardPictures},
 };
 
 } // namespace
