@@ -9,6 +9,7 @@
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
@@ -294,4 +295,10 @@ bool frmMenu::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmMenu::mouseMoveEvent(QMouseEvent* pEvent) {
     ResetMenu();
     QWidget::mouseMoveEvent(pEvent);
+}
+
+// The shell's keys move the current list screen or go on to its own keys.
+void frmMenu::keyPressEvent(QKeyEvent* pEvent) {
+    modInterface::ShellKeyDown(pEvent->key());
+    pEvent->accept();
 }

@@ -30,4 +30,14 @@ using Opener = std::function<QWidget*(QWidget* pArea, const ScreenRoute& route, 
 void RegisterOpener(const std::string& sKey, Opener opener);
 bool HasOpener(const std::string& sKey);
 
+// The list keys of the shell, acting on the open list screen that the
+// current-screen id names and on nothing while that screen is closed: one row
+// up, one row down, and any other key handed to the screen's own keys.
+void ScrollListUp();
+void ScrollListDown();
+void ForwardKeyDown(int iKey);
+// What the shell's windows do with a key pressed on them: ' and / move the
+// list, every other key goes on to the current screen.
+void ShellKeyDown(int iKey);
+
 } // namespace modInterface
