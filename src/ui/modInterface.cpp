@@ -58,7 +58,23 @@ std::map<std::string, Opener>& Openers() {
             return frmCPUPolls::Open(pArea);
         };
         m["WeekSched"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
-            return frmWeekSchedule::Open(pArea);
+            auto* pWeek = OpenChild<frmWeekSchedule>(pArea, "frmWeekSchedule");
+            if (!pWeek)
+                return frmWeekSchedule::Open(pArea);
+            // The open pair stays as it is: only which of the two shows
+            // follows the league's week.
+            auto* pTwin = OpenChild<frmWeekPostseason>(pArea, "frmWeekPostseason");
+            if (modGlobals::g_oConfig->iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
+                pWeek->hide();
+                pTwin->show();
+                modGlobals::g_iScreen = frmWeekPostseason::kScreenId;
+                return pTwin;
+            }
+            if (pTwin)
+                pTwin->hide();
+            pWeek->show();
+            modGlobals::g_iScreen = frmWeekSchedule::kScreenId;
+            return pWeek;
         };
         m["Status"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmStage::Open(pArea);
@@ -114,9 +130,7 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         const std::string sCaption = RouteCaption(*route, iTeam);
         if (!sCaption.empty())
             pMain->SetCaption(sCaption);
-        // The week screens are opened afresh as a pair, on the league's week.
-        const std::string sSpared = sKey == "WeekSched" ? std::string() : SparedScreen(*route);
-        modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(sSpared));
+        modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(SparedScreen(*route)));
     }
     const auto it = Openers().find(sKey);
     if (it == Openers().end()) {

@@ -201,6 +201,20 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     emit pScreen->cmbWeek->activated(16);
     EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "the twin is reused";
     EXPECT_EQ(pTwin->Model().Week(), 17);
+
+    // Opened again from the menu, the pair stays open and unchanged: only which
+    // of the two shows follows the league's week.
+    modGlobals::g_oConfig->iWeek = 16;
+    EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pTwin);
+    EXPECT_TRUE(pScreen->isHidden());
+    EXPECT_FALSE(pTwin->isHidden());
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekPostseason::kScreenId);
+    modGlobals::g_oConfig->iWeek = iWeek;
+    EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pScreen);
+    EXPECT_FALSE(pScreen->isHidden());
+    EXPECT_TRUE(pTwin->isHidden());
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
+    EXPECT_EQ(pTwin->Model().Week(), 17) << "neither screen is loaded again";
 }
 
 // The season run's progress window carries a stop button that stays usable
