@@ -16,6 +16,7 @@
 #include "ui/dtVisualScrollBar.h"
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
@@ -215,6 +216,23 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_TRUE(pTwin->isHidden());
     EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
     EXPECT_EQ(pTwin->Model().Week(), 17) << "neither screen is loaded again";
+}
+
+TEST_F(WeekScheduleForm, PrintReportWritesTheShownWeeksResultsOrScheduleWhileItsScreenIsOpen) {
+    ASSERT_TRUE(pScreen);
+    ASSERT_GT(iWeek, 1);
+    frmMenu menu;
+    std::vector<clsMenuModel::PrintReport> written;
+    menu.fnPrintReport = [&](const clsMenuModel::PrintReport& r) { written.push_back(r); };
+    using K = clsMenuModel::PrintReport::eKind;
+
+    Click(menu.lblPrintReport);
+    pScreen->ShowWeek(iWeek - 1);
+    Click(menu.lblPrintReport);
+    modGlobals::g_iScreen = 26; // the computer polls' id, with no such screen open
+    Click(menu.lblPrintReport);
+    const std::vector<clsMenuModel::PrintReport> expected = {{K::LeaguePage, 2}, {K::LeaguePage, 1}};
+    EXPECT_EQ(written, expected);
 }
 
 // The season run's progress window carries a stop button that stays usable
