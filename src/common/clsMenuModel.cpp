@@ -312,3 +312,38 @@ void clsMenuModel::FixDepthCharts() {
             modDepthChartAI::FillDepthCharts(std::to_string(t.Id), 0);
     });
 }
+
+bool clsMenuModel::HasPrintReport(std::int16_t iScreen) {
+    switch (iScreen) {
+    case 1: case 2: case 8: case 21: case 22: case 23: case 25: case 26: case 32: case 34: case 35: case 36: case 38:
+        return true;
+    default:
+        return false;
+    }
+}
+
+clsMenuModel::PrintReport clsMenuModel::PrintReportFor(std::int16_t iScreen, std::int16_t iShownWeek,
+                                                       std::int16_t iCurrentWeek, std::int16_t iLeadersMode) {
+    using K = PrintReport::eKind;
+    auto league = [](std::int16_t iPage) { return PrintReport{K::LeaguePage, iPage}; };
+    auto team = [](std::int16_t iKind) { return PrintReport{K::TeamPage, iKind}; };
+    switch (iScreen) {
+    case 1: return team(3);  // depth chart
+    case 2: return team(2);  // roster
+    case 8: return team(1);  // overview, from the expectations
+    case 21:
+    case 38: return league(iShownWeek < iCurrentWeek ? 1 : 2); // results of a past week, else its schedule
+    case 22: return league(5);
+    case 23: return league(9);
+    case 25:
+        if (iLeadersMode == 1) return league(4);
+        if (iLeadersMode == 2) return team(4); // one team's player statistics
+        return {};
+    case 26: return league(15);
+    case 32: return league(3);
+    case 34: return league(11);
+    case 35: return league(12);
+    case 36: return league(13);
+    default: return {};
+    }
+}

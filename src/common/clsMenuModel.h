@@ -64,4 +64,20 @@ public:
     static std::int32_t RecordReportsMax(std::int32_t lTeams, std::int32_t lConferences) {
         return 3 * (lTeams + lConferences + 1);
     }
+
+    // The web page Print report writes for the screen in view: a league page
+    // by its number or a page of the summary team by its kind, or none.
+    struct PrintReport {
+        enum class eKind { None, LeaguePage, TeamPage };
+        eKind kind = eKind::None;
+        std::int16_t iPage = 0;
+        bool operator==(const PrintReport&) const = default;
+    };
+    // Whether the screen of a current-screen id has a report (the button lights over it).
+    static bool HasPrintReport(std::int16_t iScreen);
+    // The report of the screen iScreen. A week screen gives the week it shows
+    // (iShownWeek): its results before the league's week iCurrentWeek, else its
+    // schedule; the stat leaders give their mode (iLeadersMode).
+    static PrintReport PrintReportFor(std::int16_t iScreen, std::int16_t iShownWeek, std::int16_t iCurrentWeek,
+                                      std::int16_t iLeadersMode);
 };

@@ -27,7 +27,7 @@ using modScreenParts::Text;
 
 } // namespace
 
-frmCPUPolls::frmCPUPolls(QWidget* pParent) : QWidget(pParent) {
+frmCPUPolls::frmCPUPolls(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmCPUPolls"));
     setGeometry(kLeft, kTop, kWidth, kHeight);
@@ -147,20 +147,14 @@ bool frmCPUPolls::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
 }
 
-void frmCPUPolls::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_Apostrophe)
-        m_model.KeyDown(clsCPUPollsModel::kKeyUp);
-    else if (pEvent->key() == Qt::Key_Slash)
-        m_model.KeyDown(clsCPUPollsModel::kKeyDown);
-    else
-        return QWidget::keyPressEvent(pEvent);
+void frmCPUPolls::ScrollListUp() {
+    m_model.KeyDown(clsCPUPollsModel::kKeyUp);
     Render();
 }
 
-void frmCPUPolls::wheelEvent(QWheelEvent* pEvent) {
-    if (pEvent->angleDelta().y() != 0)
-        scrollmove(pEvent->angleDelta().y());
-    pEvent->accept();
+void frmCPUPolls::ScrollListDown() {
+    m_model.KeyDown(clsCPUPollsModel::kKeyDown);
+    Render();
 }
 
 void frmCPUPolls::mouseMoveEvent(QMouseEvent* pEvent) {

@@ -5,6 +5,8 @@
 // draws it and passes on the chooser, scroll bar, wheel and keys.
 #include "season/clsCPUPollsModel.h"
 
+#include "ui/frmListScreen.h"
+
 #include <QWidget>
 
 #include <array>
@@ -13,11 +15,13 @@ class QComboBox;
 class QLabel;
 class dtVisualScrollBar;
 
-class frmCPUPolls : public QWidget {
+class frmCPUPolls : public frmListScreen {
     Q_OBJECT
 public:
     static constexpr int kRows = clsCPUPollsModel::kRows;
     using Column = std::array<QLabel*, kRows + 1>;
+
+    static constexpr std::int16_t kScreenId = 26;
 
     explicit frmCPUPolls(QWidget* pParent = nullptr);
     ~frmCPUPolls() override;
@@ -26,7 +30,9 @@ public:
     static frmCPUPolls* Open(QWidget* pParent = nullptr);
     void LoadPoll();
     // A wheel turn from the main window's hook.
-    void scrollmove(std::int32_t lDelta);
+    void scrollmove(std::int32_t lDelta) override;
+    void ScrollListUp() override;
+    void ScrollListDown() override;
 
     clsCPUPollsModel& Model() { return m_model; }
 
@@ -43,8 +49,6 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void wheelEvent(QWheelEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 

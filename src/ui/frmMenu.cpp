@@ -6,9 +6,13 @@
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "ui/frmCommonDiag.h"
+#include "ui/frmWeekPostseason.h"
+#include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
+#include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
@@ -207,8 +211,9 @@ void frmMenu::HoverButton(QLabel* pButton) {
         imgAdvance->setPixmap(DefaultSkinPicture("buttonviewstagelit.jpg"));
     else if (pButton == lblGameOptions)
         imgAdvance->setPixmap(DefaultSkinPicture("buttongameoptionslit.jpg"));
+    else if (pButton == lblPrintReport && clsMenuModel::HasPrintReport(modGlobals::g_iScreen))
+        imgAdvance->setPixmap(DefaultSkinPicture("buttonprintreportlit.jpg"));
     else if (pButton == lblPrintReport)
-        // No screen here has a report until the league site lands.
         imgAdvance->clear();
 }
 
@@ -240,7 +245,28 @@ void frmMenu::ClickButton(QLabel* pButton) {
         modInterface::LoadScreen("GameOptions");
     } else if (pButton == lblPrintReport) {
         ResetMenu();
+        PrintReport();
     }
+}
+
+void frmMenu::PrintReport() {
+    const std::int16_t iScreen = modGlobals::g_iScreen;
+    if (!clsMenuModel::HasPrintReport(iScreen))
+        return;
+    QWidget* pScreen = modNavigation::OpenScreen(iScreen);
+    if (!pScreen)
+        return; // the id outlived its screen
+    std::int16_t iShownWeek = 0;
+    if (auto* pWeek = qobject_cast<frmWeekSchedule*>(pScreen))
+        iShownWeek = pWeek->Model().iWeek;
+    else if (auto* pPostseason = qobject_cast<frmWeekPostseason*>(pScreen))
+        iShownWeek = pPostseason->Model().Week();
+    // The stat leaders screen tells its mode through its property while it has no class here.
+    const std::int16_t iLeadersMode = static_cast<std::int16_t>(pScreen->property("g_iType").toInt());
+    const auto report =
+        clsMenuModel::PrintReportFor(iScreen, iShownWeek, modGlobals::g_oConfig->iWeek, iLeadersMode);
+    if (report.kind != clsMenuModel::PrintReport::eKind::None && fnPrintReport)
+        fnPrintReport(report);
 }
 
 bool frmMenu::eventFilter(QObject* pWatched, QEvent* pEvent) {
@@ -294,4 +320,10 @@ bool frmMenu::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmMenu::mouseMoveEvent(QMouseEvent* pEvent) {
     ResetMenu();
     QWidget::mouseMoveEvent(pEvent);
+}
+
+// The shell's keys move the current list screen or go on to its own keys.
+void frmMenu::keyPressEvent(QKeyEvent* pEvent) {
+    modInterface::ShellKeyDown(pEvent->key());
+    pEvent->accept();
 }

@@ -32,6 +32,8 @@ public:
     void ClickItem(int iLine);
     // Tab i clicked: its menu opens when the tab may be used.
     void ClickTab(std::int16_t iTab);
+    // Print report: the page of the screen in view, while that screen is open.
+    void PrintReport();
 
     clsMenuModel& Model() { return m_model; }
 
@@ -53,9 +55,13 @@ public:
 
     // The shell's actions of the buttons and of the Options menu's simulations.
     std::function<void()> fnNewLeague, fnLoadLeague, fnSimSeason, fnSimSeasons;
+    // Writes and shows a Print report page; nothing is written until the
+    // league site's pages exist.
+    std::function<void(const clsMenuModel::PrintReport&)> fnPrintReport;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:

@@ -38,7 +38,7 @@ QColor FromRgbValue(std::int32_t l) {
 
 } // namespace
 
-frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : QWidget(pParent) {
+frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmScheduleOpp"));
     setGeometry(kLeft, kTop, kWidth, kHeight);
@@ -317,24 +317,12 @@ bool frmScheduleOpp::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return true;
 }
 
-void frmScheduleOpp::keyPressEvent(QKeyEvent* pEvent) {
-    switch (pEvent->key()) {
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl:
-        Act([this] { m_model.ScrollListUp(); });
-        return;
-    case Qt::Key_Slash:
-    case Qt::Key_Question:
-        Act([this] { m_model.ScrollListDown(); });
-        return;
-    default:
-        QWidget::keyPressEvent(pEvent);
-    }
+void frmScheduleOpp::ScrollListUp() {
+    Act([this] { m_model.ScrollListUp(); });
 }
 
-void frmScheduleOpp::wheelEvent(QWheelEvent* pEvent) {
-    scrollmove(pEvent->angleDelta().y());
-    pEvent->accept();
+void frmScheduleOpp::ScrollListDown() {
+    Act([this] { m_model.ScrollListDown(); });
 }
 
 void frmScheduleOpp::mouseMoveEvent(QMouseEvent* pEvent) {

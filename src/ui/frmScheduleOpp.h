@@ -6,6 +6,8 @@
 // click, hover, key and wheel turn on.
 #include "season/clsScheduleOppModel.h"
 
+#include "ui/frmListScreen.h"
+
 #include <QWidget>
 
 #include <array>
@@ -14,7 +16,7 @@
 class QLabel;
 class dtVisualScrollBar;
 
-class frmScheduleOpp : public QWidget {
+class frmScheduleOpp : public frmListScreen {
     Q_OBJECT
 public:
     static constexpr std::int16_t kScreenId = 7;
@@ -28,7 +30,9 @@ public:
 
     void LoadSchedule(std::int16_t iLoad);
     // A wheel turn from the main window's hook.
-    void scrollmove(std::int32_t lDelta);
+    void scrollmove(std::int32_t lDelta) override;
+    void ScrollListUp() override;
+    void ScrollListDown() override;
 
     clsScheduleOppModel& Model() { return m_model; }
 
@@ -63,8 +67,6 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void wheelEvent(QWheelEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 

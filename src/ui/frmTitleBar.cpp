@@ -2,11 +2,13 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -151,4 +153,10 @@ void frmTitleBar::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
     imgHelp->clear();
     QWidget::mouseMoveEvent(pEvent);
+}
+
+// The shell's keys move the current list screen or go on to its own keys.
+void frmTitleBar::keyPressEvent(QKeyEvent* pEvent) {
+    modInterface::ShellKeyDown(pEvent->key());
+    pEvent->accept();
 }

@@ -24,7 +24,6 @@ namespace {
 constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
 constexpr int kCapsuleWidth = 372, kCapsuleHeight = 262;
 // The keys that page: the quote key up, the slash key down.
-constexpr int kKeyPageUp = Qt::Key_Apostrophe, kKeyPageDown = Qt::Key_Slash;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -51,7 +50,7 @@ void Style(QLabel* p, const std::string& sText, bool bOpaque, std::int32_t lBack
 
 } // namespace
 
-frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : QWidget(pParent) {
+frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmWeekPostseason"));
     setGeometry(kLeft, kTop, kWidth, kHeight);
@@ -289,6 +288,10 @@ void frmWeekPostseason::RenderCapsule(int i, const clsWeekPostseasonModel::Capsu
         p->setVisible(!c.bEmpty);
 }
 
+// The keys move the list as a wheel turn does.
+void frmWeekPostseason::ScrollListUp() { scrollmove(1); }
+void frmWeekPostseason::ScrollListDown() { scrollmove(-1); }
+
 void frmWeekPostseason::scrollmove(std::int32_t lDelta) {
     if (isMaximized() || !dtScrollBar->Enabled())
         return;
@@ -296,20 +299,6 @@ void frmWeekPostseason::scrollmove(std::int32_t lDelta) {
         dtScrollBar->SetValue(dtScrollBar->Value() + 1);
     else if (lDelta >= 0 && dtScrollBar->Value() > dtScrollBar->Min())
         dtScrollBar->SetValue(dtScrollBar->Value() - 1);
-}
-
-void frmWeekPostseason::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == kKeyPageUp)
-        scrollmove(1);
-    else if (pEvent->key() == kKeyPageDown)
-        scrollmove(-1);
-    else
-        QWidget::keyPressEvent(pEvent);
-}
-
-void frmWeekPostseason::wheelEvent(QWheelEvent* pEvent) {
-    scrollmove(pEvent->angleDelta().y());
-    pEvent->accept();
 }
 
 void frmWeekPostseason::PressButton(std::int16_t iButton) {

@@ -8,6 +8,8 @@
 // click, key and wheel turn on.
 #include "season/clsWeekPostseasonModel.h"
 
+#include "ui/frmListScreen.h"
+
 #include <QWidget>
 
 #include <array>
@@ -18,7 +20,7 @@ class QComboBox;
 class QLabel;
 class dtVisualScrollBar;
 
-class frmWeekPostseason : public QWidget {
+class frmWeekPostseason : public frmListScreen {
     Q_OBJECT
 public:
     static constexpr std::int16_t kScreenId = clsWeekPostseasonModel::kScreenId;
@@ -44,7 +46,9 @@ public:
     // a week of 15 or less goes back there.
     Q_INVOKABLE void ShowWeek(int iWeek);
     // A wheel turn (negative toward the user) moves the page by one step.
-    void scrollmove(std::int32_t lDelta);
+    void scrollmove(std::int32_t lDelta) override;
+    void ScrollListUp() override;
+    void ScrollListDown() override;
     // The three screen buttons, 1 to 3.
     void PressButton(std::int16_t iButton);
     // The capsule buttons and player links of capsule i (1 to 4), row r (1 to 4).
@@ -75,8 +79,6 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void wheelEvent(QWheelEvent* pEvent) override;
 
 private:
     QLabel* NewLabel(const QString& sName, const QRect& place, QWidget* pParent = nullptr);

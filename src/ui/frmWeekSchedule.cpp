@@ -71,7 +71,7 @@ private:
 
 } // namespace
 
-frmWeekSchedule::frmWeekSchedule(QWidget* pParent) : QWidget(pParent) {
+frmWeekSchedule::frmWeekSchedule(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     modNavigation::SetUpScreen(this, QStringLiteral("frmWeekSchedule"), QRect(kLeft, kTop, kWidth, kHeight),
                                "\\graphics\\screens\\weekschedule\\gamepreview.jpg");
@@ -542,6 +542,10 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return true;
 }
 
+// The keys move the list as a wheel turn does.
+void frmWeekSchedule::ScrollListUp() { scrollmove(1); }
+void frmWeekSchedule::ScrollListDown() { scrollmove(-1); }
+
 void frmWeekSchedule::scrollmove(std::int32_t lDelta) {
     if (isMaximized() || !dtScrollBar->Enabled())
         return;
@@ -551,26 +555,6 @@ void frmWeekSchedule::scrollmove(std::int32_t lDelta) {
     } else if (dtScrollBar->Min() < dtScrollBar->Value()) {
         dtScrollBar->SetValue(dtScrollBar->Value() - 1);
     }
-}
-
-void frmWeekSchedule::keyPressEvent(QKeyEvent* pEvent) {
-    switch (pEvent->key()) {
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl:
-        scrollmove(1);
-        return;
-    case Qt::Key_Slash:
-    case Qt::Key_Question:
-        scrollmove(-1);
-        return;
-    default:
-        QWidget::keyPressEvent(pEvent);
-    }
-}
-
-void frmWeekSchedule::wheelEvent(QWheelEvent* pEvent) {
-    scrollmove(pEvent->angleDelta().y());
-    pEvent->accept();
 }
 
 void frmWeekSchedule::mouseMoveEvent(QMouseEvent* pEvent) {

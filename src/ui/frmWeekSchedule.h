@@ -9,6 +9,8 @@
 // ShowWeek.
 #include "season/clsWeekScheduleModel.h"
 
+#include "ui/frmListScreen.h"
+
 #include <QWidget>
 
 #include <array>
@@ -18,7 +20,7 @@ class QComboBox;
 class QLabel;
 class dtVisualScrollBar;
 
-class frmWeekSchedule : public QWidget {
+class frmWeekSchedule : public frmListScreen {
     Q_OBJECT
 public:
     static constexpr std::int16_t kScreenId = 21;
@@ -43,7 +45,9 @@ public:
     // iSeasonRun 1 inside the season run (the filter then stays "All Games").
     void SimWeek(std::int16_t iSeasonRun);
     // A wheel turn from the shell's hook (negative towards the user).
-    void scrollmove(std::int32_t lDelta);
+    void scrollmove(std::int32_t lDelta) override;
+    void ScrollListUp() override;
+    void ScrollListDown() override;
 
     clsWeekScheduleModel& Model() { return m_model; }
 
@@ -71,8 +75,6 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void wheelEvent(QWheelEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 

@@ -35,4 +35,14 @@ bool HasOpener(const std::string& sKey);
 // with the school's name, " Evaluation (" and the year; else in pParent.
 QWidget* ShowReportCard(const std::string& sTeamId, QWidget* pParent = nullptr);
 
+// The list keys of the shell, acting on the open list screen that the
+// current-screen id names and on nothing while that screen is closed: one row
+// up, one row down, and any other key handed to the screen's own keys.
+void ScrollListUp();
+void ScrollListDown();
+void ForwardKeyDown(int iKey);
+// What the shell's windows do with a key pressed on them: ' and / move the
+// list, every other key goes on to the current screen.
+void ShellKeyDown(int iKey);
+
 } // namespace modInterface

@@ -135,6 +135,10 @@ void LoadTeamHeader(const std::string& sTeamId, QWidget* pScreen) {
 std::string CloseButtonScreen() {
     if (frmTitleBar::g_iPlayerCard == 1) return "frmPlayerCard";
     if (frmTitleBar::g_iPlayerCard == 4) return "frmPlayoffGrid";
+    return ScreenName(modGlobals::g_iScreen);
+}
+
+std::string ScreenName(std::int16_t iScreen) {
     static const std::map<std::int16_t, const char*> kScreens = {
         {1, "frmDepthChart"},    {2, "frmRoster"},         {3, "frmBudget"},        {4, "frmBudgetService"},
         {5, "frmOffFormation"},  {6, "frmDefFormation"},   {7, "frmScheduleOpp"},   {8, "frmExpectations"},
@@ -149,8 +153,13 @@ std::string CloseButtonScreen() {
         {51, "frmHSRatings"},    {52, "frmTeamHOF"},       {53, "frmReportCard"},   {54, "frmCommish"},
         {55, "frmPlayerEdit"},   {100, "frmCreateLeague"},
     };
-    const auto it = kScreens.find(modGlobals::g_iScreen);
+    const auto it = kScreens.find(iScreen);
     return it == kScreens.end() ? std::string() : std::string(it->second);
+}
+
+QWidget* OpenScreen(std::int16_t iScreen) {
+    const std::string sName = ScreenName(iScreen);
+    return sName.empty() ? nullptr : FindWindow(sName);
 }
 
 void LightCloseButton() { SetCloseButtons(true); }

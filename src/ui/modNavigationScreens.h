@@ -29,6 +29,10 @@ void LoadTeamHeader(const std::string& sTeamId, QWidget* pScreen);
 // The screen whose bottom close button lights up now (by the overlay mark and
 // modGlobals::g_iScreen); empty when it has none.
 std::string CloseButtonScreen();
+// The screen of a current-screen id by its name ("" for none), and that
+// screen while it is open (nullptr once it is closed).
+std::string ScreenName(std::int16_t iScreen);
+QWidget* OpenScreen(std::int16_t iScreen);
 void LightCloseButton();
 void UnlightCloseButton();
 

@@ -187,4 +187,25 @@ TEST(ControlPanelStatus, AfterLoadAndAfterAdvance) {
     }
 }
 
+TEST(ControlPanelPrintReport, PageByScreenWeekAndLeadersMode) {
+    using K = clsMenuModel::PrintReport::eKind;
+    struct Case {
+        std::int16_t iScreen, iShown, iCurrent, iMode;
+        clsMenuModel::PrintReport expected;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 5, 0, {K::TeamPage, 3}},   {2, 0, 5, 0, {K::TeamPage, 2}},    {8, 0, 5, 0, {K::TeamPage, 1}},
+        {21, 3, 5, 0, {K::LeaguePage, 1}}, {21, 5, 5, 0, {K::LeaguePage, 2}}, {21, 6, 5, 0, {K::LeaguePage, 2}},
+        {38, 16, 17, 0, {K::LeaguePage, 1}}, {38, 17, 17, 0, {K::LeaguePage, 2}},
+        {25, 0, 5, 1, {K::LeaguePage, 4}}, {25, 0, 5, 2, {K::TeamPage, 4}},  {25, 0, 5, 5, {}},
+        {26, 0, 5, 0, {K::LeaguePage, 15}}, {32, 0, 5, 0, {K::LeaguePage, 3}}, {36, 0, 5, 0, {K::LeaguePage, 13}},
+        {3, 0, 5, 0, {}},                  {0, 0, 5, 0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clsMenuModel::PrintReportFor(c.iScreen, c.iShown, c.iCurrent, c.iMode), c.expected) << c.iScreen;
+    // The button lights over exactly the screens that have a report.
+    for (std::int16_t id = 0; id <= 60; ++id)
+        EXPECT_EQ(clsMenuModel::HasPrintReport(id), clsMenuModel::PrintReportFor(id, 1, 1, 1).kind != K::None) << id;
+}
+
 } // namespace

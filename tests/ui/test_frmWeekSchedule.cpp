@@ -16,6 +16,7 @@
 #include "ui/dtVisualScrollBar.h"
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
@@ -201,6 +202,37 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     emit pScreen->cmbWeek->activated(16);
     EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "the twin is reused";
     EXPECT_EQ(pTwin->Model().Week(), 17);
+
+    // Opened again from the menu, the pair stays open and unchanged: only which
+    // of the two shows follows the league's week.
+    modGlobals::g_oConfig->iWeek = 16;
+    EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pTwin);
+    EXPECT_TRUE(pScreen->isHidden());
+    EXPECT_FALSE(pTwin->isHidden());
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekPostseason::kScreenId);
+    modGlobals::g_oConfig->iWeek = iWeek;
+    EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pScreen);
+    EXPECT_FALSE(pScreen->isHidden());
+    EXPECT_TRUE(pTwin->isHidden());
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
+    EXPECT_EQ(pTwin->Model().Week(), 17) << "neither screen is loaded again";
+}
+
+TEST_F(WeekScheduleForm, PrintReportWritesTheShownWeeksResultsOrScheduleWhileItsScreenIsOpen) {
+    ASSERT_TRUE(pScreen);
+    ASSERT_GT(iWeek, 1);
+    frmMenu menu;
+    std::vector<clsMenuModel::PrintReport> written;
+    menu.fnPrintReport = [&](const clsMenuModel::PrintReport& r) { written.push_back(r); };
+    using K = clsMenuModel::PrintReport::eKind;
+
+    Click(menu.lblPrintReport);
+    pScreen->ShowWeek(iWeek - 1);
+    Click(menu.lblPrintReport);
+    modGlobals::g_iScreen = 26; // the computer polls' id, with no such screen open
+    Click(menu.lblPrintReport);
+    const std::vector<clsMenuModel::PrintReport> expected = {{K::LeaguePage, 2}, {K::LeaguePage, 1}};
+    EXPECT_EQ(written, expected);
 }
 
 // The season run's progress window carries a stop button that stays usable

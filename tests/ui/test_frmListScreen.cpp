@@ -1,0 +1,93 @@
+// The list screens' wheel and keys, and the shell's keys reaching the list
+// screen that is current, on a bare list screen counting its moves.
+#include "ui/frmListScreen.h"
+
+#include "UiApp.h"
+#include "core/modGlobals.h"
+#include "ui/frmMenu.h"
+#include "ui/modInterface.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct CountingList : frmListScreen {
+    explicit CountingList(std::int16_t iId) : frmListScreen(iId, nullptr) {}
+    void ScrollListUp() override { --iRow; }
+    void ScrollListDown() override { ++iRow; }
+    void ExtKeyDown(int iKey) override { keys.push_back(iKey); }
+    int iRow = 0;
+    std::vector<int> keys;
+};
+
+void Press(QWidget* pTarget, int iKey) {
+    QKeyEvent key(QEvent::KeyPress, iKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &key);
+}
+
+void Wheel(QWidget* pTarget, int iDelta) {
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, iDelta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pTarget, &wheel);
+}
+
+struct ListScreenTest : ::testing::Test {
+    void SetUp() override {
+        ui_testing::UiApp();
+        modGlobals::g_iScreen = 0;
+    }
+    void TearDown() override { modGlobals::g_iScreen = 0; }
+};
+
+} // namespace
+
+TEST_F(ListScreenTest, WheelMovesOneRowWhateverItsSizeAndKeysMoveTheListOnTheScreen) {
+    CountingList list(21);
+    Wheel(&list, -120);
+    Wheel(&list, -360); // a fast turn of three notches is still one row
+    EXPECT_EQ(list.iRow, 2);
+    Wheel(&list, 120);
+    Wheel(&list, 0); // a sideways turn moves nothing
+    EXPECT_EQ(list.iRow, 1);
+    Press(&list, Qt::Key_Slash);
+    Press(&list, Qt::Key_Apostrophe);
+    Press(&list, Qt::Key_Apostrophe);
+    EXPECT_EQ(list.iRow, 0);
+    Press(&list, Qt::Key_O);
+    EXPECT_EQ(list.keys, std::vector<int>{Qt::Key_O});
+}
+
+TEST_F(ListScreenTest, ShellKeysGoToTheCurrentListScreenOnly) {
+    CountingList week(21), playoffs(38);
+    frmMenu menu;
+    modGlobals::g_iScreen = 38;
+    Press(&menu, Qt::Key_Slash);
+    Press(&menu, Qt::Key_Slash);
+    Press(&menu, Qt::Key_Apostrophe);
+    Press(&menu, Qt::Key_W);
+    EXPECT_EQ(playoffs.iRow, 1);
+    EXPECT_EQ(playoffs.keys, std::vector<int>{Qt::Key_W});
+    EXPECT_EQ(week.iRow, 0);
+    EXPECT_TRUE(week.keys.empty());
+}
+
+TEST_F(ListScreenTest, AnIdWhoseScreenIsClosedOrNoListDoesNothing) {
+    auto pClosed = std::make_unique<CountingList>(26);
+    CountingList other(7);
+    pClosed.reset();
+    for (const std::int16_t iId : {std::int16_t{26}, std::int16_t{3}, std::int16_t{0}}) {
+        modGlobals::g_iScreen = iId;
+        EXPECT_EQ(frmListScreen::Current(), nullptr) << iId;
+        modInterface::ScrollListUp();
+        modInterface::ScrollListDown();
+        modInterface::ForwardKeyDown(Qt::Key_A);
+    }
+    EXPECT_EQ(other.iRow, 0);
+    EXPECT_TRUE(other.keys.empty());
+}
