@@ -76,31 +76,13 @@ void CreateCoachPlaybooks(clsCoach& oCoach, std::int16_t iTeam) {
 void CreateTeamStaff(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
                      const modLeagueSetup::NamePool& lastPool, const std::vector<std::int16_t>& aiColleges,
                      std::int16_t iHeadCoach) {
-    auto draw = [](const auto& pool) {
-        if (pool.empty())
-            throw std::runtime_error("a coach cannot be made from an empty pool");
-        return pool[static_cast<std::size_t>(modRandom::RandomInteger(1, static_cast<std::int32_t>(pool.size())) - 1)];
-    };
-    const auto pTeam = iTeam > 0 ? modGlobals::g_oTeams->ItemById(iTeam) : nullptr;
+    const bool bTeam = iTeam > 0 && modGlobals::g_oTeams->ItemById(iTeam) != nullptr;
     for (std::int16_t iJob = 1; iJob <= (iHeadCoach == 1 ? 4 : 3); ++iJob) {
-        auto pCoach = std::make_shared<clsCoach>();
-        pCoach->Id = modGlobals::g_oConfig->GetNextStaffId();
-        pCoach->Team = iTeam > 0 ? iTeam : 0;
-        pCoach->iJob = iJob;
-        pCoach->lFirstName = draw(firstPool);
-        pCoach->lLastName = draw(lastPool);
-        pCoach->iCollege = draw(aiColleges);
-        if (pTeam) {
-            switch (iJob) {
-            case 1: pTeam->OffCoord = pCoach->Id; break;
-            case 2: pTeam->DefCoord = pCoach->Id; break;
-            case 3: pTeam->STCoach = pCoach->Id; break;
-            default: pTeam->HeadCoach = pCoach->Id; break;
-            }
-        }
-        if (iJob == 4)
+        std::int16_t iTier = 0;
+        const auto pCoach = CreateCoach(iJob, firstPool, lastPool, aiColleges, iTeam, iTier, 0);
+        // A head coach without a team still gets his books.
+        if (iJob == 4 && !bTeam)
             CreateCoachPlaybooks(*pCoach, iTeam);
-        modGlobals::g_oCoaches->Add(pCoach);
         platform::Host().DoEvents();
     }
 }

@@ -7,7 +7,7 @@
 #include "league/modOffseason.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
-#include "ui/frmMain.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST(ReportCardScreen, OpensOnTheUsersTeamWithItsGradesAndSchedule) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
     testing_support::ScriptedHost host;
-    frmMain window;
+    frmMDIMain window;
     const auto& cfg = *modGlobals::g_oConfig;
     clsTeam& team = *modGlobals::g_oTeams->ItemById(cfg.iTeamSelected);
     for (std::int16_t i = 1; i <= 5; ++i)
