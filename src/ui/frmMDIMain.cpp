@@ -16,6 +16,7 @@
 #include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
 #include "ui/frmStage.h"
+#include "ui/frmWeekPostseason.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
 #include "ui/modUnloadForms.h"
@@ -67,6 +68,7 @@ frmMDIMain::~frmMDIMain() {
         modMainWindow::SetHideHandler(nullptr);
         auto& s = modWeek::Services();
         s.RefreshShell = [](const std::string&) {};
+        frmWeekPostseason::g_fnRefreshShell = nullptr;
     }
 }
 
@@ -125,6 +127,14 @@ void frmMDIMain::InstallShellServices() {
         else
             frmStage::Open(pMain->WorkArea());
         if (frmMenu* pMenu = pMain->ControlPanel()) {
+            pMenu->UpdateMenuStage();
+            pMenu->LoadMenuItems();
+        }
+    };
+    // The postseason week screen's last week moves the stage: the panel follows.
+    frmWeekPostseason::g_fnRefreshShell = [] {
+        frmMDIMain* pMain = frmMDIMain::Current();
+        if (frmMenu* pMenu = pMain ? pMain->ControlPanel() : nullptr) {
             pMenu->UpdateMenuStage();
             pMenu->LoadMenuItems();
         }
