@@ -122,6 +122,19 @@ void StopSeasonRun();
 bool CanSimPostseasonWeek();
 int RunPostseason(const std::function<void()>& fnSimWeek, const std::function<void()>& fnAfterWeek);
 
+// The control panel's season simulations. SimSeasons plays and advances the
+// league week by week until it stands in Training Camp week 1 of the next
+// year, iSeasons times over (1 to 10), under the multi-week progress window
+// and its stop button (a stop ends the run after the week in play). For the
+// run the user's team lets the computer do every task; his switches come back
+// however the run ends. A week that cannot be played stops the run (the week
+// has said why). fnSimWeek plays one week of the season; the week simulation
+// by default. Returns the seasons completed.
+int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek = {});
+// The weeks of a run from the league's stage and week to the next Training
+// Camp week 1, for the progress window's maximum.
+long WeeksToNextCamp(const std::string& sStage, std::int16_t iWeek);
+
 // The new season, from Offseason week 18 into Training Camp week 1 of the
 // year the rollover already moved on: a new recruit class, the season's
 // records cleared, and what league creation leaves behind built afresh.

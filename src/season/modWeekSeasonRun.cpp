@@ -1,7 +1,6 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Host.h"
-#include "season/modSeasonSim.h"
 #include "season/modWeek.h"
 
 #include <array>

@@ -9,7 +9,6 @@
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
-#include "season/modSeasonSim.h"
 #include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmCreateLeague.h"

@@ -3,7 +3,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
-#include "season/modSeasonSim.h"
+#include "season/modWeek.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
