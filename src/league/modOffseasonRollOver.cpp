@@ -2,7 +2,7 @@
 // league year, in a fixed order that the later steps rely on.
 #include "common/modGlobalFunctions.h"
 #include "common/modRosterAI.h"
-#include "common/modTeamSummaryStandIn.h"
+#include "common/modTeamSummary.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

@@ -57,6 +57,12 @@ public:
     // Wait a number of seconds while the window stays alive.
     virtual void Wait(double dSeconds) = 0;
 
+    // Shows a written page (a card, a box score, a printable e-mail, a game log)
+    // in a page window of its own, iWidth pixels wide; HTML unless bHtml is false,
+    // then plain text. Without a screen it shows nothing.
+    virtual void ShowPageWindow(const std::string& /*sPath*/, const std::string& /*sCaption*/, int /*iWidth*/,
+                                bool /*bHtml*/ = true) {}
+
     // --- The watched game. The core makes none of these calls in a quick game. ---
     virtual void OpenGameScreen() = 0;
     virtual void CloseGameScreen() = 0;

@@ -1,4 +1,4 @@
-// Stand-in until the player cards are built.
+// Which ratings a position shows and their values, and a player's career totals over several seasons.
 #include "reports/modPlayerCard.h"
 
 #include "common/modRosterAI.h"
@@ -108,8 +108,6 @@ void GetPositionRatingValues(std::int32_t lPlayerId, std::int16_t iLevel, std::i
         asValues[i] = std::to_string(modRosterAI::ScaleRating(iValue));
     }
 }
-
-void ShowPlayerCard(std::int32_t) {}
 
 void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::int16_t iFirstYear,
                      std::int16_t iLastYear) {

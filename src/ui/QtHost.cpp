@@ -3,6 +3,7 @@
 #include "engine/modSimEngine.h"
 #include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
+#include "ui/frmHTML.h"
 #include "ui/frmLoading.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@
 void QtHost::ShowMessage(const std::string& sText) { frmCommonDiag::LoadOKMessage(sText); }
 
 int QtHost::AskYesNo(const std::string& sText) { return frmCommonDiag::LoadYesNoMessage(sText); }
+
+void QtHost::ShowPageWindow(const std::string& sPath, const std::string& sCaption, int iWidth, bool bHtml) {
+    frmHTML::ShowHTMLReport(m_pMainWindow, sPath, sCaption, iWidth, bHtml);
+}
 
 void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
     ProgressClose();

@@ -22,6 +22,7 @@ public:
     void ProgressClose() override;
     void DoEvents() override;
     void Wait(double dSeconds) override;
+    void ShowPageWindow(const std::string& sPath, const std::string& sCaption, int iWidth, bool bHtml) override;
 
     // The watched game. Each wait runs a nested event loop that ends on its
     // timer or when the game screen (or the shell) answers below.

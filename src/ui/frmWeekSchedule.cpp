@@ -1,5 +1,7 @@
 #include "ui/frmWeekSchedule.h"
 
+#include "ui/frmHTML.h"
+
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Host.h"
@@ -443,28 +445,8 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
 // ---------------------------------------------------------------- game actions
 
 void frmWeekSchedule::ShowPage(const clsWeekScheduleModel::GamePage& page, bool bHtml) {
-    if (page.sPath.empty())
-        return;
-    QFile file(Text(page.sPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString sText = QString::fromUtf8(file.readAll());
-    // A plain page window of its own for every click.
-    auto* pWindow = new QWidget(window(), Qt::Window);
-    pWindow->setObjectName(QStringLiteral("frmHTML"));
-    pWindow->setAttribute(Qt::WA_DeleteOnClose);
-    pWindow->setWindowTitle(Text(page.sCaption));
-    auto* pLayout = new QVBoxLayout(pWindow);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pBrowser = new QTextBrowser(pWindow);
-    pBrowser->setObjectName(QStringLiteral("txtPage"));
-    if (bHtml)
-        pBrowser->setHtml(sText);
-    else
-        pBrowser->setPlainText(sText);
-    pLayout->addWidget(pBrowser);
-    pWindow->resize(12220 / 15, 600);
-    pWindow->show();
+    // A page window of its own for every click.
+    frmHTML::ShowHTMLReport(window(), page.sPath, page.sCaption, 12220 / 15, bHtml);
 }
 
 bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
