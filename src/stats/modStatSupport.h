@@ -10,8 +10,11 @@ namespace modStatSupport {
 // column caption names, read at the user's scouting levels for the team whose
 // id sTeamId holds. Returns the number n of ids above 0 among them and writes
 // those n ids, sorted, to positions 1 to n; later positions stay as they were.
-// iDirection 1 keeps the key's own order, 2 reverses it. The sort is stable; a
-// key it does not know leaves the order as it was.
+// When sKey differs from sPrevKey the key's own direction is written into
+// iDirection (1 highest first, 0 lowest first) and used; when they are equal
+// the key's own direction is used, reversed while iDirection is 2. sPrevKey is
+// never changed. The sort is stable; a key it does not know leaves the order as
+// it was. Lowest first: "#", "Name", "Pos", "Status", "St2", "High School".
 std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std::vector<std::int32_t>& alIds,
                             std::int16_t iCount, std::int16_t& iDirection, const std::string& sTeamId);
 

@@ -1,15 +1,154 @@
-// Stand-in until the roster sort is built: the ids above 0 move to the front, in the order they stood.
+// The roster and depth chart grids' column sort: each column caption names one key per player, read as the
+// viewing user's scouts see him, and the list is put in that key's order by a stable exchange sort.
 #include "stats/modStatSupport.h"
+
+#include "common/modRosterAI.h"
+#include "common/modScoutingView.h"
+#include "core/clsPlayer.h"
+#include "core/modGlobals.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <variant>
 
 namespace modStatSupport {
 
-std::int16_t SortRosterGrid(const std::string&, std::string&, std::vector<std::int32_t>& alIds, std::int16_t iCount,
-                            std::int16_t&, const std::string&) {
-    std::int16_t n = 0;
+namespace {
+
+using SortKey = std::variant<double, std::string>;
+using Attr = std::int16_t (clsPlayerAttr::*)(std::int16_t) const;
+using Skill = std::int16_t (clsPlayerSkills::*)(std::int16_t) const;
+
+// The rating captions: the attribute or skill behind each, and whether it is
+// read at the special-teams level.
+struct RatingColumn {
+    Attr pAttr = nullptr;
+    Skill pSkill = nullptr;
+    bool bSpecialTeams = false;
+};
+
+const std::map<std::string, RatingColumn>& RatingColumns() {
+    static const std::map<std::string, RatingColumn> kColumns = {
+        {"WE", {&clsPlayerAttr::GetWorkEthic}},
+        {"INT", {&clsPlayerAttr::GetIntelligence}},
+        {"AS", {&clsPlayerAttr::GetArmStrength}},
+        {"ACC", {&clsPlayerAttr::GetAcceleration}},
+        {"AGR", {&clsPlayerAttr::GetAggressiveness}},
+        {"AGL", {&clsPlayerAttr::GetAgility}},
+        {"INS", {&clsPlayerAttr::GetInstincts}},
+        {"JMP", {&clsPlayerAttr::GetJumping}},
+        {"SPD", {&clsPlayerAttr::GetSpeed}},
+        {"STR", {&clsPlayerAttr::GetStrength}},
+        {"DSC", {&clsPlayerAttr::GetDiscipline}},
+        {"DUR", {&clsPlayerAttr::GetDurability}},
+        {"EN", {&clsPlayerAttr::GetEndurance}},
+        {"HND", {nullptr, &clsPlayerSkills::GetHands}},
+        {"PA", {nullptr, &clsPlayerSkills::GetPassAccuracy}},
+        {"PT", {nullptr, &clsPlayerSkills::GetPassTouch}},
+        {"RUN", {nullptr, &clsPlayerSkills::GetRunning}},
+        {"RR", {nullptr, &clsPlayerSkills::GetRouteRunning}},
+        {"RB", {nullptr, &clsPlayerSkills::GetRunBlock}},
+        {"PB", {nullptr, &clsPlayerSkills::GetPassBlock}},
+        {"PRM", {nullptr, &clsPlayerSkills::GetPassRush}},
+        {"POA", {nullptr, &clsPlayerSkills::GetPointOfAttack}},
+        {"TAK", {nullptr, &clsPlayerSkills::GetTackling}},
+        {"COV", {nullptr, &clsPlayerSkills::GetCoverage}},
+        {"PNA", {nullptr, &clsPlayerSkills::GetPuntAccuracy}},
+        {"PNL", {nullptr, &clsPlayerSkills::GetPuntLength}},
+        {"KA", {nullptr, &clsPlayerSkills::GetKickAccuracy}},
+        {"KS", {nullptr, &clsPlayerSkills::GetKickStrength}},
+        {"KOL", {nullptr, &clsPlayerSkills::GetKickoffLength}},
+        {"LS", {nullptr, &clsPlayerSkills::GetLongSnapping, true}},
+        {"PR", {nullptr, &clsPlayerSkills::GetPuntReturn, true}},
+        {"KR", {nullptr, &clsPlayerSkills::GetKickReturn, true}},
+    };
+    return kColumns;
+}
+
+// The keys whose own order is lowest first; every other key sorts highest first.
+bool AscendingByDefault(const std::string& sKey) {
+    return sKey == "#" || sKey == "Name" || sKey == "Pos" || sKey == "Status" || sKey == "St2" ||
+           sKey == "High School";
+}
+
+SortKey KeyOf(const std::string& sKey, const clsPlayer& p, std::int16_t iTeam) {
+    const modScoutingView::ScoutLevels levels = modScoutingView::GetScoutLevels(iTeam, p.GetPos());
+    if (sKey == "#") return double(p.iNumber);
+    if (sKey == "Name") return p.GetLastName() + p.GetFirstName();
+    if (sKey == "Pos") return double(p.pos);
+    if (sKey == "Yr") return p.iYear + (p.iRedshirt >= 1 ? 0.5 : 0.0);
+    if (sKey == "Ht") return double(p.Height);
+    if (sKey == "Wt") return double(p.Weight);
+    if (sKey == "Sch") return double(p.iScholarship);
+    if (sKey == "GPA") return p.dGPA;
+    if (sKey == "Egy") return double(p.Energy);
+    if (sKey == "High School") return p.GetState() + p.GetHighSchool();
+    if (sKey == "Ovr") return p.GetCurrStars(levels.iLevel, 0);
+    if (sKey == "Pot") return p.GetFutureStars(levels.iLevel, 0);
+    if (sKey == "Status") {
+        if (modRosterAI::GetStarterRole(p.Id, iTeam) >= 1) return double(p.pos);
+        if (p.InjuryReport > 0) return p.pos + 40.0;
+        if (p.Active == 1) return p.pos + 19.0;
+        return p.pos + 60.0;
+    }
+    if (sKey == "St2") {
+        if (p.InjuryReport > 0) return p.pos + 10.0;
+        if (p.iSuspend >= 1) return p.pos + 30.0;
+        if (p.iTransfer == 2) return p.pos + 50.0;
+        if (p.Active == 1) return p.pos + 90.0;
+        return p.pos + 70.0;
+    }
+    const auto it = RatingColumns().find(sKey);
+    if (it == RatingColumns().end()) return 0.0; // a key nobody knows keeps the order
+    const RatingColumn& c = it->second;
+    const std::int16_t iLevel = c.bSpecialTeams ? levels.iSTLevel : levels.iLevel;
+    if (c.pAttr) return double((p.PlayerAttr().*c.pAttr)(iLevel));
+    return double((p.PlayerSkills().*c.pSkill)(iLevel));
+}
+
+} // namespace
+
+std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std::vector<std::int32_t>& alIds,
+                            std::int16_t iCount, std::int16_t& iDirection, const std::string& sTeamId) {
+    // Empty places drop out first; the ids keep their order.
+    std::vector<std::int32_t> ids;
     for (std::int16_t i = 1; i <= iCount && static_cast<std::size_t>(i) < alIds.size(); ++i)
         if (alIds[static_cast<std::size_t>(i)] > 0)
-            alIds[static_cast<std::size_t>(++n)] = alIds[static_cast<std::size_t>(i)];
-    return n;
+            ids.push_back(alIds[static_cast<std::size_t>(i)]);
+
+    const bool bAscendingDefault = AscendingByDefault(sKey);
+    bool bAscending = bAscendingDefault;
+    if (sKey != sPrevKey)
+        iDirection = bAscendingDefault ? 0 : 1;
+    else if (iDirection == 2)
+        bAscending = !bAscending;
+
+    const auto iTeam = static_cast<std::int16_t>(std::atoi(sTeamId.c_str()));
+    std::vector<SortKey> keys;
+    keys.reserve(ids.size());
+    for (const std::int32_t lId : ids) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
+        keys.push_back(pPlayer ? KeyOf(sKey, *pPlayer, iTeam) : SortKey(0.0));
+    }
+
+    // Neighbours strictly out of order change places, so equal keys keep the
+    // order they had.
+    for (std::size_t iPass = 0; iPass + 1 < ids.size(); ++iPass) {
+        bool bSwapped = false;
+        for (std::size_t j = 0; j + 1 < ids.size() - iPass; ++j) {
+            const bool bOut = bAscending ? keys[j + 1] < keys[j] : keys[j] < keys[j + 1];
+            if (bOut) {
+                std::swap(keys[j], keys[j + 1]);
+                std::swap(ids[j], ids[j + 1]);
+                bSwapped = true;
+            }
+        }
+        if (!bSwapped) break;
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        alIds[i + 1] = ids[i];
+    return static_cast<std::int16_t>(ids.size());
 }
 
 } // namespace modStatSupport
