@@ -38,9 +38,15 @@ public:
         if (modDatabase::g_dbSetup.IsOpen()) modDatabase::g_dbSetup.Close();
         modGlobals::g_iCommishLogin = 0;
     }
-    void OpenStats(const std::string& sScript) {
-        modDatabase::g_dbStats.Open(folders.DataFolder() / "stats.dat", true);
-        modDatabase::g_dbStats.ExecuteScript(sScript);
+    // A statistics database with an empty Teams table (every colour 0) and what the script adds.
+    void OpenStats(const std::string& sScript = "") {
+        if (!modDatabase::g_dbStats.IsOpen()) {
+            modDatabase::g_dbStats.Open(folders.DataFolder() / "stats.dat", true);
+            modDatabase::g_dbStats.ExecuteScript(
+                "CREATE TABLE IF NOT EXISTS Teams (Id INTEGER PRIMARY KEY, PrimR, PrimG, PrimB, SecR, SecG, SecB, "
+                "PShadeR, PShadeG, PShadeB, TextR, TextG, TextB);");
+        }
+        if (!sScript.empty()) modDatabase::g_dbStats.ExecuteScript(sScript);
     }
 };
 

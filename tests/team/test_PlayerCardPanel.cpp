@@ -18,9 +18,7 @@ protected:
         TeamFixture::SetUp();
         modGlobals::g_oConfig->iYearStart = 2030;
         modGlobals::g_oConfig->iYear = 2030;
-        OpenStats("CREATE TABLE Teams (Id INTEGER PRIMARY KEY, PrimR, PrimG, PrimB, SecR, SecG, SecB, PShadeR, "
-                  "PShadeG, PShadeB, TextR, TextG, TextB);"
-                  "INSERT INTO Teams VALUES (1, 10, 20, 30, 0, 0, 0, 1, 2, 3, 4, 5, 6),"
+        OpenStats("INSERT INTO Teams VALUES (1, 10, 20, 30, 0, 0, 0, 1, 2, 3, 4, 5, 6),"
                   "(2, 10, 20, 30, 200, 0, 0, 1, 2, 3, 4, 5, 6);");
     }
 
