@@ -15,6 +15,7 @@
 #include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
 #include "ui/frmStage.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
@@ -76,6 +77,7 @@ frmMDIMain* frmMDIMain::Current() { return CurrentWindow(); }
 frmOpen* frmMDIMain::TitleScreen() const { return m_pOpen.data(); }
 frmMenu* frmMDIMain::ControlPanel() const { return m_pMenu.data(); }
 frmTitleBar* frmMDIMain::TitleBar() const { return m_pTitleBar.data(); }
+frmTeamSummary* frmMDIMain::TeamSummary() const { return m_pSummary.data(); }
 
 QSize frmMDIMain::WindowSize(int iScreenHeight, std::int16_t iLargeWindow) {
     // The full size only where the whole window fits and the ini file allows it.
@@ -149,6 +151,8 @@ std::string frmMDIMain::Caption() const { return m_pTitleBar->lblTitle->text().t
 void frmMDIMain::ShowTitleScreen() {
     delete m_pMenu.data();
     m_pMenu = nullptr;
+    delete m_pSummary.data();
+    m_pSummary = nullptr;
     m_pTitleBar->hide();
     SetCaption("");
     if (!m_pOpen) {
@@ -200,6 +204,7 @@ void frmMDIMain::NewLeague() {
             m_pMenu->UpdateMenuStage();
             m_pMenu->ResetMenu();
         }
+        ShowTeamSummary();
         modInterface::LoadScreen("Status");
     });
     connect(pScreen, &frmCreateLeague::Cancelled, this, [this] { ShowTitleScreen(); });
@@ -208,6 +213,7 @@ void frmMDIMain::NewLeague() {
 void frmMDIMain::ShowLeague() {
     ShowShell();
     m_pMenu->RefreshMenuOptions();
+    ShowTeamSummary();
     modInterface::LoadScreen("Status");
 }
 
@@ -229,6 +235,14 @@ void frmMDIMain::EndProgram() {
     modDatabase::CloseStatsDatabase();
     modGlobals::ResetGameData(1);
     QCoreApplication::exit(0);
+}
+
+void frmMDIMain::ShowTeamSummary() {
+    // One panel for the window's life with a league; each league sets it up afresh.
+    if (!m_pSummary)
+        m_pSummary = new frmTeamSummary(m_pWorkArea);
+    m_pSummary->LoadSummaryOptions();
+    m_pSummary->show();
 }
 
 bool frmMDIMain::OffersSave() const {

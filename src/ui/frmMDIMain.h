@@ -13,6 +13,7 @@
 class QCloseEvent;
 class frmMenu;
 class frmOpen;
+class frmTeamSummary;
 class frmTitleBar;
 
 class frmMDIMain : public QMainWindow {
@@ -34,6 +35,7 @@ public:
     frmOpen* TitleScreen() const;
     frmMenu* ControlPanel() const;
     frmTitleBar* TitleBar() const;
+    frmTeamSummary* TeamSummary() const;
 
     // The title screen again, with no league shell around it.
     void ShowTitleScreen();
@@ -59,6 +61,7 @@ protected:
 private:
     void StartUp();
     void ShowShell();
+    void ShowTeamSummary();
     void InstallShellServices();
     bool OffersSave() const;
 
@@ -66,5 +69,6 @@ private:
     QPointer<frmOpen> m_pOpen;
     QPointer<frmMenu> m_pMenu;
     QPointer<frmTitleBar> m_pTitleBar;
+    QPointer<frmTeamSummary> m_pSummary;
     bool m_bLeaving = false; // the user said yes: the close completes once nothing runs
 };

@@ -8,6 +8,7 @@
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
 #include "ui/frmReportCard.h"
+#include "ui/frmRoster.h"
 #include "ui/frmStage.h"
 #include "ui/frmStandings.h"
 #include "ui/frmTitleBar.h"
@@ -80,6 +81,9 @@ std::map<std::string, Opener>& Openers() {
         };
         m["Status"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmStage::Open(pArea);
+        };
+        m["Roster"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmRoster::Open(pArea, std::to_string(iTeam));
         };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);

@@ -1,0 +1,342 @@
+#include "ui/frmTeamSummary.h"
+
+#include "common/modTeamSummary.h"
+#include "core/modGlobals.h"
+#include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
+#include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+QRect Twips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+
+using modScreenParts::Text;
+
+QString Colour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
+
+QPixmap Skin(const std::string& sFile) { return modScreenParts::Picture(modGlobals::g_sSkinPath + sFile); }
+
+frmTeamSummary*& CurrentPanel() {
+    static frmTeamSummary* pPanel = nullptr;
+    return pPanel;
+}
+
+template <class Array>
+int IndexOf(const Array& labels, const QObject* p) {
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        if (labels[i] == p) return static_cast<int>(i);
+    return 0;
+}
+
+} // namespace
+
+frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
+    setObjectName(QStringLiteral("frmTeamSummary"));
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral("QLabel { color: white; font-family: Arial; font-size: 11px; font-weight: bold; }"));
+    const auto label = [this](QWidget* pIn, const QString& sName, const QRect& place, bool bWatched) {
+        auto* p = modScreenParts::NewLabel(pIn, sName, place, false);
+        if (bWatched) p->installEventFilter(this);
+        return p;
+    };
+    auto* pBackground = label(this, QStringLiteral("picBackground"), rect(), false);
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pBackground->setObjectName(QStringLiteral("picBackground"));
+    imgTabs = label(this, QStringLiteral("imgTabs"), Twips(15, 0, 11715, 345), true);
+
+    picColor = new QFrame(this);
+    picColor->setObjectName(QStringLiteral("picColor"));
+    picColor->setGeometry(Twips(50, 330, 3300, 965));
+    imgHelmet = label(picColor, QStringLiteral("imgHelmet"), Twips(15, 30, 975, 900), false);
+    imgHelmet->setScaledContents(true);
+    lblConf = label(picColor, QStringLiteral("lblConf"), Twips(1020, 50, 2145, 180), false);
+    auto* pLine = new QFrame(picColor);
+    pLine->setObjectName(QStringLiteral("lnTeam"));
+    pLine->setGeometry(Twips(1030, 260, 2230, 15));
+    lblTeam = label(picColor, QStringLiteral("lblTeam"), Twips(1010, 280, 2300, 435), false);
+    lblTeam->setStyleSheet(QStringLiteral("font-size: 22px;"));
+    lblNick = label(picColor, QStringLiteral("lblNick"), Twips(1020, 640, 2250, 345), false);
+
+    shColor1 = new QFrame(this);
+    shColor1->setObjectName(QStringLiteral("shColor_1"));
+    shColor1->setGeometry(Twips(3225, 330, 7155, 960));
+    shColor2 = new QFrame(this);
+    shColor2->setObjectName(QStringLiteral("shColor_2"));
+    shColor2->setGeometry(Twips(3210, 570, 7170, 240));
+    shColor3 = new QFrame(this);
+    shColor3->setObjectName(QStringLiteral("shColor_3"));
+    shColor3->setGeometry(Twips(3210, 1035, 7155, 255));
+    const int aiTop[] = {345, 570, 810, 1050};
+    for (std::size_t k = 1; k <= 8; ++k) {
+        const bool bLeft = k <= 4;
+        const int t = aiTop[(k - 1) % 4];
+        lblRow[k] = label(this, QStringLiteral("lblRow_%1").arg(k), Twips(bLeft ? 3365 : 5775, t, 850, 255), false);
+        lblValues[k] = label(this, QStringLiteral("lblValues_%1").arg(k),
+                             Twips(bLeft ? 4220 : 6360, t, bLeft ? 1575 : 4200, 255), true);
+        lblValues[k]->setStyleSheet(QStringLiteral("font-weight: normal;"));
+    }
+    auto* pDivider = new QFrame(this);
+    pDivider->setObjectName(QStringLiteral("Line1"));
+    pDivider->setGeometry(Twips(5685, 330, 15, 965));
+    pDivider->setStyleSheet(QStringLiteral("background-color: white;"));
+
+    // The tab row.
+    lblClear = label(this, QStringLiteral("lblClear"), Twips(0, 0, 11685, 120), true);
+    lblReturn = label(this, QStringLiteral("lblReturn"), Twips(45, 60, 375, 180), true);
+    lblSchedTeam = label(this, QStringLiteral("lblSchedTeam"), Twips(465, 70, 495, 180), true);
+    const int aiOppLeft[] = {0, 1485, 2130, 2760, 3405, 4035, 4665, 5325, 5925, 6570, 7170, 7785};
+    for (std::size_t n = 1; n <= 11; ++n) {
+        lblSchedOpp[n] = label(this, QStringLiteral("lblSchedOpp_%1").arg(n), Twips(aiOppLeft[n], 70, 480, 180), true);
+        lblSchedOpp[n]->setAlignment(Qt::AlignCenter);
+    }
+    lblTabLeft = label(this, QStringLiteral("lblTabLeft"), Twips(8385, 120, 285, 135), true);
+    lblTabRight = label(this, QStringLiteral("lblTabRight"), Twips(8670, 105, 270, 165), true);
+    lblSelectTeam = label(this, QStringLiteral("lblSelectTeam"), Twips(9015, 75, 1380, 255), true);
+    lblEmail = label(this, QStringLiteral("lblEmail"), Twips(10455, 75, 1155, 240), true);
+    imgCorner = label(this, QStringLiteral("imgCorner"), Twips(10420, 340, 1170, 930), true);
+    lblMessages = label(this, QStringLiteral("lblMessages"), Twips(10810, 900, 210, 225), false);
+    lblMessages->setAlignment(Qt::AlignCenter);
+
+    cmbTeam = new QComboBox(this);
+    cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
+    cmbTeam->setGeometry(Twips(9000, 30, 1380, 315));
+    cmbTeam->installEventFilter(this);
+    cmbTeam->hide();
+    connect(cmbTeam, &QComboBox::activated, this, [this](int iIndex) {
+        if (m_bFilling || modGlobals::g_iReady == 0) return;
+        g_iComboHeld = 1;
+        ChooseEntry(iIndex);
+    });
+
+    CurrentPanel() = this;
+    QPointer<frmTeamSummary> pSelf(this);
+    modTeamSummary::SetHandlers({[pSelf] { if (pSelf) pSelf->LoadTeamSummary(); },
+                                 [pSelf] { if (pSelf) pSelf->LoadNewEmails(); },
+                                 [pSelf] { if (pSelf) pSelf->ResetTeam(); }});
+}
+
+frmTeamSummary::~frmTeamSummary() {
+    if (CurrentPanel() == this) {
+        CurrentPanel() = nullptr;
+        modTeamSummary::SetHandlers({});
+        modInterface::g_iSummaryTeam = 0;
+    }
+}
+
+frmTeamSummary* frmTeamSummary::Current() { return CurrentPanel(); }
+
+void frmTeamSummary::LoadSummaryOptions() {
+    if (auto* pBackground = findChild<QLabel*>(QStringLiteral("picBackground")))
+        pBackground->setPixmap(Skin("teamsummaryarea.jpg"));
+    imgCorner->setPixmap(Skin("emailnonew.jpg"));
+    g_iEmailLit = 1;
+    g_iTabLit = 1;
+    g_iComboHeld = 0;
+    LoadTab(0);
+    LoadEmailTab();
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    m_model.LoadSummaryOptions();
+    LoadComboTeam();
+    LoadTeamSummary();
+    LoadNewEmails();
+}
+
+void frmTeamSummary::LoadComboTeam() {
+    m_bFilling = true;
+    m_model.LoadComboTeam();
+    cmbTeam->clear();
+    for (const auto& e : m_model.aEntries) cmbTeam->addItem(Text(e.sText));
+    cmbTeam->setCurrentIndex(m_model.EntryOf(clsTeamSummaryModel::ChosenTeam()));
+    m_bFilling = false;
+}
+
+void frmTeamSummary::LoadTeamSummary() {
+    const std::int16_t iTeam = clsTeamSummaryModel::ChosenTeam();
+    clsTeamSummaryModel::Summary s;
+    modNavigation::RunGuarded([&] { s = clsTeamSummaryModel::LoadTeamSummary(iTeam); });
+    lblTeam->setText(Text(s.sTeam));
+    lblNick->setText(Text(s.sNick));
+    lblConf->setText(Text(s.sConf));
+    imgHelmet->setPixmap(modScreenParts::Picture(s.sHelmet));
+    UpdateTabs();
+    const QString sPrimary = Colour(s.lPrimary), sSecondary = Colour(s.lSecondary);
+    lblTeam->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(sPrimary));
+    lblNick->setStyleSheet(QStringLiteral("color: %1;").arg(sPrimary));
+    lblConf->setStyleSheet(QStringLiteral("color: %1;").arg(sPrimary));
+    for (QWidget* p : {shColor2, shColor3, picColor->findChild<QWidget*>(QStringLiteral("lnTeam"))})
+        p->setStyleSheet(QStringLiteral("background-color: %1;").arg(sPrimary));
+    shColor1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(s.lShade)));
+    picColor->setStyleSheet(QStringLiteral("#picColor { background-color: %1; }").arg(sSecondary));
+    for (std::size_t k = 1; k <= 8; ++k) {
+        lblRow[k]->setText(Text(s.asCaption[k]));
+        lblRow[k]->setStyleSheet(QStringLiteral("color: %1;").arg(sSecondary));
+        lblValues[k]->setText(Text(s.asValue[k]));
+    }
+    m_bFilling = true;
+    cmbTeam->setCurrentIndex(m_model.EntryOf(iTeam));
+    m_bFilling = false;
+}
+
+void frmTeamSummary::ResetTeam() {
+    if (m_model.aEntries.empty()) m_model.LoadComboTeam();
+    ChooseEntry(m_model.EntryOf(modGlobals::g_oConfig->iTeamSelected));
+}
+
+void frmTeamSummary::ChooseEntry(int iEntry) {
+    if (iEntry < 0 || static_cast<std::size_t>(iEntry) >= m_model.aEntries.size()) return;
+    m_model.ChooseTeam(m_model.aEntries[static_cast<std::size_t>(iEntry)].iTeam);
+    AfterTeamChosen();
+}
+
+void frmTeamSummary::AfterTeamChosen() {
+    LoadTeamSummary();
+    // The open screen follows the team, where it shows one.
+    const auto reload = clsTeamSummaryModel::ReloadFor(modGlobals::g_iScreen, 0);
+    if (reload.eWhat == clsTeamSummaryModel::eReload::Route)
+        modNavigation::RunGuarded([&] { modInterface::LoadScreen(reload.sKey, parentWidget()); });
+    // The stat leaders screen's one-team mode is not built yet: it stays as it is.
+}
+
+void frmTeamSummary::UpdateTabs() {
+    m_model.UpdateTabs();
+    for (std::size_t n = 1; n <= 11; ++n) lblSchedOpp[n]->setText(Text(m_model.asTabs[n]));
+    lblSchedTeam->setText(Text(m_model.sStripTeam));
+}
+
+void frmTeamSummary::SetTabPicture(const std::string& sFile) { imgTabs->setPixmap(Skin(sFile)); }
+
+void frmTeamSummary::LoadTab(std::int16_t iIndex) {
+    if (iIndex == g_iTabLit) return;
+    g_iArrowLit = 0;
+    if (iIndex == 0) SetTabPicture("teamsummarytab.jpg");
+    else if (iIndex >= 1 && iIndex <= 12) SetTabPicture("teamsummarytab" + std::to_string(iIndex) + "lit.jpg");
+    else if (iIndex == 13) SetTabPicture("teamsummarytabreturnlit.jpg");
+    else if (iIndex == 14) SetTabPicture("teamsummarytabcurrentlit.jpg");
+    g_iTabLit = iIndex;
+}
+
+void frmTeamSummary::LoadEmailTab() {
+    if (g_iEmailLit != 1) return;
+    SetTabPicture("teamsummarytab.jpg");
+    g_iEmailLit = 0;
+}
+
+void frmTeamSummary::LoadEmailLitTab() {
+    if (g_iEmailLit != 0) return;
+    SetTabPicture("emailtablit.jpg");
+    g_iEmailLit = 1;
+}
+
+void frmTeamSummary::LoadNewEmails() {
+    const std::int32_t lCount = clsTeamSummaryModel::CountNewEmails();
+    imgCorner->setPixmap(Skin(lCount > 0 ? "emailnew.jpg" : "emailnonew.jpg"));
+    lblMessages->setText(QString::number(lCount));
+}
+
+void frmTeamSummary::StripWhite() {
+    for (std::size_t n = 1; n <= 11; ++n) lblSchedOpp[n]->setStyleSheet(QStringLiteral("color: white;"));
+    lblSchedTeam->setStyleSheet(QStringLiteral("color: white;"));
+}
+
+void frmTeamSummary::HideCombo() {
+    if (g_iComboHeld != 1) cmbTeam->hide();
+}
+
+bool frmTeamSummary::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == cmbTeam) {
+        if (pEvent->type() == QEvent::FocusOut && !cmbTeam->view()->isVisible()) {
+            cmbTeam->hide();
+            g_iComboHeld = 0;
+        }
+        return QWidget::eventFilter(pWatched, pEvent);
+    }
+    if (pEvent->type() == QEvent::MouseMove) {
+        if (pWatched == imgTabs || pWatched == lblClear) {
+            StripWhite();
+            LoadTab(0);
+            HideCombo();
+        } else if (IndexOf(lblValues, pWatched) > 0) {
+            StripWhite();
+            LoadTab(0);
+            LoadEmailTab();
+            HideCombo();
+        } else if (pWatched == lblEmail) {
+            LoadEmailLitTab();
+            HideCombo();
+        } else if (pWatched == imgCorner) {
+            LoadEmailTab();
+        } else if (pWatched == lblReturn) {
+            LoadTab(13);
+        } else if (const int n = IndexOf(lblSchedOpp, pWatched); n > 0) {
+            LoadTab(static_cast<std::int16_t>(n));
+            StripWhite();
+            lblSchedOpp[static_cast<std::size_t>(n)]->setStyleSheet(QStringLiteral("color: black;"));
+        } else if (pWatched == lblSchedTeam) {
+            LoadTab(14);
+            StripWhite();
+            lblSchedTeam->setStyleSheet(QStringLiteral("color: black;"));
+        } else if (pWatched == lblTabLeft && m_model.CanScrollLeft() && g_iArrowLit != 2) {
+            StripWhite();
+            g_iArrowLit = 2;
+            g_iTabLit = -1;
+            SetTabPicture("teamsummarytableftlit.jpg");
+        } else if (pWatched == lblTabRight && m_model.CanScrollRight() && g_iArrowLit != 3) {
+            StripWhite();
+            g_iArrowLit = 3;
+            g_iTabLit = -1;
+            SetTabPicture("teamsummarytabrightlit.jpg");
+        } else if (pWatched == lblSelectTeam) {
+            cmbTeam->show();
+        }
+        return false;
+    }
+    if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return QWidget::eventFilter(pWatched, pEvent);
+    if (pWatched == lblSelectTeam) {
+        cmbTeam->show();
+        g_iComboHeld = 1;
+        cmbTeam->setFocus();
+        cmbTeam->showPopup();
+    } else if (pWatched == lblReturn) {
+        if (m_model.ResetTeam()) AfterTeamChosen();
+    } else if (pWatched == lblSchedTeam) {
+        if (m_model.ClickStripTeam()) AfterTeamChosen();
+    } else if (const int n = IndexOf(lblSchedOpp, pWatched); n > 0) {
+        if (m_model.ClickOpponent(n)) AfterTeamChosen();
+    } else if (pWatched == lblTabLeft) {
+        m_model.ScrollLeft();
+        UpdateTabs();
+    } else if (pWatched == lblTabRight) {
+        m_model.ScrollRight();
+        UpdateTabs();
+    } else if (pWatched == lblEmail || pWatched == imgCorner) {
+        modNavigation::RunGuarded([this] { modInterface::LoadScreen("Email", parentWidget()); });
+        SetTabPicture("teamsummarytab.jpg");
+    } else {
+        return QWidget::eventFilter(pWatched, pEvent);
+    }
+    return true;
+}
+
+void frmTeamSummary::keyPressEvent(QKeyEvent* pEvent) {
+    modInterface::ShellKeyDown(pEvent->key());
+    pEvent->accept();
+}
+
+void frmTeamSummary::mouseMoveEvent(QMouseEvent* pEvent) {
+    StripWhite();
+    LoadEmailTab();
+    LoadTab(0);
+    QWidget::mouseMoveEvent(pEvent);
+}

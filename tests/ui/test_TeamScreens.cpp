@@ -1,0 +1,155 @@
+// The team summary panel, the roster screen and the player card panel, offscreen, on the small league in
+// the main window: the panel steering the roster, a double-click to the card, browsing and a cut.
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "common/modGlobalFunctions.h"
+#include "common/modTeamSummary.h"
+#include "core/modGlobals.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmPlayerCard.h"
+#include "ui/frmRoster.h"
+#include "ui/frmTeamSummary.h"
+#include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+class TeamScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        window.ShowLeague();
+        pSummary = window.TeamSummary();
+        ASSERT_TRUE(pSummary);
+    }
+    void TearDown() override { modInterface::g_iSummaryTeam = 0; }
+
+    frmRoster* OpenRoster() { return dynamic_cast<frmRoster*>(modInterface::LoadScreen("Roster")); }
+
+    QApplication& app = ui_testing::UiApp();
+    testing_support::TestLeague league{testing_support::eLeague::Small};
+    testing_support::ScriptedHost host;
+    frmMDIMain window;
+    frmTeamSummary* pSummary = nullptr;
+};
+
+using TeamSummaryScreen = TeamScreens;
+using RosterScreenWindow = TeamScreens;
+using PlayerCardPanelWindow = TeamScreens;
+
+void DoubleClick(QWidget* pTarget) {
+    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &dbl);
+}
+
+TEST_F(TeamSummaryScreen, FollowsTheChosenTeam) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    const auto& user = *modGlobals::g_oTeams->ItemById(iUser);
+    EXPECT_EQ(pSummary->parent(), window.WorkArea());
+    EXPECT_EQ(modInterface::SummaryTeam(), iUser);
+    EXPECT_EQ(pSummary->lblSchedTeam->text().toStdString(), user.GetTeamAbbr());
+    EXPECT_EQ(pSummary->lblRow[1]->text(), "PRESTIGE:");
+    EXPECT_EQ(pSummary->lblMessages->text(), QString::number(clsTeamSummaryModel::CountNewEmails()));
+
+    // Choosing another school refills the panel; the return tab goes home.
+    const std::int16_t iOther = iUser == 2 ? 3 : 2;
+    pSummary->ChooseEntry(pSummary->Model().EntryOf(iOther));
+    EXPECT_EQ(modInterface::SummaryTeam(), iOther);
+    EXPECT_EQ(pSummary->lblSchedTeam->text().toStdString(), modGlobals::g_oTeams->ItemById(iOther)->GetTeamAbbr());
+    ui_testing::Click(pSummary->lblReturn);
+    EXPECT_EQ(modInterface::SummaryTeam(), iUser);
+    // The core's requests reach the panel.
+    pSummary->ChooseEntry(pSummary->Model().EntryOf(iOther));
+    modTeamSummary::ResetTeam();
+    EXPECT_EQ(modInterface::SummaryTeam(), iUser);
+}
+
+TEST_F(RosterScreenWindow, FollowsTheTeamChangeAndOpensTheCard) {
+    frmRoster* pRoster = OpenRoster();
+    ASSERT_TRUE(pRoster);
+    EXPECT_EQ(modGlobals::g_iScreen, 2);
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    EXPECT_EQ(pRoster->Model().g_sTeamId, std::to_string(iUser));
+    EXPECT_TRUE(pRoster->dtScrollBar->Enabled()); // a full roster is longer than thirty rows
+    EXPECT_FALSE(pRoster->lblName[1]->text().isEmpty());
+
+    const std::int16_t iOther = iUser == 2 ? 3 : 2;
+    pSummary->ChooseEntry(pSummary->Model().EntryOf(iOther));
+    EXPECT_EQ(OpenRoster(), pRoster); // the same screen, filled for the new team
+    EXPECT_EQ(pRoster->Model().g_sTeamId, std::to_string(iOther));
+    EXPECT_EQ(pRoster->Model().g_sColSort, "Status");
+
+    // A double-click on a name opens that player's card over the roster; the
+    // card's buttons walk the list.
+    DoubleClick(pRoster->lblName[2]);
+    auto* pCard = window.WorkArea()->findChild<frmPlayerCard*>(QStringLiteral("frmPlayerCard"));
+    ASSERT_TRUE(pCard);
+    EXPECT_FALSE(pCard->isHidden());
+    EXPECT_EQ(frmTitleBar::g_iPlayerCard, 1);
+    EXPECT_EQ(pCard->Model().lCardPlayerId, pRoster->Model().g_lPlayerIds[2]);
+    EXPECT_EQ(pCard->Model().g_sTeamId, std::to_string(iOther));
+    ui_testing::Click(pCard->lblDn);
+    EXPECT_EQ(pCard->Model().lCardPlayerId, pRoster->Model().g_lPlayerIds[3]);
+    ui_testing::Click(pCard->lblTop);
+    EXPECT_EQ(pCard->Model().lCardPlayerId, pRoster->Model().g_lPlayerIds[1]);
+    ui_testing::Click(pCard->lblUp); // already first
+    EXPECT_EQ(pCard->Model().lCardPlayerId, pRoster->Model().g_lPlayerIds[1]);
+    EXPECT_FALSE(pCard->lblName->text().isEmpty());
+
+    // Another screen hides the card.
+    modInterface::LoadScreen("Status");
+    EXPECT_TRUE(pCard->isHidden());
+}
+
+TEST_F(RosterScreenWindow, CutsWithYes) {
+    ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Training Camp");
+    frmRoster* pRoster = OpenRoster();
+    ASSERT_TRUE(pRoster);
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    // A player whose position keeps its minimum without him.
+    int iRow = 0;
+    for (int r = 1; r <= 30 && !iRow; ++r) {
+        const auto p = modGlobals::g_oPlayers->ItemById(pRoster->Model().g_lPlayerIds[static_cast<std::size_t>(r)]);
+        if (p && modGlobalFunctions::PositionDepthIsEnough(p->pos, iUser, 0) == 1) iRow = r;
+    }
+    ASSERT_GT(iRow, 0);
+    const std::int32_t lCut = pRoster->Model().g_lPlayerIds[static_cast<std::size_t>(iRow)];
+    const std::int16_t iBefore = pRoster->Model().g_iMax;
+    ui_testing::Click(pRoster->lblNum[static_cast<std::size_t>(iRow)]);
+    EXPECT_FALSE(pRoster->imgPlayerPoint->isHidden());
+    EXPECT_TRUE(pRoster->lblButton[1]->isEnabled());
+    host.QueueAnswer(1);
+    ui_testing::Click(pRoster->lblButton[1]);
+    EXPECT_FALSE(modGlobals::g_oPlayers->ItemById(lCut));
+    EXPECT_EQ(pRoster->Model().g_iMax, iBefore - 1);
+    EXPECT_TRUE(pRoster->imgPlayerPoint->isHidden());
+    EXPECT_EQ(host.Questions().size(), 1u);
+}
+
+TEST_F(PlayerCardPanelWindow, FromTheDepthChartDoesNotBrowse) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iUser);
+    const std::int32_t lId = pTeam->RosterPlayer()->Item(1)->lId;
+    frmPlayerCard* pCard = frmPlayerCard::ShowCard(nullptr, lId, std::to_string(iUser), 0);
+    ASSERT_TRUE(pCard);
+    EXPECT_EQ(pCard->parent(), window.WorkArea());
+    EXPECT_EQ(pCard->lblName->text().toStdString(), modGlobals::g_oPlayers->ItemById(lId)->GetFullName());
+    EXPECT_EQ(pCard->cmbStatType->currentText(), "Season");
+    ui_testing::Click(pCard->lblDn);
+    EXPECT_EQ(pCard->Model().lCardPlayerId, lId);
+    // The title bar's overlay button hides it, never closes it.
+    window.TitleBar()->CloseOverlay(true);
+    EXPECT_TRUE(pCard->isHidden());
+    EXPECT_EQ(frmPlayerCard::ShowCard(nullptr, lId, std::to_string(iUser), 0), pCard);
+}
+
+} // namespace
