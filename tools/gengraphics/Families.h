@@ -48,5 +48,9 @@ void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 void DrawShellPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/reportcard: the season report card's background and grade badges.
 void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
+// graphics/skins/default, screens/roster and screens/playercard: the team
+// summary panel's strip and tabs, the roster screen and the player card with
+// its silhouettes.
+void DrawTeamPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
