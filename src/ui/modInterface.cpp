@@ -4,6 +4,7 @@
 #include "ui/frmAcademics.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
+#include "ui/frmDepthChart.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
@@ -80,6 +81,9 @@ std::map<std::string, Opener>& Openers() {
         };
         m["Status"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmStage::Open(pArea);
+        };
+        m["DepthChart"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDepthChart::Open(pArea, iTeam);
         };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);
