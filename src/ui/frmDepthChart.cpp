@@ -92,7 +92,8 @@ frmDepthChart::frmDepthChart(QWidget* pParent) : frmListScreen(kScreenId, pParen
             imgDepthLock[i]->setScaledContents(true);
         }
     }
-    lblDepthCat[0] = NewLabel(QStringLiteral("lblDepthCat_0"), QRect(kPanelLeft, kPanelTop + 6 * kGroupHeight + 4, 520, 14), false);
+    lblDepthCat[0] = NewLabel(QStringLiteral("lblDepthCat_0"), QRect(kPanelLeft, kPanelTop + 6 * kGroupHeight, 520, 24), false);
+    lblDepthCat[0]->setStyleSheet(QStringLiteral("font-size: 10px;"));
     lblDepthCat[0]->setText(QStringLiteral(
         "*Make sure to click the Save button after locking the depth chart slots to ensure your changes get registered."));
     lblDepthCat[0]->setWordWrap(true);
@@ -124,11 +125,8 @@ frmDepthChart::frmDepthChart(QWidget* pParent) : frmListScreen(kScreenId, pParen
     const int xButtons = kPanelLeft + 3 * kGroupWidth + 20;
     imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(xButtons, 400, 230, 30), true);
     lblSave = NewLabel(QStringLiteral("lblSave"), QRect(xButtons, 400, 110, 30), true);
-    lblSave->setText(QStringLiteral("Save changes"));
     lblRecommend = NewLabel(QStringLiteral("lblRecommend"), QRect(xButtons + 120, 400, 110, 30), true);
-    lblRecommend->setText(QStringLiteral("Suggest"));
     lblCancel = NewLabel(QStringLiteral("lblCancel"), QRect(xButtons, 440, 110, 30), true);
-    lblCancel->setText(QStringLiteral("Cancel"));
     lblCancel->hide();
     imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(680, 4, 96, 26), true);
     lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), QRect(680, 4, 96, 26), true);
@@ -488,6 +486,9 @@ void frmDepthChart::OpenCard(std::int32_t lId) {
 
 void frmDepthChart::ShowButtonPicture(const QLabel* pButton) {
     const bool bGame = m_editor.InGame();
+    // Over a game the lit face goes to the row of the button under the pointer.
+    if (bGame && (pButton == lblSave || pButton == lblRecommend || pButton == lblCancel))
+        imgButtons->move(imgButtons->x(), pButton == lblCancel ? lblCancel->y() : lblSave->y());
     if (pButton == lblSave && lblSave->isEnabled()) {
         imgButtons->setPixmap(bGame ? GamePicture("depthsavelit.jpg") : DepthPicture("savechangeslit.jpg"));
     } else if (pButton == lblRecommend && lblRecommend->isEnabled()) {

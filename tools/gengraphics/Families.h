@@ -48,5 +48,8 @@ void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 void DrawShellPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/reportcard: the season report card's background and grade badges.
 void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/depth and ingame: the depth chart screen's backgrounds (in
+// the work area and over a game), lit buttons and lock pictures.
+void DrawDepthChartPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
