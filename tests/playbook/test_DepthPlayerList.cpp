@@ -200,9 +200,15 @@ TEST_F(DepthPlayerList, RatingsAreSeenAtTheUsersScoutingLevels) {
         r.PlayerSkills().SetKickReturn(static_cast<std::int16_t>(10 * l), l);
         r.PlayerSkills().SetHands(static_cast<std::int16_t>(10 * l + 1), l);
     }
+    // The own team: the special-teams coach's grade for the return skill, the
+    // running backs' coach's (vacant: 4) for the rest.
+    auto pCoach = std::make_shared<clsCoach>();
+    pCoach->Id = 77;
+    pCoach->ScoutST = 2;
+    modGlobals::g_oCoaches->Add(pCoach);
+    Team().STCoach = 77;
     Show("Kick Returner");
-    // The own team: vacant coordinators grade at 4, the special-teams coach too.
-    EXPECT_EQ(Cell(1, List::kRat3), " 40");
+    EXPECT_EQ(Cell(1, List::kRat3), " 20");
     EXPECT_EQ(Cell(1, List::kRat4), " 41");
     // Another team's player: the user's college scouting (no scout: grade 5) for both.
     auto pUser = std::make_shared<clsTeam>();
