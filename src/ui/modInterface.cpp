@@ -4,6 +4,7 @@
 #include "ui/frmAcademics.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
+#include "ui/frmEmail.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
@@ -81,6 +82,7 @@ std::map<std::string, Opener>& Openers() {
         m["Status"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmStage::Open(pArea);
         };
+        m["Email"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* { return frmEmail::Open(pArea); };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);
         };

@@ -48,5 +48,9 @@ void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 void DrawShellPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/reportcard: the season report card's background and grade badges.
 void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/emails: the inbox's background, popup, lit buttons and markers.
+void DrawEmailPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/options: the options screen's background and lit Save button.
+void DrawOptionsPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

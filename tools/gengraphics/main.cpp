@@ -43,6 +43,8 @@ constexpr Family kFamilies[] = {
     {"postseason screens", gengraphics::DrawPostseasonPictures},
     {"game shell", gengraphics::DrawShellPictures},
     {"report card", gengraphics::DrawReportCardPictures},
+    {"inbox", gengraphics::DrawEmailPictures},
+    {"options screen", gengraphics::DrawOptionsPictures},
 };
 
 } // namespace
