@@ -6,6 +6,7 @@
 #include "ui/frmCommish.h"
 #include "ui/frmEmail.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmOptions.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
 #include "ui/frmReportCard.h"
@@ -83,6 +84,9 @@ std::map<std::string, Opener>& Openers() {
             return frmStage::Open(pArea);
         };
         m["Email"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* { return frmEmail::Open(pArea); };
+        m["GameOptions"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmOptions::Open(pArea);
+        };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);
         };

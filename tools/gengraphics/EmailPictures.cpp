@@ -55,13 +55,13 @@ QImage Background() {
     QImage image = Blank(kWidth, kHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 14.5, 777, 372), QStringLiteral("INBOX"));
+    Panel(p, QRectF(2.5, 1.5, 748, 385), QStringLiteral("INBOX"));
     // The column band and the row stripes.
     p.fillRect(QRectF(6, 27, 724, 18), kPanelLight);
     for (int r = 1; r <= 22; r += 2)
         p.fillRect(QRectF(6, 44 + (r - 1) * 15.1, 724, 15), QColor(255, 255, 255, 10));
-    Panel(p, QRectF(2.5, 428.5, 480, 154), QStringLiteral("PREVIEW"));
-    Panel(p, QRectF(490.5, 428.5, 289, 154), QStringLiteral("SUMMARY"));
+    Panel(p, QRectF(2.5, 410.5, 480, 172), QStringLiteral("PREVIEW"));
+    Panel(p, QRectF(490.5, 410.5, 289, 172), QStringLiteral("SUMMARY"));
     p.drawImage(QPoint(0, kStripTop), Strip(-1));
     p.drawImage(QPoint(753, 0), Button(28, 24, QStringLiteral("X"), false, kNight));
     return image;
