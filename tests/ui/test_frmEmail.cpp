@@ -11,12 +11,17 @@
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/frmCreateLeague.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmOpen.h"
+#include "ui/frmStage.h"
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWheelEvent>
@@ -102,6 +107,75 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     modTeamSummary::SetHandlers({});
     delete pForm.data();
     EXPECT_EQ(modGlobals::g_iScreen, 0);
+}
+
+} // namespace
+
+namespace {
+
+template <class TScreen>
+TScreen* Screen(frmMDIMain& window, const char* sName) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
+}
+
+// The user's unread mail as the team summary panel counts it.
+long long NewMails() {
+    return modDatabase::g_dbStats
+        .QueryValue("SELECT COUNT(*) FROM Emails WHERE TeamId = ? AND \"Read\" = 0",
+                    {modGlobals::g_oConfig->iTeamSelected})
+        .AsLong();
+}
+
+TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(1);
+    modGlobals::ResetGameData(0);
+    long long llShown = -1;
+    modTeamSummary::SetHandlers({.fnLoadNewEmails = [&] { llShown = NewMails(); }});
+    {
+        frmMDIMain window;
+        window.show();
+        ui_testing::Click(window.TitleScreen()->lblCreateLeague);
+        auto* pCreate = Screen<frmCreateLeague>(window, "frmCreateLeague");
+        ASSERT_TRUE(pCreate);
+        ui_testing::Type(pCreate->txtSaveName, "Mailbox");
+        ui_testing::Click(pCreate->lblButtons[1]);
+
+        auto* pInbox = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+        ASSERT_TRUE(pInbox);
+        EXPECT_EQ(pInbox->lblSubject[1]->text(), "Setting budget and scouting service");
+        EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 01");
+        EXPECT_EQ(pInbox->lblFrom[1]->text(), "Sideline team");
+
+        modInterface::LoadScreen("Status");
+        auto* pStage = Screen<frmStage>(window, "frmStage");
+        ASSERT_TRUE(pStage);
+        ui_testing::Click(pStage->lblAdvanceWeek);
+        ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
+
+        pInbox = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+        ASSERT_TRUE(pInbox);
+        EXPECT_EQ(pInbox->lblSubject[1]->text(), "Set offensive and defensive philosophies");
+        EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 02");
+        const long long llBefore = NewMails();
+        DoubleClick(pInbox->lblSubject[1]);
+        ui_testing::Click(pInbox->lblPopUpButton[3]);
+        EXPECT_EQ(llShown, llBefore - 1) << "the summary panel's count falls once the popup closes";
+
+        // Take action on an instruction mail opens the stage task screen.
+        ui_testing::Click(pInbox->lblAction);
+        EXPECT_TRUE(Screen<frmStage>(window, "frmStage"));
+        EXPECT_FALSE(Screen<frmEmail>(window, "frmEmail"));
+        window.close();
+    }
+    modTeamSummary::SetHandlers({});
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(0);
 }
 
 } // namespace
