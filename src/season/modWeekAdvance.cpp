@@ -447,6 +447,9 @@ void AdvanceWeek(std::int16_t iQuiet) {
         }
     }
     ++config.iWeek;
+    // The training screen's week: the coach is told how to set the split.
+    if (sStage == "Offseason" && config.iWeek == 18)
+        s.SendInstructionEmail("Training");
     if (iQuiet == 1) {
         platform::Host().ProgressMessage(SimmingMessage());
         platform::Host().ProgressTick(1);

@@ -5,7 +5,9 @@
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
+#include "ui/frmEmail.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmOptions.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
 #include "ui/frmReportCard.h"
@@ -84,6 +86,10 @@ std::map<std::string, Opener>& Openers() {
         };
         m["DepthChart"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmDepthChart::Open(pArea, iTeam);
+        };
+        m["Email"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* { return frmEmail::Open(pArea); };
+        m["GameOptions"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmOptions::Open(pArea);
         };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);

@@ -51,5 +51,9 @@ void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/depth and ingame: the depth chart screen's backgrounds (in
 // the work area and over a game), lit buttons and lock pictures.
 void DrawDepthChartPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/emails: the inbox's background, popup, lit buttons and markers.
+void DrawEmailPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/options: the options screen's background and lit Save button.
+void DrawOptionsPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -44,6 +44,8 @@ constexpr Family kFamilies[] = {
     {"game shell", gengraphics::DrawShellPictures},
     {"report card", gengraphics::DrawReportCardPictures},
     {"depth chart screen", gengraphics::DrawDepthChartPictures},
+    {"inbox", gengraphics::DrawEmailPictures},
+    {"options screen", gengraphics::DrawOptionsPictures},
 };
 
 } // namespace
