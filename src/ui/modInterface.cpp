@@ -5,6 +5,7 @@
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmPlayerTransfer.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
 #include "ui/frmReportCard.h"
@@ -39,6 +40,9 @@ std::map<std::string, Opener>& Openers() {
             return frmAcademics::Open(pArea);
         };
         m["Commish"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmCommish::Open(pArea); };
+        m["PlayerTransfer"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
+            return frmPlayerTransfer::Open(pArea);
+        };
         m["Standings"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             if (auto* pOpen = OpenChild<frmStandings>(pArea, "frmStandings")) {
                 pOpen->hide();
