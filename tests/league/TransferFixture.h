@@ -17,6 +17,18 @@ namespace transfer_test {
 
 using namespace offseason_test;
 
+// Whether any of the team's three charts names the player.
+inline bool InCharts(const clsTeam& t, std::int32_t lId) {
+    auto in = [lId](const auto& chart) {
+        using Chart = std::decay_t<decltype(chart)>;
+        for (std::int16_t s = 0; s < Chart::kSlots; ++s)
+            for (std::int16_t e = 1; e <= Chart::SlotEntries(static_cast<typename Chart::eSlot>(s)); ++e)
+                if (chart.GetSlotEntry(static_cast<typename Chart::eSlot>(s), e) == lId) return true;
+        return false;
+    };
+    return in(*t.OffDepth()) || in(*t.DefDepth()) || in(*t.STDepth());
+}
+
 // States 1 and 2 lie in region 1, state 40 in region 5.
 constexpr std::int16_t kStateA = 1, kStateB = 2, kStateC = 40;
 
@@ -91,18 +103,7 @@ protected:
                 --n;
             }
     }
-    // Whether any of the team's three charts names the player.
-    static bool InCharts(std::int16_t iTeam, std::int32_t lId) {
-        auto in = [lId](const auto& chart) {
-            using Chart = std::decay_t<decltype(chart)>;
-            for (std::int16_t s = 0; s < Chart::kSlots; ++s)
-                for (std::int16_t e = 1; e <= Chart::SlotEntries(static_cast<typename Chart::eSlot>(s)); ++e)
-                    if (chart.GetSlotEntry(static_cast<typename Chart::eSlot>(s), e) == lId) return true;
-            return false;
-        };
-        const clsTeam& t = Team(iTeam);
-        return in(*t.OffDepth()) || in(*t.DefDepth()) || in(*t.STDepth());
-    }
+    static bool InCharts(std::int16_t iTeam, std::int32_t lId) { return transfer_test::InCharts(Team(iTeam), lId); }
     static std::string Mail(const std::string& sSubject, std::int16_t iTeam) {
         return modDatabase::g_dbStats
             .QueryValue("SELECT Message FROM Emails WHERE Subject = ? AND TeamId = ? ORDER BY Id DESC LIMIT 1",

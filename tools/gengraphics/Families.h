@@ -48,5 +48,7 @@ void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 void DrawShellPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/reportcard: the season report card's background and grade badges.
 void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/transfer: the transfer screen's background and bid buttons.
+void DrawTransferPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -43,6 +43,7 @@ constexpr Family kFamilies[] = {
     {"postseason screens", gengraphics::DrawPostseasonPictures},
     {"game shell", gengraphics::DrawShellPictures},
     {"report card", gengraphics::DrawReportCardPictures},
+    {"transfer screen", gengraphics::DrawTransferPictures},
 };
 
 } // namespace
