@@ -192,8 +192,10 @@ void clsPlayerTransferModel::SortData(std::int16_t iCol, const std::string& sCol
     if (m_iType == Stats) {
         modStatSupport::SortTransferStats(iCol, m_iStat, m_alPlayerIds, m_iMax, m_iSortDir);
     } else {
+        // The direction is settled above; the sort gets copies to read.
         std::string sPrev = m_sColSort;
-        modStatSupport::SortRosterGrid(sCol, sPrev, m_alPlayerIds, m_iMax, m_iSortDir, std::to_string(m_iTeam));
+        std::int16_t iDirection = m_iSortDir;
+        modStatSupport::SortRosterGrid(sCol, sPrev, m_alPlayerIds, m_iMax, iDirection, std::to_string(m_iTeam));
     }
     UpdateGrid();
 }
