@@ -8,6 +8,7 @@
 #include "ui/frmEmail.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmOptions.h"
+#include "ui/frmPlayerTransfer.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
 #include "ui/frmReportCard.h"
@@ -42,6 +43,9 @@ std::map<std::string, Opener>& Openers() {
             return frmAcademics::Open(pArea);
         };
         m["Commish"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmCommish::Open(pArea); };
+        m["PlayerTransfer"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
+            return frmPlayerTransfer::Open(pArea);
+        };
         m["Standings"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             if (auto* pOpen = OpenChild<frmStandings>(pArea, "frmStandings")) {
                 pOpen->hide();

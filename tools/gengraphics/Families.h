@@ -55,5 +55,7 @@ void DrawDepthChartPictures(PictureWriter& out, const LeagueData& league);
 void DrawEmailPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/options: the options screen's background and lit Save button.
 void DrawOptionsPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/transfer: the transfer screen's background and bid buttons.
+void DrawTransferPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

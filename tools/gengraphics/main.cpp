@@ -46,6 +46,7 @@ constexpr Family kFamilies[] = {
     {"depth chart screen", gengraphics::DrawDepthChartPictures},
     {"inbox", gengraphics::DrawEmailPictures},
     {"options screen", gengraphics::DrawOptionsPictures},
+    {"transfer screen", gengraphics::DrawTransferPictures},
 };
 
 } // namespace
