@@ -76,6 +76,8 @@ protected:
         modGlobals::ResetGameData(0);
         modGameFlows::g_sSaveFolder = "CardSave";
         modDatabase::g_dbStats.Open(folders.DataFolder() / "stats.dat", true);
+        // One transaction: the schema reaches the disk once.
+        platform::Database::Transaction tx(modDatabase::g_dbStats);
         modDatabase::g_dbStats.ExecuteScript(ReadSchema("00_schema.sql"));
         modDatabase::g_dbStats.ExecuteScript(ReadSchema("01_weekly_stats.sql"));
         for (std::int16_t y = kYear - 2; y <= kYear; ++y)
@@ -100,6 +102,7 @@ protected:
         modGlobals::g_oConferences->Add(conf);
         AddTeam(1, "Bayside", "Gulls", "BAY");
         AddTeam(2, "Pine & Oak", "Owls", "P&O");
+        tx.Commit();
     }
 
     void TearDown() override {
