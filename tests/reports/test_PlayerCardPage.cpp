@@ -94,6 +94,8 @@ TEST_F(PlayerCardPage, CurrentPlayersCardMatchesItsGoldenPage) {
     EXPECT_EQ(modPlayerCard::CardPath(101),
               folders.DataFolder() / "saves" / "CardSave" / "playercard" / "player101.htm");
     ExpectGolden(modPlayerCard::CardPath(101), "player101.htm");
+    // The page is built whole before it is written: no screen event runs in between.
+    EXPECT_EQ(host.DoEventsCalls(), 0);
 }
 
 TEST_F(PlayerCardPage, FormerPlayersCardMatchesItsGoldenPage) {

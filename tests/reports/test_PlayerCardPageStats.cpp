@@ -3,6 +3,8 @@
 #include "reports/modPlayerCard.h"
 
 #include "CardFixture.h"
+#include "core/clsCoach.h"
+#include "core/clsCoachList.h"
 #include "season/clsSchedule.h"
 #include "season/clsScheduleList.h"
 #include "stats/clsPlayerSeasonStats.h"
@@ -310,6 +312,75 @@ TEST_F(PlayerCardPageLog, CareerTotalsStartFromTheFirstRowFound) {
     EXPECT_EQ(line.iRBRushingYards, 42);
     EXPECT_EQ(line.iGames, 5);
     EXPECT_EQ(line.iRBLongestRun, 20);
+}
+
+} // namespace
+
+namespace {
+
+// --- Position ratings and the levels they are seen at ---
+
+TEST_F(PlayerCardPageStats, PositionRatingListsByPosition) {
+    const std::pair<const char*, int> cases[] = {{"QB", 9},  {"RB", 9}, {"FB", 9}, {"WR", 9}, {"TE", 10},
+                                                 {"OT", 7},  {"C", 7},  {"DT", 8}, {"ILB", 10}, {"FS", 8},
+                                                 {"K", 8},   {"P", 8},  {"AL", 0}, {"", 0},    {"qb", 0}};
+    for (const auto& [sPos, iCount] : cases) {
+        modPlayerCard::RatingTexts as;
+        as.fill("x");
+        modPlayerCard::GetPositionRatingNames(sPos, as);
+        const auto n = std::count_if(as.begin() + 1, as.end(), [](const std::string& s) { return !s.empty() && s != "x"; });
+        EXPECT_EQ(n, iCount) << sPos;
+        if (iCount > 0)
+            EXPECT_EQ(as[static_cast<std::size_t>(iCount)], "Adaptability") << sPos;
+    }
+    modPlayerCard::RatingTexts as;
+    modPlayerCard::GetPositionRatingNames("P", as);
+    EXPECT_EQ(as[1] + "," + as[2] + "," + as[3] + "," + as[4] + "," + as[5],
+              "Punt Accuracy,Punt Length,Kickoff Length,Kick Accuracy,Kick Strength");
+}
+
+// The user sees his own quarterback at his coordinator's grade and the return
+// skills at the special-teams coach's; another team's player at his college
+// scouting's grade for every value.
+TEST_F(PlayerCardPageStats, CardShowsRatingsAtTheUsersScoutingLevels) {
+    auto coord = std::make_shared<clsCoach>();
+    coord->Id = 1;
+    coord->ScoutQB = 2;
+    auto st = std::make_shared<clsCoach>();
+    st->Id = 2;
+    st->ScoutST = 4;
+    modGlobals::g_oCoaches->Add(coord);
+    modGlobals::g_oCoaches->Add(st);
+    clsTeam& user = *modGlobals::g_oTeams->ItemById(1);
+    user.OffCoord = 1;
+    user.STCoach = 2;
+    const auto Rate = [](clsPlayer& p, std::int16_t iLevel, std::int16_t iBase) {
+        p.PlayerSkills().SetPassAccuracy(iBase + 1, iLevel);
+        p.PlayerSkills().SetKickReturn(iBase + 2, iLevel);
+        p.PlayerAttr().SetArmStrength(iBase + 3, iLevel);
+    };
+    for (std::int32_t lId : {101, 102}) {
+        clsPlayer& p = AddPlayer(lId, 1, lId == 101 ? 1 : 2, "A", "B");
+        for (std::int16_t l = 1; l <= 5; ++l)
+            Rate(p, l, static_cast<std::int16_t>(10 * l));
+    }
+    const auto Cell = [](std::int32_t lId, const std::string& sCaption) {
+        modPlayerCard::WritePlayerCard(lId);
+        const std::string sPage = card_test::ReadText(modPlayerCard::CardPath(lId));
+        const std::string sOpen = "<b>" + sCaption + ":</b></td><td class=c3><center>";
+        const auto at = sPage.find(sOpen) + sOpen.size();
+        return sPage.substr(at, sPage.find('<', at) - at);
+    };
+    EXPECT_EQ(Cell(101, "Passing Accuracy"), "21");
+    EXPECT_EQ(Cell(101, "Arm Strength"), "23");
+    EXPECT_EQ(Cell(101, "Kick Return"), "42");
+    EXPECT_EQ(Cell(102, "Passing Accuracy"), "51");
+    EXPECT_EQ(Cell(102, "Arm Strength"), "53");
+    EXPECT_EQ(Cell(102, "Kick Return"), "52");
+    // Ratings shown as tenths round as the league's display does.
+    modGlobals::g_oConfig->iRatingType = 3;
+    modGlobals::g_oPlayers->ItemById(102)->PlayerSkills().SetPassAccuracy(87, 5);
+    EXPECT_EQ(Cell(102, "Passing Accuracy"), "9");
 }
 
 } // namespace
