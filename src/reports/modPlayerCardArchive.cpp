@@ -57,6 +57,8 @@ std::int16_t FindArchivedPlayer(std::int32_t lPlayerId, std::int16_t& iTeam, std
                                 std::string& sLastName, std::int16_t& iYear) {
     auto& db = modDatabase::g_dbStats;
     const clsConfig& config = *modGlobals::g_oConfig;
+    if (!db.IsOpen())
+        return 0;
     for (int y = config.iYear; y >= config.iCareerStart && y > 0; --y) {
         const std::string sTable = "PlayerStats" + std::to_string(y);
         if (!db.TableExists(sTable))
@@ -139,9 +141,9 @@ void ShowArchivedPlayerCard(std::int32_t lPlayerId) {
 
 void WriteAwardLines(PageLines& page, std::int32_t lPlayerId, std::int16_t iFirstYear, std::int16_t iTeamId) {
     // Nothing found in any season: there is no season to look for awards in.
-    if (iFirstYear <= 0)
-        return;
     auto& db = modDatabase::g_dbStats;
+    if (iFirstYear <= 0 || !db.IsOpen())
+        return;
     std::int16_t iConf = 0;
     std::string sConf;
     if (iTeamId >= 1)

@@ -38,10 +38,12 @@ std::string Fixed(double d, int iDecimals) {
     return platform::FormatNumber(std::round(d * dScale) / dScale, iDecimals);
 }
 
+// The player's row of a season; none without the season's table or without a
+// statistics database (as the career totals read it).
 std::optional<platform::DbRow> SeasonRow(std::int16_t iYear, std::int32_t lPlayerId) {
     auto& db = modDatabase::g_dbStats;
     const std::string sTable = "PlayerStats" + std::to_string(iYear);
-    if (!db.TableExists(sTable))
+    if (!db.IsOpen() || !db.TableExists(sTable))
         return std::nullopt;
     return db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
 }
@@ -483,10 +485,12 @@ void FillGameLogRow(std::int32_t lPlayerId, std::int16_t iPeriod, StatCells& asC
         FillLogCells(iPos, asCells, line);
         return;
     }
+    ResetCells(asCells);
+    if (!modDatabase::g_dbStats.IsOpen())
+        return;
     const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM Week" + std::to_string(iPeriod) +
                                                          "Stats WHERE PlayerId = ?",
                                                      {static_cast<long long>(lPlayerId)});
-    ResetCells(asCells);
     if (!row)
         return;
     clsPlayerSeasonStats line;
