@@ -207,7 +207,7 @@ TEST_F(PlayerCardPageStats, TotalRowCountsEverySeasonsGames) {
     EXPECT_EQ(as[15], "");
 }
 
-TEST_F(PlayerCardPageStats, PasserRatingCanBeNegative) {
+TEST_F(PlayerCardPageStats, RatiosOfASeasonRow) {
     AddSeasonRow(kYear, 1, {{"QBAttempts", 2}, {"QBPassingInts", 2}, {"QBYardsPassing", -10}});
     modPlayerCard::StatCells as;
     clsPlayerSeasonStats line;
@@ -217,6 +217,14 @@ TEST_F(PlayerCardPageStats, PasserRatingCanBeNegative) {
     modPlayerCard::FillStatRow(1, as, kYear, line);
     EXPECT_EQ(as[16], "-242.0");
     EXPECT_EQ(as[4], "0-2");
+    // Yards per carry kept to two decimals shows one, its half rounded away from zero.
+    line.iRBRushes = 4;
+    line.iRBRushingYards = 17;
+    modPlayerCard::FillStatRow(2, as, kYear, line);
+    EXPECT_EQ(as[7], "4.3");
+    line.iRBRushingYards = -17;
+    modPlayerCard::FillStatRow(2, as, kYear, line);
+    EXPECT_EQ(as[7], "-4.3");
 }
 
 // --- Game log ---
