@@ -9,11 +9,13 @@
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "reports/modPlayerCard.h"
 #include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmCreateLeague.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
+#include "ui/frmReportCard.h"
 #include "ui/frmStage.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmTitleBar.h"
@@ -68,6 +70,7 @@ frmMDIMain::~frmMDIMain() {
         auto& s = modWeek::Services();
         s.RefreshShell = [](const std::string&) {};
         frmWeekPostseason::g_fnRefreshShell = nullptr;
+        frmReportCard::g_fnShowBoxScore = nullptr;
     }
 }
 
@@ -130,6 +133,8 @@ void frmMDIMain::InstallShellServices() {
             pMenu->LoadMenuItems();
         }
     };
+    // The report card's game results open the box score viewer.
+    frmReportCard::g_fnShowBoxScore = modPlayerCard::ShowBoxScore;
     // The postseason week screen's last week moves the stage: the panel follows.
     frmWeekPostseason::g_fnRefreshShell = [] {
         frmMDIMain* pMain = frmMDIMain::Current();

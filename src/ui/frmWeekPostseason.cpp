@@ -328,8 +328,8 @@ void frmWeekPostseason::ClickPlay(int i) {
     if (lblPlay[static_cast<std::size_t>(i)]->text() == QStringLiteral("Play")) {
         clsWeekScheduleModel::ToggleWatch(lGame);
         Render();
-    } else if (const auto doc = m_model.BoxScore(lGame)) {
-        ShowDocument(*doc);
+    } else {
+        modPlayerCard::ShowBoxScore(m_model.Week(), lGame);
     }
 }
 

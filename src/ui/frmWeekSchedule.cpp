@@ -496,7 +496,7 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
                 clsWeekScheduleModel::ToggleWatch(alGameId[uk]);
                 SetPlayPicture(k, clsWeekScheduleModel::IsWatched(alGameId[uk]));
             } else {
-                ShowPage(m_model.BoxScore(alGameId[uk]), true);
+                modPlayerCard::ShowBoxScore(m_model.iWeek, alGameId[uk]);
             }
         } else if (const int k2 = IndexOf(lblActionLog, pWatched)) {
             const auto uk = static_cast<std::size_t>(k2);
