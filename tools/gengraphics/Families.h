@@ -48,5 +48,8 @@ void DrawPostseasonPictures(PictureWriter& out, const LeagueData& league);
 void DrawShellPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/reportcard: the season report card's background and grade badges.
 void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/ingame and graphics/screens/matchup: the game screen with its
+// field, pointers and button overlays, and the matchup preview with its markers.
+void DrawGameScreenPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -43,6 +43,7 @@ constexpr Family kFamilies[] = {
     {"postseason screens", gengraphics::DrawPostseasonPictures},
     {"game shell", gengraphics::DrawShellPictures},
     {"report card", gengraphics::DrawReportCardPictures},
+    {"game screen and matchup preview", gengraphics::DrawGameScreenPictures},
 };
 
 } // namespace
