@@ -17,7 +17,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QApplication>
 
 #include <fstream>
 #include <sstream>
@@ -129,4 +131,77 @@ TEST(GameScreen, ASeededGameWatchedByClicksAndLeftWithExit) {
     Session second;
     EXPECT_EQ(WatchByClicks(23, 6, second), sFirst);
     EXPECT_EQ(second.iCalls, first.iCalls);
+}
+
+TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
+    ui_testing::UiApp();
+    EngineFixture f(31);
+    modGlobals::g_oConfig->iTeamSelected = kAway;
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    std::vector<std::string> views;
+    int iPrompts = 0;
+    bool bSwitchedOff = false;
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting())
+            return;
+        if (g_oCallLists.iPause == 0) {
+            // Before the start the game log can already be viewed: nothing written yet.
+            ui_testing::Click(pScreen->Label("lblGameLog"));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("frmHTML"))
+                    w->close();
+            pScreen->ChooseSpeed(6);
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            return;
+        }
+        if (bSwitchedOff) {
+            // No prompt comes any more; the rest of the game runs on unseen.
+            EXPECT_FALSE(host.IsPrompting());
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+            return;
+        }
+        if (!host.IsPrompting())
+            return;
+        ++iPrompts;
+        if (iPrompts == 3 || iPrompts == 6) {
+            ui_testing::Click(pScreen->Label("lblGameLog"));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("frmHTML") && w->windowTitle() == QStringLiteral("Game log")) {
+                    views.push_back(w->findChild<QTextBrowser*>(QStringLiteral("txtPage"))->toPlainText().toStdString());
+                    w->close();
+                }
+        }
+        if (iPrompts == 8) {
+            // Turned off while the game waits for the call: the wait ends without one.
+            bSwitchedOff = true;
+            ui_testing::Click(pScreen->Label("lblToggle"));
+            return;
+        }
+        ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    modSimEngine::SimGame(kHome, kAway, 1, 1);
+    robot.stop();
+    EXPECT_EQ(iPrompts, 8);
+    EXPECT_EQ(modSimEngine::g_oWatch.iCallPlays, 0);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_FALSE(views[0].empty());
+    EXPECT_GT(views[1].size(), views[0].size());
+    EXPECT_EQ(views[1].substr(0, views[0].size()), views[0]);
+    // The whole log holds each line once, the viewed ones included.
+    std::ifstream in(modGamePBP::GameLogPath(kGameId));
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str().substr(0, views[1].size()), views[1]);
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmHTML"))
+            delete w;
+    platform::SetHost(&f.host);
 }
