@@ -198,7 +198,7 @@ void frmPBP::Build() {
         p->setAlignment(Qt::AlignCenter);
         p->setCursor(Qt::PointingHandCursor);
     }
-    Add("imgBottomButtons", 3905, 11000, 7200, 200);
+    Add("imgBottomButtons", 3905, 11000, 7200, 200, "", true);
 
     // Game controls.
     QLabel* pExit = Add("lblTopPBPButtons(0)", 270, 150, 1500, 400, "EXIT GAME", true);
@@ -222,7 +222,7 @@ void frmPBP::Build() {
     connect(m_pSpeed, &QComboBox::activated, this, [this](int i) { ChooseSpeed(i); });
     Add("lblMin", 14305, 30, 255, 255, "_", true)->setAlignment(Qt::AlignCenter);
     Add("lblClose", 14600, 30, 255, 255, "X", true)->setAlignment(Qt::AlignCenter);
-    Add("imgMinClose", 14295, 300, 560, 40);
+    Add("imgMinClose", 14295, 300, 560, 40, "", true);
 
     // The play-calling switch.
     Add("lblStatic(2)", 12390, 600, 1200, 280, "Call plays");
@@ -232,9 +232,9 @@ void frmPBP::Build() {
 
     // Lineups, substitutions and the game's files.
     Add("lblALineup", 240, 5600, 1600, 330, "SET LINEUP", true)->setCursor(Qt::PointingHandCursor);
-    Add("imgALineup", 240, 5930, 1600, 40);
+    Add("imgALineup", 240, 5930, 1600, 40, "", true);
     Add("lblHLineup", 12390, 5600, 1600, 330, "SET LINEUP", true)->setCursor(Qt::PointingHandCursor);
-    Add("imgHLineup", 12390, 5930, 1600, 40);
+    Add("imgHLineup", 12390, 5930, 1600, 40, "", true);
     Add("imgASub", 2000, 5640, 240, 240);
     Add("lblAISubA", 2000, 5640, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
     Add("lblStatic(9)", 2300, 5640, 900, 280, "CPU sub");
@@ -243,7 +243,7 @@ void frmPBP::Build() {
     Add("lblStatic(10)", 14450, 5640, 700, 280, "CPU sub");
     Add("lblGameLog", 240, 10500, 1600, 330, "GAME LOG", true)->setCursor(Qt::PointingHandCursor);
     Add("lblPBPReport", 1900, 10500, 1700, 330, "PBP REPORT", true)->setCursor(Qt::PointingHandCursor);
-    Add("imgPBPReport", 240, 10830, 3360, 40);
+    Add("imgPBPReport", 240, 10830, 3360, 40, "", true);
 
     // Statistics: the player grids, their category switches, the team columns and the drive.
     const int kAwayCols[] = {240, 1320, 1750, 2250};
@@ -580,6 +580,9 @@ void frmPBP::Hover(QObject* pWatched) {
         Lit("imgPBPReport", "pbpreportlit.jpg");
     } else if (s == "lblALineup" || s == "lblHLineup") {
         Lit(s == "lblALineup" ? "imgALineup" : "imgHLineup", "setlineuplit.jpg");
+    } else if (s == "imgMinClose" || s == "imgBottomButtons" || s == "imgPBPReport" || s == "imgALineup" ||
+               s == "imgHLineup") {
+        Label(s)->clear();
     }
 }
 
@@ -638,6 +641,14 @@ bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
         ClickStatShow(true, h);
     }
     return false;
+}
+
+void frmPBP::mouseMoveEvent(QMouseEvent*) {
+    for (const char* s : {"imgTopPBPButtons(0)", "imgBottomButtons", "imgPBPReport", "imgALineup", "imgHLineup"})
+        Label(s)->clear();
+    ShowPicture(Label("imgMinClose"), Ingame("minclos.jpg"));
+    const char* const kPlain[] = {"start.jpg", "resume.jpg", "pause.jpg"};
+    ShowPicture(Label("imgTopPBPButtons(1)"), Ingame(kPlain[g_oCallLists.iPause]));
 }
 
 void frmPBP::closeEvent(QCloseEvent* pEvent) {

@@ -63,6 +63,8 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
+    // Over the form itself every lit overlay goes out.
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:
     QLabel* Add(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight, const std::string& sText = "",

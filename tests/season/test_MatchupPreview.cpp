@@ -71,6 +71,10 @@ TEST_F(MatchupPreview, HeaderRecordNamesAndYardsPerGame) {
                              std::string(17, 'A') + " NICK1");
     // The selectors keep each row's team, by the same name rule.
     EXPECT_EQ(M::TeamRows(), (std::vector<std::pair<std::string, std::int16_t>>{{std::string(17, 'a'), 1}, {"T2", 2}}));
+    // Two teams of one name stay two rows with their own teams.
+    Team(2).SetTeamName(std::string(17, 'a'));
+    EXPECT_EQ(M::TeamRows(),
+              (std::vector<std::pair<std::string, std::int16_t>>{{std::string(17, 'a'), 1}, {std::string(17, 'a'), 2}}));
 
     // Before the first game "0"; after games without a yard "0.0".
     EXPECT_EQ(a.sTotalOffense, "0");

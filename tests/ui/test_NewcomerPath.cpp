@@ -24,6 +24,7 @@
 #include "core/clsTeam.h"
 #include "ui/QtHost.h"
 #include "ui/frmPBP.h"
+#include "ui/frmTitleBar.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,7 @@ TEST(NewcomerPath, WatchesHisWeekOneGameCallingThePlaysThenSavesAndReloads) {
 
         // He starts it at full speed and calls every play of his side with Call Play.
         bool bSawScreen = false;
+        bool bShellLocked = true;
         QTimer robot;
         robot.setInterval(2);
         QObject::connect(&robot, &QTimer::timeout, &window, [&] {
@@ -194,6 +196,9 @@ TEST(NewcomerPath, WatchesHisWeekOneGameCallingThePlaysThenSavesAndReloads) {
             if (!pScreen || !host.IsWaiting())
                 return;
             bSawScreen = true;
+            // No other league work can start under the game.
+            bShellLocked = bShellLocked && !window.ControlPanel()->isEnabled() && pWeek->isEnabled() == false &&
+                           window.TitleBar()->isEnabled();
             if (modGamePBP::g_oCallLists.iPause == 0) {
                 pScreen->ChooseSpeed(6);
                 Click(pScreen->Label("lblTopPBPButtons(1)"));
@@ -206,6 +211,8 @@ TEST(NewcomerPath, WatchesHisWeekOneGameCallingThePlaysThenSavesAndReloads) {
         Click(pWeek->lblButton[1]);
         robot.stop();
         EXPECT_TRUE(bSawScreen);
+        EXPECT_TRUE(bShellLocked);
+        EXPECT_TRUE(window.ControlPanel()->isEnabled());
         ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
         results = WeekOneResults();
         const auto pUser = modGlobals::g_oTeams->ItemById(iUser);
