@@ -8,6 +8,7 @@
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "playbook/modFormations.h"
+#include "playbook/modDefPlayDiag.h"
 #include "playbook/modOffPlayDiag.h"
 #include "playbook/modPlays.h"
 
@@ -219,6 +220,7 @@ void ClickPlayRow(int iRow) {
         }
     } else if (l.iOff == 2) {
         if (const auto p = modGlobals::g_oDefPlays->ItemById(iValue)) {
+            modDefPlayDiag::DrawDefPlay(iValue, sUserTeam, 1);
             l.iDefDiagram = iValue;
             l.sDefensePlay = sD + " comes out on defense, they run " + p->GetName();
         } else {

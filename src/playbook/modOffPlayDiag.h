@@ -10,6 +10,8 @@ namespace modOffPlayDiag {
 // targeted receiver's route or the runner's path by the play's result when
 // bReplay is 1. Returns at once when the play is not in the catalogue.
 void DrawOffPlay(std::int16_t iPlayId, const std::string& sTeamId, std::int16_t iPlace, std::int16_t iReplay);
+// The player shown at each marker (1 to 11) of the last drawn diagram, 0 none.
+inline std::array<std::int32_t, 12> g_alOffDiagIds{};
 
 // The team's eight most used offensive formations (of 1 to 15) or defensive
 // formations (of 1 to 10) this season, by the plays run in them, most first:

@@ -6,6 +6,8 @@
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "platform/Paths.h"
+#include "playbook/modDefPlayDiag.h"
+#include "playbook/modOffPlayDiag.h"
 #include "reports/modPlayerCard.h"
 #include "ui/QtHost.h"
 #include "ui/modScreenParts.h"
@@ -635,6 +637,13 @@ bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
         ClickGameLog();
     } else if (s == "lblPBPReport") {
         ClickPBPReport();
+    } else if (const int o = IndexOf("lblOffPlayPos")) {
+        // A diagram's marker opens the card of the player standing there.
+        if (o <= 11 && modOffPlayDiag::g_alOffDiagIds[static_cast<std::size_t>(o)] > 0)
+            modPlayerCard::ShowPlayerCard(modOffPlayDiag::g_alOffDiagIds[static_cast<std::size_t>(o)]);
+    } else if (const int d = IndexOf("lblDefPlayPos")) {
+        if (d <= 11 && modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)] > 0)
+            modPlayerCard::ShowPlayerCard(modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)]);
     } else if (const int a = IndexOf("lblAStatShow")) {
         ClickStatShow(false, a);
     } else if (const int h = IndexOf("lblHStatShow")) {
