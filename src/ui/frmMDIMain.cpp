@@ -13,8 +13,10 @@
 #include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmCreateLeague.h"
+#include "ui/frmDepthChart.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
+#include "ui/frmPBP.h"
 #include "ui/frmReportCard.h"
 #include "ui/frmStage.h"
 #include "ui/frmWeekPostseason.h"
@@ -71,6 +73,7 @@ frmMDIMain::~frmMDIMain() {
         s.RefreshShell = [](const std::string&) {};
         frmWeekPostseason::g_fnRefreshShell = nullptr;
         frmReportCard::g_fnShowBoxScore = nullptr;
+        frmPBP::g_fnOpenLineup = nullptr;
     }
 }
 
@@ -135,6 +138,11 @@ void frmMDIMain::InstallShellServices() {
     };
     // The report card's game results open the box score viewer.
     frmReportCard::g_fnShowBoxScore = modPlayerCard::ShowBoxScore;
+    // The game screen's lineup buttons open the depth chart over it; a failed
+    // opening leaves the game screen enabled.
+    frmPBP::g_fnOpenLineup = [](QWidget* pGameScreen, std::int16_t iTeamId, bool bReadOnly) {
+        frmDepthChart::ShowInGame(pGameScreen, iTeamId, bReadOnly);
+    };
     // The postseason week screen's last week moves the stage: the panel follows.
     frmWeekPostseason::g_fnRefreshShell = [] {
         frmMDIMain* pMain = frmMDIMain::Current();

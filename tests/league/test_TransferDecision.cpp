@@ -194,3 +194,15 @@ TEST_F(TransferDecision, TheAthleticDirectorsMailsLetterForLetter) {
     EXPECT_EQ(Team(1).RecBudget, 300);
     EXPECT_EQ(Mails(won.GetFullName() + " agrees to transfer here", 0), 0) << "to the winner only";
 }
+
+TEST(TransferCandidateList, DeletingACandidateNoLongerListedChangesNothing) {
+    clsPlayerTransferList oList;
+    auto p = std::make_shared<clsPlayerTransfer>();
+    p->Id = 7;
+    oList.Add(p);
+    EXPECT_NO_THROW(oList.Delete("8"));
+    EXPECT_NO_THROW(oList.Delete(2));
+    ASSERT_EQ(oList.Count(), 1);
+    oList.Delete("7");
+    EXPECT_EQ(oList.Count(), 0);
+}

@@ -47,6 +47,7 @@ constexpr Family kFamilies[] = {
     {"inbox", gengraphics::DrawEmailPictures},
     {"options screen", gengraphics::DrawOptionsPictures},
     {"transfer screen", gengraphics::DrawTransferPictures},
+    {"game screen and matchup preview", gengraphics::DrawGameScreenPictures},
 };
 
 } // namespace
