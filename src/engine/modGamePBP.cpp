@@ -89,6 +89,12 @@ void CloseCommentaryFile() {
     if (g_oCommentary.is_open())
         g_oCommentary.close();
 }
+void FlushGameFiles() {
+    if (g_oGameLog.is_open())
+        g_oGameLog.flush();
+    if (g_oCommentary.is_open())
+        g_oCommentary.flush();
+}
 bool GameLogOpen() { return g_oGameLog.is_open(); }
 bool CommentaryOpen() { return g_oCommentary.is_open(); }
 void GameLogLine(const std::string& sLine) { WriteLines(g_oGameLog, sLine); }
@@ -209,19 +215,21 @@ double LinePause(std::int16_t iSpeed) {
 }
 
 void ShowPBPText(const std::string& sText, std::int16_t iMode) {
-    if (g_iWatchMode <= 0)
+    // An empty text shows nothing and holds the game for no pause.
+    if (g_iWatchMode <= 0 || sText.empty())
         return;
     const int iTarget = iMode == 1 || iMode == 2 ? iMode : 0;
-    const std::vector<std::string> steps = RevealSteps(sText);
-    const std::size_t iBeats = steps.size() - 1;
-    const std::size_t iFirst = iMode == 6 ? std::min<std::size_t>(2, iBeats) : 0;
-    const std::size_t iLast = iMode == 5 ? std::min<std::size_t>(2, iBeats) : iBeats;
-    for (std::size_t i = iFirst; i < iLast && g_iWatchMode > 0; ++i) {
+    // A text that opens on a marker is shown once as it stands.
+    const std::vector<std::string> steps =
+        sText.starts_with("[B]") ? std::vector<std::string>{sText} : RevealSteps(sText);
+    // Each step, the whole text last, is shown with a pause after it; mode 5
+    // shows the first two steps of the text, mode 6 the ones after them.
+    const std::size_t iFirst = iMode == 6 ? 2 : 0;
+    const std::size_t iEnd = iMode == 5 ? std::min<std::size_t>(2, steps.size()) : steps.size();
+    for (std::size_t i = iFirst; i < iEnd && g_iWatchMode > 0; ++i) {
         platform::Host().ShowGameText(steps[i], iTarget);
         Pause(LinePause(g_oWatch.iSpeed));
     }
-    if (iMode != 5 && g_iWatchMode > 0)
-        platform::Host().ShowGameText(steps.back(), iTarget);
 }
 
 void ShowPBPLine(const std::string& sText, std::int16_t iTarget, double dPause) {

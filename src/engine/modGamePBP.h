@@ -4,6 +4,9 @@
 // folder); a watched game also writes the commentary file PBPOutput.txt there.
 // Both are UTF-8 with a line feed after each line, and a "[B]" beat marker
 // stays in the log as it is.
+#include "platform/Host.h"
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,6 +23,9 @@ void OpenGameLog(std::int32_t lGameId);
 void OpenCommentaryFile();
 void CloseGameLog();
 void CloseCommentaryFile();
+// Puts what was written so far on the disk, the files staying open, so a
+// viewer shows every line up to now.
+void FlushGameFiles();
 bool GameLogOpen();
 bool CommentaryOpen();
 // One line (a text holding line breaks gives several) into the game log or the
@@ -50,9 +56,10 @@ std::string WithoutBeats(std::string sText);
 // 1.75, 1.5, 1.0 and 0.75 seconds, any other speed none.
 double LinePause(std::int16_t iSpeed);
 // Reveals a text on the game screen (watched games only), pausing after each
-// beat: mode 0 on the commentary line, 1 on the result line, 2 on the penalty
-// line; mode 5 shows only the first two beats of the commentary line and mode
-// 6 the rest of it (the first two passed over), then the whole text.
+// step of RevealSteps, the whole text last: mode 0 on the commentary line, 1 on
+// the result line, 2 on the penalty line; mode 5 shows only the first two steps
+// on the commentary line and mode 6 the steps after them. An empty text shows
+// nothing; a text that opens on a marker is shown once as it stands.
 void ShowPBPText(const std::string& sText, std::int16_t iMode);
 // Puts a line on a target (0 commentary, 1 result, 2 penalty) and waits the
 // pause given in seconds, or the pause of the speed when it is 0 or less.
@@ -69,5 +76,80 @@ std::int32_t GetBallX(const std::string& sHalf, std::int16_t iYardline);
 // unless the snap's flag was a pre-snap foul of the offence), the message, and
 // a blank line unless it names a penalty.
 void ShowPenaltyLine(const std::string& sMessage);
+
+// --- The user's play calling on the game screen ---
+//
+// The lists the screen shows while the user calls his side's plays: the play
+// type and formation boxes, twelve play rows with the value behind each, the
+// pointer, the captions of the two diagrams. The screen draws what it finds
+// here and passes every click to the routines below; they write only this
+// record and the watch switches (modSimEngine::g_oWatch).
+struct PlayCallLists {
+    std::vector<std::string> asTypes;      // the play-type box
+    int iType = -1;                        // its selected entry, -1 none
+    std::vector<std::string> asFormations; // the formation box; entry i is formation i + 1
+    int iFormation = -1;
+    bool bBoxesEnabled = true;             // off while the user chooses his kickoff
+    std::array<std::string, 13> asRows{};  // captions of rows 1 to 12
+    std::array<std::int16_t, 13> aiPlayIds{}; // values behind them, kept when a caption is emptied
+    int iPointerRow = 0;                   // the row the pointer stands at, 0 hidden
+    std::int16_t iOff = 1;                 // 1 offensive plays, 2 defensive plays, 3 special teams
+    std::int16_t iSelectPlay = 0;          // value of the row last selected
+    std::int16_t iPause = 0;               // 0 not started, 1 paused, 2 running
+    std::string sPrimary;                  // "Primary:" or "Blitzers:"
+    std::string sOffensePlay, sDefensePlay; // the captions under the two diagrams
+    std::int16_t iOffDiagram = 0, iDefDiagram = 0; // play drawn in each diagram, 0 markers hidden
+    bool bCallButtons = false;             // Call Play, Suggest, Timeout enabled
+};
+inline PlayCallLists g_oCallLists;
+
+// The texts of the play-type box on offence and on defence.
+const std::vector<std::string>& OffensiveTypeTexts();
+const std::vector<std::string>& DefensiveTypeTexts();
+// Prepares both boxes and the list for the coming call of the user's side.
+void FillPlayCallLists();
+// The user picks an entry of the play-type or formation box; the list follows.
+void SelectPlayType(int iIndex);
+void SelectFormation(int iIndex);
+// A click on row 1 to 12: selects its play (nothing on an empty row).
+void ClickPlayRow(int iRow);
+// The list with the two kickoff choices, "Normal kickoff" selected.
+void LoadKickoffOptions();
+// The Top of the pointer at a row (1/1440 inch), 0 outside 1 to 12.
+std::int32_t PointerTop(int iRow);
+// Call Play: the answer for the driver's prompt; eEnd stays GoOn and eCall
+// None while the game has not been started.
+platform::PlayCall CallPlay();
+// Suggest: the computer's call for the user's side, selected in the lists.
+void Suggest();
+// Timeout: spends one of the user's side's time-outs and stops the clock for
+// the time spent choosing; false (and no message) when none is left.
+bool CallTimeout();
+// The play-calling switch: false when the user's team does not play.
+bool TogglePlayCalling();
+// The "CPU sub" switch of a side (1 away, 2 home): only the user's team's
+// changes, false for the other.
+bool ToggleCPUSub(std::int16_t iSide);
+// Both switches for a new game: the computer substitutes for its own team
+// only.
+void SetupSubs();
+// The start, pause and resume button by the screen's state.
+void PressStartPause();
+
+// --- The statistics panels of the game screen ---
+// The thirteen values of a side's team statistics column (false away, true home).
+std::array<std::string, 13> TeamStatsColumn(bool bHome);
+// Plays, yards, rushing, passing and time of the drive in progress (1 to 5).
+std::array<std::string, 6> DriveValues();
+// One row of a player grid: the four captions, a heading or a player, and the
+// player's id (0 on a heading or an empty row).
+struct GridRow {
+    std::array<std::string, 4> asCells{};
+    bool bHeading = false;
+    std::int32_t lPlayerId = 0;
+};
+// The 17 rows (0 to 16) of a side's grid for one category (1 offence,
+// 2 defence, 3 special teams) of the team's players.
+std::array<GridRow, 17> LoadStats(std::int16_t iTeamId, std::int16_t iCategory);
 
 } // namespace modGamePBP

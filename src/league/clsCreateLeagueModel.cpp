@@ -1,5 +1,6 @@
 #include "league/clsCreateLeagueModel.h"
 
+#include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
@@ -493,6 +494,8 @@ bool clsCreateLeagueModel::BuildAndSave(const modLeagueSetup::NewLeagueSettings&
                 modLeagueSetup::ApplyNewLeagueSettings(settings);
                 modLeagueSetup::CreateNewLeague();
                 modLeagueSetup::SetUserHeadCoach(settings);
+                // The new coach's first mail: how to start the camp.
+                modEmails::SendInstructionEmail("Budget");
                 tx.Commit();
             }
             if (modGameFlows::SaveNewLeague() == 1) {

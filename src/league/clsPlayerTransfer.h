@@ -1,4 +1,4 @@
-// Stand-in until player transfers are built: one transfer candidate and his interest rank (1 to 10, 0 none) in each team id 1 to 200.
+// One transfer candidate on the market and his interest rank (1 to 10, 0 none) in each team id 1 to 200.
 #pragma once
 #include <array>
 #include <cstdint>

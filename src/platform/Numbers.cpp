@@ -73,14 +73,28 @@ std::string FormatNumber(double d, int iDecimals, bool bThousands) {
     return s;
 }
 
+// A "," before the point groups the whole part in thousands, and each "0"
+// there is a digit always shown ("##,000": 50 as 050, 2500 as 2,500).
 std::string FormatPattern(double d, const std::string& sPattern) {
     const std::size_t iPoint = sPattern.find('.');
     const int iDecimals = iPoint == std::string::npos ? 0 : static_cast<int>(sPattern.size() - iPoint - 1);
-    const bool bLeadingDigit = sPattern.substr(0, iPoint).find('0') != std::string::npos;
+    const std::string sWhole = sPattern.substr(0, iPoint);
+    const bool bLeadingDigit = sWhole.find('0') != std::string::npos;
+    const bool bThousands = sWhole.find(',') != std::string::npos;
     std::string s = FormatNumber(d, iDecimals);
     const std::size_t iStart = s.front() == '-' ? 1 : 0;
     if (!bLeadingDigit && s.compare(iStart, 2, "0.") == 0)
         s.erase(iStart, 1);
+    // Every "0" before the point is a digit always shown ("##,000": 50 as 050).
+    const auto nZeros = static_cast<std::size_t>(std::count(sWhole.begin(), sWhole.end(), '0'));
+    std::size_t nDigits = s.find('.') == std::string::npos ? s.size() - iStart : s.find('.') - iStart;
+    if (nDigits < nZeros) {
+        s.insert(iStart, nZeros - nDigits, '0');
+        nDigits = nZeros;
+    }
+    if (bThousands)
+        for (std::size_t i = nDigits; i > 3; i -= 3)
+            s.insert(iStart + i - 3, 1, ',');
     return s;
 }
 

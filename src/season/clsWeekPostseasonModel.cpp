@@ -355,10 +355,6 @@ std::optional<clsWeekPostseasonModel::Document> Existing(const std::filesystem::
 
 } // namespace
 
-std::optional<clsWeekPostseasonModel::Document> clsWeekPostseasonModel::BoxScore(std::int32_t lGameId) const {
-    return Existing(modUpdateStats::BoxScorePath(lGameId), GameCaption("Box score", frame.iWeek, lGameId));
-}
-
 std::optional<clsWeekPostseasonModel::Document> clsWeekPostseasonModel::GameLog(std::int32_t lGameId) const {
     return Existing(modGamePBP::GameLogPath(lGameId), GameCaption("Game log", frame.iWeek, lGameId));
 }

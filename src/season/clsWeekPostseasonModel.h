@@ -101,14 +101,12 @@ public:
     Capsule ScheduleCapsule(clsSchedule& oGame) const;
     Capsule ResultCapsule(const clsSchedule& oGame) const;
 
-    // A page the capsule buttons show in a plain window: the box score or the
-    // game log of a played game, with the window's caption; none when the
-    // file is missing.
+    // The game log of a played game in a plain window, with the window's
+    // caption; none when the file is missing.
     struct Document {
         std::filesystem::path path;
         std::string sCaption;
     };
-    std::optional<Document> BoxScore(std::int32_t lGameId) const;
     std::optional<Document> GameLog(std::int32_t lGameId) const;
 
     // ---- simulation

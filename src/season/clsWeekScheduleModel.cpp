@@ -485,10 +485,6 @@ clsWeekScheduleModel::GamePage clsWeekScheduleModel::GameLog(std::int32_t lGameI
     return {ExistingFile(modGamePBP::GameLogPath(lGameId)), GameCaption("Game log", iWeek, lGameId)};
 }
 
-clsWeekScheduleModel::GamePage clsWeekScheduleModel::BoxScore(std::int32_t lGameId) const {
-    return {ExistingFile(modUpdateStats::BoxScorePath(lGameId)), GameCaption("Box score", iWeek, lGameId)};
-}
-
 std::optional<std::array<std::int16_t, 2>> clsWeekScheduleModel::PreviewTeams(std::int32_t lGameId) const {
     const auto pGame = modGlobals::g_oWeekSchedule[iWeek].ItemById(lGameId);
     if (!pGame)

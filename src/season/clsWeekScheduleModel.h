@@ -147,13 +147,12 @@ public:
 
     // ---- game actions
 
-    // The game log and box score of a played game: the file and the window's
+    // The game log of a played game: the file and the window's
     // caption ("Game log - Away @ Home"); an empty path when there is no file.
     struct GamePage {
         std::string sPath, sCaption;
     };
     GamePage GameLog(std::int32_t lGameId) const;
-    GamePage BoxScore(std::int32_t lGameId) const;
     // The teams of a game of the shown week for its preview (away, home);
     // none when the game has left the week's list.
     std::optional<std::array<std::int16_t, 2>> PreviewTeams(std::int32_t lGameId) const;

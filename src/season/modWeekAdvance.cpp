@@ -7,6 +7,7 @@
 #include "core/TaskMarks.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "league/ModPlayerTransfer.h"
 #include "league/modOffseason.h"
 #include "league/modOffseasonRestore.h"
 #include "persistence/modDatabase.h"
@@ -33,10 +34,11 @@ AdvanceServices LeagueAdvanceServices() {
     AdvanceServices s;
     // Services of areas not built yet do nothing until their areas land.
     const auto none = [] {};
-    const auto none16 = [](std::int16_t) {};
     s.SetCpuBudgets = none;
-    s.ReportTransferRisks = s.RunTransferBidding = none16;
-    s.DecideTransfers = none16;
+    // The transfer market.
+    s.ReportTransferRisks = ModPlayerTransfer::ReportTransferRisks;
+    s.RunTransferBidding = ModPlayerTransfer::RunTransferBidding;
+    s.DecideTransfers = ModPlayerTransfer::DecideTransfers;
     s.AnnounceEarlyDeclarations = modOffseason::AnnounceEarlyDeclarations;
     s.ClearRecruitClass = modRecruiting::ClearRecruitClass;
     // The weekly recruiting cycle.
@@ -447,6 +449,9 @@ void AdvanceWeek(std::int16_t iQuiet) {
         }
     }
     ++config.iWeek;
+    // The training screen's week: the coach is told how to set the split.
+    if (sStage == "Offseason" && config.iWeek == 18)
+        s.SendInstructionEmail("Training");
     if (iQuiet == 1) {
         platform::Host().ProgressMessage(SimmingMessage());
         platform::Host().ProgressTick(1);

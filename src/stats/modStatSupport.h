@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class clsPlayerSeasonStats;
+
 namespace modStatSupport {
 
 // Sorts positions 1 to iCount of alIds (position 0 is not used) by the key a
@@ -20,8 +22,27 @@ std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std:
 
 // Sorts positions 1 to iCount of alIds by column iColumn (1 to 10) of the
 // statistics category iCategory (1 to 9), read from last season's player
-// statistics; iDirection as above.
+// statistics; iDirection as above. Columns 1 to 3 are the name (last, then
+// first), the position and the class year, A to Z and lowest first in
+// direction 1; the statistics columns 4 to 10 stand highest first in direction
+// 1, and a player without last season's row counts as an empty line. An empty
+// column leaves the order as it was.
 void SortTransferStats(std::int16_t iColumn, std::int16_t iCategory, std::vector<std::int32_t>& alIds,
                        std::int16_t iCount, std::int16_t iDirection);
+
+// One statistics column of the transfer screen's Stats view: its header caption
+// and tooltip, and the value of a season line in the column's form: a whole
+// number, a plain number, or a display pattern ("###.0"). An empty column has
+// no value.
+struct TransferStatColumn {
+    const char* sCaption = "";
+    const char* sTip = "";
+    double (*fnValue)(const clsPlayerSeasonStats&) = nullptr;
+    const char* sPattern = nullptr; // nullptr a whole number, "" a plain number
+};
+// Category 1 to 9 ("Passing" to "Def Turnovers"), column 1 to 7; anything else
+// is an empty column.
+const TransferStatColumn& GetTransferStatColumn(std::int16_t iCategory, std::int16_t iColumn);
+std::string FormatTransferStat(const TransferStatColumn& column, const clsPlayerSeasonStats& oStats);
 
 } // namespace modStatSupport

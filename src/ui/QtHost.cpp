@@ -5,6 +5,9 @@
 #include "ui/frmCommonDiag.h"
 #include "ui/frmHTML.h"
 #include "ui/frmLoading.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmPBP.h"
+#include "ui/frmTitleBar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,12 +87,59 @@ void QtHost::Wait(double dSeconds) {
 
 // ---------------------------------------------------------------- the watched game
 
-// The game screen itself comes with the screens of the watched game; until then
-// the host keeps the values it is given to itself.
-void QtHost::OpenGameScreen() {}
-void QtHost::CloseGameScreen() {}
-void QtHost::ShowGameValue(const platform::GameScreenValue&) {}
-void QtHost::ShowGameText(const std::string&, int) {}
+frmPBP* QtHost::GameScreen() const { return m_pPBP; }
+
+void QtHost::DisableShell() {
+    m_shell.clear();
+    auto* pMain = qobject_cast<frmMDIMain*>(m_pMainWindow);
+    if (!pMain || !pMain->WorkArea())
+        return;
+    // No other league work can start under the game; the title bar stays live.
+    for (QObject* pChild : pMain->WorkArea()->children()) {
+        auto* pWidget = qobject_cast<QWidget*>(pChild);
+        if (!pWidget || pWidget == pMain->TitleBar())
+            continue;
+        m_shell.emplace_back(pWidget, pWidget->isEnabled());
+        pWidget->setEnabled(false);
+    }
+}
+
+void QtHost::RestoreShell() {
+    for (auto& [pWidget, bEnabled] : m_shell)
+        if (pWidget)
+            pWidget->setEnabled(bEnabled);
+    m_shell.clear();
+}
+
+void QtHost::OpenGameScreen() {
+    CloseGameScreen();
+    m_pPBP = new frmPBP(*this, m_pMainWindow);
+    if (m_pMainWindow)
+        m_pPBP->move(m_pMainWindow->mapToGlobal(QPoint(0, 0)));
+    m_pGameScreen = m_pPBP;
+    DisableShell();
+}
+
+void QtHost::CloseGameScreen() {
+    if (m_pPBP) {
+        m_pPBP->hide();
+        m_pPBP->deleteLater();
+        if (m_pGameScreen == m_pPBP)
+            m_pGameScreen = nullptr;
+        m_pPBP = nullptr;
+    }
+    RestoreShell();
+}
+
+void QtHost::ShowGameValue(const platform::GameScreenValue& value) {
+    if (m_pPBP)
+        m_pPBP->ShowValue(value);
+}
+
+void QtHost::ShowGameText(const std::string& sText, int iMode) {
+    if (m_pPBP)
+        m_pPBP->ShowText(sText, iMode);
+}
 
 platform::eWaitEnd QtHost::RunWait(double dSeconds) {
     if (AbandonRequested())
@@ -120,6 +170,10 @@ void QtHost::EndWait(platform::eWaitEnd eEnd) {
 platform::eWaitEnd QtHost::WaitForGameStart() {
     if (!m_pGameScreen)
         return AbandonRequested() ? platform::eWaitEnd::Abandon : platform::eWaitEnd::Finish;
+    if (m_pPBP) {
+        m_pPBP->show();
+        m_pPBP->raise();
+    }
     return RunWait(-1);
 }
 
@@ -131,10 +185,14 @@ platform::eWaitEnd QtHost::PaceGame(double dSeconds, const std::function<bool()>
     return eEnd;
 }
 
-platform::PlayCall QtHost::PromptPlayCall(const std::string&) {
+platform::PlayCall QtHost::PromptPlayCall(const std::string& sPrompt) {
     m_call = platform::PlayCall{};
+    if (m_pPBP)
+        m_pPBP->BeginPrompt(sPrompt);
     platform::PlayCall call;
+    m_bPrompt = true;
     call.eEnd = RunWait(-1);
+    m_bPrompt = false;
     if (call.eEnd == platform::eWaitEnd::GoOn) {
         call.eCall = m_call.eCall;
         call.iPlayId = m_call.iPlayId;

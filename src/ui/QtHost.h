@@ -6,8 +6,12 @@
 
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 class QEventLoop;
 class QWidget;
+class frmPBP;
 
 class QtHost : public platform::IHost {
 public:
@@ -50,9 +54,13 @@ public:
     void AnswerPlayCall(const platform::PlayCall& call);
     // True while a watched-game wait is running.
     bool IsWaiting() const { return m_pLoop != nullptr; }
+    // True while the wait is the play-call prompt.
+    bool IsPrompting() const { return m_pLoop != nullptr && m_bPrompt; }
     // The screen that answers the waits above. Without one nothing could start
-    // a watched game by hand, so it runs on unseen.
+    // a watched game by hand, so it runs on unseen. OpenGameScreen makes the
+    // game screen and sets it here.
     void SetGameScreen(QWidget* pScreen) { m_pGameScreen = pScreen; }
+    frmPBP* GameScreen() const;
 
 private:
     // Runs a nested loop until an answer ends it or, with dSeconds >= 0, the
@@ -63,10 +71,18 @@ private:
     QEventLoop* m_pLoop = nullptr;
     platform::eWaitEnd m_eAnswer = platform::eWaitEnd::GoOn;
     bool m_bAnswered = false;
+    bool m_bPrompt = false;
     platform::PlayCall m_call;
+
+    // The shell's panels put out of reach while a game is watched, with the
+    // enabled state each had.
+    void DisableShell();
+    void RestoreShell();
 
     QWidget* m_pMainWindow;
     QPointer<QWidget> m_pGameScreen;
+    QPointer<frmPBP> m_pPBP;       // the game screen of the watched game
+    std::vector<std::pair<QPointer<QWidget>, bool>> m_shell;
     QPointer<frmLoading> m_pProgress; // the progress window up now
     bool m_bMainWasEnabled = true;
 };

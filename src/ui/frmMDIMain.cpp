@@ -9,11 +9,16 @@
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "reports/modPlayerCard.h"
 #include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmCreateLeague.h"
+#include "ui/frmDepthChart.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
+#include "ui/frmPBP.h"
+#include "ui/frmReportCard.h"
+#include "ui/frmPlayerCard.h"
 #include "ui/frmStage.h"
 #include "ui/frmTeamSummary.h"
 #include "ui/frmWeekPostseason.h"
@@ -69,6 +74,9 @@ frmMDIMain::~frmMDIMain() {
         auto& s = modWeek::Services();
         s.RefreshShell = [](const std::string&) {};
         frmWeekPostseason::g_fnRefreshShell = nullptr;
+        frmReportCard::g_fnShowBoxScore = nullptr;
+        frmPBP::g_fnOpenLineup = nullptr;
+        frmDepthChart::g_fnShowCardPanel = nullptr;
     }
 }
 
@@ -131,6 +139,20 @@ void frmMDIMain::InstallShellServices() {
             pMenu->UpdateMenuStage();
             pMenu->LoadMenuItems();
         }
+    };
+    // The report card's game results open the box score viewer.
+    frmReportCard::g_fnShowBoxScore = modPlayerCard::ShowBoxScore;
+    // The game screen's lineup buttons open the depth chart over it; a failed
+    // opening leaves the game screen enabled.
+    frmPBP::g_fnOpenLineup = [](QWidget* pGameScreen, std::int16_t iTeamId, bool bReadOnly) {
+        frmDepthChart::ShowInGame(pGameScreen, iTeamId, bReadOnly);
+    };
+    // A double-click on the depth chart's list opens the player card over it,
+    // for the chart's team; the card's browse buttons serve the roster only.
+    frmDepthChart::g_fnShowCardPanel = [](QWidget* pScreen, std::int32_t lPlayerId, const std::vector<std::int32_t>&) {
+        const auto* pChart = qobject_cast<frmDepthChart*>(pScreen);
+        frmPlayerCard::ShowCard(pScreen ? pScreen->parentWidget() : nullptr, lPlayerId,
+                                pChart ? pChart->g_sTeamId : std::string(), 0);
     };
     // The postseason week screen's last week moves the stage: the panel follows.
     frmWeekPostseason::g_fnRefreshShell = [] {

@@ -6,6 +6,7 @@
 #include "reports/modPlayerCard.h"
 #include "ui/QtHost.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/frmMatchup.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/modNavigationScreens.h"
 
@@ -328,8 +329,8 @@ void frmWeekPostseason::ClickPlay(int i) {
     if (lblPlay[static_cast<std::size_t>(i)]->text() == QStringLiteral("Play")) {
         clsWeekScheduleModel::ToggleWatch(lGame);
         Render();
-    } else if (const auto doc = m_model.BoxScore(lGame)) {
-        ShowDocument(*doc);
+    } else {
+        modPlayerCard::ShowBoxScore(m_model.Week(), lGame);
     }
 }
 
@@ -337,9 +338,13 @@ void frmWeekPostseason::ClickLog(int i) {
     const auto lGame = m_model.CapsuleGames()[static_cast<std::size_t>(i)];
     if (lGame == 0)
         return;
-    // The matchup preview of a game to come opens nothing yet.
-    if (lblPlay[static_cast<std::size_t>(i)]->text() == QStringLiteral("Play"))
+    // A game to come opens its matchup preview.
+    if (lblPlay[static_cast<std::size_t>(i)]->text() == QStringLiteral("Play")) {
+        const auto pGame = modGlobals::g_oWeekSchedule[m_model.Week()].ItemById(lGame);
+        if (pGame)
+            frmMatchup::LoadOutsideMatchup(pGame->AwayId, pGame->HomeId, 38, parentWidget());
         return;
+    }
     if (const auto doc = m_model.GameLog(lGame))
         ShowDocument(*doc);
 }

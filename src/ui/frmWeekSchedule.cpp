@@ -9,6 +9,7 @@
 #include "season/modWeek.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMatchup.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -496,15 +497,14 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
                 clsWeekScheduleModel::ToggleWatch(alGameId[uk]);
                 SetPlayPicture(k, clsWeekScheduleModel::IsWatched(alGameId[uk]));
             } else {
-                ShowPage(m_model.BoxScore(alGameId[uk]), true);
+                modPlayerCard::ShowBoxScore(m_model.iWeek, alGameId[uk]);
             }
         } else if (const int k2 = IndexOf(lblActionLog, pWatched)) {
             const auto uk = static_cast<std::size_t>(k2);
             if (lblPlay[uk]->text() == QStringLiteral("Play")) {
-                // The matchup preview opens here once it exists; until then
-                // the button only goes dark again.
-                (void)m_model.PreviewTeams(alGameId[uk]);
                 SetLogPicture(k2, false);
+                if (const auto teams = m_model.PreviewTeams(alGameId[uk]))
+                    frmMatchup::LoadOutsideMatchup((*teams)[0], (*teams)[1], 21, parentWidget());
             } else {
                 ShowPage(m_model.GameLog(alGameId[uk]), false);
             }

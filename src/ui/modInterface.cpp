@@ -4,7 +4,11 @@
 #include "ui/frmAcademics.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
+#include "ui/frmDepthChart.h"
+#include "ui/frmEmail.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmOptions.h"
+#include "ui/frmPlayerTransfer.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
 #include "ui/frmReportCard.h"
@@ -40,6 +44,9 @@ std::map<std::string, Opener>& Openers() {
             return frmAcademics::Open(pArea);
         };
         m["Commish"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmCommish::Open(pArea); };
+        m["PlayerTransfer"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
+            return frmPlayerTransfer::Open(pArea);
+        };
         m["Standings"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             if (auto* pOpen = OpenChild<frmStandings>(pArea, "frmStandings")) {
                 pOpen->hide();
@@ -84,6 +91,13 @@ std::map<std::string, Opener>& Openers() {
         };
         m["Roster"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmRoster::Open(pArea, std::to_string(iTeam));
+        };
+        m["DepthChart"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDepthChart::Open(pArea, iTeam);
+        };
+        m["Email"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* { return frmEmail::Open(pArea); };
+        m["GameOptions"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmOptions::Open(pArea);
         };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);

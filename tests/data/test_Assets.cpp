@@ -187,6 +187,8 @@ TEST(Assets, PicturesLieWhereTheGameAsksForThemInTheirSize) {
         {"\\graphics\\skins\\Default\\closematchuplit.jpg", "jpg", 140, 24},
         {"\\graphics\\screens\\schedule\\schedule.jpg", "jpg", 782, 630},
         {"\\graphics\\screens\\schedule\\reqbothlit.jpg", "jpg", 210, 64},
+        {"\\graphics\\screens\\transfer\\transfer.jpg", "jpg", 782, 630},
+        {"\\graphics\\screens\\transfer\\removescholarshiplit.jpg", "jpg", 160, 32},
         {"\\graphics\\screens\\createleague\\createleague.jpg", "jpg", 782, 722},
         {"\\graphics\\screens\\createleague\\cancellit.jpg", "jpg", 264, 40},
         {"\\graphics\\screens\\createleague\\savebotlit.jpg", "jpg", 84, 24},

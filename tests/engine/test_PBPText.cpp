@@ -482,13 +482,13 @@ TEST_F(PBPText, RevealModesAndPauses) {
     EXPECT_EQ(host.GameTexts().size(), 4u);
     EXPECT_EQ(host.GameTexts()[2], "One.\nTwo.\nThree.");
     EXPECT_EQ(host.GameTexts()[3], "One.\nTwo.\nThree.\nFour");
-    EXPECT_EQ(host.Waits(), (std::vector<std::string>(3, "pace 1")));
+    EXPECT_EQ(host.Waits(), (std::vector<std::string>(4, "pace 1")));
     modGamePBP::ShowPBPText("Result[B]", 1);
     EXPECT_EQ(host.GameTextTargets().back(), 1);
     // No pause at a speed outside 1 to 6, and nothing at all while not watched.
     modSimEngine::g_oWatch.iSpeed = 0;
     modGamePBP::ShowPBPText("A[B] B", 0);
-    EXPECT_EQ(host.Waits().size(), 4u);
+    EXPECT_EQ(host.Waits().size(), 6u);
     modSimEngine::g_iWatchMode = 0;
     const std::size_t iTexts = host.GameTexts().size();
     modGamePBP::ShowPBPText("A[B] B", 0);

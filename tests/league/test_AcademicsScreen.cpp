@@ -3,6 +3,7 @@
 #include "league/DevFixture.h"
 
 #include "league/clsAcademicsModel.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
     }
     void Open() { model.LoadAcademicList(1); }
 
+    testing_support::TempFolders folders; // a double-click writes the player's card page
     DevLeague league;
     clsTeam& team;
     clsAcademicsModel model;

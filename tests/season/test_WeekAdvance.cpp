@@ -157,7 +157,9 @@ TEST_F(WeekAdvanceLeague, EachWeekAsksItsQuestionRunsItsEventsInOrderAndMovesOn)
           sRecruitWeek[3]},
          "Offseason", 12},
         {"Offseason", 17, "Would you like to advance to week 18?",
-         {"ProcessCommitments", "UpdateRecruitInterest 0 1", "CreditHighSchools", "SignRecruits"}, "Offseason", 18},
+         {"ProcessCommitments", "UpdateRecruitInterest 0 1", "CreditHighSchools", "SignRecruits",
+          "SendInstructionEmail Training"},
+         "Offseason", 18},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sStage << " " << c.iWeek);

@@ -18,12 +18,20 @@
 #include "season/clsSchedule.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "season/clsTeamStanding.h"
+#include "core/clsTeam.h"
+#include "ui/QtHost.h"
+#include "ui/frmPBP.h"
+#include "ui/frmTitleBar.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -116,6 +124,114 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         ASSERT_TRUE(pStage);
         EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 2 of 15)");
         EXPECT_FALSE(window.TitleScreen());
+    }
+    modGameFlows::SetSavePicker(nullptr);
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(0);
+}
+
+namespace {
+
+// The Qt host with its watched-game waits and game screen, answering yes to
+// every question and keeping messages to itself.
+class AnsweringHost : public QtHost {
+public:
+    using QtHost::QtHost;
+    void ShowMessage(const std::string&) override {}
+    int AskYesNo(const std::string&) override { return 1; }
+};
+
+} // namespace
+
+TEST(NewcomerPath, WatchesHisWeekOneGameCallingThePlaysThenSavesAndReloads) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    modGlobals::ResetGameData(0);
+    platform::Randomize(20240918);
+    modGameFlows::SetSavePicker([](modGameFlows::eSavePick, const std::string&, const std::vector<std::string>& saves) {
+        return saves.empty() ? std::optional<std::string>() : std::optional<std::string>(saves.front());
+    });
+    std::vector<std::string> results;
+    int iCalls = 0;
+    {
+        frmMDIMain window;
+        AnsweringHost host(&window);
+        platform::SetHost(&host);
+        window.show();
+        Click(window.TitleScreen()->lblCreateLeague);
+        auto* pCreate = Screen<frmCreateLeague>(window, "frmCreateLeague");
+        ASSERT_TRUE(pCreate);
+        Type(pCreate->txtSaveName, "Watcher");
+        Click(pCreate->lblButtons[1]);
+        for (int i = 1; i <= 6; ++i) {
+            auto* pStage = Screen<frmStage>(window, "frmStage");
+            ASSERT_TRUE(pStage) << i;
+            Click(pStage->lblAdvanceWeek);
+        }
+        ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
+        auto* pStage = Screen<frmStage>(window, "frmStage");
+        ASSERT_TRUE(pStage);
+        Click(pStage->lblTasks[10]);
+        auto* pWeek = Screen<frmWeekSchedule>(window, "frmWeekSchedule");
+        ASSERT_TRUE(pWeek);
+
+        // The user's own game is marked to be watched.
+        const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+        int iRow = 0;
+        for (int k = 1; k < static_cast<int>(pWeek->alGameId.size()) && iRow == 0; ++k)
+            if (const auto pGame = modGlobals::g_oWeekSchedule[1].ItemById(pWeek->alGameId[static_cast<std::size_t>(k)]))
+                if (pGame->HomeId == iUser || pGame->AwayId == iUser)
+                    iRow = k;
+        ASSERT_GT(iRow, 0);
+        Click(pWeek->lblPlayAction[static_cast<std::size_t>(iRow)]);
+
+        // He starts it at full speed and calls every play of his side with Call Play.
+        bool bSawScreen = false;
+        bool bShellLocked = true;
+        QTimer robot;
+        robot.setInterval(2);
+        QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+            frmPBP* pScreen = host.GameScreen();
+            if (!pScreen || !host.IsWaiting())
+                return;
+            bSawScreen = true;
+            // No other league work can start under the game.
+            bShellLocked = bShellLocked && !window.ControlPanel()->isEnabled() && pWeek->isEnabled() == false &&
+                           window.TitleBar()->isEnabled();
+            if (modGamePBP::g_oCallLists.iPause == 0) {
+                pScreen->ChooseSpeed(6);
+                Click(pScreen->Label("lblTopPBPButtons(1)"));
+            } else if (host.IsPrompting()) {
+                ++iCalls;
+                Click(pScreen->Label("lblBottomButtons(1)"));
+            }
+        });
+        robot.start();
+        Click(pWeek->lblButton[1]);
+        robot.stop();
+        EXPECT_TRUE(bSawScreen);
+        EXPECT_TRUE(bShellLocked);
+        EXPECT_TRUE(window.ControlPanel()->isEnabled());
+        ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
+        results = WeekOneResults();
+        const auto pUser = modGlobals::g_oTeams->ItemById(iUser);
+        EXPECT_EQ(pUser->TeamStanding()->TotalWins + pUser->TeamStanding()->TotalLosses, 1);
+
+        Click(window.ControlPanel()->lblSave);
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        platform::SetHost(nullptr);
+    }
+    EXPECT_GT(iCalls, 20);
+    {
+        testing_support::ScriptedHost host;
+        host.AllowMessages();
+        frmMDIMain window;
+        window.show();
+        Click(window.TitleScreen()->lblLoadSavedGame);
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, 2);
+        EXPECT_EQ(WeekOneResults(), results);
     }
     modGameFlows::SetSavePicker(nullptr);
     modDatabase::CloseSetupDatabase();

@@ -15,6 +15,7 @@
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/QtHost.h"
+#include "ui/frmHTML.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
 #include "ui/modInterface.h"
@@ -43,6 +44,14 @@ std::vector<std::string> PageWindowTitles() {
     return titles;
 }
 
+// Shows the pages the core asks for in page windows, as the game's own host does.
+class PageHost : public testing_support::ScriptedHost {
+public:
+    void ShowPageWindow(const std::string& sPath, const std::string& sCaption, int iWidth, bool bHtml) override {
+        frmHTML::ShowHTMLReport(nullptr, sPath, sCaption, iWidth, bHtml);
+    }
+};
+
 class WeekScheduleForm : public ::testing::Test {
 protected:
     WeekScheduleForm() : league(testing_support::eLeague::Small) {
@@ -67,7 +76,7 @@ protected:
 
     bool bApp = (ui_testing::UiApp(), true); // before any widget
     testing_support::TestLeague league;
-    testing_support::ScriptedHost host;
+    PageHost host;
     frmMDIMain window;
     frmWeekSchedule* pScreen = nullptr;
     std::int16_t iWeek = 1;

@@ -52,5 +52,17 @@ void DrawReportCardPictures(PictureWriter& out, const LeagueData& league);
 // summary panel's strip and tabs, the roster screen and the player card with
 // its silhouettes.
 void DrawTeamPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/depth and ingame: the depth chart screen's backgrounds (in
+// the work area and over a game), lit buttons and lock pictures.
+void DrawDepthChartPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/emails: the inbox's background, popup, lit buttons and markers.
+void DrawEmailPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/options: the options screen's background and lit Save button.
+void DrawOptionsPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/transfer: the transfer screen's background and bid buttons.
+void DrawTransferPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/ingame and graphics/screens/matchup: the game screen with its
+// field, pointers and button overlays, and the matchup preview with its markers.
+void DrawGameScreenPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

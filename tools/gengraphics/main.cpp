@@ -44,6 +44,11 @@ constexpr Family kFamilies[] = {
     {"game shell", gengraphics::DrawShellPictures},
     {"report card", gengraphics::DrawReportCardPictures},
     {"team screens", gengraphics::DrawTeamPictures},
+    {"depth chart screen", gengraphics::DrawDepthChartPictures},
+    {"inbox", gengraphics::DrawEmailPictures},
+    {"options screen", gengraphics::DrawOptionsPictures},
+    {"transfer screen", gengraphics::DrawTransferPictures},
+    {"game screen and matchup preview", gengraphics::DrawGameScreenPictures},
 };
 
 } // namespace

@@ -1,0 +1,400 @@
+#include "ui/frmEmail.h"
+
+#include "core/modGlobals.h"
+#include "reports/modPlayerCard.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/modInterface.h"
+#include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+// Places are the screen's twips turned into pixels (15 to a pixel).
+constexpr int Px(int iTwips) { return (iTwips + 7) / 15; }
+QRect Place(int iLeft, int iTop, int iWidth, int iHeight) {
+    return QRect(Px(iLeft), Px(iTop), Px(iWidth), Px(iHeight));
+}
+
+constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr std::array<int, 23> kRowTop{420,  670,  910,  1140, 1365, 1585, 1815, 2045, 2265, 2490, 2715, 2935,
+                                      3160, 3390, 3620, 3840, 4065, 4290, 4510, 4745, 4965, 5195, 5420};
+constexpr std::array<int, 7> kSummaryTop{6560, 6845, 7065, 7285, 7510, 7740, 7965};
+constexpr const char* kSummaryCaptions[] = {"New Messages", "Total Messages", "Players / staff", "Recruiting",
+                                            "Athletic Directors / League", "Media / Sideline", "Advance scouting"};
+
+QPixmap EmailPicture(const char* sFile) { return modScreenParts::ScreenPicture("emails", sFile); }
+
+QPixmap MarkerPicture(const std::string& sMarker) {
+    if (sMarker == "urgent")
+        return EmailPicture("emailurgent.gif");
+    if (sMarker == "unread")
+        return EmailPicture("emailunread.gif");
+    return {};
+}
+
+QFont ArialFont(bool bBold, double dPoints = 8.25) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(dPoints);
+    font.setBold(bBold);
+    return font;
+}
+
+// The column-aligned reports read in a fixed-pitch face; the rest in Arial.
+void SetMessageFont(QWidget* pWidget, bool bFixed) {
+    QFont font = pWidget->font();
+    font.setFamily(bFixed ? QStringLiteral("Courier New") : QStringLiteral("Arial"));
+    font.setStyleHint(bFixed ? QFont::TypeWriter : QFont::SansSerif);
+    pWidget->setFont(font);
+}
+
+// The pointer's top for a page row: 740 twips for row 1, then 230 for each even
+// row and 220 for each odd one.
+int PointerTop(int r) {
+    int iTop = 740;
+    for (int i = 2; i <= r; ++i)
+        iTop += i % 2 == 0 ? 230 : 220;
+    return iTop;
+}
+
+using modScreenParts::Text;
+
+} // namespace
+
+frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
+    modGlobals::g_iReady = 0;
+    setObjectName(QStringLiteral("frmEmail"));
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+
+    auto* pBackground = NewLabel(this, QStringLiteral("picBackground"), rect(), false);
+    pBackground->setPixmap(EmailPicture("email.jpg"));
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const char* asHeads[] = {"Week", "Category", "Subject", "From"};
+    struct Column {
+        std::array<QLabel*, kRows + 1>* pLabels;
+        const char* sName;
+        int iLeft, iWidth;
+    };
+    const Column columns[] = {{&lblWeek, "lblWeek", 325, 750},
+                              {&lblCategory, "lblCategory", 1245, 2310},
+                              {&lblSubject, "lblSubject", 3735, 4680},
+                              {&lblFrom, "lblFrom", 8670, 2115}};
+    for (std::size_t c = 0; c < std::size(columns); ++c) {
+        const Column& col = columns[c];
+        for (int r = 0; r <= kRows; ++r) {
+            QLabel* p = NewLabel(this, QStringLiteral("%1_%2").arg(QString::fromLatin1(col.sName)).arg(r),
+                                 Place(col.iLeft, kRowTop[static_cast<std::size_t>(r)], col.iWidth, 255), true);
+            p->setFont(ArialFont(true));
+            if (r == 0)
+                p->setText(QString::fromLatin1(asHeads[c]));
+            (*col.pLabels)[static_cast<std::size_t>(r)] = p;
+        }
+    }
+    for (int r = 1; r <= kRows; ++r)
+        imgEmail[static_cast<std::size_t>(r)] = NewLabel(this, QStringLiteral("imgEmail_%1").arg(r),
+                                                         Place(120, kRowTop[static_cast<std::size_t>(r)], 195, 210), false);
+    imgPointer = NewLabel(this, QStringLiteral("imgPointer"), Place(3600, 740, 105, 105), false);
+    imgPointer->setPixmap(EmailPicture("pointer.gif"));
+    imgPointer->hide();
+
+    dtScrollBar = new dtVisualScrollBar(this);
+    dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
+    dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
+    dtScrollBar->setGeometry(Place(11040, 660, 180, 4970));
+    connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
+        if (m_bRendering || modGlobals::g_iReady == 0 || m_model.iPopup == 1)
+            return;
+        m_model.ScrollTo(dtScrollBar->Value());
+        Render();
+    });
+
+    for (int i = 0; i < 7; ++i) {
+        QLabel* p = NewLabel(this, QStringLiteral("lblSummary_%1").arg(i),
+                             Place(i < 2 ? 7485 : 7635, kSummaryTop[static_cast<std::size_t>(i)], 2265, 255), false);
+        p->setFont(ArialFont(true));
+        p->setText(QString::fromLatin1(kSummaryCaptions[i]));
+        lblSummary[static_cast<std::size_t>(i)] = p;
+        QLabel* pCount = NewLabel(this, QStringLiteral("lblEmailData_%1").arg(i + 1),
+                                  Place(10725, kSummaryTop[static_cast<std::size_t>(i)], 450, 255), false);
+        pCount->setFont(ArialFont(true));
+        lblEmailData[static_cast<std::size_t>(i + 1)] = pCount;
+    }
+
+    imgSubject = NewLabel(this, QStringLiteral("imgSubject"), Place(120, 6610, 105, 105), false);
+    imgSubject->setPixmap(EmailPicture("pointer.gif"));
+    imgSubject->hide();
+    lblPrevSubject = NewLabel(this, QStringLiteral("lblPrevSubject"), Place(255, 6555, 6285, 255), false);
+    lblPrevSubject->setFont(ArialFont(true));
+    lblPrevMessage = NewLabel(this, QStringLiteral("lblPrevMessage"), Place(120, 6855, 6990, 1915), true);
+    lblPrevMessage->setFont(ArialFont(false));
+    lblPrevMessage->setWordWrap(true);
+    lblPrevMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    imgEmailButton = NewLabel(this, QStringLiteral("imgEmailButton"), Place(0, 8760, 5550, 570), false);
+    imgEmailButton->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblDelete = NewLabel(this, QStringLiteral("lblDelete"), Place(120, 8880, 1695, 420), true);
+    lblAction = NewLabel(this, QStringLiteral("lblAction"), Place(1980, 8895, 1695, 420), true);
+    lblPrint = NewLabel(this, QStringLiteral("lblPrint"), Place(3795, 8880, 1695, 420), true);
+    imgBottomClose = NewLabel(this, QStringLiteral("imgBottomClose"), Place(11295, 0, 420, 360), true);
+    lblCloseButton = NewLabel(this, QStringLiteral("lblCloseButton"), Place(11430, 0, 180, 285), true);
+
+    // The popup over the list.
+    picPopup = new QWidget(this);
+    picPopup->setObjectName(QStringLiteral("picPopup"));
+    picPopup->setGeometry(Place(2955, 15, 7725, 7005));
+    picPopup->setMouseTracking(true);
+    picPopup->installEventFilter(this);
+    auto* pPopupBack = NewLabel(picPopup, QStringLiteral("picPopupBackground"), picPopup->rect(), false);
+    pPopupBack->setPixmap(EmailPicture("popup.jpg"));
+    pPopupBack->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QLabel* pTitle = NewLabel(picPopup, QStringLiteral("lblPopupTitle"), Place(300, 120, 3000, 255), false);
+    pTitle->setFont(ArialFont(true, 9.75));
+    pTitle->setText(QStringLiteral("Email message"));
+    const std::pair<const char*, int> titles[] = {
+        {"Priority", 520}, {"Week", 750}, {"Category", 975}, {"From", 1200}, {"Subject", 1440}};
+    for (const auto& [sCaption, iTop] : titles) {
+        QLabel* p = NewLabel(picPopup, QStringLiteral("lblTitle_%1").arg(QString::fromLatin1(sCaption)),
+                             Place(sCaption[0] == 'S' ? 135 : 150, iTop, 900, 255), false);
+        p->setFont(ArialFont(true));
+        p->setText(QString::fromLatin1(sCaption));
+    }
+    imgPopup = NewLabel(picPopup, QStringLiteral("imgPopup"), Place(1065, 525, 195, 210), false);
+    lblPopWeek = NewLabel(picPopup, QStringLiteral("lblPopWeek"), Place(1080, 750, 6345, 255), false);
+    lblPopCategory = NewLabel(picPopup, QStringLiteral("lblPopCategory"), Place(1080, 975, 6345, 255), false);
+    lblPopFrom = NewLabel(picPopup, QStringLiteral("lblPopFrom"), Place(1080, 1200, 6345, 255), false);
+    lblPopSubject = NewLabel(picPopup, QStringLiteral("lblPopSubject"), Place(1080, 1440, 6345, 255), false);
+    for (QLabel* p : {lblPopWeek, lblPopCategory, lblPopFrom, lblPopSubject})
+        p->setFont(ArialFont(false));
+    txtMessage = new QPlainTextEdit(picPopup);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(Place(2130, 1785, 5445, 5040));
+    txtMessage->setReadOnly(true);
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: rgb(32, 43, 45); }"));
+    txtMessage->setFont(ArialFont(false));
+    imgPopupButton = NewLabel(picPopup, QStringLiteral("imgPopupButton"), Place(210, 4810, 1860, 1995), true);
+    const int aiButtonTop[] = {0, 4830, 5310, 5820, 6330};
+    for (int i = 1; i <= 4; ++i)
+        lblPopUpButton[static_cast<std::size_t>(i)] =
+            NewLabel(picPopup, QStringLiteral("lblPopUpButton_%1").arg(i), Place(i == 4 ? 270 : 285, aiButtonTop[i], 1725, 400), true);
+    picPopup->hide();
+
+    modGlobals::g_iScreen = kScreenId;
+    m_model.Open();
+    modGlobals::g_iReady = 1;
+}
+
+frmEmail::~frmEmail() {
+    if (modGlobals::g_iScreen == kScreenId)
+        modGlobals::g_iScreen = 0;
+}
+
+frmEmail* frmEmail::Open(QWidget* pParent) {
+    auto* pForm = new frmEmail(pParent);
+    pForm->setAttribute(Qt::WA_DeleteOnClose);
+    pForm->Render();
+    pForm->show();
+    pForm->setFocus();
+    return pForm;
+}
+
+QLabel* frmEmail::NewLabel(QWidget* pOn, const QString& sName, const QRect& place, bool bWatched) {
+    QLabel* p = modScreenParts::NewLabel(pOn, sName, place, false);
+    p->setTextFormat(Qt::PlainText);
+    if (bWatched)
+        p->installEventFilter(this);
+    return p;
+}
+
+void frmEmail::RenderBar() {
+    dtScrollBar->SetMin(1);
+    dtScrollBar->SetMax(m_model.BarMax());
+    dtScrollBar->SetValue(m_model.BarValue());
+    dtScrollBar->SetEnabled(m_model.BarEnabled());
+}
+
+void frmEmail::Render() {
+    m_bRendering = true;
+    for (std::int16_t r = 1; r <= kRows; ++r) {
+        const auto& row = m_model.Row(r);
+        const auto i = static_cast<std::size_t>(r);
+        imgEmail[i]->setPixmap(MarkerPicture(row.sMarker));
+        lblWeek[i]->setText(Text(row.sWeek));
+        lblCategory[i]->setText(Text(row.sCategory));
+        lblSubject[i]->setText(Text(row.sSubject));
+        lblFrom[i]->setText(Text(row.sFrom));
+    }
+    for (std::int16_t i = 1; i <= 7; ++i)
+        lblEmailData[static_cast<std::size_t>(i)]->setText(QString::number(m_model.Count(i)));
+    if (const std::int16_t r = m_model.PointerRow()) {
+        imgPointer->move(Px(3600), Px(PointerTop(r)));
+        imgPointer->show();
+    } else {
+        imgPointer->hide();
+    }
+    imgSubject->setVisible(m_model.SubjectMarkerShown());
+    lblPrevSubject->setText(Text(m_model.PreviewSubject()));
+    SetMessageFont(lblPrevMessage, m_model.PreviewFixedPitch());
+    lblPrevMessage->setText(Text(m_model.PreviewMessage()));
+
+    const auto& popup = m_model.PopupShown();
+    if (m_model.iPopup == 1) {
+        imgPopup->setPixmap(MarkerPicture(popup.sMarker));
+        lblPopWeek->setText(Text(popup.sWeek));
+        lblPopCategory->setText(Text(popup.sCategory));
+        lblPopFrom->setText(Text(popup.sFrom));
+        lblPopSubject->setText(Text(popup.sSubject));
+        SetMessageFont(txtMessage, popup.bFixedPitch);
+        txtMessage->setPlainText(Text(popup.sMessage));
+        picPopup->show();
+        picPopup->raise();
+    } else {
+        picPopup->hide();
+    }
+    RenderBar();
+    m_bRendering = false;
+}
+
+void frmEmail::scrollmove(std::int32_t lDelta) {
+    if (m_model.iPopup == 1)
+        return;
+    frmListScreen::scrollmove(lDelta);
+}
+
+void frmEmail::ScrollListUp() {
+    m_model.ScrollBy(1);
+    Render();
+}
+
+void frmEmail::ScrollListDown() {
+    m_model.ScrollBy(-1);
+    Render();
+}
+
+void frmEmail::TakeAction() {
+    const std::string sKey = m_model.TakeAction();
+    Render();
+    // Opening another screen closes this one: nothing of it is touched after.
+    if (!sKey.empty())
+        modInterface::LoadScreen(sKey, parentWidget());
+}
+
+std::int16_t frmEmail::RowOf(QObject* pWatched) const {
+    for (const auto* pColumn : {&lblWeek, &lblCategory, &lblSubject, &lblFrom})
+        for (std::size_t r = 0; r < pColumn->size(); ++r)
+            if ((*pColumn)[r] == pWatched)
+                return static_cast<std::int16_t>(r);
+    return -1;
+}
+
+bool frmEmail::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const std::int16_t r = RowOf(pWatched);
+    const bool bPopup = m_model.iPopup == 1;
+    std::int16_t iButton = 0;
+    for (std::size_t i = 1; i < lblPopUpButton.size(); ++i)
+        if (lblPopUpButton[i] == pWatched)
+            iButton = static_cast<std::int16_t>(i);
+    switch (pEvent->type()) {
+    case QEvent::MouseMove:
+        if (r >= 0) {
+            m_model.HoverRow(r);
+            Render();
+        } else if (pWatched == lblDelete && !bPopup) {
+            imgEmailButton->setPixmap(EmailPicture("deletelit.jpg"));
+        } else if (pWatched == lblAction && !bPopup) {
+            imgEmailButton->setPixmap(m_model.ActionLit() ? EmailPicture("takeactionlit.jpg") : QPixmap());
+        } else if (pWatched == lblPrint && !bPopup) {
+            imgEmailButton->setPixmap(EmailPicture("printlit.jpg"));
+        } else if (pWatched == lblPrevMessage) {
+            imgEmailButton->setPixmap(QPixmap());
+        } else if (iButton == 1) {
+            imgPopupButton->setPixmap(EmailPicture("popupprintlit.jpg"));
+        } else if (iButton == 2) {
+            if (m_model.ActionLit())
+                imgPopupButton->setPixmap(EmailPicture("popuptakeactionlit.jpg"));
+        } else if (iButton == 3) {
+            imgPopupButton->setPixmap(EmailPicture("popupcloselit.jpg"));
+        } else if (iButton == 4) {
+            imgPopupButton->setPixmap(EmailPicture("popupdeletelit.jpg"));
+        } else if (pWatched == picPopup || pWatched == imgPopupButton) {
+            imgPopupButton->setPixmap(QPixmap());
+        } else if (pWatched == lblCloseButton) {
+            modNavigation::LightCloseButton();
+        } else if (pWatched == imgBottomClose) {
+            modNavigation::UnlightCloseButton();
+        }
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (r >= 0) {
+            m_model.DoubleClickRow(r);
+            Render();
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease: {
+        if (!modScreenParts::IsLeftClick(pWatched, pEvent))
+            return false;
+        if (r >= 0) {
+            m_model.PreviewRow(r);
+            Render();
+            return true;
+        }
+        if (iButton != 0) {
+            imgPopupButton->setPixmap(QPixmap());
+            if (iButton == 1) {
+                modPlayerCard::PrintEmail(m_model.lSelectedEmail);
+            } else if (iButton == 2) {
+                m_model.ClosePopup();
+                Render();
+                if (m_model.ActionLit())
+                    TakeAction();
+            } else if (iButton == 3) {
+                m_model.ClosePopup();
+                Render();
+            } else {
+                m_model.DeleteSelected();
+                Render();
+            }
+            return true;
+        }
+        if (bPopup)
+            return pWatched == lblDelete || pWatched == lblAction || pWatched == lblPrint;
+        if (pWatched == lblDelete) {
+            m_model.DeleteSelected();
+            Render();
+        } else if (pWatched == lblPrint) {
+            modPlayerCard::PrintEmail(m_model.lSelectedEmail);
+        } else if (pWatched == lblAction) {
+            if (m_model.ActionLit())
+                TakeAction();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(pWatched, pEvent);
+    }
+}
+
+void frmEmail::mouseMoveEvent(QMouseEvent* pEvent) {
+    m_model.HoverRow(m_model.iPointer);
+    imgEmailButton->setPixmap(QPixmap());
+    modNavigation::UnlightCloseButton();
+    Render();
+    QWidget::mouseMoveEvent(pEvent);
+}
+
+void frmEmail::mousePressEvent(QMouseEvent* pEvent) {
+    // A click on the bare screen gives it the keys again, for ' and /.
+    setFocus();
+    QWidget::mousePressEvent(pEvent);
+}

@@ -1,0 +1,668 @@
+#include "ui/frmPBP.h"
+
+#include "core/clsConfig.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "platform/Paths.h"
+#include "playbook/modDefPlayDiag.h"
+#include "playbook/modOffPlayDiag.h"
+#include "reports/modPlayerCard.h"
+#include "ui/QtHost.h"
+#include "ui/modScreenParts.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using namespace modSimEngine;
+using modGamePBP::g_oCallLists;
+
+// Places are kept in 1/1440 inch, fifteen to a pixel of the 1014 by 758 screen.
+int Px(int iTwips) { return iTwips / 15; }
+
+std::string Indexed(const char* sName, int i) { return std::string(sName) + "(" + std::to_string(i) + ")"; }
+
+QString Rgb(std::int32_t lColour) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(lColour & 0xFF).arg((lColour >> 8) & 0xFF).arg((lColour >> 16) & 0xFF);
+}
+
+std::string Ingame(const char* sFile) {
+    return platform::AssetPath(std::string("\\graphics\\screens\\ingame\\") + sFile).string();
+}
+
+std::string Misc(const char* sFile) {
+    return platform::AssetPath(std::string("\\graphics\\screens\\misc\\") + sFile).string();
+}
+
+const char* const kSpeeds[] = {"Very slow", "Slow", "Average", "Above average", "Fast", "Very fast", "Fast forward"};
+
+// The rows of the team statistics columns; the background carries no captions for them.
+const char* const kTeamRows[] = {"",          "First downs", "Total yards", "Rush/Yds",  "Pass/Yds",
+                                 "Returns",   "Sacked",      "Fumb/Lost",   "Int-Yds",   "Penalties",
+                                 "3rd downs", "Timeouts",    "Possession"};
+
+} // namespace
+
+frmPBP::frmPBP(QtHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint), m_host(host) {
+    setObjectName(QStringLiteral("frmPBP"));
+    setFixedSize(Px(15210), Px(11370));
+    setMouseTracking(true);
+    Build();
+    // Load: the game is not started, the speed is average, both grids show the offence.
+    g_oCallLists = modGamePBP::PlayCallLists{};
+    modGlobals::g_iScreen = 200;
+    g_oWatch.iSpeed = 3;
+    m_iATab = m_iHTab = 1;
+    modGamePBP::SetupSubs();
+    RenderSwitches();
+}
+
+frmPBP::~frmPBP() = default;
+
+QLabel* frmPBP::Add(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight, const std::string& sText,
+                    bool bWatched) {
+    QLabel* p = modScreenParts::NewLabel(this, QString::fromStdString(sName),
+                                         QRect(Px(iLeft), Px(iTop), Px(iWidth), Px(iHeight)), bWatched);
+    p->setText(QString::fromStdString(sText));
+    p->setStyleSheet(QStringLiteral("color: white;"));
+    m_controls[sName] = p;
+    return p;
+}
+
+QWidget* frmPBP::Control(const std::string& sName) const {
+    const auto it = m_controls.find(sName);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QLabel* frmPBP::Label(const std::string& sName) const { return qobject_cast<QLabel*>(Control(sName)); }
+
+void frmPBP::ShowPicture(QLabel* pLabel, const std::string& sPath) {
+    if (!pLabel)
+        return;
+    pLabel->setPixmap(modScreenParts::Picture(sPath));
+    pLabel->setScaledContents(true);
+}
+
+void frmPBP::Build() {
+    QLabel* pBack = Add("imgBackground", 0, 0, 15210, 11370);
+    ShowPicture(pBack, Ingame("ingame.jpg"));
+    setStyleSheet(QStringLiteral("frmPBP { background-color: rgb(12, 22, 40); }"));
+    setAttribute(Qt::WA_StyledBackground, true);
+
+    // Scoreboard and banners.
+    Add("lblAwayName", 3905, 150, 1500, 400);
+    Add("lblAwayScore", 5400, 150, 900, 500);
+    Add("lblTime", 6700, 150, 1800, 450)->setAlignment(Qt::AlignCenter);
+    Add("lblQuarter", 6700, 600, 1800, 300)->setAlignment(Qt::AlignCenter);
+    Add("lblHomeScore", 9000, 150, 900, 500);
+    Add("lblHomeName", 9900, 150, 1500, 400);
+    Add("imgPossess", 3855, 900, 200, 200);
+    Add("lblTimeoutsAway", 5085, 1000, 300, 60);
+    Add("lblTimeoutsHome", 9585, 1000, 300, 60);
+    Add("lblDownDist", 5900, 1150, 1400, 300);
+    Add("Label2", 7300, 1150, 300, 300, "on");
+    Add("lblField", 7600, 1150, 1400, 300);
+    Add("imgFP", 9000, 1150, 400, 300);
+    Add("lblStatic(0)", 3905, 1450, 800, 250, "AWAY");
+    Add("lblStatic(1)", 10305, 1450, 800, 250, "HOME");
+    for (int i = 0; i <= 17; ++i) {
+        Add(Indexed("shAway", i), 3905 + i * 100, 1700, 100, 120);
+        Add(Indexed("shHome", i), 9305 + i * 100, 1700, 100, 120);
+    }
+    Add("imgAway", 4805, 1400, 600, 300);
+    Add("imgHome", 9605, 1400, 600, 300);
+    Add("lblAwayAbr", 3905, 1850, 900, 250);
+    Add("lblAwayRec", 4805, 1850, 1200, 250);
+    Add("lblAway2", 3905, 2080, 3300, 250);
+    Add("lblHomeAbr", 10205, 1850, 900, 250);
+    Add("lblHomeRec", 9005, 1850, 1200, 250);
+    Add("lblHome2", 7805, 2080, 3300, 250)->setAlignment(Qt::AlignRight);
+
+    // The field: goal lines at 4505 and 10505, ten yards of end zone each side.
+    Add("imgFieldBack", 3905, 2600, 7200, 1900)->setStyleSheet(QStringLiteral("background-color: rgb(40,120,50);"));
+    Add("imgField", 3905, 2600, 7200, 1900);
+    Add("imgEndZone(1)", 3905, 2600, 600, 1900);
+    Add("imgEndZone(2)", 10505, 2600, 600, 1900);
+    Add("imgLogo", 7055, 3150, 900, 800);
+    Add("imgWeather", 11200, 2600, 600, 500);
+    Add("lblTemp", 11200, 3150, 900, 300);
+    for (const char* s : {"LineScrimmage", "lineFirstDown"}) {
+        QLabel* p = Add(s, 7505, 2600, 30, 1900);
+        p->setStyleSheet(QStringLiteral("background-color: %1;")
+                             .arg(std::string(s) == "LineScrimmage" ? QStringLiteral("rgb(40,90,230)")
+                                                                    : QStringLiteral("rgb(250,220,0)")));
+        p->hide();
+    }
+    Add("imgBall", 7505, 2300, 275, 300)->hide();
+
+    // Commentary.
+    Add("Label3", 3905, 4550, 2000, 250, "Play-by-play");
+    QLabel* pPBP = Add("lblPBP", 3905, 4800, 7200, 1300);
+    pPBP->setWordWrap(true);
+    pPBP->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Add("Label4", 3905, 6120, 2000, 250, "Result");
+    Add("lblPostPBP", 3905, 6370, 7200, 300)->setWordWrap(true);
+    Add("Label1", 3905, 6680, 2500, 250, "Injuries/Penalties");
+    Add("lblPenalty", 3905, 6930, 6800, 300)->setWordWrap(true);
+    Add("imgPenalty", 10805, 6930, 300, 300);
+
+    // Play calling.
+    m_pType = new QComboBox(this);
+    m_pType->setObjectName(QStringLiteral("cmbPlaytype"));
+    m_pType->setGeometry(Px(270), Px(6650), Px(1500), Px(330));
+    m_controls["cmbPlaytype"] = m_pType;
+    m_pFormation = new QComboBox(this);
+    m_pFormation->setObjectName(QStringLiteral("cmbFormation"));
+    m_pFormation->setGeometry(Px(1830), Px(6650), Px(1900), Px(330));
+    m_controls["cmbFormation"] = m_pFormation;
+    connect(m_pType, &QComboBox::activated, this, [this](int i) {
+        if (!m_bFilling) {
+            modGamePBP::SelectPlayType(i);
+            RenderCallLists();
+        }
+    });
+    connect(m_pFormation, &QComboBox::activated, this, [this](int i) {
+        if (!m_bFilling) {
+            modGamePBP::SelectFormation(i);
+            RenderCallLists();
+        }
+    });
+    Add("lblStatic(4)", 450, 7080, 1500, 280, "Plays");
+    for (int r = 1; r <= 12; ++r)
+        Add(Indexed("lblPlayName", r), 550, modGamePBP::PointerTop(r), 3100, 230, "", true)
+            ->setCursor(Qt::PointingHandCursor);
+    Add("imgPlayPointer", 270, 7395, 250, 230, ">")->hide();
+    Add("lblPrimary", 3905, 7080, 1200, 250);
+    Add("shOffPlay", 3905, 7350, 3500, 120);
+    Add("shDefPlay", 7605, 7350, 3500, 120);
+    for (const char* s : {"picOffPlay", "picDefPlay"}) {
+        QLabel* p = Add(s, std::string(s) == "picOffPlay" ? 3905 : 7605, 7470, 3500, 2400);
+        p->setStyleSheet(QStringLiteral("background-color: rgb(30,90,40); color: white;"));
+        p->setAlignment(Qt::AlignCenter);
+    }
+    for (int i = 1; i <= 11; ++i) {
+        Add(Indexed("lblOffPlayPos", i), 3905 + (i - 1) * 310, 9500, 300, 250, "", true)->hide();
+        Add(Indexed("lblDefPlayPos", i), 7605 + (i - 1) * 310, 7550, 300, 250, "", true)->hide();
+    }
+    Add("lblOffensePlay", 3905, 9900, 3500, 280)->setWordWrap(true);
+    Add("lblDefensePlay", 7605, 9900, 3500, 280)->setWordWrap(true);
+    const char* const kButtons[] = {"", "CALL PLAY", "SUGGEST", "TIMEOUT"};
+    for (int i = 1; i <= 3; ++i) {
+        QLabel* p = Add(Indexed("lblBottomButtons", i), 3905 + (i - 1) * 2450, 10500, 2300, 450, kButtons[i], true);
+        p->setAlignment(Qt::AlignCenter);
+        p->setCursor(Qt::PointingHandCursor);
+    }
+    Add("imgBottomButtons", 3905, 11000, 7200, 200, "", true);
+
+    // Game controls.
+    QLabel* pExit = Add("lblTopPBPButtons(0)", 270, 150, 1500, 400, "EXIT GAME", true);
+    QLabel* pStart = Add("lblTopPBPButtons(1)", 1830, 150, 1500, 400, "START", true);
+    for (QLabel* p : {pExit, pStart}) {
+        p->setAlignment(Qt::AlignCenter);
+        p->setCursor(Qt::PointingHandCursor);
+    }
+    Add("imgTopPBPButtons(0)", 270, 560, 1500, 60);
+    Add("imgTopPBPButtons(1)", 1830, 560, 1500, 60);
+    QLabel* pPause = Add("lblPause", 1830, 650, 1500, 300, "**PAUSED**");
+    pPause->setAlignment(Qt::AlignCenter);
+    pPause->hide();
+    m_pSpeed = new QComboBox(this);
+    m_pSpeed->setObjectName(QStringLiteral("cmbSpeed"));
+    m_pSpeed->setGeometry(Px(12390), Px(150), Px(1700), Px(330));
+    for (const char* s : kSpeeds)
+        m_pSpeed->addItem(QString::fromLatin1(s));
+    m_pSpeed->setCurrentIndex(2);
+    m_controls["cmbSpeed"] = m_pSpeed;
+    connect(m_pSpeed, &QComboBox::activated, this, [this](int i) { ChooseSpeed(i); });
+    Add("lblMin", 14305, 30, 255, 255, "_", true)->setAlignment(Qt::AlignCenter);
+    Add("lblClose", 14600, 30, 255, 255, "X", true)->setAlignment(Qt::AlignCenter);
+    Add("imgMinClose", 14295, 300, 560, 40, "", true);
+
+    // The play-calling switch.
+    Add("lblStatic(2)", 12390, 600, 1200, 280, "Call plays");
+    Add("imgToggle", 13650, 600, 240, 240);
+    Add("lblToggle", 13650, 600, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
+    Add("lblStatic(3)", 13950, 600, 900, 280, "Enable");
+
+    // Lineups, substitutions and the game's files.
+    Add("lblALineup", 240, 5600, 1600, 330, "SET LINEUP", true)->setCursor(Qt::PointingHandCursor);
+    Add("imgALineup", 240, 5930, 1600, 40, "", true);
+    Add("lblHLineup", 12390, 5600, 1600, 330, "SET LINEUP", true)->setCursor(Qt::PointingHandCursor);
+    Add("imgHLineup", 12390, 5930, 1600, 40, "", true);
+    Add("imgASub", 2000, 5640, 240, 240);
+    Add("lblAISubA", 2000, 5640, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
+    Add("lblStatic(9)", 2300, 5640, 900, 280, "CPU sub");
+    Add("imgHSub", 14150, 5640, 240, 240);
+    Add("lblAISubH", 14150, 5640, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
+    Add("lblStatic(10)", 14450, 5640, 700, 280, "CPU sub");
+    Add("lblGameLog", 240, 10500, 1600, 330, "GAME LOG", true)->setCursor(Qt::PointingHandCursor);
+    Add("lblPBPReport", 1900, 10500, 1700, 330, "PBP REPORT", true)->setCursor(Qt::PointingHandCursor);
+    Add("imgPBPReport", 240, 10830, 3360, 40, "", true);
+
+    // Statistics: the player grids, their category switches, the team columns and the drive.
+    const int kAwayCols[] = {240, 1320, 1750, 2250};
+    const int kHomeCols[] = {12390, 13460, 13900, 14400};
+    const char* const kCols[] = {"GridName", "GridStat1", "GridStat2", "GridStat3"};
+    for (int r = 0; r <= 16; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const int iWidth = c == 0 ? (r == 0 ? 990 : 1095) : 500;
+            Add(Indexed((std::string("lblA") + kCols[c]).c_str(), r), kAwayCols[c], 1725 + r * 222, iWidth, 240, "",
+                c == 0);
+            Add(Indexed((std::string("lblH") + kCols[c]).c_str(), r), kHomeCols[c], 1725 + r * 222, iWidth, 240, "",
+                c == 0);
+        }
+    const char* const kShow[] = {"", "Offense", "Defense", "ST/Kick"};
+    const int kAShow[] = {0, 315, 1215, 2130};
+    const int kHShow[] = {0, 12480, 13380, 14295};
+    for (int i = 1; i <= 3; ++i) {
+        Add(Indexed("lblAStatShow", i), kAShow[i], 1465, 850, 250, kShow[i], true)->setCursor(Qt::PointingHandCursor);
+        Add(Indexed("lblHStatShow", i), kHShow[i], 1465, 850, 250, kShow[i], true)->setCursor(Qt::PointingHandCursor);
+    }
+    Add("imgPointAway", 190, 1500, 120, 200, ">");
+    Add("imgPointHome", 12360, 1500, 120, 200, ">");
+    for (int i = 0; i <= 12; ++i) {
+        Add(Indexed("lblATeamStats", i), 12390, 6570 + i * 229, 675, 225)->setAlignment(Qt::AlignRight);
+        Add(Indexed("lblTeamStatsCaption", i), 13100, 6570 + i * 229, 1050, 225, kTeamRows[i])
+            ->setAlignment(Qt::AlignCenter);
+        Add(Indexed("lblHTeamStats", i), 14175, 6570 + i * 229, 675, 225);
+    }
+    const char* const kDrive[] = {"", "Plays", "Yards", "Rushing", "Passing", "TOP"};
+    const int kDriveTops[] = {0, 9975, 10215, 10440, 10665, 10905};
+    for (int i = 1; i <= 5; ++i) {
+        Add(Indexed("lblDriveCaption", i), 12420, kDriveTops[i], 1100, 225, kDrive[i]);
+        Add(Indexed("lblDrive", i), 13635, kDriveTops[i], 500, 225);
+    }
+}
+
+// ---------------------------------------------------------------- what the driver sends
+
+void frmPBP::ShowValue(const platform::GameScreenValue& v) {
+    const std::string& s = v.sControl;
+    if (s == "UpdatePBPStats") {
+        UpdatePBPStats();
+        return;
+    }
+    if (s == "ResetPlayDiags") {
+        ResetPlayDiags();
+        return;
+    }
+    if (s == "LoadKickoffOptions") {
+        modGamePBP::LoadKickoffOptions();
+        RenderCallLists();
+        return;
+    }
+    if (s == "ShowImages") {
+        for (const char* c : {"imgBall", "lineFirstDown", "LineScrimmage"})
+            Control(c)->show();
+        return;
+    }
+    if (s == "imgToggle" || s.starts_with("lblBottomButtons")) {
+        // The driver turned the user's play calling on for the kickoff.
+        modGamePBP::g_oCallLists.bCallButtons = g_oWatch.iCallPlays == 1;
+        RenderSwitches();
+        return;
+    }
+    QWidget* pWidget = Control(s);
+    if (!pWidget)
+        return;
+    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget)) {
+        if (v.iVisible >= 0)
+            pCombo->setEnabled(v.iVisible == 1);
+        return;
+    }
+    auto* pLabel = qobject_cast<QLabel*>(pWidget);
+    const bool bPlaceOnly = v.sText.empty() && (v.lLeft >= 0 || v.lTop >= 0 || v.lWidth >= 0 || v.iVisible >= 0 ||
+                                                v.lColour >= 0 || !v.sPicture.empty());
+    if (s == "picOffPlay" || s == "picDefPlay") {
+        // The diagram shows the play's name until the diagrams are drawn.
+        if (!v.sText.empty())
+            pLabel->setText(QString());
+    } else if (s.starts_with("sh")) {
+        if (v.lColour >= 0)
+            pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(v.lColour)));
+    } else if (!bPlaceOnly && !s.starts_with("img")) {
+        pLabel->setText(QString::fromStdString(v.sText));
+        if (v.lColour >= 0)
+            pLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(v.lColour)));
+    } else if (v.lColour >= 0 && s.starts_with("lbl")) {
+        pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(v.lColour)));
+    }
+    if (!v.sPicture.empty())
+        ShowPicture(pLabel, v.sPicture);
+    QRect r = pWidget->geometry();
+    if (v.lLeft >= 0)
+        r.moveLeft(Px(v.lLeft));
+    if (v.lTop >= 0)
+        r.moveTop(Px(v.lTop));
+    if (v.lWidth >= 0)
+        r.setWidth(Px(v.lWidth));
+    pWidget->setGeometry(r);
+    if (v.iVisible == 1)
+        pWidget->show();
+    else if (v.iVisible == 0)
+        pWidget->hide();
+}
+
+void frmPBP::ShowText(const std::string& sText, int iMode) {
+    const char* const kTargets[] = {"lblPBP", "lblPostPBP", "lblPenalty"};
+    if (iMode >= 0 && iMode <= 2)
+        Label(kTargets[iMode])->setText(QString::fromStdString(sText));
+}
+
+void frmPBP::BeginPrompt(const std::string& sPrompt) {
+    if (sPrompt != "Kickoff")
+        modGamePBP::FillPlayCallLists();
+    RenderCallLists();
+}
+
+void frmPBP::ResetPlayDiags() {
+    for (int i = 1; i <= 11; ++i) {
+        Control(Indexed("lblOffPlayPos", i))->hide();
+        Control(Indexed("lblDefPlayPos", i))->hide();
+    }
+    Label("picOffPlay")->clear();
+    Label("picDefPlay")->clear();
+}
+
+// ---------------------------------------------------------------- the lists
+
+void frmPBP::RenderCallLists() {
+    const modGamePBP::PlayCallLists& l = g_oCallLists;
+    m_bFilling = true;
+    const auto Fill = [](QComboBox* pBox, const std::vector<std::string>& items, int iIndex) {
+        pBox->clear();
+        for (const auto& s : items)
+            pBox->addItem(QString::fromStdString(s));
+        pBox->setCurrentIndex(iIndex);
+    };
+    Fill(m_pType, l.asTypes, l.iType);
+    Fill(m_pFormation, l.asFormations, l.iFormation);
+    m_bFilling = false;
+    for (int r = 1; r <= 12; ++r)
+        Label(Indexed("lblPlayName", r))->setText(QString::fromStdString(l.asRows[static_cast<std::size_t>(r)]));
+    QLabel* pPointer = Label("imgPlayPointer");
+    if (l.iPointerRow >= 1) {
+        pPointer->move(Px(270), Px(modGamePBP::PointerTop(l.iPointerRow)));
+        pPointer->show();
+    }
+    Label("lblPrimary")->setText(QString::fromStdString(l.sPrimary));
+    Label("lblOffensePlay")->setText(QString::fromStdString(l.sOffensePlay));
+    Label("lblDefensePlay")->setText(QString::fromStdString(l.sDefensePlay));
+}
+
+void frmPBP::RenderSwitches() {
+    ShowPicture(Label("imgToggle"), Misc(g_oWatch.iCallPlays == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
+    ShowPicture(Label("imgASub"), Misc(g_oWatch.aiCPUSub[1] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
+    ShowPicture(Label("imgHSub"), Misc(g_oWatch.aiCPUSub[2] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
+    for (int i = 1; i <= 3; ++i)
+        Control(Indexed("lblBottomButtons", i))->setEnabled(g_oCallLists.bCallButtons);
+}
+
+// ---------------------------------------------------------------- the buttons
+
+void frmPBP::ClickStart() {
+    const std::int16_t iBefore = g_oCallLists.iPause;
+    modGamePBP::PressStartPause();
+    Label("lblPause")->setVisible(g_oCallLists.iPause == 1);
+    const char* const kCaptions[] = {"START", "RESUME", "PAUSE"};
+    Label("lblTopPBPButtons(1)")->setText(QString::fromLatin1(kCaptions[g_oCallLists.iPause]));
+    // Resuming ends a held pace; the play-call prompt is no pause and goes on.
+    if (iBefore == 0)
+        m_host.PressStart();
+    else if (iBefore == 1 && !m_host.IsPrompting())
+        m_host.Resume();
+}
+
+void frmPBP::ClickExit() {
+    // The game is not abandoned: it runs on unseen and counts.
+    g_iGamePaused = 0;
+    hide();
+    if (m_host.IsWaiting())
+        m_host.PressFinish();
+    else
+        modSimEngine::FinishUnseen();
+}
+
+void frmPBP::ClickToggle() {
+    if (!modGamePBP::TogglePlayCalling())
+        return;
+    RenderSwitches();
+    // Turned off while the game waits for the call: the wait ends without one.
+    if (g_oWatch.iCallPlays == 0 && m_host.IsWaiting())
+        m_host.AnswerPlayCall(platform::PlayCall{});
+}
+
+void frmPBP::ClickCallPlay() {
+    if (!g_oCallLists.bCallButtons)
+        return;
+    const platform::PlayCall call = modGamePBP::CallPlay();
+    if (call.eCall != platform::PlayCall::eKind::None)
+        m_host.AnswerPlayCall(call);
+}
+
+void frmPBP::ClickSuggest() {
+    if (!g_oCallLists.bCallButtons)
+        return;
+    modGamePBP::Suggest();
+    RenderCallLists();
+}
+
+void frmPBP::ClickTimeout() {
+    if (!g_oCallLists.bCallButtons)
+        return;
+    modGamePBP::CallTimeout();
+}
+
+void frmPBP::ClickLineup(bool bHome) {
+    const auto& pTeam = bHome ? g_oHomeTeam : g_oAwayTeam;
+    if (!pTeam)
+        return;
+    if (g_oCallLists.iPause == 2)
+        ClickStart();
+    setEnabled(false);
+    try {
+        if (!g_fnOpenLineup)
+            throw std::runtime_error("no depth chart screen");
+        g_fnOpenLineup(this, pTeam->Id, pTeam->Id != modGlobals::g_oConfig->iTeamSelected);
+    } catch (const std::exception&) {
+        setEnabled(true);
+    }
+}
+
+void frmPBP::ClickCPUSub(bool bHome) {
+    if (modGamePBP::ToggleCPUSub(bHome ? 2 : 1))
+        RenderSwitches();
+}
+
+void frmPBP::ClickGameLog() {
+    // The file as written so far; the game goes on writing after it.
+    modGamePBP::FlushGameFiles();
+    const auto path = modGamePBP::GameLogPath(modGlobals::g_oGameInfo->GameId);
+    if (std::filesystem::exists(path))
+        platform::Host().ShowPageWindow(path.string(), "Game log", Px(12220), false);
+}
+
+void frmPBP::ClickPBPReport() {
+    modGamePBP::FlushGameFiles();
+    const auto path = modGamePBP::CommentaryPath();
+    if (std::filesystem::exists(path))
+        platform::Host().ShowPageWindow(path.string(), "PBP report", Px(12220), false);
+}
+
+void frmPBP::ChooseSpeed(int iIndex) {
+    if (iIndex >= 0 && iIndex <= 6) {
+        g_oWatch.iSpeed = static_cast<std::int16_t>(iIndex + 1);
+        m_pSpeed->setCurrentIndex(iIndex);
+    }
+}
+
+// ---------------------------------------------------------------- statistics
+
+void frmPBP::UpdatePBPStats() {
+    const auto away = modGamePBP::TeamStatsColumn(false);
+    const auto home = modGamePBP::TeamStatsColumn(true);
+    for (int i = 0; i <= 12; ++i) {
+        Label(Indexed("lblATeamStats", i))->setText(QString::fromStdString(away[static_cast<std::size_t>(i)]));
+        Label(Indexed("lblHTeamStats", i))->setText(QString::fromStdString(home[static_cast<std::size_t>(i)]));
+    }
+    const auto drive = modGamePBP::DriveValues();
+    for (int i = 1; i <= 5; ++i)
+        Label(Indexed("lblDrive", i))->setText(QString::fromStdString(drive[static_cast<std::size_t>(i)]));
+    ClickStatShow(false, m_iATab);
+    ClickStatShow(true, m_iHTab);
+}
+
+void frmPBP::ClickStatShow(bool bHome, int iCategory) {
+    (bHome ? m_iHTab : m_iATab) = static_cast<std::int16_t>(iCategory);
+    LoadGrid(bHome);
+    static const int kAway[] = {0, 190, 1085, 2030};
+    static const int kHome[] = {0, 12360, 13250, 14180};
+    const int i = iCategory >= 1 && iCategory <= 2 ? iCategory : 3;
+    QLabel* pPointer = Label(bHome ? "imgPointHome" : "imgPointAway");
+    pPointer->move(Px(bHome ? kHome[i] : kAway[i]), pPointer->y());
+    pPointer->show();
+}
+
+void frmPBP::LoadGrid(bool bHome) {
+    const auto& pTeam = bHome ? g_oHomeTeam : g_oAwayTeam;
+    if (!pTeam)
+        return;
+    const auto rows = modGamePBP::LoadStats(pTeam->Id, bHome ? m_iHTab : m_iATab);
+    const std::string sSide = bHome ? "lblH" : "lblA";
+    const char* const kCols[] = {"GridName", "GridStat1", "GridStat2", "GridStat3"};
+    auto& ids = bHome ? m_alHomeGridIds : m_alAwayGridIds;
+    const QString sHeading = QStringLiteral("color: %1;").arg(Rgb(pTeam->GetTextColor()));
+    for (std::size_t r = 0; r <= 16; ++r) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            QLabel* p = Label(Indexed((sSide + kCols[c]).c_str(), static_cast<int>(r)));
+            p->setText(QString::fromStdString(rows[r].asCells[c]));
+            p->setStyleSheet(rows[r].bHeading ? sHeading : QStringLiteral("color: rgb(212,208,200);"));
+        }
+        ids[r] = rows[r].lPlayerId;
+    }
+}
+
+void frmPBP::DoubleClickGridName(bool bHome, int iRow) {
+    if (iRow < 1 || iRow > 16)
+        return;
+    const std::int32_t lId = (bHome ? m_alHomeGridIds : m_alAwayGridIds)[static_cast<std::size_t>(iRow)];
+    if (lId > 0)
+        modPlayerCard::ShowPlayerCard(lId);
+}
+
+// ---------------------------------------------------------------- events
+
+void frmPBP::Hover(QObject* pWatched) {
+    const std::string s = pWatched->objectName().toStdString();
+    const auto Lit = [this](const char* sOverlay, const char* sFile) { ShowPicture(Label(sOverlay), Ingame(sFile)); };
+    if (s == "lblTopPBPButtons(1)") {
+        const char* const kLit[] = {"startlit.jpg", "resumelit.jpg", "pauselit.jpg"};
+        Lit("imgTopPBPButtons(1)", kLit[g_oCallLists.iPause]);
+        Label("imgTopPBPButtons(0)")->clear();
+    } else if (s == "lblTopPBPButtons(0)") {
+        Lit("imgTopPBPButtons(0)", "exitgamelit.jpg");
+    } else if (s == "lblMin") {
+        Lit("imgMinClose", "minlit.jpg");
+    } else if (s == "lblClose") {
+        Lit("imgMinClose", "closelit.jpg");
+    } else if (s.starts_with("lblBottomButtons(")) {
+        const char* const kLit[] = {"", "callplaylit.jpg", "suggestlit.jpg", "timeoutlit.jpg"};
+        Lit("imgBottomButtons", kLit[s[17] - '0']);
+    } else if (s == "lblGameLog") {
+        Lit("imgPBPReport", "gameloglit.jpg");
+    } else if (s == "lblPBPReport") {
+        Lit("imgPBPReport", "pbpreportlit.jpg");
+    } else if (s == "lblALineup" || s == "lblHLineup") {
+        Lit(s == "lblALineup" ? "imgALineup" : "imgHLineup", "setlineuplit.jpg");
+    } else if (s == "imgMinClose" || s == "imgBottomButtons" || s == "imgPBPReport" || s == "imgALineup" ||
+               s == "imgHLineup") {
+        Label(s)->clear();
+    }
+}
+
+bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::MouseMove) {
+        Hover(pWatched);
+        return false;
+    }
+    const std::string s = pWatched->objectName().toStdString();
+    if (pEvent->type() == QEvent::MouseButtonDblClick) {
+        for (const char* sGrid : {"lblAGridName(", "lblHGridName("})
+            if (s.starts_with(sGrid))
+                DoubleClickGridName(sGrid[3] == 'H', std::stoi(s.substr(13)));
+        return false;
+    }
+    if (!modScreenParts::IsLeftClick(pWatched, pEvent))
+        return false;
+    const auto IndexOf = [&s](const std::string& sBase) {
+        return s.starts_with(sBase + "(") ? std::stoi(s.substr(sBase.size() + 1)) : 0;
+    };
+    if (const int r = IndexOf("lblPlayName")) {
+        modGamePBP::ClickPlayRow(r);
+        RenderCallLists();
+    } else if (const int b = IndexOf("lblBottomButtons")) {
+        if (b == 1)
+            ClickCallPlay();
+        else if (b == 2)
+            ClickSuggest();
+        else
+            ClickTimeout();
+    } else if (s == "lblTopPBPButtons(1)") {
+        ClickStart();
+    } else if (s == "lblTopPBPButtons(0)") {
+        ClickExit();
+    } else if (s == "lblToggle") {
+        ClickToggle();
+    } else if (s == "lblMin") {
+        if (QWidget* pMain = parentWidget())
+            pMain->showMinimized();
+        showMinimized();
+    } else if (s == "lblClose") {
+        // The main window's exit question; it offers no save during a game.
+        if (QWidget* pMain = parentWidget())
+            pMain->close();
+    } else if (s == "lblALineup" || s == "lblHLineup") {
+        ClickLineup(s == "lblHLineup");
+    } else if (s == "lblAISubA" || s == "lblAISubH") {
+        ClickCPUSub(s == "lblAISubH");
+    } else if (s == "lblGameLog") {
+        ClickGameLog();
+    } else if (s == "lblPBPReport") {
+        ClickPBPReport();
+    } else if (const int o = IndexOf("lblOffPlayPos")) {
+        // A diagram's marker opens the card of the player standing there.
+        if (o <= 11 && modOffPlayDiag::g_alOffDiagIds[static_cast<std::size_t>(o)] > 0)
+            modPlayerCard::ShowPlayerCard(modOffPlayDiag::g_alOffDiagIds[static_cast<std::size_t>(o)]);
+    } else if (const int d = IndexOf("lblDefPlayPos")) {
+        if (d <= 11 && modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)] > 0)
+            modPlayerCard::ShowPlayerCard(modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)]);
+    } else if (const int a = IndexOf("lblAStatShow")) {
+        ClickStatShow(false, a);
+    } else if (const int h = IndexOf("lblHStatShow")) {
+        ClickStatShow(true, h);
+    }
+    return false;
+}
+
+void frmPBP::mouseMoveEvent(QMouseEvent*) {
+    for (const char* s : {"imgTopPBPButtons(0)", "imgBottomButtons", "imgPBPReport", "imgALineup", "imgHLineup"})
+        Label(s)->clear();
+    ShowPicture(Label("imgMinClose"), Ingame("minclos.jpg"));
+    const char* const kPlain[] = {"start.jpg", "resume.jpg", "pause.jpg"};
+    ShowPicture(Label("imgTopPBPButtons(1)"), Ingame(kPlain[g_oCallLists.iPause]));
+}
+
+void frmPBP::closeEvent(QCloseEvent* pEvent) {
+    // The window's own close is the program's exit question.
+    pEvent->ignore();
+    if (QWidget* pMain = parentWidget())
+        pMain->close();
+}

@@ -1,0 +1,144 @@
+// The paced commentary of a watched game, the scoreboard's down and distance,
+// the ball's place on the field and the game log's entries.
+#include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace engine_test;
+using namespace modSimEngine;
+
+namespace {
+
+clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+
+class GamePacing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartGameState();
+        g_iWatchMode = 1;
+    }
+    std::vector<std::string> Logged(const std::vector<std::string>& asMessages) {
+        modGamePBP::OpenGameLog(kGameId);
+        for (const auto& s : asMessages)
+            modGamePBP::ShowPenaltyLine(s);
+        modGamePBP::CloseGameLog();
+        std::ifstream in(modGamePBP::GameLogPath(kGameId), std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string s; std::getline(in, s);)
+            lines.push_back(s);
+        return lines;
+    }
+    EngineFixture f;
+};
+
+} // namespace
+
+TEST_F(GamePacing, RevealsPauseOncePerShownStep) {
+    struct Case {
+        const char* sName;
+        const char* sText;
+        std::int16_t iSpeed;
+        std::vector<std::string> shown;
+        std::size_t iPauses;
+    };
+    const Case cases[] = {
+        {"empty: nothing, no pause", "", 3, {}, 0},
+        {"one character: shown once", "!", 3, {"!"}, 1},
+        {"no marker", "Incomplete.", 3, {"Incomplete."}, 1},
+        {"two sentences", "He fakes.[B] He throws.[B]", 3,
+         {"He fakes.", "He fakes.\nHe throws.", "He fakes.\nHe throws."}, 3},
+        {"a marker between words", "He runs[B] into the line.", 3, {"He runs...", "He runs...\ninto the line."}, 2},
+        {"fast forward: no pause at all", "A.[B] B.", 7, {"A.", "A.\nB."}, 0},
+        {"a leading marker: once, as it stands", "[B]Kickoff.[B] Go", 3, {"[B]Kickoff.[B] Go"}, 1},
+    };
+    for (const Case& c : cases) {
+        testing_support::ScriptedHost host;
+        g_oWatch.iSpeed = c.iSpeed;
+        modGamePBP::ShowPBPText(c.sText, 0);
+        EXPECT_EQ(host.GameTexts(), c.shown) << c.sName;
+        EXPECT_EQ(host.Waits().size(), c.iPauses) << c.sName;
+    }
+    testing_support::ScriptedHost host;
+    // Mode 6 goes on from the third step: a text without a marker has none.
+    g_oWatch.iSpeed = 3;
+    modGamePBP::ShowPBPText("Incomplete.", 6);
+    EXPECT_TRUE(host.GameTexts().empty());
+    modGamePBP::ShowPBPText("A.[B] B.", 5);
+    EXPECT_EQ(host.GameTexts(), (std::vector<std::string>{"A.", "A.\nB."}));
+    g_oWatch.iSpeed = 7;
+    modGamePBP::ShowPBPLine("Timeout.", 2, 1.5);
+    EXPECT_EQ(host.Waits().back(), "pace 1.5");
+    EXPECT_EQ(host.GameTextTargets().back(), 2);
+    g_oWatch.iSpeed = 3;
+    modGamePBP::ShowPBPLine("Timeout.", 1, 0);
+    EXPECT_EQ(host.Waits().back(), "pace 1.75");
+}
+
+TEST_F(GamePacing, BallPlaceAndDownAndDistance) {
+    EXPECT_EQ(modGamePBP::GetBallX("West", 50), 7505);
+    EXPECT_EQ(modGamePBP::GetBallX("East", 50), 7505);
+    EXPECT_EQ(modGamePBP::GetBallX("West", 10), 5105);
+    EXPECT_EQ(modGamePBP::GetBallX("East", 10), 9905);
+
+    // First and ten at the opponent's 10 is goal to go; at his 11 it is not.
+    G().sTeamWBall = "Home";
+    G().sField = "Away";
+    G().iDown = 1;
+    G().iDistance = 10;
+    G().iYardline = 10;
+    EXPECT_EQ(modGamePBP::GetDownDistanceText(), "1st & G");
+    G().iYardline = 11;
+    EXPECT_EQ(modGamePBP::GetDownDistanceText(), "1st & 10");
+    G().iDown = 5;
+    EXPECT_EQ(modGamePBP::GetDownDistanceText(), "4th & 10");
+}
+
+TEST_F(GamePacing, LogEntriesBreaksAndHeaders) {
+    g_sSnapTeamWBall = "Away";
+    g_sSnapField = "Away";
+    g_iSnapDown = 1;
+    g_iSnapDistance = 10;
+    g_iSnapYardline = 25;
+    G().iQuarter = 1;
+    G().iSecondsLeft = 900;
+    const std::string sHeader = modGamePBP::GetDriveHeader();
+
+    // 120 characters whose first blank from position 90 on is at 93: 93, a break and 27.
+    std::string s120(120, 'a');
+    s120[92] = ' ';
+    s120[100] = ' ';
+    auto lines = Logged({s120});
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], sHeader);
+    EXPECT_EQ(lines[1].size(), 93u);
+    EXPECT_EQ(lines[2].size(), 27u);
+    EXPECT_EQ(lines[3], "");
+
+    // A penalty or time-out line carries the situation only for the codes 2, 4 and 19.
+    struct Case {
+        std::int32_t lCode;
+        const char* sText;
+        bool bHeader;
+    };
+    const Case cases[] = {{2, "Penalty: delay of game.", true},   {19, "A penalty on the snap.", true},
+                          {7, "Penalty: holding.", false},        {2, "Timeout Lakeview.", true},
+                          {7, "Timeout Lakeview.", false},        {2, "The offense will accept it.", false}};
+    for (const Case& c : cases) {
+        G().SetPenaltyIndex(1, c.lCode);
+        lines = Logged({c.sText});
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0] == sHeader, c.bHeader) << c.sText << " " << c.lCode;
+    }
+
+    // A kickoff's calls: the types alone, without sets or plays.
+    G().iOPlayType = 6;
+    G().iDPlayType = 4;
+    EXPECT_EQ(modGamePBP::GetPlayCallLogLine(), "Offense: Kick Off\nDefense: Kick Return");
+    G().iDPlayType = 0;
+    EXPECT_EQ(modGamePBP::GetPlayCallLogLine(), "");
+}

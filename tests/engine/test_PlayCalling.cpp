@@ -1,0 +1,249 @@
+// The user's play calling on the game screen: the lists opened for a call, the
+// call buttons and the switches, on the watch switches the driver reads.
+#include "core/clsConfig.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine_test;
+using namespace modSimEngine;
+using modGamePBP::g_oCallLists;
+
+namespace {
+
+clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+
+// The home side is the user's, on offence, the game started.
+class PlayCalling : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartGameState();
+        modGlobals::g_oConfig->iTeamSelected = kHome;
+        g_iWatchMode = 1;
+        g_oWatch.iUser = 2;
+        g_oWatch.iCallPlays = 1;
+        g_oCallLists = modGamePBP::PlayCallLists{};
+        g_oCallLists.iPause = 2;
+        G().sTeamWBall = "Home";
+        G().iAction = 0;
+    }
+    // The first named play of the catalogue of that type, not in formation iNot.
+    static std::shared_ptr<clsOffPlay> OffPlay(std::int16_t iType, std::int16_t iNotFormation = 0) {
+        for (const auto& p : *modGlobals::g_oOffPlays)
+            if (p->PlayType == iType && !p->GetName().empty() && p->Formation != iNotFormation)
+                return p;
+        return nullptr;
+    }
+    static int RowOf(std::int16_t iPlay) {
+        for (int r = 1; r <= 12; ++r)
+            if (!g_oCallLists.asRows[static_cast<std::size_t>(r)].empty() &&
+                g_oCallLists.aiPlayIds[static_cast<std::size_t>(r)] == iPlay)
+                return r;
+        return 0;
+    }
+    EngineFixture f;
+};
+
+} // namespace
+
+TEST_F(PlayCalling, ListsOpenAtThePreviousCallAndAtTheDriversCallOnATry) {
+    const auto pOld = OffPlay(3);
+    const auto pNow = OffPlay(1, pOld->Formation);
+    ASSERT_TRUE(pOld && pNow);
+    g_oWatch.iOldOffPlay = pOld->Id;
+    G().iOffensePlay = pNow->Id;
+
+    modGamePBP::FillPlayCallLists();
+    EXPECT_EQ(g_oCallLists.asTypes, modGamePBP::OffensiveTypeTexts());
+    EXPECT_EQ(g_oCallLists.sPrimary, "Primary:");
+    EXPECT_EQ(g_oCallLists.iType, 2);
+    EXPECT_EQ(g_oCallLists.iFormation, pOld->Formation - 1);
+    const int r = RowOf(pOld->Id);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(g_oCallLists.iPointerRow, r);
+    const std::array<std::int32_t, 12> kTops = {7395, 7625, 7845, 8075, 8305, 8525, 8745, 8965, 9195, 9415, 9645, 9865};
+    EXPECT_EQ(modGamePBP::PointerTop(r), kTops[static_cast<std::size_t>(r - 1)]);
+    EXPECT_EQ(modGamePBP::PointerTop(13), 0);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pOld->Id);
+    EXPECT_EQ(g_iUserPick, pOld->Id);
+    EXPECT_EQ(g_oCallLists.sOffensePlay, Home().GetTeamAbbr() + " ball on offense, they run " + pOld->GetName());
+
+    // Every listed play is of the selected type and formation, in catalogue order.
+    for (int i = 1; i <= 12 && !g_oCallLists.asRows[static_cast<std::size_t>(i)].empty(); ++i) {
+        const auto p = modGlobals::g_oOffPlays->ItemById(g_oCallLists.aiPlayIds[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(p->PlayType, 3);
+        EXPECT_EQ(p->Formation, pOld->Formation);
+    }
+
+    G().iAction = 2;
+    modGamePBP::FillPlayCallLists();
+    EXPECT_EQ(g_oCallLists.iType, 0);
+    EXPECT_EQ(g_oCallLists.iFormation, pNow->Formation - 1);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pNow->Id);
+}
+
+TEST_F(PlayCalling, DefenceListsAndTheirCaption) {
+    G().sTeamWBall = "Away";
+    std::shared_ptr<clsDefPlay> pDef;
+    for (const auto& p : *modGlobals::g_oDefPlays)
+        if (p->PlayType == 3 && !p->GetName().empty() && !pDef)
+            pDef = p;
+    G().iDefensePlay = pDef->Id;
+    modGamePBP::FillPlayCallLists();
+    EXPECT_EQ(g_oCallLists.asTypes, modGamePBP::DefensiveTypeTexts());
+    EXPECT_EQ(g_oCallLists.asFormations.size(), 10u);
+    EXPECT_EQ(g_oCallLists.sPrimary, "Blitzers:");
+    EXPECT_EQ(g_oCallLists.iType, 2);
+    EXPECT_EQ(g_oCallLists.iOff, 2);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
+    EXPECT_EQ(g_oCallLists.sDefensePlay, Home().GetTeamAbbr() + " comes out on defense, they run " + pDef->GetName());
+
+    // Call Play keeps it as the defence's previous call.
+    const platform::PlayCall call = modGamePBP::CallPlay();
+    EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
+    EXPECT_EQ(call.iPlayId, pDef->Id);
+    EXPECT_EQ(g_oWatch.iOldDefPlay, pDef->Id);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+}
+
+TEST_F(PlayCalling, ClockRowsSpecialTeamsAndTheTry) {
+    const auto pRun = OffPlay(1);
+    g_oWatch.iOldOffPlay = pRun->Id;
+    modGamePBP::FillPlayCallLists();
+
+    // "Clock" lists the spike and the kneel and selects neither.
+    modGamePBP::SelectPlayType(6);
+    EXPECT_EQ(g_oCallLists.asRows[1], "Spike Ball");
+    EXPECT_EQ(g_oCallLists.aiPlayIds[1], -2);
+    EXPECT_EQ(g_oCallLists.asRows[2], "Take Knee");
+    EXPECT_EQ(g_oCallLists.aiPlayIds[2], -3);
+    EXPECT_TRUE(g_oCallLists.asRows[3].empty());
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+    // Without a click the previous selection goes; a clock call is no previous call.
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, pRun->Id);
+    modGamePBP::ClickPlayRow(2);
+    EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::Kneel);
+    modGamePBP::ClickPlayRow(1);
+    EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::Spike);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pRun->Id);
+    // An empty row does nothing.
+    modGamePBP::ClickPlayRow(3);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, -2);
+
+    // Special teams: every named kicking play; on a pending try only the extra point.
+    modGamePBP::SelectPlayType(5);
+    EXPECT_EQ(g_oCallLists.iOff, 3);
+    std::vector<std::string> names;
+    for (std::size_t r = 1; r <= 12 && !g_oCallLists.asRows[r].empty(); ++r)
+        names.push_back(g_oCallLists.asRows[r]);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Punt"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Field Goal"), names.end());
+    g_iTryState = 1;
+    modGamePBP::SelectPlayType(5);
+    EXPECT_EQ(g_oCallLists.asRows[1], "Extra Point");
+    EXPECT_TRUE(g_oCallLists.asRows[2].empty());
+    EXPECT_EQ(g_oCallLists.sOffensePlay, "Extra Point");
+    const std::int16_t iKick = g_oCallLists.iSelectPlay;
+    EXPECT_EQ(modGlobals::g_oOffPlays->ItemById(iKick)->GetName(), "Field Goal");
+    // A scrimmage play called on the try keeps it a try from scrimmage.
+    modGamePBP::SelectPlayType(0);
+    modGamePBP::CallPlay();
+    EXPECT_EQ(g_iTryState, 1);
+    modGamePBP::SelectPlayType(5);
+    const platform::PlayCall call = modGamePBP::CallPlay();
+    EXPECT_EQ(call.iPlayId, iKick);
+    EXPECT_EQ(g_iTryState, 0);
+}
+
+TEST_F(PlayCalling, SuggestSelectsTheComputersCall) {
+    modGamePBP::FillPlayCallLists();
+    // No suggestion: both boxes at their first entries, the list filled, row 1 selected.
+    g_iCPUOffCall = 0;
+    modGamePBP::SelectPlayType(4);
+    modGamePBP::Suggest();
+    EXPECT_EQ(g_oCallLists.iType, 0);
+    EXPECT_EQ(g_oCallLists.iFormation, 0);
+    EXPECT_EQ(g_oCallLists.iPointerRow, 1);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, g_oCallLists.aiPlayIds[1]);
+    EXPECT_EQ(modGlobals::g_oOffPlays->ItemById(g_oCallLists.iSelectPlay)->PlayType, 1);
+
+    const auto pPass = OffPlay(5);
+    g_iCPUOffCall = pPass->Id;
+    modGamePBP::Suggest();
+    EXPECT_EQ(g_oWatch.iSuggestPlay, pPass->Id);
+    EXPECT_EQ(g_oCallLists.iType, 4);
+    EXPECT_EQ(g_oCallLists.iFormation, pPass->Formation - 1);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pPass->Id);
+    EXPECT_EQ(g_iUserPick, pPass->Id);
+
+    // Before the start the call buttons do nothing.
+    g_oCallLists.iPause = 0;
+    g_iCPUOffCall = OffPlay(1)->Id;
+    modGamePBP::Suggest();
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pPass->Id);
+    EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
+}
+
+TEST_F(PlayCalling, KickoffChoicesAreNeverThePreviousCall) {
+    g_oWatch.iOldOffPlay = 0;
+    modGamePBP::LoadKickoffOptions();
+    EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
+    EXPECT_EQ(g_oCallLists.iSelectPlay, 1);
+    modGamePBP::ClickPlayRow(2);
+    EXPECT_EQ(g_oCallLists.sOffensePlay, "Onside kick");
+    const platform::PlayCall call = modGamePBP::CallPlay();
+    EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
+    EXPECT_EQ(call.iPlayId, 2);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+    EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
+
+    // The next prompt opens at the driver's call, not at play 2.
+    const auto pRun = OffPlay(2);
+    G().iOffensePlay = pRun->Id;
+    modGamePBP::FillPlayCallLists();
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+}
+
+TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
+    // None left: no message, nothing changes.
+    G().iAwayTO = 3;
+    G().iHomeTO = 0;
+    EXPECT_FALSE(modGamePBP::CallTimeout());
+    EXPECT_EQ(g_oWatch.iTimeoutCalled, 0);
+    G().iHomeTO = 2;
+    f.host.ExpectMessage("You call timeout and stop the clock. This will prevent more time from going off the clock "
+                         "during the playcalling process.");
+    EXPECT_TRUE(modGamePBP::CallTimeout());
+    EXPECT_EQ(G().iHomeTO, 1);
+    EXPECT_EQ(G().iAwayTO, 3);
+    EXPECT_EQ(g_oWatch.iTimeoutCalled, 1);
+
+    g_aiUserCalls = {0, 0, 1};
+    EXPECT_TRUE(modGamePBP::TogglePlayCalling());
+    EXPECT_EQ(g_oWatch.iCallPlays, 0);
+    EXPECT_EQ(g_aiUserCalls[2], 0);
+    EXPECT_FALSE(g_oCallLists.bCallButtons);
+    EXPECT_TRUE(modGamePBP::TogglePlayCalling());
+    EXPECT_EQ(g_oWatch.iCallPlays, 1);
+    EXPECT_EQ(g_aiUserCalls[2], 1);
+    EXPECT_EQ(g_aiUserCalls[1], 0);
+
+    // The computer substitutes for its own team; the user's starts without.
+    modGamePBP::SetupSubs();
+    EXPECT_EQ(g_oWatch.aiCPUSub[1], 1);
+    EXPECT_EQ(g_oWatch.aiCPUSub[2], 0);
+    EXPECT_FALSE(modGamePBP::ToggleCPUSub(1));
+    EXPECT_EQ(g_oWatch.aiCPUSub[1], 1);
+    EXPECT_TRUE(modGamePBP::ToggleCPUSub(2));
+    EXPECT_EQ(g_oWatch.aiCPUSub[2], 1);
+
+    // Between two computer teams the switch does nothing.
+    modGlobals::g_oConfig->iTeamSelected = 99;
+    g_oWatch.iCallPlays = 0;
+    EXPECT_FALSE(modGamePBP::TogglePlayCalling());
+    EXPECT_EQ(g_oWatch.iCallPlays, 0);
+}

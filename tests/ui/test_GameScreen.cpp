@@ -1,0 +1,207 @@
+// A seeded watched game on the real game screen, driven by clicks: start,
+// speeds, plays called, pause and resume, a lineup visit and Exit.
+#include "core/clsConfig.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "season/clsTeamStanding.h"
+#include "support/EngineFixture.h"
+#include "ui/QtHost.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmPBP.h"
+#include "UiApp.h"
+#include "UiEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QApplication>
+
+#include <fstream>
+#include <sstream>
+
+using namespace engine_test;
+using modGamePBP::g_oCallLists;
+
+namespace {
+
+struct Visit {
+    std::int16_t iTeam = 0;
+    bool bReadOnly = false;
+    bool bScreenDisabled = false;
+    std::int16_t iPauseBefore = 0;
+};
+
+// What the user did and saw.
+struct Session {
+    int iPrompts = 0;
+    int iCalls = 0;
+    bool bPausedShown = false;
+    bool bResumed = false;
+    std::vector<Visit> visits;
+    bool bExited = false;
+};
+
+// Watches the seeded game as a user who starts it at full speed, calls the
+// suggested play by clicks for iCallsBeforeExit prompts (visiting both lineups
+// and pausing once on the way), then leaves with Exit; returns the game log.
+std::string WatchByClicks(std::uint64_t seed, int iCallsBeforeExit, Session& session) {
+    EngineFixture f(seed);
+    modGlobals::g_oConfig->iTeamSelected = kHome;
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    frmPBP::g_fnOpenLineup = [&session](QWidget* pScreen, std::int16_t iTeam, bool bReadOnly) {
+        session.visits.push_back({iTeam, bReadOnly, !pScreen->isEnabled(), g_oCallLists.iPause});
+        // The depth chart's Cancel gives the screen back.
+        pScreen->setEnabled(true);
+    };
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting() || session.bExited)
+            return;
+        if (g_oCallLists.iPause == 0) {
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            pScreen->ChooseSpeed(6);
+            return;
+        }
+        if (g_oCallLists.iPause == 1) {
+            session.bPausedShown = pScreen->Label("lblPause")->isVisibleTo(pScreen);
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            session.bResumed = g_oCallLists.iPause == 2;
+            return;
+        }
+        if (!host.IsPrompting())
+            return;
+        ++session.iPrompts;
+        if (session.iCalls == 2 && session.visits.empty()) {
+            ui_testing::Click(pScreen->Label("lblALineup"));
+            ui_testing::Click(pScreen->Label("lblHLineup"));
+        }
+        if (session.iCalls >= iCallsBeforeExit) {
+            session.bExited = true;
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+            return;
+        }
+        ui_testing::Click(pScreen->Label("lblBottomButtons(2)"));
+        ++session.iCalls;
+        ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    modSimEngine::SimGame(kHome, kAway, 1, 1);
+    robot.stop();
+    frmPBP::g_fnOpenLineup = nullptr;
+    EXPECT_EQ(host.GameScreen(), nullptr);
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
+    std::ifstream in(modGamePBP::GameLogPath(kGameId));
+    std::stringstream s;
+    s << in.rdbuf();
+    platform::SetHost(&f.host);
+    return s.str();
+}
+
+} // namespace
+
+TEST(GameScreen, ASeededGameWatchedByClicksAndLeftWithExit) {
+    ui_testing::UiApp();
+    Session first;
+    const std::string sFirst = WatchByClicks(23, 6, first);
+    EXPECT_TRUE(first.bExited);
+    EXPECT_GE(first.iCalls, 6);
+    ASSERT_EQ(first.visits.size(), 2u);
+    // The opponent's chart is only looked at; the game was paused and the screen disabled.
+    EXPECT_EQ(first.visits[0].iTeam, kAway);
+    EXPECT_TRUE(first.visits[0].bReadOnly);
+    EXPECT_TRUE(first.visits[0].bScreenDisabled);
+    EXPECT_EQ(first.visits[1].iTeam, kHome);
+    EXPECT_FALSE(first.visits[1].bReadOnly);
+    EXPECT_EQ(first.visits[1].iPauseBefore, 1);
+    EXPECT_TRUE(first.bPausedShown);
+    EXPECT_TRUE(first.bResumed);
+    EXPECT_NE(sFirst.find("Offense: "), std::string::npos);
+
+    // The same seed and the same clicks give the same game.
+    Session second;
+    EXPECT_EQ(WatchByClicks(23, 6, second), sFirst);
+    EXPECT_EQ(second.iCalls, first.iCalls);
+}
+
+TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
+    ui_testing::UiApp();
+    EngineFixture f(31);
+    modGlobals::g_oConfig->iTeamSelected = kAway;
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    std::vector<std::string> views;
+    int iPrompts = 0;
+    bool bSwitchedOff = false;
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting())
+            return;
+        if (g_oCallLists.iPause == 0) {
+            // Before the start the game log can already be viewed: nothing written yet.
+            ui_testing::Click(pScreen->Label("lblGameLog"));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("frmHTML"))
+                    w->close();
+            pScreen->ChooseSpeed(6);
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            return;
+        }
+        if (bSwitchedOff) {
+            // No prompt comes any more; the rest of the game runs on unseen.
+            EXPECT_FALSE(host.IsPrompting());
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+            return;
+        }
+        if (!host.IsPrompting())
+            return;
+        ++iPrompts;
+        if (iPrompts == 3 || iPrompts == 6) {
+            ui_testing::Click(pScreen->Label("lblGameLog"));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("frmHTML") && w->windowTitle() == QStringLiteral("Game log")) {
+                    views.push_back(w->findChild<QTextBrowser*>(QStringLiteral("txtPage"))->toPlainText().toStdString());
+                    w->close();
+                }
+        }
+        if (iPrompts == 8) {
+            // Turned off while the game waits for the call: the wait ends without one.
+            bSwitchedOff = true;
+            ui_testing::Click(pScreen->Label("lblToggle"));
+            return;
+        }
+        ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    modSimEngine::SimGame(kHome, kAway, 1, 1);
+    robot.stop();
+    EXPECT_EQ(iPrompts, 8);
+    EXPECT_EQ(modSimEngine::g_oWatch.iCallPlays, 0);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_FALSE(views[0].empty());
+    EXPECT_GT(views[1].size(), views[0].size());
+    EXPECT_EQ(views[1].substr(0, views[0].size()), views[0]);
+    // The whole log holds each line once, the viewed ones included.
+    std::ifstream in(modGamePBP::GameLogPath(kGameId));
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str().substr(0, views[1].size()), views[1]);
+    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmHTML"))
+            delete w;
+    platform::SetHost(&f.host);
+}

@@ -1,0 +1,182 @@
+// The inbox, offscreen, opened by its router key in the game's main window on
+// the small league: paged with the wheel, opened, acted on and deleted by clicks.
+#include "ui/frmEmail.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "common/modEmails.h"
+#include "common/modTeamSummary.h"
+#include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/frmCreateLeague.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmTeamSummary.h"
+#include "ui/frmOpen.h"
+#include "ui/frmStage.h"
+#include "ui/modInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QWheelEvent>
+
+namespace {
+
+void DoubleClick(QWidget* p) {
+    const QPointF inside(3, 3);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, inside, p->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(p, &twice);
+}
+
+void Wheel(QWidget* p, int iDelta) {
+    const QPointF inside(10, 10);
+    QWheelEvent turn(inside, p->mapToGlobal(inside), QPoint(), QPoint(0, iDelta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(p, &turn);
+}
+
+TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+    int iRecounts = 0;
+    modTeamSummary::SetHandlers({.fnLoadNewEmails = [&] { ++iRecounts; }});
+    modEmails::AddEmail("QB Al Bo", "I'd like to attend <b>State</b>", "Coach & staff <i>rock</i>", cfg.iWeek,
+                        cfg.GetStage(), 2, cfg.iTeamSelected, 1, 4242, 10);
+    for (int i = 1; i <= 29; ++i)
+        modEmails::AddEmail("AD", "Mail " + std::to_string(i), "Text " + std::to_string(i), 3, "Season", 3,
+                            i % 2 ? cfg.iTeamSelected : 0, 0, 0, 0);
+    modEmails::AddEmail("Coaching Staff", "Offensive Post-Game Report (Week 3)", "QB  10/20", 3, "Season", 1,
+                        cfg.iTeamSelected, 0, 0, 0);
+
+    frmMDIMain window;
+    QPointer<frmEmail> pForm = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+    ASSERT_TRUE(pForm);
+    EXPECT_EQ(pForm->parent(), window.WorkArea());
+    EXPECT_EQ(modGlobals::g_iScreen, 10);
+    EXPECT_EQ(pForm->lblSubject[1]->text(), "Offensive Post-Game Report (Week 3)");
+    EXPECT_EQ(pForm->lblPrevMessage->font().family(), "Courier New");
+    EXPECT_EQ(pForm->lblEmailData[2]->text(), "31");
+    EXPECT_TRUE(pForm->dtScrollBar->Enabled());
+    EXPECT_EQ(pForm->dtScrollBar->Max(), 10);
+
+    // The wheel toward the user pages down a row a turn; the letter is last.
+    for (int i = 0; i < 20; ++i)
+        Wheel(pForm, -120);
+    EXPECT_EQ(pForm->dtScrollBar->Value(), 10);
+    EXPECT_EQ(pForm->lblSubject[22]->text(), "I'd like to attend <b>State</b>") << "markup is shown, not read";
+    EXPECT_EQ(pForm->lblSubject[22]->textFormat(), Qt::PlainText);
+    ASSERT_FALSE(pForm->imgEmail[22]->pixmap().isNull()) << "urgent";
+
+    // Opened in the popup and acted on from there.
+    ui_testing::Click(pForm->lblSubject[22]);
+    DoubleClick(pForm->lblSubject[22]);
+    EXPECT_FALSE(pForm->picPopup->isHidden());
+    EXPECT_EQ(pForm->txtMessage->toPlainText(), "Coach & staff <i>rock</i>");
+    EXPECT_EQ(pForm->txtMessage->font().family(), "Arial");
+    EXPECT_TRUE(pForm->imgEmail[22]->pixmap().isNull()) << "the row's marker goes at once";
+    Wheel(pForm, -120);
+    Wheel(pForm, 120);
+    EXPECT_EQ(pForm->dtScrollBar->Value(), 10) << "the wheel waits for the popup";
+    host.ExpectMessage("He has been added to your WatchList");
+    ui_testing::Click(pForm->lblPopUpButton[2]);
+    EXPECT_TRUE(pForm->picPopup->isHidden());
+    EXPECT_EQ(iRecounts, 1);
+    EXPECT_TRUE(modGlobals::g_aoWatchList[cfg.iTeamSelected].Exists(4242));
+
+    // Deleted without a question; the mail now on the row is previewed.
+    ui_testing::Click(pForm->lblDelete);
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), 30);
+    EXPECT_EQ(pForm->dtScrollBar->Value(), 9);
+    EXPECT_EQ(pForm->lblPrevSubject->text(), "Mail 1");
+    EXPECT_EQ(pForm->lblEmailData[2]->text(), "31") << "the counts wait for the next opening";
+
+    // A mail without an action leaves the button dark.
+    ui_testing::Hover(pForm->lblAction);
+    EXPECT_TRUE(pForm->imgEmailButton->pixmap().isNull());
+    ui_testing::Click(pForm->lblAction);
+    modTeamSummary::SetHandlers({});
+    delete pForm.data();
+    EXPECT_EQ(modGlobals::g_iScreen, 0);
+}
+
+} // namespace
+
+namespace {
+
+template <class TScreen>
+TScreen* Screen(frmMDIMain& window, const char* sName) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
+}
+
+// The user's unread mail as the team summary panel counts it.
+long long NewMails() {
+    return modDatabase::g_dbStats
+        .QueryValue("SELECT COUNT(*) FROM Emails WHERE TeamId = ? AND \"Read\" = 0",
+                    {modGlobals::g_oConfig->iTeamSelected})
+        .AsLong();
+}
+
+TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(1);
+    modGlobals::ResetGameData(0);
+    {
+        frmMDIMain window;
+        window.show();
+        ui_testing::Click(window.TitleScreen()->lblCreateLeague);
+        auto* pCreate = Screen<frmCreateLeague>(window, "frmCreateLeague");
+        ASSERT_TRUE(pCreate);
+        ui_testing::Type(pCreate->txtSaveName, "Mailbox");
+        ui_testing::Click(pCreate->lblButtons[1]);
+
+        auto* pInbox = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+        ASSERT_TRUE(pInbox);
+        EXPECT_EQ(pInbox->lblSubject[1]->text(), "Setting budget and scouting service");
+        EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 01");
+        EXPECT_EQ(pInbox->lblFrom[1]->text(), "Sideline team");
+
+        modInterface::LoadScreen("Status");
+        auto* pStage = Screen<frmStage>(window, "frmStage");
+        ASSERT_TRUE(pStage);
+        ui_testing::Click(pStage->lblAdvanceWeek);
+        ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
+
+        pInbox = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+        ASSERT_TRUE(pInbox);
+        EXPECT_EQ(pInbox->lblSubject[1]->text(), "Set offensive and defensive philosophies");
+        EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 02");
+        const long long llBefore = NewMails();
+        DoubleClick(pInbox->lblSubject[1]);
+        ui_testing::Click(pInbox->lblPopUpButton[3]);
+        ASSERT_TRUE(window.TeamSummary());
+        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1)
+            << "the summary panel's count falls once the popup closes";
+
+        // Take action on an instruction mail opens the stage task screen.
+        ui_testing::Click(pInbox->lblAction);
+        EXPECT_TRUE(Screen<frmStage>(window, "frmStage"));
+        EXPECT_FALSE(Screen<frmEmail>(window, "frmEmail"));
+        window.close();
+    }
+    modTeamSummary::SetHandlers({});
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(0);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The transfer screen driven through its real widgets, offscreen, opened by
+// the router in the main window.
+#include "ui/frmPlayerTransfer.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "league/TransferFixture.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+using namespace transfer_test;
+using ui_testing::Click;
+
+namespace {
+
+class TransferScreenForm : public TransferFixture {
+protected:
+    void SetUp() override {
+        ui_testing::UiApp();
+        TransferFixture::SetUp();
+        for (std::int16_t t = 2; t <= 12; ++t)
+            for (int k = 0; k < 3; ++k) ids.push_back(List(t, static_cast<std::int16_t>(1 + k), 60, kStateC).Id);
+        pWindow = std::make_unique<frmMDIMain>();
+        pForm = qobject_cast<frmPlayerTransfer*>(modInterface::LoadScreen("PlayerTransfer"));
+        ASSERT_TRUE(pForm);
+    }
+    void TearDown() override {
+        pWindow.reset();
+        TransferFixture::TearDown();
+    }
+    void Key(int iKey, const QString& sText = {}) {
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, sText);
+        QCoreApplication::sendEvent(pForm, &press);
+    }
+
+    std::vector<std::int32_t> ids;
+    std::unique_ptr<frmMDIMain> pWindow;
+    QPointer<frmPlayerTransfer> pForm;
+};
+
+} // namespace
+
+TEST_F(TransferScreenForm, OpensByTheRouterWithItsChoicesAndPlace) {
+    EXPECT_EQ(pWindow->Caption(), "Player transfers (Week 4)");
+    EXPECT_EQ(modGlobals::g_iScreen, 35);
+    EXPECT_EQ(pForm->geometry(), QRect(233, 36, 782, 630));
+    EXPECT_FALSE(pForm->cmbType->isHidden());
+    EXPECT_EQ(pForm->cmbPos->count(), 18);
+    EXPECT_EQ(pForm->cmbStats->currentText(), "Passing");
+    EXPECT_EQ(pForm->lblStat[1][0]->text(), "Team");
+    EXPECT_EQ(pForm->lblStat[1][0]->toolTip(), "Current team");
+    EXPECT_TRUE(pForm->dtScrollBar->isEnabled()) << "33 candidates";
+    EXPECT_EQ(pForm->dtScrollBar->Max(), 10);
+    EXPECT_FALSE(pForm->lblRecBudget->text().isEmpty());
+}
+
+TEST_F(TransferScreenForm, SelectBidAndRemoveAfterYes) {
+    Click(pForm->lblGridName[2]);
+    const std::int32_t lId = pForm->Model().GridRow(2).lId;
+    const clsPlayer& p = *modGlobals::g_oPlayers->ItemById(lId);
+    EXPECT_EQ(pForm->lblName->text().toStdString(), p.GetFullName() + ", " + p.GetPos());
+    EXPECT_FALSE(pForm->imgPointer->isHidden());
+
+    Key(Qt::Key_O, QStringLiteral("o"));
+    EXPECT_TRUE(Offer(1, p));
+    EXPECT_EQ(pForm->lblGridName[2]->text().toStdString(), "*" + p.GetFullName());
+
+    Host().QueueAnswer(1);
+    Key(Qt::Key_O, QStringLiteral("o"));
+    EXPECT_FALSE(Offer(1, p));
+    EXPECT_EQ(pForm->lblGridName[2]->text().toStdString(), p.GetFullName());
+}
+
+TEST_F(TransferScreenForm, TheKeysScrollAndAHeaderClickSorts) {
+    const QString sFirst = pForm->lblGridName[1]->text();
+    Key(Qt::Key_Slash, QStringLiteral("/"));
+    Key(Qt::Key_Slash, QStringLiteral("/"));
+    EXPECT_EQ(pForm->dtScrollBar->Value(), 3);
+    EXPECT_EQ(pForm->Model().First(), 3);
+    Key(Qt::Key_Apostrophe, QStringLiteral("'"));
+    EXPECT_EQ(pForm->dtScrollBar->Value(), 2);
+    // The shell hands its keys to the open list screen.
+    modInterface::ShellKeyDown(Qt::Key_Apostrophe);
+    EXPECT_EQ(pForm->dtScrollBar->Value(), 1);
+    EXPECT_EQ(pForm->lblGridName[1]->text(), sFirst);
+
+    Click(pForm->lblStat[1][0]);
+    EXPECT_EQ(pForm->Model().SortColumn(), "Team");
+    EXPECT_EQ(pForm->Model().SortDirection(), 1);
+    Click(pForm->lblStat[1][0]);
+    EXPECT_EQ(pForm->Model().SortDirection(), 2);
+
+    pForm->cmbType->setCurrentText(QStringLiteral("Stats"));
+    EXPECT_EQ(pForm->lblStat[1][0]->text(), "Att");
+    EXPECT_TRUE(pForm->cmbStats->isEnabled());
+    EXPECT_EQ(pForm->Model().SortColumn(), "Name");
+    pForm->cmbPos->setCurrentIndex(2);
+    EXPECT_EQ(pForm->Model().Count(), 11) << "the running backs";
+    EXPECT_EQ(pForm->cmbType->currentText(), "Stats");
+}

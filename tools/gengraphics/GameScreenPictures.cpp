@@ -1,0 +1,174 @@
+// The game screen and the matchup preview:
+//   graphics/screens/ingame/ingame.jpg  1014 x 758: the game screen's background,
+//       the panels of the scoreboard, the field, the commentary, the play
+//       calling and both sides' statistics
+//   graphics/screens/ingame/ start, resume, pause (.jpg and lit.jpg), exitgamelit,
+//       minclos, minlit, closelit, callplaylit, suggestlit, timeoutlit,
+//       gameloglit, pbpreportlit, setlineuplit (.jpg)  100 x 27: the buttons'
+//       overlays, laid as a strip under each button
+//   graphics/screens/ingame/depthchartingame.jpg  770 x 627: the depth chart's
+//       background during a game
+//   graphics/screens/ingame/ ball-pointer-left/right.gif  18 x 20,
+//       direction-pointer-left/right.gif  26 x 20, flag.gif, injury.gif  20 x 20
+//   graphics/fields/ fieldnormal, fieldartificial, fieldsnowy, fieldmuddy (.jpg)
+//       480 x 127; graphics/endzones/ defaultleft.jpg, defaultright.jpg  40 x 127;
+//       graphics/fieldlogo/defaultlogo.gif  60 x 53
+//   graphics/screens/matchup/matchup.jpg  782 x 630: the preview's background
+//   graphics/screens/matchup/advantage-indicator-(1..5)(l|r).gif, -none.gif
+//       121 x 14: the advantage markers, the bar leaning to the favoured side
+#include "Families.h"
+#include "Theme.h"
+
+#include <QPainterPath>
+#include <QPen>
+
+#include <cstdlib>
+
+namespace gengraphics {
+
+using namespace theme;
+
+namespace {
+
+QImage GameBackground() {
+    QImage image = Blank(1014, 758, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    Panel(p, QRectF(258.5, 4.5, 486, 160), QStringLiteral(""));  // scoreboard and banners
+    Panel(p, QRectF(4.5, 90.5, 240, 370), QStringLiteral("AWAY"));
+    Panel(p, QRectF(816.5, 90.5, 194, 340), QStringLiteral("HOME"));
+    Panel(p, QRectF(258.5, 296.5, 486, 170), QStringLiteral("")); // commentary
+    Panel(p, QRectF(4.5, 436.5, 250, 290), QStringLiteral(""));   // play lists
+    Panel(p, QRectF(258.5, 468.5, 486, 220), QStringLiteral(""));  // diagrams
+    Panel(p, QRectF(816.5, 432.5, 194, 320), QStringLiteral(""));  // team statistics and drive
+    return image;
+}
+
+QImage Strip(const QString& sCaption, bool bLit) { return Button(100, 27, sCaption, bLit, kNight); }
+
+QImage Pointer(int w, int h, bool bRight, QColor colour) {
+    QImage image = Blank(w, h, Qt::transparent);
+    QPainter p(&image);
+    Smooth(p);
+    QPainterPath path;
+    if (bRight) {
+        path.moveTo(w - 1, h / 2.0);
+        path.lineTo(1, 1);
+        path.lineTo(1, h - 1);
+    } else {
+        path.moveTo(1, h / 2.0);
+        path.lineTo(w - 1, 1);
+        path.lineTo(w - 1, h - 1);
+    }
+    path.closeSubpath();
+    p.fillPath(path, colour);
+    return image;
+}
+
+QImage Field(QColor grass, QColor lines) {
+    QImage image = Blank(480, 127, grass);
+    QPainter p(&image);
+    p.setPen(QPen(lines, 1));
+    // A line every five yards between the goal lines at 40 and 440.
+    for (int y = 0; y <= 100; y += 5)
+        p.drawLine(QPointF(40 + y * 4, 0), QPointF(40 + y * 4, 127));
+    return image;
+}
+
+QImage EndZone(bool bLeft) {
+    QImage image = Blank(40, 127, QColor(20, 60, 130));
+    QPainter p(&image);
+    p.setFont(UiFont(11));
+    p.setPen(kText);
+    p.translate(20, 63);
+    p.rotate(bLeft ? -90 : 90);
+    p.drawText(QRectF(-60, -8, 120, 16), Qt::AlignCenter, QStringLiteral("SIDELINE"));
+    return image;
+}
+
+QImage Marker(int iLevel) {
+    QImage image = Blank(121, 14, kNavy);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(QPen(kRim, 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 120, 13), 3, 3);
+    p.fillRect(QRectF(60, 2, 1, 10), kMuted);
+    const double dWidth = std::abs(iLevel) * 11.5;
+    if (iLevel > 0)
+        p.fillRect(QRectF(60 - dWidth, 3, dWidth, 8), kGold);
+    else if (iLevel < 0)
+        p.fillRect(QRectF(61, 3, dWidth, 8), kGold);
+    return image;
+}
+
+} // namespace
+
+void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
+    const std::string sIngame = "\\graphics\\screens\\ingame\\";
+    out.Write(sIngame + "ingame.jpg", GameBackground());
+    const std::pair<const char*, const char*> kStrips[] = {
+        {"start", "START"},       {"resume", "RESUME"},      {"pause", "PAUSE"},       {"exitgame", "EXIT GAME"},
+        {"callplay", "CALL PLAY"}, {"suggest", "SUGGEST"},    {"timeout", "TIMEOUT"},   {"gamelog", "GAME LOG"},
+        {"pbpreport", "PBP REPORT"}, {"setlineup", "SET LINEUP"}, {"min", "_"},          {"close", "X"}};
+    for (const auto& [sFile, sCaption] : kStrips) {
+        out.Write(sIngame + sFile + "lit.jpg", Strip(QString::fromLatin1(sCaption), true));
+        out.Write(sIngame + sFile + ".jpg", Strip(QString::fromLatin1(sCaption), false));
+    }
+    out.Write(sIngame + "minclos.jpg", Strip(QStringLiteral("_  X"), false));
+    {
+        QImage chart = Blank(770, 627, kNight);
+        QPainter p(&chart);
+        Smooth(p);
+        Panel(p, QRectF(4.5, 4.5, 760, 616), QStringLiteral("LINEUP"));
+        out.Write(sIngame + "depthchartingame.jpg", chart);
+    }
+    out.Write(sIngame + "ball-pointer-left.gif", Pointer(18, 20, false, kLeather), kNight);
+    out.Write(sIngame + "ball-pointer-right.gif", Pointer(18, 20, true, kLeather), kNight);
+    out.Write(sIngame + "direction-pointer-left.gif", Pointer(26, 20, false, kGold), kNight);
+    out.Write(sIngame + "direction-pointer-right.gif", Pointer(26, 20, true, kGold), kNight);
+    {
+        QImage flag = Blank(20, 20, Qt::transparent);
+        QPainter p(&flag);
+        p.fillRect(QRectF(3, 2, 14, 10), QColor(250, 220, 0));
+        p.fillRect(QRectF(3, 2, 2, 17), kText);
+        out.Write(sIngame + "flag.gif", flag, kNight);
+        QImage cross = Blank(20, 20, Qt::transparent);
+        QPainter c(&cross);
+        c.fillRect(QRectF(7, 2, 6, 16), kAlert);
+        c.fillRect(QRectF(2, 7, 16, 6), kAlert);
+        out.Write(sIngame + "injury.gif", cross, kNight);
+    }
+    out.Write("\\graphics\\Fields\\fieldnormal.jpg", Field(QColor(46, 125, 50), QColor(230, 240, 230)));
+    out.Write("\\graphics\\Fields\\fieldartificial.jpg", Field(QColor(30, 140, 70), QColor(250, 250, 250)));
+    out.Write("\\graphics\\Fields\\fieldsnowy.jpg", Field(QColor(215, 225, 230), QColor(120, 140, 150)));
+    out.Write("\\graphics\\Fields\\fieldmuddy.jpg", Field(QColor(95, 90, 50), QColor(200, 200, 180)));
+    out.Write("\\graphics\\Endzones\\defaultleft.jpg", EndZone(true));
+    out.Write("\\graphics\\Endzones\\defaultright.jpg", EndZone(false));
+    {
+        QImage logo = Blank(60, 53, Qt::transparent);
+        QPainter p(&logo);
+        Smooth(p);
+        DrawFootball(p, QRectF(5, 12, 50, 29));
+        out.Write("\\graphics\\Fieldlogo\\defaultlogo.gif", logo, QColor(46, 125, 50));
+    }
+
+    const std::string sMatchup = "\\graphics\\screens\\matchup\\";
+    {
+        QImage back = Blank(782, 630, kNight);
+        QPainter p(&back);
+        Smooth(p);
+        Panel(p, QRectF(4.5, 20.5, 318, 390), QStringLiteral(""));
+        Panel(p, QRectF(459.5, 20.5, 318, 390), QStringLiteral(""));
+        Panel(p, QRectF(326.5, 20.5, 129, 390), QStringLiteral(""));
+        Panel(p, QRectF(4.5, 414.5, 773, 105), QStringLiteral(""));
+        Panel(p, QRectF(4.5, 522.5, 773, 104), QStringLiteral(""));
+        out.Write(sMatchup + "matchup.jpg", back);
+    }
+    out.Write(sMatchup + "advantage-indicator-none.gif", Marker(0), kNavy);
+    for (int i = 1; i <= 5; ++i) {
+        out.Write(sMatchup + "advantage-indicator-" + std::to_string(i) + "l.gif", Marker(i), kNavy);
+        out.Write(sMatchup + "advantage-indicator-" + std::to_string(i) + "r.gif", Marker(-i), kNavy);
+    }
+}
+
+} // namespace gengraphics

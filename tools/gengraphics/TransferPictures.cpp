@@ -1,0 +1,52 @@
+// The transfer screen (graphics/screens/transfer/):
+//   transfer.jpg  782 x 630: the screen's background: the candidate grid (top),
+//       the detail panel (bottom left), the ratings and the position counts
+//       (bottom right), the bid button unlit at (10, 560) and the bottom close
+//       button unlit at (650, 592)
+//   offerscholarship.jpg, offerscholarshiplit.jpg, removescholarship.jpg,
+//   removescholarshiplit.jpg  160 x 32: the bid button, to offer or to remove,
+//       unlit and lit
+#include "Families.h"
+#include "Theme.h"
+
+#include <QPen>
+
+namespace gengraphics {
+
+using namespace theme;
+
+namespace {
+
+constexpr int kWidth = 782, kHeight = 630;
+constexpr int kButtonW = 160, kButtonH = 32;
+
+QImage Background() {
+    QImage image = Blank(kWidth, kHeight, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    Panel(p, QRectF(6.5, 26.5, 770, 388), QStringLiteral(""));
+    Panel(p, QRectF(6.5, 418.5, 396, 136), QStringLiteral(""));
+    Panel(p, QRectF(406.5, 418.5, 166, 186), QStringLiteral("RATINGS"));
+    Panel(p, QRectF(576.5, 418.5, 200, 150), QStringLiteral("YOUR ROSTER"));
+    // Faint stripes behind every second grid row.
+    for (int r = 0; r < 24; r += 2) p.fillRect(QRectF(160, 44 + r * 15.2, 594, 15), QColor(255, 255, 255, 12));
+    p.drawImage(QPoint(10, 560), Button(kButtonW, kButtonH, QStringLiteral("OFFER SCHOLARSHIP"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    return image;
+}
+
+} // namespace
+
+void DrawTransferPictures(PictureWriter& out, const LeagueData&) {
+    const std::string sFolder = "\\graphics\\screens\\transfer\\";
+    out.Write(sFolder + "transfer.jpg", Background());
+    for (const bool bLit : {false, true}) {
+        const std::string sLit = bLit ? "lit" : "";
+        out.Write(sFolder + "offerscholarship" + sLit + ".jpg",
+                  Button(kButtonW, kButtonH, QStringLiteral("OFFER SCHOLARSHIP"), bLit, kNight));
+        out.Write(sFolder + "removescholarship" + sLit + ".jpg",
+                  Button(kButtonW, kButtonH, QStringLiteral("REMOVE OFFER"), bLit, kNight));
+    }
+}
+
+} // namespace gengraphics
