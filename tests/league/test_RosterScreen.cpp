@@ -6,7 +6,7 @@
 #include "playbook/clsOffDepth.h"
 #include "stats/modStatSupport.h"
 #include "support/ScriptedHost.h"
-#include "team/TeamFixture.h"
+#include "support/TeamFixture.h"
 
 #include <gtest/gtest.h>
 

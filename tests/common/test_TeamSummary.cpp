@@ -7,7 +7,7 @@
 #include "season/clsRanking.h"
 #include "season/clsSchedule.h"
 #include "stats/modDBStats.h"
-#include "team/TeamFixture.h"
+#include "support/TeamFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "season/clsSchedule.h"
 #include "stats/clsPlayerSeasonStats.h"
 #include "stats/modDBStats.h"
-#include "team/TeamFixture.h"
+#include "support/TeamFixture.h"
 
 #include <gtest/gtest.h>
 
