@@ -6,17 +6,16 @@
 #include "reports/modPlayerCard.h"
 #include "ui/QtHost.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/frmHTML.h"
 #include "ui/frmMatchup.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/modNavigationScreens.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTextBrowser>
 #include <QWheelEvent>
 
 namespace {
@@ -350,22 +349,9 @@ void frmWeekPostseason::ClickLog(int i) {
 }
 
 void frmWeekPostseason::ShowDocument(const clsWeekPostseasonModel::Document& doc) {
-    QFile file(QString::fromStdString(doc.path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    auto* pWindow = new QTextBrowser(window());
-    pWindow->setWindowFlag(Qt::Window);
-    pWindow->setAttribute(Qt::WA_DeleteOnClose);
-    pWindow->setObjectName(QStringLiteral("frmHTML"));
-    pWindow->setWindowTitle(Text(doc.sCaption));
-    const QString sText = QString::fromUtf8(file.readAll());
-    if (doc.path.extension() == ".txt")
-        pWindow->setPlainText(sText);
-    else
-        pWindow->setHtml(sText);
-    pWindow->resize(815, 600);
-    pWindow->show();
-    m_pDocument = pWindow;
+    if (QWidget* pWindow = frmHTML::ShowHTMLReport(window(), doc.path.string(), doc.sCaption, 815,
+                                                   doc.path.extension() != ".txt"))
+        m_pDocument = pWindow;
 }
 
 void frmWeekPostseason::OnWeekGamePlayed(std::int32_t lListPos) {

@@ -1,13 +1,12 @@
 #include "ui/frmWeekSchedule.h"
 
-#include "ui/frmHTML.h"
-
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Host.h"
 #include "reports/modPlayerCard.h"
 #include "season/modWeek.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/frmHTML.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMatchup.h"
 #include "ui/modInterface.h"
@@ -15,11 +14,9 @@
 #include "ui/modScreenParts.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
