@@ -242,3 +242,41 @@ TEST_F(RecruitActions, CardRefusesACommittedRecruit) {
 }
 
 } // namespace
+
+namespace {
+
+// Everything taken on the board and taken back on the card leaves the league as it was.
+TEST_F(RecruitActions, BoardActionsUndoneOnTheCard) {
+    AddRecruit(1, 1, 1, "OH");
+    Board board;
+    board.Load();
+    board.LoadRecruitPlayer();
+    ASSERT_EQ(board.SelectedPanel().lId, 1);
+    board.SetPitchText("Head coach");
+    board.RecruitClick();
+    board.ScoutClick();
+    board.OfferClick();
+    EXPECT_EQ(Team(1).CurRecBudget, 20000 - 3000 - 1500);
+    EXPECT_EQ(Stake(1)->iPitch, 13);
+    EXPECT_EQ(Recruit(1).iOffers, 1);
+    EXPECT_EQ(board.PositionCount(1), "1 (3)");
+
+    host.AnswerEveryQuestion(1);
+    clsRecruitCardModel card;
+    card.LoadRecruitCard(1, 1);
+    EXPECT_TRUE(card.RecruitClick());
+    EXPECT_TRUE(card.ScoutClick());
+    EXPECT_TRUE(card.OfferClick());
+    EXPECT_TRUE(card.WatchClick());
+    EXPECT_EQ(Team(1).CurRecBudget, 20000);
+    EXPECT_EQ(Stake(1)->dPoints, 0);
+    EXPECT_EQ(Stake(1)->iPitch, 0);
+    EXPECT_EQ(Stake(1)->iScout, 0);
+    EXPECT_EQ(Stake(1)->iOffer, 0);
+    EXPECT_EQ(Recruit(1).iOffers, 0);
+    EXPECT_FALSE(Watched(1));
+    board.LoadPlayerCount();
+    EXPECT_EQ(board.PositionCount(1), "0 (3)");
+}
+
+} // namespace
