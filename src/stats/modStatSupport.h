@@ -45,4 +45,18 @@ struct TransferStatColumn {
 const TransferStatColumn& GetTransferStatColumn(std::int16_t iCategory, std::int16_t iColumn);
 std::string FormatTransferStat(const TransferStatColumn& column, const clsPlayerSeasonStats& oStats);
 
+// Sorts positions 1 to iCount of alIds (recruit ids; position 0 is not used)
+// by the key a recruit grid's column code names, as the team iTeamId sees the
+// recruits: ratings at its scouting level and only once it has scouted him in
+// full, interest through its recruiting service, offers, visits, effort and
+// pitch from its own stake. iTeamId 0 means the user's team and comes back
+// holding its id. A code other than sLastCol sorts in the key's own direction,
+// stores the code in sLastCol and sets iSortDir to 2; the same code again sorts
+// the other way (iSortDir 1) when iSortDir was 2, else the key's own way again
+// (iSortDir 2). Equal keys keep the order they had. Ids below 1 drop out: the n
+// ids above 0 are written sorted to positions 1 to n, later positions stay as
+// they were, and n is returned. A code it does not know keeps the order.
+std::int16_t SortRecruitGrid(const std::string& sCol, std::string& sLastCol, std::vector<std::int32_t>& alIds,
+                             std::int16_t iCount, std::int16_t& iSortDir, std::int16_t& iTeamId);
+
 } // namespace modStatSupport

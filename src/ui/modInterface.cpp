@@ -11,6 +11,7 @@
 #include "ui/frmPlayerTransfer.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
+#include "ui/frmRecruitPlayer.h"
 #include "ui/frmReportCard.h"
 #include "ui/frmRoster.h"
 #include "ui/frmStage.h"
@@ -46,6 +47,9 @@ std::map<std::string, Opener>& Openers() {
         m["Commish"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmCommish::Open(pArea); };
         m["PlayerTransfer"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
             return frmPlayerTransfer::Open(pArea);
+        };
+        m["PlayerRecruit"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmRecruitPlayer::Open(pArea);
         };
         m["Standings"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             if (auto* pOpen = OpenChild<frmStandings>(pArea, "frmStandings")) {
