@@ -111,6 +111,11 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
         sCaption = sAbbr + " Standings";
         sShow = "standings.htm";
         break;
+    case 4:
+        run.Page("leagueleaders.htm", [&](const fs::path& p) { WriteLeadersPage(p, cards); });
+        sCaption = sAbbr + " Leaders";
+        sShow = "leagueleaders.htm";
+        break;
     case 5:
         run.Page("top25.htm", [](const fs::path& p) { WriteTop25Page(p); });
         sCaption = sAbbr + " Top 25 polls";

@@ -28,6 +28,7 @@ TEST_F(LeagueSiteDriver, FilesCaptionAndPageByType) {
     };
     const std::vector<Case> cases = {
         {3, {"standings.htm"}, "TL Standings"},
+        {4, {"leagueleaders.htm"}, "TL Leaders"},
         {5, {"top25.htm"}, "TL Top 25 polls"},
         {6, {"leaguecareerrec.htm", "leagueseasonrec.htm", "leaguegamerec.htm"}, "TL Game Records"},
         {7, {"conf" + std::to_string(iConf) + "careerrec.htm", "conf" + std::to_string(iConf) + "gamerec.htm"}, "TL Game Records"},

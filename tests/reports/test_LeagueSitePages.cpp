@@ -449,6 +449,39 @@ TEST_F(LeagueSitePages, WeeklyLeadersReadTheWeekJustPlayed) {
     EXPECT_EQ(cards, (CardIds{roster[1], roster[0], roster[1], roster[0]}));
 }
 
+TEST_F(LeagueSitePages, LeadersOfTheSeasonWithStrictQualifiers) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    const std::string sTable = "PlayerStats" + std::to_string(cfg.iYearStart);
+    auto& db = modDatabase::g_dbStats;
+    CardIds cards;
+    WriteLeadersPage(Reports() / "leagueleaders.htm", cards);
+    auto lines = Page("leagueleaders.htm");
+    // Before any game: nine tables of headings only.
+    EXPECT_EQ(CountContaining(lines, "<td class=c7 width=2%>Rank</td>"), 9);
+    EXPECT_EQ(CountContaining(lines, "<tr><td class=c3>"), 0);
+    EXPECT_TRUE(cards.empty());
+    if (!db.TableExists(sTable))
+        GTEST_SKIP() << "no season table yet";
+    std::vector<std::int32_t> ids;
+    for (const auto& p : *modGlobals::g_oPlayers)
+        if (p->Team > 0 && ids.size() < 3)
+            ids.push_back(p->Id);
+    // 25 rushes in two games qualify, 24 do not; the first also kicks.
+    db.Execute("INSERT INTO " + sTable + " (PlayerId, TeamId, Games, RBRushes, RBRushingYards, KFGM29, KFGA29) VALUES (?, 1, 2, 25, 114, 1, 1)", {static_cast<long long>(ids[0])});
+    db.Execute("INSERT INTO " + sTable + " (PlayerId, TeamId, Games, RBRushes, RBRushingYards) VALUES (?, 1, 2, 24, 300)", {static_cast<long long>(ids[1])});
+    WriteLeadersPage(Reports() / "leagueleaders.htm", cards);
+    lines = Page("leagueleaders.htm");
+    const clsPlayer& p0 = *modGlobals::g_oPlayers->ItemById(ids[0]);
+    const std::string sLink = "<tr><td class=c3>1</td><td class=c6><b><a href=\"../playercard/player" + std::to_string(ids[0]) + ".htm\">";
+    // Rushing names the position, kicking does not; yards per carry has two decimals, per game one.
+    EXPECT_EQ(CountContaining(lines, sLink + modHTML::HtmlEscape(p0.GetPos()) + " " + modHTML::HtmlEscape(p0.GetAbbrName()) + "</a></b></td>"), 1);
+    EXPECT_EQ(CountContaining(lines, sLink + modHTML::HtmlEscape(p0.GetAbbrName()) + "</a></b></td>"), 1);
+    EXPECT_EQ(CountContaining(lines, "<td class=c3>2</td><td class=c3>25</td><td class=c3>114</td><td class=c3>57.0</td><td class=c3>4.56</td>"), 1);
+    EXPECT_EQ(CountContaining(lines, "player" + std::to_string(ids[1])), 0);
+    EXPECT_EQ(cards, (CardIds{ids[0], ids[0]}));
+}
+
 TEST_F(LeagueSitePages, CoordinatorsBySalaryWithTheirLastSeason) {
     auto& coaches = *modGlobals::g_oCoaches;
     for (const auto& p : coaches)
