@@ -3,6 +3,7 @@
 // panel's site items built on it.
 #include "reports/modScreenReports.h"
 
+#include "common/clsMenuModel.h"
 #include "common/modInterfaceRoutes.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"
@@ -276,7 +277,8 @@ ReportResult UpdateRecordReports() {
     ReportResult all;
     const auto& teams = *modGlobals::g_oTeams;
     const auto& confs = *modGlobals::g_oConferences;
-    platform::ProgressScope progress(3L * teams.Count() + 33, "Updating all record reports");
+    platform::ProgressScope progress(clsMenuModel::RecordReportsMax(teams.Count(), confs.Count()),
+                                     "Updating all record reports");
     auto page = [&](std::int16_t iScope, std::int16_t iId, std::int16_t iKind) {
         try {
             std::string sFolder;

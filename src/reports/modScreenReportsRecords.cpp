@@ -77,13 +77,12 @@ std::string TeamAbbr(std::int32_t lTeam) {
     return p ? HtmlEscape(p->GetTeamAbbr()) : std::string();
 }
 
-std::string RecordRow(const clsTeamRecord* pBook, std::int16_t iCategory, bool bConfBook, std::int16_t iRank,
+std::string RecordRow(clsTeamRecord* pBook, std::int16_t iCategory, bool bConfBook, std::int16_t iRank,
                       std::int16_t iKind) {
     const std::string sField = GetRecordFieldName(iCategory);
     std::string sValue = "-", sPlayer = "-", sTeam = "-", sYear = "-", sOpp = "-";
     // A missing book reads as an empty one.
-    const clsTeamRecordInd entry =
-        pBook ? const_cast<clsTeamRecord*>(pBook)->Records(iRank) : clsTeamRecordInd{};
+    const clsTeamRecordInd entry = pBook ? pBook->Records(iRank) : clsTeamRecordInd{};
     const double dValue = entry.GetRecordValue(sField);
     if (dValue > 0) {
         sValue = platform::FormatNumber(platform::RoundTo(dValue, 1));
