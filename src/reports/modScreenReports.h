@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class clsTeam;
+
 namespace modScreenReports {
 
 using modHTML::PageLines;
@@ -61,6 +63,8 @@ void ClosePageWithTable(PageLines& page);
 std::string ContentTable();
 // A links row: "Links:  | " and the links joined by " | ", then " |".
 std::string LinksRow(const std::vector<std::pair<std::string, std::string>>& targetsAndLabels);
+// The team of an id; an id that names no team of the league is an error.
+const clsTeam& SiteTeam(std::int32_t lTeam);
 // A link to a team's overview page with the escaped name, in bold, in a c6 cell.
 std::string TeamCell(std::int16_t iTeam, const std::string& sName);
 

@@ -5,7 +5,12 @@
 // older saves look the same beside new ones.
 #include "reports/modScreenReports.h"
 
+#include "core/clsTeam.h"
+#include "core/clsTeamList.h"
+#include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
+
+#include <stdexcept>
 
 namespace modScreenReports {
 
@@ -77,6 +82,13 @@ std::string LinksRow(const std::vector<std::pair<std::string, std::string>>& lin
 std::string TeamCell(std::int16_t iTeam, const std::string& sName) {
     return "<td class=c6><b><a href=\"team" + std::to_string(iTeam) + ".htm\">" + modHTML::HtmlEscape(sName) +
            "</a></b></td>";
+}
+
+const clsTeam& SiteTeam(std::int32_t lTeam) {
+    const auto p = modGlobals::g_oTeams->ItemById(lTeam);
+    if (!p)
+        throw std::runtime_error("team " + std::to_string(lTeam) + " is not in the league");
+    return *p;
 }
 
 fs::path ReportsFolder() {

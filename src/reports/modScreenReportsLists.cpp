@@ -30,12 +30,6 @@ namespace {
 using modHTML::HtmlEscape;
 std::string N(long long l) { return std::to_string(l); }
 
-const clsTeam& TeamOf(std::int32_t lTeam) {
-    const auto p = modGlobals::g_oTeams->ItemById(lTeam);
-    if (!p)
-        throw std::runtime_error("team " + N(lTeam) + " is not in the league");
-    return *p;
-}
 const clsPlayer& PlayerOf(std::int32_t lId) {
     const auto p = modGlobals::g_oPlayers->ItemById(lId);
     if (!p)
@@ -133,7 +127,7 @@ void WriteCoordinatorPage(const std::filesystem::path& path, std::int16_t iJob) 
             const auto pTeam = modGlobals::g_oTeams->ItemById((*row)["TeamId"].AsLong());
             sLastTeam = pTeam ? HtmlEscape(pTeam->GetTeamAbbr()) : "-";
         }
-        const std::string sTop = c.iTopTeam < 1 ? "-" : HtmlEscape(TeamOf(c.iTopTeam).GetTeamAbbr());
+        const std::string sTop = c.iTopTeam < 1 ? "-" : HtmlEscape(SiteTeam(c.iTopTeam).GetTeamAbbr());
         std::string s = "<tr><td class=c6><b>" + HtmlEscape(c.GetFullName()) + "</b></td>" + Centre(sLastTeam) +
                         "<td class=c6><center><b>$" + platform::FormatPattern(c.SalaryReq, "###,000") +
                         "</center></b></td><td class=c6><center>" + N(c.iBids) + kBidsSeparators[iJob] + sTop +
@@ -164,7 +158,7 @@ void WriteCoordinatorPage(const std::filesystem::path& path, std::int16_t iJob) 
 
 std::vector<std::int32_t> TransferListOrder() {
     const auto& cfg = *modGlobals::g_oConfig;
-    const clsTeam& user = TeamOf(cfg.iTeamSelected);
+    const clsTeam& user = SiteTeam(cfg.iTeamSelected);
     const std::int16_t iOff = user.GetCollegeScout("QB"), iDef = user.GetCollegeScout("DE");
     std::vector<SortEntry> entries{SortEntry{}};
     for (const auto& pCandidate : *modGlobals::g_oTransfers) {
@@ -187,7 +181,7 @@ std::vector<std::int32_t> TransferListOrder() {
 }
 
 void WriteTransferListPage(const std::filesystem::path& path, CardIds& cards) {
-    const clsTeam& user = TeamOf(modGlobals::g_oConfig->iTeamSelected);
+    const clsTeam& user = SiteTeam(modGlobals::g_oConfig->iTeamSelected);
     const std::int16_t iOff = user.GetCollegeScout("QB"), iDef = user.GetCollegeScout("DE");
     PageLines page;
     OpenPage(page, WideFrame("Player transfer report", "Player transfer list", ""));
@@ -209,7 +203,7 @@ void WriteTransferListPage(const std::filesystem::path& path, CardIds& cards) {
                         "</center></td><td class=c6><b><a href=\"../playercard/player" + N(p.Id) + ".htm\">" +
                         HtmlEscape(p.GetFullName()) + " </a></b></td>";
         for (const std::string& v :
-             {HtmlEscape(p.GetYearAbbr()), HtmlEscape(TeamOf(p.Team).GetTeamAbbr()),
+             {HtmlEscape(p.GetYearAbbr()), HtmlEscape(SiteTeam(p.Team).GetTeamAbbr()),
               modGlobalFunctions::GetHeightText(p.Height), N(p.Weight), modRecruitScouting::GetStateCode(p.GetIdState()),
               modGlobalFunctions::GetRegionAbbr(p.GetIdRegion()), N(p.PlayWinner), N(p.PlayingTime),
               N(p.PlayerAttr().GetWorkEthic(iOff)), N(p.PlayerAttr().GetDurability(iOff))})
@@ -249,7 +243,7 @@ void WriteRegionRecruitPage(const std::filesystem::path& path, std::int16_t iReg
     for (const std::int32_t lId : ids) {
         const clsRecruit& r = *modGlobals::g_oRecruits->ItemById(lId);
         const clsPlayer& p = PlayerOf(lId);
-        const std::string sCommit = r.iCommitted < 1 ? "No" : HtmlEscape(TeamOf(r.iCommitted).GetTeamAbbr());
+        const std::string sCommit = r.iCommitted < 1 ? "No" : HtmlEscape(SiteTeam(r.iCommitted).GetTeamAbbr());
         page.push_back("<tr>" + Centre(N(r.iDMRank)) + Centre(PosText(p, r)) + "<td class=c6><b>" +
                        (p.iYear != 1 ? "*" : "") + HtmlEscape(p.GetAbbrName()) + "</b></td>" +
                        Centre(modGlobalFunctions::GetHeightText(p.Height)) + Centre(N(p.Weight)) +
@@ -266,7 +260,7 @@ void WriteRegionRecruitPage(const std::filesystem::path& path, std::int16_t iReg
 }
 
 void WriteCommitsPage(const std::filesystem::path& path, std::int16_t iTeam) {
-    const clsTeam& t = TeamOf(iTeam);
+    const clsTeam& t = SiteTeam(iTeam);
     const std::string sName = HtmlEscape(t.GetTeamName());
     PageLines page;
     Frame f = WideFrame(sName + " commits", sName + " commits", "");

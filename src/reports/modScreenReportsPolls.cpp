@@ -26,13 +26,6 @@ std::string N(long long l) { return std::to_string(l); }
 std::string Votes(double d) { return platform::FormatNumber(platform::RoundHalfEven(d)); }
 std::string C3(const std::string& s) { return "<td class=c3>" + s + "</td>"; }
 
-const clsTeam& TeamOf(std::int16_t iTeam) {
-    const auto p = modGlobals::g_oTeams->ItemById(iTeam);
-    if (!p)
-        throw std::runtime_error("team " + N(iTeam) + " is not in the league");
-    return *p;
-}
-
 clsRanking RankingOf(std::int16_t iTeam) {
     const auto p = modGlobals::g_oRankings->ItemById(iTeam);
     return p ? *p : clsRanking{};
@@ -56,7 +49,7 @@ std::string RecordText(const clsTeam& t) {
 }
 
 std::string TeamLink(std::int16_t iTeam) {
-    return "<a href=\"team" + N(iTeam) + ".htm\">" + HtmlEscape(TeamOf(iTeam).GetTeamName());
+    return "<a href=\"team" + N(iTeam) + ".htm\">" + HtmlEscape(SiteTeam(iTeam).GetTeamName());
 }
 
 void WritePollTable(PageLines& page, std::int16_t iPoll) {
@@ -82,7 +75,7 @@ void WritePollTable(PageLines& page, std::int16_t iPoll) {
         const std::int16_t iTeam = teamAt(i);
         if (iTeam < 1)
             continue; // a league of fewer teams
-        const clsTeam& t = TeamOf(iTeam);
+        const clsTeam& t = SiteTeam(iTeam);
         std::int16_t iW = 0, iL = 0;
         modGlobalFunctions::GetRecordVsTop25(iW, iL, N(iTeam), iPoll);
         const std::int16_t iPrev = prev(iTeam);
@@ -132,7 +125,7 @@ std::string RankPrefix(std::int16_t iOpp, std::int16_t iPoll) {
 } // namespace
 
 std::string GetLastGameText(std::int16_t iTeam, std::int16_t iPoll) {
-    const clsTeam& t = TeamOf(iTeam);
+    const clsTeam& t = SiteTeam(iTeam);
     const auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iStart = cfg.GetStage() == "Offseason" || cfg.iWeek > 21 ? 22 : cfg.iWeek;
     for (std::int16_t w = static_cast<std::int16_t>(iStart - 1); w >= 1; --w) {
@@ -149,13 +142,13 @@ std::string GetLastGameText(std::int16_t iTeam, std::int16_t iPoll) {
         const std::int16_t iOther = bAway ? g->GetTotalHomeScore() : g->GetTotalAwayScore();
         const std::int16_t iOpp = bAway ? g->HomeId : g->AwayId;
         return std::string(iOwn > iOther ? "W, " : "L, ") + N(iOwn) + "-" + N(iOther) + (bAway ? " at" : "") +
-               RankPrefix(iOpp, iPoll) + " " + HtmlEscape(TeamOf(iOpp).GetTeamName());
+               RankPrefix(iOpp, iPoll) + " " + HtmlEscape(SiteTeam(iOpp).GetTeamName());
     }
     return "-";
 }
 
 std::string GetNextGameText(std::int16_t iTeam, std::int16_t iPoll) {
-    const clsTeam& t = TeamOf(iTeam);
+    const clsTeam& t = SiteTeam(iTeam);
     const auto& cfg = *modGlobals::g_oConfig;
     const bool bOffseason = cfg.GetStage() == "Offseason";
     const std::int16_t iStart = bOffseason || cfg.iWeek > 21 ? 21 : cfg.iWeek;
@@ -173,7 +166,7 @@ std::string GetNextGameText(std::int16_t iTeam, std::int16_t iPoll) {
         const std::int16_t iOpp = bAway ? g->HomeId : g->AwayId;
         const std::string sRank = RankPrefix(iOpp, iPoll);
         return std::string(bAway ? "at" : "") + (sRank.empty() ? " " : sRank + " ") +
-               HtmlEscape(TeamOf(iOpp).GetTeamName());
+               HtmlEscape(SiteTeam(iOpp).GetTeamName());
     }
     return "-";
 }
@@ -229,7 +222,7 @@ void WriteRankingTable(PageLines& page, std::int16_t iKind) {
             iKind == 1 ? rankings.GetDMCSPoll(i) : iKind == 2 ? rankings.GetComputerPoll(i) : rankings.GetRPIRank(i);
         if (iTeam < 1)
             break; // the order is not computed this far
-        const clsTeam& t = TeamOf(iTeam);
+        const clsTeam& t = SiteTeam(iTeam);
         const clsRanking r = RankingOf(iTeam);
         std::string s = "<tr><td class=c3>" + N(i) + ".</td>" + TeamCell(iTeam, t.GetTeamName()) + C3(ConfAbbr(t)) +
                         C3(RecordText(t));

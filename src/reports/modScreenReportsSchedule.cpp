@@ -33,13 +33,6 @@ std::int16_t MediaRank(std::int16_t iTeam) {
 }
 bool Ranked(std::int16_t iRank) { return iRank >= 1 && iRank <= 25; }
 
-const clsTeam& TeamOf(std::int16_t iTeam) {
-    const auto p = modGlobals::g_oTeams->ItemById(iTeam);
-    if (!p)
-        throw std::runtime_error("team " + N(iTeam) + " is not in the league");
-    return *p;
-}
-
 } // namespace
 
 std::string GetScheduleTeamCells(std::int16_t iTeam, const std::string& sForm, std::int16_t iOwn, std::int16_t iOther,
@@ -47,7 +40,7 @@ std::string GetScheduleTeamCells(std::int16_t iTeam, const std::string& sForm, s
     std::string s = sForm == "Results" && iOwn > iOther
                         ? R"(<td class=c6><img border=0 src=../htmlfiles/checkmark.jpg width="14" height="14"></td>)"
                         : "<td class=c6><b>" + sMark + "</b></td>";
-    const clsTeam& t = TeamOf(iTeam);
+    const clsTeam& t = SiteTeam(iTeam);
     const std::int16_t iRank = MediaRank(iTeam);
     std::string sLabel = HtmlEscape(t.GetTeamName());
     if (Ranked(iRank))
@@ -151,7 +144,7 @@ void WriteStandingsTableRows(PageLines& page, const std::vector<std::int16_t>& a
     auto wl = [](long long w, long long l) { return N(w) + "-" + N(l); };
     for (std::int16_t i = 1; i <= iCount; ++i) {
         const std::int16_t iTeam = aiTeams[static_cast<std::size_t>(i)];
-        const clsTeam& t = TeamOf(iTeam);
+        const clsTeam& t = SiteTeam(iTeam);
         const clsTeamStanding s = t.TeamStanding() ? *t.TeamStanding() : clsTeamStanding{};
         std::int16_t iMW = 0, iML = 0, iCW = 0, iCL = 0;
         modGlobalFunctions::GetRecordVsTop25(iMW, iML, N(iTeam), 1);

@@ -99,13 +99,6 @@ const std::vector<WeekCategory>& Categories() {
     return k;
 }
 
-const clsTeam& TeamOf(std::int16_t iTeam) {
-    const auto p = modGlobals::g_oTeams->ItemById(iTeam);
-    if (!p)
-        throw std::runtime_error("team " + N(iTeam) + " is not in the league");
-    return *p;
-}
-
 } // namespace
 
 std::string GetWeekResult(std::int16_t iTeam, std::int32_t lGameNo) {
@@ -128,7 +121,7 @@ std::string GetWeekResult(std::int16_t iTeam, std::int32_t lGameNo) {
         throw std::runtime_error("team " + N(iOpp) + " has no ranking");
     if (pRank->MediaPollRank < 26)
         s += "#" + N(pRank->MediaPollRank) + " ";
-    return s + HtmlEscape(TeamOf(iOpp).GetTeamName());
+    return s + HtmlEscape(SiteTeam(iOpp).GetTeamName());
 }
 
 bool WriteWeekLeadersPage(const std::filesystem::path& path, CardIds& cards) {
@@ -175,7 +168,7 @@ bool WriteWeekLeadersPage(const std::filesystem::path& path, CardIds& cards) {
             line.PlayerId = pPlayer->Id;
             line.LoadRecordsetStats(row, 0);
             pageCards.push_back(pPlayer->Id);
-            const clsTeam& t = TeamOf(pPlayer->Team);
+            const clsTeam& t = SiteTeam(pPlayer->Team);
             std::string s = "<tr><td class=c3>" + N(iRank) + "</td><td class=c6><b><a href=\"../playercard/player" +
                             N(pPlayer->Id) + ".htm\">" + HtmlEscape(pPlayer->GetFullName()) +
                             " </a></b></td><td class=c6>" + HtmlEscape(t.GetTeamName()) + "</td><td class=c6>" +
