@@ -44,3 +44,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
 endforeach()
 
 add_test(NAME CoreHasNoQt COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_core_has_no_qt.sh ${CMAKE_SOURCE_DIR})
+
+# The league site's link test reads the written pages with an HTML parser.
+find_package(LibXml2 REQUIRED)
+target_link_libraries(test_reports PRIVATE LibXml2::LibXml2)

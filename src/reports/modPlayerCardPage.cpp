@@ -37,13 +37,6 @@ bool g_bCardBusy = false;
 
 std::string PageNum(double d) { return platform::FormatNumber(d); }
 
-// A folder of the open save's pages (of the user data folder while no save is open).
-fs::path SavePageFolder(const std::string& sFolder) {
-    if (modGameFlows::g_sSaveFolder.empty())
-        return platform::DataPath(sFolder);
-    return modGameFlows::SaveFolderOf(modGameFlows::g_sSaveFolder) / sFolder;
-}
-
 std::string Row(const std::string& sCaption, const std::string& sValue) {
     return "<tr><td class=c6><b>" + sCaption + ":</b></td><td class=c3><center>" + sValue + "</center></td></tr>";
 }
@@ -56,6 +49,12 @@ void OpenColumn(PageLines& page, const std::string& sTitle) {
 void CloseColumn(PageLines& page) { page.insert(page.end(), {"</table>", "", "</td>", ""}); }
 
 } // namespace
+
+fs::path SavePageFolder(const std::string& sFolder) {
+    if (modGameFlows::g_sSaveFolder.empty())
+        return platform::DataPath(sFolder);
+    return modGameFlows::SaveFolderOf(modGameFlows::g_sSaveFolder) / sFolder;
+}
 
 fs::path CardPath(std::int32_t lPlayerId) {
     return SavePageFolder("playercard") / ("player" + std::to_string(lPlayerId) + ".htm");
