@@ -1,6 +1,7 @@
 // The position change's constexpr tables held against the copy written down
 // from the design in tests/league/data/position_change_tables.txt.
 #include "league/modPlayerPosTables.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ const std::map<std::string, const MoveMember*> kMove{
     {"CB", &kMoveCB}, {"FS", &kMoveFS}, {"SS", &kMoveSS}};
 
 std::vector<std::vector<std::string>> Lines(const std::string& sKind) {
-    std::ifstream in(std::string(SIDELINE_SOURCE_DIR) + "/tests/league/data/position_change_tables.txt");
+    std::ifstream in(testing_support::TempFolders::SourceFolder() / "tests/league/data/position_change_tables.txt");
     EXPECT_TRUE(in.good());
     std::vector<std::vector<std::string>> out;
     for (std::string sLine; std::getline(in, sLine);) {
