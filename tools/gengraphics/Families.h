@@ -64,5 +64,7 @@ void DrawTransferPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/ingame and graphics/screens/matchup: the game screen with its
 // field, pointers and button overlays, and the matchup preview with its markers.
 void DrawGameScreenPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/editor: the league editor's backgrounds in both modes and its lit buttons.
+void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
