@@ -30,7 +30,7 @@ using modScreenParts::Picture;
 using modScreenParts::Text;
 
 // The grid and the athletic block: left edge, top of the first row, row step.
-constexpr int kPanelLeft = 214, kFieldTop = 164, kRatingTop = 356, kStep = 23;
+constexpr int kPanelLeft = 214, kFieldTop = 176, kRatingTop = 392, kStep = 23;
 
 } // namespace
 

@@ -31,8 +31,8 @@ QImage Background(bool bCoach) {
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 14.5, 200, 560), QStringLiteral(""));
-    Panel(p, QRectF(208.5, 152.5, 570, 170), bCoach ? QStringLiteral("COACH") : QStringLiteral("PLAYER"));
-    Panel(p, QRectF(208.5, 326.5, 570, 250), QStringLiteral("RATINGS"));
+    Panel(p, QRectF(208.5, 148.5, 570, 192), bCoach ? QStringLiteral("COACH") : QStringLiteral("PLAYER"));
+    Panel(p, QRectF(208.5, 344.5, 570, 232), QStringLiteral("RATINGS"));
     p.drawImage(QPoint(0, 578), Strip(bCoach, 0));
     p.drawImage(QPoint(753, 0), Button(28, 24, QStringLiteral("X"), false, kNight));
     return image;
