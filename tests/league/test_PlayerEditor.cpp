@@ -4,6 +4,7 @@
 
 #include "common/modGlobalFunctions.h"
 #include "common/modRanking.h"
+#include "persistence/modGameFlows.h"
 #include "persistence/modRecPlayer.h"
 #include "platform/BinaryFile.h"
 #include "support/TestLeague.h"
@@ -604,6 +605,52 @@ TEST(PlayerEditorLeague, UneditedSavesKeepEveryPlayerAsHeWas) {
         EXPECT_EQ(m.SelectedId(), lId);
     }
     EXPECT_GT(iSaved, m.Count() / 2) << "most of the roster passes the checks";
+}
+
+} // namespace
+
+namespace {
+
+// An edited player and coordinator keep their changes through a save and load
+// of the league; a new name comes back with them.
+TEST(PlayerEditorLeague, EditsSurviveSaveAndLoad) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    M::g_iPIndex = 0;
+    M m;
+    m.LoadPlayerEditor();
+    const std::int32_t lPlayer = m.SelectedId();
+    m.Edit().sLastName = "Quenneville";
+    m.Edit().sNumber = "42";
+    m.Edit().asAttr[M::Intelligence] = "97";
+    m.Save();
+    ASSERT_TRUE(host.Messages().empty());
+
+    m.LoadCoachEditor();
+    const std::int32_t lCoach = m.SelectedId();
+    ASSERT_NE(lCoach, 0);
+    auto& c = m.CoachEdit().Edit();
+    c.sFirstName = "Augustin";
+    c.sPrestige = "71";
+    c.sGameplan = c.sMotivation = "66";
+    c.asScout = {"", "2", "2", "2", "2"};
+    c.asDev = {"", "60", "60", "60", "60"};
+    c.sSalary = "321000";
+    m.Save();
+    ASSERT_TRUE(host.Messages().empty());
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave("TestLeague"), 1);
+    const auto p = modGlobals::g_oPlayers->ItemById(lPlayer);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetLastName(), "Quenneville");
+    EXPECT_EQ(p->iNumber, 42);
+    EXPECT_EQ(p->PlayerAttr().Intelligence, 97);
+    const auto pCoach = modGlobals::g_oCoaches->ItemById(lCoach);
+    ASSERT_TRUE(pCoach);
+    EXPECT_EQ(pCoach->GetFirstName(), "Augustin");
+    EXPECT_EQ(pCoach->Salary, 321000);
+    EXPECT_EQ(pCoach->dPrestige, 71);
 }
 
 } // namespace
