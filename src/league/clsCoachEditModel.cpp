@@ -83,16 +83,17 @@ void clsCoachEditModel::CheckScoutRating(std::int16_t& iCurrent, const std::stri
     if (sValue.size() != 1 || sValue[0] < '1' || sValue[0] > '5') iCurrent = 0;
 }
 
-void clsCoachEditModel::LoadAlmaMaters() {
-    m_aAlmaMaters.clear();
-    for (const auto& pTeam : *modGlobals::g_oTeams) m_aAlmaMaters.push_back({ShownTeamText(*pTeam), pTeam->Id});
-    std::stable_sort(m_aAlmaMaters.begin(), m_aAlmaMaters.end(), [](const TeamEntry& a, const TeamEntry& b) {
+std::vector<clsCoachEditModel::TeamEntry> clsCoachEditModel::TeamsByShownText() {
+    std::vector<TeamEntry> teams;
+    for (const auto& pTeam : *modGlobals::g_oTeams) teams.push_back({ShownTeamText(*pTeam), pTeam->Id});
+    std::stable_sort(teams.begin(), teams.end(), [](const TeamEntry& a, const TeamEntry& b) {
         return std::lexicographical_compare(a.sText.begin(), a.sText.end(), b.sText.begin(), b.sText.end(),
                                             [](char x, char y) {
                                                 return std::tolower(static_cast<unsigned char>(x)) <
                                                        std::tolower(static_cast<unsigned char>(y));
                                             });
     });
+    return teams;
 }
 
 bool clsCoachEditModel::LoadSelectedCoach(std::int32_t lCoachId) {

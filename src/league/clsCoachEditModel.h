@@ -39,6 +39,11 @@ public:
         std::array<std::string, kRows + 1> asScoutCaption{}, asScout{}, asDevCaption{}, asDev{}; // 1 to 4
     };
 
+    // Every team by its shown text (its name when shorter than 15 characters,
+    // else its abbreviation), sorted without regard to case as the editor's
+    // lists sort; each entry keeps its team's id, so teams shown alike stay apart.
+    static std::vector<TeamEntry> TeamsByShownText();
+
     // The schemes as the sorted preference list shows them.
     static std::vector<std::string> OffenseItems();
     static std::vector<std::string> DefenseItems();
@@ -46,9 +51,7 @@ public:
     // Clears the flag unless the text is exactly "1" to "5"; never sets it.
     static void CheckScoutRating(std::int16_t& iCurrent, const std::string& sValue);
 
-    // Every team by its shown text (its name below 15 characters, else its
-    // abbreviation), sorted; each entry keeps its team's id.
-    void LoadAlmaMaters();
+    void LoadAlmaMaters() { m_aAlmaMaters = TeamsByShownText(); }
     const std::vector<TeamEntry>& AlmaMaters() const { return m_aAlmaMaters; }
 
     // Fills the panel from the coach; false (panel unchanged) when there is none.

@@ -28,7 +28,6 @@ namespace {
 constexpr std::int32_t kRed = 255;
 constexpr std::int32_t kYellow = 255 + 256 * 255;
 constexpr std::int32_t kWhite = 255 + 256 * 255 + 65536 * 255;
-constexpr std::int16_t kCapacity = 200; // the chooser's room (the league's limit of teams)
 
 using AttrMember = std::int16_t clsPlayerAttr::*;
 using SkillMember = std::int16_t clsPlayerSkills::*;
@@ -114,17 +113,6 @@ std::string RedshirtText(std::int16_t iRedshirt) {
     if (iRedshirt == 0) return "No";
     if (iRedshirt == 1) return "Yes";
     return "Used";
-}
-
-std::string ShownTeamText(const clsTeam& team) {
-    const std::string sName = team.GetTeamName();
-    return sName.size() <= 14 ? sName : team.GetTeamAbbr();
-}
-
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 std::string EditorPicture(const char* sFile) {
@@ -266,16 +254,8 @@ void clsPlayerEditModel::LoadCoachEditor() {
 
 void clsPlayerEditModel::LoadTeams() {
     modGlobals::g_iReady = 0;
-    m_aTeams.clear();
     m_iChosenEntry = -1;
-    for (const auto& pTeam : *modGlobals::g_oTeams) {
-        if (static_cast<std::int16_t>(m_aTeams.size()) >= kCapacity) break;
-        m_aTeams.push_back({ShownTeamText(*pTeam), pTeam->Id});
-    }
-    // The chooser sorts its entries; each keeps its own team's id, so two
-    // teams shown alike can both be chosen.
-    std::stable_sort(m_aTeams.begin(), m_aTeams.end(),
-                     [](const TeamEntry& a, const TeamEntry& b) { return LessNoCase(a.sText, b.sText); });
+    m_aTeams = clsCoachEditModel::TeamsByShownText();
     for (std::size_t k = 0; k < m_aTeams.size(); ++k)
         if (m_aTeams[k].iTeamId == modGlobals::g_oConfig->iTeamSelected) m_iChosenEntry = static_cast<int>(k);
     modGlobals::g_iReady = 1;

@@ -40,10 +40,7 @@ public:
     static constexpr const char* kWeightMessage =
         "A player's weight needs to be between 130-400. Please correct and click save again.";
 
-    struct TeamEntry {
-        std::string sText;
-        std::int16_t iTeamId = 0;
-    };
+    using TeamEntry = clsCoachEditModel::TeamEntry;
     struct Row {
         std::int32_t lId = 0; // 0: an empty row
         std::string sName, sSecond; // name; position abbreviation or coach role

@@ -109,10 +109,7 @@ frmPlayerEdit::frmPlayerEdit(QWidget* pParent) : frmListScreen(kScreenId, pParen
 frmPlayerEdit::~frmPlayerEdit() = default;
 
 void frmPlayerEdit::BuildPlayerPanel() {
-    fraPlayer = new QWidget(this);
-    fraPlayer->setObjectName(QStringLiteral("fraPlayer"));
-    fraPlayer->setGeometry(0, 0, kWidth, kHeight);
-    fraPlayer->setMouseTracking(true);
+    fraPlayer = NewPanel(QStringLiteral("fraPlayer"));
     QWidget* p = fraPlayer;
 
     // The header card.
@@ -137,10 +134,7 @@ void frmPlayerEdit::BuildPlayerPanel() {
 
     // The identity fields in two columns of six.
     auto caption = [this, p](const QString& sName, const QString& sText, int x, int y) {
-        auto* pLabel = NewLabel(p, sName, QRect(x, y + 3, 90, 16), false);
-        pLabel->setText(sText);
-        pLabel->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
-        return pLabel;
+        return NewCaption(p, sName, sText, QRect(x, y + 3, 90, 16));
     };
     const int xLeft = kPanelLeft + 6, xRight = kPanelLeft + 290;
     auto at = [](int k) { return kFieldTop + kStep * k; };
@@ -220,17 +214,11 @@ void frmPlayerEdit::BuildPlayerPanel() {
 }
 
 void frmPlayerEdit::BuildCoachPanel() {
-    fraCoach = new QWidget(this);
-    fraCoach->setObjectName(QStringLiteral("fraCoach"));
-    fraCoach->setGeometry(0, 0, kWidth, kHeight);
-    fraCoach->setMouseTracking(true);
+    fraCoach = NewPanel(QStringLiteral("fraCoach"));
     fraCoach->hide();
     QWidget* p = fraCoach;
     auto caption = [this, p](const QString& sName, const QString& sText, int x, int y) {
-        auto* pLabel = NewLabel(p, sName, QRect(x, y + 3, 126, 16), false);
-        pLabel->setText(sText);
-        pLabel->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
-        return pLabel;
+        return NewCaption(p, sName, sText, QRect(x, y + 3, 126, 16));
     };
     const int xLeft = kPanelLeft + 6, xRight = kPanelLeft + 290;
     auto at = [](int k) { return kFieldTop + kStep * k; };
@@ -277,6 +265,21 @@ QLabel* frmPlayerEdit::NewLabel(QWidget* pParent, const QString& sName, const QR
     QLabel* pLabel = modScreenParts::NewLabel(pParent, sName, place, false);
     if (bWatched) pLabel->installEventFilter(this);
     return pLabel;
+}
+
+QLabel* frmPlayerEdit::NewCaption(QWidget* pParent, const QString& sName, const QString& sText, const QRect& place) {
+    QLabel* pLabel = NewLabel(pParent, sName, place, false);
+    pLabel->setText(sText);
+    pLabel->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
+    return pLabel;
+}
+
+QWidget* frmPlayerEdit::NewPanel(const QString& sName) {
+    auto* pPanel = new QWidget(this);
+    pPanel->setObjectName(sName);
+    pPanel->setGeometry(0, 0, kWidth, kHeight);
+    pPanel->setMouseTracking(true);
+    return pPanel;
 }
 
 QLineEdit* frmPlayerEdit::NewBox(QWidget* pParent, const QString& sName, const QRect& place) {

@@ -88,6 +88,8 @@ protected:
 
 private:
     QLabel* NewLabel(QWidget* pParent, const QString& sName, const QRect& place, bool bWatched);
+    QLabel* NewCaption(QWidget* pParent, const QString& sName, const QString& sText, const QRect& place);
+    QWidget* NewPanel(const QString& sName);
     QLineEdit* NewBox(QWidget* pParent, const QString& sName, const QRect& place);
     QComboBox* NewCombo(QWidget* pParent, const QString& sName, const QRect& place,
                         const std::vector<std::string>& items);

@@ -4,6 +4,7 @@
 // players whose every box the editor shows holds a valid value.
 #include "league/clsPlayerEditModel.h"
 
+#include "core/clsCoach.h"
 #include "core/clsName.h"
 #include "core/clsNameList.h"
 #include "platform/Random.h"
@@ -89,6 +90,34 @@ public:
         p.lFirstName = p.lLastName = 100 + lId;
         return p;
     }
+
+    // A coordinator whose every box holds a valid value: scouting grades 2,
+    // development and gameplan 70, prestige 55.25, salary 250,000.
+    static clsCoach& AddCoach(std::int32_t lId, std::int16_t iTeam, std::int16_t iJob) {
+        auto c = std::make_shared<clsCoach>();
+        c->Id = lId;
+        c->Team = iTeam;
+        c->iJob = iJob;
+        c->iBirthYear = 1970;
+        c->iExperience = 12;
+        c->iCollege = 2;
+        c->lFirstName = c->lLastName = 1;
+        c->dPrestige = 55.25;
+        c->Salary = 250000;
+        c->Motivation = 60;
+        c->OffGameplan = c->DefGameplan = c->STGameplan = 70;
+        for (std::int16_t clsCoach::*m : {&clsCoach::ScoutQB, &clsCoach::ScoutRB, &clsCoach::ScoutWR, &clsCoach::ScoutOL,
+                                          &clsCoach::ScoutDL, &clsCoach::ScoutLB, &clsCoach::ScoutDB, &clsCoach::ScoutST})
+            (*c).*m = 2;
+        for (std::int16_t clsCoach::*m : {&clsCoach::DevQB, &clsCoach::DevRB, &clsCoach::DevWR, &clsCoach::DevOL,
+                                          &clsCoach::DevDL, &clsCoach::DevLB, &clsCoach::DevDB, &clsCoach::DevST})
+            (*c).*m = 70;
+        c->PrefOffense = 2;
+        c->PrefDefense = 3;
+        modGlobals::g_oCoaches->Add(c);
+        return *c;
+    }
+    static clsCoach& Coach(std::int32_t lId) { return *modGlobals::g_oCoaches->ItemById(lId); }
 
     // The editor opened on the user's team (team 1).
     static clsPlayerEditModel Open() {

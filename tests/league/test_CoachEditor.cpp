@@ -28,31 +28,6 @@ protected:
         AddCoach(13, 1, 3);
         AddCoach(22, 2, 2);
     }
-    static clsCoach& AddCoach(std::int32_t lId, std::int16_t iTeam, std::int16_t iJob) {
-        auto c = std::make_shared<clsCoach>();
-        c->Id = lId;
-        c->Team = iTeam;
-        c->iJob = iJob;
-        c->iBirthYear = 1970;
-        c->iExperience = 12;
-        c->iCollege = 2;
-        c->lFirstName = c->lLastName = 1;
-        c->dPrestige = 55.25;
-        c->Salary = 250000;
-        c->Motivation = 60;
-        c->OffGameplan = c->DefGameplan = c->STGameplan = 70;
-        for (std::int16_t clsCoach::*m : {&clsCoach::ScoutQB, &clsCoach::ScoutRB, &clsCoach::ScoutWR, &clsCoach::ScoutOL,
-                                          &clsCoach::ScoutDL, &clsCoach::ScoutLB, &clsCoach::ScoutDB, &clsCoach::ScoutST})
-            (*c).*m = 2;
-        for (std::int16_t clsCoach::*m : {&clsCoach::DevQB, &clsCoach::DevRB, &clsCoach::DevWR, &clsCoach::DevOL,
-                                          &clsCoach::DevDL, &clsCoach::DevLB, &clsCoach::DevDB, &clsCoach::DevST})
-            (*c).*m = 70;
-        c->PrefOffense = 2;
-        c->PrefDefense = 3;
-        modGlobals::g_oCoaches->Add(c);
-        return *c;
-    }
-    static clsCoach& Coach(std::int32_t lId) { return *modGlobals::g_oCoaches->ItemById(lId); }
     static M Open() {
         M m;
         m.LoadCoachEditor();

@@ -4,7 +4,6 @@
 
 #include "UiApp.h"
 #include "UiEvents.h"
-#include "core/clsCoach.h"
 #include "league/PlayerEditFixture.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
@@ -131,25 +130,8 @@ protected:
         Team(1).OffCoord = 11;
         Team(1).DefCoord = 12;
         Team(1).STCoach = 13;
-        for (std::int16_t j = 1; j <= 3; ++j) {
-            auto c = std::make_shared<clsCoach>();
-            c->Id = 10 + j;
-            c->Team = 1;
-            c->iJob = j;
-            c->iBirthYear = 1970;
-            c->iCollege = 2;
-            c->lFirstName = c->lLastName = 1;
-            c->dPrestige = 50;
-            c->Salary = 100000;
-            c->Motivation = c->OffGameplan = c->DefGameplan = c->STGameplan = 60;
-            c->ScoutQB = c->ScoutRB = c->ScoutWR = c->ScoutOL = c->ScoutDL = c->ScoutLB = c->ScoutDB = c->ScoutST = 3;
-            c->DevQB = c->DevRB = c->DevWR = c->DevOL = c->DevDL = c->DevLB = c->DevDB = c->DevST = 60;
-            c->PrefOffense = 1;
-            c->PrefDefense = 2;
-            modGlobals::g_oCoaches->Add(c);
-        }
+        for (std::int16_t j = 1; j <= 3; ++j) AddCoach(10 + j, 1, j);
     }
-    static clsCoach& Coach(std::int32_t lId) { return *modGlobals::g_oCoaches->ItemById(lId); }
 };
 
 } // namespace
@@ -168,7 +150,7 @@ TEST_F(CoachEditorForm, FromThePlayerEditorToTheCoachEditorAndBack) {
     EXPECT_EQ(pCoachForm->lblRAT2[3]->text(), "ST");
     EXPECT_TRUE(pCoachForm->lblName[4]->text().isEmpty());
     EXPECT_EQ(pCoachForm->txtCoachRole->text(), "Off Coordinator");
-    EXPECT_EQ(pCoachForm->cmbPref->currentText(), "West Coast");
+    EXPECT_EQ(pCoachForm->cmbPref->currentText(), "Vertical Passing");
     EXPECT_EQ(pCoachForm->cmbAlmaMater->currentText(), "Team2");
     EXPECT_FALSE(pCoachForm->txtScout[4]->isHidden());
 
@@ -194,7 +176,7 @@ TEST_F(CoachEditorForm, SaveByClickAndARefusal) {
     ui_testing::Type(pCoachForm->txtSalary, QStringLiteral("1000000"));
     host.ExpectMessage(clsCoachEditModel::kSalaryHighMessage);
     Click(pCoachForm->lblSave);
-    EXPECT_EQ(Coach(12).Salary, 100000);
+    EXPECT_EQ(Coach(12).Salary, 250000);
 
     ui_testing::Type(pCoachForm->txtSalary, QStringLiteral("450000"));
     ui_testing::Type(pCoachForm->txtCoachLastName, QStringLiteral("Walker"));
