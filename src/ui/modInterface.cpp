@@ -8,6 +8,7 @@
 #include "ui/frmEmail.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmOptions.h"
+#include "ui/frmPlayerEdit.h"
 #include "ui/frmPlayerTransfer.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
@@ -50,6 +51,10 @@ std::map<std::string, Opener>& Openers() {
         };
         m["PlayerRecruit"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmRecruitPlayer::Open(pArea);
+        };
+        m["PlayerEditor"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmPlayerEdit::Open(pArea); };
+        m["CoachEditor"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
+            return frmPlayerEdit::OpenCoach(pArea);
         };
         m["Standings"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             if (auto* pOpen = OpenChild<frmStandings>(pArea, "frmStandings")) {
