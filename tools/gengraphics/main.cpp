@@ -51,7 +51,6 @@ constexpr Family kFamilies[] = {
     {"recruiting board and recruit card", gengraphics::DrawRecruitPictures},
     {"game screen and matchup preview", gengraphics::DrawGameScreenPictures},
     {"position change window", gengraphics::DrawChangePosPictures},
-
     {"league editor", gengraphics::DrawEditorPictures},
 };
 
