@@ -70,7 +70,6 @@ void DrawRecruitPictures(PictureWriter& out, const LeagueData& league);
 void DrawGameScreenPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/misc: the position change window's background and lit buttons.
 void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
-
 // graphics/screens/editor: the league editor's backgrounds in both modes and its lit buttons.
 void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 
