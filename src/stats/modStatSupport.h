@@ -150,4 +150,23 @@ std::string GetArchiveCell(std::int16_t iCategory, std::int16_t iColumn, bool bC
 // direction 2); any other column lists by player id.
 StatQuery GetTeamHOFSQL(std::int16_t iColumn, std::int16_t iDirection, std::int16_t iTeam);
 
+// A column of the individual leaders grid: caption, tooltip and the season
+// line's value, shown as a whole number, with one or two decimals, or in the
+// general form (tackles and sacks, which come in halves).
+enum class eStatForm : std::uint8_t { Blank, Integer, OneDecimal, TwoDecimals, Number };
+struct LeaderColumn {
+    const char* sCaption = "";
+    const char* sTip = "";
+    double (*fnValue)(const clsPlayerSeasonStats&) = nullptr;
+    eStatForm eForm = eStatForm::Blank;
+};
+// Category 1 to 9, column 1 to 14; a blank column outside them.
+const LeaderColumn& GetLeaderColumn(std::int16_t iCategory, std::int16_t iColumn);
+std::string FormatLeaderCell(const LeaderColumn& column, const clsPlayerSeasonStats& oStats);
+// The column a category is listed by when it is chosen: in the individual
+// leaders, in the archives and in the team leaders; 0 outside the lists.
+std::int16_t DefaultLeaderColumn(std::int16_t iCategory);
+std::int16_t DefaultArchiveColumn(std::int16_t iCategory);
+std::int16_t DefaultTeamColumn(std::int16_t iCategory);
+
 } // namespace modStatSupport
