@@ -64,5 +64,7 @@ void DrawTransferPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/ingame and graphics/screens/matchup: the game screen with its
 // field, pointers and button overlays, and the matchup preview with its markers.
 void DrawGameScreenPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
+void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -49,6 +49,7 @@ constexpr Family kFamilies[] = {
     {"options screen", gengraphics::DrawOptionsPictures},
     {"transfer screen", gengraphics::DrawTransferPictures},
     {"game screen and matchup preview", gengraphics::DrawGameScreenPictures},
+    {"leaders screens", gengraphics::DrawLeadersPictures},
 };
 
 } // namespace
