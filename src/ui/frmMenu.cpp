@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "reports/modScreenReports.h"
 #include "ui/frmCommonDiag.h"
+#include "ui/frmLeaders.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
@@ -274,8 +275,8 @@ void frmMenu::PrintReport() {
         iShownWeek = pWeek->Model().iWeek;
     else if (auto* pPostseason = qobject_cast<frmWeekPostseason*>(pScreen))
         iShownWeek = pPostseason->Model().Week();
-    // The stat leaders screen tells its mode through its property while it has no class here.
-    const std::int16_t iLeadersMode = static_cast<std::int16_t>(pScreen->property("g_iType").toInt());
+    auto* pLeaders = qobject_cast<frmLeaders*>(pScreen);
+    const std::int16_t iLeadersMode = pLeaders ? std::int16_t{pLeaders->Model().Mode()} : std::int16_t{0};
     const auto report =
         clsMenuModel::PrintReportFor(iScreen, iShownWeek, modGlobals::g_oConfig->iWeek, iLeadersMode);
     if (report.kind != clsMenuModel::PrintReport::eKind::None && fnPrintReport)

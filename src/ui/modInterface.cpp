@@ -6,6 +6,8 @@
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
+#include "ui/frmLeaders.h"
+#include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmOptions.h"
 #include "ui/frmPlayerEdit.h"
@@ -110,6 +112,14 @@ std::map<std::string, Opener>& Openers() {
         };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);
+        };
+        for (const char* sKey : {"LeagueLeaders", "TeamStats", "TeamLeaders", "SeasonArchive", "CareerArchive",
+                                 "YearlyArchive", "TeamSeasonArchive", "TeamCareerArchive"})
+            m[sKey] = [sKey](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+                return frmLeaders::Open(pArea, sKey, iTeam);
+            };
+        m["WeekLeader"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmWeekLeaders::Open(pArea);
         };
         return m;
     }();
