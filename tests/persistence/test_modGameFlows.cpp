@@ -52,6 +52,17 @@ struct GameFlowTest : ::testing::Test {
     void TearDown() override { modGameFlows::SetSavePicker(nullptr); }
 
     long long EmailCount() { return modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(); }
+
+    // Saves weeks 5 and 6 and keeps a copy of the folder: where it is kept.
+    fs::path KeepTwoGenerations() {
+        EXPECT_EQ(modGameFlows::SaveGame(), 1);
+        g_oConfig->iWeek = 6;
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "notes");
+        EXPECT_EQ(modGameFlows::SaveGame(), 1);
+        const fs::path keep = fx.folders.Root() / "keep";
+        fs::copy(folder, keep, fs::copy_options::recursive);
+        return keep;
+    }
 };
 
 } // namespace
@@ -411,6 +422,11 @@ TEST_F(GameFlowTest, DamagedManifestsAreTakenForDamagedSaves) {
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << c.sWhat;
         EXPECT_EQ(g_oConfig->iWeek, 5) << c.sWhat;
     }
+    // A manifest that is gone says so too.
+    fs::remove(folder / "save.manifest");
+    fx.host.ExpectMessage("The last save of Small League is damaged (its save.manifest is missing). The save before it");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 5);
 }
 
 // A manifest is plain text anyone can write: one naming a path outside its
@@ -418,12 +434,7 @@ TEST_F(GameFlowTest, DamagedManifestsAreTakenForDamagedSaves) {
 // wherever the manifest lies (the staged one, the current one beside a staged
 // generation, the current one alone).
 TEST_F(GameFlowTest, AManifestNamingAPathOutsideItsFolderTouchesNothingThere) {
-    ASSERT_EQ(modGameFlows::SaveGame(), 1);
-    g_oConfig->iWeek = 6;
-    ASSERT_EQ(modGameFlows::SaveGame(), 1);
-    const fs::path keep = fx.folders.Root() / "keep";
-    fs::create_directories(keep);
-    fs::copy(folder, keep / "save", fs::copy_options::recursive);
+    const fs::path keep = KeepTwoGenerations();
     const modSaveFolder::Manifest good = *modSaveFolder::ReadManifest(folder);
     const fs::path outside = fx.folders.Root() / "outside";
     const fs::path other = modGameFlows::SavesFolder() / "Other Save";
@@ -454,7 +465,7 @@ TEST_F(GameFlowTest, AManifestNamingAPathOutsideItsFolderTouchesNothingThere) {
             SCOPED_TRACE(std::string(c.sWhat) + ", " + sWhere);
             const std::string sWhich = sWhere;
             fs::remove_all(folder);
-            fs::copy(keep / "save", folder, fs::copy_options::recursive);
+            fs::copy(keep, folder, fs::copy_options::recursive);
             for (const fs::path& p : {outside, other}) {
                 fs::remove_all(p);
                 WriteText(p / "keep.txt", "kept");
@@ -486,12 +497,7 @@ TEST_F(GameFlowTest, AManifestNamingAPathOutsideItsFolderTouchesNothingThere) {
 // refused by its size before it is read: each file here is a sparse file of
 // many gigabytes that would fill the memory if it were read.
 TEST_F(GameFlowTest, AFileLargerThanItsSaveWroteIsRefusedUnread) {
-    ASSERT_EQ(modGameFlows::SaveGame(), 1);
-    g_oConfig->iWeek = 6;
-    WriteText(platform::DataPath("current\\data\\notes.txt"), "notes");
-    ASSERT_EQ(modGameFlows::SaveGame(), 1);
-    const fs::path keep = fx.folders.Root() / "keep";
-    fs::copy(folder, keep, fs::copy_options::recursive);
+    const fs::path keep = KeepTwoGenerations();
     constexpr std::uintmax_t kHuge = std::uintmax_t{16} << 30;
     struct Case {
         const char* sFile;
