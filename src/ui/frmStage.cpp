@@ -230,8 +230,8 @@ bool frmStage::eventFilter(QObject* pWatched, QEvent* pEvent) {
         } else if (pWatched == imgAdvanceWeek) {
             ClearButton();
         } else if (row(lblTasks) != 0) {
-            const QPixmap pointer = StatusPicture("/graphics/screens/misc/pointer.png");
-            setCursor(pointer.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pointer, 0, 0));
+            // The system's pointing hand is the task's pointer.
+            setCursor(QCursor(Qt::PointingHandCursor));
         } else if (pWatched == lblCloseButton) {
             modNavigation::LightCloseButton();
         } else if (pWatched == imgBottomClose) {

@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Numbers.h"
 #include "ui/frmTitleBar.h"
+#include "ui/modScreenParts.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -60,8 +61,8 @@ QWidget* FindWindow(const std::string& sName) {
 
 void SetCloseButtons(bool bLit) {
     const std::string sScreen = CloseButtonScreen();
-    const QPixmap bottom = bLit ? QPixmap(QString::fromStdString(modGlobals::g_sSkinPath + "closebuttonbottomlit.jpg")) : QPixmap();
-    const QPixmap title = bLit ? QPixmap(QString::fromStdString(modGlobals::g_sSkinPath + "closebuttonlit.jpg")) : QPixmap();
+    const QPixmap bottom = bLit ? modScreenParts::Picture(modGlobals::g_sSkinPath + "closebuttonbottomlit.jpg") : QPixmap();
+    const QPixmap title = bLit ? modScreenParts::Picture(modGlobals::g_sSkinPath + "closebuttonlit.jpg") : QPixmap();
     if (!sScreen.empty())
         if (auto* pButton = Part<QLabel>(FindWindow(sScreen), "imgBottomClose")) pButton->setPixmap(bottom);
     if (auto* pButton = Part<QLabel>(FindWindow("frmTitleBar"), "imgMinClose")) pButton->setPixmap(title);
@@ -86,7 +87,7 @@ void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t 
         pAbbr->setAlignment((sAbbr.size() == 4 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
     }
     if (auto* pLogo = Part<QLabel>(pScreen, "imgLogo"))
-        pLogo->setPixmap(QPixmap(QString::fromStdString(GetBlackHelmetPath(pTeam->GetTeamAbbr()))));
+        pLogo->setPixmap(modScreenParts::Picture(GetBlackHelmetPath(pTeam->GetTeamAbbr())));
 
     std::string sName = pTeam->GetFullTeamName();
     for (char& c : sName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -219,7 +220,7 @@ QLineEdit* AddScreenBox(QWidget* pScreen, const QString& sName, const QRect& pla
 }
 
 QPixmap ScreenPicture(const std::string& sGamePath) {
-    return QPixmap(QString::fromStdString(platform::AssetPath(sGamePath).string()));
+    return modScreenParts::Picture(platform::AssetPath(sGamePath).string());
 }
 
 QPixmap TogglePicture(bool bLit) {
