@@ -5,6 +5,7 @@
 #include "reports/modPlayerCard.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -509,6 +510,7 @@ void frmDepthChart::mouseMoveEvent(QMouseEvent* pEvent) {
     }
     imgButtons->setPixmap(QPixmap());
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }
 
