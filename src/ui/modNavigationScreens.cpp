@@ -31,6 +31,16 @@ T* Part(QWidget* pScreen, const char* sName) {
     return pScreen ? pScreen->findChild<T*>(QString::fromLatin1(sName)) : nullptr;
 }
 
+// The screens behind the team banners are dark: a school colour too dark to
+// read there is lightened, keeping its hue.
+QColor Readable(const QColor& color) {
+    constexpr int kLeastLightness = 110;
+    if (color.lightness() >= kLeastLightness) return color;
+    QColor light = color.toHsl();
+    light.setHsl(light.hslHue(), light.hslSaturation(), kLeastLightness);
+    return light;
+}
+
 void SetTextColor(QLabel* pLabel, const QColor& color) {
     if (!pLabel) return;
     QPalette palette = pLabel->palette();
@@ -102,7 +112,8 @@ void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t 
     }
 
     const std::int32_t lSecondary = pTeam->GetSecondaryColor();
-    const QColor accent = lSecondary == 0 ? QColor(255, 255, 255) : FromRgbValue(lSecondary);
+    // The captions and the abbreviation stand on the screen's dark background.
+    const QColor accent = lSecondary == 0 ? QColor(255, 255, 255) : Readable(FromRgbValue(lSecondary));
     for (int i = 0; i <= 5; ++i) {
         if (iDefense == 1 && (i == 1 || i == 2)) continue;
         const std::string sLabel = "Label2_" + std::to_string(i);

@@ -1,7 +1,7 @@
 // What the shell and every screen the router opens show a new player: each
 // picture they ask for, loaded through the game's own paths from the program
 // folder the build laid out (with every part hovered, so that the lit
-// pictures load too).
+// pictures load too), and each caption whole inside its control.
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
 #include "ui/modInterface.h"
@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +61,30 @@ void VisitEveryScreen(frmMDIMain& window, const std::function<void(const std::st
     }
 }
 
+// The shown single-line captions wider than their labels, as
+// "name 'caption' needs N of W".
+std::vector<std::string> ClippedCaptions(QWidget* pWindow) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<std::string> clipped;
+    for (QLabel* pLabel : pWindow->findChildren<QLabel*>()) {
+        const QString sText = pLabel->text();
+        // The team banner's marquee repeats the name past its edge on purpose.
+        if (!pLabel->isVisibleTo(pWindow) || sText.trimmed().isEmpty() || pLabel->wordWrap() ||
+            Qt::mightBeRichText(sText) || pLabel->objectName() == QStringLiteral("lblTeamMarquee"))
+            continue;
+        pLabel->ensurePolished();
+        const QFontMetrics metrics(pLabel->font());
+        int iNeed = 0;
+        for (const QString& sLine : sText.split(QLatin1Char('\n')))
+            iNeed = std::max(iNeed, metrics.horizontalAdvance(sLine));
+        const int iHave = pLabel->contentsRect().width() - 2 * pLabel->margin();
+        if (iNeed > iHave + 1)
+            clipped.push_back(pLabel->objectName().toStdString() + " '" + sText.toStdString() + "' needs " +
+                              std::to_string(iNeed) + " of " + std::to_string(iHave));
+    }
+    return clipped;
+}
+
 std::string Listed(const std::vector<std::string>& paths) {
     std::string s;
     for (const auto& p : paths)
@@ -86,5 +113,20 @@ TEST(ScreenPictures, EveryPictureTheShellAndItsScreensNameIsInstalled) {
         EXPECT_EQ(modScreenParts::MissingPictures(), std::vector<std::string>())
             << sView << ":" << Listed(modScreenParts::MissingPictures());
         modScreenParts::ClearMissingPictures();
+    });
+}
+
+TEST(ScreenPictures, EveryCaptionFitsItsControl) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(0);
+    frmMDIMain window;
+    window.show();
+    EXPECT_EQ(ClippedCaptions(&window), std::vector<std::string>()) << "the title screen:"
+                                                                    << Listed(ClippedCaptions(&window));
+    VisitEveryScreen(window, [&](const std::string& sView) {
+        EXPECT_EQ(ClippedCaptions(&window), std::vector<std::string>()) << sView << ":" << Listed(ClippedCaptions(&window));
     });
 }
