@@ -166,7 +166,8 @@ void frmMenu::ClickItem(int iLine) {
     struct Done {
         frmMenu* p;
         ~Done() {
-            p->ResetMenu();
+            modInterface::ResetHighlights();
+            p->ResetMenu(); // also while no league is open, where the reset does nothing
             p->m_model.iBusy = 0;
         }
     } done{this};

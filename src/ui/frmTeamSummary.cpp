@@ -182,7 +182,8 @@ void frmTeamSummary::LoadTeamSummary() {
     picColor->setStyleSheet(QStringLiteral("#picColor { background-color: %1; }").arg(sSecondary));
     for (std::size_t k = 1; k <= 8; ++k) {
         lblRow[k]->setText(Text(s.asCaption[k]));
-        lblRow[k]->setStyleSheet(QStringLiteral("color: %1;").arg(sSecondary));
+        // A point smaller than the values, so the longest caption fits its place.
+        lblRow[k]->setStyleSheet(QStringLiteral("color: %1; font-size: 10px;").arg(sSecondary));
         lblValues[k]->setText(Text(s.asValue[k]));
     }
     m_bFilling = true;
