@@ -8,6 +8,7 @@
 #include "ui/ctlLeaderGrid.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -184,5 +185,6 @@ bool frmLeaders::eventFilter(QObject* pWatched, QEvent* pEvent) {
 
 void frmLeaders::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     frmListScreen::mouseMoveEvent(pEvent);
 }
