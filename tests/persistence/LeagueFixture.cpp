@@ -27,8 +27,9 @@ void CreateDatabases(const fs::path& setup, const fs::path& stats, const std::ve
         db.ExecuteScript("CREATE TABLE City (Id INTEGER PRIMARY KEY, CityName TEXT, State TEXT, Abbr TEXT);"
                          "INSERT INTO City VALUES (11, ' Springfield ', 'Ohio', 'OH');"
                          "INSERT INTO City VALUES (12, 'Riverton', 'Atlantis', 'AT');"
-                         "CREATE TABLE Morale (Id INTEGER PRIMARY KEY, Phrase TEXT, pos TEXT, Morale INTEGER);"
-                         "INSERT INTO Morale VALUES (1, 'Happy to play', 'QB', 2);");
+                         // Every column of the rule a morale row carries: the game refuses a table without one.
+                         "CREATE TABLE Morale (Id INTEGER PRIMARY KEY, Phrase TEXT, pos TEXT, YearMin INTEGER, YearMax INTEGER, PlayingTimeMin INTEGER, PlayingTimeMax INTEGER, Morale INTEGER, ExpectationsMin INTEGER, ExpectationsMax INTEGER, EgoMin INTEGER, EgoMax INTEGER, TeamPerformMin INTEGER, TeamPerformMax INTEGER, PlayerPerformMin INTEGER, PlayerPerformMax INTEGER, Injured INTEGER, PlayforWinnerMin INTEGER, PlayforWinnerMax INTEGER, WorkEthicMin INTEGER, WorkEthicMax INTEGER, CharacterRiskMin INTEGER, CharacterRiskMax INTEGER, CurrentOVRMin INTEGER, CurrentOVRMax INTEGER, PotentialOVRMin INTEGER, PotentialOVRMax INTEGER);"
+                         "INSERT INTO Morale VALUES (1, 'Happy to play', 'QB', 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
     }
     platform::Database db;
     db.Open(stats, true);
