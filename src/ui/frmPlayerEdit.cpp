@@ -179,6 +179,7 @@ void frmPlayerEdit::BuildPlayerPanel() {
     // The athletic ratings in two columns, the skill grid beside them.
     auto* pAthletic = caption(QStringLiteral("Label4"), QStringLiteral("Athletic ratings"), xLeft, kRatingTop - 24);
     pAthletic->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
+    pAthletic->resize(140, pAthletic->height()); // the heading is wider than a field's caption
     static const char* const kBoxNames[clsPlayerEditModel::kAttributes + 1] = {
         "",           "txtAdaptability", "txtDiscipline",     "txtDurability", "txtEndurance",
         "txtWorkEthic", "txtAcceleration", "txtAggressiveness", "txtAgility",  "txtInstincts",

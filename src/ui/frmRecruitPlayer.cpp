@@ -149,12 +149,13 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     imgAbility = NewLabel(QStringLiteral("imgAbility"), QRect(70, 32, 12, 12), false);
     lblName = NewLabel(QStringLiteral("lblName"), QRect(4, 108, 148, 16), false);
     lblName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // A long caption takes room from its value, which is a short word or number.
     auto line = [this](const QString& sCaptionName, const QString& sCaption, QLabel*& pValue, const QString& sValueName,
-                       int y) {
-        auto* pCaption = NewLabel(sCaptionName, QRect(4, y, 96, 15), false);
+                       int y, int iCaptionWidth = 96) {
+        auto* pCaption = NewLabel(sCaptionName, QRect(4, y, iCaptionWidth, 15), false);
         pCaption->setText(sCaption);
         pCaption->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
-        pValue = NewLabel(sValueName, QRect(100, y, 52, 15), false);
+        pValue = NewLabel(sValueName, QRect(4 + iCaptionWidth, y, 148 - iCaptionWidth, 15), false);
     };
     line(QStringLiteral("lblDescr_0"), QStringLiteral("Ht"), lblHt, QStringLiteral("lblHt"), 126);
     line(QStringLiteral("lblDescr_1"), QStringLiteral("Wt"), lblWt, QStringLiteral("lblWt"), 142);
@@ -165,13 +166,13 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     lblSchool->setWordWrap(true);
     line(QStringLiteral("lblDescr_12"), QStringLiteral("Interest"), lblOverall, QStringLiteral("lblOverall"), 202);
     line(QStringLiteral("lblDescr_13"), QStringLiteral("DMS Overall"), lblDMS, QStringLiteral("lblDMS"), 218);
-    lblDMSPosLabel = NewLabel(QStringLiteral("lblDMSPosLabel"), QRect(4, 234, 96, 15), false);
-    lblDMSPos = NewLabel(QStringLiteral("lblDMSPos"), QRect(100, 234, 52, 15), false);
-    lblDMSRegLabel = NewLabel(QStringLiteral("lblDMSRegLabel"), QRect(4, 250, 96, 15), false);
-    lblDMSReg = NewLabel(QStringLiteral("lblDMSReg"), QRect(100, 250, 52, 15), false);
-    line(QStringLiteral("Label6"), QStringLiteral("Visited your program"), lblVisit, QStringLiteral("lblVisit"), 266);
+    lblDMSPosLabel = NewLabel(QStringLiteral("lblDMSPosLabel"), QRect(4, 234, 120, 15), false);
+    lblDMSPos = NewLabel(QStringLiteral("lblDMSPos"), QRect(124, 234, 28, 15), false);
+    lblDMSRegLabel = NewLabel(QStringLiteral("lblDMSRegLabel"), QRect(4, 250, 120, 15), false);
+    lblDMSReg = NewLabel(QStringLiteral("lblDMSReg"), QRect(124, 250, 28, 15), false);
+    line(QStringLiteral("Label6"), QStringLiteral("Visited your program"), lblVisit, QStringLiteral("lblVisit"), 266, 122);
     line(QStringLiteral("Label5"), QStringLiteral("Offered scholarship"), lblScholarship,
-         QStringLiteral("lblScholarship"), 282);
+         QStringLiteral("lblScholarship"), 282, 122);
     auto* pScoutTitle = NewLabel(QStringLiteral("lblRatTitle_7"), QRect(4, 298, 80, 15), false);
     pScoutTitle->setText(QStringLiteral("Scout player"));
     lblDollar = NewLabel(QStringLiteral("lblRatTitle_0"), QRect(88, 298, 10, 15), false);

@@ -66,8 +66,9 @@ frmWeekLeaders::frmWeekLeaders(QWidget* pParent) : QWidget(pParent) {
                 imgGrade[gi][ri] = label("imgGrade", 20, 13, false);
             lblName[gi][ri] = label("lblName", 36, 110, false);
             lblSchool[gi][ri] = label("lblSchool", 150, 120, false);
-            lblResult[gi][ri] = label("lblResult", 274, 150, false);
-            lblStats[gi][ri] = label("lblStats", 428, 340, true);
+            lblResult[gi][ri] = label("lblResult", 274, 146, false);
+            // The statistics line runs to the screen's right edge: its heading is the widest line.
+            lblStats[gi][ri] = label("lblStats", 422, 358, true);
             if (r == 0) {
                 lblName[gi][ri]->setText(QStringLiteral("Name"));
                 lblSchool[gi][ri]->setText(QStringLiteral("School"));
