@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kWidth = 782, kHeight = 630;
 
-void Rows(QPainter& p, double dTop, double dHeight, int iRows, double dWidth) {
-    for (int r = 1; r < iRows; r += 2)
-        p.fillRect(QRectF(20, dTop + r * dHeight, dWidth, dHeight), QColor(255, 255, 255, 12));
-    p.setPen(QPen(kGold, 1.0));
-    p.drawLine(QPointF(20, dTop + dHeight - 0.5), QPointF(20 + dWidth, dTop + dHeight - 0.5));
-}
-
 QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
     QImage image = Blank(kWidth, kHeight, kNight);
     QPainter p(&image);
@@ -36,7 +29,7 @@ QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
 
 // The leader grid: a heading row and 34 rows of 14 pixels, the bar at the right.
 void Grid(QPainter& p) {
-    Rows(p, 96, 14, 35, 726);
+    StripedRows(p, 20, 96, 14, 35, 726);
     p.fillRect(QRectF(748, 110, 14, 476), QColor(255, 255, 255, 20));
 }
 
@@ -50,7 +43,7 @@ void DrawLeadersPictures(PictureWriter& out, const LeagueData&) {
     out.Write(sFolder + "careerarchive.jpg", Screen(QStringLiteral("CAREER ARCHIVE"), Grid));
     out.Write(sFolder + "weeklyleaders.jpg", Screen(QStringLiteral("WEEKLY LEADERS"), [](QPainter& p) {
                   for (int top : {96, 274, 452})
-                      Rows(p, top, 14, 11, 742);
+                      StripedRows(p, 20, top, 14, 11, 742);
               }));
 }
 

@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kWidth = 782, kHeight = 630;
 
-// Rows of a table striped every second row, under a gold heading line.
-void Rows(QPainter& p, double dTop, double dHeight, int iRows, double dWidth) {
-    for (int r = 1; r < iRows; r += 2)
-        p.fillRect(QRectF(6, dTop + r * dHeight, dWidth, dHeight), QColor(255, 255, 255, 12));
-    p.setPen(QPen(kGold, 1.0));
-    p.drawLine(QPointF(6, dTop + dHeight - 0.5), QPointF(6 + dWidth, dTop + dHeight - 0.5));
-}
-
 QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
     QImage image = Blank(kWidth, kHeight, kNight);
     QPainter p(&image);
@@ -42,18 +34,18 @@ QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
 void DrawRankingPictures(PictureWriter& out, const LeagueData&) {
     const std::string sStandings = "\\graphics\\screens\\standings\\";
     out.Write(sStandings + "standings.jpg",
-              Screen(QStringLiteral("STANDINGS"), [](QPainter& p) { Rows(p, 64, 19, 27, 766); }));
+              Screen(QStringLiteral("STANDINGS"), [](QPainter& p) { StripedRows(p, 6, 64, 19, 27, 766); }));
     out.Write(sStandings + "standingsdiv.jpg", Screen(QStringLiteral("STANDINGS"), [](QPainter& p) {
-                  Rows(p, 64, 19, 14, 766);
-                  Rows(p, 64 + 14 * 19, 19, 13, 766);
+                  StripedRows(p, 6, 64, 19, 14, 766);
+                  StripedRows(p, 6, 64 + 14 * 19, 19, 13, 766);
               }));
     const std::string sPolls = "\\graphics\\screens\\polls\\";
     out.Write(sPolls + "top25.jpg", Screen(QStringLiteral("TOP 25"), [](QPainter& p) {
-                  Rows(p, 46, 18, 26, 766);
+                  StripedRows(p, 6, 46, 18, 26, 766);
                   p.fillRect(QRectF(6, 526, 766, 52), QColor(255, 255, 255, 8));
               }));
     out.Write(sPolls + "polls.jpg", Screen(QStringLiteral("RANKINGS"), [](QPainter& p) {
-                  Rows(p, 52, 15, 35, 754);
+                  StripedRows(p, 6, 52, 15, 35, 754);
                   p.fillRect(QRectF(kWidth - 18, 67, 14, 510), QColor(255, 255, 255, 20));
               }));
 }

@@ -123,6 +123,13 @@ void DrawSpacedText(QPainter& painter, const QRectF& r, const QString& sText, co
     painter.restore();
 }
 
+void StripedRows(QPainter& painter, double dLeft, double dTop, double dHeight, int iRows, double dWidth) {
+    for (int r = 1; r < iRows; r += 2)
+        painter.fillRect(QRectF(dLeft, dTop + r * dHeight, dWidth, dHeight), QColor(255, 255, 255, 12));
+    painter.setPen(QPen(kGold, 1.0));
+    painter.drawLine(QPointF(dLeft, dTop + dHeight - 0.5), QPointF(dLeft + dWidth, dTop + dHeight - 0.5));
+}
+
 void Panel(QPainter& painter, const QRectF& r, const QString& sTitle) {
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0.0, kPanel);

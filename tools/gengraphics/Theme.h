@@ -40,6 +40,9 @@ QImage Button(int w, int h, const QString& sCaption, bool bLit, QColor back = kN
 // one, with its title in gold on a lighter bar across the top.
 void Panel(QPainter& painter, const QRectF& r, const QString& sTitle);
 
+// Rows of a table from dLeft, striped every second row, under a gold heading line.
+void StripedRows(QPainter& painter, double dLeft, double dTop, double dHeight, int iRows, double dWidth);
+
 // A football seen from the side, inside the rectangle, with white laces.
 void DrawFootball(QPainter& painter, const QRectF& r, double dAngleDegrees = -30.0);
 
