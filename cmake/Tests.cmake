@@ -7,9 +7,12 @@ file(GLOB SIDELINE_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/supp
 add_library(sideline_test_support STATIC ${SIDELINE_TEST_SUPPORT})
 target_include_directories(sideline_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(sideline_test_support PUBLIC sideline_core GTest::gtest GTest::gmock)
-target_compile_definitions(sideline_test_support PUBLIC
-  SIDELINE_PROGRAM_DIR="${SIDELINE_PROGRAM_DIR}"
-  SIDELINE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Only the file that answers where the folders are knows them, so no other unit's
+# command line names the tree it was built in and a fresh clone can take every
+# other test unit from the compiler cache.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/support/TempFolders.cpp PROPERTIES COMPILE_DEFINITIONS
+  "SIDELINE_PROGRAM_DIR=\"${SIDELINE_PROGRAM_DIR}\";SIDELINE_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\"")
+sideline_fast_build(sideline_test_support test)
 
 file(GLOB SIDELINE_TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir ${SIDELINE_TEST_AREAS})
@@ -26,6 +29,12 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   if(area STREQUAL "ui" OR area STREQUAL "app")
     target_link_libraries(test_${area} PRIVATE sideline_ui)
     set_target_properties(test_${area} PROPERTIES AUTOMOC ON)
+    sideline_fast_build(test_${area} uitest)
+  elseif(SIDELINE_FAST_BUILD)
+    # Same flags as the support library, so its precompiled header serves.
+    set_target_properties(test_${area} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
+    target_precompile_headers(test_${area} REUSE_FROM sideline_test_support)
   endif()
   # Tests read the generated templates and pictures from the program folder.
   add_dependencies(test_${area} sideline_assets)
@@ -35,3 +44,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
 endforeach()
 
 add_test(NAME CoreHasNoQt COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_core_has_no_qt.sh ${CMAKE_SOURCE_DIR})
+
+# The league site's link test reads the written pages with an HTML parser.
+find_package(LibXml2 REQUIRED)
+target_link_libraries(test_reports PRIVATE LibXml2::LibXml2)

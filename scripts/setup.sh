@@ -10,6 +10,7 @@ SIDELINE_PACKAGES=(
   libsqlite3-dev libsqlitecpp-dev zlib1g-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  libxml2-dev
 )
 
 sideline_install_packages() {

@@ -2,10 +2,12 @@
 // league of 120 teams and on the largest of 200. The whole save and load are
 // the game's own flows: the save file, the database copies, every sync and the
 // turn-over of the save folder; a load reads the save back while a league of
-// the same size is open. PeakRSS is the process's peak resident memory while
+// the same size is open; "grown75k" is the default league with the 75,000
+// players of about thirty seasons in its list. PeakRSS is the process's peak resident memory while
 // the benchmark ran, the open league included.
 #include "support/BenchLeague.h"
 
+#include "core/clsPlayer.h"
 #include "core/modGlobals.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +39,11 @@ Bench& TheBench() {
     return bench;
 }
 
+// Players in the list of a league that has played about thirty seasons: its
+// graduates stay there for the history, off every roster.
+constexpr std::int32_t kGrownPlayers = 75'000;
+constexpr int kGrown = -120; // the default league, grown
+
 void UseLeague(int iTeams) {
     Bench& b = TheBench();
     if (b.iTeams == iTeams)
@@ -43,8 +51,20 @@ void UseLeague(int iTeams) {
     modGameFlows::g_sSaveFolder.clear();
     modGameFlows::g_sSaveFile.clear();
     LeagueSize size;
-    size.iTeams = iTeams;
+    size.iTeams = iTeams < 0 ? -iTeams : iTeams;
     BuildLeague(size);
+    if (iTeams < 0) {
+        const auto& players = *modGlobals::g_oPlayers;
+        const std::int32_t lCurrent = players.Count();
+        std::int32_t lId = 0;
+        for (const auto& p : players)
+            lId = std::max(lId, p->Id);
+        for (std::int32_t i = 0; players.Count() < kGrownPlayers; ++i) {
+            auto p = std::make_shared<clsPlayer>(*players.Item(1 + i % lCurrent));
+            p->Id = ++lId;
+            modGlobals::g_oPlayers->Add(p);
+        }
+    }
     b.iTeams = iTeams;
     if (modGameFlows::SaveGame() != 1)
         throw std::runtime_error("the bench league could not be saved: " + BenchFolders::LastMessage());
@@ -123,11 +143,13 @@ void CheckSaveFile(benchmark::State& state, int iTeams) {
 
 // Every benchmark of one size runs before the next size, so each league is built once.
 const bool kRegistered = [] {
-    for (int iTeams : {120, 200}) {
+    for (int iTeams : {120, 200, kGrown}) {
         for (auto [sName, fn] : {std::pair{"SaveGame", &SaveGame}, {"LoadGame", &LoadGame},
                                  {"BuildSaveFile", &BuildSaveFile}, {"ReadSaveFile", &ReadSaveFile},
                                  {"CheckSaveFile", &CheckSaveFile}})
-            benchmark::RegisterBenchmark((std::string(sName) + '/' + std::to_string(iTeams)).c_str(), fn, iTeams)
+            benchmark::RegisterBenchmark(
+                (std::string(sName) + '/' + (iTeams == kGrown ? std::string("grown75k") : std::to_string(iTeams))).c_str(),
+                fn, iTeams)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
     }

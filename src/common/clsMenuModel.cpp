@@ -332,7 +332,8 @@ clsMenuModel::PrintReport clsMenuModel::PrintReportFor(std::int16_t iScreen, std
     case 2: return team(2);  // roster
     case 8: return team(1);  // overview, from the expectations
     case 21:
-    case 38: return league(iShownWeek < iCurrentWeek ? 1 : 2); // results of a past week, else its schedule
+    case 38: // results of a past week, else its schedule
+        return PrintReport{K::LeaguePage, static_cast<std::int16_t>(iShownWeek < iCurrentWeek ? 1 : 2), iShownWeek};
     case 22: return league(5);
     case 23: return league(9);
     case 25:

@@ -71,6 +71,7 @@ public:
         enum class eKind { None, LeaguePage, TeamPage };
         eKind kind = eKind::None;
         std::int16_t iPage = 0;
+        std::int16_t iWeek = 0; // the week a week page shows (pages 1 and 2)
         bool operator==(const PrintReport&) const = default;
     };
     // Whether the screen of a current-screen id has a report (the button lights over it).

@@ -47,8 +47,16 @@ using platform::FileFormatError;
 constexpr std::size_t kSaveNameWidth = 20;
 constexpr std::size_t kTransferSize = 4 + 2 * 200;
 constexpr long long kMaxList = std::numeric_limits<std::int16_t>::max();
+// Far beyond what a century of seasons keeps in the player list.
+constexpr std::size_t kMaxPlayers = 2'000'000;
 
 void Tick(long lTicks = 1) { platform::Host().ProgressTick(lTicks); }
+
+std::size_t PlayerCountOf(std::size_t n) {
+    if (n > kMaxPlayers)
+        throw FileFormatError("there are " + std::to_string(n) + " players, more than a save file can hold");
+    return n;
+}
 
 std::int16_t CountOf(std::size_t n, const std::string& sWhat) {
     if (n > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
@@ -99,7 +107,7 @@ std::size_t SaveFileSize() {
              PlaybookSize(*p->PassPlaybook()) + PlaybookSize(*p->RunPlaybook());
     for (const auto& p : *g_oTeams)
         n += modRecTeam::Layout().Size() + static_cast<std::size_t>(p->Count()) * modRecRecruitDecision::Layout().Size();
-    n += g_oPlayers->Size() * modRecPlayer::Layout().Size() + g_oCoaches->Size() * modRecCoach::Layout().Size();
+    n += 4 + g_oPlayers->Size() * modRecPlayer::Layout().Size() + g_oCoaches->Size() * modRecCoach::Layout().Size();
     n += modRecRecruitPoolHead::Layout().Size() + g_oRecruits->Size() * modRecRecruit::Layout().Size();
     const std::size_t nBook = modRecRecordBook::kSlots * modRecRecordBook::RecordSize();
     n += (3 * g_oTeams->Size() + 3 * g_oTeamRecords[4].Size()) * nBook + 2;
@@ -165,6 +173,7 @@ void WriteBlocks(BinaryWriter& w) {
         Tick(2);
     }
     long lPos = 0;
+    w.WriteInt32(static_cast<std::int32_t>(PlayerCountOf(g_oPlayers->Size())));
     for (const auto& p : *g_oPlayers) {
         modRecPlayer::Layout().Write(*p, w);
         w.DrainIfFull();
@@ -283,7 +292,8 @@ std::uint64_t MaxSaveFileSize() {
     n += nTeams * modRecAD::Layout().Size() + 2 * 20 + nMax * modRecRecruitService::Layout().Size();
     n += 2 + nMax * nOffBook + 2 + nMax * nDefBook;
     n += nTeams * (modRecTeam::Layout().Size() + nMax * modRecRecruitDecision::Layout().Size());
-    n += nMax * (modRecPlayer::Layout().Size() + modRecCoach::Layout().Size() + modRecRecruit::Layout().Size());
+    n += 4 + kMaxPlayers * modRecPlayer::Layout().Size();
+    n += nMax * (modRecCoach::Layout().Size() + modRecRecruit::Layout().Size());
     n += modRecRecruitPoolHead::Layout().Size();
     n += 3 * nTeams * nBook + 2 + 3 * nMax * nBook;
     n += nTeams * (nPlans + 2 * nTrackers);
@@ -310,6 +320,10 @@ std::int16_t SaveGameFile(const std::filesystem::path& path) {
     try {
         platform::WriteFileAtomic(path, BuildSaveFile());
         return 1;
+    } catch (const FileFormatError& e) {
+        // The league holds what the file cannot: no second copy of the game is to blame.
+        platform::Host().ShowMessage("There was an error in saving your game: " + std::string(e.what()) + ".");
+        return 0;
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two instances of "
                                      "Sideline running (check your running programs).\n(" +
@@ -386,6 +400,17 @@ private:
         const std::size_t nAt = m_r.Position();
         const long long n = m_r.ReadInt16();
         if (n < 0 || n > lMax)
+            throw FileFormatError(m_r.Name() + " is damaged: " + std::to_string(n) + " " + sWhat + " at offset " +
+                                  std::to_string(nAt));
+        m_r.Require(static_cast<std::size_t>(n) * nItemBytes);
+        return static_cast<std::size_t>(n);
+    }
+
+    // The same for a count kept as a Long.
+    std::size_t ReadLongCount(std::size_t nItemBytes, std::size_t nMax, const std::string& sWhat) {
+        const std::size_t nAt = m_r.Position();
+        const long long n = m_r.ReadInt32();
+        if (n < 0 || static_cast<unsigned long long>(n) > nMax)
             throw FileFormatError(m_r.Name() + " is damaged: " + std::to_string(n) + " " + sWhat + " at offset " +
                                   std::to_string(nAt));
         m_r.Require(static_cast<std::size_t>(n) * nItemBytes);
@@ -538,7 +563,10 @@ std::int16_t SaveWalker::Walk() {
     }
     {
         auto pPlayers = std::make_shared<clsPlayerList>();
-        Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iPlayers, 0)), modRecPlayer::Layout(), "Id",
+        std::size_t nPlayers = static_cast<std::size_t>(std::max<std::int16_t>(cfg.iPlayers, 0));
+        if (modSaveVersions::Holds(cfg.iVersion, modSaveVersions::eSaveVersion::PlayerCountWide))
+            nPlayers = ReadLongCount(modRecPlayer::Layout().Size(), kMaxPlayers, "players");
+        Records(nPlayers, modRecPlayer::Layout(), "Id",
                 "player", [&](auto p) { pPlayers->Add(std::move(p)); }, 3);
         auto pCoaches = std::make_shared<clsCoachList>();
         Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iCoaches, 0)), modRecCoach::Layout(), "Id",

@@ -418,9 +418,8 @@ std::int16_t SaveGame() {
         if (!bFolderExisted)
             fs::remove_all(folder, ec); // the first save of a new league left nothing behind
         if (sUnsavable) {
-            platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two "
-                                         "instances of Sideline running (check your running programs).\n(" +
-                                         *sUnsavable + ")");
+            // The league holds what the file cannot: no second copy of the game is to blame.
+            platform::Host().ShowMessage("There was an error in saving your game: " + *sUnsavable + ".");
             return 0;
         }
         platform::Host().ShowMessage(kSaveError);

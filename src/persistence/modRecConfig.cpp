@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/RecordRanges.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace modRecConfig {
@@ -27,7 +28,11 @@ clsRecordLayout<clsConfig> Build() {
     L.Long("lNextGameNo", &C::lNextGameNo).Range(0, kMaxCounter);
     count("iTeams", &C::iTeams, [] { return modGlobals::g_oTeams->Count(); }, kMaxTeams);
     count("iCoaches", &C::iCoaches, [] { return modGlobals::g_oCoaches->Count(); }, kMaxCount);
-    count("iPlayers", &C::iPlayers, [] { return modGlobals::g_oPlayers->Count(); }, kMaxCount);
+    // The whole count precedes the players (see modSaveVersions::PlayerCountWide);
+    // here only what fits in an Integer.
+    count("iPlayers", &C::iPlayers,
+          [] { return std::min<std::int32_t>(modGlobals::g_oPlayers->Count(), static_cast<std::int32_t>(kMaxCount)); },
+          kMaxCount);
     count("iRecruitPool", &C::iRecruitPool, [] { return modGlobals::g_oRecruits->Count(); }, kMaxCount);
     count("iRecruitService", &C::iRecruitService, [] { return modGlobals::g_oRecruitServices->Count(); }, kMaxCount);
     L.Integer("iOffPlayBooks", &C::iOffPlayBooks).Range(0, kMaxCount);

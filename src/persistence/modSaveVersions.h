@@ -31,8 +31,13 @@ enum class eSaveVersion : std::int16_t {
     // load. Older files end with the schedule and, before it, old game lists,
     // and load with no requests pending.
     BidTable = 151,
+    // From this version on the players are preceded by their count as a Long:
+    // every graduate stays in the list for the history, so a league passes the
+    // configuration record's Integer count after about ten seasons. That field
+    // keeps what fits in it; older files count their players only there.
+    PlayerCountWide = 152,
     // The version this program writes.
-    Current = BidTable,
+    Current = PlayerCountWide,
 };
 
 constexpr std::int16_t kCurrent = static_cast<std::int16_t>(eSaveVersion::Current);

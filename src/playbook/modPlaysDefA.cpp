@@ -11,7 +11,7 @@ using namespace detail;
 // blitzers. The rows are the data of the game and their order is the order of
 // the global and formation lists; a name longer than 20 characters is cut
 // when stored.
-constexpr DefPlayRow kRows[] = {
+constexpr DefPlayRow kDefRowsA[] = {
     {20, "34-pass-MZ", 2, 3, 2, 12, " ", bNone},
     {21, "34-run-Man-B4,7-L", 2, 1, 1, 2, "L", bSAM | bWIL},
     {22, "34-pass-B7,11-R", 2, 3, 1, 2, "R", bSAM | bSS},
@@ -76,6 +76,6 @@ constexpr DefPlayRow kRows[] = {
 
 } // namespace
 
-void BuildDefPlaysA() { AddDefPlays(kRows); }
+void BuildDefPlaysA() { AddDefPlays(kDefRowsA); }
 
 } // namespace modPlays

@@ -11,7 +11,7 @@ using namespace detail;
 // blitzers. The rows are the data of the game and their order is the order of
 // the global and formation lists; a name longer than 20 characters is cut
 // when stored.
-constexpr DefPlayRow kRows[] = {
+constexpr DefPlayRow kDefRowsB[] = {
     {80, "43-pass-MZ-B5,7", 1, 3, 2, 3, " ", bSAM | bWIL},
     {81, "43-norm-DZ-B5,7", 1, 2, 2, 3, " ", bSAM | bWIL},
     {82, "43-pass-Man-B10,11", 1, 3, 1, 2, " ", bSS | bFS},
@@ -76,6 +76,6 @@ constexpr DefPlayRow kRows[] = {
 
 } // namespace
 
-void BuildDefPlaysB() { AddDefPlays(kRows); }
+void BuildDefPlaysB() { AddDefPlays(kDefRowsB); }
 
 } // namespace modPlays

@@ -11,7 +11,7 @@ using namespace detail;
 // blitzers. The rows are the data of the game and their order is the order of
 // the global and formation lists; a name longer than 20 characters is cut
 // when stored.
-constexpr DefPlayRow kRows[] = {
+constexpr DefPlayRow kDefRowsC[] = {
     {140, "46-pass-MZ", 3, 3, 2, 12, " ", bNone},
     {141, "46-run-MZ-B5,6,7", 3, 1, 1, 1, " ", bSAM | bWIL | bMIKE},
     {142, "46-norm-SZ-B6", 3, 2, 2, 4, " ", bMIKE},
@@ -58,6 +58,6 @@ constexpr DefPlayRow kRows[] = {
 
 } // namespace
 
-void BuildDefPlaysC() { AddDefPlays(kRows); }
+void BuildDefPlaysC() { AddDefPlays(kDefRowsC); }
 
 } // namespace modPlays

@@ -11,7 +11,7 @@ using namespace detail;
 // option slots 1-5 and the routes of the filled slots. The rows are the data of
 // the game and their order is the order of the global and formation lists;
 // names are read by the commentary word for word.
-constexpr OffPlayRow kRows[] = {
+constexpr OffPlayRow kOffRowsA[] = {
     {10, "I-HB-power-RE", 2, 2, "R", 4, {1, 0, 0, 0, 0}, {}},
     {11, "I-HB-power-RT", 1, 2, "R", 4, {1, 0, 0, 0, 0}, {}},
     {12, "I-HB-power-RG", 1, 2, "R", 4, {1, 0, 0, 0, 0}, {}},
@@ -96,6 +96,6 @@ constexpr OffPlayRow kRows[] = {
 
 } // namespace
 
-void BuildOffPlaysA() { AddOffPlays(kRows); }
+void BuildOffPlaysA() { AddOffPlays(kOffRowsA); }
 
 } // namespace modPlays

@@ -11,7 +11,7 @@ using namespace detail;
 // option slots 1-5 and the routes of the filled slots. The rows are the data of
 // the game and their order is the order of the global and formation lists;
 // names are read by the commentary word for word.
-constexpr OffPlayRow kRows[] = {
+constexpr OffPlayRow kOffRowsB[] = {
     {103, "TR-HB-pitch-RE", 2, 1, "R", 12, {1, 0, 0, 0, 0}, {}},
     {104, "TR-QB-sneak-RG", 1, 1, "R", 12, {7, 0, 0, 0, 0}, {}},
     {108, "WK-HB-straight-RG", 1, 1, "R", 13, {1, 0, 0, 0, 0}, {}},
@@ -96,6 +96,6 @@ constexpr OffPlayRow kRows[] = {
 
 } // namespace
 
-void BuildOffPlaysB() { AddOffPlays(kRows); }
+void BuildOffPlaysB() { AddOffPlays(kOffRowsB); }
 
 } // namespace modPlays

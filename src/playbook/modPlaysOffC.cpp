@@ -11,7 +11,7 @@ using namespace detail;
 // option slots 1-5 and the routes of the filled slots. The rows are the data of
 // the game and their order is the order of the global and formation lists;
 // names are read by the commentary word for word.
-constexpr OffPlayRow kRows[] = {
+constexpr OffPlayRow kOffRowsC[] = {
     {186, "ST-HB-draw-RG", 1, 3, "R", 11, {1, 0, 0, 0, 0}, {}},
     {187, "ST-HB-counter-LT", 2, 3, "L", 11, {1, 0, 0, 0, 0}, {}},
     {188, "ST-HB-straight-LG", 1, 1, "L", 11, {1, 0, 0, 0, 0}, {}},
@@ -77,6 +77,6 @@ constexpr OffPlayRow kRows[] = {
 
 } // namespace
 
-void BuildOffPlaysC() { AddOffPlays(kRows); }
+void BuildOffPlaysC() { AddOffPlays(kOffRowsC); }
 
 } // namespace modPlays

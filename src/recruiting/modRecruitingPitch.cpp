@@ -6,6 +6,7 @@
 
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
+#include "recruiting/PitchOrders.h"
 #include "recruiting/RecruitingShared.h"
 
 namespace modRecruiting {
@@ -18,16 +19,6 @@ constexpr std::array<const char*, 7> kPitchNames{"None chosen",   "Location",   
                                                  "Playing time", "Style of play", "Chance to win"};
 constexpr std::array<const char*, 7> kAdviceNames{"",             "Location",      "Team prestige", "Head coach",
                                                   "Playing time", "Style of play", "Chance to win"};
-// The order a recruit ranks the pitches after his own, by his id mod 6.
-constexpr std::array<std::array<std::int16_t, 6>, 6> kPitchOrders{{
-    {2, 4, 6, 1, 5, 3},
-    {1, 2, 3, 4, 5, 6},
-    {6, 5, 4, 3, 2, 1},
-    {3, 6, 2, 5, 1, 4},
-    {4, 1, 3, 2, 6, 5},
-    {5, 3, 6, 4, 1, 2},
-}};
-
 enum class eDistance { State, Region, Elsewhere };
 
 eDistance DistanceOf(std::int32_t lRecruit, std::int16_t iTeam) {
@@ -77,7 +68,7 @@ std::array<std::string, 2> RecommendPitches(std::int32_t lRecruit) {
     // A pitch the class never gives reads as the first.
     if (iOwn < 1 || iOwn > 6)
         iOwn = 1;
-    const auto& order = kPitchOrders[static_cast<std::size_t>(((lRecruit % 6) + 6) % 6)];
+    const auto& order = PitchOrderOf(lRecruit);
     std::size_t iAt = 0;
     while (order[iAt] != iOwn)
         ++iAt;

@@ -62,6 +62,9 @@ using PageLines = std::vector<std::string>;
 // The width of every page window: 12220 twips.
 inline constexpr int kPageWidth = 12220 / 15;
 
+// A folder of the open save's pages ("playercard", "reports", "htmlfiles"...),
+// of the user data folder while no save is open.
+std::filesystem::path SavePageFolder(const std::string& sFolder);
 // The card page of a player (a current or a former one): the save's
 // playercard/player<id>.htm.
 std::filesystem::path CardPath(std::int32_t lPlayerId);

@@ -35,14 +35,7 @@ using modHTML::HtmlEscape;
 // passed over.
 bool g_bCardBusy = false;
 
-std::string Num(double d) { return platform::FormatNumber(d); }
-
-// A folder of the open save's pages (of the user data folder while no save is open).
-fs::path SavePageFolder(const std::string& sFolder) {
-    if (modGameFlows::g_sSaveFolder.empty())
-        return platform::DataPath(sFolder);
-    return modGameFlows::SaveFolderOf(modGameFlows::g_sSaveFolder) / sFolder;
-}
+std::string PageNum(double d) { return platform::FormatNumber(d); }
 
 std::string Row(const std::string& sCaption, const std::string& sValue) {
     return "<tr><td class=c6><b>" + sCaption + ":</b></td><td class=c3><center>" + sValue + "</center></td></tr>";
@@ -56,6 +49,12 @@ void OpenColumn(PageLines& page, const std::string& sTitle) {
 void CloseColumn(PageLines& page) { page.insert(page.end(), {"</table>", "", "</td>", ""}); }
 
 } // namespace
+
+fs::path SavePageFolder(const std::string& sFolder) {
+    if (modGameFlows::g_sSaveFolder.empty())
+        return platform::DataPath(sFolder);
+    return modGameFlows::SaveFolderOf(modGameFlows::g_sSaveFolder) / sFolder;
+}
 
 fs::path CardPath(std::int32_t lPlayerId) {
     return SavePageFolder("playercard") / ("player" + std::to_string(lPlayerId) + ".htm");
@@ -91,7 +90,7 @@ std::string GetStatusText(std::int32_t lPlayerId) {
         return sFirst + "(?)";
     if (p.InjuryReport >= 5)
         return "O (Year)";
-    return sFirst + "(" + Num(p.TimeInjured - 1) + "-" + Num(p.TimeInjured + 1) + ")";
+    return sFirst + "(" + PageNum(p.TimeInjured - 1) + "-" + PageNum(p.TimeInjured + 1) + ")";
 }
 
 PageLines BuildPlayerCard(std::int32_t lPlayerId) {
@@ -143,19 +142,19 @@ PageLines BuildPlayerCard(std::int32_t lPlayerId) {
     OpenColumn(page, "Attributes");
     page.push_back(Row("Morale", HtmlEscape(p.GetMorale())));
     page.push_back(Row("Height", modGlobalFunctions::GetHeightText(p.Height)));
-    page.push_back(Row("Weight", Num(p.Weight)));
-    page.push_back(Row("Ideal Wt", Num(p.iTargetWeight)));
-    page.push_back(Row("Jersey", Num(p.iNumber)));
-    page.push_back(Row("Age", Num(p.GetAge())));
+    page.push_back(Row("Weight", PageNum(p.Weight)));
+    page.push_back(Row("Ideal Wt", PageNum(p.iTargetWeight)));
+    page.push_back(Row("Jersey", PageNum(p.iNumber)));
+    page.push_back(Row("Age", PageNum(p.GetAge())));
     page.push_back(Row("Year", HtmlEscape(p.GetYearAbbr())));
     page.push_back(Row("Status", GetStatusText(lPlayerId)));
-    page.push_back(Row("Energy", Num(p.Energy)));
+    page.push_back(Row("Energy", PageNum(p.Energy)));
     if (p.RecruitRank == 0) {
         page.push_back(Row("HS Ranking", "NA"));
         page.push_back(Row("Pos Ranking", "NA"));
     } else {
-        page.push_back(Row("HS Ranking", "#" + Num(p.RecruitRank)));
-        page.push_back(Row("Pos Ranking", "#" + Num(p.RecruitPosRank) + " " + sPos));
+        page.push_back(Row("HS Ranking", "#" + PageNum(p.RecruitRank)));
+        page.push_back(Row("Pos Ranking", "#" + PageNum(p.RecruitPosRank) + " " + sPos));
     }
     CloseColumn(page);
 
@@ -173,7 +172,7 @@ PageLines BuildPlayerCard(std::int32_t lPlayerId) {
     OpenColumn(page, "Athletic Ratings");
     const clsPlayerAttr& a = p.PlayerAttr();
     const std::int16_t l = levels.iLevel;
-    const auto Rating = [](std::int16_t i) { return Num(modRosterAI::ScaleRating(i)); };
+    const auto Rating = [](std::int16_t i) { return PageNum(modRosterAI::ScaleRating(i)); };
     page.push_back(Row("Arm Strength", Rating(a.GetArmStrength(l))));
     page.push_back(Row("Acceleration", Rating(a.GetAcceleration(l))));
     page.push_back(Row("Agility", Rating(a.GetAgility(l))));
@@ -194,9 +193,9 @@ PageLines BuildPlayerCard(std::int32_t lPlayerId) {
     p.GetPersonalBestList(asTitles, aoRecords);
     for (std::size_t i = 1; i <= 5; ++i) {
         const clsRecord& r = aoRecords[i];
-        page.push_back(Row(HtmlEscape(asTitles[i]), Num(r.dValue)));
+        page.push_back(Row(HtmlEscape(asTitles[i]), PageNum(r.dValue)));
         if (const auto pOpp = modGlobals::g_oTeams->ItemById(r.iOpp))
-            page.push_back("<tr><td class=c6>vs. " + HtmlEscape(pOpp->GetTeamName()) + " (" + Num(r.iYear) +
+            page.push_back("<tr><td class=c6>vs. " + HtmlEscape(pOpp->GetTeamName()) + " (" + PageNum(r.iYear) +
                            ")<td class=c3><center><p></p></center></td></tr>");
         else
             page.push_back("<tr><td class=c6><td class=c3><center><p></p></center></td></tr>");

@@ -1,6 +1,7 @@
 #include "season/clsMatchupModel.h"
 
 #include "common/SortEntry.h"
+#include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
 #include "common/modRanking.h"
 #include "common/modRosterAI.h"
@@ -19,12 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string N(double d) { return platform::FormatNumber(d); }
 
@@ -57,16 +52,16 @@ clsMatchupModel::Side clsMatchupModel::LoadMatchupInfo(std::int16_t iTeamId) {
     if (!pTeam)
         return s;
     const clsTeam& t = *pTeam;
-    s.sName = Upper(DisplayName(t));
+    s.sName = modGlobalFunctions::UpperText(DisplayName(t));
     if (const auto pConf = modGlobals::g_oConferences->ItemById(t.iConference))
         s.sConf = pConf->GetConfName();
-    s.sNick = Upper(t.GetNickname());
+    s.sNick = modGlobalFunctions::UpperText(t.GetNickname());
     const auto pStanding = t.TeamStanding();
     const auto pRank = modGlobals::g_oRankings->ItemById(t.Id);
     const std::int16_t iRank = pRank ? pRank->MediaPollRank : std::int16_t{0};
     s.sRecord = std::to_string(pStanding->TotalWins) + "-" + std::to_string(pStanding->TotalLosses) +
                 (iRank > 25 ? std::string(" (NR)") : " (" + std::to_string(iRank) + ")");
-    const std::string sFull = Upper(t.GetFullTeamName());
+    const std::string sFull = modGlobalFunctions::UpperText(t.GetFullTeamName());
     s.sBanner = sFull + "    " + sFull + "    " + sFull;
     s.sHelmet = modNavigation::GetHelmetPath(t.GetTeamAbbr());
     s.lPrimary = t.GetPrimaryColor();

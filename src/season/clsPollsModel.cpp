@@ -10,7 +10,7 @@
 namespace {
 
 // A team name for a narrow column: the abbreviation when the name is longer than 19.
-std::string ShortName(const clsTeam& team) {
+std::string PollShortName(const clsTeam& team) {
     return team.GetTeamName().size() > 19 ? team.GetTeamAbbr() : team.GetTeamName();
 }
 
@@ -138,7 +138,7 @@ void clsPollsModel::LoadPoll() {
         const std::int16_t iPrev = bMedia ? pRank->PrevMediaRank : pRank->PrevCoachRank;
         const auto row = static_cast<std::size_t>(r);
         cells[Num][row] = std::to_string(r) + ".";
-        cells[Name][row] = ShortName(*pTeam);
+        cells[Name][row] = PollShortName(*pTeam);
         cells[Conf][row] = pConf ? pConf->GetConfAbbr() : std::string();
         cells[Record][row] = std::to_string(s.TotalWins) + "-" + std::to_string(s.TotalLosses) + " (" +
                              std::to_string(s.ConfWins) + "-" + std::to_string(s.ConfLosses) + ")";

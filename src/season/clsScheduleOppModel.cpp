@@ -21,11 +21,6 @@ constexpr std::int16_t kRequestLimit = 12;
 std::shared_ptr<clsTeam> TeamOf(std::int16_t iTeam) { return iTeam > 0 ? modGlobals::g_oTeams->ItemById(iTeam) : nullptr; }
 std::shared_ptr<clsRanking> RankOf(std::int16_t iTeam) { return modGlobals::g_oRankings->ItemById(iTeam); }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string TeamName(std::int16_t iTeam) {
     const auto p = TeamOf(iTeam);
     return p ? p->GetTeamName() : std::string();
@@ -261,11 +256,11 @@ void clsScheduleOppModel::LoadOpponent(std::int16_t iTeam) {
     }
     panel.iTeam = iTeam;
     const auto pConference = modGlobals::g_oConferences->ItemById(pTeam->iConference);
-    panel.sConf = pConference ? Upper(pConference->GetConfName()) : std::string();
+    panel.sConf = pConference ? modGlobalFunctions::UpperText(pConference->GetConfName()) : std::string();
     const std::string sName = pTeam->GetTeamName();
-    panel.sAbbr = Upper(sName.size() < 13 ? sName : pTeam->GetTeamAbbr());
+    panel.sAbbr = modGlobalFunctions::UpperText(sName.size() < 13 ? sName : pTeam->GetTeamAbbr());
     panel.lAbbrColor = pTeam->GetSecondaryColor();
-    panel.sName = Upper(pTeam->GetNickname());
+    panel.sName = modGlobalFunctions::UpperText(pTeam->GetNickname());
     panel.sHelmet = modNavigation::GetBlackHelmetPath(pTeam->GetTeamAbbr());
     const auto pRank = RankOf(iTeam);
     auto ordinal = [&](std::int16_t clsRanking::*pField) {

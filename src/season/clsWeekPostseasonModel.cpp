@@ -1,5 +1,6 @@
 #include "season/clsWeekPostseasonModel.h"
 
+#include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
 #include "common/modRanking.h"
 #include "core/clsConfig.h"
@@ -35,11 +36,6 @@ const std::string kSeriesLogo = "/graphics/bowls/dmcslogo.jpg";
 const std::string kBowlLogo = "/graphics/bowls/dmlogo.jpg";
 
 const auto& Config() { return *modGlobals::g_oConfig; }
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 // Colours are kept as red + 256 green + 65536 blue; the screen wants 0xRRGGBB.
 std::int32_t Rgb(std::int32_t lColour) {
@@ -196,7 +192,7 @@ void clsWeekPostseasonModel::TeamFrame(std::int16_t iTeam, Side& s) {
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
     if (!pTeam)
         return;
-    s.sHeader = Upper(pTeam->GetTeamAbbr());
+    s.sHeader = modGlobalFunctions::UpperText(pTeam->GetTeamAbbr());
     s.sHelmet = modNavigation::GetBlackHelmetPath(pTeam->GetTeamAbbr());
     s.lBack = Rgb(pTeam->GetPrimaryColor());
     s.lFore = Rgb(pTeam->GetSecondaryColor());
@@ -335,7 +331,7 @@ clsWeekPostseasonModel::Capsule clsWeekPostseasonModel::CapsuleAt(int iPosition)
 
 namespace {
 
-std::string GameCaption(const std::string& sKind, std::int16_t iWeek, std::int32_t lGameId) {
+std::string PostseasonGameCaption(const std::string& sKind, std::int16_t iWeek, std::int32_t lGameId) {
     const auto pGame = modGlobals::g_oWeekSchedule[iWeek].ItemById(lGameId);
     if (!pGame)
         return sKind;
@@ -356,7 +352,7 @@ std::optional<clsWeekPostseasonModel::Document> Existing(const std::filesystem::
 } // namespace
 
 std::optional<clsWeekPostseasonModel::Document> clsWeekPostseasonModel::GameLog(std::int32_t lGameId) const {
-    return Existing(modGamePBP::GameLogPath(lGameId), GameCaption("Game log", frame.iWeek, lGameId));
+    return Existing(modGamePBP::GameLogPath(lGameId), PostseasonGameCaption("Game log", frame.iWeek, lGameId));
 }
 
 // ---------------------------------------------------------------- simulation

@@ -1,5 +1,8 @@
-// Sorting the player lists of the roster, depth chart and transfer screens by a column, as the viewing user sees it.
+// Sorting the player lists of the roster, depth chart and transfer screens by a column, as the viewing user sees it,
+// and the statistics leader lists drawn from the season tables.
 #pragma once
+#include "platform/Database.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,5 +47,56 @@ struct TransferStatColumn {
 // is an empty column.
 const TransferStatColumn& GetTransferStatColumn(std::int16_t iCategory, std::int16_t iColumn);
 std::string FormatTransferStat(const TransferStatColumn& column, const clsPlayerSeasonStats& oStats);
+
+// Sorts positions 1 to iCount of alIds (recruit ids; position 0 is not used)
+// by the key a recruit grid's column code names, as the team iTeamId sees the
+// recruits: ratings at its scouting level and only once it has scouted him in
+// full, interest through its recruiting service, offers, visits, effort and
+// pitch from its own stake. iTeamId 0 means the user's team and comes back
+// holding its id. A code other than sLastCol sorts in the key's own direction,
+// stores the code in sLastCol and sets iSortDir to 2; the same code again sorts
+// the other way (iSortDir 1) when iSortDir was 2, else the key's own way again
+// (iSortDir 2). Equal keys keep the order they had. Ids below 1 drop out: the n
+// ids above 0 are written sorted to positions 1 to n, later positions stay as
+// they were, and n is returned. A code it does not know keeps the order.
+std::int16_t SortRecruitGrid(const std::string& sCol, std::string& sLastCol, std::vector<std::int32_t>& alIds,
+                             std::int16_t iCount, std::int16_t& iSortDir, std::int16_t& iTeamId);
+
+// A statement of the program's own text and the values bound to it.
+struct StatQuery {
+    std::string sSql; // empty: nothing to ask the database
+    std::vector<platform::DbValue> aParams;
+};
+
+// The nine individual leader categories, 1 "Passing" to 9 "Defensive
+// Turnovers"; names compare exactly. 0 and "" outside the list.
+constexpr std::int16_t kLeaderCategories = 9;
+std::int16_t LeaderCategoryIndex(const std::string& sCategory);
+std::string LeaderCategoryName(std::int16_t iCategory);
+
+// The season the statistics screens show: the current year, or in the
+// Offseason the season just played.
+std::int16_t StatSeasonYear();
+
+// The statement of a leader list over PlayerStats<iYear>: the category's
+// activity condition, its qualifier when iQualify is 1, the column's order
+// (its natural one, reversed for direction 2) and the player id after it.
+// A conference of 1 or more scopes to it and ignores the team; otherwise a
+// team above 0 scopes to that team. Empty for an unknown category or a code
+// below 1.
+StatQuery GetStatLeadersSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+                            std::int16_t iDirection, std::int16_t iConference, std::int16_t iTeam,
+                            std::int16_t iYear);
+
+// Fills alIds from position 1 (position 0 holds 0; the list is sized to what
+// it holds) with the players of the shown season's leader list, at most iLimit
+// of them, and sets iCount to their number. Rows of players no longer in the
+// league's list are passed over and do not count. A limit of 0 means 10,000
+// and is written back. Passing column 14, the passer rating, rates at most
+// 3,000 lines here, highest first (lowest for direction 2). An unknown
+// category, a code below 1 or a season without its table lists nobody.
+void GetStatLeaders(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+                    std::vector<std::int32_t>& alIds, std::int16_t& iCount, std::int16_t iDirection,
+                    std::int16_t iConference, std::int16_t iTeam, std::int16_t& iLimit);
 
 } // namespace modStatSupport

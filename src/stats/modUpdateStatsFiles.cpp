@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Num(double d) { return platform::FormatNumber(d); }
+std::string FileNum(double d) { return platform::FormatNumber(d); }
 
 void WriteTextFile(const fs::path& path, const std::vector<std::string>& asLines) {
     fs::create_directories(path.parent_path());
@@ -96,8 +96,8 @@ std::vector<std::string> LeagueStatsLines() {
         t.DefTD += s.DefTDs;
     }
     // A figure with nothing to divide by is written as 0.
-    const auto perGame = [&t](const char* sLabel, double d) { return sLabel + Num(StatRatio(d, t.G)); };
-    const auto ratio = [](const char* sLabel, double a, double b) { return sLabel + Num(StatRatio(a, b)); };
+    const auto perGame = [&t](const char* sLabel, double d) { return sLabel + FileNum(StatRatio(d, t.G)); };
+    const auto ratio = [](const char* sLabel, double a, double b) { return sLabel + FileNum(StatRatio(a, b)); };
     return {
         "All Stats are per game",
         "",
@@ -175,8 +175,8 @@ struct LeaderCategory {
     std::string (*fnRest)(const platform::DbRow&);
 };
 
-std::string Col(const platform::DbRow& r, const char* s) { return Num(r[s].AsDouble()); }
-std::string Rounded(const platform::DbRow& r, const char* s, int n) { return Num(platform::RoundTo(r[s].AsDouble(), n)); }
+std::string Col(const platform::DbRow& r, const char* s) { return FileNum(r[s].AsDouble()); }
+std::string Rounded(const platform::DbRow& r, const char* s, int n) { return FileNum(platform::RoundTo(r[s].AsDouble(), n)); }
 
 const LeaderCategory kCategories[] = {
     {"Passing leaders", "SeasonPassingStats", "QBYardsPassing",

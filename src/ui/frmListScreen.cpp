@@ -1,6 +1,8 @@
 #include "ui/frmListScreen.h"
 
 #include "core/modGlobals.h"
+#include "ui/frmRecruitCard.h"
+#include "ui/frmTitleBar.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -78,6 +80,12 @@ void ScrollListDown() {
 }
 
 void ForwardKeyDown(int iKey) {
+    // While the recruit card lies over the screen its keys are the card's alone.
+    if (frmTitleBar::g_iPlayerCard == 2) {
+        if (frmRecruitCard* pCard = frmRecruitCard::Current())
+            pCard->ExtKeyDown(iKey);
+        return;
+    }
     if (frmListScreen* pScreen = frmListScreen::Current())
         pScreen->ExtKeyDown(iKey);
 }

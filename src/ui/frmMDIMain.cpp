@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
+#include "reports/modScreenReports.h"
 #include "season/modWeek.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmCreateLeague.h"
@@ -193,6 +194,13 @@ void frmMDIMain::ShowShell() {
         m_pMenu->fnNewLeague = [this] { NewLeague(); };
         m_pMenu->fnLoadLeague = [this] { LoadLeague(); };
         m_pMenu->fnSimSeason = [this] { SimSeasons(1); };
+        // The league pages; a team's pages come with the team site.
+        m_pMenu->fnPrintReport = [](const clsMenuModel::PrintReport& report) {
+            if (report.kind != clsMenuModel::PrintReport::eKind::LeaguePage)
+                return;
+            std::int16_t iWeek = report.iWeek;
+            modScreenReports::WriteLeagueReport(report.iPage, iWeek, 0);
+        };
         m_pMenu->fnSimSeasons = [this] {
             const std::string sAnswer =
                 frmCommonDiag::LoadReplyMessage("How many seasons would you like to sim (1 to 10)?");

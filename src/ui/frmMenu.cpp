@@ -5,6 +5,7 @@
 #include "persistence/modMultiplayer.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "reports/modScreenReports.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
@@ -177,11 +178,23 @@ void frmMenu::ClickItem(int iLine) {
 
 void frmMenu::RunOwnAction(int iLine) {
     switch (m_model.iMenu) {
+    case clsMenuModel::Offseason:
+        if (iLine == 18)
+            modScreenReports::WriteLeagueReport(14);
+        break;
     case clsMenuModel::Options:
         if (iLine == 2 && fnSimSeason)
             fnSimSeason();
         else if (iLine == 3 && fnSimSeasons)
             fnSimSeasons();
+        else if (iLine >= 8 && iLine <= 10) // league, conference and team records
+            modScreenReports::WriteLeagueReport(static_cast<std::int16_t>(iLine - 2));
+        else if (iLine == 12)
+            modScreenReports::CreateWebsite();
+        else if (iLine == 14)
+            modScreenReports::UpdateRecordReports();
+        else if (iLine == 15)
+            modScreenReports::UpdatePlayerCards();
         break;
     case clsMenuModel::Online:
         if (iLine == 2)

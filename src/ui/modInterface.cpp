@@ -8,9 +8,11 @@
 #include "ui/frmEmail.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmOptions.h"
+#include "ui/frmPlayerEdit.h"
 #include "ui/frmPlayerTransfer.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
+#include "ui/frmRecruitPlayer.h"
 #include "ui/frmReportCard.h"
 #include "ui/frmRoster.h"
 #include "ui/frmStage.h"
@@ -46,6 +48,13 @@ std::map<std::string, Opener>& Openers() {
         m["Commish"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmCommish::Open(pArea); };
         m["PlayerTransfer"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
             return frmPlayerTransfer::Open(pArea);
+        };
+        m["PlayerRecruit"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmRecruitPlayer::Open(pArea);
+        };
+        m["PlayerEditor"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmPlayerEdit::Open(pArea); };
+        m["CoachEditor"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
+            return frmPlayerEdit::OpenCoach(pArea);
         };
         m["Standings"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             if (auto* pOpen = OpenChild<frmStandings>(pArea, "frmStandings")) {

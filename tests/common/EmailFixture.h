@@ -18,7 +18,7 @@ namespace email_test {
 
 // The Emails statement of the template's schema, so the tests see its defaults.
 inline std::string TemplateEmailsTable() {
-    std::ifstream in(std::string(SIDELINE_SOURCE_DIR) + "/data/template/stats/00_schema.sql");
+    std::ifstream in(testing_support::TempFolders::SourceFolder().string() + "/data/template/stats/00_schema.sql");
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string s = ss.str();

@@ -195,8 +195,8 @@ TEST(ControlPanelPrintReport, PageByScreenWeekAndLeadersMode) {
     };
     const std::vector<Case> cases = {
         {1, 0, 5, 0, {K::TeamPage, 3}},   {2, 0, 5, 0, {K::TeamPage, 2}},    {8, 0, 5, 0, {K::TeamPage, 1}},
-        {21, 3, 5, 0, {K::LeaguePage, 1}}, {21, 5, 5, 0, {K::LeaguePage, 2}}, {21, 6, 5, 0, {K::LeaguePage, 2}},
-        {38, 16, 17, 0, {K::LeaguePage, 1}}, {38, 17, 17, 0, {K::LeaguePage, 2}},
+        {21, 3, 5, 0, {K::LeaguePage, 1, 3}}, {21, 5, 5, 0, {K::LeaguePage, 2, 5}}, {21, 6, 5, 0, {K::LeaguePage, 2, 6}},
+        {38, 16, 17, 0, {K::LeaguePage, 1, 16}}, {38, 17, 17, 0, {K::LeaguePage, 2, 17}},
         {25, 0, 5, 1, {K::LeaguePage, 4}}, {25, 0, 5, 2, {K::TeamPage, 4}},  {25, 0, 5, 5, {}},
         {26, 0, 5, 0, {K::LeaguePage, 15}}, {32, 0, 5, 0, {K::LeaguePage, 3}}, {36, 0, 5, 0, {K::LeaguePage, 13}},
         {3, 0, 5, 0, {}},                  {0, 0, 5, 0, {}},

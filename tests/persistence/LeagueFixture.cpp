@@ -9,6 +9,10 @@
 #include "playbook/modPlays.h"
 #include "season/modSchedule.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 namespace persistence_test {
 
 namespace fs = std::filesystem;
@@ -494,6 +498,14 @@ LeagueFixture::~LeagueFixture() {
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();
     ResetGameData(0);
+}
+
+void StripPlayerCount(std::vector<std::uint8_t>& b) {
+    const std::int32_t pattern[2] = {modGlobals::g_oPlayers->Count(), modGlobals::g_oPlayers->Item(1)->Id};
+    const auto* p = reinterpret_cast<const std::uint8_t*>(pattern);
+    const auto it = std::search(b.begin(), b.end(), p, p + sizeof pattern);
+    ASSERT_NE(it, b.end()) << "no player count in the file";
+    b.erase(it, it + 4);
 }
 
 } // namespace persistence_test

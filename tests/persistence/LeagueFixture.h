@@ -35,4 +35,9 @@ public:
     testing_support::ScriptedHost host;
 };
 
+// A save file of today's format with its players' Long count taken out, as files
+// before that count were laid: the count precedes the first player of the list
+// in memory when the file was made.
+void StripPlayerCount(std::vector<std::uint8_t>& b);
+
 } // namespace persistence_test

@@ -1,4 +1,5 @@
 #include "persistence/RecordTables.h"
+#include "support/TempFolders.h"
 
 #include <fstream>
 #include <sstream>
@@ -16,7 +17,7 @@ struct Tables {
 const Tables& Read() {
     static const Tables tables = [] {
         Tables t;
-        std::ifstream in(std::string(SIDELINE_SOURCE_DIR) + "/tests/persistence/data/record_tables.txt");
+        std::ifstream in(testing_support::TempFolders::SourceFolder().string() + "/tests/persistence/data/record_tables.txt");
         if (!in)
             throw std::runtime_error("the record tables are missing");
         RecordTable* pRecord = nullptr;

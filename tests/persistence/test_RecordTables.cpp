@@ -795,6 +795,9 @@ private:
             m_n += std::stoul(s[1]) * Size(s[2]);
         } else if (sKind == "records") {
             m_n += static_cast<std::size_t>(Config(s[2])) * Size(s[1]);
+        } else if (sKind == "longcounted") {
+            const std::int32_t n = I32(m_b, m_n);
+            m_n += 4 + static_cast<std::size_t>(n) * Size(s[1]);
         } else if (sKind == "fullplaybooks") {
             for (int n = Count(); n > 0; --n)
                 FullPlaybook(std::stoi(s[1]));
@@ -875,7 +878,8 @@ TEST(RecordTables, TheSaveFileLaysItsBlocksInOrder) {
     EXPECT_EQ(Text(b, at[13] + 2 + Off("FullPlaybookRecord", "Name"), 6), "Spread");
     EXPECT_EQ(Text(b, at[14] + 2 + Off("FullPlaybookRecord", "Name"), 5), "Blitz");
     EXPECT_EQ(I16(b, at[15] + Off("TeamFields", "Id")), kTeamA);
-    EXPECT_EQ(I32(b, at[16] + Off("PlayerRecord", "Id")), 1010);
+    EXPECT_EQ(I32(b, at[16]), static_cast<std::int32_t>(g_oPlayers->Count()));
+    EXPECT_EQ(I32(b, at[16] + 4 + Off("PlayerRecord", "Id")), 1010);
     EXPECT_EQ(I32(b, at[17] + Off("CoachRecord", "Id")), 1001);
     EXPECT_EQ(I32(b, at[18] + 4), 4000);
     EXPECT_EQ(I32(b, at[19] + Off("RecruitRecord", "Id")), 4000);

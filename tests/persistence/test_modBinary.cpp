@@ -116,10 +116,30 @@ std::size_t FindPlayer(const std::vector<std::uint8_t>& b, std::int32_t lId) {
 constexpr std::size_t kConfig = 20;                         // the configuration record
 constexpr std::size_t kAwardLists = 20 + 1338 + 7232 + 2 + 400; // block 6
 
+// Where the players' Long count stands: the configuration's Integer count, then
+// a player (the fixture's players carry name ids 3 and 4).
+std::size_t FindPlayerCount(const std::vector<std::uint8_t>& b) {
+    const std::int32_t lCount = I16At(b, kConfig + 48);
+    for (std::size_t n = 0; n + 16 <= b.size(); ++n) {
+        std::int32_t v[4];
+        std::memcpy(v, b.data() + n, 16);
+        if (v[0] == lCount && v[2] == 3 && v[3] == 4)
+            return n;
+    }
+    return std::string::npos;
+}
+
 // A file of the current format as an older version wrote it: the version in the
-// configuration, and no pending game requests at the end before they were kept.
+// configuration, the players counted there alone before their Long count, and
+// no pending game requests at the end before they were kept.
 std::vector<std::uint8_t> AsOlderFile(std::vector<std::uint8_t> b, std::int16_t iVersion) {
     std::memcpy(b.data() + kConfig + 1332, &iVersion, 2);
+    if (!modSaveVersions::Holds(iVersion, modSaveVersions::eSaveVersion::PlayerCountWide)) {
+        const std::size_t n = FindPlayerCount(b);
+        EXPECT_NE(n, std::string::npos);
+        if (n != std::string::npos)
+            b.erase(b.begin() + static_cast<std::ptrdiff_t>(n), b.begin() + static_cast<std::ptrdiff_t>(n) + 4);
+    }
     if (!modSaveVersions::Holds(iVersion, modSaveVersions::eSaveVersion::BidTable))
         b.resize(b.size() - 200 * modRecScheduleBids::Layout().Size());
     return b;
@@ -132,6 +152,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     ASSERT_EQ(modBinary::SaveGameFile(path), 1);
     const auto good = ReadBytes(path);
     const std::size_t nPlayer = FindPlayer(good, 1011);
+    const std::size_t nCount = FindPlayerCount(good);
     ASSERT_NE(nPlayer, std::string::npos);
 
     struct Case {
@@ -144,7 +165,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         {"cut inside a player", [&](auto& b) { b.resize(nPlayer + 600); }, "truncated"},
         {"cut one byte short", [](auto& b) { b.pop_back(); }, "truncated"},
         {"trailing bytes", [](auto& b) { b.push_back(0); b.push_back(0); b.push_back(1); }, "damaged"},
-        {"more players than bytes", [](auto& b) { Put16(b, kConfig + 48, 30000); }, "truncated"},
+        {"more players than bytes", [&](auto& b) { Put32(b, nCount, 30000); }, "truncated"},
+        {"a negative player count", [&](auto& b) { Put32(b, nCount, -1); }, "-1 players"},
         {"more than 200 teams", [](auto& b) { Put16(b, kConfig + 44, 201); }, "iTeams"},
         {"a negative count", [](auto& b) { Put16(b, kAwardLists, -1); }, "award candidates"},
         {"a player twice", [&](auto& b) { Put32(b, nPlayer, 1010); }, "player 1010 twice"},
@@ -254,6 +276,46 @@ TEST_F(SaveFileTest, OldGameListsAtTheEndAreReadAndDropped) {
     ASSERT_EQ(modBinary::LoadGameFile(path), 1);
     EXPECT_EQ(g_oWeekSchedule[1].Count(), 1);
     EXPECT_EQ(g_iScheduleBids[kTeamA][3], 0);
+}
+
+// Every graduate stays in the player list, so a league of many seasons holds
+// more players than an Integer counts: the file counts them as a Long.
+TEST_F(SaveFileTest, MorePlayersThanAnIntegerCountsAreSavedAndLoaded) {
+    const auto first = g_oPlayers->ItemById(1011);
+    ASSERT_TRUE(first);
+    const std::int32_t lTarget = 33'000;
+    const std::int32_t lLastId = 200'000 + lTarget - g_oPlayers->Count() - 1;
+    for (std::int32_t lId = 200'000; g_oPlayers->Count() < lTarget; ++lId) {
+        auto p = std::make_shared<clsPlayer>(*first);
+        p->Id = lId;
+        g_oPlayers->Add(p);
+    }
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    const auto saved = ReadBytes(path);
+    EXPECT_EQ(I16At(saved, kConfig + 48), std::numeric_limits<std::int16_t>::max());
+    ResetGameData(0);
+    ASSERT_EQ(modBinary::LoadGameFile(path), 1);
+    EXPECT_EQ(g_oPlayers->Count(), lTarget);
+    EXPECT_EQ(g_oPlayers->Item(lTarget)->Id, lLastId);
+    const fs::path again = fx.folders.DataFolder() / "again.sav";
+    ASSERT_EQ(modBinary::SaveGameFile(again), 1);
+    EXPECT_EQ(FirstDifference(ReadBytes(again), saved), -1);
+}
+
+// A file of the version before the Long count still loads, counted by the
+// configuration alone.
+TEST_F(SaveFileTest, AFileCountingItsPlayersInAnIntegerStillLoads) {
+    const std::int32_t lPlayers = g_oPlayers->Count();
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    const auto good = ReadBytes(path);
+    WriteBytes(path, AsOlderFile(good, static_cast<std::int16_t>(modSaveVersions::eSaveVersion::BidTable)));
+    ResetGameData(0);
+    ASSERT_EQ(modBinary::LoadGameFile(path), 1);
+    EXPECT_EQ(g_oPlayers->Count(), lPlayers);
+    EXPECT_TRUE(g_oPlayers->ItemById(1011));
+    // Saved again, it is today's file.
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    EXPECT_EQ(FirstDifference(ReadBytes(path), good), -1);
 }
 
 TEST_F(SaveFileTest, ALeagueTheFileCannotHoldIsNotSavedAndTheOldFileStays) {

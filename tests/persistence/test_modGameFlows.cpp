@@ -128,13 +128,15 @@ TEST_F(GameFlowTest, ALeagueThatCannotBeSavedStopsTheSaveAndKeepsThePreviousOne)
         e->lId = 9000 + l;
         roster->Add(e);
     }
-    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have two instances");
+    // It says what failed: no second copy of the game is to blame.
+    fx.host.ExpectMessage("There was an error in saving your game: ");
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_EQ(fx.host.Messages().back().find("two instances"), std::string::npos);
     EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved);
     EXPECT_FALSE(fs::exists(folder / ".new"));
 
     g_oLeague->SetSaveName("Another League");
-    fx.host.ExpectMessage("There was an error in saving your game. Make sure you don't have two instances");
+    fx.host.ExpectMessage("There was an error in saving your game: ");
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
     EXPECT_FALSE(fs::exists(modGameFlows::SaveFolderOf("Another League")));
     EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
@@ -239,6 +241,7 @@ TEST_F(GameFlowTest, LoadingAnOlderFormatResetsConferencePrestigeOnce) {
     const std::int16_t iOld = 110;
     std::memcpy(b.data() + 20 + 1332, &iOld, 2);
     b.resize(b.size() - 200 * modRecScheduleBids::Layout().Size()); // no game requests kept then
+    StripPlayerCount(b);                                            // nor a Long count of the players
     std::ofstream(folder / "Small League.sav", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);

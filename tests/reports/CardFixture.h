@@ -65,7 +65,7 @@ inline std::string ReadText(const fs::path& path) {
 }
 
 inline std::string ReadSchema(const std::string& sFile) {
-    return ReadText(fs::path(SIDELINE_SOURCE_DIR) / "data" / "template" / "stats" / sFile);
+    return ReadText(testing_support::TempFolders::SourceFolder() / "data" / "template" / "stats" / sFile);
 }
 
 class CardLeague : public ::testing::Test {
@@ -164,7 +164,7 @@ protected:
 
     // Compares a written page with its golden file under tests/reports/golden/.
     static void ExpectGolden(const fs::path& page, const std::string& sGolden) {
-        const fs::path golden = fs::path(SIDELINE_SOURCE_DIR) / "tests" / "reports" / "golden" / sGolden;
+        const fs::path golden = testing_support::TempFolders::SourceFolder() / "tests" / "reports" / "golden" / sGolden;
         const std::string sPage = ReadText(page);
         if (const char* s = std::getenv("SIDELINE_WRITE_GOLDEN"); s && *s) {
             std::ofstream(golden, std::ios::binary) << sPage;

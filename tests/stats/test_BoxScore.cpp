@@ -8,6 +8,7 @@
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
 #include "stats/StatsFixture.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,7 @@ TEST(BoxScore, SmallGameMatchesTheKeptPage) {
     EngineFixture f;
     SmallGame();
     const auto page = modUpdateStats::BuildBoxScore();
-    const auto golden = ReadLines(std::string(SIDELINE_SOURCE_DIR) + "/tests/stats/data/boxscore_small_game.htm");
+    const auto golden = ReadLines(testing_support::TempFolders::SourceFolder().string() + "/tests/stats/data/boxscore_small_game.htm");
     ASSERT_FALSE(golden.empty());
     for (std::size_t i = 0; i < std::max(page.size(), golden.size()); ++i)
         ASSERT_EQ(i < page.size() ? page[i] : "<missing>", i < golden.size() ? golden[i] : "<missing>")

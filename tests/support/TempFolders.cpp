@@ -34,6 +34,8 @@ TempFolders::~TempFolders() {
 
 fs::path TempFolders::AssetSource() { return fs::path(SIDELINE_PROGRAM_DIR); }
 
+fs::path TempFolders::SourceFolder() { return fs::path(SIDELINE_SOURCE_DIR); }
+
 BuiltProgramFolder::BuiltProgramFolder() { platform::SetProgramFolder(AssetSource()); }
 
 } // namespace testing_support

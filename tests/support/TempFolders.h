@@ -20,6 +20,8 @@ public:
     const std::filesystem::path& DataFolder() const { return m_data; }
     // The program folder laid out by the build.
     static std::filesystem::path AssetSource();
+    // The project's source folder (test data, templates, golden files).
+    static std::filesystem::path SourceFolder();
 
 private:
     std::filesystem::path m_root, m_program, m_data;

@@ -34,7 +34,7 @@ struct CachedLeague {
 // executable build and kind, so that every test process of one executable
 // (ctest starts one per test) shares one creation. A new build of the
 // executable makes its own and removes those of older builds.
-fs::path CacheRoot() { return fs::path(SIDELINE_PROGRAM_DIR).parent_path() / "test-leagues"; }
+fs::path CacheRoot() { return TempFolders::AssetSource().parent_path() / "test-leagues"; }
 
 std::string ExecutableName() { return fs::read_symlink("/proc/self/exe").filename().string(); }
 

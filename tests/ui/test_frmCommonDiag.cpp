@@ -1,6 +1,7 @@
 #include "ui/frmCommonDiag.h"
 
 #include "UiApp.h"
+#include "WhenOpen.h"
 #include "core/modGlobals.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -14,41 +15,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTimer>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// Runs the steps on the waiting dialog once it is up. A dialog still waiting
-// after a few seconds is answered No, so a broken test fails instead of hanging.
-void Poll(const std::function<void(frmCommonDiag&)>& steps, std::chrono::steady_clock::time_point start) {
-    frmCommonDiag* pDialog = frmCommonDiag::Active();
-    if (!pDialog) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) {
-            ADD_FAILURE() << "no dialog opened";
-            return;
-        }
-        QTimer::singleShot(10, [steps, start] { Poll(steps, start); });
-        return;
-    }
-    steps(*pDialog);
-    QTimer::singleShot(5000, [pWaiting = QPointer<frmCommonDiag>(pDialog)] {
-        if (pWaiting && frmCommonDiag::Active() == pWaiting) {
-            ADD_FAILURE() << "dialog left waiting";
-            pWaiting->RightButton();
-        }
-    });
-}
-
+// Runs the steps on the waiting dialog once it is up; one left waiting is
+// answered No.
 void WhenOpen(std::function<void(frmCommonDiag&)> steps) {
-    ui_testing::UiApp();
-    const auto start = std::chrono::steady_clock::now();
-    QTimer::singleShot(0, [steps = std::move(steps), start] { Poll(steps, start); });
+    ui_testing::WhenOpen<frmCommonDiag>(std::move(steps), [](frmCommonDiag& d) { d.RightButton(); });
 }
 
 void Key(QWidget* pTarget, Qt::Key key, const QString& sText) {

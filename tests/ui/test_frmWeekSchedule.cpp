@@ -240,7 +240,8 @@ TEST_F(WeekScheduleForm, PrintReportWritesTheShownWeeksResultsOrScheduleWhileIts
     Click(menu.lblPrintReport);
     modGlobals::g_iScreen = 26; // the computer polls' id, with no such screen open
     Click(menu.lblPrintReport);
-    const std::vector<clsMenuModel::PrintReport> expected = {{K::LeaguePage, 2}, {K::LeaguePage, 1}};
+    const std::vector<clsMenuModel::PrintReport> expected = {{K::LeaguePage, 2, iWeek},
+                                                                {K::LeaguePage, 1, static_cast<std::int16_t>(iWeek - 1)}};
     EXPECT_EQ(written, expected);
 }
 

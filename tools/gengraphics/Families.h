@@ -61,8 +61,16 @@ void DrawEmailPictures(PictureWriter& out, const LeagueData& league);
 void DrawOptionsPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/transfer: the transfer screen's background and bid buttons.
 void DrawTransferPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/recruitplayers and recruitcard: the recruiting board and the
+// recruit card with their lit actions and interest bars; the unlisted outline
+// and the region badges.
+void DrawRecruitPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/ingame and graphics/screens/matchup: the game screen with its
 // field, pointers and button overlays, and the matchup preview with its markers.
 void DrawGameScreenPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/misc: the position change window's background and lit buttons.
+void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/editor: the league editor's backgrounds in both modes and its lit buttons.
+void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

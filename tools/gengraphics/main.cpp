@@ -48,7 +48,10 @@ constexpr Family kFamilies[] = {
     {"inbox", gengraphics::DrawEmailPictures},
     {"options screen", gengraphics::DrawOptionsPictures},
     {"transfer screen", gengraphics::DrawTransferPictures},
+    {"recruiting board and recruit card", gengraphics::DrawRecruitPictures},
     {"game screen and matchup preview", gengraphics::DrawGameScreenPictures},
+    {"position change window", gengraphics::DrawChangePosPictures},
+    {"league editor", gengraphics::DrawEditorPictures},
 };
 
 } // namespace

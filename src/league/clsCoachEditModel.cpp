@@ -1,0 +1,210 @@
+#include "league/clsCoachEditModel.h"
+
+#include "common/modGlobalFunctions.h"
+#include "core/clsCoach.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "league/clsPlayerEditModel.h"
+#include "platform/Numbers.h"
+#include "playbook/modFormations.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using CoachMember = std::int16_t clsCoach::*;
+constexpr std::size_t kRows = clsCoachEditModel::kRows;
+
+// What the panel shows of each role: the role's name, the preference list's
+// caption (none for special teams), the gameplan row and the scouting and
+// development rows 1 to 4 (a row without caption is hidden and never read).
+struct Role {
+    const char* sRole;
+    const char* sPrefCaption;
+    const char* sGameplanCaption;
+    CoachMember gameplan;
+    std::array<const char*, kRows + 1> asScoutCaption;
+    std::array<CoachMember, kRows + 1> scouts;
+    std::array<const char*, kRows + 1> asDevCaption;
+    std::array<CoachMember, kRows + 1> devs;
+};
+using C = clsCoach;
+const Role kOffense = {"Off Coordinator",
+                       "Pref Offense",
+                       "Off Gameplan",
+                       &C::OffGameplan,
+                       {"", "Scout QB", "Scout RB", "Scout WR", "Scout OL"},
+                       {nullptr, &C::ScoutQB, &C::ScoutRB, &C::ScoutWR, &C::ScoutOL},
+                       {"", "Develop QB", "Develop RB", "Develop WR", "Develop OL"},
+                       {nullptr, &C::DevQB, &C::DevRB, &C::DevWR, &C::DevOL}};
+const Role kDefense = {"Def Coordinator",
+                       "Pref Defense",
+                       "Def Gameplan",
+                       &C::DefGameplan,
+                       {"", "Scout DL", "Scout LB", "Scout DB", ""},
+                       {nullptr, &C::ScoutDL, &C::ScoutLB, &C::ScoutDB, nullptr},
+                       {"", "Develop DL", "Develop LB", "Develop DB", ""},
+                       {nullptr, &C::DevDL, &C::DevLB, &C::DevDB, nullptr}};
+const Role kSpecialTeams = {"ST Coordinator",
+                            "",
+                            "ST Gameplan",
+                            &C::STGameplan,
+                            {"", "Scout ST", "", "", ""},
+                            {nullptr, &C::ScoutST, nullptr, nullptr, nullptr},
+                            {"", "Develop ST", "", "", ""},
+                            {nullptr, &C::DevST, nullptr, nullptr, nullptr}};
+
+const Role& RoleOf(const clsCoach& c) { return c.iJob == 1 ? kOffense : c.iJob == 2 ? kDefense : kSpecialTeams; }
+
+std::vector<std::string> SortedNames(std::int16_t iCount, std::string (*fnName)(std::int16_t)) {
+    std::vector<std::string> v;
+    for (std::int16_t i = 1; i <= iCount; ++i) v.push_back(fnName(i));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::string ShownTeamText(const clsTeam& team) {
+    const std::string sName = team.GetTeamName();
+    return sName.size() < 15 ? sName : team.GetTeamAbbr();
+}
+
+struct NotReady {
+    NotReady() { modGlobals::g_iReady = 0; }
+    ~NotReady() { modGlobals::g_iReady = 1; }
+};
+
+} // namespace
+
+std::vector<std::string> clsCoachEditModel::OffenseItems() { return SortedNames(6, modFormations::GetOffPhilosophyName); }
+std::vector<std::string> clsCoachEditModel::DefenseItems() { return SortedNames(7, modFormations::GetDefPhilosophyName); }
+
+void clsCoachEditModel::CheckScoutRating(std::int16_t& iCurrent, const std::string& sValue) {
+    if (sValue.size() != 1 || sValue[0] < '1' || sValue[0] > '5') iCurrent = 0;
+}
+
+std::vector<clsCoachEditModel::TeamEntry> clsCoachEditModel::TeamsByShownText() {
+    std::vector<TeamEntry> teams;
+    for (const auto& pTeam : *modGlobals::g_oTeams) teams.push_back({ShownTeamText(*pTeam), pTeam->Id});
+    std::stable_sort(teams.begin(), teams.end(), [](const TeamEntry& a, const TeamEntry& b) {
+        return std::lexicographical_compare(a.sText.begin(), a.sText.end(), b.sText.begin(), b.sText.end(),
+                                            [](char x, char y) {
+                                                return std::tolower(static_cast<unsigned char>(x)) <
+                                                       std::tolower(static_cast<unsigned char>(y));
+                                            });
+    });
+    return teams;
+}
+
+bool clsCoachEditModel::LoadSelectedCoach(std::int32_t lCoachId) {
+    const auto pCoach = lCoachId == 0 ? nullptr : modGlobals::g_oCoaches->ItemById(lCoachId);
+    if (!pCoach) return false;
+    const clsCoach& c = *pCoach;
+    NotReady busy;
+    Fields& f = m_fields;
+    f.iAlmaMater = -1;
+    for (std::size_t k = 0; k < m_aAlmaMaters.size(); ++k)
+        if (m_aAlmaMaters[k].iTeamId == c.iCollege) f.iAlmaMater = static_cast<int>(k);
+    f.sFirstName = c.GetFirstName();
+    f.sLastName = c.GetLastName();
+    f.sAge = std::to_string(modGlobals::g_oConfig->iYear - c.iBirthYear);
+    f.sExperience = std::to_string(c.iExperience);
+    f.sPrestige = platform::FormatNumber(c.dPrestige);
+    f.sSalary = std::to_string(c.Salary);
+    f.sMotivation = std::to_string(c.Motivation);
+
+    const Role& role = RoleOf(c);
+    f.sRole = role.sRole;
+    f.sPrefCaption = role.sPrefCaption;
+    if (c.iJob == 1) {
+        f.asPrefItems = OffenseItems();
+        f.sPref = modFormations::GetOffPhilosophyName(c.PrefOffense);
+    } else if (c.iJob == 2) {
+        f.asPrefItems = DefenseItems();
+        f.sPref = modFormations::GetDefPhilosophyName(c.PrefDefense);
+    } else {
+        f.asPrefItems.clear();
+        f.sPref.clear();
+    }
+    f.sGameplanCaption = role.sGameplanCaption;
+    f.sGameplan = std::to_string(c.*role.gameplan);
+    for (std::size_t r = 1; r <= kRows; ++r) {
+        f.asScoutCaption[r] = role.asScoutCaption[r];
+        if (role.scouts[r]) f.asScout[r] = std::to_string(c.*role.scouts[r]);
+        f.asDevCaption[r] = role.asDevCaption[r];
+        if (role.devs[r]) f.asDev[r] = std::to_string(c.*role.devs[r]);
+    }
+    m_shown = f;
+    return true;
+}
+
+std::int16_t clsCoachEditModel::AuditCoachRatings() const {
+    std::int16_t iPass = 1;
+    clsPlayerEditModel::CheckRating(iPass, m_fields.sPrestige);
+    clsPlayerEditModel::CheckRating(iPass, m_fields.sGameplan);
+    clsPlayerEditModel::CheckRating(iPass, m_fields.sMotivation);
+    for (std::size_t r = 1; r <= kRows; ++r)
+        if (!m_fields.asScoutCaption[r].empty()) CheckScoutRating(iPass, m_fields.asScout[r]);
+    for (std::size_t r = 1; r <= kRows; ++r)
+        if (!m_fields.asDevCaption[r].empty()) clsPlayerEditModel::CheckRating(iPass, m_fields.asDev[r]);
+    return iPass;
+}
+
+bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
+    const auto pCoach = lCoachId == 0 ? nullptr : modGlobals::g_oCoaches->ItemById(lCoachId);
+    if (!pCoach) return false;
+    const Fields& f = m_fields;
+    if (AuditCoachRatings() == 0) {
+        modGlobalFunctions::ShowMessage(kRatingsMessage);
+        return false;
+    }
+    const auto dSalary = modGlobalFunctions::ParseTypedNumber(f.sSalary);
+    if (!dSalary) {
+        modGlobalFunctions::ShowMessage(kSalaryNumberMessage);
+        return false;
+    }
+    const auto lSalary = clsPlayerEditModel::WholeNumber32(f.sSalary);
+    if (*dSalary >= 1000000 || !lSalary || *lSalary >= 1000000) {
+        modGlobalFunctions::ShowMessage(kSalaryHighMessage);
+        return false;
+    }
+    if (*lSalary < 0) {
+        modGlobalFunctions::ShowMessage(kSalaryNegativeMessage);
+        return false;
+    }
+    const auto iExperience = clsPlayerEditModel::WholeNumber(f.sExperience);
+    if (!iExperience || *iExperience < 0 || *iExperience > 99) {
+        modGlobalFunctions::ShowMessage(kExperienceMessage);
+        return false;
+    }
+
+    NotReady busy;
+    clsCoach& c = *pCoach;
+    if (f.iAlmaMater >= 0 && f.iAlmaMater < static_cast<int>(m_aAlmaMaters.size()))
+        c.iCollege = m_aAlmaMaters[static_cast<std::size_t>(f.iAlmaMater)].iTeamId;
+    if (f.sFirstName != m_shown.sFirstName)
+        if (const auto id = clsPlayerEditModel::FirstNameId(f.sFirstName)) c.lFirstName = *id;
+    if (f.sLastName != m_shown.sLastName)
+        if (const auto id = clsPlayerEditModel::LastNameId(f.sLastName)) c.lLastName = *id;
+    // The age box gives the birth year back; a text that is no age keeps it.
+    if (const auto iAge = clsPlayerEditModel::WholeNumber(f.sAge); iAge && f.sAge != m_shown.sAge) {
+        const int iBirth = modGlobals::g_oConfig->iYear - *iAge;
+        if (iBirth >= -32768 && iBirth <= 32767) c.iBirthYear = static_cast<std::int16_t>(iBirth);
+    }
+    c.iExperience = *iExperience;
+    if (f.sPrestige != m_shown.sPrestige) c.dPrestige = *modGlobalFunctions::ParseTypedNumber(f.sPrestige);
+    c.Salary = *lSalary;
+    c.Motivation = *clsPlayerEditModel::WholeNumber(f.sMotivation);
+
+    const Role& role = RoleOf(c);
+    c.*role.gameplan = *clsPlayerEditModel::WholeNumber(f.sGameplan);
+    for (std::size_t r = 1; r <= kRows; ++r) {
+        if (role.scouts[r]) c.*role.scouts[r] = *clsPlayerEditModel::WholeNumber(f.asScout[r]);
+        if (role.devs[r]) c.*role.devs[r] = *clsPlayerEditModel::WholeNumber(f.asDev[r]);
+    }
+    if (f.sPref != m_shown.sPref) {
+        if (c.iJob == 1) c.SetCoachOffense(f.sPref);
+        if (c.iJob == 2) c.SetCoachDefense(f.sPref);
+    }
+    return true;
+}

@@ -1,0 +1,334 @@
+// The league site's driver: a page type's files into the save's reports
+// folder, the page shown, the cards its pages link to; and the control
+// panel's site items built on it.
+#include "reports/modScreenReports.h"
+
+#include "common/clsMenuModel.h"
+#include "common/modInterfaceRoutes.h"
+#include "core/clsConfList.h"
+#include "core/clsConference.h"
+#include "core/clsConfig.h"
+#include "core/clsLeague.h"
+#include "core/clsPlayer.h"
+#include "core/clsPlayerList.h"
+#include "core/clsTeam.h"
+#include "core/clsTeamList.h"
+#include "core/modGlobals.h"
+#include "platform/Host.h"
+#include "reports/modPlayerCard.h"
+
+#include <exception>
+#include <functional>
+#include <set>
+
+namespace modScreenReports {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The site's pages are laid out for a window 815 pixels wide.
+constexpr int kSiteWindowWidth = 815;
+
+std::string N(long long l) { return std::to_string(l); }
+
+// One call's pages: each written whole or named as failed, the others go on.
+class PageRun {
+public:
+    PageRun(ReportResult& result, const fs::path& folder) : m_result(result), m_folder(folder) {}
+
+    // Runs a page writer that may have nothing to write; true when the page was written.
+    bool PageIf(const std::string& sFile, const std::function<bool(const fs::path&)>& fnWrite) {
+        try {
+            if (!fnWrite(m_folder / sFile))
+                return false;
+            ++m_result.iPagesWritten;
+            m_written.insert(sFile);
+            return true;
+        } catch (const std::exception& e) {
+            m_result.asFailed.push_back(sFile + ": " + e.what());
+            return false;
+        }
+    }
+    bool Page(const std::string& sFile, const std::function<void(const fs::path&)>& fnWrite) {
+        return PageIf(sFile, [&](const fs::path& p) {
+            fnWrite(p);
+            return true;
+        });
+    }
+    bool Written(const std::string& sFile) const { return m_written.count(sFile) != 0; }
+
+private:
+    ReportResult& m_result;
+    fs::path m_folder;
+    std::set<std::string> m_written;
+};
+
+void WriteCards(const CardIds& cards, ReportResult& result) {
+    std::set<std::int32_t> written;
+    for (const std::int32_t lId : cards) {
+        if (!written.insert(lId).second)
+            continue; // a player linked twice gets one card
+        try {
+            modPlayerCard::WritePlayerCard(lId);
+            ++result.iCardsWritten;
+        } catch (const std::exception& e) {
+            result.asFailed.push_back("player" + N(lId) + ".htm: " + e.what());
+        }
+        platform::Host().DoEvents();
+    }
+}
+
+} // namespace
+
+ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild) {
+    ReportResult result;
+    const auto& cfg = *modGlobals::g_oConfig;
+    const std::int16_t iTeam = modInterface::SummaryTeam();
+    fs::path folder;
+    try {
+        folder = ReportsFolder();
+    } catch (const std::exception& e) {
+        result.asFailed.push_back(std::string("reports: ") + e.what());
+        return result;
+    }
+    // This call's own list: a call made while another writes its cards keeps to its own.
+    CardIds cards;
+    PageRun run(result, folder);
+    const std::string sAbbr = modGlobals::g_oLeague->GetLeagueAbbr();
+    std::string sCaption, sShow;
+    auto teamOf = [](std::int16_t i) { return modGlobals::g_oTeams->ItemById(i); };
+    switch (iType) {
+    case 1:
+    case 2: {
+        const std::string sFile = "schedule" + N(iArgument) + ".htm";
+        run.Page(sFile, [&](const fs::path& p) { WriteSchedulePage(iArgument, p, siteBuild, cards); });
+        sCaption = "Week " + N(iArgument) + (iType == 1 ? " results" : " schedule");
+        sShow = sFile;
+        break;
+    }
+    case 3:
+        run.Page("standings.htm", [](const fs::path& p) { WriteStandingsPage(p); });
+        sCaption = sAbbr + " Standings";
+        sShow = "standings.htm";
+        break;
+    case 4:
+        run.Page("leagueleaders.htm", [&](const fs::path& p) { WriteLeadersPage(p, cards); });
+        sCaption = sAbbr + " Leaders";
+        sShow = "leagueleaders.htm";
+        break;
+    case 5:
+        run.Page("top25.htm", [](const fs::path& p) { WriteTop25Page(p); });
+        sCaption = sAbbr + " Top 25 polls";
+        sShow = "top25.htm";
+        break;
+    case 6:
+    case 7:
+    case 8: {
+        const std::int16_t iScope = static_cast<std::int16_t>(iType - 5);
+        std::int16_t iId = 0;
+        std::string sStem = "league";
+        if (iType == 7) {
+            const auto pTeam = teamOf(iTeam);
+            iId = pTeam ? pTeam->iConference : std::int16_t{0};
+            sStem = "conf" + N(iId);
+        } else if (iType == 8) {
+            iId = iTeam;
+            sStem = "team" + N(iId);
+        }
+        static const char* kFiles[] = {"", "gamerec.htm", "seasonrec.htm", "careerrec.htm"};
+        for (std::int16_t iKind = 1; iKind <= 3; ++iKind) {
+            run.Page(sStem + kFiles[iKind], [&](const fs::path&) {
+                std::string sFolder;
+                WriteRecordPages(iScope, iId, iKind, sFolder);
+            });
+        }
+        sCaption = sAbbr + " Game Records";
+        sShow = sStem + "gamerec.htm";
+        break;
+    }
+    case 9:
+        run.PageIf("weekleaders.htm", [&](const fs::path& p) { return WriteWeekLeadersPage(p, cards); });
+        sCaption = "Week " + N(cfg.iWeek - 1) + " leaders";
+        sShow = "weekleaders.htm";
+        break;
+    case 10:
+        run.Page("cp.html", [](const fs::path& p) { WriteControlPanel(p); });
+        run.Page("index.htm", [](const fs::path& p) { WriteIndexPage(p); });
+        sCaption = sAbbr + " League Site";
+        sShow = "index.htm";
+        break;
+    case 11:
+        run.Page("dclist.htm", [](const fs::path& p) { WriteCoordinatorPage(p, 2); });
+        run.Page("stlist.htm", [](const fs::path& p) { WriteCoordinatorPage(p, 3); });
+        run.Page("oclist.htm", [](const fs::path& p) { WriteCoordinatorPage(p, 1); });
+        sCaption = "Offensive coordinators report";
+        sShow = "oclist.htm";
+        break;
+    case 12:
+        run.Page("transferlist.htm", [&](const fs::path& p) { WriteTransferListPage(p, cards); });
+        sCaption = "Player transfer report";
+        sShow = "transferlist.htm";
+        break;
+    case 13: {
+        static const std::pair<const char*, std::int16_t> kRegions[] = {
+            {"selist.htm", 2}, {"mwlist.htm", 3}, {"gplist.htm", 4}, {"wlist.htm", 5}, {"aelist.htm", 1}};
+        for (const auto& [sFile, iRegion] : kRegions)
+            run.Page(sFile, [iRegion](const fs::path& p) { WriteRegionRecruitPage(p, iRegion); });
+        sCaption = "Current recruit list";
+        sShow = "aelist.htm";
+        break;
+    }
+    case 14: {
+        const std::string sFile = "team" + N(iTeam) + "commits.htm";
+        run.Page(sFile, [iTeam](const fs::path& p) { WriteCommitsPage(p, iTeam); });
+        const auto pTeam = teamOf(iTeam);
+        sCaption = (pTeam ? pTeam->GetTeamName() : std::string()) + " recruit commits";
+        sShow = sFile;
+        break;
+    }
+    case 15:
+        if (cfg.GetStage() != "Training Camp") {
+            run.Page("cpu.htm", [](const fs::path& p) { WriteRankingPage(p, 2); });
+            run.Page("rpi.htm", [](const fs::path& p) { WriteRankingPage(p, 3); });
+            run.Page("dmcs.htm", [](const fs::path& p) { WriteRankingPage(p, 1); });
+            sShow = "dmcs.htm";
+        }
+        break;
+    default: break;
+    }
+    // Only a page this call wrote is shown: never an empty or an older one.
+    if (siteBuild == 0 && !sShow.empty() && run.Written(sShow)) {
+        result.sShown = sShow;
+        platform::Host().ShowPageWindow((folder / sShow).string(), sCaption, kSiteWindowWidth);
+    }
+    WriteCards(cards, result);
+    return result;
+}
+
+ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t siteBuild) {
+    std::int16_t iArgument = 0;
+    return WriteLeagueReport(iType, iArgument, siteBuild);
+}
+
+std::vector<std::int16_t> SiteStagePages(const std::string& sStage, std::int16_t iWeek) {
+    std::vector<std::int16_t> types;
+    if (sStage == "Season") {
+        for (std::int16_t w = 1; w <= 21; ++w)
+            types.push_back(w < iWeek ? 1 : 2);
+        types.push_back(9);
+    } else if (sStage == "Offseason") {
+        if (iWeek >= 2 && iWeek <= 4)
+            types.push_back(11);
+        else if (iWeek >= 5 && iWeek <= 7)
+            types.push_back(12);
+        else if (iWeek == 1 || (iWeek >= 8 && iWeek <= 17))
+            types.push_back(13);
+    }
+    return types;
+}
+
+ReportResult CreateWebsite() {
+    ReportResult all;
+    if (platform::Host().AskYesNo("This will create a site that can be uploaded to a webserver. You may not get a "
+                                  "complete set of links if you create the site in the Camp or Offseason stages. Do "
+                                  "you still wish to proceed?") != 1)
+        return all;
+    auto add = [&all](const ReportResult& r) {
+        all.asFailed.insert(all.asFailed.end(), r.asFailed.begin(), r.asFailed.end());
+        all.iPagesWritten += r.iPagesWritten;
+        all.iCardsWritten += r.iCardsWritten;
+    };
+    {
+        platform::ProgressScope progress(30, "Creating reports");
+        for (const std::int16_t iType : {3, 4, 5, 15}) {
+            add(WriteLeagueReport(iType, 1));
+            progress.Tick();
+        }
+        const auto& cfg = *modGlobals::g_oConfig;
+        std::int16_t iWeek = 0;
+        for (const std::int16_t iType : SiteStagePages(cfg.GetStage(), cfg.iWeek)) {
+            std::int16_t iArgument = iType == 1 || iType == 2 ? ++iWeek : std::int16_t{0};
+            add(WriteLeagueReport(iType, iArgument, 1));
+            progress.Tick();
+        }
+        add(WriteLeagueReport(6, 1));
+        progress.Tick();
+    }
+    if (all.Ok()) {
+        platform::Host().ShowMessage(
+            "You have just created a league site template. To post it on a webserver, simply upload the BoxScores, "
+            "fac, GameLogs, helmets, htmlfiles, playercard, players and reports folders (and contents) in your save "
+            "folder. The sample page showing the main links will be called /reports/index.htm. You can also update "
+            "all the team pages, records and player cards by clicking the corresponding menu options to the left.");
+    } else {
+        std::string s = "The league site was written, but these pages failed:";
+        for (const std::string& sFailed : all.asFailed)
+            s += "\n" + sFailed;
+        platform::Host().ShowMessage(s);
+    }
+    const ReportResult index = WriteLeagueReport(10, 0);
+    add(index);
+    all.sShown = index.sShown;
+    return all;
+}
+
+ReportResult UpdateRecordReports() {
+    ReportResult all;
+    const auto& teams = *modGlobals::g_oTeams;
+    const auto& confs = *modGlobals::g_oConferences;
+    platform::ProgressScope progress(clsMenuModel::RecordReportsMax(teams.Count(), confs.Count()),
+                                     "Updating all record reports");
+    auto page = [&](std::int16_t iScope, std::int16_t iId, std::int16_t iKind) {
+        try {
+            std::string sFolder;
+            WriteRecordPages(iScope, iId, iKind, sFolder);
+            ++all.iPagesWritten;
+        } catch (const std::exception& e) {
+            all.asFailed.push_back("records " + N(iScope) + "/" + N(iId) + "/" + N(iKind) + ": " + e.what());
+        }
+        progress.Tick();
+    };
+    for (std::int16_t t = 1; t <= teams.Count(); ++t)
+        for (std::int16_t k = 1; k <= 3; ++k)
+            page(3, t, k);
+    for (const auto& pConf : confs)
+        for (std::int16_t k = 1; k <= 3; ++k)
+            page(2, pConf->Id, k);
+    for (std::int16_t k = 1; k <= 3; ++k)
+        page(1, 0, k);
+    if (!all.Ok()) {
+        std::string s = "These record pages could not be written:";
+        for (const std::string& sFailed : all.asFailed)
+            s += "\n" + sFailed;
+        platform::Host().ShowMessage(s);
+    }
+    return all;
+}
+
+ReportResult UpdatePlayerCards() {
+    ReportResult all;
+    if (platform::Host().AskYesNo("This will create nearly 10,000 player cards and could take up to 10 minutes on "
+                                  "some systems. Do you still wish to procede?") != 1)
+        return all;
+    {
+        platform::ProgressScope progress(10000, "Updating player cards");
+        for (const auto& p : *modGlobals::g_oPlayers) {
+            if (p->Team <= 0)
+                continue;
+            platform::Host().DoEvents();
+            try {
+                modPlayerCard::WritePlayerCard(p->Id);
+                ++all.iCardsWritten;
+            } catch (const std::exception& e) {
+                all.asFailed.push_back("player" + N(p->Id) + ".htm: " + e.what());
+            }
+            progress.Tick();
+        }
+    }
+    if (!all.Ok())
+        platform::Host().ShowMessage("Some player cards could not be written: " + all.asFailed.front());
+    return all;
+}
+
+} // namespace modScreenReports

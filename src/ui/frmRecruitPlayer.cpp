@@ -1,0 +1,460 @@
+#include "ui/frmRecruitPlayer.h"
+
+#include "core/modGlobals.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/frmRecruitCard.h"
+#include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+using Model = clsRecruitBoardModel;
+
+// Where the screen sits in the work area and its size, in pixels.
+constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+// The row pointer's tops in the screen's units (15 to a pixel), rows 1 to 24.
+constexpr std::array<int, 25> kPointerTwips = {0,    670,  910,  1140, 1370, 1590, 1810, 2040, 2260,
+                                               2490, 2710, 2940, 3170, 3390, 3610, 3840, 4060, 4290,
+                                               4510, 4740, 4960, 5190, 5410, 5640, 5860};
+constexpr int kPointerLeft = 2295 / 15;
+constexpr int kHeaderTop = 28, kRowHeight = 15;
+constexpr int kStatLeft = 352, kStatWidth = 50;
+constexpr int kBottom = 412;
+
+int RowTop(std::size_t iRow) { return kPointerTwips[iRow] / 15; }
+
+using modScreenParts::Picture;
+using modScreenParts::Text;
+
+QString Colour(std::int32_t l) {
+    return QStringLiteral("color: rgb(%1, %2, %3);").arg(l & 0xFF).arg((l >> 8) & 0xFF).arg((l >> 16) & 0xFF);
+}
+
+void Fill(QComboBox* p, const std::vector<std::string>& items) {
+    p->clear();
+    for (const auto& s : items) p->addItem(Text(s));
+}
+
+void ShowText(QComboBox* p, const std::string& s) {
+    const int i = p->findText(Text(s));
+    if (i >= 0) p->setCurrentIndex(i);
+}
+
+} // namespace
+
+frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
+    modGlobals::g_iReady = 0;
+    setObjectName(QStringLiteral("frmRecruitPlayer"));
+    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
+
+    auto* pBackground = NewLabel(QStringLiteral("picBackground"), rect(), false);
+    pBackground->setPixmap(Picture(Model::ScreenPicture("recruitplayers", "recruitplayers.jpg")));
+    pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto combo = [this](const char* sName, const QRect& place) {
+        auto* p = new QComboBox(this);
+        p->setObjectName(QString::fromLatin1(sName));
+        p->setGeometry(place);
+        p->hide();
+        return p;
+    };
+    cmbFilter = combo("cmbFilter", QRect(4, 4, 118, 20));
+    cmbType = combo("cmbType", QRect(126, 4, 96, 20));
+    cmbPos = combo("cmbPos", QRect(226, 4, 128, 20));
+    cmbRegion = combo("cmbRegion", QRect(358, 4, 108, 20));
+    cmbState = combo("cmbState", QRect(470, 4, 130, 20));
+    cmbOverall = combo("cmbOverall", QRect(604, 4, 100, 20));
+    cmbInterest = combo("cmbInterest", QRect(708, 4, 70, 20));
+    cmbEffort = combo("cmbEffort", QRect(4, 330, 80, 20));
+    cmbPitch = combo("cmbPitch", QRect(4, 370, 140, 20));
+    Fill(cmbFilter, Model::FilterItems());
+    Fill(cmbType, Model::ViewItems());
+    Fill(cmbPos, Model::PositionItems());
+    Fill(cmbRegion, Model::RegionItems());
+    Fill(cmbOverall, Model::StarsItems());
+    Fill(cmbInterest, Model::InterestItems());
+    Fill(cmbPitch, Model::PitchItems());
+    const std::pair<QComboBox*, void (Model::*)(const std::string&)> choices[] = {
+        {cmbFilter, &Model::ChooseFilter},   {cmbType, &Model::ChooseView},     {cmbPos, &Model::ChoosePosition},
+        {cmbRegion, &Model::ChooseRegion},   {cmbState, &Model::ChooseState},   {cmbOverall, &Model::ChooseStars},
+        {cmbInterest, &Model::ChooseInterest}};
+    for (const auto& [pBox, fn] : choices) {
+        connect(pBox, &QComboBox::textActivated, this, [this, fn = fn](const QString& s) {
+            if (m_bRendering || modGlobals::g_iReady == 0) return;
+            (m_model.*fn)(s.toStdString());
+            Render();
+        });
+    }
+    connect(cmbEffort, &QComboBox::currentTextChanged, this, [this](const QString& s) {
+        if (!m_bRendering) m_model.SetEffortText(s.toStdString());
+    });
+    connect(cmbPitch, &QComboBox::currentTextChanged, this, [this](const QString& s) {
+        if (!m_bRendering) m_model.SetPitchText(s.toStdString());
+    });
+
+    // The grid: headers in element 0, rows 1 to 24.
+    struct GridColumn {
+        Column* pLabels;
+        QString sName;
+        int iLeft, iWidth;
+    };
+    std::vector<GridColumn> columns{{&lblGridName, QStringLiteral("lblGridName"), 170, 130},
+                                    {&lblGridPos, QStringLiteral("lblGridPos"), 302, 36}};
+    for (std::size_t k = 1; k <= 8; ++k)
+        columns.push_back({&lblStat[k], QStringLiteral("lblStat%1").arg(k),
+                           kStatLeft + static_cast<int>(k - 1) * kStatWidth, kStatWidth - 2});
+    for (const GridColumn& c : columns) {
+        for (std::size_t r = 0; r <= kRows; ++r) {
+            const int y = r == 0 ? kHeaderTop : RowTop(r);
+            auto* p = NewLabel(QStringLiteral("%1_%2").arg(c.sName).arg(r), QRect(c.iLeft, y, c.iWidth, kRowHeight), true);
+            if (r == 0) {
+                p->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
+                p->setCursor(Qt::PointingHandCursor);
+            }
+            (*c.pLabels)[r] = p;
+        }
+    }
+    lblGridName[0]->setText(QStringLiteral("Name"));
+    lblGridPos[0]->setText(QStringLiteral("Pos"));
+    for (std::size_t r = 1; r <= kRows; ++r)
+        imgGridAbility[r] = NewLabel(QStringLiteral("imgGridAbility_%1").arg(r), QRect(340, RowTop(r) + 2, 10, 10), false);
+    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(kPointerLeft, RowTop(1), 14, kRowHeight), false);
+    imgPointer->setText(QStringLiteral("\u25B6"));
+    imgPointer->setStyleSheet(QStringLiteral("color: #f1bf45;"));
+    imgPointer->hide();
+
+    dtScrollBar = new dtVisualScrollBar(this);
+    dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
+    dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
+    dtScrollBar->setGeometry(762, RowTop(1), 16, RowTop(24) + kRowHeight - RowTop(1));
+    connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
+        if (m_bRendering || modGlobals::g_iReady == 0) return;
+        m_model.ScrollChanged(dtScrollBar->Value());
+        Render();
+    });
+
+    // The panel of the selected recruit, left of the grid.
+    imgPlayer = NewLabel(QStringLiteral("imgPlayer"), QRect(4, 30, 60, 75), false);
+    imgPlayer->setScaledContents(true);
+    imgAbility = NewLabel(QStringLiteral("imgAbility"), QRect(70, 32, 12, 12), false);
+    lblName = NewLabel(QStringLiteral("lblName"), QRect(4, 108, 148, 16), false);
+    lblName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto line = [this](const QString& sCaptionName, const QString& sCaption, QLabel*& pValue, const QString& sValueName,
+                       int y) {
+        auto* pCaption = NewLabel(sCaptionName, QRect(4, y, 96, 15), false);
+        pCaption->setText(sCaption);
+        pCaption->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
+        pValue = NewLabel(sValueName, QRect(100, y, 52, 15), false);
+    };
+    line(QStringLiteral("lblDescr_0"), QStringLiteral("Ht"), lblHt, QStringLiteral("lblHt"), 126);
+    line(QStringLiteral("lblDescr_1"), QStringLiteral("Wt"), lblWt, QStringLiteral("lblWt"), 142);
+    auto* pSchoolDesc = NewLabel(QStringLiteral("lblSchoolDesc"), QRect(4, 158, 148, 15), false);
+    pSchoolDesc->setText(QStringLiteral("High School"));
+    pSchoolDesc->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
+    lblSchool = NewLabel(QStringLiteral("lblSchool"), QRect(4, 172, 148, 28), false);
+    lblSchool->setWordWrap(true);
+    line(QStringLiteral("lblDescr_12"), QStringLiteral("Interest"), lblOverall, QStringLiteral("lblOverall"), 202);
+    line(QStringLiteral("lblDescr_13"), QStringLiteral("DMS Overall"), lblDMS, QStringLiteral("lblDMS"), 218);
+    lblDMSPosLabel = NewLabel(QStringLiteral("lblDMSPosLabel"), QRect(4, 234, 96, 15), false);
+    lblDMSPos = NewLabel(QStringLiteral("lblDMSPos"), QRect(100, 234, 52, 15), false);
+    lblDMSRegLabel = NewLabel(QStringLiteral("lblDMSRegLabel"), QRect(4, 250, 96, 15), false);
+    lblDMSReg = NewLabel(QStringLiteral("lblDMSReg"), QRect(100, 250, 52, 15), false);
+    line(QStringLiteral("Label6"), QStringLiteral("Visited your program"), lblVisit, QStringLiteral("lblVisit"), 266);
+    line(QStringLiteral("Label5"), QStringLiteral("Offered scholarship"), lblScholarship,
+         QStringLiteral("lblScholarship"), 282);
+    auto* pScoutTitle = NewLabel(QStringLiteral("lblRatTitle_7"), QRect(4, 298, 80, 15), false);
+    pScoutTitle->setText(QStringLiteral("Scout player"));
+    lblDollar = NewLabel(QStringLiteral("lblRatTitle_0"), QRect(88, 298, 10, 15), false);
+    lblScoutPlayer = NewLabel(QStringLiteral("lblScoutPlayer"), QRect(100, 298, 52, 15), false);
+    auto* pEffortTitle = NewLabel(QStringLiteral("lblRatTitle_9"), QRect(4, 314, 120, 15), false);
+    pEffortTitle->setText(QStringLiteral("Recruit effort"));
+    auto* pPitchTitle = NewLabel(QStringLiteral("lblRatTitle_11"), QRect(4, 354, 120, 15), false);
+    pPitchTitle->setText(QStringLiteral("Recruit pitch"));
+
+    // The position counts, open scholarships and budget.
+    static const char* const kStatus[19] = {"",   "QB",  "RB",  "FB", "WR", "TE", "OT", "OG", "C",  "DE",
+                                            "DT", "ILB", "OLB", "CB", "FS", "SS", "K",  "P",  "ATH"};
+    for (std::size_t k = 1; k <= 18; ++k) {
+        const int x = 170 + static_cast<int>((k - 1) % 9) * 66;
+        const int y = kBottom + static_cast<int>((k - 1) / 9) * 16;
+        lblStatus[k] = NewLabel(QStringLiteral("lblStatus_%1").arg(k), QRect(x, y, 26, 15), false);
+        lblStatus[k]->setText(QString::fromLatin1(kStatus[k]));
+        lblStatus[k]->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
+        lblPos[k] = NewLabel(QStringLiteral("lblPos_%1").arg(k), QRect(x + 26, y, 40, 15), false);
+    }
+    auto caption = [this](const char* sName, const char* sText, const QRect& place) {
+        auto* p = NewLabel(QString::fromLatin1(sName), place, false);
+        p->setText(QString::fromLatin1(sText));
+        p->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
+    };
+    caption("lblBudgetCaption", "Recruiting budget", QRect(170, kBottom + 38, 110, 15));
+    lblRecBudget = NewLabel(QStringLiteral("lblRecBudget"), QRect(282, kBottom + 38, 70, 15), false);
+    caption("lblScholarsCaption", "Scholarships open", QRect(360, kBottom + 38, 110, 15));
+    lblScholars = NewLabel(QStringLiteral("lblScholars"), QRect(472, kBottom + 38, 40, 15), false);
+
+    // The four actions over their undo pictures, and the hover picture.
+    imgButton = NewLabel(QStringLiteral("imgButton"), QRect(170, kBottom + 60, 448, 34), false);
+    const std::pair<QLabel**, QLabel**> actions[] = {{&lblRecruit, &imgClearRecruit},
+                                                     {&lblScout, &imgClearScout},
+                                                     {&lblOffer, &imgRemoveOffer},
+                                                     {&lblWatch, &imgRemoveWatch}};
+    const char* const kActionNames[4][3] = {{"lblRecruit", "imgClearRecruit", "Recruit"},
+                                            {"lblScout", "imgClearScout", "Scout"},
+                                            {"lblOffer", "imgRemoveOffer", "Offer scholarship"},
+                                            {"lblWatch", "imgRemoveWatch", "Add to watch list"}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int x = 170 + static_cast<int>(k) * 112;
+        *actions[k].second = NewLabel(QString::fromLatin1(kActionNames[k][1]), QRect(x, kBottom + 96, 108, 30), false);
+        *actions[k].first = NewLabel(QString::fromLatin1(kActionNames[k][0]), QRect(x, kBottom + 60, 108, 34), true);
+        (*actions[k].first)->setText(QString::fromLatin1(kActionNames[k][2]));
+        (*actions[k].first)->setCursor(Qt::PointingHandCursor);
+    }
+
+    // The two toggles.
+    caption("lblCommitCaption", "Hide committed", QRect(620, kBottom + 56, 120, 15));
+    caption("lblQualCaption", "Hide non-qualifiers", QRect(620, kBottom + 96, 140, 15));
+    for (std::size_t i = 1; i <= 2; ++i) {
+        const int x = 620 + static_cast<int>(i - 1) * 60;
+        imgCommit[i] = NewLabel(QStringLiteral("imgCommit_%1").arg(i), QRect(x, kBottom + 72, 16, 16), false);
+        lblCommit[i] = NewLabel(QStringLiteral("lblCommit_%1").arg(i), QRect(x + 18, kBottom + 72, 36, 16), true);
+        lblCommit[i]->setText(i == 1 ? QStringLiteral("Yes") : QStringLiteral("No"));
+        imgQual[i] = NewLabel(QStringLiteral("imgQual_%1").arg(i), QRect(x, kBottom + 112, 16, 16), false);
+        lblQual[i] = NewLabel(QStringLiteral("lblQual_%1").arg(i), QRect(x + 18, kBottom + 112, 36, 16), true);
+        lblQual[i]->setText(i == 1 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    }
+    imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
+    lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
+
+    m_model.Load();
+    Render();
+}
+
+frmRecruitPlayer::~frmRecruitPlayer() = default;
+
+frmRecruitPlayer* frmRecruitPlayer::Open(QWidget* pParent) {
+    auto* pForm = pParent ? pParent->findChild<frmRecruitPlayer*>(QStringLiteral("frmRecruitPlayer"),
+                                                                  Qt::FindDirectChildrenOnly)
+                          : nullptr;
+    if (!pForm) {
+        pForm = new frmRecruitPlayer(pParent);
+        pForm->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    modGlobals::g_iScreen = kScreenId;
+    pForm->hide();
+    pForm->LoadRecruitPlayer();
+    for (QComboBox* p : {pForm->cmbEffort, pForm->cmbFilter, pForm->cmbInterest, pForm->cmbOverall, pForm->cmbPitch,
+                         pForm->cmbPos, pForm->cmbRegion, pForm->cmbState, pForm->cmbType})
+        p->show();
+    pForm->show();
+    return pForm;
+}
+
+void frmRecruitPlayer::LoadRecruitPlayer() {
+    m_model.LoadRecruitPlayer();
+    Render();
+}
+
+void frmRecruitPlayer::LoadPlayerCount() {
+    m_model.LoadPlayerCount();
+    Render();
+}
+
+void frmRecruitPlayer::ShowRecruits() {
+    m_model.ShowRecruits();
+    Render();
+}
+
+void frmRecruitPlayer::ShowRecruitCard(std::int32_t lId) {
+    if (lId == 0) return;
+    frmRecruitCard::g_iRefer = 3;
+    frmRecruitCard::ShowCard(parentWidget(), lId, std::to_string(m_model.TeamId()));
+}
+
+void frmRecruitPlayer::LoadPrev() { ShowRecruitCard(m_model.CardPrev()); }
+void frmRecruitPlayer::LoadNext() { ShowRecruitCard(m_model.CardNext()); }
+void frmRecruitPlayer::LoadFirst() { ShowRecruitCard(m_model.CardFirst()); }
+
+QLabel* frmRecruitPlayer::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
+    return modScreenParts::NewLabel(this, sName, place, bWatched);
+}
+
+template <class Fn>
+void frmRecruitPlayer::Act(Fn&& fn) {
+    fn();
+    Render();
+}
+
+void frmRecruitPlayer::Render() {
+    m_bRendering = true;
+    const std::int16_t iReady = modGlobals::g_iReady;
+    modGlobals::g_iReady = 0;
+    ShowText(cmbFilter, Model::FilterItems()[static_cast<std::size_t>(m_model.Filter())]);
+    ShowText(cmbType, Model::ViewItems()[static_cast<std::size_t>(m_model.ViewType() - 1)]);
+    cmbPos->setCurrentIndex(m_model.PositionFilter());
+    cmbRegion->setCurrentIndex(m_model.Region());
+    cmbState->clear();
+    for (const auto& s : m_model.States()) cmbState->addItem(Text(s));
+    ShowText(cmbState, m_model.StateText());
+    cmbOverall->setCurrentIndex(m_model.Stars() == 0 ? 0 : 6 - m_model.Stars());
+    cmbInterest->setCurrentIndex(m_model.Interest() == 0 ? 0 : 11 - m_model.Interest());
+
+    for (std::size_t k = 1; k <= 8; ++k) {
+        lblStat[k][0]->setText(Text(m_model.Caption(static_cast<std::int16_t>(k))));
+        lblStat[k][0]->setToolTip(Text(m_model.Tip(static_cast<std::int16_t>(k))));
+    }
+    for (std::size_t r = 1; r <= kRows; ++r) {
+        const auto& row = m_model.GridRow(static_cast<std::int16_t>(r));
+        const QString sColour = Colour(row.lColor);
+        lblGridName[r]->setText(Text(row.sName));
+        lblGridPos[r]->setText(Text(row.sPos));
+        lblGridName[r]->setStyleSheet(sColour);
+        lblGridPos[r]->setStyleSheet(sColour);
+        imgGridAbility[r]->setPixmap(Picture(row.sDot));
+        imgGridAbility[r]->setToolTip(Text(row.sDotTip));
+        for (std::size_t k = 1; k <= 8; ++k) {
+            lblStat[k][r]->setText(Text(row.asStat[k]));
+            lblStat[k][r]->setStyleSheet(sColour);
+        }
+    }
+    const auto& scroll = m_model.Scroll();
+    dtScrollBar->SetMin(scroll.lMin);
+    dtScrollBar->SetMax(scroll.lMax);
+    dtScrollBar->SetValue(scroll.lValue);
+    dtScrollBar->SetEnabled(scroll.bEnabled);
+
+    imgPointer->setVisible(m_model.PointerVisible());
+    if (m_model.PointerRow() >= 1) imgPointer->move(kPointerLeft, RowTop(static_cast<std::size_t>(m_model.PointerRow())));
+
+    const auto& pn = m_model.SelectedPanel();
+    lblName->setText(Text(pn.sName));
+    lblHt->setText(Text(pn.sHt));
+    lblWt->setText(Text(pn.sWt));
+    imgPlayer->setPixmap(Picture(pn.sPhoto));
+    lblSchool->setText(Text(pn.sSchool));
+    lblOverall->setText(Text(pn.sInterest));
+    imgAbility->setPixmap(Picture(pn.sDot));
+    imgAbility->setToolTip(Text(pn.sDotTip));
+    lblDMS->setText(Text(pn.sDMS));
+    lblDMSPos->setText(Text(pn.sDMSPos));
+    lblDMSReg->setText(Text(pn.sDMSReg));
+    lblDMSPosLabel->setText(Text(pn.sDMSPosLabel));
+    lblDMSRegLabel->setText(Text(pn.sDMSRegLabel));
+    lblVisit->setText(Text(pn.sVisit));
+    lblScholarship->setText(Text(pn.sScholarship));
+    lblScoutPlayer->setText(Text(pn.sScoutCost));
+    lblDollar->setText(Text(pn.sScoutDollar));
+    cmbEffort->clear();
+    for (const auto& s : pn.asEffort) cmbEffort->addItem(Text(s));
+    ShowText(cmbEffort, pn.sEffort);
+    ShowText(cmbPitch, pn.sPitch);
+    lblScout->setEnabled(pn.bScout);
+    lblRecruit->setEnabled(pn.bRecruit);
+    lblOffer->setEnabled(pn.bOffer);
+    cmbEffort->setEnabled(pn.bEffort);
+    cmbPitch->setEnabled(pn.bPitch);
+    imgClearRecruit->setPixmap(Picture(pn.sClearRecruit));
+    imgClearScout->setPixmap(Picture(pn.sClearScout));
+    imgRemoveOffer->setPixmap(Picture(pn.sRemoveOffer));
+    imgRemoveWatch->setPixmap(Picture(pn.sRemoveWatch));
+    imgButton->setPixmap(Picture(pn.sButton));
+
+    for (std::size_t k = 1; k <= 18; ++k) lblPos[k]->setText(Text(m_model.PositionCount(static_cast<std::int16_t>(k))));
+    lblScholars->setText(Text(m_model.Scholarships()));
+    lblRecBudget->setText(Text(m_model.Budget()));
+    for (std::int16_t i = 1; i <= 2; ++i) {
+        imgCommit[static_cast<std::size_t>(i)]->setPixmap(Picture(m_model.CommitPicture(i)));
+        imgQual[static_cast<std::size_t>(i)]->setPixmap(Picture(m_model.QualPicture(i)));
+    }
+    modGlobals::g_iReady = iReady;
+    m_bRendering = false;
+}
+
+void frmRecruitPlayer::ScrollListUp() {
+    Act([this] { m_model.KeyDown(Model::eKey::ScrollUp); });
+}
+
+void frmRecruitPlayer::ScrollListDown() {
+    Act([this] { m_model.KeyDown(Model::eKey::ScrollDown); });
+}
+
+void frmRecruitPlayer::ExtKeyDown(int iKey) {
+    switch (iKey) {
+    case Qt::Key_O: Act([this] { m_model.KeyDown(Model::eKey::Offer); }); break;
+    case Qt::Key_R: Act([this] { m_model.KeyDown(Model::eKey::Recruit); }); break;
+    case Qt::Key_S: Act([this] { m_model.KeyDown(Model::eKey::Scout); }); break;
+    case Qt::Key_W: Act([this] { m_model.KeyDown(Model::eKey::Watch); }); break;
+    default: break;
+    }
+}
+
+bool frmRecruitPlayer::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // Which grid column (0 the name, 1 the position, 2 to 9 the view's eight)
+    // and row (0 the header) the widget is.
+    auto find = [this, pWatched](std::int16_t& iCol, std::int16_t& iRow) {
+        std::array<const Column*, 10> columns{&lblGridName, &lblGridPos};
+        for (std::size_t k = 1; k <= 8; ++k) columns[k + 1] = &lblStat[k];
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            for (std::size_t r = 0; r <= kRows; ++r)
+                if ((*columns[c])[r] == pWatched) {
+                    iCol = static_cast<std::int16_t>(c);
+                    iRow = static_cast<std::int16_t>(r);
+                    return true;
+                }
+        return false;
+    };
+    const std::pair<QLabel*, Model::eButton> buttons[] = {{lblRecruit, Model::eButton::Recruit},
+                                                          {lblScout, Model::eButton::Scout},
+                                                          {lblOffer, Model::eButton::Offer},
+                                                          {lblWatch, Model::eButton::Watch}};
+    if (pEvent->type() == QEvent::MouseMove) {
+        for (const auto& [pLabel, eWhich] : buttons)
+            if (pWatched == pLabel) Act([&, eWhich = eWhich] { m_model.HoverButton(eWhich); });
+        if (pWatched == lblCloseButton) modNavigation::LightCloseButton();
+        else if (pWatched == imgBottomClose) modNavigation::UnlightCloseButton();
+        return false;
+    }
+    std::int16_t iCol = 0, iRow = 0;
+    if (pEvent->type() == QEvent::MouseButtonDblClick) {
+        if (find(iCol, iRow) && iCol == 0 && iRow > 0) {
+            ShowRecruitCard(m_model.GridDoubleClick(iRow));
+            return true;
+        }
+        return false;
+    }
+    if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return QWidget::eventFilter(pWatched, pEvent);
+    auto* pLabel = qobject_cast<QLabel*>(pWatched);
+    if (pLabel && !pLabel->isEnabled()) return true;
+    if (find(iCol, iRow)) {
+        Act([&] { m_model.GridClick(iCol, iRow); });
+    } else if (pWatched == lblRecruit) {
+        Act([this] { m_model.RecruitClick(); });
+    } else if (pWatched == lblScout) {
+        Act([this] { m_model.ScoutClick(); });
+    } else if (pWatched == lblOffer) {
+        Act([this] { m_model.OfferClick(); });
+    } else if (pWatched == lblWatch) {
+        Act([this] { m_model.WatchClick(); });
+    } else if (pWatched == lblCommit[1] || pWatched == lblCommit[2]) {
+        Act([&] { m_model.CommitToggle(pWatched == lblCommit[1] ? 1 : 2); });
+    } else if (pWatched == lblQual[1] || pWatched == lblQual[2]) {
+        Act([&] { m_model.QualToggle(pWatched == lblQual[1] ? 1 : 2); });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void frmRecruitPlayer::mouseMoveEvent(QMouseEvent* pEvent) {
+    Act([this] { m_model.HoverBackground(); });
+    modNavigation::UnlightCloseButton();
+    QWidget::mouseMoveEvent(pEvent);
+}

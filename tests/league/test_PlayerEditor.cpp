@@ -1,0 +1,656 @@
+// The league editor's player mode without widgets: box texts as numbers, the
+// audits, the list and its paging, the panel, the skill grid and the save.
+#include "PlayerEditFixture.h"
+
+#include "common/modGlobalFunctions.h"
+#include "common/modRanking.h"
+#include "persistence/modGameFlows.h"
+#include "persistence/modRecPlayer.h"
+#include "platform/BinaryFile.h"
+#include "support/TestLeague.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace editor_test;
+using M = clsPlayerEditModel;
+
+class PlayerEditor : public EditorFixture {
+protected:
+    // The growth draws a save makes first, then enough for the scouted values.
+    static std::vector<double> Draws(std::vector<double> growth) {
+        growth.insert(growth.end(), 2000, 0.5);
+        return growth;
+    }
+};
+
+// --- Box texts ---
+
+TEST(PlayerEditorNumbers, RatingBoxesHeightsAndRounding) {
+    struct Case {
+        const char* sText;
+        std::int16_t iValid;
+    } const ratings[] = {{"100", 1}, {"101", 0}, {"100.5", 1}, {"100.6", 0}, {"7.5", 1},  {"", 0},
+                         {"abc", 0}, {"40000", 0}, {" 99 ", 1}, {"1", 1},     {"0", 0},    {"0.5", 0}};
+    for (const Case& c : ratings) {
+        EXPECT_EQ(M::CheckValue(c.sText), c.iValid) << c.sText;
+        std::int16_t iFlag = 1;
+        M::CheckRating(iFlag, c.sText);
+        EXPECT_EQ(iFlag, c.iValid) << c.sText;
+        iFlag = 0;
+        M::CheckRating(iFlag, c.sText);
+        EXPECT_EQ(iFlag, 0) << "a passing box never sets the flag";
+    }
+    EXPECT_EQ(M::WholeNumber("7.5"), 8);
+    EXPECT_EQ(M::WholeNumber("6.5"), 6);
+    EXPECT_EQ(M::WholeNumber("100.5"), 100);
+    EXPECT_EQ(M::WholeNumber("-32768"), -32768);
+    EXPECT_FALSE(M::WholeNumber("32767.5")) << "rounds to 32768, beyond 16 bits";
+    EXPECT_EQ(M::WholeNumber32("999999.4"), 999999);
+
+    struct Height {
+        const char* sText;
+        std::int16_t iValid, iInches;
+    } const heights[] = {{"6-3", 1, 75},  {"5-0", 1, 60},  {"7-12", 1, 96}, {"6'3", 1, 75}, {"4-11", 0, 0},
+                         {"8-0", 0, 0},   {"6-13", 0, 0},  {"6", 0, 0},     {"63", 0, 0},   {"", 0, 0}};
+    for (const Height& h : heights) {
+        std::int16_t iFeet = 0, iInches = 0;
+        EXPECT_EQ(M::ConvertHeight(h.sText, iFeet, iInches), h.iValid) << h.sText;
+        if (h.iValid) {
+            EXPECT_EQ(iFeet * 12 + iInches, h.iInches) << h.sText;
+        }
+    }
+}
+
+TEST_F(PlayerEditor, NumberWeightAndRatingAudits) {
+    AddPlayer(1, 1, 6); // an offensive tackle: skill rows 5 to 7 blank
+    M m = Open();
+    ASSERT_EQ(m.SelectedId(), 1);
+    for (const auto& [sText, iPass] : std::vector<std::pair<std::string, int>>{{"99", 1}, {"100", 0}, {"0", 0}, {"7.5", 1}}) {
+        m.Edit().sNumber = sText;
+        EXPECT_EQ(m.AuditNumber(), iPass) << sText;
+    }
+    struct W {
+        const char *sWeight, *sIdeal;
+        int iPass;
+    } const weights[] = {{"130", "400", 1}, {"129", "200", 0}, {"401", "200", 0}, {"200", "129", 0},
+                         {"200", "401", 0}, {"200", "heavy", 0}, {"abc", "200", 0}};
+    for (const W& w : weights) {
+        m.Edit().sWeight = w.sWeight;
+        m.Edit().sIdealWeight = w.sIdeal;
+        EXPECT_EQ(m.AuditWeight(), w.iPass) << w.sWeight << " " << w.sIdeal;
+    }
+
+    EXPECT_EQ(m.AuditRatings(), 1);
+    for (std::size_t r = 5; r <= 7; ++r) m.Edit().asSkill[r] = {"", "abc", "0"};
+    EXPECT_EQ(m.AuditRatings(), 1) << "rows the tackle lacks are not checked";
+    m.Edit().asSkill[4][2] = "101";
+    EXPECT_EQ(m.AuditRatings(), 0);
+    m.Edit().asSkill[4][2] = "60";
+    m.Edit().asAttr[M::WorkEthic] = "";
+    EXPECT_EQ(m.AuditRatings(), 0);
+
+    for (const char* sPos : {"Tight End", "Inside Linebacker", "Outside Linebacker"}) {
+        m.LoadSelectedPlayer();
+        m.ChoosePosition(sPos);
+        EXPECT_EQ(m.AuditRatings(), 1) << sPos;
+        m.Edit().asSkill[7][2] = "abc";
+        EXPECT_EQ(m.AuditRatings(), 0) << sPos << ": row 7 is checked";
+    }
+}
+
+TEST_F(PlayerEditor, RatingLeftAsStoredPassesEvenOutsideTheRange) {
+    clsPlayer& p = AddPlayer(1, 1, 4);
+    p.PotPlayerAttr().ArmStrength = 0; // as the game makes every player but a quarterback
+    M m = Open();
+    EXPECT_EQ(m.AuditRatings(), 1);
+    m.Edit().asAttr[M::Speed] = "0";
+    EXPECT_EQ(m.AuditRatings(), 0) << "a typed 0 still fails";
+    m.LoadSelectedPlayer();
+    m.Edit().asArmStrength[1] = "0";
+    EXPECT_EQ(m.AuditRatings(), 0);
+    m.LoadSelectedPlayer();
+    m.Edit().sLastName = "Jones";
+    m.Save();
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(p.GetLastName(), "Jones");
+    EXPECT_EQ(p.PotPlayerAttr().ArmStrength, 0);
+}
+
+// --- The list ---
+
+TEST_F(PlayerEditor, PagingOfLongAndShortRosters) {
+    AddTeam(3);
+    AddTeam(4);
+    for (std::int32_t i = 1; i <= 80; ++i) AddNamed(i, 1, "A", "Name" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (std::int32_t i = 1; i <= 72; ++i) AddNamed(200 + i, 2, "B", "Name" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (std::int32_t i = 1; i <= 27; ++i) AddPlayer(400 + i, 3, 4);
+    for (std::int32_t i = 1; i <= 28; ++i) AddPlayer(500 + i, 4, 4);
+    M m = Open();
+    EXPECT_EQ(m.Count(), 80);
+    EXPECT_TRUE(m.Scroll().bEnabled);
+    EXPECT_EQ(m.Scroll().iMax, 54);
+    for (int k = 0; k < 60; ++k) m.ScrollListDown();
+    EXPECT_EQ(m.First(), 54);
+    EXPECT_EQ(m.ListRow(1).lId, 54);
+    EXPECT_EQ(m.ListRow(27).lId, 80);
+
+    auto choose = [&m](std::int16_t iTeam) {
+        for (std::size_t k = 0; k < m.Teams().size(); ++k)
+            if (m.Teams()[k].iTeamId == iTeam) return m.ChooseTeam(static_cast<int>(k));
+    };
+    choose(2);
+    EXPECT_EQ(m.Scroll().iMax, 46);
+    EXPECT_EQ(m.First(), 46);
+    EXPECT_EQ(m.ListRow(1).lId, 246);
+    EXPECT_EQ(m.ListRow(27).lId, 272);
+    EXPECT_EQ(m.SelectedId(), 201) << "the entry at the same index";
+
+    choose(1);
+    for (int k = 0; k < 60; ++k) m.ScrollListDown();
+    m.SelectRow(22); // entry 75
+    ASSERT_EQ(M::g_iPIndex, 75);
+    choose(2);
+    EXPECT_EQ(M::g_iPIndex, 46) << "no entry 75: the first of the page";
+    EXPECT_EQ(m.SelectedId(), 246);
+
+    choose(3);
+    EXPECT_FALSE(m.Scroll().bEnabled);
+    EXPECT_EQ(m.ListRow(27).lId, 427);
+    m.ScrollListDown();
+    EXPECT_EQ(m.Scroll().iValue, 1);
+    EXPECT_FALSE(m.Scroll().bEnabled);
+    EXPECT_EQ(m.ListRow(1).lId, 401);
+
+    choose(4);
+    EXPECT_TRUE(m.Scroll().bEnabled);
+    EXPECT_EQ(m.Scroll().iMax, 2);
+    m.ScrollListDown();
+    EXPECT_EQ(m.ListRow(1).lId, 502);
+    EXPECT_EQ(m.ListRow(27).lId, 528);
+}
+
+TEST_F(PlayerEditor, ChooserShowsLongNamesByAbbreviationAndKeepsTeamIds) {
+    Team(1).SetTeamName("North Carolina State");
+    Team(1).SetTeamAbbr("NCS");
+    Team(2).SetTeamName("Twins");
+    AddTeam(3).SetTeamName("Twins");
+    AddPlayer(1, 1, 1);
+    AddPlayer(2, 2, 1);
+    AddPlayer(3, 3, 1);
+    M m = Open();
+    ASSERT_EQ(m.Teams().size(), 3u);
+    EXPECT_EQ(m.Teams()[0].sText, "NCS");
+    EXPECT_EQ(m.ChosenTeamEntry(), 0);
+    EXPECT_EQ(m.Teams()[1].sText, "Twins");
+    EXPECT_EQ(m.Teams()[2].sText, "Twins");
+    m.ChooseTeam(2);
+    EXPECT_EQ(m.TeamId(), 3) << "the second of two teams shown alike";
+    EXPECT_EQ(m.SelectedId(), 3);
+    m.ChooseTeam(1);
+    EXPECT_EQ(m.SelectedId(), 2);
+}
+
+TEST_F(PlayerEditor, MissingTeamOrEmptyRosterEmptiesThePanel) {
+    AddPlayer(1, 1, 1);
+    M m = Open();
+    EXPECT_EQ(m.Panel().sFirstName, "John");
+    m.ChooseTeam(1); // team 2 has no players
+    EXPECT_EQ(m.Count(), 0);
+    EXPECT_TRUE(m.Panel().sFirstName.empty());
+    EXPECT_TRUE(m.HeaderCard().sName.empty());
+    EXPECT_FALSE(m.PointerVisible());
+    m.Save(); // nothing selected: nothing happens, no message
+}
+
+// --- The panel ---
+
+TEST_F(PlayerEditor, StatusLineByRule) {
+    AddPlayer(1, 1, 1);
+    M m = Open();
+    constexpr std::int32_t kRed = 255, kYellow = 65535, kWhite = 16777215;
+    struct Case {
+        std::int16_t iTransfer, iRedshirt, iSuspend, iHealth, iReport;
+        double dWeeks;
+        const char* sText;
+        std::int32_t lColour;
+    } const cases[] = {
+        {0, 0, 0, 1, 2, 3, "Q (2-4 wks)", kYellow},  {0, 0, 0, 1, 4, 1, "O (0-2 wks)", kRed},
+        {0, 0, 0, 1, 1, 1.5, "P (0.5-2.5 wks)", kYellow}, {0, 0, 0, 1, 5, 9, "O (Year)", kRed},
+        {0, 0, 0, 1, 6, 0, "O (Year)", kRed},       {0, 0, 0, 1, 7, 0, "O (Year)", kRed},
+        {0, 1, 0, 1, 2, 3, "Redshirt", kRed},        {2, 0, 1, 0, 0, 0, "Transfer", kRed},
+        {0, 0, 1, 0, 0, 0, "Suspended", kRed},       {0, 2, 0, 0, 0, 0, "OK", kWhite},
+    };
+    for (const Case& c : cases) {
+        clsPlayer& p = Player(1);
+        p.iTransfer = c.iTransfer;
+        p.iRedshirt = c.iRedshirt;
+        p.iSuspend = c.iSuspend;
+        p.Health = c.iHealth;
+        p.InjuryReport = c.iReport;
+        p.TimeInjured = c.dWeeks;
+        m.LoadPlayerInfo();
+        EXPECT_EQ(m.HeaderCard().sInjury, c.sText);
+        EXPECT_EQ(m.HeaderCard().lInjuryColour, c.lColour) << c.sText;
+    }
+}
+
+TEST_F(PlayerEditor, IdentityFieldsCardAndColours) {
+    modDatabase::g_dbStats.Execute("INSERT INTO Teams VALUES (1, 200, 0, 0, 0, 0, 0, 10, 20, 30, 1, 2, 3)");
+    clsPlayer& p = AddPlayer(1, 1, 5);
+    p.lHS = 3;
+    p.Height = 71;
+    p.iRedshirt = 2;
+    p.iYear = 3;
+    p.iScholarship = 0;
+    p.CurrOverall = 67.4;
+    p.FutureOverall = 78;
+    p.SetCurrValue(67.4, 1);
+    p.SetFutureValue(78, 1);
+    M m = Open();
+    const auto& f = m.Panel();
+    EXPECT_EQ(f.sState, "District of Columbia");
+    EXPECT_EQ(f.asSchools, std::vector<std::string>{"St. Mary's"});
+    EXPECT_EQ(f.sHS, "St. Mary's");
+    EXPECT_EQ(f.sPos, "Tight End");
+    EXPECT_EQ(f.sHeight, "5-11");
+    EXPECT_EQ(f.sRS, "Used");
+    EXPECT_EQ(f.sYear, "Junior");
+    EXPECT_EQ(f.sScholarship, "No");
+    EXPECT_EQ(f.sNumber, "10");
+    EXPECT_EQ(f.asAttr[M::Intelligence], "50");
+
+    const auto& c = m.HeaderCard();
+    EXPECT_EQ(c.sYear, "(Jr)");
+    EXPECT_EQ(c.sPos, "TE");
+    EXPECT_EQ(c.sRating, "67/78");
+    EXPECT_EQ(c.lPosColour, 0) << "a black secondary colour stays black on the labels";
+    EXPECT_EQ(c.lAbbrColour, 16777215) << "but the abbreviation turns white";
+    EXPECT_EQ(c.lPrimary, 200);
+    EXPECT_EQ(c.lShade, 10 + 256 * 20 + 65536 * 30);
+    EXPECT_EQ(c.lMarqueeColour, 1 + 256 * 2 + 65536 * 3);
+    EXPECT_EQ(c.sTeamAbbr, "T1 ");
+    const std::string s = "TEAM1 OWLS";
+    EXPECT_EQ(c.sMarquee, s + "    " + s + "    " + s + "    " + s + "    " + s + "    " + s + "  " + s + "    " + s +
+                              "    " + s);
+
+    p.Height = 72;
+    modGlobals::g_oConfig->iOverallType = 4;
+    p.SetCurrValue(0, 1);
+    m.LoadSelectedPlayer();
+    EXPECT_EQ(m.Panel().sHeight, "6-0");
+    EXPECT_EQ(m.HeaderCard().sRating.size(), 7u) << m.HeaderCard().sRating << ": one decimal each on the star scale";
+
+    m.ChooseState("Ohio");
+    EXPECT_EQ(m.Panel().asSchools, (std::vector<std::string>{"Central", "O'Hara", "West"}));
+    EXPECT_TRUE(m.Panel().sHS.empty());
+}
+
+TEST_F(PlayerEditor, ResetInjuryActsAtOnce) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    p.Health = 1;
+    p.InjuryReport = 4;
+    p.TimeInjured = 3;
+    p.Active = 5;
+    M m = Open();
+    m.ResetInjury();
+    EXPECT_EQ(p.Health, 0);
+    EXPECT_EQ(p.InjuryReport, 0);
+    EXPECT_EQ(p.TimeInjured, 0);
+    EXPECT_EQ(p.Active, 5);
+    EXPECT_EQ(m.HeaderCard().sInjury, "OK");
+}
+
+// --- The grid ---
+
+// The grid by position, written down apart from the code: each row's caption
+// and the skill it shows (by the value the fixture gives that skill).
+TEST_F(PlayerEditor, GridByPosition) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    clsPlayerSkills& s = p.PlayerSkills();
+    s.Hands = 1; s.PassAccuracy = 2; s.PassTouch = 3; s.Running = 4; s.RouteRunning = 5; s.RunBlock = 6;
+    s.PassBlock = 7; s.PassRush = 8; s.PointOfAttack = 9; s.Tackling = 10; s.Coverage = 11; s.LongSnapping = 12;
+    s.PuntAccuracy = 13; s.PuntLength = 14; s.KickAccuracy = 15; s.KickStrength = 16; s.KickoffLength = 17;
+    s.PuntReturn = 18; s.KickReturn = 19;
+    SetSkills(p.PotPlayerSkills(), 90);
+    struct Row {
+        const char* sCaption;
+        int iValue;
+    };
+    struct Case {
+        std::vector<std::int16_t> codes;
+        std::vector<Row> rows;
+    } const cases[] = {
+        {{1}, {{"Passing Accuracy", 2}, {"Passing Touch", 3}, {"Running", 4}, {"Hands", 1}, {"Punt Return", 18}, {"Kick Return", 19}}},
+        {{2, 3}, {{"Running", 4}, {"Hands", 1}, {"Route Running", 5}, {"Run Block", 6}, {"Punt Return", 18}, {"Kick Return", 19}}},
+        {{4}, {{"Hands", 1}, {"Route Running", 5}, {"Running", 4}, {"Run Block", 6}, {"Punt Return", 18}, {"Kick Return", 19}}},
+        {{5}, {{"Hands", 1}, {"Route Running", 5}, {"Pass Block", 7}, {"Run Block", 6}, {"Punt Return", 18}, {"Kick Return", 19}, {"Long Snapping", 12}}},
+        {{6, 7, 8}, {{"Pass Block", 7}, {"Run Block", 6}, {"Hands", 1}, {"Long Snapping", 12}}},
+        {{9, 10}, {{"Pass Rush Moves", 8}, {"Point of Attack", 9}, {"Hands", 1}, {"Tackling", 10}, {"Coverage", 11}}},
+        {{11, 12}, {{"Pass Rush Moves", 8}, {"Point of Attack", 9}, {"Hands", 1}, {"Tackling", 10}, {"Coverage", 11}, {"Punt Return", 18}, {"Kick Return", 19}}},
+        {{13, 14, 15}, {{"Hands", 1}, {"Tackling", 10}, {"Coverage", 11}, {"Punt Return", 18}, {"Kick Return", 19}}},
+        {{16}, {{"Kick Accuracy", 15}, {"Kick Strength", 16}, {"Kickoff Length", 17}, {"Punt Accuracy", 13}, {"Punt Length", 14}}},
+        {{17}, {{"Punt Accuracy", 13}, {"Punt Length", 14}, {"Kickoff Length", 17}, {"Kick Accuracy", 15}, {"Kick Strength", 16}}},
+    };
+    M m = Open();
+    for (const Case& c : cases) {
+        for (std::int16_t iCode : c.codes) {
+            m.ChoosePosition(modRanking::GetPosName(iCode));
+            ASSERT_EQ(m.Pos(), iCode);
+            for (std::size_t r = 1; r <= 7; ++r) {
+                const auto& box = m.Panel().asSkill[r];
+                if (r <= c.rows.size()) {
+                    EXPECT_EQ(m.Panel().asSkillCaption[r], c.rows[r - 1].sCaption) << iCode << " row " << r;
+                    EXPECT_EQ(box[1], std::to_string(c.rows[r - 1].iValue)) << iCode << " row " << r;
+                    EXPECT_EQ(box[2], "90");
+                } else {
+                    EXPECT_EQ(m.Panel().asSkillCaption[r], "") << iCode << " row " << r;
+                    EXPECT_EQ(box[1], "");
+                    EXPECT_EQ(box[2], "");
+                }
+            }
+        }
+    }
+    EXPECT_EQ(p.pos, 1) << "the combo changes the grid only";
+    EXPECT_EQ(m.HeaderCard().sPos, "QB");
+}
+
+TEST_F(PlayerEditor, ShowingAPlayerRaisesPotentialSkillsNotArmStrength) {
+    clsPlayer& p = AddPlayer(1, 1, 4);
+    p.PlayerSkills().Hands = 70;
+    p.PotPlayerSkills().Hands = 65;
+    p.PlayerSkills().KickStrength = 80; // a skill the receiver does not show
+    p.PotPlayerSkills().KickStrength = 20;
+    p.PlayerAttr().ArmStrength = 80;
+    p.PotPlayerAttr().ArmStrength = 72;
+    M m = Open();
+    EXPECT_EQ(m.Panel().asSkill[1][1], "70");
+    EXPECT_EQ(m.Panel().asSkill[1][2], "70");
+    EXPECT_EQ(p.PotPlayerSkills().Hands, 70);
+    EXPECT_EQ(p.PotPlayerSkills().KickStrength, 80);
+    EXPECT_EQ(m.Panel().asArmStrength[1], "80");
+    EXPECT_EQ(m.Panel().asArmStrength[2], "72");
+    EXPECT_EQ(p.PotPlayerAttr().ArmStrength, 72);
+}
+
+// --- Save ---
+
+TEST_F(PlayerEditor, SaveWritesTheBoxes) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    p.iYear = 4; // a senior: no growth draws for the last five attributes
+    M m = Open();
+    auto& f = m.Edit();
+    f.sHeight = "6-5";
+    f.sNumber = "7.5";
+    f.sWeight = "215";
+    f.sIdealWeight = "210";
+    f.asAttr[M::Speed] = "60";
+    f.asAttr[M::Aggressiveness] = "70";
+    f.asAttr[M::Discipline] = "100.5";
+    f.sScholarship = "No";
+    f.sState = "Ohio";
+    f.sHS = "O'Hara";
+    f.asArmStrength = {"", "81", "85"};
+    f.asSkill[1] = {"", "77", "30"}; // a potential typed below the current value
+    platform::ScriptedRandom rnd(Draws({0.0})); // Aggressiveness grows by 5
+    platform::RandomSourceScope scope(rnd);
+    m.Save();
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(p.Height, 77);
+    EXPECT_EQ(p.iNumber, 8);
+    EXPECT_EQ(p.Weight, 215);
+    EXPECT_EQ(p.iTargetWeight, 210);
+    EXPECT_EQ(p.PlayerAttr().Speed, 60);
+    EXPECT_EQ(p.PotPlayerAttr().Speed, 60) << "a senior's speed potential is his new current value";
+    EXPECT_EQ(p.PotPlayerAttr().Aggressiveness, 75);
+    EXPECT_EQ(p.PlayerAttr().Discipline, 100);
+    EXPECT_EQ(p.PotPlayerAttr().Discipline, 50) << "no potential box, no growth";
+    EXPECT_EQ(p.PotPlayerAttr().Strength, 50) << "unchanged attributes keep their potentials";
+    EXPECT_EQ(p.iScholarship, 0);
+    EXPECT_EQ(p.lHS, 5) << "a school with an apostrophe is found";
+    EXPECT_EQ(p.PlayerAttr().ArmStrength, 81);
+    EXPECT_EQ(p.PotPlayerAttr().ArmStrength, 85);
+    EXPECT_EQ(p.PlayerSkills().PassAccuracy, 77);
+    EXPECT_EQ(modGlobals::g_iReady, 1);
+    // Stored as typed, then lifted to the current value as the save shows him again.
+    EXPECT_EQ(p.PotPlayerSkills().PassAccuracy, 77);
+    EXPECT_EQ(m.Panel().asSkill[1][2], "77");
+}
+
+TEST_F(PlayerEditor, GrowthByClassYearCappedAt100) {
+    struct Case {
+        const char* sYear;
+        std::int16_t iYear;
+        std::vector<int> aiGrowth; // Aggressiveness, Instincts, Endurance, Acceleration, Speed, Agility, Strength, Jumping
+    } const cases[] = {
+        {"Freshman", 1, {5, 10, 5, 7, 12, 7, 12, 7}},
+        {"Sophomore", 2, {5, 10, 5, 4, 10, 4, 10, 4}},
+        {"Junior", 3, {5, 10, 5, 1, 5, 1, 5, 1}},
+        {"Senior", 4, {5, 10, 5, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        modGlobals::g_oPlayers->Clear();
+        Team(1).RosterPlayer()->Clear();
+        clsPlayer& p = AddPlayer(1, 1, 1);
+        M m = Open();
+        auto& f = m.Edit();
+        f.sYear = c.sYear;
+        for (M::eAttr a : {M::Aggressiveness, M::Instincts, M::Endurance, M::Acceleration, M::Speed, M::Agility,
+                           M::Strength, M::Jumping})
+            f.asAttr[a] = "60";
+        const bool bSenior = std::string(c.sYear) == "Senior";
+        // Lowest, highest, lowest draw for the first three; then alternately.
+        std::vector<double> draws = {0.0, 0.999, 0.0};
+        if (!bSenior) draws.insert(draws.end(), {0.0, 0.999, 0.0, 0.0, 0.0});
+        platform::ScriptedRandom rnd(Draws(draws));
+        platform::RandomSourceScope scope(rnd);
+        m.Save();
+        const clsPlayerAttr& a = p.PotPlayerAttr();
+        const int aiPot[] = {a.Aggressiveness, a.Instincts, a.Endurance, a.Acceleration, a.Speed, a.Agility, a.Strength, a.Jumping};
+        for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(aiPot[k], 60 + c.aiGrowth[k]) << c.sYear << " " << k;
+        EXPECT_EQ(p.iYear, c.iYear);
+    }
+
+    modGlobals::g_oPlayers->Clear();
+    Team(1).RosterPlayer()->Clear();
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    p.iYear = 1;
+    M m = Open();
+    m.Edit().asAttr[M::Strength] = "95";
+    platform::ScriptedRandom rnd(Draws({0.0}));
+    platform::RandomSourceScope scope(rnd);
+    m.Save();
+    EXPECT_EQ(p.PotPlayerAttr().Strength, 100) << "a freshman's 95 + 12 stops at 100";
+}
+
+TEST_F(PlayerEditor, QuarterbackBecomesKicker) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    M m = Open();
+    m.ChoosePosition("Kicker");
+    m.Edit().asSkill[1][1] = "88"; // Kick Accuracy
+    m.Edit().asSkill[2][2] = "91"; // potential Kick Strength
+    m.Save();
+    EXPECT_EQ(p.pos, 16);
+    EXPECT_EQ(p.PlayerSkills().KickAccuracy, 88);
+    EXPECT_EQ(p.PotPlayerSkills().KickStrength, 91);
+    EXPECT_EQ(p.PlayerSkills().PassAccuracy, 40) << "his passing skills stay";
+    EXPECT_EQ(m.HeaderCard().sPos, "K");
+}
+
+TEST_F(PlayerEditor, RefusalsWriteNothing) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    M m = Open();
+    struct Case {
+        void (*edit)(M::Fields&);
+        const char* sMessage;
+    } const cases[] = {
+        {[](M::Fields& f) { f.asAttr[M::Speed] = "40000"; }, M::kRatingsMessage},
+        {[](M::Fields& f) { f.asSkill[2][2] = "0"; }, M::kRatingsMessage},
+        {[](M::Fields& f) { f.sNumber = "100"; }, M::kNumberMessage},
+        {[](M::Fields& f) { f.sIdealWeight = "heavy"; }, M::kWeightMessage},
+    };
+    for (const Case& c : cases) {
+        m.LoadSelectedPlayer();
+        auto& f = m.Edit();
+        f.sFirstName = "Newname";
+        f.asAttr[M::Strength] = "70";
+        f.sRS = "Yes";
+        c.edit(f);
+        host.ExpectMessage(c.sMessage);
+        m.Save();
+        EXPECT_EQ(p.lFirstName, 1);
+        EXPECT_EQ(p.PlayerAttr().Strength, 50);
+        EXPECT_EQ(p.iRedshirt, 0);
+        EXPECT_EQ(NameRows(true), 1);
+        EXPECT_EQ(modGlobals::g_iReady, 1);
+        EXPECT_EQ(m.Panel().sFirstName, "Newname") << "the typed values stay for a correction";
+    }
+    EXPECT_EQ(host.Messages().size(), 4u);
+}
+
+TEST_F(PlayerEditor, NamesJoinTheTablesAndPools) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    AddName(true, 2, "Zack");
+    M m = Open();
+    m.Edit().sFirstName = "  Bartholomew-Maximilian ";
+    m.Edit().sLastName = "SMITH";
+    m.Save();
+    EXPECT_EQ(NameRows(true), 3) << "one row added";
+    EXPECT_EQ(NameRows(false), 1) << "a known name in other case adds none";
+    EXPECT_EQ(p.lLastName, 1);
+    EXPECT_EQ(p.GetFirstName(), "Bartholomew-Max") << "trimmed and cut to 15 first";
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT FName FROM FirstNames WHERE Id = ?", {p.lFirstName}).AsText(),
+              "Bartholomew-Max");
+    EXPECT_EQ(m.Panel().sFirstName, "Bartholomew-Max") << "shows at once";
+    EXPECT_EQ(m.ListRow(1).sName, "Bartholomew-Max Smith");
+
+    m.Edit().sFirstName = "zack";
+    m.Save();
+    EXPECT_EQ(p.lFirstName, 2);
+    EXPECT_EQ(NameRows(true), 3);
+
+    m.Edit().sFirstName = "   ";
+    m.Save();
+    EXPECT_EQ(p.lFirstName, 2) << "an empty box keeps the name";
+}
+
+TEST_F(PlayerEditor, RedshirtChoiceMovesStatusOnlyWhenChanged) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    p.Active = 2;
+    p.iTransfer = 1; // a transfer sitting out his year
+    M m = Open();
+    ASSERT_EQ(m.Panel().sRS, "No");
+    m.Edit().sLastName = "Jones";
+    m.Save();
+    EXPECT_EQ(p.Active, 2) << "a save for a new name keeps him sitting out";
+    EXPECT_EQ(p.iTransfer, 1);
+
+    m.Edit().sRS = "Yes";
+    m.Save();
+    EXPECT_EQ(p.iRedshirt, 1);
+    EXPECT_EQ(p.Active, 2);
+    EXPECT_EQ(p.iTransfer, 1);
+    m.Edit().sRS = "Used";
+    p.Active = 5;
+    m.Save();
+    EXPECT_EQ(p.iRedshirt, 2);
+    EXPECT_EQ(p.Active, 5);
+    m.Edit().sRS = "No";
+    m.Save();
+    EXPECT_EQ(p.iRedshirt, 0);
+    EXPECT_EQ(p.Active, 1);
+    EXPECT_EQ(p.iTransfer, 0);
+}
+
+TEST_F(PlayerEditor, SavedPlayerStaysSelectedWhenHisNameMoves) {
+    AddNamed(1, 1, "Al", "Adams");
+    AddNamed(2, 1, "Bo", "Brown");
+    AddNamed(3, 1, "Cy", "Clark");
+    M m = Open();
+    ASSERT_EQ(m.SelectedId(), 1);
+    m.Edit().sLastName = "Zimmer";
+    m.Save();
+    EXPECT_EQ(m.ListRow(3).lId, 1);
+    EXPECT_EQ(m.SelectedId(), 1);
+    EXPECT_EQ(m.PointerRow(), 3);
+    EXPECT_EQ(m.Panel().sLastName, "Zimmer");
+}
+
+// On a league made by the game, a save without an edit changes no player.
+TEST(PlayerEditorLeague, UneditedSavesKeepEveryPlayerAsHeWas) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    clsPlayerEditModel::g_iPIndex = 0;
+    M m;
+    m.LoadPlayerEditor();
+    auto bytes = [](std::int32_t lId) {
+        platform::BinaryWriter w;
+        modRecPlayer::Layout().Write(*modGlobals::g_oPlayers->ItemById(lId), w);
+        return w.Bytes();
+    };
+    platform::ScriptedRandom none({});
+    platform::RandomSourceScope scope(none);
+    int iSaved = 0;
+    for (std::int16_t e = 1; e <= m.Count(); ++e) {
+        M::g_iPIndex = e;
+        m.LoadSelectedPlayer();
+        const std::int32_t lId = m.SelectedId();
+        const auto before = bytes(lId);
+        const auto iMessages = host.Messages().size();
+        m.Save();
+        if (host.Messages().size() == iMessages) ++iSaved;
+        EXPECT_EQ(bytes(lId), before) << "player " << lId;
+        EXPECT_EQ(m.SelectedId(), lId);
+    }
+    EXPECT_GT(iSaved, m.Count() / 2) << "most of the roster passes the checks";
+}
+
+} // namespace
+
+namespace {
+
+// An edited player and coordinator keep their changes through a save and load
+// of the league; a new name comes back with them.
+TEST(PlayerEditorLeague, EditsSurviveSaveAndLoad) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    M::g_iPIndex = 0;
+    M m;
+    m.LoadPlayerEditor();
+    const std::int32_t lPlayer = m.SelectedId();
+    m.Edit().sLastName = "Quenneville";
+    m.Edit().sNumber = "42";
+    m.Edit().asAttr[M::Intelligence] = "97";
+    m.Save();
+    ASSERT_TRUE(host.Messages().empty());
+
+    m.LoadCoachEditor();
+    const std::int32_t lCoach = m.SelectedId();
+    ASSERT_NE(lCoach, 0);
+    auto& c = m.CoachEdit().Edit();
+    c.sFirstName = "Augustin";
+    c.sPrestige = "71";
+    c.sGameplan = c.sMotivation = "66";
+    c.asScout = {"", "2", "2", "2", "2"};
+    c.asDev = {"", "60", "60", "60", "60"};
+    c.sSalary = "321000";
+    m.Save();
+    ASSERT_TRUE(host.Messages().empty());
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave("TestLeague"), 1);
+    const auto p = modGlobals::g_oPlayers->ItemById(lPlayer);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetLastName(), "Quenneville");
+    EXPECT_EQ(p->iNumber, 42);
+    EXPECT_EQ(p->PlayerAttr().Intelligence, 97);
+    const auto pCoach = modGlobals::g_oCoaches->ItemById(lCoach);
+    ASSERT_TRUE(pCoach);
+    EXPECT_EQ(pCoach->GetFirstName(), "Augustin");
+    EXPECT_EQ(pCoach->Salary, 321000);
+    EXPECT_EQ(pCoach->dPrestige, 71);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The league site's driver and the control panel's site items, through the
+// scripted host: which files each page type writes, what it shows, the cards
+// its pages link to, and what a failing page leaves.
+#include "SiteFixture.h"
+
+#include "common/modInterfaceRoutes.h"
+#include "core/clsConfList.h"
+#include "core/clsPlayer.h"
+#include "core/clsPlayerList.h"
+
+namespace {
+
+using namespace site_test;
+using namespace modScreenReports;
+
+using LeagueSiteDriver = SiteLeague;
+
+TEST_F(LeagueSiteDriver, FilesCaptionAndPageByType) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Offseason");
+    cfg.iWeek = 3;
+    modInterface::g_iSummaryTeam = 3;
+    const std::int16_t iConf = Team(3).iConference;
+    struct Case {
+        std::int16_t iType;
+        std::vector<std::string> files;
+        std::string sCaption;
+    };
+    const std::vector<Case> cases = {
+        {3, {"standings.htm"}, "TL Standings"},
+        {4, {"leagueleaders.htm"}, "TL Leaders"},
+        {5, {"top25.htm"}, "TL Top 25 polls"},
+        {6, {"leaguecareerrec.htm", "leagueseasonrec.htm", "leaguegamerec.htm"}, "TL Game Records"},
+        {7, {"conf" + std::to_string(iConf) + "careerrec.htm", "conf" + std::to_string(iConf) + "gamerec.htm"}, "TL Game Records"},
+        {8, {"team3seasonrec.htm", "team3gamerec.htm"}, "TL Game Records"},
+        {10, {"cp.html", "index.htm"}, "TL League Site"},
+        {11, {"dclist.htm", "stlist.htm", "oclist.htm"}, "Offensive coordinators report"},
+        {12, {"transferlist.htm"}, "Player transfer report"},
+        {13, {"selist.htm", "wlist.htm", "aelist.htm"}, "Current recruit list"},
+        {14, {"team3commits.htm"}, std::string(kOddName) + " recruit commits"},
+        {15, {"cpu.htm", "rpi.htm", "dmcs.htm"}, ""},
+    };
+    for (const Case& c : cases) {
+        host.windows.clear();
+        const ReportResult r = WriteLeagueReport(c.iType, 0);
+        EXPECT_TRUE(r.Ok()) << c.iType << ": " << (r.asFailed.empty() ? "" : r.asFailed.front());
+        for (const std::string& sFile : c.files)
+            EXPECT_TRUE(fs::exists(Reports() / sFile)) << sFile;
+        ASSERT_EQ(host.windows.size(), 1u) << c.iType;
+        EXPECT_EQ(host.windows[0].sPath, (Reports() / c.files.back()).string());
+        EXPECT_EQ(host.windows[0].sCaption, c.sCaption);
+        EXPECT_EQ(host.windows[0].iWidth, 815);
+    }
+    // The site build shows nothing.
+    host.windows.clear();
+    EXPECT_TRUE(WriteLeagueReport(3, 1).Ok());
+    EXPECT_TRUE(host.windows.empty());
+}
+
+TEST_F(LeagueSiteDriver, ACallThatWritesNothingOpensNoWindow) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Training Camp");
+    EXPECT_EQ(WriteLeagueReport(15, 0).iPagesWritten, 0);
+    cfg.SetStage("Season");
+    cfg.iWeek = 1;
+    const ReportResult r = WriteLeagueReport(9, 0);
+    EXPECT_EQ(r.iPagesWritten, 0);
+    EXPECT_TRUE(r.Ok());
+    EXPECT_TRUE(host.windows.empty());
+    EXPECT_FALSE(fs::exists(Reports() / "cpu.htm"));
+    EXPECT_FALSE(fs::exists(Reports() / "weekleaders.htm"));
+    EXPECT_EQ(WriteLeagueReport(99, 0).iPagesWritten, 0);
+}
+
+TEST_F(LeagueSiteDriver, AWeekPageKeepsTheFileOfTheWeekPassedAndCaptionsTheWeekWritten) {
+    std::int16_t iWeek = 22;
+    WriteLeagueReport(2, iWeek, 0);
+    EXPECT_EQ(iWeek, 21);
+    ASSERT_EQ(host.windows.size(), 1u);
+    EXPECT_EQ(host.windows[0].sCaption, "Week 21 schedule");
+    EXPECT_EQ(host.windows[0].sPath, (Reports() / "schedule22.htm").string());
+}
+
+// Each call writes the cards of its own pages, a player linked twice once,
+// also when another call runs while the first writes its cards.
+TEST_F(LeagueSiteDriver, EachCallWritesItsOwnCardsOnce) {
+    const std::int16_t iWeek = FirstWeek();
+    const auto& games = modGlobals::g_oWeekSchedule[iWeek];
+    std::vector<std::int32_t> ids;
+    for (const auto& p : *modGlobals::g_oPlayers)
+        if (p->Team > 0 && ids.size() < 2)
+            ids.push_back(p->Id);
+    for (std::int32_t i = 1; i <= games.Count(); ++i)
+        Played(iWeek, i, 10, 7, i <= 2 ? ids[0] : ids[1], "P");
+    std::int16_t w = iWeek;
+    const ReportResult r = WriteLeagueReport(1, w, 1);
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(r.iCardsWritten, games.Count() > 2 ? 2 : 1);
+    EXPECT_TRUE(fs::exists(modPlayerCard::CardPath(ids[0])));
+    EXPECT_EQ(host.DoEventsCalls(), r.iCardsWritten);
+
+    // A standings page asked for between the cards writes none of them.
+    for (const std::int32_t lId : ids)
+        fs::remove(modPlayerCard::CardPath(lId));
+    struct Nested : SiteHost {
+        int iInner = -1;
+        void DoEvents() override {
+            if (iInner < 0)
+                iInner = WriteLeagueReport(3, 1).iCardsWritten;
+        }
+    } nested;
+    w = iWeek;
+    const ReportResult outer = WriteLeagueReport(1, w, 1);
+    EXPECT_EQ(nested.iInner, 0);
+    EXPECT_EQ(outer.iCardsWritten, r.iCardsWritten);
+    EXPECT_TRUE(fs::exists(modPlayerCard::CardPath(ids[1])) || games.Count() <= 2);
+}
+
+// A page that cannot be written is named; the call's other pages still go.
+TEST_F(LeagueSiteDriver, AFailingPageIsNamedAndTheOthersAreWritten) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    cfg.iWeek = 5;
+    fs::create_directories(Reports() / "rpi.htm" / "blocked"); // a folder where the page goes
+    const ReportResult r = WriteLeagueReport(15, 0);
+    ASSERT_EQ(r.asFailed.size(), 1u);
+    EXPECT_EQ(r.asFailed[0].rfind("rpi.htm: ", 0), 0u) << r.asFailed[0];
+    EXPECT_TRUE(fs::exists(Reports() / "cpu.htm"));
+    EXPECT_TRUE(fs::exists(Reports() / "dmcs.htm"));
+    EXPECT_EQ(host.windows.size(), 1u);
+
+    // Create website names the failure instead of its success text, and still ends on the index.
+    host.QueueAnswer(1);
+    const ReportResult site = CreateWebsite();
+    EXPECT_FALSE(site.Ok());
+    ASSERT_FALSE(host.Messages().empty());
+    EXPECT_NE(host.Messages().back().find("rpi.htm"), std::string::npos);
+    EXPECT_EQ(host.Messages().back().find("You have just created"), std::string::npos);
+    EXPECT_EQ(host.windows.back().sPath, (Reports() / "index.htm").string());
+}
+
+TEST_F(LeagueSiteDriver, CreateWebsiteWritesTheStagesPages) {
+    struct Case {
+        std::string sStage;
+        std::int16_t iWeek;
+        std::vector<std::int16_t> pages;
+    };
+    const std::vector<Case> cases = {
+        {"Training Camp", 2, {}},
+        {"Offseason", 3, {11}},
+        {"Offseason", 6, {12}},
+        {"Offseason", 1, {13}},
+        {"Offseason", 12, {13}},
+        {"Offseason", 20, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SiteStagePages(c.sStage, c.iWeek), c.pages) << c.sStage << c.iWeek;
+    const auto season = SiteStagePages("Season", 5);
+    ASSERT_EQ(season.size(), 22u);
+    EXPECT_EQ(std::count(season.begin(), season.end(), 1), 4);
+    EXPECT_EQ(season.back(), 9);
+
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Training Camp");
+    host.QueueAnswer(0);
+    EXPECT_EQ(CreateWebsite().iPagesWritten, 0);
+    host.QueueAnswer(1);
+    const ReportResult r = CreateWebsite();
+    EXPECT_TRUE(r.Ok()) << (r.asFailed.empty() ? "" : r.asFailed.front());
+    for (const char* s : {"standings.htm", "top25.htm", "leaguegamerec.htm", "leaguecareerrec.htm", "cp.html", "index.htm"})
+        EXPECT_TRUE(fs::exists(Reports() / s)) << s;
+    for (const char* s : {"cpu.htm", "schedule1.htm", "weekleaders.htm", "oclist.htm"})
+        EXPECT_FALSE(fs::exists(Reports() / s)) << s;
+    EXPECT_NE(host.Messages().back().find("You have just created a league site template."), std::string::npos);
+    EXPECT_EQ(host.ProgressTicks(), 5);
+    ASSERT_EQ(host.windows.size(), 1u);
+    EXPECT_EQ(host.windows[0].sCaption, "TL League Site");
+}
+
+TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
+    const ReportResult r = UpdateRecordReports();
+    EXPECT_TRUE(r.Ok());
+    const int iConfs = modGlobals::g_oConferences->Count();
+    EXPECT_EQ(r.iPagesWritten, 3 * (12 + iConfs + 1));
+    EXPECT_EQ(host.ProgressTicks(), 3 * (12 + iConfs + 1));
+    EXPECT_TRUE(fs::exists(Reports() / "team12careerrec.htm"));
+
+    host.QueueAnswer(0);
+    EXPECT_EQ(UpdatePlayerCards().iCardsWritten, 0);
+    host.QueueAnswer(1);
+    int iRostered = 0;
+    for (const auto& p : *modGlobals::g_oPlayers)
+        iRostered += p->Team > 0 ? 1 : 0;
+    EXPECT_EQ(UpdatePlayerCards().iCardsWritten, iRostered);
+}
+
+} // namespace

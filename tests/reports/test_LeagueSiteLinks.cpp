@@ -1,0 +1,146 @@
+// The site as a browser reads it: after a real week of the small league,
+// Create website and Update record reports, every link and picture of the
+// league pages names a file that was written (the team pages, written with the
+// team site, and the pages of other stages excepted), and the tables hold the
+// rows they should. The pages are read by an HTML parser, not by the writer's
+// own notion of its lines.
+#include "SiteFixture.h"
+
+#include "core/clsConfList.h"
+#include "engine/modSimEngine.h"
+#include "platform/Paths.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace {
+
+using namespace site_test;
+using namespace modScreenReports;
+
+struct ParsedPage {
+    std::vector<std::string> links; // every href and src
+    std::map<std::string, int> rowsOfTable; // rows of each table with a named anchor in its first row
+};
+
+std::string Attr(xmlNode* n, const char* sName) {
+    xmlChar* p = xmlGetProp(n, reinterpret_cast<const xmlChar*>(sName));
+    if (!p)
+        return {};
+    std::string s(reinterpret_cast<const char*>(p));
+    xmlFree(p);
+    return s;
+}
+
+ParsedPage Parse(const fs::path& path) {
+    ParsedPage page;
+    const std::string sText = ReadText(path);
+    htmlDocPtr doc = htmlReadMemory(sText.data(), static_cast<int>(sText.size()), path.string().c_str(), "utf-8",
+                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    if (!doc)
+        return page;
+    std::function<void(xmlNode*)> walk = [&](xmlNode* n) {
+        for (; n; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE)
+                continue;
+            for (const char* s : {"href", "src"}) {
+                const std::string v = Attr(n, s);
+                if (!v.empty())
+                    page.links.push_back(v);
+            }
+            walk(n->children);
+        }
+    };
+    walk(xmlDocGetRootElement(doc));
+    // The data rows of every table: rows whose first cell is a place ("1", "#1", "1.").
+    std::function<void(xmlNode*, int*)> rows = [&](xmlNode* n, int* pCount) {
+        for (; n; n = n->next) {
+            if (n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, BAD_CAST "tr") == 0 && pCount) {
+                xmlNode* td = n->children;
+                while (td && td->type != XML_ELEMENT_NODE)
+                    td = td->next;
+                if (td) {
+                    xmlChar* c = xmlNodeGetContent(td);
+                    const std::string s(c ? reinterpret_cast<const char*>(c) : "");
+                    xmlFree(c);
+                    if (std::regex_match(s, std::regex("#?[0-9]+\\.?")))
+                        ++*pCount;
+                }
+            }
+            rows(n->children, pCount);
+        }
+    };
+    int iRows = 0;
+    rows(xmlDocGetRootElement(doc), &iRows);
+    page.rowsOfTable["all"] = iRows;
+    xmlFreeDoc(doc);
+    return page;
+}
+
+class LeagueSiteLinks : public SiteLeague {};
+
+TEST_F(LeagueSiteLinks, EveryLinkOfTheLeaguePagesNamesAWrittenFile) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.iAutosave = 0;
+    cfg.SetStage("Season");
+    modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
+    const std::int16_t iWeek = FirstWeek();
+    cfg.iWeek = iWeek;
+    modSimEngine::SimWeek();
+    ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
+    // What a save lays beside the pages.
+    const fs::path assets = modPlayerCard::SavePageFolder("htmlfiles");
+    fs::create_directories(assets);
+    for (const char* s : {"styles.css", "sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
+        fs::copy_file(platform::AssetPath(std::string("\\htmlfiles\\") + s), assets / s,
+                      fs::copy_options::overwrite_existing);
+
+    host.QueueAnswer(1);
+    const ReportResult site = CreateWebsite();
+    ASSERT_TRUE(site.Ok()) << site.asFailed.front();
+    ASSERT_TRUE(UpdateRecordReports().Ok());
+
+    const std::regex teamPage("team[0-9]+(r|a|od|st|dc|s|commits)?\\.htm");
+    const std::set<std::string> otherStages = {"oclist.htm", "dclist.htm", "stlist.htm", "transferlist.htm",
+                                               "aelist.htm", "selist.htm", "mwlist.htm", "gplist.htm", "wlist.htm"};
+    int iPages = 0;
+    for (const auto& entry : fs::directory_iterator(Reports())) {
+        const std::string sName = entry.path().filename().string();
+        if (sName.find(".htm") == std::string::npos || std::regex_match(sName, teamPage) || sName == "email.htm")
+            continue;
+        ++iPages;
+        for (const std::string& sLink : Parse(entry.path()).links) {
+            if (sLink[0] == '#' || sLink == "cp" || sLink == "detail")
+                continue;
+            ASSERT_EQ(sLink.find(':'), std::string::npos) << sName << " links outside the site: " << sLink;
+            if (std::regex_match(sLink, teamPage) || otherStages.count(sLink))
+                continue;
+            EXPECT_TRUE(fs::exists(Reports() / sLink)) << sName << " -> " << sLink;
+        }
+    }
+    EXPECT_GT(iPages, 20);
+
+    // Rows: a team each on the standings, computer and index pages, 25 on the
+    // series page, a game each on a week's page, ten for each of 38 records.
+    const int iTeams = modGlobals::g_oTeams->Count();
+    EXPECT_EQ(Parse(Reports() / "standings.htm").rowsOfTable["all"], iTeams);
+    EXPECT_EQ(Parse(Reports() / "cpu.htm").rowsOfTable["all"], iTeams);
+    EXPECT_EQ(Parse(Reports() / "rpi.htm").rowsOfTable["all"], iTeams);
+    EXPECT_EQ(Parse(Reports() / "dmcs.htm").rowsOfTable["all"], std::min(25, iTeams));
+    EXPECT_EQ(Parse(Reports() / "leaguegamerec.htm").rowsOfTable["all"], 380);
+    EXPECT_EQ(Parse(Reports() / "team1careerrec.htm").rowsOfTable["all"], 380);
+    for (std::int16_t w = 1; w <= 21; ++w) {
+        const auto links = Parse(Reports() / ("schedule" + std::to_string(w) + ".htm")).links;
+        const auto iTeamLinks = std::count_if(links.begin(), links.end(), [](const std::string& s) { return s.rfind("team", 0) == 0; });
+        EXPECT_EQ(iTeamLinks, 2 * modGlobals::g_oWeekSchedule[w].Count()) << w;
+    }
+}
+
+} // namespace

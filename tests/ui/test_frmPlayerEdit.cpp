@@ -1,0 +1,192 @@
+// The league editor driven through its real widgets, offscreen, opened by the
+// router in the main window.
+#include "ui/frmPlayerEdit.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "league/PlayerEditFixture.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace editor_test;
+using ui_testing::Click;
+using M = clsPlayerEditModel;
+
+namespace {
+
+class PlayerEditorForm : public EditorFixture {
+protected:
+    void SetUp() override {
+        ui_testing::UiApp();
+        EditorFixture::SetUp();
+        for (std::int32_t i = 1; i <= 30; ++i)
+            AddNamed(i, 1, "Al", "Name" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        AddPlayer(99, 2, 16);
+        pWindow = std::make_unique<frmMDIMain>();
+        pForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("PlayerEditor"));
+        ASSERT_TRUE(pForm);
+    }
+    void TearDown() override {
+        pWindow.reset();
+        EditorFixture::TearDown();
+    }
+    void Key(int iKey, const QString& sText) {
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, sText);
+        QCoreApplication::sendEvent(pForm, &press);
+    }
+
+    std::unique_ptr<frmMDIMain> pWindow;
+    QPointer<frmPlayerEdit> pForm;
+};
+
+} // namespace
+
+TEST_F(PlayerEditorForm, OpensByTheRouterOnTheUsersTeam) {
+    EXPECT_EQ(pWindow->Caption(), "League player editor (2015)");
+    EXPECT_EQ(modGlobals::g_iScreen, 55);
+    EXPECT_EQ(pForm->geometry(), QRect(233, 36, 782, 630));
+    EXPECT_EQ(pForm->cmbTeam->count(), 2);
+    EXPECT_EQ(pForm->cmbTeam->currentText(), "Team1");
+    EXPECT_FALSE(pForm->lblName[27]->isHidden());
+    EXPECT_EQ(pForm->lblName[1]->text(), "Al Name01");
+    EXPECT_EQ(pForm->lblRAT2[1]->text(), "WR");
+    EXPECT_TRUE(pForm->dtScrollBar->isEnabled());
+    EXPECT_EQ(pForm->txtLastName->text(), "Name01");
+    EXPECT_EQ(pForm->cmbPos->currentText(), "Wide Receiver");
+    EXPECT_EQ(pForm->cmbRS->currentText(), "No");
+    EXPECT_EQ(pForm->cmbHS->currentText(), "Central");
+    EXPECT_EQ(pForm->lblSkill[1]->text(), "Hands");
+    EXPECT_FALSE(pForm->imgPlayerPoint->isHidden());
+}
+
+TEST_F(PlayerEditorForm, RowsByClickKeysAndTeam) {
+    Click(pForm->lblRAT2[3]);
+    EXPECT_EQ(pForm->txtLastName->text(), "Name03");
+    const int iTop = pForm->imgPlayerPoint->y();
+    Key(Qt::Key_Slash, QStringLiteral("/"));
+    EXPECT_EQ(pForm->lblName[1]->text(), "Al Name02");
+    EXPECT_EQ(pForm->txtLastName->text(), "Name03") << "the selection follows its entry";
+    EXPECT_LT(pForm->imgPlayerPoint->y(), iTop) << "the pointer follows him up a row";
+    Key(Qt::Key_Apostrophe, QStringLiteral("'"));
+    EXPECT_EQ(pForm->lblName[1]->text(), "Al Name01");
+
+    pForm->cmbTeam->setCurrentIndex(1);
+    EXPECT_EQ(pForm->lblName[1]->text(), "John Smith");
+    EXPECT_TRUE(pForm->lblName[2]->text().isEmpty());
+    EXPECT_FALSE(pForm->dtScrollBar->isEnabled());
+    EXPECT_EQ(pForm->cmbPos->currentText(), "Kicker");
+    EXPECT_EQ(pForm->lblSkill[6]->text(), "");
+}
+
+TEST_F(PlayerEditorForm, EditSavedByClickAndPositionFollowsTheCombo) {
+    Click(pForm->lblName[2]);
+    ui_testing::Type(pForm->txtFirstName, QStringLiteral("Zed"));
+    ui_testing::Type(pForm->txtAttr[M::Intelligence], QStringLiteral("77"));
+    pForm->cmbPos->setCurrentText(QStringLiteral("Kicker"));
+    EXPECT_EQ(pForm->lblSkill[1]->text(), "Kick Accuracy");
+    EXPECT_EQ(pForm->txtFirstName->text(), "Zed") << "typed boxes outside the grid stay";
+    ui_testing::Type(pForm->txtSkill[1][1], QStringLiteral("66"));
+    Click(pForm->lblSave);
+    const clsPlayer& p = Player(2);
+    EXPECT_EQ(p.GetFirstName(), "Zed");
+    EXPECT_EQ(p.PlayerAttr().Intelligence, 77);
+    EXPECT_EQ(p.pos, 16);
+    EXPECT_EQ(p.PlayerSkills().KickAccuracy, 66);
+    EXPECT_EQ(pForm->lblName[2]->text(), "Zed Name02");
+    EXPECT_EQ(pForm->lblPos->text(), "K");
+}
+
+TEST_F(PlayerEditorForm, RefusalShownThroughTheHostAndResetInjury) {
+    ui_testing::Type(pForm->txtWeight, QStringLiteral("500"));
+    host.ExpectMessage(M::kWeightMessage);
+    Click(pForm->lblSave);
+    EXPECT_EQ(Player(1).Weight, 200);
+    EXPECT_EQ(pForm->txtWeight->text(), "500");
+
+    clsPlayer& p = Player(1);
+    p.Health = 1;
+    p.InjuryReport = 2;
+    p.TimeInjured = 3;
+    Click(pForm->lblName[1]);
+    EXPECT_EQ(pForm->lblInjury->text(), "Q (2-4 wks)");
+    Click(pForm->lblReset);
+    EXPECT_EQ(p.Health, 0);
+    EXPECT_EQ(pForm->lblInjury->text(), "OK");
+}
+
+namespace {
+
+class CoachEditorForm : public PlayerEditorForm {
+protected:
+    void SetUp() override {
+        PlayerEditorForm::SetUp();
+        Team(1).OffCoord = 11;
+        Team(1).DefCoord = 12;
+        Team(1).STCoach = 13;
+        for (std::int16_t j = 1; j <= 3; ++j) AddCoach(10 + j, 1, j);
+    }
+};
+
+} // namespace
+
+TEST_F(CoachEditorForm, FromThePlayerEditorToTheCoachEditorAndBack) {
+    QPointer<frmPlayerEdit> pPlayerForm = pForm;
+    auto* pCoachForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("CoachEditor"));
+    ASSERT_TRUE(pCoachForm);
+    EXPECT_EQ(pCoachForm, pPlayerForm.data()) << "the open editor switches to coach mode";
+    EXPECT_EQ(pWindow->Caption(), "League coach editor (2015)");
+    EXPECT_EQ(modGlobals::g_iScreen, 55);
+    EXPECT_TRUE(pCoachForm->fraPlayer->isHidden());
+    EXPECT_FALSE(pCoachForm->fraCoach->isHidden());
+    EXPECT_EQ(pCoachForm->lblRAT2[0]->text(), "Role");
+    EXPECT_EQ(pCoachForm->lblName[1]->text(), "John Smith");
+    EXPECT_EQ(pCoachForm->lblRAT2[3]->text(), "ST");
+    EXPECT_TRUE(pCoachForm->lblName[4]->text().isEmpty());
+    EXPECT_EQ(pCoachForm->txtCoachRole->text(), "Off Coordinator");
+    EXPECT_EQ(pCoachForm->cmbPref->currentText(), "Vertical Passing");
+    EXPECT_EQ(pCoachForm->cmbAlmaMater->currentText(), "Team2");
+    EXPECT_FALSE(pCoachForm->txtScout[4]->isHidden());
+
+    Click(pCoachForm->lblName[3]);
+    EXPECT_EQ(pCoachForm->txtCoachRole->text(), "ST Coordinator");
+    EXPECT_TRUE(pCoachForm->cmbPref->isHidden());
+    EXPECT_EQ(pCoachForm->lblScout[1]->text(), "Scout ST");
+    EXPECT_TRUE(pCoachForm->txtScout[2]->isHidden());
+    EXPECT_TRUE(pCoachForm->lblDev[2]->isHidden());
+
+    pForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("PlayerEditor"));
+    ASSERT_TRUE(pForm);
+    EXPECT_EQ(pWindow->Caption(), "League player editor (2015)");
+    EXPECT_FALSE(pForm->fraPlayer->isHidden());
+    EXPECT_EQ(pForm->lblRAT2[0]->text(), "Pos");
+    EXPECT_EQ(pForm->lblRAT2[1]->text(), "WR");
+}
+
+TEST_F(CoachEditorForm, SaveByClickAndARefusal) {
+    auto* pCoachForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("CoachEditor"));
+    ASSERT_TRUE(pCoachForm);
+    Click(pCoachForm->lblRAT2[2]);
+    ui_testing::Type(pCoachForm->txtSalary, QStringLiteral("1000000"));
+    host.ExpectMessage(clsCoachEditModel::kSalaryHighMessage);
+    Click(pCoachForm->lblSave);
+    EXPECT_EQ(Coach(12).Salary, 250000);
+
+    ui_testing::Type(pCoachForm->txtSalary, QStringLiteral("450000"));
+    ui_testing::Type(pCoachForm->txtCoachLastName, QStringLiteral("Walker"));
+    pCoachForm->cmbPref->setCurrentText(QStringLiteral("4-2-5"));
+    ui_testing::Type(pCoachForm->txtDev[3], QStringLiteral("88"));
+    Click(pCoachForm->lblSave);
+    EXPECT_EQ(Coach(12).Salary, 450000);
+    EXPECT_EQ(Coach(12).GetLastName(), "Walker");
+    EXPECT_EQ(Coach(12).PrefDefense, 7);
+    EXPECT_EQ(Coach(12).DevDB, 88);
+    EXPECT_EQ(pCoachForm->lblName[2]->text(), "John Walker");
+    EXPECT_EQ(pCoachForm->txtCoachRole->text(), "Def Coordinator") << "the coach saved stays selected";
+}

@@ -1,0 +1,148 @@
+// The recruiting board and the recruit card driven through their real widgets,
+// offscreen, opened by the router in the main window.
+#include "ui/frmRecruitPlayer.h"
+
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "support/RecruitBoardFixture.h"
+#include "ui/dtVisualScrollBar.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmRecruitCard.h"
+#include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+using ui_testing::Click;
+
+namespace {
+
+class RecruitScreens : public recruit_board_test::RecruitBoardLeague {
+protected:
+    testing_support::ScriptedHost host;
+    std::unique_ptr<frmMDIMain> pWindow;
+    QPointer<frmRecruitPlayer> pBoard;
+
+    void SetUp() override {
+        ui_testing::UiApp();
+        modGlobals::g_aiRecruitBoard.fill(0);
+        modGlobals::g_asRecruitBoard.fill("");
+        for (int i = 1; i <= 30; ++i) AddRecruit(i, static_cast<std::int16_t>(i), i % 2 ? 1 : 4, i % 3 ? "GA" : "OH");
+        pWindow = std::make_unique<frmMDIMain>();
+        pBoard = qobject_cast<frmRecruitPlayer*>(modInterface::LoadScreen("PlayerRecruit"));
+        ASSERT_TRUE(pBoard);
+    }
+    void TearDown() override {
+        pWindow.reset();
+        modGlobals::g_aiRecruitBoard.fill(0);
+        modGlobals::g_asRecruitBoard.fill("");
+    }
+    void Key(QWidget* pTarget, int iKey) {
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTarget, &press);
+    }
+    void DoubleClick(QWidget* pTarget) {
+        const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTarget, &dbl);
+    }
+    void Choose(QComboBox* pBox, const QString& sText) {
+        pBox->setCurrentIndex(pBox->findText(sText));
+        emit pBox->textActivated(sText);
+    }
+    std::int32_t RowId(std::int16_t iRow) { return pBoard->Model().GridRow(iRow).lId; }
+};
+
+using RecruitBoardScreen = RecruitScreens;
+using RecruitCardScreen = RecruitScreens;
+
+TEST_F(RecruitBoardScreen, OpensByItsKeyWithTheListAndChoices) {
+    EXPECT_EQ(pWindow->Caption(), "Recruit players (Week 8)");
+    EXPECT_EQ(modGlobals::g_iScreen, 36);
+    EXPECT_EQ(pBoard->geometry(), QRect(233, 36, 782, 630));
+    EXPECT_FALSE(pBoard->cmbState->isHidden());
+    EXPECT_EQ(pBoard->cmbType->currentText(), "Recruiting");
+    EXPECT_EQ(pBoard->lblStat[8][0]->text(), "Interest");
+    EXPECT_TRUE(pBoard->dtScrollBar->isEnabled());
+    EXPECT_EQ(pBoard->dtScrollBar->Max(), 7);
+    EXPECT_EQ(pBoard->lblRecBudget->text(), "20,000");
+    EXPECT_EQ(pBoard->lblScholars->text(), "66");
+    EXPECT_FALSE(pBoard->lblGridName[1]->text().isEmpty());
+}
+
+TEST_F(RecruitBoardScreen, FiltersHeadersRowsAndKeys) {
+    Choose(pBoard->cmbType, QStringLiteral("Ranking"));
+    Click(pBoard->lblStat[3][0]); // NatR
+    EXPECT_EQ(RowId(1), 1);
+    Choose(pBoard->cmbRegion, QStringLiteral("Midwest"));
+    EXPECT_EQ(pBoard->cmbState->count(), 7);
+    EXPECT_EQ(pBoard->Model().Count(), 10);
+    EXPECT_FALSE(pBoard->dtScrollBar->isEnabled());
+    Choose(pBoard->cmbRegion, QStringLiteral("All regions"));
+    Click(pBoard->lblStat[3][0]);
+    EXPECT_EQ(RowId(1), 30) << "the second click reverses";
+    Click(pBoard->lblStat[3][0]);
+
+    Click(pBoard->lblGridName[3]);
+    EXPECT_EQ(pBoard->Model().SelectedPanel().lId, 3);
+    EXPECT_EQ(pBoard->lblName->text(), "F3 L3, QB");
+    EXPECT_EQ(pBoard->cmbEffort->currentText(), "3000"); // an Ohio recruit, outside our region
+
+    // O on a row: an offer without a question, the counts follow.
+    Key(pBoard, Qt::Key_O);
+    ASSERT_TRUE(Team(1).Item(std::string("3")));
+    EXPECT_EQ(Team(1).Item(std::string("3"))->iOffer, 1);
+    EXPECT_EQ(pBoard->lblPos[1]->text(), "1 (3)");
+    EXPECT_EQ(pBoard->lblScholarship->text(), "Yes");
+
+    // The keys from the shell's other windows scroll the board.
+    modInterface::ShellKeyDown(Qt::Key_Slash);
+    EXPECT_EQ(pBoard->dtScrollBar->Value(), 2);
+    EXPECT_EQ(RowId(1), 2);
+}
+
+TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
+    Choose(pBoard->cmbType, QStringLiteral("Ranking"));
+    Click(pBoard->lblStat[3][0]);
+    Click(pBoard->lblGridName[2]);
+    DoubleClick(pBoard->lblGridName[2]);
+    frmRecruitCard* pCard = frmRecruitCard::Current();
+    ASSERT_TRUE(pCard);
+    EXPECT_EQ(frmTitleBar::g_iPlayerCard, 2);
+    EXPECT_EQ(frmRecruitCard::g_iRefer, 3);
+    EXPECT_EQ(pCard->lblName->text(), "F2 L2, WR");
+    EXPECT_EQ(pCard->geometry(), QRect(233, 36, 782, 630));
+
+    Click(pCard->lblDn);
+    EXPECT_EQ(pCard->Model().RecruitId(), 3);
+    Click(pCard->lblUp);
+    Click(pCard->lblUp);
+    EXPECT_EQ(pCard->Model().RecruitId(), 1);
+    Click(pCard->lblUp);
+    EXPECT_EQ(pCard->Model().RecruitId(), 1) << "nothing above the first row";
+    Click(pCard->lblTop);
+    EXPECT_EQ(pCard->Model().RecruitId(), 1);
+    EXPECT_EQ(pBoard->Model().SelectedPanel().lId, 2) << "the board's panel does not follow";
+
+    // A key from the shell reaches the card and nothing else.
+    host.QueueAnswer(1);
+    modInterface::ForwardKeyDown(Qt::Key_O);
+    ASSERT_TRUE(Team(1).Item(std::string("1")));
+    EXPECT_EQ(Team(1).Item(std::string("1"))->iOffer, 1);
+    EXPECT_FALSE(Team(1).Item(std::string("2"))) << "the board's own recruit is untouched";
+    EXPECT_EQ(pBoard->lblPos[1]->text(), "0 (3)") << "counts wait for the card to close";
+
+    // The title bar closes the card and the board counts the offer.
+    QPointer<frmRecruitCard> pGone = pCard;
+    Click(pWindow->TitleBar()->lblClosePlayer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pGone);
+    EXPECT_EQ(frmTitleBar::g_iPlayerCard, 0);
+    EXPECT_EQ(pBoard->lblPos[1]->text(), "1 (3)");
+}
+
+} // namespace
