@@ -11,9 +11,14 @@ bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 } // namespace
 
 std::optional<clsDelimitedReader> clsDelimitedReader::Open(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t nSize = std::filesystem::file_size(path, ec);
+    if (ec || nSize > kMostSize) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string sContent((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string sContent(static_cast<std::size_t>(nSize), '\0');
+    in.read(sContent.data(), static_cast<std::streamsize>(nSize));
+    sContent.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return clsDelimitedReader(std::move(sContent));
 }

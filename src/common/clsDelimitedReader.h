@@ -3,6 +3,7 @@
 // written: an item ends at a comma or at the end of a line, an item in double
 // quotes may hold commas and comes without its quotes, blanks around an unquoted
 // item are dropped, and an empty line gives one empty item.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +11,10 @@
 class clsDelimitedReader {
 public:
     explicit clsDelimitedReader(std::string sContent) : m_sText(std::move(sContent)) {}
-    // The whole file, or nothing when it cannot be opened.
+    // The largest file read: far above any name or settings file, so that a
+    // replaced file cannot keep the program reading.
+    static constexpr std::uintmax_t kMostSize = 8 << 20;
+    // The whole file, or nothing when it cannot be opened or is larger than kMostSize.
     static std::optional<clsDelimitedReader> Open(const std::filesystem::path& path);
 
     // Items remain while the end of the text has not been reached.

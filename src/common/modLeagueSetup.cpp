@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 namespace modLeagueSetup {
@@ -108,15 +109,26 @@ std::vector<TeamName> GetTeamsByName() {
     return teams;
 }
 
-// A rule whose table lacks a column reads 0 there: the rules are the
-// template's data, and the league checks them before it is built.
+// Every cell of a rule must hold a value: a missing column or an empty cell
+// stops the load with the table and the row named, and the rules read before
+// it stay in the list.
 void LoadMoraleTable() {
     clsMoraleList& rules = *modGlobals::g_oMoraleList;
+    long lRow = 0;
     for (const auto& row : modDatabase::g_dbSetup.Query("SELECT * FROM Morale")) {
+        ++lRow;
+        const auto cell = [&](const char* sColumn) -> const platform::DbValue& {
+            const std::string sWhere = "The Morale table, row " + std::to_string(lRow);
+            if (!row.Has(sColumn))
+                throw std::runtime_error(sWhere + ", has no " + sColumn + " column.");
+            if (row[sColumn].IsNull())
+                throw std::runtime_error(sWhere + ", has no value in its " + sColumn + " column.");
+            return row[sColumn];
+        };
         auto p = std::make_shared<clsMorale>();
-        p->Id = ToInt32(row["Id"]);
-        p->sPhrase = row.Has("Phrase") ? row["Phrase"].AsText() : std::string();
-        p->sPOS = row.Has("pos") ? row["pos"].AsText() : std::string();
+        p->Id = ToInt32(cell("Id"));
+        p->sPhrase = cell("Phrase").AsText();
+        p->sPOS = cell("pos").AsText();
         const std::pair<const char*, std::int32_t clsMorale::*> columns[] = {
             {"YearMin", &clsMorale::lYearMin},
             {"YearMax", &clsMorale::lYearMax},
@@ -144,7 +156,7 @@ void LoadMoraleTable() {
             {"PotentialOVRMax", &clsMorale::lPotentialOVRMax},
         };
         for (const auto& [sColumn, pMember] : columns)
-            (*p).*pMember = static_cast<std::int32_t>(Column(row, sColumn));
+            (*p).*pMember = static_cast<std::int32_t>(cell(sColumn).AsLong());
         rules.Add(std::move(p));
     }
 }

@@ -335,12 +335,23 @@ std::shared_ptr<clsCoach> Coordinator(const clsTeam& team, Side side) {
 }
 } // namespace
 
+namespace {
+// A coordinator's scouting grade, 4 when it cannot be read: a vacant post, or a
+// coach who has no grade from 1 to 5 (one made without his ratings). Every
+// screen reads ratings at this grade, and a grade outside 1 to 5 would read
+// them all as 0.
+std::int16_t ScoutGrade(const clsTeam& team, const CoordinatorGrade& grade) {
+    const auto pCoach = Coordinator(team, grade.side);
+    const std::int16_t iGrade = pCoach ? (*pCoach).*grade.pScout : std::int16_t{0};
+    return iGrade >= 1 && iGrade <= 5 ? iGrade : std::int16_t{4};
+}
+} // namespace
+
 std::int16_t clsTeam::GetTeamScout(const std::string& sPos) const {
     const CoordinatorGrade grade = GradeFor(sPos, false);
     if (grade.side == Side::None)
         return 0;
-    const auto pCoach = Coordinator(*this, grade.side);
-    return pCoach ? (*pCoach).*grade.pScout : std::int16_t{4};
+    return ScoutGrade(*this, grade);
 }
 
 // A vacant post scouts like its twin GetTeamScout: grade 4.
@@ -348,8 +359,7 @@ std::int16_t clsTeam::GetScoutTeam(const std::string& sPos) const {
     const CoordinatorGrade grade = GradeFor(sPos, true);
     if (grade.side == Side::None)
         return 0;
-    const auto pCoach = Coordinator(*this, grade.side);
-    return pCoach ? (*pCoach).*grade.pScout : std::int16_t{4};
+    return ScoutGrade(*this, grade);
 }
 
 std::int16_t clsTeam::GetTeamDev(const std::string& sPos) const {

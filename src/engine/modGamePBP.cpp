@@ -158,8 +158,10 @@ std::vector<Beat> Beats(const std::string& sText, std::string& sWhole) {
         std::string sEnding = "...";
         if (!sWhole.empty() && sWhole.back() == '.') {
             sEnding.clear();
-        } else if (i < sText.size() && sText[i] == '.') {
-            sEnding = ".";
+        } else if (i < sText.size() && (sText[i] == '.' || sText[i] == ',' || sText[i] == ';')) {
+            // The stop or comma after a marker ends the beat's line rather
+            // than opening the next one.
+            sEnding = std::string(1, sText[i]);
             ++i;
         }
         beats.push_back({sWhole + sEnding, sEnding});

@@ -305,7 +305,7 @@ std::uint64_t MaxSaveFileSize() {
     return n;
 }
 
-std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path) {
+std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path, std::uint64_t nMost) {
     std::error_code ec;
     const auto nSize = std::filesystem::file_size(path, ec);
     if (ec)
@@ -313,7 +313,7 @@ std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path) {
     if (nSize > MaxSaveFileSize())
         throw FileFormatError(path.filename().string() + " is no save file: at " + std::to_string(nSize) +
                               " bytes it is larger than any saved league can be");
-    return platform::ReadFileBytes(path);
+    return platform::ReadFileBytes(path, std::min(nMost, MaxSaveFileSize()));
 }
 
 std::int16_t SaveGameFile(const std::filesystem::path& path) {

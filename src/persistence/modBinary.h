@@ -15,6 +15,7 @@
 #include "platform/Database.h"
 
 #include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -47,9 +48,11 @@ void WriteSaveFile(const platform::BinaryWriter::DrainTo& out);
 // can keep. A larger file is refused before anything of it is read.
 std::uint64_t MaxSaveFileSize();
 
-// The bytes of a save file, once its size was found within MaxSaveFileSize. A
-// missing, unreadable or oversized file is a FileFormatError.
-std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path);
+// The bytes of a save file, once its size was found within MaxSaveFileSize and
+// within nMost (the size its manifest recorded, when it has one). A missing,
+// unreadable or oversized file is a FileFormatError.
+std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path,
+                                            std::uint64_t nMost = std::numeric_limits<std::uint64_t>::max());
 
 // Writes the open league to the save file at path. The file is replaced only
 // once all of it was written; on a failure the previous file stays as it was

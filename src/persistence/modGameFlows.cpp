@@ -66,6 +66,56 @@ void RemoveQuietly(const fs::path& p) {
     fs::remove_all(p, ec);
 }
 
+constexpr const char* kCreating = ".creating-";
+constexpr const char* kReplaced = ".replaced-";
+
+// Whether a folder holds a whole save: its generation is committed and in place.
+bool HoldsWholeSave(const fs::path& folder) {
+    try {
+        return modSaveFolder::ReadManifest(folder).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Finishes or undoes what a first save of a new league left half done in the
+// saves folder, so that one whole save of each name is listed. A new league's
+// save is made whole in ".creating-<name>"; over an existing save, that save
+// steps aside to ".replaced-<name>" and the new one takes its name. Cut short
+// between the two, the new save is put in place when it is whole, else the
+// old one comes back; a new save that never got its name takes it when the
+// name is free and is dropped otherwise (the save it was to replace stays).
+void RecoverNewLeagueSaves() {
+    std::error_code ec;
+    std::vector<std::string> asNames;
+    for (const auto& e : fs::directory_iterator(SavesFolder(), ec)) {
+        const std::string sEntry = e.path().filename().string();
+        for (const char* sPrefix : {kReplaced, kCreating})
+            if (sEntry.rfind(sPrefix, 0) == 0 && sEntry.size() > std::char_traits<char>::length(sPrefix))
+                asNames.push_back(sEntry.substr(std::char_traits<char>::length(sPrefix)));
+    }
+    std::sort(asNames.begin(), asNames.end());
+    asNames.erase(std::unique(asNames.begin(), asNames.end()), asNames.end());
+    for (const std::string& sName : asNames) {
+        const fs::path folder = SavesFolder() / sName;
+        const fs::path staging = SavesFolder() / (kCreating + sName);
+        const fs::path replaced = SavesFolder() / (kReplaced + sName);
+        try {
+            if (!fs::exists(folder, ec)) {
+                if (fs::exists(staging, ec) && HoldsWholeSave(staging))
+                    platform::RenameDurable(staging, folder);
+                else if (fs::exists(replaced, ec))
+                    platform::RenameDurable(replaced, folder);
+                platform::SyncFolder(SavesFolder());
+            }
+            platform::RemoveAll(staging);
+            platform::RemoveAll(replaced);
+        } catch (const std::exception&) {
+            // Tried again at the next list of the saves.
+        }
+    }
+}
+
 // Every file directly in one folder, into another: a link to the same file
 // where the disk allows one (the pictures never change), else a copy.
 void LinkOrCopyFiles(const fs::path& from, const fs::path& to) {
@@ -242,13 +292,25 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     std::vector<std::uint8_t> bytes;
     if (c.manifest) {
         const modSaveFolder::Manifest& m = *c.manifest;
+        // Every file's size is compared with the manifest's before any of it
+        // is read or copied: a file larger than the save wrote is not read.
         for (const auto& f : m.files)
             if (!fs::is_regular_file(c.folder / f.sName))
                 throw modSaveFolder::GenerationMismatch(f.sName + " is missing");
+        for (const auto& f : m.files) {
+            std::error_code ec;
+            const auto nSize = fs::file_size(c.folder / f.sName, ec);
+            if (ec)
+                throw modSaveFolder::GenerationMismatch(f.sName + " cannot be read: " + ec.message());
+            modSaveFolder::CheckStamp(m, f.sName, {nSize, f.stamp.lCrc});
+        }
         for (const char* s : {kSetup, kStats})
             if (!m.Find(s))
                 throw modSaveFolder::GenerationMismatch(std::string(s) + " is missing");
-        bytes = modBinary::ReadSaveFileBytes(c.saveFile);
+        const modSaveFolder::FileEntry* pSave = m.Find(m.sSaveFile);
+        if (!pSave)
+            throw modSaveFolder::GenerationMismatch(m.sSaveFile + " is not part of that save");
+        bytes = modBinary::ReadSaveFileBytes(c.saveFile, pSave->stamp.nSize);
         modSaveFolder::CheckStamp(m, m.sSaveFile, {bytes.size(), platform::Crc32(bytes)});
         modSaveFolder::CheckStamp(m, kSetup, platform::CopyFileStamped(c.folder / kSetup, in.setup));
         modSaveFolder::CheckStamp(m, kStats, platform::CopyFileStamped(c.folder / kStats, in.stats));
@@ -309,6 +371,7 @@ std::vector<std::string> ListSaveGames() {
     std::error_code ec;
     if (!fs::is_directory(SavesFolder(), ec))
         return names;
+    RecoverNewLeagueSaves();
     for (const auto& e : fs::directory_iterator(SavesFolder(), ec)) {
         const std::string sName = e.path().filename().string();
         // A name with a leading dot is a folder a save is being made in,
@@ -443,14 +506,17 @@ std::int16_t SaveNewLeague() {
     }
     const std::string sFolder = platform::SafeFileName(sSaveName);
     const fs::path folder = SavesFolder() / sFolder;
-    const fs::path staging = SavesFolder() / (".creating-" + sFolder);
-    const fs::path replaced = SavesFolder() / (".replaced-" + sFolder);
+    const fs::path staging = SavesFolder() / (kCreating + sFolder);
+    const fs::path replaced = SavesFolder() / (kReplaced + sFolder);
     const std::string sFile = sFolder + ".sav";
     try {
         const std::vector<std::uint8_t> bytes = modBinary::BuildSaveFile();
-        RemoveQuietly(staging);
-        RemoveQuietly(replaced);
-        fs::create_directories(staging);
+        // What an earlier new league of this name left half done is settled
+        // first: never is a save dropped that is the only whole one of its name.
+        if (fs::is_directory(SavesFolder()))
+            RecoverNewLeagueSaves();
+        platform::RemoveAll(staging);
+        platform::MakeFolder(staging);
         {
             modSaveFolder::StagedGeneration gen(staging, sFile);
             gen.AddBytes(sFile, bytes);
@@ -471,16 +537,21 @@ std::int16_t SaveNewLeague() {
         std::error_code ec;
         const bool bHadFolder = fs::exists(folder, ec);
         if (bHadFolder)
-            fs::rename(folder, replaced);
+            platform::RenameDurable(folder, replaced);
         try {
-            fs::rename(staging, folder);
+            platform::RenameDurable(staging, folder);
         } catch (const std::exception&) {
             if (bHadFolder)
                 fs::rename(replaced, folder, ec);
             throw;
         }
-        platform::SyncFolder(SavesFolder());
-        RemoveQuietly(replaced);
+        // The new save is in place: the old one is dropped now, or by the next
+        // list of the saves when it cannot be.
+        try {
+            platform::SyncFolder(SavesFolder());
+            platform::RemoveAll(replaced);
+        } catch (const std::exception&) {
+        }
     } catch (const std::exception&) {
         RemoveQuietly(staging);
         platform::Host().ShowMessage(kSaveError);
@@ -603,6 +674,8 @@ std::int16_t LoadSave(const std::string& sFolder) {
     g_sSaveFile = pUsed->saveFile.filename().string();
     FolderSaveName() = modGlobals::g_oLeague->GetSaveName();
     RefreshSaveAssets(*folder, true);
+    if (sDamage.empty()) // the only way past the current generation without a reason
+        sDamage = std::string("its ") + modSaveFolder::kManifest + " is missing";
     if (pUsed->eWhich == modSaveFolder::Candidate::eGeneration::Backup)
         platform::Host().ShowMessage("The last save of " + sFolder + " is damaged (" + sDamage +
                                      "). The save before it, kept in its backup, was loaded instead.");

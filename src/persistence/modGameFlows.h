@@ -41,6 +41,8 @@ void SetSavePicker(SavePicker picker);
 std::filesystem::path SavesFolder();
 std::filesystem::path SaveFolderOf(const std::string& sSaveName);
 // The names of the save folders, in name order, exactly as they are on disk.
+// A new league's first save that was cut short is first finished or undone
+// (see SaveNewLeague), so each name is listed once, with a whole save.
 std::vector<std::string> ListSaveGames();
 
 // The file name of a team's helmet in a save's helmets folder, as the pages
@@ -66,8 +68,10 @@ std::int16_t SaveGame();
 // The first save of a league just created: written whole into a fresh folder
 // beside the saves, which then takes the place of any save folder of the same
 // name. The new league inherits nothing of a save it replaces (no data files,
-// pages or backup), and a save that fails leaves that folder as it was.
-// 1 when the save is complete.
+// pages or backup), and a save that fails leaves that folder as it was. Cut
+// short between the old folder stepping aside and the new one taking its
+// name, the next list of the saves puts the new one in place (or the old one
+// back), never neither. 1 when the save is complete.
 std::int16_t SaveNewLeague();
 
 // Lets the user pick a save and, after asking, removes that save's folder.

@@ -15,6 +15,8 @@
 #include "playbook/modGameplan.h"
 #include "season/modScheduleAI.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -253,6 +255,49 @@ long long StaffSpending(const std::function<long long(const std::string&, int)>&
     return l;
 }
 
+constexpr double kMostMorale = 5;
+
+// A number as the file holds it, without rounding (a huge value reads as itself).
+std::string AsRead(double d) {
+    char buf[64];
+    const double dSize = std::fabs(d);
+    const auto res = d == 0 || (dSize >= 1e-6 && dSize < 1e15) ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed)
+                                                               : std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, res.ptr);
+}
+
+// A whole-number field of the team-settings record as the master copy holds it.
+long long MasterNumber(clsTeam& team, const std::string& sField, int i = 0) {
+    const auto& layout = modRecTeamSettings::Layout();
+    const auto& fields = layout.Fields();
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (fields[k].sName == sField)
+            return layout.GetNumber(k, team, i);
+    return 0;
+}
+
+// The most a bid of the early offseason can hold. In the staff weeks a bid is
+// a salary offer for a coach: the hiring screen offers up to 700,000 (a
+// special-teams coach 300,000), or his asking salary when that is higher, and
+// the computer's bids stay below that. In the transfer weeks it is a
+// candidate's interest in the team: prestige, home and the fixed terms of the
+// bid scores, with the whole of each random draw.
+double MostBid(const clsRecruitDecision& bid, const clsTeam& team) {
+    using namespace modGlobals;
+    constexpr double kMostSalaryOffer = 700000;
+    if (g_oConfig->iWeek <= 4) {
+        const auto pCoach = g_oCoaches->ItemById(bid.lId);
+        return std::max(kMostSalaryOffer, pCoach ? static_cast<double>(pCoach->SalaryReq) : 0.0);
+    }
+    double dHome = 0;
+    if (const auto pPlayer = g_oPlayers->ItemById(bid.lId))
+        dHome = std::max({0.0, pPlayer->Hometown / 6.0 + 45, pPlayer->Hometown / 10.0 + 30});
+    // Another conference 70, the need term at most 150 with a draw of up to 45,
+    // and the interest rank at most 70.
+    constexpr double kFixedTerms = 70 + 150 + 45 + 70;
+    return 0.65 * std::max(team.dPrestige, 0.0) + dHome + kFixedTerms;
+}
+
 // The values of a read file that the game never produces, against the master
 // copy: money the coach could not have, and entries that would change another
 // team. Ranges and finite reals were checked while the file was read.
@@ -270,17 +315,49 @@ void CheckValues(const CoachFile& f, clsTeam& team) {
             throw Refused("it raises the team's " + std::string(sField) + " from " + std::to_string(lMaster) + " to " +
                           std::to_string(v.Int(sField)));
     const long long lFileStaff = StaffSpending([&](const std::string& s, int i) { return v.Int(s, i); });
-    const auto& layout = modRecTeamSettings::Layout();
-    const long long lMasterStaff = StaffSpending([&](const std::string& s, int i) {
-        const auto& fields = layout.Fields();
-        for (std::size_t k = 0; k < fields.size(); ++k)
-            if (fields[k].sName == s)
-                return layout.GetNumber(k, team, i);
-        return 0LL;
-    });
+    const long long lMasterStaff =
+        StaffSpending([&](const std::string& s, int i) { return MasterNumber(team, s, i); });
     if (lFileStaff > team.StaffBudget && lFileStaff > lMasterStaff)
         throw Refused("it spends " + std::to_string(lFileStaff) + " on staff, more than the staff budget of " +
                       std::to_string(team.StaffBudget));
+
+    // The staff: the team's own coaches, or what the master copy holds. A
+    // coordinator's post may be empty (the coach let him go); the head coach's never.
+    for (const char* sField : {"HeadCoach", "OffCoord", "DefCoord", "STCoach"}) {
+        const long long lId = v.Int(sField);
+        const long long lMaster = MasterNumber(team, sField);
+        if (lId == lMaster || (lId == 0 && std::string(sField) != "HeadCoach"))
+            continue;
+        const auto pCoach = lId > 0 && lId <= std::numeric_limits<std::int32_t>::max()
+                                ? g_oCoaches->ItemById(static_cast<std::int32_t>(lId))
+                                : nullptr;
+        if (!pCoach)
+            throw Refused("its " + std::string(sField) + " " + std::to_string(lId) + " names no coach of the league");
+        if (pCoach->Team != t)
+            throw Refused("its " + std::string(sField) + " " + std::to_string(lId) + " is a coach of team " +
+                          std::to_string(pCoach->Team));
+    }
+
+    // Morale is the mean of the players' levels 1 to 5 (0 before the first
+    // count), and the health figure is kept as it came: neither is the coach's.
+    const double dMorale = v.Real("dMorale");
+    if (dMorale != team.dMorale && (dMorale < 0 || dMorale > kMostMorale))
+        throw Refused("its dMorale " + AsRead(dMorale) + " lies outside 0 to " + AsRead(kMostMorale));
+    if (v.Real("dHealth") != team.dHealth)
+        throw Refused("its dHealth " + AsRead(v.Real("dHealth")) + " is not the team's " + AsRead(team.dHealth));
+
+    // The week's recruiting money is what the master copy holds, less what the
+    // coach spent, plus the standing weekly efforts he may take back (each
+    // given back in whole dollars). Spending never takes it below zero.
+    const long long lMoney = v.Int("CurRecBudget");
+    double dMostMoney = team.CurRecBudget;
+    for (const auto& p : team)
+        dMostMoney += std::ceil(std::max(p->dCurrPoints, 0.0));
+    if (static_cast<double>(lMoney) > dMostMoney)
+        throw Refused("it raises the team's CurRecBudget from " + std::to_string(team.CurRecBudget) + " to " +
+                      std::to_string(lMoney));
+    if (lMoney < std::min<long long>(0, team.CurRecBudget))
+        throw Refused("its CurRecBudget " + std::to_string(lMoney) + " is below zero");
 
     for (const auto& p : f.decisions)
         if (p->dPoints < 0 || p->dCurrPoints < 0)
@@ -289,7 +366,15 @@ void CheckValues(const CoachFile& f, clsTeam& team) {
     // from his recruiting money (bids on coaches and transfer candidates in the
     // early offseason are no recruiting points).
     const bool bBids = Trim(g_oConfig->GetStage()) == "Offseason" && g_oConfig->iWeek <= 7;
-    if (!bBids) {
+    if (bBids) {
+        for (const auto& p : f.decisions) {
+            const double dMost = MostBid(*p, team);
+            if (p->dPoints > dMost || p->dCurrPoints > dMost)
+                throw Refused("its bid on " + std::to_string(p->lId) + " holds " +
+                              AsRead(std::max(p->dPoints, p->dCurrPoints)) + " points, more than such a bid can (" +
+                              AsRead(dMost) + ")");
+        }
+    } else {
         double dGained = 0;
         for (const auto& p : f.decisions) {
             const auto pMaster = team.Item(std::to_string(p->lId));
@@ -298,8 +383,8 @@ void CheckValues(const CoachFile& f, clsTeam& team) {
         const double dSpent = static_cast<double>(team.CurRecBudget) - static_cast<double>(v.Int("CurRecBudget"));
         // Each effort is charged in whole dollars.
         if (dGained > dSpent + 0.5 * static_cast<double>(f.decisions.size()) + 0.5)
-            throw Refused("it gains " + std::to_string(std::llround(dGained)) + " recruiting points for " +
-                          std::to_string(std::llround(dSpent)) + " of recruiting money");
+            throw Refused("it gains " + AsRead(dGained) + " recruiting points for " + AsRead(dSpent) +
+                          " of recruiting money");
     }
 
     // The head coach's playbooks, never those of a coach of another team.
@@ -349,9 +434,11 @@ bool IsChartOrUniform(const FieldShape& field) {
 
 // Puts a checked file into the master copy. Returns, by player id, what was
 // left out because that player no longer plays for the team; the weeks whose
-// game request was left out go to aiRefusedWeeks.
+// game request was left out go to aiRefusedWeeks, the watched recruits the
+// league no longer has to alGoneRecruits.
 std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTeam& team,
-                                                       std::vector<std::int16_t>& aiRefusedWeeks) {
+                                                       std::vector<std::int16_t>& aiRefusedWeeks,
+                                                       std::vector<std::int32_t>& alGoneRecruits) {
     using namespace modGlobals;
     const std::int16_t t = team.Id;
     const std::string sStage = Trim(g_oConfig->GetStage());
@@ -490,7 +577,9 @@ std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTe
     clsWatchList& watch = g_aoWatchList[t];
     watch.Clear();
     for (std::int32_t lId : f.alWatch)
-        if (lId > 0) {
+        if (lId > 0 && !g_oRecruits->ItemById(lId)) {
+            alGoneRecruits.push_back(lId);
+        } else if (lId > 0) {
             auto p = std::make_shared<clsWatch>();
             p->Id = lId;
             watch.Add(std::move(p));
@@ -592,13 +681,14 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
     const std::string sTeam = pTeam ? pTeam->GetTeamName() : "team " + std::to_string(iTeam);
     std::map<std::int32_t, std::vector<std::string>> leftOut;
     std::vector<std::int16_t> aiRefusedWeeks;
+    std::vector<std::int32_t> alGoneRecruits;
     try {
         // The size first: a file larger than any coach file is not read at all.
         const auto nSize = fs::file_size(path);
         if (nSize > MaxCoachFileSize())
             throw FileFormatError(path.filename().string() + " is no coach file: at " + std::to_string(nSize) +
                                   " bytes it is larger than any coach file can be");
-        BinaryReader r(platform::ReadFileBytes(path), path.filename().string());
+        BinaryReader r(platform::ReadFileBytes(path, MaxCoachFileSize()), path.filename().string());
         CoachFile f;
         ReadHeader(r, f);
         if (Trim(f.sLeague) != g_oLeague->GetLeagueName())
@@ -613,7 +703,7 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
             throw Refused("the league has no team " + std::to_string(iTeam));
         ReadBody(r, f);
         CheckValues(f, *pTeam);
-        leftOut = Apply(f, *pTeam, aiRefusedWeeks);
+        leftOut = Apply(f, *pTeam, aiRefusedWeeks, alGoneRecruits);
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported; nothing was changed.\n(" +
                                      std::string(e.what()) + ")");
@@ -628,14 +718,20 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
         platform::Host().ShowMessage("The coach file of " + sTeam +
                                      " was imported. Left out, for players who no longer play for the team:" +
                                      DescribeLeftOut(leftOut));
-    if (!aiRefusedWeeks.empty()) {
-        std::string sWeeks;
-        for (std::size_t i = 0; i < aiRefusedWeeks.size(); ++i)
-            sWeeks += (i ? ", " : " ") + std::to_string(aiRefusedWeeks[i]);
+    auto list = [](const auto& values) {
+        std::string s;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            s += (i ? ", " : " ") + std::to_string(values[i]);
+        return s;
+    };
+    if (!aiRefusedWeeks.empty())
         platform::Host().ShowMessage("The coach file of " + sTeam +
                                      " was imported. Left out, game requests for no team of another conference, "
-                                     "weeks" + sWeeks + ".");
-    }
+                                     "weeks" + list(aiRefusedWeeks) + ".");
+    if (!alGoneRecruits.empty())
+        platform::Host().ShowMessage("The coach file of " + sTeam +
+                                     " was imported. Left out of the watch list, recruits the league no longer has:" +
+                                     list(alGoneRecruits) + ".");
     return 1;
 }
 

@@ -26,6 +26,38 @@ std::uint32_t TextCrc(const std::string& s) {
     return platform::Crc32(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
 }
 
+// The names a generation cannot give its own files: the folder's bookkeeping.
+bool IsReserved(const std::string& sTopLevel) {
+    for (const char* s : {kManifest, kBackup, kStaged, kDropped})
+        if (sTopLevel == s)
+            return true;
+    return sTopLevel == std::string(kManifest) + ".tmp";
+}
+
+// Why a name a manifest gives cannot be one of its generation's files; empty
+// when it is a relative path of plain parts inside the generation's folder
+// (only one part where bOnePart).
+std::string NameFault(const std::string& sName, bool bOnePart) {
+    if (sName.empty())
+        return "it is empty";
+    if (sName.find('\0') != std::string::npos)
+        return "it holds a zero byte"; // the disk would read the name only up to it
+    if (bOnePart && sName.find('/') != std::string::npos)
+        return "it is not a plain file name";
+    std::size_t nStart = 0;
+    while (true) {
+        const std::size_t nSlash = sName.find('/', nStart);
+        const std::string sPart = sName.substr(nStart, nSlash - nStart);
+        if (sPart.empty() || sPart == "." || sPart == "..")
+            return "it leads outside the save's folder";
+        if (nStart == 0 && IsReserved(sPart))
+            return "it is a name the save keeps for itself";
+        if (nSlash == std::string::npos)
+            return std::string();
+        nStart = nSlash + 1;
+    }
+}
+
 bool Exists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
@@ -51,11 +83,39 @@ std::set<std::string> TopLevelNamesWithoutManifest(const fs::path& folder) {
     return names;
 }
 
+// A path the save folder's own code renames or removes, checked to lie inside
+// the folder it works on, by its name and through any link on the way to it;
+// anything else is refused before it is touched, whatever a manifest or a
+// later change of this code makes of a name.
+const fs::path& Inside(const fs::path& folder, const fs::path& p) {
+    const fs::path rel = p.lexically_normal().lexically_relative(folder.lexically_normal());
+    bool bInside = !rel.empty() && rel != "." && *rel.begin() != "..";
+    if (bInside) {
+        std::error_code ecBase, ecParent;
+        const fs::path base = fs::weakly_canonical(folder, ecBase);
+        const fs::path up = fs::weakly_canonical(p.parent_path(), ecParent).lexically_relative(base);
+        bInside = !ecBase && !ecParent && !up.empty() && *up.begin() != "..";
+    }
+    if (!bInside)
+        throw FileFormatError(p.string() + " lies outside the save folder " + folder.string());
+    return p;
+}
+
+void Rename(const fs::path& folder, const fs::path& from, const fs::path& to) {
+    platform::RenameDurable(Inside(folder, from), Inside(folder, to));
+}
+
+void Remove(const fs::path& folder, const fs::path& p) { platform::RemoveAll(Inside(folder, p)); }
+
+void Make(const fs::path& folder, const fs::path& p) { platform::MakeFolder(Inside(folder, p)); }
+
 void WriteManifest(const fs::path& folder, const Manifest& m) {
     const std::string sText = FormatManifest(m);
+    if (sText.size() > kMostManifestSize)
+        throw FileFormatError("the save holds too many files for its manifest (" + std::to_string(m.files.size()) + ")");
     const fs::path tmp = folder / (std::string(kManifest) + ".tmp");
     platform::WriteFileDurable(tmp, std::vector<std::uint8_t>(sText.begin(), sText.end()));
-    platform::RenameDurable(tmp, folder / kManifest);
+    Rename(folder, tmp, folder / kManifest);
     platform::SyncFolder(folder);
 }
 
@@ -129,7 +189,16 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
     m.lPrevious = number("previous");
     if (!std::getline(in, sLine) || sLine.rfind("save ", 0) != 0 || sLine.size() == 5)
         throw damaged("it names no save file");
+    // A name as a message can show it: control characters as "?".
+    auto shown = [](std::string s) {
+        for (char& c : s)
+            if (static_cast<unsigned char>(c) < 0x20)
+                c = '?';
+        return s;
+    };
     m.sSaveFile = sLine.substr(5);
+    if (const std::string sFault = NameFault(m.sSaveFile, true); !sFault.empty())
+        throw damaged("it names the save file \"" + shown(m.sSaveFile) + "\" (" + sFault + ")");
     while (std::getline(in, sLine)) {
         FileEntry f;
         char sCrc[9] = {};
@@ -141,17 +210,8 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
         f.stamp.nSize = nSize;
         f.stamp.lCrc = static_cast<std::uint32_t>(std::stoul(sCrc, nullptr, 16));
         f.sName = sLine.substr(static_cast<std::size_t>(nUsed));
-        // A name stays inside the generation's folder.
-        std::size_t nStart = 0;
-        while (true) {
-            const std::size_t nSlash = f.sName.find('/', nStart);
-            const std::string sPart = f.sName.substr(nStart, nSlash - nStart);
-            if (sPart.empty() || sPart == "." || sPart == "..")
-                throw damaged("it names the file \"" + f.sName + "\"");
-            if (nSlash == std::string::npos)
-                break;
-            nStart = nSlash + 1;
-        }
+        if (const std::string sFault = NameFault(f.sName, false); !sFault.empty())
+            throw damaged("it names the file \"" + shown(f.sName) + "\" (" + sFault + ")");
         m.files.push_back(std::move(f));
     }
     return m;
@@ -161,7 +221,12 @@ std::optional<Manifest> ReadManifest(const fs::path& folder) {
     const fs::path path = folder / kManifest;
     if (!Exists(path))
         return std::nullopt;
-    const auto bytes = platform::ReadFileBytes(path);
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = platform::ReadFileBytes(path, kMostManifestSize);
+    } catch (const platform::FileTooLarge&) {
+        throw FileFormatError(path.string() + " is damaged: it is larger than any save manifest");
+    }
     return ParseManifest(std::string(bytes.begin(), bytes.end()), path.string());
 }
 
@@ -202,8 +267,8 @@ void Settle(const fs::path& folder) {
     }
     if (!next) {
         if (Exists(staged) || Exists(dropped)) {
-            platform::RemoveAll(staged);
-            platform::RemoveAll(dropped);
+            Remove(folder, staged);
+            Remove(folder, dropped);
             platform::SyncFolder(folder);
         }
         return;
@@ -214,9 +279,9 @@ void Settle(const fs::path& folder) {
     // older than the current one).
     if (!Exists(dropped)) {
         if (Exists(backup))
-            platform::RenameDurable(backup, dropped);
+            Rename(folder, backup, dropped);
         else
-            platform::MakeFolder(dropped);
+            Make(folder, dropped);
         platform::SyncFolder(folder);
     }
     // The current generation becomes the backup, its manifest last.
@@ -227,12 +292,12 @@ void Settle(const fs::path& folder) {
         } catch (const FileFormatError&) {
             names = TopLevelNamesWithoutManifest(folder);
         }
-        platform::MakeFolder(backup);
+        Make(folder, backup);
         for (const auto& sName : names)
             if (Exists(folder / sName) && !Exists(backup / sName))
-                platform::RenameDurable(folder / sName, backup / sName);
+                Rename(folder, folder / sName, backup / sName);
         platform::SyncFolder(backup);
-        platform::RenameDurable(folder / kManifest, backup / kManifest);
+        Rename(folder, folder / kManifest, backup / kManifest);
         platform::SyncFolder(backup);
         platform::SyncFolder(folder);
     }
@@ -242,16 +307,16 @@ void Settle(const fs::path& folder) {
             continue; // already moved
         if (Exists(folder / sName) && fs::is_directory(folder / sName)) {
             // A folder left over where the new one goes (the current data/ went to backup/).
-            platform::RemoveAll(dropped / sName);
-            platform::RenameDurable(folder / sName, dropped / sName);
+            Remove(folder, dropped / sName);
+            Rename(folder, folder / sName, dropped / sName);
         }
-        platform::RenameDurable(staged / sName, folder / sName);
+        Rename(folder, staged / sName, folder / sName);
     }
     platform::SyncFolder(folder);
-    platform::RenameDurable(staged / kManifest, folder / kManifest);
+    Rename(folder, staged / kManifest, folder / kManifest);
     platform::SyncFolder(folder);
-    platform::RemoveAll(staged);
-    platform::RemoveAll(dropped);
+    Remove(folder, staged);
+    Remove(folder, dropped);
     platform::SyncFolder(folder);
 }
 
@@ -294,7 +359,7 @@ StagedGeneration::StagedGeneration(const fs::path& folder, const std::string& sS
     m_manifest.sSaveFile = sSaveFile;
     m_manifest.lGeneration = current ? current->lGeneration + 1 : 1;
     m_manifest.lPrevious = current ? current->lGeneration : -1;
-    platform::MakeFolder(m_staged / kData);
+    Make(m_folder, m_staged / kData);
     platform::SyncFolder(folder);
 }
 
@@ -302,7 +367,7 @@ StagedGeneration::~StagedGeneration() {
     if (m_bCommitted)
         return;
     try {
-        platform::RemoveAll(m_staged);
+        Remove(m_folder, m_staged);
     } catch (const std::exception&) {
         // Removed by the next save's Settle.
     }

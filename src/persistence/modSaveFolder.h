@@ -36,6 +36,10 @@ inline constexpr const char* kStats = "stats.dat";
 // The staging area of a save being written and the backup being dropped.
 inline constexpr const char* kStaged = ".new";
 inline constexpr const char* kDropped = ".old";
+// The largest manifest read: a line for each file, well above what a save
+// with thousands of files in data/ needs. A larger one is damaged unread, and
+// a save that would need one fails before it is committed.
+inline constexpr std::uint64_t kMostManifestSize = 1 << 20;
 
 // A file of a generation: its name relative to the generation's folder
 // ("setup.dat", "data/notes.txt") and what it held when it was written.

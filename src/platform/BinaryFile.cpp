@@ -37,10 +37,15 @@ BinaryReader::BinaryReader(BinaryReader&& o) noexcept
     o.m_pos = 0;
 }
 
-std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
+std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::uint64_t nMost) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw FileFormatError("cannot open " + path.string() + ": " + std::strerror(errno));
+    auto tooLarge = [&](std::uint64_t nSize) {
+        ::close(fd);
+        return FileTooLarge(path.string() + " is larger than such a file can be: " + std::to_string(nSize) +
+                            " bytes where it holds at most " + std::to_string(nMost));
+    };
     // Reads into p up to n bytes, to the end of the file; -1 on an error.
     auto readInto = [fd](std::uint8_t* p, std::size_t n) -> ssize_t {
         std::size_t done = 0;
@@ -62,13 +67,19 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
     std::vector<std::uint8_t> bytes;
     int err = ::fstat(fd, &st) == 0 ? 0 : errno;
     if (err == 0) {
-        bytes.resize(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0));
+        const auto nSize = static_cast<std::uint64_t>(st.st_size > 0 ? st.st_size : 0);
+        if (nSize > nMost)
+            throw tooLarge(nSize);
+        bytes.resize(static_cast<std::size_t>(nSize));
         ssize_t n = readInto(bytes.data(), bytes.size());
         if (n >= 0 && static_cast<std::size_t>(n) < bytes.size())
             bytes.resize(static_cast<std::size_t>(n));
         std::uint8_t more[1 << 14];
-        while (n >= 0 && (n = readInto(more, sizeof more)) > 0)
+        while (n >= 0 && (n = readInto(more, sizeof more)) > 0) {
             bytes.insert(bytes.end(), more, more + n);
+            if (bytes.size() > nMost)
+                throw tooLarge(bytes.size());
+        }
         if (n < 0)
             err = errno;
     }

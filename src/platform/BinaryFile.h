@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -112,8 +113,16 @@ private:
 };
 
 // The whole file, read at once at its size; a missing or unreadable file is a
-// FileFormatError.
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
+// FileFormatError. A file of more than nMost bytes is one too, found by its size
+// before anything is read (and a file that grows past it while it is read).
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
+                                        std::uint64_t nMost = std::numeric_limits<std::uint64_t>::max());
+
+// The FileFormatError of a file larger than its kind can be.
+class FileTooLarge : public FileFormatError {
+public:
+    using FileFormatError::FileFormatError;
+};
 
 // Writes to a temporary file beside path, flushes it to disk, renames it over
 // path and syncs the folder. On any failure the temporary file is removed, path keeps its previous

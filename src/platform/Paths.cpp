@@ -71,12 +71,12 @@ fs::path MapGamePath(const std::string& sGamePath) {
             parts.push_back(part);
         start = slash + 1;
     }
-    const bool bEndsInFolder = !s.empty() && s.back() == '/';
+    // Every component is lower-cased, the last one too: the game names a folder
+    // with or without its closing separator ("\graphics\skins\Default" then "/")
+    // and writes file names in mixed case, while everything is installed lower-case.
     fs::path result;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const bool bLast = i + 1 == parts.size();
-        result /= (bLast && !bEndsInFolder) ? parts[i] : Lower(parts[i]);
-    }
+    for (const std::string& part : parts)
+        result /= Lower(part);
     return result;
 }
 

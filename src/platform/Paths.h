@@ -2,8 +2,8 @@
 // Where things are: the program folder holds the read-only assets that ship with
 // the game (graphics/, names/, htmlfiles/, the league templates); the user data
 // folder holds everything the game writes (saves/, current/, multiplayer/, ...).
-// Paths written the game's way ("\saves\My League\") map onto forward slashes
-// with lower-case folder names.
+// Paths written the game's way ("\graphics\Fields\") map onto forward slashes
+// with lower-case names; a name a user typed is joined with ChildPath instead.
 #include <filesystem>
 #include <string>
 
@@ -24,13 +24,13 @@ void SetUserDataFolder(const fs::path& folder);
 void EnsureUserFolders();
 
 // A game-style relative path ("\graphics\skins\Default\close.jpg") as a path under
-// the program folder or the user data folder. Folder names become lower-case;
-// the last component keeps its case. A ".." component is refused.
+// the program folder or the user data folder. Every component becomes lower-case,
+// as the program folder is laid out. A ".." component is refused.
 fs::path AssetPath(const std::string& sGamePath);
 fs::path DataPath(const std::string& sGamePath);
 
 // Maps a game-style relative path onto a relative path with forward slashes and
-// lower-case folder names. Throws std::invalid_argument on "..".
+// lower-case names. Throws std::invalid_argument on "..".
 fs::path MapGamePath(const std::string& sGamePath);
 
 // A file or folder name made from text a user typed (a save name, a league or

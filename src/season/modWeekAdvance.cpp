@@ -467,10 +467,29 @@ long OffseasonProgressMax(long lPlayers, long lTeams) {
 
 namespace {
 
+// The screens disabled for a stage change, given back however the change ends.
+class FormsDisabled {
+public:
+    FormsDisabled() { Services().DisableForms(); }
+    ~FormsDisabled() {
+        if (!m_bEnabled)
+            Services().EnableForms();
+    }
+    FormsDisabled(const FormsDisabled&) = delete;
+    FormsDisabled& operator=(const FormsDisabled&) = delete;
+    void Enable() {
+        m_bEnabled = true;
+        Services().EnableForms();
+    }
+
+private:
+    bool m_bEnabled = false;
+};
+
 void IntoSeason() {
     AdvanceServices& s = Services();
     ClearSavedFormationMixes();
-    s.DisableForms();
+    FormsDisabled forms;
     const bool bProgress = modSimEngine::g_iNoProgress != 1;
     const long lTeams = modGlobals::g_oTeams->Count();
     if (bProgress)
@@ -497,7 +516,7 @@ void IntoSeason() {
     config.iWeek = 1;
     config.SetStage("Season");
     s.BuildInSeasonVisitList();
-    s.EnableForms();
+    forms.Enable();
     if (config.iAutosave == 1)
         s.SaveGame();
 }
@@ -508,7 +527,7 @@ void IntoOffseason() {
     modOffseason::RolloverRestorePoint restore;
     s.GradeReportCards();
     s.ShowReportCard(std::to_string(modGlobals::g_oConfig->iTeamSelected));
-    s.DisableForms();
+    FormsDisabled forms;
     const bool bProgress = modSimEngine::g_iNoProgress != 1;
     const long lMax = OffseasonProgressMax(modGlobals::g_oPlayers->Count(), modGlobals::g_oTeams->Count());
     if (bProgress)
@@ -523,7 +542,7 @@ void IntoOffseason() {
         restore.Restore();
         platform::Host().ShowMessage("The new year could not be started (" + std::string(e.what()) +
                                      "). The league is back at the end of the season; you may advance again.");
-        Services().EnableForms();
+        forms.Enable();
         return;
     }
     if (bProgress) {
@@ -532,7 +551,7 @@ void IntoOffseason() {
     }
     modGlobals::g_oConfig->iWeek = 1;
     modGlobals::g_oConfig->SetStage("Offseason");
-    s.EnableForms();
+    forms.Enable();
 }
 
 } // namespace

@@ -40,9 +40,9 @@ void ClearSeason() {
     }
 }
 
-void StartNewSeason() {
-    AdvanceServices& s = Services();
-    s.DisableForms();
+namespace {
+
+void NewSeasonSteps(AdvanceServices& s) {
     const bool bProgress = modSimEngine::g_iNoProgress != 1;
     if (bProgress)
         platform::Host().ProgressOpen(0, "Advancing to training camp");
@@ -66,6 +66,20 @@ void StartNewSeason() {
     s.SendInstructionEmail("Budget");
     if (bProgress)
         platform::Host().ProgressClose();
+}
+
+} // namespace
+
+void StartNewSeason() {
+    AdvanceServices& s = Services();
+    s.DisableForms();
+    // The screens come back however the change ends.
+    try {
+        NewSeasonSteps(s);
+    } catch (...) {
+        s.EnableForms();
+        throw;
+    }
     s.EnableForms();
 }
 

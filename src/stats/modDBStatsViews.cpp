@@ -239,26 +239,28 @@ std::string SeasonView(platform::Database& db, const Category& cat, int iFirst, 
 }
 
 // One row per player: sums and maxima of his season rows, the averages from
-// those, and team, abbreviation and position of his latest season row.
+// those, and team, abbreviation and position of his latest season row. The
+// season rows are read once: the totals are taken over each player's rows as
+// they pass, and his latest row carries them out.
 std::string CareerView(const Category& cat) {
     const std::string sSeason = std::string("Season") + cat.sWord + "Stats";
-    std::string sInner = "SELECT PlayerId, FName, LName, MAX(Year) AS LastYear, SUM(Games) AS GamesS, "
-                         "SUM(GameStarted) AS GameStartedS";
-    std::string sOuter = "SELECT G.PlayerId AS PlayerId, G.FName AS FName, G.LName AS LName, L.TeamId AS TeamIdS, "
-                         "L.ABBR AS ABBRS, L.pos AS PosS, G.GamesS AS GamesS, G.GameStartedS AS GameStartedS";
+    std::string sInner = "SELECT PlayerId, FName, LName, TeamId, ABBR, pos, SUM(Games) OVER w AS GamesS, "
+                         "SUM(GameStarted) OVER w AS GameStartedS";
+    std::string sOuter = "SELECT PlayerId AS PlayerId, FName AS FName, LName AS LName, TeamId AS TeamIdS, "
+                         "ABBR AS ABBRS, pos AS PosS, GamesS AS GamesS, GameStartedS AS GameStartedS";
     for (const CareerColumn& c : cat.career) {
         if (c.sSource) {
             const bool bMax = std::string_view(c.sName).back() == 'M' &&
                               std::string_view(c.sName) == std::string(c.sSource) + "M";
-            sInner += std::string(", ") + (bMax ? "MAX(" : "SUM(") + c.sSource + ") AS " + c.sName;
-            sOuter += std::string(", G.") + c.sName + " AS " + c.sName;
+            sInner += std::string(", ") + (bMax ? "MAX(" : "SUM(") + c.sSource + ") OVER w AS " + c.sName;
+            sOuter += std::string(", ") + c.sName + " AS " + c.sName;
         } else {
             sOuter += std::string(", ") + c.sExpr + " AS " + c.sName;
         }
     }
-    sInner += " FROM " + sSeason + " GROUP BY PlayerId, FName, LName";
-    return sOuter + " FROM (" + sInner + ") AS G JOIN " + sSeason +
-           " AS L ON L.PlayerId = G.PlayerId AND L.Year = G.LastYear";
+    sInner += ", ROW_NUMBER() OVER (w ORDER BY Year DESC) AS SeasonsBack FROM " + sSeason +
+              " WINDOW w AS (PARTITION BY PlayerId, FName, LName)";
+    return sOuter + " FROM (" + sInner + ") WHERE SeasonsBack = 1";
 }
 
 const char* const kBowlArchive =

@@ -8,6 +8,7 @@
 #include <vector>
 
 class clsPlayerSeasonStats;
+class clsTeam;
 
 namespace modStatSupport {
 
@@ -98,5 +99,88 @@ StatQuery GetStatLeadersSQL(std::int16_t iColumn, const std::string& sCategory, 
 void GetStatLeaders(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
                     std::vector<std::int32_t>& alIds, std::int16_t& iCount, std::int16_t iDirection,
                     std::int16_t iConference, std::int16_t iTeam, std::int16_t& iLimit);
+
+// The ten team categories, 1 "Total Offense" to 10 "Scoring" in the order the
+// leaders screen lists them; 0 and "" outside the list.
+constexpr std::int16_t kTeamCategories = 10;
+constexpr std::int16_t kTeamStatColumns = 14;
+std::int16_t TeamCategoryIndex(const std::string& sCategory);
+std::string TeamCategoryName(std::int16_t iCategory);
+
+// How a team column shows its value: nothing, a whole number, one or two
+// decimals, a percentage ("100" when exactly 100), minutes and seconds per
+// game, the signed turnover margin, or points per game ("0" without games).
+enum class eTeamFormat : std::uint8_t { Empty, Integer, OneDecimal, TwoDecimals, Percent, Clock, Margin, PerGame };
+struct TeamStatHeader {
+    const char* sCaption = "";
+    const char* sTip = "";
+    eTeamFormat eFormat = eTeamFormat::Empty;
+    bool bHighFirst = true; // the order of a first click: the best first
+};
+// Column 1 to 14 of a team category; an empty column outside them.
+TeamStatHeader GetTeamStatHeader(std::int16_t iCategory, std::int16_t iColumn);
+// The value a team is ranked on in the column (0 in an empty one).
+double GetTeamStatScore(std::int16_t iCategory, std::int16_t iColumn, const clsTeam& oTeam);
+// The column's cell for the team ("" in an empty one).
+std::string GetTeamStatCell(std::int16_t iCategory, std::int16_t iColumn, const clsTeam& oTeam);
+// A percentage in the pattern, or "100" when it is exactly 100.
+std::string FormatPer(double dValue, const std::string& sPattern);
+
+// Fills alIds from position 1 (sized to what it holds) with the teams of the
+// league, or of conference iConference when it is not 0, ranked on the
+// column of the team category: the column's best first, reversed for
+// direction 2. An unknown category or column ranks every team at 0, so they
+// keep the team list's order; a column below 1 lists none.
+void GetTeamStatLeaders(std::int16_t iColumn, const std::string& sCategory, std::int16_t iDirection,
+                        std::vector<std::int32_t>& alIds, std::int16_t& iCount, std::int16_t iConference);
+
+// The record archives over the season and career views of a category:
+// the qualifier (when iQualify is 1 and the category has one; the caller's
+// flag is never changed), a team above 0 (in the career archive the team of
+// the player's last season) or else, in the yearly archive (mode 7), the
+// year, and the order of the archive grid's column code: 20 the name, 21 the
+// year (the career archive leaves it unordered), 1 to 14 the columns of
+// GetArchiveHeader, reversed for direction 2. Rows level on the order come
+// by player id, then year. Empty for an unknown category.
+StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+                              std::int16_t iDirection, std::int16_t iTeam, std::int16_t iMode, std::int16_t iYear);
+StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+                              std::int16_t iDirection, std::int16_t iTeam);
+// Whether the archive of the category can list qualifiers only.
+bool ArchiveHasQualifier(std::int16_t iCategory);
+
+struct ArchiveHeader {
+    const char* sCaption = "";
+    const char* sTip = "";
+};
+// The archive grid's header of a column code (1 to 14, 20, 21); empty for a
+// blank column.
+ArchiveHeader GetArchiveHeader(std::int16_t iCategory, std::int16_t iColumn, bool bCareer);
+// The cell of column 1 to 14 for a row of the season or career view.
+std::string GetArchiveCell(std::int16_t iCategory, std::int16_t iColumn, bool bCareer, const platform::DbRow& row);
+
+// One team's hall of fame, names joined from the name tables: column 1 the
+// name, 2 the years, 3 the position, 4 the section, ascending (descending for
+// direction 2); any other column lists by player id.
+StatQuery GetTeamHOFSQL(std::int16_t iColumn, std::int16_t iDirection, std::int16_t iTeam);
+
+// A column of the individual leaders grid: caption, tooltip and the season
+// line's value, shown as a whole number, with one or two decimals, or in the
+// general form (tackles and sacks, which come in halves).
+enum class eStatForm : std::uint8_t { Blank, Integer, OneDecimal, TwoDecimals, Number };
+struct LeaderColumn {
+    const char* sCaption = "";
+    const char* sTip = "";
+    double (*fnValue)(const clsPlayerSeasonStats&) = nullptr;
+    eStatForm eForm = eStatForm::Blank;
+};
+// Category 1 to 9, column 1 to 14; a blank column outside them.
+const LeaderColumn& GetLeaderColumn(std::int16_t iCategory, std::int16_t iColumn);
+std::string FormatLeaderCell(const LeaderColumn& column, const clsPlayerSeasonStats& oStats);
+// The column a category is listed by when it is chosen: in the individual
+// leaders, in the archives and in the team leaders; 0 outside the lists.
+std::int16_t DefaultLeaderColumn(std::int16_t iCategory);
+std::int16_t DefaultArchiveColumn(std::int16_t iCategory);
+std::int16_t DefaultTeamColumn(std::int16_t iCategory);
 
 } // namespace modStatSupport

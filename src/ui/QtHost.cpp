@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ void QtHost::ShowPageWindow(const std::string& sPath, const std::string& sCaptio
 }
 
 void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
+    // A window replaced by the next one goes at once.
+    m_progressShown.invalidate();
     ProgressClose();
     // While the window is up no second operation may start: the main window
     // is disabled and gets back the state it had before.
@@ -44,7 +47,11 @@ void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
     pWindow->setEnabled(true);
     m_pProgress = pWindow;
     pWindow->show();
+    // Drawn before the work starts, so that even a short operation (a save)
+    // shows the player what it is doing.
+    pWindow->repaint();
     DoEvents();
+    m_progressShown.start();
 }
 
 void QtHost::ProgressMessage(const std::string& sMessage) {
@@ -65,6 +72,15 @@ void QtHost::ProgressTick(long lTicks) {
 
 void QtHost::ProgressClose() {
     if (m_pProgress) {
+        // A window that would flash by too fast to be read stays up a moment
+        // (no one looks at an offscreen one). Input waits until it is gone.
+        constexpr qint64 kLeastShownMs = 400;
+        const qint64 lShown = m_progressShown.isValid() ? m_progressShown.elapsed() : kLeastShownMs;
+        if (lShown < kLeastShownMs && QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+            QEventLoop wait;
+            QTimer::singleShot(static_cast<int>(kLeastShownMs - lShown), &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        }
         m_pProgress->Progress().g_lValue = m_pProgress->Progress().g_lMax;
         m_pProgress->close();
         m_pProgress->deleteLater();

@@ -4,6 +4,7 @@
 #include "platform/Host.h"
 #include "ui/frmLoading.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <utility>
@@ -84,5 +85,6 @@ private:
     QPointer<frmPBP> m_pPBP;       // the game screen of the watched game
     std::vector<std::pair<QPointer<QWidget>, bool>> m_shell;
     QPointer<frmLoading> m_pProgress; // the progress window up now
+    QElapsedTimer m_progressShown;    // since the progress window came up
     bool m_bMainWasEnabled = true;
 };

@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -223,6 +224,7 @@ bool frmAcademics::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmAcademics::mouseMoveEvent(QMouseEvent* pEvent) {
     ShowSaveLit(false);
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }
 

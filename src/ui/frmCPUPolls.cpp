@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -159,6 +160,7 @@ void frmCPUPolls::ScrollListDown() {
 
 void frmCPUPolls::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }
 

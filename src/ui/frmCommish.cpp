@@ -1,6 +1,7 @@
 #include "ui/frmCommish.h"
 
 #include "core/modGlobals.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -257,5 +258,6 @@ bool frmCommish::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmCommish::mouseMoveEvent(QMouseEvent* pEvent) {
     ClearLit();
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -4,6 +4,7 @@
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "ui/modScreenParts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,7 +37,7 @@ QRect Twips(int left, int top, int width, int height) {
 
 QPixmap LoadPicture(const char* sFile) {
     const auto path = platform::ProgramFolder() / "graphics" / "screens" / "misc" / sFile;
-    return QPixmap(QString::fromStdString(path.string()));
+    return modScreenParts::Picture(path.string());
 }
 
 // A plain button picture for when the artwork is missing.

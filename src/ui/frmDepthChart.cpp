@@ -2,10 +2,10 @@
 
 #include "common/modInterfaceRoutes.h"
 #include "core/modGlobals.h"
-#include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -33,9 +33,8 @@ constexpr std::array<int, L::kColumns> kColumnWidth = {22, 86, 30, 30, 30, 30, 3
 
 QPixmap DepthPicture(const char* sFile) { return modScreenParts::ScreenPicture("depth", sFile); }
 QPixmap GamePicture(const char* sFile) { return modScreenParts::ScreenPicture("ingame", sFile); }
-QPixmap Dot(const std::string& sPath) {
-    return sPath.empty() ? QPixmap() : modScreenParts::Picture(platform::AssetPath(sPath).string());
-}
+// The rating dots come as files of the program folder already.
+QPixmap Dot(const std::string& sPath) { return modScreenParts::Picture(sPath); }
 
 template <std::size_t N>
 int IndexIn(const std::array<QLabel*, N>& labels, const QObject* p) {
@@ -511,6 +510,7 @@ void frmDepthChart::mouseMoveEvent(QMouseEvent* pEvent) {
     }
     imgButtons->setPixmap(QPixmap());
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }
 

@@ -389,6 +389,7 @@ void frmEmail::mouseMoveEvent(QMouseEvent* pEvent) {
     m_model.HoverRow(m_model.iPointer);
     imgEmailButton->setPixmap(QPixmap());
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     Render();
     QWidget::mouseMoveEvent(pEvent);
 }

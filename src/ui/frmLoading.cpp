@@ -56,7 +56,16 @@ frmSimming::frmSimming(QWidget* pParent) : frmLoading(pParent, true) {
     lblStop = modScreenParts::NewLabel(this, QStringLiteral("lblStop"), QRect(80, 92, 100, 30), true);
     lblStop->setText(QStringLiteral("STOP"));
     lblStop->setAlignment(Qt::AlignCenter);
-    lblStop->setStyleSheet(QStringLiteral("font-weight: bold; border: 1px solid #4a628a; border-radius: 6px;"));
+    LightStop(false);
+}
+
+// Light text on the dark box; dark text on the gold of the lit button.
+void frmSimming::LightStop(bool bLit) {
+    imgStop->setVisible(bLit);
+    lblStop->setStyleSheet(bLit ? QStringLiteral("color: #0e1d3a; font-size: 14px; font-weight: bold; border: 1px solid "
+                                                 "#ffdc7e; border-radius: 6px;")
+                                : QStringLiteral("color: #e8edf5; font-size: 14px; font-weight: bold; border: 1px solid "
+                                                 "#8d9bb0; border-radius: 6px;"));
 }
 
 frmSimming::~frmSimming() = default;
@@ -71,7 +80,8 @@ void frmSimming::Stop() { modWeek::StopSeasonRun(); }
 bool frmSimming::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pWatched == lblStop) {
         if (pEvent->type() == QEvent::MouseMove) {
-            imgStop->show();
+            if (imgStop->isHidden())
+                LightStop(true);
             return true;
         }
         if (modScreenParts::IsLeftClick(pWatched, pEvent)) {
@@ -83,6 +93,7 @@ bool frmSimming::eventFilter(QObject* pWatched, QEvent* pEvent) {
 }
 
 void frmSimming::mouseMoveEvent(QMouseEvent* pEvent) {
-    imgStop->hide();
+    if (!imgStop->isHidden())
+        LightStop(false);
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -56,4 +56,7 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+
+private:
+    void LightStop(bool bLit);
 };

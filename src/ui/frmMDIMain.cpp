@@ -3,6 +3,7 @@
 #include "common/modLeagueSetup.h"
 #include "common/modMainWindow.h"
 #include "common/modNavigation.h"
+#include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
@@ -140,7 +141,16 @@ void frmMDIMain::InstallShellServices() {
             pMenu->UpdateMenuStage();
             pMenu->LoadMenuItems();
         }
+        modTeamSummary::LoadTeamSummary();
+        modTeamSummary::LoadNewEmails();
     };
+    // A stage change keeps the player's hands off the screens and panels
+    // while it works.
+    modWeek::Services().DisableForms = [] {
+        frmMDIMain* pMain = frmMDIMain::Current();
+        modUnloadForms::DisableForms(pMain ? pMain->WorkArea() : nullptr);
+    };
+    modWeek::Services().EnableForms = [] { modUnloadForms::EnableForms(); };
     // The report card's game results open the box score viewer.
     frmReportCard::g_fnShowBoxScore = modPlayerCard::ShowBoxScore;
     // The game screen's lineup buttons open the depth chart over it; a failed

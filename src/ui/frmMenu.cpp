@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "reports/modScreenReports.h"
 #include "ui/frmCommonDiag.h"
+#include "ui/frmLeaders.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
@@ -165,7 +166,8 @@ void frmMenu::ClickItem(int iLine) {
     struct Done {
         frmMenu* p;
         ~Done() {
-            p->ResetMenu();
+            modInterface::ResetHighlights();
+            p->ResetMenu(); // also while no league is open, where the reset does nothing
             p->m_model.iBusy = 0;
         }
     } done{this};
@@ -274,8 +276,8 @@ void frmMenu::PrintReport() {
         iShownWeek = pWeek->Model().iWeek;
     else if (auto* pPostseason = qobject_cast<frmWeekPostseason*>(pScreen))
         iShownWeek = pPostseason->Model().Week();
-    // The stat leaders screen tells its mode through its property while it has no class here.
-    const std::int16_t iLeadersMode = static_cast<std::int16_t>(pScreen->property("g_iType").toInt());
+    auto* pLeaders = qobject_cast<frmLeaders*>(pScreen);
+    const std::int16_t iLeadersMode = pLeaders ? std::int16_t{pLeaders->Model().Mode()} : std::int16_t{0};
     const auto report =
         clsMenuModel::PrintReportFor(iScreen, iShownWeek, modGlobals::g_oConfig->iWeek, iLeadersMode);
     if (report.kind != clsMenuModel::PrintReport::eKind::None && fnPrintReport)

@@ -58,6 +58,11 @@ std::string frmOpen::VersionText(int iMajor, int iMinor, int iRevision) {
 }
 
 std::string frmOpen::HomePage() {
+    // The settings file is read only at a size a settings file can have.
+    std::error_code ec;
+    const auto nSize = std::filesystem::file_size(platform::AssetPath("\\sideline.ini"), ec);
+    if (ec || nSize > clsDelimitedReader::kMostSize)
+        return "";
     std::ifstream in(platform::AssetPath("\\sideline.ini"));
     std::string sLine;
     while (std::getline(in, sLine)) {

@@ -4,6 +4,7 @@
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -345,6 +346,7 @@ bool frmPlayerCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmPlayerCard::mouseMoveEvent(QMouseEvent* pEvent) {
     imgButtons->setPixmap(QPixmap());
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }
 

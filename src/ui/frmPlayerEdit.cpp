@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -545,6 +546,7 @@ bool frmPlayerEdit::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmPlayerEdit::mouseMoveEvent(QMouseEvent* pEvent) {
     imgButtons->setPixmap(QPixmap());
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     unsetCursor();
     QWidget::mouseMoveEvent(pEvent);
 }

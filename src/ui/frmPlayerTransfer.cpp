@@ -33,6 +33,7 @@ using modScreenParts::Text;
 } // namespace
 
 frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
+    modGlobals::g_iScreen = kScreenId;
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmPlayerTransfer"));
     setGeometry(kLeft, kTop, kWidth, kHeight);
@@ -189,7 +190,7 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
 
 frmPlayerTransfer::~frmPlayerTransfer() = default;
 
-frmPlayerTransfer* frmPlayerTransfer::Open(QWidget* pParent) {
+frmPlayerTransfer* frmPlayerTransfer::Open(QWidget* pParent, const std::function<void()>& fnFilled) {
     auto* pForm = pParent ? pParent->findChild<frmPlayerTransfer*>(QStringLiteral("frmPlayerTransfer"),
                                                                    Qt::FindDirectChildrenOnly)
                           : nullptr;
@@ -197,8 +198,10 @@ frmPlayerTransfer* frmPlayerTransfer::Open(QWidget* pParent) {
         pForm = new frmPlayerTransfer(pParent);
         pForm->setAttribute(Qt::WA_DeleteOnClose);
     }
-    modGlobals::g_iScreen = kScreenId;
+    pForm->hide();
     pForm->LoadPlayerTransfer();
+    if (fnFilled)
+        fnFilled();
     pForm->cmbPos->show();
     pForm->cmbStats->show();
     pForm->cmbType->show();

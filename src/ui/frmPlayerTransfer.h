@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -27,8 +28,10 @@ public:
     ~frmPlayerTransfer() override;
 
     // What the router does for "PlayerTransfer": the screen loaded (or the one
-    // open), its list rebuilt from the top, the three choices shown.
-    static frmPlayerTransfer* Open(QWidget* pParent = nullptr);
+    // open) and its list rebuilt from the top while it is hidden, then
+    // fnFilled (the router closes the other screens there), then the three
+    // choices and the screen shown. A new screen makes itself the current one.
+    static frmPlayerTransfer* Open(QWidget* pParent = nullptr, const std::function<void()>& fnFilled = {});
 
     void LoadPlayerTransfer();
     void ScrollListUp() override;

@@ -6,6 +6,7 @@
 #include "season/modPostseason.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
 
 #include <QEvent>
 
@@ -54,7 +55,7 @@ frmPlayoffGrid::frmPlayoffGrid(QWidget* pParent) : QWidget(pParent) {
     pBackground->setObjectName(QStringLiteral("picBackground"));
     pBackground->setGeometry(rect());
     pBackground->setPixmap(
-        QPixmap(QString::fromStdString(platform::AssetPath("/graphics/screens/weekschedule/playoffbracket.jpg").string())));
+        modScreenParts::Picture(platform::AssetPath("/graphics/screens/weekschedule/playoffbracket.jpg").string()));
     for (std::size_t r = 1; r <= 5; ++r) {
         lblRound[r] = new QLabel(QString::fromUtf8(modPostseason::kBracketRounds[r - 1]), this);
         lblRound[r]->setObjectName(QStringLiteral("lblRound%1").arg(r));

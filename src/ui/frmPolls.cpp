@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -115,5 +116,6 @@ bool frmPolls::eventFilter(QObject* pWatched, QEvent* pEvent) {
 
 void frmPolls::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -418,5 +418,6 @@ void frmRecruitCard::mouseMoveEvent(QMouseEvent* pEvent) {
     m_model.HoverBackground();
     Render();
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

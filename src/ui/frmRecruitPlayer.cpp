@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmRecruitCard.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -456,5 +457,6 @@ bool frmRecruitPlayer::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmRecruitPlayer::mouseMoveEvent(QMouseEvent* pEvent) {
     Act([this] { m_model.HoverBackground(); });
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -148,5 +149,6 @@ bool frmReportCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
 
 void frmReportCard::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

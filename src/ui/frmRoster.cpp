@@ -5,6 +5,7 @@
 #include "ui/frmChangePos.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmPlayerCard.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -355,6 +356,7 @@ bool frmRoster::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmRoster::mouseMoveEvent(QMouseEvent* pEvent) {
     UnlitButtons();
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }
 

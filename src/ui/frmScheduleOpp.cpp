@@ -3,7 +3,9 @@
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,9 +23,7 @@ constexpr int kButtonsLeft = 560, kButtonsTop = 520, kButtonW = 105, kButtonH = 
 
 const char* const kLitButtons[5] = {"", "reqhomelit.jpg", "reqawaylit.jpg", "clearlit.jpg", "reqbothlit.jpg"};
 
-QPixmap Picture(const std::string& sPath) {
-    return sPath.empty() ? QPixmap() : QPixmap(QString::fromStdString(sPath));
-}
+using modScreenParts::Picture;
 
 QPixmap SchedulePicture(const char* sFile) {
     return Picture(platform::AssetPath(std::string("\\graphics\\screens\\schedule\\") + sFile).string());
@@ -329,6 +329,7 @@ void frmScheduleOpp::mouseMoveEvent(QMouseEvent* pEvent) {
     ResetPointers();
     ShowButtonPicture(0);
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }
 

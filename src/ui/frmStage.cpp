@@ -16,7 +16,9 @@
 namespace {
 
 constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kLineHeight = 22, kTimelineTop = 96, kTaskTop = 96, kTaskHeight = 36;
+// Both lists start below the title bars of their panels in the background
+// picture (which end at 105) and end above the panels' bottom (534).
+constexpr int kLineHeight = 22, kTimelineTop = 110, kTaskTop = 110, kTaskHeight = 35;
 
 using modScreenParts::Text;
 
@@ -194,6 +196,7 @@ void frmStage::Advance() {
         if (pSelf)
             pSelf->ClearButton();
         modNavigation::UnlightCloseButton();
+        modInterface::ResetHighlights();
     });
     // The week advance's shell refresh normally rebuilds the screen; a screen
     // still standing shows the week it left the league in.
@@ -230,8 +233,8 @@ bool frmStage::eventFilter(QObject* pWatched, QEvent* pEvent) {
         } else if (pWatched == imgAdvanceWeek) {
             ClearButton();
         } else if (row(lblTasks) != 0) {
-            const QPixmap pointer = StatusPicture("/graphics/screens/misc/pointer.png");
-            setCursor(pointer.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pointer, 0, 0));
+            // The system's pointing hand is the task's pointer.
+            setCursor(QCursor(Qt::PointingHandCursor));
         } else if (pWatched == lblCloseButton) {
             modNavigation::LightCloseButton();
         } else if (pWatched == imgBottomClose) {
@@ -259,6 +262,7 @@ bool frmStage::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmStage::mouseMoveEvent(QMouseEvent* pEvent) {
     ClearButton();
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     unsetCursor();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -128,5 +129,6 @@ bool frmStandings::eventFilter(QObject* pWatched, QEvent* pEvent) {
 
 void frmStandings::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -2,6 +2,7 @@
 
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
+#include "ui/frmLeaders.h"
 #include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -181,7 +182,8 @@ void frmTeamSummary::LoadTeamSummary() {
     picColor->setStyleSheet(QStringLiteral("#picColor { background-color: %1; }").arg(sSecondary));
     for (std::size_t k = 1; k <= 8; ++k) {
         lblRow[k]->setText(Text(s.asCaption[k]));
-        lblRow[k]->setStyleSheet(QStringLiteral("color: %1;").arg(sSecondary));
+        // A point smaller than the values, so the longest caption fits its place.
+        lblRow[k]->setStyleSheet(QStringLiteral("color: %1; font-size: 10px;").arg(sSecondary));
         lblValues[k]->setText(Text(s.asValue[k]));
     }
     m_bFilling = true;
@@ -203,10 +205,13 @@ void frmTeamSummary::ChooseEntry(int iEntry) {
 void frmTeamSummary::AfterTeamChosen() {
     LoadTeamSummary();
     // The open screen follows the team, where it shows one.
-    const auto reload = clsTeamSummaryModel::ReloadFor(modGlobals::g_iScreen, 0);
+    auto* pLeaders = qobject_cast<frmLeaders*>(modNavigation::OpenScreen(modGlobals::g_iScreen));
+    const auto reload =
+        clsTeamSummaryModel::ReloadFor(modGlobals::g_iScreen, pLeaders ? pLeaders->Model().Mode() : std::int16_t{0});
     if (reload.eWhat == clsTeamSummaryModel::eReload::Route)
         modNavigation::RunGuarded([&] { modInterface::LoadScreen(reload.sKey, parentWidget()); });
-    // The stat leaders screen's one-team mode is not built yet: it stays as it is.
+    else if (reload.eWhat == clsTeamSummaryModel::eReload::Leaders && pLeaders)
+        modNavigation::RunGuarded([&] { pLeaders->SummaryTeamChanged(modInterface::g_iSummaryTeam); });
 }
 
 void frmTeamSummary::UpdateTabs() {

@@ -151,6 +151,7 @@ bool frmTitleBar::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void frmTitleBar::mouseMoveEvent(QMouseEvent* pEvent) {
     ShowOverlayPicture(false);
     modNavigation::UnlightCloseButton();
+    modInterface::ResetHighlights();
     imgHelp->clear();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -1,5 +1,6 @@
 #include "ui/frmWeekPostseason.h"
 
+#include "common/modTeamSummary.h"
 #include "core/clsConfig.h"
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
@@ -9,6 +10,7 @@
 #include "ui/frmHTML.h"
 #include "ui/frmMatchup.h"
 #include "ui/frmPlayoffGrid.h"
+#include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 
 #include <QComboBox>
@@ -317,6 +319,8 @@ void frmWeekPostseason::PressButton(std::int16_t iButton) {
     if (r.bOpenBracket && parentWidget())
         frmPlayoffGrid::Open(parentWidget());
     Render();
+    modTeamSummary::LoadTeamSummary();
+    modTeamSummary::LoadNewEmails();
     if (r.bRefresh && g_fnRefreshShell)
         g_fnRefreshShell();
 }
@@ -391,6 +395,7 @@ bool frmWeekPostseason::eventFilter(QObject* pWatched, QEvent* pEvent) {
         return QWidget::eventFilter(pWatched, pEvent);
     for (std::int16_t k = 1; k <= 3; ++k)
         if (pWatched == lblButton[static_cast<std::size_t>(k)]) {
+            modInterface::ResetHighlights();
             PressButton(k);
             return true;
         }

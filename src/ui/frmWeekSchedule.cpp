@@ -1,5 +1,6 @@
 #include "ui/frmWeekSchedule.h"
 
+#include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Host.h"
@@ -421,9 +422,15 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
         return;
     ShowButtonsPicture(0);
     EnableChoosers(false);
+    // However the simulation ends, the choosers come back and the summary
+    // panel shows the new record, polls and mail.
     struct Enable {
         frmWeekSchedule* p;
-        ~Enable() { p->EnableChoosers(true); }
+        ~Enable() {
+            p->EnableChoosers(true);
+            modTeamSummary::LoadTeamSummary();
+            modTeamSummary::LoadNewEmails();
+        }
     } enable{this};
     if (iButton == 1) {
         SimWeek(0);
@@ -436,6 +443,7 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
                 cmbWeek->setCurrentIndex(modGlobals::g_oConfig->iWeek - 1);
             }
             SimWeek(1);
+            modTeamSummary::LoadTeamSummary();
         },
         {});
 }
@@ -512,6 +520,7 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
         } else if (const int i3 = IndexOf(lblCData, pWatched)) {
             OpenCard(alCDataPlayer[static_cast<std::size_t>(i3)]);
         } else if (const int b = IndexOf(lblButton, pWatched)) {
+            modInterface::ResetHighlights();
             SimButton(static_cast<std::int16_t>(b));
         } else if (pWatched == lblCloseButton) {
             // The way out of every work-area screen is the main window's exit path.

@@ -6,7 +6,10 @@
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
+#include "ui/frmLeaders.h"
+#include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
 #include "ui/frmOptions.h"
 #include "ui/frmPlayerEdit.h"
 #include "ui/frmPlayerTransfer.h"
@@ -17,6 +20,7 @@
 #include "ui/frmRoster.h"
 #include "ui/frmStage.h"
 #include "ui/frmStandings.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/frmTitleBar.h"
 #include "ui/frmTraining.h"
 #include "ui/frmWeekPostseason.h"
@@ -25,6 +29,7 @@
 #include "ui/modUnloadForms.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 
 #include <map>
@@ -46,8 +51,13 @@ std::map<std::string, Opener>& Openers() {
             return frmAcademics::Open(pArea);
         };
         m["Commish"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmCommish::Open(pArea); };
-        m["PlayerTransfer"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
-            return frmPlayerTransfer::Open(pArea);
+        m["PlayerTransfer"] = [](QWidget* pArea, const ScreenRoute& route, std::int16_t) {
+            // The list is filled while the previous screen is still up; the
+            // others close only then (see LoadScreen).
+            return frmPlayerTransfer::Open(pArea, [pArea, route] {
+                if (frmMDIMain::Current())
+                    modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(SparedScreen(route)));
+            });
         };
         m["PlayerRecruit"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmRecruitPlayer::Open(pArea);
@@ -110,6 +120,14 @@ std::map<std::string, Opener>& Openers() {
         };
         m["ReportCard"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return ShowReportCard(std::to_string(iTeam), pArea);
+        };
+        for (const char* sKey : {"LeagueLeaders", "TeamStats", "TeamLeaders", "SeasonArchive", "CareerArchive",
+                                 "YearlyArchive", "TeamSeasonArchive", "TeamCareerArchive"})
+            m[sKey] = [sKey](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+                return frmLeaders::Open(pArea, sKey, iTeam);
+            };
+        m["WeekLeader"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmWeekLeaders::Open(pArea);
         };
         return m;
     }();
@@ -183,7 +201,8 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         const std::string sCaption = RouteCaption(*route, iTeam);
         if (!sCaption.empty())
             pMain->SetCaption(sCaption);
-        modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(SparedScreen(*route)));
+        if (sKey != "PlayerTransfer")
+            modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(SparedScreen(*route)));
     }
     const auto it = Openers().find(sKey);
     if (it == Openers().end()) {
@@ -192,6 +211,26 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         return nullptr;
     }
     return it->second(pArea, *route, iTeam);
+}
+
+void ResetHighlights() {
+    if (modGlobals::g_oTeams->Count() == 0)
+        return;
+    if (frmMDIMain* pMain = frmMDIMain::Current()) {
+        if (frmTeamSummary* pSummary = pMain->TeamSummary()) {
+            const QString sWhite = QStringLiteral("color: white;");
+            for (std::size_t n = 1; n <= 11; ++n)
+                if (QLabel* pLine = pSummary->lblSchedOpp[n]; pLine && pLine->styleSheet() != sWhite)
+                    pLine->setStyleSheet(sWhite);
+            if (pSummary->lblSchedTeam && pSummary->lblSchedTeam->styleSheet() != sWhite)
+                pSummary->lblSchedTeam->setStyleSheet(sWhite);
+            pSummary->LoadTab(0);
+            pSummary->LoadEmailTab();
+        }
+        if (frmMenu* pMenu = pMain->ControlPanel())
+            pMenu->ResetMenu();
+    }
+    modNavigation::UnlightCloseButton();
 }
 
 } // namespace modInterface

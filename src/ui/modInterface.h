@@ -45,4 +45,9 @@ void ForwardKeyDown(int iKey);
 // list, every other key goes on to the current screen.
 void ShellKeyDown(int iKey);
 
+// The mouse-out reset the screens' backgrounds call: the summary panel's
+// schedule lines white and its tabs unlit, the control panel's pointer and
+// buttons unlit, the close buttons unlit. Nothing while no league is open.
+void ResetHighlights();
+
 } // namespace modInterface

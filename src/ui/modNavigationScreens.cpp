@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Numbers.h"
 #include "ui/frmTitleBar.h"
+#include "ui/modScreenParts.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -28,6 +29,16 @@ QColor FromRgbValue(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (
 template <class T>
 T* Part(QWidget* pScreen, const char* sName) {
     return pScreen ? pScreen->findChild<T*>(QString::fromLatin1(sName)) : nullptr;
+}
+
+// The screens behind the team banners are dark: a school colour too dark to
+// read there is lightened, keeping its hue.
+QColor Readable(const QColor& color) {
+    constexpr int kLeastLightness = 110;
+    if (color.lightness() >= kLeastLightness) return color;
+    QColor light = color.toHsl();
+    light.setHsl(light.hslHue(), light.hslSaturation(), kLeastLightness);
+    return light;
 }
 
 void SetTextColor(QLabel* pLabel, const QColor& color) {
@@ -60,8 +71,8 @@ QWidget* FindWindow(const std::string& sName) {
 
 void SetCloseButtons(bool bLit) {
     const std::string sScreen = CloseButtonScreen();
-    const QPixmap bottom = bLit ? QPixmap(QString::fromStdString(modGlobals::g_sSkinPath + "closebuttonbottomlit.jpg")) : QPixmap();
-    const QPixmap title = bLit ? QPixmap(QString::fromStdString(modGlobals::g_sSkinPath + "closebuttonlit.jpg")) : QPixmap();
+    const QPixmap bottom = bLit ? modScreenParts::Picture(modGlobals::g_sSkinPath + "closebuttonbottomlit.jpg") : QPixmap();
+    const QPixmap title = bLit ? modScreenParts::Picture(modGlobals::g_sSkinPath + "closebuttonlit.jpg") : QPixmap();
     if (!sScreen.empty())
         if (auto* pButton = Part<QLabel>(FindWindow(sScreen), "imgBottomClose")) pButton->setPixmap(bottom);
     if (auto* pButton = Part<QLabel>(FindWindow("frmTitleBar"), "imgMinClose")) pButton->setPixmap(title);
@@ -86,7 +97,7 @@ void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t 
         pAbbr->setAlignment((sAbbr.size() == 4 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
     }
     if (auto* pLogo = Part<QLabel>(pScreen, "imgLogo"))
-        pLogo->setPixmap(QPixmap(QString::fromStdString(GetBlackHelmetPath(pTeam->GetTeamAbbr()))));
+        pLogo->setPixmap(modScreenParts::Picture(GetBlackHelmetPath(pTeam->GetTeamAbbr())));
 
     std::string sName = pTeam->GetFullTeamName();
     for (char& c : sName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -101,7 +112,8 @@ void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t 
     }
 
     const std::int32_t lSecondary = pTeam->GetSecondaryColor();
-    const QColor accent = lSecondary == 0 ? QColor(255, 255, 255) : FromRgbValue(lSecondary);
+    // The captions and the abbreviation stand on the screen's dark background.
+    const QColor accent = lSecondary == 0 ? QColor(255, 255, 255) : Readable(FromRgbValue(lSecondary));
     for (int i = 0; i <= 5; ++i) {
         if (iDefense == 1 && (i == 1 || i == 2)) continue;
         const std::string sLabel = "Label2_" + std::to_string(i);
@@ -219,7 +231,7 @@ QLineEdit* AddScreenBox(QWidget* pScreen, const QString& sName, const QRect& pla
 }
 
 QPixmap ScreenPicture(const std::string& sGamePath) {
-    return QPixmap(QString::fromStdString(platform::AssetPath(sGamePath).string()));
+    return modScreenParts::Picture(platform::AssetPath(sGamePath).string());
 }
 
 QPixmap TogglePicture(bool bLit) {

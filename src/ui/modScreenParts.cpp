@@ -7,11 +7,32 @@
 #include <QMouseEvent>
 #include <QRect>
 
+#include <set>
+
 namespace modScreenParts {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-QPixmap Picture(const std::string& sPath) { return sPath.empty() ? QPixmap() : QPixmap(QString::fromStdString(sPath)); }
+namespace {
+// Each path once, so a picture asked for again and again costs nothing more.
+std::set<std::string>& Missing() {
+    static std::set<std::string> missing;
+    return missing;
+}
+} // namespace
+
+QPixmap Picture(const std::string& sPath) {
+    if (sPath.empty())
+        return QPixmap();
+    QPixmap picture(QString::fromStdString(sPath));
+    if (picture.isNull())
+        Missing().insert(sPath);
+    return picture;
+}
+
+std::vector<std::string> MissingPictures() { return {Missing().begin(), Missing().end()}; }
+
+void ClearMissingPictures() { Missing().clear(); }
 
 QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile) {
     return Picture(platform::AssetPath("\\graphics\\screens\\" + sFolder + "\\" + sFile).string());

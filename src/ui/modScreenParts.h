@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QEvent;
 class QLabel;
@@ -15,8 +16,12 @@ class QWidget;
 namespace modScreenParts {
 
 QString Text(const std::string& s);
-// The picture of a file; an empty path gives no picture.
+// The picture of a file; an empty path gives no picture. A path that names no
+// picture gives none either and is kept for MissingPictures, so a screen that
+// names a file the program folder lacks can be caught.
 QPixmap Picture(const std::string& sPath);
+std::vector<std::string> MissingPictures();
+void ClearMissingPictures();
 // A picture of a screen's own folder under the program's graphics/screens.
 QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile);
 // A label of the form at its place, named so tests and helpers find it; the

@@ -36,6 +36,42 @@ void RestoreForms(const DisabledForms& forms) {
         if (w) w->setEnabled(true);
 }
 
+namespace {
+std::vector<DisabledForms>& DisabledStack() {
+    static std::vector<DisabledForms> stack;
+    return stack;
+}
+} // namespace
+
+void DisableForms(QWidget* pWorkArea) {
+    DisabledForms disabled;
+    if (pWorkArea) {
+        const QWidgetList windows = pWorkArea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            QWidget* w = *it;
+            const QString sName = w->objectName();
+            if (!sName.startsWith(QStringLiteral("frm")) || sName == QStringLiteral("frmTitleBar"))
+                continue;
+            if (sName == QStringLiteral("frmPlayerCard"))
+                w->hide();
+            // A window disabled on its own stays so; one disabled only with
+            // the main window under a progress window is taken too.
+            if (w->testAttribute(Qt::WA_Disabled))
+                continue;
+            w->setEnabled(false);
+            disabled.emplace_back(w);
+        }
+    }
+    DisabledStack().push_back(std::move(disabled));
+}
+
+void EnableForms() {
+    if (DisabledStack().empty())
+        return;
+    RestoreForms(DisabledStack().back());
+    DisabledStack().pop_back();
+}
+
 void EnableFormsExcept(const QString& sName) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isWindow() && !IsExempt(w, sName)) w->setEnabled(true);

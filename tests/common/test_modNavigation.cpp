@@ -1,5 +1,6 @@
 #include "common/modNavigation.h"
 
+#include "common/clsDelimitedReader.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Paths.h"
@@ -119,6 +120,24 @@ TEST_F(NameFiles, MissingFirstNameFileLoadsNothing) {
     Write(folders.ProgramFolder() / "names" / "lastnames.txt", "A,B,C,D,E\nJones,7\n");
     modNavigation::LoadNameFiles();
     EXPECT_EQ(modGlobals::g_oFirstNames->Count(), 0);
+    EXPECT_EQ(modGlobals::g_oLastNames->Count(), 0);
+}
+
+// A name file larger than any real one (a replaced file) is not read at all:
+// the last names here are a sparse file of gigabytes.
+TEST_F(NameFiles, AnOversizedNameFileIsNotRead) {
+    WriteNames("FirstName,Chances,Set,Version,Count,Notes\nJohn,5\n", "A,B,C,D,E\nJones,7\n");
+    namespace fs = std::filesystem;
+    const fs::path first = folders.ProgramFolder() / "names" / "firstnames.txt";
+    const fs::path last = folders.ProgramFolder() / "names" / "lastnames.txt";
+    fs::resize_file(first, clsDelimitedReader::kMostSize + 1);
+    fs::resize_file(last, std::uintmax_t{4} << 30);
+    modNavigation::LoadNameFiles();
+    EXPECT_EQ(modGlobals::g_oFirstNames->Count(), 0);
+    EXPECT_EQ(modGlobals::g_oLastNames->Count(), 0);
+    fs::resize_file(first, clsDelimitedReader::kMostSize); // at the limit it is read
+    modNavigation::LoadNameFiles();
+    EXPECT_EQ(FirstNames().at("John"), 5);
     EXPECT_EQ(modGlobals::g_oLastNames->Count(), 0);
 }
 

@@ -305,7 +305,8 @@ TEST_F(clsTeamTest, CoordinatorGradesComeFromTheCoachResponsibleForThePosition) 
         std::int16_t iTeamScout, iScoutTeam, iTeamDev;
     };
     const std::vector<GradeCase> cases = {
-        {"QB", 1, 1, 81}, {"C", 2, 2, 0},  {"DT", 3, 3, 0}, {"DL", 0, 3, 0}, {"SS", 0, 0, 62},
+        // The defensive coordinator has no secondary grade: he scouts it at 4.
+        {"QB", 1, 1, 81}, {"C", 2, 2, 0},  {"DT", 3, 3, 0}, {"DL", 0, 3, 0}, {"SS", 4, 4, 62},
         {"ST", 5, 0, 44}, {"LS", 0, 5, 0}, {"KR", 0, 5, 0}, {"K", 5, 5, 44}, {"qb", 0, 0, 0},
     };
     for (const GradeCase& c : cases) {
@@ -314,6 +315,9 @@ TEST_F(clsTeamTest, CoordinatorGradesComeFromTheCoachResponsibleForThePosition) 
         EXPECT_EQ(m_pTeam->GetScoutTeam(c.sPos), c.iScoutTeam);
         EXPECT_EQ(m_pTeam->GetTeamDev(c.sPos), c.iTeamDev);
     }
+    // A grade outside 1 to 5 reads like a coach who cannot be read.
+    pOff->ScoutQB = 6;
+    EXPECT_EQ(m_pTeam->GetTeamScout("QB"), 4);
     // A vacant post: scouting at grade 4, no development.
     m_pTeam->OffCoord = 99;
     EXPECT_EQ(m_pTeam->GetTeamScout("QB"), 4);

@@ -469,6 +469,10 @@ TEST(PBPReveal, BeatsEndWithAFullStopOrAnEllipsis) {
     EXPECT_EQ(steps[3], "He drops back.\nHe fires...\nand it's caught.\nTouchdown!");
     EXPECT_EQ(modGamePBP::RevealSteps("No beats."), std::vector<std::string>{"No beats."});
     EXPECT_EQ(modGamePBP::RevealWhole("Ends on a beat[B]"), "Ends on a beat...");
+    // A comma after a marker closes the line: no line opens on ", ".
+    EXPECT_EQ(modGamePBP::RevealSteps("He spots him[B], but he's sacked[B]; a loss."),
+              (std::vector<std::string>{"He spots him,", "He spots him,\nbut he's sacked;",
+                                        "He spots him,\nbut he's sacked;\na loss."}));
     // Markers in a row are pauses on the same text.
     EXPECT_EQ(modGamePBP::RevealSteps("The score is 7-3.[B][B][B]"), std::vector<std::string>(4, "The score is 7-3."));
     EXPECT_EQ(modGamePBP::WithoutBeats("A[B]. B[B]"), "A. B");

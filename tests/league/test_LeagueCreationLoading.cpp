@@ -155,6 +155,34 @@ TEST_F(LeagueCreationLoading, MoraleRulesKeepTheTablesOrderAndStopAtARepeatedId)
     EXPECT_EQ(g_oMoraleList->Count(), 0);
 }
 
+TEST_F(LeagueCreationLoading, MoraleRulesRefuseAMissingColumnOrAnEmptyCell) {
+    // The table cut to its first three rows, then spoilt as each case says.
+    const struct {
+        const char* sSpoil;
+        const char* sMessage;
+        std::int32_t lRulesKept;
+    } cases[] = {
+        {"UPDATE Morale SET EgoMax = NULL WHERE rowid = 2", "The Morale table, row 2, has no value in its EgoMax column.", 1},
+        {"UPDATE Morale SET Phrase = NULL WHERE rowid = 3", "The Morale table, row 3, has no value in its Phrase column.", 2},
+        {"UPDATE Morale SET Id = NULL WHERE rowid = 1", "The Morale table, row 1, has no value in its Id column.", 0},
+        {"ALTER TABLE Morale DROP COLUMN Injured", "The Morale table, row 1, has no Injured column.", 0},
+    };
+    SetupDb().ExecuteScript("CREATE TABLE MoraleAll AS SELECT * FROM Morale;");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sSpoil);
+        SetupDb().ExecuteScript("DROP TABLE Morale; CREATE TABLE Morale AS SELECT * FROM MoraleAll LIMIT 3;");
+        SetupDb().Execute(c.sSpoil);
+        ResetGameData(0);
+        try {
+            modLeagueSetup::LoadMoraleTable();
+            ADD_FAILURE() << "the table was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.sMessage);
+        }
+        EXPECT_EQ(g_oMoraleList->Count(), c.lRulesKept);
+    }
+}
+
 TEST_F(LeagueCreationLoading, NamesFoundInAnyCaseOrAddedOnce) {
     const std::int32_t lSmith = modLeagueSetup::FindOrAddName(false, "Quackenbush");
     EXPECT_EQ(modLeagueSetup::FindOrAddName(false, "quackenbush"), lSmith);

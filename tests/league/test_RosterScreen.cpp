@@ -7,9 +7,12 @@
 #include "stats/modStatSupport.h"
 #include "support/ScriptedHost.h"
 #include "support/TeamFixture.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace {
@@ -373,3 +376,28 @@ TEST_F(RosterScreen, CardBrowsingStopsAtBothEnds) {
 }
 
 } // namespace
+
+// A league just made by the game's own creation: the user's coordinators see
+// his players' real ratings, not a column of zeros and one-star overalls.
+TEST(RosterOfACreatedLeague, ShowsTheUsersPlayersRatings) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    clsRosterModel m;
+    m.SetTeam(std::to_string(modGlobals::g_oConfig->iTeamSelected));
+    ASSERT_GT(m.g_iMax, 20);
+    std::set<std::string> overalls;
+    for (const std::string& sSet : clsRosterModel::ColumnSetNames()) {
+        m.SetColumnSet(sSet);
+        for (const auto& row : m.Rows()) {
+            if (row.lId == 0)
+                continue;
+            int iRated = 0;
+            for (std::size_t slot = 3; slot <= 13; ++slot)
+                if (!row.asRat[slot].empty() && std::atoi(row.asRat[slot].c_str()) > 0)
+                    ++iRated;
+            if (sSet == "Attributes")
+                EXPECT_GE(iRated, 5) << row.sName;
+            overalls.insert(row.sOvr);
+        }
+    }
+    EXPECT_GE(overalls.size(), 3u) << "the overalls differ from player to player";
+}

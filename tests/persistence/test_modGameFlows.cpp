@@ -4,6 +4,7 @@
 #include "persistence/LeagueFixture.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecScheduleBids.h"
+#include "persistence/modSaveFolder.h"
 #include "platform/BinaryFile.h"
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
@@ -14,6 +15,8 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iostream>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +52,17 @@ struct GameFlowTest : ::testing::Test {
     void TearDown() override { modGameFlows::SetSavePicker(nullptr); }
 
     long long EmailCount() { return modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(); }
+
+    // Saves weeks 5 and 6 and keeps a copy of the folder: where it is kept.
+    fs::path KeepTwoGenerations() {
+        EXPECT_EQ(modGameFlows::SaveGame(), 1);
+        g_oConfig->iWeek = 6;
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "notes");
+        EXPECT_EQ(modGameFlows::SaveGame(), 1);
+        const fs::path keep = fx.folders.Root() / "keep";
+        fs::copy(folder, keep, fs::copy_options::recursive);
+        return keep;
+    }
 };
 
 } // namespace
@@ -411,6 +425,104 @@ TEST_F(GameFlowTest, DamagedManifestsAreTakenForDamagedSaves) {
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << c.sWhat;
         EXPECT_EQ(g_oConfig->iWeek, 5) << c.sWhat;
     }
+    // A manifest that is gone says so too.
+    fs::remove(folder / "save.manifest");
+    fx.host.ExpectMessage("The last save of Small League is damaged (its save.manifest is missing). The save before it");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+}
+
+// A manifest is plain text anyone can write: one naming a path outside its
+// folder is damaged, and nothing outside the save folder is moved or removed,
+// wherever the manifest lies (the staged one, the current one beside a staged
+// generation, the current one alone).
+TEST_F(GameFlowTest, AManifestNamingAPathOutsideItsFolderTouchesNothingThere) {
+    const fs::path keep = KeepTwoGenerations();
+    const modSaveFolder::Manifest good = *modSaveFolder::ReadManifest(folder);
+    const fs::path outside = fx.folders.Root() / "outside";
+    const fs::path other = modGameFlows::SavesFolder() / "Other Save";
+
+    struct Case {
+        const char* sWhat;
+        std::function<void(modSaveFolder::Manifest&)> spoil;
+        const char* sReason;
+    };
+    const Case cases[] = {
+        {"an absolute save file", [&](auto& m) { m.sSaveFile = outside.string(); }, "not a plain file name"},
+        {"a save file beside the save", [](auto& m) { m.sSaveFile = "../Other Save"; }, "not a plain file name"},
+        {"a save file two folders up", [](auto& m) { m.sSaveFile = "../../Other Save"; }, "not a plain file name"},
+        {"the save file upward", [](auto& m) { m.sSaveFile = ".."; }, "leads outside"},
+        {"the save file as the backup", [](auto& m) { m.sSaveFile = "backup"; }, "keeps for itself"},
+        {"a save file cut by a zero", [](auto& m) { m.sSaveFile = std::string("..\0x", 4); }, "zero byte"},
+        {"an absolute file", [&](auto& m) { m.files.push_back({(outside / "keep.txt").string(), {}}); }, "leads outside"},
+        {"a file beside the save", [](auto& m) { m.files.push_back({"../Other Save/keep.txt", {}}); }, "leads outside"},
+        {"a file through data/..", [](auto& m) { m.files.push_back({"data/../../Other Save", {}}); }, "leads outside"},
+        {"an empty part", [](auto& m) { m.files.push_back({"data//notes.txt", {}}); }, "leads outside"},
+        {"a file in the staging area", [](auto& m) { m.files.push_back({".new/Small League.sav", {}}); }, "keeps for"},
+    };
+    for (const Case& c : cases) {
+        modSaveFolder::Manifest bad = good;
+        c.spoil(bad);
+        const std::string sBad = modSaveFolder::FormatManifest(bad);
+        for (const char* sWhere : {"staged", "current beside a staged one", "current"}) {
+            SCOPED_TRACE(std::string(c.sWhat) + ", " + sWhere);
+            const std::string sWhich = sWhere;
+            fs::remove_all(folder);
+            fs::copy(keep, folder, fs::copy_options::recursive);
+            for (const fs::path& p : {outside, other}) {
+                fs::remove_all(p);
+                WriteText(p / "keep.txt", "kept");
+            }
+            if (sWhich != "current") {
+                // A whole generation waits in the staging area: the current one's files.
+                fs::create_directories(folder / ".new" / "data");
+                for (const char* s : {"Small League.sav", "setup.dat", "stats.dat", "save.manifest", "data/notes.txt"})
+                    if (fs::exists(folder / s))
+                        fs::copy_file(folder / s, folder / ".new" / s);
+            }
+            WriteText(sWhich == "staged" ? folder / ".new" / "save.manifest" : folder / "save.manifest", sBad);
+            if (sWhich == "current")
+                fx.host.ExpectMessage(std::string("is damaged (") + folder.string() + "/save.manifest is damaged: " +
+                                      "it names the " + (bad.sSaveFile != good.sSaveFile ? "save file" : "file"));
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+            if (sWhich == "current") {
+                EXPECT_NE(fx.host.Messages().back().find(c.sReason), std::string::npos) << fx.host.Messages().back();
+            }
+            EXPECT_EQ(g_oConfig->iWeek, sWhich == "current" ? 5 : 6);
+            for (const fs::path& p : {outside, other})
+                EXPECT_EQ(ReadText(p / "keep.txt"), "kept") << p;
+            EXPECT_FALSE(fs::exists(folder / "backup" / "Other Save"));
+        }
+    }
+}
+
+// A file larger than its manifest says, or a manifest larger than any, is
+// refused by its size before it is read: each file here is a sparse file of
+// many gigabytes that would fill the memory if it were read.
+TEST_F(GameFlowTest, AFileLargerThanItsSaveWroteIsRefusedUnread) {
+    const fs::path keep = KeepTwoGenerations();
+    constexpr std::uintmax_t kHuge = std::uintmax_t{16} << 30;
+    struct Case {
+        const char* sFile;
+        std::uintmax_t nSize;
+        std::string sReason;
+    };
+    const Case cases[] = {
+        {"Small League.sav", kHuge, "Small League.sav holds 17179869184 bytes where the save wrote"},
+        {"stats.dat", kHuge, "stats.dat holds 17179869184 bytes"},
+        {"data/notes.txt", kHuge, "data/notes.txt holds 17179869184 bytes"},
+        {"save.manifest", modSaveFolder::kMostManifestSize + 1, "save.manifest is damaged: it is larger than any save manifest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sFile);
+        fs::remove_all(folder);
+        fs::copy(keep, folder, fs::copy_options::recursive);
+        fs::resize_file(folder / c.sFile, c.nSize);
+        fx.host.ExpectMessage(c.sReason);
+        g_oConfig->iWeek = 9;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 5); // the backup
+    }
 }
 
 TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {
@@ -567,6 +679,33 @@ TEST_F(GameFlowTest, ALoadThatFailsOnceTheSaveIsInPlaceLeavesEverythingAsItWas) 
     EXPECT_FALSE(fs::exists(platform::DataPath("current\\stats.dat.prev")));
 }
 
+namespace {
+
+// Runs a save in a child process that is killed before its iStep-th change to
+// the disk: whether it was killed (else it ran to its end and must have saved).
+bool KilledBeforeStep(int iStep, std::int16_t (*save)()) {
+    const pid_t pid = ::fork();
+    EXPECT_GE(pid, 0);
+    if (pid == 0) {
+        int n = 0;
+        platform::SetFileOperationHook([&](const char*) {
+            if (++n == iStep)
+                ::kill(::getpid(), SIGKILL);
+        });
+        modDatabase::OpenSetupDatabase();
+        modDatabase::OpenStatsDatabase();
+        ::_exit(save() == 1 ? 0 : 1);
+    }
+    int iStatus = 0;
+    EXPECT_EQ(::waitpid(pid, &iStatus, 0), pid);
+    const bool bKilled = WIFSIGNALED(iStatus) && WTERMSIG(iStatus) == SIGKILL;
+    if (!bKilled && !(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0))
+        ADD_FAILURE() << "step " << iStep << ": the save failed";
+    return bKilled;
+}
+
+} // namespace
+
 // A save is whole or not at all even when the program is killed: a child process
 // saves the league and is killed before one of its changes to the disk; every
 // outcome loads as the old save or the new one, never a mix, never nothing. A
@@ -626,22 +765,8 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
             BuildSmallLeague();
             g_oConfig->iWeek = 7;
 
-            const pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                int n = 0;
-                platform::SetFileOperationHook([&](const char*) {
-                    if (++n == iStep)
-                        ::kill(::getpid(), SIGKILL);
-                });
-                modDatabase::OpenSetupDatabase();
-                modDatabase::OpenStatsDatabase();
-                ::_exit(modGameFlows::SaveGame() == 1 ? 0 : 1);
-            }
-            int iStatus = 0;
-            ASSERT_EQ(::waitpid(pid, &iStatus, 0), pid);
-            const bool bKilled = WIFSIGNALED(iStatus) && WTERMSIG(iStatus) == SIGKILL;
-            ASSERT_TRUE(bKilled || (WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0)) << "step " << iStep;
+            bool bKilled = false;
+            ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveGame));
 
             ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
             const Generation loaded = OpenLeague();
@@ -659,5 +784,65 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         }
         EXPECT_GT(iOld, 3);
         EXPECT_GT(iNew, 3);
+        std::cout << "[ kill points ] a save " << (bWithBackup ? "with" : "without") << " a backup, every other step: "
+                  << iOld + iNew - 1 << " (" << iOld << " old, " << iNew << " new)\n";
     }
+}
+
+// A new league saved over a save of the same name, killed before any one of
+// its changes to the disk: the saves folder then lists that name once, and it
+// loads as the old save or the new league, whole.
+TEST(NewLeagueKilled, OverAnExistingSaveOneWholeSaveOfTheNameIsListed) {
+    LeagueFixture fx("/dev/shm");
+    const fs::path folder = modGameFlows::SaveFolderOf("Small League");
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::create_directories(keep);
+    g_oConfig->iWeek = 5;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "old");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const Generation oldSave{5, 3, "old"};
+    const Generation newSave{7, 2, "new"};
+    fs::copy(folder, keep / "save", fs::copy_options::recursive);
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
+    for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+        fs::copy_file(p, keep / p.filename(), fs::copy_options::overwrite_existing);
+
+    int iOld = 0, iNew = 0, iStep = 1;
+    for (;; ++iStep) {
+        ASSERT_LT(iStep, 300);
+        modDatabase::CloseSetupDatabase();
+        modDatabase::CloseStatsDatabase();
+        for (const auto& e : fs::directory_iterator(modGameFlows::SavesFolder()))
+            fs::remove_all(e.path());
+        fs::copy(keep / "save", folder, fs::copy_options::recursive);
+        for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+            fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+        ResetGameData(0);
+        BuildSmallLeague();
+        g_oConfig->iWeek = 7;
+
+        bool bKilled = false;
+        ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveNewLeague));
+        ASSERT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"}) << "step " << iStep;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
+        const Generation loaded = OpenLeague();
+        if (loaded == oldSave)
+            ++iOld;
+        else if (loaded == newSave)
+            ++iNew;
+        else
+            ADD_FAILURE() << "killed before step " << iStep << ": week " << loaded.iWeek << ", " << loaded.lEmails
+                          << " e-mails, notes " << loaded.sNotes;
+        // Nothing half done is left beside the saves.
+        EXPECT_EQ(std::distance(fs::directory_iterator(modGameFlows::SavesFolder()), fs::directory_iterator()), 1);
+        if (!bKilled) {
+            EXPECT_EQ(loaded, newSave);
+            break;
+        }
+    }
+    EXPECT_GT(iOld, 3);
+    EXPECT_GT(iNew, 0);
+    std::cout << "[ kill points ] a new league over an existing save: " << iStep - 1 << " (" << iOld << " old, "
+              << iNew << " new)\n";
 }

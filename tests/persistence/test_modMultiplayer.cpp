@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -243,6 +244,8 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
 
     fx.host.ExpectMessage("The coach file of School 3 was imported. Left out, game requests for no team of another "
                           "conference, weeks 5, 7.");
+    fx.host.ExpectMessage("The coach file of School 3 was imported. Left out of the watch list, recruits the league "
+                          "no longer has: 4001.");
     ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
     EXPECT_EQ(team.Trainer, 123);
     EXPECT_EQ(team.OffDepth()->GetQB(1), 1011);
@@ -251,7 +254,8 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     EXPECT_EQ(g_oPlayers->ItemById(1010)->GetTraining(2), 5);
     EXPECT_EQ(team.Item(std::string("4000"))->iOffer, 1);
     EXPECT_EQ(g_oRecruits->ItemById(4000)->iOffers, 1);
-    EXPECT_EQ(g_aoWatchList[kTeamA].Count(), 2);
+    EXPECT_EQ(g_aoWatchList[kTeamA].Count(), 1);
+    EXPECT_EQ(g_aoWatchList[kTeamA].Item(1)->Id, 4000);
     EXPECT_EQ(g_iScheduleBids[kTeamA][4], -kTeamB);
     EXPECT_EQ(g_iScheduleBids[kTeamA][20], 2013);
     EXPECT_EQ(g_iScheduleBids[kTeamA][5], 0);
@@ -270,6 +274,7 @@ TEST_F(CoachFileTest, ImportCarriesTheCoachsWeekIntoTheMasterCopy) {
     EXPECT_EQ(modMultiplayer::ImportCoachFile(kTeamA), -1);
     fs::rename(fs::path(path).replace_extension(".old"), path);
     fx.host.ExpectMessage("weeks 5, 7.");
+    fx.host.ExpectMessage("no longer has: 4001.");
     ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
     EXPECT_EQ(g_oRecruits->ItemById(4000)->iOffers, 1);
 }
@@ -368,7 +373,16 @@ TEST_F(CoachFileTest, AFileHoldingWhatTheGameNeverWritesIsRefusedWhole) {
         {"a raised recruiting budget", [](Bytes& b) { Put32(b, kSettings + 572, 700001); }, "raises the team's RecBudget"},
         {"staff beyond the budget", [](Bytes& b) { Put32(b, kSettings + 22, 2000000); }, "more than the staff budget"},
         {"points for nothing", [&](Bytes& b) { PutF64(b, nLastDecision + 4, 5000.0); }, "recruiting points for 0"},
-        {"money from nowhere", [](Bytes& b) { Put32(b, kSettings + 576, 690000); }, "recruiting points for -40000"},
+        {"money from nowhere", [](Bytes& b) { Put32(b, kSettings + 576, 690000); }, "raises the team's CurRecBudget"},
+        {"money below zero", [](Bytes& b) { Put32(b, kSettings + 576, -1); }, "CurRecBudget -1 is below zero"},
+        {"points past any number", [&](Bytes& b) { PutF64(b, nLastDecision + 4, 1e300); }, "gains 1e+300 recruiting"},
+        {"another team's head coach", [](Bytes& b) { Put32(b, kSettings + 2, 2001); }, "HeadCoach 2001 is a coach of team 7"},
+        {"no head coach", [](Bytes& b) { Put32(b, kSettings + 2, 0); }, "HeadCoach 0 names no coach"},
+        {"another team's coordinator", [](Bytes& b) { Put32(b, kSettings + 6, 2002); }, "OffCoord 2002 is a coach of team 7"},
+        {"a coordinator nobody is", [](Bytes& b) { Put32(b, kSettings + 10, 999999); }, "DefCoord 999999 names no coach"},
+        {"morale past the scale", [](Bytes& b) { PutF64(b, kSettings + 150, 1e308); }, "dMorale 1e+308 lies outside 0 to 5"},
+        {"morale below it", [](Bytes& b) { PutF64(b, kSettings + 150, -1e9); }, "dMorale -1000000000 lies outside"},
+        {"health changed", [](Bytes& b) { PutF64(b, kSettings + 158, 1e308); }, "dHealth 1e+308 is not the team's 0.875"},
         {"a chart slot naming no player", [](Bytes& b) { Put32(b, kSettings + 974 + 4, -3); }, "OffDepth.QB(1)"},
         {"a request for team 300", [&](Bytes& b) { Put16(b, good.size() - 20 - 4 - 64 + 2, 300); }, "week 1"},
     };
@@ -387,6 +401,85 @@ TEST_F(CoachFileTest, AFileHoldingWhatTheGameNeverWritesIsRefusedWhole) {
     ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
     EXPECT_EQ(TeamA().CurRecBudget, 648000);
     EXPECT_EQ(TeamA().Item(std::string("1501"))->dPoints, 2011.5);
+}
+
+// In the early offseason the decisions are salary bids for coaches (weeks 1
+// to 4) and transfer bids (5 to 7), which the game does not pay from the
+// recruiting money: each is held to what such a bid can be.
+TEST_F(CoachFileTest, EarlyOffseasonBidsHoldOnlyWhatABidCan) {
+    g_oConfig->SetStage("Offseason");
+    const double dTransferMost = 0.65 * 61.25 + 335; // the fixture's prestige, a candidate of no home
+    struct Case {
+        std::int16_t iWeek;
+        const char* sWhat;
+        std::function<void(Bytes&, std::size_t)> spoil;
+        const char* sReason;
+    };
+    const Case cases[] = {
+        {3, "a salary past any offer", [](Bytes& b, std::size_t n) { PutF64(b, n + 4, 1e6); }, "holds 1000000 points"},
+        {3, "a salary past every number", [](Bytes& b, std::size_t n) { PutF64(b, n + 4, 1e300); }, "holds 1e+300"},
+        {3, "money raised", [](Bytes& b, std::size_t) { Put32(b, kSettings + 576, 2147483647); }, "CurRecBudget"},
+        {6, "interest past any bid", [](Bytes& b, std::size_t n) { PutF64(b, n + 4, 1e6); }, "holds 1000000 points"},
+        {6, "a weekly effort on a bid", [&](Bytes& b, std::size_t n) { PutF64(b, n + 12, dTransferMost + 1); }, "more"},
+        {6, "money below zero", [](Bytes& b, std::size_t) { Put32(b, kSettings + 576, -5); }, "below zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        g_oConfig->iWeek = c.iWeek;
+        TeamA().CurRecBudget = 650000;
+        Export();
+        const Bytes good = ReadFile(path);
+        Bytes bad = good;
+        c.spoil(bad, good.size() - 20 - 4 - 64 - 6 - 28);
+        WriteFile(path, bad);
+        ExpectRefused(c.sReason);
+    }
+    // The most each bid can be is taken.
+    for (const auto& [iWeek, dMost] : {std::pair{3, 700000.0}, std::pair{6, dTransferMost}}) {
+        g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+        TeamA().Item(std::string("1501"))->dPoints = dMost;
+        Export();
+        TeamA().Item(std::string("1501"))->dPoints = 0;
+        ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1) << iWeek;
+        EXPECT_EQ(TeamA().Item(std::string("1501"))->dPoints, dMost);
+    }
+}
+
+// Whatever the coach does in his own copy, in any stage and week, the master
+// copy takes: here his file as exported, and in the recruiting weeks with a
+// standing weekly effort taken back (its money returned, its points removed).
+TEST_F(CoachFileTest, TheGamesOwnFileOfEveryStageAndWeekIsImported) {
+    std::vector<std::pair<std::string, std::int16_t>> weeks = {{"Training Camp", 1}, {"Training Camp", 5}};
+    for (std::int16_t w = 1; w <= 17; ++w)
+        weeks.push_back({"Offseason", w});
+    for (const auto& [sStage, iWeek] : weeks) {
+        SCOPED_TRACE(sStage + " week " + std::to_string(iWeek));
+        g_oConfig->SetStage(sStage);
+        g_oConfig->iWeek = iWeek;
+        clsTeam& team = TeamA();
+        auto pDecision = team.Item(std::string("1500"));
+        const double dPoints = pDecision->dPoints;
+        const double dEffort = pDecision->dCurrPoints;
+        const std::int32_t lMoney = team.CurRecBudget;
+        const bool bRecruiting = iWeek >= 8 && sStage == "Offseason";
+        if (bRecruiting) {
+            team.CurRecBudget = static_cast<std::int32_t>(std::nearbyint(lMoney + dEffort));
+            pDecision->dPoints -= dEffort;
+            pDecision->dCurrPoints = 0;
+        }
+        Export();
+        team.CurRecBudget = lMoney;
+        pDecision->dPoints = dPoints;
+        pDecision->dCurrPoints = dEffort;
+        ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+        if (bRecruiting) {
+            EXPECT_EQ(team.CurRecBudget, static_cast<std::int32_t>(std::nearbyint(lMoney + dEffort)));
+            // Back as they were for the next week.
+            team.CurRecBudget = lMoney;
+            pDecision->dPoints = dPoints;
+            pDecision->dCurrPoints = dEffort;
+        }
+    }
 }
 
 TEST_F(CoachFileTest, AnotherTeamsPlaybookIsRefused) {

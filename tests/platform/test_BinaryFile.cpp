@@ -84,6 +84,11 @@ TEST(BinaryFile, AFileIsReadWholeAndAReaderCanBorrowItsBytes) {
     EXPECT_EQ(ReadFileBytes(p), bytes);
     std::ofstream(folders.DataFolder() / "empty.bin");
     EXPECT_TRUE(ReadFileBytes(folders.DataFolder() / "empty.bin").empty());
+    // A largest size: at it the file is read, above it refused by its size.
+    EXPECT_EQ(ReadFileBytes(p, bytes.size()), bytes);
+    EXPECT_THROW(ReadFileBytes(p, bytes.size() - 1), FileTooLarge);
+    fs::resize_file(p, std::uintmax_t{64} << 30); // never read: it would not fit in memory
+    EXPECT_THROW(ReadFileBytes(p, bytes.size()), FileTooLarge);
 
     // A copy of a reader over its own bytes reads its own copy; one over
     // borrowed bytes reads them where they are.

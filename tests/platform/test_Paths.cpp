@@ -7,9 +7,13 @@
 using namespace platform;
 namespace fs = std::filesystem;
 
-TEST(Paths, GamePathsMapToLowerCaseFoldersWithForwardSlashes) {
+TEST(Paths, GamePathsMapToLowerCaseNamesWithForwardSlashes) {
     EXPECT_EQ(MapGamePath("\\saves\\"), fs::path("saves"));
-    EXPECT_EQ(MapGamePath("\\graphics\\Skins\\Default\\CloseBtn.jpg"), fs::path("graphics/skins/default/CloseBtn.jpg"));
+    EXPECT_EQ(MapGamePath("\\graphics\\Skins\\Default\\CloseBtn.jpg"), fs::path("graphics/skins/default/closebtn.jpg"));
+    // A folder named without its closing separator maps like one named with it,
+    // so a file appended afterwards lands in the installed folder.
+    EXPECT_EQ(MapGamePath("\\graphics\\skins\\Default"), fs::path("graphics/skins/default"));
+    EXPECT_EQ(MapGamePath("\\graphics\\Fields\\FieldNormal.JPG"), fs::path("graphics/fields/fieldnormal.jpg"));
     EXPECT_EQ(MapGamePath("Names\\firstnames.txt"), fs::path("names/firstnames.txt"));
     EXPECT_EQ(MapGamePath("current\\data\\"), fs::path("current/data"));
     EXPECT_THROW(MapGamePath("\\saves\\..\\..\\etc"), std::invalid_argument);

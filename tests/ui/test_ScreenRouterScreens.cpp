@@ -1,6 +1,8 @@
 // The router in the main window: keys whose screens are not built yet, the
-// overlay cleared on every call, and the stage screen opened afresh.
+// overlay cleared on every call, the stage screen opened afresh, and the
+// transfer screen filled before the screen it replaces goes.
 #include "ui/frmMDIMain.h"
+#include "ui/frmPlayerTransfer.h"
 #include "ui/frmStage.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
@@ -65,4 +67,57 @@ TEST(ScreenRouterScreens, KeysWithoutAScreenAndTheStageScreen) {
     modGlobals::g_oConfig->iYear = 0;
     EXPECT_EQ(modInterface::LoadScreen("Status"), nullptr);
     EXPECT_EQ(OpenScreens(window), 0);
+}
+
+namespace {
+
+// Notes, when the screen it watches is closed, whether the transfer screen
+// was already there and filled, still hidden.
+class CloseSpy : public QObject {
+public:
+    explicit CloseSpy(QWidget* pArea) : m_pArea(pArea) {}
+    bool bSeen = false, bTransferReady = false;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Close) {
+            bSeen = true;
+            auto* pTransfer = m_pArea->findChild<frmPlayerTransfer*>(QStringLiteral("frmPlayerTransfer"),
+                                                                    Qt::FindDirectChildrenOnly);
+            bTransferReady = pTransfer && pTransfer->isHidden();
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QWidget* m_pArea;
+};
+
+} // namespace
+
+TEST(ScreenRouterScreens, TheTransferScreenIsFilledBeforeThePreviousOneCloses) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    frmMDIMain window;
+    window.ShowLeague();
+
+    QPointer<QWidget> pStage = modInterface::LoadScreen("Status");
+    ASSERT_TRUE(pStage);
+    CloseSpy spy(window.WorkArea());
+    pStage->installEventFilter(&spy);
+    modGlobals::g_iScreen = 0;
+    QWidget* pTransfer = modInterface::LoadScreen("PlayerTransfer");
+    ASSERT_TRUE(pTransfer);
+    EXPECT_TRUE(spy.bSeen);
+    EXPECT_TRUE(spy.bTransferReady);
+    EXPECT_FALSE(pTransfer->isHidden());
+    EXPECT_EQ(modGlobals::g_iScreen, frmPlayerTransfer::kScreenId) << "set by the screen as it is made";
+
+    // Opened again while open: the same screen refilled; the router leaves the
+    // current-screen id alone.
+    modGlobals::g_iScreen = 7;
+    EXPECT_EQ(modInterface::LoadScreen("PlayerTransfer"), pTransfer);
+    EXPECT_EQ(modGlobals::g_iScreen, 7);
 }

@@ -9,6 +9,7 @@
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
 #include "ui/frmPlayerCard.h"
 #include "ui/frmRoster.h"
 #include "ui/frmTeamSummary.h"
@@ -71,6 +72,21 @@ TEST_F(TeamSummaryScreen, FollowsTheChosenTeam) {
     pSummary->ChooseEntry(pSummary->Model().EntryOf(iOther));
     modTeamSummary::ResetTeam();
     EXPECT_EQ(modInterface::SummaryTeam(), iUser);
+}
+
+TEST_F(TeamSummaryScreen, AScreensBackgroundPutsOutTheShellsHighlights) {
+    frmRoster* pRoster = OpenRoster();
+    ASSERT_TRUE(pRoster);
+    frmMenu* pMenu = window.ControlPanel();
+    // A lit schedule line of the summary; the pointer moves on over the roster's background.
+    pSummary->lblSchedTeam->setStyleSheet(QStringLiteral("color: black;"));
+    ui_testing::Hover(pRoster);
+    EXPECT_EQ(pSummary->lblSchedTeam->styleSheet(), QStringLiteral("color: white;"));
+    // From the control panel's Save button onto it.
+    ui_testing::Hover(pMenu->lblSave);
+    ASSERT_FALSE(pMenu->imgFile->pixmap().isNull());
+    ui_testing::Hover(pRoster);
+    EXPECT_TRUE(pMenu->imgFile->pixmap().isNull());
 }
 
 TEST_F(RosterScreenWindow, FollowsTheTeamChangeAndOpensTheCard) {

@@ -2,13 +2,18 @@
 #include "platform/Host.h"
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/frmTitleBar.h"
+#include "ui/modInterface.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "core/modGlobals.h"
+#include "season/modWeek.h"
 #include "support/ScriptedHost.h"
 #include "support/TempFolders.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +128,26 @@ TEST(Shell, AFailedSaveAtExitKeepsTheProgramOpen) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(host.Questions().size(), 3u);
     modGlobals::g_iScreen = 0;
+}
+
+TEST(Shell, AStageChangeHoldsTheScreensAndPanelsAndGivesBackWhatItTook) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    frmMDIMain window;
+    window.ShowLeague();
+    QPointer<QWidget> pStage = modInterface::LoadScreen("Status");
+    ASSERT_TRUE(pStage);
+    ASSERT_TRUE(window.TeamSummary());
+    // Something else had the summary panel disabled already.
+    window.TeamSummary()->setEnabled(false);
+
+    modWeek::Services().DisableForms();
+    EXPECT_FALSE(pStage->isEnabled());
+    EXPECT_FALSE(window.ControlPanel()->isEnabled());
+    EXPECT_TRUE(window.TitleBar()->isEnabled());
+    modWeek::Services().EnableForms();
+    EXPECT_TRUE(pStage->isEnabled());
+    EXPECT_TRUE(window.ControlPanel()->isEnabled());
+    EXPECT_FALSE(window.TeamSummary()->isEnabled());
 }

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 QLabel* AddLabel(QWidget& screen, const char* sName) {
@@ -79,6 +82,16 @@ TEST(modNavigationScreens, TeamBannerAndHeader) {
     EXPECT_EQ(screen.findChild<QLabel*>("lblSOS")->text(), "2nd");
     EXPECT_EQ(screen.findChild<QLabel*>("lblConfProj")->text(), "1st Place");
     EXPECT_EQ(screen.findChild<QLabel*>("lblRecruitRank")->text(), "13th");
+
+    // A secondary colour too dark for the screen's background is lightened,
+    // its hue kept; a light one is shown as it is.
+    for (const auto& [iRed, iLightness] : {std::pair{40, 110}, std::pair{240, 120}}) {
+        modDatabase::g_dbStats.Execute("UPDATE Teams SET SecR = " + std::to_string(iRed));
+        modNavigation::LoadTeamMarquee("3", &screen, 0);
+        const QColor shown = abbr->palette().color(QPalette::WindowText);
+        EXPECT_EQ(shown.hslHue(), 0) << iRed;
+        EXPECT_EQ(shown.lightness(), iLightness) << iRed;
+    }
 
     modDatabase::g_dbStats.Close();
     modGlobals::ResetGameData(0);

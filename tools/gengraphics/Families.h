@@ -72,5 +72,7 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData& league);
 void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/editor: the league editor's backgrounds in both modes and its lit buttons.
 void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
+void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

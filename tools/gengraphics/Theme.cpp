@@ -1,5 +1,6 @@
 #include "Theme.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
@@ -102,6 +103,19 @@ void DrawSpacedText(QPainter& painter, const QRectF& r, const QString& sText, co
                     double dSpacing, int iAlign) {
     QFont spaced = font;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, dSpacing);
+    // A caption too long for its place is set smaller rather than cut at both
+    // ends: the longest line, with its spacing, fits inside the rectangle.
+    auto widest = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        double d = 0;
+        for (const QString& sLine : sText.split(QLatin1Char('\n')))
+            d = std::max(d, metrics.horizontalAdvance(sLine));
+        return d;
+    };
+    while (spaced.pixelSize() > 6 && widest(spaced) > r.width() - 4) {
+        spaced.setPixelSize(spaced.pixelSize() - 1);
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, dSpacing * spaced.pixelSize() / font.pixelSize());
+    }
     painter.save();
     painter.setFont(spaced);
     painter.setPen(colour);

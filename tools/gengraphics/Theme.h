@@ -43,7 +43,8 @@ void Panel(QPainter& painter, const QRectF& r, const QString& sTitle);
 // A football seen from the side, inside the rectangle, with white laces.
 void DrawFootball(QPainter& painter, const QRectF& r, double dAngleDegrees = -30.0);
 
-// Text with letter spacing, centred in the rectangle.
+// Text with letter spacing, centred in the rectangle; set smaller, as far as
+// needed, so that its longest line fits the rectangle's width.
 void DrawSpacedText(QPainter& painter, const QRectF& r, const QString& sText, const QFont& font,
                     QColor colour, double dSpacing, int iAlign = Qt::AlignCenter);
 

@@ -52,6 +52,7 @@ constexpr Family kFamilies[] = {
     {"game screen and matchup preview", gengraphics::DrawGameScreenPictures},
     {"position change window", gengraphics::DrawChangePosPictures},
     {"league editor", gengraphics::DrawEditorPictures},
+    {"leaders screens", gengraphics::DrawLeadersPictures},
 };
 
 } // namespace
