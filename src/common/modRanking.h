@@ -179,4 +179,11 @@ void SetStudyHallHours();
 // One mail to every inbox to hand out the term's hours.
 void SendStudyHallReminder();
 
+// --- The athletic directors' budgets for the coming year, at the rollover ---
+// For every team in list order: the director's finance level, the staff
+// budget, the weekly recruiting budget and offer cost, the director's
+// academics drift (kept within 1 to 100), and for a team a human coaches the
+// mail "<year> Financial Constraints" with the amounts.
+void SetTeamBudgets();
+
 } // namespace modRanking

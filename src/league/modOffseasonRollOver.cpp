@@ -1,6 +1,7 @@
 // The new year: the close of a played season and the opening of the next
 // league year, in a fixed order that the later steps rely on.
 #include "common/modGlobalFunctions.h"
+#include "common/modRanking.h"
 #include "common/modRosterAI.h"
 #include "common/modTeamSummary.h"
 #include "core/clsPlayer.h"
@@ -13,7 +14,6 @@
 #include "playbook/modDepthChartAI.h"
 #include "season/modPostseason.h"
 #include "season/modSchedule.h"
-#include "staff/modTeamBudgetsStandIn.h"
 #include "stats/clsPlayTrackerList.h"
 #include "stats/modDBStats.h"
 

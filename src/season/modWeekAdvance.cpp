@@ -22,6 +22,7 @@
 #include "season/modSchedule.h"
 #include "season/modScheduleAI.h"
 #include "season/modWeek.h"
+#include "staff/modStaff.h"
 #include "stats/clsTeamStats.h"
 
 #include <cmath>
@@ -32,9 +33,8 @@ namespace modWeek {
 
 AdvanceServices LeagueAdvanceServices() {
     AdvanceServices s;
-    // Services of areas not built yet do nothing until their areas land.
     const auto none = [] {};
-    s.SetCpuBudgets = none;
+    s.SetCpuBudgets = modStaff::SetCpuBudgets;
     // The transfer market.
     s.ReportTransferRisks = ModPlayerTransfer::ReportTransferRisks;
     s.RunTransferBidding = ModPlayerTransfer::RunTransferBidding;

@@ -79,7 +79,9 @@ TEST_F(CarouselCoachChanges, RetirementsByAgeAndJob) {
 TEST_F(CarouselCoachChanges, ARetiringCoordinatorIsReplacedAtOnceAndAHeadCoachByPromotion) {
     Age(101, 70); // the user's offensive coordinator
     Age(304, 80); // a computer head coach
-    Coach(501).OffGameplan = 90; // the league's best coordinator
+    // The league's best coordinator, above the new pool coach's ratings too.
+    Coach(501).OffGameplan = 90;
+    Coach(501).Motivation = 90;
     // Every draw reads its lowest value: coach 304's successor in the pool is a
     // defensive coordinator (a roll of 1 is not above 50) and salaries are the least.
     modOffseason::RetireAndFireCoaches();
