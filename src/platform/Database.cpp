@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include "platform/BinaryFile.h"
+#include "platform/DurableFiles.h"
 #include "platform/Numbers.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -413,8 +415,11 @@ void Database::CompactFile(const fs::path& path) {
         fs::remove(tmp, ec);
         throw DatabaseError("the compacted copy of " + path.string() + " failed its check");
     }
-    fs::rename(tmp, path, ec);
-    if (ec) {
+    // Through the durable-files layer, so the file-operation hook sees the one
+    // step that changes the working database on disk.
+    try {
+        RenameDurable(tmp, path);
+    } catch (const FileFormatError&) {
         fs::remove(tmp, ec);
         throw DatabaseError("cannot replace " + path.string() + " with its compacted copy");
     }

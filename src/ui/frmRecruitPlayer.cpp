@@ -166,8 +166,8 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     lblSchool->setWordWrap(true);
     line(QStringLiteral("lblDescr_12"), QStringLiteral("Interest"), lblOverall, QStringLiteral("lblOverall"), 202);
     line(QStringLiteral("lblDescr_13"), QStringLiteral("DMS Overall"), lblDMS, QStringLiteral("lblDMS"), 218);
-    lblDMSPosLabel = NewLabel(QStringLiteral("lblDMSPosLabel"), QRect(4, 234, 120, 15), false);
-    lblDMSPos = NewLabel(QStringLiteral("lblDMSPos"), QRect(124, 234, 28, 15), false);
+    lblDMSPosLabel = NewLabel(QStringLiteral("lblDMSPosLabel"), QRect(4, 234, 127, 15), false);
+    lblDMSPos = NewLabel(QStringLiteral("lblDMSPos"), QRect(131, 234, 21, 15), false);
     lblDMSRegLabel = NewLabel(QStringLiteral("lblDMSRegLabel"), QRect(4, 250, 120, 15), false);
     lblDMSReg = NewLabel(QStringLiteral("lblDMSReg"), QRect(124, 250, 28, 15), false);
     line(QStringLiteral("Label6"), QStringLiteral("Visited your program"), lblVisit, QStringLiteral("lblVisit"), 266, 122);

@@ -3,11 +3,15 @@
 #include "engine/modSimEngine.h"
 #include "league/modOffseason.h"
 #include "persistence/modBinary.h"
+#include "persistence/modGameFlows.h"
 #include "platform/Random.h"
+#include "platform/Database.h"
 #include "season/modWeek.h"
+#include "support/KillPoints.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 using namespace offseason_test;
@@ -245,4 +249,40 @@ TEST_F(Rollover, ACompactionThatCannotBeMadeKeepsTheOriginal) {
     EXPECT_TRUE(modDatabase::TableExists(SeasonTable(static_cast<std::int16_t>(iYear + 1))));
     EXPECT_EQ(Rows("TeamHistory"), modGlobals::g_oTeams->Count());
     std::filesystem::remove_all(blocker);
+}
+
+// The new year killed before any one of its changes to the disk: the working
+// statistics database is whole (the original or its compacted copy, never a
+// part), and the league's save still loads as it was.
+TEST(RolloverKilled, TheWorkingDatabaseStaysWholeAndTheSaveLoads) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    {
+        auto& cfg = *modGlobals::g_oConfig; // a load replaces it
+        cfg.SetStage("Season");
+        cfg.iWeek = 22;
+        cfg.iSeason = 1;
+    }
+    const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+    ASSERT_EQ(modGameFlows::SaveNewLeague(), 1);
+    const std::string sSave = modGameFlows::g_sSaveFolder;
+
+    int iStep = 1;
+    for (;; ++iStep) {
+        ASSERT_LT(iStep, 100);
+        ASSERT_EQ(modGameFlows::LoadSave(sSave), 1) << "step " << iStep;
+        bool bKilled = false;
+        ASSERT_NO_FATAL_FAILURE(bKilled = testing_support::KilledBeforeStep(iStep, [] {
+            modWeek::AdvanceStage();
+            return modGlobals::g_oConfig->GetStage() == "Offseason";
+        }));
+        EXPECT_TRUE(platform::Database::TestDatabase(modDatabase::StatsDatabasePath())) << "step " << iStep;
+        if (!bKilled)
+            break;
+    }
+    ASSERT_EQ(modGameFlows::LoadSave(sSave), 1);
+    EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
+    EXPECT_EQ(modGlobals::g_oConfig->iYear, iYear);
+    std::cout << "[ kill points ] the new year: " << iStep - 1 << "\n";
 }

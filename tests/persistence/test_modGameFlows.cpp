@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
+#include "support/KillPoints.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecScheduleBids.h"
 #include "persistence/modSaveFolder.h"
@@ -681,27 +682,8 @@ TEST_F(GameFlowTest, ALoadThatFailsOnceTheSaveIsInPlaceLeavesEverythingAsItWas) 
 
 namespace {
 
-// Runs a save in a child process that is killed before its iStep-th change to
-// the disk: whether it was killed (else it ran to its end and must have saved).
 bool KilledBeforeStep(int iStep, std::int16_t (*save)()) {
-    const pid_t pid = ::fork();
-    EXPECT_GE(pid, 0);
-    if (pid == 0) {
-        int n = 0;
-        platform::SetFileOperationHook([&](const char*) {
-            if (++n == iStep)
-                ::kill(::getpid(), SIGKILL);
-        });
-        modDatabase::OpenSetupDatabase();
-        modDatabase::OpenStatsDatabase();
-        ::_exit(save() == 1 ? 0 : 1);
-    }
-    int iStatus = 0;
-    EXPECT_EQ(::waitpid(pid, &iStatus, 0), pid);
-    const bool bKilled = WIFSIGNALED(iStatus) && WTERMSIG(iStatus) == SIGKILL;
-    if (!bKilled && !(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0))
-        ADD_FAILURE() << "step " << iStep << ": the save failed";
-    return bKilled;
+    return testing_support::KilledBeforeStep(iStep, [save] { return save() == 1; });
 }
 
 } // namespace
@@ -845,4 +827,62 @@ TEST(NewLeagueKilled, OverAnExistingSaveOneWholeSaveOfTheNameIsListed) {
     EXPECT_GT(iNew, 0);
     std::cout << "[ kill points ] a new league over an existing save: " << iStep - 1 << " (" << iOld << " old, "
               << iNew << " new)\n";
+}
+
+namespace {
+std::int16_t LoadSmallLeague() { return modGameFlows::LoadSave("Small League"); }
+} // namespace
+
+// A load that finishes a save cut short after its manifest, killed before any
+// one of its changes to the disk: the next load still gives the finished save,
+// whole, and the folder keeps the generation before it as its backup.
+TEST(LoadKilled, TheNextLoadGivesTheFinishedSaveWhole) {
+    LeagueFixture fx("/dev/shm");
+    const fs::path folder = modGameFlows::SaveFolderOf("Small League");
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::create_directories(keep);
+    g_oConfig->iWeek = 5;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "old");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 7;
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+    // The save stops right after its manifest is on disk: the load turns it over.
+    bool bCommitted = false;
+    platform::SetFileOperationHook([&](const char* sWhat) {
+        const std::string s = sWhat;
+        if (bCommitted && s != "sync folder")
+            throw platform::FileFormatError("stopped");
+        if (s == "rename" && fs::exists(folder / ".new" / "save.manifest.tmp"))
+            bCommitted = true;
+    });
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    platform::SetFileOperationHook(nullptr);
+    ASSERT_TRUE(fs::exists(folder / ".new" / "save.manifest"));
+    fs::copy(folder, keep / "save", fs::copy_options::recursive);
+    const Generation newSave{7, 2, "new"};
+
+    int iStep = 1;
+    for (;; ++iStep) {
+        ASSERT_LT(iStep, 300);
+        modDatabase::CloseSetupDatabase();
+        modDatabase::CloseStatsDatabase();
+        fs::remove_all(folder);
+        fs::copy(keep / "save", folder, fs::copy_options::recursive);
+        // The working league is another one: the load must replace all of it.
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+        g_oConfig->iWeek = 9;
+
+        bool bKilled = false;
+        ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, LoadSmallLeague));
+        ASSERT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"}) << "step " << iStep;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
+        EXPECT_EQ(OpenLeague(), newSave) << "killed before step " << iStep;
+        EXPECT_FALSE(fs::exists(folder / ".new")) << "killed before step " << iStep;
+        EXPECT_EQ(ReadText(folder / "backup" / "data" / "notes.txt"), "old") << "killed before step " << iStep;
+        if (!bKilled)
+            break;
+    }
+    EXPECT_GT(iStep, 3);
+    std::cout << "[ kill points ] a load that finishes a staged save: " << iStep - 1 << "\n";
 }
