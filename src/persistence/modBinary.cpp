@@ -1,5 +1,6 @@
 #include "persistence/modBinary.h"
 
+#include "common/modGlobalFunctions.h"
 #include "common/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
@@ -50,7 +51,9 @@ constexpr long long kMaxList = std::numeric_limits<std::int16_t>::max();
 // Far beyond what a century of seasons keeps in the player list.
 constexpr std::size_t kMaxPlayers = 2'000'000;
 
-void Tick(long lTicks = 1) { platform::Host().ProgressTick(lTicks); }
+// Through the game's own tick, which keeps quiet under a season run: the run's
+// window counts weeks, not the records of its autosave.
+void Tick(long lTicks = 1) { modGlobalFunctions::ProgressTick(static_cast<std::int32_t>(lTicks)); }
 
 std::size_t PlayerCountOf(std::size_t n) {
     if (n > kMaxPlayers)

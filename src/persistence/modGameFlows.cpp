@@ -411,8 +411,9 @@ void NewLeague() {
 
 // ---------------------------------------------------------------- save
 
-std::int16_t SaveGame() {
-    platform::ProgressScope progress(4500, "Saving Game");
+namespace {
+
+std::int16_t SaveOpenLeague() {
     platform::Host().DoEvents();
     const std::string sSaveName = modGlobals::g_oLeague->GetSaveName();
     // A league keeps the folder it was loaded from or saved into, whatever its
@@ -493,6 +494,18 @@ std::int16_t SaveGame() {
     FolderSaveName() = sSaveName;
     RefreshSaveAssets(folder, false);
     return 1;
+}
+
+} // namespace
+
+std::int16_t SaveGame() {
+    platform::ProgressScope progress(4500, "Saving Game");
+    return SaveOpenLeague();
+}
+
+std::int16_t SaveGameInRun() {
+    platform::Host().ProgressMessage("Saving Game");
+    return SaveOpenLeague();
 }
 
 std::int16_t SaveNewLeague() {

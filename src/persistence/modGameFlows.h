@@ -65,6 +65,9 @@ std::int16_t LoadSave(const std::string& sFolder);
 
 // Saves the open league: 1 when the save is complete.
 std::int16_t SaveGame();
+// The same under a progress window that is already up (a season run's, whose
+// bar must not be taken over): the window shows "Saving Game" meanwhile.
+std::int16_t SaveGameInRun();
 // The first save of a league just created: written whole into a fresh folder
 // beside the saves, which then takes the place of any save folder of the same
 // name. The new league inherits nothing of a save it replaces (no data files,

@@ -67,7 +67,13 @@ AdvanceServices LeagueAdvanceServices() {
     s.UpdateRecruitInterest = modRecruiting::UpdateRecruitInterest;
     s.RedshirtAndFillDepth = modRosterAI::RedshirtAndFillDepth;
     s.BuildInSeasonVisitList = modRecruiting::BuildInSeasonVisitList;
-    s.SaveGame = [] { modGameFlows::SaveGame(); };
+    // The autosave of a season run shows in the run's window.
+    s.SaveGame = [] {
+        if (modSimEngine::g_iNoProgress == 1)
+            modGameFlows::SaveGameInRun();
+        else
+            modGameFlows::SaveGame();
+    };
     s.RollOverYear = modOffseason::RollOverYear;
     s.CreateLeagueSchedule = modSchedule::CreateLeagueSchedule;
     s.SetPreseasonRankings = modRanking::SetPreseasonRankings;
@@ -566,8 +572,11 @@ void AdvanceStage() {
     else if (sStage == "Offseason")
         StartNewSeason();
     Services().RefreshShell(Title());
-    if (modSimEngine::g_iNoProgress == 1)
+    // Under a season run the stage change is one of the run's weeks.
+    if (modSimEngine::g_iNoProgress == 1) {
         platform::Host().ProgressMessage(SimmingMessage());
+        platform::Host().ProgressTick(1);
+    }
 }
 
 } // namespace modWeek

@@ -3,8 +3,10 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "persistence/modGameFlows.h"
 #include "season/modWeek.h"
 #include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -75,3 +77,47 @@ TEST(ShellSeasonWeeks, WeeksToTheNextCamp) {
 }
 
 } // namespace
+
+namespace {
+
+// The run's one progress window: every open with its maximum, and the ticks
+// each window got before it closed.
+class ProgressLog : public testing_support::ScriptedHost {
+public:
+    struct Window {
+        long lMax = 0;
+        long lTicks = 0;
+        std::string sMessage;
+    };
+    std::vector<Window> windows;
+    void ProgressOpen(long lMax, const std::string& sMessage) override {
+        ScriptedHost::ProgressOpen(lMax, sMessage);
+        windows.push_back({lMax, 0, sMessage});
+    }
+    void ProgressTick(long lTicks) override {
+        ScriptedHost::ProgressTick(lTicks);
+        if (!windows.empty())
+            windows.back().lTicks += lTicks;
+    }
+};
+
+} // namespace
+
+// A whole season run of the small league, autosave on: one progress window
+// from the first week to the next camp, filled week by week to its end and
+// never past it.
+TEST(SeasonRunProgress, OneWindowFilledWeekByWeekToTheNextCamp) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    ProgressLog host;
+    host.AllowMessages();
+    modGlobals::g_oConfig->iAutosave = 1;
+    ASSERT_EQ(modGameFlows::SaveNewLeague(), 1);
+    host.windows.clear();
+    ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Training Camp");
+    const long lWeeks = modWeek::WeeksToNextCamp("Training Camp", modGlobals::g_oConfig->iWeek);
+
+    ASSERT_EQ(modWeek::SimSeasons(1), 1);
+    ASSERT_EQ(host.windows.size(), 1u) << host.windows.back().sMessage;
+    EXPECT_EQ(host.windows[0].lMax, lWeeks);
+    EXPECT_EQ(host.windows[0].lTicks, lWeeks);
+}
