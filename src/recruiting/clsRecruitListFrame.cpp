@@ -59,6 +59,7 @@ void clsRecruitListFrame::ScrollChanged(std::int32_t lValue) {
         m_scroll.bEnabled = true;
     } else {
         m_scroll = ScrollBar{};
+        lValue = m_scroll.lValue;
     }
     const Row& last = m_aRows[static_cast<std::size_t>(m_iRows)];
     const bool bFull = m_iSentinel < last.aCells.size() && !last.aCells[m_iSentinel].sText.empty();
