@@ -63,12 +63,12 @@ std::string Joined(const std::vector<std::string>& asConditions) {
 } // namespace
 
 clsHSRatingsModel::clsHSRatingsModel() : clsRecruitListFrame(kRows) {
-    m_aColumns = {{"lblNum", 60, 480, "", "", false},        {"lblHS", 555, 2640, "", "", false},
-                  {"lblHometown", 3210, 1650, "", "", false}, {"lblState", 4875, 700, "", "", false},
-                  {"lblRegion", 5590, 1380, "", "", false},  {"lblPrestige", 6985, 1020, "", "", false},
-                  {"lbl5star", 8020, 560, "5-star", "", false}, {"lbl4star", 8595, 560, "4-star", "", false},
-                  {"lbl3star", 9170, 560, "3-star", "", false}, {"lbl2star", 9745, 560, "2-star", "", false},
-                  {"lbl1star", 10320, 560, "1-star", "", false}, {"lblPoints", 10895, 560, "Points", "", false}};
+    m_aColumns = {{"lblNum", 60, 480, "", "", false},          {"lblHS", 555, 2500, "", "", false},
+                  {"lblHometown", 3070, 1600, "", "", false},   {"lblState", 4685, 660, "", "", false},
+                  {"lblRegion", 5360, 1300, "", "", false},     {"lblPrestige", 6675, 1000, "", "", false},
+                  {"lbl5star", 7690, 555, "5-star", "", false}, {"lbl4star", 8260, 555, "4-star", "", false},
+                  {"lbl3star", 8830, 555, "3-star", "", false}, {"lbl2star", 9400, 555, "2-star", "", false},
+                  {"lbl1star", 9970, 555, "1-star", "", false}, {"lblPoints", 10540, 800, "Points", "", false}};
     m_iSentinel = cHS;
     Box& region = BoxNamed("cmbRegion");
     region.iLeft = 3645;

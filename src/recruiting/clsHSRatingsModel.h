@@ -16,7 +16,7 @@ class clsHSRatingsModel : public clsRecruitListFrame {
 public:
     static constexpr std::int16_t kScreenId = 51;
     static constexpr std::int16_t kRows = 34;
-    enum Mode : std::int16_t { HighSchools = 1, Classes = 2 };
+    enum eMode : std::int16_t { HighSchools = 1, Classes = 2 };
 
     clsHSRatingsModel();
 
