@@ -17,31 +17,17 @@ struct OrderKey {
     const char* sColumn;
     bool bAscending; // the first order
 };
-// Codes 1 to 11 of each mode.
-constexpr std::array<OrderKey, 12> kHSOrder = {{{"", true},
-                                                {"HighSchool", true},
-                                                {"Hometown", true},
-                                                {"State", true},
-                                                {"Region", true},
-                                                {"Prestige", true},
-                                                {"FiveStar", false},
-                                                {"FourStar", false},
-                                                {"ThreeStar", false},
-                                                {"TwoStar", false},
-                                                {"OneStar", false},
-                                                {"Points", false}}};
-constexpr std::array<OrderKey, 12> kClassOrder = {{{"", true},
-                                                   {"SchoolName", true},
-                                                   {"ConfAbbr", true},
-                                                   {"Season", true},
-                                                   {"Total", false},
-                                                   {"Ave", false},
-                                                   {"FiveStar", false},
-                                                   {"FourStar", false},
-                                                   {"ThreeStar", false},
-                                                   {"TwoStar", false},
-                                                   {"OneStar", false},
-                                                   {"Points", false}}};
+// Codes 1 to 5 of each mode; 6 to 11, the stars and points, are the same in both.
+constexpr std::array<OrderKey, 6> kHSOrder = {
+    {{"", true}, {"HighSchool", true}, {"Hometown", true}, {"State", true}, {"Region", true}, {"Prestige", true}}};
+constexpr std::array<OrderKey, 6> kClassOrder = {
+    {{"", true}, {"SchoolName", true}, {"ConfAbbr", true}, {"Season", true}, {"Total", false}, {"Ave", false}}};
+constexpr std::array<OrderKey, 6> kCountOrder = {{{"FiveStar", false},
+                                                  {"FourStar", false},
+                                                  {"ThreeStar", false},
+                                                  {"TwoStar", false},
+                                                  {"OneStar", false},
+                                                  {"Points", false}}};
 
 constexpr const char* kHSSelect =
     "SELECT ID, HighSchool, Hometown, State, Region, Prestige, FiveStar, FourStar, ThreeStar, TwoStar, OneStar, "
@@ -92,7 +78,8 @@ std::string clsHSRatingsModel::PrestigeWord(std::int64_t lPrestige) {
 
 std::string clsHSRatingsModel::OrderBy(std::int16_t iMode, std::int16_t iCode, std::int16_t iDir) {
     if (iCode < 1 || iCode > 11) return "";
-    const OrderKey& k = (iMode == Classes ? kClassOrder : kHSOrder)[static_cast<std::size_t>(iCode)];
+    const auto i = static_cast<std::size_t>(iCode);
+    const OrderKey& k = i >= 6 ? kCountOrder[i - 6] : (iMode == Classes ? kClassOrder : kHSOrder)[i];
     const bool bAscending = iDir == 1 ? k.bAscending : !k.bAscending;
     return std::string(k.sColumn) + (bAscending ? " ASC" : " DESC");
 }

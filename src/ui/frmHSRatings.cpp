@@ -2,8 +2,6 @@
 
 #include "core/modGlobals.h"
 
-#include <QComboBox>
-
 frmHSRatings::frmHSRatings(QWidget* pParent)
     : frmRecruitListScreen(std::make_unique<clsHSRatingsModel>(), "frmHSRatings", pParent),
       m_model(static_cast<clsHSRatingsModel&>(m_frame)) {
@@ -12,19 +10,12 @@ frmHSRatings::frmHSRatings(QWidget* pParent)
 }
 
 frmHSRatings* frmHSRatings::Open(QWidget* pParent, clsHSRatingsModel::eMode eMode) {
-    auto* pForm = pParent ? pParent->findChild<frmHSRatings*>(QStringLiteral("frmHSRatings"), Qt::FindDirectChildrenOnly)
-                          : nullptr;
-    if (!pForm) {
-        pForm = new frmHSRatings(pParent);
-        pForm->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    pForm->hide();
+    auto* pForm = LoadHidden<frmHSRatings>(pParent, "frmHSRatings");
     if (eMode == clsHSRatingsModel::Classes)
         pForm->LoadRecruitRanking();
     else
         pForm->LoadHSRanking();
-    for (QComboBox* p : pForm->aBoxes) p->show();
-    pForm->show();
+    pForm->ShowFilled();
     return pForm;
 }
 

@@ -120,6 +120,11 @@ QLabel* frmRecruitListScreen::NewLabel(const QString& sName, const QRect& place,
     return modScreenParts::NewLabel(this, sName, place, bWatched);
 }
 
+void frmRecruitListScreen::ShowFilled() {
+    for (QComboBox* p : aBoxes) p->show();
+    show();
+}
+
 QComboBox* frmRecruitListScreen::Box(const char* sName) const {
     for (QComboBox* p : aBoxes)
         if (p->objectName() == QLatin1String(sName)) return p;

@@ -47,6 +47,22 @@ public:
     dtVisualScrollBar* dtScrollBar = nullptr;
 
 protected:
+    // The router's part shared by the four: the screen already loaded in the
+    // work area (kept with its state) or a new one, hidden while it fills.
+    template <class TScreen>
+    static TScreen* LoadHidden(QWidget* pParent, const char* sName) {
+        auto* pForm = pParent ? pParent->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly)
+                              : nullptr;
+        if (!pForm) {
+            pForm = new TScreen(pParent);
+            pForm->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        pForm->hide();
+        return pForm;
+    }
+    // Shows the boxes and the screen.
+    void ShowFilled();
+
     // The screen owns its model.
     frmRecruitListScreen(std::unique_ptr<clsRecruitListFrame> pFrame, const char* sName, QWidget* pParent);
 

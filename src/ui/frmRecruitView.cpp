@@ -1,7 +1,5 @@
 #include "ui/frmRecruitView.h"
 
-#include <QComboBox>
-
 frmRecruitView::frmRecruitView(QWidget* pParent)
     : frmRecruitListScreen(std::make_unique<clsRecruitViewModel>(), "frmRecruitView", pParent),
       m_model(static_cast<clsRecruitViewModel&>(m_frame)) {
@@ -10,14 +8,7 @@ frmRecruitView::frmRecruitView(QWidget* pParent)
 }
 
 frmRecruitView* frmRecruitView::Open(QWidget* pParent) {
-    auto* pForm = pParent ? pParent->findChild<frmRecruitView*>(QStringLiteral("frmRecruitView"),
-                                                                Qt::FindDirectChildrenOnly)
-                          : nullptr;
-    if (!pForm) {
-        pForm = new frmRecruitView(pParent);
-        pForm->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    for (QComboBox* p : pForm->aBoxes) p->show();
-    pForm->show();
+    auto* pForm = LoadHidden<frmRecruitView>(pParent, "frmRecruitView");
+    pForm->ShowFilled();
     return pForm;
 }

@@ -3,7 +3,6 @@
 #include "core/modGlobals.h"
 #include "ui/modScreenParts.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 
@@ -33,17 +32,9 @@ frmRecruitVisit::frmRecruitVisit(QWidget* pParent)
 }
 
 frmRecruitVisit* frmRecruitVisit::Open(QWidget* pParent) {
-    auto* pForm = pParent ? pParent->findChild<frmRecruitVisit*>(QStringLiteral("frmRecruitVisit"),
-                                                                 Qt::FindDirectChildrenOnly)
-                          : nullptr;
-    if (!pForm) {
-        pForm = new frmRecruitVisit(pParent);
-        pForm->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    pForm->hide();
+    auto* pForm = LoadHidden<frmRecruitVisit>(pParent, "frmRecruitVisit");
     pForm->LoadVisitList();
-    for (QComboBox* p : pForm->aBoxes) p->show();
-    pForm->show();
+    pForm->ShowFilled();
     return pForm;
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/modGlobals.h"
 
-#include <QComboBox>
-
 frmWatchList::frmWatchList(QWidget* pParent)
     : frmRecruitListScreen(std::make_unique<clsRecruitGridModel>(clsRecruitGridModel::eScreen::WatchList),
                            "frmWatchList", pParent),
@@ -13,16 +11,9 @@ frmWatchList::frmWatchList(QWidget* pParent)
 }
 
 frmWatchList* frmWatchList::Open(QWidget* pParent) {
-    auto* pForm = pParent ? pParent->findChild<frmWatchList*>(QStringLiteral("frmWatchList"), Qt::FindDirectChildrenOnly)
-                          : nullptr;
-    if (!pForm) {
-        pForm = new frmWatchList(pParent);
-        pForm->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    pForm->hide();
+    auto* pForm = LoadHidden<frmWatchList>(pParent, "frmWatchList");
     pForm->LoadWatchList();
-    for (QComboBox* p : pForm->aBoxes) p->show();
-    pForm->show();
+    pForm->ShowFilled();
     return pForm;
 }
 

@@ -10,6 +10,9 @@
 #include "UiEvents.h"
 #include "core/clsWatchList.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "recruiting/clsRecruitList.h"
+#include "support/TestLeague.h"
 #include "support/RecruitBoardFixture.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
@@ -227,6 +230,75 @@ TEST_F(RecruitListScreen, WatchListSortsByHeaderAndOpensAnUnpagedCard) {
     const std::int32_t lShown = frmRecruitCard::Current()->Model().RecruitId();
     Click(frmRecruitCard::Current()->lblDn);
     EXPECT_EQ(frmRecruitCard::Current()->Model().RecruitId(), lShown) << "no paging from the watch list";
+}
+
+// The small test league in the Season: every screen opens on its first page,
+// and a visit booked on the screen is on the stake, the watch list and the
+// count, and stays after a save and a load.
+TEST(RecruitListScreenInLeague, EachScreenOpensAndABookedVisitOutlivesASave) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(0);
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    cfg.iWeek = 3;
+    const std::int16_t iTeam = cfg.iTeamSelected;
+    // The week's candidates: the class's five best.
+    std::vector<std::int32_t> alBest;
+    for (std::int16_t iPlace = 1; alBest.size() < 5 && iPlace <= 4000; ++iPlace)
+        if (const std::int32_t lId = modGlobals::g_oRecruits->GetDMSRank(iPlace); lId > 0) alBest.push_back(lId);
+    ASSERT_EQ(alBest.size(), 5u);
+    modGlobals::g_aoVisitList[iTeam].Clear();
+    for (const std::int32_t lId : alBest) {
+        auto p = std::make_shared<clsWatch>();
+        p->Id = lId;
+        modGlobals::g_aoVisitList[iTeam].Add(p);
+    }
+    const std::int16_t iBooked = [&] {
+        std::int16_t n = 0;
+        for (const auto& d : *modGlobals::g_oTeams->ItemById(iTeam))
+            if (d->iVisit == 3) ++n;
+        return n;
+    }();
+    {
+        frmMDIMain window;
+        window.ShowLeague();
+        for (const char* sKey : {"RecruitView", "WatchList", "HSArchive", "RecruitArchive", "RecruitVisit"}) {
+            SCOPED_TRACE(sKey);
+            auto* pScreen = qobject_cast<frmRecruitListScreen*>(modInterface::LoadScreen(sKey));
+            ASSERT_TRUE(pScreen);
+            EXPECT_FALSE(pScreen->isHidden());
+            if (std::string(sKey) == "RecruitView" || std::string(sKey) == "HSArchive") {
+                EXPECT_FALSE(pScreen->Cell(std::string(sKey) == "HSArchive" ? "lblHS" : "lblName", 1)->text().isEmpty());
+            }
+        }
+        auto* pVisit = qobject_cast<frmRecruitVisit*>(frmListScreen::Current());
+        ASSERT_TRUE(pVisit);
+        EXPECT_EQ(pVisit->lblVisits->text().toInt(), 5 - iBooked);
+        const std::int32_t lId = pVisit->Model().ListId(1);
+        Click(pVisit->Cell("lblName", 1));
+        if (pVisit->Model().ButtonMode() == 1) Click(pVisit->lblButton); // already booked: clear it first
+        Click(pVisit->Cell("lblName", 1));
+        Click(pVisit->lblButton);
+        ASSERT_TRUE(modGlobals::g_oTeams->ItemById(iTeam)->Item(std::to_string(lId)));
+        EXPECT_EQ(modGlobals::g_oTeams->ItemById(iTeam)->Item(std::to_string(lId))->iVisit, 3);
+        EXPECT_TRUE(modGlobals::g_aoWatchList[iTeam].Exists(lId));
+        const QString sLeft = pVisit->lblVisits->text();
+
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        ASSERT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"TestLeague"});
+        modGlobals::g_oTeams->ItemById(iTeam)->Item(std::to_string(lId))->iVisit = 0;
+        ASSERT_EQ(modGameFlows::LoadSave("TestLeague"), 1);
+        ASSERT_TRUE(modGlobals::g_oTeams->ItemById(iTeam)->Item(std::to_string(lId)));
+        EXPECT_EQ(modGlobals::g_oTeams->ItemById(iTeam)->Item(std::to_string(lId))->iVisit, 3);
+        EXPECT_TRUE(modGlobals::g_aoWatchList[iTeam].Exists(lId));
+        auto* pAgain = qobject_cast<frmRecruitVisit*>(modInterface::LoadScreen("RecruitVisit"));
+        ASSERT_TRUE(pAgain);
+        EXPECT_EQ(pAgain->lblVisits->text(), sLeft);
+        EXPECT_EQ(pAgain->Cell("lblName", 1)->styleSheet(), "color: rgb(0, 192, 0);");
+    }
 }
 
 } // namespace
