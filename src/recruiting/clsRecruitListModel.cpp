@@ -90,7 +90,9 @@ bool clsRecruitListModel::TakesClicks(std::size_t iColumn) const {
 
 void clsRecruitListModel::CellClick(std::size_t iColumn, std::int16_t iRow) {
     if (iRow == 0) {
-        if (iColumn < m_aColumns.size()) Sort(SortCode(iColumn));
+        // A picture column without a caption has no header to click.
+        if (iColumn < m_aColumns.size() && !(m_aColumns[iColumn].bImage && m_aColumns[iColumn].sCaption.empty()))
+            Sort(SortCode(iColumn));
         return;
     }
     if (TakesClicks(iColumn)) SelectRow(iRow);

@@ -459,6 +459,8 @@ TEST_F(RecruitList, GridSortsByFortyInterestAndUnknownCodes) {
     Header(g, "lblStat10");
     EXPECT_EQ(List(g), (std::vector<std::int32_t>{2, 3, 1})) << "equal interest: the better rank first; ? last";
     EXPECT_EQ(g.SortColumn(), "Interest");
+    Header(g, "imgRecGrade");
+    EXPECT_EQ(g.SortColumn(), "Interest") << "the grade dots have no header";
 
     Pick(g, "cmbType", "Def Stats");
     EXPECT_EQ(g.SortColumn(), "Rank") << "a view change returns to rank order";

@@ -230,6 +230,14 @@ TEST_F(RecruitListScreen, WatchListSortsByHeaderAndOpensAnUnpagedCard) {
     const std::int32_t lShown = frmRecruitCard::Current()->Model().RecruitId();
     Click(frmRecruitCard::Current()->lblDn);
     EXPECT_EQ(frmRecruitCard::Current()->Model().RecruitId(), lShown) << "no paging from the watch list";
+
+    // An offer made on the card repaints the list under it at once.
+    EXPECT_EQ(pWatch->Cell("lblName", 1)->styleSheet(), "color: rgb(255, 255, 255);");
+    host.QueueAnswer(1);
+    modInterface::ForwardKeyDown(Qt::Key_O);
+    ASSERT_TRUE(Team(1).Item(std::to_string(lShown)));
+    EXPECT_EQ(pWatch->Cell("lblName", 1)->styleSheet(), "color: rgb(255, 255, 0);");
+    EXPECT_EQ(pWatch->Cell("lblStat1", 1)->text(), "-") << "scouting, not an offer, shows the ratings";
 }
 
 // The small test league in the Season: every screen opens on its first page,
