@@ -176,7 +176,6 @@ void clsHSRatingsModel::CreateRecruitRecordset(std::int16_t iStart) {
 }
 
 void clsHSRatingsModel::Run(const std::string& sSql, const std::vector<platform::DbValue>& params) {
-    m_sLastQuery = sSql;
     auto& db = m_iType == HighSchools ? modDatabase::g_dbSetup : modDatabase::g_dbStats;
     try {
         m_aResult = db.Query(sSql, params);

@@ -42,8 +42,6 @@ public:
     std::int16_t SortCode() const { return m_iSortCode; }
     std::int16_t SortDirection() const { return m_iSortDir; }
     std::int32_t RowsFound() const { return static_cast<std::int32_t>(m_aResult.size()); }
-    // The statement and values of the last query, for the tests.
-    const std::string& LastQuery() const { return m_sLastQuery; }
 
     void CellClick(std::size_t iColumn, std::int16_t iRow) override;
     void Choose(std::size_t iBox, const std::string& sText) override;
@@ -67,5 +65,4 @@ private:
     std::int16_t m_iSortCode = 0;
     std::int16_t m_iSortDir = 0;
     platform::DbRows m_aResult;
-    std::string m_sLastQuery;
 };

@@ -90,7 +90,6 @@ clsRecruitGridModel::clsRecruitGridModel(eScreen eWhich)
                               static_cast<std::int16_t>(iNext - kViewLefts[k] - 15), "", "", false});
     }
     m_aColumns.push_back({"lblStat10", 10710, 780, "Interest", "", false});
-    m_iNameColumn = cName;
     m_iSentinel = cName;
     Box& type = BoxNamed("cmbType");
     type.iLeft = 3645;

@@ -17,7 +17,11 @@ constexpr std::array<std::int16_t, 35> kMarkerTops = {
 } // namespace
 
 clsRecruitListFrame::clsRecruitListFrame(std::int16_t iRows)
-    : m_iRows(iRows), m_aRows(static_cast<std::size_t>(iRows) + 1) {}
+    : m_iRows(iRows), m_aRows(static_cast<std::size_t>(iRows) + 1) {
+    // The boxes are named once while a screen is made; room for them all
+    // keeps a reference to the first valid while the next is added.
+    m_aBoxes.reserve(4);
+}
 
 std::int16_t clsRecruitListFrame::MarkerTop(std::int16_t iRow) {
     return iRow >= 1 && iRow <= kMostRows ? kMarkerTops[static_cast<std::size_t>(iRow)] : std::int16_t{0};
@@ -104,10 +108,4 @@ clsRecruitListFrame::Box& clsRecruitListFrame::BoxNamed(const std::string& sName
         if (b.sName == sName) return b;
     m_aBoxes.push_back(Box{sName, 0, 0, {}, ""});
     return m_aBoxes.back();
-}
-
-std::size_t clsRecruitListFrame::ColumnIndex(const std::string& sName) const {
-    for (std::size_t i = 0; i < m_aColumns.size(); ++i)
-        if (m_aColumns[i].sName == sName) return i;
-    return m_aColumns.size();
 }

@@ -112,7 +112,6 @@ protected:
     // Empties every row of the page, keeping the cells' count.
     void BlankRows();
     Box& BoxNamed(const std::string& sName);
-    std::size_t ColumnIndex(const std::string& sName) const;
 
     std::int16_t m_iRows;
     std::vector<Column> m_aColumns;

@@ -90,5 +90,4 @@ protected:
     std::int16_t m_iSortDir = 1;
     std::int16_t m_iPos = 0;
     std::int16_t m_iPIndex = 0;
-    std::size_t m_iNameColumn = 0;
 };

@@ -41,7 +41,6 @@ clsRecruitViewModel::clsRecruitViewModel() : clsRecruitListModel(kRows) {
                   {"lblReg", 6705, 600, "Reg", "", false},
                   {"lblStats", 7330, 3390, "Stats", "", false},
                   {"imgInterest", 10740, 720, "Interest", "", true}};
-    m_iNameColumn = cName;
     m_iSentinel = cName;
     Box& region = BoxNamed("cmbRegion");
     region.iLeft = 3645;
@@ -54,8 +53,6 @@ clsRecruitViewModel::clsRecruitViewModel() : clsRecruitListModel(kRows) {
     pos.iWidth = 2250;
     BlankRows();
 }
-
-bool clsRecruitViewModel::CardOpens() { return IsOffseasonCardTime(); }
 
 void clsRecruitViewModel::Load() {
     {

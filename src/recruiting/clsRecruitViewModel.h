@@ -26,8 +26,6 @@ public:
     const std::string& State() const { return m_sState; }
     // 1 when the recruit passes the region and state filters (the state wins).
     bool CheckLocation(std::int32_t lId) const;
-    // Whether a double click opens the card: Offseason after week 7.
-    static bool CardOpens();
     std::int32_t ShowRecruitCard(std::int16_t iRow) override;
     // "Interest" sorts by the band the service shows.
     void Sort(const std::string& sCode) override;
