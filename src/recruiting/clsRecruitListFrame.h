@@ -26,14 +26,17 @@ public:
         std::int32_t lMax = 2;
         std::int32_t lValue = 1;
     };
-    // One column: its label array's name, left edge and width in twips, header
-    // caption and tooltip; an image column shows pictures and takes no clicks.
+    // One column: its label array's name, the header's left edge and the
+    // width in twips, header caption and tooltip; an image column shows
+    // pictures and takes no clicks. The rows start at iCellLeft when it is set.
     struct Column {
         std::string sName;
         std::int16_t iLeft = 0;
         std::int16_t iWidth = 0;
         std::string sCaption, sTip;
         bool bImage = false;
+        std::int16_t iCellLeft = 0;
+        std::int16_t CellLeft() const { return iCellLeft != 0 ? iCellLeft : iLeft; }
     };
     struct Cell {
         std::string sText, sPicture, sTip;

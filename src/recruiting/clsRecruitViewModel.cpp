@@ -39,8 +39,8 @@ clsRecruitViewModel::clsRecruitViewModel() : clsRecruitListModel(kRows) {
                   {"lblHS", 4050, 2200, "High School", "", false},
                   {"lblState", 6270, 420, "St", "", false},
                   {"lblReg", 6705, 600, "Reg", "", false},
-                  {"lblStats", 7330, 3390, "Stats", "", false},
-                  {"imgInterest", 10740, 720, "Interest", "", true}};
+                  {"lblStats", 7400, 3320, "Stats", "", false, 7330},
+                  {"imgInterest", 10740, 720, "Interest", "", true, 10900}};
     m_iSentinel = cName;
     Box& region = BoxNamed("cmbRegion");
     region.iLeft = 3645;

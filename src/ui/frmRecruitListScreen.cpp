@@ -89,8 +89,8 @@ frmRecruitListScreen::frmRecruitListScreen(std::unique_ptr<clsRecruitListFrame> 
         pHeader->setCursor(Qt::PointingHandCursor);
         labels[0] = pHeader;
         for (std::size_t r = 1; r <= iRows; ++r) {
-            const QRect place(Px(c.iLeft), Px(Frame::RowTop(static_cast<std::int16_t>(r))),
-                              c.bImage ? 12 : Px(c.iWidth), c.bImage ? 12 : kRowHeight);
+            const QRect place(Px(c.CellLeft()), Px(Frame::RowTop(static_cast<std::int16_t>(r))),
+                              c.bImage ? 12 : Px(c.iWidth + c.iLeft - c.CellLeft()), c.bImage ? 12 : kRowHeight);
             labels[r] = NewLabel(QStringLiteral("%1_%2").arg(sName).arg(r), place, !c.bImage);
         }
         aColumns.push_back(std::move(labels));

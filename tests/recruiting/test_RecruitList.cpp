@@ -295,6 +295,23 @@ TEST_F(RecruitList, RecruitViewFollowsTheCalendar) {
     }
 }
 
+TEST_F(RecruitList, RecruitViewColumnsAreTheWrittenOnes) {
+    View view;
+    const auto lines = TableLines("view");
+    ASSERT_EQ(lines.size(), view.Columns().size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::istringstream in(lines[i][0]);
+        std::string sKind, sName;
+        int iLeft = 0, iCell = 0;
+        in >> sKind >> sName >> iLeft >> iCell;
+        const auto& c = view.Columns()[i];
+        EXPECT_EQ(c.sName, sName);
+        EXPECT_EQ(c.iLeft, iLeft) << sName;
+        EXPECT_EQ(c.CellLeft(), iCell) << sName;
+        EXPECT_EQ(c.sCaption, lines[i][1]) << sName;
+    }
+}
+
 TEST_F(RecruitList, RecruitViewCellsOfAJuniorCollegeAthlete) {
     auto& r = AddRecruit(7, 1, 12, "OH", "Stone", 4, 18);
     Player(7).iYear = 3;
