@@ -15,7 +15,11 @@
 #include "ui/frmPlayerTransfer.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmPolls.h"
+#include "ui/frmHSRatings.h"
 #include "ui/frmRecruitPlayer.h"
+#include "ui/frmRecruitView.h"
+#include "ui/frmRecruitVisit.h"
+#include "ui/frmWatchList.h"
 #include "ui/frmReportCard.h"
 #include "ui/frmRoster.h"
 #include "ui/frmStage.h"
@@ -61,6 +65,18 @@ std::map<std::string, Opener>& Openers() {
         };
         m["PlayerRecruit"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmRecruitPlayer::Open(pArea);
+        };
+        for (const char* sKey : {"RecruitView", "RecruitMonitor"})
+            m[sKey] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* { return frmRecruitView::Open(pArea); };
+        m["WatchList"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* { return frmWatchList::Open(pArea); };
+        m["RecruitVisit"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmRecruitVisit::Open(pArea);
+        };
+        m["HSArchive"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmHSRatings::Open(pArea, clsHSRatingsModel::HighSchools);
+        };
+        m["RecruitArchive"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmHSRatings::Open(pArea, clsHSRatingsModel::Classes);
         };
         m["PlayerEditor"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmPlayerEdit::Open(pArea); };
         m["CoachEditor"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {

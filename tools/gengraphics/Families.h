@@ -74,5 +74,7 @@ void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
 void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
 void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/seasonrecruit, recruitvisit and leaders/teamarchive.jpg: the recruit list screens.
+void DrawRecruitListPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
