@@ -3,6 +3,8 @@
 // words, and the draws that make the random source give a wanted value.
 #include <gtest/gtest.h>
 
+#include "support/TempFolders.h"
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -31,7 +33,7 @@ inline Words Split(const std::string& s, char cSep) {
 
 // The lines of a data file whose first word is sKind, without that word.
 inline std::vector<std::string> Lines(const std::string& sFile, const std::string& sKind) {
-    std::ifstream in(std::string(SIDELINE_SOURCE_DIR) + "/tests/staff/data/" + sFile);
+    std::ifstream in(testing_support::TempFolders::SourceFolder() / "tests/staff/data" / sFile);
     EXPECT_TRUE(in) << sFile;
     std::vector<std::string> out;
     std::string s;
