@@ -5,44 +5,11 @@
 #include "common/modRecruitScouting.h"
 #include "common/modRosterAI.h"
 #include "core/modGlobals.h"
+#include "staff/RegionMapRules.h"
 
 #include <vector>
 
 namespace {
-
-// One rule of the map: a region and the open ranges of x and y it covers.
-// kOpen leaves a side without a limit.
-constexpr int kOpen = -1;
-struct HitRule {
-    std::int16_t iRegion;
-    int iXAbove, iXBelow, iYAbove, iYBelow;
-};
-// The regions' outlines as rectangles, tried in order; the first that holds wins.
-constexpr std::array<HitRule, 19> kHitRules = {{
-    {5, kOpen, 2160, kOpen, 1260},
-    {5, kOpen, 2175, 1830, 2470},
-    {5, kOpen, 1600, 1100, 1500},
-    {5, kOpen, 1890, 2430, kOpen},
-    {4, 1655, 3585, 1170, 1700},
-    {4, 2355, 3000, kOpen, 855},
-    {4, 2355, 3570, 855, 1245},
-    {4, 1890, 3315, 2800, kOpen},
-    {4, 1655, 3555, 1245, 1785},
-    {4, 2200, 3225, 1785, 2430},
-    {3, 3000, 4650, kOpen, 855},
-    {3, 3570, 4500, 855, 1350},
-    {3, 3550, 4110, 1350, 1620},
-    {2, 4095, 4485, 1455, kOpen},
-    {2, 3825, 4485, 1655, kOpen},
-    {2, 3180, 4395, 1815, kOpen},
-    {2, 4365, kOpen, 2010, kOpen},
-    {1, 4650, kOpen, kOpen, 1455},
-    {1, 4485, kOpen, 1455, 1920},
-}};
-
-bool Within(int i, int iAbove, int iBelow) {
-    return (iAbove == kOpen || i > iAbove) && (iBelow == kOpen || i < iBelow);
-}
 
 constexpr std::array<const char*, 6> kCaptions = {"All recruits", "Atlantic East recruits", "Southeast recruits",
                                                   "Midwest recruits", "Great Plains recruits", "West recruits"};
@@ -119,10 +86,7 @@ std::int16_t clsRecruitMapModel::RowPosition(int iRow) {
 }
 
 std::int16_t clsRecruitMapModel::RegionAt(int iX, int iY) {
-    for (const HitRule& rule : kHitRules)
-        if (Within(iX, rule.iXAbove, rule.iXBelow) && Within(iY, rule.iYAbove, rule.iYBelow))
-            return rule.iRegion;
-    return 0;
+    return regionmap::RegionAt(iX, iY);
 }
 
 std::string clsRecruitMapModel::RegionCaption(std::int16_t iRegion) {
