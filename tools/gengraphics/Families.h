@@ -75,4 +75,8 @@ void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
 void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
 
+// graphics/screens/budget, scouting and staff, graphics/service: the budget,
+// scouting and coaching staff screens with the regions' map, and the services' logos.
+void DrawStaffPictures(PictureWriter& out, const LeagueData& league);
+
 } // namespace gengraphics
