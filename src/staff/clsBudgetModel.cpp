@@ -140,15 +140,24 @@ bool clsBudgetModel::Pick(int iBox, std::int32_t lAmount) {
     return true;
 }
 
+std::shared_ptr<clsTeam> clsBudgetModel::ChangeableTeam(const std::string& sTeamId) {
+    return CanChange() ? modGlobals::g_oTeams->Item(sTeamId) : nullptr;
+}
+
+bool clsBudgetModel::RefuseNegative(std::int32_t lRemain) {
+    if (lRemain >= 0)
+        return false;
+    modGlobalFunctions::ShowMessage("You cannot save with a negative balance.");
+    return true;
+}
+
 bool clsBudgetModel::Save() {
-    const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId);
-    if (!CanChange() || !pTeam)
+    const auto pTeam = ChangeableTeam(g_sTeamId);
+    if (!pTeam)
         return false;
     SumBudget();
-    if (lRemain < 0) {
-        modGlobalFunctions::ShowMessage("You cannot save with a negative balance.");
+    if (RefuseNegative(lRemain))
         return false;
-    }
     for (std::size_t b = 1; b <= kBoxes; ++b)
         if (aBoxes[b].lChosen > 0)
             Write(*pTeam, aBoxes[b], aBoxes[b].lChosen);
@@ -157,8 +166,8 @@ bool clsBudgetModel::Save() {
 }
 
 bool clsBudgetModel::Suggest() {
-    const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId);
-    if (!CanChange() || !pTeam)
+    const auto pTeam = ChangeableTeam(g_sTeamId);
+    if (!pTeam)
         return false;
     modStaff::SetCpuStaffAndService(pTeam->Id, 1);
     modStaff::SetCpuScoutSalaries(pTeam->Id);

@@ -4,10 +4,12 @@
 // fixed salaries, and what is left of the staff budget after them and the
 // team's recruiting service. Picks are the screen's own until saved; saving
 // and suggesting work only in week 1 of Training Camp.
+#include "core/clsTeam.h"
 #include "staff/clsRecruitMapModel.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,13 @@ public:
     // its place among them, so that it stays shown and counted.
     std::vector<std::int32_t> Choices(int iBox) const;
 
-    // Saving and suggesting work only in week 1 of Training Camp.
+    // Saving and suggesting work only in week 1 of Training Camp (here and
+    // on the scouting screen).
     static bool CanChange();
+    // The team a save or a suggestion may change: none outside that week.
+    static std::shared_ptr<clsTeam> ChangeableTeam(const std::string& sTeamId);
+    // A negative remainder refuses a save, with its message: true when refused.
+    static bool RefuseNegative(std::int32_t lRemain);
     // Writes every picked amount; a negative remainder refuses with a message
     // and keeps the picks. False when nothing was written.
     bool Save();

@@ -1,5 +1,7 @@
 #include "staff/clsServiceModel.h"
 
+#include "staff/clsBudgetModel.h"
+
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRecruitScouting.h"
@@ -30,11 +32,6 @@ int clsServiceModel::MarkerTop(std::int16_t iRow) {
     return iRow >= 1 && iRow <= kServices ? kMarkerTop[static_cast<std::size_t>(iRow)] : 0;
 }
 
-bool clsServiceModel::CanChange() {
-    const auto& cfg = *modGlobals::g_oConfig;
-    return cfg.GetStage() == "Training Camp" && cfg.iWeek == 1;
-}
-
 void clsServiceModel::LoadServiceOptions(const std::string& sTeamId) {
     g_sTeamId = sTeamId;
     const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
@@ -42,7 +39,7 @@ void clsServiceModel::LoadServiceOptions(const std::string& sTeamId) {
     LoadServices();
     PointToService(iSaved);
     LoadService(iSaved);
-    if (!CanChange())
+    if (!clsBudgetModel::CanChange())
         sRemain = "-";
 }
 
@@ -81,7 +78,7 @@ void clsServiceModel::LoadService(std::int16_t iId) {
     std::error_code ec;
     sLogo = pService && std::filesystem::is_regular_file(platform::AssetPath(sPath), ec) ? sPath : std::string();
     sQuality = pService ? QualityWord(iRank) : std::string();
-    if (CanChange())
+    if (clsBudgetModel::CanChange())
         SumBudget();
 }
 
@@ -109,8 +106,8 @@ void clsServiceModel::SumBudget() {
 }
 
 bool clsServiceModel::Suggest() {
-    const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId);
-    if (!CanChange() || !pTeam)
+    const auto pTeam = clsBudgetModel::ChangeableTeam(g_sTeamId);
+    if (!pTeam)
         return false;
     SumBudget();
     // The money for a service is the same whichever service the list shows.
@@ -139,14 +136,12 @@ bool clsServiceModel::Suggest() {
 }
 
 bool clsServiceModel::Save() {
-    const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId);
-    if (!CanChange() || !pTeam)
+    const auto pTeam = clsBudgetModel::ChangeableTeam(g_sTeamId);
+    if (!pTeam)
         return false;
     SumBudget();
-    if (lRemain < 0) {
-        modGlobalFunctions::ShowMessage("You cannot save with a negative balance.");
+    if (clsBudgetModel::RefuseNegative(lRemain))
         return false;
-    }
     if (g_iService > 0)
         pTeam->ScoutService = g_iService;
     modGlobalFunctions::ShowMessage("Your changes have been saved.");

@@ -37,7 +37,6 @@ public:
     static int MarkerTop(std::int16_t iRow);
     static constexpr int kMarkerLeft = 130;
 
-    static bool CanChange();
     // Shows (does not save) the dearest service of the team's region that the
     // money for a service covers, else the cheapest. The money is the staff
     // budget less the stored staff salaries, whichever service is shown.

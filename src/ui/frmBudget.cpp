@@ -1,7 +1,7 @@
 #include "ui/frmBudget.h"
 
 #include "core/modGlobals.h"
-#include "ui/ctlRecruitMap.h"
+#include "ui/ctlBudgetParts.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -58,12 +58,13 @@ frmBudget::frmBudget(QWidget* pParent) : QWidget(pParent) {
         (*apValue[r])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*apValue[r])->setText(QStringLiteral("0"));
     }
-    oMap = new ctlRecruitMap(this, m_model.oMap, "budget");
-    imgSuggestSave = label(QStringLiteral("imgSuggestSave"), QRect(400, 592, 240, 30), true);
-    lblSuggest = label(QStringLiteral("lblSuggest"), QRect(400, 592, 110, 30), true);
-    lblSave = label(QStringLiteral("lblSave"), QRect(530, 592, 110, 30), true);
-    imgBottomClose = label(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
-    lblCloseButton = label(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
+    oMap = new ctlBudgetParts(
+        this, m_model.oMap, "budget",
+        [this] {
+            if (m_model.Suggest())
+                ShowAmounts();
+        },
+        [this] { m_model.Save(); });
 
     modGlobals::g_iScreen = kScreenId;
     oMap->lblRecRegion->setText(QStringLiteral("All"));
@@ -124,49 +125,8 @@ void frmBudget::Picked(int iBox) {
     lblRemain->setText(Text(m_model.sRemain));
 }
 
-bool frmBudget::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pEvent->type() == QEvent::MouseMove) {
-        if (pWatched == lblSave || pWatched == lblSuggest) {
-            const bool bLit = clsBudgetModel::CanChange();
-            imgSuggestSave->setGeometry(static_cast<QWidget*>(pWatched)->geometry());
-            imgSuggestSave->setPixmap(bLit ? modScreenParts::ScreenPicture("budget", pWatched == lblSave ? "savelit.jpg"
-                                                                                                         : "suggestlit.jpg")
-                                           : QPixmap());
-        } else if (pWatched == imgSuggestSave) {
-            imgSuggestSave->setPixmap(QPixmap());
-            modNavigation::UnlightCloseButton();
-            oMap->MoveOffMap();
-        } else {
-            modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose);
-        }
-        return true;
-    }
-    if (!modScreenParts::IsLeftClick(pWatched, pEvent))
-        return QWidget::eventFilter(pWatched, pEvent);
-    if (pWatched == lblSave) {
-        modGlobals::g_iReady = 0;
-        modNavigation::RunGuarded([this] { m_model.Save(); });
-        modGlobals::g_iReady = 1;
-        return true;
-    }
-    if (pWatched == lblSuggest) {
-        modNavigation::RunGuarded([this] {
-            if (m_model.Suggest())
-                ShowAmounts();
-        });
-        return true;
-    }
-    if (pWatched == lblCloseButton) {
-        window()->close();
-        return true;
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
-}
-
 void frmBudget::mouseMoveEvent(QMouseEvent* pEvent) {
-    imgSuggestSave->setPixmap(QPixmap());
     oMap->MoveOffMap();
-    modNavigation::UnlightCloseButton();
     modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -14,7 +14,7 @@
 
 class QComboBox;
 class QLabel;
-class ctlRecruitMap;
+class ctlBudgetParts;
 
 class frmBudget : public QWidget {
     Q_OBJECT
@@ -40,15 +40,10 @@ public:
     QLabel* lblST = nullptr;
     QLabel* lblTotal = nullptr;
     QLabel* lblRemain = nullptr;
-    QLabel* lblSuggest = nullptr;
-    QLabel* lblSave = nullptr;
-    QLabel* imgSuggestSave = nullptr;
-    QLabel* lblCloseButton = nullptr;
-    QLabel* imgBottomClose = nullptr;
-    ctlRecruitMap* oMap = nullptr;
+    // The map, the recruit rows and the buttons.
+    ctlBudgetParts* oMap = nullptr;
 
 protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:

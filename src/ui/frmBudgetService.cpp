@@ -2,7 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
-#include "ui/ctlRecruitMap.h"
+#include "ui/ctlBudgetParts.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -63,17 +63,18 @@ frmBudgetService::frmBudgetService(QWidget* pParent) : QWidget(pParent) {
     label(QStringLiteral("lblRemainCaption"), QRect(20, 546, 150, 20))->setText(QStringLiteral("Remaining budget: $"));
     lblRemain = label(QStringLiteral("lblRemain"), QRect(170, 546, 110, 20));
 
-    oMap = new ctlRecruitMap(this, m_model.oMap, "scouting");
+    oMap = new ctlBudgetParts(
+        this, m_model.oMap, "scouting",
+        [this] {
+            if (m_model.Suggest())
+                ShowService();
+        },
+        [this] { m_model.Save(); });
     // Here the lit view-all picture has no handler of its own: a move over it
     // is a move over the screen.
     oMap->imgViewAll->removeEventFilter(oMap);
     // Until the first move over the screen the caption keeps its design text.
     oMap->lblRecRegion->setText(QStringLiteral("Atlantic East recruits"));
-    imgSuggestSave = label(QStringLiteral("imgSuggestSave"), QRect(400, 592, 240, 30), true);
-    lblSuggest = label(QStringLiteral("lblSuggest"), QRect(400, 592, 110, 30), true);
-    lblSave = label(QStringLiteral("lblSave"), QRect(530, 592, 110, 30), true);
-    imgBottomClose = label(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
-    lblCloseButton = label(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
 
     modGlobals::g_iScreen = kScreenId;
     m_model.oMap.LoadRecruits();
@@ -131,55 +132,21 @@ void frmBudgetService::ShowService() {
 }
 
 bool frmBudgetService::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pEvent->type() == QEvent::MouseMove) {
-        if (pWatched == lblSave || pWatched == lblSuggest) {
-            imgSuggestSave->setGeometry(static_cast<QWidget*>(pWatched)->geometry());
-            imgSuggestSave->setPixmap(clsServiceModel::CanChange()
-                                          ? modScreenParts::ScreenPicture(
-                                                "scouting", pWatched == lblSave ? "savelit.jpg" : "suggestlit.jpg")
-                                          : QPixmap());
-        } else if (pWatched == imgSuggestSave) {
-            imgSuggestSave->setPixmap(QPixmap());
-            modNavigation::UnlightCloseButton();
-            oMap->MoveOffMap();
-        } else {
-            modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose);
-        }
-        return true;
-    }
-    if (!modScreenParts::IsLeftClick(pWatched, pEvent))
-        return QWidget::eventFilter(pWatched, pEvent);
     for (std::size_t i = 1; i <= kServices; ++i)
         if (pWatched == lblServiceList[i]) {
-            m_model.PointToService(static_cast<std::int16_t>(i));
-            m_model.LoadService(static_cast<std::int16_t>(i));
-            ShowService();
-            return true;
-        }
-    if (pWatched == lblSave) {
-        modGlobals::g_iReady = 0;
-        modNavigation::RunGuarded([this] { m_model.Save(); });
-        modGlobals::g_iReady = 1;
-        return true;
-    }
-    if (pWatched == lblSuggest) {
-        modNavigation::RunGuarded([this] {
-            if (m_model.Suggest())
+            // A move over a row does nothing; a click shows its service.
+            if (modScreenParts::IsLeftClick(pWatched, pEvent)) {
+                m_model.PointToService(static_cast<std::int16_t>(i));
+                m_model.LoadService(static_cast<std::int16_t>(i));
                 ShowService();
-        });
-        return true;
-    }
-    if (pWatched == lblCloseButton) {
-        window()->close();
-        return true;
-    }
+            }
+            return pEvent->type() == QEvent::MouseMove || modScreenParts::IsLeftClick(pWatched, pEvent);
+        }
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void frmBudgetService::mouseMoveEvent(QMouseEvent* pEvent) {
-    imgSuggestSave->setPixmap(QPixmap());
     oMap->MoveOffMap();
-    modNavigation::UnlightCloseButton();
     modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 class QLabel;
-class ctlRecruitMap;
+class ctlBudgetParts;
 
 class frmBudgetService : public QWidget {
     Q_OBJECT
@@ -40,12 +40,8 @@ public:
     QLabel* lblFounder = nullptr;
     QLabel* lblServiceDesc = nullptr;
     QLabel* lblRemain = nullptr;
-    QLabel* lblSuggest = nullptr;
-    QLabel* lblSave = nullptr;
-    QLabel* imgSuggestSave = nullptr;
-    QLabel* lblCloseButton = nullptr;
-    QLabel* imgBottomClose = nullptr;
-    ctlRecruitMap* oMap = nullptr;
+    // The map, the recruit rows and the buttons.
+    ctlBudgetParts* oMap = nullptr;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

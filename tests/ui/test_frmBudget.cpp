@@ -12,7 +12,7 @@
 #include "persistence/modGameFlows.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
-#include "ui/ctlRecruitMap.h"
+#include "ui/ctlBudgetParts.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
@@ -84,7 +84,7 @@ TEST_F(BudgetScreenForm, SalariesPickedAndSavedByClicksComeBackFromTheSave) {
     EXPECT_NE(pForm->lblRemain->text(), sBefore);
     EXPECT_NE(team.GetScoutRegionSalary(3), 45000); // nothing written before Save
     host.ExpectMessage("Your changes have been saved.");
-    ui_testing::Click(pForm->lblSave);
+    ui_testing::Click(pForm->oMap->lblSave);
     EXPECT_EQ(team.GetScoutRegionSalary(3), 45000);
     EXPECT_EQ(team.Trainer, 100000);
 
@@ -93,7 +93,7 @@ TEST_F(BudgetScreenForm, SalariesPickedAndSavedByClicksComeBackFromTheSave) {
     pForm->Model().SumBudget();
     Pick(pForm->cmbBox[15], "40,000");
     host.ExpectMessage("You cannot save with a negative balance.");
-    ui_testing::Click(pForm->lblSave);
+    ui_testing::Click(pForm->oMap->lblSave);
     EXPECT_EQ(pForm->cmbBox[15]->currentText(), "40,000");
     EXPECT_NE(team.StrCoach, 40000);
 
@@ -130,7 +130,7 @@ TEST_F(ServiceScreenForm, AServiceClickedAndSavedComesBackFromTheSave) {
     EXPECT_FALSE(pForm->imgService->pixmap().isNull());
     EXPECT_TRUE(pForm->imgServicePointer->isVisibleTo(pForm));
     host.ExpectMessage("Your changes have been saved.");
-    ui_testing::Click(pForm->lblSave);
+    ui_testing::Click(pForm->oMap->lblSave);
     EXPECT_EQ(team.ScoutService, iChoice);
 
     SaveAndLoad();

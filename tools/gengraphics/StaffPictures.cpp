@@ -54,13 +54,13 @@ QImage Background(const QString& sTitle, bool bService) {
     Panel(p, QRectF(2.5, 2.5, 292, 580), bService ? QStringLiteral("RECRUITING SERVICES") : sTitle);
     Panel(p, QRectF(296.5, 2.5, 483, 580), QStringLiteral("RECRUITING REGIONS"));
     if (bService) {
-        StripedRows(p, 12, 31, 15, 16, 270);
+        StripedRows(p, 12, 16, 15, 16, 270);
         p.fillRect(QRectF(12, 286, 276, 290), QColor(255, 255, 255, 10));
     } else {
-        StripedRows(p, 12, 44, 22, 19, 276);
+        StripedRows(p, 12, 22, 22, 20, 276);
     }
     DrawMap(p);
-    StripedRows(p, kMapLeft, 318, 16, 9, 340);
+    StripedRows(p, kMapLeft, 302, 16, 10, 340);
     p.drawImage(QPoint(400, 592), Button(110, 30, QStringLiteral("SUGGEST"), false, kNight));
     p.drawImage(QPoint(530, 592), Button(110, 30, QStringLiteral("SAVE"), false, kNight));
     p.drawImage(QPoint(540, 290), Button(100, 22, QStringLiteral("ALL REGIONS"), false, kNavy));
@@ -97,7 +97,7 @@ QImage StaffBackground() {
     Smooth(p);
     Panel(p, QRectF(2.5, 2.5, 777, 290), QStringLiteral("HEAD COACH"));
     Panel(p, QRectF(2.5, 296.5, 777, 288), QStringLiteral("ASSISTANTS"));
-    StripedRows(p, 250, 30, 15, 17, 500);
+    StripedRows(p, 250, 30, 15, 17, 520);
     StripedRows(p, 250, 320, 17, 15, 520);
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
     return image;
