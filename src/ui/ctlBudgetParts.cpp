@@ -59,6 +59,11 @@ void ctlBudgetParts::Refresh() {
     else
         imgViewAll->setPixmap(modScreenParts::ScreenPicture(m_sFolder, "allregionslit.jpg"));
     imgPointer->setVisible(m_model.bPointerVisible);
+    ShowRows();
+}
+
+void ctlBudgetParts::ShowRows() {
+    const std::int16_t iRegion = m_model.iShown;
     for (int b = 1; b <= 18; ++b) {
         const std::int16_t iPos = clsRecruitMapModel::RowPosition(b);
         const auto i = static_cast<std::size_t>(b);

@@ -28,6 +28,8 @@ public:
 
     // Shows the model's region: caption, pointer and rows.
     void Refresh();
+    // Only the rows (the screens' load leaves the caption as it is).
+    void ShowRows();
     // The mouse over the form's background: the buttons unlit, the fixed region shown.
     void MoveOffMap();
 

@@ -70,7 +70,7 @@ frmBudget::frmBudget(QWidget* pParent) : QWidget(pParent) {
     oMap->lblRecRegion->setText(QStringLiteral("All"));
     m_model.oMap.LoadRecruits();
     m_model.oMap.ShowRegion(0);
-    oMap->Refresh();
+    oMap->ShowRows();
     m_model.oMap.iStuckRegion = 0;
     modGlobals::g_iReady = 1;
 }

@@ -79,9 +79,7 @@ frmBudgetService::frmBudgetService(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iScreen = kScreenId;
     m_model.oMap.LoadRecruits();
     m_model.oMap.ShowRegion(0);
-    const QString sCaption = oMap->lblRecRegion->text();
-    oMap->Refresh();
-    oMap->lblRecRegion->setText(sCaption);
+    oMap->ShowRows();
     m_model.oMap.iStuckRegion = 0;
     modGlobals::g_iReady = 1;
 }
