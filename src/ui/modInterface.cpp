@@ -2,6 +2,8 @@
 
 #include "core/modGlobals.h"
 #include "ui/frmAcademics.h"
+#include "ui/frmBudget.h"
+#include "ui/frmBudgetService.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
@@ -22,6 +24,7 @@
 #include "ui/frmWatchList.h"
 #include "ui/frmReportCard.h"
 #include "ui/frmRoster.h"
+#include "ui/frmStaff.h"
 #include "ui/frmStage.h"
 #include "ui/frmStandings.h"
 #include "ui/frmTeamSummary.h"
@@ -144,6 +147,15 @@ std::map<std::string, Opener>& Openers() {
             };
         m["WeekLeader"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmWeekLeaders::Open(pArea);
+        };
+        m["Budget"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmBudget::Open(pArea, std::to_string(iTeam));
+        };
+        m["Scouting"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmBudgetService::Open(pArea, std::to_string(iTeam));
+        };
+        m["Staff"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmStaff::Open(pArea, std::to_string(iTeam));
         };
         return m;
     }();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include "support/TempFolders.h"
 
+#include "support/TempFolders.h"
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>

@@ -77,4 +77,8 @@ void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/seasonrecruit, recruitvisit and leaders/teamarchive.jpg: the recruit list screens.
 void DrawRecruitListPictures(PictureWriter& out, const LeagueData& league);
 
+// graphics/screens/budget, scouting and staff, graphics/service: the budget,
+// scouting and coaching staff screens with the regions' map, and the services' logos.
+void DrawStaffPictures(PictureWriter& out, const LeagueData& league);
+
 } // namespace gengraphics

@@ -54,6 +54,7 @@ constexpr Family kFamilies[] = {
     {"league editor", gengraphics::DrawEditorPictures},
     {"leaders screens", gengraphics::DrawLeadersPictures},
     {"recruit list screens", gengraphics::DrawRecruitListPictures},
+    {"budget, scouting and staff screens", gengraphics::DrawStaffPictures},
 };
 
 } // namespace
