@@ -1,6 +1,8 @@
 #pragma once
 // The staff tests' copies of the game's tables (tests/staff/data), read as
 // words, and the draws that make the random source give a wanted value.
+#include "support/TempFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,7 +33,7 @@ inline Words Split(const std::string& s, char cSep) {
 
 // The lines of a data file whose first word is sKind, without that word.
 inline std::vector<std::string> Lines(const std::string& sFile, const std::string& sKind) {
-    std::ifstream in(std::string(SIDELINE_SOURCE_DIR) + "/tests/staff/data/" + sFile);
+    std::ifstream in(testing_support::TempFolders::SourceFolder() / "tests/staff/data" / sFile);
     EXPECT_TRUE(in) << sFile;
     std::vector<std::string> out;
     std::string s;
