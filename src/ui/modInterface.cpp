@@ -3,9 +3,11 @@
 #include "core/modGlobals.h"
 #include "ui/frmAcademics.h"
 #include "ui/frmCPUPolls.h"
+#include "ui/frmCoachHire.h"
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
+#include "ui/frmExpectations.h"
 #include "ui/frmLeaders.h"
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
@@ -128,6 +130,13 @@ std::map<std::string, Opener>& Openers() {
             };
         m["WeekLeader"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmWeekLeaders::Open(pArea);
+        };
+        for (const char* sKey : {"Expectation", "TeamInfo"})
+            m[sKey] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+                return frmExpectations::Open(pArea, std::to_string(iTeam));
+            };
+        m["CoachHire"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmCoachHire::Open(pArea);
         };
         return m;
     }();

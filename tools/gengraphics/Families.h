@@ -74,5 +74,9 @@ void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
 void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
 void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/expectations: the team situation screen's background.
+void DrawTeamSituationPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/coachhire: the hiring screen's background and its button's pictures.
+void DrawCoachHirePictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -53,6 +53,8 @@ constexpr Family kFamilies[] = {
     {"position change window", gengraphics::DrawChangePosPictures},
     {"league editor", gengraphics::DrawEditorPictures},
     {"leaders screens", gengraphics::DrawLeadersPictures},
+    {"team situation screen", gengraphics::DrawTeamSituationPictures},
+    {"hiring screen", gengraphics::DrawCoachHirePictures},
 };
 
 } // namespace
