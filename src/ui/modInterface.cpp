@@ -133,10 +133,11 @@ std::map<std::string, Opener>& Openers() {
         };
         for (const char* sKey : {"Expectation", "TeamInfo"})
             m[sKey] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
-                return frmExpectations::Open(pArea, std::to_string(iTeam));
+                // Without the main window's work area there is nowhere to show them.
+                return pArea ? frmExpectations::Open(pArea, std::to_string(iTeam)) : nullptr;
             };
         m["CoachHire"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
-            return frmCoachHire::Open(pArea);
+            return pArea ? frmCoachHire::Open(pArea) : nullptr;
         };
         return m;
     }();
