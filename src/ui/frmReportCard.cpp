@@ -6,7 +6,6 @@
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -35,24 +34,9 @@ frmReportCard::frmReportCard(QWidget* pParent) : QWidget(pParent) {
     };
 
     // The banner and ranks that the team header fills.
-    label(QStringLiteral("lblTeamMarquee"), QRect(20, 8, 420, 30))
-        ->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 18px; font-weight: bold;"));
-    label(QStringLiteral("lblTeamAbbr"), QRect(20, 40, 120, 20));
-    label(QStringLiteral("imgLogo"), QRect(690, 8, 80, 80));
-    for (int i = 1; i <= 2; ++i) {
-        auto* pColor = new QFrame(this);
-        pColor->setObjectName(QStringLiteral("shColor_%1").arg(i));
-        pColor->setGeometry(20 + (i - 1) * 60, 64, 56, 8);
-    }
-    const char* asRankCaptions[] = {"Coach poll rank", "Media poll rank", "Recruit Class rank",
-                                    "Prestige",        "Strength of Schedule", "Conference Projection"};
-    const char* asRankLabels[] = {"lblCoachPoll", "lblMediaPoll", "lblRecruitRank", "lblPrestige", "lblSOS", "lblConfProj"};
-    for (int i = 0; i < 6; ++i) {
-        const int x = 250 + (i / 3) * 260, y = 96 + (i % 3) * 20;
-        Label2[static_cast<std::size_t>(i)] = label(QStringLiteral("Label2_%1").arg(i), QRect(x, y, 130, 18));
-        Label2[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(asRankCaptions[i]));
-        label(QString::fromLatin1(asRankLabels[i]), QRect(x + 132, y, 120, 18));
-    }
+    modScreenParts::AddTeamBanner(this);
+    for (int i = 0; i < 6; ++i)
+        Label2[static_cast<std::size_t>(i)] = findChild<QLabel*>(QStringLiteral("Label2_%1").arg(i));
 
     // The grades, top to bottom, each beside its caption.
     const char* asTitles[] = {"Defense", "Offense", "Team performance", "Talent", "Recruiting", "Board expectations",

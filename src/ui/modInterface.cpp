@@ -5,9 +5,11 @@
 #include "ui/frmBudget.h"
 #include "ui/frmBudgetService.h"
 #include "ui/frmCPUPolls.h"
+#include "ui/frmCoachHire.h"
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
+#include "ui/frmExpectations.h"
 #include "ui/frmLeaders.h"
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
@@ -156,6 +158,14 @@ std::map<std::string, Opener>& Openers() {
         };
         m["Staff"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmStaff::Open(pArea, std::to_string(iTeam));
+        };
+        for (const char* sKey : {"Expectation", "TeamInfo"})
+            m[sKey] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+                // Without the main window's work area there is nowhere to show them.
+                return pArea ? frmExpectations::Open(pArea, std::to_string(iTeam)) : nullptr;
+            };
+        m["CoachHire"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return pArea ? frmCoachHire::Open(pArea) : nullptr;
         };
         return m;
     }();

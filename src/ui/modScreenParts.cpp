@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "ui/modNavigationScreens.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRect>
@@ -52,6 +53,32 @@ bool IsLeftClick(QObject* pWatched, QEvent* pEvent) {
     const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
     const auto* pWidget = qobject_cast<QWidget*>(pWatched);
     return pMouse->button() == Qt::LeftButton && pWidget && pWidget->rect().contains(pMouse->position().toPoint());
+}
+
+void ShowDot(QLabel* pLabel, const modNavigation::RatingDot& dot) {
+    pLabel->setPixmap(Picture(dot.sPath));
+    pLabel->setToolTip(Text(dot.sWord));
+}
+
+void AddTeamBanner(QWidget* pForm) {
+    const auto label = [pForm](const QString& sName, const QRect& place) { return NewLabel(pForm, sName, place, false); };
+    label(QStringLiteral("lblTeamMarquee"), QRect(20, 8, 420, 30))
+        ->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 18px; font-weight: bold;"));
+    label(QStringLiteral("lblTeamAbbr"), QRect(20, 40, 120, 20));
+    label(QStringLiteral("imgLogo"), QRect(690, 8, 80, 80));
+    for (int i = 1; i <= 2; ++i) {
+        auto* pColor = new QFrame(pForm);
+        pColor->setObjectName(QStringLiteral("shColor_%1").arg(i));
+        pColor->setGeometry(20 + (i - 1) * 60, 64, 56, 8);
+    }
+    const char* asRankCaptions[] = {"Coach poll rank", "Media poll rank", "Recruit Class rank",
+                                    "Prestige",        "Strength of Schedule", "Conference Projection"};
+    const char* asRankLabels[] = {"lblCoachPoll", "lblMediaPoll", "lblRecruitRank", "lblPrestige", "lblSOS", "lblConfProj"};
+    for (int i = 0; i < 6; ++i) {
+        const int x = 250 + (i / 3) * 260, y = 96 + (i % 3) * 20;
+        label(QStringLiteral("Label2_%1").arg(i), QRect(x, y, 130, 18))->setText(QString::fromLatin1(asRankCaptions[i]));
+        label(QString::fromLatin1(asRankLabels[i]), QRect(x + 132, y, 120, 18));
+    }
 }
 
 bool HoverCloseButton(QObject* pWatched, QEvent* pEvent, const QLabel* pCloseButton, const QLabel* pBottomClose) {

@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces every grid screen builds itself from: texts and pictures for Qt,
 // and the labels the form watches for clicks and hovering.
+#include "common/modNavigation.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -29,6 +31,13 @@ QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile);
 QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool bWatched);
 // A release of the left button over the watched widget, where a click counts.
 bool IsLeftClick(QObject* pWatched, QEvent* pEvent);
+
+// A rating dot in a label: its picture and its word as the tip.
+void ShowDot(QLabel* pLabel, const modNavigation::RatingDot& dot);
+// The team banner across a team screen's top, which the team header routine
+// fills: marquee, abbreviation, logo, the two colour bars and the six ranks
+// under their captions (Label2_0 to Label2_5).
+void AddTeamBanner(QWidget* pForm);
 
 // The bottom close button's hover: over lblCloseButton it lights, over
 // imgBottomClose it goes out. True for a mouse move (handled), else false.

@@ -1,6 +1,8 @@
 #pragma once
 // The staff tests' copies of the game's tables (tests/staff/data), read as
 // words, and the draws that make the random source give a wanted value.
+#include "support/TempFolders.h"
+
 #include <gtest/gtest.h>
 #include "support/TempFolders.h"
 

@@ -80,5 +80,9 @@ void DrawRecruitListPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/budget, scouting and staff, graphics/service: the budget,
 // scouting and coaching staff screens with the regions' map, and the services' logos.
 void DrawStaffPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/expectations: the team situation screen's background.
+void DrawTeamSituationPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/coachhire: the hiring screen's background and its button's pictures.
+void DrawCoachHirePictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -55,6 +55,8 @@ constexpr Family kFamilies[] = {
     {"leaders screens", gengraphics::DrawLeadersPictures},
     {"recruit list screens", gengraphics::DrawRecruitListPictures},
     {"budget, scouting and staff screens", gengraphics::DrawStaffPictures},
+    {"team situation screen", gengraphics::DrawTeamSituationPictures},
+    {"hiring screen", gengraphics::DrawCoachHirePictures},
 };
 
 } // namespace

@@ -1,0 +1,47 @@
+// The coordinator hiring screen (graphics/screens/coachhire/):
+//   coachhire.jpg  782 x 630: the screen's background: the filters and the
+//       grid of free coaches (top), the staff panel, the coach card and the
+//       budget panel (bottom), the make-offer button unlit at (40, 560) and the
+//       bottom close button unlit at (650, 592)
+//   makeofferlit.jpg, firecoachunlit.jpg, firecoachlit.jpg  160 x 32: the
+//       button lit to bid, and the button to remove a bid or fire, unlit and lit
+#include "Families.h"
+#include "Theme.h"
+
+#include <QPen>
+
+namespace gengraphics {
+
+using namespace theme;
+
+namespace {
+
+constexpr int kWidth = 782, kHeight = 630;
+constexpr int kButtonW = 160, kButtonH = 32;
+
+QImage Background() {
+    QImage image = Blank(kWidth, kHeight, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    Panel(p, QRectF(2.5, 26.5, 776, 384), QStringLiteral(""));
+    Panel(p, QRectF(2.5, 414.5, 250, 172), QStringLiteral(""));
+    Panel(p, QRectF(256.5, 414.5, 308, 172), QStringLiteral(""));
+    Panel(p, QRectF(568.5, 414.5, 210, 172), QStringLiteral(""));
+    StripedRows(p, 4, 44, 15, 24, 750);
+    p.drawImage(QPoint(40, 560), Button(kButtonW, kButtonH, QStringLiteral("MAKE OFFER"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    return image;
+}
+
+} // namespace
+
+void DrawCoachHirePictures(PictureWriter& out, const LeagueData&) {
+    const std::string sFolder = "\\graphics\\screens\\coachhire\\";
+    out.Write(sFolder + "coachhire.jpg", Background());
+    out.Write(sFolder + "makeofferlit.jpg", Button(kButtonW, kButtonH, QStringLiteral("MAKE OFFER"), true, kNight));
+    for (const bool bLit : {false, true})
+        out.Write(sFolder + (bLit ? "firecoachlit.jpg" : "firecoachunlit.jpg"),
+                  Button(kButtonW, kButtonH, QStringLiteral("REMOVE / FIRE"), bLit, kNight));
+}
+
+} // namespace gengraphics

@@ -1,0 +1,39 @@
+// The team situation screen (graphics/screens/expectations/):
+//   expectations.jpg  782 x 630: the screen's background: the banner, the
+//       director's texts (left), the team's lines (middle), the schedule strip
+//       and the almanac (right) and the bottom close button unlit at (650, 592)
+#include "Families.h"
+#include "Theme.h"
+
+#include <QPen>
+
+namespace gengraphics {
+
+using namespace theme;
+
+namespace {
+
+constexpr int kWidth = 782, kHeight = 630;
+
+QImage Background() {
+    QImage image = Blank(kWidth, kHeight, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    Panel(p, QRectF(2.5, 150.5, 252, 432), QStringLiteral(""));
+    Panel(p, QRectF(256.5, 150.5, 284, 432), QStringLiteral(""));
+    Panel(p, QRectF(542.5, 150.5, 236, 296), QStringLiteral(""));
+    Panel(p, QRectF(542.5, 450.5, 236, 132), QStringLiteral(""));
+    // Every second line of the team's lines and of the strip a shade lighter.
+    for (int r = 0; r < 18; r += 2) p.fillRect(QRectF(258, 160 + r * 18, 280, 18), QColor(255, 255, 255, 10));
+    StripedRows(p, 544, 174, 18, 15, 232);
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    return image;
+}
+
+} // namespace
+
+void DrawTeamSituationPictures(PictureWriter& out, const LeagueData&) {
+    out.Write("\\graphics\\screens\\expectations\\expectations.jpg", Background());
+}
+
+} // namespace gengraphics
