@@ -38,20 +38,6 @@ constexpr TeamPage kPages[] = {{"", 0}, {"st", 4}, {"od", 3}, {"a", 2}, {"r", 1}
 
 std::string PageFile(std::int16_t iTeamId, const char* sSuffix) { return "team" + N(iTeamId) + sSuffix + ".htm"; }
 
-void WriteCards(const CardIds& cards, ReportResult& result) {
-    std::set<std::int32_t> written;
-    for (const std::int32_t lId : cards) {
-        if (!written.insert(lId).second)
-            continue;
-        try {
-            modPlayerCard::WritePlayerCard(lId);
-            ++result.iCardsWritten;
-        } catch (const std::exception& e) {
-            result.asFailed.push_back("player" + N(lId) + ".htm: " + e.what());
-        }
-        platform::Host().DoEvents();
-    }
-}
 
 } // namespace
 
@@ -113,7 +99,7 @@ ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
             if (pEntry->lId > 0 && modGlobals::g_oPlayers->Exists(pEntry->lId))
                 cards.push_back(pEntry->lId);
     }
-    WriteCards(cards, result);
+    modScreenReports::WriteCards(cards, result);
     return result;
 }
 

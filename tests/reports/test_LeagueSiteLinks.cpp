@@ -86,24 +86,28 @@ ParsedPage Parse(const fs::path& path) {
     return page;
 }
 
-class LeagueSiteLinks : public SiteLeague {};
+// A real week of the small league, and what a save lays beside the pages.
+class LeagueSiteLinks : public SiteLeague {
+protected:
+    void PlayWeekAndLayAssets() {
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.iAutosave = 0;
+        cfg.SetStage("Season");
+        modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+        modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
+        cfg.iWeek = FirstWeek();
+        modSimEngine::SimWeek();
+        ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
+        const fs::path assets = modPlayerCard::SavePageFolder("htmlfiles");
+        fs::create_directories(assets);
+        for (const char* s : {"styles.css", "sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
+            fs::copy_file(platform::AssetPath(std::string("\\htmlfiles\\") + s), assets / s,
+                          fs::copy_options::overwrite_existing);
+    }
+};
 
 TEST_F(LeagueSiteLinks, EveryLinkOfTheLeaguePagesNamesAWrittenFile) {
-    auto& cfg = *modGlobals::g_oConfig;
-    cfg.iAutosave = 0;
-    cfg.SetStage("Season");
-    modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
-    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
-    const std::int16_t iWeek = FirstWeek();
-    cfg.iWeek = iWeek;
-    modSimEngine::SimWeek();
-    ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
-    // What a save lays beside the pages.
-    const fs::path assets = modPlayerCard::SavePageFolder("htmlfiles");
-    fs::create_directories(assets);
-    for (const char* s : {"styles.css", "sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
-        fs::copy_file(platform::AssetPath(std::string("\\htmlfiles\\") + s), assets / s,
-                      fs::copy_options::overwrite_existing);
+    PlayWeekAndLayAssets();
 
     host.QueueAnswer(1);
     const ReportResult site = CreateWebsite();
@@ -150,22 +154,10 @@ TEST_F(LeagueSiteLinks, EveryLinkOfTheLeaguePagesNamesAWrittenFile) {
 // of every page under reports names a written file (the league pages of other
 // stages excepted); each roster page has a row for each roster player and the
 // overview fifteen schedule rows.
-class WholeSite : public SiteLeague {};
+class WholeSite : public LeagueSiteLinks {};
 
 TEST_F(WholeSite, EveryLinkOfEveryPageNamesAWrittenFile) {
-    auto& cfg = *modGlobals::g_oConfig;
-    cfg.iAutosave = 0;
-    cfg.SetStage("Season");
-    modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
-    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
-    cfg.iWeek = FirstWeek();
-    modSimEngine::SimWeek();
-    ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
-    const fs::path assets = modPlayerCard::SavePageFolder("htmlfiles");
-    fs::create_directories(assets);
-    for (const char* s : {"styles.css", "sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
-        fs::copy_file(platform::AssetPath(std::string("\\htmlfiles\\") + s), assets / s,
-                      fs::copy_options::overwrite_existing);
+    PlayWeekAndLayAssets();
     const fs::path helmets = modPlayerCard::SavePageFolder("helmets");
     fs::create_directories(helmets);
     for (const auto& t : *modGlobals::g_oTeams)
