@@ -231,6 +231,38 @@ TEST_F(TeamPages, RosterStatusTexts) {
     EXPECT_EQ(UniformNumber(10), "10");
 }
 
+TEST_F(TeamPages, RatingsAreSeenAtTheUsersLevels) {
+    // The user's team 1 has no coordinators (grade 4 for its own players); its
+    // college scouting sees offence at level 1 and defence at level 5.
+    Team(1).SetScoutCollegeSalary(1, 75000);
+    Team(1).SetScoutCollegeSalary(2, 0);
+    struct Case {
+        std::int32_t lId;
+        std::int16_t iPos, iTeam;
+        const char* sWorkEthic;
+    };
+    const Case cases[] = {{501, 1, 1, "14"}, {502, 1, 2, "11"}, {503, 9, 2, "15"}};
+    for (const Case& c : cases) {
+        clsPlayer& p = AddPlayer(c.lId, c.iPos, c.iTeam, "P", std::to_string(c.lId));
+        for (std::int16_t i = 1; i <= 5; ++i)
+            p.PlayerAttr().SetWorkEthic(static_cast<std::int16_t>(10 + i), i);
+    }
+    for (const Case& c : cases) {
+        const fs::path page = Reports() / ("r" + std::to_string(c.iTeam) + ".htm");
+        WriteRosterPage(c.iTeam, page, 1);
+        bool bFound = false;
+        for (const std::string& s : Lines(page))
+            if (s.find("player" + std::to_string(c.lId) + ".htm") != std::string::npos) {
+                bFound = true;
+                // GPA, then WE and INT.
+                EXPECT_NE(s.find("<td class=c3>0.00</td><td class=c3>" + std::string(c.sWorkEthic) + "</td>"),
+                          std::string::npos)
+                    << c.lId << ": " << s;
+            }
+        EXPECT_TRUE(bFound) << c.lId;
+    }
+}
+
 TEST_F(TeamPages, StatisticsRowsAndOrder) {
     BuildTeam();
     WriteTeamStatsPage(2, Reports() / "s.htm");
