@@ -5,6 +5,7 @@
 #include "support/BenchLeague.h"
 
 #include "core/clsConfig.h"
+#include "core/clsOptions.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Host.h"
@@ -30,6 +31,9 @@ inline bool PrepareSeason() {
         cfg.iAutosave = 0;
         cfg.SetStage("Season");
         cfg.iWeek = 1;
+        // The computer runs the user's team too, so no week waits for him.
+        modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+        modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
         modSimEngine::g_iNoProgress = 1;
         platform::Randomize(2015);
         while (cfg.iWeek <= 15) {

@@ -12,6 +12,8 @@
 #include "stats/modStatSupport.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace modGameReports {
 
@@ -128,6 +130,11 @@ void WriteTeamStatsPage(std::int16_t iTeamId, const std::filesystem::path& path)
     OpenTeamPage(page, iTeamId, " Stats", "Player Stats", 2);
     page.insert(page.end(), {"<tr><td width=100% align=center colspan=4>", ""});
     const auto& tables = Tables();
+    struct Season {
+        Line line;
+        std::int16_t iGames = 0;
+    };
+    std::map<std::int32_t, std::optional<Season>> seasons;
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const StatsTable& table = tables[t];
         std::vector<std::int32_t> ids;
@@ -144,15 +151,26 @@ void WriteTeamStatsPage(std::int16_t iTeamId, const std::filesystem::path& path)
         for (std::int16_t i = 1; i <= iCount && bTable; ++i) {
             const std::int32_t lId = ids[static_cast<std::size_t>(i)];
             const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
-            const auto row = pPlayer ? modDatabase::g_dbStats.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?",
-                                                                       {static_cast<long long>(lId)})
-                                     : std::nullopt;
-            if (!row)
+            if (!pPlayer)
                 continue; // a player who has left the league is in no table
-            Line line;
-            line.PlayerId = lId;
-            line.LoadRecordsetStats(*row, 0);
-            const std::int16_t iGames = static_cast<std::int16_t>((*row)["Games"].AsInt());
+            // A player listed in several tables is read once.
+            auto it = seasons.find(lId);
+            if (it == seasons.end()) {
+                const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?",
+                                                                 {static_cast<long long>(lId)});
+                std::optional<Season> season;
+                if (row) {
+                    season.emplace();
+                    season->line.PlayerId = lId;
+                    season->line.LoadRecordsetStats(*row, 0);
+                    season->iGames = static_cast<std::int16_t>((*row)["Games"].AsInt());
+                }
+                it = seasons.emplace(lId, std::move(season)).first;
+            }
+            if (!it->second)
+                continue;
+            Line line = it->second->line;
+            const std::int16_t iGames = it->second->iGames;
             if (table.bPerGame)
                 line.iGames = iGames;
             if (table.fnHasRow && !table.fnHasRow(line))

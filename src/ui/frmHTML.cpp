@@ -62,6 +62,8 @@ QMainWindow* NewFrame(QWidget* pParent, const std::string& sCaption, int iWidth)
     auto* pWindow = new QMainWindow(pParent, Qt::Window);
     pWindow->setObjectName(QStringLiteral("frmHTML"));
     pWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the last page window never ends the game.
+    pWindow->setAttribute(Qt::WA_QuitOnClose, false);
     pWindow->setWindowTitle(QString::fromStdString(sCaption));
     QMenu* pFile = pWindow->menuBar()->addMenu(QStringLiteral("&File"));
     pFile->setObjectName(QStringLiteral("mnuFile"));
