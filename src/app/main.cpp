@@ -9,6 +9,7 @@
 #include "ui/frmCommonDiag.h"
 #include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
+#include "ui/web/frmHTMLWeb.h"
 
 #include <QApplication>
 
@@ -16,7 +17,9 @@
 #include <exception>
 
 int main(int argc, char** argv) {
+    frmHTMLWeb::PrepareApplication();
     QApplication app(argc, argv);
+    frmHTMLWeb::Install();
     modPlayerDev::ReseedRandom();
     try {
         platform::EnsureUserFolders();

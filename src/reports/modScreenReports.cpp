@@ -64,6 +64,8 @@ private:
     std::set<std::string> m_written;
 };
 
+} // namespace
+
 void WriteCards(const CardIds& cards, ReportResult& result) {
     std::set<std::int32_t> written;
     for (const std::int32_t lId : cards) {
@@ -78,8 +80,6 @@ void WriteCards(const CardIds& cards, ReportResult& result) {
         platform::Host().DoEvents();
     }
 }
-
-} // namespace
 
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild) {
     ReportResult result;

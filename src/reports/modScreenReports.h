@@ -93,6 +93,9 @@ struct ReportResult {
 // file name of the week passed, and iArgument becomes 21.
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild);
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t siteBuild = 0);
+// Writes the card of every player of the list, each once, breathing after
+// each; a card that fails is named in the answer.
+void WriteCards(const CardIds& cards, ReportResult& result);
 
 // The control panel's site items. Each asks what the item asks and names what
 // failed; they answer what the last page call answered.

@@ -34,6 +34,9 @@ void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
     if (m_pMainWindow) {
         m_bMainWasEnabled = m_pMainWindow->isEnabled();
         m_pMainWindow->setEnabled(false);
+        // The page windows stay usable beside the game.
+        for (QWidget* pPage : m_pMainWindow->findChildren<QWidget*>(QStringLiteral("frmHTML"), Qt::FindDirectChildrenOnly))
+            pPage->setEnabled(true);
     }
     // A multi-week run shows the window with the stop button. Both are
     // windows of their own over the work area, so the stop button stays

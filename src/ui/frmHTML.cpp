@@ -4,37 +4,34 @@
 #include "reports/modPageLinks.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <filesystem>
 #include <vector>
 
 namespace frmHTML {
 
-QWidget* ShowHTMLReport(QWidget* pParent, const std::string& sPath, const std::string& sCaption, int iWidth,
-                        bool bHtml) {
-    if (sPath.empty())
-        return nullptr;
-    QFile file(QString::fromStdString(sPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QString sText = QString::fromUtf8(file.readAll());
-    auto* pWindow = new QWidget(pParent, Qt::Window);
-    pWindow->setObjectName(QStringLiteral("frmHTML"));
-    pWindow->setAttribute(Qt::WA_DeleteOnClose);
-    pWindow->setWindowTitle(QString::fromStdString(sCaption));
-    auto* pLayout = new QVBoxLayout(pWindow);
-    pLayout->setContentsMargins(0, 0, 0, 0);
+namespace {
+
+WebView& Web() {
+    static WebView view;
+    return view;
+}
+
+// The plain view: text pages, and HTML pages while no web view is linked.
+QTextBrowser* NewPlainView(QWidget* pWindow, const QString& sFolder) {
     auto* pBrowser = new QTextBrowser(pWindow);
     pBrowser->setObjectName(QStringLiteral("txtPage"));
     // Pages are files of the save; links between them resolve beside the page
     // and lead only to other pages of the save (see modPageLinks).
-    const QString sFolder = QFileInfo(file).absolutePath();
     pBrowser->setSearchPaths({sFolder});
     pBrowser->setOpenLinks(false);
     std::vector<std::filesystem::path> roots{sFolder.toStdString()};
@@ -58,14 +55,106 @@ QWidget* ShowHTMLReport(QWidget* pParent, const std::string& sPath, const std::s
             break;
         }
     });
-    if (bHtml)
-        pBrowser->setHtml(sText);
-    else
-        pBrowser->setPlainText(sText);
-    pLayout->addWidget(pBrowser);
-    pWindow->resize(iWidth > 0 ? iWidth : 815, 600);
+    return pBrowser;
+}
+
+QMainWindow* NewFrame(QWidget* pParent, const std::string& sCaption, int iWidth) {
+    auto* pWindow = new QMainWindow(pParent, Qt::Window);
+    pWindow->setObjectName(QStringLiteral("frmHTML"));
+    pWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the last page window never ends the game.
+    pWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    pWindow->setWindowTitle(QString::fromStdString(sCaption));
+    QMenu* pFile = pWindow->menuBar()->addMenu(QStringLiteral("&File"));
+    pFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* pPrint = pFile->addAction(QStringLiteral("&Print"));
+    pPrint->setObjectName(QStringLiteral("mnuPrint"));
+    QObject::connect(pPrint, &QAction::triggered, pWindow, [pWindow] { PrintPreview(pWindow); });
+    pFile->addSeparator()->setObjectName(QStringLiteral("sp1"));
+    QAction* pExit = pFile->addAction(QStringLiteral("E&xit"));
+    pExit->setObjectName(QStringLiteral("Exit"));
+    QObject::connect(pExit, &QAction::triggered, pWindow, &QWidget::close);
+    // The view is the central widget, so it fills the window at every size.
+    pWindow->resize(iWidth > 0 ? iWidth : 815, kInsideHeight + pWindow->menuBar()->sizeHint().height());
+    return pWindow;
+}
+
+} // namespace
+
+void SetWebView(WebView view) { Web() = std::move(view); }
+bool HasWebView() { return static_cast<bool>(Web().fnCreate); }
+
+QWidget* NewWindow(QWidget* pParent, const std::string& sCaption, int iWidth) {
+    QMainWindow* pWindow = NewFrame(pParent, sCaption, iWidth);
+    QWidget* pView = HasWebView() ? Web().fnCreate(pWindow) : NewPlainView(pWindow, QString());
+    pWindow->setCentralWidget(pView);
+    return pWindow;
+}
+
+QWidget* PageView(QWidget* pWindow) {
+    auto* pMain = qobject_cast<QMainWindow*>(pWindow);
+    return pMain ? pMain->centralWidget() : nullptr;
+}
+
+QWidget* ShowHTMLReport(QWidget* pParent, const std::string& sPath, const std::string& sCaption, int iWidth,
+                        bool bHtml) {
+    if (sPath.empty())
+        return nullptr;
+    const QString sFile = QString::fromStdString(sPath);
+    const QFileInfo info(sFile);
+    const bool bThere = info.isFile() && info.isReadable();
+    QMainWindow* pWindow = NewFrame(pParent, sCaption, iWidth);
+    if (bHtml && HasWebView()) {
+        QWidget* pView = Web().fnCreate(pWindow);
+        pWindow->setCentralWidget(pView);
+        if (bThere)
+            Web().fnLoad(pView, info.absoluteFilePath());
+        else
+            Web().fnShowText(pView, QString::fromLatin1(kNotWritten));
+    } else {
+        QTextBrowser* pBrowser = NewPlainView(pWindow, info.absolutePath());
+        pWindow->setCentralWidget(pBrowser);
+        QFile file(sFile);
+        if (!bThere || !file.open(QIODevice::ReadOnly))
+            pBrowser->setPlainText(QString::fromLatin1(kNotWritten));
+        else if (bHtml)
+            pBrowser->setHtml(QString::fromUtf8(file.readAll()));
+        else
+            pBrowser->setPlainText(QString::fromUtf8(file.readAll()));
+    }
     pWindow->show();
     return pWindow;
+}
+
+void PrintPage(QWidget* pWindow, QPrinter* pPrinter) {
+    QWidget* pView = PageView(pWindow);
+    if (!pView)
+        return;
+    if (auto* pPlain = qobject_cast<QTextBrowser*>(pView)) {
+        pPlain->print(pPrinter);
+        return;
+    }
+    if (!Web().fnPrint)
+        return;
+    // The web view renders in the background: wait here for it.
+    QEventLoop loop;
+    bool bDone = false;
+    Web().fnPrint(pView, pPrinter, [&loop, &bDone] {
+        bDone = true;
+        loop.quit();
+    });
+    if (!bDone)
+        loop.exec();
+}
+
+void PrintPreview(QWidget* pWindow) {
+    if (!PageView(pWindow))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, pWindow);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, pWindow,
+                     [pWindow](QPrinter* pPrinter) { PrintPage(pWindow, pPrinter); });
+    preview.exec();
 }
 
 } // namespace frmHTML

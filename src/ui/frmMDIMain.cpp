@@ -10,6 +10,7 @@
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "reports/modGameReports.h"
 #include "reports/modPlayerCard.h"
 #include "reports/modScreenReports.h"
 #include "season/modWeek.h"
@@ -204,8 +205,12 @@ void frmMDIMain::ShowShell() {
         m_pMenu->fnNewLeague = [this] { NewLeague(); };
         m_pMenu->fnLoadLeague = [this] { LoadLeague(); };
         m_pMenu->fnSimSeason = [this] { SimSeasons(1); };
-        // The league pages; a team's pages come with the team site.
+        // A league page, or a page of the summary panel's team.
         m_pMenu->fnPrintReport = [](const clsMenuModel::PrintReport& report) {
+            if (report.kind == clsMenuModel::PrintReport::eKind::TeamPage) {
+                modGameReports::WriteTeamPages(report.iPage, 0);
+                return;
+            }
             if (report.kind != clsMenuModel::PrintReport::eKind::LeaguePage)
                 return;
             std::int16_t iWeek = report.iWeek;

@@ -5,6 +5,7 @@
 #include "persistence/modMultiplayer.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "reports/modGameReports.h"
 #include "reports/modScreenReports.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmLeaders.h"
@@ -193,6 +194,8 @@ void frmMenu::RunOwnAction(int iLine) {
             modScreenReports::WriteLeagueReport(static_cast<std::int16_t>(iLine - 2));
         else if (iLine == 12)
             modScreenReports::CreateWebsite();
+        else if (iLine == 13)
+            modGameReports::UpdateTeamReports();
         else if (iLine == 14)
             modScreenReports::UpdateRecordReports();
         else if (iLine == 15)

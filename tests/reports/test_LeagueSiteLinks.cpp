@@ -6,7 +6,10 @@
 // own notion of its lines.
 #include "SiteFixture.h"
 
+#include "common/modNavigation.h"
 #include "core/clsConfList.h"
+#include "persistence/modGameFlows.h"
+#include "reports/modGameReports.h"
 #include "engine/modSimEngine.h"
 #include "platform/Paths.h"
 
@@ -83,24 +86,28 @@ ParsedPage Parse(const fs::path& path) {
     return page;
 }
 
-class LeagueSiteLinks : public SiteLeague {};
+// A real week of the small league, and what a save lays beside the pages.
+class LeagueSiteLinks : public SiteLeague {
+protected:
+    void PlayWeekAndLayAssets() {
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.iAutosave = 0;
+        cfg.SetStage("Season");
+        modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+        modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
+        cfg.iWeek = FirstWeek();
+        modSimEngine::SimWeek();
+        ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
+        const fs::path assets = modPlayerCard::SavePageFolder("htmlfiles");
+        fs::create_directories(assets);
+        for (const char* s : {"styles.css", "sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
+            fs::copy_file(platform::AssetPath(std::string("\\htmlfiles\\") + s), assets / s,
+                          fs::copy_options::overwrite_existing);
+    }
+};
 
 TEST_F(LeagueSiteLinks, EveryLinkOfTheLeaguePagesNamesAWrittenFile) {
-    auto& cfg = *modGlobals::g_oConfig;
-    cfg.iAutosave = 0;
-    cfg.SetStage("Season");
-    modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
-    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
-    const std::int16_t iWeek = FirstWeek();
-    cfg.iWeek = iWeek;
-    modSimEngine::SimWeek();
-    ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
-    // What a save lays beside the pages.
-    const fs::path assets = modPlayerCard::SavePageFolder("htmlfiles");
-    fs::create_directories(assets);
-    for (const char* s : {"styles.css", "sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
-        fs::copy_file(platform::AssetPath(std::string("\\htmlfiles\\") + s), assets / s,
-                      fs::copy_options::overwrite_existing);
+    PlayWeekAndLayAssets();
 
     host.QueueAnswer(1);
     const ReportResult site = CreateWebsite();
@@ -140,6 +147,64 @@ TEST_F(LeagueSiteLinks, EveryLinkOfTheLeaguePagesNamesAWrittenFile) {
         const auto links = Parse(Reports() / ("schedule" + std::to_string(w) + ".htm")).links;
         const auto iTeamLinks = std::count_if(links.begin(), links.end(), [](const std::string& s) { return s.rfind("team", 0) == 0; });
         EXPECT_EQ(iTeamLinks, 2 * modGlobals::g_oWeekSchedule[w].Count()) << w;
+    }
+}
+
+// The whole site with the team pages and every card: every link and picture
+// of every page under reports names a written file (the league pages of other
+// stages excepted); each roster page has a row for each roster player and the
+// overview fifteen schedule rows.
+class WholeSite : public LeagueSiteLinks {};
+
+TEST_F(WholeSite, EveryLinkOfEveryPageNamesAWrittenFile) {
+    PlayWeekAndLayAssets();
+    const fs::path helmets = modPlayerCard::SavePageFolder("helmets");
+    fs::create_directories(helmets);
+    for (const auto& t : *modGlobals::g_oTeams)
+        fs::copy_file(modNavigation::GetHelmetPath(t->GetTeamAbbr()),
+                      helmets / modGameFlows::SaveHelmetName(t->GetTeamAbbr()), fs::copy_options::overwrite_existing);
+
+    host.QueueAnswer(1);
+    ASSERT_TRUE(CreateWebsite().Ok());
+    const ReportResult teams = modGameReports::UpdateTeamReports();
+    ASSERT_TRUE(teams.Ok()) << teams.asFailed.front();
+    ASSERT_TRUE(UpdateRecordReports().Ok());
+    host.QueueAnswer(1);
+    ASSERT_TRUE(UpdatePlayerCards().Ok());
+
+    const std::set<std::string> otherStages = {"oclist.htm", "dclist.htm", "stlist.htm", "transferlist.htm",
+                                               "aelist.htm", "selist.htm", "mwlist.htm", "gplist.htm", "wlist.htm"};
+    const std::regex commits("team[0-9]+commits\\.htm");
+    int iPages = 0;
+    for (const auto& entry : fs::directory_iterator(Reports())) {
+        const std::string sName = entry.path().filename().string();
+        if (sName.find(".htm") == std::string::npos)
+            continue;
+        ++iPages;
+        for (const std::string& sLink : Parse(entry.path()).links) {
+            if (sLink[0] == '#' || sLink == "cp" || sLink == "detail")
+                continue;
+            ASSERT_EQ(sLink.find(':'), std::string::npos) << sName << " links outside the site: " << sLink;
+            if (otherStages.count(sLink) || std::regex_match(sLink, commits))
+                continue;
+            EXPECT_TRUE(fs::exists(Reports() / sLink)) << sName << " -> " << sLink;
+        }
+    }
+    EXPECT_GT(iPages, 7 * modGlobals::g_oTeams->Count());
+    for (const auto& t : *modGlobals::g_oTeams) {
+        const std::string sId = std::to_string(t->Id);
+        int iPlayers = 0;
+        for (const auto& e : *t->RosterPlayer())
+            iPlayers += modGlobals::g_oPlayers->Exists(e->lId) ? 1 : 0;
+        for (const char* s : {"r", "a", "od", "st"}) {
+            const auto links = Parse(Reports() / ("team" + sId + s + ".htm")).links;
+            EXPECT_EQ(std::count_if(links.begin(), links.end(),
+                                    [](const std::string& l) { return l.rfind("../playercard/", 0) == 0; }),
+                      iPlayers)
+                << sId << s;
+        }
+        // The overview's schedule: fifteen rows whose first cell is the week.
+        EXPECT_EQ(Parse(Reports() / ("team" + sId + ".htm")).rowsOfTable["all"], 15) << sId;
     }
 }
 
