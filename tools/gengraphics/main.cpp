@@ -53,6 +53,7 @@ constexpr Family kFamilies[] = {
     {"position change window", gengraphics::DrawChangePosPictures},
     {"league editor", gengraphics::DrawEditorPictures},
     {"leaders screens", gengraphics::DrawLeadersPictures},
+    {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
 };
 
 } // namespace
