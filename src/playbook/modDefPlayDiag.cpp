@@ -183,7 +183,6 @@ void HideGameDefDiagram() {
     for (std::size_t i = 1; i <= 11; ++i)
         g_oGameDefDiagram.aLabels[i].bVisible = g_oGameDefDiagram.aMarkers[i].bVisible =
             g_oGameDefDiagram.aRoutes[i].bVisible = false;
-    SendToGameScreen();
 }
 
 void ShowDefPlayInfo(std::int16_t iPlayId, const std::string& sTeamId, DefPlayInfo& info) {

@@ -66,7 +66,8 @@ inline constexpr const char* kShowGameDefDiagram = "ShowDefPlayDiagram";
 // sends it there; another place draws nothing. Returns at once when the play is
 // not in the catalogue.
 void DrawDefPlay(std::int16_t iPlayId, const std::string& sTeamId, std::int16_t iPlace);
-// Hides every part of the game screen's diagram (between plays).
+// Hides every part of the game screen's diagram (between plays); the screen
+// applies it itself.
 void HideGameDefDiagram();
 
 // The player shown at each marker (1 to 11) of the last drawn defensive

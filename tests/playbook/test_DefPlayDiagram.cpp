@@ -229,7 +229,7 @@ TEST_F(DefPlayDiagramTest, GameScreenPlaceDrawsTheLineupAndTellsTheScreen) {
     EXPECT_EQ(NameOf(modDefPlayDiag::g_oGameDefDiagram.aRoutes[8]), "pcb-blitz");
     modDefPlayDiag::HideGameDefDiagram();
     EXPECT_FALSE(modDefPlayDiag::g_oGameDefDiagram.aMarkers[1].bVisible);
-    EXPECT_EQ(host.GameValues().size(), 2u);
+    EXPECT_FALSE(modDefPlayDiag::g_oGameDefDiagram.aRoutes[8].bVisible);
     modDefPlayDiag::g_oGameDefDiagram = {};
 }
 

@@ -237,3 +237,28 @@ TEST_F(DefPlayDiagramPlays, UnknownPlaysAndOtherFormationsPlays) {
 }
 
 } // namespace
+
+namespace {
+
+// The pictures the game loads are in the program folder the build lays out:
+// every play of the catalogue composes with each picture its row names present.
+class PlayDiagramPicturesDefence : public LeagueTest {
+protected:
+    testing_support::BuiltProgramFolder m_folders;
+};
+
+TEST_F(PlayDiagramPicturesDefence, EveryPlayFindsEachOfItsPictures) {
+    modPlays::BuildPlayCatalogue();
+    EXPECT_TRUE(std::filesystem::is_regular_file(DefPictureFolder() / "defensefield.jpg"));
+    for (const std::string& s : PictureNames())
+        EXPECT_TRUE(std::filesystem::is_regular_file(DefPictureFolder() / (s + ".gif"))) << s;
+    for (std::int16_t id = 20; id <= 181; ++id) {
+        Pictures a{};
+        modDefRoutes::PlaceDefAssignments(id, a, 0, "");
+        const std::array<Seen, 12> expected = Expected(Data().rows.at(id));
+        for (std::size_t s = 1; s <= 11; ++s)
+            EXPECT_EQ(NameOf(a[s]), expected[s].sName) << "play " << id << " slot " << s;
+    }
+}
+
+} // namespace
