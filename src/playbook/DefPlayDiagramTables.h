@@ -59,11 +59,11 @@ inline constexpr std::string_view kRushPictures[4] = {"", "dl-rush-middle", "dl-
 // The zone codes in the order of kZoneDrops' middle index.
 inline constexpr std::int16_t kZoneCodes[7] = {1, 2, 3, 4, 6, 10, 11};
 
-// The field picture and the markers, in pixels (15 twips each).
-inline constexpr int kFieldWidth = 340;
-inline constexpr int kFieldHeight = 150;
-inline constexpr int kMarkerWidth = 31;
-inline constexpr int kMarkerHeight = 15;
+// The field picture and the player markers, in twips (15 a pixel).
+inline constexpr std::int32_t kFieldWidth = 5100;
+inline constexpr std::int32_t kFieldHeight = 2250;
+inline constexpr std::int32_t kMarkerWidth = 465;
+inline constexpr std::int32_t kMarkerHeight = 225;
 
 // The label (and marker) of the defender of a slot: the slots follow the labels
 // except in the 4-6, whose labels 8 to 11 are SS, PCB, SCB, FS while its slots

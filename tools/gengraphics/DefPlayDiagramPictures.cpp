@@ -108,8 +108,8 @@ std::map<std::string_view, std::vector<Rect>> Placements() {
 }
 
 double Distance(double x, double y, const Rect& r) {
-    const double dx = std::max({r.dLeft - x, 0.0, x - (r.dLeft + defdiagram::kMarkerWidth)});
-    const double dy = std::max({r.dTop - y, 0.0, y - (r.dTop + defdiagram::kMarkerHeight)});
+    const double dx = std::max({r.dLeft - x, 0.0, x - (r.dLeft + defdiagram::kMarkerWidth / kTwips)});
+    const double dy = std::max({r.dTop - y, 0.0, y - (r.dTop + defdiagram::kMarkerHeight / kTwips)});
     return std::hypot(dx, dy);
 }
 
@@ -171,7 +171,7 @@ QImage Assignment(const Shape& shape, QPointF start) {
 }
 
 QImage DefenseField() {
-    const int w = defdiagram::kFieldWidth, h = defdiagram::kFieldHeight;
+    const int w = static_cast<int>(defdiagram::kFieldWidth / kTwips), h = static_cast<int>(defdiagram::kFieldHeight / kTwips);
     QImage image = Blank(w, h, QColor(46, 125, 50));
     QPainter p(&image);
     // Stripes of mowing, yard lines every five yards back from the line, hash marks.
