@@ -17,24 +17,16 @@ using modDefPlayDiag::DefPlayDiagram;
 
 constexpr std::int16_t kUser = 1, kOther = 7;
 
-void AddNamed(std::int32_t lId, std::int16_t iTeam, std::int16_t iNumber, const std::string& sFirst,
-              const std::string& sLast) {
+// A player on file with a team and a number; names missing from the pools read
+// as "John Smith".
+void AddNumbered(std::int32_t lId, std::int16_t iTeam, std::int16_t iNumber) {
     auto p = AddPlayer(lId, 10, static_cast<int>(lId));
     p->Team = iTeam;
     p->iNumber = iNumber;
-    p->lFirstName = p->lLastName = lId;
-    auto f = std::make_shared<clsName>();
-    f->Id = lId;
-    f->SetName(sFirst);
-    modGlobals::g_oFirstNames->Add(f);
-    auto l = std::make_shared<clsName>();
-    l->Id = lId;
-    l->SetName(sLast);
-    modGlobals::g_oLastNames->Add(l);
 }
 
 // Two teams, the user's (1) and another (7); each chart slot's entry e holds
-// the player base + e, every one of them on file with a name and a number.
+// the player base + e, every one of them on file with a number.
 class DefPlayDiagramTest : public DefDiagramTest {
 protected:
     void SetUp() override {
@@ -55,8 +47,7 @@ protected:
                 for (std::int16_t n = 1; n <= 2; ++n) {
                     const std::int32_t lId = lTeamBase + k * 10 + n;
                     d.SetSlotEntry(e, n, lId);
-                    AddNamed(lId, iTeam, static_cast<std::int16_t>(k * 2 + n), "First" + std::to_string(lId),
-                             "Last" + std::to_string(lId));
+                    AddNumbered(lId, iTeam, static_cast<std::int16_t>(k * 2 + n));
                 }
             }
         }
@@ -146,7 +137,7 @@ TEST_F(DefPlayDiagramTest, TipsCarryTheEnergyOfTheUsersOwnPlayersOnTheField) {
     modSimEngine::g_oGameStats.Line(lTheirs)->Energy = 64;
     const auto Tip = [](std::int32_t lId) {
         const clsPlayer& p = *modGlobals::g_oPlayers->ItemById(lId);
-        return "#" + std::to_string(p.iNumber) + " First" + std::to_string(lId) + " Last" + std::to_string(lId);
+        return "#" + std::to_string(p.iNumber) + " John Smith";
     };
     DefPlayDiagram d;
     modDefPlayDiag::PlaceDefFormation(d, 1, "1", 0);
@@ -216,7 +207,7 @@ TEST_F(DefPlayDiagramTest, APlayShowsAllElevenAssignmentPictures) {
 TEST_F(DefPlayDiagramTest, GameScreenPlaceDrawsTheLineupAndTellsTheScreen) {
     testing_support::ScriptedHost host;
     modSimEngine::g_alCB[1] = 555;
-    AddNamed(555, kUser, 5, "Cal", "Corner");
+    AddNumbered(555, kUser, 5);
     modDefPlayDiag::DrawDefPlay(64, "1", 1);
     EXPECT_EQ(modDefPlayDiag::g_oGameDefDiagram.aLabels[8].lPlayerId, 555);
     EXPECT_EQ(NameOf(modDefPlayDiag::g_oGameDefDiagram.aRoutes[8]), "pcb-blitz");
