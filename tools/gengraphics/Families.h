@@ -74,5 +74,7 @@ void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
 void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
 void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/offplaydiagram: the offensive diagram's field, markers, routes and run paths.
+void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
