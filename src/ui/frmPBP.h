@@ -17,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QtHost;
+class ctlOffPlayField;
 
 class frmPBP : public QWidget {
     Q_OBJECT
@@ -79,6 +80,7 @@ private:
 
     QtHost& m_host;
     std::map<std::string, QWidget*> m_controls;
+    ctlOffPlayField* m_pOffField = nullptr;
     QComboBox* m_pType = nullptr;
     QComboBox* m_pFormation = nullptr;
     QComboBox* m_pSpeed = nullptr;

@@ -74,6 +74,8 @@ void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
 void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
 void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/offplaydiagram: the offensive diagram's field, markers, routes and run paths.
+void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/defplaydiagram: the defensive diagram's field and its rush, drop and blitz pictures.
 void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 

@@ -53,6 +53,7 @@ constexpr Family kFamilies[] = {
     {"position change window", gengraphics::DrawChangePosPictures},
     {"league editor", gengraphics::DrawEditorPictures},
     {"leaders screens", gengraphics::DrawLeadersPictures},
+    {"offensive play diagram", gengraphics::DrawOffPlayDiagramPictures},
     {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
 };
 
