@@ -25,6 +25,7 @@
 #include "platform/Numbers.h"
 #include "playbook/clsDefPlay.h"
 #include "playbook/clsOffPlay.h"
+#include "playbook/modDefPlayDiag.h"
 #include "playbook/modOffPlayDiag.h"
 
 #include <algorithm>
@@ -161,11 +162,8 @@ void ShowSnap(const clsOffPlay& oOff, const clsDefPlay& oDef) {
     modOffPlayDiag::DrawOffPlay(oOff.Id, std::to_string(Offence().Id), 1, 0);
     ShowPicture("picOffPlay");
     ShowText("lblOffensePlay", Offence().GetTeamAbbr() + " ball on offense, they run " + oOff.GetName());
-    platform::GameScreenValue v;
-    v.iVisible = 1;
-    v.sControl = "picDefPlay";
-    v.sText = "play " + std::to_string(oDef.Id);
-    platform::Host().ShowGameValue(v);
+    modDefPlayDiag::DrawDefPlay(oDef.Id, std::to_string(Defence().Id), 1);
+    ShowPicture("picDefPlay");
     ShowText("lblDefensePlay", Defence().GetTeamAbbr() + " comes out on defense, they run " + oDef.GetName());
 }
 

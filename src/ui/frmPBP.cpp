@@ -10,6 +10,7 @@
 #include "playbook/modOffPlayDiag.h"
 #include "reports/modPlayerCard.h"
 #include "ui/QtHost.h"
+#include "ui/ctlDefPlayField.h"
 #include "ui/ctlOffPlayField.h"
 #include "ui/modScreenParts.h"
 
@@ -58,6 +59,7 @@ frmPBP::frmPBP(QtHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Q
     setMouseTracking(true);
     // The diagrams start from the screen's design.
     modOffPlayDiag::g_oGameOffDiagram = modOffPlayDiag::OffPlayDiagram{};
+    modDefPlayDiag::g_oGameDefDiagram = modDefPlayDiag::DefPlayDiagram{};
     Build();
     // Load: the game is not started, the speed is average, both grids show the offence.
     g_oCallLists = modGamePBP::PlayCallLists{};
@@ -191,11 +193,11 @@ void frmPBP::Build() {
     m_pOffField->FitInto(QRect(Px(3905), Px(7470), Px(3500), Px(2400)));
     m_pOffField->Apply(modOffPlayDiag::g_oGameOffDiagram);
     m_controls["picOffPlay"] = m_pOffField;
-    QLabel* pDefPlay = Add("picDefPlay", 7605, 7470, 3500, 2400);
-    pDefPlay->setStyleSheet(QStringLiteral("background-color: rgb(30,90,40); color: white;"));
-    pDefPlay->setAlignment(Qt::AlignCenter);
-    for (int i = 1; i <= 11; ++i)
-        Add(Indexed("lblDefPlayPos", i), 7605 + (i - 1) * 310, 7550, 300, 250, "", true)->hide();
+    // So does the defence's.
+    m_pDefField = new ctlDefPlayField(this);
+    m_pDefField->FitInto(QRect(Px(7605), Px(7470), Px(3500), Px(2400)));
+    m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
+    m_controls["picDefPlay"] = m_pDefField;
     Add("lblOffensePlay", 3905, 9900, 3500, 280)->setWordWrap(true);
     Add("lblDefensePlay", 7605, 9900, 3500, 280)->setWordWrap(true);
     const char* const kButtons[] = {"", "CALL PLAY", "SUGGEST", "TIMEOUT"};
@@ -307,6 +309,15 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
             m_pOffField->setVisible(v.iVisible == 1);
         return;
     }
+    if (s == modDefPlayDiag::kShowGameDefDiagram) {
+        m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
+        return;
+    }
+    if (s == "picDefPlay") {
+        if (v.iVisible >= 0)
+            m_pDefField->setVisible(v.iVisible == 1);
+        return;
+    }
     if (s == "LoadKickoffOptions") {
         modGamePBP::LoadKickoffOptions();
         RenderCallLists();
@@ -334,11 +345,7 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
     auto* pLabel = qobject_cast<QLabel*>(pWidget);
     const bool bPlaceOnly = v.sText.empty() && (v.lLeft >= 0 || v.lTop >= 0 || v.lWidth >= 0 || v.iVisible >= 0 ||
                                                 v.lColour >= 0 || !v.sPicture.empty());
-    if (s == "picDefPlay") {
-        // The diagram shows the play's name until the diagrams are drawn.
-        if (!v.sText.empty())
-            pLabel->setText(QString());
-    } else if (s.starts_with("sh")) {
+    if (s.starts_with("sh")) {
         if (v.lColour >= 0)
             pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(v.lColour)));
     } else if (!bPlaceOnly && !s.starts_with("img")) {
@@ -379,9 +386,8 @@ void frmPBP::BeginPrompt(const std::string& sPrompt) {
 void frmPBP::ResetPlayDiags() {
     modOffPlayDiag::HideGameOffDiagram();
     m_pOffField->Apply(modOffPlayDiag::g_oGameOffDiagram);
-    for (int i = 1; i <= 11; ++i)
-        Control(Indexed("lblDefPlayPos", i))->hide();
-    Label("picDefPlay")->clear();
+    modDefPlayDiag::HideGameDefDiagram();
+    m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
 }
 
 // ---------------------------------------------------------------- the lists
@@ -649,10 +655,6 @@ bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
         ClickGameLog();
     } else if (s == "lblPBPReport") {
         ClickPBPReport();
-    } else if (const int d = IndexOf("lblDefPlayPos")) {
-        // A diagram's marker opens the card of the player standing there.
-        if (d <= 11 && modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)] > 0)
-            modPlayerCard::ShowPlayerCard(modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)]);
     } else if (const int a = IndexOf("lblAStatShow")) {
         ClickStatShow(false, a);
     } else if (const int h = IndexOf("lblHStatShow")) {
