@@ -2,6 +2,7 @@
 // entry, and the information beside it.
 #include "playbook/modDefPlayDiag.h"
 
+#include "stats/clsPlayerGameStats.h"
 #include "stats/clsPlayTracker.h"
 #include "stats/clsPlayTrackerList.h"
 
@@ -51,6 +52,10 @@ protected:
                 }
             }
         }
+    }
+    void TearDown() override {
+        modSimEngine::g_oGameStats = clsPlayerGameStats{};
+        DefDiagramTest::TearDown();
     }
     clsDefDepth& Chart(std::int16_t iTeam) { return *modGlobals::g_oTeams->ItemById(iTeam)->DefDepth(); }
 };
@@ -150,6 +155,25 @@ TEST_F(DefPlayDiagramTest, TipsCarryTheEnergyOfTheUsersOwnPlayersOnTheField) {
     EXPECT_EQ(d.aLabels[8].sTooltip, Tip(lTheirs));
     EXPECT_EQ(modDefPlayDiag::g_alDefDiagIds[8], lTheirs);
     EXPECT_FALSE(d.aMarkers[8].sPicture.empty());
+}
+
+TEST_F(DefPlayDiagramTest, MarkersAtTheUsersStaffLevelForOwnPlayersElseTheCollegeScouts) {
+    // A different band at every level: level 1 red ... level 5 blue.
+    const double kValues[] = {0, 40, 48, 60, 66, 80};
+    const char* const kBands[] = {"", "red", "orange", "yellow", "green", "blue"};
+    const std::int32_t lMine = Chart(kUser).GetPCB(1), lTheirs = Chart(kOther).GetPCB(1);
+    for (std::int32_t lId : {lMine, lTheirs})
+        for (std::int16_t level = 1; level <= 5; ++level)
+            modGlobals::g_oPlayers->ItemById(lId)->SetCurrValue(kValues[level], level);
+    const auto pUser = modGlobals::g_oTeams->ItemById(kUser);
+    const std::string sPos = modGlobals::g_oPlayers->ItemById(lMine)->GetPos();
+    ASSERT_NE(pUser->GetTeamScout(sPos), pUser->GetCollegeScout(sPos)) << "the fixture cannot tell them apart";
+    DefPlayDiagram d;
+    modDefPlayDiag::PlaceDefFormation(d, 1, "1", 0);
+    EXPECT_EQ(NameOf(d.aMarkers[8]), std::string(kBands[pUser->GetTeamScout(sPos)]) + "-player");
+    modDefPlayDiag::PlaceDefFormation(d, 1, "7", 0);
+    EXPECT_EQ(NameOf(d.aMarkers[8]), std::string(kBands[pUser->GetCollegeScout(sPos)]) + "-player");
+    EXPECT_EQ(d.aLabels[8].lColour, NameOf(d.aMarkers[8]) == "yellow-player" ? kDiagramBlack : kDiagramWhite);
 }
 
 // An empty chart entry keeps the label's caption but shows no player: no tip,
