@@ -10,12 +10,21 @@
 
 #include <charconv>
 #include <system_error>
+#include <unordered_map>
 
 namespace modPlayDiagram {
 
 std::string ExistingPicture(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+    // The program folder's pictures do not change while the game runs, and a
+    // watched game draws two diagrams a snap: each file is looked for once.
+    static std::unordered_map<std::string, bool> found;
+    std::string sPath = path.string();
+    auto it = found.find(sPath);
+    if (it == found.end()) {
+        std::error_code ec;
+        it = found.emplace(sPath, std::filesystem::is_regular_file(path, ec)).first;
+    }
+    return it->second ? sPath : std::string();
 }
 
 std::int16_t TeamIdOf(const std::string& sTeamId) {
@@ -35,9 +44,15 @@ std::int32_t FillPositionLabel(DiagramElement& oLabel, DiagramElement& oMarker, 
         return 0;
     }
     const clsPlayer& p = *pPlayer;
-    std::string sTip = "#" + std::to_string(p.iNumber) + " " + p.GetFullName();
-    if (iLabelMode == 1 && p.Team == modGlobals::g_oConfig->iTeamSelected)
-        sTip += " (" + std::to_string(modSimEngine::g_oGameStats.Line(p.Id)->Energy) + "%)";
+    std::string sTip = "#";
+    sTip += std::to_string(p.iNumber);
+    sTip += ' ';
+    sTip += p.GetFullName();
+    if (iLabelMode == 1 && p.Team == modGlobals::g_oConfig->iTeamSelected) {
+        sTip += " (";
+        sTip += std::to_string(modSimEngine::g_oGameStats.Line(p.Id)->Energy);
+        sTip += "%)";
+    }
     oLabel.sTooltip = sTip;
     oLabel.lPlayerId = p.Id;
     oMarker.lPlayerId = p.Id;

@@ -29,33 +29,26 @@ ctlPlayField::ctlPlayField(QWidget* pParent, const std::string& sFieldPath, std:
     m_pField = new QLabel(this);
     m_pField->setObjectName(QStringLiteral("imgField"));
     m_pField->setScaledContents(true);
-    const auto Named = [](const std::string& s, int i) { return QString::fromStdString(s + "(" + std::to_string(i) + ")"); };
-    m_apPictures.push_back(nullptr);
-    for (int i = 1; i <= iPictures; ++i) {
-        auto* p = new QLabel(this);
-        p->setObjectName(Named(sPictureName, i));
-        p->setAttribute(Qt::WA_TransparentForMouseEvents);
-        p->hide();
-        m_apPictures.push_back(p);
-    }
-    m_apMarkers.push_back(nullptr);
-    for (int i = 1; i <= 11; ++i) {
-        auto* p = new QLabel(this);
-        p->setObjectName(Named(sMarkerName, i));
-        p->setAttribute(Qt::WA_TransparentForMouseEvents);
-        p->hide();
-        m_apMarkers.push_back(p);
-    }
-    m_apLabels.push_back(nullptr);
-    for (int i = 1; i <= 11; ++i) {
-        auto* p = new QLabel(this);
-        p->setObjectName(Named(sLabelName, i));
-        p->setAlignment(Qt::AlignCenter);
-        p->setCursor(Qt::PointingHandCursor);
-        p->installEventFilter(this);
-        p->hide();
-        m_apLabels.push_back(p);
-    }
+    // Pictures, then markers, then labels, so the labels lie on top; only the labels take clicks.
+    const auto Make = [this](std::vector<QLabel*>& apLabels, const std::string& sName, int iCount, bool bLabel) {
+        apLabels.push_back(nullptr);
+        for (int i = 1; i <= iCount; ++i) {
+            auto* p = new QLabel(this);
+            p->setObjectName(QString::fromStdString(sName + "(" + std::to_string(i) + ")"));
+            if (bLabel) {
+                p->setAlignment(Qt::AlignCenter);
+                p->setCursor(Qt::PointingHandCursor);
+                p->installEventFilter(this);
+            } else {
+                p->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            p->hide();
+            apLabels.push_back(p);
+        }
+    };
+    Make(m_apPictures, sPictureName, iPictures, false);
+    Make(m_apMarkers, sMarkerName, 11, false);
+    Make(m_apLabels, sLabelName, 11, true);
     FitInto(QRect(0, 0, TwipsToPixels(lFieldWidth), TwipsToPixels(lFieldHeight)));
 }
 
