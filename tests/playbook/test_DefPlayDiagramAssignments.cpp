@@ -79,9 +79,10 @@ TEST_F(DefPlayDiagramPlacers, SuffixNamesOneSlotsPictureAndAMissingOneIsEmpty) {
     EXPECT_EQ(SeenOf(a[2]), (Seen{"", 2100, 1605})); // placed, but no such file
     EXPECT_EQ(SeenOf(a[4]), (Seen{"dl-rush-middle", 3540, 1605}));
 
-    Touch(DefPictureFolder() / "dl-rush-middle-red.gif");
+    Touch(DefPictureFolder() / "dl-rush-middle-blue.gif");
+    as[2] = "blue";
     modDefRoutes::PlaceLineRush(1, 1, a, as);
-    EXPECT_EQ(NameOf(a[2]), "dl-rush-middle-red");
+    EXPECT_EQ(NameOf(a[2]), "dl-rush-middle-blue");
     EXPECT_EQ(NameOf(a[3]), "dl-rush-middle");
 }
 
