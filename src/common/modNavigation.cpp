@@ -2,6 +2,7 @@
 
 #include "common/clsDelimitedReader.h"
 #include "common/modGlobalFunctions.h"
+#include "playbook/DiagramElement.h"
 #include "core/clsTeam.h"
 #include "core/clsTeamList.h"
 #include "recruiting/clsRecruit.h"
@@ -197,6 +198,23 @@ RatingDot GetRatingImage(double dStars) {
     if (dStars < 3.5) return Dot(kAverage);
     if (dStars < 4.5) return Dot(kGood);
     return Dot(kVeryGood);
+}
+
+std::string GetPlayerMarkerImage(double dStars, DiagramElement& oLabel) {
+    oLabel.lColour = kDiagramWhite;
+    const char* sBand = "blue";
+    if (dStars < 1.5) {
+        sBand = "red";
+    } else if (dStars < 2.5) {
+        sBand = "orange";
+    } else if (dStars < 3.5) {
+        sBand = "yellow";
+        oLabel.lColour = kDiagramBlack;
+    } else if (dStars < 4.5) {
+        sBand = "green";
+    }
+    return (platform::ProgramFolder() / "graphics" / "screens" / "offplaydiagram" / (std::string(sBand) + "-player.gif"))
+        .string();
 }
 
 RatingDot GetScoutLevelImage(double dLevel) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+struct DiagramElement;
+
 namespace modNavigation {
 
 // Fills the first- and last-name pools and the FirstNames / LastNames tables of
@@ -35,6 +37,12 @@ RatingDot GetGameplanRatingImage(std::int16_t iRating);
 RatingDot GetDevelopRatingImage(std::int16_t iRating);
 RatingDot GetPercentRatingImage(double dValue);
 RatingDot GetServiceRankImage(std::int16_t iRank);
+
+// A play diagram's player marker for a player of dStars (1 to 5 in half steps):
+// the full path of the red (below 1.5), orange (below 2.5), yellow (below 3.5),
+// green (below 4.5) or blue picture, and the label's text colour with it, black
+// on yellow, white on the others. Both sides' diagrams use the same markers.
+std::string GetPlayerMarkerImage(double dStars, DiagramElement& oLabel);
 
 } // namespace modNavigation
 

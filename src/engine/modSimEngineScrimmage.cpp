@@ -25,6 +25,8 @@
 #include "platform/Numbers.h"
 #include "playbook/clsDefPlay.h"
 #include "playbook/clsOffPlay.h"
+#include "playbook/modDefPlayDiag.h"
+#include "playbook/modOffPlayDiag.h"
 
 #include <algorithm>
 #include <array>
@@ -157,15 +159,11 @@ void ShowBeforePrompt(const clsOffPlay& oOff, bool bUserOffenceTry) {
 
 // After the players are on the field: both diagrams and a caption per side.
 void ShowSnap(const clsOffPlay& oOff, const clsDefPlay& oDef) {
-    platform::GameScreenValue v;
-    v.sControl = "picOffPlay";
-    v.sText = "play " + std::to_string(oOff.Id);
-    v.iVisible = 1;
-    platform::Host().ShowGameValue(v);
+    modOffPlayDiag::DrawOffPlay(oOff.Id, std::to_string(Offence().Id), 1, 0);
+    ShowPicture("picOffPlay");
     ShowText("lblOffensePlay", Offence().GetTeamAbbr() + " ball on offense, they run " + oOff.GetName());
-    v.sControl = "picDefPlay";
-    v.sText = "play " + std::to_string(oDef.Id);
-    platform::Host().ShowGameValue(v);
+    modDefPlayDiag::DrawDefPlay(oDef.Id, std::to_string(Defence().Id), 1);
+    ShowPicture("picDefPlay");
     ShowText("lblDefensePlay", Defence().GetTeamAbbr() + " comes out on defense, they run " + oDef.GetName());
 }
 
@@ -552,11 +550,8 @@ void RunScrimmagePlay() {
                 (g_oWatch.iUser == 1 && g.sTeamWBall != "Away") || (g_oWatch.iUser == 2 && g.sTeamWBall != "Home");
             if (bUserSideOnDefence && oOff->Formation > 0) {
                 SetOffensivePersonnel(*oOff);
-                platform::GameScreenValue v;
-                v.sControl = "picOffPlay";
-                v.sText = "formation " + std::to_string(oOff->Formation);
-                v.iVisible = 1;
-                platform::Host().ShowGameValue(v);
+                modOffPlayDiag::PlaceOffFormation(oOff->Formation, std::to_string(Offence().Id), 1);
+                ShowPicture("picOffPlay");
             }
         }
     }

@@ -10,6 +10,8 @@
 #include "playbook/modOffPlayDiag.h"
 #include "reports/modPlayerCard.h"
 #include "ui/QtHost.h"
+#include "ui/ctlDefPlayField.h"
+#include "ui/ctlOffPlayField.h"
 #include "ui/modScreenParts.h"
 
 #include <QCloseEvent>
@@ -55,6 +57,9 @@ frmPBP::frmPBP(QtHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Q
     setObjectName(QStringLiteral("frmPBP"));
     setFixedSize(Px(15210), Px(11370));
     setMouseTracking(true);
+    // The diagrams start from the screen's design.
+    modOffPlayDiag::g_oGameOffDiagram = modOffPlayDiag::OffPlayDiagram{};
+    modDefPlayDiag::g_oGameDefDiagram = modDefPlayDiag::DefPlayDiagram{};
     Build();
     // Load: the game is not started, the speed is average, both grids show the offence.
     g_oCallLists = modGamePBP::PlayCallLists{};
@@ -183,15 +188,16 @@ void frmPBP::Build() {
     Add("lblPrimary", 3905, 7080, 1200, 250);
     Add("shOffPlay", 3905, 7350, 3500, 120);
     Add("shDefPlay", 7605, 7350, 3500, 120);
-    for (const char* s : {"picOffPlay", "picDefPlay"}) {
-        QLabel* p = Add(s, std::string(s) == "picOffPlay" ? 3905 : 7605, 7470, 3500, 2400);
-        p->setStyleSheet(QStringLiteral("background-color: rgb(30,90,40); color: white;"));
-        p->setAlignment(Qt::AlignCenter);
-    }
-    for (int i = 1; i <= 11; ++i) {
-        Add(Indexed("lblOffPlayPos", i), 3905 + (i - 1) * 310, 9500, 300, 250, "", true)->hide();
-        Add(Indexed("lblDefPlayPos", i), 7605 + (i - 1) * 310, 7550, 300, 250, "", true)->hide();
-    }
+    // The offence's diagram fills its panel at one scale.
+    m_pOffField = new ctlOffPlayField(this);
+    m_pOffField->FitInto(QRect(Px(3905), Px(7470), Px(3500), Px(2400)));
+    m_pOffField->Apply(modOffPlayDiag::g_oGameOffDiagram);
+    m_controls["picOffPlay"] = m_pOffField;
+    // So does the defence's.
+    m_pDefField = new ctlDefPlayField(this);
+    m_pDefField->FitInto(QRect(Px(7605), Px(7470), Px(3500), Px(2400)));
+    m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
+    m_controls["picDefPlay"] = m_pDefField;
     Add("lblOffensePlay", 3905, 9900, 3500, 280)->setWordWrap(true);
     Add("lblDefensePlay", 7605, 9900, 3500, 280)->setWordWrap(true);
     const char* const kButtons[] = {"", "CALL PLAY", "SUGGEST", "TIMEOUT"};
@@ -294,6 +300,24 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
         ResetPlayDiags();
         return;
     }
+    if (s == modOffPlayDiag::kShowGameOffDiagram) {
+        m_pOffField->Apply(modOffPlayDiag::g_oGameOffDiagram);
+        return;
+    }
+    if (s == "picOffPlay") {
+        if (v.iVisible >= 0)
+            m_pOffField->setVisible(v.iVisible == 1);
+        return;
+    }
+    if (s == modDefPlayDiag::kShowGameDefDiagram) {
+        m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
+        return;
+    }
+    if (s == "picDefPlay") {
+        if (v.iVisible >= 0)
+            m_pDefField->setVisible(v.iVisible == 1);
+        return;
+    }
     if (s == "LoadKickoffOptions") {
         modGamePBP::LoadKickoffOptions();
         RenderCallLists();
@@ -321,11 +345,7 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
     auto* pLabel = qobject_cast<QLabel*>(pWidget);
     const bool bPlaceOnly = v.sText.empty() && (v.lLeft >= 0 || v.lTop >= 0 || v.lWidth >= 0 || v.iVisible >= 0 ||
                                                 v.lColour >= 0 || !v.sPicture.empty());
-    if (s == "picOffPlay" || s == "picDefPlay") {
-        // The diagram shows the play's name until the diagrams are drawn.
-        if (!v.sText.empty())
-            pLabel->setText(QString());
-    } else if (s.starts_with("sh")) {
+    if (s.starts_with("sh")) {
         if (v.lColour >= 0)
             pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(v.lColour)));
     } else if (!bPlaceOnly && !s.starts_with("img")) {
@@ -364,12 +384,10 @@ void frmPBP::BeginPrompt(const std::string& sPrompt) {
 }
 
 void frmPBP::ResetPlayDiags() {
-    for (int i = 1; i <= 11; ++i) {
-        Control(Indexed("lblOffPlayPos", i))->hide();
-        Control(Indexed("lblDefPlayPos", i))->hide();
-    }
-    Label("picOffPlay")->clear();
-    Label("picDefPlay")->clear();
+    modOffPlayDiag::HideGameOffDiagram();
+    m_pOffField->Apply(modOffPlayDiag::g_oGameOffDiagram);
+    modDefPlayDiag::HideGameDefDiagram();
+    m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
 }
 
 // ---------------------------------------------------------------- the lists
@@ -637,13 +655,6 @@ bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
         ClickGameLog();
     } else if (s == "lblPBPReport") {
         ClickPBPReport();
-    } else if (const int o = IndexOf("lblOffPlayPos")) {
-        // A diagram's marker opens the card of the player standing there.
-        if (o <= 11 && modOffPlayDiag::g_alOffDiagIds[static_cast<std::size_t>(o)] > 0)
-            modPlayerCard::ShowPlayerCard(modOffPlayDiag::g_alOffDiagIds[static_cast<std::size_t>(o)]);
-    } else if (const int d = IndexOf("lblDefPlayPos")) {
-        if (d <= 11 && modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)] > 0)
-            modPlayerCard::ShowPlayerCard(modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(d)]);
     } else if (const int a = IndexOf("lblAStatShow")) {
         ClickStatShow(false, a);
     } else if (const int h = IndexOf("lblHStatShow")) {

@@ -17,6 +17,8 @@
 class QComboBox;
 class QLabel;
 class QtHost;
+class ctlDefPlayField;
+class ctlOffPlayField;
 
 class frmPBP : public QWidget {
     Q_OBJECT
@@ -79,6 +81,8 @@ private:
 
     QtHost& m_host;
     std::map<std::string, QWidget*> m_controls;
+    ctlOffPlayField* m_pOffField = nullptr;
+    ctlDefPlayField* m_pDefField = nullptr;
     QComboBox* m_pType = nullptr;
     QComboBox* m_pFormation = nullptr;
     QComboBox* m_pSpeed = nullptr;

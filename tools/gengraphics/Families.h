@@ -84,5 +84,9 @@ void DrawStaffPictures(PictureWriter& out, const LeagueData& league);
 void DrawTeamSituationPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/coachhire: the hiring screen's background and its button's pictures.
 void DrawCoachHirePictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/offplaydiagram: the offensive diagram's field, markers, routes and run paths.
+void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/defplaydiagram: the defensive diagram's field and its rush, drop and blitz pictures.
+void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

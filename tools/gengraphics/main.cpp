@@ -57,6 +57,8 @@ constexpr Family kFamilies[] = {
     {"budget, scouting and staff screens", gengraphics::DrawStaffPictures},
     {"team situation screen", gengraphics::DrawTeamSituationPictures},
     {"hiring screen", gengraphics::DrawCoachHirePictures},
+    {"offensive play diagram", gengraphics::DrawOffPlayDiagramPictures},
+    {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
 };
 
 } // namespace
