@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/frmAcademics.h"
+#include "ui/frmAwards.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
@@ -128,6 +129,12 @@ std::map<std::string, Opener>& Openers() {
             };
         m["WeekLeader"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return frmWeekLeaders::Open(pArea);
+        };
+        m["Awards"] = [](QWidget* pArea, const ScreenRoute& route, std::int16_t) -> QWidget* {
+            if (route.sScreen == std::string("frmAwards"))
+                return frmAwards::Open(pArea);
+            modGlobals::g_iScreen = 0;
+            return nullptr;
         };
         return m;
     }();
