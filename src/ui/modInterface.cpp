@@ -7,6 +7,7 @@
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
+#include "ui/frmHistoryArchive.h"
 #include "ui/frmLeaders.h"
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
@@ -136,6 +137,11 @@ std::map<std::string, Opener>& Openers() {
             modGlobals::g_iScreen = 0;
             return nullptr;
         };
+        for (const char* sKey :
+             {"BowlArchive", "TeamPerformanceArchive", "TeamRankingsArchive", "TeamLeadersArchive", "TeamHOFArchive"})
+            m[sKey] = [sKey](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+                return frmHistoryArchive::Open(pArea, sKey, iTeam);
+            };
         return m;
     }();
     return openers;

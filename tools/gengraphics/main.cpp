@@ -53,6 +53,7 @@ constexpr Family kFamilies[] = {
     {"position change window", gengraphics::DrawChangePosPictures},
     {"league editor", gengraphics::DrawEditorPictures},
     {"leaders screens", gengraphics::DrawLeadersPictures},
+    {"award and history screens", gengraphics::DrawHistoryPictures},
 };
 
 } // namespace

@@ -1,0 +1,55 @@
+// The award and history screens:
+//   screens/awards/awardwatchlist.jpg  782 x 630: the award list's band and
+//       the 34-row candidate grid with the scroll bar's track at its right
+//   screens/awards/awardwinners.jpg  782 x 630: the selectors' band, the
+//       winner's panel (picture, identity, statistics grid) and the list of
+//       the award's or team's fifteen places below it
+//   screens/leaders/postseasonarchive.jpg and teamarchive.jpg  782 x 630:
+//       the two lists' band and the 34-row history grid beside its bar
+#include "Families.h"
+#include "Theme.h"
+
+namespace gengraphics {
+
+using namespace theme;
+
+namespace {
+
+constexpr int kWidth = 782, kHeight = 630;
+
+QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
+    QImage image = Blank(kWidth, kHeight, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle);
+    p.fillRect(QRectF(14, 36, 754, 30), QColor(255, 255, 255, 10));
+    draw(p);
+    return image;
+}
+
+// A heading row and 34 rows of 14 pixels from the given top, the bar at the right.
+void Grid(QPainter& p, int iLeft, int iWidth, int iBarLeft) {
+    StripedRows(p, iLeft, 96, 14, 35, iWidth);
+    p.fillRect(QRectF(iBarLeft, 110, 14, 476), QColor(255, 255, 255, 20));
+}
+
+} // namespace
+
+void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
+    out.Write("\\graphics\\screens\\awards\\awardwatchlist.jpg",
+              Screen(QStringLiteral("AWARD WATCH LIST"), [](QPainter& p) { Grid(p, 20, 726, 748); }));
+    out.Write("\\graphics\\screens\\awards\\awardwinners.jpg", Screen(QStringLiteral("AWARD WINNERS"), [](QPainter& p) {
+                  // The winner's panel, then fifteen places of two lines.
+                  p.fillRect(QRectF(14, 92, 754, 150), QColor(255, 255, 255, 14));
+                  p.fillRect(QRectF(22, 100, 90, 110), QColor(255, 255, 255, 22));
+                  StripedRows(p, 130, 180, 14, 5, 630);
+                  StripedRows(p, 20, 254, 20, 16, 742);
+              }));
+    const std::string sFolder = "\\graphics\\screens\\leaders\\";
+    out.Write(sFolder + "postseasonarchive.jpg",
+              Screen(QStringLiteral("POSTSEASON ARCHIVE"), [](QPainter& p) { Grid(p, 12, 734, 752); }));
+    out.Write(sFolder + "teamarchive.jpg",
+              Screen(QStringLiteral("TEAM ARCHIVE"), [](QPainter& p) { Grid(p, 12, 734, 752); }));
+}
+
+} // namespace gengraphics
