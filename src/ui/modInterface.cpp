@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/frmAcademics.h"
+#include "ui/frmAwardWinner.h"
 #include "ui/frmAwards.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCommish.h"
@@ -134,8 +135,10 @@ std::map<std::string, Opener>& Openers() {
         m["Awards"] = [](QWidget* pArea, const ScreenRoute& route, std::int16_t) -> QWidget* {
             if (route.sScreen == std::string("frmAwards"))
                 return frmAwards::Open(pArea);
-            modGlobals::g_iScreen = 0;
-            return nullptr;
+            return frmAwardWinner::Open(pArea, false);
+        };
+        m["ArchiveAward"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmAwardWinner::Open(pArea, true);
         };
         for (const char* sKey :
              {"BowlArchive", "TeamPerformanceArchive", "TeamRankingsArchive", "TeamLeadersArchive", "TeamHOFArchive"})

@@ -1,6 +1,7 @@
 // The award screens, offscreen, opened by their router keys in the game's main
 // window on the small league: the watch list's award choice, header clicks,
 // bar and double clicks through the real widgets.
+#include "ui/frmAwardWinner.h"
 #include "ui/frmAwards.h"
 
 #include "UiApp.h"
@@ -98,6 +99,54 @@ TEST_F(AwardScreensForm, TheWatchListChoosesSortsPagesAndOpensCards) {
     DoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[5])));
     DoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 0)); // the header opens nothing
+}
+
+TEST_F(AwardScreensForm, TheWinnersScreenInBothModes) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.iWeek = 16; // the awards are out
+    std::vector<std::int32_t> players;
+    for (const auto& p : *modGlobals::g_oPlayers) {
+        if (players.size() == 3)
+            break;
+        players.push_back(p->Id);
+    }
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("INSERT INTO Awards (Year, QBAward, POY, DEFPOY) VALUES (?, ?, ?, ?)",
+               {cfg.iYear, static_cast<long long>(players[0]), static_cast<long long>(players[1]),
+                static_cast<long long>(players[2])});
+    db.Execute("INSERT INTO AwardTeam (Year, Conference, Team, QB) VALUES (?, 0, 1, ?)",
+               {cfg.iYear, static_cast<long long>(players[0])});
+
+    auto* pForm = dynamic_cast<frmAwardWinner*>(modInterface::LoadScreen("Awards"));
+    ASSERT_TRUE(pForm);
+    EXPECT_EQ(modGlobals::g_iScreen, 41);
+    EXPECT_TRUE(pForm->cmbSeason->isHidden());
+    EXPECT_EQ(pForm->cmbConference->itemText(0), "National");
+    EXPECT_EQ(pForm->cmbAwardTeam->count(), 6);
+    EXPECT_EQ(pForm->cmbIndivAward->count(), 13);
+    EXPECT_EQ(pForm->lblPos[1]->text(), "Quarterback:");
+    EXPECT_FALSE(pForm->lblTeamName[1]->text().isEmpty());
+    EXPECT_EQ(pForm->Model().GetWinner().lId, players[1]); // the first entry: the players of the year
+    EXPECT_EQ(pForm->lblStatTitle[2]->text(), "GP");
+
+    emit pForm->cmbAwardTeam->activated(1);
+    EXPECT_EQ(pForm->lblPos[1]->text(), "Defensive end:");
+    EXPECT_TRUE(pForm->lblTeamName[1]->text().isEmpty());
+    emit pForm->cmbIndivAward->activated(2); // the quarterbacks
+    EXPECT_EQ(pForm->Model().GetWinner().lId, players[0]);
+    DoubleClick(pForm->lblName);
+    EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[0])));
+    DoubleClick(pForm->lblTeamName[14]); // the national defensive player of the year
+    EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[2])));
+    DoubleClick(pForm->lblTeamStats[15]); // the coach's place opens nothing
+
+    auto* pArchive = dynamic_cast<frmAwardWinner*>(modInterface::LoadScreen("ArchiveAward"));
+    ASSERT_EQ(pArchive, pForm); // the screen stays loaded between its keys
+    EXPECT_FALSE(pArchive->cmbSeason->isHidden());
+    EXPECT_EQ(pArchive->cmbSeason->currentText().toStdString(), std::to_string(cfg.iYear));
+    EXPECT_EQ(pArchive->cmbAwardTeam->currentIndex(), 0);
+    emit pArchive->cmbSeason->activated(0);
+    EXPECT_EQ(pArchive->Model().PageSeason(), cfg.iCareerStart);
 }
 
 } // namespace

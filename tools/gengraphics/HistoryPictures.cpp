@@ -2,8 +2,8 @@
 //   screens/awards/awardwatchlist.jpg  782 x 630: the award list's band and
 //       the 34-row candidate grid with the scroll bar's track at its right
 //   screens/awards/awardwinners.jpg  782 x 630: the selectors' band, the
-//       winner's panel (picture, identity, statistics grid) and the list of
-//       the award's or team's fifteen places below it
+//       fifteen places of an all-team in five rows of three under it, and the
+//       individual award's panel (picture, identity, statistics grid) below
 //   screens/leaders/postseasonarchive.jpg and teamarchive.jpg  782 x 630:
 //       the two lists' band and the 34-row history grid beside its bar
 #include "Families.h"
@@ -38,13 +38,21 @@ void Grid(QPainter& p, int iLeft, int iWidth, int iBarLeft) {
 void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
     out.Write("\\graphics\\screens\\awards\\awardwatchlist.jpg",
               Screen(QStringLiteral("AWARD WATCH LIST"), [](QPainter& p) { Grid(p, 20, 726, 748); }));
-    out.Write("\\graphics\\screens\\awards\\awardwinners.jpg", Screen(QStringLiteral("AWARD WINNERS"), [](QPainter& p) {
-                  // The winner's panel, then fifteen places of two lines.
-                  p.fillRect(QRectF(14, 92, 754, 150), QColor(255, 255, 255, 14));
-                  p.fillRect(QRectF(22, 100, 90, 110), QColor(255, 255, 255, 22));
-                  StripedRows(p, 130, 180, 14, 5, 630);
-                  StripedRows(p, 20, 254, 20, 16, 742);
-              }));
+    out.Write("\\graphics\\screens\\awards\\awardwinners.jpg", [] {
+        QImage image = Blank(kWidth, kHeight, kNight);
+        QPainter p(&image);
+        Smooth(p);
+        Panel(p, QRectF(2.5, 30.5, 777, 180), QStringLiteral("ALL-AMERICA TEAMS"));
+        // Five rows of three places, each a name line and a season line.
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.fillRect(QRectF(4 + col * 253, 46 + row * 31 + (row == 4 ? 2 : 0), 249, 29),
+                           QColor(255, 255, 255, row % 2 ? 10 : 18));
+        Panel(p, QRectF(2.5, 440.5, 777, 150), QStringLiteral("INDIVIDUAL AWARD"));
+        p.fillRect(QRectF(10, 472, 88, 108), QColor(255, 255, 255, 22));
+        StripedRows(p, 108, 546, 16, 2, 620);
+        return image;
+    }());
     const std::string sFolder = "\\graphics\\screens\\leaders\\";
     out.Write(sFolder + "postseasonarchive.jpg",
               Screen(QStringLiteral("POSTSEASON ARCHIVE"), [](QPainter& p) { Grid(p, 12, 734, 752); }));
