@@ -19,190 +19,67 @@ namespace {
 using modStatSupport::LeaderColumn;
 using S = clsPlayerSeasonStats;
 constexpr auto I = modStatSupport::eStatForm::Integer;
-constexpr auto O1 = modStatSupport::eStatForm::OneDecimal;
-constexpr auto O2 = modStatSupport::eStatForm::TwoDecimals;
-constexpr auto N = modStatSupport::eStatForm::Number;
 
-// The shared runs of columns: a defender's four tackle and sack counts, which
-// come in halves, and the receivers' first twelve.
-#define SIDELINE_TACKLES                                                                                               \
-    {"Tack", "Total tackles", [](const S& s) { return s.GetDefTotalTackles(); }, N},                                   \
-        {"Solo", "Solo tackles", [](const S& s) { return s.iDefSoloTackles; }, N},                                     \
-        {"Ast", "Assisted tackles", [](const S& s) { return s.iDefAstTackles; }, N},                                   \
-        {"Sack", "Sacks", [](const S& s) { return s.iDefSacks; }, N}
-#define SIDELINE_RECEIVING                                                                                             \
-    {"Att", "Receiving attempts", [](const S& s) -> double { return s.iWRAttempts; }, I},                              \
-        {"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }, I},                                   \
-        {"Yds", "Receiving yards", [](const S& s) -> double { return s.iWRYardsReceiving; }, I},                       \
-        {"YPG", "Receiving yards per game", [](const S& s) { return s.GetRecYardsPerGame(); }, O1},                    \
-        {"YPC", "Yards per catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, O1},                             \
-        {"YAC", "Yards after catch", [](const S& s) -> double { return s.iWRYAC; }, I},                                \
-        {"Lng", "Longest catch", [](const S& s) -> double { return s.iWRLongestRec; }, I},                             \
-        {"TD", "Touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }, I},                               \
-        {"GC", "Great catches", [](const S& s) -> double { return s.iWRGreatCatches; }, I},                            \
-        {"Drp", "Dropped passes", [](const S& s) -> double { return s.iWRDroppedPasses; }, I},                         \
-        {"Drp%", "Dropped pass percentage", [](const S& s) { return s.GetWRDroppedPercent(); }, O1},                   \
-        {"IR", "Incorrect routes", [](const S& s) -> double { return s.iWRIncorrectRoutes; }, I}
+// Each award's columns, most of them the leader lists' own: a category and
+// column of those lists, or a column of the award's own where its tooltip
+// says more (touchdowns by kind, passes defensed).
+const LeaderColumn kRushTDs{"TD", "Rushing touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }, I};
+const LeaderColumn kRecTDs{"TD", "Receiving touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }, I};
+const LeaderColumn kPassDefensed{"PD", "Pass defensed", [](const S& s) -> double { return s.iDefPassDefenses; }, I};
+
+struct Ref {
+    std::int16_t iCategory = 0, iColumn = 0; // in the leader lists
+    const LeaderColumn* pOwn = nullptr;
+};
+constexpr Ref L(std::int16_t iCategory, std::int16_t iColumn) { return {iCategory, iColumn, nullptr}; }
+constexpr Ref Own(const LeaderColumn& col) { return {0, 0, &col}; }
+// The leader lists' categories.
+constexpr std::int16_t Pass = 1, Rush = 2, Rec = 3, Block = 4, Kick = 5, Punt = 6, Ret = 7, Def = 8, Turn = 9;
+
 #define SIDELINE_LINE_DEFENSE                                                                                          \
-    {{{},                                                                                                              \
-      SIDELINE_TACKLES,                                                                                                \
-      {"YL", "Yards lost by sacks", [](const S& s) -> double { return s.iDefSackYL; }, I},                             \
-      {"Stf", "Stuffs", [](const S& s) -> double { return s.iDefStuffs; }, I},                                         \
-      {"YL", "Yards lost by stuffs", [](const S& s) -> double { return s.iDefStuffYL; }, I},                           \
-      {"Hur", "QB hurries", [](const S& s) -> double { return s.iDefQBHurrys; }, I},                                   \
-      {"FF", "Forced fumbles", [](const S& s) -> double { return s.iDefForcedFumbles; }, I},                           \
-      {"Fum", "Fumble recoveries", [](const S& s) -> double { return s.iDefRecFumbles; }, I},                          \
-      {"Int", "Interceptions", [](const S& s) -> double { return s.iDefInts; }, I},                                    \
-      {"TD", "Defensive touchdowns", [](const S& s) -> double { return s.iDefTDs; }, I},                               \
-      {"MT", "Missed tackles", [](const S& s) -> double { return s.iDefMissedTackles; }, I},                           \
-      {"OOP", "Out of position errors", [](const S& s) -> double { return s.iDefOutofPosition; }, I}}}
+    {{{}, L(Def, 1), L(Def, 2), L(Def, 3), L(Def, 4), L(Def, 5), L(Def, 6), L(Def, 7), L(Def, 8), L(Def, 10),        \
+      L(Turn, 4), L(Turn, 1), L(Turn, 7), L(Def, 12), L(Def, 13)}}
 
 // clang-format off
-const std::array<std::array<LeaderColumn, 15>, clsAwardWatchModel::kAwardTypes + 1> kWatchColumns{{
+const std::array<std::array<Ref, 15>, clsAwardWatchModel::kAwardTypes + 1> kWatchColumns{{
     {},
     // 1 quarterbacks
-    {{{},
-      {"Att", "Attempts", [](const S& s) -> double { return s.iQBAttempts; }, I},
-      {"Cmp", "Completions", [](const S& s) -> double { return s.iQBCompletions; }, I},
-      {"Cmp%", "Completion %", [](const S& s) { return s.GetQBComplPercent(); }, O1},
-      {"Yds", "Passing yards", [](const S& s) -> double { return s.iQBYardsPassing; }, I},
-      {"Y/Att", "Yards per attempt", [](const S& s) { return s.GetQBYardsPerAttempt(); }, O1},
-      {"TD", "Touchdowns", [](const S& s) -> double { return s.iQBPassingTDs; }, I},
-      {"Int", "Interceptions", [](const S& s) -> double { return s.iQBPassingInts; }, I},
-      {"Lng", "Longest pass", [](const S& s) -> double { return s.iQBLongestCompl; }, I},
-      {"GP", "Great passes", [](const S& s) -> double { return s.iQBGreatPass; }, I},
-      {"Rat", "Quarterback rating", [](const S& s) { return s.GetQBRating(); }, O1},
-      {"Att", "Rushing attempts", [](const S& s) -> double { return s.iRBRushes; }, I},
-      {"Yds", "Rushing yards", [](const S& s) -> double { return s.iRBRushingYards; }, I},
-      {"YPC", "Yards per carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, O2},
-      {"TD", "Rushing touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }, I}}},
+    {{{}, L(Pass, 1), L(Pass, 2), L(Pass, 3), L(Pass, 4), L(Pass, 5), L(Pass, 6), L(Pass, 8), L(Pass, 10),
+      L(Pass, 11), L(Pass, 14), L(Rush, 1), L(Rush, 2), L(Rush, 4), Own(kRushTDs)}},
     // 2 running backs
-    {{{},
-      {"Att", "Rushing attempts", [](const S& s) -> double { return s.iRBRushes; }, I},
-      {"Yds", "Rushing yards", [](const S& s) -> double { return s.iRBRushingYards; }, I},
-      {"YPG", "Yards per game", [](const S& s) { return s.GetRushYardsPerGame(); }, O1},
-      {"YPC", "Yards per carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, O2},
-      {"Lng", "Longest run", [](const S& s) -> double { return s.iRBLongestRun; }, I},
-      {"TD", "Touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }, I},
-      {"CR", "Created runs", [](const S& s) -> double { return s.iRBCreateRuns; }, I},
-      {"MH", "Missed holes", [](const S& s) -> double { return s.iRBMissedHoles; }, I},
-      {"Fum", "Fumbles", [](const S& s) -> double { return s.iRBFumbles; }, I},
-      {"FLst", "Fumbles lost", [](const S& s) -> double { return s.iRBFumblesLost; }, I},
-      {"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }, I},
-      {"Yds", "Receiving yards", [](const S& s) -> double { return s.iWRYardsReceiving; }, I},
-      {"YPC", "Yards per catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, O1},
-      {"TD", "Receiving touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }, I}}},
+    {{{}, L(Rush, 1), L(Rush, 2), L(Rush, 3), L(Rush, 4), L(Rush, 5), L(Rush, 6), L(Rush, 7), L(Rush, 8),
+      L(Rush, 9), L(Rush, 10), L(Rec, 2), L(Rec, 3), L(Rec, 5), Own(kRecTDs)}},
     // 3 wide receivers
-    {{{},
-      SIDELINE_RECEIVING,
-      {"Fum", "Fumbles", [](const S& s) -> double { return s.iRBFumbles; }, I},
-      {"FLst", "Fumbles lost", [](const S& s) -> double { return s.iRBFumblesLost; }, I}}},
+    {{{}, L(Rec, 1), L(Rec, 2), L(Rec, 3), L(Rec, 4), L(Rec, 5), L(Rec, 6), L(Rec, 7), L(Rec, 8), L(Rec, 9),
+      L(Rec, 10), L(Rec, 11), L(Rec, 12), L(Rec, 13), L(Rec, 14)}},
     // 4 tight ends
-    {{{},
-      SIDELINE_RECEIVING,
-      {"KRB", "Key run blocks", [](const S& s) -> double { return s.iOLRunBlocks; }, I},
-      {"Pck", "Pancakes", [](const S& s) -> double { return s.iOLPancakes; }, I}}},
+    {{{}, L(Rec, 1), L(Rec, 2), L(Rec, 3), L(Rec, 4), L(Rec, 5), L(Rec, 6), L(Rec, 7), L(Rec, 8), L(Rec, 9),
+      L(Rec, 10), L(Rec, 11), L(Rec, 12), L(Block, 1), L(Block, 2)}},
     // 5 offensive linemen
-    {{{},
-      {"KRB", "Key run blocks", [](const S& s) -> double { return s.iOLRunBlocks; }, I},
-      {"Pck", "Pancakes", [](const S& s) -> double { return s.iOLPancakes; }, I},
-      {"SA", "Sacks allowed", [](const S& s) -> double { return s.iOLSacksAllowed; }, I},
-      {"Hld", "Holding penalties", [](const S& s) -> double { return s.iOLHoldingCalls; }, I},
-      {"FS", "False starts", [](const S& s) -> double { return s.iOLFalseStarts; }, I},
-      {"MB", "Missed block opportunities", [](const S& s) -> double { return s.iOLMissedBlocks; }, I},
-      {}, {}, {}, {}, {}, {}, {}, {}}},
+    {{{}, L(Block, 1), L(Block, 2), L(Block, 3), L(Block, 4), L(Block, 5), L(Block, 6)}},
     // 6 defensive linemen and 7 linebackers
     SIDELINE_LINE_DEFENSE,
     SIDELINE_LINE_DEFENSE,
     // 8 defensive backs
-    {{{},
-      SIDELINE_TACKLES,
-      {"PD", "Pass defensed", [](const S& s) -> double { return s.iDefPassDefenses; }, I},
-      {"Int", "Interceptions", [](const S& s) -> double { return s.iDefInts; }, I},
-      {"Yds", "Interception return yards", [](const S& s) -> double { return s.iDefIntYards; }, I},
-      {"Avg", "Average interception return", [](const S& s) { return s.GetDefYardsPerInt(); }, O1},
-      {"Fum", "Fumble recoveries", [](const S& s) -> double { return s.iDefRecFumbles; }, I},
-      {"Yds", "Fumble return yards", [](const S& s) -> double { return s.iDefRecFumbleYards; }, I},
-      {"Avg", "Average fumble return", [](const S& s) { return s.GetDefYardsPerFumble(); }, O1},
-      {"TD", "Defensive touchdowns", [](const S& s) -> double { return s.iDefTDs; }, I},
-      {"FF", "Forced fumbles", [](const S& s) -> double { return s.iDefForcedFumbles; }, I},
-      {"BPA", "Big plays allowed", [](const S& s) -> double { return s.iDefBigPlaysAllowed; }, I}}},
+    {{{}, L(Def, 1), L(Def, 2), L(Def, 3), L(Def, 4), Own(kPassDefensed), L(Turn, 1), L(Turn, 2), L(Turn, 3),
+      L(Turn, 4), L(Turn, 5), L(Turn, 6), L(Turn, 7), L(Def, 10), L(Def, 14)}},
     // 9 kickers
-    {{{},
-      {"XPM", "Extra points made", [](const S& s) -> double { return s.iKXPM; }, I},
-      {"XPA", "Extra point attempts", [](const S& s) -> double { return s.iKXPA; }, I},
-      {"1-29M", "Field goals made (<30 yards)", [](const S& s) -> double { return s.iKFGM29; }, I},
-      {"1-29A", "Field goal attempts (<30 yards)", [](const S& s) -> double { return s.iKFGA29; }, I},
-      {"30-39M", "Field goals made (30-39 yards)", [](const S& s) -> double { return s.iKFGM39; }, I},
-      {"30-39A", "Field goal attempts (30-39 yards)", [](const S& s) -> double { return s.iKFGA39; }, I},
-      {"40-49M", "Field goals made (40-49 yards)", [](const S& s) -> double { return s.iKFGM49; }, I},
-      {"40-49A", "Field goal attempts (40-49 yards)", [](const S& s) -> double { return s.iKFGA49; }, I},
-      {"50+M", "Field goals made (50+ yards)", [](const S& s) -> double { return s.iKFGM50; }, I},
-      {"50+A", "Field goal attempts (50+ yards)", [](const S& s) -> double { return s.iKFGA50; }, I},
-      {"TFGM", "Total field goals made", [](const S& s) -> double { return s.GetTotalFGM(); }, I},
-      {"TFGA", "Total field goal attempts", [](const S& s) -> double { return s.GetTotalFGA(); }, I},
-      {"Lng", "Longest field goal", [](const S& s) -> double { return s.iKFGLong; }, I},
-      {}}},
+    {{{}, L(Kick, 1), L(Kick, 2), L(Kick, 3), L(Kick, 4), L(Kick, 5), L(Kick, 6), L(Kick, 7), L(Kick, 8),
+      L(Kick, 9), L(Kick, 10), L(Kick, 11), L(Kick, 12), L(Kick, 13)}},
     // 10 punters
-    {{{},
-      {"Att", "Punt attempts", [](const S& s) -> double { return s.iPNPunts; }, I},
-      {"Yds", "Total punt yards", [](const S& s) -> double { return s.iPNYards; }, I},
-      {"Avg", "Gross average punt", [](const S& s) { return s.GetPuntingAve(); }, O1},
-      {"Net", "Net average punt", [](const S& s) { return s.GetNetPuntingAve(); }, O1},
-      {"TB", "Touchbacks", [](const S& s) -> double { return s.iPNTB; }, I},
-      {"I20", "Inside the 20", [](const S& s) -> double { return s.iPNIn20; }, I},
-      {"Lng", "Longest punt", [](const S& s) -> double { return s.iPNLG; }, I},
-      {"Blk", "Punts blocked", [](const S& s) -> double { return s.iPNBlocked; }, I},
-      {"Ret", "Returns allowed", [](const S& s) -> double { return s.iPNPReturns; }, I},
-      {"Yds", "Return yards allowed", [](const S& s) -> double { return s.iPNPRetYards; }, I},
-      {}, {}, {}, {}}},
+    {{{}, L(Punt, 1), L(Punt, 2), L(Punt, 3), L(Punt, 4), L(Punt, 5), L(Punt, 6), L(Punt, 7), L(Punt, 8),
+      L(Punt, 9), L(Punt, 10)}},
     // 11 kick and punt returners
-    {{{},
-      {"KRet", "Kickoff returns", [](const S& s) -> double { return s.iKickoffReturns; }, I},
-      {"Yds", "Total kickoff return yards", [](const S& s) -> double { return s.iKickoffRetYards; }, I},
-      {"Avg", "Average return", [](const S& s) { return s.GetKickRetAve(); }, O1},
-      {"Lng", "Longest return", [](const S& s) -> double { return s.iLongKickRet; }, I},
-      {"TD", "Touchdowns", [](const S& s) -> double { return s.iKORetTDs; }, I},
-      {"PRet", "Punt returns", [](const S& s) -> double { return s.iPuntReturns; }, I},
-      {"Yds", "Total punt return yards", [](const S& s) -> double { return s.iPuntRetYards; }, I},
-      {"Avg", "Average return", [](const S& s) { return s.GetPuntRetAve(); }, O1},
-      {"Lng", "longest return", [](const S& s) -> double { return s.iLongPuntRet; }, I},
-      {"TD", "Touchdowns", [](const S& s) -> double { return s.iPuntRetTDs; }, I},
-      {"FC", "Fair catches", [](const S& s) -> double { return s.iPuntFC; }, I},
-      {}, {}, {}}},
+    {{{}, L(Ret, 1), L(Ret, 2), L(Ret, 3), L(Ret, 4), L(Ret, 5), L(Ret, 6), L(Ret, 7), L(Ret, 8), L(Ret, 9),
+      L(Ret, 10), L(Ret, 11)}},
     // 12 the combined offensive award
-    {{{},
-      {"Cmp%", "Completion %", [](const S& s) { return s.GetQBComplPercent(); }, O1},
-      {"Yds", "Passing yards", [](const S& s) -> double { return s.iQBYardsPassing; }, I},
-      {"Y/Att", "Yards per attempt", [](const S& s) { return s.GetQBYardsPerAttempt(); }, O1},
-      {"TD", "Touchdowns", [](const S& s) -> double { return s.iQBPassingTDs; }, I},
-      {"Int", "Interceptions", [](const S& s) -> double { return s.iQBPassingInts; }, I},
-      {"Rat", "Quarterback rating", [](const S& s) { return s.GetQBRating(); }, O1},
-      {"Att", "Rushing attempts", [](const S& s) -> double { return s.iRBRushes; }, I},
-      {"Yds", "Rushing yards", [](const S& s) -> double { return s.iRBRushingYards; }, I},
-      {"YPC", "Yards per carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, O2},
-      {"TD", "Rushing touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }, I},
-      {"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }, I},
-      {"Yds", "Receiving yards", [](const S& s) -> double { return s.iWRYardsReceiving; }, I},
-      {"YPC", "Yards per catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, O1},
-      {"TD", "Touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }, I}}},
+    {{{}, L(Pass, 3), L(Pass, 4), L(Pass, 5), L(Pass, 6), L(Pass, 8), L(Pass, 14), L(Rush, 1), L(Rush, 2),
+      L(Rush, 4), Own(kRushTDs), L(Rec, 2), L(Rec, 3), L(Rec, 5), L(Rec, 8)}},
     // 13 the combined defensive award
-    {{{},
-      SIDELINE_TACKLES,
-      {"Stf", "Stuffs", [](const S& s) -> double { return s.iDefStuffs; }, I},
-      {"Hur", "QB hurries", [](const S& s) -> double { return s.iDefQBHurrys; }, I},
-      {"PD", "Pass defensed", [](const S& s) -> double { return s.iDefPassDefenses; }, I},
-      {"FF", "Forced fumbles", [](const S& s) -> double { return s.iDefForcedFumbles; }, I},
-      {"Fum", "Fumble recoveries", [](const S& s) -> double { return s.iDefRecFumbles; }, I},
-      {"Int", "Interceptions", [](const S& s) -> double { return s.iDefInts; }, I},
-      {"TD", "Defensive touchdowns", [](const S& s) -> double { return s.iDefTDs; }, I},
-      {"MT", "Missed tackles", [](const S& s) -> double { return s.iDefMissedTackles; }, I},
-      {"OOP", "Out of position errors", [](const S& s) -> double { return s.iDefOutofPosition; }, I},
-      {"BPA", "Big plays allowed", [](const S& s) -> double { return s.iDefBigPlaysAllowed; }, I}}},
+    {{{}, L(Def, 1), L(Def, 2), L(Def, 3), L(Def, 4), L(Def, 6), L(Def, 8), Own(kPassDefensed), L(Def, 10),
+      L(Turn, 4), L(Turn, 1), L(Turn, 7), L(Def, 12), L(Def, 13), L(Def, 14)}},
 }};
 // clang-format on
-#undef SIDELINE_TACKLES
-#undef SIDELINE_RECEIVING
 #undef SIDELINE_LINE_DEFENSE
 
 // The column each award opens on. The quarterbacks open on their rating, as
@@ -246,7 +123,10 @@ std::optional<clsPlayerSeasonStats> SeasonLine(std::int32_t lId) {
 const LeaderColumn& clsAwardWatchModel::WatchColumn(std::int16_t iType, std::int16_t iColumn) {
     if (!IsType(iType) || iColumn < 1 || iColumn > 14)
         return kBlank;
-    return kWatchColumns[static_cast<std::size_t>(iType)][static_cast<std::size_t>(iColumn)];
+    const Ref& ref = kWatchColumns[static_cast<std::size_t>(iType)][static_cast<std::size_t>(iColumn)];
+    if (ref.pOwn)
+        return *ref.pOwn;
+    return ref.iCategory > 0 ? modStatSupport::GetLeaderColumn(ref.iCategory, ref.iColumn) : kBlank;
 }
 
 std::int16_t clsAwardWatchModel::DefaultWatchColumn(std::int16_t iType) {
@@ -330,8 +210,7 @@ void clsAwardWatchModel::LoadPlayers(std::int16_t iColumn) {
     for (const auto& pEntry : modGlobals::g_oAwardFinalists[iType])
         if (modGlobals::g_oPlayers->ItemById(pEntry->Id))
             m_alIds.push_back(pEntry->Id);
-    m_lRows = static_cast<std::int32_t>(m_alIds.size() - 1);
-    m_lTopRow = 1;
+    m_page.Reset(static_cast<std::int32_t>(m_alIds.size() - 1));
     m_iSortCol = 0;
     SortStatsGrid(iColumn);
     LoadRows();
@@ -349,7 +228,7 @@ void clsAwardWatchModel::ClickHeader(std::int16_t iColumn) {
         m_iSortCol = iColumn;
         m_iSortDir = 1;
     }
-    m_lTopRow = 1;
+    m_page.ToTop();
     SortStatsGrid(iColumn);
     LoadRows();
 }
@@ -401,22 +280,13 @@ void clsAwardWatchModel::ScrollTo(std::int32_t lValue) {
     if (modGlobals::g_iReady == 0)
         return;
     ReadyHold hold;
-    if (!BarEnabled() || lValue < 1)
-        m_lTopRow = 1;
-    else
-        m_lTopRow = std::min(lValue, BarMax());
+    m_page.MoveTo(lValue);
     LoadRows();
 }
 
 void clsAwardWatchModel::ScrollBy(std::int32_t lDelta) {
-    if (!BarEnabled())
-        return;
-    if (lDelta < 0) {
-        if (m_lTopRow < BarMax())
-            ScrollTo(m_lTopRow + 1);
-    } else if (m_lTopRow > 1) {
-        ScrollTo(m_lTopRow - 1);
-    }
+    if (const auto lTop = m_page.Step(lDelta))
+        ScrollTo(*lTop);
 }
 
 // --- Rows ---
@@ -426,9 +296,8 @@ void clsAwardWatchModel::LoadRows() {
         row = GridRow{};
     const std::int16_t iType = AwardType();
     const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
-    const std::int32_t lLast = std::min(m_lRows, m_lTopRow + kRows - 1);
     std::size_t r = 1;
-    for (std::int32_t k = m_lTopRow; k <= lLast; ++k, ++r) {
+    for (std::int32_t k = m_page.Top(); k <= m_page.Last(); ++k, ++r) {
         const std::int32_t lId = m_alIds.at(static_cast<std::size_t>(k));
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
         if (!pPlayer)

@@ -5,6 +5,7 @@
 // 34-row page with its scroll range and the player behind a double-clicked
 // row. The screen (ui/frmAwards) draws this state and hands its clicks on.
 #pragma once
+#include "stats/clsRowPage.h"
 #include "stats/modStatSupport.h"
 
 #include <array>
@@ -15,7 +16,7 @@
 class clsAwardWatchModel {
 public:
     static constexpr std::int16_t kScreenId = 40;
-    static constexpr std::int16_t kRows = 34;
+    static constexpr std::int16_t kRows = clsRowPage::kRows;
     static constexpr std::int16_t kNameColumn = 21;
     static constexpr std::int16_t kTeamColumn = 22;
     static constexpr std::int16_t kAwardTypes = 13;
@@ -53,9 +54,9 @@ public:
     void ClickHeader(std::int16_t iColumn);
 
     // --- Paging ---
-    bool BarEnabled() const { return m_lRows >= kRows + 1; }
-    std::int32_t BarMax() const { return m_lRows >= kRows + 1 ? m_lRows - (kRows - 1) : 2; }
-    std::int32_t BarValue() const { return m_lTopRow; }
+    bool BarEnabled() const { return m_page.BarEnabled(); }
+    std::int32_t BarMax() const { return m_page.BarMax(); }
+    std::int32_t BarValue() const { return m_page.Top(); }
     void ScrollTo(std::int32_t lValue);
     // A wheel turn or scroll key: toward the user (negative) one row down.
     void ScrollBy(std::int32_t lDelta);
@@ -67,7 +68,7 @@ public:
     const std::string& Heading() const { return m_sHeading; }
     const Header& ColumnHeader(std::int16_t iColumn) const;
     const GridRow& Row(std::int16_t r) const { return m_rows.at(static_cast<std::size_t>(r)); }
-    std::int32_t Rows() const { return m_lRows; }
+    std::int32_t Rows() const { return m_page.Rows(); }
     std::int16_t SortColumn() const { return m_iSortCol; }
     std::int16_t SortDirection() const { return m_iSortDir; }
     // The candidates in their shown order, from position 1.
@@ -86,8 +87,7 @@ private:
     std::int16_t m_iAwardIndex = -1;
     std::string m_sHeading;
     std::vector<std::int32_t> m_alIds{0};
-    std::int32_t m_lRows = 0;
-    std::int32_t m_lTopRow = 1;
+    clsRowPage m_page;
     std::int16_t m_iSortCol = 0;
     std::int16_t m_iSortDir = 0;
     std::array<Header, kTeamColumn + 1> m_headers{};

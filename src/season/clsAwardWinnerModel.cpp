@@ -323,7 +323,7 @@ void clsAwardWinnerModel::LoadArchiveAwardInfo() {
 }
 
 void clsAwardWinnerModel::ChooseSeason(std::int16_t iIndex) {
-    if (modGlobals::g_iReady == 0 || !m_bArchive || iIndex < 0 || static_cast<std::size_t>(iIndex) >= m_seasons.size())
+    if (!m_bArchive || !Takes(iIndex, m_seasons))
         return;
     m_iSeasonIndex = iIndex;
     LoadPage(static_cast<std::int16_t>(m_seasons[static_cast<std::size_t>(iIndex)].lValue));
@@ -357,24 +357,26 @@ void clsAwardWinnerModel::LoadPage(std::int16_t iSeason) {
     modGlobals::g_iReady = 1;
 }
 
-void clsAwardWinnerModel::ChooseConference(std::int16_t iIndex) {
-    if (modGlobals::g_iReady == 0 || iIndex < 0 || static_cast<std::size_t>(iIndex) >= m_conferences.size())
-        return;
-    ReadyHold hold;
-    m_iConfIndex = iIndex;
-    LoadAwardTeam();
+// A choice is taken while the screen is ready and names an entry of its list.
+bool clsAwardWinnerModel::Takes(std::int16_t iIndex, const std::vector<Entry>& list) {
+    return modGlobals::g_iReady != 0 && iIndex >= 0 && static_cast<std::size_t>(iIndex) < list.size();
 }
 
-void clsAwardWinnerModel::ChooseKind(std::int16_t iIndex) {
-    if (modGlobals::g_iReady == 0 || iIndex < 0 || static_cast<std::size_t>(iIndex) >= m_kinds.size())
+void clsAwardWinnerModel::ChooseConference(std::int16_t iIndex) { ChooseListing(m_iConfIndex, iIndex, m_conferences); }
+
+void clsAwardWinnerModel::ChooseKind(std::int16_t iIndex) { ChooseListing(m_iKindIndex, iIndex, m_kinds); }
+
+// The conference or the kind changes only the all-team listing.
+void clsAwardWinnerModel::ChooseListing(std::int16_t& iChosen, std::int16_t iIndex, const std::vector<Entry>& list) {
+    if (!Takes(iIndex, list))
         return;
     ReadyHold hold;
-    m_iKindIndex = iIndex;
+    iChosen = iIndex;
     LoadAwardTeam();
 }
 
 void clsAwardWinnerModel::ChooseAward(std::int16_t iIndex) {
-    if (modGlobals::g_iReady == 0 || iIndex < 0 || static_cast<std::size_t>(iIndex) >= m_awards.size())
+    if (!Takes(iIndex, m_awards))
         return;
     ReadyHold hold;
     m_iAwardIndex = iIndex;

@@ -99,6 +99,8 @@ private:
         std::int16_t iTeam = 0;
         std::string sFirst, sLast;
     };
+    static bool Takes(std::int16_t iIndex, const std::vector<Entry>& list);
+    void ChooseListing(std::int16_t& iChosen, std::int16_t iIndex, const std::vector<Entry>& list);
     bool FromTables() const;
     Identity Identify(std::int32_t lId) const;
     void LoadPage(std::int16_t iSeason);

@@ -6,6 +6,8 @@
 // hall of fame (clsTeamHOFModel) fill it in; one screen (ui/frmHistoryArchive)
 // draws any of them.
 #pragma once
+#include "stats/clsRowPage.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,7 +15,7 @@
 
 class clsArchiveScreenModel {
 public:
-    static constexpr std::int16_t kRows = 34;
+    static constexpr std::int16_t kRows = clsRowPage::kRows;
 
     // A grid column: its header, its place on the screen, whether its header
     // sorts (by iCode) and whether a double click on a row opens a card.
@@ -55,10 +57,10 @@ public:
     virtual void ClickHeader(std::int16_t iCode) = 0;
 
     // --- Paging ---
-    std::int32_t Rows() const { return m_lRows; }
-    bool BarEnabled() const { return m_lRows >= kRows + 1; }
-    std::int32_t BarMax() const { return m_lRows >= kRows + 1 ? m_lRows - (kRows - 1) : 2; }
-    std::int32_t BarValue() const { return m_lTopRow; }
+    std::int32_t Rows() const { return m_page.Rows(); }
+    bool BarEnabled() const { return m_page.BarEnabled(); }
+    std::int32_t BarMax() const { return m_page.BarMax(); }
+    std::int32_t BarValue() const { return m_page.Top(); }
     void ScrollTo(std::int32_t lValue);
     // A wheel turn or scroll key: toward the user (negative) one row down.
     void ScrollBy(std::int32_t lDelta);
@@ -73,14 +75,10 @@ protected:
     virtual void FillRow(GridRow& row, std::int32_t p) const = 0;
     // Empties every row and fills those from the top row on.
     void LoadRows();
-    // Sets the listing's size after a new query. With bKeepThumb a listing
-    // that pages goes on at the thumb's place when the grid was full before.
-    void SetRowCount(std::int32_t lRows, bool bKeepThumb);
 
     std::string m_sHeading;
     std::vector<ListEntry> m_years, m_seconds;
     std::int16_t m_iYearIndex = -1, m_iSecondIndex = -1;
-    std::int32_t m_lRows = 0;
-    std::int32_t m_lTopRow = 1;
+    clsRowPage m_page;
     std::array<GridRow, kRows + 1> m_rows{};
 };

@@ -284,7 +284,8 @@ void clsHistoryArchiveModel::RunQuery(bool bDefaultOrder) {
         // read is empty.
         m_archive.clear();
     }
-    SetRowCount(static_cast<std::int32_t>(m_archive.size()), true);
+    // The archives go on at the thumb's place.
+    m_page.Requery(static_cast<std::int32_t>(m_archive.size()));
     LoadRows();
 }
 

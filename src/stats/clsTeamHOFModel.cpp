@@ -164,7 +164,7 @@ void clsTeamHOFModel::SortArchiveColumns(std::int16_t iColumn) {
         }
     }
     // Every listing starts from its first member, the thumb at the top.
-    SetRowCount(static_cast<std::int32_t>(m_archive.size()), false);
+    m_page.Reset(static_cast<std::int32_t>(m_archive.size()));
     LoadRows();
 }
 

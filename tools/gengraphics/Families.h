@@ -74,7 +74,7 @@ void DrawChangePosPictures(PictureWriter& out, const LeagueData& league);
 void DrawEditorPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/leaders: the stat leaders screens' and the weekly leaders' backgrounds.
 void DrawLeadersPictures(PictureWriter& out, const LeagueData& league);
-// graphics/screens/awards and the history archives: the award screens' and the archives' backgrounds.
+// graphics/screens/awards and the history archives: their backgrounds (drawn beside the leaders screens).
 void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
