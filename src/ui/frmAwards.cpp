@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
 #include "ui/ctlLeaderGrid.h"
+#include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -135,4 +136,11 @@ void frmAwards::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
     modInterface::ResetHighlights();
     frmListScreen::mouseMoveEvent(pEvent);
+}
+
+void frmAwards::mousePressEvent(QMouseEvent* pEvent) {
+    // A click on the screen gives the moving bar the keys.
+    if (grdLeaders->Bar()->Enabled())
+        grdLeaders->Bar()->setFocus();
+    frmListScreen::mousePressEvent(pEvent);
 }

@@ -308,6 +308,8 @@ TEST_F(AwardWinnersScreen, TheOffseasonShowsTheSeasonJustPlayed) {
     const std::string sRB = pRB->GetFirstName() + " " + pRB->GetLastName();
     modGlobals::g_oPlayers->Delete(std::to_string(m_players[1]));
     SetStanding(30); // next year's standing in memory
+    // An id no season table holds has nothing to name.
+    modDatabase::g_dbStats.Execute("UPDATE AwardTeam SET FB = 99999999 WHERE Conference = 0 AND Team = 1");
 
     model.LoadAwardInfo();
     EXPECT_EQ(model.PageSeason(), m_iYear);
@@ -315,6 +317,8 @@ TEST_F(AwardWinnersScreen, TheOffseasonShowsTheSeasonJustPlayed) {
     EXPECT_EQ(model.GetSlot(1).sStats, "1,234 yds, 0-0 td/int, 0 rat");
     EXPECT_EQ(model.GetSlot(2).sName, sRB + ", " + modGlobals::g_oTeams->ItemById(2)->GetTeamAbbr());
     EXPECT_EQ(model.GetSlot(2).sStats, "56 yds, 0 ypc, 0 td");
+    EXPECT_EQ(model.GetSlot(3).sName, "-");
+    EXPECT_TRUE(model.GetSlot(3).sStats.empty());
     EXPECT_EQ(model.GetSlot(15).sStats, "10-2, (7-1), #5 poll");
     // The quarterback's award page: as that season's tables knew him.
     EXPECT_EQ(model.Awards()[model.AwardIndex()].lValue, 12);
