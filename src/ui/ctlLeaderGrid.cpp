@@ -99,6 +99,14 @@ void ctlLeaderGrid::SetRow(int r, const RowData& row) {
     m_lblTM.at(i)->setText(modScreenParts::Text(row.sTeam));
     for (int c = 1; c <= 14; ++c)
         m_lblCat[static_cast<std::size_t>(c)][i]->setText(modScreenParts::Text(row.asCells[static_cast<std::size_t>(c)]));
+    // The user's own players stand out in orange-red; the dot keeps its colour.
+    const QString sColour = row.bOwn ? QStringLiteral("color: #FD5A1E;") : QString();
+    for (QLabel* p : {m_lblName.at(i), m_lblTM.at(i)})
+        if (p->styleSheet() != sColour)
+            p->setStyleSheet(sColour);
+    for (int c = 1; c <= 14; ++c)
+        if (QLabel* p = m_lblCat[static_cast<std::size_t>(c)][i]; p->styleSheet() != sColour)
+            p->setStyleSheet(sColour);
 }
 
 void ctlLeaderGrid::SetBar(std::int32_t lMax, std::int32_t lValue, bool bEnabled) {

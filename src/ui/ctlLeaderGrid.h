@@ -24,6 +24,7 @@ public:
     struct RowData {
         std::string sNum, sDot, sDotTip, sName, sTeam;
         std::array<std::string, 15> asCells; // 1 to 14
+        bool bOwn = false;                   // a row of the user's team, in orange-red
     };
 
     explicit ctlLeaderGrid(QWidget* pParent);

@@ -4,12 +4,15 @@
 #include "ui/frmAcademics.h"
 #include "ui/frmBudget.h"
 #include "ui/frmBudgetService.h"
+#include "ui/frmAwardWinner.h"
+#include "ui/frmAwards.h"
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCoachHire.h"
 #include "ui/frmCommish.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
 #include "ui/frmExpectations.h"
+#include "ui/frmHistoryArchive.h"
 #include "ui/frmLeaders.h"
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
@@ -167,6 +170,19 @@ std::map<std::string, Opener>& Openers() {
         m["CoachHire"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
             return pArea ? frmCoachHire::Open(pArea) : nullptr;
         };
+        m["Awards"] = [](QWidget* pArea, const ScreenRoute& route, std::int16_t) -> QWidget* {
+            if (route.sScreen == std::string("frmAwards"))
+                return frmAwards::Open(pArea);
+            return frmAwardWinner::Open(pArea, false);
+        };
+        m["ArchiveAward"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmAwardWinner::Open(pArea, true);
+        };
+        for (const char* sKey :
+             {"BowlArchive", "TeamPerformanceArchive", "TeamRankingsArchive", "TeamLeadersArchive", "TeamHOFArchive"})
+            m[sKey] = [sKey](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+                return frmHistoryArchive::Open(pArea, sKey, iTeam);
+            };
         return m;
     }();
     return openers;

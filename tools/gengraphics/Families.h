@@ -88,5 +88,7 @@ void DrawCoachHirePictures(PictureWriter& out, const LeagueData& league);
 void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/defplaydiagram: the defensive diagram's field and its rush, drop and blitz pictures.
 void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/awards and the history archives: their backgrounds (drawn beside the leaders screens).
+void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

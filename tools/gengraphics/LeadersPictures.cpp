@@ -4,6 +4,14 @@
 //       under its heading line with the scroll bar's track at its right
 //   screens/leaders/weeklyleaders.jpg  782 x 630: the selectors' band and three
 //       groups of ten rows under their headings
+// The award and history screens:
+//   screens/awards/awardwatchlist.jpg  782 x 630: the award list's band and
+//       the 34-row candidate grid with the scroll bar's track at its right
+//   screens/awards/awardwinners.jpg  782 x 630: the selectors' band, the
+//       fifteen places of an all-team in five rows of three under it, and the
+//       individual award's panel (picture, identity, statistics grid) below
+//   screens/leaders/postseasonarchive.jpg and teamarchive.jpg  782 x 630:
+//       the two lists' band and the 34-row history grid beside its bar
 #include "Families.h"
 #include "Theme.h"
 
@@ -28,10 +36,13 @@ QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
 }
 
 // The leader grid: a heading row and 34 rows of 14 pixels, the bar at the right.
-void Grid(QPainter& p) {
-    StripedRows(p, 20, 96, 14, 35, 726);
-    p.fillRect(QRectF(748, 110, 14, 476), QColor(255, 255, 255, 20));
+void Grid(QPainter& p, int iLeft, int iWidth, int iBarLeft) {
+    StripedRows(p, iLeft, 96, 14, 35, iWidth);
+    p.fillRect(QRectF(iBarLeft, 110, 14, 476), QColor(255, 255, 255, 20));
 }
+void Grid(QPainter& p) { Grid(p, 20, 726, 748); }
+// The history screens' grid, a little wider.
+void WideGrid(QPainter& p) { Grid(p, 12, 734, 752); }
 
 } // namespace
 
@@ -45,6 +56,31 @@ void DrawLeadersPictures(PictureWriter& out, const LeagueData&) {
                   for (int top : {96, 274, 452})
                       StripedRows(p, 20, top, 14, 11, 742);
               }));
+}
+
+void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
+    out.Write("\\graphics\\screens\\awards\\awardwatchlist.jpg",
+              Screen(QStringLiteral("AWARD WATCH LIST"), Grid));
+    out.Write("\\graphics\\screens\\awards\\awardwinners.jpg", [] {
+        QImage image = Blank(kWidth, kHeight, kNight);
+        QPainter p(&image);
+        Smooth(p);
+        Panel(p, QRectF(2.5, 30.5, 777, 180), QStringLiteral("ALL-CONFERENCE AND NATIONAL TEAMS"));
+        // Five rows of three places, each a name line and a season line.
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.fillRect(QRectF(4 + col * 253, 46 + row * 31 + (row == 4 ? 2 : 0), 249, 29),
+                           QColor(255, 255, 255, row % 2 ? 10 : 18));
+        Panel(p, QRectF(2.5, 440.5, 777, 150), QStringLiteral("INDIVIDUAL AWARD"));
+        p.fillRect(QRectF(10, 472, 88, 108), QColor(255, 255, 255, 22));
+        StripedRows(p, 108, 546, 16, 2, 620);
+        return image;
+    }());
+    const std::string sFolder = "\\graphics\\screens\\leaders\\";
+    out.Write(sFolder + "postseasonarchive.jpg",
+              Screen(QStringLiteral("POSTSEASON ARCHIVE"), WideGrid));
+    out.Write(sFolder + "teamarchive.jpg",
+              Screen(QStringLiteral("TEAM ARCHIVE"), WideGrid));
 }
 
 } // namespace gengraphics

@@ -59,6 +59,7 @@ constexpr Family kFamilies[] = {
     {"hiring screen", gengraphics::DrawCoachHirePictures},
     {"offensive play diagram", gengraphics::DrawOffPlayDiagramPictures},
     {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
+    {"award and history screens", gengraphics::DrawHistoryPictures},
 };
 
 } // namespace
