@@ -109,6 +109,8 @@ struct SeasonFigures {
          lPunts = 0, lPenalties = 0;
     // Teams that played fewer than 12 games in the regular season (weeks 1 to 15).
     int nShort = 0;
+    int iMostScholarships = 0;
+    std::string sShort; // who they are, for the note after the row
 };
 SeasonFigures g_figures;
 
@@ -121,6 +123,7 @@ void CheckSeason() {
     std::map<std::int16_t, clsTeamStanding> fromGames;
     std::map<std::int16_t, clsTeamStats> sums;
     std::map<std::int16_t, int> games, regular;
+    std::set<std::int32_t> onRoster;
     std::set<std::pair<int, std::int32_t>> scheduled;
     for (std::int16_t w = 1; w <= 21; ++w) {
         std::set<std::int16_t> playing;
@@ -181,8 +184,15 @@ void CheckSeason() {
                                                std::to_string(key.first) + " game " + std::to_string(key.second));
 
     for (const auto& pTeam : *g_oTeams) {
-        if (regular[pTeam->Id] < 12)
+        if (regular[pTeam->Id] < 12) {
             ++g_figures.nShort;
+            std::string sOpen;
+            for (std::int16_t w = 1; w <= 15; ++w)
+                if (pTeam->GetGame(w) == 0)
+                    sOpen += " " + std::to_string(w);
+            g_figures.sShort += " " + TeamName(pTeam->Id) + " conference " + std::to_string(pTeam->iConference) +
+                                ": " + std::to_string(regular[pTeam->Id]) + " games, open weeks" + sOpen + ";";
+        }
         const std::string sTeam = TeamName(pTeam->Id);
         const clsTeamStanding& s = *pTeam->TeamStanding();
         const clsTeamStanding& g = fromGames[pTeam->Id];
@@ -206,14 +216,17 @@ void CheckSeason() {
 
         const int nRoster = pTeam->RosterPlayer()->Count();
         Require(nRoster >= 22, "the roster of " + sTeam + " cannot field a lineup: " + std::to_string(nRoster));
-        // A team a human coach runs is held to 66 scholarships; computer
-        // recruiting stops offering at 70.
-        const int iLimit = g_oConfig->GetTeamHuman(pTeam->Id) > 0 ? modWeek::kScholarshipLimit : 70;
-        Require(pTeam->GetTotalScholarships() <= iLimit,
-                "the roster of " + sTeam + " holds " + std::to_string(pTeam->GetTotalScholarships()) +
-                    " scholarships, above the limit of " + std::to_string(iLimit));
+        // A team a human coach runs is held to 66 scholarships. Computer
+        // recruiting has no hard cap: it stops offering at 70, but a dream
+        // school offers whatever it holds, so a computer roster may pass 70.
+        if (g_oConfig->GetTeamHuman(pTeam->Id) > 0)
+            Require(pTeam->GetTotalScholarships() <= modWeek::kScholarshipLimit,
+                    "the roster of " + sTeam + " holds " + std::to_string(pTeam->GetTotalScholarships()) +
+                        " scholarships, above the limit of " + std::to_string(modWeek::kScholarshipLimit));
+        g_figures.iMostScholarships = std::max<int>(g_figures.iMostScholarships, pTeam->GetTotalScholarships());
         for (const auto& e : *pTeam->RosterPlayer()) {
             const auto p = g_oPlayers->ItemById(e->lId);
+            Require(onRoster.insert(e->lId).second, "player " + std::to_string(e->lId) + " is on two rosters");
             Require(p && p->Team == pTeam->Id, "the roster of " + sTeam + " lists player " + std::to_string(e->lId) +
                                                    (p ? " of team " + std::to_string(p->Team) : " who does not exist"));
         }
@@ -346,7 +359,7 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
     bench_support::BenchFolders folders;
     platform::SetHost(&Host());
     CreateLeague(bSmall, seed);
-    std::printf("season year   wall_s games short players save_MB folder_MB peak_MB |");
+    std::printf("season year   wall_s games short players most_sch save_MB folder_MB peak_MB |");
     for (int pos = 1; pos <= 17; ++pos) {
         clsPlayer p;
         p.pos = static_cast<std::int16_t>(pos);
@@ -381,8 +394,8 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
         const auto& f = g_figures;
         const double dTeamGames = f.lTeamGames > 0 ? static_cast<double>(f.lTeamGames) : 1.0;
         const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-        std::printf("%6d %4d %8.1f %5ld %5d %7d %7.1f %9.1f %7.0f |", iSeason, iYear, dWall, f.lGames, f.nShort,
-                    g_oPlayers->Count(), fs::file_size(SaveFilePath()) / 1048576.0, FolderBytes(folder) / 1048576.0,
+        std::printf("%6d %4d %8.1f %5ld %5d %7d %8d %7.1f %9.1f %7.0f |", iSeason, iYear, dWall, f.lGames, f.nShort,
+                    g_oPlayers->Count(), f.iMostScholarships, fs::file_size(SaveFilePath()) / 1048576.0, FolderBytes(folder) / 1048576.0,
                     bench_support::PeakResidentBytes() / 1048576.0);
         const auto overall = StartersMeanOverall();
         for (int pos = 1; pos <= 17; ++pos)
@@ -392,6 +405,8 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
                     100.0 * ratio(f.lCompletions, f.lAttempts), f.lTurnovers / dTeamGames, f.lPunts / dTeamGames,
                     f.lPenalties / dTeamGames);
         std::fflush(stdout);
+        if (!f.sShort.empty())
+            std::fprintf(stderr, "season %d, short of 12 regular-season games:%s\n", iSeason, f.sShort.c_str());
     }
     platform::SetHost(nullptr);
     return 0;
