@@ -324,15 +324,8 @@ void SaveAndReload(const std::string& sWhen) {
 }
 
 void CreateLeague(bool bSmall, std::uint64_t seed) {
-    modDatabase::CloseSetupDatabase();
-    modDatabase::CloseStatsDatabase();
     ResetGameData(0);
-    fs::copy_file(platform::AssetPath("\\psetup.dat"), modDatabase::SetupDatabasePath(),
-                  fs::copy_options::overwrite_existing);
-    fs::copy_file(platform::AssetPath("\\pstats.dat"), modDatabase::StatsDatabasePath(),
-                  fs::copy_options::overwrite_existing);
-    modDatabase::OpenSetupDatabase();
-    modDatabase::OpenStatsDatabase();
+    bench_support::MakeWorkingDatabases();
     if (bSmall)
         bench_support::MakeSmallTemplate(modDatabase::g_dbStats);
     modLeagueSetup::CountPlayerPhotos();

@@ -67,12 +67,6 @@ BenchFolders::~BenchFolders() {
     fs::remove_all(m_data, ec);
 }
 
-namespace {
-
-constexpr int kTemplateTeams = 120;
-
-// The working databases from the templates. A league of more teams than the
-// template holds repeats the template's first rows under the ids that follow.
 void MakeWorkingDatabases(int iTeams) {
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();
@@ -93,6 +87,8 @@ void MakeWorkingDatabases(int iTeams) {
         db.Execute("DELETE FROM Teams WHERE Id > ?", {iTeams});
     }
 }
+
+namespace {
 
 void Configure() {
     g_oLeague->SetSaveName("Bench League");
