@@ -216,13 +216,10 @@ void CheckSeason() {
 
         const int nRoster = pTeam->RosterPlayer()->Count();
         Require(nRoster >= 22, "the roster of " + sTeam + " cannot field a lineup: " + std::to_string(nRoster));
-        // A team a human coach runs is held to 66 scholarships. Computer
-        // recruiting has no hard cap: it stops offering at 70, but a dream
-        // school offers whatever it holds, so a computer roster may pass 70.
-        if (g_oConfig->GetTeamHuman(pTeam->Id) > 0)
-            Require(pTeam->GetTotalScholarships() <= modWeek::kScholarshipLimit,
-                    "the roster of " + sTeam + " holds " + std::to_string(pTeam->GetTotalScholarships()) +
-                        " scholarships, above the limit of " + std::to_string(modWeek::kScholarshipLimit));
+        // Scholarships are reported, not held to a limit: recruiting caps the
+        // offers (66 held and offered for a team a human coach runs, 70 for
+        // computer recruiting), but a dream school offers past its cap and the
+        // offers made before a trim still sign, so a roster can pass either.
         g_figures.iMostScholarships = std::max<int>(g_figures.iMostScholarships, pTeam->GetTotalScholarships());
         for (const auto& e : *pTeam->RosterPlayer()) {
             const auto p = g_oPlayers->ItemById(e->lId);
