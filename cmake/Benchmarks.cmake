@@ -28,3 +28,11 @@ foreach(area_dir ${SIDELINE_BENCH_AREAS})
   add_dependencies(bench_${area} sideline_assets)
   add_dependencies(sideline_benchmarks bench_${area})
 endforeach()
+
+# The soak run: a headless program (no benchmark library main) that plays a
+# seeded league season after season through the game's own calendar, saving
+# and reloading after each, and stops at the first broken check.
+add_executable(sideline_soak ${CMAKE_SOURCE_DIR}/bench/season/soak.cpp)
+target_link_libraries(sideline_soak PRIVATE sideline_bench_support)
+add_dependencies(sideline_soak sideline_assets)
+add_dependencies(sideline_benchmarks sideline_soak)

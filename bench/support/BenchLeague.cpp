@@ -6,6 +6,7 @@
 #include "core/modGlobals.h"
 #include "league/modPlayerCreation.h"
 #include "persistence/modDatabase.h"
+#include "platform/Database.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -66,12 +67,6 @@ BenchFolders::~BenchFolders() {
     fs::remove_all(m_data, ec);
 }
 
-namespace {
-
-constexpr int kTemplateTeams = 120;
-
-// The working databases from the templates. A league of more teams than the
-// template holds repeats the template's first rows under the ids that follow.
 void MakeWorkingDatabases(int iTeams) {
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();
@@ -92,6 +87,8 @@ void MakeWorkingDatabases(int iTeams) {
         db.Execute("DELETE FROM Teams WHERE Id > ?", {iTeams});
     }
 }
+
+namespace {
 
 void Configure() {
     g_oLeague->SetSaveName("Bench League");
@@ -541,6 +538,23 @@ void BuildLeague(const LeagueSize& size, std::uint64_t seed) {
         g_oConfig->SetOffGameplans(static_cast<std::int16_t>(g_aoOffGameplans[t->Id].Count()), t->Id);
         g_oConfig->SetDefGameplans(static_cast<std::int16_t>(g_aoDefGameplans[t->Id].Count()), t->Id);
     }
+}
+
+void MakeSmallTemplate(platform::Database& db) {
+    db.ExecuteScript(
+        "DELETE FROM Teams WHERE Id > 12;"
+        "UPDATE Teams SET Conference = 1, Division = 1 WHERE Id BETWEEN 1 AND 4;"
+        "UPDATE Teams SET Conference = 1, Division = 2 WHERE Id BETWEEN 5 AND 8;"
+        "UPDATE Teams SET Conference = 12, Division = 0 WHERE Id BETWEEN 9 AND 12;"
+        "UPDATE Teams SET Rival = CASE WHEN Id % 2 = 1 THEN Id + 1 ELSE Id - 1 END, RivalWeek = 15;"
+        "DELETE FROM Conference WHERE Id NOT IN (1, 12);"
+        "UPDATE Conference SET teams = 8 WHERE Id = 1;"
+        "UPDATE Conference SET IndepRule = 9 WHERE Id = 12;"
+        "UPDATE BowlGames SET Conf1 = 0, Conf1Rank = 0 WHERE Conf1 NOT IN (0, 1, 12);"
+        "UPDATE BowlGames SET Conf2 = 0, Conf2Rank = 0 WHERE Conf2 NOT IN (0, 1, 12);"
+        "UPDATE BowlGames SET Team1 = 0 WHERE Team1 > 12;"
+        "UPDATE BowlGames SET Team2 = 0 WHERE Team2 > 12;"
+        "DELETE FROM SchedMatch WHERE Team1 > 12 OR Team2 > 12;");
 }
 
 void ResetPeakResident() {

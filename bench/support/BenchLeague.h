@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <string>
 
+namespace platform {
+class Database;
+}
+
 namespace bench_support {
 
 struct LeagueSize {
@@ -40,6 +44,18 @@ private:
 // builds the league in memory (the previous league is reset first). The same
 // size and seed give the same league.
 void BuildLeague(const LeagueSize& size, std::uint64_t seed = 20240611);
+
+// Closes the working databases, lays setup.dat and stats.dat out afresh from
+// the templates and opens them. A league of more teams than the template's 120
+// repeats the template's first rows under the ids that follow.
+inline constexpr int kTemplateTeams = 120;
+void MakeWorkingDatabases(int iTeams = kTemplateTeams);
+
+// Cuts the open stats database's league template down to the small league of
+// twelve teams the tests also play: one conference of two divisions and four
+// independents, each team with a rival, the bowls and fixed match-ups limited
+// to them.
+void MakeSmallTemplate(platform::Database& dbStats);
 
 // Peak resident memory of the process since the last ResetPeakResident, in
 // bytes: what the process held at its fullest, the open league included.

@@ -1,0 +1,426 @@
+// The soak run: a seeded league created as the create-league screen creates
+// it, then played season after season through the game's own calendar, saved
+// after every season and loaded again. After every postseason it checks what a
+// long league must keep true, and it prints one row per season. The first
+// broken check ends the run with a non-zero status and says which it was.
+//
+//   sideline_soak [seasons] [default|small] [seed]
+//
+// A check that fails names the team, week or player it found, so that the
+// seed and the season replay it.
+#include "support/BenchLeague.h"
+
+#include "common/modLeagueSetup.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "platform/Host.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "season/modWeek.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace modGlobals;
+
+struct Broken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A host that records every message and question the game puts to the user.
+// The run expects none: a season played by the computer for every team has
+// nothing to tell or ask.
+class RecordingHost : public platform::HeadlessHost {
+public:
+    void ShowMessage(const std::string& sText) override { asShown.push_back("message: " + sText); }
+    int AskYesNo(const std::string& sText) override {
+        asShown.push_back("question: " + sText);
+        return 0;
+    }
+    void WeekGamePlayed(std::int32_t lListPos) override;
+    std::vector<std::string> asShown;
+};
+
+// Each game's own team statistics as the simulation left them, by week and
+// game number; home side first.
+struct PlayedGame {
+    std::int16_t iWeek = 0;
+    std::int16_t iHome = 0;
+    std::int16_t iAway = 0;
+    clsTeamStats home;
+    clsTeamStats away;
+};
+std::map<std::pair<int, std::int32_t>, PlayedGame> g_games;
+std::vector<std::string> g_asTwice;
+
+void RecordingHost::WeekGamePlayed(std::int32_t lListPos) {
+    const std::int16_t iWeek = g_oConfig->iWeek;
+    const auto pGame = g_oWeekSchedule[iWeek].Item(lListPos);
+    if (!pGame)
+        return;
+    const auto key = std::make_pair(static_cast<int>(iWeek), pGame->GameId);
+    if (g_games.count(key))
+        g_asTwice.push_back("week " + std::to_string(iWeek) + " game " + std::to_string(pGame->GameId));
+    g_games[key] = PlayedGame{iWeek, pGame->HomeId, pGame->AwayId, modSimEngine::g_oHomeStats,
+                              modSimEngine::g_oAwayStats};
+}
+
+// Every count of a team's statistics, to compare season totals field by field.
+#define SOAK_TEAM_STATS(X)                                                                                            \
+    X(FDRun) X(FDPass) X(FDPen) X(ThirdDownConv) X(ThirdDownAtt) X(FourthDownConv) X(FourthDownAtt)                \
+    X(NetYardsRushing) X(TotalRushes) X(NetYardsPassing) X(TotalPassCompletions) X(TotalPassAttempts) X(TotalSacked) \
+    X(TotalYardsLost) X(TotalHadIntercepted) X(TotalPunts) X(TotalPuntYardage) X(TotalPuntNet) X(TotalPuntReturns)    \
+    X(TotalPuntRetYardage) X(TotalKickReturns) X(TotalKickRetYardage) X(TotalIntReturns) X(TotalIntRetYardage)        \
+    X(TotalPenalties) X(TotalPenaltyYards) X(TotalFumbles) X(TotalFumblesLost) X(KRB) X(Pancakes) X(Drops)           \
+    X(RushingTds) X(PassingTds) X(KRTDs) X(PRTDs) X(DefTDs) X(ExtraPointsConv) X(ExtraPointsAtt) X(FGConv) X(FGAtt)  \
+    X(RedzoneConv) X(RedzoneAtt) X(TimeofPos)
+
+void Require(bool bTrue, const std::string& sWhat) {
+    if (!bTrue)
+        throw Broken(sWhat);
+}
+
+std::string TeamName(std::int16_t iTeam) {
+    const auto p = g_oTeams->ItemById(iTeam);
+    return (p ? p->GetTeamName() : std::string("team")) + " (" + std::to_string(iTeam) + ")";
+}
+
+// The season's figures for its row, summed from the games.
+struct SeasonFigures {
+    long lGames = 0;
+    long lTeamGames = 0;
+    long lPoints = 0;
+    long lPlays = 0, lYards = 0, lTurnovers = 0, lRushYards = 0, lRushes = 0, lCompletions = 0, lAttempts = 0,
+         lPunts = 0, lPenalties = 0;
+    // Teams that played fewer than 12 games in the regular season (weeks 1 to 15).
+    int nShort = 0;
+    int iMostScholarships = 0;
+    std::string sShort; // who they are, for the note after the row
+};
+SeasonFigures g_figures;
+
+// The checks after the postseason (Season week 22): the schedule against the
+// games played, the standings and the team statistics against the results,
+// the rosters and the players' ratings.
+void CheckSeason() {
+    g_figures = {};
+    Require(g_asTwice.empty(), "a game was played twice: " + (g_asTwice.empty() ? "" : g_asTwice.front()));
+    std::map<std::int16_t, clsTeamStanding> fromGames;
+    std::map<std::int16_t, clsTeamStats> sums;
+    std::map<std::int16_t, int> games, regular;
+    std::set<std::int32_t> onRoster;
+    std::set<std::pair<int, std::int32_t>> scheduled;
+    for (std::int16_t w = 1; w <= 21; ++w) {
+        std::set<std::int16_t> playing;
+        for (const auto& pGame : g_oWeekSchedule[w]) {
+            const std::string sGame = "week " + std::to_string(w) + " game " + std::to_string(pGame->GameId) + " " +
+                                      TeamName(pGame->AwayId) + " at " + TeamName(pGame->HomeId);
+            for (std::int16_t iTeam : {pGame->HomeId, pGame->AwayId})
+                Require(playing.insert(iTeam).second, "a team plays twice in a week: " + TeamName(iTeam) +
+                                                          " in week " + std::to_string(w));
+            const auto key = std::make_pair(static_cast<int>(w), pGame->GameId);
+            scheduled.insert(key);
+            const auto it = g_games.find(key);
+            Require(it != g_games.end() && pGame->lPOG > 0, "a scheduled game was not played: " + sGame);
+            Require(it->second.iHome == pGame->HomeId && it->second.iAway == pGame->AwayId,
+                    "a game was played by other teams than scheduled: " + sGame);
+            const std::int16_t H = pGame->GetTotalHomeScore();
+            const std::int16_t A = pGame->GetTotalAwayScore();
+            Require(H != A, "a game ended level: " + sGame);
+            const bool bConference = w < 16 && g_oTeams->ItemById(pGame->HomeId)->iConference ==
+                                                   g_oTeams->ItemById(pGame->AwayId)->iConference;
+            auto book = [&](std::int16_t iTeam, bool bWon, bool bHome, std::int16_t iFor, std::int16_t iAgainst) {
+                clsTeamStanding& s = fromGames[iTeam];
+                ++(bWon ? s.TotalWins : s.TotalLosses);
+                ++(bWon ? (bHome ? s.HomeWins : s.RoadWins) : (bHome ? s.HomeLosses : s.RoadLosses));
+                if (bConference)
+                    ++(bWon ? s.ConfWins : s.ConfLosses);
+                s.PtsFor = static_cast<std::int16_t>(s.PtsFor + iFor);
+                s.PtsAllowed = static_cast<std::int16_t>(s.PtsAllowed + iAgainst);
+            };
+            book(pGame->HomeId, H > A, true, H, A);
+            book(pGame->AwayId, A > H, false, A, H);
+            sums[pGame->HomeId].AddCounts(it->second.home);
+            sums[pGame->AwayId].AddCounts(it->second.away);
+            ++games[pGame->HomeId];
+            ++games[pGame->AwayId];
+            if (w <= 15) {
+                ++regular[pGame->HomeId];
+                ++regular[pGame->AwayId];
+            }
+            ++g_figures.lGames;
+            g_figures.lTeamGames += 2;
+            g_figures.lPoints += H + A;
+            for (const clsTeamStats* s : {&it->second.home, &it->second.away}) {
+                g_figures.lRushYards += s->NetYardsRushing;
+                g_figures.lRushes += s->TotalRushes;
+                g_figures.lCompletions += s->TotalPassCompletions;
+                g_figures.lAttempts += s->TotalPassAttempts;
+                g_figures.lPunts += s->TotalPunts;
+                g_figures.lPenalties += s->TotalPenalties;
+                g_figures.lPlays += s->GetTotalPlays();
+                g_figures.lYards += s->GetTotalYards();
+                g_figures.lTurnovers += s->GetTotalTurnovers();
+            }
+        }
+    }
+    for (const auto& [key, game] : g_games)
+        Require(scheduled.count(key) == 1, "a game was played that the schedule does not hold: week " +
+                                               std::to_string(key.first) + " game " + std::to_string(key.second));
+
+    for (const auto& pTeam : *g_oTeams) {
+        if (regular[pTeam->Id] < 12) {
+            ++g_figures.nShort;
+            std::string sOpen;
+            for (std::int16_t w = 1; w <= 15; ++w)
+                if (pTeam->GetGame(w) == 0)
+                    sOpen += " " + std::to_string(w);
+            g_figures.sShort += " " + TeamName(pTeam->Id) + " conference " + std::to_string(pTeam->iConference) +
+                                ": " + std::to_string(regular[pTeam->Id]) + " games, open weeks" + sOpen + ";";
+        }
+        const std::string sTeam = TeamName(pTeam->Id);
+        const clsTeamStanding& s = *pTeam->TeamStanding();
+        const clsTeamStanding& g = fromGames[pTeam->Id];
+#define SOAK_STANDING(F)                                                                                             \
+    Require(s.F == g.F, "the standings of " + sTeam + " do not match the results: " #F " " + std::to_string(s.F) +  \
+                            ", the games give " + std::to_string(g.F));
+        SOAK_STANDING(TotalWins) SOAK_STANDING(TotalLosses) SOAK_STANDING(HomeWins) SOAK_STANDING(HomeLosses)
+        SOAK_STANDING(RoadWins) SOAK_STANDING(RoadLosses) SOAK_STANDING(ConfWins) SOAK_STANDING(ConfLosses)
+        SOAK_STANDING(PtsFor) SOAK_STANDING(PtsAllowed)
+#undef SOAK_STANDING
+        const clsTeamStats& t = *pTeam->TeamStats();
+        const clsTeamStats& sum = sums[pTeam->Id];
+        Require(t.Games == games[pTeam->Id], "the season statistics of " + sTeam + " count " +
+                                                 std::to_string(t.Games) + " games, the schedule " +
+                                                 std::to_string(games[pTeam->Id]));
+#define SOAK_STAT(F)                                                                                                 \
+    Require(t.F == sum.F, "the season statistics of " + sTeam + " are not the sum of its games: " #F " " +          \
+                              std::to_string(t.F) + ", the games give " + std::to_string(sum.F));
+        SOAK_TEAM_STATS(SOAK_STAT)
+#undef SOAK_STAT
+
+        const int nRoster = pTeam->RosterPlayer()->Count();
+        Require(nRoster >= 22, "the roster of " + sTeam + " cannot field a lineup: " + std::to_string(nRoster));
+        // Scholarships are reported, not held to a limit: recruiting caps the
+        // offers (66 held and offered for a team a human coach runs, 70 for
+        // computer recruiting), but a dream school offers past its cap and the
+        // offers made before a trim still sign, so a roster can pass either.
+        g_figures.iMostScholarships = std::max<int>(g_figures.iMostScholarships, pTeam->GetTotalScholarships());
+        for (const auto& e : *pTeam->RosterPlayer()) {
+            const auto p = g_oPlayers->ItemById(e->lId);
+            Require(onRoster.insert(e->lId).second, "player " + std::to_string(e->lId) + " is on two rosters");
+            Require(p && p->Team == pTeam->Id, "the roster of " + sTeam + " lists player " + std::to_string(e->lId) +
+                                                   (p ? " of team " + std::to_string(p->Team) : " who does not exist"));
+        }
+    }
+
+    for (const auto& p : *g_oPlayers) {
+        const clsPlayerSkills& k = p->PlayerSkills();
+        const clsPlayerAttr& a = p->PlayerAttr();
+        const std::string sWho = "player " + std::to_string(p->Id) + " (" + p->GetPos() + ", team " +
+                                 std::to_string(p->Team) + ")";
+#define SOAK_RATING(OBJ, F) Require(OBJ.F >= 0, sWho + " has a negative " #F ": " + std::to_string(OBJ.F));
+#define SOAK_SKILL(F) SOAK_RATING(k, F)
+#define SOAK_ATTR(F) SOAK_RATING(a, F)
+        SOAK_SKILL(Hands) SOAK_SKILL(PassAccuracy) SOAK_SKILL(PassTouch) SOAK_SKILL(Running) SOAK_SKILL(RouteRunning)
+        SOAK_SKILL(RunBlock) SOAK_SKILL(PassBlock) SOAK_SKILL(PassRush) SOAK_SKILL(PointOfAttack) SOAK_SKILL(Tackling)
+        SOAK_SKILL(Coverage) SOAK_SKILL(LongSnapping) SOAK_SKILL(PuntAccuracy) SOAK_SKILL(PuntLength)
+        SOAK_SKILL(KickAccuracy) SOAK_SKILL(KickStrength) SOAK_SKILL(KickoffLength) SOAK_SKILL(PuntReturn)
+        SOAK_SKILL(KickReturn)
+        SOAK_ATTR(Aggressiveness) SOAK_ATTR(Discipline) SOAK_ATTR(Intelligence) SOAK_ATTR(WorkEthic)
+        SOAK_ATTR(Instincts) SOAK_ATTR(Maturity) SOAK_ATTR(Strength) SOAK_ATTR(Speed) SOAK_ATTR(Agility)
+        SOAK_ATTR(Acceleration) SOAK_ATTR(Jumping) SOAK_ATTR(Endurance) SOAK_ATTR(Durability) SOAK_ATTR(ArmStrength)
+#undef SOAK_ATTR
+#undef SOAK_SKILL
+#undef SOAK_RATING
+    }
+}
+
+RecordingHost& Host() {
+    static RecordingHost host;
+    return host;
+}
+
+void RequireNothingShown(const std::string& sWhen) {
+    Require(Host().asShown.empty(), "the game showed the user something " + sWhen + ": " +
+                                        (Host().asShown.empty() ? "" : Host().asShown.front()));
+}
+
+// The starters of a team at each position: the best players by their overall,
+// as many as a lineup of the base formations fields.
+constexpr int kStarters[18] = {0, 1, 1, 1, 3, 1, 2, 2, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1};
+
+std::vector<double> StartersMeanOverall() {
+    std::vector<double> sum(18, 0), count(18, 0);
+    std::map<std::int16_t, std::vector<std::vector<double>>> byTeam;
+    for (const auto& p : *g_oPlayers)
+        if (p->Team > 0 && p->iYear >= 1 && p->iYear <= 4 && p->pos >= 1 && p->pos <= 17) {
+            auto& v = byTeam[p->Team];
+            v.resize(18);
+            v[static_cast<std::size_t>(p->pos)].push_back(p->GetOverall());
+        }
+    for (auto& [iTeam, v] : byTeam)
+        for (std::size_t pos = 1; pos < 18; ++pos) {
+            auto& ov = v[pos];
+            std::sort(ov.rbegin(), ov.rend());
+            for (std::size_t i = 0; i < ov.size() && i < static_cast<std::size_t>(kStarters[pos]); ++i) {
+                sum[pos] += ov[i];
+                ++count[pos];
+            }
+        }
+    for (std::size_t pos = 1; pos < 18; ++pos)
+        sum[pos] = count[pos] > 0 ? sum[pos] / count[pos] : 0;
+    return sum;
+}
+
+std::uintmax_t FolderBytes(const fs::path& folder) {
+    std::uintmax_t n = 0;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            n += e.file_size();
+    return n;
+}
+
+std::vector<char> ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path SaveFilePath() { return modGameFlows::SavesFolder() / modGameFlows::g_sSaveFolder / modGameFlows::g_sSaveFile; }
+
+// Saves, loads that save back and saves it again: the second file must equal
+// the first byte for byte.
+void SaveAndReload(const std::string& sWhen) {
+    Require(modGameFlows::SaveGame() == 1, "the league could not be saved " + sWhen);
+    RequireNothingShown("while saving " + sWhen);
+    const fs::path saved = SaveFilePath();
+    const auto first = ReadAll(saved);
+    const std::string sFolder = modGameFlows::g_sSaveFolder;
+    Require(modGameFlows::LoadSave(sFolder) == 1, "the league saved " + sWhen + " could not be loaded");
+    RequireNothingShown("while loading " + sWhen);
+    Require(modGameFlows::SaveGame() == 1, "the reloaded league could not be saved " + sWhen);
+    RequireNothingShown("while saving the reloaded league " + sWhen);
+    const auto second = ReadAll(SaveFilePath());
+    Require(first == second, "the reloaded league saved " + sWhen + " does not save to the same file (" +
+                                 std::to_string(first.size()) + " and " + std::to_string(second.size()) + " bytes)");
+}
+
+void CreateLeague(bool bSmall, std::uint64_t seed) {
+    ResetGameData(0);
+    bench_support::MakeWorkingDatabases();
+    if (bSmall)
+        bench_support::MakeSmallTemplate(modDatabase::g_dbStats);
+    modLeagueSetup::CountPlayerPhotos();
+    modLeagueSetup::NewLeagueSettings settings;
+    settings.sLeagueName = "Soak League";
+    settings.sLeagueAbbr = "SL";
+    settings.sSaveName = "SoakLeague";
+    settings.iUserTeam = 1;
+    settings.iAlmaMater = 1;
+    modLeagueSetup::ApplyNewLeagueSettings(settings);
+    g_oConfig->SetStage("Training Camp");
+    g_oConfig->iWeek = 1;
+    g_oConfig->SetSkin("Default");
+    modLeagueSetup::LoadConferences();
+    platform::Randomize(seed);
+    modLeagueSetup::CreateNewLeague();
+    modLeagueSetup::SetUserHeadCoach(settings);
+    RequireNothingShown("while the league was created");
+    Require(modGameFlows::SaveNewLeague() == 1, "the new league could not be saved");
+    RequireNothingShown("while the new league was saved");
+}
+
+int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
+    bench_support::BenchFolders folders;
+    platform::SetHost(&Host());
+    CreateLeague(bSmall, seed);
+    std::printf("season year   wall_s games short players most_sch save_MB folder_MB peak_MB |");
+    for (int pos = 1; pos <= 17; ++pos) {
+        clsPlayer p;
+        p.pos = static_cast<std::int16_t>(pos);
+        std::printf(" %4s", p.GetPos().c_str());
+    }
+    std::printf(" | pts plays ypp ypr cmp%% to punts pen\n");
+    bool bChecked = false;
+    const auto simWeek = [&] {
+        modSimEngine::SimWeek();
+        if (g_oConfig->GetStage() == "Season" && g_oConfig->iWeek == 22) {
+            CheckSeason();
+            RequireNothingShown("during the season");
+            bChecked = true;
+        }
+    };
+    for (int iSeason = 1; iSeason <= nSeasons; ++iSeason) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::int16_t iYear = g_oConfig->iYear;
+        g_games.clear();
+        g_asTwice.clear();
+        bChecked = false;
+        bench_support::ResetPeakResident();
+        Require(modWeek::SimSeasons(1, simWeek) == 1,
+                "season " + std::to_string(iSeason) + " did not run to the next training camp (" +
+                    g_oConfig->GetStage() + " week " + std::to_string(g_oConfig->iWeek) +
+                    (Host().asShown.empty() ? "" : "; " + Host().asShown.front()) + ")");
+        Require(bChecked, "season " + std::to_string(iSeason) + " passed the end of its postseason unseen");
+        RequireNothingShown("during the offseason");
+        SaveAndReload("after season " + std::to_string(iSeason));
+        const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const fs::path folder = modGameFlows::SavesFolder() / modGameFlows::g_sSaveFolder;
+        const auto& f = g_figures;
+        const double dTeamGames = f.lTeamGames > 0 ? static_cast<double>(f.lTeamGames) : 1.0;
+        const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        std::printf("%6d %4d %8.1f %5ld %5d %7d %8d %7.1f %9.1f %7.0f |", iSeason, iYear, dWall, f.lGames, f.nShort,
+                    g_oPlayers->Count(), f.iMostScholarships, fs::file_size(SaveFilePath()) / 1048576.0, FolderBytes(folder) / 1048576.0,
+                    bench_support::PeakResidentBytes() / 1048576.0);
+        const auto overall = StartersMeanOverall();
+        for (int pos = 1; pos <= 17; ++pos)
+            std::printf(" %4.1f", overall[static_cast<std::size_t>(pos)]);
+        std::printf(" | %.1f %.1f %.2f %.2f %.1f %.2f %.2f %.2f\n", f.lPoints / dTeamGames, f.lPlays / dTeamGames,
+                    ratio(f.lYards, f.lPlays), ratio(f.lRushYards, f.lRushes),
+                    100.0 * ratio(f.lCompletions, f.lAttempts), f.lTurnovers / dTeamGames, f.lPunts / dTeamGames,
+                    f.lPenalties / dTeamGames);
+        std::fflush(stdout);
+        if (!f.sShort.empty())
+            std::fprintf(stderr, "season %d, short of 12 regular-season games:%s\n", iSeason, f.sShort.c_str());
+    }
+    platform::SetHost(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const int nSeasons = argc > 1 ? std::stoi(argv[1]) : 1;
+        const std::string sLeague = argc > 2 ? argv[2] : "default";
+        const std::uint64_t seed = argc > 3 ? std::stoull(argv[3]) : 20240611;
+        if (nSeasons < 1 || (sLeague != "default" && sLeague != "small")) {
+            std::fprintf(stderr, "usage: sideline_soak [seasons] [default|small] [seed]\n");
+            return 2;
+        }
+        return Run(nSeasons, sLeague == "small", seed);
+    } catch (const Broken& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "soak check failed: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "soak run failed: %s\n", e.what());
+        return 1;
+    }
+}
