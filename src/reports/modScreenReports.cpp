@@ -14,11 +14,13 @@
 #include "core/clsTeam.h"
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "reports/modPlayerCard.h"
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace modScreenReports {
@@ -279,6 +281,13 @@ ReportResult UpdateRecordReports() {
     const auto& confs = *modGlobals::g_oConferences;
     platform::ProgressScope progress(clsMenuModel::RecordReportsMax(teams.Count(), confs.Count()),
                                      "Updating all record reports");
+    // One read of each database for all the pages: each query on its own
+    // would take and give back the file's lock, which costs more than the query.
+    std::optional<platform::Database::Savepoint> readStats, readSetup;
+    if (modDatabase::g_dbStats.IsOpen())
+        readStats.emplace(modDatabase::g_dbStats, "record_pages");
+    if (modDatabase::g_dbSetup.IsOpen())
+        readSetup.emplace(modDatabase::g_dbSetup, "record_pages");
     auto page = [&](std::int16_t iScope, std::int16_t iId, std::int16_t iKind) {
         try {
             std::string sFolder;
@@ -297,6 +306,10 @@ ReportResult UpdateRecordReports() {
             page(2, pConf->Id, k);
     for (std::int16_t k = 1; k <= 3; ++k)
         page(1, 0, k);
+    if (readSetup)
+        readSetup->Release();
+    if (readStats)
+        readStats->Release();
     if (!all.Ok()) {
         std::string s = "These record pages could not be written:";
         for (const std::string& sFailed : all.asFailed)
