@@ -30,19 +30,34 @@ constexpr const char* P1 = "#0.0"; // one decimal
 constexpr const char* P0 = "0.0";
 
 // clang-format off
-#define SIDELINE_RECEIVER_FIRST                                                                                        \
-    {"At", "Receiving Attempts", [](const S& s) -> double { return s.iWRAttempts; }},                                  \
-    {"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }},                                          \
-    {"Yds", "Receiving Yards", [](const S& s) -> double { return s.iWRYardsReceiving; }},                              \
-    {"Yac", "Yards after Catch", [](const S& s) -> double { return s.iWRYAC; }},                                       \
-    {"Ypc", "Yards Per Catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, P1},                                 \
-    {"Td", "Receiving Touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }},                            \
-    {"Drp", "Dropped Passes", [](const S& s) -> double { return s.iWRDroppedPasses; }}
-#define SIDELINE_TACKLES                                                                                               \
-    {"Tack", "Total Tackles", [](const S& s) { return s.GetDefTotalTackles(); }, D},                                   \
-    {"Solo", "Solo Tackles", [](const S& s) { return s.iDefSoloTackles; }, D},                                         \
-    {"Ast", "Assisted Tackles", [](const S& s) { return s.iDefAstTackles; }, D},                                       \
-    {"Sack", "Sacks", [](const S& s) { return s.iDefSacks; }, D}
+// The columns more than one group shows.
+const C kRecAtt{"At", "Receiving Attempts", [](const S& s) -> double { return s.iWRAttempts; }};
+const C kRec{"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }};
+const C kRecYds{"Yds", "Receiving Yards", [](const S& s) -> double { return s.iWRYardsReceiving; }};
+const C kRecYac{"Yac", "Yards after Catch", [](const S& s) -> double { return s.iWRYAC; }};
+const C kRecYpc{"Ypc", "Yards Per Catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, P1};
+const C kRecTd{"Td", "Receiving Touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }};
+const C kRecDrop{"Drp", "Dropped Passes", [](const S& s) -> double { return s.iWRDroppedPasses; }};
+const C kRush{"Rush", "Rushing Attempts", [](const S& s) -> double { return s.iRBRushes; }};
+const C kRushAt{"At", "Rushing Attempts", [](const S& s) -> double { return s.iRBRushes; }};
+const C kRushYds{"Yds", "Rushing Yards", [](const S& s) -> double { return s.iRBRushingYards; }};
+const C kRushYpc{"Ypc", "Yards Per Carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, P1};
+const C kRushYpg{"Ypg", "Yards Per Game", [](const S& s) { return s.GetRushYardsPerGame(); }, P1};
+const C kRushTd{"Td", "Rushing Touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }};
+const C kFumLost{"Flst", "Fumbles Lost", [](const S& s) -> double { return s.iRBFumblesLost; }};
+const C kRunBlocks{"Krb", "Key Run Blocks", [](const S& s) -> double { return s.iOLRunBlocks; }};
+const C kPancakes{"Pan", "Pancakes", [](const S& s) -> double { return s.iOLPancakes; }};
+const C kSacksAllowed{"Sack", "Sacks Allowed", [](const S& s) -> double { return s.iOLSacksAllowed; }};
+const C kHolding{"Hold", "Holding Penalties", [](const S& s) -> double { return s.iOLHoldingCalls; }};
+const C kFalseStarts{"Fs", "False Starts", [](const S& s) -> double { return s.iOLFalseStarts; }};
+const C kTackles{"Tack", "Total Tackles", [](const S& s) { return s.GetDefTotalTackles(); }, D};
+const C kSolo{"Solo", "Solo Tackles", [](const S& s) { return s.iDefSoloTackles; }, D};
+const C kAssisted{"Ast", "Assisted Tackles", [](const S& s) { return s.iDefAstTackles; }, D};
+const C kSacks{"Sack", "Sacks", [](const S& s) { return s.iDefSacks; }, D};
+const C kPassDef{"Pd", "Passes Defensed", [](const S& s) -> double { return s.iDefPassDefenses; }};
+const C kForcedFum{"FF", "Forced Fumbles", [](const S& s) -> double { return s.iDefForcedFumbles; }};
+const C kFumRec{"FR", "Fumbles recovered", [](const S& s) -> double { return s.iDefRecFumbles; }};
+const C kDefTd{"Td", "Defensive Touchdowns", [](const S& s) -> double { return s.iDefTDs; }};
 
 // Columns 4 to 15 of each position group, in the order the groups are tried.
 struct Group {
@@ -59,56 +74,56 @@ const std::vector<Group> kGroups{
         {"Td", "Passing Touchdowns", [](const S& s) -> double { return s.iQBPassingTDs; }},
         {"Int", "Passing Interceptions", [](const S& s) -> double { return s.iQBPassingInts; }},
         {"Rat", "QB Rating", [](const S& s) { return s.GetQBRating(); }, P0},
-        {"Rush", "Rushing Attempts", [](const S& s) -> double { return s.iRBRushes; }},
-        {"Yds", "Rushing Yards", [](const S& s) -> double { return s.iRBRushingYards; }},
-        {"Ypc", "Yards Per Carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, P1},
-        {"Td", "Rushing Touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }}}}},
+        kRush,
+        kRushYds,
+        kRushYpc,
+        kRushTd}}},
     {{"RB"}, {{
-        {"Rush", "Rushing Attempts", [](const S& s) -> double { return s.iRBRushes; }},
-        {"Yds", "Rushing Yards", [](const S& s) -> double { return s.iRBRushingYards; }},
-        {"Ypc", "Yards Per Carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, P1},
-        {"Ypg", "Yards Per Game", [](const S& s) { return s.GetRushYardsPerGame(); }, P1},
-        {"Td", "Rushing Touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }},
-        {"Flst", "Fumbles Lost", [](const S& s) -> double { return s.iRBFumblesLost; }},
-        {"At", "Receiving Attempts", [](const S& s) -> double { return s.iWRAttempts; }},
-        {"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }},
-        {"Yds", "Receiving Yards", [](const S& s) -> double { return s.iWRYardsReceiving; }},
-        {"Ypc", "Yards Per Catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, P1},
-        {"Td", "Receiving Touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }},
+        kRush,
+        kRushYds,
+        kRushYpc,
+        kRushYpg,
+        kRushTd,
+        kFumLost,
+        kRecAtt,
+        kRec,
+        kRecYds,
+        kRecYpc,
+        kRecTd,
         {}}}},
     {{"FB"}, {{
-        {"Krb", "Key Run Blocks", [](const S& s) -> double { return s.iOLRunBlocks; }},
-        {"Rush", "Rushing Attempts", [](const S& s) -> double { return s.iRBRushes; }},
-        {"Yds", "Rushing Yards", [](const S& s) -> double { return s.iRBRushingYards; }},
-        {"Ypc", "Yards Per Carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, P1},
-        {"Ypg", "Yards Per Game", [](const S& s) { return s.GetRushYardsPerGame(); }, P1},
-        {"Td", "Rushing Touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }},
-        {"Flst", "Fumbles Lost", [](const S& s) -> double { return s.iRBFumblesLost; }},
-        {"At", "Receiving Attempts", [](const S& s) -> double { return s.iWRAttempts; }},
-        {"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }},
-        {"Yds", "Receiving Yards", [](const S& s) -> double { return s.iWRYardsReceiving; }},
-        {"Ypc", "Yards Per Catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, P1},
-        {"Td", "Receiving Touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }}}}},
+        kRunBlocks,
+        kRush,
+        kRushYds,
+        kRushYpc,
+        kRushYpg,
+        kRushTd,
+        kFumLost,
+        kRecAtt,
+        kRec,
+        kRecYds,
+        kRecYpc,
+        kRecTd}}},
     {{"WR"}, {{
-        SIDELINE_RECEIVER_FIRST,
-        {"At", "Rushing Attempts", [](const S& s) -> double { return s.iRBRushes; }},
-        {"Yds", "Rushing Yards", [](const S& s) -> double { return s.iRBRushingYards; }},
-        {"Ypc", "Yards Per Carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, P1},
-        {"Td", "Rushing Touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }},
-        {"Flst", "Fumbles Lost", [](const S& s) -> double { return s.iRBFumblesLost; }}}}},
+        kRecAtt, kRec, kRecYds, kRecYac, kRecYpc, kRecTd, kRecDrop,
+        kRushAt,
+        kRushYds,
+        kRushYpc,
+        kRushTd,
+        kFumLost}}},
     {{"TE"}, {{
-        SIDELINE_RECEIVER_FIRST,
-        {"Krb", "Key Run Blocks", [](const S& s) -> double { return s.iOLRunBlocks; }},
-        {"Pan", "Pancakes", [](const S& s) -> double { return s.iOLPancakes; }},
-        {"Sack", "Sacks Allowed", [](const S& s) -> double { return s.iOLSacksAllowed; }},
-        {"Hold", "Holding Penalties", [](const S& s) -> double { return s.iOLHoldingCalls; }},
-        {"Fs", "False Starts", [](const S& s) -> double { return s.iOLFalseStarts; }}}}},
+        kRecAtt, kRec, kRecYds, kRecYac, kRecYpc, kRecTd, kRecDrop,
+        kRunBlocks,
+        kPancakes,
+        kSacksAllowed,
+        kHolding,
+        kFalseStarts}}},
     {{"OG", "OT", "C"}, {{
-        {"Krb", "Key Run Blocks", [](const S& s) -> double { return s.iOLRunBlocks; }},
-        {"Pan", "Pancakes", [](const S& s) -> double { return s.iOLPancakes; }},
-        {"Sack", "Sacks Allowed", [](const S& s) -> double { return s.iOLSacksAllowed; }},
-        {"Hold", "Holding Penalties", [](const S& s) -> double { return s.iOLHoldingCalls; }},
-        {"Fs", "False Starts", [](const S& s) -> double { return s.iOLFalseStarts; }},
+        kRunBlocks,
+        kPancakes,
+        kSacksAllowed,
+        kHolding,
+        kFalseStarts,
         {}, {}, {}, {}, {}, {}, {}}}},
     {{"K"}, {{
         {"XPM", "Extra points made", [](const S& s) -> double { return s.iKXPM; }},
@@ -134,24 +149,24 @@ const std::vector<Group> kGroups{
         {"Blk", "Punts blocked", [](const S& s) -> double { return s.iPNBlocked; }},
         {}, {}, {}, {}}}},
     {{"DE", "DT", "ILB", "OLB"}, {{
-        SIDELINE_TACKLES,
+        kTackles, kSolo, kAssisted, kSacks,
         {"Stuf", "Stuffs", [](const S& s) -> double { return s.iDefStuffs; }},
         {"Hur", "QB Hurries", [](const S& s) -> double { return s.iDefQBHurrys; }},
         {"Dp", "Deflected Passes", [](const S& s) -> double { return s.iDefDeflectedPasses; }},
-        {"FF", "Forced Fumbles", [](const S& s) -> double { return s.iDefForcedFumbles; }},
-        {"FR", "Fumbles recovered", [](const S& s) -> double { return s.iDefRecFumbles; }},
-        {"Pd", "Passes Defensed", [](const S& s) -> double { return s.iDefPassDefenses; }},
+        kForcedFum,
+        kFumRec,
+        kPassDef,
         {"Int", "Interceptions", [](const S& s) -> double { return s.iDefInts; }},
-        {"Td", "Defensive Touchdowns", [](const S& s) -> double { return s.iDefTDs; }}}}},
+        kDefTd}}},
     {{"CB", "FS", "SS"}, {{
-        SIDELINE_TACKLES,
-        {"Pd", "Passes Defensed", [](const S& s) -> double { return s.iDefPassDefenses; }},
-        {"FF", "Forced Fumbles", [](const S& s) -> double { return s.iDefForcedFumbles; }},
-        {"FR", "Fumbles recovered", [](const S& s) -> double { return s.iDefRecFumbles; }},
+        kTackles, kSolo, kAssisted, kSacks,
+        kPassDef,
+        kForcedFum,
+        kFumRec,
         {"Int", "Interceptions", [](const S& s) -> double { return s.iDefInts; }},
         {"Yds", "Int Return Yards", [](const S& s) -> double { return s.iDefIntYards; }},
         {"Avg", "Average Int Return", [](const S& s) { return s.GetDefYardsPerInt(); }, P1},
-        {"Td", "Defensive Touchdowns", [](const S& s) -> double { return s.iDefTDs; }},
+        kDefTd,
         {}}}},
     {{"Ret"}, {{
         {"Ret", "Kickoff Returns", [](const S& s) -> double { return s.iKickoffReturns; }},
@@ -168,8 +183,6 @@ const std::vector<Group> kGroups{
         {}}}},
 };
 // clang-format on
-#undef SIDELINE_RECEIVER_FIRST
-#undef SIDELINE_TACKLES
 
 const C kBlank{};
 
