@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -127,6 +128,53 @@ std::optional<double> ParseTypedNumber(const std::string& sText) {
     double d = 0;
     std::from_chars(sText.data() + i, sText.data() + e, d);
     return bMinus ? -d : d;
+}
+
+std::optional<std::int16_t> ParseTypedInt16(const std::string& sText) {
+    std::size_t b = 0, e = sText.size();
+    while (b < e && sText[b] == ' ') ++b;
+    while (e > b && sText[e - 1] == ' ') --e;
+    std::size_t i = b;
+    if (i < e && (sText[i] == '+' || sText[i] == '-')) ++i;
+    const std::size_t iMantissa = i;
+    std::size_t iDigits = 0, iPoints = 0;
+    for (; i < e; ++i) {
+        const unsigned char c = static_cast<unsigned char>(sText[i]);
+        if (std::isdigit(c)) ++iDigits;
+        else if (c == '.') ++iPoints;
+        else break;
+    }
+    if (iDigits == 0 || iPoints > 1)
+        return std::nullopt;
+    if (i < e) {
+        if (sText[i] != 'e' && sText[i] != 'E')
+            return std::nullopt;
+        ++i;
+        if (i < e && (sText[i] == '+' || sText[i] == '-')) ++i;
+        std::size_t iExpDigits = 0;
+        for (; i < e; ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(sText[i])))
+                return std::nullopt;
+            ++iExpDigits;
+        }
+        if (iExpDigits == 0)
+            return std::nullopt;
+    }
+    // from_chars takes no leading plus; the sign is applied after.
+    double d = 0;
+    const auto r = std::from_chars(sText.data() + iMantissa, sText.data() + e, d);
+    if (r.ec != std::errc() || r.ptr != sText.data() + e)
+        return std::nullopt;
+    if (sText[b] == '-') d = -d;
+    // Half to even, whatever the rounding mode: the nearest whole number, and
+    // at an exact half the even one of the two.
+    double dWhole = std::floor(d);
+    const double dFrac = d - dWhole;
+    if (dFrac > 0.5 || (dFrac == 0.5 && std::fmod(dWhole, 2.0) != 0.0))
+        dWhole += 1.0;
+    if (!(dWhole >= -32768.0 && dWhole <= 32767.0))
+        return std::nullopt;
+    return static_cast<std::int16_t>(dWhole);
 }
 
 std::string FormatUniformNumber(std::int16_t iNumber) {

@@ -47,6 +47,11 @@ std::string GetRegionAbbr(std::int16_t iRegion);
 // sign, digits with at most one decimal point. Anything else (separators,
 // exponents, hexadecimal, currency) is no number.
 std::optional<double> ParseTypedNumber(const std::string& sText);
+// A whole 16-bit number as the player typed it into a strategy, formation,
+// game plan or playbook box: the same grammar with an optional exponent
+// ("1e2"), rounded to the nearest with a half going to the even neighbour
+// (2.5 gives 2, 3.5 gives 4). A value outside 16 bits is no number.
+std::optional<std::int16_t> ParseTypedInt16(const std::string& sText);
 
 // Grid texts: a uniform number in two digits at least (7 shows as 07), an
 // average with two decimals, and a rating padded on the left so that a column

@@ -55,6 +55,8 @@ std::int16_t g_iCommishLogin = 0;
 std::int16_t g_iLargeWindow = 0;
 std::int16_t g_iScreen = 0;
 std::int16_t g_iReady = 0;
+std::map<std::string, SavedOffMix> g_SavedOffMix;
+std::map<std::string, SavedDefMix> g_SavedDefMix;
 std::int16_t g_iSimming = 0;
 std::array<std::int16_t, 13> g_aiTaskChecked{};
 
@@ -120,6 +122,8 @@ void ResetGameData(std::int16_t iExit) {
         row.fill(0);
     g_aReportCards.fill(ReportCardScores{});
     modSchedule::g_iGameCount.fill(0);
+    g_SavedOffMix.clear();
+    g_SavedDefMix.clear();
 
     ForEachLeagueGlobal([](auto& global) { global.Release(); });
     g_iCommishLogin = 0;

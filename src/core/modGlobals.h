@@ -38,6 +38,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,34 @@ extern std::int16_t g_iLargeWindow;
 extern std::int16_t g_iScreen;
 extern std::int16_t g_iReady;
 extern std::int16_t g_iSimming;
+
+// A team's saved formation suggestion of the week: the first Suggest on a
+// formation or strategy screen fills it, and every later Suggest in the week
+// writes it back, so the generator's draws give one mix a week. Kept per team,
+// so a Suggest for one team never writes another team's mix; emptied when the
+// calendar moves (modWeek::ClearSavedFormationMixes) and by the league reset.
+struct SavedOffMix {
+    std::int16_t iSaved = 0; // 0 empty, 1 filled
+    // [formation 1-15][inside run, outside run, short, medium, long pass]
+    std::array<std::array<std::int16_t, 5>, 15> aiForm{};
+    // RB, FB, QB keeper, WR end-around; the inside WR share is always 0
+    std::array<std::int16_t, 4> aiInsideRun{};
+    std::array<std::int16_t, 4> aiOutsideRun{};
+    // [target 1-4: RB, FB, WR, TE or wingback][short, medium, long]
+    std::array<std::array<std::int16_t, 3>, 4> aiTarget{};
+};
+struct SavedDefMix {
+    std::int16_t iSaved = 0; // 0 empty, 1 filled
+    // [formation 1-10][target run, normal, target pass]
+    std::array<std::array<std::int16_t, 3>, 10> aiForm{};
+    // [iDefType 1-3][one-player, two-player, three-or-more, zone blitz, man, zone]
+    std::array<std::array<std::int16_t, 6>, 3> aiCoverage{};
+    // blitzer positions 1-8
+    std::array<std::int16_t, 8> aiBlitzPos{};
+};
+// By team id.
+extern std::map<std::string, SavedOffMix> g_SavedOffMix;
+extern std::map<std::string, SavedDefMix> g_SavedDefMix;
 
 // Throws the league away: clears the value tables, releases every league global
 // and creates each anew, empty, in one fixed order. The count of games scheduled

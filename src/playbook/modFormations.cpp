@@ -187,6 +187,25 @@ std::string GetDefFormationName(std::int16_t iFormation) {
     return kDefFormations[static_cast<std::size_t>(iFormation - 1)].sName;
 }
 
+namespace {
+// [front 1-7][formation 1-10]: 2 the front's own formation, 0 those it works against.
+constexpr std::int16_t kDefFit[7][10] = {
+    {2, 0, 1, 0, 0, 1, 1, 1, 1, 1}, // 4-3
+    {0, 2, 1, 1, 0, 0, 1, 1, 1, 0}, // 3-4
+    {1, 0, 2, 0, 0, 1, 1, 1, 1, 1}, // 4-6
+    {0, 1, 1, 2, 0, 0, 1, 1, 1, 0}, // 3-3-5
+    {1, 0, 1, 0, 2, 0, 1, 1, 1, 1}, // 5-2
+    {1, 0, 1, 0, 0, 2, 1, 1, 1, 1}, // 4-4
+    {1, 0, 1, 0, 0, 1, 1, 1, 1, 2}, // 4-2-5
+};
+} // namespace
+
+std::int16_t GetDefFormationFit(std::int16_t iFront, std::int16_t iFormation) {
+    if (iFront < 1 || iFront > 7 || iFormation < 1 || iFormation > 10)
+        return 1;
+    return kDefFit[iFront - 1][iFormation - 1];
+}
+
 std::int16_t GetDefFormationId(const std::string& sName) {
     for (std::size_t i = 0; i < kDefFormations.size(); ++i)
         if (sName == kDefFormations[i].sName)
@@ -213,5 +232,86 @@ void SetDefPhilosophyByName(const std::string& sTeamId, const std::string& sName
 }
 
 std::int16_t GetBaseDefFormation(std::int16_t iDefense) { return iDefense < 7 ? iDefense : static_cast<std::int16_t>(10); }
+
+// --- The week's saved suggestions ---
+
+void FillSavedOffMix(const clsTeam& team, modGlobals::SavedOffMix& mix) {
+    for (std::int16_t f = 1; f <= 15; ++f) {
+        auto& row = mix.aiForm[static_cast<std::size_t>(f - 1)];
+        row[0] = static_cast<std::int16_t>(team.GetInsideRun(f));
+        row[1] = static_cast<std::int16_t>(team.GetOutsideRun(f));
+        row[2] = static_cast<std::int16_t>(team.GetShortPass(f));
+        row[3] = static_cast<std::int16_t>(team.GetMedPass(f));
+        row[4] = static_cast<std::int16_t>(team.GetLongPass(f));
+    }
+    mix.aiInsideRun = {team.GetRBRun(1), team.GetFBRun(1), team.GetQBKeeper(1), 0};
+    mix.aiOutsideRun = {team.GetRBRun(2), team.GetFBRun(2), team.GetQBKeeper(2), team.GetWREnd(2)};
+    for (std::int16_t p = 1; p <= 4; ++p)
+        mix.aiTarget[static_cast<std::size_t>(p - 1)] = {team.GetShortPrimary(p), team.GetMedPrimary(p),
+                                                         team.GetLongPrimary(p)};
+    mix.iSaved = 1;
+}
+
+void WriteSavedOffMix(const modGlobals::SavedOffMix& mix, clsTeam& team, bool bAllShares) {
+    for (std::int16_t f = 1; f <= 15; ++f) {
+        const auto& row = mix.aiForm[static_cast<std::size_t>(f - 1)];
+        team.SetInsideRun(f, row[0]);
+        team.SetOutsideRun(f, row[1]);
+        team.SetShortPass(f, row[2]);
+        team.SetMedPass(f, row[3]);
+        team.SetLongPass(f, row[4]);
+    }
+    if (!bAllShares)
+        return;
+    team.SetRBRun(1, mix.aiInsideRun[0]);
+    team.SetFBRun(1, mix.aiInsideRun[1]);
+    team.SetQBKeeper(1, mix.aiInsideRun[2]);
+    team.SetRBRun(2, mix.aiOutsideRun[0]);
+    team.SetFBRun(2, mix.aiOutsideRun[1]);
+    team.SetQBKeeper(2, mix.aiOutsideRun[2]);
+    team.SetWREnd(2, mix.aiOutsideRun[3]);
+    for (std::int16_t p = 1; p <= 4; ++p) {
+        const auto& t = mix.aiTarget[static_cast<std::size_t>(p - 1)];
+        team.SetShortPrimary(p, t[0]);
+        team.SetMedPrimary(p, t[1]);
+        team.SetLongPrimary(p, t[2]);
+    }
+}
+
+void FillSavedDefMix(const clsTeam& team, modGlobals::SavedDefMix& mix) {
+    for (std::int16_t f = 1; f <= 10; ++f)
+        mix.aiForm[static_cast<std::size_t>(f - 1)] = {static_cast<std::int16_t>(team.GetDefRun(f)),
+                                                       static_cast<std::int16_t>(team.GetDefNorm(f)),
+                                                       static_cast<std::int16_t>(team.GetDefPass(f))};
+    for (std::int16_t t = 1; t <= 3; ++t)
+        mix.aiCoverage[static_cast<std::size_t>(t - 1)] = {team.GetBlitz1(t),     team.GetBlitz2(t),
+                                                           team.GetBlitzMore(t),  team.GetZoneBlitz(t),
+                                                           team.GetMan(t),        team.GetZone(t)};
+    for (std::int16_t p = 1; p <= 8; ++p)
+        mix.aiBlitzPos[static_cast<std::size_t>(p - 1)] = team.GetBlitzPos(p);
+    mix.iSaved = 1;
+}
+
+void WriteSavedDefMix(const modGlobals::SavedDefMix& mix, clsTeam& team, bool bAllShares) {
+    for (std::int16_t f = 1; f <= 10; ++f) {
+        const auto& row = mix.aiForm[static_cast<std::size_t>(f - 1)];
+        team.SetDefRun(f, row[0]);
+        team.SetDefNorm(f, row[1]);
+        team.SetDefPass(f, row[2]);
+    }
+    if (!bAllShares)
+        return;
+    for (std::int16_t t = 1; t <= 3; ++t) {
+        const auto& c = mix.aiCoverage[static_cast<std::size_t>(t - 1)];
+        team.SetBlitz1(t, c[0]);
+        team.SetBlitz2(t, c[1]);
+        team.SetBlitzMore(t, c[2]);
+        team.SetZoneBlitz(t, c[3]);
+        team.SetMan(t, c[4]);
+        team.SetZone(t, c[5]);
+    }
+    for (std::int16_t p = 1; p <= 8; ++p)
+        team.SetBlitzPos(p, mix.aiBlitzPos[static_cast<std::size_t>(p - 1)]);
+}
 
 } // namespace modFormations

@@ -9,6 +9,10 @@
 #include <string>
 
 class clsTeam;
+namespace modGlobals {
+struct SavedOffMix;
+struct SavedDefMix;
+} // namespace modGlobals
 
 namespace modFormations {
 
@@ -58,6 +62,10 @@ std::string GetDefPhilosophyName(std::int16_t iDefense);
 // Sets the team's front from its exact name; 1 ("4-3") for any other text.
 // A key that names no team changes nothing.
 void SetDefPhilosophyByName(const std::string& sTeamId, const std::string& sName);
+// Fit of defensive formation 1-10 to front 1-7, as the offence's: 2 for the
+// front's own formation, 0 for the formations it works against, 1 for the
+// others (and outside the table). "Nickel", "Dime" and "Goal Line" are always 1.
+std::int16_t GetDefFormationFit(std::int16_t iFront, std::int16_t iFormation);
 // The base formation of a front: fronts below 7 are their own formation, 7 and up give 10.
 std::int16_t GetBaseDefFormation(std::int16_t iDefense);
 
@@ -120,5 +128,20 @@ void SetDefFormationShares(clsTeam& team, std::int16_t iMargin);
 void SetBlitzShares(clsTeam& team, std::int16_t iBlitzScore);
 // Man coverage of the three columns by the coverage score (-2 to 2), zone the rest.
 void SetCoverageShares(clsTeam& team, std::int16_t iCoverScore);
+
+// --- The week's saved suggestions (modGlobals::g_SavedOffMix, g_SavedDefMix) ---
+
+// Copies the team's strategy into the saved record and marks it filled: the
+// 75 formation shares, the carrier shares (the inside-run WR share as 0) and
+// the target shares.
+void FillSavedOffMix(const clsTeam& team, modGlobals::SavedOffMix& mix);
+// Writes the saved record into the team: the formation shares, and with
+// bAllShares the carrier shares (never the inside-run WR share) and the target
+// shares as well.
+void WriteSavedOffMix(const modGlobals::SavedOffMix& mix, clsTeam& team, bool bAllShares);
+// The same for the defence: the 30 formation shares, the coverage and blitz
+// values of the three iDefType columns and the eight blitzer shares.
+void FillSavedDefMix(const clsTeam& team, modGlobals::SavedDefMix& mix);
+void WriteSavedDefMix(const modGlobals::SavedDefMix& mix, clsTeam& team, bool bAllShares);
 
 } // namespace modFormations

@@ -1,10 +1,12 @@
 #include "season/modWeek.h"
 
+#include "core/modGlobals.h"
+
 namespace modWeek {
 
 void ClearSavedFormationMixes() {
-    g_iOffMixSaved = 0;
-    g_iDefMixSaved = 0;
+    modGlobals::g_SavedOffMix.clear();
+    modGlobals::g_SavedDefMix.clear();
 }
 
 } // namespace modWeek

@@ -38,11 +38,10 @@ Weather DomeWeather(std::int16_t iAway);
 
 // ---------------------------------------------------------------- formation mixes
 
-// Forgets that the user saved a formation mix this week.
+// Empties every team's saved formation suggestion (modGlobals::g_SavedOffMix,
+// g_SavedDefMix), so the next Suggest on a formation or strategy screen makes a
+// new one.
 void ClearSavedFormationMixes();
-// The saved-mix flags of the offensive and the defensive formation screens.
-inline std::int16_t g_iOffMixSaved = 0;
-inline std::int16_t g_iDefMixSaved = 0;
 
 // ---------------------------------------------------------------- the calendar
 

@@ -57,18 +57,7 @@ int IndexOf(const Array& labels, const QObject* p) {
     return 0;
 }
 
-// Clears a flag for a while and puts back what it found, on every way out.
-class FlagScope {
-public:
-    FlagScope(std::int16_t& iFlag, std::int16_t iValue) : m_iFlag(iFlag), m_iOld(iFlag) { iFlag = iValue; }
-    ~FlagScope() { m_iFlag = m_iOld; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    std::int16_t& m_iFlag;
-    std::int16_t m_iOld;
-};
+using modScreenParts::FlagScope;
 
 } // namespace
 

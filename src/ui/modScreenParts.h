@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,21 @@ class QRect;
 class QWidget;
 
 namespace modScreenParts {
+
+// Sets a flag for a while and puts back the value it found, on every way out:
+// screens clear the ready flag (modGlobals::g_iReady) around their own
+// refills, so the events those refills raise do nothing.
+class FlagScope {
+public:
+    FlagScope(std::int16_t& iFlag, std::int16_t iValue) : m_iFlag(iFlag), m_iOld(iFlag) { iFlag = iValue; }
+    ~FlagScope() { m_iFlag = m_iOld; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    std::int16_t& m_iFlag;
+    std::int16_t m_iOld;
+};
 
 QString Text(const std::string& s);
 // The picture of a file; an empty path gives no picture. A path that names no

@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace modGlobalFunctions;
 
@@ -243,6 +247,22 @@ TEST_F(League, PlayerAndCoachPictures) {
     EXPECT_EQ(GetCoachPhotoPath(sPrefix), graphics.string() + "/fac/alumni.jpg");
     sPrefix = "..";
     EXPECT_EQ(GetCoachPhotoPath(sPrefix), "../fac/alumni.jpg");
+}
+
+TEST(GeneralHelpers, TypedWholeNumbers) {
+    const std::vector<std::pair<std::string, std::optional<std::int16_t>>> cases{
+        {"40", 40},   {" 40 ", 40},  {"+7", 7},      {"-20", -20},     {"12.5", 12},  {"13.5", 14},
+        {"2.5", 2},   {"-2.5", -2},  {"-3.5", -4},   {"0.6", 1},       {".5", 0},     {"5.", 5},
+        {"1e2", 100}, {"1E+2", 100}, {"25e-1", 2},   {"32767", 32767}, {"-32768", -32768},
+        {"32767.4", 32767},          {"32767.5", std::nullopt},        {"40000", std::nullopt},
+        {"1e9", std::nullopt},       {"1e999", std::nullopt},          {"", std::nullopt},
+        {" ", std::nullopt},         {"abc", std::nullopt},            {"1,5", std::nullopt},
+        {"1e", std::nullopt},        {"e2", std::nullopt},             {"1.2.3", std::nullopt},
+        {"0x10", std::nullopt},      {"- 5", std::nullopt},            {"inf", std::nullopt},
+        {"nan", std::nullopt},       {"5%", std::nullopt},
+    };
+    for (const auto& [sText, expected] : cases)
+        EXPECT_EQ(ParseTypedInt16(sText), expected) << '"' << sText << '"';
 }
 
 TEST(GeneralHelpers, FileTestAndGuardedCopy) {

@@ -118,6 +118,86 @@ TEST(FormationFit, TableAndItsOutsideValues) {
     EXPECT_EQ(modFormations::GetFormationFit(1, 16), 1);
 }
 
+TEST(FormationFit, DefensiveTableByFront) {
+    // Per front, as the formation screen prints it: the blue formation, then the red ones.
+    const std::vector<std::pair<int, std::vector<int>>> fit{
+        {1, {2, 4, 5}}, {2, {1, 5, 6, 10}}, {3, {2, 4, 5}}, {4, {1, 5, 6, 10}},
+        {5, {2, 4, 6}}, {6, {2, 4, 5}},     {10, {2, 4, 5}},
+    };
+    for (std::int16_t fr = 1; fr <= 7; ++fr)
+        for (std::int16_t f = 1; f <= 10; ++f) {
+            const auto& [blue, red] = fit[static_cast<std::size_t>(fr - 1)];
+            const int iExpected = f == blue ? 2 : std::count(red.begin(), red.end(), f) ? 0 : 1;
+            EXPECT_EQ(modFormations::GetDefFormationFit(fr, f), iExpected) << fr << "/" << f;
+        }
+    for (std::int16_t f : {0, 11})
+        EXPECT_EQ(modFormations::GetDefFormationFit(1, f), 1);
+    EXPECT_EQ(modFormations::GetDefFormationFit(0, 1), 1);
+    EXPECT_EQ(modFormations::GetDefFormationFit(8, 1), 1);
+}
+
+TEST(SavedMixes, FillThenWriteCarriesEveryShareAndKeepsTheInsideEndAround) {
+    clsTeam from, to;
+    for (std::int16_t f = 1; f <= 15; ++f) {
+        from.SetInsideRun(f, f);
+        from.SetOutsideRun(f, static_cast<std::int16_t>(f + 20));
+        from.SetShortPass(f, static_cast<std::int16_t>(f + 40));
+        from.SetMedPass(f, static_cast<std::int16_t>(f + 60));
+        from.SetLongPass(f, static_cast<std::int16_t>(-f));
+    }
+    for (std::int16_t t = 1; t <= 2; ++t) {
+        from.SetRBRun(t, static_cast<std::int16_t>(10 * t + 1));
+        from.SetFBRun(t, static_cast<std::int16_t>(10 * t + 2));
+        from.SetQBKeeper(t, static_cast<std::int16_t>(10 * t + 3));
+        from.SetWREnd(t, static_cast<std::int16_t>(10 * t + 4));
+    }
+    for (std::int16_t p = 1; p <= 4; ++p) {
+        from.SetShortPrimary(p, p);
+        from.SetMedPrimary(p, static_cast<std::int16_t>(p + 4));
+        from.SetLongPrimary(p, static_cast<std::int16_t>(p + 8));
+    }
+    modGlobals::SavedOffMix mix;
+    modFormations::FillSavedOffMix(from, mix);
+    EXPECT_EQ(mix.iSaved, 1);
+    EXPECT_EQ(mix.aiInsideRun[3], 0); // the inside end-around is never saved
+    EXPECT_EQ(mix.aiOutsideRun[3], 24);
+
+    to.SetWREnd(1, 77);
+    modFormations::WriteSavedOffMix(mix, to, false);
+    EXPECT_EQ(to.GetLongPass(15), -15);
+    EXPECT_EQ(to.GetRBRun(1), 0); // formations only
+    modFormations::WriteSavedOffMix(mix, to, true);
+    for (std::int16_t f = 1; f <= 15; ++f)
+        EXPECT_EQ(to.GetMedPass(f), from.GetMedPass(f));
+    EXPECT_EQ(to.GetQBKeeper(1), 13);
+    EXPECT_EQ(to.GetWREnd(2), 24);
+    EXPECT_EQ(to.GetWREnd(1), 77);
+    EXPECT_EQ(to.GetLongPrimary(4), 12);
+
+    clsTeam dFrom, dTo;
+    for (std::int16_t f = 1; f <= 10; ++f) {
+        dFrom.SetDefRun(f, f);
+        dFrom.SetDefNorm(f, static_cast<std::int16_t>(f + 10));
+        dFrom.SetDefPass(f, static_cast<std::int16_t>(f + 20));
+    }
+    for (std::int16_t t = 1; t <= 3; ++t) {
+        dFrom.SetBlitz1(t, t);
+        dFrom.SetZone(t, static_cast<std::int16_t>(t + 50));
+    }
+    for (std::int16_t p = 1; p <= 8; ++p)
+        dFrom.SetBlitzPos(p, static_cast<std::int16_t>(p * 3));
+    modGlobals::SavedDefMix dMix;
+    modFormations::FillSavedDefMix(dFrom, dMix);
+    modFormations::WriteSavedDefMix(dMix, dTo, false);
+    EXPECT_EQ(dTo.GetDefNorm(10), 20);
+    EXPECT_EQ(dTo.GetBlitzPos(8), 0);
+    modFormations::WriteSavedDefMix(dMix, dTo, true);
+    EXPECT_EQ(dTo.GetDefPass(1), 21);
+    EXPECT_EQ(dTo.GetZone(3), 53);
+    EXPECT_EQ(dTo.GetBlitz1(2), 2);
+    EXPECT_EQ(dTo.GetBlitzPos(8), 24);
+}
+
 TEST_F(FormationsTest, PersonnelOfTheCurrentFormationGoesByTheRecordName) {
     modFormations::BuildFormations();
     struct Case {

@@ -193,7 +193,7 @@ TEST_F(WeekAdvanceLeague, EarlyDeclarationsOnlyWhenUnderclassmenMayLeave) {
 TEST_F(WeekAdvanceLeague, NoChangesNothing) {
     modGlobals::g_oConfig->SetStage("Offseason");
     modGlobals::g_oConfig->iWeek = 4;
-    modWeek::g_iOffMixSaved = 1;
+    modGlobals::g_SavedOffMix["2"].iSaved = 1;
     auto pDecision = std::make_shared<clsRecruitDecision>();
     pDecision->lId = 5;
     modGlobals::g_oTeams->ItemById(2)->Add(pDecision);
@@ -201,13 +201,13 @@ TEST_F(WeekAdvanceLeague, NoChangesNothing) {
     modWeek::AdvanceWeek(0);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, 4);
-    EXPECT_EQ(modWeek::g_iOffMixSaved, 1);
+    EXPECT_EQ(modGlobals::g_SavedOffMix.count("2"), 1u);
     EXPECT_EQ(modGlobals::g_oTeams->ItemById(2)->Count(), 1);
     // Yes empties the staff weeks' bids and clears the saved mixes.
     host.QueueAnswer(1);
     modWeek::AdvanceWeek(0);
     EXPECT_EQ(modGlobals::g_oTeams->ItemById(2)->Count(), 0);
-    EXPECT_EQ(modWeek::g_iOffMixSaved, 0);
+    EXPECT_TRUE(modGlobals::g_SavedOffMix.empty());
 }
 
 TEST_F(WeekAdvanceLeague, IntoTheSeasonInOrderWithSuspensionsEndedAndTheAutosaveAfter) {
