@@ -254,12 +254,15 @@ void frmPBP::Build() {
     Add("imgPBPReport", 240, 10830, 3360, 40, "", true);
 
     // Statistics: the player grids, their category switches, the team columns and the drive.
-    const int kAwayCols[] = {240, 1320, 1750, 2250};
-    const int kHomeCols[] = {12390, 13460, 13900, 14400};
+    // Each column ends where the next begins, so a pair such as "15/33" never
+    // runs into the yards beside it.
+    const int kAwayCols[] = {240, 1320, 1940, 2440};
+    const int kHomeCols[] = {12390, 13470, 14090, 14590};
+    const int kColWidths[] = {1080, 620, 500, 600};
     const char* const kCols[] = {"GridName", "GridStat1", "GridStat2", "GridStat3"};
     for (int r = 0; r <= 16; ++r)
         for (int c = 0; c < 4; ++c) {
-            const int iWidth = c == 0 ? (r == 0 ? 990 : 1095) : 500;
+            const int iWidth = c == 0 && r == 0 ? 990 : kColWidths[c];
             Add(Indexed((std::string("lblA") + kCols[c]).c_str(), r), kAwayCols[c], 1725 + r * 222, iWidth, 240, "",
                 c == 0);
             Add(Indexed((std::string("lblH") + kCols[c]).c_str(), r), kHomeCols[c], 1725 + r * 222, iWidth, 240, "",

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTimer>
@@ -44,7 +45,35 @@ struct Session {
     bool bResumed = false;
     std::vector<Visit> visits;
     bool bExited = false;
+    std::vector<std::string> gridFaults;
 };
+
+// The player grids' faults: a caption wider than its label, or a label running
+// into the next column of its row (which showed "15/33" and "195" as "15/33195").
+std::vector<std::string> GridFaults(const frmPBP& screen) {
+    std::vector<std::string> faults;
+    const char* const kCols[] = {"GridName", "GridStat1", "GridStat2", "GridStat3"};
+    for (const char* sSide : {"lblA", "lblH"})
+        for (int r = 0; r <= 16; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const std::string sName = std::string(sSide) + kCols[c] + "(" + std::to_string(r) + ")";
+                const QLabel* p = screen.Label(sName);
+                if (!p) {
+                    faults.push_back(sName + " missing");
+                    continue;
+                }
+                // The widest figures a game gives: a passer's 45/60, a punter's 45.5.
+                for (const QString& sText : {p->text(), c == 1 ? QStringLiteral("45/60") : QStringLiteral("-45.5")})
+                    if (c > 0 && QFontMetrics(p->font()).horizontalAdvance(sText) > p->contentsRect().width())
+                        faults.push_back(sName + " '" + sText.toStdString() + "' does not fit");
+                if (c < 3) {
+                    const QLabel* pNext = screen.Label(std::string(sSide) + kCols[c + 1] + "(" + std::to_string(r) + ")");
+                    if (pNext && p->geometry().right() >= pNext->geometry().left())
+                        faults.push_back(sName + " runs into the next column");
+                }
+            }
+    return faults;
+}
 
 // Watches the seeded game as a user who starts it at full speed, calls the
 // suggested play by clicks for iCallsBeforeExit prompts (visiting both lineups
@@ -85,6 +114,7 @@ std::string WatchByClicks(std::uint64_t seed, int iCallsBeforeExit, Session& ses
             ui_testing::Click(pScreen->Label("lblHLineup"));
         }
         if (session.iCalls >= iCallsBeforeExit) {
+            session.gridFaults = GridFaults(*pScreen);
             session.bExited = true;
             ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
             return;
@@ -115,6 +145,7 @@ TEST(GameScreen, ASeededGameWatchedByClicksAndLeftWithExit) {
     const std::string sFirst = WatchByClicks(23, 6, first);
     EXPECT_TRUE(first.bExited);
     EXPECT_GE(first.iCalls, 6);
+    EXPECT_EQ(first.gridFaults, std::vector<std::string>());
     ASSERT_EQ(first.visits.size(), 2u);
     // The opponent's chart is only looked at; the game was paused and the screen disabled.
     EXPECT_EQ(first.visits[0].iTeam, kAway);
