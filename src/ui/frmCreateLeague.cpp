@@ -5,6 +5,8 @@
 #include "ui/modScreenParts.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,7 +16,7 @@ namespace {
 
 // Where the screen sits in the work area and its size, in pixels; the places
 // of the buttons match the background's.
-constexpr int kLeft = 121, kTop = 0, kWidth = 782, kHeight = 722;
+constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 722;
 constexpr int kEntryTop = 36, kEntryHeight = 26;
 constexpr int kOptionTop = 348, kOptionHeight = 24;
 constexpr int kSwitchTop = 470, kSwitchHeight = 24;
@@ -78,7 +80,16 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     auto toggles = [&](int iTop, int iHeight, std::int16_t i, const char* sCaption, const QString& sYes,
                        const QString& sNo, QLabel*& lYes, QLabel*& lNo, QLabel*& pYes, QLabel*& pNo) {
         const int r = iTop + (i - 1) * iHeight;
-        caption(sCaption, 20, r, 236)->setWordWrap(true);
+        // One line each: a caption longer than its place is set a little
+        // smaller rather than wrapped into a second line the row cannot show.
+        QLabel* pCaption = caption(sCaption, 20, r, 236);
+        pCaption->ensurePolished();
+        QFont font = pCaption->font();
+        int iPixels = font.pixelSize() > 0 ? font.pixelSize() : 11;
+        font.setPixelSize(iPixels);
+        while (iPixels > 8 && QFontMetrics(font).horizontalAdvance(pCaption->text()) > pCaption->contentsRect().width())
+            font.setPixelSize(--iPixels);
+        pCaption->setStyleSheet(QStringLiteral("font-size: %1px;").arg(iPixels));
         pYes = NewLabel(sYes + QStringLiteral("_pic"), QRect(262, r + 3, 16, 16), true);
         lYes = NewLabel(sYes, QRect(280, r, 34, 22), true);
         lYes->setText(QStringLiteral("Yes"));
@@ -97,17 +108,17 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
                 lblOptionNo[i], imgOptionYes[i], imgOptionNo[i]);
 
     // The conferences and their teams.
-    caption("Conferences", 398, 36, 90);
-    cmbConferences = NewCombo(QStringLiteral("cmbConferences"), QRect(490, 36, 274, 22));
-    caption("Conference name", 398, 62, 90);
-    txtConfName = NewEdit(QStringLiteral("txtConfName"), QRect(490, 62, 182, 22), 20);
-    caption("Conference abbr.", 398, 88, 90);
-    txtConfAbbr = NewEdit(QStringLiteral("txtConfAbbr"), QRect(490, 88, 182, 22), 10);
+    caption("Conferences", 398, 36, 104);
+    cmbConferences = NewCombo(QStringLiteral("cmbConferences"), QRect(504, 36, 260, 22));
+    caption("Conference name", 398, 62, 104);
+    txtConfName = NewEdit(QStringLiteral("txtConfName"), QRect(504, 62, 170, 22), 20);
+    caption("Conference abbr.", 398, 88, 104);
+    txtConfAbbr = NewEdit(QStringLiteral("txtConfAbbr"), QRect(504, 88, 170, 22), 10);
     imgBotSave = NewLabel(QStringLiteral("imgBotSave"), QRect(680, 88, 84, 24), true);
     lblBotSave = NewLabel(QStringLiteral("lblBotSave"), QRect(680, 88, 84, 24), true);
-    caption("Division", 398, 114, 90);
-    cmbDivision = NewCombo(QStringLiteral("cmbDivision"), QRect(490, 114, 50, 22));
-    txtDivisionName = NewEdit(QStringLiteral("txtDivisionName"), QRect(546, 114, 218, 22), 20);
+    caption("Division", 398, 114, 104);
+    cmbDivision = NewCombo(QStringLiteral("cmbDivision"), QRect(504, 114, 50, 22));
+    txtDivisionName = NewEdit(QStringLiteral("txtDivisionName"), QRect(560, 114, 204, 22), 20);
     txtDivisionName->setReadOnly(true);
     struct Column {
         const char* sCaption;
@@ -118,7 +129,9 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     std::array<QLineEdit*, kRows + 1>* const apColumns[5] = {&txtSchoolName, &txtNickname, &txtAbbr, &txtState, &txtCity};
     const char* const kBoxNames[5] = {"txtSchoolName", "txtNickname", "txtAbbr", "txtState", "txtCity"};
     for (int c = 0; c < 5; ++c) {
-        auto* pHead = caption(kColumns[c].sCaption, kColumns[c].x, 144, kColumns[c].w);
+        // A heading may reach past its narrow box up to the next column.
+        const int iHeadWidth = c < 4 ? kColumns[c + 1].x - kColumns[c].x : kColumns[c].w;
+        auto* pHead = caption(kColumns[c].sCaption, kColumns[c].x, 144, iHeadWidth);
         pHead->setStyleSheet(QStringLiteral("color: #f1bf45;"));
         for (int r = 1; r <= kRows; ++r)
             (*apColumns[c])[static_cast<std::size_t>(r)] =

@@ -12,6 +12,7 @@
 #include "ui/frmPlayoffGrid.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
+#include "ui/modScreenParts.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -275,9 +276,9 @@ void frmWeekPostseason::RenderCapsule(int i, const clsWeekPostseasonModel::Capsu
     for (int r = 1; r <= 4; ++r) {
         const auto k = static_cast<std::size_t>(4 * i - 4 + r);
         const auto ur = static_cast<std::size_t>(r);
-        lblAData[k]->setText(Text(c.away.asData[ur]));
-        lblCData[k]->setText(Text(c.asCenter[ur]));
-        lblHData[k]->setText(Text(c.home.asData[ur]));
+        modScreenParts::SetFittedText(lblAData[k], Text(c.away.asData[ur]));
+        modScreenParts::SetFittedText(lblCData[k], Text(c.asCenter[ur]));
+        modScreenParts::SetFittedText(lblHData[k], Text(c.home.asData[ur]));
     }
     lblTemp[u]->setText(Text(c.sTemp));
     lblTemp[u]->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(c.lTempColour)));

@@ -312,9 +312,9 @@ void frmWeekSchedule::DrawCapsule(int k, const clsWeekScheduleModel::Capsule& c)
     for (int r = 1; r <= 4; ++r) {
         const auto i = static_cast<std::size_t>(4 * (k - 1) + r);
         const auto ur = static_cast<std::size_t>(r);
-        lblAData[i]->setText(Text(c.asAData[ur]));
-        lblHData[i]->setText(Text(c.asHData[ur]));
-        lblCData[i]->setText(Text(c.asCData[ur]));
+        modScreenParts::SetFittedText(lblAData[i], Text(c.asAData[ur]));
+        modScreenParts::SetFittedText(lblHData[i], Text(c.asHData[ur]));
+        modScreenParts::SetFittedText(lblCData[i], Text(c.asCData[ur]));
         alADataPlayer[i] = c.alAPlayer[ur];
         alHDataPlayer[i] = c.alHPlayer[ur];
         alCDataPlayer[i] = c.alCPlayer[ur];

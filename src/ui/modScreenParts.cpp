@@ -3,16 +3,41 @@
 #include "platform/Paths.h"
 #include "ui/modNavigationScreens.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRect>
+#include <QRegularExpression>
 
 #include <set>
 
 namespace modScreenParts {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels) {
+    // The size this routine set is marked, so a later text starts from the
+    // screen's own size and any colour the label carries stays.
+    static const QRegularExpression kFitted(QStringLiteral(" ?font-size: *\\d+px; */\\*fitted\\*/"));
+    QString sStyle = pLabel->styleSheet();
+    sStyle.remove(kFitted);
+    if (sStyle != pLabel->styleSheet())
+        pLabel->setStyleSheet(sStyle);
+    pLabel->setText(sText);
+    pLabel->ensurePolished();
+    QFont font = pLabel->font();
+    const int iWidth = pLabel->contentsRect().width() - 2 * pLabel->margin();
+    if (QFontMetrics(font).horizontalAdvance(sText) <= iWidth)
+        return;
+    int iPixels = QFontInfo(font).pixelSize();
+    do {
+        font.setPixelSize(--iPixels);
+    } while (iPixels > iMinPixels && QFontMetrics(font).horizontalAdvance(sText) > iWidth);
+    pLabel->setStyleSheet(sStyle + QStringLiteral(" font-size: %1px; /*fitted*/").arg(iPixels));
+}
 
 namespace {
 // Each path once, so a picture asked for again and again costs nothing more.

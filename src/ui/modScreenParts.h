@@ -40,6 +40,10 @@ QString Text(const std::string& s);
 QPixmap Picture(const std::string& sPath);
 std::vector<std::string> MissingPictures();
 void ClearMissingPictures();
+// Sets a label's text; when the text is wider than the label, a smaller font
+// (down to iMinPixels) shows it whole rather than clipped. Set again with a
+// shorter text, the label takes its screen's size back.
+void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels = 8);
 // A picture of a screen's own folder under the program's graphics/screens.
 QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile);
 // A label of the form at its place, named so tests and helpers find it; the

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,16 @@ TEST(CreateLeagueScreenForm, CreatesALeagueFromTheMainWindow) {
     ASSERT_TRUE(pScreen);
     EXPECT_EQ(window.Caption(), "Create New League");
     EXPECT_EQ(modGlobals::g_iScreen, 100);
+    // At its place in the work area, beside the control panel rather than over
+    // its captions, and each caption whole in its label.
+    EXPECT_EQ(pScreen->geometry(), QRect(233, 36, 782, 722));
+    EXPECT_FALSE(pScreen->geometry().intersects(window.ControlPanel()->geometry()));
+    for (const QLabel* pLabel : pScreen->findChildren<QLabel*>()) {
+        if (pLabel->text().isEmpty() || Qt::mightBeRichText(pLabel->text()))
+            continue;
+        EXPECT_LE(QFontMetrics(pLabel->font()).horizontalAdvance(pLabel->text()), pLabel->contentsRect().width())
+            << pLabel->objectName().toStdString() << " '" << pLabel->text().toStdString() << "'";
+    }
     EXPECT_EQ(pScreen->txtLeagueName->text(), "New College League");
     EXPECT_EQ(pScreen->cmbConferences->count(), 2);
     EXPECT_EQ(pScreen->txtDivisionName->text(), "Bayside");

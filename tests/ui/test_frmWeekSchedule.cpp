@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include <algorithm>
 
 #include <QApplication>
@@ -135,6 +138,15 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     EXPECT_GT(pScreen->alCDataPlayer[4], 0);
     EXPECT_FALSE(pScreen->lblAwayScore[6]->text().isEmpty());
     EXPECT_EQ(pScreen->lblTemp[1]->text(), ""); // a past week has no weather
+    // Every leader's line shows whole: a long caption or name is set smaller
+    // rather than clipped ("Player of the gam").
+    for (const auto* pRow : {&pScreen->lblAData, &pScreen->lblCData, &pScreen->lblHData})
+        for (const QLabel* p : *pRow) {
+            if (!p || p->text().isEmpty())
+                continue;
+            EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(p->text()), p->contentsRect().width())
+                << p->objectName().toStdString() << " '" << p->text().toStdString() << "'";
+        }
 
     // The Box score button lights under the mouse and goes dark over the
     // screen's background.

@@ -30,7 +30,7 @@ QImage Background() {
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(6, 57.5), QPointF(760, 57.5));
     p.drawImage(QPoint(300, 584), SaveButton(false));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

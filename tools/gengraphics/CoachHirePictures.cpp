@@ -29,7 +29,7 @@ QImage Background() {
     Panel(p, QRectF(568.5, 414.5, 210, 172), QStringLiteral(""));
     StripedRows(p, 4, 44, 15, 24, 750);
     p.drawImage(QPoint(40, 560), Button(kButtonW, kButtonH, QStringLiteral("MAKE OFFER"), false, kNight));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

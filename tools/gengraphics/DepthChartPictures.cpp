@@ -64,7 +64,7 @@ QImage Background(int iWidth, int iHeight, bool bGame) {
     if (bGame)
         p.drawImage(QPoint(kButtonsLeft, kCancelTop), Button(kButtonW, kButtonH, QStringLiteral("CANCEL"), false, kNight));
     else
-        p.drawImage(QPoint(680, 4), Button(96, 26, QStringLiteral("CLOSE"), false, kNight));
+        p.drawImage(QPoint(680, 4), Button(96, 26, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

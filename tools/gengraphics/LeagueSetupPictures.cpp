@@ -82,7 +82,7 @@ QImage CommishBackground() {
         p.fillRect(QRectF(10, 118 + r * 22, 762, 22), QColor(255, 255, 255, 12));
     p.drawImage(QPoint(560, 10), TopButtons(0));
     p.drawImage(QPoint(540, 592), Button(110, 30, QStringLiteral("SAVE ROWS"), false, kNight));
-    p.drawImage(QPoint(660, 592), Button(110, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(660, 592), Button(110, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

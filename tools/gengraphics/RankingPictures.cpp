@@ -25,7 +25,7 @@ QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
     Smooth(p);
     Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle);
     draw(p);
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

@@ -48,7 +48,7 @@ QImage BoardBackground() {
     for (int r = 0; r < 24; r += 2) p.fillRect(QRectF(168, 44 + r * 15.2, 590, 15), QColor(255, 255, 255, 12));
     Panel(p, QRectF(164.5, 408.5, 612, 48), QStringLiteral(""));
     p.drawImage(QPoint(170, 472), ActionRow(0));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 
@@ -60,7 +60,7 @@ QImage CardBackground() {
     Panel(p, QRectF(456.5, 110.5, 322, 286), QStringLiteral("SCHOOLS"));
     Panel(p, QRectF(2.5, 398.5, 776, 50), QStringLiteral(""));
     p.drawImage(QPoint(6, 480), ActionRow(0));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

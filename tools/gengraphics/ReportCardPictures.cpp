@@ -53,7 +53,7 @@ QImage Background() {
     p.fillRect(QRectF(514, 250, 262, 16 * 20), QColor(255, 255, 255, 10));
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(514, 269.5), QPointF(776, 269.5));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

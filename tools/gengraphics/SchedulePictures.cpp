@@ -55,7 +55,7 @@ QImage Background() {
     for (int r = 0; r < 21; r += 2) p.fillRect(QRectF(276, 140 + r * 21, 252, 21), QColor(255, 255, 255, 12));
 
     p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonBlock(0));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

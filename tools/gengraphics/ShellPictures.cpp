@@ -46,7 +46,7 @@ QImage StatusBackground() {
     Panel(p, QRectF(364.5, 84.5, 408, 450), QStringLiteral("THIS WEEK"));
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(20, 80.5), QPointF(762, 80.5));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 
@@ -189,7 +189,7 @@ QImage ControlPanel() {
     p.drawImage(QPoint(0, 106), ButtonGroup(178, 77, kFileButtons, -1, 22, 25));
     p.setPen(QPen(kRim, 1.0));
     p.setBrush(kNavy);
-    p.drawRoundedRect(QRectF(6.5, 186.5, 118, 380), 6, 6);
+    p.drawRoundedRect(QRectF(6.5, 186.5, 118, 386), 6, 6); // the last item line ends at 566
     p.drawImage(QPoint(122, 252), Laces(-1));
     p.drawImage(QPoint(0, 578), ButtonGroup(178, 72, kAdvanceButtons, -1, 20, 23));
     return image;

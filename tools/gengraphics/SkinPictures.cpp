@@ -76,7 +76,7 @@ void DrawSkinCloseButtons(PictureWriter& out, const LeagueData&) {
     const std::string sSkin = "\\graphics\\skins\\Default\\";
     out.Write(sSkin + "closebuttonlit.jpg", TitleBarPair(true));
     out.Write(sSkin + "minbuttonlit.jpg", TitleBarPair(false));
-    out.Write(sSkin + "closebuttonbottomlit.jpg", CaptionedClose(120, 30, QStringLiteral("CLOSE"), true, kNavy));
+    out.Write(sSkin + "closebuttonbottomlit.jpg", CaptionedClose(120, 30, QStringLiteral("EXIT"), true, kNavy));
 
     struct Overlay {
         const char* sStem;

@@ -64,7 +64,7 @@ QImage Background(const QString& sTitle, bool bService) {
     p.drawImage(QPoint(400, 592), Button(110, 30, QStringLiteral("SUGGEST"), false, kNight));
     p.drawImage(QPoint(530, 592), Button(110, 30, QStringLiteral("SAVE"), false, kNight));
     p.drawImage(QPoint(540, 290), Button(100, 22, QStringLiteral("ALL REGIONS"), false, kNavy));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 
@@ -99,7 +99,7 @@ QImage StaffBackground() {
     Panel(p, QRectF(2.5, 296.5, 777, 288), QStringLiteral("ASSISTANTS"));
     StripedRows(p, 250, 30, 15, 17, 520);
     StripedRows(p, 250, 320, 17, 15, 520);
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

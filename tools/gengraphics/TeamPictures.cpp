@@ -98,7 +98,9 @@ QImage Corner(bool bNew) {
     QImage image = Blank(78, 62, kNavy);
     QPainter p(&image);
     Smooth(p);
-    const QRectF envelope(9, 8, 60, 38);
+    // The count of new mails (lblMessages, 26-40 across and 37-52 down) is
+    // written over the red dot, so the envelope ends above it.
+    const QRectF envelope(9, 3, 60, 32);
     p.setPen(QPen(bNew ? kGold : kRim, 2.0));
     p.setBrush(bNew ? kPanelLight : kPanel);
     p.drawRoundedRect(envelope, 4, 4);
@@ -107,7 +109,7 @@ QImage Corner(bool bNew) {
     if (bNew) {
         p.setPen(Qt::NoPen);
         p.setBrush(kAlert);
-        p.drawEllipse(QPointF(39, 54), 8, 8);
+        p.drawEllipse(QPointF(33, 45), 8.5, 8.5);
     }
     return image;
 }

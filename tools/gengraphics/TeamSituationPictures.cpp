@@ -26,7 +26,7 @@ QImage Background() {
     // Every second line of the team's lines and of the strip a shade lighter.
     for (int r = 0; r < 18; r += 2) p.fillRect(QRectF(258, 160 + r * 18, 280, 18), QColor(255, 255, 255, 10));
     StripedRows(p, 544, 174, 18, 15, 232);
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

@@ -52,7 +52,7 @@ QImage Background() {
     p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonBlock(0));
     p.drawImage(QPoint(kButtonsLeft, kSuggestAllTop), SuggestAll(false));
     DrawFootball(p, QRectF(470, 560, 90, 50), -20);
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

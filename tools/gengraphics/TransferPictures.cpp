@@ -31,7 +31,7 @@ QImage Background() {
     // Faint stripes behind every second grid row.
     for (int r = 0; r < 24; r += 2) p.fillRect(QRectF(160, 44 + r * 15.2, 594, 15), QColor(255, 255, 255, 12));
     p.drawImage(QPoint(10, 560), Button(kButtonW, kButtonH, QStringLiteral("OFFER SCHOLARSHIP"), false, kNight));
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 

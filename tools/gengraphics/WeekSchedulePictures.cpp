@@ -74,7 +74,7 @@ QImage Background() {
     p.fillRect(QRectF(kWidth - 24, kCapsuleTop[0], 16, 3 * kCapsuleH + 12), kNavy);
     p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonBlock(0));
     DrawFootball(p, QRectF(330, 592, 60, 32), -20);
-    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 
