@@ -6,7 +6,10 @@
 find_package(benchmark REQUIRED)
 
 file(GLOB SIDELINE_BENCH_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/support/*.cpp)
-add_library(sideline_bench_support STATIC ${SIDELINE_BENCH_SUPPORT})
+# The small league's template edit is the tests' own file, built here without
+# the test framework.
+add_library(sideline_bench_support STATIC ${SIDELINE_BENCH_SUPPORT}
+  ${CMAKE_SOURCE_DIR}/tests/support/SmallTemplate.cpp)
 target_include_directories(sideline_bench_support PUBLIC ${CMAKE_SOURCE_DIR}/bench)
 target_link_libraries(sideline_bench_support PUBLIC sideline_core benchmark::benchmark)
 target_compile_definitions(sideline_bench_support PUBLIC SIDELINE_PROGRAM_DIR="${SIDELINE_PROGRAM_DIR}")

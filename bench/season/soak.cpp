@@ -288,6 +288,31 @@ std::vector<double> StartersMeanOverall() {
     return sum;
 }
 
+// The mean current and potential overall of the rostered players of each
+// class year (freshmen to seniors), to tell a weaker intake from slower growth.
+struct ClassYearMeans {
+    double adCurrent[5] = {};
+    double adFuture[5] = {};
+};
+
+ClassYearMeans ClassYearOveralls() {
+    ClassYearMeans m;
+    double count[5] = {};
+    for (const auto& p : *g_oPlayers)
+        if (p->Team > 0 && p->iYear >= 1 && p->iYear <= 4 && p->pos >= 1 && p->pos <= 17) {
+            const auto y = static_cast<std::size_t>(p->iYear);
+            m.adCurrent[y] += p->GetOverall();
+            m.adFuture[y] += p->FutureOverall;
+            ++count[y];
+        }
+    for (std::size_t y = 1; y <= 4; ++y)
+        if (count[y] > 0) {
+            m.adCurrent[y] /= count[y];
+            m.adFuture[y] /= count[y];
+        }
+    return m;
+}
+
 std::uintmax_t FolderBytes(const fs::path& folder) {
     std::uintmax_t n = 0;
     for (const auto& e : fs::recursive_directory_iterator(folder))
@@ -345,6 +370,21 @@ void CreateLeague(bool bSmall, std::uint64_t seed) {
     RequireNothingShown("while the new league was saved");
 }
 
+// The ratings part of a row: the starters' mean overall by position, then the
+// mean current and potential overall of each class year.
+void PrintRatings() {
+    const auto overall = StartersMeanOverall();
+    for (int pos = 1; pos <= 17; ++pos)
+        std::printf(" %4.1f", overall[static_cast<std::size_t>(pos)]);
+    const ClassYearMeans years = ClassYearOveralls();
+    std::printf(" |");
+    for (std::size_t y = 1; y <= 4; ++y)
+        std::printf(" %4.1f", years.adCurrent[y]);
+    std::printf(" |     ");
+    for (std::size_t y = 1; y <= 4; ++y)
+        std::printf(" %4.1f", years.adFuture[y]);
+}
+
 int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
     bench_support::BenchFolders folders;
     platform::SetHost(&Host());
@@ -355,8 +395,13 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
         p.pos = static_cast<std::int16_t>(pos);
         std::printf(" %4s", p.GetPos().c_str());
     }
-    std::printf(" | pts plays ypp ypr cmp%% to punts pen\n");
+    std::printf(" |   Fr   So   Jr   Sr | fut: Fr   So   Jr   Sr | pts plays ypp ypr cmp%% to punts pen\n");
     bool bChecked = false;
+    // Row 0: the league as created, before a game or a graduation.
+    std::printf("%6d %4d %8s %5s %5s %7d %8s %7s %9s %7s |", 0, g_oConfig->iYear, "-", "-", "-", g_oPlayers->Count(),
+                "-", "-", "-", "-");
+    PrintRatings();
+    std::printf("\n");
     const auto simWeek = [&] {
         modSimEngine::SimWeek();
         if (g_oConfig->GetStage() == "Season" && g_oConfig->iWeek == 22) {
@@ -387,9 +432,7 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
         std::printf("%6d %4d %8.1f %5ld %5d %7d %8d %7.1f %9.1f %7.0f |", iSeason, iYear, dWall, f.lGames, f.nShort,
                     g_oPlayers->Count(), f.iMostScholarships, fs::file_size(SaveFilePath()) / 1048576.0, FolderBytes(folder) / 1048576.0,
                     bench_support::PeakResidentBytes() / 1048576.0);
-        const auto overall = StartersMeanOverall();
-        for (int pos = 1; pos <= 17; ++pos)
-            std::printf(" %4.1f", overall[static_cast<std::size_t>(pos)]);
+        PrintRatings();
         std::printf(" | %.1f %.1f %.2f %.2f %.1f %.2f %.2f %.2f\n", f.lPoints / dTeamGames, f.lPlays / dTeamGames,
                     ratio(f.lYards, f.lPlays), ratio(f.lRushYards, f.lRushes),
                     100.0 * ratio(f.lCompletions, f.lAttempts), f.lTurnovers / dTeamGames, f.lPunts / dTeamGames,

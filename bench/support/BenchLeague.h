@@ -7,13 +7,11 @@
 //
 // Until league creation exists this stands in for it; once it does, BuildLeague
 // calls it and keeps its signature.
+#include "../../tests/support/SmallTemplate.h" // the tests' own
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-namespace platform {
-class Database;
-}
 
 namespace bench_support {
 
@@ -51,11 +49,8 @@ void BuildLeague(const LeagueSize& size, std::uint64_t seed = 20240611);
 inline constexpr int kTemplateTeams = 120;
 void MakeWorkingDatabases(int iTeams = kTemplateTeams);
 
-// Cuts the open stats database's league template down to the small league of
-// twelve teams the tests also play: one conference of two divisions and four
-// independents, each team with a rival, the bowls and fixed match-ups limited
-// to them.
-void MakeSmallTemplate(platform::Database& dbStats);
+// The small league of twelve teams the tests also play (tests/support).
+using testing_support::MakeSmallTemplate;
 
 // Peak resident memory of the process since the last ResetPeakResident, in
 // bytes: what the process held at its fullest, the open league included.

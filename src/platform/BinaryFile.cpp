@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,26 @@ namespace platform {
 namespace fs = std::filesystem;
 
 static_assert(std::endian::native == std::endian::little, "the file formats are little-endian");
+
+namespace {
+
+// Room for n bytes in a fresh buffer. A large buffer is asked to be backed by
+// huge pages: every 4 KiB page touched for the first time costs a fault, and
+// for a save file of tens of megabytes those faults took longer than reading
+// and checking its bytes (a league of 200 teams: about 11,000 of them).
+void ReserveLarge(std::vector<std::uint8_t>& bytes, std::size_t n) {
+    bytes.reserve(n);
+    constexpr std::uintptr_t kHuge = std::uintptr_t{1} << 21;
+    if (n < 4 * kHuge)
+        return;
+    const auto a = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (a + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t last = (a + n) & ~(kHuge - 1);
+    if (last > first) // only advice: where huge pages cannot be had the buffer works as ever
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 // ---- BinaryReader ----
 
@@ -70,6 +91,7 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::uint64_t nMos
         const auto nSize = static_cast<std::uint64_t>(st.st_size > 0 ? st.st_size : 0);
         if (nSize > nMost)
             throw tooLarge(nSize);
+        ReserveLarge(bytes, static_cast<std::size_t>(nSize));
         bytes.resize(static_cast<std::size_t>(nSize));
         ssize_t n = readInto(bytes.data(), bytes.size());
         if (n >= 0 && static_cast<std::size_t>(n) < bytes.size())

@@ -14,6 +14,7 @@
 // a scripted random source: the build draws from the game's own source.
 #include "common/modLeagueSetup.h"
 #include "platform/Database.h"
+#include "support/SmallTemplate.h"
 #include "support/TempFolders.h"
 
 #include <cstdint>
@@ -25,9 +26,6 @@ enum class eLeague { Default, Small };
 // The seed and settings every test league is created with.
 inline constexpr std::uint64_t kLeagueSeed = 20150;
 modLeagueSetup::NewLeagueSettings TestLeagueSettings();
-
-// Turns open copies of the shipped templates into the small league's.
-void MakeSmallTemplate(platform::Database& dbStats);
 
 // Creates a league in the working databases, which must be open fresh
 // template copies (edited as the test wishes): the test settings, the seed,
