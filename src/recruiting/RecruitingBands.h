@@ -2,8 +2,12 @@
 // The bands and score terms the weekly recruiting passes weigh recruits and
 // schools by, each a small pure function so that every band edge can be read
 // on its own.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+class clsPlayer;
 
 namespace modRecruiting::bands {
 
@@ -63,5 +67,39 @@ double CommitEffectivePoints(double dPoints, std::int32_t lBaseEffort);
 double CommitScoreBase(std::int16_t iPlace, bool bVisit, bool bOffer, double dPrestige, double dTier);
 // The whole score, the random part drawn here.
 double CommitScore(double dBase, double dCoachPrestige, double dEffectivePoints);
+
+// ---------------------------------------------------------------- the recruit class
+
+struct Talent {
+    std::int16_t iTier = 1, iBust = 0, iBoom = 0;
+};
+// A recruit's talent tier and preferences from his roll 1 to 100 (the extra
+// recruits of a region by whether they open their position slot).
+Talent DrawTalent(clsPlayer& oPlayer, std::int32_t lRoll, bool bExtra, bool bFirstOfSlot);
+// Star counters of a region by position, cells 1 to 5 (cell 0 unused).
+using StarCells = std::array<std::int16_t, 6>;
+std::size_t StarCell(double dStars);
+// Lowers the tier of a recruit at a position whose region has stars enough.
+void ApplyCaps(std::int16_t iSlot, Talent& t, const std::array<StarCells, 18>& counters);
+// Draws whether a new recruit is listed as an athlete.
+bool DrawsAthlete(const clsPlayer& oPlayer, std::int16_t iTier);
+// How many extra recruits of a region a position slot takes before the next.
+std::int16_t ExtraSlotSize(std::int16_t iSlot);
+// A junior-college player by the roll 1 to 100 and the class's count so far.
+bool JuniorCollege(std::int32_t lRoll, std::int16_t iSoFar);
+int ExtrasPerRegion();
+
+// ---------------------------------------------------------------- grades and stars
+
+double CapGrade(std::int16_t iPos, double dGrade);
+// The grade modifier of a position abbreviation; false for one without grades.
+bool PositionGradeModifier(const std::string& sPos, double& dModifier);
+double ThinOfficialDTGrade(double dOfficial);
+// The ranks that end each star band of one ranking pass.
+struct StarCuts {
+    std::int32_t c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+};
+StarCuts DrawStarCuts();
+double StarsOfRank(std::int32_t lRank, const StarCuts& cuts);
 
 } // namespace modRecruiting::bands
