@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "support/EngineFixture.h"
 #include "support/ReferenceTables.h"
+#include "support/SameDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -36,31 +37,9 @@ const ReferenceTables& Ref() {
 
 clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
 
-// Every draw the same: 0 gives each range its lowest value, just under 1 its highest.
-class SameDraw : public platform::IRandomSource {
-public:
-    explicit SameDraw(double d) : m_d(d) {}
-    double Next() override { return m_d; }
-
-private:
-    double m_d;
-};
+using testing_support::SameDraw;
 constexpr double kLowest = 0.0;
 constexpr double kHighest = 0.999999;
-
-void Situation(const char* sBall, const char* sField, int iYardline, int iDown, int iDistance) {
-    clsGameInfo& g = G();
-    g.sTeamWBall = sBall;
-    g.sField = sField;
-    g.iYardline = static_cast<std::int16_t>(iYardline);
-    g.iDown = static_cast<std::int16_t>(iDown);
-    g.iDistance = static_cast<std::int16_t>(iDistance);
-}
-
-void Clock(int iQuarter, int iSeconds) {
-    G().iQuarter = static_cast<std::int16_t>(iQuarter);
-    G().iSecondsLeft = iSeconds;
-}
 
 // Points of the side with the ball minus the other side's.
 void Margin(int iMargin) {

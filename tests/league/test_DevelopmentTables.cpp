@@ -11,6 +11,7 @@
 #include "league/PlayerDevBands.h"
 #include "league/modPlayerDev.h"
 #include "support/ReferenceTables.h"
+#include "support/SameDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,7 @@ std::pair<int, int> Edges(const ReferenceRow& row, std::size_t iFrom, int iOpenL
     return {Open(row, iFrom) ? iOpenLow : row.Int(iFrom), Open(row, iFrom + 1) ? iOpenHigh : row.Int(iFrom + 1)};
 }
 
-// Every draw the same.
-class SameDraw : public platform::IRandomSource {
-public:
-    explicit SameDraw(double d) : m_d(d) {}
-    double Next() override { return m_d; }
-
-private:
-    double m_d;
-};
+using testing_support::SameDraw;
 
 using SkillField = std::int16_t clsPlayerSkills::*;
 const std::map<std::string, SkillField>& SkillNames() {

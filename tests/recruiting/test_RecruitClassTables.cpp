@@ -20,6 +20,7 @@ using namespace modRecruiting::bands;
 using platform::RandomSourceScope;
 using platform::ScriptedRandom;
 using recruiting_test::Pick;
+using recruiting_test::Rolls;
 using recruiting_test::SameDraw;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
@@ -53,12 +54,6 @@ std::pair<int, int> RangeOf(const ReferenceRow& row, std::size_t iCol) {
 
 bool Fixed(const ReferenceRow& row, std::size_t iCol) { return row.Text(iCol) == "0"; }
 
-std::vector<double> Rolls(std::initializer_list<int> rolls) {
-    std::vector<double> v;
-    for (const int r : rolls)
-        v.push_back(Pick(r, 1, 100));
-    return v;
-}
 
 } // namespace
 

@@ -232,13 +232,6 @@ namespace {
 
 class RecruitingLimits : public RecruitingLeague {};
 
-// Rolls of 1 to 100 as the scripted source gives them.
-std::vector<double> Rolls(std::initializer_list<int> rolls) {
-    std::vector<double> v;
-    for (const int r : rolls)
-        v.push_back(Pick(r, 1, 100));
-    return v;
-}
 
 } // namespace
 
