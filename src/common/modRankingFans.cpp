@@ -2,6 +2,7 @@
 // record, its poll place and its prestige.
 #include "common/modRanking.h"
 
+#include "common/RankingBands.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
@@ -9,7 +10,7 @@
 
 namespace modRanking {
 
-namespace {
+namespace bands {
 
 // Talent and media poll places score alike: the top nine, then by share of the league.
 double PlaceBand(std::int16_t iRank, double n) {
@@ -39,7 +40,19 @@ double PrestigeBand(double p) {
     return 30;
 }
 
-} // namespace
+// The fans' score of the four bands: the record counts only once there is
+// one worth the name.
+double FanScore(double T, double V, double D, double P, std::int16_t iGames) {
+    return iGames >= 5 ? (1.5 * P + 2.5 * V + T + D) / 6 : (1.5 * T + 3.25 * P + 1.25 * D) / 6;
+}
+
+double FanInterest(bool bSeason, double dOld, double S, double P) {
+    return bSeason ? 0.91 * dOld + 0.09 * S : 0.35 * S + 0.65 * P;
+}
+
+} // namespace bands
+
+using namespace bands;
 
 void UpdateFanInterest() {
     const double n = modGlobals::g_oTeams->Count();
@@ -54,10 +67,8 @@ void UpdateFanInterest() {
         const double V = WinBand(s.GetOverallWinPercent());
         const double D = PlaceBand(pRank->MediaPollRank, n);
         const double P = PrestigeBand(team.dPrestige);
-        // The record counts only once there is one worth the name.
-        const double S = s.GetTotalGames() >= 5 ? (1.5 * P + 2.5 * V + T + D) / 6 : (1.5 * T + 3.25 * P + 1.25 * D) / 6;
-        const double dNew = bSeason ? 0.91 * team.iFanInterest + 0.09 * S : 0.35 * S + 0.65 * P;
-        team.iFanInterest = platform::CInt(dNew);
+        const double S = FanScore(T, V, D, P, s.GetTotalGames());
+        team.iFanInterest = platform::CInt(FanInterest(bSeason, team.iFanInterest, S, P));
     }
 }
 

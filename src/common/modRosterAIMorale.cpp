@@ -4,6 +4,7 @@
 #include "common/modRosterAI.h"
 
 #include "common/modGlobalFunctions.h"
+#include "common/RosterAIBands.h"
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -17,9 +18,7 @@
 
 namespace modRosterAI {
 
-namespace {
-
-bool InSeason() { return modGlobals::g_oConfig->GetStage() == "Season"; }
+namespace bands {
 
 std::int16_t MoraleLevel(std::int16_t iScore) {
     if (iScore >= 7) return 5;
@@ -36,6 +35,15 @@ std::string PositionGroup(const std::string& sPos) {
         return "OFF";
     return "DEF";
 }
+
+} // namespace bands
+
+using bands::MoraleLevel;
+using bands::PositionGroup;
+
+namespace {
+
+bool InSeason() { return modGlobals::g_oConfig->GetStage() == "Season"; }
 
 template <class T>
 bool Within(T value, std::int32_t lMin, std::int32_t lMax) {

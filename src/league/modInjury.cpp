@@ -10,6 +10,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
+#include "league/InjuryBands.h"
 #include "persistence/modDatabase.h"
 
 #include <array>
@@ -19,6 +20,8 @@ namespace modInjury {
 namespace {
 
 using modRandom::RandomInteger;
+using bands::SeverityClass;
+using bands::SparedBelow;
 
 // One outcome of the duration table: a fixed time, or whole weeks lo to hi.
 struct Outcome {
@@ -87,20 +90,6 @@ constexpr bool AllCover() {
 }
 static_assert(AllCover(), "every severity reads a time for every roll of 1 to 100");
 
-// The severity class of a roll of 1 to 100; 96 and 97-99 roll the class.
-std::int16_t SeverityClass() {
-    const std::int32_t r = RandomInteger(1, 100);
-    constexpr std::array<std::int16_t, 15> kUpTo{35, 43, 51, 57, 61, 65, 69, 71, 73, 81, 85, 87, 91, 93, 95};
-    for (std::size_t i = 0; i < kUpTo.size(); ++i)
-        if (r <= kUpTo[i])
-            return static_cast<std::int16_t>(i + 1);
-    if (r == 96)
-        return static_cast<std::int16_t>(RandomInteger(16, 19));
-    if (r <= 99)
-        return static_cast<std::int16_t>(RandomInteger(20, 23));
-    return 24;
-}
-
 std::string BodyPartOf(std::int16_t iRow) {
     const auto row = modDatabase::g_dbSetup.QueryRow("Select BodyPart from Injury where Id = ?", {iRow});
     return row ? (*row)["BodyPart"].AsText() : std::string();
@@ -148,7 +137,7 @@ std::int32_t OverrideOnScrimmage(std::int32_t lChosen, const clsTeam& oTeam) {
 
 void Check() {
     const std::int16_t iSetting = modGlobals::g_oConfig->iInjury;
-    const std::int32_t lSpared = iSetting == 1 ? 43 : iSetting == 2 ? 28 : iSetting == 0 ? 18 : 0;
+    const std::int32_t lSpared = SparedBelow(iSetting);
     if (lSpared > 0 && RandomInteger(1, 100) < lSpared)
         return;
     const std::string sSide = RandomInteger(1, 2) == 1 ? "Home" : "Away";
@@ -208,6 +197,25 @@ void Check() {
 }
 
 } // namespace
+
+namespace bands {
+
+std::int16_t SeverityClass() {
+    const std::int32_t r = RandomInteger(1, 100);
+    constexpr std::array<std::int16_t, 15> kUpTo{35, 43, 51, 57, 61, 65, 69, 71, 73, 81, 85, 87, 91, 93, 95};
+    for (std::size_t i = 0; i < kUpTo.size(); ++i)
+        if (r <= kUpTo[i])
+            return static_cast<std::int16_t>(i + 1);
+    if (r == 96)
+        return static_cast<std::int16_t>(RandomInteger(16, 19));
+    if (r <= 99)
+        return static_cast<std::int16_t>(RandomInteger(20, 23));
+    return 24;
+}
+
+std::int32_t SparedBelow(std::int16_t iSetting) { return iSetting == 1 ? 43 : iSetting == 2 ? 28 : iSetting == 0 ? 18 : 0; }
+
+} // namespace bands
 
 void CheckPlayInjury() {
     try {

@@ -7,22 +7,14 @@
 #include "common/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "league/InjuryBands.h"
 
 #include <array>
 #include <vector>
 
 namespace modInjury {
 
-namespace {
-
-using modRandom::RandomInteger;
-
-constexpr const char* kCrLf = "\r\n";
-
-void Mail(const std::string& sSubject, const std::string& sText, std::int16_t iTeam) {
-    const auto& cfg = *modGlobals::g_oConfig;
-    modEmails::AddEmail("Training staff", sSubject, sText, cfg.iWeek, cfg.GetStage(), 1, iTeam, 1, 0, 0);
-}
+namespace bands {
 
 // The roll a week of healing needs, by trainer grade 1 (best) to 5.
 std::int32_t TrainerThreshold(std::int16_t iGrade) {
@@ -37,6 +29,21 @@ std::int32_t StepThreshold(double dLeft) {
     if (dLeft < 5) return 60;
     if (dLeft < 8) return 80;
     return 0;
+}
+
+} // namespace bands
+
+namespace {
+
+using modRandom::RandomInteger;
+using bands::StepThreshold;
+using bands::TrainerThreshold;
+
+constexpr const char* kCrLf = "\r\n";
+
+void Mail(const std::string& sSubject, const std::string& sText, std::int16_t iTeam) {
+    const auto& cfg = *modGlobals::g_oConfig;
+    modEmails::AddEmail("Training staff", sSubject, sText, cfg.iWeek, cfg.GetStage(), 1, iTeam, 1, 0, 0);
 }
 
 std::string ReportSentence(const clsPlayer& p) {

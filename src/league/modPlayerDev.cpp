@@ -7,6 +7,7 @@
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "league/PlayerDevBands.h"
 #include "league/modPlayerCreation.h"
 #include "league/modRatings.h"
 #include "platform/Numbers.h"
@@ -558,6 +559,10 @@ std::int16_t MovedToward(std::int16_t iCur, std::int16_t iPot, std::int32_t lRat
     return platform::CInt(iCur + lProduct / dScale / dDivisor);
 }
 
+} // namespace
+
+namespace bands {
+
 // The training split's bands: up to 15, 16 to 20, 21 to 25, 26 to 30, 31 to 35, above 35.
 int SplitBand(std::int16_t iShare) {
     if (iShare <= 15) return 0;
@@ -649,7 +654,27 @@ std::int16_t EffortFor(std::int16_t iWorkEthic) {
     return static_cast<std::int16_t>(modRandom::RandomInteger(10, 30));
 }
 
-} // namespace
+void TrainIntelligence(std::int16_t& iValue, bool bHuman, std::int16_t iShare) {
+    TrainMind(iValue, kIntelligence, bHuman, iShare);
+}
+
+void TrainAdaptability(std::int16_t& iValue, bool bHuman, std::int16_t iShare) {
+    TrainMind(iValue, kAdaptability, bHuman, iShare);
+}
+
+void InjuryEffort(std::int16_t iReport, std::int16_t& iEffort, std::int16_t& iCoachingFactor) {
+    if (iReport == 5) {
+        iEffort = static_cast<std::int16_t>(modRandom::RandomInteger(5, 30));
+    } else if (iReport > 5) {
+        // The return skills have already grown at the full factor.
+        iEffort = static_cast<std::int16_t>(modRandom::RandomInteger(1, 10));
+        iCoachingFactor = platform::CInt(iCoachingFactor / 2.0);
+    }
+}
+
+} // namespace bands
+
+using namespace bands;
 
 void GrowSkills(clsPlayer& oPlayer, double dDivisor, std::int16_t iEffort, std::int16_t iCoachingFactor) {
     const std::int32_t lRate = iEffort + iCoachingFactor;
@@ -665,7 +690,7 @@ void GrowSkills(std::int32_t lPlayerId, double dDivisor, std::int16_t iEffort, s
 }
 
 void GrowReturnSkills(clsPlayer& oPlayer, std::int16_t iSpecialTeamsFactor, eDevMode eMode) {
-    const double d = eMode == eDevMode::InSeason ? 4.5 : 6.0;
+    const double d = ReturnDivisor(eMode);
     clsPlayerSkills& cur = oPlayer.PlayerSkills();
     const clsPlayerSkills& pot = oPlayer.PotPlayerSkills();
     for (const SkillField f : kReturnSkills) {
@@ -684,20 +709,14 @@ void DevelopPlayer(clsPlayer& oPlayer, const clsTeam& oTeam, std::int16_t iCoach
     GrowReturnSkills(oPlayer, oTeam.GetTeamDev("ST"), eMode);
 
     std::int16_t iEffort = EffortFor(oPlayer.PlayerAttr().WorkEthic);
-    if (oPlayer.InjuryReport == 5) {
-        iEffort = static_cast<std::int16_t>(modRandom::RandomInteger(5, 30));
-    } else if (oPlayer.InjuryReport > 5) {
-        // The return skills above have already grown at the full factor.
-        iEffort = static_cast<std::int16_t>(modRandom::RandomInteger(1, 10));
-        iCoachingFactor = platform::CInt(iCoachingFactor / 2.0);
-    }
+    InjuryEffort(oPlayer.InjuryReport, iEffort, iCoachingFactor);
 
-    double dDivisor = 8.5;
+    double dDivisor = kInSeasonDivisor;
     if (eMode == eDevMode::Full) {
         dDivisor = FullPassDivisor(oPlayer, bHumanRules);
         clsPlayerAttr& attr = oPlayer.PlayerAttr();
-        TrainMind(attr.Intelligence, kIntelligence, bHumanRules, oPlayer.GetTraining(3));
-        TrainMind(attr.Adaptability, kAdaptability, bHumanRules, oPlayer.GetTraining(4));
+        TrainIntelligence(attr.Intelligence, bHumanRules, oPlayer.GetTraining(3));
+        TrainAdaptability(attr.Adaptability, bHumanRules, oPlayer.GetTraining(4));
         TrainWeight(oPlayer, bHumanRules);
     }
     GrowSkills(oPlayer, dDivisor, iEffort, iCoachingFactor);

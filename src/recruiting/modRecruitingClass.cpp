@@ -19,6 +19,7 @@
 #include "league/modPlayerDev.h"
 #include "platform/Numbers.h"
 #include "recruiting/ModRecruitSetup.h"
+#include "recruiting/RecruitingBands.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
 #include "recruiting/modScouting.h"
@@ -69,9 +70,9 @@ std::int16_t DrawIn(const Range& r) {
     return static_cast<std::int16_t>(modRandom::RandomInteger(r.iLow, r.iHigh));
 }
 
-struct Talent {
-    std::int16_t iTier = 1, iBust = 0, iBoom = 0;
-};
+} // namespace
+
+namespace bands {
 
 Talent DrawTalent(clsPlayer& p, std::int32_t lRoll, bool bExtra, bool bFirstOfSlot) {
     Talent t;
@@ -105,7 +106,7 @@ Talent DrawTalent(clsPlayer& p, std::int32_t lRoll, bool bExtra, bool bFirstOfSl
     return t;
 }
 
-} // namespace
+} // namespace bands
 
 void CreateInSlot(std::int16_t iSlot, std::int16_t iTier, clsPlayer& p) {
     using namespace modPlayerCreation;
@@ -130,11 +131,8 @@ void CreateInSlot(std::int16_t iSlot, std::int16_t iTier, clsPlayer& p) {
     }
 }
 
-namespace {
+namespace bands {
 
-// Star bands of the counters that keep a region from piling up stars at the
-// glamour positions: cell 5 above 4 stars, 4 above 3, 3 above 2.5, 2 above 1.
-using StarCells = std::array<std::int16_t, 6>;
 std::size_t StarCell(double dStars) {
     if (dStars > 4) return 5;
     if (dStars > 3) return 4;
@@ -183,6 +181,18 @@ bool DrawsAthlete(const clsPlayer& p, std::int16_t iTier) {
     }
     return false;
 }
+
+std::int16_t ExtraSlotSize(std::int16_t iSlot) { return iSlot == 1 ? 18 : iSlot == 16 ? 2 : 6; }
+
+bool JuniorCollege(std::int32_t lRoll, std::int16_t iSoFar) { return lRoll < 8 && iSoFar < kMaxJuniorCollege; }
+
+int ExtrasPerRegion() { return kExtrasPerRegion; }
+
+} // namespace bands
+
+using namespace bands;
+
+namespace {
 
 template <class List>
 std::int32_t PickFrom(const List& list) {
@@ -346,8 +356,7 @@ void CreateRecruitClass() {
                 iState = ModRecruitSetup::PickState(w.aiDrawn, w.aiTargets, r);
                 ++w.aiDrawn[static_cast<std::size_t>(iState)];
             } else {
-                const std::int16_t iFull = w.iExtraSlot == 1 ? 18 : w.iExtraSlot == 16 ? 2 : 6;
-                if (w.iExtraCount >= iFull) {
+                if (w.iExtraCount >= ExtraSlotSize(w.iExtraSlot)) {
                     w.iExtraSlot = w.iExtraSlot == 17 ? 1 : static_cast<std::int16_t>(w.iExtraSlot + 1);
                     w.iExtraCount = 0;
                 }
@@ -368,7 +377,7 @@ void CreateRecruitClass() {
             p.lHS = PickFrom(lists[static_cast<std::size_t>(iState)]);
             p.iRedshirt = 0;
             std::int16_t iAge;
-            if (modRandom::RandomInteger(1, 100) < 8 && iJuniorCollege < kMaxJuniorCollege) {
+            if (JuniorCollege(modRandom::RandomInteger(1, 100), iJuniorCollege)) {
                 p.lJC = PickFrom(colleges[static_cast<std::size_t>(r)]);
                 rec.lSchool = p.lJC;
                 iAge = static_cast<std::int16_t>(modRandom::RandomInteger(20, 21));

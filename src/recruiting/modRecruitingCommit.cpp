@@ -12,6 +12,7 @@
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
+#include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingShared.h"
 #include "recruiting/clsRecruitList.h"
 
@@ -21,40 +22,7 @@ using namespace shared;
 
 namespace {
 
-struct WeekBand {
-    std::size_t iPlaces; // 0: the whole pool
-    int iWithRoll, iWithoutRoll;
-};
-
-WeekBand BandOf(std::int16_t iWeek) {
-    if (iWeek <= 10) return {400, 4, 6};
-    if (iWeek == 11) return {1000, 3, 4};
-    if (iWeek == 12) return {1700, 3, 4};
-    if (iWeek == 13) return {2000, 2, 3};
-    if (iWeek == 14) return {0, 2, 3};
-    if (iWeek <= 16) return {0, 1, 2};
-    return {0, 0, 1};
-}
-
-double GradeTier(const clsRecruit& r) {
-    const double g = RoundedGrade(r);
-    if (g >= 282) return 50;
-    if (g >= 245) return 45;
-    if (g >= 204) return 35;
-    return 0;
-}
-
-double ListScore(std::int16_t iPlace) {
-    switch (iPlace) {
-    case 1: return 7000;
-    case 2: return 5000;
-    case 3: return 3500;
-    case 4: return 2200;
-    case 5: return 1500;
-    case 6: return 1000;
-    default: return 500;
-    }
-}
+double GradeTier(const clsRecruit& r) { return bands::CommitGradeTier(RoundedGrade(r)); }
 
 int Roll() { return modRandom::RandomInteger(1, 100); }
 
@@ -88,8 +56,58 @@ bool TopSchoolsDecide(const clsRecruit& r, std::int16_t iWeek) {
 
 } // namespace
 
+namespace bands {
+
+WeekBand CommitBandOf(std::int16_t iWeek) {
+    if (iWeek <= 10) return {400, 4, 6};
+    if (iWeek == 11) return {1000, 3, 4};
+    if (iWeek == 12) return {1700, 3, 4};
+    if (iWeek == 13) return {2000, 2, 3};
+    if (iWeek == 14) return {0, 2, 3};
+    if (iWeek <= 16) return {0, 1, 2};
+    return {0, 0, 1};
+}
+
+double CommitGradeTier(double g) {
+    if (g >= 282) return 50;
+    if (g >= 245) return 45;
+    if (g >= 204) return 35;
+    return 0;
+}
+
+double CommitListScore(std::int16_t iPlace) {
+    switch (iPlace) {
+    case 1: return 7000;
+    case 2: return 5000;
+    case 3: return 3500;
+    case 4: return 2200;
+    case 5: return 1500;
+    case 6: return 1000;
+    default: return 500;
+    }
+}
+
+double CommitEffectivePoints(double dPoints, std::int32_t lBaseEffort) {
+    if (lBaseEffort == 1000) dPoints += dPoints / 1.8;
+    else if (lBaseEffort == 2000) dPoints += dPoints / 2.3;
+    return dPoints / 2.5;
+}
+
+double CommitScoreBase(std::int16_t iPlace, bool bVisit, bool bOffer, double dPrestige, double dTier) {
+    double dBase = CommitListScore(iPlace);
+    if (bVisit) dBase += 3000;
+    if (!bOffer || dPrestige < dTier) dBase -= 9000;
+    return dBase;
+}
+
+double CommitScore(double dBase, double dCoachPrestige, double dEffectivePoints) {
+    return platform::RoundHalfEven(dBase + 2 * dCoachPrestige) + dEffectivePoints + modRandom::RandomInteger(500, 2000);
+}
+
+} // namespace bands
+
 bool RecruitDecides(const clsRecruit& r, std::size_t iPlace, std::int16_t iWeek) {
-    const WeekBand band = BandOf(iWeek);
+    const bands::WeekBand band = bands::CommitBandOf(iWeek);
     if ((Roll() > 25 && r.iOffers > band.iWithRoll) || r.iOffers > band.iWithoutRoll)
         return true;
     if (Roll() > 35 && r.iOffers > 0 && iWeek > 13 && iPlace > 1700)
@@ -111,7 +129,7 @@ void ProcessCommitments() {
 
     const std::size_t iSlots = static_cast<std::size_t>(MaxTeamId()) + 1;
     std::vector<std::string> asCommitting(iSlots), asLost(iSlots);
-    const WeekBand band = BandOf(iWeek);
+    const bands::WeekBand band = bands::CommitBandOf(iWeek);
     const std::size_t iExamined = band.iPlaces == 0 ? pool.size() - 1 : std::min(band.iPlaces, pool.size() - 1);
     for (std::size_t p = 1; p <= iExamined; ++p) {
         const auto pRecruit = RecruitOf(pool[p].lId);
@@ -126,16 +144,10 @@ void ProcessCommitments() {
         for (const auto& pTeam : *modGlobals::g_oTeams) {
             const auto d = DecisionOn(*pTeam, r.Id);
             if (d) {
-                double dPoints = d->dPoints;
-                const std::int32_t lEffort = GetBaseEffort(r.Id, pTeam->Id);
-                if (lEffort == 1000) dPoints += dPoints / 1.8;
-                else if (lEffort == 2000) dPoints += dPoints / 2.3;
-                dPoints /= 2.5;
-                double dBase = ListScore(PlaceOnList(r, pTeam->Id));
-                if (d->iVisit > 0) dBase += 3000;
-                if (d->iOffer == 0 || pTeam->dPrestige < dTier) dBase -= 9000;
-                const double dScore = platform::RoundHalfEven(dBase + 2 * CoachPrestige(*pTeam)) + dPoints +
-                                      modRandom::RandomInteger(500, 2000);
+                const double dPoints = bands::CommitEffectivePoints(d->dPoints, GetBaseEffort(r.Id, pTeam->Id));
+                const double dBase = bands::CommitScoreBase(PlaceOnList(r, pTeam->Id), d->iVisit > 0, d->iOffer != 0,
+                                                            pTeam->dPrestige, dTier);
+                const double dScore = bands::CommitScore(dBase, CoachPrestige(*pTeam), dPoints);
                 cand.push_back({pTeam->Id, dScore});
             }
             modGlobalFunctions::YieldIfInputPending();

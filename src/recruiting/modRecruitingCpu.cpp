@@ -16,6 +16,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
+#include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingShared.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsRankingList.h"
@@ -30,8 +31,13 @@ namespace {
 bool PassRecruits(std::int16_t iTeam) { return ComputerRecruits(iTeam) || modSimEngine::g_iSimSeason == 1; }
 
 // The prestige a team needs to go after a recruit of this grade unasked.
-double PrestigeThreshold(const clsRecruit& r) {
-    const double g = RoundedGrade(r);
+double PrestigeThreshold(const clsRecruit& r) { return bands::CpuPrestigeThreshold(RoundedGrade(r)); }
+
+} // namespace
+
+namespace bands {
+
+double CpuPrestigeThreshold(double g) {
     if (g >= 295) return 55;
     if (g >= 282) return 50;
     if (g >= 245) return 45;
@@ -39,13 +45,7 @@ double PrestigeThreshold(const clsRecruit& r) {
     return 0;
 }
 
-struct PitchOdds {
-    int iMakeAbove; // -1 always, 101 never
-    int iRightBelow;
-    double dBonus;
-};
-
-PitchOdds OddsOf(std::int16_t iWeek) {
+PitchOdds CpuPitchOdds(std::int16_t iWeek) {
     if (iWeek <= 8) return {55, 40, 3000};
     if (iWeek == 9) return {40, 50, 2500};
     if (iWeek == 10) return {25, 55, 2000};
@@ -54,7 +54,9 @@ PitchOdds OddsOf(std::int16_t iWeek) {
     return {-1, 75, 1000};
 }
 
-} // namespace
+int CpuScholarshipLimit(bool bHuman) { return bHuman ? 66 : 70; }
+
+} // namespace bands
 
 std::int16_t TakeCpuRecruitAction(std::int32_t lRecruit, std::int16_t iTeam, double dEffort, std::int16_t iOffer) {
     const auto pTeam = TeamOf(iTeam);
@@ -83,7 +85,7 @@ std::int16_t TakeCpuRecruitAction(std::int32_t lRecruit, std::int16_t iTeam, dou
         ++r.iOffers;
     }
     if (d->iPitch == 0) {
-        const PitchOdds odds = OddsOf(Week());
+        const bands::PitchOdds odds = bands::CpuPitchOdds(Week());
         const bool bMake = odds.iMakeAbove < 0 || (odds.iMakeAbove <= 100 && modRandom::RandomInteger(1, 100) > odds.iMakeAbove);
         if (bMake) {
             if (modRandom::RandomInteger(1, 100) < odds.iRightBelow) {
@@ -147,7 +149,7 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
                 adCount[k] += 0.5;
             }
         }
-        const int iLimit = IsHuman(t) ? 66 : 70;
+        const int iLimit = bands::CpuScholarshipLimit(IsHuman(t));
         double dTotal = 0;
         for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
             const double c = adCount[static_cast<std::size_t>(iPos)];

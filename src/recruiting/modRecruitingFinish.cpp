@@ -12,6 +12,7 @@
 #include "league/modPlayerCreation.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "recruiting/RecruitingBands.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
 
@@ -89,6 +90,10 @@ constexpr std::array<PositionModifier, 17> kModifiers{{{"QB", 10},  {"RB", -2}, 
                                                        {"ILB", -10}, {"OLB", -5}, {"CB", 5},   {"FS", -7},  {"SS", -3},
                                                        {"P", -30},  {"K", -30}}};
 
+} // namespace
+
+namespace bands {
+
 // The grade caps of the two positions whose grades run highest.
 double CapGrade(std::int16_t iPos, double dGrade) {
     if (iPos == 4 && dGrade > 280)
@@ -98,7 +103,41 @@ double CapGrade(std::int16_t iPos, double dGrade) {
     return dGrade;
 }
 
-} // namespace
+bool PositionGradeModifier(const std::string& sPos, double& dModifier) {
+    for (const PositionModifier& m : kModifiers)
+        if (sPos == m.sPos) {
+            dModifier = m.dModifier;
+            return true;
+        }
+    return false;
+}
+
+// The official list thins out the tackles bunched just below the top.
+double ThinOfficialDTGrade(double dOfficial) {
+    if (dOfficial > 250.78 && dOfficial < 259) {
+        if (modRandom::RandomInteger(1, 100) > 25)
+            dOfficial -= modRandom::RandomInteger(4, 15);
+    } else if (dOfficial > 261.4 && dOfficial < 268) {
+        if (modRandom::RandomInteger(1, 100) > 35)
+            dOfficial -= modRandom::RandomInteger(4, 6);
+    }
+    return dOfficial;
+}
+
+StarCuts DrawStarCuts() {
+    StarCuts c;
+    c.c1 = modRandom::RandomInteger(60, 70);
+    c.c2 = modRandom::RandomInteger(330, 337);
+    c.c3 = modRandom::RandomInteger(1080, 1090);
+    c.c4 = modRandom::RandomInteger(1885, 1895);
+    return c;
+}
+
+double StarsOfRank(std::int32_t r, const StarCuts& c) { return r < c.c1 ? 5 : r < c.c2 ? 4 : r < c.c3 ? 3 : r < c.c4 ? 2 : 1; }
+
+} // namespace bands
+
+using namespace bands;
 
 // ---------------------------------------------------------------- measurables
 
@@ -174,12 +213,8 @@ std::int16_t ChoosePitch(std::int16_t iPlayWinner, std::int16_t iHometown, std::
 }
 
 void GetPositionGradeModifier(clsPlayer& oPlayer, clsRecruit& oRecruit) {
-    const std::string sPos = oPlayer.GetPos();
-    for (const PositionModifier& m : kModifiers)
-        if (sPos == m.sPos) {
-            GradeRecruit(oPlayer, oRecruit, m.dModifier);
-            return;
-        }
+    if (double dModifier = 0; PositionGradeModifier(oPlayer.GetPos(), dModifier))
+        GradeRecruit(oPlayer, oRecruit, dModifier);
 }
 
 double AdjustGradeModifier(std::int16_t iPos, double dFutureOverall, double dModifier) {
@@ -205,16 +240,8 @@ void GradeRecruit(clsPlayer& oPlayer, clsRecruit& oRecruit, double dModifier) {
         oRecruit.SetGrade(i, CapGrade(iPos, 3 * oPlayer.GetFutureValue(i) + oPlayer.GetCurrValue(i) + dMod));
     double dOfficial = 3 * (oPlayer.GetFutureValue(3) + oPlayer.GetFutureValue(2)) / 2 +
                        (oPlayer.GetCurrValue(3) + oPlayer.GetCurrValue(2)) / 2 + dMod;
-    if (iPos == 10) {
-        // The official list thins out the tackles bunched just below the top.
-        if (dOfficial > 250.78 && dOfficial < 259) {
-            if (modRandom::RandomInteger(1, 100) > 25)
-                dOfficial -= modRandom::RandomInteger(4, 15);
-        } else if (dOfficial > 261.4 && dOfficial < 268) {
-            if (modRandom::RandomInteger(1, 100) > 35)
-                dOfficial -= modRandom::RandomInteger(4, 6);
-        }
-    }
+    if (iPos == 10)
+        dOfficial = ThinOfficialDTGrade(dOfficial);
     oRecruit.dGradeDMS = CapGrade(iPos, dOfficial);
 }
 
@@ -240,10 +267,8 @@ void FinishRecruit(clsPlayer& oPlayer, clsRecruit& oRecruit) {
 void RankRecruits(std::int16_t iLevel) {
     auto& recruits = *modGlobals::g_oRecruits;
     auto& players = *modGlobals::g_oPlayers;
-    const std::int32_t c1 = modRandom::RandomInteger(60, 70);
-    const std::int32_t c2 = modRandom::RandomInteger(330, 337);
-    const std::int32_t c3 = modRandom::RandomInteger(1080, 1090);
-    const std::int32_t c4 = modRandom::RandomInteger(1885, 1895);
+    const StarCuts cuts = DrawStarCuts();
+    const std::int32_t c1 = cuts.c1;
 
     // The first recruit of each position may be lifted up to the five-star
     // line, so every position has a name near the top; these do not need it.
@@ -304,8 +329,7 @@ void RankRecruits(std::int16_t iLevel) {
             oRecruit.iDMRegion = aiRegion[g];
             oRecruit.iDMRegPos = aiPosRegion[p][g];
         } else {
-            const double dStars = r < c1 ? 5 : r < c2 ? 4 : r < c3 ? 3 : r < c4 ? 2 : 1;
-            oRecruit.SetStars(iLevel, dStars);
+            oRecruit.SetStars(iLevel, StarsOfRank(r, cuts));
             oRecruit.SetScoutPosition(iLevel, aiPos[p]);
             oRecruit.SetScoutRank(iLevel, iRank);
             oRecruit.SetScoutRegion(iLevel, aiRegion[g]);

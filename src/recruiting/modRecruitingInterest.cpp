@@ -15,6 +15,7 @@
 #include "core/clsRosterPlayerList.h"
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
+#include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingShared.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsRankingList.h"
@@ -25,17 +26,12 @@ namespace modRecruiting {
 
 using namespace shared;
 
-namespace {
+namespace bands {
 
 // The same for the quick estimate of a team off the recruit's list.
 constexpr std::array<std::int16_t, 18> kEstimateTarget{0, 5, 5, 2, 6, 5, 5, 5, 3, 5, 5, 5, 5, 5, 3, 3, 2, 2};
 
-struct GradeClass {
-    double dLow, dHigh;
-    int iRegionTeams;
-};
-
-GradeClass ClassOf(double dRounded) {
+GradeClass InterestClassOf(double dRounded) {
     if (dRounded >= 282) return {50, 100, 30};
     if (dRounded >= 245) return {45, 100, 40};
     if (dRounded >= 204) return {35, 100, 50};
@@ -45,6 +41,76 @@ GradeClass ClassOf(double dRounded) {
 
 constexpr std::array<std::int16_t, 11> kPlaceLevel{0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4};
 constexpr std::array<double, 11> kPlaceNeedCut{0, 0.2, 0.15, 0.1, 0.1, 0.05, 0.05, 0.05, 0, 0, 0};
+
+std::int16_t PlaceLevel(std::int16_t iPlace) {
+    return iPlace >= 1 && iPlace <= 10 ? kPlaceLevel[static_cast<std::size_t>(iPlace)] : std::int16_t{0};
+}
+double PlaceNeedCut(std::int16_t iPlace) {
+    return iPlace >= 1 && iPlace <= 10 ? kPlaceNeedCut[static_cast<std::size_t>(iPlace)] : 0.0;
+}
+
+double InterestLocation(Where eWhere, double H) {
+    if (eWhere == Where::State)
+        return H * 2.8 + modRandom::RandomInteger(10, 25);
+    if (eWhere == Where::Region)
+        return modRandom::RandomInteger(4, 14) + 2 * H;
+    return H < 20 ? (100 - H) / 2.5 : 0;
+}
+
+double InterestPlayingTime(double n, double a, double PT) {
+    if (n > 2) return (100 - a) / 1.5 + PT * 1.2;
+    if (n > 1) return (100 - a) / 2 + PT;
+    if (n > 0) return (100 - a) / 3 + PT / 1.5;
+    return 0;
+}
+
+double InterestPrestige(double P, double W) {
+    if (P >= 75) return 1.7 * P + W;
+    if (P >= 65) return 1.5 * P + W / 1.5;
+    if (P >= 55) return 1.2 * P + W / 2;
+    return P / 2 + W / 2.5;
+}
+
+std::int16_t EstimateTarget(std::int16_t iPos) {
+    return iPos >= 1 && iPos <= 17 ? kEstimateTarget[static_cast<std::size_t>(iPos)] : std::int16_t{0};
+}
+
+double EstimateLocation(Where eWhere, double H) {
+    if (eWhere == Where::State)
+        return H;
+    if (eWhere == Where::Region)
+        return H / 2;
+    return H < 40 ? (100 - H) / 2.5 : 0;
+}
+
+double EstimatePlayingTime(int iRoom, double a, double PT) {
+    if (iRoom >= 3) return (100 - a) / 2 + PT / 2;
+    if (iRoom == 2) return (100 - a) / 3 + PT / 2.5;
+    if (iRoom == 1) return (100 - a) / 4 + PT / 4;
+    return 0;
+}
+
+double EstimateWinning(double P, double W) {
+    if (P > 75) return W;
+    if (P > 65) return W / 1.5;
+    if (P > 55) return W / 2;
+    return W / 2.5;
+}
+
+std::int16_t EstimateOfScore(double s) {
+    if (s > 200) return 5;
+    if (s > 150) return 6;
+    if (s > 125) return 7;
+    if (s > 100) return 8;
+    if (s > 75) return 9;
+    return 10;
+}
+
+} // namespace bands
+
+using namespace bands;
+
+namespace {
 
 // The score of the season's visit: its week's game won, lost or not yet played.
 double SeasonVisitTerm(const clsTeam& oTeam, std::int16_t iVisitWeek) {
@@ -127,7 +193,7 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
         const std::int16_t iPos = pPlayer->pos;
         const std::int16_t iState = r.iState >= 0 && r.iState <= 51 ? r.iState : 0;
         const std::int16_t iRegion = modRecruitScouting::GetRegionOfStateIndex(iState);
-        const GradeClass gc = ClassOf(RoundedGrade(r));
+        const GradeClass gc = InterestClassOf(RoundedGrade(r));
         const auto InWindow = [&](const clsTeam& t) { return gc.dLow <= t.dPrestige && t.dPrestige <= gc.dHigh; };
 
         if (iFinal == 1) {
@@ -176,22 +242,12 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
         for (std::size_t c = 1; c < cand.size(); ++c) {
             const std::int16_t t = static_cast<std::int16_t>(cand[c].lId);
             const clsTeam& team = *TeamOf(t);
-            double s;
-            if (aiTeamState[static_cast<std::size_t>(t)] == r.iState)
-                s = H * 2.8 + modRandom::RandomInteger(10, 25);
-            else if (aiTeamRegion[static_cast<std::size_t>(t)] == iRegion)
-                s = modRandom::RandomInteger(4, 14) + 2 * H;
-            else
-                s = H < 20 ? (100 - H) / 2.5 : 0;
-            const double n = need.At(t, iPos), a = average.At(t, iPos);
-            if (n > 2) s += (100 - a) / 1.5 + PT * 1.2;
-            else if (n > 1) s += (100 - a) / 2 + PT;
-            else if (n > 0) s += (100 - a) / 3 + PT / 1.5;
-            const double P = team.dPrestige;
-            if (P >= 75) s += 1.7 * P + W;
-            else if (P >= 65) s += 1.5 * P + W / 1.5;
-            else if (P >= 55) s += 1.2 * P + W / 2;
-            else s += P / 2 + W / 2.5;
+            const Where eWhere = aiTeamState[static_cast<std::size_t>(t)] == r.iState      ? Where::State
+                                 : aiTeamRegion[static_cast<std::size_t>(t)] == iRegion ? Where::Region
+                                                                                         : Where::Distant;
+            double s = InterestLocation(eWhere, H);
+            s += InterestPlayingTime(need.At(t, iPos), average.At(t, iPos), PT);
+            s += InterestPrestige(team.dPrestige, W);
             s += 0.7 * CoachPrestige(team);
             if (const auto d = DecisionOn(team, r.Id)) {
                 if (d->iPitch > 0) s += d->iPitch / 100.0;
@@ -227,9 +283,9 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
                                        ? static_cast<std::int16_t>(cand[static_cast<std::size_t>(iPlace)].lId)
                                        : std::int16_t{0};
             r.SetSchoolList(iPlace, t);
-            r.SetInterestList(iPlace, kPlaceLevel[static_cast<std::size_t>(iPlace)]);
+            r.SetInterestList(iPlace, PlaceLevel(iPlace));
             if (t > 0) {
-                need.At(t, iPos) -= kPlaceNeedCut[static_cast<std::size_t>(iPlace)];
+                need.At(t, iPos) -= PlaceNeedCut(iPlace);
                 if (iPlace == 1)
                     topChoice.At(t, iPos) += 1;
             }
@@ -259,30 +315,16 @@ std::int16_t GetInterestInTeam(std::int16_t iTeam, std::int32_t lRecruit) {
         }
     }
     const double a = iCount > 0 ? dSum / iCount : 0;
-    const int iRoom = (iPos >= 1 && iPos <= 17 ? kEstimateTarget[static_cast<std::size_t>(iPos)] : 0) - iCount;
+    const int iRoom = EstimateTarget(iPos) - iCount;
     const double H = pPlayer->Hometown, PT = pPlayer->PlayingTime, W = pPlayer->PlayWinner;
     const std::int16_t iTeamState = TeamStateIndex(*pTeam);
-    double s;
-    if (iTeamState == r.iState)
-        s = H;
-    else if (modRecruitScouting::GetRegionOfStateIndex(iTeamState) == modRecruitScouting::GetRegionOfStateIndex(r.iState))
-        s = H / 2;
-    else
-        s = H < 40 ? (100 - H) / 2.5 : 0;
-    if (iRoom >= 3) s += (100 - a) / 2 + PT / 2;
-    else if (iRoom == 2) s += (100 - a) / 3 + PT / 2.5;
-    else if (iRoom == 1) s += (100 - a) / 4 + PT / 4;
-    const double P = pTeam->dPrestige;
-    if (P > 75) s += W;
-    else if (P > 65) s += W / 1.5;
-    else if (P > 55) s += W / 2;
-    else s += W / 2.5;
-    if (s > 200) return 5;
-    if (s > 150) return 6;
-    if (s > 125) return 7;
-    if (s > 100) return 8;
-    if (s > 75) return 9;
-    return 10;
+    const Where eWhere = iTeamState == r.iState ? Where::State
+                         : modRecruitScouting::GetRegionOfStateIndex(iTeamState) ==
+                                   modRecruitScouting::GetRegionOfStateIndex(r.iState)
+                             ? Where::Region
+                             : Where::Distant;
+    const double s = EstimateLocation(eWhere, H) + EstimatePlayingTime(iRoom, a, PT) + EstimateWinning(pTeam->dPrestige, W);
+    return EstimateOfScore(s);
 }
 
 double GetPositionNeed(std::int16_t iTeam, std::int16_t iPos) {

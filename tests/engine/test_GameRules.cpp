@@ -23,20 +23,6 @@ clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
 // Every draw in the middle of its range: RandomInteger(lo, hi) gives lo + (hi - lo + 1) / 2.
 platform::ScriptedRandom Middle(std::size_t n = 20) { return platform::ScriptedRandom(std::vector<double>(n, 0.5)); }
 
-void Situation(const char* sBall, const char* sField, int iYardline, int iDown, int iDistance) {
-    clsGameInfo& g = G();
-    g.sTeamWBall = sBall;
-    g.sField = sField;
-    g.iYardline = static_cast<std::int16_t>(iYardline);
-    g.iDown = static_cast<std::int16_t>(iDown);
-    g.iDistance = static_cast<std::int16_t>(iDistance);
-}
-
-void Clock(int iQuarter, int iSeconds) {
-    G().iQuarter = static_cast<std::int16_t>(iQuarter);
-    G().iSecondsLeft = iSeconds;
-}
-
 void Score(int iHome, int iAway) {
     G().SetHomeScore(1, static_cast<std::int16_t>(iHome));
     G().SetAwayScore(1, static_cast<std::int16_t>(iAway));

@@ -20,10 +20,12 @@
 #include "recruiting/clsRecruitList.h"
 #include "season/clsRanking.h"
 #include "season/clsRankingList.h"
+#include "support/SameDraw.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,14 +36,15 @@ namespace recruiting_test {
 inline double Pick(int v, int lo, int hi) { return (v - lo + 0.5) / (hi - lo + 1); }
 
 // Every draw the same value.
-class SameDraw : public platform::IRandomSource {
-public:
-    explicit SameDraw(double d) : m_d(d) {}
-    double Next() override { return m_d; }
+using testing_support::SameDraw;
 
-private:
-    double m_d;
-};
+// Rolls of 1 to 100 as the scripted source gives them.
+inline std::vector<double> Rolls(std::initializer_list<int> rolls) {
+    std::vector<double> v;
+    for (const int r : rolls)
+        v.push_back(Pick(r, 1, 100));
+    return v;
+}
 
 struct Email {
     std::string sFrom, sSubject, sMessage;

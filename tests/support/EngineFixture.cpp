@@ -137,6 +137,20 @@ void StartGameState() {
     modSimEngine::g_iDriveNo = 1;
 }
 
+void Situation(const char* sBall, const char* sField, int iYardline, int iDown, int iDistance) {
+    clsGameInfo& g = *g_oGameInfo;
+    g.sTeamWBall = sBall;
+    g.sField = sField;
+    g.iYardline = static_cast<std::int16_t>(iYardline);
+    g.iDown = static_cast<std::int16_t>(iDown);
+    g.iDistance = static_cast<std::int16_t>(iDistance);
+}
+
+void Clock(int iQuarter, int iSeconds) {
+    g_oGameInfo->iQuarter = static_cast<std::int16_t>(iQuarter);
+    g_oGameInfo->iSecondsLeft = iSeconds;
+}
+
 clsTeam& Home() { return *g_oTeams->ItemById(kHome); }
 clsTeam& Away() { return *g_oTeams->ItemById(kAway); }
 

@@ -24,6 +24,11 @@ void BuildTwoTeamLeague(std::uint64_t seed);
 void StartGameState();
 clsTeam& Home();
 clsTeam& Away();
+// The side with the ball ("Home" or "Away"), the half the ball is in, the yard
+// line, the down and the distance.
+void Situation(const char* sBall, const char* sField, int iYardline, int iDown, int iDistance);
+// The quarter and the seconds left in it.
+void Clock(int iQuarter, int iSeconds);
 
 class EngineFixture {
 public:
