@@ -47,7 +47,7 @@ QImage Background(int iRows, int iColumns, const QString& sTitle) {
     p.drawImage(QPoint(kSuggestLeft, kButtonTop),
                 Button(kButtonWidth, kButtonHeight, QStringLiteral("SUGGEST"), false, kNight));
     p.drawImage(QPoint(kSaveLeft, kButtonTop), Button(kButtonWidth, kButtonHeight, QStringLiteral("SAVE"), false, kNight));
-    p.drawImage(QPoint(kCloseLeft, kButtonTop), Button(kCloseWidth, kButtonHeight, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(kCloseLeft, kButtonTop), Button(kCloseWidth, kButtonHeight, QStringLiteral("EXIT"), false, kNight));
     DrawFootball(p, QRectF(40, dGridBottom + 30, 90, 50), -20);
     return image;
 }
