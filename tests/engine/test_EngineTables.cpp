@@ -2,6 +2,10 @@
 // tests/engine/data/, which were written down once from the game's design and
 // never from the program: a single wrong cell, a swapped row or a moved band
 // edge fails here even when every summary of the table still holds.
+#include "engine/modCardsFB.h"
+#include "engine/modCardsQB.h"
+#include "engine/modCardsRB.h"
+#include "engine/modCardsST.h"
 #include "engine/modInsideRunEngine.h"
 #include "engine/modLongPassEngine.h"
 #include "engine/modMedPassEngine.h"
@@ -13,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -203,6 +209,163 @@ TEST(EngineTables, EveryResultChartCellMatchesTheReference) {
     for (const auto& [sName, fn] : Families())
         EXPECT_EQ(tablesSeen[sName], static_cast<int>(fn().aTables.size())) << sName;
     EXPECT_GT(iCells, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Dice cards
+
+using dicecards::CardEntry;
+using dicecards::CardLine;
+
+const ReferenceFile& CardFile() {
+    static const ReferenceFile file("engine/data/dice_cards.txt");
+    return file;
+}
+
+const std::vector<std::string> kRollHeads = {"11-16", "21-26", "31-36", "41-46", "51-56", "61-66"};
+
+// "K", "18" or "18(S>=2:26)".
+CardEntry ParseEntry(const std::string& s) {
+    if (s == "K")
+        return dicecards::entry::K;
+    const auto open = s.find("(S>=");
+    if (open == std::string::npos)
+        return CardEntry(ReferenceInt(s));
+    const auto colon = s.find(':', open);
+    if (colon == std::string::npos || s.back() != ')')
+        throw std::runtime_error("unknown card entry " + s);
+    return CardEntry(ReferenceInt(s.substr(0, open)), false, ReferenceInt(s.substr(open + 4, colon - open - 4)),
+                     ReferenceInt(s.substr(colon + 1, s.size() - colon - 2)));
+}
+
+std::string Show(const CardEntry& e) {
+    if (e.bReRoll)
+        return "K";
+    std::string s = std::to_string(e.iRow);
+    if (e.iSFrom > 0)
+        s += "(S>=" + std::to_string(e.iSFrom) + ":" + std::to_string(e.iSRow) + ")";
+    return s;
+}
+
+bool Same(const CardEntry& a, const CardEntry& b) {
+    return a.bReRoll == b.bReRoll && a.iRow == b.iRow && a.iSFrom == b.iSFrom && (a.iSFrom == 0 || a.iSRow == b.iSRow);
+}
+
+// The 36 entries of a card line of the reference, in roll order.
+std::vector<std::string> RollEntries(const ReferenceFile& file, const ReferenceBlock& b, std::size_t r,
+                                     std::size_t iFirst) {
+    std::vector<std::string> entries;
+    for (std::size_t c = 0; c < kRollHeads.size(); ++c) {
+        const auto six = ReferenceWords(b.aRows[r][iFirst + c]);
+        if (six.size() != 6)
+            throw std::runtime_error(file.Where(b.aRowLines[r]) + ": " + std::to_string(six.size()) + " entries under " +
+                                     kRollHeads[c]);
+        entries.insert(entries.end(), six.begin(), six.end());
+    }
+    return entries;
+}
+
+TEST(EngineTables, EveryCarrierPasserAndScrambleCardMatchesTheReference) {
+    const std::map<std::string, std::span<const CardLine>> families = {
+        {"RB", modCardsRB::CardLines()},
+        {"FB", modCardsFB::CardLines()},
+        {"QBPass", modCardsQB::PassingCardLines()},
+        {"QBScramble", modCardsQB::ScrambleCardLines()},
+    };
+    const ReferenceFile& file = CardFile();
+    std::map<std::string, std::size_t> linesSeen;
+    for (const ReferenceBlock* b : file.Blocks("cards")) {
+        if (!families.count(b->Word(1)))
+            continue;
+        const auto lines = families.at(b->Word(1));
+        ASSERT_EQ(b->aHead, (std::vector<std::string>{"Card", "Table", "11-16", "21-26", "31-36", "41-46", "51-56",
+                                                      "61-66"}))
+            << file.Where(b->iTitleLine);
+        for (std::size_t r = 0; r < b->aRows.size(); ++r) {
+            const auto& row = b->aRows[r];
+            const std::string where = file.Where(b->aRowLines[r]) + " card " + row[0] + " table " + row[1];
+            ASSERT_EQ(row[1].size(), 1u) << where;
+            const CardLine* pLine = dicecards::FindLine(lines, row[0], row[1][0]);
+            if (pLine == nullptr) {
+                ADD_FAILURE() << where << ": the program has no such card";
+                continue;
+            }
+            ++linesSeen[b->Word(1)];
+            const auto entries = RollEntries(file, *b, r, 2);
+            for (int i = 0; i < 36; ++i) {
+                const CardEntry want = ParseEntry(entries[i]);
+                EXPECT_TRUE(Same(pLine->aEntries[i], want))
+                    << where << " roll " << dicecards::D66Roll(i) << ": reference " << entries[i] << ", code "
+                    << Show(pLine->aEntries[i]);
+            }
+        }
+    }
+    for (const auto& [sName, lines] : families)
+        EXPECT_EQ(linesSeen[sName], lines.size()) << sName << ": the program has card lines the reference lacks";
+}
+
+using STReader = std::int16_t (*)(std::int32_t);
+
+const std::map<std::string, STReader>& STCards() {
+    using namespace modCardsST;
+    static const std::map<std::string, STReader> cards = {
+        {"KO5", ReadCardKO5},         {"KO4", ReadCardKO4},         {"KO3", ReadCardKO3},
+        {"KO2", ReadCardKO2},         {"KO1", ReadCardKO1},         {"KR5", ReadCardKR5},
+        {"KR4", ReadCardKR4},         {"KR3", ReadCardKR3},         {"KR2", ReadCardKR2},
+        {"KR1", ReadCardKR1},         {"PR5", ReadCardPR5},         {"PR4", ReadCardPR4},
+        {"PR3", ReadCardPR3},         {"PR2", ReadCardPR2},         {"PR1", ReadCardPR1},
+        {"Punt5", ReadCardPunt5},     {"Punt4", ReadCardPunt4},     {"Punt3", ReadCardPunt3},
+        {"Punt2", ReadCardPunt2},     {"Punt1", ReadCardPunt1},     {"FG5", ReadCardFG5},
+        {"FG4", ReadCardFG4},         {"FG3", ReadCardFG3},         {"FG2", ReadCardFG2},
+        {"FG1", ReadCardFG1},         {"DefRet5", ReadCardDefRet5}, {"DefRet4", ReadCardDefRet4},
+        {"DefRet3", ReadCardDefRet3}, {"DefRet2", ReadCardDefRet2}, {"DefRet1", ReadCardDefRet1},
+        {"DefRetOther", ReadCardDefRetOther},
+    };
+    return cards;
+}
+
+TEST(EngineTables, EverySpecialTeamsCardAndItsChoiceByGradeMatchTheReference) {
+    const ReferenceFile& file = CardFile();
+    std::set<std::string> seen;
+    for (const ReferenceBlock* b : file.Blocks("cards")) {
+        if (b->Word(1) != "ST")
+            continue;
+        for (std::size_t r = 0; r < b->aRows.size(); ++r) {
+            const std::string where = file.Where(b->aRowLines[r]) + " card " + b->aRows[r][0];
+            ASSERT_TRUE(STCards().count(b->aRows[r][0])) << where;
+            seen.insert(b->aRows[r][0]);
+            const STReader read = STCards().at(b->aRows[r][0]);
+            const auto entries = RollEntries(file, *b, r, 1);
+            for (int i = 0; i < 36; ++i)
+                EXPECT_EQ(read(dicecards::D66Roll(i)), ReferenceInt(entries[i]))
+                    << where << " roll " << dicecards::D66Roll(i);
+        }
+    }
+    EXPECT_EQ(seen.size(), STCards().size()) << "special-teams cards missing from the reference";
+
+    const std::map<std::string, modCardsST::eSTCard> kinds = {
+        {"KO", modCardsST::eSTCard::KO},     {"KR", modCardsST::eSTCard::KR}, {"PR", modCardsST::eSTCard::PR},
+        {"Punt", modCardsST::eSTCard::Punt}, {"FG", modCardsST::eSTCard::FG}, {"DefRet", modCardsST::eSTCard::DefRet},
+    };
+    for (const ReferenceBlock* b : file.Blocks("pick")) {
+        const std::string where = file.Where(b->iTitleLine);
+        ASSERT_TRUE(kinds.count(b->Word(1)) && STCards().count(b->Word(3))) << where;
+        const auto iGrade = static_cast<std::int16_t>(ReferenceInt(b->Word(2)));
+        const STReader card = STCards().at(b->Word(3));
+        // The grade picks the card when every roll reads the same row from both.
+        for (int i = 0; i < 36; ++i)
+            ASSERT_EQ(modCardsST::ReadCardByGrade(kinds.at(b->Word(1)), iGrade, dicecards::D66Roll(i)),
+                      card(dicecards::D66Roll(i)))
+                << where << ": grade " << iGrade << " of " << b->Word(1) << " should read " << b->Word(3) << ", roll "
+                << dicecards::D66Roll(i);
+    }
+}
+
+TEST(EngineTables, ScrambleLevelBandsMatchTheReference) {
+    const ReferenceFile& file = CardFile();
+    for (const ReferenceBlock* b : file.Blocks("scramble"))
+        EXPECT_EQ(modCardsQB::ScrambleLevel(std::stod(b->Word(1))), ReferenceInt(b->Word(2)))
+            << file.Where(b->iTitleLine) << ": scrambling " << b->Word(1);
 }
 
 } // namespace
