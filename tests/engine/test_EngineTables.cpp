@@ -10,7 +10,10 @@
 #include "engine/modLongPassEngine.h"
 #include "engine/modMedPassEngine.h"
 #include "engine/modOutsideRunEngine.h"
+#include "engine/STChartTables.h"
+#include "engine/modSTEngine.h"
 #include "engine/modShortPassEngine.h"
+#include "core/modGlobals.h"
 
 #include "support/ReferenceTables.h"
 
@@ -366,6 +369,220 @@ TEST(EngineTables, ScrambleLevelBandsMatchTheReference) {
     for (const ReferenceBlock* b : file.Blocks("scramble"))
         EXPECT_EQ(modCardsQB::ScrambleLevel(std::stod(b->Word(1))), ReferenceInt(b->Word(2)))
             << file.Where(b->iTitleLine) << ": scrambling " << b->Word(1);
+}
+
+// ---------------------------------------------------------------------------
+// Special-teams charts
+
+namespace st = modSTEngine::stcharts;
+
+const ReferenceFile& STChartFile() {
+    static const ReferenceFile file("engine/data/special_teams_charts.txt");
+    return file;
+}
+
+// "a, b, c" -> {"a", "b", "c"}, the first part being the cell's value.
+std::vector<std::string> Parts(std::string s) {
+    for (auto at = s.find(", else"); at != std::string::npos; at = s.find(", else"))
+        s.erase(at, 1);
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = s.find(", ", start);
+        parts.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 2;
+    }
+    return parts;
+}
+
+std::uint8_t STFlag(const std::string& sWord) {
+    static const std::map<std::string, std::uint8_t> flags = {
+        {"penalty", st::PEN},  {"injury", st::INJ}, {"recovery", st::REC}, {"fair catch", st::FC},
+        {"blocked", st::BLK},  {"fumble", st::FUM}, {"fumble +1", st::FUM1},
+    };
+    const auto it = flags.find(sWord);
+    if (it == flags.end())
+        throw std::runtime_error("unknown outcome \"" + sWord + "\"");
+    return it->second;
+}
+
+std::string ShowFlags(std::uint8_t f) {
+    std::string s;
+    for (const auto& [sWord, bit] : std::map<std::string, std::uint8_t>{{"PEN", st::PEN}, {"INJ", st::INJ},
+                                                                       {"REC", st::REC}, {"FC", st::FC},
+                                                                       {"BLK", st::BLK}, {"FUM", st::FUM},
+                                                                       {"FUM+1", st::FUM1}})
+        if (f & bit)
+            s += " " + sWord;
+    return s;
+}
+
+std::string Show(const st::KickCell& c) {
+    return std::to_string(c.iDist) + ".." + std::to_string(c.iDistTo) + " \"" + std::string(c.sCode) + "\"" +
+           (c.bLongDowned ? " long-downed" : "") + ShowFlags(c.fFlags);
+}
+
+bool SameKick(const st::KickCell& got, const std::string& sCell) {
+    const auto parts = Parts(sCell);
+    std::uint8_t f = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        f |= STFlag(parts[i]);
+    auto words = ReferenceWords(parts[0]);
+    std::string sCode;
+    if (words.size() > 1 && words[1].front() == '"')
+        sCode = words[1].substr(1, words[1].size() - 2);
+    if (words.size() > 2 && words[1] == "or") {
+        // The one cell drawn two ways: 50..60 or 60..77, downed.
+        sCode = words[3].substr(1, words[3].size() - 2);
+        return got.bLongDowned && got.sCode == sCode && got.fFlags == f && words[0] == "50..60" && words[2] == "60..77";
+    }
+    int iLow = 0, iHigh = 0;
+    const auto dots = words[0].find("..");
+    if (dots == std::string::npos) {
+        iLow = iHigh = ReferenceInt(words[0]);
+    } else {
+        iLow = ReferenceInt(words[0].substr(0, dots));
+        iHigh = ReferenceInt(words[0].substr(dots + 2));
+    }
+    return !got.bLongDowned && got.iDist == iLow && got.iDistTo == iHigh && got.sCode == sCode && got.fFlags == f;
+}
+
+// The verdict a place-kick cell gives from y yards to the goal: 1 good, 0
+// missed, -1 blocked, the fumble's code below that.
+int Verdict(const std::string& sCell, int y) {
+    const auto parts = Parts(sCell);
+    const auto words = ReferenceWords(parts[0]);
+    if (parts[0] == "good")
+        return 1;
+    if (parts[0] == "missed")
+        return 0;
+    if (parts[0] == "blocked")
+        return -1;
+    if (words.size() >= 3 && words[0] == "good" && words[1] == "at")
+        return y <= ReferenceInt(words[2]) ? 1 : 0;
+    return ReferenceInt(parts[0]);
+}
+
+std::string Show(const st::GoalCell& c) {
+    static const char* names[] = {"good", "missed", "good to", "blocked", "fumble"};
+    return std::string(names[static_cast<int>(c.eWhat)]) + " " + std::to_string(c.iValue) + ShowFlags(c.fFlags);
+}
+
+bool SameGoal(const st::GoalCell& got, const std::string& sCell) {
+    const auto parts = Parts(sCell);
+    const auto words = ReferenceWords(parts[0]);
+    std::uint8_t f = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        if (!(i == 1 && parts[i] == "fumble" && words.size() == 1 && words[0] != "good" && words[0] != "missed" &&
+              words[0] != "blocked"))
+            f |= STFlag(parts[i]);
+    if (got.fFlags != f)
+        return false;
+    if (parts[0] == "good")
+        return got.eWhat == st::eVerdict::Good;
+    if (parts[0] == "missed")
+        return got.eWhat == st::eVerdict::Miss;
+    if (parts[0] == "blocked")
+        return got.eWhat == st::eVerdict::Block;
+    if (words.size() >= 3 && words[0] == "good" && words[1] == "at")
+        return got.eWhat == st::eVerdict::GoodTo && got.iValue == ReferenceInt(words[2]);
+    return got.eWhat == st::eVerdict::Fumble && got.iValue == ReferenceInt(parts[0]) && parts.size() >= 2 &&
+           parts[1] == "fumble";
+}
+
+bool SameReturn(const st::ReturnCell& got, const std::string& sCell) {
+    const auto parts = Parts(sCell);
+    std::uint8_t f = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        f |= STFlag(parts[i]);
+    return got.iYards == ReferenceInt(parts[0]) && got.fFlags == f;
+}
+
+std::string Show(const st::ReturnCell& c) {
+    return std::to_string(c.iYards) + ShowFlags(c.fFlags);
+}
+
+// Holds each column of a reference block against the chart the code keeps
+// for it, row by row.
+template <typename Cell, typename Same>
+void CompareColumns(const ReferenceBlock& b, const std::vector<std::string>& heads,
+                    const std::vector<const std::array<Cell, 36>*>& charts, Same same) {
+    const ReferenceFile& file = STChartFile();
+    ASSERT_EQ(b.aHead, heads) << file.Where(b.iTitleLine);
+    ASSERT_EQ(b.aRows.size(), 36u) << file.Where(b.iTitleLine);
+    for (std::size_t r = 0; r < 36; ++r) {
+        ASSERT_EQ(ReferenceInt(b.aRows[r][0]), static_cast<int>(r + 1)) << file.Where(b.aRowLines[r]);
+        for (std::size_t c = 0; c < charts.size(); ++c) {
+            const Cell& got = (*charts[c])[r];
+            EXPECT_TRUE(same(got, b.aRows[r][c + 1]))
+                << file.Where(b.aRowLines[r]) << " " << b.Word(0) << " chart \"" << heads[c + 1] << "\" row " << r + 1
+                << ": reference \"" << b.aRows[r][c + 1] << "\", code " << Show(got);
+        }
+    }
+}
+
+TEST(EngineTables, EverySpecialTeamsChartCellMatchesTheReference) {
+    const ReferenceFile& file = STChartFile();
+    using st::eGoalChart;
+    using st::eKickChart;
+    using st::eReturnChart;
+    const auto kicks = file.Blocks("kicks");
+    const auto punts = file.Blocks("punts");
+    const auto goals = file.Blocks("placekicks");
+    const auto returns = file.Blocks("returns");
+    ASSERT_TRUE(kicks.size() == 1 && punts.size() == 1 && goals.size() == 1 && returns.size() == 1);
+    CompareColumns<st::KickCell>(*kicks[0], {"Row", "Kickoff", "Onside kick", "Free kick after a safety"},
+                   {&st::KickChart(eKickChart::Kickoff), &st::KickChart(eKickChart::Onside),
+                    &st::KickChart(eKickChart::SafetyKick)},
+                   SameKick);
+    CompareColumns<st::KickCell>(*punts[0], {"Row", "1 to 50 yards to the goal", "51 to 85", "86 to 99"},
+                   {&st::KickChart(eKickChart::Punt1To50), &st::KickChart(eKickChart::Punt51To85),
+                    &st::KickChart(eKickChart::Punt86To99)},
+                   SameKick);
+    CompareColumns<st::GoalCell>(*goals[0], {"Row", "Extra point", "1 to 9", "10 to 19", "20 to 29", "30 to 39", "40 or more"},
+                   {&st::GoalChart(eGoalChart::ExtraPoint), &st::GoalChart(eGoalChart::FG1To9),
+                    &st::GoalChart(eGoalChart::FG10To19), &st::GoalChart(eGoalChart::FG20To29),
+                    &st::GoalChart(eGoalChart::FG30To39), &st::GoalChart(eGoalChart::FG40To99)},
+                   SameGoal);
+    CompareColumns<st::ReturnCell>(*returns[0],
+                   {"Row", "Kickoff return", "Punt return", "Safety-kick return", "Fumble return",
+                    "Interception return"},
+                   {&st::ReturnChart(eReturnChart::Kickoff), &st::ReturnChart(eReturnChart::Punt),
+                    &st::ReturnChart(eReturnChart::SafetyKick), &st::ReturnChart(eReturnChart::Fumble),
+                    &st::ReturnChart(eReturnChart::Interception)},
+                   SameReturn);
+}
+
+// The field-goal chart that the yards to the goal pick, held at both sides of
+// every band edge through the routine the kick calls: each row's verdict there
+// must be the reference chart's of that side.
+TEST(EngineTables, FieldGoalChartsSplitTheFieldWhereTheDesignSays) {
+    const ReferenceFile& file = STChartFile();
+    const ReferenceBlock& goals = *file.Blocks("placekicks").at(0);
+    const auto bands = file.Blocks("fgband");
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    auto check = [&](std::size_t iBand, int y, const std::string& where) {
+        for (int iRow = 1; iRow <= 36; ++iRow) {
+            g.iFGResult = 9;
+            std::int16_t iPenalty = 0;
+            modSTEngine::ReadFieldGoalChart(iRow, static_cast<std::int16_t>(y), iPenalty);
+            // Column 0 is the row, column 1 the try.
+            EXPECT_EQ(g.iFGResult, Verdict(goals.aRows[iRow - 1][iBand + 2], y))
+                << where << ": row " << iRow << " from " << y << " yards should read the \""
+                << goals.aHead[iBand + 2] << "\" chart";
+        }
+    };
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const ReferenceBlock& b = *bands[i];
+        if (b.Word(2) != "below")
+            continue;
+        const int iEdge = ReferenceInt(b.Word(3));
+        check(i, iEdge - 1, file.Where(b.iTitleLine));
+        check(i + 1, iEdge, file.Where(b.iTitleLine));
+    }
+    modGlobals::ResetGameData(0);
 }
 
 } // namespace
