@@ -44,27 +44,13 @@ const ReferenceBlock& Only(const std::string& sKind) {
     return *blocks[0];
 }
 
-// "more than 30", "21 to 30", "0", "-40 to 0", "less than -80": lowest and highest.
 std::pair<int, int> Band(const std::string& s) {
-    const auto w = ReferenceWords(s);
-    if (w.size() == 3 && w[0] == "more" && w[1] == "than")
-        return {ReferenceInt(w[2]) + 1, INT_MAX};
-    if (w.size() == 3 && w[0] == "less" && w[1] == "than")
-        return {INT_MIN, ReferenceInt(w[2]) - 1};
-    if (w.size() == 3 && w[1] == "to")
-        return {ReferenceInt(w[0]), ReferenceInt(w[2])};
-    if (w.size() == 1)
-        return {ReferenceInt(w[0]), ReferenceInt(w[0])};
-    throw std::runtime_error("not a band: " + s);
+    const auto r = testing_support::ReferenceBand(s);
+    return {r.iLow, r.iHigh};
 }
 
-// The edges of a band that a whole number can stand on (an open end has one).
 std::vector<int> Edges(const std::pair<int, int>& band, int iFar) {
-    std::vector<int> v;
-    v.push_back(band.first == INT_MIN ? band.second - iFar : band.first);
-    if (band.second != band.first)
-        v.push_back(band.second == INT_MAX ? band.first + iFar : band.second);
-    return v;
+    return testing_support::ReferenceRange{band.first, band.second}.Edges(iFar);
 }
 
 // Runs fn with the draws; every draw must be used.

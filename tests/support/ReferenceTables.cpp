@@ -2,6 +2,7 @@
 
 #include "TempFolders.h"
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -66,6 +67,31 @@ int ReferenceInt(const std::string& s) {
     }
     if (used == 0 || used != s.size())
         throw std::runtime_error("not a whole number: \"" + s + "\"");
+    return v;
+}
+
+ReferenceRange ReferenceBand(const std::string& s) {
+    const auto w = ReferenceWords(s);
+    if (w.size() == 3 && (w[0] == "more" || w[0] == "less" || w[0] == "fewer") && w[1] == "than") {
+        const int v = ReferenceInt(w[2]);
+        return w[0] == "more" ? ReferenceRange{v + 1, INT_MAX} : ReferenceRange{INT_MIN, v - 1};
+    }
+    if (w.size() == 3 && w[1] == "or" && (w[2] == "more" || w[2] == "less")) {
+        const int v = ReferenceInt(w[0]);
+        return w[2] == "more" ? ReferenceRange{v, INT_MAX} : ReferenceRange{INT_MIN, v};
+    }
+    if (w.size() == 3 && w[1] == "to")
+        return {ReferenceInt(w[0]), ReferenceInt(w[2])};
+    if (w.size() == 1)
+        return {ReferenceInt(w[0]), ReferenceInt(w[0])};
+    throw std::runtime_error("not a band: \"" + s + "\"");
+}
+
+std::vector<int> ReferenceRange::Edges(int iFar) const {
+    std::vector<int> v;
+    v.push_back(iLow == INT_MIN ? iHigh - iFar : iLow);
+    if (iHigh != iLow)
+        v.push_back(iHigh == INT_MAX ? iLow + iFar : iHigh);
     return v;
 }
 

@@ -50,6 +50,18 @@ private:
     std::vector<ReferenceBlock> m_aBlocks;
 };
 
+// A band of whole numbers in the tables' words: "more than 30", "less than -80",
+// "fewer than 3", "21 to 30", "13 or more", "120 or less", "0".
+struct ReferenceRange {
+    int iLow = 0;  // INT_MIN for an open lower end
+    int iHigh = 0; // INT_MAX for an open upper end
+    bool Contains(int v) const { return v >= iLow && v <= iHigh; }
+    // The values a band's edges stand on, both when it has two; an open end
+    // stands iFar past the closed one.
+    std::vector<int> Edges(int iFar) const;
+};
+ReferenceRange ReferenceBand(const std::string& s);
+
 // Whole-number cell; throws std::runtime_error on anything else.
 int ReferenceInt(const std::string& s);
 // Splits on blanks.
