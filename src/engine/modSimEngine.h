@@ -261,6 +261,16 @@ std::int16_t ScoreBand(int iMargin);
 std::int16_t FieldBand(std::int16_t iToGoal, std::int16_t iRange);
 // Yards to the goal from which the offence still tries a field goal.
 std::int16_t FieldGoalRange(const clsTeam& oOffence);
+// Terms of a snap's advantage score. The random swing: one d100, then a gain
+// or a loss drawn by how the score stands. A clear favourite by the polls (ranked
+// under 30 and 30 places above the other) may gain with the ball or cost the
+// other side on defence. The home side's crowd bonus, by its crowd factor and
+// whether the visitor is ranked 20 or better. Then the snap's advantage: 1 for
+// the offence above 40, 2 for the defence below -40, else 0.
+int AdvantageSwing(int iScore);
+int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall);
+int HomeFieldBonus(double dCrowd, bool bRankedVisitor);
+std::int16_t AdvantageFromScore(int iScore);
 // Applies iYardage to down, distance and spot; iFlag 1 when penalty yards must
 // not take the down past 4.
 void AdvanceDownAndDistance(std::int16_t iFlag);

@@ -76,6 +76,10 @@ ReferenceRange ReferenceBand(const std::string& s) {
         const int v = ReferenceInt(w[2]);
         return w[0] == "more" ? ReferenceRange{v + 1, INT_MAX} : ReferenceRange{INT_MIN, v - 1};
     }
+    if (w.size() == 2 && (w[0] == "above" || w[0] == "below")) {
+        const int v = ReferenceInt(w[1]);
+        return w[0] == "above" ? ReferenceRange{v + 1, INT_MAX} : ReferenceRange{INT_MIN, v - 1};
+    }
     if (w.size() == 3 && w[1] == "or" && (w[2] == "more" || w[2] == "less")) {
         const int v = ReferenceInt(w[0]);
         return w[2] == "more" ? ReferenceRange{v, INT_MAX} : ReferenceRange{INT_MIN, v};

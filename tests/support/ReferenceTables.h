@@ -51,7 +51,8 @@ private:
 };
 
 // A band of whole numbers in the tables' words: "more than 30", "less than -80",
-// "fewer than 3", "21 to 30", "13 or more", "120 or less", "0".
+// "fewer than 3", "above 20", "below -20", "21 to 30", "13 or more",
+// "120 or less", "0".
 struct ReferenceRange {
     int iLow = 0;  // INT_MIN for an open lower end
     int iHigh = 0; // INT_MAX for an open upper end
