@@ -2,6 +2,8 @@
 // tests/engine/data/, which were written down once from the game's design and
 // never from the program: a single wrong cell, a swapped row or a moved band
 // edge fails here even when every summary of the table still holds.
+#include "engine/STCardList.h"
+#include "engine/TableDump.h"
 #include "engine/modCardsFB.h"
 #include "engine/modCardsQB.h"
 #include "engine/modCardsRB.h"
@@ -87,42 +89,6 @@ ExpectedCell ParseCell(const std::string& sCell) {
     return e;
 }
 
-// A cell in the charts' own notation, for the failure messages.
-std::string Show(const ChartCell& c) {
-    std::string s;
-    auto add = [&](const std::string& w) { s += (s.empty() ? "" : " ") + w; };
-    switch (c.eTerm) {
-    case eYardTerm::None:
-        break;
-    case eYardTerm::Fixed:
-        add(std::to_string(c.iYards));
-        break;
-    case eYardTerm::RandomLoss:
-        add("-(" + std::to_string(c.iYards) + ".." + std::to_string(c.iYardsTo) + ")");
-        break;
-    case eYardTerm::DistancePlus:
-        add("iDistance+" + std::to_string(c.iYards));
-        break;
-    }
-    if (c.Has(flag::OB))
-        add("OB");
-    if (c.Has(flag::CMP))
-        add("CMP");
-    if (c.Has(flag::SACK))
-        add("SACK " + std::to_string(c.iSackLoss));
-    if (c.Has(flag::INT))
-        add("INT");
-    if (c.Has(flag::FUM))
-        add("FUM");
-    if (c.Has(flag::INJ))
-        add("INJ");
-    if (c.Has(flag::A))
-        add("A");
-    if (c.Has(flag::B))
-        add("B");
-    return s.empty() ? "none" : s;
-}
-
 bool Same(const ChartCell& a, const ChartCell& b) {
     return a.eTerm == b.eTerm && a.fFlags == b.fFlags &&
            (a.eTerm == eYardTerm::None || a.iYards == b.iYards) &&
@@ -204,8 +170,8 @@ TEST(EngineTables, EveryResultChartCellMatchesTheReference) {
                 ++iCells;
                 EXPECT_TRUE(Same(got, e.oCell))
                     << file.Where(b->aRowLines[r]) << " " << ChartName(f, key) << " row " << r + 1 << " column "
-                    << b->aHead[c + 1] << ": reference \"" << row[c + 1] << "\" (" << Show(e.oCell) << "), code "
-                    << Show(got);
+                    << b->aHead[c + 1] << ": reference \"" << row[c + 1] << "\" (" << engine_tests::CellText(e.oCell) << "), code "
+                    << engine_tests::CellText(got);
             }
         }
     }
@@ -239,15 +205,6 @@ CardEntry ParseEntry(const std::string& s) {
         throw std::runtime_error("unknown card entry " + s);
     return CardEntry(ReferenceInt(s.substr(0, open)), false, ReferenceInt(s.substr(open + 4, colon - open - 4)),
                      ReferenceInt(s.substr(colon + 1, s.size() - colon - 2)));
-}
-
-std::string Show(const CardEntry& e) {
-    if (e.bReRoll)
-        return "K";
-    std::string s = std::to_string(e.iRow);
-    if (e.iSFrom > 0)
-        s += "(S>=" + std::to_string(e.iSFrom) + ":" + std::to_string(e.iSRow) + ")";
-    return s;
 }
 
 bool Same(const CardEntry& a, const CardEntry& b) {
@@ -299,7 +256,7 @@ TEST(EngineTables, EveryCarrierPasserAndScrambleCardMatchesTheReference) {
                 const CardEntry want = ParseEntry(entries[i]);
                 EXPECT_TRUE(Same(pLine->aEntries[i], want))
                     << where << " roll " << dicecards::D66Roll(i) << ": reference " << entries[i] << ", code "
-                    << Show(pLine->aEntries[i]);
+                    << engine_tests::EntryText(pLine->aEntries[i]);
             }
         }
     }
@@ -307,23 +264,15 @@ TEST(EngineTables, EveryCarrierPasserAndScrambleCardMatchesTheReference) {
         EXPECT_EQ(linesSeen[sName], lines.size()) << sName << ": the program has card lines the reference lacks";
 }
 
-using STReader = std::int16_t (*)(std::int32_t);
+using STReader = engine_tests::STCard;
 
 const std::map<std::string, STReader>& STCards() {
-    using namespace modCardsST;
-    static const std::map<std::string, STReader> cards = {
-        {"KO5", ReadCardKO5},         {"KO4", ReadCardKO4},         {"KO3", ReadCardKO3},
-        {"KO2", ReadCardKO2},         {"KO1", ReadCardKO1},         {"KR5", ReadCardKR5},
-        {"KR4", ReadCardKR4},         {"KR3", ReadCardKR3},         {"KR2", ReadCardKR2},
-        {"KR1", ReadCardKR1},         {"PR5", ReadCardPR5},         {"PR4", ReadCardPR4},
-        {"PR3", ReadCardPR3},         {"PR2", ReadCardPR2},         {"PR1", ReadCardPR1},
-        {"Punt5", ReadCardPunt5},     {"Punt4", ReadCardPunt4},     {"Punt3", ReadCardPunt3},
-        {"Punt2", ReadCardPunt2},     {"Punt1", ReadCardPunt1},     {"FG5", ReadCardFG5},
-        {"FG4", ReadCardFG4},         {"FG3", ReadCardFG3},         {"FG2", ReadCardFG2},
-        {"FG1", ReadCardFG1},         {"DefRet5", ReadCardDefRet5}, {"DefRet4", ReadCardDefRet4},
-        {"DefRet3", ReadCardDefRet3}, {"DefRet2", ReadCardDefRet2}, {"DefRet1", ReadCardDefRet1},
-        {"DefRetOther", ReadCardDefRetOther},
-    };
+    static const std::map<std::string, STReader> cards = [] {
+        std::map<std::string, STReader> m;
+        for (const auto& [sName, card] : engine_tests::AllSTCards())
+            m[sName] = card;
+        return m;
+    }();
     return cards;
 }
 
@@ -528,25 +477,20 @@ TEST(EngineTables, EverySpecialTeamsChartCellMatchesTheReference) {
     using st::eGoalChart;
     using st::eKickChart;
     using st::eReturnChart;
-    const auto kicks = file.Blocks("kicks");
-    const auto punts = file.Blocks("punts");
-    const auto goals = file.Blocks("placekicks");
-    const auto returns = file.Blocks("returns");
-    ASSERT_TRUE(kicks.size() == 1 && punts.size() == 1 && goals.size() == 1 && returns.size() == 1);
-    CompareColumns<st::KickCell>(*kicks[0], {"Row", "Kickoff", "Onside kick", "Free kick after a safety"},
+    CompareColumns<st::KickCell>(file.Block("kicks"), {"Row", "Kickoff", "Onside kick", "Free kick after a safety"},
                    {&st::KickChart(eKickChart::Kickoff), &st::KickChart(eKickChart::Onside),
                     &st::KickChart(eKickChart::SafetyKick)},
                    SameKick);
-    CompareColumns<st::KickCell>(*punts[0], {"Row", "1 to 50 yards to the goal", "51 to 85", "86 to 99"},
+    CompareColumns<st::KickCell>(file.Block("punts"), {"Row", "1 to 50 yards to the goal", "51 to 85", "86 to 99"},
                    {&st::KickChart(eKickChart::Punt1To50), &st::KickChart(eKickChart::Punt51To85),
                     &st::KickChart(eKickChart::Punt86To99)},
                    SameKick);
-    CompareColumns<st::GoalCell>(*goals[0], {"Row", "Extra point", "1 to 9", "10 to 19", "20 to 29", "30 to 39", "40 or more"},
+    CompareColumns<st::GoalCell>(file.Block("placekicks"), {"Row", "Extra point", "1 to 9", "10 to 19", "20 to 29", "30 to 39", "40 or more"},
                    {&st::GoalChart(eGoalChart::ExtraPoint), &st::GoalChart(eGoalChart::FG1To9),
                     &st::GoalChart(eGoalChart::FG10To19), &st::GoalChart(eGoalChart::FG20To29),
                     &st::GoalChart(eGoalChart::FG30To39), &st::GoalChart(eGoalChart::FG40To99)},
                    SameGoal);
-    CompareColumns<st::ReturnCell>(*returns[0],
+    CompareColumns<st::ReturnCell>(file.Block("returns"),
                    {"Row", "Kickoff return", "Punt return", "Safety-kick return", "Fumble return",
                     "Interception return"},
                    {&st::ReturnChart(eReturnChart::Kickoff), &st::ReturnChart(eReturnChart::Punt),
@@ -560,7 +504,7 @@ TEST(EngineTables, EverySpecialTeamsChartCellMatchesTheReference) {
 // must be the reference chart's of that side.
 TEST(EngineTables, FieldGoalChartsSplitTheFieldWhereTheDesignSays) {
     const ReferenceFile& file = STChartFile();
-    const ReferenceBlock& goals = *file.Blocks("placekicks").at(0);
+    const ReferenceBlock& goals = file.Block("placekicks");
     const auto bands = file.Blocks("fgband");
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     auto check = [&](std::size_t iBand, int y, const std::string& where) {

@@ -4,6 +4,7 @@
 // both ends of its range.
 #include "engine/modSimEngine.h"
 #include "platform/Random.h"
+#include "engine/EngineTestSupport.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,7 @@ const ReferenceFile& AdvantageFile() {
 }
 
 const ReferenceBlock& Only(const std::string& sKind) {
-    const auto blocks = AdvantageFile().Blocks(sKind);
-    if (blocks.size() != 1)
-        throw std::runtime_error("one block \"" + sKind + "\" expected");
-    return *blocks[0];
-}
-
-double DrawOf(int v, int lo, int hi) {
-    return (v - lo + 0.5) / (hi - lo + 1);
+    return AdvantageFile().Block(sKind);
 }
 
 // "+ RandomInteger(15, 50)", "- RandomInteger(30, 80)" or "RandomInteger(1, 5)".
@@ -74,7 +68,7 @@ TEST(EngineTables, TheAdvantageSwingMatchesTheReference) {
                 for (int v : {change.iLow, change.iHigh}) {
                     const std::string where = file.Where(b.aRowLines[r]) + " score " + std::to_string(iScore) +
                                               ", d100 " + std::to_string(d100) + ", draw " + std::to_string(v);
-                    EXPECT_EQ(RunWithDraws({DrawOf(d100, 1, 100), DrawOf(v, change.iLow, change.iHigh)},
+                    EXPECT_EQ(RunWithDraws({engine_tests::Draw(d100, 1, 100), engine_tests::Draw(v, change.iLow, change.iHigh)},
                                   [&] { return modSimEngine::AdvantageSwing(iScore); }, where),
                               change.iSign * v)
                         << where;
@@ -115,11 +109,11 @@ TEST(EngineTables, TheFavouritesTermMatchesTheReference) {
                     const int iThreshold = ReferenceInt(ReferenceWords(row[1]).at(1)); // "below 20"
                     const Drawn change = ParseDrawn(row[2]);
                     for (int v : {change.iLow, change.iHigh})
-                        EXPECT_EQ(RunWithDraws({DrawOf(iThreshold - 1, 1, 100), DrawOf(v, change.iLow, change.iHigh)},
+                        EXPECT_EQ(RunWithDraws({engine_tests::Draw(iThreshold - 1, 1, 100), engine_tests::Draw(v, change.iLow, change.iHigh)},
                                       [&] { return modSimEngine::RankingTerm(A, H, sBall); }, where),
                                   change.iSign * v)
                             << where << ", d100 " << iThreshold - 1;
-                    EXPECT_EQ(RunWithDraws({DrawOf(iThreshold, 1, 100)}, [&] { return modSimEngine::RankingTerm(A, H, sBall); },
+                    EXPECT_EQ(RunWithDraws({engine_tests::Draw(iThreshold, 1, 100)}, [&] { return modSimEngine::RankingTerm(A, H, sBall); },
                                   where),
                               0)
                         << where << ", d100 " << iThreshold;
@@ -149,7 +143,7 @@ TEST(EngineTables, TheHomeFieldBonusMatchesTheReference) {
                 for (int v : {bonus.iLow, bonus.iHigh}) {
                     const std::string where = file.Where(b.aRowLines[iRow]) + " F " + std::to_string(F) + ", " +
                                               b.aHead[c] + ", draw " + std::to_string(v);
-                    EXPECT_EQ(RunWithDraws({DrawOf(v, bonus.iLow, bonus.iHigh)},
+                    EXPECT_EQ(RunWithDraws({engine_tests::Draw(v, bonus.iLow, bonus.iHigh)},
                                   [&] { return modSimEngine::HomeFieldBonus(F, c == 2); }, where),
                               v)
                         << where;

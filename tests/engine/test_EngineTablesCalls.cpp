@@ -28,10 +28,7 @@ const ReferenceFile& CallFile() {
 }
 
 const ReferenceBlock& Only(const std::string& sKind) {
-    const auto blocks = CallFile().Blocks(sKind);
-    if (blocks.size() != 1)
-        throw std::runtime_error("one block \"" + sKind + "\" expected");
-    return *blocks[0];
+    return CallFile().Block(sKind);
 }
 
 // The field band the reference gives, its rows tried from the top.

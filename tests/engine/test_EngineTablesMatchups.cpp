@@ -13,6 +13,7 @@
 #include "playbook/clsOffPlay.h"
 #include "playbook/clsOffPlayList.h"
 
+#include "engine/EngineTestSupport.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,7 @@ const ReferenceFile& MatchupFile() {
 }
 
 const ReferenceBlock& Only(const std::string& sKind) {
-    const auto blocks = MatchupFile().Blocks(sKind);
-    if (blocks.size() != 1)
-        throw std::runtime_error("one block \"" + sKind + "\" expected");
-    return *blocks[0];
+    return MatchupFile().Block(sKind);
 }
 
 std::pair<int, int> Band(const std::string& s) {
@@ -60,10 +58,6 @@ void WithDraws(const std::vector<double>& values, Fn fn, const std::string& wher
     platform::RandomSourceScope scope(source);
     fn();
     EXPECT_EQ(source.Remaining(), 0u) << where << ": draws left over";
-}
-
-double DrawOf(int v, int lo, int hi) {
-    return (v - lo + 0.5) / (hi - lo + 1);
 }
 
 // Made-up plays of every family and kind, so a cell is reached whatever the
@@ -160,7 +154,7 @@ TEST(EngineTables, TheCoachingBonusBandsMatchTheReference) {
             }
             for (int v : {range.first, range.second}) {
                 std::int16_t iBonus = -99;
-                WithDraws({DrawOf(v, range.first, range.second)},
+                WithDraws({engine_tests::Draw(v, range.first, range.second)},
                           [&] { iBonus = modSimProbabilities::CoachingMatchupBonus(1, 2); }, where);
                 EXPECT_EQ(iBonus, iSign * v) << where << " at g = " << g << ": the draw of " << v << " in "
                                              << range.first << " to " << range.second;
@@ -247,8 +241,8 @@ void CheckSnap(const Reference& ref, int o, bool bRun, int d, int iFocus, int iB
         EXPECT_EQ(run({}), iStepped) << sCase << ": always a step";
         return;
     }
-    EXPECT_EQ(run({DrawOf(*threshold - 1, 1, 100)}), iStepped) << sCase << ", roll " << *threshold - 1;
-    EXPECT_EQ(run({DrawOf(*threshold, 1, 100)}), toAdvantage(iState)) << sCase << ", roll " << *threshold;
+    EXPECT_EQ(run({engine_tests::Draw(*threshold - 1, 1, 100)}), iStepped) << sCase << ", roll " << *threshold - 1;
+    EXPECT_EQ(run({engine_tests::Draw(*threshold, 1, 100)}), toAdvantage(iState)) << sCase << ", roll " << *threshold;
 }
 
 TEST(EngineTables, ThePlayMatchupStepsMatchTheReference) {

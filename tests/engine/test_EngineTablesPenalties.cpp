@@ -48,9 +48,7 @@ void AssessWithDraws(std::int32_t lCode, double dDraw) {
 
 TEST(EngineTables, EveryFoulOfTheCatalogueMatchesTheReference) {
     const ReferenceFile& file = PenaltyFile();
-    const auto blocks = file.Blocks("catalogue");
-    ASSERT_EQ(blocks.size(), 1u);
-    const ReferenceBlock& b = *blocks[0];
+    const ReferenceBlock& b = file.Block("catalogue");
     ASSERT_EQ(b.aHead, (std::vector<std::string>{"Code", "Name", "Side", "Yards", "Down effect", "After play",
                                                  "Flagged player"}));
     ASSERT_EQ(b.aRows.size(), 36u);

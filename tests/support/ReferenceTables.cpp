@@ -145,6 +145,14 @@ std::vector<const ReferenceBlock*> ReferenceFile::Blocks(const std::string& sKin
     return found;
 }
 
+const ReferenceBlock& ReferenceFile::Block(const std::string& sKind) const {
+    const auto found = Blocks(sKind);
+    if (found.size() != 1)
+        throw std::runtime_error(m_sName + ": " + std::to_string(found.size()) + " blocks \"" + sKind +
+                                 "\" where one is expected");
+    return *found.front();
+}
+
 std::string ReferenceFile::Where(int iLine) const {
     return m_sName + ":" + std::to_string(iLine);
 }

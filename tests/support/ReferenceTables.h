@@ -42,6 +42,8 @@ public:
     const std::vector<ReferenceBlock>& Blocks() const { return m_aBlocks; }
     // Every block whose first title word is sKind, in file order.
     std::vector<const ReferenceBlock*> Blocks(const std::string& sKind) const;
+    // The one block of a kind; throws when there is none or more than one.
+    const ReferenceBlock& Block(const std::string& sKind) const;
     // "tests/engine/data/x.txt:42", for failure messages.
     std::string Where(int iLine) const;
 
