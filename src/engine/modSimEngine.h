@@ -271,6 +271,14 @@ int AdvantageSwing(int iScore);
 int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall);
 int HomeFieldBonus(double dCrowd, bool bRankedVisitor);
 std::int16_t AdvantageFromScore(int iScore);
+// The kicking game's own bands: a long punt's shank by the punter's grade (one
+// d100, then for the weaker punters a drawn length); the d100 below which a good
+// long field goal is missed, by its length and the kicker's grade (0: no check);
+// the d100 below which a scoring fumble or interception return is cut short, by
+// the returner's touchdowns earlier in the season (0: never).
+std::int16_t Shank(std::int16_t iGrade);
+std::int32_t LongKickThreshold(std::int16_t iLength, std::int16_t iGrade);
+std::int32_t ReturnCutThreshold(bool bInterception, std::int16_t iSeasonTDs);
 // Applies iYardage to down, distance and spot; iFlag 1 when penalty yards must
 // not take the down past 4.
 void AdvanceDownAndDistance(std::int16_t iFlag);
