@@ -2,6 +2,7 @@
 // cells and the long-kick and return rules make.
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
+#include "engine/STChartTables.h"
 #include "engine/modSTEngine.h"
 
 #include <array>
@@ -13,24 +14,8 @@ namespace {
 
 using modRandom::RandomInteger;
 
-// The outcomes a row may carry besides its distance, yards or verdict.
-enum : std::uint8_t {
-    PEN = 1,  // the play may carry a penalty
-    INJ = 2,  // a player is hurt: iInjury
-    REC = 4,  // the kicking side recovers the onside kick
-    FC = 8,   // fair catch: iFC
-    BLK = 16, // blocked punt: the blocker is chosen
-    FUM = 32, // iFumble becomes 1
-    FUM1 = 64 // iFumble goes up by 1
-};
+using namespace stcharts;
 
-struct KickCell {
-    std::int16_t iDist = 0;   // the distance, or the lowest of a drawn one
-    std::int16_t iDistTo = 0; // the highest of a drawn distance
-    std::string_view sCode;   // empty: the row sets no code
-    std::uint8_t fFlags = 0;
-    bool bLongDowned = false; // one punt row draws its length in two ways
-};
 constexpr KickCell K(int iDist, std::string_view sCode, std::uint8_t f) {
     return {static_cast<std::int16_t>(iDist), static_cast<std::int16_t>(iDist), sCode, f, false};
 }
@@ -40,22 +25,12 @@ constexpr KickCell KRange(int iLow, int iHigh, std::string_view sCode, std::uint
 // Downed after 50..60 yards nine times in ten, else after 60..77.
 constexpr KickCell LongDowned() { return {50, 77, "DN", 0, true}; }
 
-enum class eVerdict : std::uint8_t { Good, Miss, GoodTo, Block, Fumble };
-struct GoalCell {
-    eVerdict eWhat = eVerdict::Miss;
-    std::int16_t iValue = 0; // GoodTo: good up to these yards to the goal; Fumble: the result code
-    std::uint8_t fFlags = 0;
-};
 constexpr GoalCell Good(std::uint8_t f) { return {eVerdict::Good, 0, f}; }
 constexpr GoalCell Miss(std::uint8_t f) { return {eVerdict::Miss, 0, f}; }
 constexpr GoalCell Block(std::uint8_t f) { return {eVerdict::Block, 0, f}; }
 constexpr GoalCell GoodTo(int iToGoal, std::uint8_t f) { return {eVerdict::GoodTo, static_cast<std::int16_t>(iToGoal), f}; }
 constexpr GoalCell Fumble(int iCode, std::uint8_t f) { return {eVerdict::Fumble, static_cast<std::int16_t>(iCode), f}; }
 
-struct ReturnCell {
-    std::int16_t iYards = 0;
-    std::uint8_t fFlags = 0;
-};
 constexpr ReturnCell R(int iYards, std::uint8_t f) { return {static_cast<std::int16_t>(iYards), f}; }
 
 constexpr std::array<KickCell, 36> kKickoffChart = {{
@@ -895,5 +870,44 @@ void FumbleReturnChart(std::int32_t& lRow, std::int16_t& iYards, std::int16_t& i
 void InterceptionReturnChart(std::int32_t lRow, std::int16_t& iYards, std::int16_t& iPenalty) {
     ApplyReturn(kInterceptionReturnChart, lRow, iYards, iPenalty);
 }
+
+namespace stcharts {
+
+const std::array<KickCell, 36>& KickChart(eKickChart e) {
+    switch (e) {
+    case eKickChart::Kickoff: return kKickoffChart;
+    case eKickChart::Onside: return kOnsideKickChart;
+    case eKickChart::SafetyKick: return kSafetyKickChart;
+    case eKickChart::Punt1To50: return kPuntChart1To50;
+    case eKickChart::Punt51To85: return kPuntChart51To85;
+    case eKickChart::Punt86To99: break;
+    }
+    return kPuntChart86To99;
+}
+
+const std::array<GoalCell, 36>& GoalChart(eGoalChart e) {
+    switch (e) {
+    case eGoalChart::ExtraPoint: return kExtraPointChart;
+    case eGoalChart::FG1To9: return kFieldGoalChart1To9;
+    case eGoalChart::FG10To19: return kFieldGoalChart10To19;
+    case eGoalChart::FG20To29: return kFieldGoalChart20To29;
+    case eGoalChart::FG30To39: return kFieldGoalChart30To39;
+    case eGoalChart::FG40To99: break;
+    }
+    return kFieldGoalChart40To99;
+}
+
+const std::array<ReturnCell, 36>& ReturnChart(eReturnChart e) {
+    switch (e) {
+    case eReturnChart::Kickoff: return kKickReturnChart;
+    case eReturnChart::Punt: return kPuntReturnChart;
+    case eReturnChart::SafetyKick: return kSafetyKickReturnChart;
+    case eReturnChart::Fumble: return kFumbleReturnChart;
+    case eReturnChart::Interception: break;
+    }
+    return kInterceptionReturnChart;
+}
+
+} // namespace stcharts
 
 } // namespace modSTEngine

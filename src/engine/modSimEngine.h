@@ -261,6 +261,24 @@ std::int16_t ScoreBand(int iMargin);
 std::int16_t FieldBand(std::int16_t iToGoal, std::int16_t iRange);
 // Yards to the goal from which the offence still tries a field goal.
 std::int16_t FieldGoalRange(const clsTeam& oOffence);
+// Terms of a snap's advantage score. The random swing: one d100, then a gain
+// or a loss drawn by how the score stands. A clear favourite by the polls (ranked
+// under 30 and 30 places above the other) may gain with the ball or cost the
+// other side on defence. The home side's crowd bonus, by its crowd factor and
+// whether the visitor is ranked 20 or better. Then the snap's advantage: 1 for
+// the offence above 40, 2 for the defence below -40, else 0.
+int AdvantageSwing(int iScore);
+int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall);
+int HomeFieldBonus(double dCrowd, bool bRankedVisitor);
+std::int16_t AdvantageFromScore(int iScore);
+// The kicking game's own bands: a long punt's shank by the punter's grade (one
+// d100, then for the weaker punters a drawn length); the d100 below which a good
+// long field goal is missed, by its length and the kicker's grade (0: no check);
+// the d100 below which a scoring fumble or interception return is cut short, by
+// the returner's touchdowns earlier in the season (0: never).
+std::int16_t Shank(std::int16_t iGrade);
+std::int32_t LongKickThreshold(std::int16_t iLength, std::int16_t iGrade);
+std::int32_t ReturnCutThreshold(bool bInterception, std::int16_t iSeasonTDs);
 // Applies iYardage to down, distance and spot; iFlag 1 when penalty yards must
 // not take the down past 4.
 void AdvanceDownAndDistance(std::int16_t iFlag);

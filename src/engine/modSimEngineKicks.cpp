@@ -24,6 +24,17 @@ std::int32_t KickerRow(const std::string& sKicking, std::int16_t& iGrade) {
     return modCardsST::ReadCardByGrade(eSTCard::FG, iGrade, modRandom::RollD66());
 }
 
+// Moves the spot of a blocked kick by iTOReturn for the side with the ball,
+// keeping the yard line within its half.
+void MoveBlockedBall() {
+    clsGameInfo& g = G();
+    g.UpdateTurnoverPosition();
+    if (g.iYardline > 50)
+        g.PlaceFromGoal(g.sField, g.iYardline);
+}
+
+} // namespace
+
 // A good chart result on a long kick is missed when a roll falls below this
 // threshold, by length and grade 1 to 4; 0: no check (35 yards or less, and the
 // best kickers).
@@ -39,17 +50,6 @@ std::int32_t LongKickThreshold(std::int16_t iLength, std::int16_t iGrade) {
     const std::size_t iBand = iLength >= 51 ? 0 : iLength >= 46 ? 1 : iLength >= 41 ? 2 : 3;
     return kThresholds[iBand][static_cast<std::size_t>(iGrade - 1)];
 }
-
-// Moves the spot of a blocked kick by iTOReturn for the side with the ball,
-// keeping the yard line within its half.
-void MoveBlockedBall() {
-    clsGameInfo& g = G();
-    g.UpdateTurnoverPosition();
-    if (g.iYardline > 50)
-        g.PlaceFromGoal(g.sField, g.iYardline);
-}
-
-} // namespace
 
 void RunFieldGoal() {
     clsGameInfo& g = G();

@@ -14,18 +14,6 @@ using namespace kickplay;
 using modCardsST::eSTCard;
 using modRandom::RandomInteger;
 
-// A punter shortens a long punt now and then; the weaker, the more.
-std::int16_t Shank(std::int16_t iGrade) {
-    const std::int32_t r = RandomInteger(1, 100);
-    switch (iGrade) {
-    case 5: return r > 40 ? 1 : 0;
-    case 4: return r > 40 ? 2 : 0;
-    case 3: return r > 50 ? 2 : 0;
-    case 2: return static_cast<std::int16_t>(r > 40 ? RandomInteger(2, 3) : 0);
-    default: return static_cast<std::int16_t>(r > 30 ? RandomInteger(3, 4) : 0);
-    }
-}
-
 bool Starts(const std::string& s, const char* sPrefix) { return s.rfind(sPrefix, 0) == 0; }
 
 // A punt counts inside the 20 when the receiving side takes over inside its own
@@ -37,6 +25,18 @@ void MarkInside20(const std::string& sReceiving) {
 }
 
 } // namespace
+
+// A punter shortens a long punt now and then; the weaker, the more.
+std::int16_t Shank(std::int16_t iGrade) {
+    const std::int32_t r = modRandom::RandomInteger(1, 100);
+    switch (iGrade) {
+    case 5: return r > 40 ? 1 : 0;
+    case 4: return r > 40 ? 2 : 0;
+    case 3: return r > 50 ? 2 : 0;
+    case 2: return static_cast<std::int16_t>(r > 40 ? modRandom::RandomInteger(2, 3) : 0);
+    default: return static_cast<std::int16_t>(r > 30 ? modRandom::RandomInteger(3, 4) : 0);
+    }
+}
 
 void RunPunt() {
     clsGameInfo& g = G();

@@ -41,6 +41,13 @@ void CutScoringReturn(std::int16_t iToGoal, std::int32_t lThreshold) {
 
 } // namespace
 
+std::int32_t ReturnCutThreshold(bool bInterception, std::int16_t iSeasonTDs) {
+    const std::int16_t T = iSeasonTDs;
+    if (bInterception)
+        return T >= 4 ? 90 : T == 3 ? 80 : T == 2 ? 70 : 0;
+    return T >= 4 ? 70 : T == 3 ? 60 : 0;
+}
+
 void ComputeFumbleReturn(std::int32_t lReturner) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     std::int32_t lRow = ReturnRow(lReturner);
@@ -55,7 +62,7 @@ void ComputeFumbleReturn(std::int32_t lReturner) {
     const std::int16_t D = g.GetTotalDistance();
     const std::int16_t T = SeasonDefensiveTDs(lReturner);
     if (g.iTOReturn >= D) {
-        CutScoringReturn(D, T >= 4 ? 70 : T == 3 ? 60 : 0);
+        CutScoringReturn(D, ReturnCutThreshold(false, T));
     } else if (T <= 1 && RandomInteger(1, 100) > 97) {
         g.iTOReturn = 100;
     }
@@ -74,7 +81,7 @@ void ComputeInterceptionReturn(std::int32_t lReturner) {
     const std::int16_t D = g.GetTotalDistance();
     const std::int16_t T = SeasonDefensiveTDs(lReturner);
     if (g.iTOReturn >= D) {
-        CutScoringReturn(D, T >= 4 ? 90 : T == 3 ? 80 : T == 2 ? 70 : 0);
+        CutScoringReturn(D, ReturnCutThreshold(true, T));
     } else if (T <= 1 && RandomInteger(1, 100) > 93) {
         g.iTOReturn = D;
     }

@@ -34,6 +34,45 @@
 
 namespace modSimEngine {
 
+int AdvantageSwing(int iScore) {
+    const std::int32_t r = modRandom::RandomInteger(1, 100);
+    if (iScore > 20)
+        return r <= 40 ? -modRandom::RandomInteger(30, 80) : modRandom::RandomInteger(15, 50);
+    if (iScore < -20)
+        return r <= 60 ? -modRandom::RandomInteger(15, 40) : modRandom::RandomInteger(20, 70);
+    return r <= 50 ? -modRandom::RandomInteger(30, 80) : modRandom::RandomInteger(10, 70);
+}
+
+int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall) {
+    const int A = iAwayRank;
+    const int H = iHomeRank;
+    int iFavourite = 0; // 1 away, 2 home
+    if (A < 30 && A <= H - 30)
+        iFavourite = 1;
+    else if (H < 30 && H <= A - 30)
+        iFavourite = 2;
+    if (iFavourite == 0)
+        return 0;
+    const bool bFavouriteBall = iFavourite == 1 ? sTeamWBall == "Away" : sTeamWBall == "Home";
+    if (bFavouriteBall)
+        return modRandom::RandomInteger(1, 100) < 20 ? modRandom::RandomInteger(10, 20) : 0;
+    return modRandom::RandomInteger(1, 100) < 15 ? -modRandom::RandomInteger(10, 15) : 0;
+}
+
+int HomeFieldBonus(double dCrowd, bool bRankedVisitor) {
+    const double F = dCrowd;
+    if (F > 90) return bRankedVisitor ? modRandom::RandomInteger(12, 18) : modRandom::RandomInteger(18, 26);
+    if (F > 80) return bRankedVisitor ? modRandom::RandomInteger(10, 16) : modRandom::RandomInteger(16, 22);
+    if (F > 70) return bRankedVisitor ? modRandom::RandomInteger(7, 12) : modRandom::RandomInteger(13, 18);
+    if (F > 60) return bRankedVisitor ? modRandom::RandomInteger(5, 9) : modRandom::RandomInteger(10, 13);
+    if (F > 50) return bRankedVisitor ? modRandom::RandomInteger(3, 7) : modRandom::RandomInteger(5, 10);
+    return modRandom::RandomInteger(1, 5);
+}
+
+std::int16_t AdvantageFromScore(int iScore) {
+    return iScore > 40 ? 1 : iScore < -40 ? 2 : 0;
+}
+
 namespace {
 
 using modRandom::RandomInteger;
@@ -415,33 +454,11 @@ int AdvantageScore(const clsOffPlay& oOff, const clsDefPlay& oDef) {
     int iScore = static_cast<int>(platform::RoundHalfEven(dOff - dDef - 40));
     iScore += modSimProbabilities::CoachingMatchupBonus(g_iOffTeamId, g_iDefTeamId);
 
-    const std::int16_t r = D100();
-    if (iScore > 20)
-        iScore += r <= 40 ? -RandomInteger(30, 80) : RandomInteger(15, 50);
-    else if (iScore < -20)
-        iScore += r <= 60 ? -RandomInteger(15, 40) : RandomInteger(20, 70);
-    else
-        iScore += r <= 50 ? -RandomInteger(30, 80) : RandomInteger(10, 70);
+    iScore += AdvantageSwing(iScore);
 
     const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
-    if (iWeek >= 4) {
-        const int A = g_aiPollRank[1];
-        const int H = g_aiPollRank[2];
-        int iFavourite = 0; // 1 away, 2 home
-        if (A < 30 && A <= H - 30)
-            iFavourite = 1;
-        else if (H < 30 && H <= A - 30)
-            iFavourite = 2;
-        if (iFavourite != 0) {
-            const bool bFavouriteBall = iFavourite == 1 ? g.sTeamWBall == "Away" : g.sTeamWBall == "Home";
-            if (bFavouriteBall) {
-                if (D100() < 20)
-                    iScore += RandomInteger(10, 20);
-            } else if (D100() < 15) {
-                iScore -= RandomInteger(10, 15);
-            }
-        }
-    }
+    if (iWeek >= 4)
+        iScore += RankingTerm(g_aiPollRank[1], g_aiPollRank[2], g.sTeamWBall);
 
     if (iWeek <= 15) {
         const clsTeam& oHome = *g_oHomeTeam;
@@ -449,14 +466,7 @@ int AdvantageScore(const clsOffPlay& oOff, const clsDefPlay& oDef) {
         if (oHome.GetCapacity() > 0 && oHome.lCapacity > 0)
             F = (static_cast<double>(g.lAttendance) / oHome.lCapacity * 100 + oHome.iFanInterest) * 0.7 / 2 +
                 (oHome.dPrestige + 10) * 0.35;
-        const bool bRankedVisitor = g_aiPollRank[1] <= 20;
-        int B;
-        if (F > 90) B = bRankedVisitor ? RandomInteger(12, 18) : RandomInteger(18, 26);
-        else if (F > 80) B = bRankedVisitor ? RandomInteger(10, 16) : RandomInteger(16, 22);
-        else if (F > 70) B = bRankedVisitor ? RandomInteger(7, 12) : RandomInteger(13, 18);
-        else if (F > 60) B = bRankedVisitor ? RandomInteger(5, 9) : RandomInteger(10, 13);
-        else if (F > 50) B = bRankedVisitor ? RandomInteger(3, 7) : RandomInteger(5, 10);
-        else B = RandomInteger(1, 5);
+        const int B = HomeFieldBonus(F, g_aiPollRank[1] <= 20);
         iScore += g_iOffTeamId == oHome.Id ? B : -B;
     }
 
@@ -637,7 +647,7 @@ void RunScrimmagePlay() {
         ShowSnap(*oOff, *oDef);
 
     const int iScore = AdvantageScore(*oOff, *oDef);
-    g.iAdvantage = iScore > 40 ? 1 : iScore < -40 ? 2 : 0;
+    g.iAdvantage = AdvantageFromScore(iScore);
     modSimProbabilities::ApplyPlayMatchup(static_cast<std::int16_t>(std::clamp(iScore, -32768, 32767)));
 
     if (g.iOPlayType < 3)

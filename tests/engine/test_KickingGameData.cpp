@@ -1,6 +1,7 @@
 // The kicking game's cards and charts as data, the kick blocker, and the
 // record of a kicking play.
 #include "engine/KickFixture.h"
+#include "engine/STCardList.h"
 
 #include "engine/clsSTPlayList.h"
 #include "engine/modSTEngine.h"
@@ -14,23 +15,8 @@ using namespace modCardsST;
 
 namespace {
 
-using Card = std::int16_t (*)(std::int32_t);
-
-const std::vector<std::pair<const char*, Card>>& AllCards() {
-    static const std::vector<std::pair<const char*, Card>> cards = {
-        {"KO5", ReadCardKO5},       {"KO4", ReadCardKO4},       {"KO3", ReadCardKO3},
-        {"KO2", ReadCardKO2},       {"KO1", ReadCardKO1},       {"KR5", ReadCardKR5},
-        {"KR4", ReadCardKR4},       {"KR3", ReadCardKR3},       {"KR2", ReadCardKR2},
-        {"KR1", ReadCardKR1},       {"PR5", ReadCardPR5},       {"PR4", ReadCardPR4},
-        {"PR3", ReadCardPR3},       {"PR2", ReadCardPR2},       {"PR1", ReadCardPR1},
-        {"Punt5", ReadCardPunt5},   {"Punt4", ReadCardPunt4},   {"Punt3", ReadCardPunt3},
-        {"Punt2", ReadCardPunt2},   {"Punt1", ReadCardPunt1},   {"FG5", ReadCardFG5},
-        {"FG4", ReadCardFG4},       {"FG3", ReadCardFG3},       {"FG2", ReadCardFG2},
-        {"FG1", ReadCardFG1},       {"DefRet5", ReadCardDefRet5}, {"DefRet4", ReadCardDefRet4},
-        {"DefRet3", ReadCardDefRet3}, {"DefRet2", ReadCardDefRet2}, {"DefRet1", ReadCardDefRet1},
-        {"DefRetOther", ReadCardDefRetOther}};
-    return cards;
-}
+using Card = engine_tests::STCard;
+using engine_tests::AllSTCards;
 
 std::set<int> RowsReached(Card card) {
     std::set<int> rows;
@@ -43,8 +29,8 @@ std::set<int> RowsReached(Card card) {
 } // namespace
 
 TEST(KickingCards, EveryRollReachesAChartRowAndNothingElseDoes) {
-    ASSERT_EQ(AllCards().size(), 31u);
-    for (const auto& [sName, card] : AllCards()) {
+    ASSERT_EQ(AllSTCards().size(), 31u);
+    for (const auto& [sName, card] : AllSTCards()) {
         for (int r : RowsReached(card)) {
             EXPECT_GE(r, 1) << sName;
             EXPECT_LE(r, 36) << sName;
