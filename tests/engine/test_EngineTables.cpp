@@ -17,7 +17,7 @@
 #include "engine/modShortPassEngine.h"
 #include "core/modGlobals.h"
 
-#include "support/ReferenceTables.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/modSimEngine.h"
 #include "platform/Random.h"
 #include "engine/EngineTestSupport.h"
-#include "support/ReferenceTables.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 

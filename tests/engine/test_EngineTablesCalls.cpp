@@ -5,7 +5,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "support/EngineFixture.h"
-#include "support/ReferenceTables.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "playbook/clsOffPlayList.h"
 
 #include "engine/EngineTestSupport.h"
-#include "support/ReferenceTables.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "engine/modPenalty.h"
 
-#include "support/ReferenceTables.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 
