@@ -36,7 +36,9 @@ namespace {
 class BenchHost : public platform::HeadlessHost {
 public:
     void ShowMessage(const std::string& sText) override { sLast = sText; }
+    void WeekGamePlayed(std::int32_t) override { ++lGamesPlayed; }
     std::string sLast;
+    long lGamesPlayed = 0;
 };
 
 BenchHost& TheHost() {
@@ -47,6 +49,8 @@ BenchHost& TheHost() {
 } // namespace
 
 const std::string& BenchFolders::LastMessage() { return TheHost().sLast; }
+
+long BenchFolders::GamesPlayed() { return TheHost().lGamesPlayed; }
 
 BenchFolders::BenchFolders() {
     platform::SetHost(&TheHost());

@@ -35,6 +35,8 @@ public:
     const std::filesystem::path& DataFolder() const { return m_data; }
     // The last message the game showed (why a save or load failed).
     static const std::string& LastMessage();
+    // The games the week's simulation reported played since the start.
+    static long GamesPlayed();
 
 private:
     std::filesystem::path m_data;
