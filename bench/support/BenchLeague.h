@@ -53,6 +53,11 @@ void BuildLeague(const LeagueSize& size, std::uint64_t seed = 20240611);
 inline constexpr int kTemplateTeams = 120;
 void MakeWorkingDatabases(int iTeams = kTemplateTeams);
 
+// Creates a league as the create-league screen does (the game's own creation
+// from the templates, or the small league's cut of them, with fixed settings
+// and the seed) and writes its first save. False when it could not be saved.
+bool CreateLeagueFromTemplates(bool bSmall, std::uint64_t seed = 20240611);
+
 // Cuts the open stats database's league template down to the small league of
 // twelve teams the tests also play: one conference of two divisions and four
 // independents, each team with a rival, the bowls and fixed match-ups limited
