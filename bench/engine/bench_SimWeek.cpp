@@ -1,8 +1,11 @@
 // Simulating the league: one quick week of the regular season with every write
 // (the games, their logs and statistics, the week's upkeep), and one game alone
 // (the engine with the game's own storing around it). The league is the
-// default one from a fixed seed; the same week is played again each iteration,
-// as the week counter moves only with the calendar.
+// benchmark league from a fixed seed, of 120 teams and of 200; the computer
+// sets every team's lineup and plan, the user's too, so that an injury in one
+// iteration cannot leave a gap that refuses the next. Each iteration plays the
+// same week again: the calendar is set back before it, and an iteration whose
+// week does not move on, or plays fewer games than scheduled, fails the run.
 #include "support/BenchLeague.h"
 
 #include "core/clsTeam.h"
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -21,47 +25,71 @@ using namespace bench_support;
 
 constexpr std::int16_t kWeek = 3;
 
-void PrepareLeague() {
+void PrepareLeague(int iTeams) {
     static BenchFolders folders;
-    static bool bBuilt = false;
-    if (!bBuilt) {
-        BuildLeague(LeagueSize{});
-        bBuilt = true;
+    static int iBuilt = 0;
+    if (iBuilt != iTeams) {
+        LeagueSize size;
+        size.iTeams = iTeams;
+        BuildLeague(size);
+        iBuilt = iTeams;
     }
-    modGlobals::g_oConfig->iWeek = kWeek;
+    auto& cfg = *modGlobals::g_oConfig;
+    for (const auto& pTeam : *modGlobals::g_oTeams) {
+        modGlobals::g_oOptions->SetHumanRosterAI(0, pTeam->Id);
+        modGlobals::g_oOptions->SetHumanGameplanAI(0, pTeam->Id);
+    }
+    cfg.iWeek = kWeek;
     modSimEngine::g_iNoProgress = 1;
 }
 
 void SimWeek(benchmark::State& state) {
-    PrepareLeague();
+    PrepareLeague(static_cast<int>(state.range(0)));
     ResetPeakResident();
     platform::Randomize(7);
-    const auto lGames = modGlobals::g_oWeekSchedule[kWeek].Count();
-    for (auto _ : state)
+    auto& cfg = *modGlobals::g_oConfig;
+    const long lGames = modGlobals::g_oWeekSchedule[kWeek].Count();
+    for (auto _ : state) {
+        state.PauseTiming();
+        cfg.iWeek = kWeek;
+        const long lBefore = BenchFolders::GamesPlayed();
+        state.ResumeTiming();
         modSimEngine::SimWeek();
+        state.PauseTiming();
+        const long lPlayed = BenchFolders::GamesPlayed() - lBefore;
+        if (cfg.iWeek != kWeek + 1 || lPlayed < lGames || !modSimEngine::g_asFailedGames.empty()) {
+            state.SkipWithError(("week " + std::to_string(kWeek) + " played " + std::to_string(lPlayed) + " of " +
+                                 std::to_string(lGames) + " games and left the calendar at week " +
+                                 std::to_string(cfg.iWeek) + ": " + BenchFolders::LastMessage())
+                                    .c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
     state.counters["games"] = static_cast<double>(lGames);
-    state.counters["failed"] = static_cast<double>(modSimEngine::g_asFailedGames.size());
     state.counters["peak_MB"] = PeakResidentBytes() / (1024.0 * 1024.0);
 }
 
 void SimGame(benchmark::State& state) {
-    PrepareLeague();
+    PrepareLeague(kTemplateTeams);
     platform::Randomize(11);
     const auto pGame = modGlobals::g_oWeekSchedule[kWeek].Item(1);
     if (!pGame) {
         state.SkipWithError("the week has no game");
         return;
     }
+    modSimEngine::g_asFailedGames.clear();
     for (auto _ : state) {
         modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
         modSimProbabilities::InitPlayMatchupTable();
         modGlobals::g_oGameInfo->GameId = pGame->GameId;
         modSimEngine::SimGame(pGame->HomeId, pGame->AwayId, 1, 0);
     }
-    state.counters["failed"] = static_cast<double>(modSimEngine::g_asFailedGames.size());
+    if (!modSimEngine::g_asFailedGames.empty())
+        state.SkipWithError(("the game failed: " + modSimEngine::g_asFailedGames.front()).c_str());
 }
 
 } // namespace
 
-BENCHMARK(SimWeek)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SimWeek)->Arg(kTemplateTeams)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SimGame)->Unit(benchmark::kMillisecond)->MinTime(1.0);

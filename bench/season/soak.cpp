@@ -346,28 +346,9 @@ void SaveAndReload(const std::string& sWhen) {
 }
 
 void CreateLeague(bool bSmall, std::uint64_t seed) {
-    ResetGameData(0);
-    bench_support::MakeWorkingDatabases();
-    if (bSmall)
-        bench_support::MakeSmallTemplate(modDatabase::g_dbStats);
-    modLeagueSetup::CountPlayerPhotos();
-    modLeagueSetup::NewLeagueSettings settings;
-    settings.sLeagueName = "Soak League";
-    settings.sLeagueAbbr = "SL";
-    settings.sSaveName = "SoakLeague";
-    settings.iUserTeam = 1;
-    settings.iAlmaMater = 1;
-    modLeagueSetup::ApplyNewLeagueSettings(settings);
-    g_oConfig->SetStage("Training Camp");
-    g_oConfig->iWeek = 1;
-    g_oConfig->SetSkin("Default");
-    modLeagueSetup::LoadConferences();
-    platform::Randomize(seed);
-    modLeagueSetup::CreateNewLeague();
-    modLeagueSetup::SetUserHeadCoach(settings);
-    RequireNothingShown("while the league was created");
-    Require(modGameFlows::SaveNewLeague() == 1, "the new league could not be saved");
-    RequireNothingShown("while the new league was saved");
+    const bool bSaved = bench_support::CreateLeagueFromTemplates(bSmall, seed);
+    RequireNothingShown("while the league was created and saved");
+    Require(bSaved, "the new league could not be saved");
 }
 
 // The ratings part of a row: the starters' mean overall by position, then the

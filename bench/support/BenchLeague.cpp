@@ -6,6 +6,7 @@
 #include "core/modGlobals.h"
 #include "league/modPlayerCreation.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "platform/Database.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -36,7 +37,9 @@ namespace {
 class BenchHost : public platform::HeadlessHost {
 public:
     void ShowMessage(const std::string& sText) override { sLast = sText; }
+    void WeekGamePlayed(std::int32_t) override { ++lGamesPlayed; }
     std::string sLast;
+    long lGamesPlayed = 0;
 };
 
 BenchHost& TheHost() {
@@ -47,6 +50,8 @@ BenchHost& TheHost() {
 } // namespace
 
 const std::string& BenchFolders::LastMessage() { return TheHost().sLast; }
+
+long BenchFolders::GamesPlayed() { return TheHost().lGamesPlayed; }
 
 BenchFolders::BenchFolders() {
     platform::SetHost(&TheHost());
@@ -538,6 +543,29 @@ void BuildLeague(const LeagueSize& size, std::uint64_t seed) {
         g_oConfig->SetOffGameplans(static_cast<std::int16_t>(g_aoOffGameplans[t->Id].Count()), t->Id);
         g_oConfig->SetDefGameplans(static_cast<std::int16_t>(g_aoDefGameplans[t->Id].Count()), t->Id);
     }
+}
+
+bool CreateLeagueFromTemplates(bool bSmall, std::uint64_t seed) {
+    ResetGameData(0);
+    MakeWorkingDatabases();
+    if (bSmall)
+        MakeSmallTemplate(modDatabase::g_dbStats);
+    modLeagueSetup::CountPlayerPhotos();
+    modLeagueSetup::NewLeagueSettings settings;
+    settings.sLeagueName = "Soak League";
+    settings.sLeagueAbbr = "SL";
+    settings.sSaveName = "SoakLeague";
+    settings.iUserTeam = 1;
+    settings.iAlmaMater = 1;
+    modLeagueSetup::ApplyNewLeagueSettings(settings);
+    g_oConfig->SetStage("Training Camp");
+    g_oConfig->iWeek = 1;
+    g_oConfig->SetSkin("Default");
+    modLeagueSetup::LoadConferences();
+    platform::Randomize(seed);
+    modLeagueSetup::CreateNewLeague();
+    modLeagueSetup::SetUserHeadCoach(settings);
+    return modGameFlows::SaveNewLeague() == 1;
 }
 
 void ResetPeakResident() {

@@ -33,6 +33,8 @@ public:
     const std::filesystem::path& DataFolder() const { return m_data; }
     // The last message the game showed (why a save or load failed).
     static const std::string& LastMessage();
+    // The games the week's simulation reported played since the start.
+    static long GamesPlayed();
 
 private:
     std::filesystem::path m_data;
@@ -51,6 +53,11 @@ void MakeWorkingDatabases(int iTeams = kTemplateTeams);
 
 // The small league of twelve teams the tests also play (tests/support).
 using testing_support::MakeSmallTemplate;
+
+// Creates a league as the create-league screen does (the game's own creation
+// from the templates, or the small league's cut of them, with fixed settings
+// and the seed) and writes its first save. False when it could not be saved.
+bool CreateLeagueFromTemplates(bool bSmall, std::uint64_t seed = 20240611);
 
 // Peak resident memory of the process since the last ResetPeakResident, in
 // bytes: what the process held at its fullest, the open league included.

@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "stats/clsPlayerSeasonStats.h"
 
+#include <optional>
 #include <vector>
 
 namespace modRosterAI {
@@ -113,11 +114,22 @@ std::int16_t PerformanceFrom(clsPlayerSeasonStats& s, const clsPlayer& p) {
     return ScoreSeasonLine(s, p.GetPos());
 }
 
-// The season's statistics, opened once for a whole pass over the players.
+// The season's statistics, opened once for a whole pass over the players and
+// read under one savepoint: each lookup on its own would take and give back
+// the file's lock, which costs more than the lookup.
 struct SeasonLines {
     clsPlayerSeasonStats stats;
-    SeasonLines() { stats.OpenPlayerRecordset(modGlobals::g_oConfig->iYearStart, 0); }
+    std::optional<platform::Database::Savepoint> read;
+    SeasonLines() {
+        if (modDatabase::g_dbStats.IsOpen())
+            read.emplace(modDatabase::g_dbStats, "morale_pass");
+        stats.OpenPlayerRecordset(modGlobals::g_oConfig->iYearStart, 0);
+    }
     ~SeasonLines() { stats.CloseRecordset(); }
+    void Done() {
+        if (read)
+            read->Release();
+    }
 };
 
 void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines) {
@@ -235,6 +247,7 @@ void UpdatePlayerMorale(std::int16_t) {
                 platform::Host().ProgressMessage("Updating player morale");
         }
     }
+    lines.Done();
     UpdateTeamMorale();
 }
 

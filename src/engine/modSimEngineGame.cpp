@@ -256,16 +256,23 @@ std::int32_t Attendance(const clsTeam& oHome) {
 
 // The team's active players get their game lines, season lines and form.
 void PrepareRoster(const clsTeam& oTeam, const clsTeam& oOpponent, bool bHome) {
-    platform::DbRows rows;
     auto& db = modDatabase::g_dbStats;
     const std::string sTable = NumberedTable("PlayerStats", modGlobals::g_oConfig->iYearStart);
-    if (db.IsOpen() && db.TableExists(sTable))
-        rows = db.Query("SELECT * FROM " + sTable + " WHERE TeamId = ?", {oTeam.Id});
+    const bool bSeason = db.IsOpen() && db.TableExists(sTable);
+    // Each player's row of the team by the table's id index, and only the
+    // columns the game reads: the team's rows by TeamId read the whole season
+    // table for each team of each game, which grew with the square of the teams.
+    const std::string sFind = "SELECT PlayerId, Games, DefTDs, QBAttempts, QBCompletions, QBYardsPassing, "
+                              "QBPassingTds, QBPassingInts, QBSacked, RBRushes, RBRushingYards, RBRushingTDs, "
+                              "RBFumbles, RBFumblesLost FROM " + sTable + " WHERE PlayerId = ? AND TeamId = ?";
+    platform::DbRows rows;
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
         const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
         if (!p || p->Active != 1)
             continue;
         modRosterAI::SetGameDayForm(p->Id);
+        if (bSeason)
+            rows = db.Query(sFind, {p->Id, oTeam.Id});
         LoadPlayerSeasonStats(p->Id, rows);
         auto pLine = std::make_shared<clsGameStats>();
         pLine->GameId = p->Id;
@@ -675,12 +682,19 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
     std::optional<platform::Database::Transaction> oWrites;
     if (db.IsOpen())
         oWrites.emplace(db);
+    // The setup tables the game reads (injuries among them) are read under one
+    // savepoint: each read on its own would take and give back the file's lock.
+    std::optional<platform::Database::Savepoint> oSetupReads;
+    if (modDatabase::g_dbSetup.IsOpen())
+        oSetupReads.emplace(modDatabase::g_dbSetup, "game_reads");
     GameScope scope;
     try {
         scope.KeepRecords();
         SetUpGame(scope, lWatch);
         PlayGame();
         FinishGame(scope);
+        if (oSetupReads)
+            oSetupReads->Release();
         if (oWrites)
             oWrites->Commit();
         scope.Counted();

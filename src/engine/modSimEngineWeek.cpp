@@ -173,6 +173,9 @@ void RecordSeasonRecords(const WeekServices& s) {
     const std::string sTable = NumberedTable("PlayerStats", modGlobals::g_oConfig->iYearStart);
     if (!db.IsOpen() || !db.TableExists(sTable))
         return;
+    // Every player's season and career lines are read under one savepoint:
+    // each read on its own would take and give back the file's lock.
+    platform::Database::Savepoint read(db, "season_records");
     const auto rows = db.Query("SELECT PlayerId FROM " + sTable + " ORDER BY rowid");
     long lCounter = 1;
     for (const auto& row : rows) {
@@ -186,6 +189,7 @@ void RecordSeasonRecords(const WeekServices& s) {
                 ProgressMessage("Updating season and career records");
         }
     }
+    read.Release();
 }
 
 // Once the games are played the upkeep runs to its end: leaving waits for it.

@@ -8,12 +8,14 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "league/modCreateTeam.h"
+#include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "stats/clsPlayerSeasonStats.h"
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace modPlayerDev {
@@ -276,6 +278,11 @@ std::int16_t GetSeasonPerformance(std::int32_t lPlayerId, const std::string& sPo
 
 void DevelopPlayers(std::int16_t iMode) {
     const eDevMode eMode = iMode == 1 ? eDevMode::Full : eDevMode::InSeason;
+    // The season's lines are read under one savepoint for the whole pass: each
+    // lookup on its own would take and give back the file's lock.
+    std::optional<platform::Database::Savepoint> read;
+    if (modDatabase::g_dbStats.IsOpen())
+        read.emplace(modDatabase::g_dbStats, "develop_pass");
     clsPlayerSeasonStats oStats;
     oStats.OpenPlayerRecordset(modGlobals::g_oConfig->iYearStart, 0);
     const std::int32_t lCount = modGlobals::g_oPlayers->Count();
@@ -304,6 +311,8 @@ void DevelopPlayers(std::int16_t iMode) {
         modCreateTeam::SetPlayerExpectation(p.Id);
     }
     oStats.CloseRecordset();
+    if (read)
+        read->Release();
 }
 
 } // namespace modPlayerDev

@@ -58,12 +58,33 @@ std::string DbValue::AsText() const {
 // ---- DbRow ----
 
 namespace {
-bool SameNoCase(const std::string& a, const std::string& b) {
+// Column names are the program's own ASCII: folding them needs no locale.
+unsigned char Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+} // namespace
+
+std::size_t DbColumns::FoldHash::operator()(std::string_view s) const {
+    std::size_t h = 14695981039346656037ull;
+    for (unsigned char c : s)
+        h = (h ^ Fold(c)) * 1099511628211ull;
+    return h;
+}
+
+bool DbColumns::FoldEqual::operator()(std::string_view a, std::string_view b) const {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
+               return Fold(x) == Fold(y);
            });
 }
-} // namespace
+
+DbColumns::DbColumns(std::vector<std::string> names) : m_names(std::move(names)) {
+    m_index.reserve(m_names.size());
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        m_index.emplace(std::string_view(m_names[i]), i); // the first of a name stays
+}
+
+std::size_t DbColumns::Find(std::string_view sName) const {
+    const auto it = m_index.find(sName);
+    return it == m_index.end() ? std::string::npos : it->second;
+}
 
 const DbValue& DbRow::operator[](std::size_t i) const {
     if (i >= m_values.size())
@@ -72,20 +93,18 @@ const DbValue& DbRow::operator[](std::size_t i) const {
     return m_values[i];
 }
 
+const DbValue* DbRow::Find(std::string_view sColumn) const {
+    const std::size_t i = m_pColumns->Find(sColumn);
+    return i < m_values.size() ? &m_values[i] : nullptr;
+}
+
 const DbValue& DbRow::operator[](const std::string& sColumn) const {
-    const auto& cols = *m_pColumns;
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        if (SameNoCase(cols[i], sColumn))
-            return m_values[i];
+    if (const DbValue* p = Find(sColumn))
+        return *p;
     throw DatabaseError("no column named " + sColumn);
 }
 
-bool DbRow::Has(const std::string& sColumn) const {
-    for (const auto& c : *m_pColumns)
-        if (SameNoCase(c, sColumn))
-            return true;
-    return false;
-}
+bool DbRow::Has(const std::string& sColumn) const { return Find(sColumn) != nullptr; }
 
 // ---- Database ----
 
@@ -140,17 +159,17 @@ void Bind(const KeptStatement& kept, const std::vector<DbValue>& params) {
 // The column names of a statement's rows, kept with the statement while they
 // stay the same. A change of the schema can change them: SQLite prepares a kept
 // statement again by itself, so they are read from the statement as it runs.
-std::shared_ptr<const std::vector<std::string>> Columns(sqlite3_stmt* st,
-                                                         std::shared_ptr<const std::vector<std::string>>& pKept) {
+std::shared_ptr<const DbColumns> Columns(sqlite3_stmt* st, std::shared_ptr<const DbColumns>& pKept) {
     const int n = sqlite3_column_count(st);
-    bool bSame = pKept && static_cast<int>(pKept->size()) == n;
+    bool bSame = pKept && static_cast<int>(pKept->Names().size()) == n;
     for (int c = 0; bSame && c < n; ++c)
-        bSame = (*pKept)[static_cast<std::size_t>(c)] == sqlite3_column_name(st, c);
+        bSame = pKept->Names()[static_cast<std::size_t>(c)] == sqlite3_column_name(st, c);
     if (!bSame) {
-        auto p = std::make_shared<std::vector<std::string>>();
+        std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c)
-            p->push_back(sqlite3_column_name(st, c));
-        pKept = std::move(p);
+            names.emplace_back(sqlite3_column_name(st, c));
+        pKept = std::make_shared<const DbColumns>(std::move(names));
     }
     return pKept;
 }
@@ -165,14 +184,14 @@ bool Step(const KeptStatement& kept) {
     throw DatabaseError(kept.Error());
 }
 
-DbRows Collect(const KeptStatement& kept, std::shared_ptr<const std::vector<std::string>>& pKeptColumns) {
+DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKeptColumns) {
     DbRows rows;
-    std::shared_ptr<const std::vector<std::string>> pColumns;
+    std::shared_ptr<const DbColumns> pColumns;
     sqlite3_stmt* st = kept.Get();
     while (Step(kept)) {
         if (!pColumns)
             pColumns = Columns(st, pKeptColumns);
-        const int n = static_cast<int>(pColumns->size());
+        const int n = static_cast<int>(pColumns->Names().size());
         std::vector<DbValue> values;
         values.reserve(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c) {
@@ -196,7 +215,7 @@ DbRows Collect(const KeptStatement& kept, std::shared_ptr<const std::vector<std:
 
 struct Database::Prepared {
     std::unique_ptr<KeptStatement> pStatement;
-    std::shared_ptr<const std::vector<std::string>> pColumns;
+    std::shared_ptr<const DbColumns> pColumns;
 };
 
 struct Database::Statements {

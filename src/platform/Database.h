@@ -13,6 +13,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -57,9 +59,38 @@ private:
     std::variant<std::monostate, long long, double, std::string> m_v;
 };
 
+// The column names of a statement's rows, shared by all its rows, with an
+// index that finds a name without regard to case in one look-up: wide rows are
+// read by name many times over, and a scan of every name for each read cost
+// more than the reading.
+class DbColumns {
+public:
+    explicit DbColumns(std::vector<std::string> names);
+    DbColumns(const DbColumns&) = delete;
+    DbColumns& operator=(const DbColumns&) = delete;
+
+    const std::vector<std::string>& Names() const { return m_names; }
+    // The first column of the name, ignoring case; npos when there is none.
+    std::size_t Find(std::string_view sName) const;
+
+    struct FoldHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const;
+    };
+    struct FoldEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
+private:
+    std::vector<std::string> m_names;
+    // Views of m_names, which never changes once made.
+    std::unordered_map<std::string_view, std::size_t, FoldHash, FoldEqual> m_index;
+};
+
 class DbRow {
 public:
-    DbRow(std::shared_ptr<const std::vector<std::string>> pColumns, std::vector<DbValue> values)
+    DbRow(std::shared_ptr<const DbColumns> pColumns, std::vector<DbValue> values)
         : m_pColumns(std::move(pColumns)), m_values(std::move(values)) {}
 
     std::size_t Size() const { return m_values.size(); }
@@ -67,10 +98,12 @@ public:
     // By column name, ignoring case as the old engine did. Unknown names throw.
     const DbValue& operator[](const std::string& sColumn) const;
     bool Has(const std::string& sColumn) const;
-    const std::vector<std::string>& Columns() const { return *m_pColumns; }
+    // The value of the named column (ignoring case), or null when the row has none.
+    const DbValue* Find(std::string_view sColumn) const;
+    const std::vector<std::string>& Columns() const { return m_pColumns->Names(); }
 
 private:
-    std::shared_ptr<const std::vector<std::string>> m_pColumns;
+    std::shared_ptr<const DbColumns> m_pColumns;
     std::vector<DbValue> m_values;
 };
 

@@ -89,9 +89,10 @@ static_assert(OneMemberEach());
 // Reads one field from the row, at the field's width. A column the row lacks
 // leaves the field as it was, so narrow queries load what they carry.
 void Read(S& s, const Field& f, const platform::DbRow& row) {
-    if (!row.Has(f.sColumn))
+    const platform::DbValue* p = row.Find(f.sColumn);
+    if (!p)
         return;
-    const auto& v = row[f.sColumn];
+    const auto& v = *p;
     if (f.p32)
         s.*f.p32 = static_cast<std::int32_t>(v.AsLong());
     else if (f.p16)
@@ -101,9 +102,10 @@ void Read(S& s, const Field& f, const platform::DbRow& row) {
 }
 
 void Add(S& s, const Field& f, const platform::DbRow& row) {
-    if (!row.Has(f.sColumn))
+    const platform::DbValue* p = row.Find(f.sColumn);
+    if (!p)
         return;
-    const auto& v = row[f.sColumn];
+    const auto& v = *p;
     if (f.pD) {
         s.*f.pD += v.AsDouble();
     } else if (f.p32) {

@@ -96,60 +96,51 @@ platform::DbValue Value(double d) {
     return platform::DbValue(d);
 }
 
-std::string EditList() {
-    std::string s;
-    for (const StatColumn& c : kColumns)
-        s += ", " + std::string(c.sName) + " = ?";
+// What the season row takes from the game: the counts added, a longest kept
+// when the game's is longer. A missing value counts as none, as it reads.
+std::string AddList() {
+    std::string s = "Games = IFNULL(Games, 0) + excluded.Games, "
+                    "GameStarted = IFNULL(GameStarted, 0) + excluded.GameStarted";
+    for (const StatColumn& c : kColumns) {
+        const std::string n(c.sName);
+        s += ", " + n + (c.bLongest ? " = MAX(IFNULL(" + n + ", 0), excluded." + n + ")"
+                                    : " = IFNULL(" + n + ", 0) + excluded." + n);
+    }
     return s;
 }
 
 // The statement texts of one game's store; the database keeps each prepared.
+// The season row is made by the player's first game and added to by each
+// later one in one statement (the table's id index is unique).
 struct SeasonStatements {
-    std::string sFind, sAdd, sEdit;
+    std::string sAdd;
     explicit SeasonStatements(const std::string& t)
-        : sFind("SELECT Games, GameStarted, " + ColumnList() + " FROM " + t + " WHERE PlayerId = ?"),
-          sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
-               ColumnList() + ") VALUES (" + Marks(7 + kColumns.size()) + ")"),
-          sEdit("UPDATE " + t + " SET Games = ?, GameStarted = ?" + EditList() + " WHERE PlayerId = ?") {}
+        : sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
+               ColumnList() + ") VALUES (" + Marks(7 + kColumns.size()) + ") ON CONFLICT(PlayerId) DO UPDATE SET " +
+               AddList()) {}
 };
 
+// The rows take the line's figures as the row kinds count them; params is
+// the caller's, kept from line to line so that its room is made once.
 void StoreSeasonRow(platform::Database& db, const SeasonStatements& st, const clsPlayer& oPlayer,
-                    const clsGameStats& oLine) {
-    const auto rows = db.Query(st.sFind, {oPlayer.Id});
+                    const clsGameStats& oLine, std::vector<platform::DbValue>& params) {
     StatsRow oRow = EmptyStatsRow();
-    double dGames = 0, dStarted = 0;
-    if (!rows.empty()) {
-        const platform::DbRow& r = rows.front();
-        dGames = r[0].AsDouble();
-        dStarted = r[1].AsDouble();
-        for (std::size_t c = 0; c < kColumns.size(); ++c)
-            oRow.adValue[c] = r[c + 2].AsDouble();
-    }
-    if (oLine.iStart == 1)
-        dStarted += 1;
-    dGames += 1;
     UpdateStatsRow(oRow, oLine, 2);
-    std::vector<platform::DbValue> params;
-    if (rows.empty())
-        params = {oPlayer.Id, oPlayer.lFirstName, oPlayer.lLastName, oPlayer.pos, oPlayer.Team};
-    params.push_back(Value(dGames));
-    params.push_back(Value(dStarted));
+    params.clear();
+    params.insert(params.end(), {oPlayer.Id, oPlayer.lFirstName, oPlayer.lLastName, oPlayer.pos, oPlayer.Team, 1,
+                                 oLine.iStart == 1 ? 1 : 0});
     for (double d : oRow.adValue)
         params.push_back(Value(d));
-    if (rows.empty()) {
-        db.Execute(st.sAdd, params);
-    } else {
-        params.push_back(oPlayer.Id);
-        db.Execute(st.sEdit, params);
-    }
+    db.Execute(st.sAdd, params);
 }
 
 void StoreWeekRow(platform::Database& db, const std::string& sInsert, const clsPlayer& oPlayer,
-                  const clsGameStats& oLine) {
+                  const clsGameStats& oLine, std::vector<platform::DbValue>& params) {
     StatsRow oRow = EmptyStatsRow();
     UpdateStatsRow(oRow, oLine, 1);
-    std::vector<platform::DbValue> params = {oPlayer.Id, modGlobals::g_oGameInfo->GameId, oPlayer.Team,
-                                             oLine.iStart == 1 ? 1 : 0, oRow.dScore};
+    params.clear();
+    params.insert(params.end(), {oPlayer.Id, modGlobals::g_oGameInfo->GameId, oPlayer.Team,
+                                 oLine.iStart == 1 ? 1 : 0, oRow.dScore});
     for (double d : oRow.adValue)
         params.push_back(Value(d));
     db.Execute(sInsert, params);
@@ -180,6 +171,8 @@ void StorePlayerStats() {
 
     std::int32_t lFailed = 0;
     std::string sFirstFailure;
+    std::vector<platform::DbValue> params;
+    params.reserve(7 + kColumns.size());
     const std::int32_t lCount = modSimEngine::g_oGameStats.Count();
     for (std::int32_t i = 1; i <= lCount; ++i) {
         const auto pLine = modSimEngine::g_oGameStats.Item(i);
@@ -193,12 +186,18 @@ void StorePlayerStats() {
             continue;
         try {
             modRecords::CheckGameRecords(pPlayer->Id, static_cast<std::int16_t>(i));
-            // The line's season and weekly rows go in together or not at all.
-            platform::Database::Savepoint oLineRows(db, "line_statistics");
-            if (oSeason)
-                StoreSeasonRow(db, *oSeason, *pPlayer, *pLine);
-            StoreWeekRow(db, sWeekInsert, *pPlayer, *pLine);
-            oLineRows.Release();
+            // The line's season and weekly rows go in together or not at all:
+            // a week row whose season row failed is taken out again.
+            StoreWeekRow(db, sWeekInsert, *pPlayer, *pLine, params);
+            if (oSeason) {
+                const long long lWeekRow = db.LastInsertId();
+                try {
+                    StoreSeasonRow(db, *oSeason, *pPlayer, *pLine, params);
+                } catch (const std::exception&) {
+                    db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
+                    throw;
+                }
+            }
         } catch (const std::exception& e) {
             if (lFailed++ == 0)
                 sFirstFailure = e.what();

@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
+#include "stats/modDBStats.h"
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
 #include "stats/StatsFixture.h"
@@ -155,17 +156,24 @@ TEST(StorePlayerStats, RowsByWeekAndTheGameCount) {
 }
 
 TEST(StorePlayerStats, ALineThatCannotBeStoredKeepsNeitherRowAndIsShown) {
-    EngineFixture f;
-    const std::int32_t rb = Player(Home(), "RB"), cb = Player(Away(), "CB");
-    modGlobals::g_oGameInfo->GameId = kGameId;
-    auto& db = modDatabase::g_dbStats;
-    db.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Week5Stats WHEN NEW.PlayerId = " + std::to_string(rb) +
-               " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    g_oGameStats.Line(rb)->iRBRushes = 1;
-    g_oGameStats.Line(cb)->iDefSoloTackles = 2;
-    f.host.ExpectMessage("The statistics of 1 player of Southport at Northfield could not be stored");
-    modUpdateStats::SavePlayerStats();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), 0);
-    EXPECT_EQ(Count("SELECT DefSoloTackles FROM PlayerStats2015 WHERE PlayerId = ?", {cb}), 2);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {cb}), 1);
+    // The week's row refused, and the season's row refused after the week's went in.
+    for (const char* sRefusing : {"Week5Stats", "PlayerStats2015"}) {
+        SCOPED_TRACE(sRefusing);
+        EngineFixture f;
+        const std::int32_t rb = Player(Home(), "RB"), cb = Player(Away(), "CB");
+        modGlobals::g_oGameInfo->GameId = kGameId;
+        auto& db = modDatabase::g_dbStats;
+        if (!db.TableExists("PlayerStats2015"))
+            modDBStats::CreatePlayerStatsTable(2015);
+        db.Execute(std::string("CREATE TRIGGER refuse BEFORE INSERT ON ") + sRefusing + " WHEN NEW.PlayerId = " +
+                   std::to_string(rb) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        g_oGameStats.Line(rb)->iRBRushes = 1;
+        g_oGameStats.Line(cb)->iDefSoloTackles = 2;
+        f.host.ExpectMessage("The statistics of 1 player of Southport at Northfield could not be stored");
+        modUpdateStats::SavePlayerStats();
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {rb}), 0);
+        EXPECT_EQ(Count("SELECT DefSoloTackles FROM PlayerStats2015 WHERE PlayerId = ?", {cb}), 2);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {cb}), 1);
+    }
 }
