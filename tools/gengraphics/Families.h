@@ -90,5 +90,7 @@ void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/awards and the history archives: their backgrounds (drawn beside the leaders screens).
 void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/offgameplan and defgameplan: the game plan screens' backgrounds and lit option strips.
+void DrawGameplanPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
