@@ -194,6 +194,14 @@ QLineEdit* frmGameplanBase::NewBox(const QString& sName, const QRect& place, int
     return pBox;
 }
 
+void frmGameplanBase::ShowFor(std::int16_t iTeam) {
+    modGlobals::g_iScreen = m_model.ScreenId();
+    g_sTeamId = std::to_string(iTeam);
+    LoadGameplan();
+    show();
+    cmbGameplan->setFocus();
+}
+
 void frmGameplanBase::LoadGameplan() {
     modGlobals::g_iReady = 0;
     {

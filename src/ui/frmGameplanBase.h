@@ -60,6 +60,20 @@ public:
 
 protected:
     frmGameplanBase(QWidget* pParent, bool bOffense);
+    // The router's opener of either twin: the open screen of that kind is
+    // filled again, else one is made in pArea; then it is filled for iTeam,
+    // shown, and the plan combo gets the focus.
+    template <class Form>
+    static Form* OpenScreen(QWidget* pArea, std::int16_t iTeam) {
+        auto* pForm = pArea ? pArea->findChild<Form*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!pForm) {
+            pForm = new Form(pArea);
+            pForm->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        pForm->ShowFor(iTeam);
+        return pForm;
+    }
+    void ShowFor(std::int16_t iTeam);
     // Fills the screen for g_sTeamId: the header, the combos, the plan list at
     // the opening situation and the playing-time panel.
     void LoadGameplan();

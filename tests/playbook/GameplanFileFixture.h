@@ -75,30 +75,30 @@ inline std::int16_t CellValue(int iTable, int iCell) {
     return static_cast<std::int16_t>((iCell % 7 == 3 ? -1 : 1) * (iTable * 1000 + iCell));
 }
 
-inline std::shared_ptr<clsOffGamePlan> MarkedOffPlan(std::int16_t iId, const std::string& sName) {
-    auto p = std::make_shared<clsOffGamePlan>();
+// A plan with a value of its own in every field and cell; iPhilosophy is the
+// offence's iOffense or the defence's iDefense.
+template <class Plan>
+std::shared_ptr<Plan> MarkedPlan(std::int16_t iId, const std::string& sName, std::int16_t iPhilosophy,
+                                 std::int16_t iType) {
+    auto p = std::make_shared<Plan>();
     p->Id = iId;
     p->SetName(sName);
-    p->iOffense = 3;
-    p->iType = 2;
+    if constexpr (Plan::kTables == clsOffGamePlan::kTables)
+        p->iOffense = iPhilosophy;
+    else
+        p->iDefense = iPhilosophy;
+    p->iType = iType;
     p->iTeam = 5;
     p->lCoach = 4321;
-    for (int t = 0; t < clsOffGamePlan::kTables; ++t)
+    for (int t = 0; t < Plan::kTables; ++t)
         for (int c = 0; c < modSituation::kCells; ++c) p->SetCell(t, c, CellValue(t, c));
     return p;
 }
-
+inline std::shared_ptr<clsOffGamePlan> MarkedOffPlan(std::int16_t iId, const std::string& sName) {
+    return MarkedPlan<clsOffGamePlan>(iId, sName, 3, 2);
+}
 inline std::shared_ptr<clsDefGameplan> MarkedDefPlan(std::int16_t iId, const std::string& sName) {
-    auto p = std::make_shared<clsDefGameplan>();
-    p->Id = iId;
-    p->SetName(sName);
-    p->iDefense = 6;
-    p->iType = 3;
-    p->iTeam = 5;
-    p->lCoach = 4321;
-    for (int t = 0; t < clsDefGameplan::kTables; ++t)
-        for (int c = 0; c < modSituation::kCells; ++c) p->SetCell(t, c, CellValue(t, c));
-    return p;
+    return MarkedPlan<clsDefGameplan>(iId, sName, 6, 3);
 }
 
 template <class Plan>
