@@ -37,6 +37,8 @@
 #include "ui/frmTeamSummary.h"
 #include "ui/frmTitleBar.h"
 #include "ui/frmTraining.h"
+#include "ui/frmOffGameplan.h"
+#include "ui/frmDefGameplan.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
 #include "ui/modNavigationScreens.h"
@@ -61,6 +63,12 @@ std::map<std::string, Opener>& Openers() {
     static std::map<std::string, Opener> openers = [] {
         std::map<std::string, Opener> m;
         m["Training"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) { return frmTraining::Open(pArea); };
+        m["OffGameplan"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmOffGameplan::Open(pArea, iTeam);
+        };
+        m["DefGameplan"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDefGameplan::Open(pArea, iTeam);
+        };
         m["AcademicProbation"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) {
             return frmAcademics::Open(pArea);
         };

@@ -61,6 +61,7 @@ constexpr Family kFamilies[] = {
     {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
     {"award and history screens", gengraphics::DrawHistoryPictures},
     {"formation screens", gengraphics::DrawFormationPictures},
+    {"game plan screens", gengraphics::DrawGameplanPictures},
 };
 
 } // namespace
