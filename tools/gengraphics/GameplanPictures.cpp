@@ -53,7 +53,7 @@ QImage Background(int iRows) {
     p.drawImage(QPoint(kStripLeft, kTopStripTop), Strip(kTop, 5, 0));
     p.drawImage(QPoint(kStripLeft, kBottomStripTop), Strip(kBottom, 3, 0));
     DrawFootball(p, QRectF(500, 420, 80, 40), -20);
-    p.drawImage(QPoint(650, kBottomStripTop), Button(120, 30, QStringLiteral("CLOSE"), false, kNight));
+    p.drawImage(QPoint(650, kBottomStripTop), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 
