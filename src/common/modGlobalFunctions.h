@@ -91,6 +91,23 @@ void CountPlayersByPosition(std::int16_t iTeamId, PositionCounts& counts);
 // the lower bar for a redshirt or a position switch), else 0.
 std::int16_t PositionDepthIsEnough(std::int16_t iPos, std::int16_t iTeamId, std::int16_t iRelaxed);
 
+// --- The playbook screens' columns ---
+
+// The player at the depth chart entry an offensive option code names in the
+// team's chart (1 RB, 2 FB, 3 SE, 4 FL, 5 third WR, 6 TE, 7 QB starters; 8 and
+// 9 RB entries 2 and 3, 10 and 11 wingback 1 and 2, 12 and 13 TE 2 and 3, 14
+// and 15 third WR 2 and 3); 0 for any other code or no such team.
+std::int32_t GetOffDepthStarter(std::int16_t iCode, const std::string& sTeamId);
+// The position text of an option code ("RB", "FB", "WR", "TE", "QB", "WB");
+// empty outside 1 to 15. The team plays no part.
+std::string GetOffSlotPosition(std::int16_t iCode, const std::string& sTeamId);
+// The fit dot of a formation for a philosophy (by GetOffPhilosophyName, so any
+// id outside 1 to 6 reads "Balanced") or a front (by GetDefPhilosophyName, any
+// other id "4-3"): the blue dot's full path for a formation it favours, the red
+// dot's for one it works against, empty for the others.
+std::string MarkOffFormationFit(std::int16_t iPhilosophy, std::int16_t iFormation);
+std::string MarkDefFormationFit(std::int16_t iFront, std::int16_t iFormation);
+
 // --- Pictures of people ---
 
 // A player's photo (graphics/players/TEAM_First_Last.jpg) or generated face
