@@ -17,6 +17,8 @@
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmOffPlaybook.h"
+#include "ui/frmDefPlaybook.h"
 #include "ui/frmOptions.h"
 #include "ui/frmPlayerEdit.h"
 #include "ui/frmPlayerTransfer.h"
@@ -183,6 +185,12 @@ std::map<std::string, Opener>& Openers() {
             m[sKey] = [sKey](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
                 return frmHistoryArchive::Open(pArea, sKey, iTeam);
             };
+        m["OffPlaybook"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmOffPlaybook::Open(pArea, std::to_string(iTeam));
+        };
+        m["DefPlaybook"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDefPlaybook::Open(pArea, std::to_string(iTeam));
+        };
         return m;
     }();
     return openers;

@@ -90,5 +90,7 @@ void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/awards and the history archives: their backgrounds (drawn beside the leaders screens).
 void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/playbook: the playbook screens' backgrounds, lit buttons and row pointer.
+void DrawPlaybookPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics
