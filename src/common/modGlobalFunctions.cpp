@@ -7,6 +7,7 @@
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "playbook/modFormations.h"
 
 #include <cctype>
 #include <cstdio>
@@ -331,6 +332,60 @@ std::string GetCoachPhotoPath(std::string& sPrefix) {
     // for the players' pictures.
     if (!IsFile(platform::ProgramFolder() / "graphics" / "fac" / "alumni.jpg")) return "";
     return sPrefix + "/fac/alumni.jpg";
+}
+
+// --- The playbook screens' columns ---
+
+namespace {
+
+struct OptionSpot {
+    clsOffDepth::eSlot eSlot;
+    std::int16_t iEntry;
+    const char* sPosition;
+};
+
+// Option codes 1 to 15.
+const OptionSpot kOptionSpots[] = {
+    {clsOffDepth::eSlot::RB, 1, "RB"},       {clsOffDepth::eSlot::FB, 1, "FB"},
+    {clsOffDepth::eSlot::SE, 1, "WR"},       {clsOffDepth::eSlot::FL, 1, "WR"},
+    {clsOffDepth::eSlot::ThirdWR, 1, "WR"},  {clsOffDepth::eSlot::TE, 1, "TE"},
+    {clsOffDepth::eSlot::QB, 1, "QB"},       {clsOffDepth::eSlot::RB, 2, "RB"},
+    {clsOffDepth::eSlot::RB, 3, "RB"},       {clsOffDepth::eSlot::Wingback, 1, "WB"},
+    {clsOffDepth::eSlot::Wingback, 2, "WB"}, {clsOffDepth::eSlot::TE, 2, "TE"},
+    {clsOffDepth::eSlot::TE, 3, "TE"},       {clsOffDepth::eSlot::ThirdWR, 2, "WR"},
+    {clsOffDepth::eSlot::ThirdWR, 3, "WR"},
+};
+
+std::string FitDot(std::int16_t iFit) {
+    const char* sFile = iFit == 2 ? "blue-dot.gif" : iFit == 0 ? "red-dot.gif" : nullptr;
+    return sFile ? (platform::ProgramFolder() / "graphics" / "screens" / "misc" / sFile).string() : std::string();
+}
+
+} // namespace
+
+std::int32_t GetOffDepthStarter(std::int16_t iCode, const std::string& sTeamId) {
+    if (iCode < 1 || iCode > 15)
+        return 0;
+    const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
+    if (!pTeam)
+        return 0;
+    const OptionSpot& s = kOptionSpots[iCode - 1];
+    return pTeam->OffDepth()->GetSlotEntry(s.eSlot, s.iEntry);
+}
+
+std::string GetOffSlotPosition(std::int16_t iCode, const std::string&) {
+    return iCode >= 1 && iCode <= 15 ? kOptionSpots[iCode - 1].sPosition : std::string();
+}
+
+std::string MarkOffFormationFit(std::int16_t iPhilosophy, std::int16_t iFormation) {
+    constexpr std::int16_t kBalanced = 5;
+    const std::int16_t iNamed = iPhilosophy >= 1 && iPhilosophy <= 6 ? iPhilosophy : kBalanced;
+    return FitDot(modFormations::GetFormationFit(iNamed, iFormation));
+}
+
+std::string MarkDefFormationFit(std::int16_t iFront, std::int16_t iFormation) {
+    const std::int16_t iNamed = iFront >= 1 && iFront <= 7 ? iFront : 1; // "4-3"
+    return FitDot(modFormations::GetDefFormationFit(iNamed, iFormation));
 }
 
 } // namespace modGlobalFunctions

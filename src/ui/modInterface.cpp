@@ -19,6 +19,8 @@
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmOffPlaybook.h"
+#include "ui/frmDefPlaybook.h"
 #include "ui/frmOptions.h"
 #include "ui/frmPlayerEdit.h"
 #include "ui/frmPlayerTransfer.h"
@@ -198,6 +200,12 @@ std::map<std::string, Opener>& Openers() {
         };
         m["DefForm"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmDefFormation::Open(pArea, iTeam);
+        };
+        m["OffPlaybook"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmOffPlaybook::Open(pArea, std::to_string(iTeam));
+        };
+        m["DefPlaybook"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDefPlaybook::Open(pArea, std::to_string(iTeam));
         };
         return m;
     }();

@@ -7,6 +7,7 @@
 #include "support/ScriptedHost.h"
 #include "ui/ctlPlayingTime.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,6 +22,8 @@ protected:
     void SetUp() override {
         ui_testing::UiApp();
         pForm = std::make_unique<QWidget>();
+        // The game plan screens' look: their labels at 11 pixels.
+        pForm->setStyleSheet(QStringLiteral("QLabel { font-size: 11px; }"));
         modGlobals::ResetGameData(0);
         auto pTeam = std::make_shared<clsTeam>();
         pTeam->Id = 5;
@@ -41,6 +44,16 @@ TEST_F(PlayingTimePanel, DefenceSavesWhatWasTyped) {
     EXPECT_EQ(panel.lblStarter[2]->text(), QStringLiteral("Nose tackle"));
     EXPECT_EQ(panel.lblStarter[19]->text(), QStringLiteral("All starters' playing time"));
     EXPECT_EQ(panel.txtStarter[1]->maxLength(), 3);
+    for (bool bOffense : {true, false}) {
+        ctlPlayingTime side(pForm.get(), bOffense);
+        for (QLabel* pCaption : side.lblStarter)
+            if (pCaption) {
+                pCaption->ensurePolished();
+                EXPECT_LE(QFontMetrics(pCaption->font()).horizontalAdvance(pCaption->text()),
+                          pCaption->contentsRect().width())
+                    << pCaption->text().toStdString();
+            }
+    }
     panel.LoadPT("5");
     EXPECT_EQ(panel.txtStarter[3]->text(), QStringLiteral("100"));
     EXPECT_EQ(panel.txtStarter[19]->text(), QStringLiteral("0"));

@@ -94,5 +94,7 @@ void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
 void DrawFormationPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/offgameplan and defgameplan: the game plan screens' backgrounds and lit option strips.
 void DrawGameplanPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/playbook: the playbook screens' backgrounds, lit buttons and row pointer.
+void DrawPlaybookPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

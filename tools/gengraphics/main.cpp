@@ -62,6 +62,7 @@ constexpr Family kFamilies[] = {
     {"award and history screens", gengraphics::DrawHistoryPictures},
     {"formation screens", gengraphics::DrawFormationPictures},
     {"game plan screens", gengraphics::DrawGameplanPictures},
+    {"playbook screens", gengraphics::DrawPlaybookPictures},
 };
 
 } // namespace
