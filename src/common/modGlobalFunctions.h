@@ -52,6 +52,9 @@ std::optional<double> ParseTypedNumber(const std::string& sText);
 // ("1e2"), rounded to the nearest with a half going to the even neighbour
 // (2.5 gives 2, 3.5 gives 4). A value outside 16 bits is no number.
 std::optional<std::int16_t> ParseTypedInt16(const std::string& sText);
+// The same grammar read as a real, unrounded and unbounded: the strategy
+// screens' checks add the typed values as reals before rounding the total.
+std::optional<double> ParseTypedReal(const std::string& sText);
 
 // Grid texts: a uniform number in two digits at least (7 shows as 07), an
 // average with two decimals, and a rating padded on the left so that a column
