@@ -9,6 +9,7 @@
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCoachHire.h"
 #include "ui/frmCommish.h"
+#include "ui/frmDefStrategy.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
 #include "ui/frmExpectations.h"
@@ -17,6 +18,7 @@
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmOffStrategy.h"
 #include "ui/frmOptions.h"
 #include "ui/frmPlayerEdit.h"
 #include "ui/frmPlayerTransfer.h"
@@ -183,6 +185,12 @@ std::map<std::string, Opener>& Openers() {
             m[sKey] = [sKey](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
                 return frmHistoryArchive::Open(pArea, sKey, iTeam);
             };
+        m["OffStrategy"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmOffStrategy::Open(pArea, iTeam);
+        };
+        m["DefStrategy"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDefStrategy::Open(pArea, iTeam);
+        };
         return m;
     }();
     return openers;

@@ -90,5 +90,7 @@ void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/awards and the history archives: their backgrounds (drawn beside the leaders screens).
 void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/strategy: the strategy screens' backgrounds and lit buttons.
+void DrawStrategyPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -60,6 +60,7 @@ constexpr Family kFamilies[] = {
     {"offensive play diagram", gengraphics::DrawOffPlayDiagramPictures},
     {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
     {"award and history screens", gengraphics::DrawHistoryPictures},
+    {"strategy screens", gengraphics::DrawStrategyPictures},
 };
 
 } // namespace
