@@ -9,12 +9,14 @@
 #include "ui/frmCPUPolls.h"
 #include "ui/frmCoachHire.h"
 #include "ui/frmCommish.h"
+#include "ui/frmDefFormation.h"
 #include "ui/frmDefStrategy.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
 #include "ui/frmExpectations.h"
 #include "ui/frmHistoryArchive.h"
 #include "ui/frmLeaders.h"
+#include "ui/frmOffFormation.h"
 #include "ui/frmWeekLeaders.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
@@ -190,6 +192,12 @@ std::map<std::string, Opener>& Openers() {
         };
         m["DefStrategy"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmDefStrategy::Open(pArea, iTeam);
+        };
+        m["OffForm"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmOffFormation::Open(pArea, iTeam);
+        };
+        m["DefForm"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDefFormation::Open(pArea, iTeam);
         };
         return m;
     }();

@@ -92,5 +92,7 @@ void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/strategy: the strategy screens' backgrounds and lit buttons.
 void DrawStrategyPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/offformations and defformations: the formation screens' backgrounds and lit buttons.
+void DrawFormationPictures(PictureWriter& out, const LeagueData& league);
 
 } // namespace gengraphics

@@ -61,6 +61,7 @@ constexpr Family kFamilies[] = {
     {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
     {"award and history screens", gengraphics::DrawHistoryPictures},
     {"strategy screens", gengraphics::DrawStrategyPictures},
+    {"formation screens", gengraphics::DrawFormationPictures},
 };
 
 } // namespace

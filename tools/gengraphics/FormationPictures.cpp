@@ -1,0 +1,70 @@
+// The formation screens (graphics/screens/offformations/ and defformations/):
+//   formationsoffense.jpg, formationsdefense.jpg  782 x 630: the screens'
+//       backgrounds: the banner above, the grid of formations by play type or
+//       focus with its totals row (left), the combo, description, field and
+//       scouting panel (right), the Suggest and Save buttons and the close
+//       button unlit along the bottom, all where ui/FormationScreenLayout.h
+//       places the form's parts
+//   suggestbuttonlit.jpg, savebuttonlit.jpg  110 x 30: one button lit, laid
+//       over the background's button
+#include "Families.h"
+#include "Theme.h"
+
+#include "ui/FormationScreenLayout.h"
+
+#include <QPen>
+
+namespace gengraphics {
+
+using namespace theme;
+using namespace formationlayout;
+
+namespace {
+
+QImage Background(int iRows, int iColumns, const QString& sTitle) {
+    QImage image = Blank(kWidth, kHeight, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    DrawSpacedText(p, QRectF(250, 44, 420, 36), sTitle, UiFont(18), kGold, 2.0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The grid with the header bar, striped rows and the totals row.
+    const double dGridBottom = TotalTop(iRows) + kRowHeight + 8;
+    Panel(p, QRectF(kGridLeft - 4.5, kHeaderTop - 8.5, GridWidth(iColumns) + 4, dGridBottom - kHeaderTop + 8),
+          QString());
+    for (int r = 0; r < iRows; r += 2)
+        p.fillRect(QRectF(kGridLeft, kRowTop + r * kRowHeight, GridWidth(iColumns) - 4, kRowHeight),
+                   QColor(255, 255, 255, 12));
+    p.setPen(QPen(kGold, 1.0));
+    p.drawLine(QPointF(kGridLeft, TotalTop(iRows) - 2.5), QPointF(kGridLeft + GridWidth(iColumns) - 4, TotalTop(iRows) - 2.5));
+
+    // The side: combo and description, the field's frame, the scouting text.
+    Panel(p, QRectF(kSideLeft - 6.5, kComboTop - 8.5, kSideWidth + 12, kScoutingTop + kScoutingHeight - kComboTop + 14),
+          QString());
+    p.setPen(QPen(kRim, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(kSideLeft - 1.5, kFieldTop - 1.5, kSideWidth + 2, kFieldHeight + 2), 3, 3);
+
+    p.drawImage(QPoint(kSuggestLeft, kButtonTop),
+                Button(kButtonWidth, kButtonHeight, QStringLiteral("SUGGEST"), false, kNight));
+    p.drawImage(QPoint(kSaveLeft, kButtonTop), Button(kButtonWidth, kButtonHeight, QStringLiteral("SAVE"), false, kNight));
+    p.drawImage(QPoint(kCloseLeft, kButtonTop), Button(kCloseWidth, kButtonHeight, QStringLiteral("CLOSE"), false, kNight));
+    DrawFootball(p, QRectF(40, dGridBottom + 30, 90, 50), -20);
+    return image;
+}
+
+void DrawSide(PictureWriter& out, const std::string& sFolder, const std::string& sBackground, int iRows, int iColumns,
+              const QString& sTitle) {
+    const std::string sPath = "\\graphics\\screens\\" + sFolder + "\\";
+    out.Write(sPath + sBackground, Background(iRows, iColumns, sTitle));
+    out.Write(sPath + "suggestbuttonlit.jpg", Button(kButtonWidth, kButtonHeight, QStringLiteral("SUGGEST"), true, kNight));
+    out.Write(sPath + "savebuttonlit.jpg", Button(kButtonWidth, kButtonHeight, QStringLiteral("SAVE"), true, kNight));
+}
+
+} // namespace
+
+void DrawFormationPictures(PictureWriter& out, const LeagueData&) {
+    DrawSide(out, "offformations", "formationsoffense.jpg", 15, 5, QStringLiteral("OFFENSIVE FORMATIONS"));
+    DrawSide(out, "defformations", "formationsdefense.jpg", 10, 3, QStringLiteral("DEFENSIVE FORMATIONS"));
+}
+
+} // namespace gengraphics
