@@ -3,6 +3,7 @@
 #include "common/modGlobalFunctions.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "playbook/clsFormationMixModel.h"
 #include "playbook/modFormations.h"
 #include "playbook/modStrategyBoxes.h"
 #include "platform/Numbers.h"
@@ -74,10 +75,15 @@ void clsDefStrategyModel::LoadDefensiveStrategy(const std::string& sTeamId) {
     std::int16_t iFront = 1;
     while (iFront < 7 && modFormations::GetDefPhilosophyName(iFront) != sFront)
         ++iFront;
+    m_aiFit.assign(kFormations + 1, 1);
     for (std::int16_t f = 1; f <= kFormations; ++f)
-        m_asFitDot[static_cast<std::size_t>(f)] = modStrategyBoxes::FitDot(modFormations::GetDefFormationFit(iFront, f));
+        m_aiFit[static_cast<std::size_t>(f)] = modFormations::GetDefFormationFit(iFront, f);
     LoadDefOptions();
-    SelectFormation(OpeningFormation());
+    // The formation with the highest normal percentage; the other focuses play no part.
+    std::vector<double> adScores(kFormations + 1, 0.0);
+    for (std::int16_t f = 1; f <= kFormations; ++f)
+        adScores[static_cast<std::size_t>(f)] = m_pTeam->GetDefNorm(f);
+    SelectFormation(clsFormationMixModel::HighestScoreRow(adScores));
 }
 
 void clsDefStrategyModel::LoadTeamStrategy() {
@@ -106,14 +112,6 @@ void clsDefStrategyModel::LoadDefOptions() {
     for (std::int16_t p = 1; p <= kBlitzers; ++p)
         SetBlitzerBox(p, std::to_string(m_pTeam->GetBlitzPos(p)));
     SumFields();
-}
-
-std::int16_t clsDefStrategyModel::OpeningFormation() const {
-    std::int16_t iBest = 1;
-    for (std::int16_t f = 2; f <= kFormations; ++f)
-        if (m_pTeam->GetDefNorm(f) > m_pTeam->GetDefNorm(iBest))
-            iBest = f;
-    return iBest;
 }
 
 const std::string& clsDefStrategyModel::FormBox(std::int16_t iFormation, eDefColumn c) const {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class clsTeam;
 
@@ -50,7 +51,9 @@ public:
     std::int32_t FormTotal(eDefColumn c) const { return m_alFormTotal.at(static_cast<std::size_t>(c)); }
 
     // --- What else the screen shows ---
-    const std::string& FitDot(std::int16_t iFormation) const { return m_asFitDot.at(static_cast<std::size_t>(iFormation)); }
+    // The fit of formation f to the team's own philosophy or front: 2 suits (a blue
+    // dot), 0 does not (red), 1 neither (no dot). Entry 0 unused.
+    const std::vector<std::int16_t>& Fits() const { return m_aiFit; }
     const std::string& Philosophy() const { return m_sPhilosophy; }
     // "3.25 yapp, 250.5 yapg": what the defence allowed in snaps of that focus.
     const std::string& FocusYards(eDefColumn c) const { return m_asFocusYards.at(static_cast<std::size_t>(c)); }
@@ -76,7 +79,6 @@ public:
 private:
     void LoadTeamStrategy();
     void LoadDefOptions();
-    std::int16_t OpeningFormation() const;
 
     std::string m_sTeamId;
     std::shared_ptr<clsTeam> m_pTeam;
@@ -85,7 +87,7 @@ private:
     std::array<std::array<std::string, kColumns + 1>, kCoverRows + 1> m_asCover{};
     std::array<std::string, kBlitzers + 1> m_asBlitzer{};
     std::array<std::int32_t, kColumns + 1> m_alFormTotal{};
-    std::array<std::string, kFormations + 1> m_asFitDot{};
+    std::vector<std::int16_t> m_aiFit;
     std::string m_sPhilosophy;
     std::array<std::string, kColumns + 1> m_asFocusYards{};
     std::int16_t m_iFormation = 0;

@@ -3,6 +3,7 @@
 #include "common/modGlobalFunctions.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "playbook/clsFormationMixModel.h"
 #include "playbook/modFormations.h"
 #include "playbook/modStrategyBoxes.h"
 #include "platform/Numbers.h"
@@ -93,10 +94,16 @@ void clsOffStrategyModel::LoadOffensiveStrategy(const std::string& sTeamId) {
     std::int16_t iPhilosophy = 1;
     while (iPhilosophy < 6 && modFormations::GetOffPhilosophyName(iPhilosophy) != sPhilosophy)
         ++iPhilosophy;
+    m_aiFit.assign(kFormations + 1, 1);
     for (std::int16_t f = 1; f <= kFormations; ++f)
-        m_asFitDot[static_cast<std::size_t>(f)] = modStrategyBoxes::FitDot(modFormations::GetFormationFit(iPhilosophy, f));
+        m_aiFit[static_cast<std::size_t>(f)] = modFormations::GetFormationFit(iPhilosophy, f);
     LoadOffOptions();
-    SelectFormation(OpeningFormation());
+    // The formation with the highest sum of its five percentages.
+    std::vector<double> adScores(kFormations + 1, 0.0);
+    for (std::int16_t f = 1; f <= kFormations; ++f)
+        for (std::int16_t t = 1; t <= kPlayTypes; ++t)
+            adScores[static_cast<std::size_t>(f)] += ((*m_pTeam).*kFormColumns[static_cast<std::size_t>(t)].get)(f);
+    SelectFormation(clsFormationMixModel::HighestScoreRow(adScores));
 }
 
 void clsOffStrategyModel::LoadTeamStrategy() {
@@ -125,21 +132,6 @@ void clsOffStrategyModel::LoadOffOptions() {
             SetStratBox(c, r, std::to_string(((*m_pTeam).*cell.get)(cell.iArg)));
         }
     SumFields();
-}
-
-std::int16_t clsOffStrategyModel::OpeningFormation() const {
-    std::int16_t iBest = 1;
-    double dBest = 0;
-    for (std::int16_t f = 1; f <= kFormations; ++f) {
-        double dScore = 0;
-        for (std::int16_t t = 1; t <= kPlayTypes; ++t)
-            dScore += ((*m_pTeam).*kFormColumns[static_cast<std::size_t>(t)].get)(f);
-        if (f == 1 || dScore > dBest) {
-            iBest = f;
-            dBest = dScore;
-        }
-    }
-    return iBest;
 }
 
 const std::string& clsOffStrategyModel::FormBox(std::int16_t iFormation, std::int16_t iType) const {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class clsTeam;
 
@@ -52,8 +53,9 @@ public:
     std::int32_t StratTotal(std::int16_t iColumn) const { return m_alStratTotal.at(static_cast<std::size_t>(iColumn)); }
 
     // --- What else the screen shows ---
-    // The fit dot's picture beside formation f (a game path, empty for none).
-    const std::string& FitDot(std::int16_t iFormation) const { return m_asFitDot.at(static_cast<std::size_t>(iFormation)); }
+    // The fit of formation f to the team's own philosophy or front: 2 suits (a blue
+    // dot), 0 does not (red), 1 neither (no dot). Entry 0 unused.
+    const std::vector<std::int16_t>& Fits() const { return m_aiFit; }
     const std::string& Philosophy() const { return m_sPhilosophy; }
     // "4.5 ypc, 60 ypg" for the runs (1, 2), "7.1 ypa, 210 ypg" for the passes (3 to 5).
     const std::string& TypeYards(std::int16_t iType) const { return m_asTypeYards.at(static_cast<std::size_t>(iType)); }
@@ -84,7 +86,6 @@ public:
 private:
     void LoadTeamStrategy();
     void LoadOffOptions();
-    std::int16_t OpeningFormation() const;
 
     std::string m_sTeamId;
     std::shared_ptr<clsTeam> m_pTeam;
@@ -93,7 +94,7 @@ private:
     std::array<std::array<std::string, kStratRows + 1>, kStratColumns + 1> m_asStrat{};
     std::array<std::int32_t, kPlayTypes + 1> m_alFormTotal{};
     std::array<std::int32_t, kStratColumns + 1> m_alStratTotal{};
-    std::array<std::string, kFormations + 1> m_asFitDot{};
+    std::vector<std::int16_t> m_aiFit;
     std::string m_sPhilosophy;
     std::array<std::string, kPlayTypes + 1> m_asTypeYards{};
     std::int16_t m_iFormation = 0;

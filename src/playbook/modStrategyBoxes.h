@@ -31,13 +31,8 @@ struct CheckedTotal {
     }
 };
 
-// Picture paths the strategy screens share, under the program's folder.
-inline constexpr const char* kBlueDot = "/graphics/screens/misc/blue-dot.gif";
-inline constexpr const char* kRedDot = "/graphics/screens/misc/red-dot.gif";
 inline constexpr const char* kToggleLit = "/graphics/screens/misc/toggle-button-lit.gif";
 inline constexpr const char* kToggleDark = "/graphics/screens/misc/toggle-button.gif";
-// A formation's fit dot: 2 blue, 0 red, 1 none.
-inline const char* FitDot(std::int16_t iFit) { return iFit == 2 ? kBlueDot : iFit == 0 ? kRedDot : ""; }
 // The toggle "Use formation strategies" is lit while the playbook is not used (0).
 inline const char* TogglePicture(std::int16_t iUsePlayBook) { return iUsePlayBook == 0 ? kToggleLit : kToggleDark; }
 

@@ -17,19 +17,6 @@ using C = modDefFocus::eDefColumn;
 constexpr int kCoverTop = 310, kCoverRowHeight = 20, kBlitzTop = 468, kBlitzLeft = 104, kBlitzStep = 36, kColumnStep = 76;
 constexpr const char* kColumnHeaders[4] = {"Formation", "Normal", "Target run", "Target pass"};
 
-std::vector<const char*> FormationNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v(11);
-        for (std::int16_t f = 1; f <= 10; ++f)
-            v[static_cast<std::size_t>(f)] = modFormations::GetDefFormationName(f);
-        return v;
-    }();
-    std::vector<const char*> out;
-    for (const std::string& s : names)
-        out.push_back(s.c_str());
-    return out;
-}
-
 QRect CoverPlace(int r, int c) {
     return QRect(frmStrategyBase::kBoxesLeft + (c - 1) * kColumnStep, kCoverTop + (r - 1) * kCoverRowHeight,
                  frmStrategyBase::kBoxWidth, 18);
@@ -40,7 +27,7 @@ QRect BlitzPlace(int p, int iTop) { return QRect(kBlitzLeft + (p - 1) * kBlitzSt
 
 frmDefStrategy::frmDefStrategy(QWidget* pParent)
     : frmStrategyBase(pParent, "frmDefStrategy", "/graphics/screens/strategy/defstrategy.jpg",
-                      clsDefStrategyModel::kFormations, FormationNames(), kColumnStep) {
+                      clsDefStrategyModel::kFormations, modFormations::GetDefFormationName, kColumnStep) {
     modGlobals::g_iReady = 0;
     const auto caption = [this](const QString& sName, const QRect& place, const char* sText, bool bHeader) {
         QLabel* p = NewLabel(sName, place, false);
@@ -102,8 +89,7 @@ frmDefStrategy::frmDefStrategy(QWidget* pParent)
             NewLabel(QString::fromLatin1(asValues[c]), QRect(kSidePanelLeft + 120, y, kSidePanelWidth - 120, 16), false);
     }
 
-    picDefPlay = new ctlDefPlayField(this);
-    picDefPlay->FitInto(FieldPanel());
+    picDefPlay = modFormationParts::AddDefFormationField(this, FieldPanel());
     picField = picDefPlay;
 
     modGlobals::g_iScreen = kScreenId;
@@ -133,10 +119,7 @@ void frmDefStrategy::LoadDefensiveStrategy() {
     lblPhilosophy->setText(Text(m_model.Philosophy()));
     for (std::int16_t c = 1; c <= 3; ++c)
         lblFocusYards[static_cast<std::size_t>(c)]->setText(Text(m_model.FocusYards(static_cast<C>(c))));
-    std::vector<std::string> asDots(11);
-    for (std::int16_t f = 1; f <= 10; ++f)
-        asDots[static_cast<std::size_t>(f)] = m_model.FitDot(f);
-    ShowFitDots(asDots);
+    modFormationParts::ShowFitDots(formations, m_model.Fits());
     RenderBoxes();
     RenderFormation();
 }
@@ -166,7 +149,7 @@ void frmDefStrategy::RenderFormation() {
     picDefPlay->Apply(m_model.Diagram());
     const auto& stats = m_model.FormationStats();
     ShowStats(stats.asStat, stats.asValue, stats.sFormation);
-    ShowPointer(m_model.SelectedFormation());
+    modFormationParts::PointAt(formations, m_model.SelectedFormation());
     picDefPlay->show();
 }
 

@@ -16,19 +16,6 @@ using modScreenParts::Text;
 constexpr int kStratTop = 392, kStratRowHeight = 20, kRunLeft = 124, kPassCaptions = 220, kPassLeft = 334, kStratStep = 48;
 constexpr const char* kTypeHeaders[6] = {"Formation", "In run", "Out run", "Sh pass", "Med pass", "Lng pass"};
 
-std::vector<const char*> FormationNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v(16);
-        for (std::int16_t f = 1; f <= 15; ++f)
-            v[static_cast<std::size_t>(f)] = modFormations::GetOffFormationName(f);
-        return v;
-    }();
-    std::vector<const char*> out;
-    for (const std::string& s : names)
-        out.push_back(s.c_str());
-    return out;
-}
-
 // The strategy grid's box of column c, row r on the screen.
 QRect StratPlace(int c, int r) {
     const int x = c <= 2 ? kRunLeft + (c - 1) * kStratStep : kPassLeft + (c - 3) * kStratStep;
@@ -39,7 +26,7 @@ QRect StratPlace(int c, int r) {
 
 frmOffStrategy::frmOffStrategy(QWidget* pParent)
     : frmStrategyBase(pParent, "frmOffStrategy", "/graphics/screens/strategy/offstrategy.jpg",
-                      clsOffStrategyModel::kFormations, FormationNames(), 56) {
+                      clsOffStrategyModel::kFormations, modFormations::GetOffFormationName, 56) {
     modGlobals::g_iReady = 0;
     for (int t = 0; t <= 5; ++t)
         NewColumnHeader(QStringLiteral("lblHeader_%1").arg(t), t == 0 ? QRect(kFormNameLeft, kRowTop, 84, 16) : BoxPlace(1, t),
@@ -105,8 +92,7 @@ frmOffStrategy::frmOffStrategy(QWidget* pParent)
                 NewLabel(QString::fromLatin1(asValues[i]), QRect(kSidePanelLeft + 120, 70 + i * 17, kSidePanelWidth - 120, 16), false);
     }
 
-    picOffPlay = new ctlOffPlayField(this);
-    picOffPlay->FitInto(FieldPanel());
+    picOffPlay = modFormationParts::AddOffFormationField(this, FieldPanel());
     picField = picOffPlay;
 
     modGlobals::g_iScreen = kScreenId;
@@ -136,10 +122,7 @@ void frmOffStrategy::LoadOffensiveStrategy() {
     lblPhilosophy->setText(Text(m_model.Philosophy()));
     for (std::int16_t t = 1; t <= 5; ++t)
         lblTypeYards[static_cast<std::size_t>(t)]->setText(Text(m_model.TypeYards(t)));
-    std::vector<std::string> asDots(16);
-    for (std::int16_t f = 1; f <= 15; ++f)
-        asDots[static_cast<std::size_t>(f)] = m_model.FitDot(f);
-    ShowFitDots(asDots);
+    modFormationParts::ShowFitDots(formations, m_model.Fits());
     RenderBoxes();
     RenderFormation();
 }
@@ -165,7 +148,7 @@ void frmOffStrategy::RenderFormation() {
     picOffPlay->Apply(m_model.Diagram());
     const auto& stats = m_model.FormationStats();
     ShowStats(stats.asStat, stats.asValue, stats.sFormation);
-    ShowPointer(m_model.SelectedFormation());
+    modFormationParts::PointAt(formations, m_model.SelectedFormation());
     picOffPlay->show();
 }
 

@@ -22,8 +22,9 @@ constexpr int kStatsTop = 408, kStatStep = 16;
 
 } // namespace
 
-frmStrategyBase::frmStrategyBase(QWidget* pParent, const char* sName, const std::string& sBackground, int iFormations,
-                                 const std::vector<const char*>& asFormNames, int iColumnStep)
+frmStrategyBase::frmStrategyBase(QWidget* pParent, const char* sName, const std::string& sBackground,
+                                 std::int16_t iFormations, const std::function<std::string(std::int16_t)>& fnFormName,
+                                 int iColumnStep)
     : QWidget(pParent), m_iColumnStep(iColumnStep) {
     modNavigation::SetUpScreen(this, QString::fromLatin1(sName), QRect(kLeft, kTop, kWidth, kHeight), sBackground);
     // The team banner across the top.
@@ -36,21 +37,7 @@ frmStrategyBase::frmStrategyBase(QWidget* pParent, const char* sName, const std:
         pColor->setObjectName(QStringLiteral("shColor_%1").arg(i));
         pColor->setGeometry(150 + (i - 1) * 60, 40, 56, 8);
     }
-    lblFormName.assign(static_cast<std::size_t>(iFormations + 1), nullptr);
-    imgFormName.assign(static_cast<std::size_t>(iFormations + 1), nullptr);
-    for (int f = 1; f <= iFormations; ++f) {
-        const int y = kRowTop + (f - 1) * kRowHeight;
-        imgFormName[static_cast<std::size_t>(f)] = NewLabel(QStringLiteral("imgFormName_%1").arg(f), QRect(12, y + 3, 11, 11), false);
-        imgFormName[static_cast<std::size_t>(f)]->setScaledContents(true);
-        QLabel* pName = NewLabel(QStringLiteral("lblFormName_%1").arg(f), QRect(kFormNameLeft, y, kBoxesLeft - kFormNameLeft - 2, kRowHeight), true);
-        pName->setText(QString::fromLatin1(asFormNames[static_cast<std::size_t>(f)]));
-        pName->setCursor(Qt::PointingHandCursor);
-        lblFormName[static_cast<std::size_t>(f)] = pName;
-    }
-    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(0, kRowTop, 11, kRowHeight), false);
-    imgPointer->setText(QStringLiteral("\u25B6"));
-    imgPointer->setStyleSheet(QStringLiteral("color: #f1bf45;"));
-    imgPointer->hide();
+    formations = modFormationParts::AddFormationColumn(this, iFormations, fnFormName, this, 0, kRowTop, kRowHeight);
 
     lblPhilosophy = NewLabel(QStringLiteral("lblPhilosophy"), QRect(kSidePanelLeft + 120, 70, kSidePanelWidth - 120, 16), false);
     lblFormation = NewLabel(QStringLiteral("lblFormation"), QRect(kSidePanelLeft, kStatsTop - 20, kSidePanelWidth, 18), false);
@@ -115,16 +102,6 @@ void frmStrategyBase::ShowStats(const std::array<std::string, 13>& asStat, const
     }
 }
 
-void frmStrategyBase::ShowFitDots(const std::vector<std::string>& asDots) {
-    for (std::size_t f = 1; f < imgFormName.size() && f < asDots.size(); ++f)
-        imgFormName[f]->setPixmap(asDots[f].empty() ? QPixmap() : modNavigation::ScreenPicture(asDots[f]));
-}
-
-void frmStrategyBase::ShowPointer(int iRow) {
-    imgPointer->move(imgPointer->x(), kRowTop + (iRow - 1) * kRowHeight);
-    imgPointer->setVisible(iRow > 0);
-}
-
 void frmStrategyBase::ShowToggle(const std::string& sPicture) { imgToggle->setPixmap(modNavigation::ScreenPicture(sPicture)); }
 
 void frmStrategyBase::SetTabOrder(const std::vector<QLineEdit*>& boxes) {
@@ -164,8 +141,8 @@ bool frmStrategyBase::eventFilter(QObject* pWatched, QEvent* pEvent) {
         return QWidget::eventFilter(pWatched, pEvent);
     if (const int b = index(lblButton)) {
         modNavigation::RunGuarded([&] { PressButton(b); });
-    } else if (const int f = index(lblFormName)) {
-        modNavigation::RunGuarded([&] { PressFormation(static_cast<std::int16_t>(f)); });
+    } else if (const std::int16_t f = formations.Row(pWatched)) {
+        modNavigation::RunGuarded([&] { PressFormation(f); });
     } else if (pWatched == lblToggle) {
         PressToggle();
     } else if (pWatched == lblCloseButton) {

@@ -6,9 +6,12 @@
 // and Save changes buttons with their lit pictures, the close button, and the
 // boxes (their text selected on entry, the totals refreshed on leaving). Each
 // screen adds its grids and hands the clicks to its model.
+#include "ui/modFormationParts.h"
+
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,17 +25,16 @@ public:
     // Layout shared with the screens' background pictures (pixels).
     static constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
     static constexpr int kRowTop = 88, kRowHeight = 17, kBoxWidth = 46, kBoxHeight = 16;
-    static constexpr int kFormNameLeft = 26, kBoxesLeft = 112;
+    static constexpr int kFormNameLeft = 20, kBoxesLeft = 130;
     static constexpr int kButtonsLeft = 250, kButtonsTop = 540, kButtonW = 120, kButtonH = 34, kButtonStep = 130;
     static constexpr int kSidePanelLeft = 486, kSidePanelWidth = 290;
 
     std::string g_sTeamId;
     std::int16_t g_iUsePlayBook = 0;
 
-    std::vector<QLabel*> lblFormName, imgFormName; // element 0 unused
+    modFormationParts::FormationColumn formations; // names, fit dots and pointer
     std::array<QLabel*, 4> lblButton{};
     std::array<QLabel*, 13> lblPlayStat{}, lblPlayValue{};
-    QLabel* imgPointer = nullptr;
     QLabel* imgButtons = nullptr;
     QLabel* lblToggle = nullptr;
     QLabel* imgToggle = nullptr;
@@ -44,8 +46,8 @@ public:
 
 protected:
     // iColumnStep: the distance between the formation grid's columns.
-    frmStrategyBase(QWidget* pParent, const char* sName, const std::string& sBackground, int iFormations,
-                    const std::vector<const char*>& asFormNames, int iColumnStep);
+    frmStrategyBase(QWidget* pParent, const char* sName, const std::string& sBackground, std::int16_t iFormations,
+                    const std::function<std::string(std::int16_t)>& fnFormName, int iColumnStep);
     QLabel* NewLabel(const QString& sName, const QRect& place, bool bWatched);
     // A box at its place, watched for entry and leaving; Tab follows the order made.
     QLineEdit* NewBox(const QString& sName, const QRect& place);
@@ -56,8 +58,6 @@ protected:
     QRect FieldPanel() const;
     void ShowStats(const std::array<std::string, 13>& asStat, const std::array<std::string, 13>& asValue,
                    const std::string& sFormation);
-    void ShowFitDots(const std::vector<std::string>& asDots);
-    void ShowPointer(int iRow);
     void ShowToggle(const std::string& sPicture);
     void SetTabOrder(const std::vector<QLineEdit*>& boxes);
 

@@ -67,10 +67,8 @@ TEST_F(StrategyScreenDefence, OpensOnTheTeamsValuesInTheirColumns) {
     for (std::int16_t c = 1; c <= 3; ++c)
         EXPECT_EQ(model.FormTotal(static_cast<C>(c)), 100);
     // The "3-4" front: blue 3-4; red 4-3, 5-2, 4-4, 4-2-5.
-    const std::string blue = "/graphics/screens/misc/blue-dot.gif", red = "/graphics/screens/misc/red-dot.gif";
-    const std::vector<std::string> dots = {"", red, blue, "", "", red, red, "", "", "", red};
-    for (std::int16_t f = 1; f <= 10; ++f)
-        EXPECT_EQ(model.FitDot(f), dots[static_cast<std::size_t>(f)]) << f;
+    const std::vector<std::int16_t> fits = {1, 0, 2, 1, 1, 0, 0, 1, 1, 1, 0};
+    EXPECT_EQ(model.Fits(), fits);
     EXPECT_EQ(model.Philosophy(), "3-4");
     EXPECT_EQ(model.FocusYards(C::TargetPass), "0 yapp, 0 yapg");
     EXPECT_EQ(model.SelectedFormation(), 2); // the highest normal share

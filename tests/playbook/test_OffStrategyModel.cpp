@@ -57,11 +57,8 @@ TEST_F(StrategyScreenOffence, OpensOnTheTeamsValuesWithDotsOfItsPhilosophy) {
     }
     // "Smash Mouth": blue Double TE, I Form, I Form Big; red Quads, Shotgun,
     // Single Back, Spread, Trips.
-    const std::string blue = "/graphics/screens/misc/blue-dot.gif", red = "/graphics/screens/misc/red-dot.gif";
-    const std::vector<std::string> dots = {"",  blue, "", "",  blue, blue, "",  red,
-                                           red, red,  red, "", red,  "",   "",  ""};
-    for (std::int16_t f = 1; f <= 15; ++f)
-        EXPECT_EQ(model.FitDot(f), dots[static_cast<std::size_t>(f)]) << f;
+    const std::vector<std::int16_t> fits = {1, 2, 1, 1, 2, 2, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1};
+    EXPECT_EQ(model.Fits(), fits);
     EXPECT_EQ(model.Philosophy(), "Smash Mouth");
     EXPECT_EQ(model.TypeYards(1), "0 ypc, 0 ypg");
     EXPECT_EQ(model.TypeYards(4), "0 ypa, 0 ypg");

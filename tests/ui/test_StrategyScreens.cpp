@@ -88,10 +88,10 @@ TEST_F(StrategyScreenWindow, TheOffensiveScreenByItsKey) {
     EXPECT_EQ(team.iUseOffPlaybook, iUse == 0 ? 1 : 0);
 
     // A formation name draws it; a marker with no player opens nothing.
-    Click(pForm->lblFormName[8]);
+    Click(pForm->formations.lblFormName[8]);
     EXPECT_EQ(pForm->lblFormation->text(), "Shotgun");
     EXPECT_EQ(pForm->lblPlayStat[1]->text(), "Rushes");
-    EXPECT_EQ(pForm->imgPointer->y(), pForm->lblFormName[8]->y());
+    EXPECT_EQ(pForm->formations.imgPointer->y(), pForm->formations.lblFormName[8]->y());
     modOffPlayDiag::g_alOffDiagIds[3] = 0;
     pForm->picOffPlay->ClickLabel(3);
 }
@@ -125,7 +125,7 @@ TEST_F(StrategyScreenWindow, TheDefensiveScreenByItsKey) {
     Click(pForm->lblButton[3]);
     EXPECT_EQ(team.GetBlitzPos(1), 100);
 
-    Click(pForm->lblFormName[10]);
+    Click(pForm->formations.lblFormName[10]);
     EXPECT_EQ(pForm->lblFormation->text(), "4-2-5");
     modDefPlayDiag::g_alDefDiagIds[2] = 0;
     pForm->picDefPlay->ClickLabel(2);
