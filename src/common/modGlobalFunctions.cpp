@@ -131,7 +131,7 @@ std::optional<double> ParseTypedNumber(const std::string& sText) {
     return bMinus ? -d : d;
 }
 
-std::optional<std::int16_t> ParseTypedInt16(const std::string& sText) {
+std::optional<double> ParseTypedReal(const std::string& sText) {
     std::size_t b = 0, e = sText.size();
     while (b < e && sText[b] == ' ') ++b;
     while (e > b && sText[e - 1] == ' ') --e;
@@ -167,6 +167,14 @@ std::optional<std::int16_t> ParseTypedInt16(const std::string& sText) {
     if (r.ec != std::errc() || r.ptr != sText.data() + e)
         return std::nullopt;
     if (sText[b] == '-') d = -d;
+    return d;
+}
+
+std::optional<std::int16_t> ParseTypedInt16(const std::string& sText) {
+    const std::optional<double> oValue = ParseTypedReal(sText);
+    if (!oValue)
+        return std::nullopt;
+    const double d = *oValue;
     // Half to even, whatever the rounding mode: the nearest whole number, and
     // at an exact half the even one of the two.
     double dWhole = std::floor(d);

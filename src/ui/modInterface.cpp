@@ -10,6 +10,7 @@
 #include "ui/frmCoachHire.h"
 #include "ui/frmCommish.h"
 #include "ui/frmDefFormation.h"
+#include "ui/frmDefStrategy.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmEmail.h"
 #include "ui/frmExpectations.h"
@@ -21,6 +22,7 @@
 #include "ui/frmMenu.h"
 #include "ui/frmOffPlaybook.h"
 #include "ui/frmDefPlaybook.h"
+#include "ui/frmOffStrategy.h"
 #include "ui/frmOptions.h"
 #include "ui/frmPlayerEdit.h"
 #include "ui/frmPlayerTransfer.h"
@@ -195,6 +197,12 @@ std::map<std::string, Opener>& Openers() {
             m[sKey] = [sKey](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
                 return frmHistoryArchive::Open(pArea, sKey, iTeam);
             };
+        m["OffStrategy"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmOffStrategy::Open(pArea, iTeam);
+        };
+        m["DefStrategy"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
+            return frmDefStrategy::Open(pArea, iTeam);
+        };
         m["OffForm"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmOffFormation::Open(pArea, iTeam);
         };

@@ -57,9 +57,9 @@ TEST(ScreenRouterScreens, KeysWithoutAScreenAndTheStageScreen) {
     EXPECT_EQ(modGlobals::g_iScreen, 20);
 
     // A screen not built yet: its caption, an empty work area, screen id 0.
-    EXPECT_EQ(modInterface::LoadScreen("OffStrategy"), nullptr);
+    EXPECT_EQ(modInterface::LoadScreen("SchedOpp"), nullptr);
     const std::string sTeam = modGlobals::g_oTeams->ItemById(cfg.iTeamSelected)->GetTeamName();
-    EXPECT_EQ(window.Caption(), sTeam + " offensive strategies (" + sYear + ")");
+    EXPECT_EQ(window.Caption(), "Schedule " + sTeam + " opponents (" + sYear + ")");
     EXPECT_EQ(modGlobals::g_iScreen, 0);
     EXPECT_EQ(OpenScreens(window), 0);
 

@@ -90,6 +90,8 @@ void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 void DrawDefPlayDiagramPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/awards and the history archives: their backgrounds (drawn beside the leaders screens).
 void DrawHistoryPictures(PictureWriter& out, const LeagueData& league);
+// graphics/screens/strategy: the strategy screens' backgrounds and lit buttons.
+void DrawStrategyPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/offformations and defformations: the formation screens' backgrounds and lit buttons.
 void DrawFormationPictures(PictureWriter& out, const LeagueData& league);
 // graphics/screens/offgameplan and defgameplan: the game plan screens' backgrounds and lit option strips.

@@ -60,6 +60,7 @@ constexpr Family kFamilies[] = {
     {"offensive play diagram", gengraphics::DrawOffPlayDiagramPictures},
     {"defensive play diagram", gengraphics::DrawDefPlayDiagramPictures},
     {"award and history screens", gengraphics::DrawHistoryPictures},
+    {"strategy screens", gengraphics::DrawStrategyPictures},
     {"formation screens", gengraphics::DrawFormationPictures},
     {"game plan screens", gengraphics::DrawGameplanPictures},
     {"playbook screens", gengraphics::DrawPlaybookPictures},

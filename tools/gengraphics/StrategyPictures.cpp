@@ -1,0 +1,72 @@
+// The offensive and defensive strategy screens (graphics/screens/strategy/):
+//   offstrategy.jpg, defstrategy.jpg  782 x 630: the screens' backgrounds: the
+//       formation grid (top left), the strategy grids under it, the team panel,
+//       the field's frame (436, 166) and the formation figures (right, from x 482), the
+//       three buttons unlit at (250, 540), 120 x 34 each, 130 apart, and the
+//       bottom close button unlit at (650, 592)
+//   suggestlit.jpg, resetlit.jpg, savechangeslit.jpg  380 x 34: the row of
+//       three buttons with one lit, laid over the background's row
+#include "Families.h"
+#include "Theme.h"
+
+#include <QPen>
+
+namespace gengraphics {
+
+using namespace theme;
+
+namespace {
+
+constexpr int kWidth = 782, kHeight = 630;
+constexpr int kButtonsLeft = 250, kButtonsTop = 540, kButtonW = 120, kButtonH = 34, kButtonStep = 130;
+constexpr int kRowTop = 88, kRowHeight = 17;
+
+const char* const kCaptions[3] = {"SUGGEST", "RESET", "SAVE CHANGES"};
+
+QImage ButtonRow(int iLit) {
+    QImage image = Blank(2 * kButtonStep + kButtonW, kButtonH, kNight);
+    QPainter p(&image);
+    for (int i = 0; i < 3; ++i)
+        p.drawImage(QPoint(i * kButtonStep, 0), Button(kButtonW, kButtonH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNight));
+    return image;
+}
+
+// iRows formation rows; the strategy part below them is the screen's own.
+QImage Background(int iRows, bool bDefence) {
+    QImage image = Blank(kWidth, kHeight, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    Panel(p, QRectF(4.5, 54.5, 396, kRowTop - 54 + (iRows + 1) * kRowHeight + 8), QStringLiteral(""));
+    StripedRows(p, 8, kRowTop, kRowHeight, iRows, 384);
+    // The strategy grids: carriers and targets, or coverage and blitzers.
+    if (bDefence) {
+        Panel(p, QRectF(4.5, 278.5, 320, 156), QStringLiteral(""));
+        Panel(p, QRectF(0.5, 426.5, 400, 68), QStringLiteral(""));
+    } else {
+        Panel(p, QRectF(2.5, 356.5, 210, 140), QStringLiteral(""));
+        Panel(p, QRectF(214.5, 356.5, 264, 140), QStringLiteral(""));
+    }
+    Panel(p, QRectF(482.5, 64.5, 296, 110), QStringLiteral(""));
+    // The field's frame and the figures under it.
+    p.setPen(QPen(kRim, 1.0));
+    p.setBrush(kNavy);
+    p.drawRoundedRect(QRectF(436.5, 166.5, 344, 194), 4, 4);
+    Panel(p, QRectF(482.5, 384.5, 296, 122), QStringLiteral(""));
+    p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonRow(0));
+    DrawFootball(p, QRectF(640, 520, 90, 50), -20);
+    p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
+    return image;
+}
+
+} // namespace
+
+void DrawStrategyPictures(PictureWriter& out, const LeagueData&) {
+    const std::string sFolder = "\\graphics\\screens\\strategy\\";
+    out.Write(sFolder + "offstrategy.jpg", Background(15, false));
+    out.Write(sFolder + "defstrategy.jpg", Background(10, true));
+    const char* const kLit[3] = {"suggestlit.jpg", "resetlit.jpg", "savechangeslit.jpg"};
+    for (int i = 0; i < 3; ++i)
+        out.Write(sFolder + kLit[i], ButtonRow(i + 1));
+}
+
+} // namespace gengraphics
