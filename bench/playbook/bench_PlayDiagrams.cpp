@@ -16,16 +16,7 @@
 
 namespace {
 
-void BuildOnce() {
-    static bench_support::BenchFolders folders;
-    static const bool bBuilt = [] {
-        bench_support::LeagueSize size;
-        size.iTeams = 200;
-        bench_support::BuildLeague(size);
-        return true;
-    }();
-    (void)bBuilt;
-}
+using bench_support::Build200TeamsOnce;
 
 // Every offensive play's diagram for the team; the number of pictures found.
 int DrawOffenceCatalogue(const std::string& sTeam) {
@@ -42,7 +33,7 @@ int DrawOffenceCatalogue(const std::string& sTeam) {
 }
 
 void PlayDiagramsAll(benchmark::State& state) {
-    BuildOnce();
+    Build200TeamsOnce();
     int iPictures = 0;
     for (auto _ : state) {
         iPictures = DrawOffenceCatalogue("1");
@@ -72,7 +63,7 @@ int DrawDefenceCatalogue(const std::string& sTeam) {
 }
 
 void DefPlayDiagramsAll(benchmark::State& state) {
-    BuildOnce();
+    Build200TeamsOnce();
     int iDrawn = 0;
     for (auto _ : state) {
         iDrawn = DrawDefenceCatalogue("1");

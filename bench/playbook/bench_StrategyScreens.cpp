@@ -1,9 +1,11 @@
-// The strategy screens' models on the 200-team bench league. Open: each
+// The formation and strategy screens' models on the 200-team bench league. Open: each
 // screen model opened for one team (boxes, totals, fit dots, the opening
 // formation with its figures), under 2 ms in all. Suggest: each model's
 // Suggest with no saved mix, so the generator runs, under 5 ms in all.
 #include "core/modGlobals.h"
+#include "playbook/clsDefFormationModel.h"
 #include "playbook/clsDefStrategyModel.h"
+#include "playbook/clsOffFormationModel.h"
 #include "playbook/clsOffStrategyModel.h"
 #include "season/modWeek.h"
 #include "support/BenchLeague.h"
@@ -16,24 +18,30 @@
 
 namespace {
 
-void BuildOnce() {
-    static bench_support::BenchFolders folders;
-    static const bool bBuilt = [] {
-        bench_support::LeagueSize size;
-        size.iTeams = 200;
-        bench_support::BuildLeague(size);
-        return true;
-    }();
-    (void)bBuilt;
-}
+using bench_support::Build200TeamsOnce;
 
 // One screen model opened for a team; true when it showed a formation with its figures.
 using Opener = std::function<bool(const std::string& sTeam)>;
 
-// The screens the Open benchmark opens, one entry each; the formation
-// screens' models join this list.
+// The screens the Open benchmark opens, one entry each.
 std::vector<std::pair<const char*, Opener>> ScreenOpeners() {
     return {
+        {"OffForm",
+         [](const std::string& sTeam) {
+             clsOffFormationModel m;
+             m.g_sTeamId = sTeam;
+             m.LoadFormationInfo();
+             benchmark::DoNotOptimize(m.Total(1));
+             return m.iShown > 0;
+         }},
+        {"DefForm",
+         [](const std::string& sTeam) {
+             clsDefFormationModel m;
+             m.g_sTeamId = sTeam;
+             m.LoadFormationInfo();
+             benchmark::DoNotOptimize(m.Total(1));
+             return m.iShown > 0;
+         }},
         {"OffStrategy",
          [](const std::string& sTeam) {
              clsOffStrategyModel m;
@@ -52,7 +60,7 @@ std::vector<std::pair<const char*, Opener>> ScreenOpeners() {
 }
 
 void StrategyScreensOpen(benchmark::State& state) {
-    BuildOnce();
+    Build200TeamsOnce();
     const auto openers = ScreenOpeners();
     int iShown = 0;
     for (auto _ : state) {
@@ -67,7 +75,7 @@ void StrategyScreensOpen(benchmark::State& state) {
 BENCHMARK(StrategyScreensOpen)->Unit(benchmark::kMillisecond);
 
 void StrategyScreensSuggest(benchmark::State& state) {
-    BuildOnce();
+    Build200TeamsOnce();
     clsOffStrategyModel off;
     clsDefStrategyModel def;
     off.LoadOffensiveStrategy("1");

@@ -545,6 +545,17 @@ void BuildLeague(const LeagueSize& size, std::uint64_t seed) {
     }
 }
 
+void Build200TeamsOnce() {
+    static BenchFolders folders;
+    static const bool bBuilt = [] {
+        LeagueSize size;
+        size.iTeams = 200;
+        BuildLeague(size);
+        return true;
+    }();
+    (void)bBuilt;
+}
+
 bool CreateLeagueFromTemplates(bool bSmall, std::uint64_t seed) {
     ResetGameData(0);
     MakeWorkingDatabases();

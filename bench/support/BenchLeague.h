@@ -54,6 +54,10 @@ void MakeWorkingDatabases(int iTeams = kTemplateTeams);
 // The small league of twelve teams the tests also play (tests/support).
 using testing_support::MakeSmallTemplate;
 
+// The 200-team league built once for the whole executable, in folders of its
+// own; later calls find it built. For benchmarks that only read the league.
+void Build200TeamsOnce();
+
 // Creates a league as the create-league screen does (the game's own creation
 // from the templates, or the small league's cut of them, with fixed settings
 // and the seed) and writes its first save. False when it could not be saved.
