@@ -35,6 +35,7 @@
 #include "ui/frmWatchList.h"
 #include "ui/frmReportCard.h"
 #include "ui/frmRoster.h"
+#include "ui/frmScheduleOpp.h"
 #include "ui/frmStaff.h"
 #include "ui/frmStage.h"
 #include "ui/frmStandings.h"
@@ -208,6 +209,9 @@ std::map<std::string, Opener>& Openers() {
         };
         m["DefForm"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmDefFormation::Open(pArea, iTeam);
+        };
+        m["SchedOpp"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {
+            return frmScheduleOpp::Open(pArea);
         };
         m["OffPlaybook"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t iTeam) -> QWidget* {
             return frmOffPlaybook::Open(pArea, std::to_string(iTeam));

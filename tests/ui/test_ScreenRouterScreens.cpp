@@ -31,7 +31,7 @@ int OpenScreens(frmMDIMain& window) {
 
 } // namespace
 
-TEST(ScreenRouterScreens, KeysWithoutAScreenAndTheStageScreen) {
+TEST(ScreenRouterScreens, KeysInOtherCasesTheScheduleRequestAndTheStageScreen) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
     testing_support::ScriptedHost host;
@@ -56,17 +56,21 @@ TEST(ScreenRouterScreens, KeysWithoutAScreenAndTheStageScreen) {
     EXPECT_TRUE(pSecond);
     EXPECT_EQ(modGlobals::g_iScreen, 20);
 
-    // A screen not built yet: its caption, an empty work area, screen id 0.
-    EXPECT_EQ(modInterface::LoadScreen("SchedOpp"), nullptr);
+    // The menu's "Set schedule" and the stage's opponents task: the router
+    // opens the schedule request screen under its caption, in place of the
+    // screen before it.
+    EXPECT_NE(modInterface::LoadScreen("SchedOpp"), nullptr);
     const std::string sTeam = modGlobals::g_oTeams->ItemById(cfg.iTeamSelected)->GetTeamName();
     EXPECT_EQ(window.Caption(), "Schedule " + sTeam + " opponents (" + sYear + ")");
-    EXPECT_EQ(modGlobals::g_iScreen, 0);
-    EXPECT_EQ(OpenScreens(window), 0);
+    EXPECT_EQ(modGlobals::g_iScreen, 7);
+    EXPECT_EQ(OpenScreens(window), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pSecond);
 
-    // With no league open the router does nothing.
+    // With no league open the router does nothing: the screen shown stays.
     modGlobals::g_oConfig->iYear = 0;
     EXPECT_EQ(modInterface::LoadScreen("Status"), nullptr);
-    EXPECT_EQ(OpenScreens(window), 0);
+    EXPECT_EQ(OpenScreens(window), 1);
 }
 
 namespace {
