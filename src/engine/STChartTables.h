@@ -1,6 +1,6 @@
 #pragma once
 // The cells of the special-teams charts (modSTEngineCharts.cpp), and read-only
-// views of the charts, so checks can hold every row against the design.
+// views of the charts, so checks can hold every row against the game's rules.
 #include <array>
 #include <cstdint>
 #include <string_view>

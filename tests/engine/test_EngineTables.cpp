@@ -1,5 +1,5 @@
 // The engine's tables held cell by cell against the reference tables in
-// tests/engine/data/, which were written down once from the game's design and
+// tests/engine/data/, which were written down once from the game's rules and
 // never from the program: a single wrong cell, a swapped row or a moved band
 // edge fails here even when every summary of the table still holds.
 #include "engine/STCardList.h"
@@ -38,8 +38,8 @@ using namespace resultcharts;
 // ---------------------------------------------------------------------------
 // Result charts
 
-// A reference cell read into the code's own shape; bOpen for a cell the design
-// leaves to the program.
+// A reference cell read into the code's own shape; bOpen for a cell the rules
+// leave to the program.
 struct ExpectedCell {
     ChartCell oCell;
     bool bOpen = false;
@@ -119,7 +119,7 @@ const std::vector<std::string> kLongHeads = {"Row",           "OffAdvVsStopRun",
                                              "NoAdvVsStopPass",  "DefAdvVsStopRun", "DefAdvVsNormal",
                                              "DefAdvVsStopPass"};
 
-TEST(EngineTables, ChartBandsSplitTheFieldWhereTheDesignSays) {
+TEST(EngineTables, ChartBandsSplitTheFieldWhereTheRulesSay) {
     const ReferenceFile& file = ChartFile();
     std::map<std::string, int> bandsSeen;
     for (const ReferenceBlock* b : file.Blocks("band")) {
@@ -502,7 +502,7 @@ TEST(EngineTables, EverySpecialTeamsChartCellMatchesTheReference) {
 // The field-goal chart that the yards to the goal pick, held at both sides of
 // every band edge through the routine the kick calls: each row's verdict there
 // must be the reference chart's of that side.
-TEST(EngineTables, FieldGoalChartsSplitTheFieldWhereTheDesignSays) {
+TEST(EngineTables, FieldGoalChartsSplitTheFieldWhereTheRulesSay) {
     const ReferenceFile& file = STChartFile();
     const ReferenceBlock& goals = file.Block("placekicks");
     const auto bands = file.Blocks("fgband");

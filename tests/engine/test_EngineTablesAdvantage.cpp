@@ -1,6 +1,6 @@
 // The terms of a snap's advantage score and the advantage it gives, held
 // against tests/engine/data/advantage.txt, written down once from the game's
-// design and never from the program: every band at its edges, every draw at
+// rules and never from the program: every band at its edges, every draw at
 // both ends of its range.
 #include "engine/modSimEngine.h"
 #include "platform/Random.h"

@@ -1,6 +1,6 @@
 // The keys by which the computer calls a snap and its fourth-down call, held
 // against tests/engine/data/play_calls.txt, written down once from the game's
-// design and never from the program: every band at both edges.
+// rules and never from the program: every band at both edges.
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
