@@ -98,12 +98,7 @@ frmDefStrategy::frmDefStrategy(QWidget* pParent)
 }
 
 frmDefStrategy* frmDefStrategy::Open(QWidget* pArea, std::int16_t iTeamId) {
-    auto* pForm = pArea ? pArea->findChild<frmDefStrategy*>(QStringLiteral("frmDefStrategy"), Qt::FindDirectChildrenOnly)
-                        : nullptr;
-    if (!pForm) {
-        pForm = new frmDefStrategy(pArea);
-        pForm->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    auto* pForm = modScreenParts::OpenOnce<frmDefStrategy>(pArea, QStringLiteral("frmDefStrategy"));
     modGlobals::g_iScreen = kScreenId;
     pForm->g_sTeamId = std::to_string(iTeamId);
     pForm->LoadDefensiveStrategy();

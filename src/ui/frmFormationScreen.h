@@ -8,6 +8,7 @@
 // frmDefFormation add their field and their names.
 #include "playbook/clsFormationMixModel.h"
 #include "ui/modFormationParts.h"
+#include "ui/modScreenParts.h"
 
 #include <QWidget>
 
@@ -62,11 +63,7 @@ protected:
     // filled for the team while hidden, then shown with the combo focused.
     template <class TForm>
     static TForm* OpenFor(QWidget* pArea, std::int16_t iTeam, const char* sName) {
-        TForm* pForm = pArea ? pArea->findChild<TForm*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly) : nullptr;
-        if (!pForm) {
-            pForm = new TForm(pArea);
-            pForm->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        TForm* pForm = modScreenParts::OpenOnce<TForm>(pArea, QString::fromLatin1(sName));
         pForm->Model().g_sTeamId = std::to_string(iTeam);
         static_cast<frmFormationScreen*>(pForm)->Present();
         return pForm;

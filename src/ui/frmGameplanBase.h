@@ -8,6 +8,7 @@
 // click and box the user leaves. The twins differ in their rows, names,
 // pictures and the offence's "4th down attempts" and "Max FG range" boxes.
 #include "playbook/clsGameplanModel.h"
+#include "ui/modScreenParts.h"
 
 #include <QWidget>
 
@@ -65,11 +66,7 @@ protected:
     // shown, and the plan combo gets the focus.
     template <class Form>
     static Form* OpenScreen(QWidget* pArea, std::int16_t iTeam) {
-        auto* pForm = pArea ? pArea->findChild<Form*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        if (!pForm) {
-            pForm = new Form(pArea);
-            pForm->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        auto* pForm = modScreenParts::OpenOnce<Form>(pArea);
         pForm->ShowFor(iTeam);
         return pForm;
     }

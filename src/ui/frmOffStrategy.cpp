@@ -101,12 +101,7 @@ frmOffStrategy::frmOffStrategy(QWidget* pParent)
 }
 
 frmOffStrategy* frmOffStrategy::Open(QWidget* pArea, std::int16_t iTeamId) {
-    auto* pForm = pArea ? pArea->findChild<frmOffStrategy*>(QStringLiteral("frmOffStrategy"), Qt::FindDirectChildrenOnly)
-                        : nullptr;
-    if (!pForm) {
-        pForm = new frmOffStrategy(pArea);
-        pForm->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    auto* pForm = modScreenParts::OpenOnce<frmOffStrategy>(pArea, QStringLiteral("frmOffStrategy"));
     modGlobals::g_iScreen = kScreenId;
     pForm->g_sTeamId = std::to_string(iTeamId);
     pForm->LoadOffensiveStrategy();

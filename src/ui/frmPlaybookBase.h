@@ -7,6 +7,7 @@
 // say how it takes the model's diagram.
 #include "playbook/clsPlaybookModel.h"
 #include "ui/frmListScreen.h"
+#include "ui/modScreenParts.h"
 
 #include <array>
 #include <cstdint>
@@ -64,11 +65,7 @@ protected:
     // selector.
     template <class TForm>
     static TForm* OpenFor(QWidget* pArea, const std::string& sTeamId) {
-        auto* pForm = pArea ? pArea->findChild<TForm*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        if (!pForm) {
-            pForm = new TForm(pArea);
-            pForm->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        auto* pForm = modScreenParts::OpenOnce<TForm>(pArea);
         pForm->Reopen(TForm::kScreenId, sTeamId);
         return pForm;
     }

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,19 @@ QString Text(const std::string& s);
 QPixmap Picture(const std::string& sPath);
 std::vector<std::string> MissingPictures();
 void ClearMissingPictures();
+// The work area's open screen of type T (and name sName, where two screens
+// share a type), or a new one deleted when closed: a screen opened again is
+// filled anew rather than stacked over itself.
+template <class T>
+T* OpenOnce(QWidget* pArea, const QString& sName = QString()) {
+    T* pForm = pArea ? pArea->findChild<T*>(sName, Qt::FindDirectChildrenOnly) : nullptr;
+    if (!pForm) {
+        pForm = new T(pArea);
+        pForm->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return pForm;
+}
+
 // Sets a label's text; when the text is wider than the label, a smaller font
 // (down to iMinPixels) shows it whole rather than clipped. Set again with a
 // shorter text, the label takes its screen's size back.
