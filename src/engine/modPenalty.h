@@ -43,6 +43,9 @@ void AssessPenalty(std::int32_t lCode);
 // offence 1 quarterback to 8 center, for the defence 1 end to 4 back), from the
 // players on the field or, on kicks, the coverage unit; 0 when nobody is found.
 std::int32_t ChooseFlaggedPlayer(std::int16_t iSlot, std::int16_t iGroup);
+// The position group a foul's player is called from, drawn as the assessment
+// draws it (0 for a team foul or a code outside 1 to 36).
+std::int16_t FlaggedGroup(std::int32_t lCode);
 
 // --- The rolls: two dice pick at most one foul for the kind of play ---
 void RollKickoffPenalty();

@@ -276,6 +276,12 @@ std::string PenaltyName(std::int32_t lCode) {
     return std::string(kFouls[static_cast<std::size_t>(lCode)].sName);
 }
 
+std::int16_t FlaggedGroup(std::int32_t lCode) {
+    if (lCode < 1 || lCode > 36)
+        return 0;
+    return DrawGroup(kFouls[static_cast<std::size_t>(lCode)].eWho);
+}
+
 std::int32_t ChooseFlaggedPlayer(std::int16_t iSlot, std::int16_t iGroup) {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g.iAction == 2 || g.iSTPlay == 1 || g.iSTPlay == 2)
@@ -314,7 +320,7 @@ void AssessPenalty(std::int32_t lCode) {
     std::int16_t iYards = FoulYards(lCode);
     g.SetPenaltyDownChange(iSlot, f.iDown);
     g.SetPenaltyPost(iSlot, f.bAfterPlay ? 1 : 0);
-    const std::int16_t iGroup = DrawGroup(f.eWho);
+    const std::int16_t iGroup = FlaggedGroup(lCode);
 
     // A defensive foul never takes the ball past the goal line: half the distance.
     const std::int16_t iToGoal = g.GetTotalDistance();
