@@ -8,6 +8,7 @@
 #include "engine/modGamePBP.h"
 #include "playbook/modOffPlayDiag.h"
 #include "engine/modSTEngine.h"
+#include "engine/PossessionClock.h"
 #include "engine/modSimEngine.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -478,7 +479,7 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
         const std::int32_t lBefore = g.iSecondsLeft;
         g.iSecondsLeft = std::max<std::int32_t>(0, g.iSecondsLeft - std::max<std::int32_t>(0, lRun));
         const std::int32_t lElapsed = modRandom::GetClockElapsed(lBefore, g.iSecondsLeft, 1);
-        if (lElapsed < 40)
+        if (modSimEngine::CountsForPossession(lElapsed))
             (g.sTeamWBall == "Home" ? g_oHomeStats : g_oAwayStats).TimeofPos += lElapsed;
     }
     g_iDeferredRunOff = 0;

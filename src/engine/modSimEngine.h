@@ -271,6 +271,18 @@ int AdvantageSwing(int iScore);
 int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall);
 int HomeFieldBonus(double dCrowd, bool bRankedVisitor);
 std::int16_t AdvantageFromScore(int iScore);
+// The weeks the favourite's and the home field's terms count in.
+constexpr bool RankingTermWeek(std::int16_t iWeek) { return iWeek >= 4; }
+constexpr bool HomeFieldWeek(std::int16_t iWeek) { return iWeek <= 15; }
+// The home side's crowd factor: its fan interest until it has drawn a crowd,
+// then the game's attendance share of capacity with the fans and the prestige.
+double CrowdFactor(const clsTeam& oHome, std::int32_t lAttendance);
+// A run into a blitz from the other side: one d100 (only when the directions
+// cross and the defence blitzes), -40 above 30, else 0.
+int BlitzTerm(const std::string& sOffDir, const std::string& sDefDir, int iBlitzers);
+// Whether a computer offence fakes the field goal or the punt it called
+// (iSTPlay 1 or 2): one draw from 1 to 1000, then the clock and the spot.
+bool ComputerFakesKick();
 // The kicking game's own bands: a long punt's shank by the punter's grade (one
 // d100, then for the weaker punters a drawn length); the d100 below which a good
 // long field goal is missed, by its length and the kicker's grade (0: no check);

@@ -8,6 +8,7 @@
 #include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "engine/modSTEngine.h"
+#include "engine/PossessionClock.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
 #include "league/modInjury.h"
@@ -340,7 +341,7 @@ std::int32_t RunClock(bool& bWritePlay) {
         g.iSecondsLeft = 0;
     if (g.iQuarter != 5) {
         const std::int32_t e = modRandom::GetClockElapsed(lStart, g.iSecondsLeft, 0);
-        if (e < 40)
+        if (CountsForPossession(e))
             StatsOf(g.sTeamWBall).TimeofPos += e;
     }
     return S;

@@ -69,6 +69,29 @@ int HomeFieldBonus(double dCrowd, bool bRankedVisitor) {
     return modRandom::RandomInteger(1, 5);
 }
 
+double CrowdFactor(const clsTeam& oHome, std::int32_t lAttendance) {
+    if (oHome.GetCapacity() > 0 && oHome.lCapacity > 0)
+        return (static_cast<double>(lAttendance) / oHome.lCapacity * 100 + oHome.iFanInterest) * 0.7 / 2 +
+               (oHome.dPrestige + 10) * 0.35;
+    return oHome.iFanInterest;
+}
+
+int BlitzTerm(const std::string& sOffDir, const std::string& sDefDir, int iBlitzers) {
+    const bool bCrossed = (sOffDir == "L" && sDefDir == "R") || (sOffDir == "R" && sDefDir == "L");
+    if (!bCrossed || iBlitzers <= 0)
+        return 0;
+    return modRandom::RandomInteger(1, 100) > 30 ? -40 : 0;
+}
+
+bool ComputerFakesKick() {
+    const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    // The draw is made whatever the moment, so a replay keeps its dice in step.
+    if (g.iSTPlay == 1)
+        return modRandom::RandomInteger(1, 1000) > 990 && g.iQuarter <= 3 && g.iSecondsLeft > 100;
+    return modRandom::RandomInteger(1, 1000) > 980 && g.iQuarter <= 3 && g.GetTotalDistance() < 60 &&
+           g.iSecondsLeft > 100;
+}
+
 std::int16_t AdvantageFromScore(int iScore) {
     return iScore > 40 ? 1 : iScore < -40 ? 2 : 0;
 }
@@ -402,16 +425,10 @@ void KickSnap(bool bUserOffence) {
         if (bUserOffence) {
             bFake = g.iOffensePlay == -1;
         } else {
-            const bool bTime = g.iQuarter <= 3 && g.iSecondsLeft > 100;
-            bFake = RandomInteger(1, 1000) > 990 && bTime;
+            bFake = ComputerFakesKick();
         }
     } else {
-        if (bUserOffence) {
-            bFake = g.iOffensePlay == 9;
-        } else {
-            const bool bPlace = g.iQuarter <= 3 && g.GetTotalDistance() < 60 && g.iSecondsLeft > 100;
-            bFake = RandomInteger(1, 1000) > 980 && bPlace;
-        }
+        bFake = bUserOffence ? g.iOffensePlay == 9 : ComputerFakesKick();
     }
     g_iFakeKick = bFake ? 1 : 0;
     if (bFake) {
@@ -457,24 +474,16 @@ int AdvantageScore(const clsOffPlay& oOff, const clsDefPlay& oDef) {
     iScore += AdvantageSwing(iScore);
 
     const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
-    if (iWeek >= 4)
+    if (RankingTermWeek(iWeek))
         iScore += RankingTerm(g_aiPollRank[1], g_aiPollRank[2], g.sTeamWBall);
 
-    if (iWeek <= 15) {
+    if (HomeFieldWeek(iWeek)) {
         const clsTeam& oHome = *g_oHomeTeam;
-        double F = oHome.iFanInterest;
-        if (oHome.GetCapacity() > 0 && oHome.lCapacity > 0)
-            F = (static_cast<double>(g.lAttendance) / oHome.lCapacity * 100 + oHome.iFanInterest) * 0.7 / 2 +
-                (oHome.dPrestige + 10) * 0.35;
-        const int B = HomeFieldBonus(F, g_aiPollRank[1] <= 20);
+        const int B = HomeFieldBonus(CrowdFactor(oHome, g.lAttendance), g_aiPollRank[1] <= 20);
         iScore += g_iOffTeamId == oHome.Id ? B : -B;
     }
 
-    const std::string sOffDir = oOff.GetPlayDir();
-    const std::string sDefDir = oDef.GetPlayDir();
-    if (((sOffDir == "L" && sDefDir == "R") || (sOffDir == "R" && sDefDir == "L")) && oDef.GetBlitzers() > 0)
-        if (D100() > 30)
-            iScore -= 40;
+    iScore += BlitzTerm(oOff.GetPlayDir(), oDef.GetPlayDir(), oDef.GetBlitzers());
     return iScore;
 }
 
