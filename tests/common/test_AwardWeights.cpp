@@ -8,6 +8,7 @@
 #include "core/clsTeam.h"
 #include "platform/Random.h"
 #include "stats/clsPlayerSeasonStats.h"
+#include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,9 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 using namespace modRanking::bands;
+using namespace testing_support::cells;
 using ranking_test::Draw;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
@@ -28,18 +29,6 @@ namespace {
 const ReferenceTables& Ref() {
     static const ReferenceTables ref("tests/common/data/award_weights.txt");
     return ref;
-}
-
-std::vector<std::string> Split(const std::string& s, char c) {
-    std::vector<std::string> out;
-    std::stringstream ss(s);
-    std::string sPart;
-    while (std::getline(ss, sPart, c)) {
-        const auto b = sPart.find_first_not_of(' ');
-        const auto e = sPart.find_last_not_of(' ');
-        out.push_back(b == std::string::npos ? "" : sPart.substr(b, e - b + 1));
-    }
-    return out;
 }
 
 // "1/32", "-1/2", "1/1.5" or a plain number.
@@ -142,8 +131,7 @@ TEST(AwardWeights, WatchListEntriesOfEachAwardAndItsLength) {
     EXPECT_EQ(WatchedEntries(11, team), std::vector<std::int32_t>{team.STDepth()->GetKR(1)});
 
     const ReferenceRow& count = Ref().Table("watch_count").front();
-    const auto draw = Split(count.Text(1), '.');
-    const int lo = std::stoi(draw.front()), hi = std::stoi(draw.back());
+    const auto [lo, hi] = Band(count.Text(1));
     for (const double dTeams : {4.0, 120.0, 200.0})
         for (const int iDrawn : {lo, hi}) {
             platform::ScriptedRandom rnd({Draw(iDrawn, lo, hi)});
@@ -174,8 +162,7 @@ TEST(AwardWeights, CoachScoresWinnerLiftAndAllStarPlaces) {
     }
 
     const ReferenceRow& w = Ref().Table("winner_score").front();
-    const auto draw = Split(w.Text(1), '.');
-    const int lo = std::stoi(draw.front()), hi = std::stoi(draw.back());
+    const auto [lo, hi] = Band(w.Text(1));
     for (const int iRank : {1, 40})
         for (const int iDrawn : {lo, hi}) {
             platform::ScriptedRandom rnd({Draw(iDrawn, lo, hi)});

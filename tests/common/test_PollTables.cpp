@@ -6,16 +6,18 @@
 #include "common/RankingFixture.h"
 #include "common/modRanking.h"
 #include "platform/Random.h"
+#include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 using namespace modRanking::bands;
+using namespace testing_support::cells;
+using Range = std::pair<int, int>;
 using ranking_test::Draw;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
@@ -25,25 +27,6 @@ namespace {
 const ReferenceTables& Ref() {
     static const ReferenceTables ref("tests/common/data/poll_tables.txt");
     return ref;
-}
-
-using Range = std::pair<int, int>;
-
-// "a..b, c" as ranges; a single number is a range of one.
-std::vector<Range> Ranges(const std::string& sCell) {
-    std::vector<Range> out;
-    std::stringstream ss(sCell);
-    std::string sPart;
-    while (std::getline(ss, sPart, ',')) {
-        const auto iDots = sPart.find("..");
-        if (iDots == std::string::npos) {
-            const int i = std::stoi(sPart);
-            out.emplace_back(i, i);
-        } else {
-            out.emplace_back(std::stoi(sPart.substr(0, iDots)), std::stoi(sPart.substr(iDots + 2)));
-        }
-    }
-    return out;
 }
 
 // Both ends of every range of a cell.

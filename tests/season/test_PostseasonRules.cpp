@@ -4,15 +4,16 @@
 // limits, the sixteen-team seed scores and every slot and game of the bracket.
 #include "season/PostseasonBands.h"
 #include "season/modPostseason.h"
+#include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace modPostseason::bands;
+using namespace testing_support::cells;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
 
@@ -21,23 +22,6 @@ namespace {
 const ReferenceTables& Ref() {
     static const ReferenceTables ref("tests/season/data/postseason_rules.txt");
     return ref;
-}
-
-std::vector<int> Numbers(const std::string& s) {
-    std::vector<int> out;
-    std::stringstream ss(s);
-    std::string sPart;
-    while (std::getline(ss, sPart, ','))
-        out.push_back(std::stoi(sPart));
-    return out;
-}
-
-// "a..b" or "a" as both ends.
-std::pair<int, int> Band(const std::string& s) {
-    const auto iDots = s.find("..");
-    if (iDots == std::string::npos)
-        return {std::stoi(s), std::stoi(s)};
-    return {std::stoi(s.substr(0, iDots)), std::stoi(s.substr(iDots + 2))};
 }
 
 // "2000 - place" as 2000.

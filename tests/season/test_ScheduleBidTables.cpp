@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "season/ScheduleFixture.h"
 #include "season/modScheduleAI.h"
+#include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace season_test;
+using namespace testing_support::cells;
 using platform::RandomSourceScope;
 using platform::ScriptedRandom;
 using testing_support::ReferenceRow;
@@ -26,17 +28,6 @@ namespace {
 const ReferenceTables& Ref() {
     static const ReferenceTables ref("tests/season/data/schedule_bids.txt");
     return ref;
-}
-
-std::pair<int, int> Band(const std::string& s) {
-    const auto iDots = s.find("..");
-    return {std::stoi(s.substr(0, iDots)), std::stoi(s.substr(iDots + 2))};
-}
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    const auto e = s.find_last_not_of(' ');
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
 // One cell's rules: ("Q>", 30, "High"), ..., then the word left over (limit 0).

@@ -4,6 +4,7 @@
 // the fill's week orders with their draw bands and the standing matches'
 // week order.
 #include "season/modScheduleTables.h"
+#include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace modSchedule::tables;
+using namespace testing_support::cells;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
 
@@ -22,20 +24,6 @@ namespace {
 const ReferenceTables& Ref() {
     static const ReferenceTables ref("tests/season/data/schedule_rules.txt");
     return ref;
-}
-
-std::vector<int> Numbers(const std::string& s) {
-    std::vector<int> out;
-    std::stringstream ss(s);
-    std::string sPart;
-    while (std::getline(ss, sPart, ','))
-        out.push_back(std::stoi(sPart));
-    return out;
-}
-
-std::pair<int, int> Band(const std::string& s) {
-    const auto iDots = s.find("..");
-    return {std::stoi(s.substr(0, iDots)), std::stoi(s.substr(iDots + 2))};
 }
 
 std::string Show(const PairingGame& g) {
