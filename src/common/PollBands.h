@@ -41,6 +41,19 @@ inline constexpr int kMovedPlaces = 50;    // the climb and the drop
 inline constexpr int kLoserFloorThrough = 25;
 inline constexpr int kClosingSortFrom = 51;
 
+// Near the top, a team moves up past one with the same losses whose schedule
+// rank is more than the margin worse: passes from place iFrom up to iTo.
+struct TieBreak {
+    int iWeekFrom, iWeekTo, iFrom, iTo, iMargin;
+};
+inline constexpr TieBreak kTieBreaks[] = {{4, 5, 6, 2, 10}, {8, 20, 8, 2, 12}, {8, 20, 16, 10, 25}};
+// In those weeks a team of the top five with a schedule rank above this sinks.
+inline constexpr int kWeakScheduleWeekFrom = 8, kWeakScheduleWeekTo = 20;
+inline constexpr int kWeakScheduleTop = 5, kWeakScheduleAbove = 90;
+// The top six by record: whether the lower of two neighbours moves up.
+inline constexpr int kTopByRecord = 6;
+bool TopSixMovesUp(int W, int iLowerLosses, int iUpperLosses, int iLowerCat, int iUpperCat);
+
 // Poll points: the first team's share in per mille and how much it falls after rank i.
 DrawRange FirstShare();
 DrawRange ShareCut(int i, int iShare, bool bMedia);

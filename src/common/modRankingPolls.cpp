@@ -218,34 +218,28 @@ void PollRun::LoserFloor() {
 }
 
 void PollRun::TopSixByRecord() {
-    if (W < 7)
-        return;
-    for (int k = std::min(6, n); k >= 2; --k) {
+    for (int k = std::min(bands::kTopByRecord, n); k >= 2; --k) {
         const std::int16_t lower = At(k), upper = At(k - 1);
-        const bool bFewer = Losses(lower) < Losses(upper);
-        if (W <= 9 ? bFewer && Cat(lower) >= Cat(upper) : bFewer && Cat(lower) > 0)
+        if (bands::TopSixMovesUp(W, Losses(lower), Losses(upper), Cat(lower), Cat(upper)))
             Swap(k, k - 1);
     }
 }
 
 void PollRun::ScheduleTieBreaks() {
-    auto pass = [this](int iFrom, int iTo, int iMargin) {
-        for (int k = std::min(iFrom, n); k >= iTo; --k) {
+    for (const bands::TieBreak& tb : bands::kTieBreaks) {
+        if (W < tb.iWeekFrom || W > tb.iWeekTo)
+            continue;
+        for (int k = std::min(tb.iFrom, n); k >= tb.iTo; --k) {
             const std::int16_t lower = At(k), upper = At(k - 1);
-            if (Losses(lower) == Losses(upper) && SR(upper) - SR(lower) > iMargin)
+            if (Losses(lower) == Losses(upper) && SR(upper) - SR(lower) > tb.iMargin)
                 Swap(k, k - 1);
         }
-    };
-    if (W == 4 || W == 5) {
-        pass(6, 2, 10);
-    } else if (W >= 8 && W <= 20) {
-        pass(8, 2, 12);
-        pass(16, 10, 25);
-        // The weakest schedules never stand in the top five.
-        for (int k = 1; k <= std::min(5, n - 1); ++k)
-            if (SR(At(k)) > 90)
-                Swap(k, k + 1);
     }
+    // The weakest schedules never stand in the top five.
+    if (W >= bands::kWeakScheduleWeekFrom && W <= bands::kWeakScheduleWeekTo)
+        for (int k = 1; k <= std::min(bands::kWeakScheduleTop, n - 1); ++k)
+            if (SR(At(k)) > bands::kWeakScheduleAbove)
+                Swap(k, k + 1);
 }
 
 void PollRun::FinalPoll() {
@@ -427,6 +421,13 @@ int HolderDrop(int k, int W, int L) {
     if (k <= 19) return L == 4 ? 3 : L >= 5 ? 5 : 0;
     if (k <= 29) return L == 4 ? 2 : L >= 5 ? 3 : 0;
     return 0;
+}
+
+bool TopSixMovesUp(int W, int iLowerLosses, int iUpperLosses, int iLowerCat, int iUpperCat) {
+    if (W < 7)
+        return false;
+    const bool bFewer = iLowerLosses < iUpperLosses;
+    return W <= 9 ? bFewer && iLowerCat >= iUpperCat : bFewer && iLowerCat > 0;
 }
 
 int CapDrop(int d, int W) {

@@ -339,3 +339,43 @@ TEST(PollTables, SpreadLevelsAndShadingAtEveryEdgeWithBothEndsOfEachDraw) {
                 }
     }
 }
+
+TEST(PollTables, PlacesTieBreaksAndTheTopSixByRecord) {
+    const auto limits = Ref().ByKey("poll_limits");
+    EXPECT_EQ(kLowerTableFrom, limits.at("lower table sorted by score from").Int(1));
+    EXPECT_EQ(kMovedPlaces, limits.at("climbers and droppers through").Int(1));
+    EXPECT_EQ(kLoserFloorThrough, limits.at("losers held below their old rank through").Int(1));
+    EXPECT_EQ(kClosingSortFrom, limits.at("closing sort by score from").Int(1));
+
+    const auto& rows = Ref().Table("tie_breaks");
+    ASSERT_EQ(std::size(kTieBreaks), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [lo, hi] = Band(rows[i].Text(0));
+        const TieBreak& tb = kTieBreaks[i];
+        EXPECT_TRUE(tb.iWeekFrom == lo && tb.iWeekTo == hi) << rows[i].Where(0);
+        EXPECT_EQ(tb.iFrom, rows[i].Int(1)) << rows[i].Where(1);
+        EXPECT_EQ(tb.iTo, rows[i].Int(2)) << rows[i].Where(2);
+        EXPECT_EQ(tb.iMargin, rows[i].Int(3)) << rows[i].Where(3);
+    }
+    const ReferenceRow& weak = Ref().Table("weak_schedule").front();
+    EXPECT_EQ(kWeakScheduleWeekFrom, Band(weak.Text(0)).first) << weak.Where(0);
+    EXPECT_EQ(kWeakScheduleWeekTo, Band(weak.Text(0)).second) << weak.Where(0);
+    EXPECT_EQ(kWeakScheduleTop, weak.Int(1)) << weak.Where(1);
+    EXPECT_EQ(kWeakScheduleAbove, weak.Int(2)) << weak.Where(2);
+
+    for (const ReferenceRow& row : Ref().Table("top_by_record")) {
+        EXPECT_EQ(kTopByRecord, row.Int(1)) << row.Where(1);
+        for (const int W : Edges(row.Text(0)))
+            for (const int iLower : {-3, -1, 0, 1, 3})
+                for (const int iUpper : {-3, -1, 0, 1, 3})
+                    for (const int iLowerLosses : {0, 1, 2}) {
+                        const bool bFewer = iLowerLosses < 1;
+                        const bool bWant = row.Text(2) == "never"                  ? false
+                                           : row.Text(2) == "at least the upper's" ? bFewer && iLower >= iUpper
+                                                                                    : bFewer && iLower > 0;
+                        EXPECT_EQ(TopSixMovesUp(W, iLowerLosses, 1, iLower, iUpper), bWant)
+                            << row.Where(2) << " week " << W << " categories " << iLower << "/" << iUpper << " losses "
+                            << iLowerLosses << " to 1";
+                    }
+    }
+}
