@@ -1,5 +1,7 @@
 #include "common/modRanking.h"
 
+#include "common/PollBands.h"
+
 #include "common/modEmails.h"
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
@@ -17,6 +19,10 @@ namespace modRanking {
 // Each team's first-year class (not redshirted) from its projected overalls:
 // the best five weigh most, the next five less, the third five only when the
 // class runs that deep.
+double bands::RecruitClassPoints(double A1, double A2, double A3) {
+    return A3 != 0 ? 0.55 * A1 + 0.35 * A2 + 0.1 * A3 : 0.57 * A1 + 0.4 * A2;
+}
+
 void RankRecruitClasses() {
     for (std::int32_t i = 1; i <= modGlobals::g_oTeams->Count(); ++i) {
         const auto pTeam = modGlobals::g_oTeams->Item(i);
@@ -47,7 +53,7 @@ void RankRecruitClasses() {
             return iScored > 0 ? dSum / iScored : 0.0;
         };
         const double A1 = group(1), A2 = group(6), A3 = group(11);
-        pRank->RecruitClassPts = A3 != 0 ? 0.55 * A1 + 0.35 * A2 + 0.1 * A3 : 0.57 * A1 + 0.4 * A2;
+        pRank->RecruitClassPts = bands::RecruitClassPoints(A1, A2, A3);
     }
     RankTeamsByCategory("Recruit");
 }

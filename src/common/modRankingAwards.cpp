@@ -2,6 +2,8 @@
 // each player's award score, and the finalists of week 13.
 #include "common/modRanking.h"
 
+#include "common/AwardBands.h"
+
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
 #include "common/modEmails.h"
@@ -22,34 +24,6 @@
 namespace modRanking {
 
 namespace {
-
-// The depth-chart entries an award watches on one team, in order. The
-// defensive line and linebacker lists read the second man at RDE and WLB.
-std::vector<std::int32_t> WatchedEntries(std::int16_t iAward, const clsTeam& team) {
-    const auto& o = *team.OffDepth();
-    const auto& d = *team.DefDepth();
-    const auto& s = *team.STDepth();
-    switch (iAward) {
-    case 1: return {o.GetQB(1)};
-    case 2: return {o.GetRB(1)};
-    case 3: return {o.GetSE(1), o.GetFL(1)};
-    case 4: return {o.GetTE(1)};
-    case 5: return {o.GetLT(1), o.GetLG(1), o.GetC(1), o.GetRG(1), o.GetRT(1)};
-    case 6: return {d.GetLDE(1), d.GetLDT(1), d.GetRDE(2)};
-    case 7: return {d.GetMLB(1), d.GetSLB(1), d.GetWLB(2)};
-    case 8: return {d.GetPCB(1), d.GetFS(1), d.GetSS(1)};
-    case 9: return {s.GetK(1)};
-    case 10: return {s.GetP(1)};
-    case 11: {
-        // One entry when the kick returner also returns punts.
-        const std::int32_t lKR = s.GetKR(1), lPR = s.GetPR(1);
-        if (lPR == lKR)
-            return {lKR};
-        return {lKR, lPR};
-    }
-    default: return {};
-    }
-}
 
 // Replaces a candidate list with the ids of entries 1 on (players, or coaches
 // with iCoaches 1), A to Z by last and first name; empty entries list nobody.
@@ -72,7 +46,7 @@ void FillAwardWatchList(std::int16_t iAward) {
     list = clsWatchList{};
     std::vector<SortEntry> entries(1);
     for (std::int32_t i = 1; i <= modGlobals::g_oTeams->Count(); ++i)
-        for (const std::int32_t lId : WatchedEntries(iAward, *modGlobals::g_oTeams->Item(i)))
+        for (const std::int32_t lId : bands::WatchedEntries(iAward, *modGlobals::g_oTeams->Item(i)))
             entries.push_back({lId, 0.0});
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const auto pPlayer = entries[i].lId > 0 ? modGlobals::g_oPlayers->ItemById(entries[i].lId) : nullptr;
@@ -86,7 +60,7 @@ void FillAwardWatchList(std::int16_t iAward) {
     const auto iCount = static_cast<std::int16_t>(entries.size() - 1);
     modRosterAI::SortIdsByScore(entries, iCount, 0);
     const double dTeams = modGlobals::g_oTeams->Count();
-    const auto n = static_cast<std::size_t>(platform::RoundHalfEven(dTeams / 2.75 + modRandom::RandomInteger(1, 3)));
+    const std::size_t n = bands::WatchListCount(dTeams);
     // The best n, then by name. A player met twice (a starter in two watched
     // slots) is listed once and the list goes on; empty slots list nobody.
     std::vector<SortEntry> best(1);
@@ -208,14 +182,8 @@ std::string AwardName(std::int16_t iAward, const std::string& sDefault) {
     return row ? (*row)[0].AsText() : sDefault;
 }
 
-// A coach's case from his team's ranks; a worse talent rank counts for him.
 double CoachFinalistScore(const clsRanking& r, std::int32_t N) {
-    double d = N - r.CPCSRank;
-    if (r.CoachPollRank > 0)
-        d += N - r.CoachPollRank;
-    if (r.MediaPollRank > 0)
-        d += N - r.MediaPollRank;
-    return d + r.TalentRank / 1.5;
+    return bands::CoachFinalistScore(r.CPCSRank, r.CoachPollRank, r.MediaPollRank, r.TalentRank, N);
 }
 
 } // namespace
@@ -417,12 +385,11 @@ std::string CoachCitation(const clsCoach& coach, const clsTeam& team) {
 }
 
 // The winner score of the coach of a team's season.
-double CoachOfTheYearScore(const clsRanking& r, std::int32_t N) { return 70 * r.WinPercent + CoachFinalistScore(r, N); }
-
-// Positions of the all-star teams in place order, and whether each has two places.
-constexpr bool TwoPlaces(std::int16_t iPos) {
-    return iPos == 4 || iPos == 6 || iPos == 7 || iPos == 9 || iPos == 10 || iPos == 12 || iPos == 13;
+double CoachOfTheYearScore(const clsRanking& r, std::int32_t N) {
+    return bands::CoachOfTheYearScore(r.WinPercent, r.CPCSRank, r.CoachPollRank, r.MediaPollRank, r.TalentRank, N);
 }
+
+using bands::TwoPlaces;
 
 // Places 1 to 24 by position; on the first team also 25 the offensive, 26 the
 // defensive and 27 the freshman player of the year and 28 the coach of the year.
@@ -545,8 +512,7 @@ std::int32_t SelectAwardWinner(std::int16_t iAward) {
             const auto pRank = pPlayer ? modGlobals::g_oRankings->ItemById(pPlayer->Team) : nullptr;
             if (!pRank)
                 return 0;
-            // A strong team's man is seen more; the draw settles near things.
-            entries[i].dScore += 50 - pRank->CPCSRank + modRandom::RandomInteger(1, 15);
+            entries[i].dScore = bands::WinnerScore(entries[i].dScore, pRank->CPCSRank);
         }
         // Only candidates take part: with fewer than ten an empty entry must
         // not beat a real one whose score went below 0.
@@ -636,5 +602,61 @@ void FinalizeAwards() {
                         cfg.iWeek, "Season", 3, 0, 0, 0, 2);
     save.Release();
 }
+
+namespace bands {
+
+// The depth-chart entries an award watches on one team, in order. The
+// defensive line and linebacker lists read the second man at RDE and WLB.
+std::vector<std::int32_t> WatchedEntries(std::int16_t iAward, const clsTeam& team) {
+    const auto& o = *team.OffDepth();
+    const auto& d = *team.DefDepth();
+    const auto& s = *team.STDepth();
+    switch (iAward) {
+    case 1: return {o.GetQB(1)};
+    case 2: return {o.GetRB(1)};
+    case 3: return {o.GetSE(1), o.GetFL(1)};
+    case 4: return {o.GetTE(1)};
+    case 5: return {o.GetLT(1), o.GetLG(1), o.GetC(1), o.GetRG(1), o.GetRT(1)};
+    case 6: return {d.GetLDE(1), d.GetLDT(1), d.GetRDE(2)};
+    case 7: return {d.GetMLB(1), d.GetSLB(1), d.GetWLB(2)};
+    case 8: return {d.GetPCB(1), d.GetFS(1), d.GetSS(1)};
+    case 9: return {s.GetK(1)};
+    case 10: return {s.GetP(1)};
+    case 11: {
+        // One entry when the kick returner also returns punts.
+        const std::int32_t lKR = s.GetKR(1), lPR = s.GetPR(1);
+        if (lPR == lKR)
+            return {lKR};
+        return {lKR, lPR};
+    }
+    default: return {};
+    }
+}
+
+std::size_t WatchListCount(double dTeams) {
+    return static_cast<std::size_t>(platform::RoundHalfEven(dTeams / 2.75 + modRandom::RandomInteger(1, 3)));
+}
+
+// A worse talent rank counts for the coach: he did more with less.
+double CoachFinalistScore(int iComputerRank, int iCoachRank, int iMediaRank, int iTalentRank, std::int32_t N) {
+    double d = N - iComputerRank;
+    if (iCoachRank > 0)
+        d += N - iCoachRank;
+    if (iMediaRank > 0)
+        d += N - iMediaRank;
+    return d + iTalentRank / 1.5;
+}
+
+double CoachOfTheYearScore(double dWinPercent, int iComputerRank, int iCoachRank, int iMediaRank, int iTalentRank,
+                           std::int32_t N) {
+    return 70 * dWinPercent + CoachFinalistScore(iComputerRank, iCoachRank, iMediaRank, iTalentRank, N);
+}
+
+// A strong team's man is seen more; the draw settles near things.
+double WinnerScore(double dAwardScore, int iComputerRank) {
+    return dAwardScore + 50 - iComputerRank + modRandom::RandomInteger(1, 15);
+}
+
+} // namespace bands
 
 } // namespace modRanking

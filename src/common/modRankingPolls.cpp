@@ -5,6 +5,8 @@
 // final poll puts the national champion first. Then both polls get points.
 #include "common/modRanking.h"
 
+#include "common/PollBands.h"
+
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
@@ -18,8 +20,6 @@
 namespace modRanking {
 
 namespace {
-
-using modRandom::RandomInteger;
 
 // One poll's fields in the ranking record and its order in the list.
 struct PollFields {
@@ -85,10 +85,7 @@ private:
 
     void Scores();
     void Climb();
-    int ClimbBase(int iCat, int k) const;
-    int RecordBonus(std::int16_t t, int k) const;
     void Drop();
-    int DropBase(int iCat, int k) const;
     void LoserFloor();
     void TopSixByRecord();
     void ScheduleTieBreaks();
@@ -99,7 +96,7 @@ private:
 void PollRun::Run() {
     W = modGlobals::g_oConfig->iWeek;
     Scores();
-    SortFrom(31);
+    SortFrom(bands::kLowerTableFrom);
     Climb();
     Drop();
     LoserFloor();
@@ -139,90 +136,25 @@ void PollRun::Scores() {
         m_pos[Ix(t)] = i;
         const clsRanking& r = Rank(t);
         const double TP = r.TalentPoints, P = modGlobals::g_oTeams->ItemById(t)->dPrestige, WP = r.WinPercent;
-        const double S = r.*m_f.pValue;
-        const double dSched = 2 * (n - r.SchedRank);
         const bool bPlayed = r.Games != 0 || r.WinPercent != 0;
-        double d;
-        if (m_iPoll == 1)
-            d = bPlayed ? TP / 100 * 0.8 * 3 + dSched + P / 1.5 + 500 * WP + 0.23 * S
-                        : TP / 100 * 0.8 * 5 + dSched + P / 2 + 315 + 0.2 * S;
-        else
-            d = bPlayed ? TP / 100 * 0.8 * 2.5 + dSched + P + 450 * WP + 0.23 * S
-                        : TP / 100 * 0.8 * 4.5 + dSched + P / 1.5 + 315 + 0.2 * S;
-        // A weak schedule costs every week outside the major conferences.
-        const int sr = r.SchedRank;
-        if (!Major(t))
-            d -= sr > 95 ? 40 : sr >= 86 ? 35 : sr >= 76 ? 30 : sr >= 66 ? 25 : sr >= 51 ? 20 : 15;
-        else if (W > 5 && sr > 75)
-            d -= 20;
-        const int iResult = m_in.aiResult[Ix(t)];
-        const int iGrade = m_in.aiGrade[Ix(t)];
-        int iCat = 0;
-        if (iResult == 1)
-            iCat = iGrade >= 4 ? 3 : iGrade >= 2 ? 2 : iGrade == 1 ? 1 : 0;
-        else if (iResult == -1)
-            iCat = iGrade >= 1 ? -1 : iGrade == 0 ? -2 : -3;
-        static constexpr int kBonus[] = {-50, -40, -30, 0, 30, 40, 70}; // by category -3..3
-        d += kBonus[iCat + 3];
+        double d = bands::PollScore(m_iPoll, bPlayed, TP, n, r.SchedRank, P, WP, r.*m_f.pValue);
+        d -= bands::SchedulePenalty(Major(t), W, r.SchedRank);
+        const int iCat = bands::ResultCategory(m_in.aiResult[Ix(t)], m_in.aiGrade[Ix(t)]);
+        d += bands::ResultBonus(iCat);
         m_cat[Ix(t)] = iCat;
         m_score[Ix(t)] = d;
     }
 }
 
-int PollRun::ClimbBase(int iCat, int k) const {
-    const bool bEarly = W <= 6;
-    const int iBand = k <= 9 ? 0 : k <= 19 ? 1 : k <= 29 ? 2 : 3;
-    switch (iCat) {
-    case 3:
-        if (iBand == 0) return 3;
-        if (iBand == 1) return bEarly ? RandomInteger(5, 6) : 4;
-        if (iBand == 2) return RandomInteger(5, 6);
-        return RandomInteger(6, 7);
-    case 2:
-        if (iBand == 0) return 2;
-        if (iBand == 1) return bEarly ? 4 : RandomInteger(2, 3);
-        if (iBand == 2) return bEarly ? 5 : RandomInteger(3, 4);
-        return bEarly ? 6 : RandomInteger(4, 5);
-    case 1:
-        if (iBand == 0) return 0;
-        if (iBand == 1) return bEarly ? RandomInteger(2, 3) : RandomInteger(1, 2);
-        if (iBand == 2) return bEarly ? RandomInteger(3, 4) : RandomInteger(1, 2);
-        return bEarly ? RandomInteger(4, 5) : RandomInteger(3, 4);
-    default:
-        return 0;
-    }
-}
-
-int PollRun::RecordBonus(std::int16_t t, int k) const {
-    const int L = Losses(t);
-    const bool M = Major(t);
-    auto pick = [M](int iMajor, int iOther) { return M ? iMajor : iOther; };
-    if (k <= 6)
-        return W >= 5 && L == 0 ? pick(3, 2) : 0;
-    if (k <= 19) {
-        if (W >= 5 && W <= 7) return L == 0 ? pick(4, 2) : L == 1 ? pick(2, 1) : 0;
-        if (W >= 8 && W <= 15) return L == 0 ? pick(5, 4) : L == 1 ? pick(3, 2) : 0;
-        return 0;
-    }
-    if (k <= 29) {
-        if (W >= 5 && W <= 7) return L == 0 ? pick(5, 3) : L == 1 ? pick(3, 2) : L == 2 ? pick(2, 0) : 0;
-        if (W >= 8 && W <= 15) return L == 0 ? pick(7, 5) : L == 1 ? pick(5, 3) : L == 2 ? pick(4, 2) : 0;
-        return 0;
-    }
-    if (W >= 5 && W <= 15)
-        return L == 0 ? pick(8, 6) : L == 1 ? pick(6, 4) : L == 2 ? pick(5, 3) : L == 3 ? pick(4, 1) : 0;
-    return 0;
-}
-
 void PollRun::Climb() {
-    for (int k = std::min(50, n); k >= 1; --k) {
+    for (int k = std::min(bands::kMovedPlaces, n); k >= 1; --k) {
         const std::int16_t t = m_prev[static_cast<std::size_t>(k)];
         const int iCat = Cat(t);
         if (iCat >= 0) {
             // The top ten hold a winner back from passing another winner.
-            const bool bRestraint = k <= 9 && iCat >= 2;
-            int b = ClimbBase(iCat, k) - m_gained[Ix(t)];
-            b = std::max(b, 0) + RecordBonus(t, k);
+            const bool bRestraint = bands::ClimbRestraint(iCat, k);
+            int b = bands::Roll(bands::ClimbBase(iCat, W, k)) - m_gained[Ix(t)];
+            b = std::max(b, 0) + bands::RecordBonus(k, W, Losses(t), Major(t));
             const int p0 = m_pos[Ix(t)];
             for (int p = p0; p > p0 - b; --p) {
                 if (p <= 1 || At(p) != t)
@@ -249,57 +181,16 @@ void PollRun::Climb() {
     }
 }
 
-int PollRun::DropBase(int iCat, int k) const {
-    const int iBand = k <= 9 ? 0 : k <= 19 ? 1 : k <= 29 ? 2 : 3;
-    const bool bEarly = W <= 5;
-    switch (iCat) {
-    case -3:
-        if (W == 16) return 2;
-        if (iBand == 0) return 7;
-        if (bEarly) return iBand == 3 ? RandomInteger(6, 7) : RandomInteger(5, 6);
-        if (iBand == 1) return RandomInteger(6, 7);
-        if (iBand == 2) return RandomInteger(7, 8);
-        return RandomInteger(8, 9);
-    case -2:
-        if (iBand == 0) return 6;
-        if (bEarly) return iBand == 3 ? RandomInteger(5, 6) : RandomInteger(4, 5);
-        if (iBand == 1) return RandomInteger(5, 6);
-        if (iBand == 2) return RandomInteger(5, 7);
-        return RandomInteger(6, 7);
-    default: // -1
-        if (iBand == 0) return 5;
-        if (bEarly) return iBand == 3 ? RandomInteger(5, 6) : RandomInteger(4, 5);
-        if (iBand == 3) return RandomInteger(5, 6);
-        return RandomInteger(4, 6);
-    }
-}
-
 void PollRun::Drop() {
-    for (int k = 1; k <= std::min(50, n); ++k) {
+    for (int k = 1; k <= std::min(bands::kMovedPlaces, n); ++k) {
         const std::int16_t t = At(k);
         const int L = Losses(t);
-        int d = 0;
-        if (Cat(t) >= 0) {
-            if (W > 7 && W != 16) {
-                if (k <= 4) d = L == 2 ? 1 : L == 3 ? 4 : L >= 4 ? 5 : 0;
-                else if (k <= 9) d = L == 3 ? 2 : L >= 4 ? 4 : 0;
-                else if (k <= 19) d = L == 4 ? 3 : L >= 5 ? 5 : 0;
-                else if (k <= 29) d = L == 4 ? 2 : L >= 5 ? 3 : 0;
-            }
-        } else {
-            d = DropBase(Cat(t), k) - m_dropped[Ix(t)];
-            if (k <= 9)
-                d += L == 2 ? 2 : L == 3 ? 4 : L >= 4 ? 5 : 0;
-            else if (k <= 19 && W != 16)
-                d += L == 3 ? 2 : L == 4 ? 4 : L >= 5 ? 7 : 0;
-            else if (k <= 29 && W != 16)
-                d += L == 4 ? 3 : L >= 5 ? 7 : 0;
-            if (!Major(t))
-                d += 1;
-        }
-        if (W == 16)
-            d = std::min(d, 4);
-        d = std::max(d, 0);
+        int d;
+        if (Cat(t) >= 0)
+            d = bands::HolderDrop(k, W, L);
+        else
+            d = bands::Roll(bands::DropBase(Cat(t), W, k)) - m_dropped[Ix(t)] + bands::LoserLossDrop(k, W, L, Major(t));
+        d = bands::CapDrop(d, W);
         for (int p = k; p < k + d; ++p) {
             if (p + 1 > n || At(p) != t || m_dropped[Ix(t)] >= d)
                 break;
@@ -316,7 +207,7 @@ void PollRun::Drop() {
 }
 
 void PollRun::LoserFloor() {
-    for (int k = 1; k <= std::min(25, n); ++k) {
+    for (int k = 1; k <= std::min(bands::kLoserFloorThrough, n); ++k) {
         const std::int16_t t = At(k);
         const int r = Rank(t).*m_f.pRank;
         if (Cat(t) >= 0 || r < k)
@@ -327,34 +218,28 @@ void PollRun::LoserFloor() {
 }
 
 void PollRun::TopSixByRecord() {
-    if (W < 7)
-        return;
-    for (int k = std::min(6, n); k >= 2; --k) {
+    for (int k = std::min(bands::kTopByRecord, n); k >= 2; --k) {
         const std::int16_t lower = At(k), upper = At(k - 1);
-        const bool bFewer = Losses(lower) < Losses(upper);
-        if (W <= 9 ? bFewer && Cat(lower) >= Cat(upper) : bFewer && Cat(lower) > 0)
+        if (bands::TopSixMovesUp(W, Losses(lower), Losses(upper), Cat(lower), Cat(upper)))
             Swap(k, k - 1);
     }
 }
 
 void PollRun::ScheduleTieBreaks() {
-    auto pass = [this](int iFrom, int iTo, int iMargin) {
-        for (int k = std::min(iFrom, n); k >= iTo; --k) {
+    for (const bands::TieBreak& tb : bands::kTieBreaks) {
+        if (W < tb.iWeekFrom || W > tb.iWeekTo)
+            continue;
+        for (int k = std::min(tb.iFrom, n); k >= tb.iTo; --k) {
             const std::int16_t lower = At(k), upper = At(k - 1);
-            if (Losses(lower) == Losses(upper) && SR(upper) - SR(lower) > iMargin)
+            if (Losses(lower) == Losses(upper) && SR(upper) - SR(lower) > tb.iMargin)
                 Swap(k, k - 1);
         }
-    };
-    if (W == 4 || W == 5) {
-        pass(6, 2, 10);
-    } else if (W >= 8 && W <= 20) {
-        pass(8, 2, 12);
-        pass(16, 10, 25);
-        // The weakest schedules never stand in the top five.
-        for (int k = 1; k <= std::min(5, n - 1); ++k)
-            if (SR(At(k)) > 90)
-                Swap(k, k + 1);
     }
+    // The weakest schedules never stand in the top five.
+    if (W >= bands::kWeakScheduleWeekFrom && W <= bands::kWeakScheduleWeekTo)
+        for (int k = 1; k <= std::min(bands::kWeakScheduleTop, n - 1); ++k)
+            if (SR(At(k)) > bands::kWeakScheduleAbove)
+                Swap(k, k + 1);
 }
 
 void PollRun::FinalPoll() {
@@ -373,7 +258,7 @@ void PollRun::FinalPoll() {
 }
 
 void PollRun::Close() {
-    SortFrom(51);
+    SortFrom(bands::kClosingSortFrom);
     auto& list = *modGlobals::g_oRankings;
     for (int i = 1; i <= n; ++i) {
         const std::int16_t t = At(i);
@@ -381,18 +266,6 @@ void PollRun::Close() {
         Rank(t).*m_f.pRank = static_cast<std::int16_t>(i);
         Rank(t).*m_f.pValue = m_score[Ix(t)];
     }
-}
-
-// How much a poll's share falls after the team at rank i.
-int ShareCut(int i, int iShare, bool bMedia) {
-    if (i <= 4) return RandomInteger(30, 45);
-    if (i <= 10) return RandomInteger(35, 55);
-    if (i <= 16) return RandomInteger(25, 45);
-    if (i <= 20) return RandomInteger(25, 55);
-    if (iShare < 40) return RandomInteger(0, 3);
-    if (iShare < 90) return RandomInteger(15, 20);
-    if (i <= 34) return bMedia ? RandomInteger(30, 45) : RandomInteger(25, 35);
-    return 0;
 }
 
 } // namespace
@@ -404,18 +277,178 @@ void UpdatePollRanking(std::int16_t iPoll, const PollInputs& in) {
 
 void SetPollVotes() {
     auto& list = *modGlobals::g_oRankings;
-    int iMedia = RandomInteger(980, 992);
-    int iCoach = RandomInteger(980, 992);
+    int iMedia = bands::Roll(bands::FirstShare());
+    int iCoach = bands::Roll(bands::FirstShare());
     const int n = modGlobals::g_oTeams->Count();
     for (int i = 1; i <= n; ++i) {
         const auto iRank = static_cast<std::int16_t>(i);
         if (const auto p = list.ItemById(list.GetMediaPoll(iRank)))
             p->MediaPollVotes = iMedia > 0 ? iMedia / 1000.0 * kMaxMediaVotes : 0.0;
-        iMedia -= ShareCut(i, iMedia, true);
+        iMedia -= bands::Roll(bands::ShareCut(i, iMedia, true));
         if (const auto p = list.ItemById(list.GetCoachPoll(iRank)))
             p->CoachPollVotes = iCoach > 0 ? iCoach / 1000.0 * kMaxCoachVotes : 0.0;
-        iCoach -= ShareCut(i, iCoach, false);
+        iCoach -= bands::Roll(bands::ShareCut(i, iCoach, false));
     }
 }
+
+namespace bands {
+
+using modRandom::RandomInteger;
+
+int Roll(DrawRange r) { return r.iLow == r.iHigh ? r.iLow : RandomInteger(r.iLow, r.iHigh); }
+
+double PollScore(std::int16_t iPoll, bool bPlayed, double TP, int n, int SR, double P, double WP, double S) {
+    const double dSched = 2 * (n - SR);
+    if (iPoll == 1)
+        return bPlayed ? TP / 100 * 0.8 * 3 + dSched + P / 1.5 + 500 * WP + 0.23 * S
+                       : TP / 100 * 0.8 * 5 + dSched + P / 2 + 315 + 0.2 * S;
+    return bPlayed ? TP / 100 * 0.8 * 2.5 + dSched + P + 450 * WP + 0.23 * S
+                   : TP / 100 * 0.8 * 4.5 + dSched + P / 1.5 + 315 + 0.2 * S;
+}
+
+int SchedulePenalty(bool bMajor, int W, int sr) {
+    // A weak schedule costs every week outside the major conferences.
+    if (!bMajor)
+        return sr > 95 ? 40 : sr >= 86 ? 35 : sr >= 76 ? 30 : sr >= 66 ? 25 : sr >= 51 ? 20 : 15;
+    return W > 5 && sr > 75 ? 20 : 0;
+}
+
+int ResultCategory(int iResult, int iGrade) {
+    if (iResult == 1)
+        return iGrade >= 4 ? 3 : iGrade >= 2 ? 2 : iGrade == 1 ? 1 : 0;
+    if (iResult == -1)
+        return iGrade >= 1 ? -1 : iGrade == 0 ? -2 : -3;
+    return 0;
+}
+
+int ResultBonus(int iCat) {
+    static constexpr int kBonus[] = {-50, -40, -30, 0, 30, 40, 70}; // by category -3..3
+    return iCat < -3 || iCat > 3 ? 0 : kBonus[iCat + 3];
+}
+
+namespace {
+int RankBand(int k) { return k <= 9 ? 0 : k <= 19 ? 1 : k <= 29 ? 2 : 3; }
+DrawRange Fixed(int i) { return {i, i}; }
+} // namespace
+
+DrawRange ClimbBase(int iCat, int W, int k) {
+    const bool bEarly = W <= 6;
+    const int iBand = RankBand(k);
+    switch (iCat) {
+    case 3:
+        if (iBand == 0) return Fixed(3);
+        if (iBand == 1) return bEarly ? DrawRange{5, 6} : Fixed(4);
+        if (iBand == 2) return {5, 6};
+        return {6, 7};
+    case 2:
+        if (iBand == 0) return Fixed(2);
+        if (iBand == 1) return bEarly ? Fixed(4) : DrawRange{2, 3};
+        if (iBand == 2) return bEarly ? Fixed(5) : DrawRange{3, 4};
+        return bEarly ? Fixed(6) : DrawRange{4, 5};
+    case 1:
+        if (iBand == 0) return Fixed(0);
+        if (iBand == 1) return bEarly ? DrawRange{2, 3} : DrawRange{1, 2};
+        if (iBand == 2) return bEarly ? DrawRange{3, 4} : DrawRange{1, 2};
+        return bEarly ? DrawRange{4, 5} : DrawRange{3, 4};
+    default:
+        return Fixed(0);
+    }
+}
+
+// The top ten hold a winner back from passing another winner.
+bool ClimbRestraint(int iCat, int k) { return k <= 9 && iCat >= 2; }
+
+int RecordBonus(int k, int W, int L, bool M) {
+    auto pick = [M](int iMajor, int iOther) { return M ? iMajor : iOther; };
+    if (k <= 6)
+        return W >= 5 && L == 0 ? pick(3, 2) : 0;
+    if (k <= 19) {
+        if (W >= 5 && W <= 7) return L == 0 ? pick(4, 2) : L == 1 ? pick(2, 1) : 0;
+        if (W >= 8 && W <= 15) return L == 0 ? pick(5, 4) : L == 1 ? pick(3, 2) : 0;
+        return 0;
+    }
+    if (k <= 29) {
+        if (W >= 5 && W <= 7) return L == 0 ? pick(5, 3) : L == 1 ? pick(3, 2) : L == 2 ? pick(2, 0) : 0;
+        if (W >= 8 && W <= 15) return L == 0 ? pick(7, 5) : L == 1 ? pick(5, 3) : L == 2 ? pick(4, 2) : 0;
+        return 0;
+    }
+    if (W >= 5 && W <= 15)
+        return L == 0 ? pick(8, 6) : L == 1 ? pick(6, 4) : L == 2 ? pick(5, 3) : L == 3 ? pick(4, 1) : 0;
+    return 0;
+}
+
+DrawRange DropBase(int iCat, int W, int k) {
+    const int iBand = RankBand(k);
+    const bool bEarly = W <= 5;
+    switch (iCat) {
+    case -3:
+        if (W == 16) return Fixed(2);
+        if (iBand == 0) return Fixed(7);
+        if (bEarly) return iBand == 3 ? DrawRange{6, 7} : DrawRange{5, 6};
+        if (iBand == 1) return {6, 7};
+        if (iBand == 2) return {7, 8};
+        return {8, 9};
+    case -2:
+        if (iBand == 0) return Fixed(6);
+        if (bEarly) return iBand == 3 ? DrawRange{5, 6} : DrawRange{4, 5};
+        if (iBand == 1) return {5, 6};
+        if (iBand == 2) return {5, 7};
+        return {6, 7};
+    default: // -1
+        if (iBand == 0) return Fixed(5);
+        if (bEarly) return iBand == 3 ? DrawRange{5, 6} : DrawRange{4, 5};
+        if (iBand == 3) return {5, 6};
+        return {4, 6};
+    }
+}
+
+int LoserLossDrop(int k, int W, int L, bool bMajor) {
+    int d = 0;
+    if (k <= 9)
+        d = L == 2 ? 2 : L == 3 ? 4 : L >= 4 ? 5 : 0;
+    else if (k <= 19 && W != 16)
+        d = L == 3 ? 2 : L == 4 ? 4 : L >= 5 ? 7 : 0;
+    else if (k <= 29 && W != 16)
+        d = L == 4 ? 3 : L >= 5 ? 7 : 0;
+    return bMajor ? d : d + 1;
+}
+
+int HolderDrop(int k, int W, int L) {
+    if (W <= 7 || W == 16)
+        return 0;
+    if (k <= 4) return L == 2 ? 1 : L == 3 ? 4 : L >= 4 ? 5 : 0;
+    if (k <= 9) return L == 3 ? 2 : L >= 4 ? 4 : 0;
+    if (k <= 19) return L == 4 ? 3 : L >= 5 ? 5 : 0;
+    if (k <= 29) return L == 4 ? 2 : L >= 5 ? 3 : 0;
+    return 0;
+}
+
+bool TopSixMovesUp(int W, int iLowerLosses, int iUpperLosses, int iLowerCat, int iUpperCat) {
+    if (W < 7)
+        return false;
+    const bool bFewer = iLowerLosses < iUpperLosses;
+    return W <= 9 ? bFewer && iLowerCat >= iUpperCat : bFewer && iLowerCat > 0;
+}
+
+int CapDrop(int d, int W) {
+    if (W == 16)
+        d = std::min(d, 4);
+    return std::max(d, 0);
+}
+
+DrawRange FirstShare() { return {980, 992}; }
+
+DrawRange ShareCut(int i, int iShare, bool bMedia) {
+    if (i <= 4) return {30, 45};
+    if (i <= 10) return {35, 55};
+    if (i <= 16) return {25, 45};
+    if (i <= 20) return {25, 55};
+    if (iShare < 40) return {0, 3};
+    if (iShare < 90) return {15, 20};
+    if (i <= 34) return bMedia ? DrawRange{30, 45} : DrawRange{25, 35};
+    return Fixed(0);
+}
+
+} // namespace bands
 
 } // namespace modRanking

@@ -2,6 +2,8 @@
 // spreads favour the second team (the visitors in the week screens).
 #include "common/modRanking.h"
 
+#include "common/PollBands.h"
+
 #include "common/modRandom.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
@@ -31,21 +33,27 @@ double GetBackfieldEdge(std::int16_t iTeamA, std::int16_t iTeamB) {
 }
 
 double GetPointSpread(std::int16_t iFirst, std::int16_t iSecond, std::int16_t& iLevel) {
-    using modRandom::RandomInteger;
     const std::int16_t W = modGlobals::g_oConfig->iWeek;
     const auto pF = modGlobals::g_oRankings->ItemById(iFirst);
     const auto pV = modGlobals::g_oRankings->ItemById(iSecond);
     const double TF = pF ? pF->TalentPoints : 0, TV = pV ? pV->TalentPoints : 0;
     const int iRankGap = (pF ? pF->MediaPollRank : 0) - (pV ? pV->MediaPollRank : 0);
     const double E = GetBackfieldEdge(iSecond, iFirst);
-    double S;
+    const double S = bands::RawSpread(W, TF, TV, iRankGap, E);
+    const double dSpread = bands::ShadeSpread(S, std::fabs(TV - TF), iLevel);
+    return platform::RoundHalfEven(dSpread);
+}
+
+double bands::RawSpread(int W, double TF, double TV, int iRankGap, double E) {
     if (W <= 3)
-        S = (TV - TF) / 18 + E / 3 - 3;
-    else if (W <= 15)
-        S = (TV - TF) / 26 + iRankGap / 4.0 + E / 4 - 3; // the home team's three points
-    else
-        S = (TV - TF) / 26 + iRankGap / 4.0 + E / 4;
-    const double D = std::fabs(TV - TF);
+        return (TV - TF) / 18 + E / 3 - 3;
+    if (W <= 15)
+        return (TV - TF) / 26 + iRankGap / 4.0 + E / 4 - 3; // the home team's three points
+    return (TV - TF) / 26 + iRankGap / 4.0 + E / 4;
+}
+
+double bands::ShadeSpread(double S, double D, std::int16_t& iLevel) {
+    using modRandom::RandomInteger;
     // Lopsided games get a drawn spread by the talent gap alone.
     auto byGap = [D](int iBig, int iMid, int iSmall, int lo1, int hi1, int lo2, int hi2, int lo3, int hi3) {
         if (D > 600) return iBig + RandomInteger(lo1, hi1);
@@ -94,7 +102,7 @@ double GetPointSpread(std::int16_t iFirst, std::int16_t iSecond, std::int16_t& i
         iLevel = -5;
         dSpread = -byGap(17, 11, 7, 3, 11, 3, 9, 4, 9);
     }
-    return platform::RoundHalfEven(dSpread);
+    return dSpread;
 }
 
 } // namespace modRanking

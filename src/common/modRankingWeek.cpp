@@ -3,6 +3,8 @@
 // championship-series value and the national champion.
 #include "common/modRanking.h"
 
+#include "common/PollBands.h"
+
 #include "common/modGlobalFunctions.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -35,19 +37,6 @@ const clsSchedule* GameOf(const clsTeam& team, std::int16_t iWeek) {
 void TickEveryTenth(std::int32_t i) {
     if (i % 10 == 1)
         modGlobalFunctions::ProgressTick(0);
-}
-
-// This week's opponent strength, from last week's media poll place.
-std::int16_t GradeOfPlace(std::int16_t iPlace) {
-    if (iPlace >= 1 && iPlace <= 4) return 5;
-    if (iPlace >= 5 && iPlace <= 9) return 4;
-    if (iPlace >= 10 && iPlace <= 14) return 3;
-    if (iPlace >= 15 && iPlace <= 19) return 2;
-    if (iPlace >= 20 && iPlace <= 29) return 1;
-    if (iPlace >= 30 && iPlace <= 54) return 0;
-    if (iPlace >= 55 && iPlace <= 79) return -1;
-    if (iPlace >= 80) return -2;
-    return 0; // unranked: no poll yet
 }
 
 // The national champion from the postseason results of the season; false when
@@ -94,17 +83,8 @@ void GradeTeamWeek(const clsTeam& team, std::int16_t W, PollInputs& in) {
     const int iOwn = bAway ? pGame->GetTotalAwayScore() : pGame->GetTotalHomeScore();
     const int iTheirs = bAway ? pGame->GetTotalHomeScore() : pGame->GetTotalAwayScore();
     const clsRanking* pOpp = RankOf(iOpp);
-    std::int16_t iGrade = GradeOfPlace(pOpp ? pOpp->MediaPollRank : 0);
-    std::int16_t iResult;
-    if (iOwn > iTheirs) {
-        iResult = 1;
-        if (iOwn - iTheirs > 13 && iGrade > 0)
-            ++iGrade;
-    } else {
-        iResult = -1;
-        if (iTheirs - iOwn > 13 && iGrade > 0)
-            --iGrade;
-    }
+    std::int16_t iResult = 0;
+    const std::int16_t iGrade = bands::GradeGame(iOwn, iTheirs, pOpp ? pOpp->MediaPollRank : 0, iResult);
     in.aiGrade[iTeam] = iGrade;
     in.aiResult[iTeam] = iResult;
 }
@@ -154,7 +134,7 @@ void RankPreseasonSchedules() {
     SetOpponentWinPercents(2);
     for (std::int32_t i = 1; i <= TeamCount(); ++i)
         if (clsRanking* p = RankOf(modGlobals::g_oTeams->Item(i)->Id))
-            p->SchedStr = p->OppWinPer * 2 / 3 + p->OppOppWinPer / 3;
+            p->SchedStr = bands::ScheduleStrength(p->OppWinPer, p->OppOppWinPer);
     RankTeamsByCategory("Schedule");
 }
 
@@ -169,9 +149,8 @@ void SetPreseasonRankings() {
         if (!p)
             continue;
         const double TP = p->TalentPoints, P = pTeam->dPrestige;
-        const double dSched = N - p->SchedRank;
-        p->MediaPollValue = TP / 100 * 10 + 500 + dSched + P * 2;
-        p->CoachPollValue = TP / 100 * 9.5 + 500 + dSched + P * 2.5;
+        p->MediaPollValue = bands::PreseasonPollValue(1, TP, N, p->SchedRank, P);
+        p->CoachPollValue = bands::PreseasonPollValue(2, TP, N, p->SchedRank, P);
     }
     RankTeamsByCategory("Media Poll");
     RankTeamsByCategory("Coach Poll");
@@ -211,21 +190,15 @@ void SetComputerRating(std::int16_t iTeam) {
         ++iGames;
         const bool bAway = pGame->AwayId == iTeam;
         const std::int16_t iOpp = bAway ? pGame->HomeId : pGame->AwayId;
-        int iMargin = bAway ? pGame->GetTotalAwayScore() - pGame->GetTotalHomeScore()
+        const int iMargin = bAway ? pGame->GetTotalAwayScore() - pGame->GetTotalHomeScore()
                             : pGame->GetTotalHomeScore() - pGame->GetTotalAwayScore();
         const clsRanking* pOpp = RankOf(iOpp);
         const double oR = pOpp ? pOpp->RPIValue : 0.0;
-        if (iMargin > 0) {
-            iMargin = std::min(iMargin, 35);
-            dSum += iMargin * (1 - (R - oR)) * (1 - (R - oR));
-        } else {
-            iMargin = std::max(iMargin, -35);
-            dSum += iMargin * (1 - (oR - R)) * (1 - (oR - R));
-        }
+        dSum += bands::GameValue(iMargin, R, oR);
     }
     const double dAverage = iGames > 0 ? dSum / iGames : 0.0;
     const auto& s = *pTeam->TeamStanding();
-    pRank->CPValue = 100 * R * R + dAverage / 2 + s.TotalWins * 0.8 + pRank->SchedStr * 13 + (11 - s.TotalLosses) * 1.8;
+    pRank->CPValue = bands::ComputerRating(R, dAverage, s.TotalWins, s.TotalLosses, pRank->SchedStr);
 }
 
 void RankComputerRating() {
@@ -238,9 +211,7 @@ void RankDMCS() {
     for (std::int32_t i = 1; i <= modGlobals::g_oRankings->Count(); ++i) {
         clsRanking& r = *modGlobals::g_oRankings->Item(i);
         r.PrevDMCSRank = r.DMCSRank;
-        r.DMCSValue = r.CoachPollVotes * 0.4 / kMaxCoachVotes + r.MediaPollVotes * 0.4 / kMaxMediaVotes;
-        if (r.CPCSRank >= 1 && r.CPCSRank <= 25)
-            r.DMCSValue += (26 - r.CPCSRank) * 0.2 / 25;
+        r.DMCSValue = bands::SeriesValue(r.CoachPollVotes, r.MediaPollVotes, r.CPCSRank);
     }
     RankTeamsByCategory("DMCSRank");
 }
@@ -272,14 +243,14 @@ void UpdateWeeklyRankings() {
     SetOpponentWinPercents(2);
     for (std::int32_t i = 1; i <= N; ++i) {
         if (clsRanking* p = RankOf(modGlobals::g_oTeams->Item(i)->Id))
-            p->SchedStr = p->OppWinPer * 2 / 3 + p->OppOppWinPer / 3;
+            p->SchedStr = bands::ScheduleStrength(p->OppWinPer, p->OppOppWinPer);
         TickEveryTenth(i);
     }
     modGlobalFunctions::ProgressTick(0);
     RankTeamsByCategory("Schedule");
     for (std::int32_t i = 1; i <= N; ++i) {
         if (clsRanking* p = RankOf(modGlobals::g_oTeams->Item(i)->Id))
-            p->RPIValue = p->OppWinPer * 0.5 + p->WinPercent * 0.25 + p->OppOppWinPer * 0.25;
+            p->RPIValue = bands::RPIValue(p->WinPercent, p->OppWinPer, p->OppOppWinPer);
         TickEveryTenth(i);
     }
     RankTeamsByCategory("RPI");
@@ -306,5 +277,67 @@ bool IsMajor(const clsTeam& team) {
     const auto pConf = modGlobals::g_oConferences->ItemById(team.iConference);
     return pConf && pConf->iDMCSBid == 1;
 }
+
+namespace bands {
+
+std::int16_t OpponentGrade(int iPlace) {
+    if (iPlace >= 1 && iPlace <= 4) return 5;
+    if (iPlace >= 5 && iPlace <= 9) return 4;
+    if (iPlace >= 10 && iPlace <= 14) return 3;
+    if (iPlace >= 15 && iPlace <= 19) return 2;
+    if (iPlace >= 20 && iPlace <= 29) return 1;
+    if (iPlace >= 30 && iPlace <= 54) return 0;
+    if (iPlace >= 55 && iPlace <= 79) return -1;
+    if (iPlace >= 80) return -2;
+    return 0; // unranked: no poll yet
+}
+
+std::int16_t GradeGame(int iOwn, int iTheirs, int iPlace, std::int16_t& iResult) {
+    std::int16_t iGrade = OpponentGrade(iPlace);
+    // A lopsided score moves a grade above 0 by one.
+    if (iOwn > iTheirs) {
+        iResult = 1;
+        if (iOwn - iTheirs > 13 && iGrade > 0)
+            ++iGrade;
+    } else {
+        iResult = -1;
+        if (iTheirs - iOwn > 13 && iGrade > 0)
+            --iGrade;
+    }
+    return iGrade;
+}
+
+double ScheduleStrength(double dOppWin, double dOppOppWin) { return dOppWin * 2 / 3 + dOppOppWin / 3; }
+
+double RPIValue(double dWin, double dOppWin, double dOppOppWin) {
+    return dOppWin * 0.5 + dWin * 0.25 + dOppOppWin * 0.25;
+}
+
+double GameValue(int iMargin, double R, double oR) {
+    if (iMargin > 0) {
+        iMargin = std::min(iMargin, 35);
+        return iMargin * (1 - (R - oR)) * (1 - (R - oR));
+    }
+    iMargin = std::max(iMargin, -35);
+    return iMargin * (1 - (oR - R)) * (1 - (oR - R));
+}
+
+double ComputerRating(double R, double dGameAverage, int iWins, int iLosses, double dSchedStr) {
+    return 100 * R * R + dGameAverage / 2 + iWins * 0.8 + dSchedStr * 13 + (11 - iLosses) * 1.8;
+}
+
+double SeriesValue(double dCoachVotes, double dMediaVotes, int iComputerRank) {
+    double d = dCoachVotes * 0.4 / kMaxCoachVotes + dMediaVotes * 0.4 / kMaxMediaVotes;
+    if (iComputerRank >= 1 && iComputerRank <= 25)
+        d += (26 - iComputerRank) * 0.2 / 25;
+    return d;
+}
+
+double PreseasonPollValue(std::int16_t iPoll, double TP, int n, int iSchedRank, double P) {
+    const double dSched = n - iSchedRank;
+    return iPoll == 1 ? TP / 100 * 10 + 500 + dSched + P * 2 : TP / 100 * 9.5 + 500 + dSched + P * 2.5;
+}
+
+} // namespace bands
 
 } // namespace modRanking

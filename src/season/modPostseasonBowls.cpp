@@ -3,6 +3,8 @@
 // teams, conference tie-ins in standings order, then at-large teams from one
 // league-wide list, never two teams of one conference through that last pass.
 #include "season/modPostseason.h"
+
+#include "season/PostseasonBands.h"
 #include "season/modPostseasonShared.h"
 
 #include "common/modRosterAI.h"
@@ -24,10 +26,7 @@ using namespace detail;
 
 namespace {
 
-constexpr std::int16_t kPresetWins = 6;
-constexpr std::int16_t kTieInWins = 5;
-constexpr std::int16_t kAtLargeWins = 4;
-constexpr std::int16_t kTieInOrders = 10;
+using namespace bands;
 
 struct BowlPlaces {
     BowlSite site;
@@ -41,14 +40,8 @@ void Place(BowlPlaces& b, std::size_t iSlot, std::int16_t iTeam) {
     SetPlaced(iTeam);
 }
 
-// The at-large order: six-win teams by prestige and computer place, then
-// five-win and four-win teams by computer place.
 double AtLargeScore(const clsTeam& t) {
-    const std::int16_t iWins = t.TeamStanding()->TotalWins;
-    const std::int16_t iCPCS = CPCSRank(t.Id);
-    if (iWins >= 6)
-        return (100 - t.dPrestige) * 0.3 + (iCPCS + 20) * 0.7;
-    return iCPCS + (iWins == 5 ? 500.0 : 800.0);
+    return bands::AtLargeScore(t.TeamStanding()->TotalWins, t.dPrestige, CPCSRank(t.Id));
 }
 
 } // namespace
@@ -128,6 +121,14 @@ void SelectBowlTeams() {
                        pair->first);
     }
     save.Release();
+}
+
+// The at-large order: six-win teams by prestige and computer place, then
+// five-win and four-win teams by computer place.
+double bands::AtLargeScore(std::int16_t iWins, double dPrestige, std::int16_t iCPCS) {
+    if (iWins >= 6)
+        return (100 - dPrestige) * 0.3 + (iCPCS + 20) * 0.7;
+    return iCPCS + (iWins == 5 ? 500.0 : 800.0);
 }
 
 } // namespace modPostseason

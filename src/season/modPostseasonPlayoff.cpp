@@ -1,6 +1,8 @@
 // The playoffs: the sixteen-team field and its rounds (weeks 17 to 21), the
 // four-team final (week 21), and the yearly deal of the series numbers.
 #include "season/modPostseason.h"
+
+#include "season/PostseasonBands.h"
 #include "season/modPostseasonShared.h"
 
 #include "common/modRosterAI.h"
@@ -22,40 +24,18 @@ using namespace detail;
 
 namespace {
 
-constexpr std::int16_t kField = 16;
+using bands::kField;
+using bands::kRankedPlaces;
 constexpr std::int16_t kFirstRoundSites = 8;
-constexpr std::int16_t kRankedPlaces = 25;
 
 struct Slot {
     std::int16_t iTeam = 0;
     std::int16_t iSeed = 0;
 };
 
-// The bracket slot of a seed in the round of a week: slot 1 is the path of
-// seed 1 (1, 16, 8, 9, ...), and the bracket halves from round to round.
-std::size_t BracketSlot(std::int16_t iSeed, std::int16_t iWeek) {
-    const std::int16_t iEight = iSeed <= 8 ? iSeed : static_cast<std::int16_t>(17 - iSeed);
-    if (iWeek == 19)
-        return static_cast<std::size_t>(iEight);
-    const std::int16_t iFour = iEight <= 4 ? iEight : static_cast<std::int16_t>(9 - iEight);
-    if (iWeek == 20)
-        return static_cast<std::size_t>(iFour);
-    return iFour == 1 || iFour == 4 ? 1 : 2;
-}
-
-struct Pairing {
-    std::size_t a, b;  // slots
-    std::size_t iSite; // series site, 1 = the highest series number
-};
-
-std::vector<Pairing> RoundPairings(std::int16_t iWeek) {
-    switch (iWeek) {
-    case 19: return {{1, 8, 1}, {2, 7, 2}, {3, 6, 3}, {4, 5, 4}};
-    case 20: return {{1, 4, 2}, {2, 3, 3}};
-    case 21: return {{1, 2, 1}};
-    default: return {};
-    }
-}
+using bands::BracketSlot;
+using bands::Pairing;
+using bands::RoundPairings;
 
 // Adds a round's game with the better seed at home, its rows and its history
 // line; a pairing that lacks a team (a game of last week not played) is not
@@ -115,12 +95,9 @@ void SeedSixteenTeamPlayoff() {
         if (pTeam->TeamStanding()->iConfChamp != 1 || !pConf || pConf->iAutoBid != 1)
             continue;
         const std::int16_t iRank = DMCSRank(pTeam->Id);
-        if (iRank >= 1 && iRank <= kRankedPlaces) {
-            entries.push_back({pTeam->Id, static_cast<double>(iRank)});
+        entries.push_back({pTeam->Id, bands::AutoBidScore(iRank, CPCSRank(pTeam->Id))});
+        if (iRank >= 1 && iRank <= kRankedPlaces)
             taken.insert(iRank);
-        } else {
-            entries.push_back({pTeam->Id, CPCSRank(pTeam->Id) + 10.0});
-        }
     }
     std::set<std::int32_t> inField;
     for (std::size_t i = 1; i < entries.size(); ++i)
@@ -253,6 +230,31 @@ std::string BracketCaption(const BracketLine& line) {
     if (line.iTeam <= 0)
         return {};
     return "#" + std::to_string(line.iSeed) + " " + TeamName(line.iTeam);
+}
+
+double bands::AutoBidScore(std::int16_t iRank, std::int16_t iCPCS) {
+    return iRank >= 1 && iRank <= kRankedPlaces ? static_cast<double>(iRank) : iCPCS + 10.0;
+}
+
+// The bracket slot of a seed in the round of a week: slot 1 is the path of
+// seed 1 (1, 16, 8, 9, ...), and the bracket halves from round to round.
+std::size_t bands::BracketSlot(std::int16_t iSeed, std::int16_t iWeek) {
+    const std::int16_t iEight = iSeed <= 8 ? iSeed : static_cast<std::int16_t>(17 - iSeed);
+    if (iWeek == 19)
+        return static_cast<std::size_t>(iEight);
+    const std::int16_t iFour = iEight <= 4 ? iEight : static_cast<std::int16_t>(9 - iEight);
+    if (iWeek == 20)
+        return static_cast<std::size_t>(iFour);
+    return iFour == 1 || iFour == 4 ? 1 : 2;
+}
+
+std::vector<bands::Pairing> bands::RoundPairings(std::int16_t iWeek) {
+    switch (iWeek) {
+    case 19: return {{1, 8, 1}, {2, 7, 2}, {3, 6, 3}, {4, 5, 4}};
+    case 20: return {{1, 4, 2}, {2, 3, 3}};
+    case 21: return {{1, 2, 1}};
+    default: return {};
+    }
 }
 
 } // namespace modPostseason

@@ -4,6 +4,8 @@
 // first), then to at-large teams by fixed priorities, with a guard against
 // two teams of one conference meeting.
 #include "season/modPostseason.h"
+
+#include "season/PostseasonBands.h"
 #include "season/modPostseasonShared.h"
 
 #include "common/modRosterAI.h"
@@ -87,8 +89,8 @@ void SelectSeries(bool bFourTeam) {
     auto Bowl = [&](std::size_t k) -> const BowlSite& { return bowls[k - 1]; };
 
     std::array<std::int16_t, kSpareSlot + 1> slots{};
-    const std::array<std::int16_t, 5> fixed = bFourTeam ? std::array<std::int16_t, 5>{0, 1, 4, 2, 3}
-                                                        : std::array<std::int16_t, 5>{0, 1, 2, 0, 0};
+    static constexpr std::int16_t kTitleGame[] = {0, 1, 2, 0, 0};
+    const auto& fixed = bFourTeam ? bands::kFourTeamSeeds : kTitleGame;
     for (std::size_t s = 1; s <= 4; ++s)
         if (fixed[s] != 0)
             if (const std::int16_t iTeam = SeriesTeamAt(fixed[s]); Team(iTeam))
@@ -99,8 +101,7 @@ void SelectSeries(bool bFourTeam) {
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         if (pTeam->TeamStanding()->iConfChamp != 1 || !HasBid(pTeam->Id) || IsPlaced(pTeam->Id))
             continue;
-        const std::int16_t iRank = DMCSRank(pTeam->Id);
-        pool.push_back({pTeam->Id, iRank != 0 ? static_cast<double>(iRank) : CPCSRank(pTeam->Id) + 10.0});
+        pool.push_back({pTeam->Id, bands::ChampionScore(DMCSRank(pTeam->Id), CPCSRank(pTeam->Id))});
     }
     // A champion goes to its conference's tie-in bowl, the bowls taken from
     // the highest series number down.
@@ -124,18 +125,17 @@ void SelectSeries(bool bFourTeam) {
     // At large: the top six of conferences without a bid, the strong
     // independents, then the best unplaced teams from third place down.
     pool.assign(1, SortEntry{});
-    for (std::int16_t r = 1; r <= 6; ++r)
+    for (std::int16_t r = 1; r <= bands::kNonBidTopPlaces; ++r)
         if (const std::int16_t iTeam = SeriesTeamAt(r); Team(iTeam) && !HasBid(iTeam))
-            pool.push_back({iTeam, 2000.0 - r});
+            pool.push_back({iTeam, bands::NonBidScore(r)});
     for (const std::int16_t iTeam : independents) {
         const std::int16_t iRank = DMCSRank(iTeam);
-        // An unranked independent (place 0) has earned no priority.
-        if (iRank >= 1 && iRank < 11 && Wins(iTeam) >= 9)
-            pool.push_back({iTeam, 1000.0 - iRank});
+        if (bands::IndependentQualifies(iRank, Wins(iTeam)))
+            pool.push_back({iTeam, bands::IndependentScore(iRank)});
     }
-    for (std::int16_t r = 3; r <= 25 && pool.size() - 1 < 6; ++r)
+    for (std::int16_t r = bands::kPoolFillFrom; r <= bands::kPoolFillThrough && pool.size() - 1 < bands::kPoolTarget; ++r)
         if (const std::int16_t iTeam = SeriesTeamAt(r); Team(iTeam) && !IsPlaced(iTeam))
-            pool.push_back({iTeam, 100.0 - r});
+            pool.push_back({iTeam, bands::PoolFillScore(r)});
     modRosterAI::SortIdsByScore(pool, static_cast<std::int16_t>(pool.size() - 1), 0);
     const std::size_t iLast = bFourTeam ? kSpareSlot : 8;
     FillSlots(slots, bFourTeam ? 5 : 3, iLast, pool);
@@ -223,5 +223,18 @@ void SelectTitleGame() {
 void SelectFourTeamPlayoff() {
     SelectSeries(true);
 }
+
+double bands::ChampionScore(std::int16_t iRank, std::int16_t iCPCS) {
+    return iRank != 0 ? static_cast<double>(iRank) : iCPCS + 10.0;
+}
+
+double bands::NonBidScore(std::int16_t iPlace) { return 2000.0 - iPlace; }
+
+// An unranked independent (place 0) has earned no priority.
+bool bands::IndependentQualifies(std::int16_t iRank, std::int16_t iWins) { return iRank >= 1 && iRank < 11 && iWins >= 9; }
+
+double bands::IndependentScore(std::int16_t iRank) { return 1000.0 - iRank; }
+
+double bands::PoolFillScore(std::int16_t iPlace) { return 100.0 - iPlace; }
 
 } // namespace modPostseason
