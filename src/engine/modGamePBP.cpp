@@ -11,6 +11,7 @@
 #include "playbook/modPlays.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 
 namespace modGamePBP {
@@ -33,22 +34,29 @@ void OpenFile(std::ofstream& f, const fs::path& path) {
 }
 
 // Writes the text, line breaks of any kind ending lines, and a final line end.
+// The pieces between breaks go to the file's buffer as they stand, with no
+// copy of the text made first: every snap of every game writes its lines.
 void WriteLines(std::ofstream& f, const std::string& sText) {
     if (!f.is_open())
         return;
-    std::string s;
-    s.reserve(sText.size() + 1);
-    for (std::size_t i = 0; i < sText.size(); ++i) {
-        if (sText[i] == '\r') {
-            if (i + 1 < sText.size() && sText[i + 1] == '\n')
-                ++i;
-            s += '\n';
-        } else {
-            s += sText[i];
-        }
+    std::streambuf& buf = *f.rdbuf();
+    bool bWritten = true;
+    auto put = [&](const char* p, std::size_t n) {
+        if (n > 0 && buf.sputn(p, static_cast<std::streamsize>(n)) != static_cast<std::streamsize>(n))
+            bWritten = false;
+    };
+    std::size_t iStart = 0;
+    for (std::size_t i; (i = sText.find('\r', iStart)) != std::string::npos;) {
+        put(sText.data() + iStart, i - iStart);
+        put("\n", 1);
+        iStart = i + 1;
+        if (iStart < sText.size() && sText[iStart] == '\n')
+            ++iStart;
     }
-    s += '\n';
-    f << s;
+    put(sText.data() + iStart, sText.size() - iStart);
+    put("\n", 1);
+    if (!bWritten)
+        f.setstate(std::ios::badbit);
 }
 
 bool Contains(const std::string& s, const char* sPart) { return s.find(sPart) != std::string::npos; }
@@ -100,35 +108,77 @@ bool CommentaryOpen() { return g_oCommentary.is_open(); }
 void GameLogLine(const std::string& sLine) { WriteLines(g_oGameLog, sLine); }
 void CommentaryLine(const std::string& sLine) { WriteLines(g_oCommentary, sLine); }
 
+namespace {
+
+void AppendNumber(std::string& s, long lValue) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, lValue);
+    s.append(buf, r.ptr);
+}
+
+} // namespace
+
 std::string GetDriveHeader() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t iHome = g.GetTotalHomeScore();
     const std::int16_t iAway = g.GetTotalAwayScore();
     const bool bHomeBall = g_sSnapTeamWBall == "Home";
-    const std::string sScore = std::to_string(bHomeBall ? iHome : iAway) + "-" + std::to_string(bHomeBall ? iAway : iHome);
-    const std::string sSpot = std::to_string(g_iSnapDown) + "-" + std::to_string(g_iSnapDistance) + "-" +
-                              Abbr(g_sSnapField) + std::to_string(g_iSnapYardline);
-    if (g.iQuarter == 5)
-        return Name(g_sSnapTeamWBall) + " ball, OT, " + sSpot + " (-) " + sScore;
-    return Name(g_sSnapTeamWBall) + " ball, Q" + std::to_string(g.iQuarter) + ", " + sSpot + " (" +
-           modRandom::FormatClock(g.iSecondsLeft) + ") " + sScore;
+    // "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3", built in place.
+    std::string s = Name(g_sSnapTeamWBall);
+    s.reserve(s.size() + 48);
+    if (g.iQuarter == 5) {
+        s += " ball, OT, ";
+    } else {
+        s += " ball, Q";
+        AppendNumber(s, g.iQuarter);
+        s += ", ";
+    }
+    AppendNumber(s, g_iSnapDown);
+    s += '-';
+    AppendNumber(s, g_iSnapDistance);
+    s += '-';
+    s += Abbr(g_sSnapField);
+    AppendNumber(s, g_iSnapYardline);
+    if (g.iQuarter == 5) {
+        s += " (-) ";
+    } else {
+        s += " (";
+        s += modRandom::FormatClock(g.iSecondsLeft);
+        s += ") ";
+    }
+    AppendNumber(s, bHomeBall ? iHome : iAway);
+    s += '-';
+    AppendNumber(s, bHomeBall ? iAway : iHome);
+    return s;
 }
 
 std::string GetPlayCallLogLine() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g.iOPlayType == 0 || g.iDPlayType == 0)
         return {};
-    std::string s = "Offense: " + modPlays::GetOffPlayTypeName(g.iOPlayType);
+    std::string s;
+    s.reserve(128);
+    s += "Offense: ";
+    s += modPlays::GetOffPlayTypeName(g.iOPlayType);
     if (g.iOPlayType <= 5) {
         const auto p = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
-        s += ", Set: " + (p ? modFormations::GetOffFormationName(p->Formation) : std::string()) +
-             ", Play: " + (p ? p->GetName() : std::string());
+        s += ", Set: ";
+        if (p)
+            s += modFormations::GetOffFormationName(p->Formation);
+        s += ", Play: ";
+        if (p)
+            s += p->GetName();
     }
-    s += "\nDefense: " + modPlays::GetDefPlayTypeName(g.iDPlayType);
+    s += "\nDefense: ";
+    s += modPlays::GetDefPlayTypeName(g.iDPlayType);
     if (g.iDPlayType <= 3) {
         const auto p = modGlobals::g_oDefPlays->ItemById(g.iDefensePlay);
-        s += ", Set: " + (p ? modFormations::GetDefFormationName(p->Formation) : std::string()) +
-             ", Play: " + (p ? p->GetName() : std::string());
+        s += ", Set: ";
+        if (p)
+            s += modFormations::GetDefFormationName(p->Formation);
+        s += ", Play: ";
+        if (p)
+            s += p->GetName();
     }
     return s;
 }

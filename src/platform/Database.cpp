@@ -8,8 +8,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 #include <system_error>
 #include <unordered_map>
 
@@ -133,7 +136,7 @@ private:
     sqlite3_stmt* m_st = nullptr;
 };
 
-void Bind(const KeptStatement& kept, const std::vector<DbValue>& params) {
+void Bind(const KeptStatement& kept, std::span<const DbValue> params) {
     sqlite3_stmt* st = kept.Get();
     int i = 1;
     for (const DbValue& v : params) {
@@ -216,13 +219,48 @@ DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKep
 struct Database::Prepared {
     std::unique_ptr<KeptStatement> pStatement;
     std::shared_ptr<const DbColumns> pColumns;
+    int iParameters = 0; // the statement's parameter marks
 };
 
 struct Database::Statements {
     // A program that built its texts from changing values would fill this
     // without end; past this many the kept statements start over.
     static constexpr std::size_t kMax = 512;
+    using Entry = std::pair<const std::string, Prepared>;
     std::unordered_map<std::string, Prepared> byText;
+    // The texts run last, most recent first, looked at before the map: a
+    // game's store runs the same few long texts in turn, and hashing two
+    // thousand characters on every run cost more than comparing them. The
+    // map's entries stay where they are until it is cleared, which clears this.
+    static constexpr std::size_t kRecent = 4;
+    std::array<Entry*, kRecent> recent{};
+
+    Entry* FindRecent(const std::string& sSql) {
+        for (std::size_t i = 0; i < kRecent && recent[i]; ++i) {
+            Entry* p = recent[i];
+            if (p->first.size() == sSql.size() && std::memcmp(p->first.data(), sSql.data(), sSql.size()) == 0) {
+                std::copy_backward(recent.begin(), recent.begin() + static_cast<std::ptrdiff_t>(i),
+                                   recent.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                recent[0] = p;
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    void MakeRecent(Entry* p) {
+        std::copy_backward(recent.begin(), recent.end() - 1, recent.end());
+        recent[0] = p;
+    }
+    void Clear() {
+        recent.fill(nullptr);
+        byText.clear();
+    }
+
+    // The kept statement of a text, reset and with the parameters bound from
+    // where they stand: a run copies none of them first.
+    static Prepared& Prepare(Database& db, const std::string& sSql, std::span<const DbValue> params);
+    static int Execute(Database& db, const std::string& sSql, std::span<const DbValue> params);
+    static DbRows Query(Database& db, const std::string& sSql, std::span<const DbValue> params);
 };
 
 namespace {
@@ -244,24 +282,38 @@ private:
 Database::Database() = default;
 Database::~Database() { Close(); }
 
-Database::Prepared& Database::Prepare(const std::string& sSql, const std::vector<DbValue>& params) {
-    sqlite3* db = Raw().getHandle();
-    if (!m_pStatements)
-        m_pStatements = std::make_unique<Statements>();
-    auto& byText = m_pStatements->byText;
-    auto it = byText.find(sSql);
-    if (it == byText.end()) {
-        if (byText.size() >= Statements::kMax)
-            byText.clear();
-        Prepared p;
-        p.pStatement = std::make_unique<KeptStatement>(db, sSql);
-        it = byText.emplace(sSql, std::move(p)).first;
+Database::Prepared& Database::Statements::Prepare(Database& owner, const std::string& sSql,
+                                                  std::span<const DbValue> params) {
+    sqlite3* db = owner.Raw().getHandle();
+    if (!owner.m_pStatements)
+        owner.m_pStatements = std::make_unique<Statements>();
+    Statements& kept = *owner.m_pStatements;
+    Statements::Entry* pEntry = kept.FindRecent(sSql);
+    if (!pEntry) {
+        auto it = kept.byText.find(sSql);
+        if (it == kept.byText.end()) {
+            if (kept.byText.size() >= Statements::kMax)
+                kept.Clear();
+            Prepared p;
+            p.pStatement = std::make_unique<KeptStatement>(db, sSql);
+            p.iParameters = sqlite3_bind_parameter_count(p.pStatement->Get());
+            it = kept.byText.emplace(sSql, std::move(p)).first;
+        }
+        pEntry = &*it;
+        kept.MakeRecent(pEntry);
     }
-    sqlite3_stmt* st = it->second.pStatement->Get();
+    Prepared& prepared = pEntry->second;
+    sqlite3_stmt* st = prepared.pStatement->Get();
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    Bind(*it->second.pStatement, params);
-    return it->second;
+    // Marks left without a value run as NULL, never with an earlier run's value.
+    if (params.size() < static_cast<std::size_t>(prepared.iParameters))
+        sqlite3_clear_bindings(st);
+    Bind(*prepared.pStatement, params);
+    return prepared;
+}
+
+Database::Prepared& Database::Prepare(const std::string& sSql, const std::vector<DbValue>& params) {
+    return Statements::Prepare(*this, sSql, params);
 }
 
 void Database::Open(const fs::path& path, bool bCreate) {
@@ -269,7 +321,9 @@ void Database::Open(const fs::path& path, bool bCreate) {
     if (!bCreate && !fs::exists(path))
         throw DatabaseError("database file not found: " + path.string());
     try {
-        const int flags = SQLite::OPEN_READWRITE | (bCreate ? SQLite::OPEN_CREATE : 0);
+        // The game runs on one thread and a connection never leaves it: without
+        // the connection's own lock, binding and reading a value cost half as much.
+        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (bCreate ? SQLite::OPEN_CREATE : 0);
         m_pDb = std::make_unique<SQLite::Database>(path.string(), flags);
         m_pDb->exec("PRAGMA foreign_keys = OFF");
         m_path = path;
@@ -294,20 +348,24 @@ SQLite::Database& Database::Raw() {
     return *m_pDb;
 }
 
-int Database::Execute(const std::string& sSql, DbParams params) {
-    return Execute(sSql, std::vector<DbValue>(params));
-}
-
-int Database::Execute(const std::string& sSql, const std::vector<DbValue>& params) {
+int Database::Statements::Execute(Database& db, const std::string& sSql, std::span<const DbValue> params) {
     try {
-        const KeptStatement& st = *Prepare(sSql, params).pStatement;
+        const KeptStatement& st = *Prepare(db, sSql, params).pStatement;
         ResetWhenDone done(st);
         if (Step(st))
             throw DatabaseError("a statement run for its changes gave rows");
-        return sqlite3_changes(Raw().getHandle());
+        return sqlite3_changes(db.Raw().getHandle());
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }
+}
+
+int Database::Execute(const std::string& sSql, DbParams params) {
+    return Statements::Execute(*this, sSql, std::span<const DbValue>(params.begin(), params.size()));
+}
+
+int Database::Execute(const std::string& sSql, const std::vector<DbValue>& params) {
+    return Statements::Execute(*this, sSql, params);
 }
 
 void Database::ExecuteScript(const std::string& sSql) {
@@ -318,18 +376,22 @@ void Database::ExecuteScript(const std::string& sSql) {
     }
 }
 
-DbRows Database::Query(const std::string& sSql, DbParams params) {
-    return Query(sSql, std::vector<DbValue>(params));
-}
-
-DbRows Database::Query(const std::string& sSql, const std::vector<DbValue>& params) {
+DbRows Database::Statements::Query(Database& db, const std::string& sSql, std::span<const DbValue> params) {
     try {
-        Prepared& p = Prepare(sSql, params);
+        Prepared& p = Prepare(db, sSql, params);
         ResetWhenDone done(*p.pStatement);
         return Collect(*p.pStatement, p.pColumns);
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }
+}
+
+DbRows Database::Query(const std::string& sSql, DbParams params) {
+    return Statements::Query(*this, sSql, std::span<const DbValue>(params.begin(), params.size()));
+}
+
+DbRows Database::Query(const std::string& sSql, const std::vector<DbValue>& params) {
+    return Statements::Query(*this, sSql, params);
 }
 
 std::optional<DbRow> Database::QueryRow(const std::string& sSql, DbParams params) {

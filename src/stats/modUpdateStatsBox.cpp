@@ -139,20 +139,33 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
                                   : "<table cellspacing=1 cellPadding=2 width=100% class=standard>");
     page.push_back("<tr><td class=c2 colspan=" + std::to_string(s.aColumns.size() + 1) + "><b>" +
                    modHTML::HtmlEscape(oTeam.GetTeamAbbr()) + " " + s.sTitle + "</b></td></tr>");
+    // Rows are built in place, piece after piece: every game writes some
+    // eighty of them and the copies of joined temporaries cost more than the text.
     std::string sHeadings = "<tr><td class=c7></td>";
-    for (const BoxColumn& c : s.aColumns)
-        sHeadings += s.bCentredHeadings ? std::string("<td class=c7><center>") + c.sHeading + "</center></td>"
-                                        : std::string("<td class=c7>") + c.sHeading + "</td>";
-    page.push_back(sHeadings + "</tr>");
+    for (const BoxColumn& c : s.aColumns) {
+        sHeadings += s.bCentredHeadings ? "<td class=c7><center>" : "<td class=c7>";
+        sHeadings += c.sHeading;
+        sHeadings += s.bCentredHeadings ? "</center></td>" : "</td>";
+    }
+    sHeadings += "</tr>";
+    page.push_back(std::move(sHeadings));
     for (std::size_t r = 1; r < aRows.size(); ++r) {
         const auto pLine = modSimEngine::g_oGameStats.ItemById(aRows[r].lId);
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(aRows[r].lId);
-        std::string sRow = "<tr><td class=c6><a href=\"../playercard/player" + std::to_string(pPlayer->Id) + ".htm\">" +
-                           modHTML::HtmlEscape(pPlayer->GetPos() + " " + pPlayer->GetAbbrName()) +
-                           "</a></td><td class=c6><center>";
-        for (std::size_t c = 0; c < s.aColumns.size(); ++c)
-            sRow += (c == 0 ? "" : "</center></td><td class=c6><center>") + s.aColumns[c].fnCell(*pLine);
-        page.push_back(sRow + "</center></td></tr>");
+        std::string sRow;
+        sRow.reserve(160 + 40 * s.aColumns.size());
+        sRow += "<tr><td class=c6><a href=\"../playercard/player";
+        sRow += std::to_string(pPlayer->Id);
+        sRow += ".htm\">";
+        sRow += modHTML::HtmlEscape(pPlayer->GetPos() + " " + pPlayer->GetAbbrName());
+        sRow += "</a></td><td class=c6><center>";
+        for (std::size_t c = 0; c < s.aColumns.size(); ++c) {
+            if (c > 0)
+                sRow += "</center></td><td class=c6><center>";
+            sRow += s.aColumns[c].fnCell(*pLine);
+        }
+        sRow += "</center></td></tr>";
+        page.push_back(std::move(sRow));
     }
     page.push_back("</table>");
     if (iSide == 1) {
@@ -203,9 +216,16 @@ fs::path BoxScorePath(std::int32_t lGameId) { return BoxScoreFolder() / ("Game" 
 
 void WriteBoxScore() {
     RunAfterGameStep("write the box score", [] {
+        const std::vector<std::string> lines = BuildBoxScore();
+        std::size_t iSize = 0;
+        for (const std::string& sLine : lines)
+            iSize += sLine.size() + 2;
         std::string sPage;
-        for (const std::string& sLine : BuildBoxScore())
-            sPage += sLine + "\r\n";
+        sPage.reserve(iSize);
+        for (const std::string& sLine : lines) {
+            sPage += sLine;
+            sPage += "\r\n";
+        }
         const fs::path path = BoxScorePath(modGlobals::g_oGameInfo->GameId);
         fs::create_directories(path.parent_path());
         // Written beside the old page and then put in its place: a page is whole or not there.

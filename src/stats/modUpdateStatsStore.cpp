@@ -11,6 +11,7 @@
 #include "stats/modDBStats.h"
 #include "stats/modRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -120,12 +121,26 @@ struct SeasonStatements {
                AddList()) {}
 };
 
-// The rows take the line's figures as the row kinds count them; params is
-// the caller's, kept from line to line so that its room is made once.
-void StoreSeasonRow(platform::Database& db, const SeasonStatements& st, const clsPlayer& oPlayer,
-                    const clsGameStats& oLine, std::vector<platform::DbValue>& params) {
+// The room one game's lines are stored through, made once for the game:
+// the bound values and the row the line's figures are counted into.
+struct LineScratch {
+    std::vector<platform::DbValue> params;
     StatsRow oRow = EmptyStatsRow();
-    UpdateStatsRow(oRow, oLine, 2);
+
+    // The row counted afresh from the line, as the row kind counts it.
+    const StatsRow& Count(const clsGameStats& oLine, std::int16_t iKind) {
+        std::fill(oRow.adValue.begin(), oRow.adValue.end(), 0.0);
+        oRow.dScore = 0;
+        UpdateStatsRow(oRow, oLine, iKind);
+        return oRow;
+    }
+};
+
+// The rows take the line's figures as the row kinds count them.
+void StoreSeasonRow(platform::Database& db, const SeasonStatements& st, const clsPlayer& oPlayer,
+                    const clsGameStats& oLine, LineScratch& scratch) {
+    const StatsRow& oRow = scratch.Count(oLine, 2);
+    auto& params = scratch.params;
     params.clear();
     params.insert(params.end(), {oPlayer.Id, oPlayer.lFirstName, oPlayer.lLastName, oPlayer.pos, oPlayer.Team, 1,
                                  oLine.iStart == 1 ? 1 : 0});
@@ -135,9 +150,9 @@ void StoreSeasonRow(platform::Database& db, const SeasonStatements& st, const cl
 }
 
 void StoreWeekRow(platform::Database& db, const std::string& sInsert, const clsPlayer& oPlayer,
-                  const clsGameStats& oLine, std::vector<platform::DbValue>& params) {
-    StatsRow oRow = EmptyStatsRow();
-    UpdateStatsRow(oRow, oLine, 1);
+                  const clsGameStats& oLine, LineScratch& scratch) {
+    const StatsRow& oRow = scratch.Count(oLine, 1);
+    auto& params = scratch.params;
     params.clear();
     params.insert(params.end(), {oPlayer.Id, modGlobals::g_oGameInfo->GameId, oPlayer.Team,
                                  oLine.iStart == 1 ? 1 : 0, oRow.dScore});
@@ -171,8 +186,8 @@ void StorePlayerStats() {
 
     std::int32_t lFailed = 0;
     std::string sFirstFailure;
-    std::vector<platform::DbValue> params;
-    params.reserve(7 + kColumns.size());
+    LineScratch scratch;
+    scratch.params.reserve(7 + kColumns.size());
     const std::int32_t lCount = modSimEngine::g_oGameStats.Count();
     for (std::int32_t i = 1; i <= lCount; ++i) {
         const auto pLine = modSimEngine::g_oGameStats.Item(i);
@@ -188,11 +203,11 @@ void StorePlayerStats() {
             modRecords::CheckGameRecords(pPlayer->Id, static_cast<std::int16_t>(i));
             // The line's season and weekly rows go in together or not at all:
             // a week row whose season row failed is taken out again.
-            StoreWeekRow(db, sWeekInsert, *pPlayer, *pLine, params);
+            StoreWeekRow(db, sWeekInsert, *pPlayer, *pLine, scratch);
             if (oSeason) {
                 const long long lWeekRow = db.LastInsertId();
                 try {
-                    StoreSeasonRow(db, *oSeason, *pPlayer, *pLine, params);
+                    StoreSeasonRow(db, *oSeason, *pPlayer, *pLine, scratch);
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;

@@ -107,6 +107,19 @@ TEST_F(GamePacing, LogEntriesBreaksAndHeaders) {
     G().iQuarter = 1;
     G().iSecondsLeft = 900;
     const std::string sHeader = modGamePBP::GetDriveHeader();
+    // The team with the ball, the quarter, down-distance-half and yard line, the clock
+    // and the score with the ball's side first; overtime shows no clock.
+    const std::string sTeam = g_oAwayTeam->GetTeamName();
+    const std::string sAbbr = g_oAwayTeam->GetTeamAbbr();
+    const std::string sScore = std::to_string(G().GetTotalAwayScore()) + "-" + std::to_string(G().GetTotalHomeScore());
+    EXPECT_EQ(sHeader, sTeam + " ball, Q1, 1-10-" + sAbbr + "25 (15:00) " + sScore);
+    G().iQuarter = 5;
+    EXPECT_EQ(modGamePBP::GetDriveHeader(), sTeam + " ball, OT, 1-10-" + sAbbr + "25 (-) " + sScore);
+    G().iQuarter = 1;
+
+    // Every kind of line break in a message ends a line of the log.
+    auto broken = Logged({"first\r\nsecond\rthird\nfourth"});
+    EXPECT_EQ(broken, (std::vector<std::string>{sHeader, "first", "second", "third", "fourth", ""}));
 
     // 120 characters whose first blank from position 90 on is at 93: 93, a break and 27.
     std::string s120(120, 'a');

@@ -99,6 +99,19 @@ TEST_F(DatabaseTest, AKeptStatementAnswersAsANewOneWould) {
     db.Execute(sInsert, {2, "B"});
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 2);
 
+    // Texts run in turn, more of them than are looked at first, and more
+    // texts than are kept, so that the kept statements start over while one
+    // text is being run again and again: each run answers for its own text.
+    const std::string sNext = "SELECT ? + 1";
+    for (int i = 0; i < 600; ++i) {
+        ASSERT_EQ(db.QueryValue("SELECT " + std::to_string(i)).AsLong(), i);
+        ASSERT_EQ(db.QueryValue(sNext, {i}).AsLong(), i + 1);
+        ASSERT_EQ(db.QueryValue("SELECT ? * 2", {i}).AsLong(), 2 * i);
+        ASSERT_EQ(db.QueryValue("SELECT ? - 1", {i}).AsLong(), i - 1);
+        ASSERT_EQ(db.QueryValue("SELECT ? || 'x'", {i}).AsText(), std::to_string(i) + "x");
+        ASSERT_EQ(db.QueryValue("SELECT ? + 2", {i}).AsLong(), i + 2);
+    }
+
     // A change of the schema shows in the next run, columns included.
     const std::string sAll = "SELECT * FROM Teams WHERE Id = ?";
     EXPECT_FALSE(db.QueryRow(sAll, {1})->Has("Nickname"));
