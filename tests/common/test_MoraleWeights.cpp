@@ -2,13 +2,11 @@
 // morale, held against the copy in data/morale_weights.txt: every term of
 // every position's score just at and just past its bounds, each column of a
 // summed figure on its own, and the weight of every kind of player.
+#include "MoraleFixture.h"
+
 #include "common/modRosterAI.h"
-#include "persistence/modDatabase.h"
 #include "stats/modDBStats.h"
 #include "support/ReferenceTables.h"
-#include "support/RosterFixture.h"
-#include "support/ScriptedHost.h"
-#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -126,23 +124,7 @@ int Evaluate(const std::vector<Term>& terms, const Line& line, int iGames) {
     return iScore;
 }
 
-class MoraleWeights : public ::testing::Test {
-public:
-    testing_support::TempFolders folders;
-    testing_support::ScriptedHost host;
-    void SetUp() override {
-        modGlobals::ResetGameData(0);
-        AddTeam(1, 1);
-        auto& cfg = *modGlobals::g_oConfig;
-        cfg.SetStage("Season");
-        cfg.iWeek = 5;
-        cfg.iYearStart = 2015;
-    }
-    void TearDown() override {
-        if (modDatabase::g_dbStats.IsOpen())
-            modDatabase::g_dbStats.Close();
-    }
-};
+class MoraleWeights : public MoraleFixture {};
 
 } // namespace
 

@@ -15,7 +15,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <sstream>
 
 using namespace league_test;
 using modSimEngine::ePlayKind;
@@ -61,17 +60,9 @@ const std::map<std::string, ePlayKind>& Plays() {
     return m;
 }
 
-std::vector<std::string> Words(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> v;
-    for (std::string w; in >> w;) v.push_back(w);
-    return v;
-}
-
-// "QB 2": a slot and an entry.
-std::pair<std::string, std::int16_t> SlotEntry(const std::string& s) {
-    const auto w = Words(s);
-    return {w.at(0), static_cast<std::int16_t>(std::stoi(w.at(1)))};
+// A slot and an entry in two cells from iCol.
+std::pair<std::string, std::int16_t> SlotEntry(const ReferenceRow& row, std::size_t iCol) {
+    return {row.Text(iCol), static_cast<std::int16_t>(row.Int(iCol + 1))};
 }
 
 // The draws: every roll at its low end after the values given.
@@ -145,7 +136,7 @@ TEST_F(InjuryChoiceTables, EveryKickUnitsCandidatesInTheirPlacesWithTheirBackups
                 EXPECT_EQ(HurtOnKick(sPlay, sSide), lId) << row->Where(4) << " place " << iPlace;
                 if (row->Text(6) == "-")
                     continue;
-                const auto [sNeed, iNeed] = SlotEntry(row->Text(6));
+                const auto [sNeed, iNeed] = SlotEntry(*row, 6);
                 Player(KickPlayer(sNeed, iNeed)).TimeInjured = 1;
                 EXPECT_NE(HurtOnKick(sPlay, sSide), lId) << row->Where(6) << " place " << iPlace << " without the backup";
             }
@@ -274,7 +265,7 @@ TEST_F(InjuryChoiceTables, ScrimmageCandidatesInOrderWithTheirBackups) {
                 auto places = LineupSlots(row->Text(1));
                 for (std::size_t i = 0; i < places.size(); ++i)
                     *places[i] = Make(1000 + row->Int(0) * 10 + static_cast<int>(i), 1, 2, 99);
-                const auto [sBackup, iEntry] = SlotEntry(row->Text(2));
+                const auto [sBackup, iEntry] = SlotEntry(*row, 2);
                 SetEntry(sBackup, iEntry, Make(2000 + row->Int(0), 1, 2, 99));
             }
         };
@@ -283,21 +274,21 @@ TEST_F(InjuryChoiceTables, ScrimmageCandidatesInOrderWithTheirBackups) {
             return modInjury::ChooseInjuredPlayer("Home");
         };
         for (const ReferenceRow* row : rows) {
-            const auto [sBackup, iEntry] = SlotEntry(row->Text(2));
+            const auto [sBackup, iEntry] = SlotEntry(*row, 2);
             for (std::size_t i = 0; i < LineupSlots(row->Text(1)).size(); ++i) {
                 Fill();
                 const std::int32_t lId = *LineupSlots(row->Text(1))[i];
                 Player(lId).PlayerAttr().Durability = 1;
                 EXPECT_EQ(Hurt(), lId) << row->Where(1) << " place " << i + 1;
                 Player(2000 + row->Int(0)).TimeInjured = 1;
-                EXPECT_NE(Hurt(), lId) << row->Where(2) << " without the backup";
+                EXPECT_NE(Hurt(), lId) << row->Where(3) << " without the backup";
                 SetEntry(sBackup, iEntry, 0);
-                EXPECT_NE(Hurt(), lId) << row->Where(2) << " with the backup's entry empty";
+                EXPECT_NE(Hurt(), lId) << row->Where(3) << " with the backup's entry empty";
             }
             if (std::string(sTable) != "secondary")
                 continue;
             // The backup must not start at once at every other slot named.
-            const auto others = Words(row->Text(3));
+            const std::vector<std::string> others(row->asCells.begin() + 4, row->asCells.end());
             for (std::size_t skip = 0; skip <= others.size(); ++skip) {
                 Fill();
                 const std::int32_t lId = *LineupSlots(row->Text(1)).front();
@@ -307,7 +298,7 @@ TEST_F(InjuryChoiceTables, ScrimmageCandidatesInOrderWithTheirBackups) {
                         SetEntry(others[k], 1, 2000 + row->Int(0));
                 const bool bEverywhere = skip == others.size();
                 EXPECT_EQ(Hurt() == lId, !bEverywhere)
-                    << row->Where(3) << (bEverywhere ? " backup starting at all" : " backup not starting at " + others[skip]);
+                    << row->Where(4) << (bEverywhere ? " backup starting at all" : " backup not starting at " + others[skip]);
             }
         }
         // Order: on equal scores the earlier row's last place is hurt before the next row's first.
