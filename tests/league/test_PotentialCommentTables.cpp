@@ -2,10 +2,12 @@
 // data/potential_comment_tables.txt: every category of every number function
 // at every grade, both ends of its three numbers; every sentence given letter
 // for letter at its number; each text function's last number and the one past
-// it; and the function the report reads for every position code.
+// it; the function the report reads for every position code; and the grade
+// of an area's score at both edges of every band.
 #include "core/clsPlayer.h"
 #include "league/DevFixture.h"
 #include "league/modFutureComments.h"
+#include "recruiting/modScouting.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
@@ -98,5 +100,16 @@ TEST(PotentialCommentTables, EachTextFunctionEndsAtItsCountAndServesItsPositions
             p.SetScoutPotential(static_cast<std::int16_t>(n), 1);
             EXPECT_EQ(p.GetPotentialReport(), fn(static_cast<std::int16_t>(n)) + "     ") << row.Where(3) << " position " << iPos;
         }
+    }
+}
+
+TEST(PotentialCommentTables, TheGradeOfAnAreasScoreAtBothEdges) {
+    const auto& rows = Ref().Table("grade");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ReferenceRow& row = rows[i];
+        const double dAbove = row.Text(0) == "-" ? -1.0 : row.Real(0);
+        EXPECT_EQ(modScouting::GetScoutLevel(dAbove + 0.01), row.Int(1)) << row.Where(0) << " just above";
+        if (i + 1 < rows.size())
+            EXPECT_EQ(modScouting::GetScoutLevel(dAbove), rows[i + 1].Int(1)) << row.Where(0) << " on the limit";
     }
 }
