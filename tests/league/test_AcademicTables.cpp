@@ -2,15 +2,18 @@
 // computer's study hall hours by overall, the hours a human team's weak
 // students get, the term score, every raw band at both edges and both ends of
 // its draw, the cap, the thirtieth under the line, every suspension limit on
-// both sides, a new player's average, and the season's pool of hours.
+// both sides, a new player's average, the season's pool of hours and the
+// probation screen's limits.
 #include "common/modRanking.h"
 #include "league/DevFixture.h"
+#include "league/clsAcademicsModel.h"
 #include "league/modAcademics.h"
 #include "platform/Numbers.h"
 #include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -362,4 +365,41 @@ TEST_F(AcademicTables, TheSeasonsPoolByDirectorAndTutors) {
             EXPECT_EQ(team.iSeasonHours, iBase + row.Int(iCol)) << row.Where(iCol);
         }
     }
+}
+
+TEST_F(AcademicTables, TheProbationScreensLimitsOnBothSides) {
+    const auto p = Ref().ByKey("probation");
+    const double dLine = p.at("gpa below").Real(1);
+    const int iRows = p.at("rows in view").Int(1), iMost = p.at("hours at most").Int(1), iLeast = p.at("pool at least").Int(1);
+    modGlobals::g_oConfig->iTeamSelected = 1;
+    clsTeam& team = *modGlobals::g_oTeams->ItemById(1);
+    team.iSeasonHours = static_cast<std::int16_t>(iMost + iLeast);
+    // One more on probation than the rows show, and one on the line.
+    for (int i = 1; i <= iRows + 1; ++i)
+        Student(1, 50, 50, dLine - 0.01);
+    clsPlayer& onLine = Student(1, 50, 50, dLine);
+    clsAcademicsModel model;
+    model.LoadAcademicList(1);
+    EXPECT_EQ(model.Count(), iRows + 1) << p.at("gpa below").Where(1);
+    EXPECT_EQ(std::count(model.Ids().begin(), model.Ids().end(), onLine.Id), 0) << p.at("gpa below").Where(1);
+    EXPECT_NE(model.GridRow(static_cast<std::int16_t>(iRows)).lId, 0) << p.at("rows in view").Where(1);
+    EXPECT_EQ(model.GridRow(static_cast<std::int16_t>(iRows + 1)).lId, 0) << p.at("rows in view").Where(1);
+    // The most a box takes, and one more.
+    model.SetHoursText(1, std::to_string(iMost));
+    model.LeaveHours(1);
+    EXPECT_EQ(model.PendingHours(1), iMost) << p.at("hours at most").Where(1);
+    model.SetHoursText(2, std::to_string(iMost + 1));
+    model.LeaveHours(2);
+    EXPECT_EQ(model.HoursText(2), std::to_string(iMost)) << p.at("hours at most").Where(1);
+    EXPECT_EQ(model.PendingHours(2), 0) << p.at("hours at most").Where(1);
+    // The pool may end at its least, not below.
+    model.SetHoursText(2, "1");
+    league.host.ExpectMessage("You cannot spend more hours than you have on academics. Please change the allocation to "
+                              "have a total of zero or greater.");
+    model.Save();
+    EXPECT_EQ(team.iSeasonHours, iMost + iLeast) << p.at("pool at least").Where(1);
+    model.SetHoursText(2, "0");
+    league.host.ExpectMessage("Changes saved");
+    model.Save();
+    EXPECT_EQ(team.iSeasonHours, iLeast) << p.at("pool at least").Where(1);
 }
