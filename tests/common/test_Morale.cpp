@@ -1,3 +1,5 @@
+#include "MoraleFixture.h"
+
 #include "common/modRosterAI.h"
 #include "persistence/modDatabase.h"
 #include "platform/Random.h"
@@ -14,23 +16,8 @@ namespace {
 
 double Draw(int lo, int hi, int v) { return (v - lo + 0.5) / (hi - lo + 1); }
 
-class Morale : public ::testing::Test {
+class Morale : public MoraleFixture {
 public:
-    testing_support::TempFolders folders;
-    testing_support::ScriptedHost host;
-
-    void SetUp() override {
-        modGlobals::ResetGameData(0);
-        AddTeam(1, 1);
-        auto& cfg = *modGlobals::g_oConfig;
-        cfg.SetStage("Season");
-        cfg.iWeek = 1;
-        cfg.iYearStart = 2015;
-    }
-    void TearDown() override {
-        if (modDatabase::g_dbStats.IsOpen())
-            modDatabase::g_dbStats.Close();
-    }
     // A rule for a level and position group that fits every player otherwise.
     static clsMorale& AddRule(std::int32_t lId, std::int32_t lLevel, const std::string& sPos) {
         auto r = std::make_shared<clsMorale>();
