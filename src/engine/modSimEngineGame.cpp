@@ -26,6 +26,7 @@
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
 #include "playbook/modGameplan.h"
+#include "playbook/modPlayerOveralls.h"
 #include "season/modPostseason.h"
 #include "season/modWeek.h"
 #include "stats/modUpdateStats.h"
@@ -511,6 +512,7 @@ void EndOfPeriod() {
 
 int PlayGame() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const modPlayerOveralls::GameMemo overalls;
     g_aiBlowoutSwap = {};
     CoinToss();
     g.iYardline = 35;
