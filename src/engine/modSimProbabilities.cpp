@@ -127,9 +127,30 @@ void ApplyPlayFatigue() {
     RecoverBenchEnergy();
 }
 
+namespace {
+
+// Every slot of the snap's lineup, both sides, as IsOnField reads them.
+std::array<std::int32_t, 35> OnFieldIds() {
+    return {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
+            g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_lLDE, g_lLDT, g_lRDE, g_lRDT,
+            g_lDL5, g_alILB[1], g_alILB[2], g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS,
+            g_alDB[1], g_alDB[2], g_alLB[1], g_alLB[2], g_alLB[3]};
+}
+
+bool Contains(const std::array<std::int32_t, 35>& alIds, std::int32_t lPlayerId) {
+    bool bFound = false;
+    for (const std::int32_t lId : alIds)
+        bFound |= lId == lPlayerId;
+    return bFound;
+}
+
+} // namespace
+
 void RecoverBenchEnergy() {
+    // The lineup is read once for all the lines, not once a line.
+    const auto alOnField = OnFieldIds();
     for (const auto& p : g_oGameStats) {
-        if (p->Energy >= 100 || IsOnField(p->GameId))
+        if (p->Energy >= 100 || (p->GameId > 0 && Contains(alOnField, p->GameId)))
             continue;
         std::int16_t iGain = 5;
         if (p->Energy >= 91) iGain = 1;
@@ -143,13 +164,7 @@ void RecoverBenchEnergy() {
 std::int16_t IsOnField(std::int32_t lPlayerId) {
     if (lPlayerId <= 0)
         return 0;
-    for (std::int32_t lId : {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
-                             g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_lLDE, g_lLDT, g_lRDE, g_lRDT,
-                             g_lDL5, g_alILB[1], g_alILB[2], g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS,
-                             g_alDB[1], g_alDB[2], g_alLB[1], g_alLB[2], g_alLB[3]})
-        if (lId == lPlayerId)
-            return 1;
-    return 0;
+    return Contains(OnFieldIds(), lPlayerId) ? 1 : 0;
 }
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {
