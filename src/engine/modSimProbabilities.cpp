@@ -7,6 +7,7 @@
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace modSimProbabilities {
@@ -147,10 +148,11 @@ bool Contains(const std::array<std::int32_t, 35>& alIds, std::int32_t lPlayerId)
 } // namespace
 
 void RecoverBenchEnergy() {
-    // The lineup is read once for all the lines, not once a line.
-    const auto alOnField = OnFieldIds();
+    // The lineup is read and ordered once for all the lines, not scanned once a line.
+    auto alOnField = OnFieldIds();
+    std::sort(alOnField.begin(), alOnField.end());
     for (const auto& p : g_oGameStats) {
-        if (p->Energy >= 100 || (p->GameId > 0 && Contains(alOnField, p->GameId)))
+        if (p->Energy >= 100 || (p->GameId > 0 && std::binary_search(alOnField.begin(), alOnField.end(), p->GameId)))
             continue;
         std::int16_t iGain = 5;
         if (p->Energy >= 91) iGain = 1;
