@@ -18,6 +18,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 #include "league/modInjury.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
@@ -513,6 +514,7 @@ void EndOfPeriod() {
 int PlayGame() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     const modPlayerOveralls::GameMemo overalls;
+    const modSimProbabilities::RosterWalkMemo rosters;
     g_aiBlowoutSwap = {};
     CoinToss();
     g.iYardline = 35;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 namespace modSimProbabilities {
 
@@ -169,26 +171,68 @@ std::int16_t IsOnField(std::int32_t lPlayerId) {
     return Contains(OnFieldIds(), lPlayerId) ? 1 : 0;
 }
 
-void RestoreTeamEnergy(const clsTeam& oTeam) {
-    const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
+namespace {
+
+// A team's active players with their game lines, in roster order.
+struct RosterWalk {
+    const clsPlayer* pPlayer;
+    clsGameStats* pLine;
+};
+
+bool g_bRosterMemo = false;
+std::unordered_map<std::int16_t, std::vector<RosterWalk>> g_rosterWalks; // by team id
+
+std::vector<RosterWalk> WalkRoster(const clsTeam& oTeam) {
+    std::vector<RosterWalk> v;
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
         if (!pPlayer || pPlayer->Active != 1)
             continue;
+        v.push_back({pPlayer.get(), g_oGameStats.Line(pPlayer->Id).get()});
+    }
+    return v;
+}
+
+} // namespace
+
+RosterWalkMemo::RosterWalkMemo() {
+    g_rosterWalks.clear();
+    g_bRosterMemo = true;
+}
+
+RosterWalkMemo::~RosterWalkMemo() {
+    g_bRosterMemo = false;
+    g_rosterWalks.clear();
+}
+
+void RestoreTeamEnergy(const clsTeam& oTeam) {
+    const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
+    std::vector<RosterWalk> walk;
+    const std::vector<RosterWalk>* pWalk = &walk;
+    if (g_bRosterMemo) {
+        auto it = g_rosterWalks.find(oTeam.Id);
+        if (it == g_rosterWalks.end())
+            it = g_rosterWalks.emplace(oTeam.Id, WalkRoster(oTeam)).first;
+        pWalk = &it->second;
+    } else {
+        walk = WalkRoster(oTeam);
+    }
+    for (const RosterWalk& w : *pWalk) {
         // Threshold, then the value at or above it (or in the first quarter), in
         // quarters 2 and 3, and from the fourth on.
         struct Row {
             std::int16_t iAtOrAbove, iFresh, iMiddle, iLate;
         };
         static constexpr Row kRows[] = {{95, 100, 95, 90}, {90, 95, 90, 85}, {85, 90, 85, 85}, {85, 85, 85, 80}};
-        const Row& r = kRows[pPlayer->InjuryReport <= 0 ? 0 : pPlayer->InjuryReport >= 3 ? 3 : pPlayer->InjuryReport];
-        auto pLine = g_oGameStats.Line(pPlayer->Id);
-        if (pLine->Energy >= r.iAtOrAbove || iQuarter <= 1)
-            pLine->Energy = r.iFresh;
+        const std::int16_t iReport = w.pPlayer->InjuryReport;
+        const Row& r = kRows[iReport <= 0 ? 0 : iReport >= 3 ? 3 : iReport];
+        clsGameStats& oLine = *w.pLine;
+        if (oLine.Energy >= r.iAtOrAbove || iQuarter <= 1)
+            oLine.Energy = r.iFresh;
         else if (iQuarter <= 3)
-            pLine->Energy = r.iMiddle;
+            oLine.Energy = r.iMiddle;
         else
-            pLine->Energy = r.iLate;
+            oLine.Energy = r.iLate;
     }
 }
 

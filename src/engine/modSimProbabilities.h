@@ -32,6 +32,16 @@ void RecoverBenchEnergy();
 std::int16_t IsOnField(std::int32_t lPlayerId);
 // Resets the energy of the team's active players by injury, present energy and quarter.
 void RestoreTeamEnergy(const clsTeam& oTeam);
+// While one lives (a game's snaps), RestoreTeamEnergy walks each team's active
+// players and their game lines as its first call for the team found them, not
+// looking them up again at every kickoff: no roster changes during a game.
+class RosterWalkMemo {
+public:
+    RosterWalkMemo();
+    ~RosterWalkMemo();
+    RosterWalkMemo(const RosterWalkMemo&) = delete;
+    RosterWalkMemo& operator=(const RosterWalkMemo&) = delete;
+};
 
 // The offensive coordinator's game planning against the defensive one's: -18 to 18.
 std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam);
