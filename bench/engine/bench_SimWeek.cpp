@@ -15,14 +15,16 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "league/modInjury.h"
 #include "platform/Random.h"
+#include "season/clsSchedule.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,19 +77,32 @@ void SimWeek(benchmark::State& state) {
     state.counters["peak_MB"] = PeakResidentBytes() / (1024.0 * 1024.0);
 }
 
-void SimGame(benchmark::State& state) {
+// The week's first game, in the benchmark league from the seed; none skips the run.
+std::shared_ptr<clsSchedule> FirstGame(benchmark::State& state, std::uint64_t lSeed) {
     PrepareLeague(kTemplateTeams);
-    platform::Randomize(11);
-    const auto pGame = modGlobals::g_oWeekSchedule[kWeek].Item(1);
-    if (!pGame) {
+    platform::Randomize(lSeed);
+    auto pGame = modGlobals::g_oWeekSchedule[kWeek].Item(1);
+    if (!pGame)
         state.SkipWithError("the week has no game");
+    return pGame;
+}
+
+// A fresh game state for the game, as the week gives each of its games.
+void NewGameInfo(const clsSchedule& oGame) {
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modSimProbabilities::InitPlayMatchupTable();
+    modGlobals::g_oGameInfo->GameId = oGame.GameId;
+}
+
+void SimGame(benchmark::State& state) {
+    const auto pGame = FirstGame(state, 11);
+    if (!pGame)
         return;
-    }
     modSimEngine::g_asFailedGames.clear();
+    // As in a week of games, the injury table is read once for them all.
+    const modInjury::InjuryTableScope injuries;
     for (auto _ : state) {
-        modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
-        modSimProbabilities::InitPlayMatchupTable();
-        modGlobals::g_oGameInfo->GameId = pGame->GameId;
+        NewGameInfo(*pGame);
         modSimEngine::SimGame(pGame->HomeId, pGame->AwayId, 1, 0);
     }
     if (!modSimEngine::g_asFailedGames.empty())
@@ -112,20 +127,15 @@ std::vector<InjuryMarks> TakeInjuryMarks(std::initializer_list<std::int16_t> aiT
 }
 
 void Snaps(benchmark::State& state) {
-    PrepareLeague(kTemplateTeams);
-    platform::Randomize(13);
-    const auto pGame = modGlobals::g_oWeekSchedule[kWeek].Item(1);
-    if (!pGame) {
-        state.SkipWithError("the week has no game");
+    const auto pGame = FirstGame(state, 13);
+    if (!pGame)
         return;
-    }
     const auto aMarks = TakeInjuryMarks({pGame->HomeId, pGame->AwayId});
+    const modInjury::InjuryTableScope injuries;
     long lActions = 0, lGames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
-        modSimProbabilities::InitPlayMatchupTable();
-        modGlobals::g_oGameInfo->GameId = pGame->GameId;
+        NewGameInfo(*pGame);
         std::optional<modSimEngine::SnapsOnlyGame> oGame;
         try {
             oGame.emplace(pGame->HomeId, pGame->AwayId);
