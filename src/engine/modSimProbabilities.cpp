@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -173,9 +174,10 @@ std::int16_t IsOnField(std::int32_t lPlayerId) {
 
 namespace {
 
-// A team's active players with their game lines, in roster order.
+// A team's active players in roster order, each with his game line once the
+// energy reset has asked for it.
 struct RosterWalk {
-    const clsPlayer* pPlayer;
+    clsPlayer* pPlayer;
     clsGameStats* pLine;
 };
 
@@ -186,11 +188,22 @@ std::vector<RosterWalk> WalkRoster(const clsTeam& oTeam) {
     std::vector<RosterWalk> v;
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
-        if (!pPlayer || pPlayer->Active != 1)
-            continue;
-        v.push_back({pPlayer.get(), g_oGameStats.Line(pPlayer->Id).get()});
+        if (pPlayer && pPlayer->Active == 1)
+            v.push_back({pPlayer.get(), nullptr});
     }
     return v;
+}
+
+// The walk the memo keeps for the team, or a fresh one in vScratch.
+std::vector<RosterWalk>& Walk(const clsTeam& oTeam, std::vector<RosterWalk>& vScratch) {
+    if (!g_bRosterMemo) {
+        vScratch = WalkRoster(oTeam);
+        return vScratch;
+    }
+    auto it = g_rosterWalks.find(oTeam.Id);
+    if (it == g_rosterWalks.end())
+        it = g_rosterWalks.emplace(oTeam.Id, WalkRoster(oTeam)).first;
+    return it->second;
 }
 
 } // namespace
@@ -205,19 +218,16 @@ RosterWalkMemo::~RosterWalkMemo() {
     g_rosterWalks.clear();
 }
 
+void ForEachActivePlayer(const clsTeam& oTeam, const std::function<void(clsPlayer&)>& fn) {
+    std::vector<RosterWalk> vScratch;
+    for (const RosterWalk& w : Walk(oTeam, vScratch))
+        fn(*w.pPlayer);
+}
+
 void RestoreTeamEnergy(const clsTeam& oTeam) {
     const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
-    std::vector<RosterWalk> walk;
-    const std::vector<RosterWalk>* pWalk = &walk;
-    if (g_bRosterMemo) {
-        auto it = g_rosterWalks.find(oTeam.Id);
-        if (it == g_rosterWalks.end())
-            it = g_rosterWalks.emplace(oTeam.Id, WalkRoster(oTeam)).first;
-        pWalk = &it->second;
-    } else {
-        walk = WalkRoster(oTeam);
-    }
-    for (const RosterWalk& w : *pWalk) {
+    std::vector<RosterWalk> vScratch;
+    for (RosterWalk& w : Walk(oTeam, vScratch)) {
         // Threshold, then the value at or above it (or in the first quarter), in
         // quarters 2 and 3, and from the fourth on.
         struct Row {
@@ -226,6 +236,9 @@ void RestoreTeamEnergy(const clsTeam& oTeam) {
         static constexpr Row kRows[] = {{95, 100, 95, 90}, {90, 95, 90, 85}, {85, 90, 85, 85}, {85, 85, 85, 80}};
         const std::int16_t iReport = w.pPlayer->InjuryReport;
         const Row& r = kRows[iReport <= 0 ? 0 : iReport >= 3 ? 3 : iReport];
+        // The line is found (or made) when first needed, in roster order.
+        if (!w.pLine)
+            w.pLine = g_oGameStats.Line(w.pPlayer->Id).get();
         clsGameStats& oLine = *w.pLine;
         if (oLine.Energy >= r.iAtOrAbove || iQuarter <= 1)
             oLine.Energy = r.iFresh;

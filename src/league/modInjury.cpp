@@ -10,6 +10,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 #include "league/InjuryBands.h"
 #include "persistence/modDatabase.h"
 
@@ -321,22 +322,22 @@ InjuryTableScope::~InjuryTableScope() {
 }
 
 void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam) {
-    for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
-        if (!p || p->Active != 1 || p->Health != 0)
-            continue;
+    // Every snap runs mode 1: during a game the walk of the active players is the game's own.
+    modSimProbabilities::ForEachActivePlayer(oTeam, [iMode](clsPlayer& p) {
+        if (p.Health != 0)
+            return;
         if (iMode == 1) {
-            if (p->TimeInjured < 5)
-                p->TimeInjured = 0;
+            if (p.TimeInjured < 5)
+                p.TimeInjured = 0;
         } else if (iMode == 2) {
-            if (p->TimeInjured < 6)
-                p->TimeInjured = 0;
-            else if (p->TimeInjured == 10)
-                p->TimeInjured = 5;
+            if (p.TimeInjured < 6)
+                p.TimeInjured = 0;
+            else if (p.TimeInjured == 10)
+                p.TimeInjured = 5;
         } else if (iMode == 3) {
-            p->TimeInjured = 0;
+            p.TimeInjured = 0;
         }
-    }
+    });
 }
 
 
