@@ -1,6 +1,8 @@
 // Simulating the league: one quick week of the regular season with every write
-// (the games, their logs and statistics, the week's upkeep), and one game alone
-// (the engine with the game's own storing around it). The league is the
+// (the games, their logs and statistics, the week's upkeep), one game alone
+// (the engine with the game's own storing around it), and that game's snaps
+// alone (the coin toss through overtime, with no log file and nothing stored;
+// the set-up before them and the clean-up after them are not timed). The league is the
 // benchmark league from a fixed seed, of 120 teams and of 200; the computer
 // sets every team's lineup and plan, the user's too, so that an injury in one
 // iteration cannot leave a gap that refuses the next. Each iteration plays the
@@ -8,16 +10,21 @@
 // week does not move on, or plays fewer games than scheduled, fails the run.
 #include "support/BenchLeague.h"
 
+#include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "league/modInjury.h"
 #include "platform/Random.h"
+#include "season/clsSchedule.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,26 +77,99 @@ void SimWeek(benchmark::State& state) {
     state.counters["peak_MB"] = PeakResidentBytes() / (1024.0 * 1024.0);
 }
 
-void SimGame(benchmark::State& state) {
+// The week's first game, in the benchmark league from the seed; none skips the run.
+std::shared_ptr<clsSchedule> FirstGame(benchmark::State& state, std::uint64_t lSeed) {
     PrepareLeague(kTemplateTeams);
-    platform::Randomize(11);
-    const auto pGame = modGlobals::g_oWeekSchedule[kWeek].Item(1);
-    if (!pGame) {
+    platform::Randomize(lSeed);
+    auto pGame = modGlobals::g_oWeekSchedule[kWeek].Item(1);
+    if (!pGame)
         state.SkipWithError("the week has no game");
+    return pGame;
+}
+
+// A fresh game state for the game, as the week gives each of its games.
+void NewGameInfo(const clsSchedule& oGame) {
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modSimProbabilities::InitPlayMatchupTable();
+    modGlobals::g_oGameInfo->GameId = oGame.GameId;
+}
+
+void SimGame(benchmark::State& state) {
+    const auto pGame = FirstGame(state, 11);
+    if (!pGame)
         return;
-    }
     modSimEngine::g_asFailedGames.clear();
+    // As in a week of games, the injury table is read once for them all.
+    const modInjury::InjuryTableScope injuries;
     for (auto _ : state) {
-        modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
-        modSimProbabilities::InitPlayMatchupTable();
-        modGlobals::g_oGameInfo->GameId = pGame->GameId;
+        NewGameInfo(*pGame);
         modSimEngine::SimGame(pGame->HomeId, pGame->AwayId, 1, 0);
     }
     if (!modSimEngine::g_asFailedGames.empty())
         state.SkipWithError(("the game failed: " + modSimEngine::g_asFailedGames.front()).c_str());
 }
 
+// What a game's injuries change of its players, put back after each
+// iteration so that the same game can be played a thousand times over.
+struct InjuryMarks {
+    std::shared_ptr<clsPlayer> p;
+    std::int16_t iReport, iHealth;
+    double dTime;
+};
+
+std::vector<InjuryMarks> TakeInjuryMarks(std::initializer_list<std::int16_t> aiTeams) {
+    std::vector<InjuryMarks> v;
+    for (const std::int16_t iTeam : aiTeams)
+        for (const auto& pEntry : *modGlobals::g_oTeams->ItemById(iTeam)->RosterPlayer())
+            if (auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId))
+                v.push_back({p, p->InjuryReport, p->Health, p->TimeInjured});
+    return v;
+}
+
+void Snaps(benchmark::State& state) {
+    const auto pGame = FirstGame(state, 13);
+    if (!pGame)
+        return;
+    const auto aMarks = TakeInjuryMarks({pGame->HomeId, pGame->AwayId});
+    const modInjury::InjuryTableScope injuries;
+    long lActions = 0, lGames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewGameInfo(*pGame);
+        std::optional<modSimEngine::SnapsOnlyGame> oGame;
+        try {
+            oGame.emplace(pGame->HomeId, pGame->AwayId);
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string("the game could not be set up: ") + e.what()).c_str());
+            break;
+        }
+        state.ResumeTiming();
+        const int iActions = oGame->Play();
+        state.PauseTiming();
+        const auto& g = *modGlobals::g_oGameInfo;
+        const long lPlays = modSimEngine::g_oHomeStats.GetTotalPlays() + modSimEngine::g_oAwayStats.GetTotalPlays();
+        if (iActions < 100 || lPlays < 100 || g.iQuarter < 4) {
+            state.SkipWithError(("the game ran " + std::to_string(iActions) + " actions and " +
+                                 std::to_string(lPlays) + " plays to quarter " + std::to_string(g.iQuarter))
+                                    .c_str());
+            break;
+        }
+        lActions += iActions;
+        ++lGames;
+        oGame.reset();
+        for (const auto& m : aMarks) {
+            m.p->InjuryReport = m.iReport;
+            m.p->Health = m.iHealth;
+            m.p->TimeInjured = m.dTime;
+        }
+        state.ResumeTiming();
+    }
+    if (lGames > 0)
+        state.counters["actions"] = static_cast<double>(lActions) / static_cast<double>(lGames);
+}
+
 } // namespace
 
 BENCHMARK(SimWeek)->Arg(kTemplateTeams)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SimGame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Snaps)->Unit(benchmark::kMillisecond)->MinTime(1.0);

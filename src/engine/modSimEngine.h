@@ -220,6 +220,23 @@ void ResetWeekServices();
 std::string NumberedTable(const std::string& sPrefix, long lNumber, const std::string& sSuffix = "");
 // One game from set-up to result. lWatch 1 or more shows it on the game screen.
 void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t iListPos, std::int32_t lWatch);
+// One game's snaps alone, for benchmarks and tools: the constructor sets the
+// game up as SimGame does (the same draws) but opens no log file; Play runs its
+// actions from the coin toss through overtime and returns how many it ran.
+// Nothing is stored: the destructor puts back the teams' season records and
+// depth charts and drops what the set-up read.
+class SnapsOnlyGame {
+public:
+    SnapsOnlyGame(std::int16_t iHomeId, std::int16_t iAwayId);
+    ~SnapsOnlyGame();
+    SnapsOnlyGame(const SnapsOnlyGame&) = delete;
+    SnapsOnlyGame& operator=(const SnapsOnlyGame&) = delete;
+    int Play();
+
+private:
+    struct Scope;
+    std::unique_ptr<Scope> m_pScope;
+};
 // Names the side that kicks off: sTeamWBall and g_iKickoffTeam.
 void CoinToss();
 // Adds the player's season line to g_oSeasonStats from his row of the season

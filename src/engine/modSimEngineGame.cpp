@@ -18,6 +18,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 #include "league/modInjury.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
@@ -26,6 +27,7 @@
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
 #include "playbook/modGameplan.h"
+#include "playbook/modPlayerOveralls.h"
 #include "season/modPostseason.h"
 #include "season/modWeek.h"
 #include "stats/modUpdateStats.h"
@@ -395,7 +397,7 @@ void OpenWatchedGame() {
     g_iGamePaused = 0;
 }
 
-void SetUpGame(GameScope& scope, std::int32_t lWatch) {
+void SetUpGame(GameScope& scope, std::int32_t lWatch, bool bLog = true) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
     const clsSchedule* pEntry = nullptr;
@@ -450,7 +452,8 @@ void SetUpGame(GameScope& scope, std::int32_t lWatch) {
     g.iSecondsLeft = 900;
     g.iQuarter = 1;
     g.iAction = 1;
-    modGamePBP::OpenGameLog(g.GameId);
+    if (bLog)
+        modGamePBP::OpenGameLog(g.GameId);
 
     if (g_iWatchMode > 0)
         OpenWatchedGame();
@@ -508,8 +511,10 @@ void EndOfPeriod() {
     Breathe();
 }
 
-void PlayGame() {
+int PlayGame() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const modPlayerOveralls::GameMemo overalls;
+    const modSimProbabilities::RosterWalkMemo rosters;
     g_aiBlowoutSwap = {};
     CoinToss();
     g.iYardline = 35;
@@ -531,6 +536,7 @@ void PlayGame() {
         modOffEngine::PlayOvertime();
     modInjury::ResetTimeInjured(3, *g_oHomeTeam);
     modInjury::ResetTimeInjured(3, *g_oAwayTeam);
+    return iActions;
 }
 
 // ---------------------------------------------------------------- after the game
@@ -687,6 +693,7 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
     std::optional<platform::Database::Savepoint> oSetupReads;
     if (modDatabase::g_dbSetup.IsOpen())
         oSetupReads.emplace(modDatabase::g_dbSetup, "game_reads");
+    const modInjury::InjuryTableScope injuries;
     GameScope scope;
     try {
         scope.KeepRecords();
@@ -705,5 +712,32 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
         g_asFailedGames.push_back(sGame);
     }
 }
+
+// Reads under savepoints that are never released: the set-up writes nothing,
+// and whatever a look-up might leave behind rolls back with them.
+struct SnapsOnlyGame::Scope {
+    std::optional<platform::Database::Savepoint> oStats, oSetup;
+    modInjury::InjuryTableScope injuries;
+    GameScope game;
+};
+
+SnapsOnlyGame::SnapsOnlyGame(std::int16_t iHomeId, std::int16_t iAwayId) {
+    NewDriverState();
+    g_oHomeTeam = modGlobals::g_oTeams->ItemById(iHomeId);
+    g_oAwayTeam = modGlobals::g_oTeams->ItemById(iAwayId);
+    if (!g_oHomeTeam || !g_oAwayTeam)
+        throw std::runtime_error("no such team");
+    m_pScope = std::make_unique<Scope>();
+    if (modDatabase::g_dbStats.IsOpen())
+        m_pScope->oStats.emplace(modDatabase::g_dbStats, "snaps_only");
+    if (modDatabase::g_dbSetup.IsOpen())
+        m_pScope->oSetup.emplace(modDatabase::g_dbSetup, "snaps_only");
+    m_pScope->game.KeepRecords();
+    SetUpGame(m_pScope->game, 0, false);
+}
+
+SnapsOnlyGame::~SnapsOnlyGame() = default;
+
+int SnapsOnlyGame::Play() { return PlayGame(); }
 
 } // namespace modSimEngine

@@ -7,7 +7,11 @@
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace modSimProbabilities {
 
@@ -127,9 +131,31 @@ void ApplyPlayFatigue() {
     RecoverBenchEnergy();
 }
 
+namespace {
+
+// Every slot of the snap's lineup, both sides, as IsOnField reads them.
+std::array<std::int32_t, 35> OnFieldIds() {
+    return {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
+            g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_lLDE, g_lLDT, g_lRDE, g_lRDT,
+            g_lDL5, g_alILB[1], g_alILB[2], g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS,
+            g_alDB[1], g_alDB[2], g_alLB[1], g_alLB[2], g_alLB[3]};
+}
+
+bool Contains(const std::array<std::int32_t, 35>& alIds, std::int32_t lPlayerId) {
+    bool bFound = false;
+    for (const std::int32_t lId : alIds)
+        bFound |= lId == lPlayerId;
+    return bFound;
+}
+
+} // namespace
+
 void RecoverBenchEnergy() {
+    // The lineup is read and ordered once for all the lines, not scanned once a line.
+    auto alOnField = OnFieldIds();
+    std::sort(alOnField.begin(), alOnField.end());
     for (const auto& p : g_oGameStats) {
-        if (p->Energy >= 100 || IsOnField(p->GameId))
+        if (p->Energy >= 100 || (p->GameId > 0 && std::binary_search(alOnField.begin(), alOnField.end(), p->GameId)))
             continue;
         std::int16_t iGain = 5;
         if (p->Energy >= 91) iGain = 1;
@@ -143,35 +169,83 @@ void RecoverBenchEnergy() {
 std::int16_t IsOnField(std::int32_t lPlayerId) {
     if (lPlayerId <= 0)
         return 0;
-    for (std::int32_t lId : {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
-                             g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_lLDE, g_lLDT, g_lRDE, g_lRDT,
-                             g_lDL5, g_alILB[1], g_alILB[2], g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS,
-                             g_alDB[1], g_alDB[2], g_alLB[1], g_alLB[2], g_alLB[3]})
-        if (lId == lPlayerId)
-            return 1;
-    return 0;
+    return Contains(OnFieldIds(), lPlayerId) ? 1 : 0;
+}
+
+namespace {
+
+// A team's active players in roster order, each with his game line once the
+// energy reset has asked for it.
+struct RosterWalk {
+    clsPlayer* pPlayer;
+    clsGameStats* pLine;
+};
+
+bool g_bRosterMemo = false;
+std::unordered_map<std::int16_t, std::vector<RosterWalk>> g_rosterWalks; // by team id
+
+std::vector<RosterWalk> WalkRoster(const clsTeam& oTeam) {
+    std::vector<RosterWalk> v;
+    for (const auto& pEntry : *oTeam.RosterPlayer()) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (pPlayer && pPlayer->Active == 1)
+            v.push_back({pPlayer.get(), nullptr});
+    }
+    return v;
+}
+
+// The walk the memo keeps for the team, or a fresh one in vScratch.
+std::vector<RosterWalk>& Walk(const clsTeam& oTeam, std::vector<RosterWalk>& vScratch) {
+    if (!g_bRosterMemo) {
+        vScratch = WalkRoster(oTeam);
+        return vScratch;
+    }
+    auto it = g_rosterWalks.find(oTeam.Id);
+    if (it == g_rosterWalks.end())
+        it = g_rosterWalks.emplace(oTeam.Id, WalkRoster(oTeam)).first;
+    return it->second;
+}
+
+} // namespace
+
+RosterWalkMemo::RosterWalkMemo() {
+    g_rosterWalks.clear();
+    g_bRosterMemo = true;
+}
+
+RosterWalkMemo::~RosterWalkMemo() {
+    g_bRosterMemo = false;
+    g_rosterWalks.clear();
+}
+
+void ForEachActivePlayer(const clsTeam& oTeam, const std::function<void(clsPlayer&)>& fn) {
+    std::vector<RosterWalk> vScratch;
+    for (const RosterWalk& w : Walk(oTeam, vScratch))
+        fn(*w.pPlayer);
 }
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {
     const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
-    for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
-        if (!pPlayer || pPlayer->Active != 1)
-            continue;
+    std::vector<RosterWalk> vScratch;
+    for (RosterWalk& w : Walk(oTeam, vScratch)) {
         // Threshold, then the value at or above it (or in the first quarter), in
         // quarters 2 and 3, and from the fourth on.
         struct Row {
             std::int16_t iAtOrAbove, iFresh, iMiddle, iLate;
         };
         static constexpr Row kRows[] = {{95, 100, 95, 90}, {90, 95, 90, 85}, {85, 90, 85, 85}, {85, 85, 85, 80}};
-        const Row& r = kRows[pPlayer->InjuryReport <= 0 ? 0 : pPlayer->InjuryReport >= 3 ? 3 : pPlayer->InjuryReport];
-        auto pLine = g_oGameStats.Line(pPlayer->Id);
-        if (pLine->Energy >= r.iAtOrAbove || iQuarter <= 1)
-            pLine->Energy = r.iFresh;
+        const std::int16_t iReport = w.pPlayer->InjuryReport;
+        const Row& r = kRows[iReport <= 0 ? 0 : iReport >= 3 ? 3 : iReport];
+        // The line is found (or made) when first needed, in roster order.
+        if (!w.pLine)
+            w.pLine = g_oGameStats.Line(w.pPlayer->Id).get();
+        clsGameStats& oLine = *w.pLine;
+        if (oLine.Energy >= r.iAtOrAbove || iQuarter <= 1)
+            oLine.Energy = r.iFresh;
         else if (iQuarter <= 3)
-            pLine->Energy = r.iMiddle;
+            oLine.Energy = r.iMiddle;
         else
-            pLine->Energy = r.iLate;
+            oLine.Energy = r.iLate;
     }
 }
 

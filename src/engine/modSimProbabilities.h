@@ -6,7 +6,9 @@
 // planning against each other, and the called offensive family against the
 // called defensive family through a fixed table.
 #include <cstdint>
+#include <functional>
 
+class clsPlayer;
 class clsTeam;
 
 namespace modSimProbabilities {
@@ -32,6 +34,19 @@ void RecoverBenchEnergy();
 std::int16_t IsOnField(std::int32_t lPlayerId);
 // Resets the energy of the team's active players by injury, present energy and quarter.
 void RestoreTeamEnergy(const clsTeam& oTeam);
+// While one lives (a game's snaps), RestoreTeamEnergy and ForEachActivePlayer
+// walk each team's active players (and the reset their game lines) as the
+// first walk of the team found them, not looking them up again at every
+// kickoff and snap: no roster changes during a game.
+class RosterWalkMemo {
+public:
+    RosterWalkMemo();
+    ~RosterWalkMemo();
+    RosterWalkMemo(const RosterWalkMemo&) = delete;
+    RosterWalkMemo& operator=(const RosterWalkMemo&) = delete;
+};
+// Calls fn for each of the team's active players, in roster order.
+void ForEachActivePlayer(const clsTeam& oTeam, const std::function<void(clsPlayer&)>& fn);
 
 // The offensive coordinator's game planning against the defensive one's: -18 to 18.
 std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam);

@@ -10,10 +10,14 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 #include "league/InjuryBands.h"
 #include "persistence/modDatabase.h"
 
 #include <array>
+#include <optional>
+#include <variant>
+#include <vector>
 
 namespace modInjury {
 
@@ -90,7 +94,63 @@ constexpr bool AllCover() {
 }
 static_assert(AllCover(), "every severity reads a time for every roll of 1 to 100");
 
+// The columns of table Injury a check reads.
+struct InjuryRow {
+    platform::DbValue vId, vMin, vMax;
+    std::string sBodyPart;
+};
+
+// The copy a live InjuryTableScope holds, in the order of Id.
+int g_iTableScopes = 0;
+std::optional<std::vector<InjuryRow>> g_oTable;
+
+const std::vector<InjuryRow>& InjuryTable() {
+    if (!g_oTable) {
+        std::vector<InjuryRow> v;
+        for (const auto& row : modDatabase::g_dbSetup.Query("Select Id, \"Min\", \"Max\", BodyPart from Injury order by Id"))
+            v.push_back({row[0], row[1], row[2], row[3].AsText()});
+        g_oTable = std::move(v);
+    }
+    return *g_oTable;
+}
+
+// As the column's "= ?" compares it with a whole number: text never matches.
+bool Equals(const platform::DbValue& v, std::int64_t llValue) {
+    if (const auto* p = std::get_if<long long>(&v.Raw()))
+        return *p == llValue;
+    if (const auto* p = std::get_if<double>(&v.Raw()))
+        return *p == static_cast<double>(llValue);
+    return false;
+}
+
+// The rows of a severity class, by Id: their ids, upper severities and body parts.
+struct ClassRow {
+    std::int16_t iId, iMax;
+    std::string sBodyPart;
+};
+
+std::vector<ClassRow> RowsOfClass(std::int16_t iClass) {
+    std::vector<ClassRow> v;
+    if (g_iTableScopes > 0) {
+        for (const InjuryRow& r : InjuryTable())
+            if (Equals(r.vMin, iClass))
+                v.push_back({static_cast<std::int16_t>(r.vId.AsLong()), static_cast<std::int16_t>(r.vMax.AsLong()),
+                             r.sBodyPart});
+        return v;
+    }
+    for (const auto& row : modDatabase::g_dbSetup.Query("Select * from Injury where Min = ? order by Id", {iClass}))
+        v.push_back({static_cast<std::int16_t>(row["Id"].AsLong()), static_cast<std::int16_t>(row["Max"].AsLong()),
+                     row["BodyPart"].AsText()});
+    return v;
+}
+
 std::string BodyPartOf(std::int16_t iRow) {
+    if (g_iTableScopes > 0) {
+        for (const InjuryRow& r : InjuryTable())
+            if (Equals(r.vId, iRow))
+                return r.sBodyPart;
+        return std::string();
+    }
     const auto row = modDatabase::g_dbSetup.QueryRow("Select BodyPart from Injury where Id = ?", {iRow});
     return row ? (*row)["BodyPart"].AsText() : std::string();
 }
@@ -168,16 +228,16 @@ void Check() {
             iStatus = 2;
         dTime = p->TimeInjured + RandomInteger(1, 2);
     } else {
-        const auto rows = modDatabase::g_dbSetup.Query("Select * from Injury where Min = ? order by Id", {iClass});
+        const auto rows = RowsOfClass(iClass);
         if (rows.empty())
             return;
         const auto lPick = RandomInteger(1, static_cast<std::int32_t>(rows.size()));
         for (std::int32_t i = 1; i < lPick; ++i)
             modGlobalFunctions::YieldIfInputPending();
         const auto& row = rows[static_cast<std::size_t>(lPick - 1)];
-        iHealth = static_cast<std::int16_t>(row["Id"].AsLong());
+        iHealth = row.iId;
         dTime = 0.1;
-        RollInjuryDuration(iClass, static_cast<std::int16_t>(row["Max"].AsLong()), dTime, iStatus);
+        RollInjuryDuration(iClass, row.iMax, dTime, iStatus);
         if (dTime < 0.9) {
             if (dTime == 0.15)
                 p->TimeInjured = 4;
@@ -185,7 +245,7 @@ void Check() {
                 p->TimeInjured = 5;
             else if (dTime == 0.5)
                 p->TimeInjured = 10;
-            Announce(*p, row["BodyPart"].AsText(), true);
+            Announce(*p, row.sBodyPart, true);
             return;
         }
     }
@@ -254,23 +314,30 @@ void RollInjuryDuration(std::int16_t iClass, std::int16_t iMax, double& dTime, s
     }
 }
 
+InjuryTableScope::InjuryTableScope() { ++g_iTableScopes; }
+
+InjuryTableScope::~InjuryTableScope() {
+    if (--g_iTableScopes == 0)
+        g_oTable.reset();
+}
+
 void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam) {
-    for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
-        if (!p || p->Active != 1 || p->Health != 0)
-            continue;
+    // Every snap runs mode 1: during a game the walk of the active players is the game's own.
+    modSimProbabilities::ForEachActivePlayer(oTeam, [iMode](clsPlayer& p) {
+        if (p.Health != 0)
+            return;
         if (iMode == 1) {
-            if (p->TimeInjured < 5)
-                p->TimeInjured = 0;
+            if (p.TimeInjured < 5)
+                p.TimeInjured = 0;
         } else if (iMode == 2) {
-            if (p->TimeInjured < 6)
-                p->TimeInjured = 0;
-            else if (p->TimeInjured == 10)
-                p->TimeInjured = 5;
+            if (p.TimeInjured < 6)
+                p.TimeInjured = 0;
+            else if (p.TimeInjured == 10)
+                p.TimeInjured = 5;
         } else if (iMode == 3) {
-            p->TimeInjured = 0;
+            p.TimeInjured = 0;
         }
-    }
+    });
 }
 
 

@@ -4,6 +4,7 @@
 
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "playbook/modPlayerOveralls.h"
 
 std::int16_t clsDefPlay::GetBlitzers() const {
     return static_cast<std::int16_t>(BlitzSAM + BlitzWIL + BlitzMIKE + BlitzRILB + BlitzRCB + BlitzSS + BlitzFS + BlitzS +
@@ -45,7 +46,9 @@ std::int16_t clsDefPlay::GetBlitzIds(std::array<std::int32_t, 12>& lPids, std::a
     return k;
 }
 
-double clsDefPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::int16_t iType) {
+namespace {
+
+double ComputePlayerOverall(std::int32_t lPId, std::int16_t iPos, std::int16_t iType) {
     auto oPlayer = modGlobals::g_oPlayers->ItemById(lPId);
     if (!oPlayer)
         return 0;
@@ -62,6 +65,12 @@ double clsDefPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::i
     case 15: return oPlayer->GetSSOverall(iType);
     default: return 0;
     }
+}
+
+} // namespace
+
+double clsDefPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::int16_t iType) {
+    return modPlayerOveralls::Remembered('D', lPId, iPos, iType, &ComputePlayerOverall);
 }
 
 double clsDefPlay::GetDefTotal(std::int16_t /*iTeam*/, std::int16_t RunPass) const {

@@ -4,6 +4,7 @@
 
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "playbook/modPlayerOveralls.h"
 
 std::size_t clsOffPlay::SlotIndex(std::int16_t iIndex) {
     if (iIndex < 1 || iIndex > 5)
@@ -49,7 +50,9 @@ std::int16_t clsOffPlay::FindGameSituation() {
     return 0;
 }
 
-double clsOffPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::int16_t iType) {
+namespace {
+
+double ComputePlayerOverall(std::int32_t lPId, std::int16_t iPos, std::int16_t iType) {
     auto oPlayer = modGlobals::g_oPlayers->ItemById(lPId);
     if (!oPlayer)
         return 0;
@@ -68,6 +71,12 @@ double clsOffPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::i
     case 24: return oPlayer->GetSTCover(oPlayer->pos);
     default: return 0;
     }
+}
+
+} // namespace
+
+double clsOffPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::int16_t iType) {
+    return modPlayerOveralls::Remembered('O', lPId, iPos, iType, &ComputePlayerOverall);
 }
 
 double clsOffPlay::GetOffTotal(std::int16_t /*iTeam*/) const {
