@@ -16,56 +16,21 @@
 #include "persistence/modRecRecruit.h"
 #include "persistence/modRecScheduleGame.h"
 #include "persistence/modRecTeam.h"
-#include "platform/BinaryFile.h"
-#include "platform/Paths.h"
+#include "support/GoldenDigest.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempFolders;
-
-std::string Hash(const void* pData, std::size_t n) {
-    std::uint64_t h = 14695981039346656037ull;
-    const auto* p = static_cast<const unsigned char*>(pData);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    char s[17];
-    std::snprintf(s, sizeof s, "%016llx", static_cast<unsigned long long>(h));
-    return s;
-}
-
-template <class Write>
-std::string RecordHash(Write write) {
-    platform::BinaryWriter w;
-    write(w);
-    return Hash(w.Bytes().data(), w.Bytes().size());
-}
-
-std::string Text(const platform::DbValue& v) {
-    if (v.IsNull())
-        return "NULL";
-    if (const auto* d = std::get_if<double>(&v.Raw())) {
-        char s[32];
-        std::snprintf(s, sizeof s, "%.17g", *d);
-        return s;
-    }
-    return v.AsText();
-}
+using namespace testing_support;
 
 // One line per table: its rows sorted (the order they were written in does not
 // count), their number and a hash of them all.
@@ -76,7 +41,7 @@ void DigestTables(const std::string& sName, platform::Database& db, std::vector<
         for (const auto& row : db.Query("SELECT * FROM \"" + sTable + "\"")) {
             std::string sLine;
             for (std::size_t i = 0; i < row.Size(); ++i)
-                sLine += (i ? "|" : "") + Text(row[i]);
+                sLine += (i ? "|" : "") + DbText(row[i]);
             rows.push_back(std::move(sLine));
         }
         std::sort(rows.begin(), rows.end());
@@ -117,27 +82,13 @@ std::vector<std::string> Digest() {
     return lines;
 }
 
-std::vector<std::string> ReadLines(const fs::path& p) {
-    std::ifstream f(p);
-    std::vector<std::string> lines;
-    for (std::string s; std::getline(f, s);)
-        lines.push_back(s);
-    return lines;
-}
-
 } // namespace
 
 TEST(GoldenCreation, TheSmallLeagueIsCreatedAsRecorded) {
     testing_support::BuiltProgramFolder folders;
     testing_support::ScriptedHost host;
     host.AllowMessages();
-    platform::EnsureUserFolders();
-    fs::copy_file(TempFolders::AssetSource() / "psetup.dat", modDatabase::SetupDatabasePath());
-    fs::copy_file(TempFolders::AssetSource() / "pstats.dat", modDatabase::StatsDatabasePath());
-    modGlobals::ResetGameData(0);
-    modDatabase::OpenSetupDatabase();
-    modDatabase::OpenStatsDatabase();
-    testing_support::MakeSmallTemplate(modDatabase::g_dbStats);
+    testing_support::OpenTemplateCopies(testing_support::eLeague::Small);
     testing_support::CreateLeagueHere(48);
     for (const auto& sMessage : host.Messages())
         ADD_FAILURE() << sMessage;
@@ -147,18 +98,5 @@ TEST(GoldenCreation, TheSmallLeagueIsCreatedAsRecorded) {
     modDatabase::CloseStatsDatabase();
     modGlobals::ResetGameData(0);
 
-    const fs::path golden = TempFolders::SourceFolder() / "tests/league/golden/create_small.txt";
-    if (const char* s = std::getenv("SIDELINE_RECORD_GOLDEN"); s && std::string(s) == "1") {
-        fs::create_directories(golden.parent_path());
-        std::ofstream out(golden);
-        for (const auto& sLine : digest)
-            out << sLine << '\n';
-        GTEST_SKIP() << "recorded " << golden;
-    }
-    const auto expected = ReadLines(golden);
-    ASSERT_FALSE(expected.empty()) << golden;
-    // The first line that differs: which record or table moved.
-    for (std::size_t i = 0; i < std::max(digest.size(), expected.size()); ++i)
-        ASSERT_EQ(i < digest.size() ? digest[i] : "<missing>", i < expected.size() ? expected[i] : "<missing>")
-            << "line " << i + 1;
+    ExpectGolden(digest, TempFolders::SourceFolder() / "tests/league/golden/create_small.txt");
 }
