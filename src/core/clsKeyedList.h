@@ -9,6 +9,7 @@
 // Adding a key twice, deleting a missing entry and storing over a missing key
 // are reported as KeyedListError, unless the list's rules say to ignore them.
 #include <algorithm>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -44,8 +45,8 @@ public:
     }
     // By key (the id as decimal text).
     ItemPtr Item(const std::string& sKey) const {
-        auto it = m_byKey.find(sKey);
-        return it == m_byKey.end() ? nullptr : it->second;
+        long long lId = 0;
+        return IdOfKey(sKey, lId) ? ItemById(lId) : nullptr;
     }
     ItemPtr Item(const char* sKey) const { return Item(std::string(sKey)); }
     // By id: the same as Item(std::to_string(id)), without making the text
@@ -59,15 +60,13 @@ public:
     void Add(ItemPtr pItem) {
         if (!pItem)
             throw KeyedListError("cannot add an empty item");
-        std::string sKey = KeyOf(*pItem);
-        if (m_byKey.count(sKey)) {
+        const long long lId = IdOf(*pItem);
+        if (!m_byId.emplace(lId, pItem).second) {
             if (Rules.bIgnoreDuplicateAdd)
                 return;
-            throw KeyedListError("duplicate key " + sKey);
+            throw KeyedListError("duplicate key " + std::to_string(lId));
         }
-        m_byKey.emplace(sKey, pItem);
-        m_byId.emplace(IdOf(*pItem), pItem);
-        m_keys.push_back(std::move(sKey));
+        m_ids.push_back(lId);
         m_order.push_back(std::move(pItem));
     }
 
@@ -104,9 +103,9 @@ public:
             throw KeyedListError("no item with key " + sIndex);
         if (!pItem)
             throw KeyedListError("cannot store an empty item");
-        const std::string sNewKey = KeyOf(*pItem);
-        if (sNewKey != sIndex && m_byKey.count(sNewKey))
-            throw KeyedListError("duplicate key " + sNewKey);
+        const long long lNewId = IdOf(*pItem);
+        if (lNewId != m_ids[i] && m_byId.count(lNewId))
+            throw KeyedListError("duplicate key " + std::to_string(lNewId));
         RemoveAt(i);
         Add(std::move(pItem));
     }
@@ -117,36 +116,40 @@ public:
 
     void Clear() {
         m_order.clear();
-        m_keys.clear();
-        m_byKey.clear();
+        m_ids.clear();
         m_byId.clear();
     }
 
 private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+    // The id a key stands for: only an id's own decimal text ("12", "-5", never
+    // "012", "+12" or " 12") is a key.
+    static bool IdOfKey(const std::string& sKey, long long& lId) {
+        const char* pEnd = sKey.data() + sKey.size();
+        const auto [p, ec] = std::from_chars(sKey.data(), pEnd, lId);
+        return ec == std::errc{} && p == pEnd && std::to_string(lId) == sKey;
+    }
     std::size_t PositionOfKey(const std::string& sKey) const {
-        if (!m_byKey.count(sKey))
+        long long lId = 0;
+        if (!IdOfKey(sKey, lId) || !m_byId.count(lId))
             return npos;
-        for (std::size_t i = 0; i < m_keys.size(); ++i)
-            if (m_keys[i] == sKey)
-                return i;
-        return npos;
+        const auto it = std::find(m_ids.begin(), m_ids.end(), lId);
+        return it == m_ids.end() ? npos : static_cast<std::size_t>(it - m_ids.begin());
     }
     static long long IdOf(const T& item) { return static_cast<long long>(item.*KeyMember); }
 
     void RemoveAt(std::size_t i) {
-        // The key it was filed under: its id may have changed since.
-        m_byId.erase(std::stoll(m_keys[i]));
-        m_byKey.erase(m_keys[i]);
-        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
+        m_byId.erase(m_ids[i]);
+        m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(i));
         m_order.erase(m_order.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
-    std::vector<ItemPtr> m_order;   // the items in order
-    std::vector<std::string> m_keys; // the key each was filed under, same order
-    std::unordered_map<std::string, ItemPtr> m_byKey;
-    // The same items by the id their key was made from: every key is an id
-    // written out, so both maps always hold the same entries.
+    // An item's key is its id's text, so the ids alone file it: a league holds
+    // hundreds of thousands of items (every team's play trackers and playbook
+    // entries), and a text key and a second map for each cost more memory than
+    // the items themselves.
+    std::vector<ItemPtr> m_order;     // the items in order
+    std::vector<long long> m_ids;     // the id each was filed under, same order
     std::unordered_map<long long, ItemPtr> m_byId;
 };

@@ -21,29 +21,30 @@ namespace {
 const char* const kPositionAbbr[18] = {"",   "QB", "RB", "FB", "WR",  "TE",  "OT", "OG", "C",
                                        "DE", "DT", "ILB", "OLB", "CB", "FS", "SS", "K",  "P"};
 
-// Development store slots by rating name; slot 29 has no name.
-struct DevSlot {
+// The development store's slots by rating name.
+struct DevSlotName {
     const char* sName;
-    std::int16_t iSlot;
+    eDevSlot eSlot;
 };
-const DevSlot kDevSlots[] = {
-    {"Aggressiveness", 1}, {"Discipline", 2},     {"Intelligence", 3},   {"WorkEthic", 4},
-    {"Instincts", 5},      {"Maturity", 6},       {"Strength", 7},       {"Speed", 8},
-    {"Agility", 9},        {"Acceleration", 10},  {"Jumping", 11},       {"Endurance", 12},
-    {"Durability", 13},    {"ArmStrength", 14},   {"Hands", 15},         {"PassAccuracy", 16},
-    {"PassTouch", 17},     {"Running", 18},       {"RouteRunning", 19},  {"RunBlock", 20},
-    {"PassBlock", 21},     {"PassRush", 22},      {"PointOfAttack", 23}, {"Tackling", 24},
-    {"Coverage", 25},      {"LongSnapping", 26},  {"PuntAccuracy", 27},  {"PuntLength", 28},
-    {"KickAccuracy", 30},  {"KickStrength", 31},  {"KickoffLength", 32}, {"PuntReturn", 33},
-    {"KickReturn", 34},    {"Weight", 35},
+const DevSlotName kDevSlots[] = {
+    {"Aggressiveness", eDevSlot::Aggressiveness}, {"Discipline", eDevSlot::Discipline},
+    {"Intelligence", eDevSlot::Intelligence},     {"WorkEthic", eDevSlot::WorkEthic},
+    {"Instincts", eDevSlot::Instincts},           {"Maturity", eDevSlot::Maturity},
+    {"Strength", eDevSlot::Strength},             {"Speed", eDevSlot::Speed},
+    {"Agility", eDevSlot::Agility},               {"Acceleration", eDevSlot::Acceleration},
+    {"Jumping", eDevSlot::Jumping},               {"Endurance", eDevSlot::Endurance},
+    {"Durability", eDevSlot::Durability},         {"ArmStrength", eDevSlot::ArmStrength},
+    {"Hands", eDevSlot::Hands},                   {"PassAccuracy", eDevSlot::PassAccuracy},
+    {"PassTouch", eDevSlot::PassTouch},           {"Running", eDevSlot::Running},
+    {"RouteRunning", eDevSlot::RouteRunning},     {"RunBlock", eDevSlot::RunBlock},
+    {"PassBlock", eDevSlot::PassBlock},           {"PassRush", eDevSlot::PassRush},
+    {"PointOfAttack", eDevSlot::PointOfAttack},   {"Tackling", eDevSlot::Tackling},
+    {"Coverage", eDevSlot::Coverage},             {"LongSnapping", eDevSlot::LongSnapping},
+    {"PuntAccuracy", eDevSlot::PuntAccuracy},     {"PuntLength", eDevSlot::PuntLength},
+    {"KickAccuracy", eDevSlot::KickAccuracy},     {"KickStrength", eDevSlot::KickStrength},
+    {"KickoffLength", eDevSlot::KickoffLength},   {"PuntReturn", eDevSlot::PuntReturn},
+    {"KickReturn", eDevSlot::KickReturn},         {"Weight", eDevSlot::Weight},
 };
-
-std::int16_t DevSlotOf(const std::string& sValue) {
-    for (const auto& slot : kDevSlots)
-        if (sValue == slot.sName)
-            return slot.iSlot;
-    return 0;
-}
 
 template <class A>
 bool InRange(const A& a, std::int16_t iIndex) {
@@ -291,15 +292,21 @@ std::int16_t clsPlayer::GetLastYearRatings(std::int16_t iIndex) const {
 void clsPlayer::SetLastYearRatings(std::int16_t iLastYearRatings, std::int16_t iIndex) {
     WriteAt(m_aiLastYearRatings, iIndex, iLastYearRatings);
 }
-void clsPlayer::SetDevValue(std::int16_t iRating, const std::string& sValue) {
-    const std::int16_t iSlot = DevSlotOf(sValue);
-    if (iSlot > 0)
-        WriteAt(m_aiLastYearRatings, iSlot, iRating);
+eDevSlot clsPlayer::DevSlotOf(const std::string& sValue) {
+    for (const auto& slot : kDevSlots)
+        if (sValue == slot.sName)
+            return slot.eSlot;
+    return eDevSlot::None;
 }
-std::int16_t clsPlayer::GetDevValue(const std::string& sValue) const {
-    const std::int16_t iSlot = DevSlotOf(sValue);
-    return iSlot > 0 ? ReadAt(m_aiLastYearRatings, iSlot) : std::int16_t{0};
+void clsPlayer::SetDevValue(std::int16_t iRating, eDevSlot eSlot) {
+    if (eSlot != eDevSlot::None)
+        WriteAt(m_aiLastYearRatings, static_cast<std::int16_t>(eSlot), iRating);
 }
+std::int16_t clsPlayer::GetDevValue(eDevSlot eSlot) const {
+    return eSlot != eDevSlot::None ? ReadAt(m_aiLastYearRatings, static_cast<std::int16_t>(eSlot)) : std::int16_t{0};
+}
+void clsPlayer::SetDevValue(std::int16_t iRating, const std::string& sValue) { SetDevValue(iRating, DevSlotOf(sValue)); }
+std::int16_t clsPlayer::GetDevValue(const std::string& sValue) const { return GetDevValue(DevSlotOf(sValue)); }
 std::int16_t clsPlayer::GetTraining(std::int16_t iIndex) const {
     if (iIndex < 1 || iIndex > 4)
         return 0;

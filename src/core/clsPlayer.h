@@ -16,6 +16,17 @@
 #include <memory>
 #include <string>
 
+// The development store's slot of each tracked rating (what a development pass
+// changed, or the value it started from). Slot 29 has no rating.
+enum class eDevSlot : std::int16_t {
+    None = 0,
+    Aggressiveness = 1, Discipline, Intelligence, WorkEthic, Instincts, Maturity, Strength, Speed,
+    Agility, Acceleration, Jumping, Endurance, Durability, ArmStrength, Hands, PassAccuracy,
+    PassTouch, Running, RouteRunning, RunBlock, PassBlock, PassRush, PointOfAttack, Tackling,
+    Coverage, LongSnapping, PuntAccuracy, PuntLength,
+    KickAccuracy = 30, KickStrength, KickoffLength, PuntReturn, KickReturn, Weight,
+};
+
 class clsPlayer {
 public:
     // --- Identity, body and status ---
@@ -149,6 +160,12 @@ public:
     void RestoreFutureValue(double dFutureStars, std::int16_t iIndex);
     std::int16_t GetLastYearRatings(std::int16_t iIndex) const;
     void SetLastYearRatings(std::int16_t iLastYearRatings, std::int16_t iIndex);
+    // The development store by slot; a screen naming a rating ("Speed", case
+    // counts) resolves it once with DevSlotOf, an unknown name to None, which
+    // reads 0 and stores nothing.
+    static eDevSlot DevSlotOf(const std::string& sValue);
+    void SetDevValue(std::int16_t iRating, eDevSlot eSlot);
+    std::int16_t GetDevValue(eDevSlot eSlot) const;
     void SetDevValue(std::int16_t iRating, const std::string& sValue);
     std::int16_t GetTraining(std::int16_t iIndex) const;
     void ClearTraining();

@@ -28,48 +28,48 @@ namespace {
 enum class eTrack { Always, QB, Pos1to5, Pos2to5, Pos2to8, Pos5to8, Pos9to12, Pos9to15, Snapper, Kicker, Returner };
 
 struct TrackedRating {
-    const char* sName;
+    eDevSlot eSlot;
     std::int16_t clsPlayerAttr::*pAttr;
     std::int16_t clsPlayerSkills::*pSkill;
     eTrack eWhen;
 };
 
-// Both routines walk the 34 names in this order; weight is neither attribute nor skill.
+// Both routines walk the 34 ratings in this order; weight is neither attribute nor skill.
 constexpr std::array<TrackedRating, 34> kTracked = {{
-    {"Aggressiveness", &clsPlayerAttr::Aggressiveness, nullptr, eTrack::Always},
-    {"Discipline", &clsPlayerAttr::Discipline, nullptr, eTrack::Always},
-    {"Intelligence", &clsPlayerAttr::Intelligence, nullptr, eTrack::Always},
-    {"WorkEthic", &clsPlayerAttr::WorkEthic, nullptr, eTrack::Always},
-    {"Instincts", &clsPlayerAttr::Instincts, nullptr, eTrack::Always},
-    {"Maturity", &clsPlayerAttr::Maturity, nullptr, eTrack::Always},
-    {"Strength", &clsPlayerAttr::Strength, nullptr, eTrack::Always},
-    {"Speed", &clsPlayerAttr::Speed, nullptr, eTrack::Always},
-    {"Agility", &clsPlayerAttr::Agility, nullptr, eTrack::Always},
-    {"Acceleration", &clsPlayerAttr::Acceleration, nullptr, eTrack::Always},
-    {"Jumping", &clsPlayerAttr::Jumping, nullptr, eTrack::Always},
-    {"Endurance", &clsPlayerAttr::Endurance, nullptr, eTrack::Always},
-    {"Durability", &clsPlayerAttr::Durability, nullptr, eTrack::Always},
-    {"ArmStrength", &clsPlayerAttr::ArmStrength, nullptr, eTrack::Always},
-    {"Hands", nullptr, &clsPlayerSkills::Hands, eTrack::Always},
-    {"PassAccuracy", nullptr, &clsPlayerSkills::PassAccuracy, eTrack::QB},
-    {"PassTouch", nullptr, &clsPlayerSkills::PassTouch, eTrack::QB},
-    {"Running", nullptr, &clsPlayerSkills::Running, eTrack::Pos1to5},
-    {"RouteRunning", nullptr, &clsPlayerSkills::RouteRunning, eTrack::Pos2to5},
-    {"RunBlock", nullptr, &clsPlayerSkills::RunBlock, eTrack::Pos2to8},
-    {"PassBlock", nullptr, &clsPlayerSkills::PassBlock, eTrack::Pos5to8},
-    {"PassRush", nullptr, &clsPlayerSkills::PassRush, eTrack::Pos9to12},
-    {"PointOfAttack", nullptr, &clsPlayerSkills::PointOfAttack, eTrack::Pos9to12},
-    {"Tackling", nullptr, &clsPlayerSkills::Tackling, eTrack::Pos9to15},
-    {"Coverage", nullptr, &clsPlayerSkills::Coverage, eTrack::Pos9to15},
-    {"LongSnapping", nullptr, &clsPlayerSkills::LongSnapping, eTrack::Snapper},
-    {"PuntAccuracy", nullptr, &clsPlayerSkills::PuntAccuracy, eTrack::Kicker},
-    {"PuntLength", nullptr, &clsPlayerSkills::PuntLength, eTrack::Kicker},
-    {"KickAccuracy", nullptr, &clsPlayerSkills::KickAccuracy, eTrack::Kicker},
-    {"KickStrength", nullptr, &clsPlayerSkills::KickStrength, eTrack::Kicker},
-    {"KickoffLength", nullptr, &clsPlayerSkills::KickoffLength, eTrack::Kicker},
-    {"PuntReturn", nullptr, &clsPlayerSkills::PuntReturn, eTrack::Returner},
-    {"KickReturn", nullptr, &clsPlayerSkills::KickReturn, eTrack::Returner},
-    {"Weight", nullptr, nullptr, eTrack::Always},
+    {eDevSlot::Aggressiveness, &clsPlayerAttr::Aggressiveness, nullptr, eTrack::Always},
+    {eDevSlot::Discipline, &clsPlayerAttr::Discipline, nullptr, eTrack::Always},
+    {eDevSlot::Intelligence, &clsPlayerAttr::Intelligence, nullptr, eTrack::Always},
+    {eDevSlot::WorkEthic, &clsPlayerAttr::WorkEthic, nullptr, eTrack::Always},
+    {eDevSlot::Instincts, &clsPlayerAttr::Instincts, nullptr, eTrack::Always},
+    {eDevSlot::Maturity, &clsPlayerAttr::Maturity, nullptr, eTrack::Always},
+    {eDevSlot::Strength, &clsPlayerAttr::Strength, nullptr, eTrack::Always},
+    {eDevSlot::Speed, &clsPlayerAttr::Speed, nullptr, eTrack::Always},
+    {eDevSlot::Agility, &clsPlayerAttr::Agility, nullptr, eTrack::Always},
+    {eDevSlot::Acceleration, &clsPlayerAttr::Acceleration, nullptr, eTrack::Always},
+    {eDevSlot::Jumping, &clsPlayerAttr::Jumping, nullptr, eTrack::Always},
+    {eDevSlot::Endurance, &clsPlayerAttr::Endurance, nullptr, eTrack::Always},
+    {eDevSlot::Durability, &clsPlayerAttr::Durability, nullptr, eTrack::Always},
+    {eDevSlot::ArmStrength, &clsPlayerAttr::ArmStrength, nullptr, eTrack::Always},
+    {eDevSlot::Hands, nullptr, &clsPlayerSkills::Hands, eTrack::Always},
+    {eDevSlot::PassAccuracy, nullptr, &clsPlayerSkills::PassAccuracy, eTrack::QB},
+    {eDevSlot::PassTouch, nullptr, &clsPlayerSkills::PassTouch, eTrack::QB},
+    {eDevSlot::Running, nullptr, &clsPlayerSkills::Running, eTrack::Pos1to5},
+    {eDevSlot::RouteRunning, nullptr, &clsPlayerSkills::RouteRunning, eTrack::Pos2to5},
+    {eDevSlot::RunBlock, nullptr, &clsPlayerSkills::RunBlock, eTrack::Pos2to8},
+    {eDevSlot::PassBlock, nullptr, &clsPlayerSkills::PassBlock, eTrack::Pos5to8},
+    {eDevSlot::PassRush, nullptr, &clsPlayerSkills::PassRush, eTrack::Pos9to12},
+    {eDevSlot::PointOfAttack, nullptr, &clsPlayerSkills::PointOfAttack, eTrack::Pos9to12},
+    {eDevSlot::Tackling, nullptr, &clsPlayerSkills::Tackling, eTrack::Pos9to15},
+    {eDevSlot::Coverage, nullptr, &clsPlayerSkills::Coverage, eTrack::Pos9to15},
+    {eDevSlot::LongSnapping, nullptr, &clsPlayerSkills::LongSnapping, eTrack::Snapper},
+    {eDevSlot::PuntAccuracy, nullptr, &clsPlayerSkills::PuntAccuracy, eTrack::Kicker},
+    {eDevSlot::PuntLength, nullptr, &clsPlayerSkills::PuntLength, eTrack::Kicker},
+    {eDevSlot::KickAccuracy, nullptr, &clsPlayerSkills::KickAccuracy, eTrack::Kicker},
+    {eDevSlot::KickStrength, nullptr, &clsPlayerSkills::KickStrength, eTrack::Kicker},
+    {eDevSlot::KickoffLength, nullptr, &clsPlayerSkills::KickoffLength, eTrack::Kicker},
+    {eDevSlot::PuntReturn, nullptr, &clsPlayerSkills::PuntReturn, eTrack::Returner},
+    {eDevSlot::KickReturn, nullptr, &clsPlayerSkills::KickReturn, eTrack::Returner},
+    {eDevSlot::Weight, nullptr, nullptr, eTrack::Always},
 }};
 
 std::int16_t CurrentValue(const clsPlayer& oPlayer, const TrackedRating& r) {
@@ -227,7 +227,7 @@ std::int16_t GetRatingChange(std::int16_t iNew, std::int16_t iOld) {
 
 void SaveDevBaseline(clsPlayer& oPlayer) {
     for (const TrackedRating& r : kTracked)
-        oPlayer.SetDevValue(IsTracked(oPlayer, r) ? CurrentValue(oPlayer, r) : std::int16_t{0}, r.sName);
+        oPlayer.SetDevValue(IsTracked(oPlayer, r) ? CurrentValue(oPlayer, r) : std::int16_t{0}, r.eSlot);
 }
 
 void SaveDevBaseline(std::int32_t lPlayerId) {
@@ -238,8 +238,8 @@ void SaveDevBaseline(std::int32_t lPlayerId) {
 void RecordDevChanges(clsPlayer& oPlayer) {
     for (const TrackedRating& r : kTracked) {
         const std::int16_t iChange =
-            IsTracked(oPlayer, r) ? GetRatingChange(CurrentValue(oPlayer, r), oPlayer.GetDevValue(r.sName)) : std::int16_t{0};
-        oPlayer.SetDevValue(iChange, r.sName);
+            IsTracked(oPlayer, r) ? GetRatingChange(CurrentValue(oPlayer, r), oPlayer.GetDevValue(r.eSlot)) : std::int16_t{0};
+        oPlayer.SetDevValue(iChange, r.eSlot);
     }
 }
 

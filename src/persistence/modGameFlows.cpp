@@ -523,7 +523,6 @@ std::int16_t SaveNewLeague() {
     const fs::path replaced = SavesFolder() / (kReplaced + sFolder);
     const std::string sFile = sFolder + ".sav";
     try {
-        const std::vector<std::uint8_t> bytes = modBinary::BuildSaveFile();
         // What an earlier new league of this name left half done is settled
         // first: never is a save dropped that is the only whole one of its name.
         if (fs::is_directory(SavesFolder()))
@@ -532,7 +531,12 @@ std::int16_t SaveNewLeague() {
         platform::MakeFolder(staging);
         {
             modSaveFolder::StagedGeneration gen(staging, sFile);
-            gen.AddBytes(sFile, bytes);
+            // The file goes to the disk in pieces as the league is turned into
+            // its bytes, as every later save does: a buffer of the whole file
+            // costs more to take from the system than to write.
+            gen.AddWritten(sFile, [](platform::DurableFileWriter& out) {
+                modBinary::WriteSaveFile([&](const std::uint8_t* p, std::size_t n) { out.Append(p, n); });
+            });
             {
                 modDatabase::DatabasesClosed closed;
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());

@@ -32,6 +32,11 @@ TEST(KeyedList, KeysAndPositionsAreDifferentLookups) {
         EXPECT_EQ(miss, nullptr);
     list.Add(R(-5));
     EXPECT_EQ(list.Item("-5")->Id, -5);
+    // Only an id's own text is its key.
+    for (const char* sKey : {"03", "+3", " 3", "3 ", "3.0", "0x3", "-05", "99999999999999999999"})
+        EXPECT_EQ(list.Item(sKey), nullptr) << sKey;
+    EXPECT_THROW(list.Delete("03"), KeyedListError);
+    EXPECT_THROW(list.StoreItem("+3", R(3)), KeyedListError);
 }
 
 TEST(KeyedList, StoreItemMovesTheItemToTheEndUnderItsOwnId) {

@@ -16,6 +16,7 @@
 #include "persistence/modRecTeam.h"
 #include "platform/BinaryFile.h"
 #include "platform/Random.h"
+#include "support/GoldenDigest.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -36,39 +37,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempFolders;
-
-std::string Hash(const void* pData, std::size_t n) {
-    std::uint64_t h = 14695981039346656037ull;
-    const auto* p = static_cast<const unsigned char*>(pData);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    char s[17];
-    std::snprintf(s, sizeof s, "%016llx", static_cast<unsigned long long>(h));
-    return s;
-}
-
-std::string Hash(const std::string& s) { return Hash(s.data(), s.size()); }
-
-template <class Write>
-std::string RecordHash(Write write) {
-    platform::BinaryWriter w;
-    write(w);
-    return Hash(w.Bytes().data(), w.Bytes().size());
-}
-
-std::string Text(const platform::DbValue& v) {
-    if (v.IsNull())
-        return "NULL";
-    if (const auto* d = std::get_if<double>(&v.Raw())) {
-        char s[32];
-        std::snprintf(s, sizeof s, "%.17g", *d);
-        return s;
-    }
-    return v.AsText();
-}
+using namespace testing_support;
 
 // Every table of the statistics database as sorted lines of its rows, so that
 // the order rows were written in does not count, only what they hold.
@@ -81,7 +50,7 @@ std::map<std::string, std::vector<std::string>> DumpStats() {
         for (const auto& row : db.Query("SELECT * FROM \"" + sTable + "\"")) {
             std::string sLine;
             for (std::size_t i = 0; i < row.Size(); ++i)
-                sLine += (i ? "|" : "") + Text(row[i]);
+                sLine += (i ? "|" : "") + DbText(row[i]);
             lines.push_back(std::move(sLine));
         }
         std::sort(lines.begin(), lines.end());
@@ -139,14 +108,6 @@ std::vector<std::string> Digest(const std::map<std::string, std::vector<std::str
     return lines;
 }
 
-std::vector<std::string> ReadLines(const fs::path& p) {
-    std::ifstream f(p);
-    std::vector<std::string> lines;
-    for (std::string s; std::getline(f, s);)
-        lines.push_back(s);
-    return lines;
-}
-
 } // namespace
 
 TEST(GoldenWeeks, ThreeWeeksOfTheSmallLeaguePlayAsRecorded) {
@@ -173,18 +134,5 @@ TEST(GoldenWeeks, ThreeWeeksOfTheSmallLeaguePlayAsRecorded) {
         ADD_FAILURE() << sMessage;
 
     const auto digest = Digest(before, league.Folders().DataFolder());
-    const fs::path golden = TempFolders::SourceFolder() / "tests/engine/golden/three_weeks_small.txt";
-    if (const char* s = std::getenv("SIDELINE_RECORD_GOLDEN"); s && std::string(s) == "1") {
-        fs::create_directories(golden.parent_path());
-        std::ofstream out(golden);
-        for (const auto& sLine : digest)
-            out << sLine << '\n';
-        GTEST_SKIP() << "recorded " << golden;
-    }
-    const auto expected = ReadLines(golden);
-    ASSERT_FALSE(expected.empty()) << golden;
-    // The first line that differs, with its neighbours: which record, row or file moved.
-    for (std::size_t i = 0; i < std::max(digest.size(), expected.size()); ++i)
-        ASSERT_EQ(i < digest.size() ? digest[i] : "<missing>", i < expected.size() ? expected[i] : "<missing>")
-            << "line " << i + 1;
+    ExpectGolden(digest, TempFolders::SourceFolder() / "tests/engine/golden/three_weeks_small.txt");
 }

@@ -51,14 +51,7 @@ void CreateInto(eLeague eWhich, const fs::path& folder) {
     platform::SetHost(nullptr);
     {
         BuiltProgramFolder folders;
-        platform::EnsureUserFolders();
-        fs::copy_file(TempFolders::AssetSource() / "psetup.dat", modDatabase::SetupDatabasePath());
-        fs::copy_file(TempFolders::AssetSource() / "pstats.dat", modDatabase::StatsDatabasePath());
-        modGlobals::ResetGameData(0);
-        modDatabase::OpenSetupDatabase();
-        modDatabase::OpenStatsDatabase();
-        if (eWhich == eLeague::Small)
-            MakeSmallTemplate(modDatabase::g_dbStats);
+        OpenTemplateCopies(eWhich);
         CreateLeagueHere();
         const auto bytes = modBinary::BuildSaveFile();
         std::ofstream(folder / "league.sav", std::ios::binary)
@@ -132,6 +125,17 @@ modLeagueSetup::NewLeagueSettings TestLeagueSettings() {
     s.iUserTeam = 1;
     s.iAlmaMater = 1;
     return s;
+}
+
+void OpenTemplateCopies(eLeague eWhich) {
+    platform::EnsureUserFolders();
+    fs::copy_file(TempFolders::AssetSource() / "psetup.dat", modDatabase::SetupDatabasePath());
+    fs::copy_file(TempFolders::AssetSource() / "pstats.dat", modDatabase::StatsDatabasePath());
+    modGlobals::ResetGameData(0);
+    modDatabase::OpenSetupDatabase();
+    modDatabase::OpenStatsDatabase();
+    if (eWhich == eLeague::Small)
+        MakeSmallTemplate(modDatabase::g_dbStats);
 }
 
 void CreateLeagueHere(std::uint64_t seed) {

@@ -27,6 +27,11 @@ enum class eLeague { Default, Small };
 inline constexpr std::uint64_t kLeagueSeed = 20150;
 modLeagueSetup::NewLeagueSettings TestLeagueSettings();
 
+// Fresh copies of the shipped templates laid out and opened as the working
+// databases (in the current user data folder), the game data reset; for the
+// small league its stats template made small.
+void OpenTemplateCopies(eLeague eWhich);
+
 // Creates a league in the working databases, which must be open fresh
 // template copies (edited as the test wishes): the test settings, the seed,
 // the game's creation. Nothing is saved.
