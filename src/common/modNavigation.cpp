@@ -281,41 +281,31 @@ RatingDot InterestDot(const char* sFile, const char* sWord) {
 
 } // namespace
 
-std::int16_t GetRecruitInterestValue(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
-    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
-    if (!pRecruit)
-        return 0;
-    const clsRecruit& r = *pRecruit;
-    const std::int16_t iKind = Kind(iViewKind);
-    int iValue = 0;
-    std::int16_t iPlace = 0;
-    for (std::int16_t i = 1; i <= 10 && iPlace == 0; ++i)
-        if (iTeam > 0 && r.GetSchoolList(i) == iTeam)
-            iPlace = i;
-    if (iPlace >= 1 && iPlace <= 2) iValue = 10;
-    else if (iPlace >= 3 && iPlace <= 4) iValue = 9;
-    else if (iPlace >= 5 && iPlace <= 6) iValue = 8;
-    else if (iPlace >= 7) iValue = 7;
-    else iValue = 11 - modRecruiting::GetInterestInTeam(iTeam, lRecruit);
+namespace interest {
 
-    const bool bIn = InRegion(r, iTeam);
-    if (iKind == 3 && !bIn)
-        return 0;
-    const std::size_t lId = static_cast<std::size_t>(r.Id < 0 ? -static_cast<long long>(r.Id) : r.Id);
-    if (iKind == 2 && bIn)
-        iValue += kSmallBlur[lId % 8];
-    else if (iKind >= 2)
-        iValue += lId % 7 < kLargeBlur.size() ? kLargeBlur[lId % 7] : 0;
-    return static_cast<std::int16_t>(std::clamp(iValue, 1, 10));
+int ShownOfPlace(std::int16_t iPlace) {
+    if (iPlace >= 1 && iPlace <= 2) return 10;
+    if (iPlace >= 3 && iPlace <= 4) return 9;
+    if (iPlace >= 5 && iPlace <= 6) return 8;
+    return 7;
 }
 
-RatingDot GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
-    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
-    const std::int16_t iKind = Kind(iViewKind);
-    const bool bIn = pRecruit && InRegion(*pRecruit, iTeam);
+int ShownOffList(std::int16_t iEstimate) { return 11 - iEstimate; }
+
+std::int16_t Shown(std::int16_t iKind, bool bIn, std::int32_t lRecruit, int iBase) {
+    if (iKind == 3 && !bIn)
+        return 0;
+    const std::size_t lId = static_cast<std::size_t>(lRecruit < 0 ? -static_cast<long long>(lRecruit) : lRecruit);
+    if (iKind == 2 && bIn)
+        iBase += kSmallBlur[lId % 8];
+    else if (iKind >= 2)
+        iBase += lId % 7 < kLargeBlur.size() ? kLargeBlur[lId % 7] : 0;
+    return static_cast<std::int16_t>(std::clamp(iBase, 1, 10));
+}
+
+RatingDot Dot(std::int16_t iKind, bool bIn, std::int16_t c) {
     if (iKind == 3 && !bIn)
         return InterestDot("black-dot.gif", "Unknown");
-    const std::int16_t c = modRecruiting::GetInterestInTeam(iTeam, lRecruit);
     if (iKind == 1) {
         if (c <= 2) return InterestDot("blue-dot.gif", "Very High");
         if (c <= 4) return InterestDot("green-dot.gif", "High");
@@ -331,18 +321,48 @@ RatingDot GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit,
     return c <= 5 ? InterestDot("yellow-dot.gif", "Some") : InterestDot("orange-dot.gif", "Little");
 }
 
-std::int16_t GetRecruitInterestBand(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
-    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
-    const std::int16_t iKind = Kind(iViewKind);
-    const bool bIn = pRecruit && InRegion(*pRecruit, iTeam);
+std::int16_t Band(std::int16_t iKind, bool bIn, std::int16_t c) {
     if (iKind == 3 && !bIn)
         return 3;
-    const std::int16_t c = modRecruiting::GetInterestInTeam(iTeam, lRecruit);
     if (iKind == 1)
         return static_cast<std::int16_t>((c + 1) / 2);
     if (iKind == 2 && bIn)
         return c <= 4 ? 2 : c <= 7 ? 3 : 4;
     return c <= 5 ? 3 : 4;
+}
+
+} // namespace interest
+
+std::int16_t GetRecruitInterestValue(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
+    if (!pRecruit)
+        return 0;
+    const clsRecruit& r = *pRecruit;
+    std::int16_t iPlace = 0;
+    for (std::int16_t i = 1; i <= 10 && iPlace == 0; ++i)
+        if (iTeam > 0 && r.GetSchoolList(i) == iTeam)
+            iPlace = i;
+    const int iBase = iPlace > 0 ? interest::ShownOfPlace(iPlace)
+                                 : interest::ShownOffList(modRecruiting::GetInterestInTeam(iTeam, lRecruit));
+    return interest::Shown(Kind(iViewKind), InRegion(r, iTeam), r.Id, iBase);
+}
+
+RatingDot GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
+    const std::int16_t iKind = Kind(iViewKind);
+    const bool bIn = pRecruit && InRegion(*pRecruit, iTeam);
+    if (iKind == 3 && !bIn)
+        return interest::Dot(iKind, bIn, 0);
+    return interest::Dot(iKind, bIn, modRecruiting::GetInterestInTeam(iTeam, lRecruit));
+}
+
+std::int16_t GetRecruitInterestBand(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam) {
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lRecruit);
+    const std::int16_t iKind = Kind(iViewKind);
+    const bool bIn = pRecruit && InRegion(*pRecruit, iTeam);
+    if (iKind == 3 && !bIn)
+        return interest::Band(iKind, bIn, 0);
+    return interest::Band(iKind, bIn, modRecruiting::GetInterestInTeam(iTeam, lRecruit));
 }
 
 } // namespace modNavigation

@@ -60,4 +60,18 @@ RatingDot GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecruit,
 // The sorting band 1 ("Very High") to 5 ("Very Low") that matches the dot's word.
 std::int16_t GetRecruitInterestBand(std::int16_t iViewKind, std::int32_t lRecruit, std::int16_t iTeam);
 
+// The steps of the three above, each on its own so that every band can be read.
+namespace interest {
+// The number before the blur of a team at a place 1 to 10 of his list, and of a
+// team off it by its estimate 5 to 10.
+int ShownOfPlace(std::int16_t iPlace);
+int ShownOffList(std::int16_t iEstimate);
+// The number a view kind 1 to 3 shows of that base: blurred by the recruit's id,
+// held to 1 to 10, 0 when the kind cannot see him.
+std::int16_t Shown(std::int16_t iKind, bool bInRegion, std::int32_t lRecruit, int iBase);
+// The dot and the band of an interest value c (1 to 4 list levels, 5 to 10 estimates).
+RatingDot Dot(std::int16_t iKind, bool bInRegion, std::int16_t c);
+std::int16_t Band(std::int16_t iKind, bool bInRegion, std::int16_t c);
+} // namespace interest
+
 } // namespace modNavigation

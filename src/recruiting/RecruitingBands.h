@@ -31,6 +31,36 @@ double InterestLocation(Where eWhere, double dHometown);
 double InterestPlayingTime(double dNeed, double dAverage, double dPlayingTime);
 double InterestPrestige(double dPrestige, double dPlayWinner);
 
+// A school's own work on him, after location, playing time and prestige.
+double InterestHeadCoach(double dCoachPrestige);
+// Its pitch, points and offer as its decision holds them.
+double InterestDecision(std::int16_t iPitch, double dPoints, std::int16_t iOffer);
+// How his visit went: on campus in the offseason, or the game of the week he came in season.
+enum class VisitGame { Offseason, Won, NotWon, NoGame };
+double InterestVisit(VisitGame eGame);
+// The chance part (draws one number).
+double InterestChance();
+// A school already at a place of his list (0 none) keeps some of its pull.
+double InterestStanding(std::int16_t iPlace);
+// A school that many better recruits at his position put first counts less.
+double InterestCrowding(double dScore, double dTopChoices);
+// The dream school's pull in a week (nothing from signing week on).
+double InterestDream(std::int16_t iWeek);
+
+// ---------------------------------------------------------------- distance
+
+double ScoutingCostOf(Where eWhere);
+double BaseEffortOf(Where eWhere);
+
+// ---------------------------------------------------------------- visits
+
+// Recruits a team may see on its in-season list in a week.
+inline constexpr int kSeasonCandidatesPerTeam = 3;
+// Schools without a visit whose offseason lists a recruit stands on.
+inline constexpr int kOffseasonSchoolsPerRecruit = 3;
+// Visits the computer books for a team in an offseason week; the user books as many.
+inline constexpr int kOffseasonVisitsPerTeam = 5;
+
 // ---------------------------------------------------------------- the quick estimate
 
 std::int16_t EstimateTarget(std::int16_t iPos);
@@ -51,6 +81,32 @@ struct PitchOdds {
 PitchOdds CpuPitchOdds(std::int16_t iWeek);
 // Scholarships a team may hold with its open offers before the computer stops offering.
 int CpuScholarshipLimit(bool bHuman);
+// What a decision on the board adds to the count at its recruit's position.
+double CpuBoardCount(std::int16_t iOffer);
+// A team's need at a position from its count there.
+double CpuPositionNeed(std::int16_t iPos, double dCount);
+// Whether a team working a recruit already on its board offers him (offers left aside).
+bool CpuOffersOnBoard(std::int16_t iOffers, std::int16_t iPlace);
+// The school-list pass: whether it is done with a recruit at a place, and whether
+// the school at the place goes after him.
+bool CpuListPassStops(std::size_t iEntry, int iBids, std::int16_t iPlace);
+bool CpuListPassGoes(std::int16_t iPlace, std::int32_t lEffort, double dBudget, double dTotalNeed);
+// The prestige pass: who it looks at, how far a school goes and when it offers.
+bool CpuPrestigePassLooks(int iBids);
+bool CpuPrestigePassGoes(std::int32_t lEffort);
+bool CpuPrestigePassOffers(double dOffersLeft, std::int16_t iOffers);
+// How much need one action on a recruit uses up.
+inline constexpr double kCpuNeedPerAction = 0.5;
+// The late offers: from which week, to how many recruits with how few offers,
+// from how many of their schools and how many each.
+bool CpuLateOffersWeek(std::int16_t iWeek);
+inline constexpr std::size_t kCpuLateEntries = 400;
+inline constexpr std::int16_t kCpuLateOffersBelow = 3;
+inline constexpr std::int16_t kCpuLatePlaces = 5;
+inline constexpr int kCpuLatePerRecruit = 3;
+// The leftover money goes out in steps, a few to each target.
+inline constexpr std::int32_t kCpuLeftoverStep = 250;
+inline constexpr int kCpuLeftoverSteps = 4;
 
 // ---------------------------------------------------------------- commitments
 

@@ -56,6 +56,35 @@ PitchOdds CpuPitchOdds(std::int16_t iWeek) {
 
 int CpuScholarshipLimit(bool bHuman) { return bHuman ? 66 : 70; }
 
+double CpuBoardCount(std::int16_t iOffer) { return iOffer == 2 ? 1 : 0.5; }
+
+double CpuPositionNeed(std::int16_t iPos, double c) {
+    // Quarterbacks and runners are wanted a little even past the target.
+    if ((iPos == 1 || iPos == 2) && c > 4 && c < 6)
+        return 0.5;
+    return c <= NeedTarget(iPos) ? NeedTarget(iPos) - c : 0;
+}
+
+bool CpuOffersOnBoard(std::int16_t iOffers, std::int16_t iPlace) { return iOffers < 6 || (iPlace >= 1 && iPlace <= 3); }
+
+bool CpuListPassStops(std::size_t iEntry, int iBids, std::int16_t iPlace) {
+    return iEntry > 100 && iBids == 6 && iPlace == 7;
+}
+
+bool CpuListPassGoes(std::int16_t iPlace, std::int32_t lEffort, double dBudget, double dTotalNeed) {
+    if (iPlace <= 4)
+        return !(lEffort == 3000 && dTotalNeed > 0 && dBudget / dTotalNeed < 2000);
+    if (iPlace <= 7)
+        return lEffort <= 2000;
+    return lEffort <= 1000;
+}
+
+bool CpuPrestigePassLooks(int iBids) { return iBids < 5; }
+bool CpuPrestigePassGoes(std::int32_t lEffort) { return lEffort <= 2000; }
+bool CpuPrestigePassOffers(double dOffersLeft, std::int16_t iOffers) { return dOffersLeft > 0 && iOffers <= 6; }
+
+bool CpuLateOffersWeek(std::int16_t iWeek) { return iWeek > 11; }
+
 } // namespace bands
 
 std::int16_t TakeCpuRecruitAction(std::int32_t lRecruit, std::int16_t iTeam, double dEffort, std::int16_t iOffer) {
@@ -137,25 +166,16 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
             if (iPos < 1 || iPos > 17)
                 continue;
             const auto k = static_cast<std::size_t>(iPos);
-            if (d->iOffer == 2) {
-                adCount[k] += 1;
+            adCount[k] += bands::CpuBoardCount(d->iOffer);
+            if (d->iOffer == 1 || d->iOffer == 2) {
                 adOffers[k] += 1;
                 ++iHeld;
-            } else if (d->iOffer == 1) {
-                adCount[k] += 0.5;
-                adOffers[k] += 1;
-                ++iHeld;
-            } else {
-                adCount[k] += 0.5;
             }
         }
         const int iLimit = bands::CpuScholarshipLimit(IsHuman(t));
         double dTotal = 0;
         for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
-            const double c = adCount[static_cast<std::size_t>(iPos)];
-            double n = c <= NeedTarget(iPos) ? NeedTarget(iPos) - c : 0;
-            if ((iPos == 1 || iPos == 2) && c > 4 && c < 6)
-                n = 0.5;
+            const double n = bands::CpuPositionNeed(iPos, adCount[static_cast<std::size_t>(iPos)]);
             need.At(t, iPos) = n;
             dTotal = platform::RoundHalfEven(dTotal + n);
             double dLeft = n - adOffers[static_cast<std::size_t>(iPos)];
@@ -176,8 +196,7 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
                 clsRecruit& r = *pRecruit;
                 if (PassRecruits(t)) {
                     const std::int16_t iPos = RecruitPos(r.Id);
-                    if (offersLeft.At(t, iPos) > 0 && d->iOffer == 0 &&
-                        (r.iOffers < 6 || (PlaceOnList(r, t) >= 1 && PlaceOnList(r, t) <= 3))) {
+                    if (offersLeft.At(t, iPos) > 0 && d->iOffer == 0 && bands::CpuOffersOnBoard(r.iOffers, PlaceOnList(r, t))) {
                         d->iOffer = 1;
                         ++r.iOffers;
                         offersLeft.At(t, iPos) -= 1;
@@ -207,26 +226,19 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
         const std::int16_t iPos = RecruitPos(r.Id);
         bidCount[e] = r.iBids;
         for (std::int16_t iPlace = 1; iPlace <= 10; ++iPlace) {
-            if (e > 100 && bidCount[e] == 6 && iPlace == 7)
+            if (bands::CpuListPassStops(e, bidCount[e], iPlace))
                 break;
             const std::int16_t t = r.GetSchoolList(iPlace);
             const auto pTeam = TeamOf(t);
             if (!pTeam || !PassRecruits(t) || need.At(t, iPos) <= 0 || DecisionOn(*pTeam, r.Id))
                 continue;
             const std::int32_t lEffort = GetBaseEffort(r.Id, t);
-            bool bGo;
-            if (iPlace <= 4)
-                bGo = !(lEffort == 3000 && TotalNeed(t) > 0 && pTeam->CurRecBudget / TotalNeed(t) < 2000);
-            else if (iPlace <= 7)
-                bGo = lEffort <= 2000;
-            else
-                bGo = lEffort <= 1000;
-            if (!bGo)
+            if (!bands::CpuListPassGoes(iPlace, lEffort, pTeam->CurRecBudget, TotalNeed(t)))
                 continue;
             const std::int16_t iOffer = offersLeft.At(t, iPos) > 0 ? 1 : 0;
             if (TakeCpuRecruitAction(r.Id, t, lEffort, iOffer) == 1) {
                 ++bidCount[e];
-                need.At(t, iPos) -= 0.5;
+                need.At(t, iPos) -= bands::kCpuNeedPerAction;
                 if (iOffer == 1)
                     offersLeft.At(t, iPos) -= 1;
             }
@@ -237,7 +249,7 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
     // Step 4: prestige pass for the recruits few schools went after.
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
     for (std::size_t e = 1; e < order.size(); ++e) {
-        if (bidCount[e] >= 5)
+        if (!bands::CpuPrestigePassLooks(bidCount[e]))
             continue;
         const auto pRecruit = RecruitOf(order[e].lId);
         if (!pRecruit)
@@ -251,12 +263,12 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
             if (!pTeam || !PassRecruits(t) || pTeam->dPrestige <= dThreshold || need.At(t, iPos) <= 0)
                 continue;
             const std::int32_t lEffort = GetBaseEffort(r.Id, t);
-            if (lEffort > 2000 || DecisionOn(*pTeam, r.Id))
+            if (!bands::CpuPrestigePassGoes(lEffort) || DecisionOn(*pTeam, r.Id))
                 continue;
-            const std::int16_t iOffer = offersLeft.At(t, iPos) > 0 && r.iOffers <= 6 ? 1 : 0;
+            const std::int16_t iOffer = bands::CpuPrestigePassOffers(offersLeft.At(t, iPos), r.iOffers) ? 1 : 0;
             if (TakeCpuRecruitAction(r.Id, t, lEffort, iOffer) == 1) {
                 ++bidCount[e];
-                need.At(t, iPos) -= 0.5;
+                need.At(t, iPos) -= bands::kCpuNeedPerAction;
                 if (iOffer == 1)
                     offersLeft.At(t, iPos) -= 1;
             }
@@ -265,16 +277,16 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
     }
 
     // Step 5: late offers to the best recruits with few of them.
-    if (iWeek > 11) {
-        const std::size_t iLast = std::min<std::size_t>(400, order.size() - 1);
+    if (bands::CpuLateOffersWeek(iWeek)) {
+        const std::size_t iLast = std::min<std::size_t>(bands::kCpuLateEntries, order.size() - 1);
         for (std::size_t e = 1; e <= iLast; ++e) {
             const auto pRecruit = RecruitOf(order[e].lId);
-            if (!pRecruit || pRecruit->iOffers >= 3)
+            if (!pRecruit || pRecruit->iOffers >= bands::kCpuLateOffersBelow)
                 continue;
             clsRecruit& r = *pRecruit;
             const double dThreshold = PrestigeThreshold(r);
             int iMade = 0;
-            for (std::int16_t iPlace = 1; iPlace <= 5 && iMade < 3; ++iPlace) {
+            for (std::int16_t iPlace = 1; iPlace <= bands::kCpuLatePlaces && iMade < bands::kCpuLatePerRecruit; ++iPlace) {
                 const std::int16_t t = r.GetSchoolList(iPlace);
                 const auto pTeam = TeamOf(t);
                 if (t <= 0 || !pTeam || !PassRecruits(t) || pTeam->GetRecruitScholarships() <= 0 ||
@@ -300,7 +312,7 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
     // Step 6: what is left of the week's money goes to the best targets, 250 at a time.
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         clsTeam& team = *pTeam;
-        if (team.CurRecBudget < 250 || !PassRecruits(team.Id))
+        if (team.CurRecBudget < bands::kCpuLeftoverStep || !PassRecruits(team.Id))
             continue;
         std::vector<SortEntry> targets(1);
         for (const auto& d : team)
@@ -310,12 +322,12 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
         Sort(targets, 0);
         for (std::size_t i = 1; i < targets.size(); ++i) {
             const auto d = DecisionOn(team, targets[i].lId);
-            for (int k = 0; k < 4; ++k)
-                if (team.CurRecBudget >= 250) {
-                    d->dPoints += 250;
-                    team.CurRecBudget -= 250;
+            for (int k = 0; k < bands::kCpuLeftoverSteps; ++k)
+                if (team.CurRecBudget >= bands::kCpuLeftoverStep) {
+                    d->dPoints += bands::kCpuLeftoverStep;
+                    team.CurRecBudget -= bands::kCpuLeftoverStep;
                 }
-            if (team.CurRecBudget < 250)
+            if (team.CurRecBudget < bands::kCpuLeftoverStep)
                 break;
         }
     }

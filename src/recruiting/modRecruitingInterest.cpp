@@ -71,6 +71,33 @@ double InterestPrestige(double P, double W) {
     return P / 2 + W / 2.5;
 }
 
+double InterestHeadCoach(double dCoachPrestige) { return 0.7 * dCoachPrestige; }
+
+double InterestDecision(std::int16_t iPitch, double dPoints, std::int16_t iOffer) {
+    double s = 0;
+    if (iPitch > 0) s += iPitch / 100.0;
+    if (dPoints > 0) s += dPoints / 500;
+    if (iOffer > 0) s += 150;
+    return s;
+}
+
+double InterestVisit(VisitGame eGame) {
+    switch (eGame) {
+    case VisitGame::Offseason: return 100;
+    case VisitGame::Won: return 25;
+    case VisitGame::NotWon: return -20;
+    default: return 0;
+    }
+}
+
+double InterestChance() { return modRandom::RandomInteger(25, 150); }
+
+double InterestStanding(std::int16_t iPlace) { return iPlace >= 1 && iPlace <= 10 ? (11 - iPlace) * 16 : 0; }
+
+double InterestCrowding(double dScore, double dTopChoices) { return dTopChoices >= 5 ? dScore / 3 : dScore; }
+
+double InterestDream(std::int16_t iWeek) { return iWeek < 17 ? 6000 : 0; }
+
 std::int16_t EstimateTarget(std::int16_t iPos) {
     return iPos >= 1 && iPos <= 17 ? kEstimateTarget[static_cast<std::size_t>(iPos)] : std::int16_t{0};
 }
@@ -112,15 +139,15 @@ using namespace bands;
 
 namespace {
 
-// The score of the season's visit: its week's game won, lost or not yet played.
-double SeasonVisitTerm(const clsTeam& oTeam, std::int16_t iVisitWeek) {
+// How the season's visit went: its week's game won, lost or not yet played.
+VisitGame SeasonVisitGame(const clsTeam& oTeam, std::int16_t iVisitWeek) {
     const std::int32_t lGame = oTeam.GetGame(iVisitWeek);
     if (lGame == 0 || iVisitWeek < 1 || iVisitWeek >= static_cast<std::int16_t>(modGlobals::kWeekSlots))
-        return 0;
+        return VisitGame::NoGame;
     const auto pGame = modGlobals::g_oWeekSchedule[iVisitWeek].Item(std::to_string(lGame));
     if (!pGame)
-        return 0;
-    return pGame->GetWinner() == oTeam.Id ? 25 : -20;
+        return VisitGame::NoGame;
+    return pGame->GetWinner() == oTeam.Id ? VisitGame::Won : VisitGame::NotWon;
 }
 
 } // namespace
@@ -248,32 +275,28 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
             double s = InterestLocation(eWhere, H);
             s += InterestPlayingTime(need.At(t, iPos), average.At(t, iPos), PT);
             s += InterestPrestige(team.dPrestige, W);
-            s += 0.7 * CoachPrestige(team);
+            s += InterestHeadCoach(CoachPrestige(team));
             if (const auto d = DecisionOn(team, r.Id)) {
-                if (d->iPitch > 0) s += d->iPitch / 100.0;
-                if (d->dPoints > 0) s += d->dPoints / 500;
-                if (d->iOffer > 0) s += 150;
-                if (d->iVisit > 0) s += bSeason ? SeasonVisitTerm(team, d->iVisit) : 100;
+                s += InterestDecision(d->iPitch, d->dPoints, d->iOffer);
+                if (d->iVisit > 0)
+                    s += InterestVisit(bSeason ? SeasonVisitGame(team, d->iVisit) : VisitGame::Offseason);
             }
-            s += modRandom::RandomInteger(25, 150);
+            s += InterestChance();
             if (iNewClass == 0)
-                if (const std::int16_t iPlace = PlaceOnList(r, t); iPlace > 0)
-                    s += (11 - iPlace) * 16;
-            if (topChoice.At(t, iPos) >= 5)
-                s /= 3;
-            cand[c].dScore = s;
+                s += InterestStanding(PlaceOnList(r, t));
+            cand[c].dScore = InterestCrowding(s, topChoice.At(t, iPos));
         }
 
-        if (iWeek < 17 && r.iOutofState > 0 && cand.size() > 1) {
+        if (const double dDream = InterestDream(iWeek); dDream > 0 && r.iOutofState > 0 && cand.size() > 1) {
             bool bHeld = false;
             for (std::size_t c = 1; c < cand.size(); ++c)
                 if (cand[c].lId == r.iOutofState) {
-                    cand[c].dScore += 6000;
+                    cand[c].dScore += dDream;
                     bHeld = true;
                 }
             if (!bHeld) {
                 cand.back().lId = r.iOutofState;
-                cand.back().dScore += 6000;
+                cand.back().dScore += dDream;
             }
         }
         Sort(cand, 0);

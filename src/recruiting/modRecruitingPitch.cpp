@@ -7,6 +7,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "recruiting/PitchOrders.h"
+#include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingShared.h"
 
 namespace modRecruiting {
@@ -19,21 +20,41 @@ constexpr std::array<const char*, 7> kPitchNames{"None chosen",   "Location",   
                                                  "Playing time", "Style of play", "Chance to win"};
 constexpr std::array<const char*, 7> kAdviceNames{"",             "Location",      "Team prestige", "Head coach",
                                                   "Playing time", "Style of play", "Chance to win"};
-enum class eDistance { State, Region, Elsewhere };
+using bands::Where;
 
-eDistance DistanceOf(std::int32_t lRecruit, std::int16_t iTeam) {
+Where DistanceOf(std::int32_t lRecruit, std::int16_t iTeam) {
     const auto pRecruit = RecruitOf(lRecruit);
     const auto pTeam = TeamOf(iTeam);
     if (!pRecruit || !pTeam)
-        return eDistance::Elsewhere;
+        return Where::Distant;
     if (pRecruit->iState == TeamStateIndex(*pTeam))
-        return eDistance::State;
+        return Where::State;
     if (pRecruit->GetRecRegionId() == TeamRegion(*pTeam))
-        return eDistance::Region;
-    return eDistance::Elsewhere;
+        return Where::Region;
+    return Where::Distant;
 }
 
 } // namespace
+
+namespace bands {
+
+double ScoutingCostOf(Where eWhere) {
+    switch (eWhere) {
+    case Where::State: return 500;
+    case Where::Region: return 1000;
+    default: return 1500;
+    }
+}
+
+double BaseEffortOf(Where eWhere) {
+    switch (eWhere) {
+    case Where::State: return 1000;
+    case Where::Region: return 2000;
+    default: return 3000;
+    }
+}
+
+} // namespace bands
 
 std::string GetPitchName(std::int16_t iPitch) {
     return iPitch >= 1 && iPitch <= 6 ? kPitchNames[static_cast<std::size_t>(iPitch)] : kPitchNames[0];
@@ -47,19 +68,11 @@ std::int16_t GetPitchId(const std::string& sName) {
 }
 
 std::int32_t GetScoutingCost(std::int32_t lRecruit, std::int16_t iTeam) {
-    switch (DistanceOf(lRecruit, iTeam)) {
-    case eDistance::State: return 500;
-    case eDistance::Region: return 1000;
-    default: return 1500;
-    }
+    return static_cast<std::int32_t>(bands::ScoutingCostOf(DistanceOf(lRecruit, iTeam)));
 }
 
 std::int32_t GetBaseEffort(std::int32_t lRecruit, std::int16_t iTeam) {
-    switch (DistanceOf(lRecruit, iTeam)) {
-    case eDistance::State: return 1000;
-    case eDistance::Region: return 2000;
-    default: return 3000;
-    }
+    return static_cast<std::int32_t>(bands::BaseEffortOf(DistanceOf(lRecruit, iTeam)));
 }
 
 std::array<std::string, 2> RecommendPitches(std::int32_t lRecruit) {

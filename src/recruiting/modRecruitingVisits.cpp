@@ -12,6 +12,7 @@
 #include "core/clsWatchList.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
+#include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingShared.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsSchedule.h"
@@ -89,7 +90,7 @@ void BuildInSeasonVisitList() {
         for (std::int16_t iPlace = 1; iPlace <= 10; ++iPlace) {
             const std::int16_t t = pRecruit->GetSchoolList(iPlace);
             const auto pTeam = TeamOf(t);
-            if (!pTeam || !ValidTeamSlot(t) || aiCount[static_cast<std::size_t>(t)] >= 3)
+            if (!pTeam || !ValidTeamSlot(t) || aiCount[static_cast<std::size_t>(t)] >= bands::kSeasonCandidatesPerTeam)
                 continue;
             const std::int32_t lGame = pTeam->GetGame(w);
             if (lGame == 0)
@@ -148,7 +149,7 @@ void BuildOffseasonVisitList() {
         if (!pRecruit || !IsOpen(*pRecruit))
             continue;
         int iListed = 0;
-        for (std::int16_t iPlace = 1; iPlace <= 10 && iListed < 3; ++iPlace) {
+        for (std::int16_t iPlace = 1; iPlace <= 10 && iListed < bands::kOffseasonSchoolsPerRecruit; ++iPlace) {
             const std::int16_t t = pRecruit->GetSchoolList(iPlace);
             const auto pTeam = TeamOf(t);
             if (!pTeam || !ValidTeamSlot(t))
@@ -166,7 +167,7 @@ void BuildOffseasonVisitList() {
             continue;
         int iBooked = 0;
         for (const auto& pEntry : VisitList(team.Id)) {
-            if (iBooked >= 5)
+            if (iBooked >= bands::kOffseasonVisitsPerTeam)
                 break;
             const auto d = DecisionOn(team, pEntry->Id);
             if (!d) {

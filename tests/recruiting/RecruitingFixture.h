@@ -12,6 +12,7 @@
 #include "core/clsRosterPlayerList.h"
 #include "core/clsTeam.h"
 #include "core/clsTeamList.h"
+#include "core/clsWatchList.h"
 #include "core/modGlobals.h"
 #include "common/modRecruitScouting.h"
 #include "persistence/modDatabase.h"
@@ -173,6 +174,23 @@ protected:
                             static_cast<int>(row["TeamId"].AsLong()), static_cast<int>(row["Importance"].AsLong()),
                             static_cast<int>(row["ActionButton"].AsLong()), static_cast<int>(row["Player"].AsLong())});
         return rows;
+    }
+
+    // A recruit at the next place of the national list with these schools.
+    static clsRecruit& Ranked(std::int32_t lId, std::initializer_list<std::int16_t> schools) {
+        clsRecruit& r = AddRecruit(lId, 1, "GA", 250);
+        modGlobals::g_oRecruits->SetDMSRank(static_cast<std::int16_t>(modGlobals::g_oRecruits->Count()), lId);
+        std::int16_t i = 1;
+        for (const std::int16_t t : schools)
+            r.SetSchoolList(i++, t);
+        return r;
+    }
+    // A team's visit candidates of the week, in list order.
+    static std::vector<std::int32_t> Candidates(std::int16_t iTeam) {
+        std::vector<std::int32_t> v;
+        for (const auto& w : modGlobals::g_aoVisitList[iTeam])
+            v.push_back(w->Id);
+        return v;
     }
 
     static std::vector<std::int16_t> SchoolList(const clsRecruit& r) {

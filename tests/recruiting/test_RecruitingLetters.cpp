@@ -23,21 +23,6 @@ protected:
         if (iAway > 0)
             Team(iAway).SetGame(iWeek, lGame);
     }
-    // A recruit at the next place of the national list with these schools.
-    static clsRecruit& Ranked(std::int32_t lId, std::initializer_list<std::int16_t> schools) {
-        clsRecruit& r = AddRecruit(lId, 1, "GA", 250);
-        modGlobals::g_oRecruits->SetDMSRank(static_cast<std::int16_t>(modGlobals::g_oRecruits->Count()), lId);
-        std::int16_t i = 1;
-        for (const std::int16_t t : schools)
-            r.SetSchoolList(i++, t);
-        return r;
-    }
-    static std::vector<std::int32_t> Candidates(std::int16_t iTeam) {
-        std::vector<std::int32_t> v;
-        for (const auto& w : modGlobals::g_aoVisitList[iTeam])
-            v.push_back(w->Id);
-        return v;
-    }
 };
 
 } // namespace
