@@ -23,7 +23,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& WeightsRef() {
     static const ReferenceTables ref("tests/common/data/morale_weights.txt");
     return ref;
 }
@@ -99,7 +99,7 @@ Term ReadTerm(const ReferenceRow& row, std::size_t iFigure) {
 std::vector<Term> TermsOf(const std::string& sPos) {
     std::vector<Term> terms;
     for (const char* sTable : {"first_test", "further_terms"})
-        for (const ReferenceRow& row : Ref().Table(sTable)) {
+        for (const ReferenceRow& row : WeightsRef().Table(sTable)) {
             const auto pos = Words(row.Text(0));
             if (std::find(pos.begin(), pos.end(), sPos) != pos.end() && row.Text(1) != "-")
                 terms.push_back(ReadTerm(row, 1));
@@ -179,7 +179,7 @@ TEST_F(MoraleWeights, EveryPerformanceTermAtAndPastItsBounds) {
     for (const Case& c : cases)
         EXPECT_EQ(modRosterAI::GetPlayerPerformance(c.lId), c.iWant) << c.pTerm->pRow->Where(1) << " " << c.sPos << ": " << c.sWhat;
     // The positions without a score.
-    for (const ReferenceRow& row : Ref().Table("first_test")) {
+    for (const ReferenceRow& row : WeightsRef().Table("first_test")) {
         if (row.Text(1) != "-")
             continue;
         for (const std::string& sPos : Words(row.Text(0))) {
@@ -194,7 +194,7 @@ TEST_F(MoraleWeights, EveryPerformanceTermAtAndPastItsBounds) {
 TEST_F(MoraleWeights, TheWeightOfEveryKindOfPlayer) {
     // One weighed player of level 5 beside a bench player of level 1 (weight
     // 1): the mean tells the weight.
-    const auto weights = Ref().ByKey("team_weight");
+    const auto weights = WeightsRef().ByKey("team_weight");
     struct Kind {
         const char* sRow;
         void (*place)(clsTeam&, std::int32_t);

@@ -24,7 +24,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& PollRef() {
     static const ReferenceTables ref("tests/common/data/poll_tables.txt");
     return ref;
 }
@@ -52,13 +52,13 @@ Range DrawOf(const std::string& sCell) { return Ranges(sCell).front(); }
 std::string Show(DrawRange r) { return std::to_string(r.iLow) + ".." + std::to_string(r.iHigh); }
 
 // The columns of last week's rank bands.
-std::vector<std::string> RankBands() { return Ref().Table("rank_bands").front().asCells; }
+std::vector<std::string> RankBands() { return PollRef().Table("rank_bands").front().asCells; }
 
 } // namespace
 
 TEST(PollTables, ScoreWeightsOfBothPollsPlayedOrNot) {
     // Each term probed alone: the score with one input moved less the score without it.
-    for (const ReferenceRow& row : Ref().Table("poll_score")) {
+    for (const ReferenceRow& row : PollRef().Table("poll_score")) {
         const std::int16_t iPoll = row.Text(0) == "media" ? 1 : 2;
         const bool bPlayed = row.Text(1) == "yes";
         const int n = 120;
@@ -76,13 +76,13 @@ TEST(PollTables, ScoreWeightsOfBothPollsPlayedOrNot) {
 }
 
 TEST(PollTables, SchedulePenaltyAndResultCategoriesAtTheirEdges) {
-    for (const ReferenceRow& row : Ref().Table("schedule_penalty"))
+    for (const ReferenceRow& row : PollRef().Table("schedule_penalty"))
         for (const int W : Edges(row.Text(1)))
             for (const int SR : Edges(row.Text(2)))
                 EXPECT_EQ(SchedulePenalty(row.Text(0) == "yes", W, SR), row.Int(3))
                     << row.Where(3) << " week " << W << " schedule rank " << SR;
 
-    for (const ReferenceRow& row : Ref().Table("result_category")) {
+    for (const ReferenceRow& row : PollRef().Table("result_category")) {
         const int iResult = row.Text(0) == "won" ? 1 : row.Text(0) == "lost" ? -1 : 0;
         for (const int iGrade : Edges(row.Text(1))) {
             EXPECT_EQ(ResultCategory(iResult, iGrade), row.Int(2)) << row.Where(2) << " grade " << iGrade;
@@ -93,7 +93,7 @@ TEST(PollTables, SchedulePenaltyAndResultCategoriesAtTheirEdges) {
 
 TEST(PollTables, ClimbBasePlacesRestraintAndRecordBonus) {
     const auto bands = RankBands();
-    for (const ReferenceRow& row : Ref().Table("climb_base")) {
+    for (const ReferenceRow& row : PollRef().Table("climb_base")) {
         const int iCat = row.Int(0);
         for (std::size_t b = 0; b < bands.size(); ++b) {
             std::string sCell = row.Text(2 + b);
@@ -111,7 +111,7 @@ TEST(PollTables, ClimbBasePlacesRestraintAndRecordBonus) {
         }
     }
 
-    const auto& bonus = Ref().Table("record_bonus");
+    const auto& bonus = PollRef().Table("record_bonus");
     for (int W = 1; W <= 21; ++W)
         for (const std::string& sBand : bands)
             for (const int k : Edges(sBand))
@@ -132,7 +132,7 @@ TEST(PollTables, ClimbBasePlacesRestraintAndRecordBonus) {
 
 TEST(PollTables, DropBaseLossesAndTheWeekSixteenCap) {
     const auto bands = RankBands();
-    for (const ReferenceRow& row : Ref().Table("drop_base"))
+    for (const ReferenceRow& row : PollRef().Table("drop_base"))
         for (std::size_t b = 0; b < bands.size(); ++b) {
             const auto [lo, hi] = DrawOf(row.Text(2 + b));
             for (const int W : Edges(row.Text(1)))
@@ -150,7 +150,7 @@ TEST(PollTables, DropBaseLossesAndTheWeekSixteenCap) {
                 for (int L = 0; L <= 6; ++L) {
                     int iWant = iExtra;
                     std::string sWhere = "no row";
-                    for (const ReferenceRow& row : Ref().Table(sTable))
+                    for (const ReferenceRow& row : PollRef().Table(sTable))
                         if (In(row.Text(0), k) && In(row.Text(1), W)) {
                             iWant += row.Int(2 + static_cast<std::size_t>(std::min(L, 5)));
                             sWhere = row.Where(2 + static_cast<std::size_t>(std::min(L, 5)));
@@ -162,9 +162,9 @@ TEST(PollTables, DropBaseLossesAndTheWeekSixteenCap) {
     byLosses("holder_drop", [](int k, int W, int L) { return HolderDrop(k, W, L); }, 0);
     byLosses("loser_losses", [](int k, int W, int L) { return LoserLossDrop(k, W, L, true); }, 0);
     byLosses("loser_losses", [](int k, int W, int L) { return LoserLossDrop(k, W, L, false); },
-             Ref().Table("loser_other").front().Int(0));
+             PollRef().Table("loser_other").front().Int(0));
 
-    const int iCap = Ref().Table("week16_drop_cap").front().Int(0);
+    const int iCap = PollRef().Table("week16_drop_cap").front().Int(0);
     for (const int W : {15, 16, 17}) {
         EXPECT_EQ(CapDrop(iCap, W), iCap);
         EXPECT_EQ(CapDrop(iCap + 1, W), W == 16 ? iCap : iCap + 1) << "week " << W;
@@ -173,14 +173,14 @@ TEST(PollTables, DropBaseLossesAndTheWeekSixteenCap) {
 }
 
 TEST(PollTables, PointsFirstShareAndItsFallDownTheTable) {
-    const auto points = Ref().ByKey("poll_points");
+    const auto points = PollRef().ByKey("poll_points");
     EXPECT_EQ(modRanking::kMaxMediaVotes, points.at("media").Real(1));
     EXPECT_EQ(modRanking::kMaxCoachVotes, points.at("coaches").Real(1));
     for (const auto& [sPoll, row] : points) {
         const auto [lo, hi] = DrawOf(row.Text(2));
         EXPECT_TRUE(FirstShare().iLow == lo && FirstShare().iHigh == hi) << row.Where(2) << ": " << Show(FirstShare());
     }
-    for (const ReferenceRow& row : Ref().Table("share_cut"))
+    for (const ReferenceRow& row : PollRef().Table("share_cut"))
         for (const int i : Edges(row.Text(0)))
             for (const int iShare : Edges(row.Text(1)))
                 for (const bool bMedia : {true, false}) {
@@ -193,8 +193,8 @@ TEST(PollTables, PointsFirstShareAndItsFallDownTheTable) {
 }
 
 TEST(PollTables, OpponentGradesAndTheBlowoutMargin) {
-    const int iMargin = Ref().Table("blowout_margin").front().Int(0);
-    for (const ReferenceRow& row : Ref().Table("opponent_grade"))
+    const int iMargin = PollRef().Table("blowout_margin").front().Int(0);
+    for (const ReferenceRow& row : PollRef().Table("opponent_grade"))
         for (const int iPlace : Edges(row.Text(0))) {
             const int iGrade = row.Int(1);
             EXPECT_EQ(OpponentGrade(iPlace), iGrade) << row.Where(1) << " place " << iPlace;
@@ -212,7 +212,7 @@ TEST(PollTables, OpponentGradesAndTheBlowoutMargin) {
 }
 
 TEST(PollTables, ScheduleRpiComputerRatingAndSeriesWeights) {
-    const auto w = Ref().ByKey("schedule_strength");
+    const auto w = PollRef().ByKey("schedule_strength");
     const ReferenceRow& s = w.at("schedule");
     EXPECT_NEAR(ScheduleStrength(0.6, 0), 0.6 * s.Real(2), 1e-12) << s.Where(2);
     EXPECT_NEAR(ScheduleStrength(0, 0.6), 0.6 * s.Real(3), 1e-12) << s.Where(3);
@@ -221,7 +221,7 @@ TEST(PollTables, ScheduleRpiComputerRatingAndSeriesWeights) {
     EXPECT_NEAR(RPIValue(0, 0.6, 0), 0.6 * r.Real(2), 1e-12) << r.Where(2);
     EXPECT_NEAR(RPIValue(0, 0, 0.6), 0.6 * r.Real(3), 1e-12) << r.Where(3);
 
-    const ReferenceRow& c = Ref().Table("computer_rating").front();
+    const ReferenceRow& c = PollRef().Table("computer_rating").front();
     const int iCap = c.Int(0);
     const double R = 0.6, oR = 0.45;
     const double dWin = (1 - (R - oR)) * (1 - (R - oR)), dLoss = (1 - (oR - R)) * (1 - (oR - R));
@@ -237,7 +237,7 @@ TEST(PollTables, ScheduleRpiComputerRatingAndSeriesWeights) {
     EXPECT_NEAR(ComputerRating(0, 0, 0, c.Int(5), 0.5), 0.5 * c.Real(4), 1e-9) << c.Where(4);
     EXPECT_NEAR(ComputerRating(0, 0, 0, 2, 0), (c.Int(5) - 2) * c.Real(6), 1e-9) << c.Where(6);
 
-    const ReferenceRow& d = Ref().Table("series_value").front();
+    const ReferenceRow& d = PollRef().Table("series_value").front();
     EXPECT_NEAR(SeriesValue(1000, 0, 0), 1000 * d.Real(0) / d.Real(1), 1e-12) << d.Where(0);
     EXPECT_NEAR(SeriesValue(0, 1000, 0), 1000 * d.Real(2) / d.Real(3), 1e-12) << d.Where(2);
     const auto [lo, hi] = DrawOf(d.Text(4));
@@ -248,7 +248,7 @@ TEST(PollTables, ScheduleRpiComputerRatingAndSeriesWeights) {
 }
 
 TEST(PollTables, PreseasonPollValuesAndRecruitClassWeights) {
-    for (const ReferenceRow& row : Ref().Table("preseason_poll")) {
+    for (const ReferenceRow& row : PollRef().Table("preseason_poll")) {
         const std::int16_t iPoll = row.Text(0) == "media" ? 1 : 2;
         const double dBase = PreseasonPollValue(iPoll, 0, 120, 120, 0);
         EXPECT_NEAR(dBase, row.Real(2), 1e-9) << row.Where(2);
@@ -257,7 +257,7 @@ TEST(PollTables, PreseasonPollValuesAndRecruitClassWeights) {
         EXPECT_NEAR(PreseasonPollValue(iPoll, 0, 120, 120, 60) - dBase, 60 * row.Real(4), 1e-9) << row.Where(4);
     }
 
-    const auto w = Ref().ByKey("recruit_class");
+    const auto w = PollRef().ByKey("recruit_class");
     const ReferenceRow& deep = w.at("deep");
     const ReferenceRow& shallow = w.at("shallow");
     EXPECT_NEAR(RecruitClassPoints(700, 0, 1), 700 * deep.Real(1) + deep.Real(3), 1e-9) << deep.Where(1);
@@ -268,7 +268,7 @@ TEST(PollTables, PreseasonPollValuesAndRecruitClassWeights) {
 }
 
 TEST(PollTables, SpreadByWeekBeforeShading) {
-    for (const ReferenceRow& row : Ref().Table("spread_week"))
+    for (const ReferenceRow& row : PollRef().Table("spread_week"))
         for (const int W : Edges(row.Text(0))) {
             const double dHome = row.Real(4);
             EXPECT_NEAR(RawSpread(W, 0, 0, 0, 0), dHome, 1e-12) << row.Where(4) << " week " << W;
@@ -300,8 +300,8 @@ std::vector<double> Inside(const Interval& iv) {
 } // namespace
 
 TEST(PollTables, SpreadLevelsAndShadingAtEveryEdgeWithBothEndsOfEachDraw) {
-    const auto& gaps = Ref().Table("spread_gap");
-    for (const ReferenceRow& row : Ref().Table("spread_bands")) {
+    const auto& gaps = PollRef().Table("spread_gap");
+    for (const ReferenceRow& row : PollRef().Table("spread_bands")) {
         for (const double S : Inside(IntervalOf(row.Text(0))))
             for (std::size_t g = 0; g < gaps.size(); ++g)
                 for (const double D : Inside(IntervalOf(gaps[g].Text(0)))) {
@@ -326,7 +326,7 @@ TEST(PollTables, SpreadLevelsAndShadingAtEveryEdgeWithBothEndsOfEachDraw) {
                     for (const int iDrawn : {draw.first, draw.second}) {
                         std::vector<double> draws;
                         if (iSign != 0)
-                            draws.push_back(Draw(iDrawn, draw.first, draw.second));
+                            draws.push_back(ranking_test::Draw(iDrawn, draw.first, draw.second));
                         platform::ScriptedRandom rnd(draws);
                         platform::RandomSourceScope scope(rnd);
                         std::int16_t iLevel = 99;
@@ -341,13 +341,13 @@ TEST(PollTables, SpreadLevelsAndShadingAtEveryEdgeWithBothEndsOfEachDraw) {
 }
 
 TEST(PollTables, PlacesTieBreaksAndTheTopSixByRecord) {
-    const auto limits = Ref().ByKey("poll_limits");
+    const auto limits = PollRef().ByKey("poll_limits");
     EXPECT_EQ(kLowerTableFrom, limits.at("lower table sorted by score from").Int(1));
     EXPECT_EQ(kMovedPlaces, limits.at("climbers and droppers through").Int(1));
     EXPECT_EQ(kLoserFloorThrough, limits.at("losers held below their old rank through").Int(1));
     EXPECT_EQ(kClosingSortFrom, limits.at("closing sort by score from").Int(1));
 
-    const auto& rows = Ref().Table("tie_breaks");
+    const auto& rows = PollRef().Table("tie_breaks");
     ASSERT_EQ(std::size(kTieBreaks), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto [lo, hi] = Band(rows[i].Text(0));
@@ -357,13 +357,13 @@ TEST(PollTables, PlacesTieBreaksAndTheTopSixByRecord) {
         EXPECT_EQ(tb.iTo, rows[i].Int(2)) << rows[i].Where(2);
         EXPECT_EQ(tb.iMargin, rows[i].Int(3)) << rows[i].Where(3);
     }
-    const ReferenceRow& weak = Ref().Table("weak_schedule").front();
+    const ReferenceRow& weak = PollRef().Table("weak_schedule").front();
     EXPECT_EQ(kWeakScheduleWeekFrom, Band(weak.Text(0)).first) << weak.Where(0);
     EXPECT_EQ(kWeakScheduleWeekTo, Band(weak.Text(0)).second) << weak.Where(0);
     EXPECT_EQ(kWeakScheduleTop, weak.Int(1)) << weak.Where(1);
     EXPECT_EQ(kWeakScheduleAbove, weak.Int(2)) << weak.Where(2);
 
-    for (const ReferenceRow& row : Ref().Table("top_by_record")) {
+    for (const ReferenceRow& row : PollRef().Table("top_by_record")) {
         EXPECT_EQ(kTopByRecord, row.Int(1)) << row.Where(1);
         for (const int W : Edges(row.Text(0)))
             for (const int iLower : {-3, -1, 0, 1, 3})

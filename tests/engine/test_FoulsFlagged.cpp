@@ -114,7 +114,7 @@ struct DrawnPlaces {
     std::map<int, std::vector<std::string>> byDraw;
 };
 
-DrawnPlaces ParseDrawn(const std::string& s) {
+DrawnPlaces ParseFoulDrawn(const std::string& s) {
     DrawnPlaces d;
     const auto colon = s.find(": ");
     const auto head = ReferenceWords(s.substr(0, colon));
@@ -181,7 +181,7 @@ TEST(FoulCalls, AnOffensiveGroupTriesItsPlacesInOrder) {
         const int iGroup = ReferenceInt(row[0]);
         const std::string where = file.Where(b.aRowLines[r]) + " group " + row[0];
         if (row[1].rfind("draw ", 0) == 0) {
-            const DrawnPlaces d = ParseDrawn(row[1]);
+            const DrawnPlaces d = ParseFoulDrawn(row[1]);
             for (const auto& [iDraw, tried] : d.byDraw) {
                 FillLineup();
                 EXPECT_EQ(Flagged("Offense", iGroup, {Draw(iDraw, 1, d.iTop)}), IdOf(tried.front())) << where << " draw " << iDraw;
@@ -223,7 +223,7 @@ TEST(FoulCalls, ADefensiveGroupByItsDrawAndItsEmptySlots) {
         const auto& row = b.aRows[r];
         const int iGroup = ReferenceInt(row[0]);
         const std::string where = file.Where(b.aRowLines[r]) + " group " + row[0];
-        const DrawnPlaces d = ParseDrawn(row[1]);
+        const DrawnPlaces d = ParseFoulDrawn(row[1]);
         for (const auto& [iDraw, tried] : d.byDraw) {
             // n: six places with both extra backs, five with the first, four without.
             const std::vector<int> tops = d.iTop > 0 ? std::vector<int>{d.iTop} : std::vector<int>{6};

@@ -43,7 +43,7 @@ int Limit(const std::string& sTable, const std::string& sKey) {
     return it->second.Int(1);
 }
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+clsGameInfo& CallGame() { return *modGlobals::g_oGameInfo; }
 
 // The deciding draws first, then every further draw (the audibles' own) at
 // the lowest value.
@@ -57,7 +57,7 @@ private:
     std::size_t m_next = 0;
 };
 
-double D100(int r) { return (r - 0.5) / 100.0; }
+double CallD100(int r) { return (r - 0.5) / 100.0; }
 double D55(int v) { return (v - 0.5) / 55.0; }
 
 struct Moment {
@@ -87,13 +87,13 @@ Result Override(const Moment& m, const std::vector<double>& draws) {
     else
         Situation("Home", "Away", m.iToGoal, m.iDown, m.iDistance);
     const int iOwn = m.iMargin > 0 ? m.iMargin : 0, iOpp = m.iMargin < 0 ? -m.iMargin : 0;
-    G().SetHomeScore(1, static_cast<std::int16_t>(iOwn));
-    G().SetAwayScore(1, static_cast<std::int16_t>(iOpp));
-    G().iHomeTO = 3;
-    G().iAwayTO = 3;
-    G().iAction = 0;
-    G().iOffensePlay = m.iCalled;
-    G().iDefensePlay = m.iDefCalled;
+    CallGame().SetHomeScore(1, static_cast<std::int16_t>(iOwn));
+    CallGame().SetAwayScore(1, static_cast<std::int16_t>(iOpp));
+    CallGame().iHomeTO = 3;
+    CallGame().iAwayTO = 3;
+    CallGame().iAction = 0;
+    CallGame().iOffensePlay = m.iCalled;
+    CallGame().iDefensePlay = m.iDefCalled;
     g_iKneelCall = 0;
     g_iOTPossession = static_cast<std::int16_t>(m.iOTPossession);
     Home().iFourthDown = static_cast<std::int16_t>(m.iFourthDown);
@@ -103,7 +103,7 @@ Result Override(const Moment& m, const std::vector<double>& draws) {
     DecidingDraws source(draws);
     platform::RandomSourceScope scope(source);
     modAudible::ApplySituationalCalls();
-    return {G().iOffensePlay, G().iDefensePlay};
+    return {CallGame().iOffensePlay, CallGame().iDefensePlay};
 }
 
 std::int16_t OffType(std::int16_t iPlay) {
@@ -155,19 +155,19 @@ TEST(SituationalCallLimits, EarlyQuarterRunsByDownYardsRollAndFormation) {
         for (int q : {1, 3})
             for (int d : {iDownFrom, iDownTo}) {
                 Moment m{.iQuarter = q, .iToGoal = y, .iDown = d, .iCalled = iLong};
-                EXPECT_TRUE(IsRun(Override(m, {D100(iRollBelow - 1)}).iOff)) << row.Where(3) << " q " << q << " down " << d;
-                EXPECT_EQ(Override(m, {D100(iRollBelow)}).iOff, iLong) << row.Where(3) << " q " << q << " down " << d;
+                EXPECT_TRUE(IsRun(Override(m, {CallD100(iRollBelow - 1)}).iOff)) << row.Where(3) << " q " << q << " down " << d;
+                EXPECT_EQ(Override(m, {CallD100(iRollBelow)}).iOff, iLong) << row.Where(3) << " q " << q << " down " << d;
                 m.iCalled = iLongExcepted;
-                EXPECT_EQ(Override(m, {D100(1)}).iOff, iLongExcepted) << "[early_runs_formation_excepted]";
+                EXPECT_EQ(Override(m, {CallD100(1)}).iOff, iLongExcepted) << "[early_runs_formation_excepted]";
             }
         // One down past the row, and the yards at the limit, change nothing
         // that this row would (the next row, if any, takes only its own rolls).
         Moment past{.iQuarter = 1, .iToGoal = y, .iDown = iDownTo + 1, .iCalled = iLong};
-        EXPECT_EQ(Override(past, {D100(1), D100(99)}).iOff, iLong) << row.Where(1) << " down " << iDownTo + 1;
+        EXPECT_EQ(Override(past, {CallD100(1), CallD100(99)}).iOff, iLong) << row.Where(1) << " down " << iDownTo + 1;
         Moment far{.iQuarter = 1, .iToGoal = iYardsBelow, .iDown = iDownFrom, .iCalled = iLong};
         const int iNextRoll = r + 1 < rows.size() ? rows[r + 1].Int(3) : 0;
         if (iNextRoll <= iRollBelow - 1) {
-            EXPECT_EQ(Override(far, {D100(iRollBelow - 1)}).iOff, iLong) << row.Where(2) << " at " << iYardsBelow;
+            EXPECT_EQ(Override(far, {CallD100(iRollBelow - 1)}).iOff, iLong) << row.Where(2) << " at " << iYardsBelow;
         } else {
             ADD_FAILURE() << row.Where(3) << ": the next row's roll reaches this one's";
         }
@@ -219,26 +219,26 @@ TEST(SituationalCallLimits, TheTrailingSideLateInTheGame) {
         const int iHurry = Limit(t, "hurry: medium pass when roll at or below"), iCalm = Limit(t, "calm: medium pass when roll at or below");
         const int iSecs4 = Limit(t, "fourth down only with seconds below"), iYards4 = Limit(t, "or with yards below");
         Moment m{.iQuarter = 4, .iSeconds = iSecs - 1, .iToGoal = iYards + 1, .iDown = 1, .iMargin = iMargin, .iCalled = iLong};
-        EXPECT_EQ(OffType(Override(m, {D100(iHurry)}).iOff), 4) << t << " hurry";
-        EXPECT_EQ(OffType(Override(m, {D100(iHurry + 1)}).iOff), 3) << t << " hurry";
+        EXPECT_EQ(OffType(Override(m, {CallD100(iHurry)}).iOff), 4) << t << " hurry";
+        EXPECT_EQ(OffType(Override(m, {CallD100(iHurry + 1)}).iOff), 3) << t << " hurry";
         m.iSeconds = iSecs;
-        EXPECT_EQ(OffType(Override(m, {D100(iCalm + 1)}).iOff), 3) << t << " seconds " << iSecs;
-        EXPECT_EQ(OffType(Override(m, {D100(iCalm)}).iOff), 4) << t << " calm";
+        EXPECT_EQ(OffType(Override(m, {CallD100(iCalm + 1)}).iOff), 3) << t << " seconds " << iSecs;
+        EXPECT_EQ(OffType(Override(m, {CallD100(iCalm)}).iOff), 4) << t << " calm";
         m.iSeconds = iSecs - 1;
         m.iToGoal = iYards;
-        EXPECT_EQ(OffType(Override(m, {D100(iCalm + 1)}).iOff), 3) << t << " yards " << iYards;
+        EXPECT_EQ(OffType(Override(m, {CallD100(iCalm + 1)}).iOff), 3) << t << " yards " << iYards;
         // Fourth down with the seconds left: near the goal it goes for it.
         Moment d4{.iQuarter = 4, .iSeconds = 150, .iToGoal = iYards4 - 1, .iDown = 4, .iMargin = iMargin, .iCalled = kPunt};
-        EXPECT_EQ(OffType(Override(d4, {D100(iCalm)}).iOff), 4) << t << " fourth down, yards " << iYards4 - 1;
+        EXPECT_EQ(OffType(Override(d4, {CallD100(iCalm)}).iOff), 4) << t << " fourth down, yards " << iYards4 - 1;
         d4.iToGoal = iYards4;
-        EXPECT_EQ(Override(d4, {D100(iCalm)}).iOff, kPunt) << t << " fourth down, yards " << iYards4;
+        EXPECT_EQ(Override(d4, {CallD100(iCalm)}).iOff, kPunt) << t << " fourth down, yards " << iYards4;
         // Far out, inside the seconds: this call comes first and takes the
         // roll, then the last minute's throw (its roll the lowest) replaces
         // it; from the limit on only the throw is made, on the roll.
         Moment far{.iQuarter = 4, .iSeconds = iSecs4 - 1, .iToGoal = iYards4 + 10, .iDown = 4, .iMargin = iMargin, .iCalled = kPunt};
-        EXPECT_EQ(OffType(Override(far, {D100(100)}).iOff), 5) << t << " fourth down, seconds " << iSecs4 - 1;
+        EXPECT_EQ(OffType(Override(far, {CallD100(100)}).iOff), 5) << t << " fourth down, seconds " << iSecs4 - 1;
         far.iSeconds = iSecs4;
-        EXPECT_EQ(OffType(Override(far, {D100(100)}).iOff), 4) << t << " fourth down, seconds " << iSecs4;
+        EXPECT_EQ(OffType(Override(far, {CallD100(100)}).iOff), 4) << t << " fourth down, seconds " << iSecs4;
     }
     // -5 and below.
     {
@@ -249,19 +249,19 @@ TEST(SituationalCallLimits, TheTrailingSideLateInTheGame) {
         const int iSecs4 = Limit(t, "fourth down only with seconds below");
         for (int iM : {iMargin, iMargin - 10}) {
             Moment m{.iQuarter = 4, .iSeconds = iSecs - 1, .iToGoal = iYards + 1, .iDown = 2, .iMargin = iM, .iCalled = iLong};
-            EXPECT_EQ(OffType(Override(m, {D100(iHurry)}).iOff), 5) << t << " hurry";
-            EXPECT_EQ(OffType(Override(m, {D100(iHurry + 1)}).iOff), 4) << t << " hurry";
+            EXPECT_EQ(OffType(Override(m, {CallD100(iHurry)}).iOff), 5) << t << " hurry";
+            EXPECT_EQ(OffType(Override(m, {CallD100(iHurry + 1)}).iOff), 4) << t << " hurry";
             m.iSeconds = iSecs;
-            EXPECT_EQ(OffType(Override(m, {D100(iCalm)}).iOff), 4) << t << " seconds " << iSecs;
-            EXPECT_EQ(OffType(Override(m, {D100(iCalm + 1)}).iOff), 3) << t << " calm";
+            EXPECT_EQ(OffType(Override(m, {CallD100(iCalm)}).iOff), 4) << t << " seconds " << iSecs;
+            EXPECT_EQ(OffType(Override(m, {CallD100(iCalm + 1)}).iOff), 3) << t << " calm";
             m.iSeconds = iSecs - 1;
             m.iToGoal = iYards;
-            EXPECT_EQ(OffType(Override(m, {D100(iCalm + 1)}).iOff), 3) << t << " yards " << iYards;
+            EXPECT_EQ(OffType(Override(m, {CallD100(iCalm + 1)}).iOff), 3) << t << " yards " << iYards;
         }
         Moment d4{.iQuarter = 4, .iSeconds = iSecs4 - 1, .iToGoal = 80, .iDown = 4, .iMargin = iMargin, .iCalled = kPunt};
-        EXPECT_EQ(OffType(Override(d4, {D100(iCalm)}).iOff), 4) << t << " fourth down, seconds " << iSecs4 - 1;
+        EXPECT_EQ(OffType(Override(d4, {CallD100(iCalm)}).iOff), 4) << t << " fourth down, seconds " << iSecs4 - 1;
         d4.iSeconds = iSecs4;
-        EXPECT_EQ(Override(d4, {D100(iCalm)}).iOff, kPunt) << t << " fourth down, seconds " << iSecs4;
+        EXPECT_EQ(Override(d4, {CallD100(iCalm)}).iOff, kPunt) << t << " fourth down, seconds " << iSecs4;
     }
 }
 
@@ -281,27 +281,27 @@ TEST(SituationalCallLimits, FourthDownInOvertime) {
     };
     // A touchdown or more behind or ahead: never the kick, whatever the roll.
     for (int iMargin : {iMore + 1, -(iMore + 1)})
-        EXPECT_FALSE(Kicks(iMargin, 40, 5, {D100(1)})) << t << " m " << iMore + 1;
-    EXPECT_TRUE(Kicks(iMore, 40, 5, {D100(1)})) << t << " m " << iMore;
+        EXPECT_FALSE(Kicks(iMargin, 40, 5, {CallD100(1)})) << t << " m " << iMore + 1;
+    EXPECT_TRUE(Kicks(iMore, 40, 5, {CallD100(1)})) << t << " m " << iMore;
     // m at the field-goal margin, inside its yards and distance; with a roll that goes for it otherwise.
-    EXPECT_TRUE(Kicks(iM, v[2] - 1, iMDist, {D100(100)})) << t << " m " << iM;
-    EXPECT_FALSE(Kicks(iM, v[2], iMDist, {D100(100)})) << t << " m " << iM << ", yards " << v[2];
-    EXPECT_FALSE(Kicks(iM, v[2] - 1, iMDist - 1, {D100(100)})) << t << " m " << iM << ", distance " << iMDist - 1;
+    EXPECT_TRUE(Kicks(iM, v[2] - 1, iMDist, {CallD100(100)})) << t << " m " << iM;
+    EXPECT_FALSE(Kicks(iM, v[2], iMDist, {CallD100(100)})) << t << " m " << iM << ", yards " << v[2];
+    EXPECT_FALSE(Kicks(iM, v[2] - 1, iMDist - 1, {CallD100(100)})) << t << " m " << iM << ", distance " << iMDist - 1;
     // The kick by yards and distance, level.
     for (int y : {iFrom, iTo})
-        EXPECT_TRUE(Kicks(0, y, iRangeDist, {D100(100)})) << t << " yards " << y;
-    EXPECT_FALSE(Kicks(0, iTo + 1, iRangeDist, {D100(100)})) << t << " yards " << iTo + 1;
-    EXPECT_FALSE(Kicks(0, iFrom, iRangeDist - 1, {D100(100)})) << t << " yards " << iFrom << ", distance " << iRangeDist - 1;
-    EXPECT_TRUE(Kicks(0, iBelow - 1, iBelowDist, {D100(100)})) << t << " yards " << iBelow - 1;
-    EXPECT_FALSE(Kicks(0, iBelow - 1, iBelowDist - 1, {D100(100)})) << t << " yards " << iBelow - 1 << ", distance " << iBelowDist - 1;
+        EXPECT_TRUE(Kicks(0, y, iRangeDist, {CallD100(100)})) << t << " yards " << y;
+    EXPECT_FALSE(Kicks(0, iTo + 1, iRangeDist, {CallD100(100)})) << t << " yards " << iTo + 1;
+    EXPECT_FALSE(Kicks(0, iFrom, iRangeDist - 1, {CallD100(100)})) << t << " yards " << iFrom << ", distance " << iRangeDist - 1;
+    EXPECT_TRUE(Kicks(0, iBelow - 1, iBelowDist, {CallD100(100)})) << t << " yards " << iBelow - 1;
+    EXPECT_FALSE(Kicks(0, iBelow - 1, iBelowDist - 1, {CallD100(100)})) << t << " yards " << iBelow - 1 << ", distance " << iBelowDist - 1;
     // Otherwise a roll by the distance: above the limit it goes for it.
     for (const ReferenceRow& row : Ref().Table("ot_fourth_down_go")) {
         const int iDistFrom = row.Int(0), iDistTo = row.Text(1) == "-" ? 15 : row.Int(1), iRoll = row.Int(2);
         for (int d : {iDistFrom, iDistTo}) {
             if (iRoll > 0) {
-                EXPECT_TRUE(Kicks(0, 40, d, {D100(iRoll)})) << row.Where(2) << " distance " << d;
+                EXPECT_TRUE(Kicks(0, 40, d, {CallD100(iRoll)})) << row.Where(2) << " distance " << d;
             }
-            EXPECT_FALSE(Kicks(0, 40, d, {D100(iRoll + 1)})) << row.Where(2) << " distance " << d;
+            EXPECT_FALSE(Kicks(0, 40, d, {CallD100(iRoll + 1)})) << row.Where(2) << " distance " << d;
         }
     }
 }
@@ -324,16 +324,16 @@ TEST(SituationalCallLimits, FourthDownInTheFourQuarters) {
     EXPECT_EQ(Call(4, iFGSecs - 1, iFGYards, 10, iFGTo, {}), kPunt) << t << " yards " << iFGYards;
     EXPECT_EQ(Call(4, iFGSecs - 1, iFGYards - 1, 10, iFGTo + 1, {}), kPunt) << t << " margin " << iFGTo + 1;
     // The last minute, far out: a throw by the roll.
-    EXPECT_EQ(OffType(Call(4, iLast, 70, 10, iGoMargin, {D100(iGoRoll)})), 5) << t << " roll " << iGoRoll;
-    EXPECT_EQ(OffType(Call(4, iLast, 70, 10, iGoMargin, {D100(iGoRoll + 1)})), 4) << t << " roll " << iGoRoll + 1;
-    EXPECT_EQ(Call(4, iLast + 1, 70, 10, iGoMargin, {D100(iGoRoll + 1)}), kPunt) << t << " seconds " << iLast + 1;
+    EXPECT_EQ(OffType(Call(4, iLast, 70, 10, iGoMargin, {CallD100(iGoRoll)})), 5) << t << " roll " << iGoRoll;
+    EXPECT_EQ(OffType(Call(4, iLast, 70, 10, iGoMargin, {CallD100(iGoRoll + 1)})), 4) << t << " roll " << iGoRoll + 1;
+    EXPECT_EQ(Call(4, iLast + 1, 70, 10, iGoMargin, {CallD100(iGoRoll + 1)}), kPunt) << t << " seconds " << iLast + 1;
     // One point closer the trailing side's own medium pass stands, whatever the throw's roll.
-    EXPECT_EQ(OffType(Call(4, iLast, 70, 10, iGoMargin + 1, {D100(iGoRoll)})), 4) << t << " margin " << iGoMargin + 1;
+    EXPECT_EQ(OffType(Call(4, iLast, 70, 10, iGoMargin + 1, {CallD100(iGoRoll)})), 4) << t << " margin " << iGoMargin + 1;
     // The last two minutes inside the yards: the throw (its roll the lowest,
     // after the trailing side's own call) replaces the trailing side's call.
-    EXPECT_EQ(OffType(Call(4, iTwoSecs - 1, iTwoYards - 1, 10, iGoMargin, {D100(100)})), 5) << t << " seconds " << iTwoSecs - 1;
-    EXPECT_EQ(OffType(Call(4, iTwoSecs, iTwoYards - 1, 10, iGoMargin, {D100(100)})), 3) << t << " seconds " << iTwoSecs;
-    EXPECT_EQ(Call(4, iTwoSecs - 1, iTwoYards, 10, iGoMargin, {D100(100)}), kPunt) << t << " yards " << iTwoYards;
+    EXPECT_EQ(OffType(Call(4, iTwoSecs - 1, iTwoYards - 1, 10, iGoMargin, {CallD100(100)})), 5) << t << " seconds " << iTwoSecs - 1;
+    EXPECT_EQ(OffType(Call(4, iTwoSecs, iTwoYards - 1, 10, iGoMargin, {CallD100(100)})), 3) << t << " seconds " << iTwoSecs;
+    EXPECT_EQ(Call(4, iTwoSecs - 1, iTwoYards, 10, iGoMargin, {CallD100(100)}), kPunt) << t << " yards " << iTwoYards;
 
     // Going for it, in the first quarter.
     const int iTop = Ref().Table("go_for_it_draw").front().Int(1);
@@ -344,10 +344,10 @@ TEST(SituationalCallLimits, FourthDownInTheFourQuarters) {
         for (int y : {yFrom, yTo})
             for (int d : {dFrom, dTo}) {
                 const std::string where = row.Where(4) + " yards " + std::to_string(y) + ", distance " + std::to_string(d);
-                EXPECT_EQ(OffType(Call(1, 600, y, d, 0, {D55(F - 1), D100(iRoll + 1), D100(iRun)}, F)), 1) << where;
-                EXPECT_EQ(OffType(Call(1, 600, y, d, 0, {D55(F - 1), D100(iRoll + 1), D100(iRun + 1)}, F)), 3) << where;
-                EXPECT_EQ(Call(1, 600, y, d, 0, {D55(F - 1), D100(iRoll), D100(1)}, F), kPunt) << where << " roll " << iRoll;
-                EXPECT_EQ(Call(1, 600, y, d, 0, {D55(F), D100(100), D100(1)}, F), kPunt) << where << " draw " << F;
+                EXPECT_EQ(OffType(Call(1, 600, y, d, 0, {D55(F - 1), CallD100(iRoll + 1), CallD100(iRun)}, F)), 1) << where;
+                EXPECT_EQ(OffType(Call(1, 600, y, d, 0, {D55(F - 1), CallD100(iRoll + 1), CallD100(iRun + 1)}, F)), 3) << where;
+                EXPECT_EQ(Call(1, 600, y, d, 0, {D55(F - 1), CallD100(iRoll), CallD100(1)}, F), kPunt) << where << " roll " << iRoll;
+                EXPECT_EQ(Call(1, 600, y, d, 0, {D55(F), CallD100(100), CallD100(1)}, F), kPunt) << where << " draw " << F;
             }
         // Just outside the row's yards, with every draw for it, nothing changes
         // unless another row takes those yards.
@@ -356,7 +356,7 @@ TEST(SituationalCallLimits, FourthDownInTheFourQuarters) {
             for (const ReferenceRow& other : Ref().Table("go_for_it"))
                 bOther = bOther || (y >= other.Int(0) && y <= other.Int(1) && dFrom >= other.Int(2) && dFrom <= other.Int(3));
             if (!bOther) {
-                EXPECT_EQ(Call(1, 600, y, dFrom, 0, {D55(1), D100(100), D100(1)}, F), kPunt) << row.Where(0) << " yards " << y;
+                EXPECT_EQ(Call(1, 600, y, dFrom, 0, {D55(1), CallD100(100), CallD100(1)}, F), kPunt) << row.Where(0) << " yards " << y;
             }
         }
         if (dTo < 10) {
@@ -364,7 +364,7 @@ TEST(SituationalCallLimits, FourthDownInTheFourQuarters) {
             for (const ReferenceRow& other : Ref().Table("go_for_it"))
                 bOther = bOther || (yFrom >= other.Int(0) && yFrom <= other.Int(1) && dTo + 1 >= other.Int(2) && dTo + 1 <= other.Int(3));
             if (!bOther) {
-                EXPECT_EQ(Call(1, 600, yFrom, dTo + 1, 0, {D55(1), D100(100), D100(1)}, F), kPunt) << row.Where(3) << " distance " << dTo + 1;
+                EXPECT_EQ(Call(1, 600, yFrom, dTo + 1, 0, {D55(1), CallD100(100), CallD100(1)}, F), kPunt) << row.Where(3) << " distance " << dTo + 1;
             }
         }
     }
@@ -384,11 +384,11 @@ TEST(SituationalCallLimits, APlayCalledAgainAndAgainMeetsADefenceReadyForIt) {
                 Moment m{.iQuarter = 2, .iSeconds = 600, .iToGoal = 50, .iDown = 2, .iCalled = iCalled, .iDefCalled = iNormal, .iRepeats = n};
                 const std::string where = row.Where(2) + " count " + std::to_string(n);
                 if (bNever) {
-                    EXPECT_EQ(Override(m, {D100(100)}).iDef, iNormal) << where;
+                    EXPECT_EQ(Override(m, {CallD100(100)}).iDef, iNormal) << where;
                     continue;
                 }
-                EXPECT_EQ(Override(m, {D100(iRoll)}).iDef, iNormal) << where << " roll " << iRoll;
-                const std::int16_t iAnswer = Override(m, {D100(iRoll + 1)}).iDef;
+                EXPECT_EQ(Override(m, {CallD100(iRoll)}).iDef, iNormal) << where << " roll " << iRoll;
+                const std::int16_t iAnswer = Override(m, {CallD100(iRoll + 1)}).iDef;
                 EXPECT_EQ(DefFocus(iAnswer), OffType(iCalled) < 3 ? 1 : 3) << where << " roll " << iRoll + 1;
             }
     }
@@ -431,7 +431,7 @@ TEST(SituationalCallLimits, NearTheGoalLine) {
     // The fourth quarter: by the lead, inside the seconds.
     const auto Def = [&](int s, int iLead, int iDown) {
         Moment q{.iQuarter = 4, .iSeconds = s, .iToGoal = iYards - 1, .iDown = iDown, .iDistance = iDist, .iMargin = iLead, .iCalled = iMedium, .iDefCalled = iNormal};
-        return Override(q, {D100(100)}).iDef;
+        return Override(q, {CallD100(100)}).iDef;
     };
     EXPECT_EQ(DefFocus(Def(iSecs - 1, iRunLead + 1, 2)), 1) << t << " lead " << iRunLead + 1;
     EXPECT_EQ(Def(iSecs - 1, iRunLead + 1, 3), iNormal) << t << " lead " << iRunLead + 1 << ", third down";

@@ -24,7 +24,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& DevRef() {
     static const ReferenceTables ref("tests/league/data/development_tables.txt");
     return ref;
 }
@@ -69,7 +69,7 @@ class DevelopmentTables : public ::testing::Test, public DevLeague {};
 } // namespace
 
 TEST_F(DevelopmentTables, EffortByWorkEthicAtBothEdges) {
-    for (const ReferenceRow& row : Ref().Table("effort")) {
+    for (const ReferenceRow& row : DevRef().Table("effort")) {
         const auto [iFrom, iTo] = Edges(row, 0, 1, 100);
         for (const int we : {iFrom, iTo})
             for (const auto& [d, iCol] : {std::pair{kLow, std::size_t{2}}, std::pair{kHigh, std::size_t{3}}}) {
@@ -81,7 +81,7 @@ TEST_F(DevelopmentTables, EffortByWorkEthicAtBothEdges) {
 }
 
 TEST_F(DevelopmentTables, AHurtPlayersEffortAndCoachingFactor) {
-    for (const ReferenceRow& row : Ref().Table("injury_effort"))
+    for (const ReferenceRow& row : DevRef().Table("injury_effort"))
         for (const auto& [d, iCol] : {std::pair{kLow, std::size_t{1}}, std::pair{kHigh, std::size_t{2}}}) {
             SameDraw same(d);
             platform::RandomSourceScope scope(same);
@@ -90,7 +90,7 @@ TEST_F(DevelopmentTables, AHurtPlayersEffortAndCoachingFactor) {
             EXPECT_EQ(iEffort, row.Int(iCol)) << row.Where(iCol);
             EXPECT_EQ(iCoaching, row.Text(3) == "half" ? 24 : 47) << row.Where(3); // 23.5 rounds to even
         }
-    for (const ReferenceRow& row : Ref().Table("injury_no_change")) {
+    for (const ReferenceRow& row : DevRef().Table("injury_no_change")) {
         platform::ScriptedRandom none({});
         platform::RandomSourceScope scope(none);
         std::int16_t iEffort = 40, iCoaching = 47;
@@ -101,10 +101,10 @@ TEST_F(DevelopmentTables, AHurtPlayersEffortAndCoachingFactor) {
 }
 
 TEST_F(DevelopmentTables, DivisorsByYearPositionAndTheFootballShare) {
-    const auto div = Ref().ByKey("divisor");
+    const auto div = DevRef().ByKey("divisor");
     EXPECT_EQ(kInSeasonDivisor, div.at("in-season").Real(1)) << div.at("in-season").Where(1);
     // The base divisor, read through a computer team's lowest draw (minus its low).
-    const double dComputerLow = Ref().Table("divisor_change").front().Real(4);
+    const double dComputerLow = DevRef().Table("divisor_change").front().Real(4);
     struct Who {
         const char* sRule;
         std::int16_t iPos, iYear;
@@ -119,7 +119,7 @@ TEST_F(DevelopmentTables, DivisorsByYearPositionAndTheFootballShare) {
     }
     // The change by the share, at both ends of each band and both ends of each draw.
     const double dBase = div.at("otherwise").Real(1);
-    for (const ReferenceRow& row : Ref().Table("divisor_change")) {
+    for (const ReferenceRow& row : DevRef().Table("divisor_change")) {
         const bool bHuman = row.Text(0) == "human";
         const auto [iFrom, iTo] = Edges(row, 1, 0, 100);
         const double dSign = row.Text(3) == "plus" ? 1 : -1;
@@ -137,7 +137,7 @@ TEST_F(DevelopmentTables, DivisorsByYearPositionAndTheFootballShare) {
 }
 
 TEST_F(DevelopmentTables, TheSplitsBandsTile) {
-    const auto& rows = Ref().Table("split_band");
+    const auto& rows = DevRef().Table("split_band");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto [iFrom, iTo] = Edges(rows[i], 0, 0, 100);
         EXPECT_EQ(SplitBand(static_cast<std::int16_t>(iFrom)), static_cast<int>(i)) << rows[i].Where(0);
@@ -152,7 +152,7 @@ TEST_F(DevelopmentTables, IntelligenceAndAdaptabilityAtTheirLimitsAndRolls) {
         else
             TrainAdaptability(v, bHuman, static_cast<std::int16_t>(iShare));
     };
-    for (const ReferenceRow& row : Ref().Table("mind_roll")) {
+    for (const ReferenceRow& row : DevRef().Table("mind_roll")) {
         const std::string sRating = row.Text(0);
         const bool bHuman = row.Text(1) == "human";
         const auto [iFrom, iTo] = Edges(row, 2, 0, 100);
@@ -183,7 +183,7 @@ TEST_F(DevelopmentTables, IntelligenceAndAdaptabilityAtTheirLimitsAndRolls) {
             }
         }
     }
-    for (const ReferenceRow& row : Ref().Table("mind_gain")) {
+    for (const ReferenceRow& row : DevRef().Table("mind_gain")) {
         const std::string sRating = row.Text(0);
         const auto [iFrom, iTo] = Edges(row, 1, 0, 100);
         const int iLower = row.Int(3), iUpper = row.Int(6);
@@ -207,10 +207,10 @@ TEST_F(DevelopmentTables, IntelligenceAndAdaptabilityAtTheirLimitsAndRolls) {
 }
 
 TEST_F(DevelopmentTables, WeightWorkByTeamYearAndShare) {
-    const auto w = Ref().ByKey("weight");
+    const auto w = DevRef().ByKey("weight");
     const int iCap = w.at("work cap").Int(1);
     const double dDivisor = w.at("divisor").Real(1);
-    for (const ReferenceRow& row : Ref().Table("weight_roll")) {
+    for (const ReferenceRow& row : DevRef().Table("weight_roll")) {
         const std::string sWho = row.Text(0);
         const bool bHuman = sWho == "human";
         const auto [iFrom, iTo] = Edges(row, 1, 0, 100);
@@ -242,7 +242,7 @@ TEST_F(DevelopmentTables, WeightWorkByTeamYearAndShare) {
 
 TEST_F(DevelopmentTables, TheSkillsEachPositionGroupMoves) {
     int iRows = 0;
-    for (const ReferenceRow& row : Ref().Table("position_skills")) {
+    for (const ReferenceRow& row : DevRef().Table("position_skills")) {
         ++iRows;
         clsPlayer& p = AddPlayer(1, modRanking::GetPosFromAbbr(row.Text(0)), 0);
         ASSERT_GT(p.pos, 0) << row.Where(0);
@@ -265,7 +265,7 @@ TEST_F(DevelopmentTables, TheSkillsEachPositionGroupMoves) {
 }
 
 TEST_F(DevelopmentTables, ReturnAndSnappingSkillsInOrder) {
-    const auto r = Ref().ByKey("return_skills");
+    const auto r = DevRef().ByKey("return_skills");
     const ReferenceRow& order = r.at("order");
     const int iLow = r.at("draw").Int(1), iHigh = r.at("draw").Int(2), iScale = r.at("scale").Int(1);
     for (const auto& [eMode, sKey] : {std::pair{modPlayerDev::eDevMode::InSeason, "in-season divisor"},

@@ -66,7 +66,7 @@ std::pair<std::string, std::int16_t> SlotEntry(const ReferenceRow& row, std::siz
 }
 
 // The draws: every roll at its low end after the values given.
-std::vector<double> Lows(std::vector<double> first = {}) {
+std::vector<double> ChoiceLows(std::vector<double> first = {}) {
     first.insert(first.end(), 300, kLow);
     return first;
 }
@@ -111,7 +111,7 @@ public:
     static std::int32_t HurtOnKick(const std::string& sPlay, const std::string& sSide) {
         modSimEngine::g_ePlayKind = Plays().at(sPlay);
         modSimEngine::g_sPlayBallSide = sSide == "kicking" ? "Home" : "Away";
-        Script draws(Lows());
+        Script draws(ChoiceLows());
         return modInjury::ChooseInjuredPlayer("Home");
     }
 };
@@ -270,7 +270,7 @@ TEST_F(InjuryChoiceTables, ScrimmageCandidatesInOrderWithTheirBackups) {
             }
         };
         const auto Hurt = [] {
-            Script draws(Lows());
+            Script draws(ChoiceLows());
             return modInjury::ChooseInjuredPlayer("Home");
         };
         for (const ReferenceRow* row : rows) {

@@ -22,7 +22,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& PerformanceRef() {
     static const ReferenceTables ref("tests/league/data/season_performance_tables.txt");
     return ref;
 }
@@ -50,7 +50,7 @@ const std::map<std::string, Statistic>& Statistics() {
 
 // The divisor by the games played.
 double Divisor(int iGames) {
-    for (const ReferenceRow& row : Ref().Table("divisor")) {
+    for (const ReferenceRow& row : PerformanceRef().Table("divisor")) {
         const bool bFrom = row.Text(0) == "-" || iGames >= row.Int(0);
         const bool bTo = row.Text(1) == "-" || iGames <= row.Int(1);
         if (bFrom && bTo)
@@ -72,7 +72,7 @@ std::optional<double> Threshold(const ReferenceRow& row, std::size_t iCol, doubl
 
 std::vector<const ReferenceRow*> LevelsOf(const std::string& sGroup) {
     std::vector<const ReferenceRow*> rows;
-    for (const ReferenceRow& row : Ref().Table("levels"))
+    for (const ReferenceRow& row : PerformanceRef().Table("levels"))
         if (row.Text(0) == sGroup)
             rows.push_back(&row);
     return rows;
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(SeasonPerformanceTables, EveryThresholdJustAtAndJustAboveWithBothEndsOfTheBand) {
     std::map<std::string, std::array<std::string, 3>> names;
-    for (const ReferenceRow& row : Ref().Table("statistics"))
+    for (const ReferenceRow& row : PerformanceRef().Table("statistics"))
         names[row.Text(0)] = {row.Text(1), row.Text(2), row.Text(3)};
     struct Case {
         std::int32_t lId;
@@ -130,7 +130,7 @@ TEST_F(SeasonPerformanceTables, EveryThresholdJustAtAndJustAboveWithBothEndsOfTh
     std::int32_t lId = 0;
     {
         platform::Database::Savepoint write(modDatabase::g_dbStats, "season_lines");
-        for (const ReferenceRow& pos : Ref().Table("group")) {
+        for (const ReferenceRow& pos : PerformanceRef().Table("group")) {
             const auto levels = LevelsOf(pos.Text(1));
             ASSERT_FALSE(levels.empty()) << pos.Where(1);
             const auto& stat = names.at(pos.Text(1));
@@ -197,11 +197,11 @@ TEST_F(SeasonPerformanceTables, TheDivisorByGamesPlayed) {
 }
 
 TEST_F(SeasonPerformanceTables, NoLineOrNoGamesAtEveryPosition) {
-    const ReferenceRow& none = Ref().Table("no_games").front();
+    const ReferenceRow& none = PerformanceRef().Table("no_games").front();
     league.AddSeasonRow(1, 1, {{"Games", 0}, {"GameStarted", 10}, {"QBYardsPassing", 3000}});
     clsPlayerSeasonStats stats;
     stats.OpenPlayerRecordset(2010, 0);
-    for (const ReferenceRow& pos : Ref().Table("group"))
+    for (const ReferenceRow& pos : PerformanceRef().Table("group"))
         for (const std::int32_t lLine : {1, 2})
             for (const auto& [dDraw, iCol] : {std::pair{kLow, std::size_t{1}}, std::pair{kHigh, std::size_t{2}}}) {
                 std::int16_t iLevel = 0;

@@ -17,7 +17,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& TrainingRef() {
     static const ReferenceTables ref("tests/league/data/training_suggestion_tables.txt");
     return ref;
 }
@@ -47,13 +47,13 @@ private:
 
 // The share of a band table whose first column is "above" (strictly).
 int ShareAbove(const char* sTable, double dGap) {
-    for (const ReferenceRow& row : Ref().Table(sTable))
+    for (const ReferenceRow& row : TrainingRef().Table(sTable))
         if (row.Text(0) == "-" || dGap > row.Real(0))
             return row.Int(1);
     return -1;
 }
 int AcademicsShare(int iIntelligence) {
-    for (const ReferenceRow& row : Ref().Table("academics"))
+    for (const ReferenceRow& row : TrainingRef().Table("academics"))
         if ((row.Text(0) == "-" || iIntelligence >= row.Int(0)) && (row.Text(1) == "-" || iIntelligence <= row.Int(1)))
             return row.Int(2);
     return -1;
@@ -61,7 +61,7 @@ int AcademicsShare(int iIntelligence) {
 
 // The raising and lowering passes of the reference on three shares.
 Split Passes(Split s) {
-    const auto raise = Ref().ByKey("raise"), lower = Ref().ByKey("lower");
+    const auto raise = TrainingRef().ByKey("raise"), lower = TrainingRef().ByKey("lower");
     int n = s[1] + s[2] + s[3];
     if (n < raise.at("sum below").Int(1))
         for (std::size_t i = 1; i <= 3; ++i) {
@@ -91,14 +91,14 @@ TEST_F(TrainingSuggestionTables, EachShareAtBothEdgesOfItsBands) {
     // The other two gaps give 25 each, so that the sum needs neither pass.
     const double dMidStar = 1.0;
     const int iMidWeight = 10, iMidIntelligence = 50;
-    for (const ReferenceRow& row : Ref().Table("academics"))
+    for (const ReferenceRow& row : TrainingRef().Table("academics"))
         for (const char* sEdge : {"from", "to"}) {
             const std::size_t iCol = sEdge[0] == 'f' ? 0 : 1;
             if (row.Text(iCol) == "-")
                 continue;
             EXPECT_EQ(Suggest(dMidStar, iMidWeight, row.Int(iCol))[3], row.Int(2)) << row.Where(iCol);
         }
-    for (const ReferenceRow& row : Ref().Table("strength")) {
+    for (const ReferenceRow& row : TrainingRef().Table("strength")) {
         if (row.Text(0) == "-")
             continue;
         const int g = row.Int(0);
@@ -108,7 +108,7 @@ TEST_F(TrainingSuggestionTables, EachShareAtBothEdgesOfItsBands) {
             EXPECT_NE(ShareAbove("strength", g), row.Int(1)) << row.Where(0) << ": the edge cannot be told";
         }
     }
-    for (const ReferenceRow& row : Ref().Table("football")) {
+    for (const ReferenceRow& row : TrainingRef().Table("football")) {
         if (row.Text(0) == "-")
             continue;
         const double g = row.Real(0);
@@ -121,13 +121,13 @@ TEST_F(TrainingSuggestionTables, TheRaisingAndLoweringPassesOverEveryMixOfBands)
     // A value inside every band of each share.
     std::vector<double> stars;
     std::vector<int> weights, minds;
-    for (const ReferenceRow& row : Ref().Table("football"))
+    for (const ReferenceRow& row : TrainingRef().Table("football"))
         stars.push_back(row.Text(0) == "-" ? 0.2 : row.Real(0) + 0.25);
-    for (const ReferenceRow& row : Ref().Table("strength"))
+    for (const ReferenceRow& row : TrainingRef().Table("strength"))
         weights.push_back(row.Text(0) == "-" ? 2 : row.Int(0) + 2);
-    for (const ReferenceRow& row : Ref().Table("academics"))
+    for (const ReferenceRow& row : TrainingRef().Table("academics"))
         minds.push_back(row.Text(0) == "-" ? row.Int(1) : row.Int(0));
-    const int iCap = Ref().ByKey("raise").at("share below").Int(1);
+    const int iCap = TrainingRef().ByKey("raise").at("share below").Int(1);
     for (const double s : stars)
         for (const int w : weights)
             for (const int m : minds) {
@@ -146,7 +146,7 @@ TEST_F(TrainingSuggestionTables, TheRaisingAndLoweringPassesOverEveryMixOfBands)
 }
 
 TEST_F(TrainingSuggestionTables, TheWorkedSplits) {
-    for (const ReferenceRow& row : Ref().Table("examples")) {
+    for (const ReferenceRow& row : TrainingRef().Table("examples")) {
         const Split got = Suggest(row.Real(0), row.Int(1), row.Int(2));
         for (std::size_t i = 1; i <= 4; ++i)
             EXPECT_EQ(got[i], row.Int(2 + i)) << row.Where(2 + i);
@@ -154,7 +154,7 @@ TEST_F(TrainingSuggestionTables, TheWorkedSplits) {
 }
 
 TEST_F(TrainingSuggestionTables, TheLastClassYearSuggested) {
-    const ReferenceRow& row = Ref().Table("year").front();
+    const ReferenceRow& row = TrainingRef().Table("year").front();
     EXPECT_NE(Suggest(2.5, 25, 30, row.Int(1))[1], 7) << row.Where(1);
     EXPECT_EQ(Suggest(2.5, 25, 30, row.Int(1) + 1), (Split{0, 7, 7, 7, 7})) << row.Where(1);
 }

@@ -25,7 +25,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& WorkRef() {
     static const ReferenceTables ref("tests/recruiting/data/recruiting_interest_tables.txt");
     return ref;
 }
@@ -35,7 +35,7 @@ const ReferenceRow& Named(const std::string& sTable, const std::string& sName) {
     static std::map<std::string, std::map<std::string, ReferenceRow>> cache;
     auto it = cache.find(sTable);
     if (it == cache.end())
-        it = cache.emplace(sTable, Ref().ByKey(sTable)).first;
+        it = cache.emplace(sTable, WorkRef().ByKey(sTable)).first;
     const auto row = it->second.find(sName);
     if (row == it->second.end())
         ADD_FAILURE() << sTable << ": no row \"" << sName << "\"";
@@ -46,8 +46,8 @@ double Value(const std::string& sTable, const std::string& sName) { return Named
 int Whole(const std::string& sTable, const std::string& sName) { return Named(sTable, sName).Int(1); }
 std::string At(const std::string& sTable, const std::string& sName) { return Named(sTable, sName).Where(1); }
 
-constexpr double kLowest = 0.0;
-constexpr double kHighest = 0.999999;
+constexpr double kWorkLowest = 0.0;
+constexpr double kWorkHighest = 0.999999;
 
 } // namespace
 
@@ -80,27 +80,27 @@ TEST(RecruitingWorkTables, CoachPitchPointsOfferAndVisitTerms) {
 
 TEST(RecruitingWorkTables, ChanceStandingCrowdingAndDreamAtTheirEdges) {
     const std::string w = "interest_work";
-    for (const auto& [d, sName] : {std::pair{kLowest, "chance low"}, std::pair{kHighest, "chance high"}}) {
+    for (const auto& [d, sName] : {std::pair{kWorkLowest, "chance low"}, std::pair{kWorkHighest, "chance high"}}) {
         ScriptedRandom rnd({d});
         RandomSourceScope scope(rnd);
         EXPECT_DOUBLE_EQ(InterestChance(), Value(w, sName)) << At(w, sName);
         EXPECT_EQ(rnd.Remaining(), 0u) << "one draw";
     }
 
-    const auto& standing = Ref().Table("interest_standing");
+    const auto& standing = WorkRef().Table("interest_standing");
     EXPECT_EQ(standing.size(), 10u);
     for (const ReferenceRow& row : standing)
         EXPECT_DOUBLE_EQ(InterestStanding(static_cast<std::int16_t>(row.Int(0))), row.Int(1)) << row.Where(1);
     EXPECT_DOUBLE_EQ(InterestStanding(0), 0) << "a school off his list";
     EXPECT_DOUBLE_EQ(InterestStanding(11), 0);
 
-    const ReferenceRow& crowd = Ref().Table("interest_crowding").front();
+    const ReferenceRow& crowd = WorkRef().Table("interest_crowding").front();
     const double dFrom = crowd.Int(0);
     EXPECT_DOUBLE_EQ(InterestCrowding(300, dFrom - 1), 300) << crowd.Where(0) << " just below";
     EXPECT_DOUBLE_EQ(InterestCrowding(300, dFrom), 300 / crowd.Real(1)) << crowd.Where(1) << " at the edge";
     EXPECT_DOUBLE_EQ(InterestCrowding(300, dFrom + 3), 300 / crowd.Real(1)) << crowd.Where(1);
 
-    const ReferenceRow& dream = Ref().Table("interest_dream").front();
+    const ReferenceRow& dream = WorkRef().Table("interest_dream").front();
     const auto iBelow = static_cast<std::int16_t>(dream.Int(0));
     EXPECT_DOUBLE_EQ(InterestDream(static_cast<std::int16_t>(iBelow - 1)), dream.Int(1)) << dream.Where(1);
     EXPECT_DOUBLE_EQ(InterestDream(7), dream.Int(1)) << dream.Where(1);
@@ -110,21 +110,21 @@ TEST(RecruitingWorkTables, ChanceStandingCrowdingAndDreamAtTheirEdges) {
 // ---------------------------------------------------------------- interest as shown
 
 TEST(RecruitingShownTables, NumberBeforeTheBlurByPlaceAndEstimate) {
-    for (const ReferenceRow& row : Ref().Table("shown_by_place"))
+    for (const ReferenceRow& row : WorkRef().Table("shown_by_place"))
         EXPECT_EQ(modNavigation::interest::ShownOfPlace(static_cast<std::int16_t>(row.Int(0))), row.Int(1)) << row.Where(1);
-    const int iMinuend = Ref().Table("shown_off_list").front().Int(0);
+    const int iMinuend = WorkRef().Table("shown_off_list").front().Int(0);
     for (std::int16_t e = 5; e <= 10; ++e)
-        EXPECT_EQ(modNavigation::interest::ShownOffList(e), iMinuend - e) << Ref().Table("shown_off_list").front().Where(0);
+        EXPECT_EQ(modNavigation::interest::ShownOffList(e), iMinuend - e) << WorkRef().Table("shown_off_list").front().Where(0);
 }
 
 TEST(RecruitingShownTables, BlurByKindRegionAndIdAtEveryBase) {
-    const auto small = Ref().ByKey("blur_small");
-    const auto large = Ref().ByKey("blur_large");
+    const auto small = WorkRef().ByKey("blur_small");
+    const auto large = WorkRef().ByKey("blur_large");
     EXPECT_EQ(small.size(), 8u);
     EXPECT_EQ(large.size(), 7u);
-    const ReferenceRow& range = Ref().Table("shown_range").front();
+    const ReferenceRow& range = WorkRef().Table("shown_range").front();
     const int iLow = range.Int(0), iHigh = range.Int(1);
-    for (const ReferenceRow& kind : Ref().Table("blur_by_kind"))
+    for (const ReferenceRow& kind : WorkRef().Table("blur_by_kind"))
         for (const bool bIn : {true, false}) {
             const std::size_t iCol = bIn ? 1 : 2;
             const std::string sBlur = kind.Text(iCol);
@@ -161,9 +161,9 @@ TEST(RecruitingShownTables, DotsAndBandsAtEveryInterestValue) {
         {"small", {{2, true}}},
         {"large", {{3, true}, {2, false}}},
         {"hidden", {{3, false}}}};
-    const auto pictures = Ref().ByKey("dot_picture");
+    const auto pictures = WorkRef().ByKey("dot_picture");
     std::map<std::string, int> covered;
-    for (const ReferenceRow& row : Ref().Table("interest_dot")) {
+    for (const ReferenceRow& row : WorkRef().Table("interest_dot")) {
         const auto& picture = pictures.at(row.Text(3));
         for (std::int32_t c = row.Int(1); c <= row.Int(2); ++c) {
             ++covered[row.Text(0)];
@@ -184,7 +184,7 @@ TEST(RecruitingShownTables, DotsAndBandsAtEveryInterestValue) {
 }
 
 TEST(RecruitingShownTables, DistanceCostsAndEfforts) {
-    for (const ReferenceRow& row : Ref().Table("distance")) {
+    for (const ReferenceRow& row : WorkRef().Table("distance")) {
         const Where e = row.Text(0) == "state" ? Where::State : row.Text(0) == "region" ? Where::Region : Where::Distant;
         EXPECT_DOUBLE_EQ(ScoutingCostOf(e), row.Int(1)) << row.Where(1);
         EXPECT_DOUBLE_EQ(BaseEffortOf(e), row.Int(2)) << row.Where(2);
