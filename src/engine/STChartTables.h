@@ -1,6 +1,6 @@
 #pragma once
 // The cells of the special-teams charts (modSTEngineCharts.cpp), and read-only
-// views of the charts, so checks can hold every row against the game's rules.
+// views of the charts, so checks can hold every row against a copy kept apart.
 #include <array>
 #include <cstdint>
 #include <string_view>

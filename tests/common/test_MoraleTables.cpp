@@ -1,5 +1,5 @@
 // Player morale's bands held against the copy in data/morale_tables.txt: the
-// level of every score, the rules' position groups, the playing-time score of
+// level of every score, the morale pass's position groups, the playing-time score of
 // every expectation, role and depth rank, and the team performance's streak,
 // win-share bands at both edges and rounding.
 #include "common/modRosterAI.h"

@@ -1,6 +1,6 @@
 // The advantage terms not in advantage.txt and the possession clock's limit,
 // held against tests/engine/data/advantage_terms.txt and the [possession_time]
-// row of game_flow_limits.txt, written down once from the game's rules and
+// row of game_flow_limits.txt, written down by hand and
 // never from the program: the weeks each term counts in, the home side's
 // crowd factor, the blitz into the play's side with its d100 on both sides,
 // and the seconds a clock step may run off and still count for possession.

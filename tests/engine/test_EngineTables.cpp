@@ -1,5 +1,5 @@
 // The engine's tables held cell by cell against the reference tables in
-// tests/engine/data/, which were written down once from the game's rules and
+// tests/engine/data/, which were written down by hand and
 // never from the program: a single wrong cell, a swapped row or a moved band
 // edge fails here even when every summary of the table still holds.
 #include "engine/STCardList.h"
@@ -38,7 +38,7 @@ using namespace resultcharts;
 // ---------------------------------------------------------------------------
 // Result charts
 
-// A reference cell read into the code's own shape; bOpen for a cell the rules
+// A reference cell read into the code's own shape; bOpen for a cell the reference
 // leave to the program.
 struct ExpectedCell {
     ChartCell oCell;

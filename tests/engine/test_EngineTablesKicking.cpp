@@ -1,6 +1,6 @@
 // The kicking game's own bands (a punter's shank, the long field goal's miss,
 // the cut of a scoring turnover return), held against
-// tests/engine/data/kicking_game.txt, written down once from the game's rules
+// tests/engine/data/kicking_game.txt, written down by hand
 // and never from the program: every threshold from both sides.
 #include "engine/EngineTestSupport.h"
 #include "engine/modSimEngine.h"

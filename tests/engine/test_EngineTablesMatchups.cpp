@@ -1,5 +1,5 @@
 // What shapes a snap's advantage, held against tests/engine/data/matchups.txt,
-// written down once from the game's rules and never from the program: the
+// written down by hand and never from the program: the
 // play-against-play table, the coaching bonus by band, the score bands, the
 // defence's focus and the step thresholds of the play matchup.
 #include "core/clsCoach.h"

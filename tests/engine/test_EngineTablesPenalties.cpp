@@ -1,5 +1,5 @@
 // The fouls' catalogue and the two-dice rolls by kind of play, held against
-// tests/engine/data/penalties.txt, written down once from the game's rules
+// tests/engine/data/penalties.txt, written down by hand
 // and never from the program.
 #include "engine/KickFixture.h"
 

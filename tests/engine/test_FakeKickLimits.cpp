@@ -1,6 +1,6 @@
-// A faked kick held against tests/engine/data/fake_kicks.txt, written down
-// once from the game's rules and never from the program: the computer's
-// decision to fake and every roll of the fake on both sides of its limit.
+// A faked kick held against tests/engine/data/fake_kicks.txt, written down by
+// hand and never from the program: the computer's decision to fake and every
+// roll of the fake on both sides of its limit.
 #include "engine/KickFixture.h"
 #include "engine/LimitText.h"
 #include "engine/modAudible.h"

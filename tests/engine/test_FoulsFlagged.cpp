@@ -1,5 +1,5 @@
 // Who is called for a foul, held against tests/engine/data/fouls_flagged.txt,
-// written down once from the game's rules and never from the program: the
+// written down by hand and never from the program: the
 // group every code calls from at both edges of each band, the order in which
 // a group's players are tried when slots are empty, and the kicking snaps.
 #include "core/clsTeam.h"

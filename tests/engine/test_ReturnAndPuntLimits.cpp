@@ -1,9 +1,9 @@
 // What happens to a kick or a return after its chart row, held against
-// tests/engine/data/returns_long.txt and punt_bands.txt, written down once
-// from the game's rules and never from the program: the long kickoff return,
-// the fumble return's second draw and cut, the turnover return's stretch, the
-// punt chart by the yards to the goal and the long punt's spread, every limit
-// on both sides and every draw at both ends.
+// tests/engine/data/returns_long.txt and punt_bands.txt, written down by hand
+// and never from the program: the long kickoff return, the fumble return's
+// second draw and cut, the turnover return's stretch, the punt chart by the
+// yards to the goal and the long punt's spread, every limit on both sides and
+// every draw at both ends.
 #include "engine/KickFixture.h"
 #include "engine/LimitText.h"
 #include "engine/modSTEngine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Reader of the reference tables kept as test data (tests/<area>/data/*.txt):
-// tables written down once from the game's rules, never from the program, so
+// tables written down by hand, never from the program, so
 // a test can hold the code's own tables against them cell by cell.
 //
 // The format is plain text. A line starting with '#' is a comment; blank lines

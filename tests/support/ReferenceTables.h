@@ -1,6 +1,6 @@
 #pragma once
 // Reads the plain-text reference tables kept under tests/<area>/data/: tables
-// written down by hand from the game's rules, which the tests hold the code's
+// written down by hand, which the tests hold the code's
 // own tables and bands against cell by cell.
 //
 // The format:
