@@ -168,7 +168,19 @@ std::string clsPlayer::GetFullName() const {
 }
 
 std::string clsPlayer::GetAbbrName() const {
-    return Trim(GetFirstName().substr(0, 1) + ". " + GetLastName());
+    // The initial, ". " and the last name, trimmed, built in one text: the
+    // play-by-play names players at every snap.
+    const std::string sFirst = GetFirstName();
+    const std::string sLast = GetLastName();
+    std::string s;
+    s.reserve(3 + sLast.size());
+    if (!sFirst.empty())
+        s += sFirst[0];
+    s += ". ";
+    s += sLast;
+    s.erase(s.find_last_not_of(' ') + 1); // never npos: the text holds a '.'
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
 }
 
 // --- School texts ---
