@@ -33,6 +33,7 @@
 #include "stats/modUpdateStats.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -256,17 +257,68 @@ std::int32_t Attendance(const clsTeam& oHome) {
     return platform::CLng(d);
 }
 
-// The team's active players get their game lines, season lines and form.
-void PrepareRoster(const clsTeam& oTeam, const clsTeam& oOpponent, bool bHome) {
+// The columns of a player's season row a game reads, in the order
+// PrepareRoster selects them.
+constexpr std::array<const char*, 14> kSeasonLineColumns = {
+    "PlayerId",      "Games",        "DefTDs",        "QBAttempts", "QBCompletions",  "QBYardsPassing", "QBPassingTds",
+    "QBPassingInts", "QBSacked",     "RBRushes",      "RBRushingYards", "RBRushingTDs", "RBFumbles",  "RBFumblesLost"};
+
+// The player's season line from the first of the rows that is his, or an
+// empty line when none is. fnColumn(row, i) gives the value of column i of
+// kSeasonLineColumns, or null when the row has none.
+template <class ColumnOf>
+void AddSeasonLine(std::int32_t lPlayerId, const std::vector<platform::DbRow>& rows, ColumnOf fnColumn) {
+    auto p = std::make_shared<clsPlayerStats>();
+    p->PlayerId = lPlayerId;
+    for (const auto& row : rows) {
+        const platform::DbValue* pId = fnColumn(row, 0);
+        if (!pId || pId->AsLong() != lPlayerId)
+            continue;
+        auto i16 = [&](std::size_t i) {
+            const platform::DbValue* v = fnColumn(row, i);
+            return v ? static_cast<std::int16_t>(v->AsInt()) : std::int16_t{0};
+        };
+        auto i32 = [&](std::size_t i) {
+            const platform::DbValue* v = fnColumn(row, i);
+            return v ? static_cast<std::int32_t>(v->AsLong()) : 0;
+        };
+        p->Games = i16(1);
+        p->iDefTDs = i16(2);
+        p->iQBAttempts = i32(3);
+        p->iQBCompletions = i32(4);
+        p->iQBYardsPassing = i32(5);
+        p->iQBPassingTDs = i16(6);
+        p->iQBPassingInts = i16(7);
+        p->iQBSacked = i16(8);
+        p->iRBRushes = i32(9);
+        p->iRBRushingYards = i32(10);
+        p->iRBRushingTDs = i16(11);
+        p->iRBFumbles = i16(12);
+        p->iRBFumblesLost = i16(13);
+        break;
+    }
+    if (p->Games == 0)
+        if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId))
+            p->Games = pPlayer->iGames;
+    g_oSeasonStats.Add(p);
+}
+
+// The team's active players get their game lines, season lines and form;
+// bSeason: the season table exists.
+void PrepareRoster(const clsTeam& oTeam, const clsTeam& oOpponent, bool bHome, const std::string& sTable, bool bSeason) {
     auto& db = modDatabase::g_dbStats;
-    const std::string sTable = NumberedTable("PlayerStats", modGlobals::g_oConfig->iYearStart);
-    const bool bSeason = db.IsOpen() && db.TableExists(sTable);
     // Each player's row of the team by the table's id index, and only the
     // columns the game reads: the team's rows by TeamId read the whole season
     // table for each team of each game, which grew with the square of the teams.
-    const std::string sFind = "SELECT PlayerId, Games, DefTDs, QBAttempts, QBCompletions, QBYardsPassing, "
-                              "QBPassingTds, QBPassingInts, QBSacked, RBRushes, RBRushingYards, RBRushingTDs, "
-                              "RBFumbles, RBFumblesLost FROM " + sTable + " WHERE PlayerId = ? AND TeamId = ?";
+    std::string sFind = "SELECT ";
+    for (const char* sColumn : kSeasonLineColumns)
+        sFind.append(sColumn == kSeasonLineColumns[0] ? "" : ", ").append(sColumn);
+    sFind += " FROM " + sTable + " WHERE PlayerId = ? AND TeamId = ?";
+    // The rows hold those columns in that order: a column is read by its
+    // place, not looked up by its name for every player.
+    auto byPlace = [](const platform::DbRow& row, std::size_t i) -> const platform::DbValue* {
+        return i < row.Size() ? &row[i] : nullptr;
+    };
     platform::DbRows rows;
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
         const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
@@ -275,7 +327,7 @@ void PrepareRoster(const clsTeam& oTeam, const clsTeam& oOpponent, bool bHome) {
         modRosterAI::SetGameDayForm(p->Id);
         if (bSeason)
             rows = db.Query(sFind, {p->Id, oTeam.Id});
-        LoadPlayerSeasonStats(p->Id, rows);
+        AddSeasonLine(p->Id, rows, byPlace);
         auto pLine = std::make_shared<clsGameStats>();
         pLine->GameId = p->Id;
         pLine->TeamId = p->Team;
@@ -293,8 +345,11 @@ void PrepareRosters(GameScope& scope) {
     const auto& opt = *modGlobals::g_oOptions;
     for (int iTry = 1;; ++iTry) {
         platform::Host().DoEvents();
-        PrepareRoster(oHome, oAway, true);
-        PrepareRoster(oAway, oHome, false);
+        auto& db = modDatabase::g_dbStats;
+        const std::string sTable = NumberedTable("PlayerStats", modGlobals::g_oConfig->iYearStart);
+        const bool bSeason = db.IsOpen() && db.TableExists(sTable);
+        PrepareRoster(oHome, oAway, true, sTable, bSeason);
+        PrepareRoster(oAway, oHome, false, sTable, bSeason);
         for (clsTeam* p : {&oHome, &oAway}) {
             if (opt.GetHumanRosterAI(p->Id) == 0 || g_iSimSeason == 1)
                 modDepthChartAI::FillDepthCharts(std::to_string(p->Id), 0);
@@ -644,32 +699,10 @@ void CoinToss() {
 }
 
 void LoadPlayerSeasonStats(std::int32_t lPlayerId, const std::vector<platform::DbRow>& rows) {
-    auto p = std::make_shared<clsPlayerStats>();
-    p->PlayerId = lPlayerId;
-    for (const auto& row : rows) {
-        if (row["PlayerId"].AsLong() != lPlayerId)
-            continue;
-        auto i16 = [&row](const char* s) { return row.Has(s) ? static_cast<std::int16_t>(row[s].AsInt()) : std::int16_t{0}; };
-        auto i32 = [&row](const char* s) { return row.Has(s) ? static_cast<std::int32_t>(row[s].AsLong()) : 0; };
-        p->Games = i16("Games");
-        p->iDefTDs = i16("DefTDs");
-        p->iQBAttempts = i32("QBAttempts");
-        p->iQBCompletions = i32("QBCompletions");
-        p->iQBYardsPassing = i32("QBYardsPassing");
-        p->iQBPassingTDs = i16("QBPassingTds");
-        p->iQBPassingInts = i16("QBPassingInts");
-        p->iQBSacked = i16("QBSacked");
-        p->iRBRushes = i32("RBRushes");
-        p->iRBRushingYards = i32("RBRushingYards");
-        p->iRBRushingTDs = i16("RBRushingTDs");
-        p->iRBFumbles = i16("RBFumbles");
-        p->iRBFumblesLost = i16("RBFumblesLost");
-        break;
-    }
-    if (p->Games == 0)
-        if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId))
-            p->Games = pPlayer->iGames;
-    g_oSeasonStats.Add(p);
+    // By name: an unknown layout still needs its PlayerId, and lacks any other column as a zero.
+    AddSeasonLine(lPlayerId, rows, [](const platform::DbRow& row, std::size_t i) -> const platform::DbValue* {
+        return i == 0 ? &row[kSeasonLineColumns[0]] : row.Find(kSeasonLineColumns[i]);
+    });
 }
 
 void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos*/, std::int32_t lWatch) {
