@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -148,14 +149,49 @@ bool Contains(const std::array<std::int32_t, 35>& alIds, std::int32_t lPlayerId)
     return bFound;
 }
 
+// The snap's lineup as a small open-addressed table of ids, for the bench
+// recovery that asks of every game line whether its player is on the field.
+// From one snap to the next the lineup seldom changes, so the table is made
+// again only when it does.
+class BenchPassLineup {
+public:
+    void Update(const std::array<std::int32_t, 35>& alOnField) {
+        if (alOnField == m_alRead)
+            return;
+        m_alRead = alOnField;
+        m_alSlots.fill(0);
+        for (const std::int32_t lId : alOnField) {
+            if (lId <= 0)
+                continue; // no line has such an id
+            std::size_t h = Slot(lId);
+            while (m_alSlots[h] != 0 && m_alSlots[h] != lId)
+                h = (h + 1) & kMask;
+            m_alSlots[h] = lId;
+        }
+    }
+    bool Has(std::int32_t lId) const {
+        for (std::size_t h = Slot(lId); m_alSlots[h] != 0; h = (h + 1) & kMask)
+            if (m_alSlots[h] == lId)
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 128; // a power of two, over thrice the lineup
+    static constexpr std::size_t kMask = kSlots - 1;
+    static std::size_t Slot(std::int32_t lId) { return static_cast<std::uint32_t>(lId) & kMask; }
+    std::array<std::int32_t, 35> m_alRead{};
+    std::array<std::int32_t, kSlots> m_alSlots{};
+};
+
+BenchPassLineup g_benchPassLineup;
+
 } // namespace
 
 void RecoverBenchEnergy() {
-    // The lineup is read and ordered once for all the lines, not scanned once a line.
-    auto alOnField = OnFieldIds();
-    std::sort(alOnField.begin(), alOnField.end());
+    g_benchPassLineup.Update(OnFieldIds());
     for (const auto& p : g_oGameStats) {
-        if (p->Energy >= 100 || (p->GameId > 0 && std::binary_search(alOnField.begin(), alOnField.end(), p->GameId)))
+        if (p->Energy >= 100 || (p->GameId > 0 && g_benchPassLineup.Has(p->GameId)))
             continue;
         std::int16_t iGain = 5;
         if (p->Energy >= 91) iGain = 1;
