@@ -61,11 +61,76 @@ constexpr std::array<std::array<std::int16_t, 11>, 13> kMatchups{{
 // Offensive family 0 to 11 by defensive family 0 to 13; family 0 is never set.
 std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 
+// While a game's snaps run (a RosterWalkMemo lives), each charged player's
+// game line and endurance as first found: a snap charges some thirty players,
+// and finding each in the game's lines and the league's players again at every
+// snap cost more than the charging. During a game no line leaves the game's
+// list and no rating changes; a line is still made when first charged.
+class FatigueMemo {
+public:
+    struct Entry {
+        std::int32_t lId = 0;
+        clsGameStats* pLine = nullptr;
+        bool bEndurance = false;
+        std::int16_t iEndurance = 0;
+    };
+    void Start(bool bActive) {
+        m_aSlots.fill(Entry{});
+        m_iUsed = 0;
+        m_bActive = bActive;
+    }
+    // The player's entry, or null with no memo (or a full one).
+    Entry* Find(std::int32_t lId) {
+        if (!m_bActive || lId == 0)
+            return nullptr;
+        std::size_t h = static_cast<std::uint32_t>(lId) & kMask;
+        for (; m_aSlots[h].lId != 0; h = (h + 1) & kMask)
+            if (m_aSlots[h].lId == lId)
+                return &m_aSlots[h];
+        if (m_iUsed >= kSlots / 2)
+            return nullptr; // probes stay short; the rest is looked up as without a memo
+        ++m_iUsed;
+        m_aSlots[h].lId = lId;
+        return &m_aSlots[h];
+    }
+
+private:
+    static constexpr std::size_t kSlots = 512; // a power of two, over twice a game's lines
+    static constexpr std::size_t kMask = kSlots - 1;
+    std::array<Entry, kSlots> m_aSlots{};
+    std::size_t m_iUsed = 0;
+    bool m_bActive = false;
+};
+
+FatigueMemo g_fatigueMemo;
+
+clsGameStats& ChargedLine(std::int32_t lPlayerId) {
+    FatigueMemo::Entry* e = g_fatigueMemo.Find(lPlayerId);
+    if (!e)
+        return *g_oGameStats.Line(lPlayerId); // the list keeps the line alive
+    if (!e->pLine)
+        e->pLine = g_oGameStats.Line(lPlayerId).get();
+    return *e->pLine;
+}
+
+// GetEnergyCost, with the player's endurance from the memo.
+std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
+    FatigueMemo::Entry* e = iKind >= 1 && iKind <= 6 ? g_fatigueMemo.Find(lPlayerId) : nullptr;
+    if (!e)
+        return GetEnergyCost(iKind, lPlayerId);
+    if (!e->bEndurance) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+        e->iEndurance = pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0};
+        e->bEndurance = true;
+    }
+    return kCost[static_cast<std::size_t>(iKind)][EnduranceBand(e->iEndurance)];
+}
+
 void Charge(std::int32_t lPlayerId, std::int16_t iCost) {
     if (lPlayerId <= 0)
         return;
-    auto p = g_oGameStats.Line(lPlayerId);
-    p->Energy = static_cast<std::int16_t>(p->Energy - iCost);
+    clsGameStats& oLine = ChargedLine(lPlayerId);
+    oLine.Energy = static_cast<std::int16_t>(oLine.Energy - iCost);
 }
 
 } // namespace
@@ -86,15 +151,15 @@ void ApplyPlayFatigue() {
     if (bPass) {
         if (g.lReceiver > 0) {
             lCharged = g.lReceiver;
-            iCost = GetEnergyCost(PassTarget, lCharged);
+            iCost = ChargedCost(PassTarget, lCharged);
         } else if (g.lRunner > 0) {
             lCharged = g.lRunner;
-            iCost = GetEnergyCost(BallCarrier, lCharged);
+            iCost = ChargedCost(BallCarrier, lCharged);
         }
     } else if (g.iOPlayType == 1 || g.iOPlayType == 2) {
         if (g.lRunner > 0) {
             lCharged = g.lRunner;
-            iCost = GetEnergyCost(BallCarrier, lCharged);
+            iCost = ChargedCost(BallCarrier, lCharged);
         }
     }
     Charge(lCharged, iCost);
@@ -102,8 +167,8 @@ void ApplyPlayFatigue() {
     if (g_lQB > 0) {
         if (g_lQB == lCharged) {
             // A quarterback who carries pays half.
-            auto p = g_oGameStats.Line(g_lQB);
-            p->Energy = static_cast<std::int16_t>(platform::RoundHalfEven(p->Energy + iCost / 2.0));
+            clsGameStats& oLine = ChargedLine(g_lQB);
+            oLine.Energy = static_cast<std::int16_t>(platform::RoundHalfEven(oLine.Energy + iCost / 2.0));
         } else {
             Charge(g_lQB, 1);
         }
@@ -123,11 +188,11 @@ void ApplyPlayFatigue() {
 
     const std::int16_t iFront = bPass ? FrontOnPass : FrontOnRun;
     for (std::int32_t lId : {g_lLDE, g_lLDT, g_lRDE, g_lRDT, g_lDL5, g_alILB[1], g_alILB[2]})
-        Charge(lId, GetEnergyCost(iFront, lId));
+        Charge(lId, ChargedCost(iFront, lId));
     const std::int16_t iBack = bPass ? BackSevenOnPass : BackSevenOnRun;
     for (std::int32_t lId : {g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS, g_alDB[1], g_alDB[2], g_alLB[1],
                              g_alLB[2], g_alLB[3]})
-        Charge(lId, GetEnergyCost(iBack, lId));
+        Charge(lId, ChargedCost(iBack, lId));
 
     RecoverBenchEnergy();
 }
@@ -246,11 +311,13 @@ std::vector<RosterWalk>& Walk(const clsTeam& oTeam, std::vector<RosterWalk>& vSc
 
 RosterWalkMemo::RosterWalkMemo() {
     g_rosterWalks.clear();
+    g_fatigueMemo.Start(true);
     g_bRosterMemo = true;
 }
 
 RosterWalkMemo::~RosterWalkMemo() {
     g_bRosterMemo = false;
+    g_fatigueMemo.Start(false);
     g_rosterWalks.clear();
 }
 
