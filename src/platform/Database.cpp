@@ -317,6 +317,12 @@ Database::Prepared& Database::Prepare(const std::string& sSql, const std::vector
 }
 
 void Database::Open(const fs::path& path, bool bCreate) {
+    // SQLite counts every allocation it makes under a global lock for a memory
+    // figure the game never reads; a game's store allocates thousands of times.
+    // The setting must come before SQLite starts, so it is made once, before
+    // the first connection; made later it is refused and changes nothing.
+    static const bool bNoMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)bNoMemoryCount;
     Close();
     if (!bCreate && !fs::exists(path))
         throw DatabaseError("database file not found: " + path.string());
