@@ -110,6 +110,20 @@ std::string AddList() {
     return s;
 }
 
+// The parts of the store's statement texts that no table name changes, made
+// once: a game's store made them again, some eight thousand characters.
+struct StoreTextParts {
+    std::string sColumns = ColumnList();
+    std::string sSeasonMarks = Marks(7 + kColumns.size());
+    std::string sWeekMarks = Marks(5 + kColumns.size());
+    std::string sAdditions = AddList();
+};
+
+const StoreTextParts& StoreParts() {
+    static const StoreTextParts parts;
+    return parts;
+}
+
 // The statement texts of one game's store; the database keeps each prepared.
 // The season row is made by the player's first game and added to by each
 // later one in one statement (the table's id index is unique).
@@ -117,8 +131,8 @@ struct SeasonStatements {
     std::string sAdd;
     explicit SeasonStatements(const std::string& t)
         : sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
-               ColumnList() + ") VALUES (" + Marks(7 + kColumns.size()) + ") ON CONFLICT(PlayerId) DO UPDATE SET " +
-               AddList()) {}
+               StoreParts().sColumns + ") VALUES (" + StoreParts().sSeasonMarks +
+               ") ON CONFLICT(PlayerId) DO UPDATE SET " + StoreParts().sAdditions) {}
 };
 
 // The room one game's lines are stored through, made once for the game:
@@ -178,8 +192,8 @@ void StorePlayerStats() {
         if (bSeason && !db.TableExists(sSeasonTable))
             modDBStats::CreatePlayerStatsTable(cfg.iYearStart);
         oGame.emplace(db, "game_statistics");
-        sWeekInsert = "INSERT INTO " + sWeekTable + " (PlayerId, GameId, TeamId, start, Score, " + ColumnList() +
-                      ") VALUES (" + Marks(5 + kColumns.size()) + ")";
+        sWeekInsert = "INSERT INTO " + sWeekTable + " (PlayerId, GameId, TeamId, start, Score, " +
+                      StoreParts().sColumns + ") VALUES (" + StoreParts().sWeekMarks + ")";
         if (bSeason)
             oSeason.emplace(sSeasonTable);
     }
