@@ -9,6 +9,7 @@
 #include "core/clsPlayer.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 #include "stats/clsGameStats.h"
 
 #include <algorithm>
@@ -32,9 +33,7 @@ inline std::shared_ptr<clsPlayer> PlayerOf(std::int32_t lId) {
 }
 
 // The player's line of the game in play (made when missing); nothing for an empty slot.
-inline std::shared_ptr<clsGameStats> LineOf(std::int32_t lId) {
-    return lId > 0 ? modSimEngine::g_oGameStats.Line(lId) : nullptr;
-}
+inline clsGameStats* LineOf(std::int32_t lId) { return lId > 0 ? modSimProbabilities::GameLine(lId) : nullptr; }
 
 // A passing down: second and 10 or more, or third and 5 or more.
 inline bool IsPassingDown(const clsGameInfo& g) {
@@ -49,15 +48,18 @@ inline bool IsTired(std::int32_t lId) {
 
 // Nobody stands in two places: a player already in an earlier slot of the list
 // leaves the later one empty, for the fill-in to close.
+// An earlier slot left empty held a player who stands earlier still, so the
+// earlier slots as they now stand are the players seen (no list is built: it
+// runs at every snap).
 inline void ClearLaterDoubles(std::initializer_list<std::int32_t*> slots) {
-    std::vector<std::int32_t> alSeen;
-    for (std::int32_t* pSlot : slots) {
-        if (*pSlot == 0)
+    for (auto it = slots.begin(); it != slots.end(); ++it) {
+        if (**it == 0)
             continue;
-        if (std::find(alSeen.begin(), alSeen.end(), *pSlot) != alSeen.end())
-            *pSlot = 0;
-        else
-            alSeen.push_back(*pSlot);
+        for (auto pEarlier = slots.begin(); pEarlier != it; ++pEarlier)
+            if (**pEarlier == **it) {
+                **it = 0;
+                break;
+            }
     }
 }
 

@@ -126,6 +126,12 @@ std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
     return kCost[static_cast<std::size_t>(iKind)][EnduranceBand(e->iEndurance)];
 }
 
+} // namespace
+
+clsGameStats* GameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+
+namespace {
+
 void Charge(std::int32_t lPlayerId, std::int16_t iCost) {
     if (lPlayerId <= 0)
         return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class clsGameStats;
 class clsPlayer;
 class clsTeam;
 
@@ -28,6 +29,10 @@ enum eInvolvement : std::int16_t {
 std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId);
 // Charges the play just run to everybody on the field, then rests the bench.
 void ApplyPlayFatigue();
+// The player's line of the game in play, made when missing (as
+// clsPlayerGameStats::Line makes it); null for id 0. While a RosterWalkMemo
+// lives the line is found in the game's memo, not looked up again.
+clsGameStats* GameLine(std::int32_t lPlayerId);
 // Every player off the field below 100 gets energy back.
 void RecoverBenchEnergy();
 // 1 when the id stands in a lineup slot that plays (the wing-back slot does not count).

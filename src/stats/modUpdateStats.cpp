@@ -10,6 +10,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 #include "platform/Host.h"
 
 #include <cstdlib>
@@ -55,7 +56,7 @@ clsTeamStats& PlayerSide(std::int32_t lPlayer) {
 clsTeamStats& OtherSideOf(const clsTeamStats& s) { return &s == &g_oHomeStats ? g_oAwayStats : g_oHomeStats; }
 
 // The line of a named player (an id above 0); nobody else is credited.
-clsGameStats* LineOf(std::int32_t lPlayer) { return lPlayer > 0 ? g_oGameStats.Line(lPlayer).get() : nullptr; }
+clsGameStats* LineOf(std::int32_t lPlayer) { return lPlayer > 0 ? modSimProbabilities::GameLine(lPlayer) : nullptr; }
 bool Named(std::int32_t lPlayer) { return lPlayer > 0; }
 
 // The tracker of a called play in one team's list; none for a play the list lacks.
