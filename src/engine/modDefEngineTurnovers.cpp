@@ -24,7 +24,7 @@ clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
 
 std::string AbbrName(std::int32_t lId) {
     const auto p = PlayerOf(lId);
-    return p ? p->GetAbbrName() : std::string();
+    return p ? modSimProbabilities::GameAbbrName(*p) : std::string();
 }
 
 std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Home"; }

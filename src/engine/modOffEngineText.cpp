@@ -27,12 +27,12 @@ namespace {
 // a player who cannot be found are empty.
 std::string PosAndName(std::int32_t lId) {
     const auto p = PlayerOf(lId);
-    return p ? p->GetPos() + " " + p->GetAbbrName() : std::string(" ");
+    return p ? p->GetPos() + " " + modSimProbabilities::GameAbbrName(*p) : std::string(" ");
 }
 
 std::string AbbrName(std::int32_t lId) {
     const auto p = PlayerOf(lId);
-    return p ? p->GetAbbrName() : std::string();
+    return p ? modSimProbabilities::GameAbbrName(*p) : std::string();
 }
 
 // The hole of a run by the called play's side and kind.
@@ -177,7 +177,8 @@ std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
     if (!p)
         return std::string();
     // The passer, the back and the catch name the player alone; the others with his position.
-    const std::string sWho = iCode <= 5 ? p->GetAbbrName() : p->GetPos() + " " + p->GetAbbrName();
+    const std::string sName = modSimProbabilities::GameAbbrName(*p);
+    const std::string sWho = iCode <= 5 ? sName : p->GetPos() + " " + sName;
     return " " + sWho + kMessages[iCode];
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -61,18 +62,21 @@ constexpr std::array<std::array<std::int16_t, 11>, 13> kMatchups{{
 // Offensive family 0 to 11 by defensive family 0 to 13; family 0 is never set.
 std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 
-// While a game's snaps run (a RosterWalkMemo lives), each charged player's
-// game line and endurance as first found: a snap charges some thirty players,
-// and finding each in the game's lines and the league's players again at every
-// snap cost more than the charging. During a game no line leaves the game's
-// list and no rating changes; a line is still made when first charged.
-class FatigueMemo {
+// While a game's snaps run (a RosterWalkMemo lives), each player's game line,
+// endurance and abbreviated name as first found: a snap charges some thirty
+// players and names several, and finding each in the game's lines and the
+// league's players again at every snap cost more than the charging. During a
+// game no line leaves the game's list and no rating or name changes; a line
+// is still made when first asked for.
+class GamePlayerMemo {
 public:
     struct Entry {
         std::int32_t lId = 0;
         clsGameStats* pLine = nullptr;
         bool bEndurance = false;
+        bool bAbbrName = false;
         std::int16_t iEndurance = 0;
+        std::string sAbbrName;
     };
     void Start(bool bActive) {
         m_aSlots.fill(Entry{});
@@ -102,10 +106,10 @@ private:
     bool m_bActive = false;
 };
 
-FatigueMemo g_fatigueMemo;
+GamePlayerMemo g_gamePlayerMemo;
 
 clsGameStats& ChargedLine(std::int32_t lPlayerId) {
-    FatigueMemo::Entry* e = g_fatigueMemo.Find(lPlayerId);
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
     if (!e)
         return *g_oGameStats.Line(lPlayerId); // the list keeps the line alive
     if (!e->pLine)
@@ -115,7 +119,7 @@ clsGameStats& ChargedLine(std::int32_t lPlayerId) {
 
 // GetEnergyCost, with the player's endurance from the memo.
 std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
-    FatigueMemo::Entry* e = iKind >= 1 && iKind <= 6 ? g_fatigueMemo.Find(lPlayerId) : nullptr;
+    GamePlayerMemo::Entry* e = iKind >= 1 && iKind <= 6 ? g_gamePlayerMemo.Find(lPlayerId) : nullptr;
     if (!e)
         return GetEnergyCost(iKind, lPlayerId);
     if (!e->bEndurance) {
@@ -129,6 +133,17 @@ std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
 } // namespace
 
 clsGameStats* GameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+
+std::string GameAbbrName(const clsPlayer& oPlayer) {
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(oPlayer.Id);
+    if (!e)
+        return oPlayer.GetAbbrName();
+    if (!e->bAbbrName) {
+        e->sAbbrName = oPlayer.GetAbbrName();
+        e->bAbbrName = true;
+    }
+    return e->sAbbrName;
+}
 
 namespace {
 
@@ -317,13 +332,13 @@ std::vector<RosterWalk>& Walk(const clsTeam& oTeam, std::vector<RosterWalk>& vSc
 
 RosterWalkMemo::RosterWalkMemo() {
     g_rosterWalks.clear();
-    g_fatigueMemo.Start(true);
+    g_gamePlayerMemo.Start(true);
     g_bRosterMemo = true;
 }
 
 RosterWalkMemo::~RosterWalkMemo() {
     g_bRosterMemo = false;
-    g_fatigueMemo.Start(false);
+    g_gamePlayerMemo.Start(false);
     g_rosterWalks.clear();
 }
 

@@ -7,6 +7,7 @@
 // called defensive family through a fixed table.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class clsGameStats;
 class clsPlayer;
@@ -33,6 +34,9 @@ void ApplyPlayFatigue();
 // clsPlayerGameStats::Line makes it); null for id 0. While a RosterWalkMemo
 // lives the line is found in the game's memo, not looked up again.
 clsGameStats* GameLine(std::int32_t lPlayerId);
+// The player's abbreviated name (clsPlayer::GetAbbrName), remembered for the
+// game while a RosterWalkMemo lives.
+std::string GameAbbrName(const clsPlayer& oPlayer);
 // Every player off the field below 100 gets energy back.
 void RecoverBenchEnergy();
 // 1 when the id stands in a lineup slot that plays (the wing-back slot does not count).
