@@ -6,12 +6,14 @@
 #include "core/modGlobals.h"
 #include "league/modFutureComments.h"
 #include "league/modPlayerDev.h"
+#include "playbook/modPlayerOveralls.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -78,7 +80,7 @@ struct Grades {
     double dSpeed, dAcceleration, dAgility, dStrength, dJumping, dAggressiveness, dHands;
 };
 
-Grades GradesAt(const clsPlayerAttr& a, const clsPlayerSkills& s, std::int16_t iPos) {
+Grades ComputeGradesAt(const clsPlayerAttr& a, const clsPlayerSkills& s, std::int16_t iPos) {
     using namespace modPlayerDev;
     return Grades{
         static_cast<double>(AdjustSpeedForPos(a.Speed, iPos)),
@@ -89,6 +91,60 @@ Grades GradesAt(const clsPlayerAttr& a, const clsPlayerSkills& s, std::int16_t i
         static_cast<double>(AdjustAggressivenessForPos(a.Aggressiveness, iPos)),
         static_cast<double>(AdjustHandsForPos(s.Hands, iPos)),
     };
+}
+
+// The grades a game has worked out, while its memo lives: a game grades the
+// same players at the same positions at every snap, and no rating changes
+// during a game. Filed by the rating sets' addresses and the position in an
+// open-addressed table whose slots carry the number of the memo that filled
+// them, so a new game starts with none and nothing is cleared.
+class PlayerGradesMemo {
+public:
+    const Grades& At(const clsPlayerAttr& a, const clsPlayerSkills& s, std::int16_t iPos, std::uint64_t llMemo) {
+        if (llMemo != m_llMemo) {
+            m_llMemo = llMemo;
+            m_iUsed = 0;
+        }
+        const auto uA = reinterpret_cast<std::uintptr_t>(&a);
+        std::size_t h = static_cast<std::size_t>(((uA >> 4) ^ static_cast<std::uint16_t>(iPos)) * 0x9E3779B1u) & kMask;
+        for (;; h = (h + 1) & kMask) {
+            Slot& slot = m_aSlots[h];
+            if (slot.llMemo != llMemo) {
+                if (m_iUsed >= kSlots / 2) {
+                    m_scratch = ComputeGradesAt(a, s, iPos); // full: no more are kept this game
+                    return m_scratch;
+                }
+                ++m_iUsed;
+                slot = Slot{llMemo, &a, &s, iPos, ComputeGradesAt(a, s, iPos)};
+                return slot.g;
+            }
+            if (slot.pAttr == &a && slot.pSkills == &s && slot.iPos == iPos)
+                return slot.g;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t llMemo = 0;
+        const clsPlayerAttr* pAttr = nullptr;
+        const clsPlayerSkills* pSkills = nullptr;
+        std::int16_t iPos = 0;
+        Grades g{};
+    };
+    static constexpr std::size_t kSlots = 2048; // a power of two, twice the most kept
+    static constexpr std::size_t kMask = kSlots - 1;
+    std::vector<Slot> m_aSlots = std::vector<Slot>(kSlots);
+    std::uint64_t m_llMemo = 0;
+    std::size_t m_iUsed = 0;
+    Grades m_scratch{};
+};
+
+Grades GradesAt(const clsPlayerAttr& a, const clsPlayerSkills& s, std::int16_t iPos) {
+    const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
+    if (llMemo == 0)
+        return ComputeGradesAt(a, s, iPos);
+    static PlayerGradesMemo memo;
+    return memo.At(a, s, iPos, llMemo);
 }
 
 // Sum of weight times value down one column of a weight table laid out as the

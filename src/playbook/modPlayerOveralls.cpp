@@ -7,6 +7,7 @@ namespace modPlayerOveralls {
 namespace {
 
 bool g_bActive = false;
+std::uint64_t g_llMemoNumber = 0; // the last memo's
 std::unordered_map<std::uint64_t, double> g_memo;
 
 std::uint64_t Key(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType) {
@@ -21,6 +22,7 @@ std::uint64_t Key(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::in
 GameMemo::GameMemo() {
     g_memo.clear();
     g_bActive = true;
+    ++g_llMemoNumber;
 }
 
 GameMemo::~GameMemo() {
@@ -38,5 +40,7 @@ double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::in
         it->second = fnCompute(lPlayerId, iPos, iType);
     return it->second;
 }
+
+std::uint64_t GameMemoNumber() { return g_bActive ? g_llMemoNumber : 0; }
 
 } // namespace modPlayerOveralls

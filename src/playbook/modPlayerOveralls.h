@@ -9,6 +9,8 @@
 namespace modPlayerOveralls {
 
 // Lives for the snaps of one game; memos do not nest.
+// (Other reckonings of a player that stay the same through a game keep their
+// own memos by GameMemoNumber.)
 class GameMemo {
 public:
     GameMemo();
@@ -21,5 +23,10 @@ public:
 // cSide tells the offensive from the defensive reading of a position number.
 double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType,
                   double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t));
+
+// 0 with no GameMemo alive; else the number of the living one, a new number
+// for each memo, so that a value kept under one number is never read under
+// another.
+std::uint64_t GameMemoNumber();
 
 } // namespace modPlayerOveralls
