@@ -37,6 +37,9 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
 
 namespace modSimEngine {
 
@@ -267,7 +270,7 @@ constexpr std::array<const char*, 14> kSeasonLineColumns = {
 // empty line when none is. fnColumn(row, i) gives the value of column i of
 // kSeasonLineColumns, or null when the row has none.
 template <class ColumnOf>
-void AddSeasonLine(std::int32_t lPlayerId, const std::vector<platform::DbRow>& rows, ColumnOf fnColumn) {
+void AddSeasonLine(std::int32_t lPlayerId, std::span<const platform::DbRow> rows, ColumnOf fnColumn) {
     auto p = std::make_shared<clsPlayerStats>();
     p->PlayerId = lPlayerId;
     for (const auto& row : rows) {
@@ -306,28 +309,49 @@ void AddSeasonLine(std::int32_t lPlayerId, const std::vector<platform::DbRow>& r
 // The team's active players get their game lines, season lines and form;
 // bSeason: the season table exists.
 void PrepareRoster(const clsTeam& oTeam, const clsTeam& oOpponent, bool bHome, const std::string& sTable, bool bSeason) {
-    auto& db = modDatabase::g_dbStats;
-    // Each player's row of the team by the table's id index, and only the
-    // columns the game reads: the team's rows by TeamId read the whole season
-    // table for each team of each game, which grew with the square of the teams.
-    std::string sFind = "SELECT ";
-    for (const char* sColumn : kSeasonLineColumns)
-        sFind.append(sColumn == kSeasonLineColumns[0] ? "" : ", ").append(sColumn);
-    sFind += " FROM " + sTable + " WHERE PlayerId = ? AND TeamId = ?";
-    // The rows hold those columns in that order: a column is read by its
-    // place, not looked up by its name for every player.
+    std::vector<std::shared_ptr<clsPlayer>> players;
+    for (const auto& pEntry : *oTeam.RosterPlayer()) {
+        auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (p && p->Active == 1)
+            players.push_back(std::move(p));
+    }
+    // Their rows of the team in one statement, by the table's id index, and
+    // only the columns the game reads: a statement for each player cost more
+    // than the rows, and the team's rows by TeamId alone read the whole
+    // season table for each team of each game, which grew with the square of
+    // the teams. The form set below writes no row.
+    platform::DbRows rows;
+    if (bSeason && !players.empty()) {
+        std::string sFind = "SELECT ";
+        for (const char* sColumn : kSeasonLineColumns)
+            sFind.append(sColumn == kSeasonLineColumns[0] ? "" : ", ").append(sColumn);
+        sFind += " FROM " + sTable + " WHERE TeamId = ? AND PlayerId IN (?";
+        for (std::size_t i = 1; i < players.size(); ++i)
+            sFind += ", ?";
+        sFind += ")";
+        std::vector<platform::DbValue> params;
+        params.reserve(players.size() + 1);
+        params.emplace_back(oTeam.Id);
+        for (const auto& p : players)
+            params.emplace_back(p->Id);
+        rows = modDatabase::g_dbStats.Query(sFind, params);
+    }
+    // Each player's row (at most one: the id index is unique); the rows hold
+    // the columns in their order, so a column is read by its place.
+    std::unordered_map<std::int32_t, std::size_t> rowOf;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Size() > 0)
+            rowOf.emplace(static_cast<std::int32_t>(rows[i][0].AsLong()), i);
     auto byPlace = [](const platform::DbRow& row, std::size_t i) -> const platform::DbValue* {
         return i < row.Size() ? &row[i] : nullptr;
     };
-    platform::DbRows rows;
-    for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
-        if (!p || p->Active != 1)
-            continue;
+    for (const auto& p : players) {
         modRosterAI::SetGameDayForm(p->Id);
-        if (bSeason)
-            rows = db.Query(sFind, {p->Id, oTeam.Id});
-        AddSeasonLine(p->Id, rows, byPlace);
+        const auto it = rowOf.find(p->Id);
+        std::span<const platform::DbRow> ownRow;
+        if (it != rowOf.end())
+            ownRow = std::span<const platform::DbRow>(&rows[it->second], 1);
+        AddSeasonLine(p->Id, ownRow, byPlace);
         auto pLine = std::make_shared<clsGameStats>();
         pLine->GameId = p->Id;
         pLine->TeamId = p->Team;
