@@ -17,6 +17,16 @@ constexpr std::array<const char*, 39> kNames = {
     "FGAttempts",     "FGPercent",     "FGLong"};                                              // 36-38
 static_assert(std::string_view(kNames[38]) == "FGLong" && std::string_view(kNames[19]) == "OLPancakes");
 
+// The names as views, their lengths known: a game's record check looks
+// categories up by name for every player who played, and a view compares a
+// length before any character.
+constexpr auto kNameViews = [] {
+    std::array<std::string_view, kNames.size()> a{};
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i] = kNames[i];
+    return a;
+}();
+
 std::string NameById(const char* sSql, std::int32_t lId) {
     auto& db = modDatabase::g_dbStats;
     if (!db.IsOpen())
@@ -28,8 +38,8 @@ std::string NameById(const char* sSql, std::int32_t lId) {
 } // namespace
 
 std::int16_t clsTeamRecordInd::GetRecordIndex(std::string_view sName) {
-    for (std::size_t i = 1; i < kNames.size(); ++i)
-        if (sName == kNames[i])
+    for (std::size_t i = 1; i < kNameViews.size(); ++i)
+        if (sName == kNameViews[i])
             return static_cast<std::int16_t>(i);
     return 0;
 }
