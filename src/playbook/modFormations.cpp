@@ -1,10 +1,12 @@
 #include "playbook/modFormations.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include "core/modGlobals.h"
+#include "playbook/modPlayerOveralls.h"
 
 namespace modFormations {
 
@@ -163,22 +165,52 @@ std::int16_t GetFormationFit(std::int16_t iPhilosophy, std::int16_t iFormation) 
     return kFit[iPhilosophy - 1][iFormation - 1];
 }
 
+namespace {
+
+// The row of kOffFormations that the formation record of the id names, or -1
+// when there is no record or no such row. While a game's memo lives no
+// formation record changes, so each id's row is found once a game, not at
+// every snap (a copy of the record's name and up to fifteen comparisons).
+int OffFormationRowOf(std::int16_t iForm) {
+    constexpr std::int8_t kUnknown = -2;
+    static std::uint64_t llKeptFor = 0;
+    static std::array<std::int8_t, 64> aiKept{};
+    const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
+    const bool bKeep = llMemo != 0 && iForm >= 0 && iForm < static_cast<std::int16_t>(aiKept.size());
+    if (bKeep) {
+        if (llKeptFor != llMemo) {
+            llKeptFor = llMemo;
+            aiKept.fill(kUnknown);
+        }
+        if (aiKept[static_cast<std::size_t>(iForm)] != kUnknown)
+            return aiKept[static_cast<std::size_t>(iForm)];
+    }
+    int iRow = -1;
+    if (const auto oForm = modGlobals::g_oOffForms->ItemById(iForm)) {
+        // By the record's name, so the counts follow the formation the record names.
+        const std::string sName = oForm->GetName();
+        for (std::size_t i = 0; i < kOffFormations.size() && iRow < 0; ++i)
+            if (sName == kOffFormations[i].sRecordName)
+                iRow = static_cast<int>(i);
+    }
+    if (bKeep)
+        aiKept[static_cast<std::size_t>(iForm)] = static_cast<std::int8_t>(iRow);
+    return iRow;
+}
+
+} // namespace
+
 void GetFormationPersonnel(std::int16_t& iRB, std::int16_t& iFB, std::int16_t& iWR, std::int16_t& iTE,
                            std::int16_t& iWB) {
-    // By the record's name, so the counts follow the formation the record names.
-    auto oForm = modGlobals::g_oOffForms->ItemById(modGlobals::g_oGameInfo->iOffForm);
-    if (!oForm)
+    const int iRow = OffFormationRowOf(modGlobals::g_oGameInfo->iOffForm);
+    if (iRow < 0)
         return;
-    const std::string sName = oForm->GetName();
-    for (const OffFormationRow& r : kOffFormations)
-        if (sName == r.sRecordName) {
-            iRB = r.oPersonnel.NumRB;
-            iFB = r.oPersonnel.NumFB;
-            iWR = r.oPersonnel.NumWR;
-            iTE = r.oPersonnel.NumTE;
-            iWB = r.oPersonnel.NumWB;
-            return;
-        }
+    const OffFormationRow& r = kOffFormations[static_cast<std::size_t>(iRow)];
+    iRB = r.oPersonnel.NumRB;
+    iFB = r.oPersonnel.NumFB;
+    iWR = r.oPersonnel.NumWR;
+    iTE = r.oPersonnel.NumTE;
+    iWB = r.oPersonnel.NumWB;
 }
 
 std::string GetDefFormationName(std::int16_t iFormation) {
