@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace modRandom {
@@ -61,11 +62,20 @@ std::string GetQuarterName(std::int16_t iQuarter) {
 std::string FormatClock(std::int32_t lSeconds) {
     const std::int32_t lMinutes = lSeconds / 60;
     const std::int32_t lRest = lSeconds - 60 * lMinutes;
-    std::string sMinutes = std::to_string(lMinutes);
-    if (lMinutes < 10) sMinutes = "0" + sMinutes;
-    std::string sSeconds = std::to_string(lRest);
-    if (lRest < 10) sSeconds = "0" + sSeconds;
-    return sMinutes + ":" + sSeconds;
+    // Each part with a "0" before it when below 10, built in one text: the
+    // game log shows the clock at every snap.
+    std::string s;
+    s.reserve(8);
+    auto append = [&s](std::int32_t l) {
+        if (l < 10)
+            s += '0';
+        char buf[12];
+        s.append(buf, std::to_chars(buf, buf + sizeof buf, l).ptr);
+    };
+    append(lMinutes);
+    s += ':';
+    append(lRest);
+    return s;
 }
 
 std::int32_t GetClockElapsed(std::int32_t lFirst, std::int32_t lSecond, std::int16_t iNoWrap) {
