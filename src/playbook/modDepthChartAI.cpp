@@ -1,6 +1,7 @@
 #include "playbook/modDepthChartAI.h"
 
 #include "core/modGlobals.h"
+#include "playbook/modDepthChartAIFrame.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,7 @@ eFillStatus FillChart(const std::string& sTeamId, const Filler (&aFillers)[N], R
     const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
     if (!pTeam)
         return eFillStatus::NoTeam;
+    const frame::RosterScope roster(sTeamId);
     fReset(*pTeam);
     for (const Filler fill : aFillers) {
         const eFillStatus eStatus = fill(sTeamId);
@@ -175,6 +177,7 @@ void ClearEntries(Chart& chart, std::int16_t iTeam) {
 
 void FillDepthCharts(const std::string& sTeamId, std::int16_t iOverride) {
     // Each step runs whatever the one before it returned.
+    const frame::RosterScope roster(sTeamId);
     FillOffenseDepth(sTeamId, iOverride);
     FillDefenseDepth(sTeamId, iOverride);
     FillSpecialTeamsDepth(sTeamId, iOverride);

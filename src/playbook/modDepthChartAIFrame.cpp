@@ -9,12 +9,46 @@ namespace modDepthChartAI::frame {
 
 // --- The team, the stage and the week ---
 
+namespace {
+
+// The innermost open roster scope, nullptr outside any refill.
+const RosterScope* g_pDepthFrameInnermostScope = nullptr;
+
+std::shared_ptr<const RosterRecords> ResolveDepthFrameRoster(const clsTeam& team) {
+    const auto pRoster = team.RosterPlayer();
+    auto pRecords = std::make_shared<RosterRecords>();
+    pRecords->reserve(pRoster->Size());
+    for (const auto& pEntry : *pRoster)
+        pRecords->push_back({pEntry->lId, modGlobals::g_oPlayers->ItemById(pEntry->lId)});
+    return pRecords;
+}
+
+} // namespace
+
+RosterScope::RosterScope(const std::string& sTeamId) : m_pOuter(g_pDepthFrameInnermostScope) {
+    if (const auto pTeam = modGlobals::g_oTeams->Item(sTeamId)) {
+        m_pTeam = pTeam.get();
+        m_pRoster = RecordsOf(*pTeam);
+    }
+    g_pDepthFrameInnermostScope = this;
+}
+
+RosterScope::~RosterScope() { g_pDepthFrameInnermostScope = m_pOuter; }
+
+std::shared_ptr<const RosterRecords> RosterScope::RecordsOf(const clsTeam& team) {
+    for (const RosterScope* pScope = g_pDepthFrameInnermostScope; pScope; pScope = pScope->m_pOuter)
+        if (pScope->m_pTeam == &team)
+            return pScope->m_pRoster;
+    return ResolveDepthFrameRoster(team);
+}
+
 FillContext FillContext::For(const std::string& sTeamId) {
     FillContext ctx;
     ctx.pTeam = modGlobals::g_oTeams->Item(sTeamId);
     ctx.sTeamId = sTeamId;
     if (!ctx.pTeam)
         return ctx;
+    ctx.pRoster = RosterScope::RecordsOf(*ctx.pTeam);
     ctx.sStage = modGlobals::g_oConfig->GetStage();
     ctx.iWeek = modGlobals::g_oConfig->iWeek;
     ctx.iWins = ctx.pTeam->TeamStanding()->TotalWins;

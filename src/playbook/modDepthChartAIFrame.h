@@ -64,16 +64,46 @@ enum class eBlend : std::int16_t {
     Defence,     // X; late in a losing season 0.6 X + 0.4 F
 };
 
+// One roster entry with its player's record (nullptr when the id names no player).
+struct RosterRecord {
+    std::int32_t lId = 0;
+    std::shared_ptr<const clsPlayer> pPlayer;
+};
+using RosterRecords = std::vector<RosterRecord>;
+
 struct FillContext {
     std::shared_ptr<clsTeam> pTeam;
     std::string sTeamId;
     std::string sStage;
     std::int16_t iWeek = 0;
     std::int16_t iWins = 0;
+    // The team's roster in its order, records resolved.
+    std::shared_ptr<const RosterRecords> pRoster;
 
     // The team's context, or an empty team pointer when the id names no team.
     static FillContext For(const std::string& sTeamId);
     double Blend(eBlend eKind, double dBase, double dFuture) const;
+};
+
+// While one lives, the contexts of its team share one resolved roster: every
+// filler of a refill scans the same roster, and looking each player up again
+// for each of them was a good part of a game's time. Fillers change charts and
+// flags on the records, never who is on the roster, so the table stays true.
+// Scopes nest; an inner one for the team already resolved keeps the outer table.
+class RosterScope {
+public:
+    explicit RosterScope(const std::string& sTeamId);
+    ~RosterScope();
+    RosterScope(const RosterScope&) = delete;
+    RosterScope& operator=(const RosterScope&) = delete;
+
+    // The team's roster: the table of an open scope for it, else one resolved now.
+    static std::shared_ptr<const RosterRecords> RecordsOf(const clsTeam& team);
+
+private:
+    const RosterScope* m_pOuter = nullptr;
+    const clsTeam* m_pTeam = nullptr;
+    std::shared_ptr<const RosterRecords> m_pRoster;
 };
 
 // --- Scores ---
@@ -250,15 +280,14 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
     for (std::int16_t i = 0; i < m.nNotIn; ++i)
         alNotIn.push_back(chart.GetSlotEntry(m.aNotIn[i].eSlot, m.aNotIn[i].iEntry));
 
-    const auto pRoster = ctx.pTeam->RosterPlayer();
-    const std::int32_t lRoster = pRoster->Count();
+    const RosterRecords& roster = *ctx.pRoster;
+    const auto lRoster = static_cast<std::int32_t>(roster.size());
     prep.ranking = m.ranking == eRanking::TopList ? Ranking::Top(m.iPlaces, m.iCompared) : Ranking::Sorted(lRoster);
-    for (std::int32_t r = 1; r <= lRoster; ++r) {
-        const std::int32_t lId = pRoster->Item(r)->lId;
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
-        if (!pPlayer) // a roster entry without a player: pass over it
+    for (const RosterRecord& record : roster) {
+        const std::int32_t lId = record.lId;
+        if (!record.pPlayer) // a roster entry without a player: pass over it
             continue;
-        const clsPlayer& p = *pPlayer;
+        const clsPlayer& p = *record.pPlayer;
         if (!m.positions.Has(p.pos) || p.Active != 1 || p.InjuryReport >= m.iInjuryBelow)
             continue;
         if (m.kept == eKept::NotCandidates) {
