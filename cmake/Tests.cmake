@@ -13,6 +13,12 @@ target_link_libraries(sideline_test_support PUBLIC sideline_core GTest::gtest GT
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/support/TempFolders.cpp PROPERTIES COMPILE_DEFINITIONS
   "SIDELINE_PROGRAM_DIR=\"${SIDELINE_PROGRAM_DIR}\";SIDELINE_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\"")
 sideline_fast_build(sideline_test_support test)
+# A test's own code is set-up and assertions around what the core computes; the
+# league-sized work runs in the core, which keeps -O1. Unoptimised, a test unit
+# compiles in about half the time. The test executables reuse the support
+# library's precompiled header, so both are compiled alike.
+set(SIDELINE_TEST_CODE_OPT $<$<CONFIG:Debug>:-O0>)
+target_compile_options(sideline_test_support PRIVATE ${SIDELINE_TEST_CODE_OPT})
 
 file(GLOB SIDELINE_TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir ${SIDELINE_TEST_AREAS})
@@ -33,6 +39,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   endif()
   add_executable(test_${area} ${area_sources} ${area_sanitizer})
   target_link_libraries(test_${area} PRIVATE sideline_test_support GTest::gtest_main)
+  target_compile_options(test_${area} PRIVATE ${SIDELINE_TEST_CODE_OPT})
   if(area STREQUAL "browser")
     find_package(Qt6 REQUIRED COMPONENTS Test)
     target_link_libraries(test_${area} PRIVATE sideline_ui sideline_web Qt6::Test)
@@ -49,8 +56,11 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   endif()
   # Tests read the generated templates and pictures from the program folder.
   add_dependencies(test_${area} sideline_assets)
+  # Listing the tests starts the executable; on a busy machine the web engine's
+  # start and close alone can pass the default five seconds.
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 SIDELINE_PACKAGES=(
-  g++ cmake ninja-build ccache
+  g++ cmake ninja-build ccache lld
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
   libsqlite3-dev libsqlitecpp-dev zlib1g-dev
   libgtest-dev libgmock-dev
