@@ -3,8 +3,11 @@
 // week 1 through the regular season and the postseason, the new-year rollover
 // and on to the next Training Camp, with every game's statistics, log and box
 // score written. The league is made and saved outside the timing. Reports the
-// games played, the seconds and the process's peak memory; a year that stops
-// before the next camp, or plays no game, fails the run.
+// games played, the seconds and the process's peak memory, and the slowest
+// week of the year (played or advanced): its CPU and wall seconds as counters,
+// its place in the year (1 is Training Camp week 1) as a counter and its name
+// as the label. A year that stops before the next camp, or plays no game,
+// fails the run.
 #include "support/BenchLeague.h"
 
 #include "core/modGlobals.h"
@@ -12,15 +15,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
 
 using namespace bench_support;
 
+double SimSeasonCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double SimSeasonWallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The week the league stands in, as the calendar names it.
+std::string SimSeasonWeekName() {
+    const auto& cfg = *modGlobals::g_oConfig;
+    return cfg.GetStage() + " week " + std::to_string(cfg.iWeek);
+}
+
+// Times every week of a run by the run's after-week call: the slowest by CPU.
+struct SimSeasonSlowestWeek {
+    double dCpu = 0, dWall = 0;
+    int iPlace = 0;
+    std::string sName;
+};
+
 void SimSeason(benchmark::State& state) {
     BenchFolders folders;
     long lGames = 0;
+    SimSeasonSlowestWeek slowest;
     for (auto _ : state) {
         state.PauseTiming();
         if (!CreateLeagueFromTemplates(false)) {
@@ -30,8 +59,20 @@ void SimSeason(benchmark::State& state) {
         ResetPeakResident();
         const long lBefore = BenchFolders::GamesPlayed();
         const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+        slowest = {};
+        int iPlace = 0;
+        std::string sWeek = SimSeasonWeekName();
         state.ResumeTiming();
-        const int nSeasons = modWeek::SimSeasons(1);
+        double dCpu = SimSeasonCpuSeconds(), dWall = SimSeasonWallSeconds();
+        const int nSeasons = modWeek::SimSeasons(1, {}, [&] {
+            const double dCpuNow = SimSeasonCpuSeconds(), dWallNow = SimSeasonWallSeconds();
+            ++iPlace;
+            if (dCpuNow - dCpu > slowest.dCpu)
+                slowest = {dCpuNow - dCpu, dWallNow - dWall, iPlace, sWeek};
+            sWeek = SimSeasonWeekName();
+            dCpu = SimSeasonCpuSeconds();
+            dWall = SimSeasonWallSeconds();
+        });
         state.PauseTiming();
         lGames = BenchFolders::GamesPlayed() - lBefore;
         const auto& cfg = *modGlobals::g_oConfig;
@@ -46,6 +87,10 @@ void SimSeason(benchmark::State& state) {
     }
     state.counters["games"] = static_cast<double>(lGames);
     state.counters["peak_MB"] = PeakResidentBytes() / (1024.0 * 1024.0);
+    state.counters["slowest_week_cpu_s"] = slowest.dCpu;
+    state.counters["slowest_week_wall_s"] = slowest.dWall;
+    state.counters["slowest_week_place"] = slowest.iPlace;
+    state.SetLabel("slowest: " + slowest.sName);
 }
 
 } // namespace

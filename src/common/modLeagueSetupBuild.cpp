@@ -58,15 +58,19 @@ void SetDefaultConferencePrestige() {
     db.Execute("UPDATE Conference SET Prestige = 4 WHERE Id = 7");
 }
 
-// One tracker per play of a catalogue, in catalogue order.
+// One tracker per play of a catalogue, in catalogue order. A side's trackers
+// are made in one allocation that each shares: every team has one per play,
+// tens of thousands in a league, and one block is quicker to take and to walk.
 template <class Catalogue>
 void AddTrackers(clsPlayTrackerList& trackers, const Catalogue& catalogue) {
+    const auto pAll = std::make_shared<clsPlayTracker[]>(catalogue.Size());
+    std::size_t i = 0;
     for (const auto& pPlay : catalogue) {
-        auto p = std::make_shared<clsPlayTracker>();
-        p->Id = pPlay->Id;
-        p->Formation = pPlay->Formation;
-        p->PlayType = pPlay->PlayType;
-        trackers.Add(p);
+        clsPlayTracker& t = pAll[i++];
+        t.Id = pPlay->Id;
+        t.Formation = pPlay->Formation;
+        t.PlayType = pPlay->PlayType;
+        trackers.Add(std::shared_ptr<clsPlayTracker>(pAll, &t));
     }
 }
 

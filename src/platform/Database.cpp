@@ -421,6 +421,16 @@ long long Database::LastInsertId() const {
 bool Database::InTransaction() const { return m_pDb && sqlite3_get_autocommit(m_pDb->getHandle()) == 0; }
 
 bool Database::TableExists(const std::string& sName) {
+    // SQLite keeps its schema in memory by name and answers for tables only
+    // (not views), case-insensitively, at once, where the query scans
+    // sqlite_master row by row: a league has hundreds of tables and the
+    // season's record checks ask for every player and year. The schema's own
+    // tables, which sqlite_master does not list, are left to the query.
+    const bool bInternal = sName.size() >= 7 && std::equal(sName.begin(), sName.begin() + 7, "sqlite_",
+                                                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    if (m_pDb && !bInternal)
+        return sqlite3_table_column_metadata(m_pDb->getHandle(), "main", sName.c_str(), nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr) == SQLITE_OK;
     return QueryValue("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {sName})
                .AsLong() > 0;
 }

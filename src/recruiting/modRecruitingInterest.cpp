@@ -211,6 +211,11 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
     }
 
     const std::int16_t iWeek = Week();
+    // Each recruit's candidates and taken marks, in storage kept for the whole pass.
+    const std::size_t nTeamSlots = static_cast<std::size_t>(MaxTeamId()) + 1;
+    std::vector<SortEntry> cand;
+    cand.reserve(102);
+    std::vector<bool> taken;
     for (std::size_t w = 1; w < work.size(); ++w) {
         const auto pRecruit = RecruitOf(work[w].lId);
         const auto pPlayer = PlayerOf(work[w].lId);
@@ -246,8 +251,8 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
         }
 
         // Candidates: his state's teams, his region's first few, then everyone, at most 100.
-        std::vector<SortEntry> cand(1);
-        std::vector<bool> taken(static_cast<std::size_t>(MaxTeamId()) + 1, false);
+        cand.assign(1, SortEntry{});
+        taken.assign(nTeamSlots, false);
         const auto Take = [&](std::int16_t t, bool bNeedTest) {
             if (cand.size() > 100 || t < 0 || static_cast<std::size_t>(t) >= taken.size() || taken[static_cast<std::size_t>(t)])
                 return;

@@ -128,8 +128,11 @@ int RunPostseason(const std::function<void()>& fnSimWeek, const std::function<vo
 // run the user's team lets the computer do every task; his switches come back
 // however the run ends. A week that cannot be played stops the run (the week
 // has said why). fnSimWeek plays one week of the season; the week simulation
-// by default. Returns the seasons completed.
-int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek = {});
+// by default. fnAfterWeek, when given, is called after every week played or
+// advanced (the benchmarks time each week by it). Returns the seasons
+// completed.
+int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek = {},
+               const std::function<void()>& fnAfterWeek = {});
 // The weeks of a run from the league's stage and week to the next Training
 // Camp week 1, for the progress window's maximum.
 long WeeksToNextCamp(const std::string& sStage, std::int16_t iWeek);

@@ -157,7 +157,8 @@ private:
 
 } // namespace
 
-int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek) {
+int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek,
+               const std::function<void()>& fnAfterWeek) {
     if (iSeasons < 1 || iSeasons > 10 || modSimEngine::g_iSimSeason == 1)
         return 0;
     auto& config = *modGlobals::g_oConfig;
@@ -175,6 +176,8 @@ int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek) {
             simWeek();
         else
             AdvanceWeek(1);
+        if (fnAfterWeek)
+            fnAfterWeek();
         // A week that did not move on was refused: the run ends there.
         if (config.GetStage() == sStage && config.iWeek == iWeek && config.iYear == iYear)
             break;

@@ -38,13 +38,22 @@ void EnsureBooks(FullList& list, const Catalogue& catalogue, std::int16_t& iCoac
         apBooks[i]->iType = aBooks[i].second;
         ((*pFull).*(aBooks[i].first))(apBooks[i]);
     }
+    // The entries of all the coach's books are made in one allocation that
+    // each shares: every coach has one per play, tens of thousands in a league.
+    std::size_t nEntries = 0;
+    for (const auto& pPlay : catalogue)
+        for (const auto& pBook : apBooks)
+            if (pBook->iType == pPlay->PlayType)
+                ++nEntries;
+    const auto pEntries = std::make_shared<clsPlayBookEntry[]>(nEntries);
+    std::size_t iEntry = 0;
     for (const auto& pPlay : catalogue)
         for (const auto& pBook : apBooks)
             if (pBook->iType == pPlay->PlayType) {
-                auto pEntry = std::make_shared<clsPlayBookEntry>();
-                pEntry->Id = pPlay->Id;
-                pEntry->iPercent = 0;
-                pBook->Add(std::move(pEntry));
+                clsPlayBookEntry& e = pEntries[iEntry++];
+                e.Id = pPlay->Id;
+                e.iPercent = 0;
+                pBook->Add(std::shared_ptr<clsPlayBookEntry>(pEntries, &e));
             }
     for (const auto& pBook : apBooks)
         pBook->SortPlaybook();

@@ -37,6 +37,20 @@ TEST_F(DatabaseTest, BoundParametersCarryTypedTextWithoutChangingTheSql) {
     EXPECT_FALSE(db.ViewExists("Teams"));
 }
 
+// Tables answer by name in any case; views, dropped tables, names of no table
+// and the schema's own table do not.
+TEST_F(DatabaseTest, TableExistsAnswersForTablesAlone) {
+    db.Execute("CREATE TABLE PlayerStats2030 (PlayerId INTEGER)");
+    db.Execute("CREATE TABLE Gone (Id INTEGER)");
+    db.Execute("DROP TABLE Gone");
+    const std::pair<const char*, bool> cases[] = {
+        {"PlayerStats2030", true}, {"playerstats2030", true}, {"TEAMS", true},  {"TopTeams", false},
+        {"Gone", false},           {"PlayerStats2031", false}, {"", false},     {"sqlite_master", false},
+    };
+    for (const auto& [sName, bTable] : cases)
+        EXPECT_EQ(db.TableExists(sName), bTable) << sName;
+}
+
 TEST_F(DatabaseTest, NullsMissingRowsAndBadColumnsHaveDefinedAnswers) {
     db.Execute("INSERT INTO Teams (Id) VALUES (1)");
     auto row = db.QueryRow("SELECT School, Prestige FROM Teams WHERE Id = 1");

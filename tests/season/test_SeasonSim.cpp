@@ -105,7 +105,7 @@ public:
 
 // A whole season run of the small league, autosave on: one progress window
 // from the first week to the next camp, filled week by week to its end and
-// never past it.
+// never past it; the after-week call comes once for every week of the run.
 TEST(SeasonRunProgress, OneWindowFilledWeekByWeekToTheNextCamp) {
     testing_support::TestLeague league(testing_support::eLeague::Small);
     ProgressLog host;
@@ -116,8 +116,10 @@ TEST(SeasonRunProgress, OneWindowFilledWeekByWeekToTheNextCamp) {
     ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Training Camp");
     const long lWeeks = modWeek::WeeksToNextCamp("Training Camp", modGlobals::g_oConfig->iWeek);
 
-    ASSERT_EQ(modWeek::SimSeasons(1), 1);
+    long lAfterWeeks = 0;
+    ASSERT_EQ(modWeek::SimSeasons(1, {}, [&] { ++lAfterWeeks; }), 1);
     ASSERT_EQ(host.windows.size(), 1u) << host.windows.back().sMessage;
     EXPECT_EQ(host.windows[0].lMax, lWeeks);
     EXPECT_EQ(host.windows[0].lTicks, lWeeks);
+    EXPECT_EQ(lAfterWeeks, lWeeks);
 }
