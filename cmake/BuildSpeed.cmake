@@ -94,17 +94,6 @@ set(SIDELINE_UNITY_ALONE
   src/recruiting/clsRecruitCardModel.cpp  # Plain
   src/recruiting/clsRecruitGridModel.cpp  # Plain, TeamAbbr, the column constants
   src/recruiting/clsRecruitViewModel.cpp  # the column constants
-  src/reports/modGameReportsOverview.cpp  # N, F1
-  src/reports/modGameReportsRoster.cpp    # N
-  src/reports/modGameReportsStats.cpp     # N, F1
-  src/reports/modPlayerCardStats.cpp      # Num, the alias L
-  src/reports/modScreenReportsIndex.cpp   # N
-  src/reports/modScreenReportsLeaders.cpp # N
-  src/reports/modScreenReportsLists.cpp   # N
-  src/reports/modScreenReportsPolls.cpp   # N, Ranked
-  src/reports/modScreenReportsRecords.cpp # N
-  src/reports/modScreenReportsSchedule.cpp # N, Ranked
-  src/reports/modScreenReportsWeek.cpp    # N
   src/season/clsAwardWinnerModel.cpp      # kBlank
   src/stats/clsLeadersModel.cpp           # its own ReadyHold, LastTwo
   src/stats/clsTeamHOFModel.cpp           # LastTwo
