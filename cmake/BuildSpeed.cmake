@@ -95,14 +95,6 @@ set(SIDELINE_UNITY_ALONE
   src/recruiting/clsRecruitGridModel.cpp  # Plain, TeamAbbr, the column constants
   src/recruiting/clsRecruitViewModel.cpp  # the column constants
   src/season/clsAwardWinnerModel.cpp      # kBlank
-  src/stats/clsLeadersModel.cpp           # its own ReadyHold, LastTwo
-  src/stats/clsTeamHOFModel.cpp           # LastTwo
-  src/stats/modStatSupportColumns.cpp     # eCell and the column constants
-  src/stats/modStatSupportLeaders.cpp     # the flags A and D
-  src/stats/modStatSupportRoster.cpp      # SortKey
-  src/stats/modStatSupportTeams.cpp       # ArchiveColumn, TeamColumnDef
-  src/stats/modStatSupportTransfers.cpp   # Column, kEmpty
-  src/stats/modUpdateStats.cpp            # its helpers hide the names of the headers it includes
   tests/support/ReferenceTables.cpp       # Trim
   tests/core/test_clsPlayerEngineScores.cpp # Case, ExpectCases
   tests/core/test_clsPlayerOverall.cpp    # Case, ExpectCases
