@@ -84,13 +84,6 @@ set(SIDELINE_UNITY_ALONE
   src/league/clsPlayerTransferModel.cpp   # the alias S hides the stats module's types
   src/league/clsRosterModel.cpp           # Num
   src/league/modOffseasonCoaches.cpp      # Vacant
-  src/playbook/clsDepthPlayerListModel.cpp # TeamNumber
-  src/playbook/clsPlaybookModel.cpp       # Num
-  src/playbook/clsDefPlaybook.cpp         # R, PlayPtr, ForEachBookPlay
-  src/playbook/clsDefStrategyModel.cpp    # its helpers hide the defensive focus module's
-  src/playbook/modDepthChartAIOffense.cpp # the alias S of another depth chart's slots
-  src/playbook/modDepthChartAISpecial.cpp # the alias S of another depth chart's slots
-  src/playbook/modFormations.cpp          # the formation tables' names
   src/recruiting/clsRecruitCardModel.cpp  # Plain
   src/recruiting/clsRecruitGridModel.cpp  # Plain, TeamAbbr, the column constants
   src/recruiting/clsRecruitViewModel.cpp  # the column constants
