@@ -84,9 +84,6 @@ set(SIDELINE_UNITY_ALONE
   src/league/clsPlayerTransferModel.cpp   # the alias S hides the stats module's types
   src/league/clsRosterModel.cpp           # Num
   src/league/modOffseasonCoaches.cpp      # Vacant
-  src/recruiting/clsRecruitCardModel.cpp  # Plain
-  src/recruiting/clsRecruitGridModel.cpp  # Plain, TeamAbbr, the column constants
-  src/recruiting/clsRecruitViewModel.cpp  # the column constants
   src/season/clsAwardWinnerModel.cpp      # kBlank
   tests/support/ReferenceTables.cpp       # Trim
   tests/core/test_clsPlayerEngineScores.cpp # Case, ExpectCases
