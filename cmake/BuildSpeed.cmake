@@ -78,12 +78,6 @@ set(SIDELINE_UNITY_ALONE
   src/engine/modPenaltyEnforce.cpp        # G
   src/engine/modSimEngineLineup.cpp       # Entries
   src/engine/modSimEngineScrimmage.cpp    # D100 beside the involvement one
-  src/league/ModPlayerTransferDecisions.cpp # kPositions
-  src/league/ModPlayerTransferRisks.cpp   # kCrLf
-  src/league/clsPlayerEditModel.cpp       # NotReady, the alias S
-  src/league/clsPlayerTransferModel.cpp   # the alias S hides the stats module's types
-  src/league/clsRosterModel.cpp           # Num
-  src/league/modOffseasonCoaches.cpp      # Vacant
   src/season/clsAwardWinnerModel.cpp      # kBlank
   tests/support/ReferenceTables.cpp       # Trim
   tests/core/test_clsPlayerEngineScores.cpp # Case, ExpectCases
