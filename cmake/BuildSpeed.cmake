@@ -70,14 +70,6 @@ set(SIDELINE_UNITY_ALONE
   src/core/clsConfig.cpp                  # Slot
   src/core/clsPlayer.cpp                  # Trim
   src/core/clsTeam.cpp                    # Record
-  src/engine/modDefEngineTacklers.cpp     # G
-  src/engine/modDefEngineTurnovers.cpp    # G
-  src/engine/modPBPDeepPass.cpp           # the commentary lines' constants
-  src/engine/modPBPHookPass.cpp           # the commentary lines' constants
-  src/engine/modPBPOutPass.cpp            # the commentary lines' constants
-  src/engine/modPenaltyEnforce.cpp        # G
-  src/engine/modSimEngineLineup.cpp       # Entries
-  src/engine/modSimEngineScrimmage.cpp    # D100 beside the involvement one
   src/season/clsAwardWinnerModel.cpp      # kBlank
   tests/support/ReferenceTables.cpp       # Trim
   tests/core/test_clsPlayerEngineScores.cpp # Case, ExpectCases
