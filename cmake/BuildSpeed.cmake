@@ -66,11 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  src/common/clsOptionsModel.cpp          # Say
-  src/core/clsConfig.cpp                  # Slot
-  src/core/clsPlayer.cpp                  # Trim
-  src/core/clsTeam.cpp                    # Record
-  src/season/clsAwardWinnerModel.cpp      # kBlank
   tests/support/ReferenceTables.cpp       # Trim
   tests/core/test_clsPlayerEngineScores.cpp # Case, ExpectCases
   tests/core/test_clsPlayerOverall.cpp    # Case, ExpectCases
