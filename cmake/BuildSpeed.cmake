@@ -66,7 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  tests/support/ReferenceTables.cpp       # Trim
   tests/core/test_clsPlayerEngineScores.cpp # Case, ExpectCases
   tests/core/test_clsPlayerOverall.cpp    # Case, ExpectCases
   tests/engine/test_EngineTablesCalls.cpp # Only
