@@ -66,8 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  tests/core/test_clsPlayerEngineScores.cpp # Case, ExpectCases
-  tests/core/test_clsPlayerOverall.cpp    # Case, ExpectCases
   tests/engine/test_EngineTablesCalls.cpp # Only
   tests/engine/test_EngineTablesMatchups.cpp # Only
   tests/league/test_InjuryTables.cpp      # Ref
@@ -81,8 +79,6 @@ set(SIDELINE_UNITY_ALONE
   tests/stats/test_GamePipeline.cpp       # Entry
   # A `using namespace` of one fixture meets another fixture's or a file's own
   # names (G, kHome, Draw, Roll, Pick, Script, PassCase, Situation).
-  tests/common/test_RankingPolls.cpp
-  tests/common/test_RankingSpread.cpp
   tests/engine/test_DefensiveInvolvement.cpp
   tests/engine/test_EnergyAndMatchups.cpp
   tests/engine/test_GameFlowLimits.cpp
