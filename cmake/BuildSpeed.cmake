@@ -66,8 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  tests/engine/test_EngineTablesCalls.cpp # Only
-  tests/engine/test_EngineTablesMatchups.cpp # Only
   tests/league/test_InjuryTables.cpp      # Ref
   tests/playbook/test_PlayCalling.cpp     # kTeam
   tests/playbook/test_GameplanScreen.cpp  # kTeam
@@ -79,23 +77,8 @@ set(SIDELINE_UNITY_ALONE
   tests/stats/test_GamePipeline.cpp       # Entry
   # A `using namespace` of one fixture meets another fixture's or a file's own
   # names (G, kHome, Draw, Roll, Pick, Script, PassCase, Situation).
-  tests/engine/test_DefensiveInvolvement.cpp
-  tests/engine/test_EnergyAndMatchups.cpp
-  tests/engine/test_GameFlowLimits.cpp
-  tests/engine/test_GameLog.cpp
-  tests/engine/test_GamePacing.cpp
-  tests/engine/test_GameRules.cpp
-  tests/engine/test_GameStatsPanel.cpp
-  tests/engine/test_KickingGameData.cpp
-  tests/engine/test_Kicks.cpp
-  tests/engine/test_OffensiveInvolvement.cpp
-  tests/engine/test_OnFieldPersonnel.cpp
   tests/engine/test_PassEngines.cpp
-  tests/engine/test_Penalties.cpp
-  tests/engine/test_PlayCalling.cpp
   tests/engine/test_RunEngines.cpp
-  tests/engine/test_SimGame.cpp
-  tests/engine/test_SimWeek.cpp
   tests/league/test_Carousel.cpp
   tests/league/test_CarouselCoachChanges.cpp
   tests/league/test_LeagueCreationLoading.cpp
