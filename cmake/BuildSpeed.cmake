@@ -66,7 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  tests/league/test_InjuryTables.cpp      # Ref
   tests/playbook/test_PlayCalling.cpp     # kTeam
   tests/playbook/test_GameplanScreen.cpp  # kTeam
   tests/playbook/test_PlayingTime.cpp     # kSaved
@@ -79,17 +78,6 @@ set(SIDELINE_UNITY_ALONE
   # names (G, kHome, Draw, Roll, Pick, Script, PassCase, Situation).
   tests/engine/test_PassEngines.cpp
   tests/engine/test_RunEngines.cpp
-  tests/league/test_Carousel.cpp
-  tests/league/test_CarouselCoachChanges.cpp
-  tests/league/test_LeagueCreationLoading.cpp
-  tests/league/test_LeagueCreationRules.cpp
-  tests/league/test_OffseasonConferences.cpp
-  tests/league/test_OffseasonDeclarations.cpp
-  tests/league/test_OffseasonTransfers.cpp
-  tests/league/test_PlayerDev.cpp
-  tests/league/test_TransferBidding.cpp
-  tests/league/test_TransferDecision.cpp
-  tests/league/test_TransferScreen.cpp
   tests/playbook/test_DepthChartBlends.cpp
   tests/playbook/test_DepthChartDeals.cpp
   tests/playbook/test_DepthChartMends.cpp
