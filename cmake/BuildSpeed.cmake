@@ -66,9 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  tests/playbook/test_PlayCalling.cpp     # kTeam
-  tests/playbook/test_GameplanScreen.cpp  # kTeam
-  tests/playbook/test_PlayingTime.cpp     # kSaved
   tests/reports/test_PlayerCardPage.cpp   # ReadText
   tests/reports/test_TeamPages.cpp        # ReadText
   tests/season/test_PostseasonPlayoff.cpp # History
@@ -78,10 +75,6 @@ set(SIDELINE_UNITY_ALONE
   # names (G, kHome, Draw, Roll, Pick, Script, PassCase, Situation).
   tests/engine/test_PassEngines.cpp
   tests/engine/test_RunEngines.cpp
-  tests/playbook/test_DepthChartBlends.cpp
-  tests/playbook/test_DepthChartDeals.cpp
-  tests/playbook/test_DepthChartMends.cpp
-  tests/playbook/test_DepthChartSpecialTeams.cpp
   tests/recruiting/test_RecruitClassTables.cpp
   tests/recruiting/test_RecruitFinish.cpp
   tests/recruiting/test_RecruitingCommit.cpp
