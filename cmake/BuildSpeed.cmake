@@ -75,13 +75,6 @@ set(SIDELINE_UNITY_ALONE
   # names (G, kHome, Draw, Roll, Pick, Script, PassCase, Situation).
   tests/engine/test_PassEngines.cpp
   tests/engine/test_RunEngines.cpp
-  tests/recruiting/test_RecruitClassTables.cpp
-  tests/recruiting/test_RecruitFinish.cpp
-  tests/recruiting/test_RecruitingCommit.cpp
-  tests/recruiting/test_RecruitingCpu.cpp
-  tests/recruiting/test_RecruitingInterest.cpp
-  tests/recruiting/test_RecruitingLetters.cpp
-  tests/recruiting/test_ScoutPotential.cpp
 )
 list(TRANSFORM SIDELINE_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")
 set_source_files_properties(${SIDELINE_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
