@@ -66,8 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  tests/reports/test_PlayerCardPage.cpp   # ReadText
-  tests/reports/test_TeamPages.cpp        # ReadText
   tests/season/test_PostseasonPlayoff.cpp # History
   tests/season/test_PostseasonSeries.cpp  # History
   tests/stats/test_GamePipeline.cpp       # Entry
