@@ -66,8 +66,6 @@ endfunction()
 # another fixture's. Renaming them would touch many lines of files others edit.
 set(SIDELINE_UNITY_ALONE
   # Same-named file-local helpers and constants as a sibling unit.
-  tests/season/test_PostseasonPlayoff.cpp # History
-  tests/season/test_PostseasonSeries.cpp  # History
   tests/stats/test_GamePipeline.cpp       # Entry
   # A `using namespace` of one fixture meets another fixture's or a file's own
   # names (G, kHome, Draw, Roll, Pick, Script, PassCase, Situation).
