@@ -60,17 +60,12 @@ function(sideline_fast_build target kind)
   endif()
 endfunction()
 
-# Units compiled on their own, outside the unity batches: each has a file-local
-# name (a helper, a constant, a `using` alias) that a sibling in its batch also
-# defines, or a `using namespace` of a test fixture whose names clash with
-# another fixture's. Renaming them would touch many lines of files others edit.
+# Units compiled on their own, outside the unity batches: a file-scope `using
+# namespace` of a test fixture whose names (D100, Situation, WithDraws) meet the
+# same names of the fixtures their batch neighbours use.
 set(SIDELINE_UNITY_ALONE
-  # Same-named file-local helpers and constants as a sibling unit.
-  tests/stats/test_GamePipeline.cpp       # Entry
-  # A `using namespace` of one fixture meets another fixture's or a file's own
-  # names (G, kHome, Draw, Roll, Pick, Script, PassCase, Situation).
-  tests/engine/test_PassEngines.cpp
-  tests/engine/test_RunEngines.cpp
+  tests/engine/test_PassEngines.cpp       # the play scenarios' D100, R, WithDraws
+  tests/engine/test_RunEngines.cpp        # the play scenarios' D100, R, WithDraws
 )
 list(TRANSFORM SIDELINE_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")
 set_source_files_properties(${SIDELINE_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
