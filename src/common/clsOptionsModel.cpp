@@ -100,7 +100,7 @@ bool LessByName(const clsOptionsModel::TeamEntry& a, const clsOptionsModel::Team
     return sA != sB ? sA < sB : a.iId < b.iId;
 }
 
-void Say(const std::string& s) { platform::Host().ShowMessage(s); }
+void OptionsSay(const std::string& s) { platform::Host().ShowMessage(s); }
 
 } // namespace
 
@@ -212,7 +212,7 @@ bool clsOptionsModel::TakePrestige(std::int16_t iPos, bool bAtSave) {
         return true;
     // Prestige is a 0 to 100 scale everywhere else in the game.
     if (*d < 0 || *d > 100) {
-        Say("Please enter a prestige value from 0 to 100.");
+        OptionsSay("Please enter a prestige value from 0 to 100.");
         return false;
     }
     const std::int16_t iTeam = m_teams[static_cast<std::size_t>(iPos - 1)].iId;
@@ -233,26 +233,26 @@ void clsOptionsModel::ChoosePrestigeTeam(std::int16_t iPos) {
 
 bool clsOptionsModel::Save() {
     if (AuditEntry(sLeagueName, 0) == 0) {
-        Say("Please remove all non alpha-numeric characters from the league name.");
+        OptionsSay("Please remove all non alpha-numeric characters from the league name.");
         return false;
     }
     if (AuditEntry(sLeagueAbbr, 1) == 0) {
-        Say("Please remove all spaces or non alpha-numeric characters from the league abbreviation.");
+        OptionsSay("Please remove all spaces or non alpha-numeric characters from the league abbreviation.");
         return false;
     }
     if (AuditEntry(sSaveName, 1) == 0) {
-        Say("Please remove all spaces or non alpha-numeric characters from the save name.");
+        OptionsSay("Please remove all spaces or non alpha-numeric characters from the save name.");
         return false;
     }
     if (AuditEntry(sTrophy, 0) == 0) {
-        Say("Please remove all non alpha-numeric characters from the championship trophy.");
+        OptionsSay("Please remove all non alpha-numeric characters from the championship trophy.");
         return false;
     }
     // A prestige out of range stops the save like a bad name: nothing is written.
     if (PrestigeEnabled()) {
         const auto d = ParseNumber(sPrestige);
         if (d && sPrestige != "0" && (*d < 0 || *d > 100)) {
-            Say("Please enter a prestige value from 0 to 100.");
+            OptionsSay("Please enter a prestige value from 0 to 100.");
             return false;
         }
     }
@@ -304,7 +304,7 @@ bool clsOptionsModel::Save() {
         m_edited.clear();
     }
 
-    Say(bTrophy ? "Game options saved."
+    OptionsSay(bTrophy ? "Game options saved."
                 : "Game options saved, but the championship trophy could not be stored: the league has no "
                   "record for it.");
     return true;

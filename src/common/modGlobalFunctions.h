@@ -20,6 +20,8 @@ std::string GetOrdinalSuffix(std::int16_t iNumber);
 
 // The text without the blanks (spaces and tabs) around it.
 std::string TrimText(const std::string& s);
+// The text without the spaces around it; tabs stay.
+std::string TrimSpaces(const std::string& s);
 // The text with its letters a to z in upper case.
 std::string UpperText(std::string s);
 

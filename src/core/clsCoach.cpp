@@ -1,5 +1,6 @@
 #include "core/clsCoach.h"
 
+#include "common/modGlobalFunctions.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
@@ -8,12 +9,7 @@ const std::array<const char*, 7> clsCoach::kOffenseStyles = {"", "West Coast", "
 const std::array<const char*, 8> clsCoach::kDefenseStyles = {"", "4-3", "3-4", "4-6", "3-3-5", "5-2", "4-4", "4-2-5"};
 
 namespace {
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using modGlobalFunctions::TrimSpaces;
 
 std::string Record(int iWins, int iLosses) { return std::to_string(iWins) + "-" + std::to_string(iLosses); }
 } // namespace
@@ -30,7 +26,7 @@ std::string clsCoach::GetLastName() const {
 
 std::string clsCoach::GetFullName() const { return GetFirstName() + " " + GetLastName(); }
 
-std::string clsCoach::GetAbbrName() const { return Trim(GetFirstName().substr(0, 1) + ". " + GetLastName()); }
+std::string clsCoach::GetAbbrName() const { return TrimSpaces(GetFirstName().substr(0, 1) + ". " + GetLastName()); }
 
 std::string clsCoach::GetScoutDesc(std::int16_t iLevel) {
     switch (iLevel) {

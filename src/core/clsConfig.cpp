@@ -13,7 +13,7 @@ std::int32_t NextCounter(std::int32_t& lCounter, std::int32_t lLimit) {
 }
 
 template <class A>
-auto& Slot(A& a, std::int16_t iIndex) {
+auto& ConfigSlot(A& a, std::int16_t iIndex) {
     if (iIndex < 0 || static_cast<std::size_t>(iIndex) >= a.size())
         throw std::out_of_range("team table slot " + std::to_string(iIndex));
     return a[static_cast<std::size_t>(iIndex)];
@@ -28,12 +28,12 @@ std::int32_t clsConfig::GetNextId() { return NextCounter(lNextId, kIdLimit); }
 // same limit as the ids.
 std::int32_t clsConfig::GetNextGameNo() { return NextCounter(lNextGameNo, kIdLimit); }
 
-void clsConfig::SetTeamHuman(std::int16_t iHuman, std::int16_t iIndex) { Slot(m_aiHuman, iIndex) = iHuman; }
-std::int16_t clsConfig::GetTeamHuman(std::int16_t iIndex) const { return Slot(m_aiHuman, iIndex); }
-void clsConfig::SetOffGameplans(std::int16_t iGameplans, std::int16_t iIndex) { Slot(m_aiOffGameplans, iIndex) = iGameplans; }
-std::int16_t clsConfig::GetOffGameplans(std::int16_t iIndex) const { return Slot(m_aiOffGameplans, iIndex); }
-void clsConfig::SetDefGameplans(std::int16_t iGameplans, std::int16_t iIndex) { Slot(m_aiDefGameplans, iIndex) = iGameplans; }
-std::int16_t clsConfig::GetDefGameplans(std::int16_t iIndex) const { return Slot(m_aiDefGameplans, iIndex); }
+void clsConfig::SetTeamHuman(std::int16_t iHuman, std::int16_t iIndex) { ConfigSlot(m_aiHuman, iIndex) = iHuman; }
+std::int16_t clsConfig::GetTeamHuman(std::int16_t iIndex) const { return ConfigSlot(m_aiHuman, iIndex); }
+void clsConfig::SetOffGameplans(std::int16_t iGameplans, std::int16_t iIndex) { ConfigSlot(m_aiOffGameplans, iIndex) = iGameplans; }
+std::int16_t clsConfig::GetOffGameplans(std::int16_t iIndex) const { return ConfigSlot(m_aiOffGameplans, iIndex); }
+void clsConfig::SetDefGameplans(std::int16_t iGameplans, std::int16_t iIndex) { ConfigSlot(m_aiDefGameplans, iIndex) = iGameplans; }
+std::int16_t clsConfig::GetDefGameplans(std::int16_t iIndex) const { return ConfigSlot(m_aiDefGameplans, iIndex); }
 
 void clsConfig::SetStartWeeks(std::int16_t iYear) {
     using namespace std::chrono;
@@ -47,4 +47,4 @@ void clsConfig::SetStartWeeks(std::int16_t iYear) {
     }
 }
 
-std::chrono::year_month_day clsConfig::GetStartWeek(std::int16_t iWeek) const { return Slot(m_aStartWeeks, iWeek); }
+std::chrono::year_month_day clsConfig::GetStartWeek(std::int16_t iWeek) const { return ConfigSlot(m_aStartWeeks, iWeek); }

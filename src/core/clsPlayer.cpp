@@ -62,13 +62,7 @@ void WriteAt(A& a, std::int16_t iIndex, typename A::value_type v) {
         a[static_cast<std::size_t>(iIndex)] = v;
 }
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
+using modGlobalFunctions::TrimSpaces;
 
 std::optional<platform::DbRow> SetupRow(const std::string& sSql, long long llId) {
     return modDatabase::g_dbSetup.QueryRow(sSql, {llId});
@@ -248,16 +242,16 @@ std::string clsPlayer::GetHighSchool() const {
 
 std::string clsPlayer::GetJC() const {
     const auto row = SetupRow("Select JuniorCollege from JuniorCollege where Id = ?", lJC);
-    return row ? Trim((*row)["JuniorCollege"].AsText()) : std::string();
+    return row ? TrimSpaces((*row)["JuniorCollege"].AsText()) : std::string();
 }
 
 std::string clsPlayer::GetHighSchoolState(std::int16_t iCut) const {
     const auto row = SetupRow("Select HighSchool, Hometown, State from HighSchool where Id = ?", lHS);
     if (!row)
         return std::string();
-    const std::string sSchool = Trim((*row)["HighSchool"].AsText());
+    const std::string sSchool = TrimSpaces((*row)["HighSchool"].AsText());
     const std::string sState = (*row)["State"].AsText();
-    std::string s = sSchool + " (" + Trim((*row)["Hometown"].AsText()) + ", " + sState + ")";
+    std::string s = sSchool + " (" + TrimSpaces((*row)["Hometown"].AsText()) + ", " + sState + ")";
     if (s.size() > 37 && iCut == 1)
         s = sSchool + " (" + sState + ")";
     return s;
@@ -266,12 +260,12 @@ std::string clsPlayer::GetHighSchoolState(std::int16_t iCut) const {
 std::string clsPlayer::GetJCState(std::int16_t iCut) const {
     std::string sPrefix;
     if (const auto jc = SetupRow("Select JuniorCollege, State from JuniorCollege where Id = ?", lJC))
-        sPrefix = Trim((*jc)["JuniorCollege"].AsText()) + " (" + (*jc)["State"].AsText() + "), ";
+        sPrefix = TrimSpaces((*jc)["JuniorCollege"].AsText()) + " (" + (*jc)["State"].AsText() + "), ";
     const auto hs = SetupRow("Select Hometown, State from HighSchool where Id = ?", lHS);
     if (!hs)
         return std::string();
     const std::string sState = (*hs)["State"].AsText();
-    std::string s = sPrefix + Trim((*hs)["Hometown"].AsText()) + ", " + sState;
+    std::string s = sPrefix + TrimSpaces((*hs)["Hometown"].AsText()) + ", " + sState;
     if (s.size() > 37 && iCut == 1)
         s = sPrefix + sState;
     return s;

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Record(int iWins, int iLosses) { return std::to_string(iWins) + "-" + std::to_string(iLosses); }
+std::string RecordText(int iWins, int iLosses) { return std::to_string(iWins) + "-" + std::to_string(iLosses); }
 
 // The walk of every formation chooser: a roll of 1 to 100 against the running
 // total of the mix; when the mix totals less than the roll, the first formation
@@ -533,11 +533,11 @@ void clsTeam::GetTeamRecordInfo(std::array<std::string, 8>& sResult) const {
     }
 
     sResult[1] = std::to_string(iLeagueTitles);
-    sResult[2] = Record(iWins, iLosses);
+    sResult[2] = RecordText(iWins, iLosses);
     sResult[3] = std::to_string(iConfTitles);
-    sResult[4] = Record(iConfWins, iConfLosses);
+    sResult[4] = RecordText(iConfWins, iConfLosses);
     sResult[5] = std::to_string(iAppearances);
-    sResult[6] = Record(iPostWins, iPostLosses);
+    sResult[6] = RecordText(iPostWins, iPostLosses);
     sResult[7] = iAvgRank == 0 ? std::string("-") : std::to_string(iAvgRank);
 }
 

@@ -18,7 +18,7 @@ using modRandom::RandomInteger;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+clsGameInfo& TacklersGame() { return *modGlobals::g_oGameInfo; }
 
 // A band's score: a roll on top of the rating, the rating less 1 to 5, the
 // rating alone, or no rule.
@@ -64,7 +64,7 @@ std::size_t KindRow(eDefKind k) {
 }
 
 std::optional<double> TackleScore(const clsPlayer& p, eDefKind k) {
-    const clsGameInfo& g = G();
+    const clsGameInfo& g = TacklersGame();
     if (g.iAction != 0) // a kickoff or a try: the coverage skill for everybody
         return p.PlayerSkills().Coverage + RandomInteger(1, 25);
     if (k == eDefKind::None)
@@ -118,7 +118,7 @@ std::optional<double> SackScore(const clsPlayer& p, eDefKind k, bool bUserDefenc
 } // namespace
 
 void ChooseSacker() {
-    clsGameInfo& g = G();
+    clsGameInfo& g = TacklersGame();
     // Unless the user watches his own defence, every linebacker may get to the passer.
     const bool bUserDefence = g_iWatchMode == 1 && ((g_oWatch.iUser == 1 && g.sTeamWBall == "Home") ||
                                                     (g_oWatch.iUser == 2 && g.sTeamWBall == "Away"));
@@ -162,7 +162,7 @@ std::int32_t IsTacklerCandidate(std::int32_t lPlayerId) {
     const auto p = PlayerOf(lPlayerId);
     if (!p)
         return 0;
-    const std::int16_t q = G().iQuarter;
+    const std::int16_t q = TacklersGame().iQuarter;
     // Tackles a defender may make per quarter before others get his share.
     const int iAllowance = q == 1 ? 6 : p->pos == 9 || p->pos == 10 ? 3 : 4;
     const auto pLine = LineOf(lPlayerId);
@@ -172,7 +172,7 @@ std::int32_t IsTacklerCandidate(std::int32_t lPlayerId) {
 }
 
 void ChooseTacklers() {
-    clsGameInfo& g = G();
+    clsGameInfo& g = TacklersGame();
     Candidates c;
     if (g.iAction == 1 || g.iSTPlay > 0) {
         const clsTeam& oCovering = g.sTeamWBall == "Home" ? *g_oAwayTeam : *g_oHomeTeam;

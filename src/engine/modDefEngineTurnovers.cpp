@@ -20,7 +20,7 @@ using modRandom::RandomInteger;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+clsGameInfo& TurnoversGame() { return *modGlobals::g_oGameInfo; }
 
 std::string AbbrName(std::int32_t lId) {
     const auto p = PlayerOf(lId);
@@ -32,7 +32,7 @@ std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Hom
 const clsTeam& TeamOfSide(const std::string& sSide) { return sSide == "Home" ? *g_oHomeTeam : *g_oAwayTeam; }
 
 std::optional<double> InterceptionScore(const clsPlayer& p, eDefKind k) {
-    const std::int16_t iType = G().iOPlayType;
+    const std::int16_t iType = TurnoversGame().iOPlayType;
     std::optional<double> dRoll;
     if (IsLineman(k)) {
         if (iType == 3)
@@ -58,7 +58,7 @@ bool IsKick(const clsGameInfo& g) { return g.iAction == 1 || g.iAction == 3 || g
 } // namespace
 
 void ResolveInterception() {
-    clsGameInfo& g = G();
+    clsGameInfo& g = TurnoversGame();
     Candidates c;
     // Only a short pass can be picked off at the line.
     if (g.iOPlayType == 3) {
@@ -122,7 +122,7 @@ void ResolveInterception() {
 }
 
 void ResolveFumble(std::int32_t& lRecoverer, std::int32_t& lForcer) {
-    clsGameInfo& g = G();
+    clsGameInfo& g = TurnoversGame();
     const bool bKick = IsKick(g);
     const std::string sHadBall = g.sTeamWBall;
     const clsTeam& oWithBall = TeamOfSide(sHadBall);

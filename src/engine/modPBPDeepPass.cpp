@@ -9,12 +9,12 @@ namespace modPBPText {
 namespace {
 
 // Sentences that more than one branch tells.
-constexpr std::string_view kInc1_2 = "{passer} looks far side, near side[B], and lets it go[B]. He overthrows it towards the sidelines - incomplete.";
-constexpr std::string_view kInc1_3 = "{receiver} looks open on the {route} pattern[B]. {passer} makes the throw[B], but it's a little behind him and falls incomplete.";
-constexpr std::string_view kInc1_4 = "{receiver} looks open on the {route} pattern[B]. {passer} is hit as he throws[B]. The {receiverSlot} sees the ball coming and but he can't make the catch. He is leveled the instant the ball gets there.";
-constexpr std::string_view kInc1_5 = "{passer} sees {receiver} running the {route}[B] and throws[B]. Incomplete. Good coverage and there was no separation by the receiver.";
-constexpr std::string_view kInc3_8 = "{receiver} has a step on his man[B]. {passer} sees him and throws[B], but the ball falls harmlessly out of bounds.";
-constexpr std::string_view kGain1629_6 = "{passer} sees {receiver} running the {route} with a step on the defender[B]. The ball is snatched out of the air by the {receiverSlot}[B]. Excellent throw and catch.";
+constexpr std::string_view kDeepInc1_2 = "{passer} looks far side, near side[B], and lets it go[B]. He overthrows it towards the sidelines - incomplete.";
+constexpr std::string_view kDeepInc1_3 = "{receiver} looks open on the {route} pattern[B]. {passer} makes the throw[B], but it's a little behind him and falls incomplete.";
+constexpr std::string_view kDeepInc1_4 = "{receiver} looks open on the {route} pattern[B]. {passer} is hit as he throws[B]. The {receiverSlot} sees the ball coming and but he can't make the catch. He is leveled the instant the ball gets there.";
+constexpr std::string_view kDeepInc1_5 = "{passer} sees {receiver} running the {route}[B] and throws[B]. Incomplete. Good coverage and there was no separation by the receiver.";
+constexpr std::string_view kDeepInc3_8 = "{receiver} has a step on his man[B]. {passer} sees him and throws[B], but the ball falls harmlessly out of bounds.";
+constexpr std::string_view kDeepGain1629_6 = "{passer} sees {receiver} running the {route} with a step on the defender[B]. The ball is snatched out of the air by the {receiverSlot}[B]. Excellent throw and catch.";
 
 constexpr PBPSentence kDeepRoute[] = {
     {"sack.fumble", 1, "{passer} assesses his options[B] The receivers are not able to get open[B] The QB is going down hard. Chalk up a sack for {tackler}[B]. Wait, the ball comes out - fumble!"},
@@ -33,23 +33,23 @@ constexpr PBPSentence kDeepRoute[] = {
 
     {"inc.1.drop", 1, "{passer} throws toward {receiver} running a {route} pattern[B] He goes up to make the catch[B]Oh, he drops it! He was hit as the ball arrived."},
     {"inc.1", 1, "{receiver} has a step on his man[B]. {passer} gets the ball out to him for a few yards[B]. Wait, the ref says it was incomplete."},
-    {"inc.1", 2, kInc1_2},
-    {"inc.1", 3, kInc1_3},
-    {"inc.1", 4, kInc1_4},
-    {"inc.1", 5, kInc1_5},
+    {"inc.1", 2, kDeepInc1_2},
+    {"inc.1", 3, kDeepInc1_3},
+    {"inc.1", 4, kDeepInc1_4},
+    {"inc.1", 5, kDeepInc1_5},
     {"inc.1", 6, "{passer} feels the outside pressure and steps up[B]. He throws toward {receiver} on a {route} pattern[B], but the ball falls just past the receiver's hands."},
     {"inc.1", 7, "{passer} throws toward {receiver} on a {route} pattern[B]. The throw is a bit high[B] and sails out of bounds."},
     {"inc.1", 8, "{passer} sees {receiver} running the {route} with a step on the defender[B]. He arcs the ball[B], but the {receiverSlot} fails to make the over-the-shoulder catch. That would have been a tough grab."},
 
     {"inc.2.drop", 1, "{passer} is in trouble[B]. He moves away, throws on the run[B], {receiver} has some space but he can't hold on to the pass. What a costly mistake!"},
     {"inc.2", 1, "{receiver} has a step on his man[B]. {passer} spots him and throws[B]. The {receiverSlot} fails to make the grab, though, and it goes as an incompletion."},
-    {"inc.2", 2, kInc1_2},
+    {"inc.2", 2, kDeepInc1_2},
     {"inc.2", 3, "{passer} ducks the first tackler and rolls to the right[B]. He spots {receiver} coming open[B], but the ball sails high."},
     {"inc.2", 4, "{passer} throws on the run[B]. {receiver} has some space[B], but the ball is underthrown and skips to him."},
-    {"inc.2", 5, kInc1_3},
+    {"inc.2", 5, kDeepInc1_3},
     {"inc.2", 6, "{receiver} looks open on the {route} pattern[B]. {passer} releases the ball[B], but it flies just past the receiver's outstretched arms."},
-    {"inc.2", 7, kInc1_4},
-    {"inc.2", 8, kInc1_5},
+    {"inc.2", 7, kDeepInc1_4},
+    {"inc.2", 8, kDeepInc1_5},
     {"inc.2", 9, "{passer} sees {receiver} running the {route} with a step on the defender[B]. He launches the pass[B], but the {receiverSlot} can't quite come up with it."},
 
     {"inc.3.drop", 1, "{passer} is in trouble[B]. He avoids the pressure and completes it to {receiver}[B]. Wait, he can't hold on and drops it. He was eyeing all that open space and didn't think to look the ball into his hands."},
@@ -60,8 +60,8 @@ constexpr PBPSentence kDeepRoute[] = {
     {"inc.3", 5, "{receiver} looks open on the {route} pattern[B]. {passer} avoids the rush and rolls out[B]. The {receiverSlot} dives back for the ball, but it's ruled a trapped ball."},
     {"inc.3", 6, "{passer} feels the pressure and lofts a deep pass[B]. Incomplete. Hard to say which, but either the route or the pass looked a little off."},
     {"inc.3", 7, "{passer} dodges the first attacker and heaves it deep[B]. {receiver} battles for position[B], but the defense knocks it away."},
-    {"inc.3", 8, kInc3_8},
-    {"inc.3", 9, kInc3_8},
+    {"inc.3", 8, kDeepInc3_8},
+    {"inc.3", 9, kDeepInc3_8},
 
     {"fumble.<10", 1, "{receiver} has a step on his man[B]. {passer} gets the ball out to him for a nice play[B]. That was a solid tackle by {tackler} to prevent a longer gain[B]. The balls pops loose - fumble!"},
     {"fumble.10-24", 1, "{receiver} looks to be open on the {route} pattern[B]. {passer} is hit as he throws but still gets off a decent pass[B]. The {receiverSlot} sees the ball coming and makes the catch. He is leveled the instant the ball get there by {tackler}[B] fumble!"},
@@ -96,14 +96,14 @@ constexpr PBPSentence kDeepRoute[] = {
     {"gain.16-29", 3, "{passer} ducks the first tackler and rolls right[B]. He hits {receiver} in the numbers[B]. Only the tackle by {tackler} prevented a huge play."},
     {"gain.16-29", 4, "{receiver} looks open on the {route} pattern[B]. The {receiverSlot} makes the catch and dances for extra yards[B] before being shoved to the ground by {tackler}."},
     {"gain.16-29", 5, "{passer} throws toward {receiver} on a {route} pattern[B]. The {receiverSlot} catches it[B] and he's finally brought down by {tackler}."},
-    {"gain.16-29", 6, kGain1629_6},
+    {"gain.16-29", 6, kDeepGain1629_6},
 
     {"gain.30-49.notackler", 1, "{receiver} has a step on his man[B]. {passer} sees him, throws[B] and the {receiverSlot} makes a fingertip grab before stepping out of bounds."},
     {"gain.30-49", 1, "{receiver} has a step on his man[B]. {passer} sees him, throws[B] and the {receiverSlot} makes a fingertip grab before {tackler} brings him down."},
     {"gain.30-49", 2, "{passer} dodges the first attacker and heaves it deep[B]. {receiver} battles for position with {tackler}[B] and makes the catch!"},
     {"gain.30-49", 3, "{passer} lofts a deep pass[B]. Complete! The speed of {receiver} on the {route} route created enough separation to make the play over {tackler}."},
     {"gain.30-49", 4, "{receiver} looks open on the {route} pattern[B]. {passer} avoids the rush and rolls out[B]. The {receiverSlot} comes back toward the ball to make the catch, and {tackler} gets credit for the tackle."},
-    {"gain.30-49", 5, kGain1629_6},
+    {"gain.30-49", 5, kDeepGain1629_6},
 
     {"gain.50+.notackler", 1, "{receiver} has a step on his man[B]. QB sees him running a {route} pattern down the sideline[B]. He rainbows the ball to him in stride[B]. This is going to be a long gain. He gets run out of bounds after a monster gain!"},
     {"gain.50+", 1, "{receiver} has a step on his man[B]. QB sees him running a {route} pattern down the sideline[B]. He rainbows the ball to him in stride[B]. This is going to be a long gain. {tackler} finally cuts him down after a monster gain!"},

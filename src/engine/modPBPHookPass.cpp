@@ -14,14 +14,14 @@ namespace modPBPText {
 namespace {
 
 // Sentences that more than one branch tells.
-constexpr std::string_view kIncShort_1 = "{passer} tries to hit {receiver} running a hook pattern[B]. The pass is a little high and lands out of bounds.";
-constexpr std::string_view kIncShort_5 = "{passer} sidesteps the defender and fires the ball to {receiver}[B]. The {receiverSlot} reaches back one-handed and tips it up[B]. The safety dives for the pick, but the ball falls free.";
-constexpr std::string_view kIncShort_6 = "{passer} sees that {receiver} has a step and zips the ball in[B]. The ball and the defender arrive together[B], and the {receiverSlot} can't hang on.";
-constexpr std::string_view kIncShort_9 = "{passer} sees that {receiver} has a step[B]. The throw is on target, but the receiver cut off the hook and went the other way[B]. He needs to get on the same page as his QB.";
-constexpr std::string_view kGain815_1 = "{passer} tries to hit {receiver} running a hook pattern[B]. The {receiverSlot} takes a big hit from {tackler} but manages to hang on. Good concentration to make a difficult catch.";
-constexpr std::string_view kGain815_4 = "{passer} sees that {receiver} has a step[B]. The throw is on target[B], and the hook route is complete for a nice gain before {tackler} brings him down.";
-constexpr std::string_view kGain1629_3 = "{passer} sidesteps the defender and fires the ball to {receiver}[B]. The {receiverSlot} reaches back one-handed and makes a beautiful catch[B]. {tackler} can only stare in disbelief.";
-constexpr std::string_view kGain3049_2 = "{passer} steps up, feels the pressure and scampers to the outside[B]. He slings it deep[B], and {receiver} pulls it down! He broke off that hook route and helped his QB.";
+constexpr std::string_view kHookIncShort_1 = "{passer} tries to hit {receiver} running a hook pattern[B]. The pass is a little high and lands out of bounds.";
+constexpr std::string_view kHookIncShort_5 = "{passer} sidesteps the defender and fires the ball to {receiver}[B]. The {receiverSlot} reaches back one-handed and tips it up[B]. The safety dives for the pick, but the ball falls free.";
+constexpr std::string_view kHookIncShort_6 = "{passer} sees that {receiver} has a step and zips the ball in[B]. The ball and the defender arrive together[B], and the {receiverSlot} can't hang on.";
+constexpr std::string_view kHookIncShort_9 = "{passer} sees that {receiver} has a step[B]. The throw is on target, but the receiver cut off the hook and went the other way[B]. He needs to get on the same page as his QB.";
+constexpr std::string_view kHookGain815_1 = "{passer} tries to hit {receiver} running a hook pattern[B]. The {receiverSlot} takes a big hit from {tackler} but manages to hang on. Good concentration to make a difficult catch.";
+constexpr std::string_view kHookGain815_4 = "{passer} sees that {receiver} has a step[B]. The throw is on target[B], and the hook route is complete for a nice gain before {tackler} brings him down.";
+constexpr std::string_view kHookGain1629_3 = "{passer} sidesteps the defender and fires the ball to {receiver}[B]. The {receiverSlot} reaches back one-handed and makes a beautiful catch[B]. {tackler} can only stare in disbelief.";
+constexpr std::string_view kHookGain3049_2 = "{passer} steps up, feels the pressure and scampers to the outside[B]. He slings it deep[B], and {receiver} pulls it down! He broke off that hook route and helped his QB.";
 
 constexpr PBPSentence kHookRoute[] = {
     {"sack.fumble", 1, "{passer} drops back to pass[B]. It doesn't matter though as {tackler} is right there and buries him for a sack[B]. Wait, the ball is loose - fumble!"},
@@ -40,22 +40,22 @@ constexpr PBPSentence kHookRoute[] = {
 
     {"inc.drop", 1, "{passer} drops back to pass[B]. He pumps and then snaps a pass[B] right to the hands of {receiver}. Wow, he dropped it. Great play by the QB to freeze the LB, but the receiver couldn't complete the play."},
 
-    {"inc.short", 1, kIncShort_1},
+    {"inc.short", 1, kHookIncShort_1},
     {"inc.short", 2, "{passer} sees {receiver} is open and guns the ball in[B]. The {receiverSlot} dives for it[B], but the pass was thrown too hard."},
     {"inc.short", 3, "{passer} feels the pressure from the middle and throws a jump ball to {receiver} on the hook[B]. The {receiverSlot} mis-times his jump[B], and the ball is knocked away."},
     {"inc.short", 4, "{passer} sidesteps the defender and fires the ball to {receiver}[B]. The pass sails high[B] and behind the receiver."},
-    {"inc.short", 5, kIncShort_5},
-    {"inc.short", 6, kIncShort_6},
+    {"inc.short", 5, kHookIncShort_5},
+    {"inc.short", 6, kHookIncShort_6},
     {"inc.short", 7, "{passer} finds {receiver} running a hook[B]. The throw is a bit high[B], and the {receiverSlot} can't quite reach it."},
     {"inc.short", 8, "{passer} sets up, plants and throws to {receiver} on the hook[B]. The pass falls short[B] and skips to him."},
-    {"inc.short", 9, kIncShort_9},
+    {"inc.short", 9, kHookIncShort_9},
 
-    {"inc.long", 1, kIncShort_1},
+    {"inc.long", 1, kHookIncShort_1},
     {"inc.long", 2, "{passer} steps up, feels the pressure and scampers to the outside[B]. He slings the ball deep[B]. {receiver} can't make the grab. He did, however, play defensive back and kept the two defenders from the interception."},
-    {"inc.long", 3, kIncShort_5},
+    {"inc.long", 3, kHookIncShort_5},
     {"inc.long", 4, "{passer} sees that {receiver} has a step[B]. The pass is high[B] and sails out of bounds."},
-    {"inc.long", 5, kIncShort_6},
-    {"inc.long", 6, kIncShort_9},
+    {"inc.long", 5, kHookIncShort_6},
+    {"inc.long", 6, kHookIncShort_9},
 
     {"fumble.<10", 1, "{passer} drops back to pass[B]. He sees {receiver} is open and guns the ball in[B]. The {receiverSlot} eludes the first defender[B], but is leveled by {tackler}. Fumble!"},
     {"fumble.10-24", 1, "{passer} sidesteps {tackler} and fires the ball to {receiver}[B]. He makes the catch off the hook and drags two defenders with him for several more yards before he's tackled hard by {tackler}[B]. The ball pops loose - fumble!"},
@@ -78,29 +78,29 @@ constexpr PBPSentence kHookRoute[] = {
     {"gain.<8", 6, "{passer} sets up, plants and throws to {receiver} on the hook[B]. A nice catch, but a better play by {tackler} with a textbook tackle[B]. That short timing pass was well executed."},
 
     {"gain.8-15.notackler", 1, "{passer} tries to hit {receiver} running a hook pattern[B]. He makes the a tough catch, gets one foot in bounds and makes a nice gain."},
-    {"gain.8-15", 1, kGain815_1},
+    {"gain.8-15", 1, kHookGain815_1},
     {"gain.8-15", 2, "{passer} pumps and then snaps a pass[B]. It's caught by {receiver} before {tackler} brings him down[B]. The pump fake froze the linebacker and opened up the passing lane."},
     {"gain.8-15", 3, "{passer} sidesteps the defender and fires the ball to {receiver}[B]. He makes the catch and drags two defenders with him for several more yards[B] before he's tackled by {tackler}."},
-    {"gain.8-15", 4, kGain815_4},
+    {"gain.8-15", 4, kHookGain815_4},
     {"gain.8-15", 5, "{passer} finds {receiver} running a hook[B]. The throw is high, but the {receiverSlot} leaps and comes down with it[B]. {tackler} is credited with the tackle."},
     {"gain.8-15", 6, "{passer} sets up, plants and throws to {receiver} on the hook[B]. The {receiverSlot} slices through the defense for extra yards[B] before {tackler} makes the play."},
 
     {"gain.16-29.notackler", 1, "{passer} tries to hit {receiver} running a hook pattern[B]. He makes the a tough catch on the throw, gets one foot in bounds and makes a nice gain."},
-    {"gain.16-29", 1, kGain815_1},
+    {"gain.16-29", 1, kHookGain815_1},
     {"gain.16-29", 2, "{passer} feels the pressure from the middle and throws a jump ball to {receiver} on the hook[B]. The {receiverSlot} outleaps {tackler}[B] to make the catch!"},
-    {"gain.16-29", 3, kGain1629_3},
-    {"gain.16-29", 4, kGain815_4},
+    {"gain.16-29", 3, kHookGain1629_3},
+    {"gain.16-29", 4, kHookGain815_4},
     {"gain.16-29", 5, "{passer} sets up, plants and throws to {receiver} on the hook[B]. The {receiverSlot} puts his body between the ball and {tackler}[B]. Great positioning on a nice throw."},
 
     {"gain.30-49.notackler", 1, "{passer} tries to hit {receiver} running a hook pattern[B]. He makes the a tough catch on the deep throw, gets one foot in bounds and makes a nice gain."},
     {"gain.30-49", 1, "{passer} tries to hit {receiver} running a hook pattern[B]. The {receiverSlot} takes a big hit from {tackler} but manages to hang on to the deep pass. Good concentration to make a difficult catch."},
-    {"gain.30-49", 2, kGain3049_2},
-    {"gain.30-49", 3, kGain1629_3},
+    {"gain.30-49", 2, kHookGain3049_2},
+    {"gain.30-49", 3, kHookGain1629_3},
     {"gain.30-49", 4, "{passer} sees that {receiver} has a step[B]. The pass is high, but the {receiverSlot} climbs the ladder[B] and gets some nice yardage before {tackler} finally makes the play."},
 
     {"gain.50+.notackler", 1, "{passer} tries to hit {receiver} running a hook pattern[B]. The {receiverSlot} catches the ball. The defender slips, and the receiver is able to find a lane to run. He gets great yardage before finally being run out of bounds."},
     {"gain.50+", 1, "{passer} tries to hit {receiver} running a hook pattern[B]. The {receiverSlot} catches the ball. {tackler} slips, and the receiver is able to find a lane to run. He gets great yardage before the defender gets up and makes a TD-saving tackle."},
-    {"gain.50+", 2, kGain3049_2},
+    {"gain.50+", 2, kHookGain3049_2},
     {"gain.50+", 3, "{passer} sidesteps the defender and fires the ball to {receiver}[B]. He slips a tackle and runs down the sideline. He may be gone[B], but {tackler} trips him up to save a sure 6."},
     {"gain.50+", 4, "{passer} sees that {receiver} has a step and hits him in stride[B]. The {receiverSlot} sprints downfield and looks set to score[B], but the play is blown dead. {tackler} forced him out of bounds."},
 };

@@ -11,14 +11,14 @@ namespace modPBPText {
 namespace {
 
 // Sentences that more than one branch tells.
-constexpr std::string_view kIncShort_4 = "{passer} throws it to the outside[B]. {receiver} dives for it[B], but the ball skips off the ground first. The throw was short.";
-constexpr std::string_view kIncShort_6 = "{receiver} has a step on his man[B]. {passer} spots him on the out[B], but the pass falls behind him. Incomplete.";
-constexpr std::string_view kIncShort_8 = "{passer} lofts the ball over the outstretched hands of {receiver}[B]. He can't pull it in[B], despite a great effort.";
-constexpr std::string_view kGain815_3 = "{passer} lofts the ball over the outstretched hands of {receiver}[B]. He tips it up[B], and it's pulled in by {receiver}! What a catch.";
-constexpr std::string_view kGain1629NoTackler_1 = "{passer} throws it to the outside[B]. The {receiver} hauls in the pass, jukes two defenders to the ground and steps out of bounds.";
-constexpr std::string_view kGain1629_1 = "{passer} throws it to the outside[B]. The {receiver} hauls in the pass, jukes two defenders to the ground and gets some yards before {tackler} makes the play.";
-constexpr std::string_view kGain1629_4 = "The corners have tight coverage on what looks like an out route[B]. {receiver} breaks open with a double move[B], and the pass is complete before {tackler} brings him down.";
-constexpr std::string_view kGain3049_5 = "Here's an out pattern[B]. {passer} throws a deep pass toward the sideline, and {receiver} has it with room to run. 20-yard gain, 30, and[B] he's finally brought by {tackler}.";
+constexpr std::string_view kOutIncShort_4 = "{passer} throws it to the outside[B]. {receiver} dives for it[B], but the ball skips off the ground first. The throw was short.";
+constexpr std::string_view kOutIncShort_6 = "{receiver} has a step on his man[B]. {passer} spots him on the out[B], but the pass falls behind him. Incomplete.";
+constexpr std::string_view kOutIncShort_8 = "{passer} lofts the ball over the outstretched hands of {receiver}[B]. He can't pull it in[B], despite a great effort.";
+constexpr std::string_view kOutGain815_3 = "{passer} lofts the ball over the outstretched hands of {receiver}[B]. He tips it up[B], and it's pulled in by {receiver}! What a catch.";
+constexpr std::string_view kOutGain1629NoTackler_1 = "{passer} throws it to the outside[B]. The {receiver} hauls in the pass, jukes two defenders to the ground and steps out of bounds.";
+constexpr std::string_view kOutGain1629_1 = "{passer} throws it to the outside[B]. The {receiver} hauls in the pass, jukes two defenders to the ground and gets some yards before {tackler} makes the play.";
+constexpr std::string_view kOutGain1629_4 = "The corners have tight coverage on what looks like an out route[B]. {receiver} breaks open with a double move[B], and the pass is complete before {tackler} brings him down.";
+constexpr std::string_view kOutGain3049_5 = "Here's an out pattern[B]. {passer} throws a deep pass toward the sideline, and {receiver} has it with room to run. 20-yard gain, 30, and[B] he's finally brought by {tackler}.";
 
 constexpr PBPSentence kOutRoute[] = {
     // The broadcaster's exclamation is our own "Whoa!".
@@ -42,20 +42,20 @@ constexpr PBPSentence kOutRoute[] = {
     {"inc.short", 1, "The corners have tight coverage on what looks like an out route[B]. {passer} looks and throws to {receiver}[B], but the pass falls behind him - incomplete."},
     {"inc.short", 2, "Heavy pressure from both sides[B]. {passer} takes advantage of the backs playing deep and zips one out to {receiver}[B], but he can't make the grab. The ball sailed high."},
     {"inc.short", 3, "{passer} throws it to the outside[B]. {receiver} can't come down with it[B]. The throw led him too far, and the QB rushed it under pressure."},
-    {"inc.short", 4, kIncShort_4},
+    {"inc.short", 4, kOutIncShort_4},
     {"inc.short", 5, "Here's an out pattern[B]. It's caught by {receiver} for a nice gain[B]. No, wait, the ref says the ball hit the ground. He's calling it an incompletion."},
-    {"inc.short", 6, kIncShort_6},
+    {"inc.short", 6, kOutIncShort_6},
     {"inc.short", 7, "Heavy pressure from both sides[B]. The QB shuffles left and throws[B], but it's high. Looks like the receiver gave up on the route."},
-    {"inc.short", 8, kIncShort_8},
+    {"inc.short", 8, kOutIncShort_8},
     {"inc.short", 9, "{receiver} sells the streak pattern and breaks to the sideline[B]. The throw is high[B] and lands out of bounds."},
     {"inc.short", 10, "Here's an out pattern[B]. The ball is on its way[B], and it's knocked down by the corner or the safety. Incomplete."},
 
     {"inc.long", 1, "The corners have tight coverage on what looks like an out route[B].{receiver} breaks open with a double move[B], and the ball is just past the receiver's outstretched hands. Incomplete."},
-    {"inc.long", 2, kIncShort_4},
+    {"inc.long", 2, kOutIncShort_4},
     {"inc.long", 3, "Here's a throw downfield[B]. {receiver} fakes the in, runs the out and dives for it[B], but the official rules that he trapped it."},
-    {"inc.long", 4, kIncShort_6},
+    {"inc.long", 4, kOutIncShort_6},
     {"inc.long", 5, "Heavy pressure from both sides[B]. A lofted ball is up for grabs[B]. {receiver} gets a hand on it but can't hold on. Incomplete."},
-    {"inc.long", 6, kIncShort_8},
+    {"inc.long", 6, kOutIncShort_8},
     {"inc.long", 7, "{passer} sees {receiver} running a deep out with his man beat[B], and he lets it go[B], but the pass falls incomplete."},
     {"inc.long", 8, "Here's an out pattern[B]. {passer} throws it deep toward the sideline[B], and it's knocked down by the corner or the safety."},
 
@@ -81,31 +81,31 @@ constexpr PBPSentence kOutRoute[] = {
     {"gain.8-15.notackler", 1, "The corners have tight coverage on what looks like an out route[B]. {receiver} has a step on his man.[B] {passer} spots him on the out and throws the completion. That was a nice, tight spiral by the QB."},
     {"gain.8-15", 1, "The corners have tight coverage on what looks like an out route[B]. {receiver} has a step on {tackler}.[B] {passer} spots him on the out and throws the completion. That was a nice, tight spiral by the QB."},
     {"gain.8-15", 2, "Heavy pressure from both sides[B] The QB shuffles left, moves up and throws[B], it's caught by {receiver} before {tackler} makes the play. Nice job by the QB to avoid the rush."},
-    {"gain.8-15", 3, kGain815_3},
+    {"gain.8-15", 3, kOutGain815_3},
     {"gain.8-15", 4, "{passer} throws it to the outside[B]. {receiver} makes the catch and slips the first tackle[B], but he can't escape {tackler}."},
     {"gain.8-15", 5, "{receiver} sells the streak pattern and breaks to the sideline[B] for a nice gain[B]. {tackler} makes the stop after a great route by the {receiverSlot}."},
     {"gain.8-15", 6, "Here's an out pattern[B]. It's caught by {receiver}[B]. It could have been a bigger gain without a textbook tackle by {tackler}."},
 
-    {"gain.16-29.notackler", 1, kGain1629NoTackler_1},
-    {"gain.16-29", 1, kGain1629_1},
+    {"gain.16-29.notackler", 1, kOutGain1629NoTackler_1},
+    {"gain.16-29", 1, kOutGain1629_1},
     {"gain.16-29", 2, "Heavy pressure from both sides[B] The QB shuffles left, moves up and throws[B] it's caught by {receiver} before {tackler} makes the play. Nice job by the QB to avoid the rush."},
-    {"gain.16-29", 3, kGain815_3},
-    {"gain.16-29", 4, kGain1629_4},
+    {"gain.16-29", 3, kOutGain815_3},
+    {"gain.16-29", 4, kOutGain1629_4},
     {"gain.16-29", 5, "Here's an out pattern[B]. {passer} throws and {receiver} makes the catch[B]. Right on target. Looks like they practiced that hundreds of times."},
 
-    {"gain.30-49", 1, kGain1629_1},
+    {"gain.30-49", 1, kOutGain1629_1},
     {"gain.30-49", 2, "Heavy pressure from both sides[B]. {passer} lofts the ball downfield and {receiver} comes down with it[B]. The corner slips, and the {receiverSlot} races ahead before {tackler} brings him down."},
     {"gain.30-49", 3, "{passer} sees {receiver} running a deep out with his man beat[B]. It's caught![B] {tackler} went for the pick and got burned."},
-    {"gain.30-49", 4, kGain1629_4},
-    {"gain.30-49", 5, kGain3049_5},
+    {"gain.30-49", 4, kOutGain1629_4},
+    {"gain.30-49", 5, kOutGain3049_5},
 
     {"gain.50+.notackler", 1, "{passer} throws it to the outside[B]. The {receiver} hauls in the pass, jukes two defenders to the ground and breaks downfield. He has some room and finally gets forced out of bounds afte a huge run."},
     {"gain.50+", 1, "{passer} throws it to the outside[B]. The {receiver} hauls in the pass, jukes two defenders to the ground and breaks downfield. He has some room and finally gets pulled down by {tackler}."},
     {"gain.50+", 2, "Heavy pressure from both sides[B]. {passer} lofts the ball downfield and {receiver} comes down with it[B]. He muscles past the defensive back, and the {receiverSlot} races ahead before {tackler} brings him down."},
     {"gain.50+", 3, "Here's a throw downfield[B]. {receiver} fakes the in and runs the out. The {receiverSlot} has nothing but green ahead[B]. Oh! but he gets tripped up from behind by {tackler}."},
-    {"gain.50+", 4, kGain1629_4},
-    {"gain.50+", 5, kGain3049_5},
-    {"gain.30-49.notackler", 1, kGain1629NoTackler_1},
+    {"gain.50+", 4, kOutGain1629_4},
+    {"gain.50+", 5, kOutGain3049_5},
+    {"gain.30-49.notackler", 1, kOutGain1629NoTackler_1},
 };
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 using namespace modSimEngine;
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+clsGameInfo& EnforceGame() { return *modGlobals::g_oGameInfo; }
 
 std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Home"; }
 
@@ -27,12 +27,12 @@ std::int16_t Half(int iYards) { return static_cast<std::int16_t>(platform::Round
 void Charge(const std::string& sSide, std::int16_t iSlot) {
     clsTeamStats& s = sSide == "Home" ? g_oHomeStats : g_oAwayStats;
     ++s.TotalPenalties;
-    s.TotalPenaltyYards = static_cast<std::int16_t>(s.TotalPenaltyYards + G().GetPenaltyYardage(iSlot));
+    s.TotalPenaltyYards = static_cast<std::int16_t>(s.TotalPenaltyYards + EnforceGame().GetPenaltyYardage(iSlot));
 }
 
 // The play is wiped out: the ball, down and distance as they were at the snap.
 void RestoreSnapshot() {
-    clsGameInfo& g = G();
+    clsGameInfo& g = EnforceGame();
     g.iDown = g_iSnapDown;
     g.iDistance = g_iSnapDistance;
     g.iYardline = g_iSnapYardline;
@@ -41,19 +41,19 @@ void RestoreSnapshot() {
 }
 
 void LimitPenalty(std::int16_t iSlot, std::int16_t iLimit) {
-    if (G().GetPenaltyYardage(iSlot) > iLimit)
-        G().SetPenaltyYardage(iSlot, iLimit);
+    if (EnforceGame().GetPenaltyYardage(iSlot) > iLimit)
+        EnforceGame().SetPenaltyYardage(iSlot, iLimit);
 }
 
 void FirstAndGoalOrTen() {
-    clsGameInfo& g = G();
+    clsGameInfo& g = EnforceGame();
     const std::int16_t iToGoal = g.GetTotalDistance();
     g.iDistance = iToGoal < 10 ? iToGoal : std::int16_t{10};
 }
 
 // A field-goal or punt snap wiped out by a foul becomes an ordinary down.
 void NoLongerAKick() {
-    clsGameInfo& g = G();
+    clsGameInfo& g = EnforceGame();
     if (g.iSTPlay > 0) {
         g.iAction = 0;
         g.iSTPlay = 0;
@@ -65,7 +65,7 @@ void NoLongerAKick() {
 // when the foul gives one (the ball stays with it even on fourth down), else a
 // gain short of the line to gain replays the down.
 void GainFromPreviousSpot(std::int16_t iSlot, bool bHalfTheDistance) {
-    clsGameInfo& g = G();
+    clsGameInfo& g = EnforceGame();
     if (bHalfTheDistance)
         LimitPenalty(iSlot, Half(g.GetTotalDistance()));
     g.iYardage = g.GetPenaltyYardage(iSlot);
@@ -84,7 +84,7 @@ void GainFromPreviousSpot(std::int16_t iSlot, bool bHalfTheDistance) {
     }
 }
 
-bool IsKickPlay() { return G().iAction == 1 || G().iSTPlay == 2; }
+bool IsKickPlay() { return EnforceGame().iAction == 1 || EnforceGame().iSTPlay == 2; }
 
 // Decision 1 accepts and 2 declines whatever the rules would say.
 std::optional<bool> UsersAnswer(std::int16_t iDecision) {
@@ -96,7 +96,7 @@ std::optional<bool> UsersAnswer(std::int16_t iDecision) {
 bool DefenceAccepts(std::int16_t iSlot, std::int16_t iDecision) {
     if (const auto bAnswer = UsersAnswer(iDecision))
         return *bAnswer;
-    const clsGameInfo& g = G();
+    const clsGameInfo& g = EnforceGame();
     const std::int16_t iGain = g.iYardage;
     const std::int16_t iPenalty = g.GetPenaltyYardage(iSlot);
     const bool bFirstDown = g.GetPenaltyDownChange(iSlot) == 1;
@@ -125,7 +125,7 @@ bool DefenceAccepts(std::int16_t iSlot, std::int16_t iDecision) {
 bool OffenceAccepts(std::int16_t iSlot, std::int16_t iDecision) {
     if (const auto bAnswer = UsersAnswer(iDecision))
         return *bAnswer;
-    const clsGameInfo& g = G();
+    const clsGameInfo& g = EnforceGame();
     const std::int32_t lCode = g.GetPenaltyIndex(1);
     const std::int16_t iGain = g.iYardage;
     if (g.iAction == 1)
@@ -152,7 +152,7 @@ bool OffenceAccepts(std::int16_t iSlot, std::int16_t iDecision) {
 } // namespace
 
 void EnforceDefensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
-    clsGameInfo& g = G();
+    clsGameInfo& g = EnforceGame();
     if (!DefenceAccepts(iSlot, iDecision))
         return;
     const std::int32_t lCode = g.GetPenaltyIndex(1);
@@ -193,7 +193,7 @@ void EnforceDefensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
 }
 
 void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
-    clsGameInfo& g = G();
+    clsGameInfo& g = EnforceGame();
     if (!OffenceAccepts(iSlot, iDecision))
         return;
     const std::int32_t lCode = g.GetPenaltyIndex(1);
@@ -295,7 +295,7 @@ void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
 }
 
 std::int16_t EnforcePenalties(std::int16_t iDecision) {
-    clsGameInfo& g = G();
+    clsGameInfo& g = EnforceGame();
     if (g.GetPenaltyOrder(1) == 0)
         return 0;
     const std::int32_t lCode = g.GetPenaltyIndex(1);

@@ -376,15 +376,15 @@ private:
 };
 
 // Entries from..to of one depth list, in the order a fill-in tries them.
-struct Entries {
+struct LineupEntries {
     OffList list;
     std::int16_t iFrom;
     std::int16_t iTo;
 };
 
 // Puts the first candidate who is not on the field into the empty slot.
-bool FillSlot(const clsOffDepth& d, std::int32_t& lSlot, std::initializer_list<Entries> order) {
-    for (const Entries& e : order)
+bool FillSlot(const clsOffDepth& d, std::int32_t& lSlot, std::initializer_list<LineupEntries> order) {
+    for (const LineupEntries& e : order)
         for (std::int16_t n = e.iFrom; n <= e.iTo; ++n) {
             const std::int32_t lId = (d.*e.list)(n);
             if (IsOffenseSlotTaken(lId) == 0) {
@@ -440,7 +440,7 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
 
     clsOffDepth& d = *oTeam.OffDepth();
     using D = clsOffDepth;
-    auto fill = [&d](std::int32_t& lSlot, bool bUsed, std::initializer_list<Entries> order) {
+    auto fill = [&d](std::int32_t& lSlot, bool bUsed, std::initializer_list<LineupEntries> order) {
         if (bUsed && lSlot == 0)
             FillSlot(d, lSlot, order);
     };

@@ -5,6 +5,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/Involvement.h"
 #include "engine/modAudible.h"
 #include "engine/modCardsFB.h"
 #include "engine/modCardsQB.h"
@@ -114,7 +115,7 @@ DefPlay LookUpDef(std::int16_t iId) {
 
 std::shared_ptr<clsPlayer> Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr; }
 
-std::int16_t D100() { return static_cast<std::int16_t>(RandomInteger(1, 100)); }
+using involvement::D100;
 
 constexpr std::array<std::string_view, 18> kRunningBackCards = {
     "RB51", "RB52", "RB4I1", "RB4O1", "RB4I2", "RB4O2", "RB3I1", "RB3O1", "RB3I2",

@@ -27,8 +27,8 @@ namespace ModPlayerTransfer {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr std::size_t kPositions = 19; // codes 0 to 18
+constexpr const char* kDecisionCrLf = "\r\n";
+constexpr std::size_t kDecisionPositions = 19; // codes 0 to 18
 constexpr std::int32_t kHumanOfferCost = 500;
 
 std::string Money(std::int32_t l) { return platform::FormatPattern(l, "##,000"); }
@@ -102,7 +102,7 @@ public:
 
     void Decide(clsPlayer& oPlayer) {
         const std::int16_t iPos = oPlayer.pos;
-        const std::size_t p = iPos >= 0 && static_cast<std::size_t>(iPos) < kPositions ? static_cast<std::size_t>(iPos) : 0;
+        const std::size_t p = iPos >= 0 && static_cast<std::size_t>(iPos) < kDecisionPositions ? static_cast<std::size_t>(iPos) : 0;
         if (m_aiMoves[p] >= 2 && m_iFinal != 1) return;
         const std::string sKey = std::to_string(oPlayer.Id);
 
@@ -123,7 +123,7 @@ public:
         if ((m_iFinal == 1 && n == 0) || (n >= 1 && offers[1].lId == iSchool)) {
             const auto pSchool = modGlobals::g_oTeams->ItemById(iSchool);
             m_sSummary += sPos + " " + oPlayer.GetFullName() + " has decided to stay with " +
-                          (pSchool ? pSchool->GetTeamName() : std::string()) + " and not transfer." + kCrLf;
+                          (pSchool ? pSchool->GetTeamName() : std::string()) + " and not transfer." + kDecisionCrLf;
             oPlayer.iTransfer = NotListed;
             for (std::int16_t i = 2; i <= n; ++i) TeamOf(offers[static_cast<std::size_t>(i)].lId).Delete(sKey);
             m_alDecided.push_back(oPlayer.Id);
@@ -161,7 +161,7 @@ public:
         }
         if (pSchool && IsHuman(iSchool)) MailOldSchool(iSchool, m);
         m_sSummary += sPos + " " + m.sName + " has decided to transfer to " + m.sWinner + " from " +
-                      (pSchool ? pSchool->GetTeamName() : std::string()) + "." + kCrLf;
+                      (pSchool ? pSchool->GetTeamName() : std::string()) + "." + kDecisionCrLf;
         oWinner.Delete(sKey);
         for (std::int16_t i = 2; i <= n; ++i) {
             clsTeam& oLoser = TeamOf(offers[static_cast<std::size_t>(i)].lId);
@@ -189,9 +189,9 @@ private:
     static clsTeam& TeamOf(std::int32_t lTeam) { return *modGlobals::g_oTeams->ItemById(lTeam); }
 
     std::int16_t m_iFinal;
-    std::array<std::int16_t, kPositions> m_aiMoves{};
+    std::array<std::int16_t, kDecisionPositions> m_aiMoves{};
     std::vector<std::int16_t> m_aiArrivals;
-    std::vector<std::array<bool, kPositions>> m_abTaken;
+    std::vector<std::array<bool, kDecisionPositions>> m_abTaken;
     std::vector<std::int32_t> m_alDecided;
     std::string m_sSummary;
 };

@@ -17,7 +17,7 @@ namespace ModPlayerTransfer {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kRiskCrLf = "\r\n";
 constexpr std::size_t kMostReported = 100;
 constexpr std::size_t kLineWidth = 30;
 
@@ -42,7 +42,7 @@ std::string RiskLine(const clsPlayer& p, std::int16_t iLevel) {
         s += std::string(kLineWidth - s.size(), ' ') + "- ";
     else
         s = p.GetPos() + " " + sName.substr(0, 25) + " - ";
-    return s + RiskWord(iLevel) + kCrLf;
+    return s + RiskWord(iLevel) + kRiskCrLf;
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void ReportTransferRisks(std::int16_t iTeamPosition) {
         const auto n = static_cast<std::int16_t>(players.size() - 1);
         if (n > 1) modRosterAI::SortPlayersByPosition(players, n);
         if (n > 0) {
-            sMessage = std::string(kIntro) + kCrLf + kCrLf;
+            sMessage = std::string(kIntro) + kRiskCrLf + kRiskCrLf;
             for (std::int16_t i = 1; i <= n; ++i) {
                 const auto p = modGlobals::g_oPlayers->ItemById(players[static_cast<std::size_t>(i)].lId);
                 const double dMood = (p->PlayingTime + p->Ego) / 2.0;

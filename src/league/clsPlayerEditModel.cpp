@@ -55,27 +55,27 @@ struct SkillGroup {
     std::array<const char*, 3> asAbbr;
     std::array<SkillMember, clsPlayerEditModel::kSkillRows + 1> rows;
 };
-using S = clsPlayerSkills;
+using EditSkills = clsPlayerSkills;
 const std::array<SkillGroup, 10> kSkillGroups = {{
-    {{"QB"}, {nullptr, &S::PassAccuracy, &S::PassTouch, &S::Running, &S::Hands, &S::PuntReturn, &S::KickReturn, nullptr}},
-    {{"RB", "FB"}, {nullptr, &S::Running, &S::Hands, &S::RouteRunning, &S::RunBlock, &S::PuntReturn, &S::KickReturn, nullptr}},
-    {{"WR"}, {nullptr, &S::Hands, &S::RouteRunning, &S::Running, &S::RunBlock, &S::PuntReturn, &S::KickReturn, nullptr}},
+    {{"QB"}, {nullptr, &EditSkills::PassAccuracy, &EditSkills::PassTouch, &EditSkills::Running, &EditSkills::Hands, &EditSkills::PuntReturn, &EditSkills::KickReturn, nullptr}},
+    {{"RB", "FB"}, {nullptr, &EditSkills::Running, &EditSkills::Hands, &EditSkills::RouteRunning, &EditSkills::RunBlock, &EditSkills::PuntReturn, &EditSkills::KickReturn, nullptr}},
+    {{"WR"}, {nullptr, &EditSkills::Hands, &EditSkills::RouteRunning, &EditSkills::Running, &EditSkills::RunBlock, &EditSkills::PuntReturn, &EditSkills::KickReturn, nullptr}},
     {{"TE"},
-     {nullptr, &S::Hands, &S::RouteRunning, &S::PassBlock, &S::RunBlock, &S::PuntReturn, &S::KickReturn, &S::LongSnapping}},
-    {{"OG", "OT", "C"}, {nullptr, &S::PassBlock, &S::RunBlock, &S::Hands, &S::LongSnapping, nullptr, nullptr, nullptr}},
-    {{"DE", "DT"}, {nullptr, &S::PassRush, &S::PointOfAttack, &S::Hands, &S::Tackling, &S::Coverage, nullptr, nullptr}},
+     {nullptr, &EditSkills::Hands, &EditSkills::RouteRunning, &EditSkills::PassBlock, &EditSkills::RunBlock, &EditSkills::PuntReturn, &EditSkills::KickReturn, &EditSkills::LongSnapping}},
+    {{"OG", "OT", "C"}, {nullptr, &EditSkills::PassBlock, &EditSkills::RunBlock, &EditSkills::Hands, &EditSkills::LongSnapping, nullptr, nullptr, nullptr}},
+    {{"DE", "DT"}, {nullptr, &EditSkills::PassRush, &EditSkills::PointOfAttack, &EditSkills::Hands, &EditSkills::Tackling, &EditSkills::Coverage, nullptr, nullptr}},
     {{"ILB", "OLB"},
-     {nullptr, &S::PassRush, &S::PointOfAttack, &S::Hands, &S::Tackling, &S::Coverage, &S::PuntReturn, &S::KickReturn}},
-    {{"CB", "SS", "FS"}, {nullptr, &S::Hands, &S::Tackling, &S::Coverage, &S::PuntReturn, &S::KickReturn, nullptr, nullptr}},
-    {{"K"}, {nullptr, &S::KickAccuracy, &S::KickStrength, &S::KickoffLength, &S::PuntAccuracy, &S::PuntLength, nullptr, nullptr}},
-    {{"P"}, {nullptr, &S::PuntAccuracy, &S::PuntLength, &S::KickoffLength, &S::KickAccuracy, &S::KickStrength, nullptr, nullptr}},
+     {nullptr, &EditSkills::PassRush, &EditSkills::PointOfAttack, &EditSkills::Hands, &EditSkills::Tackling, &EditSkills::Coverage, &EditSkills::PuntReturn, &EditSkills::KickReturn}},
+    {{"CB", "SS", "FS"}, {nullptr, &EditSkills::Hands, &EditSkills::Tackling, &EditSkills::Coverage, &EditSkills::PuntReturn, &EditSkills::KickReturn, nullptr, nullptr}},
+    {{"K"}, {nullptr, &EditSkills::KickAccuracy, &EditSkills::KickStrength, &EditSkills::KickoffLength, &EditSkills::PuntAccuracy, &EditSkills::PuntLength, nullptr, nullptr}},
+    {{"P"}, {nullptr, &EditSkills::PuntAccuracy, &EditSkills::PuntLength, &EditSkills::KickoffLength, &EditSkills::KickAccuracy, &EditSkills::KickStrength, nullptr, nullptr}},
 }};
 
 constexpr std::array<SkillMember, 19> kAllSkills = {
-    &S::KickReturn,    &S::PuntReturn,   &S::PassAccuracy,  &S::PassTouch,    &S::Running,
-    &S::Hands,         &S::RouteRunning, &S::RunBlock,      &S::PassBlock,    &S::LongSnapping,
-    &S::PassRush,      &S::PointOfAttack, &S::Tackling,     &S::Coverage,     &S::KickAccuracy,
-    &S::KickStrength,  &S::KickoffLength, &S::PuntAccuracy, &S::PuntLength,
+    &EditSkills::KickReturn,    &EditSkills::PuntReturn,   &EditSkills::PassAccuracy,  &EditSkills::PassTouch,    &EditSkills::Running,
+    &EditSkills::Hands,         &EditSkills::RouteRunning, &EditSkills::RunBlock,      &EditSkills::PassBlock,    &EditSkills::LongSnapping,
+    &EditSkills::PassRush,      &EditSkills::PointOfAttack, &EditSkills::Tackling,     &EditSkills::Coverage,     &EditSkills::KickAccuracy,
+    &EditSkills::KickStrength,  &EditSkills::KickoffLength, &EditSkills::PuntAccuracy, &EditSkills::PuntLength,
 };
 
 const SkillGroup* GroupOf(const std::string& sAbbr) {
@@ -138,9 +138,9 @@ std::vector<std::int16_t> RatingSnapshot(const clsPlayer& p) {
 }
 
 // Keeps the ready flag at 0 for a scope and gives 1 back on every way out.
-struct NotReady {
-    NotReady() { modGlobals::g_iReady = 0; }
-    ~NotReady() { modGlobals::g_iReady = 1; }
+struct EditBusy {
+    EditBusy() { modGlobals::g_iReady = 0; }
+    ~EditBusy() { modGlobals::g_iReady = 1; }
 };
 
 } // namespace
@@ -263,7 +263,7 @@ void clsPlayerEditModel::LoadTeams() {
 
 void clsPlayerEditModel::ChooseTeam(int iEntry) {
     if (modGlobals::g_iReady == 0) return;
-    NotReady busy;
+    EditBusy busy;
     if (iEntry >= 0 && iEntry < static_cast<int>(m_aTeams.size())) {
         m_iChosenEntry = iEntry;
         m_iTeamId = m_aTeams[static_cast<std::size_t>(iEntry)].iTeamId;
@@ -276,7 +276,7 @@ void clsPlayerEditModel::ChooseTeam(int iEntry) {
 
 void clsPlayerEditModel::LoadCoachList() {
     const auto pTeam = modGlobals::g_oTeams->ItemById(m_iTeamId);
-    NotReady busy;
+    EditBusy busy;
     m_alIds.assign(3, 0);
     if (pTeam) m_alIds = {pTeam->OffCoord, pTeam->DefCoord, pTeam->STCoach};
     m_iMax = 3;
@@ -370,7 +370,7 @@ void clsPlayerEditModel::SelectRow(std::int16_t iRow) {
 
 void clsPlayerEditModel::ScrollChanged(std::int16_t iValue) {
     if (modGlobals::g_iReady == 0) return;
-    NotReady busy;
+    EditBusy busy;
     m_scroll.iValue = std::clamp(iValue, m_scroll.iMin, m_scroll.iMax);
     if (m_iMax > kRows) {
         m_scroll.bEnabled = true;
@@ -406,7 +406,7 @@ void clsPlayerEditModel::ClearPanel() {
 void clsPlayerEditModel::LoadSelectedPlayer() {
     const auto p = SelectedPlayer();
     if (!p) return;
-    NotReady busy;
+    EditBusy busy;
     m_fields.sPos = modRanking::GetPosName(p->pos);
     const std::string sCode = p->GetState();
     m_fields.sState = sCode == "DC" ? "District of Columbia" : modGlobalFunctions::GetStateName(sCode);
@@ -505,7 +505,7 @@ void clsPlayerEditModel::ChoosePosition(const std::string& sPosName) {
 
 void clsPlayerEditModel::ChooseState(const std::string& sStateName) {
     if (modGlobals::g_iReady == 0) return;
-    NotReady busy;
+    EditBusy busy;
     m_fields.sState = sStateName;
     LoadHighSchools(sStateName);
     m_fields.sHS.clear();
@@ -610,7 +610,7 @@ void clsPlayerEditModel::SavePlayer() {
         return;
     }
     {
-        NotReady busy;
+        EditBusy busy;
         const auto p = modGlobals::g_oPlayers->ItemById(lId);
         const Fields& f = m_fields;
         const std::vector<std::int16_t> before = RatingSnapshot(*p);

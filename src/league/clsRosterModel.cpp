@@ -80,8 +80,6 @@ const RatingSlot* RatingSet(std::int16_t iIndex) {
 
 bool IsTrainingCamp() { return modGlobals::g_oConfig->GetStage() == "Training Camp"; }
 
-std::string Num(double d) { return platform::FormatNumber(d); }
-
 } // namespace
 
 const std::vector<std::string>& clsRosterModel::FilterNames() {
@@ -239,7 +237,7 @@ std::string clsRosterModel::StatusText(const clsPlayer& p) {
     if (p.iSuspend == 1) return " Suspended";
     if (p.Health != 0) {
         if (p.InjuryReport > 4) return " O (Year)";
-        return " " + p.GetInjuryReport().substr(0, 1) + " (" + Num(p.TimeInjured - 1) + "-" + Num(p.TimeInjured + 1) +
+        return " " + p.GetInjuryReport().substr(0, 1) + " (" + platform::FormatNumber(p.TimeInjured - 1) + "-" + platform::FormatNumber(p.TimeInjured + 1) +
                " wks)";
     }
     return " OK";

@@ -273,7 +273,7 @@ void FinalFill(const std::vector<SortEntry>& free) {
 }
 
 // A post counts as empty when it names nobody in the coach list.
-bool Vacant(std::int32_t lCoachId) { return lCoachId == 0 || !modGlobals::g_oCoaches->Exists(lCoachId); }
+bool CoachVacant(std::int32_t lCoachId) { return lCoachId == 0 || !modGlobals::g_oCoaches->Exists(lCoachId); }
 
 void CreateMissingCoaches() {
     modLeagueSetup::NamePool firstPool, lastPool;
@@ -290,7 +290,7 @@ void CreateMissingCoaches() {
         };
         for (std::int16_t iJob = 1; iJob <= 3; ++iJob)
             step([&] {
-                if (!Vacant(Slot(*pTeam, iJob)))
+                if (!CoachVacant(Slot(*pTeam, iJob)))
                     return;
                 std::int16_t iTier = 0;
                 const std::int16_t iStyle = iJob == 1 ? pTeam->iOffense : iJob == 2 ? pTeam->iDefense : 0;
@@ -301,7 +301,7 @@ void CreateMissingCoaches() {
                            "I accept the offer from your AD to become " + pTeam->GetTeamName() + w.sEnding);
             });
         step([&] {
-            if (Vacant(pTeam->HeadCoach)) {
+            if (CoachVacant(pTeam->HeadCoach)) {
                 std::int16_t iTier = 0;
                 modStaff::CreateCoach(4, firstPool, lastPool, aiColleges, pTeam->Id, iTier, 0);
             } else if (const auto pHead = modGlobals::g_oCoaches->ItemById(pTeam->HeadCoach);

@@ -7,13 +7,13 @@
 
 namespace {
 
-using PlayPtr = std::shared_ptr<clsDefPlay>;
+using DefPlayPtr = std::shared_ptr<clsDefPlay>;
 
 constexpr std::int16_t kNickel = 7;
 constexpr std::int16_t kDime = 8;
 constexpr std::int16_t kZoneBlitzCode = 8;
 
-std::int32_t R(std::int32_t lLow, std::int32_t lHigh) { return modRandom::RandomInteger(lLow, lHigh); }
+std::int32_t DefDraw(std::int32_t lLow, std::int32_t lHigh) { return modRandom::RandomInteger(lLow, lHigh); }
 
 bool NickelOrDime(const clsDefPlay& play) { return play.Formation == kNickel || play.Formation == kDime; }
 
@@ -29,11 +29,11 @@ void ForEachFormationPlay(std::int16_t iFormation, Fn&& fn) {
 // The book's plays in play order; a place whose play is gone from the book or
 // the catalogue is skipped, so a stored book with a stale id does no harm.
 template <class Fn>
-void ForEachBookPlay(const clsPlaybookBase& book, Fn&& fn) {
+void ForEachDefBookPlay(const clsPlaybookBase& book, Fn&& fn) {
     const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
     for (std::int16_t i = 1; i <= n; ++i) {
         const auto pEntry = book.ItemById(book.GetPlayOrder(i));
-        const PlayPtr pPlay = pEntry ? modGlobals::g_oDefPlays->ItemById(pEntry->Id) : nullptr;
+        const DefPlayPtr pPlay = pEntry ? modGlobals::g_oDefPlays->ItemById(pEntry->Id) : nullptr;
         if (pPlay)
             fn(*pPlay);
     }
@@ -57,7 +57,7 @@ std::int16_t TwoStages(std::int16_t iFormation, const Filter& stage1, const Scor
             best.Offer(play.Id, score1(play));
         }
     });
-    const std::int32_t d = R(1, 100);
+    const std::int32_t d = DefDraw(1, 100);
     if (lCount == 0 || (lCount == 1 && d < 50))
         stage2Source([&](const clsDefPlay& play) {
             if (stage2(play)) {
@@ -76,13 +76,13 @@ std::int16_t clsDefPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
     ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
         if (play.PlayType == iType) {
             bFound = true;
-            best.Offer(play.Id, R(20, 60));
+            best.Offer(play.Id, DefDraw(20, 60));
         }
     });
     if (!bFound)
-        ForEachBookPlay(*this, [&](const clsDefPlay& play) {
+        ForEachDefBookPlay(*this, [&](const clsDefPlay& play) {
             if (play.PlayType == iType && NickelOrDime(play))
-                best.Offer(play.Id, R(10, 40));
+                best.Offer(play.Id, DefDraw(10, 40));
         });
     return best.iId;
 }
@@ -117,9 +117,9 @@ std::int16_t clsDefPlaybook::SelectBlitz1Play(std::int16_t iFormation, std::int1
             const auto pCatalogue = modGlobals::g_oDefPlays->ItemById(p.Id);
             return pCatalogue && CheckBlitzer(b, *pCatalogue) == 1;
         },
-        [&](const clsDefPlay& p) { return p.CovType == iCovType ? R(30, 60) : R(10, 40); },
+        [&](const clsDefPlay& p) { return p.CovType == iCovType ? DefDraw(30, 60) : DefDraw(10, 40); },
         [&](const auto& fn) { ForEachFormationPlay(iFormation, fn); }, focusOneBlitzer,
-        [&](const clsDefPlay& p) { return p.CovType == iCovType ? R(10, 50) : R(1, 40); });
+        [&](const clsDefPlay& p) { return p.CovType == iCovType ? DefDraw(10, 50) : DefDraw(1, 40); });
 }
 
 namespace {
@@ -130,8 +130,8 @@ std::int16_t SelectBlitzByCount(std::int16_t iFocus, std::int16_t iFormation, st
     const auto focusBlitz = [&](const clsDefPlay& p) { return p.PlayType == iFocus && blitzers(p.GetBlitzers()); };
     return TwoStages(
         iFormation, [&](const clsDefPlay& p) { return focusBlitz(p) && p.CovType == iCovType; },
-        [](const clsDefPlay&) { return R(20, 60); }, [&](const auto& fn) { ForEachFormationPlay(iFormation, fn); },
-        focusBlitz, [&](const clsDefPlay& p) { return p.CovType == iCovType ? R(10, 50) : R(1, 40); });
+        [](const clsDefPlay&) { return DefDraw(20, 60); }, [&](const auto& fn) { ForEachFormationPlay(iFormation, fn); },
+        focusBlitz, [&](const clsDefPlay& p) { return p.CovType == iCovType ? DefDraw(10, 50) : DefDraw(1, 40); });
 }
 
 } // namespace
@@ -147,9 +147,9 @@ std::int16_t clsDefPlaybook::SelectBlitzMorePlay(std::int16_t iFormation, std::i
 std::int16_t clsDefPlaybook::SelectZoneBlitzPlay(std::int16_t iFormation, std::int16_t) const {
     return TwoStages(
         iFormation, [this](const clsDefPlay& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode; },
-        [](const clsDefPlay&) { return R(20, 60); }, [this](const auto& fn) { ForEachBookPlay(*this, fn); },
+        [](const clsDefPlay&) { return DefDraw(20, 60); }, [this](const auto& fn) { ForEachDefBookPlay(*this, fn); },
         [this](const clsDefPlay& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode && NickelOrDime(p); },
-        [](const clsDefPlay&) { return R(10, 50); });
+        [](const clsDefPlay&) { return DefDraw(10, 50); });
 }
 
 std::int16_t clsDefPlaybook::SelectCoveragePlay(std::int16_t iFormation, std::int16_t, std::int16_t iCovType) const {
@@ -158,7 +158,7 @@ std::int16_t clsDefPlaybook::SelectCoveragePlay(std::int16_t iFormation, std::in
     return TwoStages(
         iFormation,
         [&](const clsDefPlay& p) { return p.PlayType == iType && p.CovType == iCovType && p.GetBlitzers() == 0; },
-        [](const clsDefPlay&) { return R(20, 60); }, [this](const auto& fn) { ForEachBookPlay(*this, fn); },
+        [](const clsDefPlay&) { return DefDraw(20, 60); }, [this](const auto& fn) { ForEachDefBookPlay(*this, fn); },
         [this](const clsDefPlay& p) { return p.PlayType == iType && NickelOrDime(p) && p.GetBlitzers() == 0; },
-        [](const clsDefPlay&) { return R(10, 50); });
+        [](const clsDefPlay&) { return DefDraw(10, 50); });
 }

@@ -36,7 +36,7 @@ bool In(const std::string& s, std::initializer_list<const char*> list) {
     return false;
 }
 
-std::int16_t TeamNumber(const std::string& sTeamId) {
+std::int16_t ListTeamNumber(const std::string& sTeamId) {
     try {
         return static_cast<std::int16_t>(std::stoi(sTeamId));
     } catch (...) {
@@ -372,7 +372,7 @@ std::string clsDepthPlayerListModel::FormatRating(std::int16_t iNum, std::int16_
 
 void clsDepthPlayerListModel::SetTeam(const std::string& sTeamId, clsPlayerSeasonStats* pStats, std::int16_t iGame) {
     m_sTeamId = sTeamId;
-    m_iTeam = TeamNumber(sTeamId);
+    m_iTeam = ListTeamNumber(sTeamId);
     m_pStats = pStats;
     m_iGame = iGame == 1 ? 1 : 0;
     const char* asFixed[] = {"#", "Name", "Ht", "Wt", "Yr"};

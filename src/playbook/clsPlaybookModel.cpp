@@ -34,8 +34,6 @@ std::shared_ptr<ClsDefFullPlayBook> DefFullBook(const std::string& sTeamId) {
     return pCoach ? modGlobals::g_oDefPlaybooks->Item(std::to_string(pCoach->iDefPlayBook)) : nullptr;
 }
 
-std::string Num(double d) { return platform::FormatNumber(d); }
-
 } // namespace
 
 const std::vector<std::string>& clsPlaybookModel::TypeNames() const { return m_bOffense ? kOffTypes : kDefTypes; }
@@ -305,10 +303,10 @@ void clsPlaybookModel::LoadTeamStrategy() {
         m_sPhilosophy = modFormations::GetOffPhilosophyName(pTeam->iOffense);
         for (std::int16_t t = 1; t <= 5; ++t) {
             const clsPlayTracker track = trackers.GetPlayTrack(0, t);
-            m_asPanel.push_back(t <= 2 ? Num(track.GetRushYardsPerCarry()) + " ypc, " +
-                                             Num(track.GetRushYardsPerGame(iGames)) + " ypg"
-                                       : Num(track.GetPassYardsPerAttempt()) + " ypa, " +
-                                             Num(track.GetPassYardsPerGame(iGames)) + " ypg");
+            m_asPanel.push_back(t <= 2 ? platform::FormatNumber(track.GetRushYardsPerCarry()) + " ypc, " +
+                                             platform::FormatNumber(track.GetRushYardsPerGame(iGames)) + " ypg"
+                                       : platform::FormatNumber(track.GetPassYardsPerAttempt()) + " ypa, " +
+                                             platform::FormatNumber(track.GetPassYardsPerGame(iGames)) + " ypg");
         }
         return;
     }
@@ -316,7 +314,7 @@ void clsPlaybookModel::LoadTeamStrategy() {
     m_sPhilosophy = modFormations::GetDefPhilosophyName(pTeam->iDefense);
     for (std::int16_t t : {kStopRunPlays, kNormalPlays, kStopPassPlays}) {
         const clsPlayTracker track = trackers.GetPlayTrack(0, t);
-        m_asPanel.push_back(Num(track.GetTotalYardsPerPlay()) + " yapp, " + Num(track.GetTotalYardsPerGame(iGames)) +
+        m_asPanel.push_back(platform::FormatNumber(track.GetTotalYardsPerPlay()) + " yapp, " + platform::FormatNumber(track.GetTotalYardsPerGame(iGames)) +
                             " yapg");
     }
 }

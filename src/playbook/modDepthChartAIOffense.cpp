@@ -12,7 +12,7 @@ using namespace frame;
 namespace {
 
 using OffMember = Member<clsOffDepth>;
-using S = clsOffDepth::eSlot;
+using OffSlot = clsOffDepth::eSlot;
 
 // The ratings the fillers rank by.
 double QBPassing(const clsPlayer& p) { return p.GetQBOverall(0); }
@@ -30,7 +30,7 @@ double Blocking(const clsPlayer& p) { return p.GetOLOverall(3); }
 
 // A one-slot filler: top list of 5, locked players out of the scan, players
 // better than "Out" only, the usual injury penalty and the cursor fill.
-constexpr OffMember Single(S eSlot, Positions positions, BaseRating pBase, eBlend blend) {
+constexpr OffMember Single(OffSlot eSlot, Positions positions, BaseRating pBase, eBlend blend) {
     OffMember m;
     m.aSlots = {eSlot, eSlot, eSlot};
     m.positions = positions;
@@ -40,7 +40,7 @@ constexpr OffMember Single(S eSlot, Positions positions, BaseRating pBase, eBlen
 }
 
 // A two-slot line filler dealt by pair rule A; locked players stay in the ranking.
-constexpr OffMember LinePair(S eLeft, S eRight, ePos ePosition, eRanking ranking, std::int16_t iPlaces) {
+constexpr OffMember LinePair(OffSlot eLeft, OffSlot eRight, ePos ePosition, eRanking ranking, std::int16_t iPlaces) {
     OffMember m;
     m.aSlots = {eLeft, eRight, eRight};
     m.nSlots = 2;
@@ -66,26 +66,26 @@ double WingbackPositionPenalty(const clsPlayer& p, double dScore) {
     return dScore;
 }
 
-constexpr OffMember kQB = Single(S::QB, {QB}, QBPassing, eBlend::Quarterback);
-constexpr OffMember kShortQB = Single(S::ShortQB, {QB}, QBShortYardage, eBlend::Standard);
-constexpr OffMember kRB = Single(S::RB, {RB}, RBEveryDown, eBlend::Standard);
+constexpr OffMember kQB = Single(OffSlot::QB, {QB}, QBPassing, eBlend::Quarterback);
+constexpr OffMember kShortQB = Single(OffSlot::ShortQB, {QB}, QBShortYardage, eBlend::Standard);
+constexpr OffMember kRB = Single(OffSlot::RB, {RB}, RBEveryDown, eBlend::Standard);
 constexpr OffMember kWingback = [] {
-    OffMember m = Single(S::Wingback, {RB, FB, TE}, Wingback, eBlend::Standard);
+    OffMember m = Single(OffSlot::Wingback, {RB, FB, TE}, Wingback, eBlend::Standard);
     m.pAfterBlend = WingbackPositionPenalty;
     return m;
 }();
-constexpr OffMember kFB = Single(S::FB, {FB}, FBEveryDown, eBlend::Standard);
-constexpr OffMember kPassFB = Single(S::PassFB, {FB}, FBPassing, eBlend::None);
-constexpr OffMember kThirdRB = Single(S::ThirdRB, {RB}, RBReceiving, eBlend::None);
-constexpr OffMember kShortRB = Single(S::ShortRB, {RB, FB}, RBRunning, eBlend::None);
+constexpr OffMember kFB = Single(OffSlot::FB, {FB}, FBEveryDown, eBlend::Standard);
+constexpr OffMember kPassFB = Single(OffSlot::PassFB, {FB}, FBPassing, eBlend::None);
+constexpr OffMember kThirdRB = Single(OffSlot::ThirdRB, {RB}, RBReceiving, eBlend::None);
+constexpr OffMember kShortRB = Single(OffSlot::ShortRB, {RB, FB}, RBRunning, eBlend::None);
 
 // --- Tight ends, receivers, line ---
 
-constexpr OffMember kTE = Single(S::TE, {TE}, TEEveryDown, eBlend::Standard);
-constexpr OffMember kPassTE = Single(S::PassTE, {TE}, TEPassing, eBlend::None);
+constexpr OffMember kTE = Single(OffSlot::TE, {TE}, TEEveryDown, eBlend::Standard);
+constexpr OffMember kPassTE = Single(OffSlot::PassTE, {TE}, TEPassing, eBlend::None);
 constexpr OffMember kReceivers = [] {
     OffMember m;
-    m.aSlots = {S::SE, S::FL, S::ThirdWR};
+    m.aSlots = {OffSlot::SE, OffSlot::FL, OffSlot::ThirdWR};
     m.nSlots = 3;
     m.positions = {WR};
     m.kept = eKept::FirstSlotOnly; // a player locked at FL or third WR can still be dealt elsewhere
@@ -95,15 +95,15 @@ constexpr OffMember kReceivers = [] {
     m.dealing = eDealing::Own;
     return m;
 }();
-constexpr OffMember kCenter = Single(S::C, {C}, Blocking, eBlend::Line);
-constexpr OffMember kGuards = LinePair(S::LG, S::RG, OG, eRanking::TopList, 10);
-constexpr OffMember kTackles = LinePair(S::LT, S::RT, OT, eRanking::FullSort, 0);
+constexpr OffMember kCenter = Single(OffSlot::C, {C}, Blocking, eBlend::Line);
+constexpr OffMember kGuards = LinePair(OffSlot::LG, OffSlot::RG, OG, eRanking::TopList, 10);
+constexpr OffMember kTackles = LinePair(OffSlot::LT, OffSlot::RT, OT, eRanking::FullSort, 0);
 constexpr OffMember kLineGaps = [] {
     OffMember m;
     m.nSlots = 0; // it completes entries of other fillers' slots: no lock pass
     m.bLockPass = false;
     m.positions = {OT, OG, C};
-    m.aNotIn = {{{S::C, 1}, {S::LG, 1}, {S::RG, 1}, {S::LT, 1}, {S::RT, 1}}}; // the line's starters
+    m.aNotIn = {{{OffSlot::C, 1}, {OffSlot::LG, 1}, {OffSlot::RG, 1}, {OffSlot::LT, 1}, {OffSlot::RT, 1}}}; // the line's starters
     m.nNotIn = 5;
     m.pBase = Blocking;
     m.ranking = eRanking::FullSort;
@@ -139,11 +139,11 @@ constexpr ReceiverPick kReceiverRows[] = {
 };
 
 // The backs and tight ends a short receiving corps borrows, in this order.
-constexpr Target<clsOffDepth> kFallbackReceivers[] = {{S::FB, 2}, {S::RB, 2}, {S::TE, 2}, {S::RB, 3}, {S::TE, 3}};
+constexpr Target<clsOffDepth> kFallbackReceivers[] = {{OffSlot::FB, 2}, {OffSlot::RB, 2}, {OffSlot::TE, 2}, {OffSlot::RB, 3}, {OffSlot::TE, 3}};
 
 // The line entries the gap filler completes, in this order.
-constexpr Target<clsOffDepth> kLineGapOrder[] = {{S::C, 1}, {S::LG, 1}, {S::RG, 1}, {S::LT, 1}, {S::RT, 1},
-                                                 {S::C, 2}, {S::LG, 2}, {S::RG, 2}, {S::LT, 2}, {S::RT, 2}};
+constexpr Target<clsOffDepth> kLineGapOrder[] = {{OffSlot::C, 1}, {OffSlot::LG, 1}, {OffSlot::RG, 1}, {OffSlot::LT, 1}, {OffSlot::RT, 1},
+                                                 {OffSlot::C, 2}, {OffSlot::LG, 2}, {OffSlot::RG, 2}, {OffSlot::LT, 2}, {OffSlot::RT, 2}};
 
 // A tight-end filler that found no tight end gives entry 2 of its slot to the
 // second fullback (unless a locked player holds it).

@@ -9,10 +9,10 @@ using namespace frame;
 namespace {
 
 using STMember = Member<clsSTDepth>;
-using S = clsSTDepth::eSlot;
+using StSlot = clsSTDepth::eSlot;
 
 struct SpecialistRow {
-    S eSlot;
+    StSlot eSlot;
     Positions positions;
     std::int16_t iInjuryBelow; // InjuryReport must be below this
     std::uint8_t uTaken;       // charts whose starters are left out
@@ -48,13 +48,13 @@ double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness
 // Row: slot, positions, InjuryReport below, charts whose starters are left out,
 // score, penalty of a "Doubtful" player, floor. One kicker may kick, kick off
 // and punt; the snapper and holder may not start on offence.
-constexpr STMember kK = Specialist({S::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
-constexpr STMember kKO = Specialist({S::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
-constexpr STMember kP = Specialist({S::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
-constexpr STMember kPR = Specialist({S::PR, Positions::Any(), 3, kTakenNone, PuntReturn, 0, 0});
-constexpr STMember kKR = Specialist({S::KR, Positions::Any(), 3, kTakenNone, KickReturn, 0, 0});
-constexpr STMember kLS = Specialist({S::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
-constexpr STMember kHolder = Specialist({S::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
+constexpr STMember kK = Specialist({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
+constexpr STMember kKO = Specialist({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
+constexpr STMember kP = Specialist({StSlot::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
+constexpr STMember kPR = Specialist({StSlot::PR, Positions::Any(), 3, kTakenNone, PuntReturn, 0, 0});
+constexpr STMember kKR = Specialist({StSlot::KR, Positions::Any(), 3, kTakenNone, KickReturn, 0, 0});
+constexpr STMember kLS = Specialist({StSlot::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
+constexpr STMember kHolder = Specialist({StSlot::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
 
 // The coverage unit: anyone but a quarterback who holds no job the three charts
 // count, by aggressiveness; linemen and inside linebackers give 15 away, and so
@@ -91,7 +91,7 @@ eFillStatus FillCoverage(const std::string& sTeamId) {
         clsSTDepth& chart = *ctx.pTeam->STDepth();
         std::array<Kept, clsSTDepth::kCoverage + 1> kept{};
         for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i)
-            kept[static_cast<std::size_t>(i)] = LockPass(ctx, chart, static_cast<S>(i - 1));
+            kept[static_cast<std::size_t>(i)] = LockPass(ctx, chart, static_cast<StSlot>(i - 1));
         const auto fKept = [&](const clsPlayer& p) {
             for (const Kept& place : kept)
                 if (place.Holds(p.Id))
@@ -103,7 +103,7 @@ eFillStatus FillCoverage(const std::string& sTeamId) {
         for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i) {
             if (kept[static_cast<std::size_t>(i)].alId[1] != 0)
                 continue;
-            chart.SetSlotEntry(static_cast<S>(i - 1), 1, prep.ranking.At(k++));
+            chart.SetSlotEntry(static_cast<StSlot>(i - 1), 1, prep.ranking.At(k++));
         }
     });
 }

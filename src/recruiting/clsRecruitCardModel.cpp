@@ -24,7 +24,7 @@ namespace {
 
 using Actions = modRecruitActions::eAsker;
 
-std::string Plain(double d) { return platform::FormatNumber(d); }
+std::string CardPlain(double d) { return platform::FormatNumber(d); }
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -325,8 +325,8 @@ void clsRecruitCardModel::FillStake(const clsRecruit& r) {
     c.asEffort.clear();
     for (std::int32_t k = 0; k <= 4; ++k) c.asEffort.push_back(std::to_string(lBase + 250 * k));
     c.sEffort = c.asEffort.front();
-    if (dCurrent > 0 && std::find(c.asEffort.begin(), c.asEffort.end(), Plain(dCurrent)) != c.asEffort.end())
-        c.sEffort = Plain(dCurrent);
+    if (dCurrent > 0 && std::find(c.asEffort.begin(), c.asEffort.end(), CardPlain(dCurrent)) != c.asEffort.end())
+        c.sEffort = CardPlain(dCurrent);
 }
 
 void clsRecruitCardModel::FillBanner(const clsRecruit& r) {
@@ -379,7 +379,7 @@ void clsRecruitCardModel::FillPlayerStats() {
         // A quarterback's interceptions are the ones he threw.
         const eHSStat e = h == &kINT && pPlayer->pos == 1 ? eHSStat::INTs : h->eStat;
         const double d = pRecruit->GetStat(e, 1);
-        m_card.asStatValue[k] = h->bDecimal ? platform::FormatNumber(d, 1) : Plain(d);
+        m_card.asStatValue[k] = h->bDecimal ? platform::FormatNumber(d, 1) : CardPlain(d);
     }
 }
 

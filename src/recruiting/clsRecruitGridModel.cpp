@@ -24,7 +24,7 @@
 namespace {
 
 // Fixed columns, then view columns 1 to 9 (cStat1 .. Stat9), then the interest.
-enum GridColumn : std::size_t { cNum, cGrade, cName, cPos, cHt, cWt, cState, cReg, cStat1 };
+enum GridColumn : std::size_t { cGridNum, cGrade, cName, cPos, cHt, cWt, cGridState, cReg, cStat1 };
 constexpr std::size_t kInterest = cStat1 + 9;
 
 struct ViewHeading {
@@ -68,10 +68,10 @@ constexpr StatCell kStats[6][9] = {
      {eHSStat::FGPercent, true}, {eHSStat::FGLong, false}, {eHSStat::PuntAvg, true}, {eHSStat::PuntNET, true}},
 };
 
-std::string Plain(double d) { return platform::FormatNumber(d); }
-std::string OneDecimal(double d) { return platform::FormatNumber(d, 1); }
+std::string GridPlain(double d) { return platform::FormatNumber(d); }
+std::string GridOneDecimal(double d) { return platform::FormatNumber(d, 1); }
 
-std::string TeamAbbr(std::int32_t lTeam) {
+std::string GridTeamAbbr(std::int32_t lTeam) {
     const auto p = modGlobals::g_oTeams->ItemById(lTeam);
     return p ? p->GetTeamAbbr() : "-";
 }
@@ -177,7 +177,7 @@ void clsRecruitGridModel::FillRow(Row& row, const clsPlayer& p, const clsRecruit
         row.lColor = pStake ? kYellow : kWhite;
 
     auto& c = row.aCells;
-    c[cNum].sText = std::to_string(r.iDMRank);
+    c[cGridNum].sText = std::to_string(r.iDMRank);
     c[cName].sText = NameText(p);
     c[cPos].sText = PosText(p, r);
     const auto iLevel = static_cast<std::int16_t>(platform::RoundHalfEven(r.GetScout(m_iTeam)));
@@ -186,7 +186,7 @@ void clsRecruitGridModel::FillRow(Row& row, const clsPlayer& p, const clsRecruit
     c[cGrade].sTip = dot.sWord;
     c[cHt].sText = modGlobalFunctions::GetHeightText(p.Height);
     c[cWt].sText = std::to_string(p.Weight);
-    c[cState].sText = modRecruitScouting::GetStateCode(r.iState);
+    c[cGridState].sText = modRecruitScouting::GetStateCode(r.iState);
     c[cReg].sText = modGlobalFunctions::GetRegionAbbr(modRecruitScouting::GetRegionOfStateIndex(r.iState));
     const std::int16_t iInterest = modNavigation::GetRecruitInterestValue(m_iServiceRank, r.Id, m_iTeam);
     c[kInterest].sText = iInterest == 0 ? "?" : std::to_string(iInterest);
@@ -194,36 +194,36 @@ void clsRecruitGridModel::FillRow(Row& row, const clsPlayer& p, const clsRecruit
     const auto view = [&c](std::size_t k) -> std::string& { return c[cStat1 + k - 1].sText; };
     switch (m_iType) {
     case Recruiting:
-        view(1) = Plain(r.dTime40);
-        view(2) = Plain(r.dVert);
-        view(3) = Plain(r.iSquat);
-        view(4) = Plain(r.iBenchMax);
+        view(1) = GridPlain(r.dTime40);
+        view(2) = GridPlain(r.dVert);
+        view(3) = GridPlain(r.iSquat);
+        view(4) = GridPlain(r.iBenchMax);
         if (IsVisits()) {
-            view(5) = cfg.iWeek <= 12 ? "-" : Plain(r.iExam);
-            view(6) = OneDecimal(r.dGPA);
+            view(5) = cfg.iWeek <= 12 ? "-" : GridPlain(r.iExam);
+            view(6) = GridOneDecimal(r.dGPA);
             view(7) = pStake ? platform::FormatPattern(pStake->dPoints, "##,##0") : "-";
         } else {
             view(5) = r.iIneligible > 0 ? "No" : r.dGPA < 2.0 && cfg.iWeek < 12 ? "Exam" : "Yes";
             view(6) = pStake && pStake->iVisit > 0 ? "Yes" : "No";
-            view(7) = pStake ? Plain(pStake->dPoints) : "-";
+            view(7) = pStake ? GridPlain(pStake->dPoints) : "-";
         }
         view(8) = pStake && pStake->iOffer > 0 ? "Yes" : "No";
-        view(9) = r.iCommitted < 1 ? "No" : TeamAbbr(r.iCommitted);
+        view(9) = r.iCommitted < 1 ? "No" : GridTeamAbbr(r.iCommitted);
         break;
     case Ratings:
         if (pStake && pStake->iScout == 2) {
-            view(1) = Plain(r.GetPassing(iLevel));
-            view(2) = Plain(r.GetRunning(iLevel));
-            view(3) = Plain(r.GetCatching(iLevel));
-            view(4) = Plain(r.GetBlocking(iLevel));
-            view(5) = Plain(r.GetPassRush(iLevel));
-            view(6) = Plain(r.GetDefendRun(iLevel));
-            view(7) = Plain(r.GetTackling(iLevel));
-            view(8) = Plain(r.GetCovering(iLevel));
+            view(1) = GridPlain(r.GetPassing(iLevel));
+            view(2) = GridPlain(r.GetRunning(iLevel));
+            view(3) = GridPlain(r.GetCatching(iLevel));
+            view(4) = GridPlain(r.GetBlocking(iLevel));
+            view(5) = GridPlain(r.GetPassRush(iLevel));
+            view(6) = GridPlain(r.GetDefendRun(iLevel));
+            view(7) = GridPlain(r.GetTackling(iLevel));
+            view(8) = GridPlain(r.GetCovering(iLevel));
         } else {
             for (std::size_t k = 1; k <= 8; ++k) view(k) = "-";
         }
-        view(9) = Plain(r.GetTeamStars(m_iTeam));
+        view(9) = GridPlain(r.GetTeamStars(m_iTeam));
         break;
     case OffStats:
     case DefStats:
@@ -232,9 +232,9 @@ void clsRecruitGridModel::FillRow(Row& row, const clsPlayer& p, const clsRecruit
             if (m_iType == DefStats && k == 8) continue;
             const StatCell& s = kStats[m_iType][k];
             const double d = r.GetStat(s.eStat, 1);
-            view(k) = s.bDecimal ? OneDecimal(d) : Plain(d);
+            view(k) = s.bDecimal ? GridOneDecimal(d) : GridPlain(d);
         }
-        view(9) = Plain(r.GetTeamStars(m_iTeam));
+        view(9) = GridPlain(r.GetTeamStars(m_iTeam));
         break;
     default: break;
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-enum ViewColumn : std::size_t { cNum, cGrade, cName, cPos, cHt, cWt, cHS, cState, cReg, cStats, cInterest };
+enum ViewColumn : std::size_t { cViewNum, cGrade, cName, cPos, cHt, cWt, cViewHS, cViewState, cReg, cStats, cInterest };
 
 bool IsOffseasonCardTime() {
     const auto& c = *modGlobals::g_oConfig;
@@ -119,13 +119,13 @@ void clsRecruitViewModel::FillRow(Row& row, const clsPlayer& p, const clsRecruit
     row.lColor = bLit ? kYellow : kWhite;
 
     auto& c = row.aCells;
-    c[cNum].sText = std::to_string(r.iDMRank);
+    c[cViewNum].sText = std::to_string(r.iDMRank);
     c[cName].sText = NameText(p);
     c[cPos].sText = PosText(p, r);
     c[cHt].sText = modGlobalFunctions::GetHeightText(p.Height);
     c[cWt].sText = std::to_string(p.Weight);
-    c[cHS].sText = r.GetSchoolName();
-    c[cState].sText = modRecruitScouting::GetStateCode(r.iState);
+    c[cViewHS].sText = r.GetSchoolName();
+    c[cViewState].sText = modRecruitScouting::GetStateCode(r.iState);
     const std::int16_t iRegion = modRecruitScouting::GetRegionOfStateIndex(r.iState);
     c[cReg].sText = modGlobalFunctions::GetRegionAbbr(iRegion);
 

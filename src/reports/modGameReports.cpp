@@ -24,8 +24,6 @@ using modHTML::HtmlEscape;
 
 namespace {
 
-std::string N(long long l) { return std::to_string(l); }
-
 // The site's pages are laid out for a window 815 pixels wide.
 constexpr int kTeamWindowWidth = 815;
 

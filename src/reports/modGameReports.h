@@ -19,6 +19,7 @@
 namespace modGameReports {
 
 using modScreenReports::CardIds;
+using modScreenReports::N;
 using modScreenReports::PageLines;
 using modScreenReports::ReportResult;
 
@@ -39,6 +40,9 @@ std::vector<std::string> TeamPageFiles(std::int16_t iTeamId);
 // each; the pages of the commits are written too in the offseason's weeks 8
 // to 17. A failure is told at the end.
 ReportResult UpdateTeamReports();
+
+// A number with one decimal, as the team pages write averages.
+inline std::string F1(double d) { return platform::FormatPattern(d, "0.0"); }
 
 // --- The team form of the frame ---
 

@@ -27,8 +27,6 @@ using modHTML::HtmlEscape;
 
 namespace {
 
-std::string N(long long l) { return std::to_string(l); }
-std::string F1(double d) { return platform::FormatPattern(d, "0.0"); }
 std::string Ordinal(std::int16_t i) { return modGlobalFunctions::GetOrdinalSuffix(i); }
 
 // The team's poll and ranking record; a team the rankings have not met yet

@@ -22,8 +22,6 @@ using modHTML::HtmlEscape;
 
 namespace {
 
-std::string N(long long l) { return std::to_string(l); }
-
 struct Group {
     const char* sTitle;
     std::vector<std::int16_t> positions;

@@ -22,8 +22,6 @@ using modHTML::HtmlEscape;
 namespace {
 
 using Line = clsPlayerSeasonStats;
-std::string N(long long l) { return std::to_string(l); }
-std::string F1(double d) { return platform::FormatPattern(d, "0.0"); }
 std::string F2(double d) { return platform::FormatPattern(d, "0.00"); }
 std::string Num(double d) { return platform::FormatNumber(d); }
 std::string Made(long long lMade, long long lTried) { return N(lMade) + "-" + N(lTried); }

@@ -27,10 +27,10 @@ namespace modPlayerCard {
 
 namespace {
 
-using L = const clsPlayerSeasonStats&;
+using CardLine = const clsPlayerSeasonStats&;
 
 // The shortest decimal text (12, 4.5, 66.6666666666667).
-std::string Num(double d) { return platform::FormatNumber(d); }
+std::string CardNum(double d) { return platform::FormatNumber(d); }
 // A display pattern of fixed decimals ("0.0", "0.00"): the last digit rounded
 // half away from zero, as the pages always showed it.
 std::string Fixed(double d, int iDecimals) {
@@ -51,8 +51,8 @@ std::optional<platform::DbRow> SeasonRow(std::int16_t iYear, std::int32_t lPlaye
 // --- Key statistics ---
 
 struct KeyStat {
-    std::string (*fnCurrent)(L);
-    std::string (*fnCareer)(L);
+    std::string (*fnCurrent)(CardLine);
+    std::string (*fnCareer)(CardLine);
 };
 struct KeyStatGroup {
     std::vector<std::string_view> positions;
@@ -60,8 +60,8 @@ struct KeyStatGroup {
     std::array<KeyStat, 5> stats;
 };
 
-#define PLAIN(expr) KeyStat{[](L l) { return Num(expr); }, [](L l) { return Num(expr); }}
-#define RATIO(expr, n) KeyStat{[](L l) { return Num(expr); }, [](L l) { return Fixed(expr, n); }}
+#define PLAIN(expr) KeyStat{[](CardLine l) { return CardNum(expr); }, [](CardLine l) { return CardNum(expr); }}
+#define RATIO(expr, n) KeyStat{[](CardLine l) { return CardNum(expr); }, [](CardLine l) { return Fixed(expr, n); }}
 
 const std::vector<KeyStatGroup>& KeyStatGroups() {
     static const std::vector<KeyStatGroup> groups = {
@@ -119,24 +119,24 @@ const KeyStatGroup* GroupOf(const std::string& sPos) {
 
 struct Category {
     const char* sTitle;
-    bool (*fnActive)(L);
+    bool (*fnActive)(CardLine);
 };
 
 const std::array<Category, 10>& Categories() {
     static const std::array<Category, 10> categories = {{
         {"", nullptr},
-        {"Passing Statistics", [](L l) { return l.iQBAttempts > 0; }},
-        {"Rushing Statistics", [](L l) { return l.iRBRushes > 0; }},
-        {"Receiving Statistics", [](L l) { return l.iWRCatches > 0; }},
-        {"Blocking Statistics", [](L l) { return l.iOLRunBlocks + l.iOLPancakes > 0; }},
+        {"Passing Statistics", [](CardLine l) { return l.iQBAttempts > 0; }},
+        {"Rushing Statistics", [](CardLine l) { return l.iRBRushes > 0; }},
+        {"Receiving Statistics", [](CardLine l) { return l.iWRCatches > 0; }},
+        {"Blocking Statistics", [](CardLine l) { return l.iOLRunBlocks + l.iOLPancakes > 0; }},
         {"Defensive Statistics",
-         [](L l) {
+         [](CardLine l) {
              return l.iDefSoloTackles + l.iDefAstTackles + l.iDefStuffs + l.iDefSacks + l.iDefPassDefenses > 0;
          }},
-        {"Turnover Statistics", [](L l) { return l.iDefInts + l.iDefRecFumbles > 0; }},
-        {"Returning Statistics", [](L l) { return l.iPuntReturns + l.iKickoffReturns > 0; }},
-        {"Kicking Statistics", [](L l) { return l.iKXPA > 0; }},
-        {"Punting Statistics", [](L l) { return l.iPNPunts + l.iKickOffs > 0; }},
+        {"Turnover Statistics", [](CardLine l) { return l.iDefInts + l.iDefRecFumbles > 0; }},
+        {"Returning Statistics", [](CardLine l) { return l.iPuntReturns + l.iKickoffReturns > 0; }},
+        {"Kicking Statistics", [](CardLine l) { return l.iKXPA > 0; }},
+        {"Punting Statistics", [](CardLine l) { return l.iPNPunts + l.iKickOffs > 0; }},
     }};
     return categories;
 }
@@ -159,53 +159,53 @@ const std::array<std::array<const char*, 13>, 10>& CategoryHeadings() {
 }
 
 // Cells 4 onwards of a category, in order.
-std::vector<std::string> CategoryCells(std::int16_t iCategory, L l) {
+std::vector<std::string> CategoryCells(std::int16_t iCategory, CardLine l) {
     const auto F = [](double d) { return Fixed(d, 1); };
     switch (iCategory) {
     case 1:
-        return {Num(l.iQBCompletions) + "-" + Num(l.iQBAttempts), F(l.GetQBComplPercent()), Num(l.iQBYardsPassing),
-                F(l.GetQBYardsPerAttempt()), Num(l.iQBPassingTDs), F(l.GetQBTDPercent()), Num(l.iQBPassingInts),
-                F(l.GetQBIntPercent()), Num(l.iQBLongestCompl), Num(l.iQBGreatPass), Num(l.iQBBadPass),
-                Num(l.iQBSacked), F(l.GetQBRating())};
+        return {CardNum(l.iQBCompletions) + "-" + CardNum(l.iQBAttempts), F(l.GetQBComplPercent()), CardNum(l.iQBYardsPassing),
+                F(l.GetQBYardsPerAttempt()), CardNum(l.iQBPassingTDs), F(l.GetQBTDPercent()), CardNum(l.iQBPassingInts),
+                F(l.GetQBIntPercent()), CardNum(l.iQBLongestCompl), CardNum(l.iQBGreatPass), CardNum(l.iQBBadPass),
+                CardNum(l.iQBSacked), F(l.GetQBRating())};
     case 2: {
-        std::vector<std::string> v = {Num(l.iRBRushes), Num(l.iRBRushingYards), F(l.GetRushYardsPerGame()),
-                                      F(l.GetRBYardsPerCarry()), Num(l.iRBLongestRun), Num(l.iRBRushingTDs),
-                                      Num(l.iRBCreateRuns), Num(l.iRBMissedHoles), Num(l.iRBFumbles),
-                                      Num(l.iRBFumblesLost)};
+        std::vector<std::string> v = {CardNum(l.iRBRushes), CardNum(l.iRBRushingYards), F(l.GetRushYardsPerGame()),
+                                      F(l.GetRBYardsPerCarry()), CardNum(l.iRBLongestRun), CardNum(l.iRBRushingTDs),
+                                      CardNum(l.iRBCreateRuns), CardNum(l.iRBMissedHoles), CardNum(l.iRBFumbles),
+                                      CardNum(l.iRBFumblesLost)};
         if (l.iQBSacked >= 1) {
-            v.push_back(Num(l.iQBSacked));
-            v.push_back(Num(l.iQBSackedYL));
+            v.push_back(CardNum(l.iQBSacked));
+            v.push_back(CardNum(l.iQBSackedYL));
         }
         return v;
     }
     case 3:
-        return {Num(l.iWRAttempts), Num(l.iWRCatches), Num(l.iWRYardsReceiving), F(l.GetRecYardsPerGame()),
-                F(l.GetWRYardsPerCatch()), Num(l.iWRYAC), Num(l.iWRLongestRec), Num(l.iWRReceivingTDs),
-                Num(l.iWRGreatCatches), Num(l.iWRDroppedPasses), F(l.GetWRDroppedPercent()),
-                Num(l.iWRIncorrectRoutes)};
+        return {CardNum(l.iWRAttempts), CardNum(l.iWRCatches), CardNum(l.iWRYardsReceiving), F(l.GetRecYardsPerGame()),
+                F(l.GetWRYardsPerCatch()), CardNum(l.iWRYAC), CardNum(l.iWRLongestRec), CardNum(l.iWRReceivingTDs),
+                CardNum(l.iWRGreatCatches), CardNum(l.iWRDroppedPasses), F(l.GetWRDroppedPercent()),
+                CardNum(l.iWRIncorrectRoutes)};
     case 4:
-        return {Num(l.iOLRunBlocks),    Num(l.iOLPancakes),    Num(l.iOLSacksAllowed),
-                Num(l.iOLHoldingCalls), Num(l.iOLFalseStarts), Num(l.iOLMissedBlocks)};
+        return {CardNum(l.iOLRunBlocks),    CardNum(l.iOLPancakes),    CardNum(l.iOLSacksAllowed),
+                CardNum(l.iOLHoldingCalls), CardNum(l.iOLFalseStarts), CardNum(l.iOLMissedBlocks)};
     case 5:
-        return {Num(l.GetDefTotalTackles()), Num(l.iDefSoloTackles),     Num(l.iDefAstTackles),
-                Num(l.iDefSacks),            Num(l.iDefStuffs),          Num(l.iDefQBHurrys),
-                Num(l.iDefDeflectedPasses),  Num(l.iDefForcedFumbles),   Num(l.iDefPassDefenses),
-                Num(l.iDefMissedTackles),    Num(l.iDefOutofPosition),   Num(l.iDefBigPlaysAllowed)};
+        return {CardNum(l.GetDefTotalTackles()), CardNum(l.iDefSoloTackles),     CardNum(l.iDefAstTackles),
+                CardNum(l.iDefSacks),            CardNum(l.iDefStuffs),          CardNum(l.iDefQBHurrys),
+                CardNum(l.iDefDeflectedPasses),  CardNum(l.iDefForcedFumbles),   CardNum(l.iDefPassDefenses),
+                CardNum(l.iDefMissedTackles),    CardNum(l.iDefOutofPosition),   CardNum(l.iDefBigPlaysAllowed)};
     case 6:
-        return {Num(l.iDefInts),           Num(l.iDefIntYards),            F(l.GetDefYardsPerInt()), Num(l.iDefRecFumbles),
-                Num(l.iDefRecFumbleYards), F(l.GetDefYardsPerFumble()), Num(l.iDefTDs)};
+        return {CardNum(l.iDefInts),           CardNum(l.iDefIntYards),            F(l.GetDefYardsPerInt()), CardNum(l.iDefRecFumbles),
+                CardNum(l.iDefRecFumbleYards), F(l.GetDefYardsPerFumble()), CardNum(l.iDefTDs)};
     case 7:
-        return {Num(l.iKickoffReturns), Num(l.iKickoffRetYards), F(l.GetKickRetAve()), Num(l.iLongKickRet),
-                Num(l.iKORetTDs),       Num(l.iPuntReturns),     Num(l.iPuntRetYards), F(l.GetPuntRetAve()),
-                Num(l.iLongPuntRet),    Num(l.iPuntRetTDs),      Num(l.iPuntFC)};
+        return {CardNum(l.iKickoffReturns), CardNum(l.iKickoffRetYards), F(l.GetKickRetAve()), CardNum(l.iLongKickRet),
+                CardNum(l.iKORetTDs),       CardNum(l.iPuntReturns),     CardNum(l.iPuntRetYards), F(l.GetPuntRetAve()),
+                CardNum(l.iLongPuntRet),    CardNum(l.iPuntRetTDs),      CardNum(l.iPuntFC)};
     case 8:
-        return {Num(l.iKXPM) + "/" + Num(l.iKXPA), Num(l.iKFGM29), Num(l.iKFGA29), Num(l.iKFGM39), Num(l.iKFGA39),
-                Num(l.iKFGM49), Num(l.iKFGA49), Num(l.iKFGM50), Num(l.iKFGA50), Num(l.GetTotalFGM()),
-                Num(l.GetTotalFGA()), Num(l.iKFGLong), Num(l.iKXPM + 3 * l.GetTotalFGM())};
+        return {CardNum(l.iKXPM) + "/" + CardNum(l.iKXPA), CardNum(l.iKFGM29), CardNum(l.iKFGA29), CardNum(l.iKFGM39), CardNum(l.iKFGA39),
+                CardNum(l.iKFGM49), CardNum(l.iKFGA49), CardNum(l.iKFGM50), CardNum(l.iKFGA50), CardNum(l.GetTotalFGM()),
+                CardNum(l.GetTotalFGA()), CardNum(l.iKFGLong), CardNum(l.iKXPM + 3 * l.GetTotalFGM())};
     case 9:
-        return {Num(l.iPNPunts), Num(l.iPNYards),    F(l.GetPuntingAve()), F(l.GetNetPuntingAve()), Num(l.iPNTB),
-                Num(l.iPNIn20),  Num(l.iPNLG),       Num(l.iPNBlocked),    Num(l.iPNPReturns),       Num(l.iPNPRetYards),
-                Num(l.iKickOffs), Num(l.iKOYards),   Num(l.iKTB)};
+        return {CardNum(l.iPNPunts), CardNum(l.iPNYards),    F(l.GetPuntingAve()), F(l.GetNetPuntingAve()), CardNum(l.iPNTB),
+                CardNum(l.iPNIn20),  CardNum(l.iPNLG),       CardNum(l.iPNBlocked),    CardNum(l.iPNPReturns),       CardNum(l.iPNPRetYards),
+                CardNum(l.iKickOffs), CardNum(l.iKOYards),   CardNum(l.iKTB)};
     default:
         return {};
     }
@@ -226,12 +226,12 @@ void ResetCells(StatCells& asCells) { asCells.fill("-"); }
 // Headings and values of columns 4 to 16 by position code; an empty heading has an empty cell.
 struct LogColumn {
     const char* sHeading;
-    std::string (*fnCell)(L);
+    std::string (*fnCell)(CardLine);
 };
 using LogColumns = std::array<LogColumn, 13>;
 
-#define COL(h, expr) LogColumn{h, [](L l) { return Num(expr); }}
-#define NONE LogColumn{"", [](L) { return std::string(); }}
+#define COL(h, expr) LogColumn{h, [](CardLine l) { return CardNum(expr); }}
+#define NONE LogColumn{"", [](CardLine) { return std::string(); }}
 
 const LogColumns* LogColumnsOf(std::int16_t iPos) {
     static const LogColumns qb = {COL("Att", l.iQBAttempts), COL("Comp", l.iQBCompletions),
@@ -312,7 +312,7 @@ const LogColumns* LogColumnsOf(std::int16_t iPos) {
 #undef COL
 #undef NONE
 
-void FillLogCells(std::int16_t iPos, StatCells& asCells, L l) {
+void FillLogCells(std::int16_t iPos, StatCells& asCells, CardLine l) {
     if (const LogColumns* pColumns = LogColumnsOf(iPos))
         for (std::size_t i = 0; i < pColumns->size(); ++i)
             asCells[i + 4] = (*pColumns)[i].fnCell(l);
@@ -404,9 +404,9 @@ void FillStatHeaders(std::int16_t iCategory, StatCells& asHeadings, std::int16_t
 
 void FillStatRow(std::int16_t iCategory, StatCells& asCells, std::int16_t iYear, const clsPlayerSeasonStats& oLine) {
     ResetCells(asCells);
-    asCells[1] = iYear < 1 ? std::string("Total") : Num(iYear);
-    asCells[2] = Num(oLine.iGames);
-    asCells[3] = Num(oLine.iGameStart);
+    asCells[1] = iYear < 1 ? std::string("Total") : CardNum(iYear);
+    asCells[2] = CardNum(oLine.iGames);
+    asCells[3] = CardNum(oLine.iGameStart);
     const auto cells = CategoryCells(iCategory, oLine);
     for (std::size_t i = 0; i < cells.size(); ++i)
         asCells[i + 4] = cells[i];
@@ -479,9 +479,9 @@ void FillGameLogRow(std::int32_t lPlayerId, std::int16_t iPeriod, StatCells& asC
             return;
         clsPlayerSeasonStats line;
         line.LoadRecordsetStats(*row, 1);
-        asCells[1] = Num(iPeriod);
-        asCells[2] = Num(line.iGames);
-        asCells[3] = Num(line.iGameStart);
+        asCells[1] = CardNum(iPeriod);
+        asCells[2] = CardNum(line.iGames);
+        asCells[3] = CardNum(line.iGameStart);
         FillLogCells(iPos, asCells, line);
         return;
     }
@@ -495,7 +495,7 @@ void FillGameLogRow(std::int32_t lPlayerId, std::int16_t iPeriod, StatCells& asC
         return;
     clsPlayerSeasonStats line;
     line.LoadRecordsetStats(*row, 2);
-    asCells[1] = Num(iPeriod);
+    asCells[1] = CardNum(iPeriod);
     const auto pGame = modGlobals::g_oWeekSchedule[iPeriod].ItemById(line.GameId);
     if (pGame && pPlayer) {
         const bool bAway = pGame->AwayId == pPlayer->Team;

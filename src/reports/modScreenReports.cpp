@@ -32,8 +32,6 @@ namespace {
 // The site's pages are laid out for a window 815 pixels wide.
 constexpr int kSiteWindowWidth = 815;
 
-std::string N(long long l) { return std::to_string(l); }
-
 // One call's pages: each written whole or named as failed, the others go on.
 class PageRun {
 public:

@@ -9,6 +9,7 @@
 // league goes in escaped. Pages link each other by their fixed names in the
 // save's reports folder and the save's other folders by relative paths.
 #pragma once
+#include "platform/Numbers.h"
 #include "reports/modHTML.h"
 
 #include <cstdint>
@@ -59,6 +60,11 @@ void OpenContentRow(PageLines& page, int iSpan = 8);
 void ClosePage(PageLines& page);
 // The closing of a page whose last content table is still open.
 void ClosePageWithTable(PageLines& page);
+// The numbers of the pages: a whole number in digits, a number as the game
+// shows it, and a poll rank that is shown (1 to 25).
+inline std::string N(long long l) { return std::to_string(l); }
+inline std::string Num(double d) { return platform::FormatNumber(d); }
+inline bool Ranked(std::int16_t iRank) { return iRank >= 1 && iRank <= 25; }
 // "<table cellspacing=1 cellpadding=2 width=100% class=standard>"
 std::string ContentTable();
 // A links row: "Links:  | " and the links joined by " | ", then " |".

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using modHTML::HtmlEscape;
-std::string N(long long l) { return std::to_string(l); }
 
 // A name longer than 15 characters is listed by its abbreviation.
 std::string ShortName(const std::string& sName, const std::string& sAbbr) {

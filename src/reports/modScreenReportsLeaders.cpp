@@ -23,10 +23,8 @@ namespace {
 
 using modHTML::HtmlEscape;
 using Stats = clsPlayerSeasonStats;
-std::string N(long long l) { return std::to_string(l); }
 std::string F1(double d) { return platform::FormatNumber(d, 1); }
 std::string F2(double d) { return platform::FormatNumber(d, 2); }
-std::string Num(double d) { return platform::FormatNumber(d); }
 
 struct LeaderCategory {
     const char* sName;

@@ -28,7 +28,6 @@ namespace modScreenReports {
 namespace {
 
 using modHTML::HtmlEscape;
-std::string N(long long l) { return std::to_string(l); }
 
 const clsPlayer& PlayerOf(std::int32_t lId) {
     const auto p = modGlobals::g_oPlayers->ItemById(lId);

@@ -22,7 +22,6 @@ namespace modScreenReports {
 namespace {
 
 using modHTML::HtmlEscape;
-std::string N(long long l) { return std::to_string(l); }
 std::string Votes(double d) { return platform::FormatNumber(platform::RoundHalfEven(d)); }
 std::string C3(const std::string& s) { return "<td class=c3>" + s + "</td>"; }
 
@@ -35,7 +34,6 @@ std::int16_t PollRank(std::int16_t iTeam, std::int16_t iPoll) {
     const clsRanking r = RankingOf(iTeam);
     return iPoll == 1 ? r.MediaPollRank : r.CoachPollRank;
 }
-bool Ranked(std::int16_t iRank) { return iRank >= 1 && iRank <= 25; }
 
 std::string ConfAbbr(const clsTeam& t) {
     const auto p = modGlobals::g_oConferences->ItemById(t.iConference);

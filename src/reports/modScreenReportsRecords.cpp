@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using modHTML::HtmlEscape;
-std::string N(long long l) { return std::to_string(l); }
 
 struct Category {
     const char* sField;

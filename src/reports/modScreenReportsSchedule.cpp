@@ -25,13 +25,11 @@ namespace modScreenReports {
 namespace {
 
 using modHTML::HtmlEscape;
-std::string N(long long l) { return std::to_string(l); }
 
 std::int16_t MediaRank(std::int16_t iTeam) {
     const auto p = modGlobals::g_oRankings->ItemById(iTeam);
     return p ? p->MediaPollRank : 0;
 }
-bool Ranked(std::int16_t iRank) { return iRank >= 1 && iRank <= 25; }
 
 } // namespace
 

@@ -24,8 +24,6 @@ namespace {
 
 using modHTML::HtmlEscape;
 using Stats = clsPlayerSeasonStats;
-std::string N(long long l) { return std::to_string(l); }
-std::string Num(double d) { return platform::FormatNumber(d); }
 std::string Fix1(double d) { return platform::FormatNumber(d, 1); }
 std::string Fix2(double d) { return platform::FormatNumber(d, 2); }
 
@@ -37,7 +35,7 @@ struct WeekCategory {
     std::function<std::vector<std::string>(const Stats&)> fnValues;
 };
 
-const std::vector<WeekCategory>& Categories() {
+const std::vector<WeekCategory>& WeekCategories() {
     static const std::vector<WeekCategory> k{
         {R"(<tr><td class=c2 colspan=9><a name="Passing"><b>Passing Leaders</b></td></tr>)", true,
          {"Comp", "Att", "Yards", "TD", "Rating"}, "Stats where QBYardsPassing > 0 Order by QBYardsPassing DESC",
@@ -145,7 +143,7 @@ bool WriteWeekLeadersPage(const std::filesystem::path& path, CardIds& cards) {
     OpenPage(page, f);
     OpenContentRow(page);
     CardIds pageCards;
-    for (const WeekCategory& c : Categories()) {
+    for (const WeekCategory& c : WeekCategories()) {
         page.push_back(ContentTable());
         page.push_back(c.sTitleRow);
         std::string sHead = std::string("<tr><td class=") + (c.bPassing ? "c9" : "c7") +

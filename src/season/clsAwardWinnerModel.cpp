@@ -184,7 +184,7 @@ const std::vector<Group> kGroups{
 };
 // clang-format on
 
-const C kBlank{};
+const C kBlankWinnerColumn{};
 
 const Group* FindGroup(const std::string& sPos) {
     for (const auto& g : kGroups)
@@ -257,7 +257,7 @@ const clsAwardWinnerModel::WinnerColumn& clsAwardWinnerModel::GetWinnerColumn(co
                                                                                std::int16_t iColumn) {
     const Group* g = FindGroup(sPos);
     if (!g || iColumn < 4 || iColumn > 15)
-        return kBlank;
+        return kBlankWinnerColumn;
     return g->aColumns[static_cast<std::size_t>(iColumn - 4)];
 }
 

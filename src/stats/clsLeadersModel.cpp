@@ -19,17 +19,17 @@ namespace {
 
 // The screen's busy flag: the selectors' and the bar's handlers do nothing
 // while a listing is being rebuilt, and it is set again on every way out.
-class ReadyHold {
+class LeadersBusyHold {
 public:
-    ReadyHold() { modGlobals::g_iReady = 0; }
-    ~ReadyHold() { modGlobals::g_iReady = 1; }
-    ReadyHold(const ReadyHold&) = delete;
-    ReadyHold& operator=(const ReadyHold&) = delete;
+    LeadersBusyHold() { modGlobals::g_iReady = 0; }
+    ~LeadersBusyHold() { modGlobals::g_iReady = 1; }
+    LeadersBusyHold(const LeadersBusyHold&) = delete;
+    LeadersBusyHold& operator=(const LeadersBusyHold&) = delete;
 };
 
 const clsLeadersModel::Header kNoHeader{};
 
-std::string LastTwo(const std::string& s) { return s.size() <= 2 ? s : s.substr(s.size() - 2); }
+using modStatSupport::LastTwo;
 
 } // namespace
 
@@ -80,7 +80,7 @@ void clsLeadersModel::LoadYears() {
 }
 
 void clsLeadersModel::LoadLeagueLeaders() {
-    ReadyHold hold;
+    LeadersBusyHold hold;
     m_eMode = LeagueLeaders;
     LoadIndividualCategories();
     LoadConferences();
@@ -92,7 +92,7 @@ void clsLeadersModel::LoadLeagueLeaders() {
 }
 
 void clsLeadersModel::LoadTeamPlayers(std::int16_t iTeam) {
-    ReadyHold hold;
+    LeadersBusyHold hold;
     m_eMode = TeamPlayers;
     LoadIndividualCategories();
     m_iTeam = iTeam;
@@ -107,7 +107,7 @@ void clsLeadersModel::LoadTeamPlayers(std::int16_t iTeam) {
 }
 
 void clsLeadersModel::LoadTeamLeaders() {
-    ReadyHold hold;
+    LeadersBusyHold hold;
     m_eMode = TeamLeaders;
     m_asCategories.clear();
     for (std::int16_t i = 1; i <= modStatSupport::kTeamCategories; ++i)
@@ -128,7 +128,7 @@ void clsLeadersModel::LoadSeasonArchive(std::int16_t iTeam) {
 void clsLeadersModel::LoadCareerArchive(std::int16_t iTeam) { OpenArchive(CareerArchive, iTeam); }
 
 void clsLeadersModel::OpenArchive(eMode eMode, std::int16_t iTeam) {
-    ReadyHold hold;
+    LeadersBusyHold hold;
     m_eMode = eMode;
     m_iSortDir = 0;
     m_archive.clear();
@@ -184,7 +184,7 @@ void clsLeadersModel::SetHeading() {
 void clsLeadersModel::ChooseCategory(std::int16_t iIndex) {
     if (modGlobals::g_iReady == 0 || iIndex < 0 || static_cast<std::size_t>(iIndex) >= m_asCategories.size())
         return;
-    ReadyHold hold;
+    LeadersBusyHold hold;
     m_iCategoryIndex = iIndex;
     if (IsArchive())
         LoadArchiveSortStat();
@@ -198,7 +198,7 @@ void clsLeadersModel::ChooseCategory(std::int16_t iIndex) {
 void clsLeadersModel::ChooseSecond(std::int16_t iIndex) {
     if (modGlobals::g_iReady == 0 || iIndex < 0 || static_cast<std::size_t>(iIndex) >= m_asSecond.size())
         return;
-    ReadyHold hold;
+    LeadersBusyHold hold;
     m_iSecondIndex = iIndex;
     if (m_eMode == YearlyArchive) {
         // A year always lists again.
@@ -233,11 +233,11 @@ void clsLeadersModel::ClickHeader(std::int16_t iColumn) {
         return;
     if (IsArchive()) {
         if ((iColumn >= 1 && iColumn <= 14) || iColumn == kNameColumn || iColumn == kTeamColumn) {
-            ReadyHold hold;
+            LeadersBusyHold hold;
             SortArchiveColumns(iColumn);
         }
     } else if (iColumn >= 1 && iColumn <= 14) {
-        ReadyHold hold;
+        LeadersBusyHold hold;
         if (m_eMode == TeamLeaders)
             SortTeamStatColumns(iColumn);
         else
@@ -248,7 +248,7 @@ void clsLeadersModel::ClickHeader(std::int16_t iColumn) {
 bool clsLeadersModel::SummaryTeamChanged(std::int16_t iTeam) {
     if (m_eMode != TeamPlayers)
         return false;
-    ReadyHold hold;
+    LeadersBusyHold hold;
     m_iTeam = iTeam;
     LoadSortStat();
     return true;
@@ -373,7 +373,7 @@ void clsLeadersModel::SortArchiveColumns(std::int16_t iColumn) {
 void clsLeadersModel::ScrollTo(std::int32_t lValue) {
     if (modGlobals::g_iReady == 0)
         return;
-    ReadyHold hold;
+    LeadersBusyHold hold;
     if (!BarEnabled() || lValue < 1)
         m_lTopRow = 1;
     else

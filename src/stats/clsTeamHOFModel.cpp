@@ -19,7 +19,7 @@ std::string D1(double d) { return platform::FormatNumber(d, 1); }
 std::string D2(double d) { return platform::FormatNumber(d, 2); }
 std::string R(double d) { return platform::FormatNumber(d); }
 
-std::string LastTwo(const std::string& s) { return s.size() <= 2 ? s : s.substr(s.size() - 2); }
+using modStatSupport::LastTwo;
 
 } // namespace
 

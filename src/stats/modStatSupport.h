@@ -183,4 +183,8 @@ std::int16_t DefaultLeaderColumn(std::int16_t iCategory);
 std::int16_t DefaultArchiveColumn(std::int16_t iCategory);
 std::int16_t DefaultTeamColumn(std::int16_t iCategory);
 
+// The last two characters of a year's text ("2031" -> "31"), for "31-34" spans;
+// a shorter text as it is.
+inline std::string LastTwo(const std::string& s) { return s.size() <= 2 ? s : s.substr(s.size() - 2); }
+
 } // namespace modStatSupport

@@ -34,8 +34,8 @@ struct LeaderCategory {
     std::array<SortKey, kMostCodes + 1> aKeys; // by code; slot 0 unused
 };
 
-constexpr bool D = true;  // most first
-constexpr bool A = false; // fewest first
+constexpr bool kMostFirst = true;
+constexpr bool kFewestFirst = false;
 
 // Ratios divide as reals: SQLite divides whole numbers whole, which would turn
 // every completion rate below one into 0.
@@ -43,47 +43,47 @@ constexpr bool A = false; // fewest first
 constexpr std::array<LeaderCategory, kLeaderCategories + 1> kCategories{{
     {},
     {"Passing", " QBAttempts > 0", " and QBAttempts > Games*10", nullptr, 0,
-     {{{}, {"QBAttempts", D}, {"QBCompletions", D}, {"(QBCompletions*1.0/QBAttempts)", D}, {"QBYardsPassing", D},
-       {"(QBYardsPassing*1.0/QBAttempts)", D}, {"QBPassingTDs", D}, {"(QBPassingTDs*1.0/QBAttempts)", D},
-       {"QBPassingInts", A}, {"(QBPassingInts*1.0/QBAttempts)", A}, {"QBLongestCompl", D}, {"QBGreatPass", D},
-       {"QBBadPass", A}, {"QBSacked", A}, {}}}},
+     {{{}, {"QBAttempts", kMostFirst}, {"QBCompletions", kMostFirst}, {"(QBCompletions*1.0/QBAttempts)", kMostFirst}, {"QBYardsPassing", kMostFirst},
+       {"(QBYardsPassing*1.0/QBAttempts)", kMostFirst}, {"QBPassingTDs", kMostFirst}, {"(QBPassingTDs*1.0/QBAttempts)", kMostFirst},
+       {"QBPassingInts", kFewestFirst}, {"(QBPassingInts*1.0/QBAttempts)", kFewestFirst}, {"QBLongestCompl", kMostFirst}, {"QBGreatPass", kMostFirst},
+       {"QBBadPass", kFewestFirst}, {"QBSacked", kFewestFirst}, {}}}},
     {"Rushing", " RBRushes > 0", " and RBRushes > Games*12", nullptr, 0,
-     {{{}, {"RBRushes", D}, {"RBRushingYards", D}, {"(RBRushingYards*1.0/(Games+1))", D},
-       {"(RBRushingYards*1.0/RBRushes)", D}, {"RBLongestRun", D}, {"RBRushingTDs", D}, {"RBCreateRun", D},
-       {"RBMissedHoles", A}, {"RBFumbles", A}, {"RBFumblesLost", A}}}},
+     {{{}, {"RBRushes", kMostFirst}, {"RBRushingYards", kMostFirst}, {"(RBRushingYards*1.0/(Games+1))", kMostFirst},
+       {"(RBRushingYards*1.0/RBRushes)", kMostFirst}, {"RBLongestRun", kMostFirst}, {"RBRushingTDs", kMostFirst}, {"RBCreateRun", kMostFirst},
+       {"RBMissedHoles", kFewestFirst}, {"RBFumbles", kFewestFirst}, {"RBFumblesLost", kFewestFirst}}}},
     {"Receiving", " WRAttempts > 0", " and WRCatches > Games*2", nullptr, 0,
-     {{{}, {"WRAttempts", D}, {"WRCatches", D}, {"WRYardsReceiving", D}, {"(WRYardsReceiving*1.0/(Games+1))", D},
-       {"(WRYardsReceiving*1.0/(WRCatches+1))", D}, {"WRYAC", D}, {"WRLongestRec", D}, {"WRReceivingTDs", D},
-       {"WRGreatCatches", D}, {"WRDroppedPasses", A}, {"(WRDroppedPasses*1.0/WRAttempts)", A},
-       {"WRIncorrectRoutes", A}, {"RBFumbles", A}, {"RBFumblesLost", A}}}},
+     {{{}, {"WRAttempts", kMostFirst}, {"WRCatches", kMostFirst}, {"WRYardsReceiving", kMostFirst}, {"(WRYardsReceiving*1.0/(Games+1))", kMostFirst},
+       {"(WRYardsReceiving*1.0/(WRCatches+1))", kMostFirst}, {"WRYAC", kMostFirst}, {"WRLongestRec", kMostFirst}, {"WRReceivingTDs", kMostFirst},
+       {"WRGreatCatches", kMostFirst}, {"WRDroppedPasses", kFewestFirst}, {"(WRDroppedPasses*1.0/WRAttempts)", kFewestFirst},
+       {"WRIncorrectRoutes", kFewestFirst}, {"RBFumbles", kFewestFirst}, {"RBFumblesLost", kFewestFirst}}}},
     {"Offensive Line",
      " (OLRunBlocks+OLPancakes+OLSacksAllowed+OLHoldingCalls+OLFalseStarts+OLMissedBlocks) > 0", nullptr, nullptr, 0,
-     {{{}, {"OLRunBlocks", D}, {"OLPancakes", D}, {"OLSacksAllowed", A}, {"OLHoldingCalls", A},
-       {"OLFalseStarts", A}, {"OLMissedBlocks", A}}}},
+     {{{}, {"OLRunBlocks", kMostFirst}, {"OLPancakes", kMostFirst}, {"OLSacksAllowed", kFewestFirst}, {"OLHoldingCalls", kFewestFirst},
+       {"OLFalseStarts", kFewestFirst}, {"OLMissedBlocks", kFewestFirst}}}},
     {"Kicking", " (KXPA+KFGA29+KFGA39+KFGA49+KFGA50) > 0", nullptr, nullptr, 0,
-     {{{}, {"KXPM", D}, {"KXPA", D}, {"KFGM29", D}, {"KFGA29", D}, {"KFGM39", D}, {"KFGA39", D}, {"KFGM49", D},
-       {"KFGA49", D}, {"KFGM50", D}, {"KFGA50", D}, {"(KFGM29+KFGM39+KFGM49+KFGM50)", D},
-       {"(KFGA29+KFGA39+KFGA49+KFGA50)", D}, {"KFGLong", D}}}},
+     {{{}, {"KXPM", kMostFirst}, {"KXPA", kMostFirst}, {"KFGM29", kMostFirst}, {"KFGA29", kMostFirst}, {"KFGM39", kMostFirst}, {"KFGA39", kMostFirst}, {"KFGM49", kMostFirst},
+       {"KFGA49", kMostFirst}, {"KFGM50", kMostFirst}, {"KFGA50", kMostFirst}, {"(KFGM29+KFGM39+KFGM49+KFGM50)", kMostFirst},
+       {"(KFGA29+KFGA39+KFGA49+KFGA50)", kMostFirst}, {"KFGLong", kMostFirst}}}},
     {"Punting/Kickoffs", " (PUPunts > 0 or Kickoffs > 0)", " and PUPunts > Games*2", " and Kickoffs > Games*2", 11,
-     {{{}, {"PUPunts", D}, {"PUYards", D}, {"(PUYards*1.0/(PUPunts+1))", D}, {"(PUNetYards*1.0/(PUPunts+1))", D},
-       {"PUTB", D}, {"PUIn20", D}, {"PULG", D}, {"PUBlocked", D}, {"PUPReturns", A}, {"PUPRetYards", A},
-       {"Kickoffs", D}, {"KOYards", D}, {"(KOYards*1.0/(Kickoffs+1))", D}, {"KTB", D}}}},
+     {{{}, {"PUPunts", kMostFirst}, {"PUYards", kMostFirst}, {"(PUYards*1.0/(PUPunts+1))", kMostFirst}, {"(PUNetYards*1.0/(PUPunts+1))", kMostFirst},
+       {"PUTB", kMostFirst}, {"PUIn20", kMostFirst}, {"PULG", kMostFirst}, {"PUBlocked", kMostFirst}, {"PUPReturns", kFewestFirst}, {"PUPRetYards", kFewestFirst},
+       {"Kickoffs", kMostFirst}, {"KOYards", kMostFirst}, {"(KOYards*1.0/(Kickoffs+1))", kMostFirst}, {"KTB", kMostFirst}}}},
     {"Kick/Punt Returns", " (STKickoffReturns > 0 or STPuntReturns > 0)", " and STKickoffReturns > Games*2",
      " and STPuntReturns > Games*2", 6,
-     {{{}, {"STKickoffReturns", D}, {"STKickoffRetYards", D}, {"(STKickoffRetYards*1.0/(STKickoffReturns+1))", D},
-       {"STLongKickRet", D}, {"STKORetTDs", D}, {"STPuntReturns", D}, {"STPuntRetYards", A},
-       {"(STPuntRetYards*1.0/(STPuntReturns+1))", A}, {"STLongPuntRet", D}, {"STPuntRetTDs", D}, {"STPuntFC", D}}}},
+     {{{}, {"STKickoffReturns", kMostFirst}, {"STKickoffRetYards", kMostFirst}, {"(STKickoffRetYards*1.0/(STKickoffReturns+1))", kMostFirst},
+       {"STLongKickRet", kMostFirst}, {"STKORetTDs", kMostFirst}, {"STPuntReturns", kMostFirst}, {"STPuntRetYards", kFewestFirst},
+       {"(STPuntRetYards*1.0/(STPuntReturns+1))", kFewestFirst}, {"STLongPuntRet", kMostFirst}, {"STPuntRetTDs", kMostFirst}, {"STPuntFC", kMostFirst}}}},
     {"Defense",
      " (DefSoloTackles+DefAstTackles+DefSacks+DefStuffs+DefQBHurrys+DefDeflectedPasses+"
      "DefForcedFumbles+DefPassDefenses+DefMissedTackles+DefOutofPosition+DefBigPlaysAllowed) > 0",
      nullptr, nullptr, 0,
-     {{{}, {"(DefSoloTackles+DefAstTackles)", D}, {"DefSoloTackles", D}, {"DefAstTackles", D}, {"DefSacks", D},
-       {"DefSacksYL", D}, {"DefStuffs", D}, {"DefStuffsYL", D}, {"DefQBHurrys", D}, {"DefDeflectedPasses", D},
-       {"DefForcedFumbles", D}, {"DefPassDefenses", D}, {"DefMissedTackles", A}, {"DefOutofPosition", A},
-       {"DefBigPlaysAllowed", A}}}},
+     {{{}, {"(DefSoloTackles+DefAstTackles)", kMostFirst}, {"DefSoloTackles", kMostFirst}, {"DefAstTackles", kMostFirst}, {"DefSacks", kMostFirst},
+       {"DefSacksYL", kMostFirst}, {"DefStuffs", kMostFirst}, {"DefStuffsYL", kMostFirst}, {"DefQBHurrys", kMostFirst}, {"DefDeflectedPasses", kMostFirst},
+       {"DefForcedFumbles", kMostFirst}, {"DefPassDefenses", kMostFirst}, {"DefMissedTackles", kFewestFirst}, {"DefOutofPosition", kFewestFirst},
+       {"DefBigPlaysAllowed", kFewestFirst}}}},
     {"Defensive Turnovers", " (DefInts+DefRecFumbles+DefTDs) > 0", nullptr, nullptr, 0,
-     {{{}, {"DefInts", D}, {"DefIntYards", D}, {"(DefIntYards*1.0/(DefInts+1))", D}, {"DefRecFumbles", D},
-       {"DefRecFumbleYards", D}, {"(DefRecFumbleYards*1.0/(DefRecFumbles+1))", D}, {"DefTDs", D}}}},
+     {{{}, {"DefInts", kMostFirst}, {"DefIntYards", kMostFirst}, {"(DefIntYards*1.0/(DefInts+1))", kMostFirst}, {"DefRecFumbles", kMostFirst},
+       {"DefRecFumbleYards", kMostFirst}, {"(DefRecFumbleYards*1.0/(DefRecFumbles+1))", kMostFirst}, {"DefTDs", kMostFirst}}}},
 }};
 // clang-format on
 

@@ -16,7 +16,7 @@ namespace modStatSupport {
 
 namespace {
 
-using SortKey = std::variant<double, std::string>;
+using RosterKey = std::variant<double, std::string>;
 using Attr = std::int16_t (clsPlayerAttr::*)(std::int16_t) const;
 using Skill = std::int16_t (clsPlayerSkills::*)(std::int16_t) const;
 
@@ -67,12 +67,12 @@ const std::map<std::string, RatingColumn>& RatingColumns() {
 }
 
 // The keys whose own order is lowest first; every other key sorts highest first.
-bool AscendingByDefault(const std::string& sKey) {
+bool RosterAscending(const std::string& sKey) {
     return sKey == "#" || sKey == "Name" || sKey == "Pos" || sKey == "Status" || sKey == "St2" ||
            sKey == "High School";
 }
 
-SortKey KeyOf(const std::string& sKey, const clsPlayer& p, std::int16_t iTeam) {
+RosterKey KeyOf(const std::string& sKey, const clsPlayer& p, std::int16_t iTeam) {
     const modScoutingView::ScoutLevels levels = modScoutingView::GetScoutLevels(iTeam, p.GetPos());
     if (sKey == "#") return double(p.iNumber);
     if (sKey == "Name") return p.GetLastName() + p.GetFirstName();
@@ -117,7 +117,7 @@ std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std:
         if (alIds[static_cast<std::size_t>(i)] > 0)
             ids.push_back(alIds[static_cast<std::size_t>(i)]);
 
-    const bool bAscendingDefault = AscendingByDefault(sKey);
+    const bool bAscendingDefault = RosterAscending(sKey);
     bool bAscending = bAscendingDefault;
     if (sKey != sPrevKey)
         iDirection = bAscendingDefault ? 0 : 1;
@@ -125,11 +125,11 @@ std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std:
         bAscending = !bAscending;
 
     const auto iTeam = static_cast<std::int16_t>(std::atoi(sTeamId.c_str()));
-    std::vector<SortKey> keys;
+    std::vector<RosterKey> keys;
     keys.reserve(ids.size());
     for (const std::int32_t lId : ids) {
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
-        keys.push_back(pPlayer ? KeyOf(sKey, *pPlayer, iTeam) : SortKey(0.0));
+        keys.push_back(pPlayer ? KeyOf(sKey, *pPlayer, iTeam) : RosterKey(0.0));
     }
 
     // Neighbours strictly out of order change places, so equal keys keep the

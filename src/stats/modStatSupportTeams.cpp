@@ -38,7 +38,7 @@ struct TeamCategoryDef {
     std::array<TeamColumnDef, kTeamStatColumns + 1> aColumns; // slot 0 unused
 };
 
-constexpr auto I = eTeamFormat::Integer;
+constexpr auto Whole = eTeamFormat::Integer;
 constexpr auto P1 = eTeamFormat::OneDecimal;
 constexpr auto P2 = eTeamFormat::TwoDecimals;
 constexpr auto Pct = eTeamFormat::Percent;
@@ -76,51 +76,51 @@ TeamCategoryDef SidedCategory(std::string_view sName, const std::array<SharedCol
 
 // clang-format off
 const std::array<SharedColumn, 14> kTotal{{
-    {"Ply", "Plays", I, [](const TS& s) -> double { return s.GetTotalPlays(); }, H, L},
+    {"Ply", "Plays", Whole, [](const TS& s) -> double { return s.GetTotalPlays(); }, H, L},
     {"Y/G", "Yards per game", P1, [](const TS& s) { return s.GetYardsPerGame(); }, H, L},
     {"Y/Ply", "Yards per play", P1, [](const TS& s) { return s.GetAveragePerPlay(); }, H, L},
     {"FD/G", "First downs per game", P1, [](const TS& s) { return s.GetFirstDownsPerGame(); }, H, L},
-    {"3rdM", "Third downs converted", I, [](const TS& s) -> double { return s.ThirdDownConv; }, H, L},
-    {"3rdA", "Third downs attempted", I, [](const TS& s) -> double { return s.ThirdDownAtt; }, H, H},
+    {"3rdM", "Third downs converted", Whole, [](const TS& s) -> double { return s.ThirdDownConv; }, H, L},
+    {"3rdA", "Third downs attempted", Whole, [](const TS& s) -> double { return s.ThirdDownAtt; }, H, H},
     {"3rd%", "Third down %", Pct, [](const TS& s) { return s.GetThirdDownPercent(); }, H, L},
-    {"RZM", "Red zone convertions", I, [](const TS& s) -> double { return s.RedzoneConv; }, H, L},
-    {"RZA", "Red zone attempts", I, [](const TS& s) -> double { return s.RedzoneAtt; }, H, H},
+    {"RZM", "Red zone convertions", Whole, [](const TS& s) -> double { return s.RedzoneConv; }, H, L},
+    {"RZA", "Red zone attempts", Whole, [](const TS& s) -> double { return s.RedzoneAtt; }, H, H},
     {"RZ%", "Red zone %", Pct, [](const TS& s) { return s.GetRedZonePercent(); }, H, L},
-    {"Pen", "Penalties", I, [](const TS& s) -> double { return s.TotalPenalties; }, L, H},
-    {"PYds", "Penalty yards", I, [](const TS& s) -> double { return s.TotalPenaltyYards; }, L, H},
+    {"Pen", "Penalties", Whole, [](const TS& s) -> double { return s.TotalPenalties; }, L, H},
+    {"PYds", "Penalty yards", Whole, [](const TS& s) -> double { return s.TotalPenaltyYards; }, L, H},
     {"4th%", "Fourth down %", Pct, [](const TS& s) { return s.GetFourthDownPercent(); }, H, L},
     {"ToP", "Time of possession", eTeamFormat::Clock,
      [](const TS& s) { return s.Games < 1 ? 0.0 : static_cast<double>(s.TimeofPos) / s.Games; }, H, L},
 }};
 
 const std::array<SharedColumn, 14> kPassing{{
-    {"Att", "Passing attempts", I, [](const TS& s) -> double { return s.TotalPassAttempts; }, H, L},
+    {"Att", "Passing attempts", Whole, [](const TS& s) -> double { return s.TotalPassAttempts; }, H, L},
     {"Att/G", "Attempt per game", P1, [](const TS& s) { return s.GetPassingAttPerGame(); }, H, L},
-    {"Cmp", "Completions", I, [](const TS& s) -> double { return s.TotalPassCompletions; }, H, L},
+    {"Cmp", "Completions", Whole, [](const TS& s) -> double { return s.TotalPassCompletions; }, H, L},
     {"Cmp%", "Completion %", Pct, [](const TS& s) { return s.GetCompletionPercent(); }, H, L},
-    {"Yds", "Passing yards", I, [](const TS& s) -> double { return s.NetYardsPassing; }, H, L},
+    {"Yds", "Passing yards", Whole, [](const TS& s) -> double { return s.NetYardsPassing; }, H, L},
     {"Y/G", "Pass yards per game", P1, [](const TS& s) { return s.GetPassingYardsPerGame(); }, H, L},
-    {"FDs", "Passing first downs", I, [](const TS& s) -> double { return s.FDPass; }, H, L},
+    {"FDs", "Passing first downs", Whole, [](const TS& s) -> double { return s.FDPass; }, H, L},
     {"Y/Att", "Yards per attempt", P1, [](const TS& s) { return s.GetYardsPerPass(); }, H, L},
-    {"TDs", "Touchdowns", I, [](const TS& s) -> double { return s.PassingTds; }, H, L},
-    {"Int", "Interceptions", I, [](const TS& s) -> double { return s.TotalHadIntercepted; }, L, H},
-    {"Pan", "Pancakes", I, [](const TS& s) -> double { return s.Pancakes; }, H, L},
-    {"Drp", "WR drops", I, [](const TS& s) -> double { return s.Drops; }, L, H},
-    {"Sack", "Sacks", I, [](const TS& s) -> double { return s.TotalSacked; }, L, H},
-    {"YdsL", "Sack yards lost", I, [](const TS& s) -> double { return s.TotalYardsLost; }, L, H},
+    {"TDs", "Touchdowns", Whole, [](const TS& s) -> double { return s.PassingTds; }, H, L},
+    {"Int", "Interceptions", Whole, [](const TS& s) -> double { return s.TotalHadIntercepted; }, L, H},
+    {"Pan", "Pancakes", Whole, [](const TS& s) -> double { return s.Pancakes; }, H, L},
+    {"Drp", "WR drops", Whole, [](const TS& s) -> double { return s.Drops; }, L, H},
+    {"Sack", "Sacks", Whole, [](const TS& s) -> double { return s.TotalSacked; }, L, H},
+    {"YdsL", "Sack yards lost", Whole, [](const TS& s) -> double { return s.TotalYardsLost; }, L, H},
 }};
 
 const std::array<SharedColumn, 10> kRushing{{
-    {"Att", "Rushing attempts", I, [](const TS& s) -> double { return s.TotalRushes; }, H, L},
+    {"Att", "Rushing attempts", Whole, [](const TS& s) -> double { return s.TotalRushes; }, H, L},
     {"Att/G", "Attempt per game", P1, [](const TS& s) { return s.GetRushingAttPerGame(); }, H, L},
-    {"Yds", "Rushing yards", I, [](const TS& s) -> double { return s.NetYardsRushing; }, H, L},
+    {"Yds", "Rushing yards", Whole, [](const TS& s) -> double { return s.NetYardsRushing; }, H, L},
     {"YPC", "Yards per carry", P2, [](const TS& s) { return s.GetAveragePerRush(); }, H, L},
     {"Y/G", "Yards per game", P1, [](const TS& s) { return s.GetRushingYardsPerGame(); }, H, L},
-    {"FDs", "Rushing first downs", I, [](const TS& s) -> double { return s.FDRun; }, H, L},
-    {"TDs", "Touchdowns", I, [](const TS& s) -> double { return s.RushingTds; }, H, L},
-    {"KRB", "Key run blocks", I, [](const TS& s) -> double { return s.KRB; }, H, L},
-    {"Fum", "Fumbles", I, [](const TS& s) -> double { return s.TotalFumbles; }, L, H},
-    {"FLost", "Fumbles lost", I, [](const TS& s) -> double { return s.TotalFumblesLost; }, L, H},
+    {"FDs", "Rushing first downs", Whole, [](const TS& s) -> double { return s.FDRun; }, H, L},
+    {"TDs", "Touchdowns", Whole, [](const TS& s) -> double { return s.RushingTds; }, H, L},
+    {"KRB", "Key run blocks", Whole, [](const TS& s) -> double { return s.KRB; }, H, L},
+    {"Fum", "Fumbles", Whole, [](const TS& s) -> double { return s.TotalFumbles; }, L, H},
+    {"FLost", "Fumbles lost", Whole, [](const TS& s) -> double { return s.TotalFumblesLost; }, L, H},
 }};
 
 const std::array<TeamCategoryDef, kTeamCategories + 1> kTeamCategoriesTable{{
@@ -132,62 +132,62 @@ const std::array<TeamCategoryDef, kTeamCategories + 1> kTeamCategoriesTable{{
     SidedCategory("Passing Defense", kPassing, true),
     SidedCategory("Rushing Defense", kRushing, true),
     {"Kicking", {{{},
-        {"FGM", "Field goals made", I, eSide::Own, [](const TS& s) -> double { return s.FGConv; }},
-        {"FGA", "Field goals attempted", I, eSide::Own, [](const TS& s) -> double { return s.FGAtt; }},
+        {"FGM", "Field goals made", Whole, eSide::Own, [](const TS& s) -> double { return s.FGConv; }},
+        {"FGA", "Field goals attempted", Whole, eSide::Own, [](const TS& s) -> double { return s.FGAtt; }},
         {"FG%", "Field goal %", Pct, eSide::Own, [](const TS& s) { return s.GetFGPercent(); }},
-        {"XPM", "Extra points made", I, eSide::Own, [](const TS& s) -> double { return s.ExtraPointsConv; }},
-        {"XPA", "Extra points attempted", I, eSide::Own, [](const TS& s) -> double { return s.ExtraPointsAtt; }},
+        {"XPM", "Extra points made", Whole, eSide::Own, [](const TS& s) -> double { return s.ExtraPointsConv; }},
+        {"XPA", "Extra points attempted", Whole, eSide::Own, [](const TS& s) -> double { return s.ExtraPointsAtt; }},
         {"XP%", "Extra point %", Pct, eSide::Own, [](const TS& s) { return s.GetXPPercent(); }},
-        {"Pts", "Total kicking points", I, eSide::Own, [](const TS& s) -> double { return s.GetTotalKickingPoints(); }},
-        {"Punt", "Punts", I, eSide::Own, [](const TS& s) -> double { return s.TotalPunts; }},
+        {"Pts", "Total kicking points", Whole, eSide::Own, [](const TS& s) -> double { return s.GetTotalKickingPoints(); }},
+        {"Punt", "Punts", Whole, eSide::Own, [](const TS& s) -> double { return s.TotalPunts; }},
         {"Ave", "Punt average", P1, eSide::Own, [](const TS& s) { return s.GetPuntAverage(); }},
         {"Net", "Punt net average", P1, eSide::Own, [](const TS& s) { return s.GetNetAverage(); }},
-        {"Ret", "Returns", I, eSide::Opp, [](const TS& s) -> double { return s.TotalPuntReturns; }, nullptr, L},
-        {"PRTD", "Punt return touchdowns", I, eSide::Opp, [](const TS& s) -> double { return s.PRTDs; }, nullptr, L},
-        {"KRTD", "Kick return touchdowns", I, eSide::Opp, [](const TS& s) -> double { return s.KRTDs; }, nullptr, L},
+        {"Ret", "Returns", Whole, eSide::Opp, [](const TS& s) -> double { return s.TotalPuntReturns; }, nullptr, L},
+        {"PRTD", "Punt return touchdowns", Whole, eSide::Opp, [](const TS& s) -> double { return s.PRTDs; }, nullptr, L},
+        {"KRTD", "Kick return touchdowns", Whole, eSide::Opp, [](const TS& s) -> double { return s.KRTDs; }, nullptr, L},
     }}},
     {"Returns", {{{},
-        {"PRet", "Punt Returns", I, eSide::Own, [](const TS& s) -> double { return s.TotalPuntReturns; }},
+        {"PRet", "Punt Returns", Whole, eSide::Own, [](const TS& s) -> double { return s.TotalPuntReturns; }},
         {"Avg", "Punt Return Average", P1, eSide::Own, [](const TS& s) { return s.GetPuntRetAverage(); }},
-        {"TDs", "Punt Return Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.PRTDs; }},
-        {"KRet", "Kick Returns", I, eSide::Own, [](const TS& s) -> double { return s.TotalKickReturns; }},
+        {"TDs", "Punt Return Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.PRTDs; }},
+        {"KRet", "Kick Returns", Whole, eSide::Own, [](const TS& s) -> double { return s.TotalKickReturns; }},
         {"Avg", "Kick Return Average", P1, eSide::Own, [](const TS& s) { return s.GetKickRetAverage(); }},
-        {"TDs", "Kick Return Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.KRTDs; }},
-        {"IntR", "Interceptions", I, eSide::Own, [](const TS& s) -> double { return s.TotalIntReturns; }},
+        {"TDs", "Kick Return Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.KRTDs; }},
+        {"IntR", "Interceptions", Whole, eSide::Own, [](const TS& s) -> double { return s.TotalIntReturns; }},
         {"AVG", "Int Return Average", P1, eSide::Own, [](const TS& s) { return s.GetIntRetAverage(); }},
-        {"TDs", "Int Return Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.DefTDs; }},
+        {"TDs", "Int Return Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.DefTDs; }},
     }}},
     {"Turnover Margin", {{{},
-        {"TA", "Total Takeaways", I, eSide::Opp,
+        {"TA", "Total Takeaways", Whole, eSide::Opp,
          [](const TS& s) -> double { return s.TotalFumblesLost + s.TotalHadIntercepted; }},
-        {"Int", "Total Interceptions", I, eSide::Opp, [](const TS& s) -> double { return s.TotalHadIntercepted; }},
-        {"Fum", "Total Fumbles Recovered", I, eSide::Opp, [](const TS& s) -> double { return s.TotalFumblesLost; }},
-        {"GA", "Total Giveaways", I, eSide::Own,
+        {"Int", "Total Interceptions", Whole, eSide::Opp, [](const TS& s) -> double { return s.TotalHadIntercepted; }},
+        {"Fum", "Total Fumbles Recovered", Whole, eSide::Opp, [](const TS& s) -> double { return s.TotalFumblesLost; }},
+        {"GA", "Total Giveaways", Whole, eSide::Own,
          [](const TS& s) -> double { return s.TotalFumblesLost + s.TotalHadIntercepted; }},
-        {"Int", "Total Interceptions thrown", I, eSide::Own,
+        {"Int", "Total Interceptions thrown", Whole, eSide::Own,
          [](const TS& s) -> double { return s.TotalHadIntercepted; }},
-        {"Fum", "Total Fumbles Lost", I, eSide::Own, [](const TS& s) -> double { return s.TotalFumblesLost; }},
+        {"Fum", "Total Fumbles Lost", Whole, eSide::Own, [](const TS& s) -> double { return s.TotalFumblesLost; }},
         {"Net", "Difference", eTeamFormat::Margin, eSide::Team, nullptr,
          [](const clsTeam& t) -> double { return std::stoi(t.GetTurnoverMargin()); }},
     }}},
     {"Scoring", {{{},
         {"Pts/G", "Points Per Game", eTeamFormat::PerGame, eSide::Team, nullptr,
          [](const clsTeam& t) { return PerGame(t, t.TeamStanding()->PtsFor); }},
-        {"TDs", "Total Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.GetTotalTouchdowns(); }},
-        {"Run", "Rushing Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.RushingTds; }},
-        {"Pass", "Passing Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.PassingTds; }},
-        {"PR", "Punt Return Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.PRTDs; }},
-        {"KR", "Kick Return Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.KRTDs; }},
-        {"Def", "Defensive Touchdowns", I, eSide::Own, [](const TS& s) -> double { return s.DefTDs; }},
-        {"PAT", "Extra Points", I, eSide::Own, [](const TS& s) -> double { return s.ExtraPointsConv; }},
-        {"FG", "Field Goals", I, eSide::Own, [](const TS& s) -> double { return s.FGConv; }},
+        {"TDs", "Total Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.GetTotalTouchdowns(); }},
+        {"Run", "Rushing Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.RushingTds; }},
+        {"Pass", "Passing Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.PassingTds; }},
+        {"PR", "Punt Return Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.PRTDs; }},
+        {"KR", "Kick Return Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.KRTDs; }},
+        {"Def", "Defensive Touchdowns", Whole, eSide::Own, [](const TS& s) -> double { return s.DefTDs; }},
+        {"PAT", "Extra Points", Whole, eSide::Own, [](const TS& s) -> double { return s.ExtraPointsConv; }},
+        {"FG", "Field Goals", Whole, eSide::Own, [](const TS& s) -> double { return s.FGConv; }},
         {"PA/G", "Points Allowed Per Game", eTeamFormat::PerGame, eSide::Team, nullptr,
          [](const clsTeam& t) { return PerGame(t, t.TeamStanding()->PtsAllowed); }, L},
-        {"TDsA", "Total Touchdowns Allowed", I, eSide::Opp,
+        {"TDsA", "Total Touchdowns Allowed", Whole, eSide::Opp,
          [](const TS& s) -> double { return s.GetTotalTouchdowns(); }, nullptr, L},
-        {"RunA", "Rushing Touchdowns Allowed", I, eSide::Opp, [](const TS& s) -> double { return s.RushingTds; },
+        {"RunA", "Rushing Touchdowns Allowed", Whole, eSide::Opp, [](const TS& s) -> double { return s.RushingTds; },
          nullptr, L},
-        {"PassA", "Passing Touchdowns Allowed", I, eSide::Opp, [](const TS& s) -> double { return s.PassingTds; },
+        {"PassA", "Passing Touchdowns Allowed", Whole, eSide::Opp, [](const TS& s) -> double { return s.PassingTds; },
          nullptr, L},
         {"Diff", "Point Differential", eTeamFormat::PerGame, eSide::Team, nullptr, [](const clsTeam& t) {
              const auto& r = *t.TeamStanding();
@@ -199,7 +199,7 @@ const std::array<TeamCategoryDef, kTeamCategories + 1> kTeamCategoriesTable{{
 
 const TeamColumnDef kEmptyColumn{};
 
-const TeamColumnDef& Column(std::int16_t iCategory, std::int16_t iColumn) {
+const TeamColumnDef& TeamColumn(std::int16_t iCategory, std::int16_t iColumn) {
     if (iCategory < 1 || iCategory > kTeamCategories || iColumn < 1 || iColumn > kTeamStatColumns)
         return kEmptyColumn;
     return kTeamCategoriesTable[static_cast<std::size_t>(iCategory)].aColumns[static_cast<std::size_t>(iColumn)];
@@ -234,12 +234,12 @@ std::string TeamCategoryName(std::int16_t iCategory) {
 }
 
 TeamStatHeader GetTeamStatHeader(std::int16_t iCategory, std::int16_t iColumn) {
-    const auto& c = Column(iCategory, iColumn);
+    const auto& c = TeamColumn(iCategory, iColumn);
     return {c.sCaption, c.sTip, c.eFormat, c.bHighFirst};
 }
 
 double GetTeamStatScore(std::int16_t iCategory, std::int16_t iColumn, const clsTeam& oTeam) {
-    const auto& c = Column(iCategory, iColumn);
+    const auto& c = TeamColumn(iCategory, iColumn);
     if (c.eFormat == eTeamFormat::Empty)
         return 0;
     return ShownValue(c, oTeam);
@@ -250,7 +250,7 @@ std::string FormatPer(double dValue, const std::string& sPattern) {
 }
 
 std::string GetTeamStatCell(std::int16_t iCategory, std::int16_t iColumn, const clsTeam& oTeam) {
-    const auto& c = Column(iCategory, iColumn);
+    const auto& c = TeamColumn(iCategory, iColumn);
     switch (c.eFormat) {
     case eTeamFormat::Empty:
         return {};
@@ -290,7 +290,7 @@ void GetTeamStatLeaders(std::int16_t iColumn, const std::string& sCategory, std:
     if (iColumn < 1)
         return;
     const std::int16_t iCategory = TeamCategoryIndex(sCategory);
-    const bool bHighFirst = Column(iCategory, iColumn).bHighFirst;
+    const bool bHighFirst = TeamColumn(iCategory, iColumn).bHighFirst;
     std::vector<SortEntry> entries(1);
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         if (iConference != 0 && pTeam->iConference != iConference)

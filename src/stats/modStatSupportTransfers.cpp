@@ -19,13 +19,12 @@ namespace modStatSupport {
 namespace {
 
 using S = clsPlayerSeasonStats;
-using Column = TransferStatColumn;
 
 constexpr const char* kWhole = nullptr;
 constexpr const char* kPlain = "";
 
 // clang-format off
-const std::array<std::array<Column, 7>, 10> kColumns{{
+const std::array<std::array<TransferStatColumn, 7>, 10> kTransferColumns{{
     {},
     {{{"Att", "Attempts", [](const S& s) -> double { return s.iQBAttempts; }, kWhole},
       {"Cmp", "Completions", [](const S& s) -> double { return s.iQBCompletions; }, kWhole},
@@ -91,13 +90,13 @@ const std::array<std::array<Column, 7>, 10> kColumns{{
 }};
 // clang-format on
 
-const Column kEmpty{};
+const TransferStatColumn kNoTransferColumn{};
 
 } // namespace
 
 const TransferStatColumn& GetTransferStatColumn(std::int16_t iCategory, std::int16_t iColumn) {
-    if (iCategory < 1 || iCategory > 9 || iColumn < 1 || iColumn > 7) return kEmpty;
-    return kColumns[static_cast<std::size_t>(iCategory)][static_cast<std::size_t>(iColumn - 1)];
+    if (iCategory < 1 || iCategory > 9 || iColumn < 1 || iColumn > 7) return kNoTransferColumn;
+    return kTransferColumns[static_cast<std::size_t>(iCategory)][static_cast<std::size_t>(iColumn - 1)];
 }
 
 std::string FormatTransferStat(const TransferStatColumn& column, const clsPlayerSeasonStats& oStats) {

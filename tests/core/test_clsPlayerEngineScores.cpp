@@ -15,14 +15,14 @@ using core_tests::MakeRatedPlayer;
 
 namespace {
 
-struct Case {
+struct ScoreCase {
     std::string sWhat;
     std::int16_t iPos;
     std::function<double(const clsPlayer&)> fnScore;
     double dExpected;
 };
 
-void ExpectCases(const std::vector<Case>& cases) {
+void ExpectScores(const std::vector<ScoreCase>& cases) {
     // No score below draws: an unexpected draw throws.
     platform::ScriptedRandom none({});
     platform::RandomSourceScope scope(none);
@@ -35,7 +35,7 @@ void ExpectCases(const std::vector<Case>& cases) {
 } // namespace
 
 TEST(clsPlayerEngineScores, BlockingBallAndKicking) {
-    ExpectCases({
+    ExpectScores({
         // 0.4*49 + 0.1*65 + 0.2*80 + 0.1*50 + 0.25*63
         {"scrambling", 1, [](const clsPlayer& p) { return p.GetQBScrambling(0); }, 62.85},
         // graded at OT: 0.15*91 + 0.2*81 + 0.05*61 + 0.6*79
@@ -62,7 +62,7 @@ TEST(clsPlayerEngineScores, BlockingBallAndKicking) {
 }
 
 TEST(clsPlayerEngineScores, Tackling) {
-    ExpectCases({
+    ExpectScores({
         {"DL run as DE", 9, [](const clsPlayer& p) { return p.GetDLTackleRun(1); }, 69.3},
         {"DL run as DT", 9, [](const clsPlayer& p) { return p.GetDLTackleRun(2); }, 66.5},
         {"DL run, other type is DT", 9, [](const clsPlayer& p) { return p.GetDLTackleRun(5); }, 66.5},
@@ -89,7 +89,7 @@ TEST(clsPlayerEngineScores, Tackling) {
 }
 
 TEST(clsPlayerEngineScores, CoverageRushAndBlitz) {
-    ExpectCases({
+    ExpectScores({
         {"LB cover man as ILB", 11, [](const clsPlayer& p) { return p.GetLBCoverMan(1); }, 68.65},
         {"LB cover man as OLB", 11, [](const clsPlayer& p) { return p.GetLBCoverMan(2); }, 67.0},
         {"LB cover zone as ILB", 11, [](const clsPlayer& p) { return p.GetLBCoverZone(1); }, 69.2},

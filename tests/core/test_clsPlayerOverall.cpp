@@ -33,14 +33,14 @@ using core_tests::MakeRatedPlayer;
 
 namespace {
 
-struct Case {
+struct OverallCase {
     std::string sWhat;
     std::int16_t iPos; // the player's own position
     std::function<double(const clsPlayer&)> fnFormula;
     double dExpected;
 };
 
-void ExpectCases(const std::vector<Case>& cases) {
+void ExpectOveralls(const std::vector<OverallCase>& cases) {
     for (const auto& c : cases) {
         const auto p = MakeRatedPlayer(c.iPos);
         EXPECT_NEAR(c.fnFormula(*p), c.dExpected, 1e-9) << c.sWhat;
@@ -50,7 +50,7 @@ void ExpectCases(const std::vector<Case>& cases) {
 } // namespace
 
 TEST(clsPlayerOverall, Quarterback) {
-    ExpectCases({
+    ExpectOveralls({
         // 0.35*78 + 0.15*71 + 0.30*58 + 0.10*50 + 0.02*79 + 0.08*80
         {"passing", 1, [](const clsPlayer& p) { return p.GetQBOverall(0); }, 68.33},
         {"other value passes alone", 1, [](const clsPlayer& p) { return p.GetQBOverall(2); }, 68.33},
@@ -60,7 +60,7 @@ TEST(clsPlayerOverall, Quarterback) {
 }
 
 TEST(clsPlayerOverall, RunningBack) {
-    ExpectCases({
+    ExpectOveralls({
         {"running", 2, [](const clsPlayer& p) { return p.GetRBOverall(1); }, 67.6},
         {"receiving", 2, [](const clsPlayer& p) { return p.GetRBOverall(2); }, 62.95},
         // strength grade 100 above speed grade 42: 0.15*100 + 0.05*42
@@ -80,7 +80,7 @@ TEST(clsPlayerOverall, RunningBackGeneralWeighsTheBetterOfPowerAndSpeed) {
 }
 
 TEST(clsPlayerOverall, Fullback) {
-    ExpectCases({
+    ExpectOveralls({
         {"receiving", 3, [](const clsPlayer& p) { return p.GetFBOverall(1); }, 69.25},
         {"blocking", 3, [](const clsPlayer& p) { return p.GetFBOverall(0); }, 71.5},
         {"other value blocks", 3, [](const clsPlayer& p) { return p.GetFBOverall(3); }, 71.5},
@@ -88,7 +88,7 @@ TEST(clsPlayerOverall, Fullback) {
 }
 
 TEST(clsPlayerOverall, WingBackGradesAtHisOwnPosition) {
-    ExpectCases({
+    ExpectOveralls({
         {"back, receiving", 2, [](const clsPlayer& p) { return p.GetWingBackOverall(1); }, 65.92},
         {"back, blocking", 2, [](const clsPlayer& p) { return p.GetWingBackOverall(0); }, 67.08},
         {"tight end, receiving", 5, [](const clsPlayer& p) { return p.GetWingBackOverall(1); }, 66.97},
@@ -99,7 +99,7 @@ TEST(clsPlayerOverall, WingBackGradesAtHisOwnPosition) {
 }
 
 TEST(clsPlayerOverall, WideReceiver) {
-    ExpectCases({
+    ExpectOveralls({
         {"receiving", 4, [](const clsPlayer& p) { return p.GetWROverall(1, 0); }, 60.13},
         {"receiving 3", 4, [](const clsPlayer& p) { return p.GetWROverall(3, 0); }, 60.13},
         // 0.65*60.13 + 0.20*76 + 0.10*100 + 0.05*96
@@ -108,7 +108,7 @@ TEST(clsPlayerOverall, WideReceiver) {
 }
 
 TEST(clsPlayerOverall, TightEnd) {
-    ExpectCases({
+    ExpectOveralls({
         {"receiving", 5, [](const clsPlayer& p) { return p.GetTEOverall(1); }, 67.38},
         {"blocking", 5, [](const clsPlayer& p) { return p.GetTEOverall(0); }, 70.27},
         {"other value blocks", 5, [](const clsPlayer& p) { return p.GetTEOverall(3); }, 70.27},
@@ -116,7 +116,7 @@ TEST(clsPlayerOverall, TightEnd) {
 }
 
 TEST(clsPlayerOverall, OffensiveLineGradesEveryLinemanAsATackle) {
-    ExpectCases({
+    ExpectOveralls({
         {"pass", 6, [](const clsPlayer& p) { return p.GetOLOverall(1); }, 78.95},
         {"run", 7, [](const clsPlayer& p) { return p.GetOLOverall(0); }, 77.75},
         {"general 3, center", 8, [](const clsPlayer& p) { return p.GetOLOverall(3); }, 78.35},
@@ -127,7 +127,7 @@ TEST(clsPlayerOverall, OffensiveLineGradesEveryLinemanAsATackle) {
 }
 
 TEST(clsPlayerOverall, OpenScoresAndLinePenalty) {
-    ExpectCases({
+    ExpectOveralls({
         {"open RB, back", 2, [](const clsPlayer& p) { return p.GetOpenScoreRB(); }, 53.52},
         {"open WR, receiver", 4, [](const clsPlayer& p) { return p.GetOpenScoreWR(); }, 66.25},
         {"open RB, tight end", 5, [](const clsPlayer& p) { return p.GetOpenScoreRB(); }, 56.74},
@@ -138,7 +138,7 @@ TEST(clsPlayerOverall, OpenScoresAndLinePenalty) {
 }
 
 TEST(clsPlayerOverall, DefensiveLine) {
-    ExpectCases({
+    ExpectOveralls({
         {"DE pass", 9, [](const clsPlayer& p) { return p.GetDEOverall(1); }, 69.1},
         {"DE run", 9, [](const clsPlayer& p) { return p.GetDEOverall(0); }, 70.35},
         {"DE general 3", 9, [](const clsPlayer& p) { return p.GetDEOverall(3); }, 69.6},
@@ -150,7 +150,7 @@ TEST(clsPlayerOverall, DefensiveLine) {
 }
 
 TEST(clsPlayerOverall, Linebackers) {
-    ExpectCases({
+    ExpectOveralls({
         {"ILB pass", 11, [](const clsPlayer& p) { return p.GetILBOverall(1); }, 69.23},
         {"ILB run", 11, [](const clsPlayer& p) { return p.GetILBOverall(0); }, 68.68},
         {"ILB general", 11, [](const clsPlayer& p) { return p.GetILBOverall(3); }, 68.09},
@@ -161,7 +161,7 @@ TEST(clsPlayerOverall, Linebackers) {
 }
 
 TEST(clsPlayerOverall, Secondary) {
-    ExpectCases({
+    ExpectOveralls({
         {"CB run", 13, [](const clsPlayer& p) { return p.GetCBOverall(0); }, 66.79},
         {"CB pass 1", 13, [](const clsPlayer& p) { return p.GetCBOverall(1); }, 64.8},
         {"CB pass 3", 13, [](const clsPlayer& p) { return p.GetCBOverall(3); }, 64.8},
@@ -175,7 +175,7 @@ TEST(clsPlayerOverall, Secondary) {
 }
 
 TEST(clsPlayerOverall, Kickers) {
-    ExpectCases({
+    ExpectOveralls({
         // 0.45*80 + 0.37*60 + 0.05*40 + 0.13*50
         {"punter", 17, [](const clsPlayer& p) { return p.GetPOverall(); }, 66.7},
         // 0.35*69 + 0.30*73 + 0.20*40 + 0.15*50

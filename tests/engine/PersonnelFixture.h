@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "playbook/modFormations.h"
 #include "playbook/modPlays.h"
+#include "support/EngineFixture.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@
 
 namespace personnel_test {
 
-constexpr std::int16_t kHome = 1;
-constexpr std::int16_t kAway = 2;
+using engine_test::kAway;
+using engine_test::kHome;
 
 // The base ids of the offensive lists (home) and the defensive lists (away).
 enum OffBase : std::int32_t {
@@ -36,7 +37,7 @@ enum DefBase : std::int32_t {
     RILB = 400, LBD = 410, PCB = 420, SCB = 430, SS = 440, FS = 450, DBD = 460
 };
 
-inline clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
+using engine_test::G;
 inline clsTeam& HomeTeam() { return *modGlobals::g_oTeams->ItemById(kHome); }
 inline clsTeam& AwayTeam() { return *modGlobals::g_oTeams->ItemById(kAway); }
 inline clsOffDepth& Off() { return *HomeTeam().OffDepth(); }

@@ -14,8 +14,6 @@ using namespace modSimEngine;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 void Situation(int iQuarter, int iSeconds, const char* sBall, const char* sField, int iYardline, int iDown,
                int iDistance) {
     clsGameInfo& g = G();

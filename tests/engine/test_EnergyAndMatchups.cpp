@@ -15,8 +15,6 @@ namespace sp = modSimProbabilities;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 clsPlayer& Player(std::int32_t lId) { return *modGlobals::g_oPlayers->ItemById(lId); }
 
 void Endurance(std::int32_t lId, int iEndurance) { Player(lId).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance); }

@@ -27,13 +27,13 @@ const ReferenceFile& CallFile() {
     return file;
 }
 
-const ReferenceBlock& Only(const std::string& sKind) {
+const ReferenceBlock& CallBlock(const std::string& sKind) {
     return CallFile().Block(sKind);
 }
 
 // The field band the reference gives, its rows tried from the top.
 int ReferenceFieldBand(int iToGoal, int iRange) {
-    for (const auto& row : Only("fieldband").aRows) {
+    for (const auto& row : CallBlock("fieldband").aRows) {
         if (row[0] == "otherwise")
             return ReferenceInt(row[1]);
         if (row[0] == "not more than R") {
@@ -55,7 +55,7 @@ struct Ranges {
 
 Ranges ReadRanges() {
     Ranges r;
-    for (const auto& row : Only("fieldgoalrange").aRows) {
+    for (const auto& row : CallBlock("fieldgoalrange").aRows) {
         const auto w = ReferenceWords(row[0]);
         if (w.size() == 2 && w[0] == "CardFG")
             r.byCard[ReferenceInt(w[1])] = ReferenceInt(row[1]);
@@ -74,7 +74,7 @@ Ranges ReadRanges() {
 TEST(EngineTables, TheSituationKeysOfTheComputersCallsMatchTheReference) {
     const ReferenceFile& file = CallFile();
     for (const auto* pKind : {"distanceband", "scoreband"}) {
-        const ReferenceBlock& b = Only(pKind);
+        const ReferenceBlock& b = CallBlock(pKind);
         for (std::size_t r = 0; r < b.aRows.size(); ++r)
             for (int v : ReferenceBand(b.aRows[r][0]).Edges(5)) {
                 const int iBand = std::string(pKind) == "distanceband"
@@ -83,7 +83,7 @@ TEST(EngineTables, TheSituationKeysOfTheComputersCallsMatchTheReference) {
                 EXPECT_EQ(iBand, ReferenceInt(b.aRows[r][1])) << file.Where(b.aRowLines[r]) << " " << pKind << " at " << v;
             }
     }
-    const ReferenceBlock& time = Only("timeband");
+    const ReferenceBlock& time = CallBlock("timeband");
     for (std::size_t r = 0; r < time.aRows.size(); ++r) {
         const auto& row = time.aRows[r];
         const std::vector<int> seconds = row[1] == "any" ? std::vector<int>{0, 120, 121, 900} : ReferenceBand(row[1]).Edges(100);
@@ -100,7 +100,7 @@ TEST(EngineTables, TheSituationKeysOfTheComputersCallsMatchTheReference) {
         for (int y : {iRange - 1, iRange, iRange + 1, 79, 80, 81})
             EXPECT_EQ(modSimEngine::FieldBand(static_cast<std::int16_t>(y), static_cast<std::int16_t>(iRange)),
                       ReferenceFieldBand(y, iRange))
-                << file.Where(Only("fieldband").iTitleLine) << " " << y << " yards, range " << iRange;
+                << file.Where(CallBlock("fieldband").iTitleLine) << " " << y << " yards, range " << iRange;
 }
 
 TEST(EngineTables, TheFieldGoalRangeAndTheFourthDownCallMatchTheReference) {
@@ -108,7 +108,7 @@ TEST(EngineTables, TheFieldGoalRangeAndTheFourthDownCallMatchTheReference) {
     const ReferenceFile& file = CallFile();
     const Ranges ranges = ReadRanges();
     std::map<int, std::pair<int, int>> calls; // field band -> offence, defence
-    for (const auto& row : Only("fourthdown").aRows)
+    for (const auto& row : CallBlock("fourthdown").aRows)
         calls[ReferenceInt(row[0])] = {ReferenceInt(row[1]), ReferenceInt(row[2])};
     clsTeam& home = Home();
     for (int iCard = 0; iCard <= 6; ++iCard) {
@@ -120,7 +120,7 @@ TEST(EngineTables, TheFieldGoalRangeAndTheFourthDownCallMatchTheReference) {
                 home.iMaxFG = static_cast<std::int16_t>(iLimit);
                 const int iExpected = iHuman > 0 && iLimit > ranges.iLimitAbove ? iLimit : iRange;
                 EXPECT_EQ(modSimEngine::FieldGoalRange(home), iExpected)
-                    << file.Where(Only("fieldgoalrange").iTitleLine) << " card " << iCard << ", human " << iHuman
+                    << file.Where(CallBlock("fieldgoalrange").iTitleLine) << " card " << iCard << ", human " << iHuman
                     << ", limit " << iLimit;
             }
         modGlobals::g_oOptions->SetHumanGameplanAI(0, kHome);
@@ -138,9 +138,9 @@ TEST(EngineTables, TheFieldGoalRangeAndTheFourthDownCallMatchTheReference) {
             g.iAction = 0;
             modSimEngine::ChooseAIPlays();
             const auto [iOffence, iDefence] = calls.at(ReferenceFieldBand(y, iRange));
-            EXPECT_EQ(g.iOffensePlay, iOffence) << file.Where(Only("fourthdown").iTitleLine) << " card " << iCard
+            EXPECT_EQ(g.iOffensePlay, iOffence) << file.Where(CallBlock("fourthdown").iTitleLine) << " card " << iCard
                                                 << ", " << y << " yards to the goal";
-            EXPECT_EQ(g.iDefensePlay, iDefence) << file.Where(Only("fourthdown").iTitleLine) << " card " << iCard
+            EXPECT_EQ(g.iDefensePlay, iDefence) << file.Where(CallBlock("fourthdown").iTitleLine) << " card " << iCard
                                                 << ", " << y << " yards to the goal";
         }
     }

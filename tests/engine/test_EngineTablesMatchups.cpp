@@ -38,7 +38,7 @@ const ReferenceFile& MatchupFile() {
     return file;
 }
 
-const ReferenceBlock& Only(const std::string& sKind) {
+const ReferenceBlock& MatchupBlock(const std::string& sKind) {
     return MatchupFile().Block(sKind);
 }
 
@@ -53,7 +53,7 @@ std::vector<int> Edges(const std::pair<int, int>& band, int iFar) {
 
 // Runs fn with the draws; every draw must be used.
 template <class Fn>
-void WithDraws(const std::vector<double>& values, Fn fn, const std::string& where) {
+void MatchupDraws(const std::vector<double>& values, Fn fn, const std::string& where) {
     platform::ScriptedRandom source(values);
     platform::RandomSourceScope scope(source);
     fn();
@@ -92,7 +92,7 @@ public:
 TEST(EngineTables, ThePlayAgainstPlayTableMatchesTheReference) {
     MatchupFixture f;
     const ReferenceFile& file = MatchupFile();
-    const ReferenceBlock& b = Only("matchup");
+    const ReferenceBlock& b = MatchupBlock("matchup");
     ASSERT_EQ(b.aHead.size(), 12u);
     ASSERT_EQ(b.aRows.size(), 13u);
     for (std::size_t o = 1; o <= 11; ++o)
@@ -131,7 +131,7 @@ TEST(EngineTables, TheCoachingBonusBandsMatchTheReference) {
     modGlobals::g_oCoaches->Add(dc);
 
     const ReferenceFile& file = MatchupFile();
-    const ReferenceBlock& b = Only("coaching");
+    const ReferenceBlock& b = MatchupBlock("coaching");
     ASSERT_EQ(b.aHead, (std::vector<std::string>{"g", "bonus"}));
     for (std::size_t r = 0; r < b.aRows.size(); ++r) {
         const std::string where = file.Where(b.aRowLines[r]) + " g " + b.aRows[r][0];
@@ -148,13 +148,13 @@ TEST(EngineTables, TheCoachingBonusBandsMatchTheReference) {
             dc->DefGameplan = 60;
             if (range.first == range.second) {
                 std::int16_t iBonus = -99;
-                WithDraws({}, [&] { iBonus = modSimProbabilities::CoachingMatchupBonus(1, 2); }, where);
+                MatchupDraws({}, [&] { iBonus = modSimProbabilities::CoachingMatchupBonus(1, 2); }, where);
                 EXPECT_EQ(iBonus, iSign * range.first) << where << " at g = " << g;
                 continue;
             }
             for (int v : {range.first, range.second}) {
                 std::int16_t iBonus = -99;
-                WithDraws({engine_tests::Draw(v, range.first, range.second)},
+                MatchupDraws({engine_tests::Draw(v, range.first, range.second)},
                           [&] { iBonus = modSimProbabilities::CoachingMatchupBonus(1, 2); }, where);
                 EXPECT_EQ(iBonus, iSign * v) << where << " at g = " << g << ": the draw of " << v << " in "
                                              << range.first << " to " << range.second;
@@ -168,11 +168,11 @@ TEST(EngineTables, TheCoachingBonusBandsMatchTheReference) {
 struct Reference {
     std::map<int, std::pair<int, int>> scoreBands;        // b -> lowest, highest score
     std::map<int, std::map<int, std::optional<int>>> step; // e -> b -> threshold (none: always)
-    int Table(int o, int d) const { return ReferenceInt(Only("matchup").aRows.at(d - 1).at(o)); }
+    int Table(int o, int d) const { return ReferenceInt(MatchupBlock("matchup").aRows.at(d - 1).at(o)); }
 
     // The change the focus (1 stop run, 2 normal, 3 stop pass) makes to e.
     static int FocusChange(int iFocus, bool bRun, int d) {
-        const ReferenceBlock& b = Only("focus");
+        const ReferenceBlock& b = MatchupBlock("focus");
         static const std::map<int, std::string> names = {{1, "stop run"}, {2, "normal"}, {3, "stop pass"}};
         for (const auto& row : b.aRows) {
             if (row[0] != names.at(iFocus) || (row[1] != "any" && row[1] != (bRun ? "run" : "pass")))
@@ -191,9 +191,9 @@ struct Reference {
 
 Reference ReadReference() {
     Reference ref;
-    for (const auto& row : Only("scoreband").aRows)
+    for (const auto& row : MatchupBlock("scoreband").aRows)
         ref.scoreBands[ReferenceInt(row[1])] = Band(row[0]);
-    const ReferenceBlock& step = Only("step");
+    const ReferenceBlock& step = MatchupBlock("step");
     for (const auto& row : step.aRows)
         for (std::size_t c = 1; c < row.size(); ++c) {
             const auto w = ReferenceWords(step.aHead[c]); // "b = 3"
@@ -227,7 +227,7 @@ void CheckSnap(const Reference& ref, int o, bool bRun, int d, int iFocus, int iB
                               " (e " + std::to_string(e) + ", b " + std::to_string(b) + ")";
     auto run = [&](const std::vector<double>& draws) {
         g.iAdvantage = static_cast<std::int16_t>(iBefore);
-        WithDraws(draws, [&] { modSimProbabilities::ApplyPlayMatchup(static_cast<std::int16_t>(iScore)); }, sCase);
+        MatchupDraws(draws, [&] { modSimProbabilities::ApplyPlayMatchup(static_cast<std::int16_t>(iScore)); }, sCase);
         return static_cast<int>(g.iAdvantage);
     };
     const bool bHeld = (iState == -1 && e < 0) || (iState == 1 && e > 0);

@@ -35,8 +35,6 @@ const ReferenceTables& Ref() {
     return ref;
 }
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 using testing_support::SameDraw;
 constexpr double kLowest = 0.0;
 constexpr double kHighest = 0.999999;

@@ -15,8 +15,6 @@ using namespace modSimEngine;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 std::vector<std::string> Logged(const std::vector<std::string>& asMessages) {
     modGamePBP::OpenGameLog(kGameId);
     for (const auto& s : asMessages)

@@ -14,8 +14,6 @@ using namespace modSimEngine;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 class GamePacing : public ::testing::Test {
 protected:
     void SetUp() override {

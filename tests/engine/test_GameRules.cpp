@@ -18,8 +18,6 @@ using namespace modSimEngine;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 // Every draw in the middle of its range: RandomInteger(lo, hi) gives lo + (hi - lo + 1) / 2.
 platform::ScriptedRandom Middle(std::size_t n = 20) { return platform::ScriptedRandom(std::vector<double>(n, 0.5)); }
 

@@ -17,8 +17,6 @@ using namespace modSimEngine;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 class GameStatsPanel : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -234,7 +234,7 @@ struct Flag {
     int iYards = 0, iDownChange = 0, iPost = 0;
 };
 
-struct Situation {
+struct PenaltySituation {
     int iOwnYard = 30; // the snap team's spot, from its own goal line
     int iDown = 1, iDistance = 10, iGain = 0, iPoints = 0;
 };
@@ -244,7 +244,7 @@ struct Situation {
 TEST(EnforcePenalties, SituationsSlotsAndDecisions) {
     struct Case {
         const char* sName;
-        Situation s;
+        PenaltySituation s;
         std::vector<Flag> aFlags;
         int iDecision;
         std::function<void()> play; // what else the play left (turnovers, kicks)

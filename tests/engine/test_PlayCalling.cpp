@@ -15,8 +15,6 @@ using modGamePBP::g_oCallLists;
 
 namespace {
 
-clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
-
 // The home side is the user's, on offence, the game started.
 class PlayCalling : public ::testing::Test {
 protected:

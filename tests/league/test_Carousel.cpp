@@ -7,9 +7,7 @@
 
 namespace {
 
-using namespace carousel_test;
-
-class CarouselMarket : public CarouselFixture {
+class CarouselMarket : public carousel_test::CarouselFixture {
 protected:
     void Reset() {
         TearDown();
@@ -40,16 +38,16 @@ TEST_F(CarouselMarket, OptOutsByRatioScoreBandAndPrestige) {
         std::int32_t lRequest;
     };
     const Case cases[] = {
-        {"middle band at prestige 50: bar 55, roll 56", 1, 150, 1000000, 50, {Draw(56), Draw(24, 24, 29)}, true, 625000},
-        {"the same, roll 55", 1, 150, 1000000, 50, {Draw(55)}, false, 0},
+        {"middle band at prestige 50: bar 55, roll 56", 1, 150, 1000000, 50, {carousel_test::Draw(56), carousel_test::Draw(24, 24, 29)}, true, 625000},
+        {"the same, roll 55", 1, 150, 1000000, 50, {carousel_test::Draw(55)}, false, 0},
         {"prestige 75 keeps even a great coach", 1, 170, 1000000, 75, {}, false, 0},
-        {"ratio 30 looks around anywhere: bar 20", 1, 150, 500000, 80, {Draw(21), Draw(29, 24, 29)}, true, 525000},
+        {"ratio 30 looks around anywhere: bar 20", 1, 150, 500000, 80, {carousel_test::Draw(21), carousel_test::Draw(29, 24, 29)}, true, 525000},
         {"below the low band never", 1, 100, 1000000, 30, {}, false, 0},
-        {"special teams band at 40: bar 70", 3, 44, 500000, 30, {Draw(71), Draw(24, 24, 29)}, true, 175000},
-        {"special teams, roll 70", 3, 44, 500000, 30, {Draw(70)}, false, 0},
-        {"750,000 is held to the top range", 1, 180, 1000000, 30, {Draw(31), Draw(24, 24, 29), kHighest}, true, 700000},
-        {"and its bottom", 1, 180, 1000000, 30, {Draw(31), Draw(24, 24, 29), kLowest}, true, 650000},
-        {"a special-teams ask below 100,000 is raised", 3, 20, 50000, 30, {Draw(71), Draw(29, 24, 29), kLowest}, true, 100000},
+        {"special teams band at 40: bar 70", 3, 44, 500000, 30, {carousel_test::Draw(71), carousel_test::Draw(24, 24, 29)}, true, 175000},
+        {"special teams, roll 70", 3, 44, 500000, 30, {carousel_test::Draw(70)}, false, 0},
+        {"750,000 is held to the top range", 1, 180, 1000000, 30, {carousel_test::Draw(31), carousel_test::Draw(24, 24, 29), carousel_test::kHighest}, true, 700000},
+        {"and its bottom", 1, 180, 1000000, 30, {carousel_test::Draw(31), carousel_test::Draw(24, 24, 29), carousel_test::kLowest}, true, 650000},
+        {"a special-teams ask below 100,000 is raised", 3, 20, 50000, 30, {carousel_test::Draw(71), carousel_test::Draw(29, 24, 29), carousel_test::kLowest}, true, 100000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -73,7 +71,7 @@ TEST_F(CarouselMarket, AHumanTeamHearsOfItsOptOutAndFreeCoachesAreRepriced) {
     Team(1).dPrestige = 50;
     Score(Coach(102), 150, 1000000);
     Free(2000, 2, 150, 1000000, 0);
-    draws.Script({Draw(56), Draw(24, 24, 29), Draw(29, 24, 29)});
+    draws.Script({carousel_test::Draw(56), carousel_test::Draw(24, 24, 29), carousel_test::Draw(29, 24, 29)});
     modOffseason::CoordinatorsOptOut();
     EXPECT_EQ(Team(1).DefCoord, 0);
     EXPECT_EQ(Coach(102).SalaryReq, 625000);
@@ -109,16 +107,16 @@ TEST_F(CarouselMarket, BidsByPrestigeBandWithStepAndCap) {
     // The team's own coordinators rate 18 (90 for 500,000); the free coach is
     // paid 400,000 last year, so a score of 150 rates 37.5.
     const Case cases[] = {
-        {"above 68", 69, 1, 151, 400000, false, {Draw(41), kHighest}, 500000},
+        {"above 68", 69, 1, 151, 400000, false, {carousel_test::Draw(41), carousel_test::kHighest}, 500000},
         {"above 68 needs a score above 150", 69, 1, 150, 400000, false, {}, 0},
-        {"68 is the band above 55: step 50,000, cap 625,000", 68, 1, 150, 600000, false, {Draw(41), kHighest}, 625000},
+        {"68 is the band above 55: step 50,000, cap 625,000", 68, 1, 150, 600000, false, {carousel_test::Draw(41), carousel_test::kHighest}, 625000},
         {"that band asks at most 600,000", 68, 1, 150, 625000, false, {}, 0},
-        {"55 is the band above 40", 55, 2, 111, 500000, false, {Draw(41), kLowest}, 500000},
+        {"55 is the band above 40", 55, 2, 111, 500000, false, {carousel_test::Draw(41), carousel_test::kLowest}, 500000},
         {"which needs a score above 110", 55, 2, 110, 500000, false, {}, 0},
-        {"40 and below: 450,000 is always offered 450,000", 40, 1, 100, 450000, false, {Draw(41), kHighest}, 450000},
-        {"a roll of 40 is not enough", 40, 1, 100, 400000, false, {Draw(40)}, 0},
+        {"40 and below: 450,000 is always offered 450,000", 40, 1, 100, 450000, false, {carousel_test::Draw(41), carousel_test::kHighest}, 450000},
+        {"a roll of 40 is not enough", 40, 1, 100, 400000, false, {carousel_test::Draw(40)}, 0},
         {"a scheme fit needs no roll: 400,000 step 25,000 gives 425,000", 40, 1, 100, 400000, true, {0.5}, 425000},
-        {"special teams above 55", 60, 3, 48, 200000, false, {Draw(31), kHighest}, 275000},
+        {"special teams above 55", 60, 3, 48, 200000, false, {carousel_test::Draw(31), carousel_test::kHighest}, 275000},
         {"special teams of a middle team ask below 225,000", 50, 3, 48, 225000, false, {}, 0},
     };
     for (const Case& c : cases) {
@@ -204,7 +202,7 @@ TEST_F(CarouselMarket, TheFinalCallBidsOnlyForVacanciesOnEasierTerms) {
     Offer(5, 102, 400000); // a pending offer is dropped
     Free(2000, 2, 121, 1000000, 450000); // above the final bar of 120 at prestige 85; no roll, no fit
     Free(2001, 1, 200, 100000, 300000);  // every offensive post is filled
-    draws.Script({kLowest});
+    draws.Script({carousel_test::kLowest});
     modOffseason::MakeCoachBids(1);
     EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_EQ(Team(5).Count(), 0);
@@ -243,9 +241,9 @@ TEST_F(CarouselMarket, CoachesSignByNumberOfOffersAndWeek) {
             Team(t).OffCoord = 0;
             Offer(t, 2000, 400000);
         }
-        std::vector<double> script(static_cast<std::size_t>(c.iOffers), kLowest);
+        std::vector<double> script(static_cast<std::size_t>(c.iOffers), carousel_test::kLowest);
         if (c.roll)
-            script.push_back(Draw(*c.roll));
+            script.push_back(carousel_test::Draw(*c.roll));
         draws.Script(script);
         modOffseason::ResolveCoachOffers(0);
         EXPECT_EQ(draws.Remaining(), 0u);

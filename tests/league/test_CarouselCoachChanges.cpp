@@ -6,10 +6,9 @@
 
 namespace {
 
-using namespace carousel_test;
 using modGlobals::g_aReportCards;
 
-class CarouselCoachChanges : public CarouselFixture {
+class CarouselCoachChanges : public carousel_test::CarouselFixture {
 protected:
     void Reset() {
         TearDown();
@@ -58,7 +57,7 @@ TEST_F(CarouselCoachChanges, RetirementsByAgeAndJob) {
         Reset();
         modGlobals::g_oConfig->iMultiplayer = c.bMultiplayer ? 77 : 0;
         Age(c.lCoach, c.iAge);
-        draws.Script(c.roll ? std::vector<double>{Draw(*c.roll)} : std::vector<double>{});
+        draws.Script(c.roll ? std::vector<double>{carousel_test::Draw(*c.roll)} : std::vector<double>{});
         modOffseason::RetireAndFireCoaches();
         EXPECT_EQ(draws.Remaining(), 0u);
         EXPECT_EQ(Exists(c.lCoach), !c.bRetires);
@@ -144,7 +143,7 @@ TEST_F(CarouselCoachChanges, FiringsByStrikesScoreAndRoll) {
         Coach(702).DefGameplan = 90; // the best coordinator elsewhere
         std::vector<double> script;
         if (c.roll)
-            script.push_back(Draw(*c.roll));
+            script.push_back(carousel_test::Draw(*c.roll));
         draws.Script(script);
         modOffseason::RetireAndFireCoaches();
         EXPECT_EQ(draws.Remaining(), 0u);
@@ -282,7 +281,7 @@ TEST_F(CarouselCoachChanges, AFiredUserLandsAtAWeakProgram) {
         Coach(501).iJob = 4;
         modOffseason::g_iUserFired = 1;
         const std::int32_t lDemoted = Team(c.iPlacedLast).HeadCoach;
-        draws.Script({Draw(12, 2, 12), kHighest});
+        draws.Script({carousel_test::Draw(12, 2, 12), carousel_test::kHighest});
         modOffseason::OfferJobToFiredCoach();
         EXPECT_EQ(draws.Remaining(), 0u);
         EXPECT_EQ(modGlobals::g_oConfig->iTeamSelected, c.iPlacedLast);
@@ -310,11 +309,11 @@ TEST_F(CarouselCoachChanges, JobOffersByPollPlaceAndScore) {
     };
     const Case cases[] = {
         // The user's team 5th with 95: teams 10th or lower, 9 in 100 each.
-        {"5th with 95", {{1, 5}, {5, 1}}, 95, {Draw(92), Draw(91), Draw(100)}, {10, 12}},
+        {"5th with 95", {{1, 5}, {5, 1}}, 95, {carousel_test::Draw(92), carousel_test::Draw(91), carousel_test::Draw(100)}, {10, 12}},
         // 40th with 85: the 29th draws as a team ahead (2 in 100), the 41st behind (6 in 100); the
         // 28th and the teams far ahead never; the user's own team draws but sends nothing.
-        {"40th with 85", {{1, 40}, {2, 28}, {3, 29}, {4, 41}}, 85, {Draw(99), Draw(99), Draw(95)}, {3, 4}},
-        {"40th with 78", {{1, 40}, {2, 28}, {3, 29}, {4, 41}}, 78, {Draw(95)}, {4}},
+        {"40th with 85", {{1, 40}, {2, 28}, {3, 29}, {4, 41}}, 85, {carousel_test::Draw(99), carousel_test::Draw(99), carousel_test::Draw(95)}, {3, 4}},
+        {"40th with 78", {{1, 40}, {2, 28}, {3, 29}, {4, 41}}, 78, {carousel_test::Draw(95)}, {4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -344,7 +343,7 @@ TEST_F(CarouselCoachChanges, NoOffersOrPlacementInAMultiplayerLeague) {
     modGlobals::g_oConfig->iMultiplayer = 77;
     modOffseason::g_iUserFired = 1;
     g_aReportCards[1].iOverall = 100;
-    draws.Script({Draw(100), Draw(100), Draw(100)});
+    draws.Script({carousel_test::Draw(100), carousel_test::Draw(100), carousel_test::Draw(100)});
     modOffseason::OfferJobToFiredCoach();
     EXPECT_EQ(draws.Remaining(), 3u);
     EXPECT_TRUE(Inbox().empty());
@@ -379,7 +378,7 @@ TEST_F(CarouselCoachChanges, MovingTakesTheUsersSwitchesAlong) {
 
     // Without the swap the new team's head coach goes to the pool; the old post waits for the caller.
     Coach(704).OffGameplan = 10;
-    draws.Script({kLowest});
+    draws.Script({carousel_test::kLowest});
     modOffseason::MoveUserToTeam(7, 0);
     EXPECT_EQ(Coach(704).Team, 0);
     EXPECT_EQ(Coach(704).iJob, 1);

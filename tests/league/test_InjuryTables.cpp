@@ -21,7 +21,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& InjuryRef() {
     static const ReferenceTables ref("tests/league/data/injury_tables.txt");
     return ref;
 }
@@ -51,14 +51,14 @@ class InjuryTables : public ::testing::Test, public DevLeague {};
 } // namespace
 
 TEST_F(InjuryTables, TheSettingsSparedRolls) {
-    for (const ReferenceRow& row : Ref().Table("spared")) {
+    for (const ReferenceRow& row : InjuryRef().Table("spared")) {
         const auto iSetting = static_cast<std::int16_t>(row.Int(0));
         EXPECT_EQ(modInjury::bands::SparedBelow(iSetting), row.Text(2) == "never" ? 0 : row.Int(2)) << row.Where(2);
     }
 }
 
 TEST_F(InjuryTables, SeverityClassesByRollAtBothEdges) {
-    const auto& rows = Ref().Table("severity_class");
+    const auto& rows = InjuryRef().Table("severity_class");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ReferenceRow& row = rows[i];
         if (i > 0) {
@@ -82,7 +82,7 @@ TEST_F(InjuryTables, SeverityClassesByRollAtBothEdges) {
 }
 
 TEST_F(InjuryTables, EveryTimeOutCellAtBothEndsOfItsRolls) {
-    const auto& rows = Ref().Table("duration");
+    const auto& rows = InjuryRef().Table("duration");
     int iLast = 0, iSeverity = 0;
     for (const ReferenceRow& row : rows) {
         const int s = row.Int(0);
@@ -114,12 +114,12 @@ TEST_F(InjuryTables, SeveritiesLoweredBelowTheClassLimit) {
     // The first band's status tells the severity that was read: 19 gives 4 and
     // 17 gives 3; 15 gives 3 and 14 gives 2.
     const auto StatusOf = [](int iSeverity) {
-        for (const ReferenceRow& row : Ref().Table("duration"))
+        for (const ReferenceRow& row : InjuryRef().Table("duration"))
             if (row.Int(0) == iSeverity)
                 return Outcome(row, 3, false).iStatus;
         return std::int16_t{-1};
     };
-    for (const ReferenceRow& row : Ref().Table("severity_lowered")) {
+    for (const ReferenceRow& row : InjuryRef().Table("severity_lowered")) {
         const int iSeverity = row.Int(0), iClassBelow = row.Int(2), iRollBelow = row.Int(3);
         const int iLowered = row.Int(4) - row.Int(5);
         ASSERT_NE(StatusOf(iSeverity), StatusOf(iLowered)) << row.Where(0) << ": the case cannot tell them apart";
@@ -146,9 +146,9 @@ TEST_F(InjuryTables, SeveritiesLoweredBelowTheClassLimit) {
 }
 
 TEST_F(InjuryTables, TheWeeksHealingLimits) {
-    for (const ReferenceRow& row : Ref().Table("trainer"))
+    for (const ReferenceRow& row : InjuryRef().Table("trainer"))
         EXPECT_EQ(modInjury::bands::TrainerThreshold(static_cast<std::int16_t>(row.Int(0))), row.Int(1)) << row.Where(1);
-    for (const ReferenceRow& row : Ref().Table("status_step")) {
+    for (const ReferenceRow& row : InjuryRef().Table("status_step")) {
         const int iWant = row.Text(2) == "never" ? 0 : row.Int(2);
         const double dFrom = row.Text(0) == "-" ? 0.5 : row.Real(0);
         const double dBelow = row.Text(1) == "-" ? 20 : row.Real(1);
@@ -160,7 +160,7 @@ TEST_F(InjuryTables, TheWeeksHealingLimits) {
 TEST_F(InjuryTables, TheMarksEachBreakClears) {
     clsTeam& team = AddTeam(1);
     clsPlayer& p = AddPlayer(1, 2, 1);
-    for (const ReferenceRow& row : Ref().Table("mark_reset")) {
+    for (const ReferenceRow& row : InjuryRef().Table("mark_reset")) {
         p.Health = 0;
         p.Active = 1;
         p.TimeInjured = row.Int(1);

@@ -44,7 +44,7 @@ protected:
     testing_support::TemplateCopy templates;
 };
 
-double Roll(int n) { return (n - 0.5) / 100.0; }
+double LoadingRoll(int n) { return (n - 0.5) / 100.0; }
 
 void AddName(clsNameList& list, std::int32_t lId, std::int16_t iChances) {
     auto p = std::make_shared<clsName>();
@@ -266,13 +266,13 @@ TEST(LeagueCreationPeople, FacePicturesAreCountedPerGroupAndSet) {
     qb.pos = 1;
     {
         // A roll of 35 takes the second set, then picture 500 + int(10 * 0.75).
-        platform::ScriptedRandom draws({Roll(35), 0.75});
+        platform::ScriptedRandom draws({LoadingRoll(35), 0.75});
         platform::RandomSourceScope scope(draws);
         modLeagueSetup::AssignPlayerPhoto(qb);
         EXPECT_EQ(qb.GetPhoto(), "qb507");
     }
     {
-        platform::ScriptedRandom draws({Roll(36), 0.0});
+        platform::ScriptedRandom draws({LoadingRoll(36), 0.0});
         platform::RandomSourceScope scope(draws);
         modLeagueSetup::AssignPlayerPhoto(qb);
         EXPECT_EQ(qb.GetPhoto(), "qb001");
@@ -281,7 +281,7 @@ TEST(LeagueCreationPeople, FacePicturesAreCountedPerGroupAndSet) {
     clsPlayer rb;
     rb.pos = 2;
     rb.SetPhoto("rb042");
-    platform::ScriptedRandom draws({Roll(10)});
+    platform::ScriptedRandom draws({LoadingRoll(10)});
     platform::RandomSourceScope scope(draws);
     modLeagueSetup::AssignPlayerPhoto(rb);
     EXPECT_EQ(rb.GetPhoto(), "rb042");

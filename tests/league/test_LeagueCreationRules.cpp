@@ -22,7 +22,7 @@ namespace {
 using modRandom::OffStyleStarters;
 
 // A draw that gives exactly roll n of RandomInteger(1, 100).
-double Roll(int n) { return (n - 0.5) / 100.0; }
+double RulesRoll(int n) { return (n - 0.5) / 100.0; }
 
 struct StyleCase {
     const char* sWhat;
@@ -56,7 +56,7 @@ TEST(LeagueCreationStyle, WithoutAFullbackOnlyTheRollChoosesAmongPassingStyles) 
     // D above 7 and the third receiver far below the tight end: no fullback
     // (F 0) never gives West Coast; the roll gives Balanced or Vertical Passing.
     const OffStyleStarters s{70, 50, 0, 60, 40, 0, 0};
-    for (const auto& [dDraw, iStyle] : {std::pair{Roll(60), 5}, std::pair{Roll(61), 2}}) {
+    for (const auto& [dDraw, iStyle] : {std::pair{RulesRoll(60), 5}, std::pair{RulesRoll(61), 2}}) {
         platform::ScriptedRandom draws({dDraw});
         platform::RandomSourceScope scope(draws);
         EXPECT_EQ(modRandom::ChooseOffensiveStyle(s), iStyle);
@@ -104,11 +104,11 @@ TEST(LeagueCreationTeam, ClassYearsRotateFromTheOffset) {
 
 TEST(LeagueCreationTeam, HomeStateRollOf40StillDrawsTheRegion) {
     {
-        platform::ScriptedRandom draws({Roll(40), 0.5});
+        platform::ScriptedRandom draws({RulesRoll(40), 0.5});
         platform::RandomSourceScope scope(draws);
         EXPECT_EQ(modCreateTeam::ChooseHomePlace(3, 9), 5); // int(9 * 0.5) + 1
     }
-    platform::ScriptedRandom draws({Roll(41)});
+    platform::ScriptedRandom draws({RulesRoll(41)});
     platform::RandomSourceScope scope(draws);
     EXPECT_EQ(modCreateTeam::ChooseHomePlace(3, 9), 3);
 }

@@ -18,7 +18,7 @@ protected:
 } // namespace
 
 TEST_F(TransferBidding, AnEmptyListDrawsNothingAndOffersNothing) {
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::RunTransferBidding(1);
     EXPECT_EQ(draws.Used(), 0u);
     for (const auto& t : *modGlobals::g_oTeams) EXPECT_EQ(t->Count(), 0);
@@ -40,7 +40,7 @@ TEST_F(TransferBidding, StarsChooseThePrestigeBandBothEndsIncluded) {
         Team(5).dPrestige = c.dLow - 0.5;
         Team(6).dPrestige = c.dHigh + 0.5;
         const clsPlayer& p = List(9, 1, c.dFuture, kStateC);
-        Script draws({});
+        transfer_test::Script draws({});
         ModPlayerTransfer::RunTransferBidding(1);
         EXPECT_EQ(Offerers(p), (std::vector<std::int16_t>{2, 3}));
         const_cast<clsPlayer&>(p).iTransfer = 0;
@@ -53,7 +53,7 @@ TEST_F(TransferBidding, NeedAtTheMinimumStillBidsAboveItOnlyOnceAndFiveOrMoreTwi
     Scholars(3, 4, 7, 50); // above it: need 0.5
     const clsPlayer& first = List(9, 4, 70, kStateC);
     const clsPlayer& second = List(9, 4, 69, kStateC, 1);
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::RunTransferBidding(1);
     EXPECT_EQ(Offerers(first), (std::vector<std::int16_t>{2, 3, 4}));
     EXPECT_EQ(Offerers(second), (std::vector<std::int16_t>{4})) << "team 4 needed six, so five is left";
@@ -65,7 +65,7 @@ TEST_F(TransferBidding, AnEqualBestCountsOnlyInTheHomeState) {
     Scholars(2, 4, 1, 70);  // elsewhere, equal best
     Scholars(3, 4, 1, 69);
     const clsPlayer& p = List(9, 4, 70, kStateC); // his own school: he is its best, equal to himself
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::RunTransferBidding(1);
     EXPECT_EQ(Offerers(p), (std::vector<std::int16_t>{3, 9, 10}));
 }
@@ -83,8 +83,8 @@ TEST_F(TransferBidding, ThirtyChosenTenRankedSevenOffers) {
     const clsPlayer& p = List(9, 1, 70, kStateC);
     // Every chosen team draws once; give the later ones the higher draws.
     std::vector<double> v;
-    for (int i = 0; i < 30; ++i) v.push_back(Draw(25, 45, 25 + i % 21));
-    Script draws(v, 0);
+    for (int i = 0; i < 30; ++i) v.push_back(transfer_test::Draw(25, 45, 25 + i % 21));
+    transfer_test::Script draws(v, 0);
     ModPlayerTransfer::RunTransferBidding(1);
     EXPECT_EQ(draws.Used(), 30u);
     int iRanked = 0;
@@ -100,7 +100,7 @@ TEST_F(TransferBidding, FewerThanTenEligibleKeepEveryOtherRank) {
     const clsPlayer& p = List(9, 1, 70, kStateC);
     Candidate(p).SetInterest(5, 4);
     Candidate(p).SetInterest(3, 9);
-    Script draws({Draw(25, 45, 25), Draw(25, 45, 45)});
+    transfer_test::Script draws({transfer_test::Draw(25, 45, 25), transfer_test::Draw(25, 45, 45)});
     ModPlayerTransfer::RunTransferBidding(1);
     EXPECT_EQ(Candidate(p).GetInterest(3), 1);
     EXPECT_EQ(Candidate(p).GetInterest(2), 2);
@@ -112,7 +112,7 @@ TEST_F(TransferBidding, ACoachWhoRunsHisTransfersIsRankedButOffersOnlyInASeasonR
     modGlobals::g_oOptions->SetHumanTransferAI(1, 2);
     const clsPlayer& p = List(9, 1, 70, kStateC);
     {
-        Script draws({});
+        transfer_test::Script draws({});
         ModPlayerTransfer::RunTransferBidding(1);
     }
     EXPECT_EQ(Offerers(p), (std::vector<std::int16_t>{3}));
@@ -120,7 +120,7 @@ TEST_F(TransferBidding, ACoachWhoRunsHisTransfersIsRankedButOffersOnlyInASeasonR
 
     Team(3).Delete(std::to_string(p.Id));
     modSimEngine::g_iSimSeason = 1;
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::RunTransferBidding(1);
     modSimEngine::g_iSimSeason = 0;
     EXPECT_EQ(Offerers(p), (std::vector<std::int16_t>{2, 3}));
@@ -149,7 +149,7 @@ TEST_F(TransferBidding, TheOfferScoreAndItsLaterWeekRankBonus) {
         p.Team = c.iSchool;
         Candidate(p).SetInterest(3, 1);
         Candidate(p).SetInterest(2, 10);
-        Script draws({});
+        transfer_test::Script draws({});
         ModPlayerTransfer::RunTransferBidding(c.iFirstWeek);
         p.Team = 9;
         p.iTransfer = 0;
@@ -167,7 +167,7 @@ TEST_F(TransferBidding, APendingOfferOrAnArrivalClosesThePosition) {
     At(3, 1, 0).iTransfer = ModPlayerTransfer::Moved;
     At(3, 1, 0).FutureOverall = 10;
     const clsPlayer& p = List(9, 1, 70, kStateC);
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::RunTransferBidding(0);
     EXPECT_EQ(Offerers(p), (std::vector<std::int16_t>{4}));
 }

@@ -38,7 +38,7 @@ TEST_F(TransferDecision, HisOwnSchoolOnTopKeepsHimAndItsOffer) {
     const clsPlayer& p = List(9, 1, 70, kStateC);
     GiveOffer(2, p, 100);
     GiveOffer(9, p, 200);
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::DecideTransfers(0);
     EXPECT_EQ(p.iTransfer, 0);
     EXPECT_EQ(p.Team, 9);
@@ -71,7 +71,7 @@ TEST_F(TransferDecision, TwoMovesAPositionPerWeekTheFinalCallMovesTheRest) {
     GiveOffer(2, a, 100);
     GiveOffer(3, b, 100);
     GiveOffer(4, c, 100);
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::DecideTransfers(0);
     EXPECT_EQ(a.Team, 2);
     EXPECT_EQ(b.Team, 3);
@@ -92,7 +92,7 @@ TEST_F(TransferDecision, OneArrivalAPositionAndAfterAnArrivalTheDrawCountsAgains
     GiveOffer(3, second, 290);
     GiveOffer(2, back, 200); // 200 - 20 after its arrival
     GiveOffer(4, back, 195); // 195 + 20
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::DecideTransfers(0);
     EXPECT_EQ(first.Team, 2);
     EXPECT_EQ(second.Team, 3) << "team 2 already has its quarterback";
@@ -110,7 +110,7 @@ TEST_F(TransferDecision, AMoveChangesRostersChartsStatusAndBothAllTimeRosters) {
     GiveOffer(2, p, 100);
     const std::int16_t iYear = modGlobals::g_oConfig->iYear;
     ASSERT_EQ(AllTimeRows(9, p), 1);
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::DecideTransfers(0);
 
     EXPECT_FALSE(OnRoster(9, p.Id));
@@ -145,7 +145,7 @@ TEST_F(TransferDecision, MoneyByWinnerAndLoser) {
         const clsPlayer& p = List(9, 1, 80, kStateC, c.iWinner == 1 ? 0 : 1);
         GiveOffer(c.iWinner, p, 300);
         GiveOffer(c.iLoser, p, 100);
-        Script draws({});
+        transfer_test::Script draws({});
         ModPlayerTransfer::DecideTransfers(0);
         EXPECT_EQ(p.Team, c.iWinner);
         EXPECT_EQ(Team(c.iWinner).RecBudget, 10000 - c.lWinnerPays);
@@ -165,7 +165,7 @@ TEST_F(TransferDecision, TheAthleticDirectorsMailsLetterForLetter) {
     GiveOffer(1, lost, 100);
     const clsPlayer& left = List(1, 4, 60, kStateA);
     GiveOffer(4, left, 300);
-    Script draws({});
+    transfer_test::Script draws({});
     ModPlayerTransfer::DecideTransfers(0);
 
     const std::string sWinner = Team(1).GetTeamName();

@@ -97,7 +97,7 @@ TEST_F(TransferScreen, ABidIsWorkedOutAndPlacedThenRemovedAfterYes) {
     Model m = Open();
     const std::string sBefore = m.PositionCount(1);
     {
-        Script draws({Draw(55, 80, 60)}, 0);
+        transfer_test::Script draws({transfer_test::Draw(55, 80, 60)}, 0);
         m.KeyDown(Model::KeyOffer);
     }
     const auto pBid = Offer(1, p);
@@ -134,7 +134,7 @@ TEST_F(TransferScreen, OneBidAPositionAndAComputerOfferBlocksNoOtherPosition) {
     };
     select(qb1);
     EXPECT_TRUE(m.AllowOffer()) << "the offer for a receiver leaves quarterbacks open";
-    Script draws({});
+    transfer_test::Script draws({});
     m.OfferClick();
     ASSERT_TRUE(Offer(1, qb1));
     select(qb2);

@@ -12,7 +12,7 @@
 #include <vector>
 
 using namespace playbook_tests;
-using C = modDefFocus::eDefColumn;
+using FocusColumn = modDefFocus::eDefColumn;
 
 namespace {
 
@@ -47,8 +47,8 @@ TEST_F(StrategyScreenDefence, FocusNumberingsMapColumnsToTheirOwnIndexes) {
     using modDefFocus::DefTypeOf, modDefFocus::PlayTypeOf, modDefFocus::ColumnOf, modDefFocus::Index;
     const std::vector<std::array<int, 3>> table = {{1, 1, 2}, {2, 3, 1}, {3, 2, 3}};
     for (const auto& [c, iDefType, iPlayType] : table) {
-        EXPECT_EQ(Index(DefTypeOf(static_cast<C>(c))), iDefType);
-        EXPECT_EQ(Index(PlayTypeOf(static_cast<C>(c))), iPlayType);
+        EXPECT_EQ(Index(DefTypeOf(static_cast<FocusColumn>(c))), iDefType);
+        EXPECT_EQ(Index(PlayTypeOf(static_cast<FocusColumn>(c))), iPlayType);
         EXPECT_EQ(Index(ColumnOf(static_cast<modDefFocus::eDefType>(iDefType))), c);
     }
 }
@@ -57,20 +57,20 @@ TEST_F(StrategyScreenDefence, OpensOnTheTeamsValuesInTheirColumns) {
     pTeam->SetMan(2, 45), pTeam->SetZone(2, 55); // target pass
     pTeam->SetMan(3, 35), pTeam->SetZone(3, 65); // target run
     model.LoadDefensiveStrategy("4");
-    EXPECT_EQ(model.CoverBox(5, C::Normal), "40");
-    EXPECT_EQ(model.CoverBox(5, C::TargetPass), "45");
-    EXPECT_EQ(model.CoverBox(6, C::TargetRun), "65");
-    EXPECT_EQ(model.FormBox(2, C::Normal), "70");
-    EXPECT_EQ(model.FormBox(3, C::TargetRun), "100");
-    EXPECT_EQ(model.FormBox(8, C::TargetPass), "100");
+    EXPECT_EQ(model.CoverBox(5, FocusColumn::Normal), "40");
+    EXPECT_EQ(model.CoverBox(5, FocusColumn::TargetPass), "45");
+    EXPECT_EQ(model.CoverBox(6, FocusColumn::TargetRun), "65");
+    EXPECT_EQ(model.FormBox(2, FocusColumn::Normal), "70");
+    EXPECT_EQ(model.FormBox(3, FocusColumn::TargetRun), "100");
+    EXPECT_EQ(model.FormBox(8, FocusColumn::TargetPass), "100");
     EXPECT_EQ(model.BlitzerBox(4), "25");
     for (std::int16_t c = 1; c <= 3; ++c)
-        EXPECT_EQ(model.FormTotal(static_cast<C>(c)), 100);
+        EXPECT_EQ(model.FormTotal(static_cast<FocusColumn>(c)), 100);
     // The "3-4" front: blue 3-4; red 4-3, 5-2, 4-4, 4-2-5.
     const std::vector<std::int16_t> fits = {1, 0, 2, 1, 1, 0, 0, 1, 1, 1, 0};
     EXPECT_EQ(model.Fits(), fits);
     EXPECT_EQ(model.Philosophy(), "3-4");
-    EXPECT_EQ(model.FocusYards(C::TargetPass), "0 yapp, 0 yapg");
+    EXPECT_EQ(model.FocusYards(FocusColumn::TargetPass), "0 yapp, 0 yapg");
     EXPECT_EQ(model.SelectedFormation(), 2); // the highest normal share
     EXPECT_EQ(model.FormationStats().sFormation, "3-4");
     EXPECT_EQ(model.FormationStats().asStat[7], "Passes");
@@ -90,9 +90,9 @@ TEST_F(StrategyScreenDefence, YardsAllowedPerFocusComeFromTheirOwnTrackers) {
     modGlobals::g_aoDefTrackers[4].Add(std::make_shared<clsPlayTracker>(pass));
     pTeam->TeamStats()->Games = 2;
     model.LoadDefensiveStrategy("4");
-    EXPECT_EQ(model.FocusYards(C::TargetRun), "3.25 yapp, 6.5 yapg");
-    EXPECT_EQ(model.FocusYards(C::TargetPass), "15 yapp, 15 yapg");
-    EXPECT_EQ(model.FocusYards(C::Normal), "0 yapp, 0 yapg");
+    EXPECT_EQ(model.FocusYards(FocusColumn::TargetRun), "3.25 yapp, 6.5 yapg");
+    EXPECT_EQ(model.FocusYards(FocusColumn::TargetPass), "15 yapp, 15 yapg");
+    EXPECT_EQ(model.FocusYards(FocusColumn::Normal), "0 yapp, 0 yapg");
 }
 
 TEST_F(StrategyScreenDefence, EachRefusalInItsOrder) {
@@ -102,50 +102,50 @@ TEST_F(StrategyScreenDefence, EachRefusalInItsOrder) {
         const char* sMessage;
     };
     const std::vector<Case> cases = {
-        {"normal coverage", [](auto& m) { m.SetCoverBox(6, C::Normal, "x"); },
+        {"normal coverage", [](auto& m) { m.SetCoverBox(6, FocusColumn::Normal, "x"); },
          "Please enter a valid number(0-100) for each normal strategy item"},
-        {"rows before columns", [](auto& m) { m.SetCoverBox(1, C::TargetRun, "x"), m.SetCoverBox(2, C::Normal, "x"); },
+        {"rows before columns", [](auto& m) { m.SetCoverBox(1, FocusColumn::TargetRun, "x"), m.SetCoverBox(2, FocusColumn::Normal, "x"); },
          "Please enter a valid number(0-100) for each target run strategy item"},
-        {"pass before run in a row", [](auto& m) { m.SetCoverBox(3, C::TargetRun, ""), m.SetCoverBox(3, C::TargetPass, ""); },
+        {"pass before run in a row", [](auto& m) { m.SetCoverBox(3, FocusColumn::TargetRun, ""), m.SetCoverBox(3, FocusColumn::TargetPass, ""); },
          "Please enter a valid number(0-100) for each target pass strategy item"},
-        {"coverage 40000", [](auto& m) { m.SetCoverBox(5, C::TargetRun, "40000"); },
+        {"coverage 40000", [](auto& m) { m.SetCoverBox(5, FocusColumn::TargetRun, "40000"); },
          "Please enter a valid number(0-100) for each target run strategy item"},
-        {"coverage before formation", [](auto& m) { m.SetCoverBox(4, C::Normal, "a"), m.SetFormBox(1, C::Normal, "5"); },
+        {"coverage before formation", [](auto& m) { m.SetCoverBox(4, FocusColumn::Normal, "a"), m.SetFormBox(1, FocusColumn::Normal, "5"); },
          "Please enter a valid number(0-100) for each normal strategy item"},
-        {"blitz 101 normal", [](auto& m) { m.SetCoverBox(1, C::Normal, "81"); },
+        {"blitz 101 normal", [](auto& m) { m.SetCoverBox(1, FocusColumn::Normal, "81"); },
          "You cannot allocate over 100% for the four blitzing options in normal defensive focus."},
         {"blitz target pass before target run",
-         [](auto& m) { m.SetCoverBox(2, C::TargetRun, "90"), m.SetCoverBox(2, C::TargetPass, "90"); },
+         [](auto& m) { m.SetCoverBox(2, FocusColumn::TargetRun, "90"), m.SetCoverBox(2, FocusColumn::TargetPass, "90"); },
          "You cannot allocate over 100% for the four blitzing options in target pass defensive focus."},
-        {"blitz target run", [](auto& m) { m.SetCoverBox(4, C::TargetRun, "76"); },
+        {"blitz target run", [](auto& m) { m.SetCoverBox(4, FocusColumn::TargetRun, "76"); },
          "You cannot allocate over 100% for the four blitzing options in target run defensive focus."},
-        {"blitz before man", [](auto& m) { m.SetCoverBox(3, C::TargetRun, "100"), m.SetCoverBox(5, C::Normal, "0"); },
+        {"blitz before man", [](auto& m) { m.SetCoverBox(3, FocusColumn::TargetRun, "100"), m.SetCoverBox(5, FocusColumn::Normal, "0"); },
          "You cannot allocate over 100% for the four blitzing options in target run defensive focus."},
-        {"man 60 zone 50", [](auto& m) { m.SetCoverBox(5, C::Normal, "60"), m.SetCoverBox(6, C::Normal, "50"); },
+        {"man 60 zone 50", [](auto& m) { m.SetCoverBox(5, FocusColumn::Normal, "60"), m.SetCoverBox(6, FocusColumn::Normal, "50"); },
          "The percentage of playing man and zone defense must equal 100% in normal defensive focus."},
-        {"man target pass", [](auto& m) { m.SetCoverBox(6, C::TargetPass, "59"); },
+        {"man target pass", [](auto& m) { m.SetCoverBox(6, FocusColumn::TargetPass, "59"); },
          "The percentage of playing man and zone defense must equal 100% in target pass defensive focus."},
-        {"man target run", [](auto& m) { m.SetCoverBox(5, C::TargetRun, "41"); },
+        {"man target run", [](auto& m) { m.SetCoverBox(5, FocusColumn::TargetRun, "41"); },
          "The percentage of playing man and zone defense must equal 100% in target run defensive focus."},
         {"blitzer box", [](auto& m) { m.SetBlitzerBox(8, "1e9"); },
          "Please enter a valid number(0-100) for each strategy item"},
         {"blitzers 99", [](auto& m) { m.SetBlitzerBox(1, "24"); },
          "The percentage of blitzing for all eight positions must equal 100%."},
-        {"blitzer total before a formation box", [](auto& m) { m.SetBlitzerBox(5, "1"), m.SetFormBox(1, C::Normal, "x"); },
+        {"blitzer total before a formation box", [](auto& m) { m.SetBlitzerBox(5, "1"), m.SetFormBox(1, FocusColumn::Normal, "x"); },
          "The percentage of blitzing for all eight positions must equal 100%."},
-        {"normal formation box", [](auto& m) { m.SetFormBox(10, C::Normal, ""); },
+        {"normal formation box", [](auto& m) { m.SetFormBox(10, FocusColumn::Normal, ""); },
          "Please enter a valid number(0-100) for each normal formation item."},
         {"pass before run in a formation row",
-         [](auto& m) { m.SetFormBox(4, C::TargetRun, "x"), m.SetFormBox(4, C::TargetPass, "x"); },
+         [](auto& m) { m.SetFormBox(4, FocusColumn::TargetRun, "x"), m.SetFormBox(4, FocusColumn::TargetPass, "x"); },
          "Please enter a valid number(0-100) for each defend pass formation item."},
-        {"run formation box", [](auto& m) { m.SetFormBox(1, C::TargetRun, "40000"); },
+        {"run formation box", [](auto& m) { m.SetFormBox(1, FocusColumn::TargetRun, "40000"); },
          "Please enter a valid number(0-100) for each defend run formation item."},
-        {"normal total", [](auto& m) { m.SetFormBox(7, C::Normal, "29"); },
+        {"normal total", [](auto& m) { m.SetFormBox(7, FocusColumn::Normal, "29"); },
          "The total percentage must equal 100% for normal defensive formations."},
         {"pass total before run total",
-         [](auto& m) { m.SetFormBox(1, C::TargetRun, "1"), m.SetFormBox(1, C::TargetPass, "1"); },
+         [](auto& m) { m.SetFormBox(1, FocusColumn::TargetRun, "1"), m.SetFormBox(1, FocusColumn::TargetPass, "1"); },
          "The total percentage must equal 100% for formations targeting pass plays."},
-        {"run total", [](auto& m) { m.SetFormBox(3, C::TargetRun, "99"); },
+        {"run total", [](auto& m) { m.SetFormBox(3, FocusColumn::TargetRun, "99"); },
          "The total percentage must equal 100% for formations targeting running plays."},
     };
     const std::vector<double> before = DefValues(*pTeam);
@@ -169,11 +169,11 @@ TEST_F(StrategyScreenDefence, AcceptedEdgesAreStoredInTheirOwnIndexes) {
         std::function<void(const clsTeam&)> check;
     };
     const std::vector<Case> cases = {
-        {"blitz 100", [](auto& m) { m.SetCoverBox(1, C::TargetPass, "70"); },
+        {"blitz 100", [](auto& m) { m.SetCoverBox(1, FocusColumn::TargetPass, "70"); },
          [](const clsTeam& t) { EXPECT_EQ(t.GetBlitz1(2), 70); }},
-        {"blitz all 0", [](auto& m) { for (std::int16_t r = 1; r <= 4; ++r) m.SetCoverBox(r, C::TargetRun, "0"); },
+        {"blitz all 0", [](auto& m) { for (std::int16_t r = 1; r <= 4; ++r) m.SetCoverBox(r, FocusColumn::TargetRun, "0"); },
          [](const clsTeam& t) { EXPECT_EQ(t.GetBlitzMore(3), 0); }},
-        {"man 100 zone 0", [](auto& m) { m.SetCoverBox(5, C::TargetRun, "100"), m.SetCoverBox(6, C::TargetRun, "0"); },
+        {"man 100 zone 0", [](auto& m) { m.SetCoverBox(5, FocusColumn::TargetRun, "100"), m.SetCoverBox(6, FocusColumn::TargetRun, "0"); },
          [](const clsTeam& t) {
              EXPECT_EQ(t.GetMan(3), 100);
              EXPECT_EQ(t.GetZone(3), 0);
@@ -185,13 +185,13 @@ TEST_F(StrategyScreenDefence, AcceptedEdgesAreStoredInTheirOwnIndexes) {
              EXPECT_EQ(t.GetBlitzPos(1), 0);
          }},
         {"50.5 and 49.5",
-         [](auto& m) { m.SetFormBox(2, C::Normal, "50.5"), m.SetFormBox(7, C::Normal, "49.5"), m.SumFields(); },
+         [](auto& m) { m.SetFormBox(2, FocusColumn::Normal, "50.5"), m.SetFormBox(7, FocusColumn::Normal, "49.5"), m.SumFields(); },
          [](const clsTeam& t) {
              EXPECT_EQ(t.GetDefNorm(2), 50);
              EXPECT_EQ(t.GetDefNorm(7), 50);
          }},
         {"columns to their focus",
-         [](auto& m) { m.SetFormBox(3, C::TargetRun, "0"), m.SetFormBox(9, C::TargetRun, "100"); },
+         [](auto& m) { m.SetFormBox(3, FocusColumn::TargetRun, "0"), m.SetFormBox(9, FocusColumn::TargetRun, "100"); },
          [](const clsTeam& t) {
              EXPECT_EQ(t.GetDefRun(9), 100);
              EXPECT_EQ(t.GetDefPass(8), 100);
@@ -206,9 +206,9 @@ TEST_F(StrategyScreenDefence, AcceptedEdgesAreStoredInTheirOwnIndexes) {
         c.check(*pTeam);
     }
     model.LoadDefensiveStrategy("4");
-    model.SetFormBox(2, C::Normal, "50.5"), model.SetFormBox(7, C::Normal, "49.5"), model.SetFormBox(1, C::Normal, "x");
+    model.SetFormBox(2, FocusColumn::Normal, "50.5"), model.SetFormBox(7, FocusColumn::Normal, "49.5"), model.SetFormBox(1, FocusColumn::Normal, "x");
     model.SumFields();
-    EXPECT_EQ(model.FormTotal(C::Normal), 100);
+    EXPECT_EQ(model.FormTotal(FocusColumn::Normal), 100);
 }
 
 TEST_F(StrategyScreenDefence, TheToggleIsWrittenOnlyBySave) {
@@ -228,10 +228,10 @@ TEST_F(StrategyScreenDefence, SuggestThenResetShowsTheSuggestion) {
     SteadySource low(0.0);
     platform::RandomSourceScope scope(low);
     ASSERT_TRUE(model.Suggest());
-    model.SetCoverBox(1, C::Normal, "77"), model.SetBlitzerBox(1, "77");
+    model.SetCoverBox(1, FocusColumn::Normal, "77"), model.SetBlitzerBox(1, "77");
     model.Reset();
-    EXPECT_EQ(model.CoverBox(1, C::Normal), std::to_string(pTeam->GetBlitz1(1)));
-    EXPECT_EQ(model.CoverBox(5, C::TargetRun), std::to_string(pTeam->GetMan(3)));
+    EXPECT_EQ(model.CoverBox(1, FocusColumn::Normal), std::to_string(pTeam->GetBlitz1(1)));
+    EXPECT_EQ(model.CoverBox(5, FocusColumn::TargetRun), std::to_string(pTeam->GetMan(3)));
     EXPECT_EQ(model.BlitzerBox(1), std::to_string(pTeam->GetBlitzPos(1)));
     host.ExpectMessage("Changes saved.");
     EXPECT_TRUE(model.Save());

@@ -25,7 +25,7 @@ using platform::ScriptedRandom;
 
 namespace {
 
-constexpr std::int16_t kTeam = 3;
+constexpr std::int16_t kCallingTeam = 3;
 constexpr std::int32_t kCoach = 1;
 
 class PlayCallingTest : public LeagueTest {
@@ -33,12 +33,12 @@ protected:
     void SetUp() override {
         LeagueTest::SetUp();
         m_books = AddCoachWithBooks(kCoach);
-        m_pTeam = AddStrategyTeam(kTeam);
-        m_offPlan.iTeam = kTeam;
-        m_defPlan.iTeam = kTeam;
+        m_pTeam = AddStrategyTeam(kCallingTeam);
+        m_offPlan.iTeam = kCallingTeam;
+        m_defPlan.iTeam = kCallingTeam;
     }
     std::int16_t CallOff(std::int16_t iForm, std::int16_t iType, std::int16_t iPlaybook = 0,
-                         std::int16_t iTeamId = kTeam) const {
+                         std::int16_t iTeamId = kCallingTeam) const {
         return m_offPlan.ChooseOffPlay(1, 1, 1, 1, 1, kCoach, iForm, iType, iTeamId, iPlaybook);
     }
 
@@ -193,7 +193,7 @@ TEST_F(PlayCallingTest, ThePlaybookSwitchDrawsOnlyTheWeightedPick) {
     EXPECT_EQ(CallOff(9, 0, 1), 0); // no type: no book, no draw
     EXPECT_EQ(CallOff(9, 0, 0), 0);
     EXPECT_EQ(CallOff(9, 3, 0, 99), 0); // strategy calling needs the team
-    EXPECT_EQ(m_offPlan.ChooseOffPlay(1, 1, 1, 1, 1, 77, 9, 3, kTeam, 1), 0); // no such coach
+    EXPECT_EQ(m_offPlan.ChooseOffPlay(1, 1, 1, 1, 1, 77, 9, 3, kCallingTeam, 1), 0); // no such coach
     EXPECT_EQ(m_defPlan.ChooseDefPlay(77, 1, 2, 1), 0);
     g_oCoaches->ItemById(kCoach)->iOffPlayBook = 9; // his book is gone
     EXPECT_EQ(CallOff(9, 3, 1), 0);

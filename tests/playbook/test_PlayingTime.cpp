@@ -15,7 +15,7 @@ using eScale = clsPlayingTimeModel::eScale;
 const std::string kInvalid = "Please enter a valid number from 1 to 100 for playing time for each option.";
 const std::string kQuestion = "You have set the global setting for 'All starters' to a non-zero value. Do you wish to "
                               "accept this change and set the playing time for each position to this value?";
-const std::string kSaved = "Your changes have been saved.";
+const std::string kPlayingTimeSaved = "Your changes have been saved.";
 
 class PlayingTimeTest : public DepthChartTest {
 protected:
@@ -148,7 +148,7 @@ TEST_F(PlayingTimeTest, SaveTestsEveryBox) {
             EXPECT_EQ(m.Box(5), c.sText);
         } else {
             EXPECT_TRUE(bSaved) << c.sText;
-            EXPECT_EQ(host.Messages().back(), kSaved) << c.sText;
+            EXPECT_EQ(host.Messages().back(), kPlayingTimeSaved) << c.sText;
             EXPECT_EQ(Off().PlayFL, c.iStored) << c.sText;
             EXPECT_EQ(m.Box(5), c.sText) << "the boxes keep their texts";
         }

@@ -18,6 +18,7 @@
 #include "persistence/modDatabase.h"
 #include "platform/Random.h"
 #include "recruiting/clsRecruit.h"
+#include "recruiting/RecruitFixture.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsRanking.h"
 #include "season/clsRankingList.h"
@@ -34,7 +35,7 @@
 namespace recruiting_test {
 
 // The uniform value that makes modRandom::RandomInteger(lo, hi) give v.
-inline double Pick(int v, int lo, int hi) { return (v - lo + 0.5) / (hi - lo + 1); }
+using recruit_test::Pick;
 
 // Every draw the same value.
 using testing_support::SameDraw;

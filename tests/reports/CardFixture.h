@@ -57,12 +57,7 @@ public:
     std::function<void()> fnOnShow; // a click that arrives while the window opens
 };
 
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing_support::ReadText;
 
 inline std::string ReadSchema(const std::string& sFile) {
     return ReadText(testing_support::TempFolders::SourceFolder() / "data" / "template" / "stats" / sFile);

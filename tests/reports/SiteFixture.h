@@ -40,12 +40,7 @@ public:
     std::vector<PageWindow> windows;
 };
 
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing_support::ReadText;
 
 // The page's lines without their CR LF ends.
 inline std::vector<std::string> ReadLines(const fs::path& path) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using season_test::PostseasonLeague;
-using History = std::vector<PostseasonLeague::HistoryRow>;
+using PlayoffHistory = std::vector<PostseasonLeague::HistoryRow>;
 using Games = std::vector<PostseasonLeague::GameRow>;
 using Seeds = std::vector<PostseasonLeague::PlayoffRow>;
 
@@ -66,7 +66,7 @@ TEST_F(PostseasonPlayoff, SeedsAutoBidsAndTheBestOfTheTop25AndPairsTheFirstRound
     // Seed k hosts seed 17 - k at the k-th site: series bowls by number, then by payout.
     EXPECT_EQ(PostseasonLeague::Games(18), (Games{{12, 21, 1}, {10, 22, 2}, {9, 23, 3}, {1, 11, 4}, {8, 24, 9},
                                                   {7, 2, 8}, {6, 3, 7}, {5, 4, 6}}));
-    EXPECT_EQ(PostseasonLeague::History(), (History{{1, 21, 12, 18}, {2, 22, 10, 18}, {3, 23, 9, 18}, {4, 11, 1, 18},
+    EXPECT_EQ(PostseasonLeague::History(), (PlayoffHistory{{1, 21, 12, 18}, {2, 22, 10, 18}, {3, 23, 9, 18}, {4, 11, 1, 18},
                                                     {9, 24, 8, 18}, {8, 2, 7, 18}, {7, 3, 6, 18}, {6, 4, 5, 18}}));
     const auto mails = PostseasonLeague::Emails();
     ASSERT_EQ(mails.size(), 3u);
@@ -99,7 +99,7 @@ TEST_F(PostseasonPlayoff, RoundsPairLastWeeksWinnersByBracketWithTheBetterSeedAt
     modPostseason::AdvancePlayoffRound();
     // 16 meets 8 at the number-4 bowl and is the away team.
     EXPECT_EQ(PostseasonLeague::Games(19), (Games{{16, 8, 1}, {7, 2, 2}, {6, 3, 3}, {5, 4, 4}}));
-    EXPECT_EQ(PostseasonLeague::History(), (History{{1, 16, 8, 19}, {2, 2, 7, 19}, {3, 3, 6, 19}, {4, 4, 5, 19}}));
+    EXPECT_EQ(PostseasonLeague::History(), (PlayoffHistory{{1, 16, 8, 19}, {2, 2, 7, 19}, {3, 3, 6, 19}, {4, 4, 5, 19}}));
     EXPECT_EQ(PostseasonLeague::Db().QueryValue("SELECT COUNT(*) FROM Playoffs WHERE Week = 19").AsInt(), 8);
 
     // Week 20: the game of seeds 4 and 5 was not played, so its slot stays
@@ -110,7 +110,7 @@ TEST_F(PostseasonPlayoff, RoundsPairLastWeeksWinnersByBracketWithTheBetterSeedAt
     cfg.iWeek = 20;
     modPostseason::AdvancePlayoffRound();
     EXPECT_EQ(PostseasonLeague::Games(20), (Games{{6, 2, 3}}));
-    EXPECT_EQ(PostseasonLeague::History(), (History{{3, 2, 6, 20}}));
+    EXPECT_EQ(PostseasonLeague::History(), (PlayoffHistory{{3, 2, 6, 20}}));
 
     // Week 21 at the number-4 bowl; semifinal 1 v 4 sits at the number-3 bowl.
     PostseasonLeague::Db().Execute("INSERT INTO Playoffs (TeamId, Seed, Week, Year, Win) VALUES (16, 16, 20, 2012, 1)");
@@ -119,7 +119,7 @@ TEST_F(PostseasonPlayoff, RoundsPairLastWeeksWinnersByBracketWithTheBetterSeedAt
     cfg.iWeek = 21;
     modPostseason::AdvancePlayoffRound();
     EXPECT_EQ(PostseasonLeague::Games(21), (Games{{16, 2, 1}}));
-    EXPECT_EQ(PostseasonLeague::History(), (History{{1, 16, 2, 21}}));
+    EXPECT_EQ(PostseasonLeague::History(), (PlayoffHistory{{1, 16, 2, 21}}));
 
     // Outside weeks 19 to 21 nothing happens.
     cfg.iWeek = 18;
@@ -141,7 +141,7 @@ TEST_F(PostseasonPlayoff, TheFourTeamFinalIsAtTheNumberTwoBowlWithTheBetterSeedA
     cfg.iWeek = 21;
     modPostseason::SetPlayoffFinal();
     EXPECT_EQ(PostseasonLeague::Games(21), (Games{{6, 7, 3}}));
-    EXPECT_EQ(PostseasonLeague::History(), (History{{3, 6, 7, 5}}));
+    EXPECT_EQ(PostseasonLeague::History(), (PlayoffHistory{{3, 6, 7, 5}}));
     EXPECT_EQ(PostseasonLeague::Db().QueryValue("SELECT COUNT(*) FROM Playoffs WHERE Week = 21").AsInt(), 2);
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using season_test::PostseasonLeague;
-using History = std::vector<PostseasonLeague::HistoryRow>;
+using SeriesHistory = std::vector<PostseasonLeague::HistoryRow>;
 using Games = std::vector<PostseasonLeague::GameRow>;
 using Seeds = std::vector<PostseasonLeague::PlayoffRow>;
 
@@ -54,7 +54,7 @@ TEST_F(PostseasonSeries, TitleBowlPairsTheTopTwoThenChampionsTieInsAndAtLargeWit
     // Title game 13 v 1; champions 5 and 9 to their tie-in bowls; at large
     // 14 and 17 (before the unranked independent 20) and 6 and 2; 5 and 6 of
     // one conference would meet, so 6 changes places with 9.
-    EXPECT_EQ(PostseasonLeague::History(), (History{{1, 13, 1, 4}, {2, 14, 17, 3}, {3, 5, 9, 2}, {4, 6, 2, 1}}));
+    EXPECT_EQ(PostseasonLeague::History(), (SeriesHistory{{1, 13, 1, 4}, {2, 14, 17, 3}, {3, 5, 9, 2}, {4, 6, 2, 1}}));
     EXPECT_EQ(PostseasonLeague::Games(21), (Games{{1, 13, 1}, {17, 14, 2}, {9, 5, 3}, {2, 6, 4}}));
     EXPECT_TRUE(PostseasonLeague::PlayoffRows().empty());
     for (std::int16_t t = 1; t <= 20; ++t)
@@ -91,7 +91,7 @@ TEST_F(PostseasonSeries, FourTeamPlayoffSeedsOneFourTwoThreeAndFreesTheSpare) {
     // Semifinals 13 v 6 and 1 v 14; the tie-ins 5 and 9; at large 17, then
     // 11 into bowl 4 and 2 as the spare; 9 and 11 of one conference would
     // meet, so 11 becomes the spare and is free for the ordinary bowls.
-    EXPECT_EQ(PostseasonLeague::History(), (History{{1, 13, 6, 4}, {2, 1, 14, 3}, {3, 5, 17, 2}, {4, 9, 2, 1}}));
+    EXPECT_EQ(PostseasonLeague::History(), (SeriesHistory{{1, 13, 6, 4}, {2, 1, 14, 3}, {3, 5, 17, 2}, {4, 9, 2, 1}}));
     EXPECT_EQ(PostseasonLeague::Games(20), (Games{{6, 13, 1}, {14, 1, 2}, {17, 5, 3}, {2, 9, 4}}));
     EXPECT_EQ(PostseasonLeague::PlayoffRows(), (Seeds{{13, 1, 20}, {6, 4, 20}, {1, 2, 20}, {14, 3, 20}}));
     EXPECT_FALSE(modPostseason::IsPlaced(11));
@@ -115,7 +115,7 @@ TEST_F(PostseasonSeries, PlacesTheRankingCannotFillLeaveTheirBowlUnplayed) {
         PostseasonLeague::Standing(t).iConfChamp = 0;
     struct Case {
         std::vector<std::int16_t> ranking;
-        History expected;
+        SeriesHistory expected;
     };
     // The pools hold the top six and the independents 17, 18 and 20: the last
     // place comes from further down the ranking (19).

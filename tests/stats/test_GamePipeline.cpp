@@ -32,18 +32,18 @@ void PlayTheGame() {
     modSimEngine::SimGame(kHome, kAway, 1, 0);
 }
 
-clsSchedule& Entry() { return *modGlobals::g_oWeekSchedule[kWeek].ItemById(kGameId); }
+clsSchedule& PipelineEntry() { return *modGlobals::g_oWeekSchedule[kWeek].ItemById(kGameId); }
 
 long long Count(const std::string& sSql) { return modDatabase::g_dbStats.QueryValue(sSql).AsLong(); }
 
 // Everything after the game but the page.
 void ExpectTheGameRecorded() {
     ASSERT_TRUE(g_asFailedGames.empty());
-    const std::int16_t iHome = Entry().GetTotalHomeScore(), iAway = Entry().GetTotalAwayScore();
+    const std::int16_t iHome = PipelineEntry().GetTotalHomeScore(), iAway = PipelineEntry().GetTotalAwayScore();
     EXPECT_GT(iHome + iAway, 0);
-    EXPECT_GT(Entry().lPOG, 0);
-    EXPECT_GT(Entry().lHomePassP, 0);
-    EXPECT_FALSE(Entry().GetPOG().empty());
+    EXPECT_GT(PipelineEntry().lPOG, 0);
+    EXPECT_GT(PipelineEntry().lHomePassP, 0);
+    EXPECT_FALSE(PipelineEntry().GetPOG().empty());
     EXPECT_GT(Count("SELECT COUNT(*) FROM Week5Stats WHERE GameId = 501"), 22);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats"), Count("SELECT COUNT(*) FROM PlayerStats2015"));
     EXPECT_EQ(Count("SELECT SUM(QBAttempts) FROM PlayerStats2015 WHERE TeamId = 1"),
@@ -63,7 +63,7 @@ TEST(GamePipeline, ASimulatedGameLeavesItsPageAndRecords) {
     ExpectTheGameRecorded();
     const std::string sPage = ReadFile(modUpdateStats::BoxScorePath(kGameId));
     EXPECT_EQ(sPage.rfind("<html>\r\n", 0), 0u);
-    EXPECT_NE(sPage.find("<title>Southport: " + std::to_string(Entry().GetTotalAwayScore()) + ", Northfield: "),
+    EXPECT_NE(sPage.find("<title>Southport: " + std::to_string(PipelineEntry().GetTotalAwayScore()) + ", Northfield: "),
               std::string::npos);
     EXPECT_NE(sPage.find("Player of the Game"), std::string::npos);
     EXPECT_EQ(sPage.substr(sPage.size() - 9), "</body>\r\n");

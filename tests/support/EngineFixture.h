@@ -7,6 +7,8 @@
 #include "support/ScriptedHost.h"
 #include "support/TempFolders.h"
 
+#include "core/modGlobals.h"
+
 #include <cstdint>
 
 class clsTeam;
@@ -17,6 +19,9 @@ constexpr std::int16_t kHome = 1;
 constexpr std::int16_t kAway = 2;
 constexpr std::int32_t kGameId = 501;
 constexpr std::int16_t kWeek = 5;
+
+// The game in play.
+inline clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
 
 // Fills the league (after a reset) from the seed.
 void BuildTwoTeamLeague(std::uint64_t seed);

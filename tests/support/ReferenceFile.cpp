@@ -9,9 +9,7 @@
 
 namespace testing_support {
 
-namespace {
-
-std::string Trim(const std::string& s) {
+std::string TrimCell(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos)
         return {};
@@ -19,10 +17,12 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+namespace {
+
 // "| a | b |" -> {"a", "b"}.
 std::vector<std::string> PipeCells(const std::string& sLine) {
     std::vector<std::string> cells;
-    std::string s = Trim(sLine);
+    std::string s = TrimCell(sLine);
     if (!s.empty() && s.front() == '|')
         s.erase(0, 1);
     if (!s.empty() && s.back() == '|')
@@ -30,7 +30,7 @@ std::vector<std::string> PipeCells(const std::string& sLine) {
     std::size_t start = 0;
     while (true) {
         const auto bar = s.find('|', start);
-        cells.push_back(Trim(s.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        cells.push_back(TrimCell(s.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
         if (bar == std::string::npos)
             break;
         start = bar + 1;
@@ -39,7 +39,7 @@ std::vector<std::string> PipeCells(const std::string& sLine) {
 }
 
 bool IsRule(const std::string& sLine) {
-    return Trim(sLine).find_first_not_of("|-: ") == std::string::npos;
+    return TrimCell(sLine).find_first_not_of("|-: ") == std::string::npos;
 }
 
 } // namespace
@@ -108,7 +108,7 @@ ReferenceFile::ReferenceFile(const std::string& sRelative) : m_sName("tests/" + 
     ReferenceBlock* pOpen = nullptr; // the block a pipe line belongs to
     while (std::getline(in, sLine)) {
         ++iLine;
-        const std::string s = Trim(sLine);
+        const std::string s = TrimCell(sLine);
         if (s.empty()) {
             pOpen = nullptr;
             continue;

@@ -21,6 +21,9 @@
 
 namespace testing_support {
 
+// A cell without the spaces, tabs and carriage return around it.
+std::string TrimCell(const std::string& s);
+
 struct ReferenceBlock {
     std::vector<std::string> aTitle;          // the title line's words
     int iTitleLine = 0;                       // its line number in the file

@@ -1,5 +1,6 @@
 #include "support/ReferenceTables.h"
 
+#include "support/ReferenceFile.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,6 @@
 #include <stdexcept>
 
 namespace testing_support {
-
-namespace {
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return "";
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
-} // namespace
 
 const std::string& ReferenceRow::Text(std::size_t iCol) const {
     static const std::string sNone;
@@ -77,11 +66,11 @@ ReferenceTables::ReferenceTables(const std::string& sRelativePath) : m_sFile(sRe
         ++iLine;
         if (const auto h = s.find('#'); h != std::string::npos)
             s.erase(h);
-        s = Trim(s);
+        s = TrimCell(s);
         if (s.empty())
             continue;
         if (s.front() == '[' && s.back() == ']') {
-            sTable = Trim(s.substr(1, s.size() - 2));
+            sTable = TrimCell(s.substr(1, s.size() - 2));
             continue;
         }
         ReferenceRow row;
@@ -91,7 +80,7 @@ ReferenceTables::ReferenceTables(const std::string& sRelativePath) : m_sFile(sRe
         std::size_t b = 0;
         for (;;) {
             const auto e = s.find('|', b);
-            row.asCells.push_back(Trim(s.substr(b, e == std::string::npos ? std::string::npos : e - b)));
+            row.asCells.push_back(TrimCell(s.substr(b, e == std::string::npos ? std::string::npos : e - b)));
             if (e == std::string::npos)
                 break;
             b = e + 1;

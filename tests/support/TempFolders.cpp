@@ -3,6 +3,8 @@
 #include "platform/Paths.h"
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -37,5 +39,12 @@ fs::path TempFolders::AssetSource() { return fs::path(SIDELINE_PROGRAM_DIR); }
 fs::path TempFolders::SourceFolder() { return fs::path(SIDELINE_SOURCE_DIR); }
 
 BuiltProgramFolder::BuiltProgramFolder() { platform::SetProgramFolder(AssetSource()); }
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 } // namespace testing_support

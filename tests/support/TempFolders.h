@@ -3,6 +3,7 @@
 // for one test, and puts the previous ones back afterwards. AssetSource() is the
 // program folder the build laid out, with the templates, names and pictures.
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -33,5 +34,8 @@ class BuiltProgramFolder : public TempFolders {
 public:
     BuiltProgramFolder();
 };
+
+// A file's whole content, byte for byte (empty when it cannot be read).
+std::string ReadText(const std::filesystem::path& path);
 
 } // namespace testing_support
