@@ -40,9 +40,8 @@ function(sideline_fast_build target kind)
   if(NOT SIDELINE_FAST_BUILD)
     return()
   endif()
-  # The screens and their tests are not batched: every screen names its own
-  # geometry (kLeft, kTop, kWidth ...) and every screen test its own clicks.
-  if(NOT kind MATCHES "ui")
+  # The screen tests are not batched: every screen test names its own clicks.
+  if(NOT kind STREQUAL "uitest")
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
