@@ -40,13 +40,9 @@ function(sideline_fast_build target kind)
   if(NOT SIDELINE_FAST_BUILD)
     return()
   endif()
-  # The screens and their tests are not batched: every screen names its own
-  # geometry (kLeft, kTop, kWidth ...) and every screen test its own clicks.
-  if(NOT kind MATCHES "ui")
-    set_target_properties(${target} PROPERTIES
-      UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
-  endif()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
   if(kind STREQUAL "core")
     target_precompile_headers(${target} PRIVATE ${SIDELINE_PCH_STD} ${SIDELINE_PCH_CORE})
   elseif(kind STREQUAL "ui")

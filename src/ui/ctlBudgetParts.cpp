@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<const char*, 19> kPositionNames = {"",   "QB", "RB", "FB", "WR", "TE", "OT", "OG", "C",  "DE",
                                                         "DT", "ILB", "OLB", "CB", "FS", "SS", "K",  "P",  "AL"};
-constexpr int kRowsTop = 318, kRowHeight = 16, kColumnWidth = 170;
+constexpr int kRowsTop = 318, kBudgetPartsRowHeight = 16, kBudgetPartsColumnWidth = 170;
 
 } // namespace
 
@@ -32,10 +32,10 @@ ctlBudgetParts::ctlBudgetParts(QWidget* pForm, clsRecruitMapModel& model, const 
     imgViewAll = label(QStringLiteral("imgViewAll"), QRect(540, 290, 100, 22));
     lblViewAll = label(QStringLiteral("lblViewAll"), QRect(540, 290, 100, 22));
     for (int b = 1; b <= 18; ++b) {
-        const int x = kMapLeft + ((b - 1) / 9) * kColumnWidth, y = kRowsTop + ((b - 1) % 9) * kRowHeight;
-        auto* pName = label(QStringLiteral("lblPosName_%1").arg(b), QRect(x, y, 40, kRowHeight));
+        const int x = kMapLeft + ((b - 1) / 9) * kBudgetPartsColumnWidth, y = kRowsTop + ((b - 1) % 9) * kBudgetPartsRowHeight;
+        auto* pName = label(QStringLiteral("lblPosName_%1").arg(b), QRect(x, y, 40, kBudgetPartsRowHeight));
         pName->setText(QString::fromLatin1(kPositionNames[static_cast<std::size_t>(clsRecruitMapModel::RowPosition(b))]));
-        lblPos[static_cast<std::size_t>(b)] = label(QStringLiteral("lblPos_%1").arg(b), QRect(x + 44, y, 50, kRowHeight));
+        lblPos[static_cast<std::size_t>(b)] = label(QStringLiteral("lblPos_%1").arg(b), QRect(x + 44, y, 50, kBudgetPartsRowHeight));
         imgQ[static_cast<std::size_t>(b)] = label(QStringLiteral("imgQ_%1").arg(b), QRect(x + 100, y + 2, 12, 12));
     }
     lblMap = label(QStringLiteral("lblMap"), QRect(kMapLeft, kMapTop, kMapWidth, kMapHeight));

@@ -9,34 +9,34 @@
 
 namespace {
 
-constexpr int kRowHeight = 14;
-constexpr int kHeaderTop = 0;
+constexpr int kLeaderGridRowHeight = 14;
+constexpr int kLeaderGridHeaderTop = 0;
 constexpr int kFirstRowTop = 18;
 constexpr int kNumLeft = 0, kNumWidth = 30;
 constexpr int kDotLeft = 31, kDotWidth = 13;
 constexpr int kNameLeft = 46, kNameWidth = 112;
 constexpr int kTeamLeft = 160, kTeamWidth = 42;
 constexpr int kCellLeft = 204, kCellWidth = 37;
-constexpr int kBarLeft = 728, kBarWidth = 14;
+constexpr int kLeaderGridBarLeft = 728, kLeaderGridBarWidth = 14;
 
-QFont GridFont(bool bBold) {
+QFont LeaderGridGridFont(bool bBold) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(7.5);
     font.setBold(bBold);
     return font;
 }
 
-int Top(int r) { return r == 0 ? kHeaderTop : kFirstRowTop + (r - 1) * kRowHeight; }
+int Top(int r) { return r == 0 ? kLeaderGridHeaderTop : kFirstRowTop + (r - 1) * kLeaderGridRowHeight; }
 
 } // namespace
 
 ctlLeaderGrid::ctlLeaderGrid(QWidget* pParent) : QWidget(pParent) {
     setObjectName(QStringLiteral("ctlLeaderGrid"));
-    setGeometry(20, 92, kBarLeft + kBarWidth, kFirstRowTop + kRows * kRowHeight);
+    setGeometry(20, 92, kLeaderGridBarLeft + kLeaderGridBarWidth, kFirstRowTop + kRows * kLeaderGridRowHeight);
     auto label = [this](const QString& sName, const QRect& place, bool bBold, Qt::Alignment align) {
         QLabel* p = modScreenParts::NewLabel(this, sName, place, true);
         p->setTextFormat(Qt::PlainText);
-        p->setFont(GridFont(bBold));
+        p->setFont(LeaderGridGridFont(bBold));
         p->setAlignment(align | Qt::AlignVCenter);
         return p;
     };
@@ -45,24 +45,24 @@ ctlLeaderGrid::ctlLeaderGrid(QWidget* pParent) : QWidget(pParent) {
         const int y = Top(r);
         const bool bHead = r == 0;
         if (!bHead) {
-            m_lblNum[i] = label(QStringLiteral("lblNum_%1").arg(r), QRect(kNumLeft, y, kNumWidth, kRowHeight), false,
+            m_lblNum[i] = label(QStringLiteral("lblNum_%1").arg(r), QRect(kNumLeft, y, kNumWidth, kLeaderGridRowHeight), false,
                                 Qt::AlignRight);
             m_imgLeader[i] = label(QStringLiteral("imgLeader_%1").arg(r), QRect(kDotLeft, y + 1, kDotWidth, 12),
                                    false, Qt::AlignCenter);
         }
-        m_lblName[i] = label(QStringLiteral("lblName_%1").arg(r), QRect(kNameLeft, y, kNameWidth, kRowHeight), bHead,
+        m_lblName[i] = label(QStringLiteral("lblName_%1").arg(r), QRect(kNameLeft, y, kNameWidth, kLeaderGridRowHeight), bHead,
                              Qt::AlignLeft);
-        m_lblTM[i] = label(QStringLiteral("lblTM_%1").arg(r), QRect(kTeamLeft, y, kTeamWidth, kRowHeight), bHead,
+        m_lblTM[i] = label(QStringLiteral("lblTM_%1").arg(r), QRect(kTeamLeft, y, kTeamWidth, kLeaderGridRowHeight), bHead,
                            Qt::AlignHCenter);
         for (int c = 1; c <= 14; ++c)
             m_lblCat[static_cast<std::size_t>(c)][i] =
                 label(QStringLiteral("lblCat%1_%2").arg(c).arg(r),
-                      QRect(kCellLeft + (c - 1) * kCellWidth, y, kCellWidth, kRowHeight), bHead, Qt::AlignHCenter);
+                      QRect(kCellLeft + (c - 1) * kCellWidth, y, kCellWidth, kLeaderGridRowHeight), bHead, Qt::AlignHCenter);
     }
     m_pBar = new dtVisualScrollBar(this);
     m_pBar->setObjectName(QStringLiteral("dtScrollBar"));
     m_pBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    m_pBar->setGeometry(kBarLeft, kFirstRowTop, kBarWidth, kRows * kRowHeight);
+    m_pBar->setGeometry(kLeaderGridBarLeft, kFirstRowTop, kLeaderGridBarWidth, kRows * kLeaderGridRowHeight);
     m_pBar->SetMin(1);
     m_pBar->SetMax(200);
     m_pBar->SetValue(1);

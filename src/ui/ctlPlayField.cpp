@@ -10,7 +10,7 @@
 namespace {
 
 // A label's text colour, red + 256 green + 65536 blue.
-QString Rgb(std::int32_t lColour) {
+QString PlayFieldRgb(std::int32_t lColour) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(lColour & 0xFF).arg((lColour >> 8) & 0xFF).arg((lColour >> 16) & 0xFF);
 }
 
@@ -116,7 +116,7 @@ void ctlPlayField::Apply(std::span<const DiagramElement> labels, std::span<const
         QLabel* p = m_apLabels[i];
         p->setText(QString::fromStdString(e.sCaption));
         p->setToolTip(QString::fromStdString(e.sTooltip));
-        p->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Rgb(e.lColour)));
+        p->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(PlayFieldRgb(e.lColour)));
         Place(p, e, kLabelWidth, kLabelHeight);
     }
 }

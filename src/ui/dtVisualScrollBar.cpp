@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kMaxSpan = 2147483647.0;
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kVisualScrollBarTwipsPerPixel = 15.0;
 
 std::function<void(const QString&)>& MessageHandler() {
     static std::function<void(const QString&)> handler;
@@ -29,8 +29,8 @@ dtVisualScrollBar::dtVisualScrollBar(QWidget* pParent) : QWidget(pParent) {
     // Until a screen gives pictures the pieces keep the sizes of the standard
     // artwork (up 12 x 15, down 12 x 13, left and right 16 x 21, thumb 12 x 20 pixels).
     auto size = [this](PieceId id, double wPx, double hPx) {
-        m_pieces[id].dWidth = wPx * kTwipsPerPixel;
-        m_pieces[id].dHeight = hPx * kTwipsPerPixel;
+        m_pieces[id].dWidth = wPx * kVisualScrollBarTwipsPerPixel;
+        m_pieces[id].dHeight = hPx * kVisualScrollBarTwipsPerPixel;
     };
     size(picUP, 12, 15);
     size(picDN, 12, 13);
@@ -272,8 +272,8 @@ void dtVisualScrollBar::SetAutoSize(bool b) {
     m_bBgAutoSize = b;
     Piece& bg = m_pieces[picBG];
     if (b && bg.bHasPicture && !bg.picture.isNull()) {
-        bg.dWidth = bg.picture.width() * kTwipsPerPixel;
-        bg.dHeight = bg.picture.height() * kTwipsPerPixel;
+        bg.dWidth = bg.picture.width() * kVisualScrollBarTwipsPerPixel;
+        bg.dHeight = bg.picture.height() * kVisualScrollBarTwipsPerPixel;
     }
     Resize();
     emit PropertyChanged(QStringLiteral("AutoSize"));
@@ -299,8 +299,8 @@ void dtVisualScrollBar::SetArrowPicture(Piece& piece, const QPixmap* p, bool bZe
     } else if (!p->isNull()) {
         piece.picture = *p;
         piece.bHasPicture = true;
-        piece.dWidth = p->width() * kTwipsPerPixel;
-        piece.dHeight = p->height() * kTwipsPerPixel;
+        piece.dWidth = p->width() * kVisualScrollBarTwipsPerPixel;
+        piece.dHeight = p->height() * kVisualScrollBarTwipsPerPixel;
     } else {
         const double dSide = std::min(W(), H());
         piece.dWidth = piece.dHeight = dSide;
@@ -340,8 +340,8 @@ void dtVisualScrollBar::SetPictureBackground(const QPixmap* p) {
         bg.picture = *p;
         bg.bHasPicture = true;
         if (m_bBgAutoSize) {
-            bg.dWidth = p->width() * kTwipsPerPixel;
-            bg.dHeight = p->height() * kTwipsPerPixel;
+            bg.dWidth = p->width() * kVisualScrollBarTwipsPerPixel;
+            bg.dHeight = p->height() * kVisualScrollBarTwipsPerPixel;
         }
         SetSizeTwips(bg.dWidth, bg.dHeight);
     } else {
@@ -356,7 +356,7 @@ void dtVisualScrollBar::SetPictureBackground(const QPixmap* p) {
 // --- Layout ---
 
 void dtVisualScrollBar::SetSizeTwips(double dWidth, double dHeight) {
-    const QSize newSize(static_cast<int>(Round(dWidth / kTwipsPerPixel)), static_cast<int>(Round(dHeight / kTwipsPerPixel)));
+    const QSize newSize(static_cast<int>(Round(dWidth / kVisualScrollBarTwipsPerPixel)), static_cast<int>(Round(dHeight / kVisualScrollBarTwipsPerPixel)));
     if (newSize == size()) return;
     resize(newSize);
     Resize(); // a hidden widget gets its resize event only when shown
@@ -488,7 +488,7 @@ void dtVisualScrollBar::resizeEvent(QResizeEvent* pEvent) {
 
 void dtVisualScrollBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double k = 1.0 / kTwipsPerPixel;
+    const double k = 1.0 / kVisualScrollBarTwipsPerPixel;
     auto px = [k](const QRectF& r) { return QRectF(r.left() * k, r.top() * k, r.width() * k, r.height() * k); };
     painter.fillRect(rect(), m_backColor);
     const Piece& bg = m_pieces[picBG];
@@ -529,7 +529,7 @@ dtVisualScrollBar::PieceId dtVisualScrollBar::HitTest(const QPointF& t) const {
 }
 
 void dtVisualScrollBar::mousePressEvent(QMouseEvent* pEvent) {
-    const QPointF t = pEvent->position() * kTwipsPerPixel;
+    const QPointF t = pEvent->position() * kVisualScrollBarTwipsPerPixel;
     const PieceId id = HitTest(t);
     m_iPressedArrow = -1;
     const Piece& th = m_pieces[picTHUMB];
@@ -553,7 +553,7 @@ void dtVisualScrollBar::mousePressEvent(QMouseEvent* pEvent) {
 void dtVisualScrollBar::mouseMoveEvent(QMouseEvent* pEvent) {
     if (!m_bDragging) return;
     Piece& th = m_pieces[picTHUMB];
-    const QPointF t = pEvent->position() * kTwipsPerPixel;
+    const QPointF t = pEvent->position() * kVisualScrollBarTwipsPerPixel;
     double c, d, edge, pointer;
     if (IsVertical()) {
         c = Round(m_pieces[picUP].dTop + m_pieces[picUP].dHeight);
@@ -590,7 +590,7 @@ void dtVisualScrollBar::mouseReleaseEvent(QMouseEvent* pEvent) {
     if (m_iPressedArrow >= 0 && pEvent->button() == Qt::LeftButton) {
         const PieceId id = static_cast<PieceId>(m_iPressedArrow);
         m_iPressedArrow = -1;
-        if (!m_pieces[id].Rect().contains(pEvent->position() * kTwipsPerPixel)) return;
+        if (!m_pieces[id].Rect().contains(pEvent->position() * kVisualScrollBarTwipsPerPixel)) return;
         const bool bBack = id == picUP || id == picLeft;
         Step(bBack ? -static_cast<long long>(m_lSmallChange) : m_lSmallChange);
     }

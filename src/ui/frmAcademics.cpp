@@ -15,24 +15,24 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kHeaderTop = 40, kRowTop = 58, kRowHeight = 17;
-constexpr int kButtonLeft = 300, kButtonTop = 584, kButtonW = 150, kButtonH = 32;
+constexpr int kAcademicsLeft = 233, kAcademicsTop = 36, kAcademicsWidth = 782, kAcademicsHeight = 630;
+constexpr int kAcademicsHeaderTop = 40, kAcademicsRowTop = 58, kAcademicsRowHeight = 17;
+constexpr int kAcademicsButtonLeft = 300, kAcademicsButtonTop = 584, kAcademicsButtonW = 150, kAcademicsButtonH = 32;
 
 QPixmap AcademicsPicture(const char* sFile) { return modScreenParts::ScreenPicture("academics", sFile); }
 
 using modScreenParts::Picture;
 using modScreenParts::Text;
 
-int RowTop(int r) { return kRowTop + (r - 1) * kRowHeight; }
+int AcademicsRowTop(int r) { return kAcademicsRowTop + (r - 1) * kAcademicsRowHeight; }
 
 } // namespace
 
 frmAcademics::frmAcademics(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmAcademics"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kAcademicsLeft, kAcademicsTop, kAcademicsWidth, kAcademicsHeight);
+    setFixedSize(kAcademicsWidth, kAcademicsHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
 
@@ -61,27 +61,27 @@ frmAcademics::frmAcademics(QWidget* pParent) : QWidget(pParent) {
     for (const Column& c : columns) {
         if (c.sHeader) {
             QLabel* pHeader = NewLabel(QStringLiteral("%1_0").arg(QString::fromLatin1(c.sName)),
-                                       QRect(c.iLeft, kHeaderTop, c.iWidth, kRowHeight), false);
+                                       QRect(c.iLeft, kAcademicsHeaderTop, c.iWidth, kAcademicsRowHeight), false);
             pHeader->setText(QString::fromLatin1(c.sHeader));
             pHeader->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
             (*c.pLabels)[0] = pHeader;
         }
         for (int r = 1; r <= kRows; ++r) {
-            const QRect place = c.bPicture ? QRect(c.iLeft, RowTop(r) + 2, c.iWidth, 13)
-                                           : QRect(c.iLeft, RowTop(r), c.iWidth, kRowHeight);
+            const QRect place = c.bPicture ? QRect(c.iLeft, AcademicsRowTop(r) + 2, c.iWidth, 13)
+                                           : QRect(c.iLeft, AcademicsRowTop(r), c.iWidth, kAcademicsRowHeight);
             (*c.pLabels)[static_cast<std::size_t>(r)] =
                 NewLabel(QStringLiteral("%1_%2").arg(QString::fromLatin1(c.sName)).arg(r), place, c.pLabels == &lblName);
         }
     }
-    lblStatus = NewLabel(QStringLiteral("lblStatus"), QRect(376, kHeaderTop, 20, kRowHeight), false);
+    lblStatus = NewLabel(QStringLiteral("lblStatus"), QRect(376, kAcademicsHeaderTop, 20, kAcademicsRowHeight), false);
     lblStatus->setText(QStringLiteral("St"));
-    lblHours = NewLabel(QStringLiteral("lblHours"), QRect(506, kHeaderTop, 40, kRowHeight), false);
+    lblHours = NewLabel(QStringLiteral("lblHours"), QRect(506, kAcademicsHeaderTop, 40, kAcademicsRowHeight), false);
     lblHours->setText(QStringLiteral("Hours"));
     for (QLabel* pHeading : {lblStatus, lblHours}) pHeading->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
     for (int r = 1; r <= kRows; ++r) {
         auto* pBox = new QLineEdit(this);
         pBox->setObjectName(QStringLiteral("txtHours_%1").arg(r));
-        pBox->setGeometry(508, RowTop(r), 36, kRowHeight - 1);
+        pBox->setGeometry(508, AcademicsRowTop(r), 36, kAcademicsRowHeight - 1);
         pBox->hide();
         connect(pBox, &QLineEdit::editingFinished, this, [this, r, pBox] {
             if (m_bRendering) return;
@@ -95,7 +95,7 @@ frmAcademics::frmAcademics(QWidget* pParent) : QWidget(pParent) {
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(762, kRowTop, 14, kRows * kRowHeight);
+    dtScrollBar->setGeometry(762, kAcademicsRowTop, 14, kRows * kAcademicsRowHeight);
     dtScrollBar->SetEnabled(false);
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0) return;
@@ -105,8 +105,8 @@ frmAcademics::frmAcademics(QWidget* pParent) : QWidget(pParent) {
     NewLabel(QStringLiteral("lblTotalCaption"), QRect(20, 590, 150, 20), false)->setText(QStringLiteral("Hours left in the pool:"));
     lblTotal = NewLabel(QStringLiteral("lblTotal"), QRect(172, 590, 60, 20), false);
     lblTotal->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    imgButton = NewLabel(QStringLiteral("imgButton"), QRect(kButtonLeft, kButtonTop, kButtonW, kButtonH), true);
-    lblButton = NewLabel(QStringLiteral("lblButton"), QRect(kButtonLeft, kButtonTop, kButtonW, kButtonH), true);
+    imgButton = NewLabel(QStringLiteral("imgButton"), QRect(kAcademicsButtonLeft, kAcademicsButtonTop, kAcademicsButtonW, kAcademicsButtonH), true);
+    lblButton = NewLabel(QStringLiteral("lblButton"), QRect(kAcademicsButtonLeft, kAcademicsButtonTop, kAcademicsButtonW, kAcademicsButtonH), true);
     imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
     lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
 

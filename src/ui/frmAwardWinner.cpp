@@ -14,22 +14,22 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kAwardWinnerLeft = 233, kAwardWinnerTop = 36, kAwardWinnerWidth = 782, kAwardWinnerHeight = 630;
 constexpr int kSlotCaptionLeft[] = {6, 259, 511};
 constexpr int kSlotNameLeft[] = {105, 358, 607};
 constexpr int kSlotTop[] = {48, 79, 110, 141, 174};
-constexpr int kStatLeft = 110, kStatWidth = 44, kStatTop = 548;
+constexpr int kAwardWinnerStatLeft = 110, kAwardWinnerStatWidth = 44, kStatTop = 548;
 
 using modScreenParts::Text;
 
-QFont Face(double dPoints, bool bBold) {
+QFont AwardWinnerFace(double dPoints, bool bBold) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(dPoints);
     font.setBold(bBold);
     return font;
 }
 
-void Fill(QComboBox* pBox, const std::vector<clsAwardWinnerModel::Entry>& items, int iIndex) {
+void AwardWinnerFill(QComboBox* pBox, const std::vector<clsAwardWinnerModel::Entry>& items, int iIndex) {
     pBox->clear();
     for (const auto& e : items)
         pBox->addItem(Text(e.sText));
@@ -40,8 +40,8 @@ void Fill(QComboBox* pBox, const std::vector<clsAwardWinnerModel::Entry>& items,
 
 frmAwardWinner::frmAwardWinner(QWidget* pParent) : QWidget(pParent) {
     setObjectName(QStringLiteral("frmAwardWinner"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kAwardWinnerLeft, kAwardWinnerTop, kAwardWinnerWidth, kAwardWinnerHeight);
+    setFixedSize(kAwardWinnerWidth, kAwardWinnerHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: white; }"));
 
@@ -64,7 +64,7 @@ frmAwardWinner::frmAwardWinner(QWidget* pParent) : QWidget(pParent) {
                         bool bBold = false) {
         QLabel* p = modScreenParts::NewLabel(this, sName, place, bWatched);
         p->setTextFormat(Qt::PlainText);
-        p->setFont(Face(dPoints, bBold));
+        p->setFont(AwardWinnerFace(dPoints, bBold));
         return p;
     };
     for (int n = 1; n <= clsAwardWinnerModel::kSlots; ++n) {
@@ -100,11 +100,11 @@ frmAwardWinner::frmAwardWinner(QWidget* pParent) : QWidget(pParent) {
     imgAbility = modScreenParts::NewLabel(this, QStringLiteral("imgAbility"), QRect(235, 520, 17, 8), false);
     for (int c = 2; c <= 15; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        const int x = kStatLeft + (c - 2) * kStatWidth;
-        lblStatTitle[i] = label(QStringLiteral("lblStatTitle_%1").arg(c), QRect(x, kStatTop, kStatWidth, 15), false,
+        const int x = kAwardWinnerStatLeft + (c - 2) * kAwardWinnerStatWidth;
+        lblStatTitle[i] = label(QStringLiteral("lblStatTitle_%1").arg(c), QRect(x, kStatTop, kAwardWinnerStatWidth, 15), false,
                                 7.5, true);
         lblStatTitle[i]->setAlignment(Qt::AlignCenter);
-        lblStat[i] = label(QStringLiteral("lblStat_%1").arg(c), QRect(x, kStatTop + 16, kStatWidth, 15), false);
+        lblStat[i] = label(QStringLiteral("lblStat_%1").arg(c), QRect(x, kStatTop + 16, kAwardWinnerStatWidth, 15), false);
         lblStat[i]->setAlignment(Qt::AlignCenter);
     }
     imgBottomClose = modScreenParts::NewLabel(this, QStringLiteral("imgBottomClose"), QRect(753, 0, 28, 24), true);
@@ -152,12 +152,12 @@ frmAwardWinner* frmAwardWinner::Open(QWidget* pArea, bool bArchive) {
 void frmAwardWinner::Render() {
     m_bRendering = true;
     const bool bArchive = m_model.ArchiveMode();
-    Fill(cmbSeason, m_model.Seasons(), m_model.SeasonIndex());
+    AwardWinnerFill(cmbSeason, m_model.Seasons(), m_model.SeasonIndex());
     cmbSeason->setVisible(bArchive);
     lblSeason->setVisible(bArchive);
-    Fill(cmbConference, m_model.Conferences(), m_model.ConferenceIndex());
-    Fill(cmbAwardTeam, m_model.Kinds(), m_model.KindIndex());
-    Fill(cmbIndivAward, m_model.Awards(), m_model.AwardIndex());
+    AwardWinnerFill(cmbConference, m_model.Conferences(), m_model.ConferenceIndex());
+    AwardWinnerFill(cmbAwardTeam, m_model.Kinds(), m_model.KindIndex());
+    AwardWinnerFill(cmbIndivAward, m_model.Awards(), m_model.AwardIndex());
     for (std::int16_t n = 1; n <= clsAwardWinnerModel::kSlots; ++n) {
         const auto& slot = m_model.GetSlot(n);
         const auto i = static_cast<std::size_t>(n);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kAwardsLeft = 233, kAwardsTop = 36, kAwardsWidth = 782, kAwardsHeight = 630;
 
 using modScreenParts::Text;
 
@@ -23,8 +23,8 @@ using modScreenParts::Text;
 
 frmAwards::frmAwards(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     setObjectName(QStringLiteral("frmAwards"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kAwardsLeft, kAwardsTop, kAwardsWidth, kAwardsHeight);
+    setFixedSize(kAwardsWidth, kAwardsHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: white; }"));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kBudgetLeft = 233, kBudgetTop = 36, kBudgetWidth = 782, kBudgetHeight = 630;
 constexpr int kBoxTop = 44, kBoxRow = 22;
 
 using modScreenParts::Text;
@@ -24,8 +24,8 @@ QString Amount(std::int32_t l) { return Text(clsBudgetModel::StepText(l)); }
 frmBudget::frmBudget(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmBudget"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kBudgetLeft, kBudgetTop, kBudgetWidth, kBudgetHeight);
+    setFixedSize(kBudgetWidth, kBudgetHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kRowHeight = 15;
+constexpr int kBudgetServiceLeft = 233, kBudgetServiceTop = 36, kBudgetServiceWidth = 782, kBudgetServiceHeight = 630;
+constexpr int kBudgetServiceRowHeight = 15;
 
 using modScreenParts::Text;
 
@@ -22,8 +22,8 @@ using modScreenParts::Text;
 frmBudgetService::frmBudgetService(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmBudgetService"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kBudgetServiceLeft, kBudgetServiceTop, kBudgetServiceWidth, kBudgetServiceHeight);
+    setFixedSize(kBudgetServiceWidth, kBudgetServiceHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
@@ -36,7 +36,7 @@ frmBudgetService::frmBudgetService(QWidget* pParent) : QWidget(pParent) {
     for (int i = 1; i <= kServices; ++i) {
         const int y = clsServiceModel::MarkerTop(static_cast<std::int16_t>(i)) / 15;
         lblServiceList[static_cast<std::size_t>(i)] =
-            label(QStringLiteral("lblServiceList_%1").arg(i), QRect(26, y, 230, kRowHeight), true);
+            label(QStringLiteral("lblServiceList_%1").arg(i), QRect(26, y, 230, kBudgetServiceRowHeight), true);
         imgServiceList[static_cast<std::size_t>(i)] =
             label(QStringLiteral("imgServiceList_%1").arg(i), QRect(262, y + 2, 12, 12));
     }

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kRowTop = 52, kRowHeight = 15;
+constexpr int kCPUPollsLeft = 233, kCPUPollsTop = 36, kCPUPollsWidth = 782, kCPUPollsHeight = 630;
+constexpr int kCPUPollsRowTop = 52, kCPUPollsRowHeight = 15;
 constexpr const char* kNames[clsCPUPollsModel::kColumns] = {
     "lblNum",  "lblName", "lblConf", "lblRecord", "lblRat1", "lblRat2",  "lblRat3", "lblRat4",
     "lblRat5", "lblRat6", "lblRat7", "lblRat8",   "lblRat9", "lblRat10", "lblRat11"};
@@ -31,8 +31,8 @@ using modScreenParts::Text;
 frmCPUPolls::frmCPUPolls(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmCPUPolls"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kCPUPollsLeft, kCPUPollsTop, kCPUPollsWidth, kCPUPollsHeight);
+    setFixedSize(kCPUPollsWidth, kCPUPollsHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
@@ -45,7 +45,7 @@ frmCPUPolls::frmCPUPolls(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
             // Every cell is watched: a click on one hands the focus to the scroll bar.
             QLabel* pLabel = modScreenParts::NewLabel(
                 this, QStringLiteral("%1_%2").arg(QString::fromLatin1(kNames[c])).arg(r),
-                QRect(kLefts[c], kRowTop + r * kRowHeight, kWidths[c], kRowHeight), true);
+                QRect(kLefts[c], kCPUPollsRowTop + r * kCPUPollsRowHeight, kWidths[c], kCPUPollsRowHeight), true);
             if (r == 0)
                 pLabel->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
             columns[c][static_cast<std::size_t>(r)] = pLabel;
@@ -72,7 +72,7 @@ frmCPUPolls::frmCPUPolls(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(kWidth - 18, kRowTop + kRowHeight, 14, kRows * kRowHeight);
+    dtScrollBar->setGeometry(kCPUPollsWidth - 18, kCPUPollsRowTop + kCPUPollsRowHeight, 14, kRows * kCPUPollsRowHeight);
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering)
             return;

@@ -17,9 +17,9 @@
 
 namespace {
 
-frmChangePos* g_pActive = nullptr;
+frmChangePos* g_pChangePosActive = nullptr;
 
-constexpr int kWidth = 520, kHeight = 330;
+constexpr int kChangePosWidth = 520, kChangePosHeight = 330;
 const QRect kChangeButton(120, 266, 130, 40);
 const QRect kCancelButton(270, 266, 130, 40);
 
@@ -29,7 +29,7 @@ QPixmap MiscPicture(const char* sFile) {
 }
 
 // Plain stand-ins for when the artwork is missing.
-QPixmap DrawnButton(const QString& sText, QSize size) {
+QPixmap ChangePosDrawnButton(const QString& sText, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(QColor(214, 150, 20));
     QPainter painter(&pixmap);
@@ -38,10 +38,10 @@ QPixmap DrawnButton(const QString& sText, QSize size) {
     return pixmap;
 }
 
-QPixmap DrawnBackground() {
-    QPixmap pixmap(kWidth, kHeight);
+QPixmap ChangePosDrawnBackground() {
+    QPixmap pixmap(kChangePosWidth, kChangePosHeight);
     QPainter painter(&pixmap);
-    QLinearGradient fill(0, 0, 0, kHeight);
+    QLinearGradient fill(0, 0, 0, kChangePosHeight);
     fill.setColorAt(0, QColor(28, 38, 60));
     fill.setColorAt(1, QColor(10, 14, 24));
     painter.fillRect(pixmap.rect(), fill);
@@ -53,40 +53,40 @@ QPixmap DrawnBackground() {
     return pixmap;
 }
 
-QPixmap PictureOr(const char* sFile, const QString& sText) {
+QPixmap ChangePosPictureOr(const char* sFile, const QString& sText) {
     QPixmap pixmap = MiscPicture(sFile);
-    return pixmap.isNull() ? DrawnButton(sText, kChangeButton.size()) : pixmap;
+    return pixmap.isNull() ? ChangePosDrawnButton(sText, kChangeButton.size()) : pixmap;
 }
 
-QWidget* MainWindow() {
+QWidget* ChangePosMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
     return nullptr;
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString ChangePosText(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-frmChangePos* frmChangePos::Active() { return g_pActive; }
+frmChangePos* frmChangePos::Active() { return g_pChangePosActive; }
 
 frmChangePos::frmChangePos(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmChangePos"));
     setWindowTitle(QStringLiteral("Change Position"));
     setWindowModality(Qt::ApplicationModal); // the roster under it waits too
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kChangePosWidth, kChangePosHeight);
     setMouseTracking(true);
-    if (pParent) move(pParent->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
+    if (pParent) move(pParent->geometry().center() - QPoint(kChangePosWidth / 2, kChangePosHeight / 2));
 
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("picBackground"));
     background->setGeometry(rect());
     const QPixmap picture = MiscPicture("changepos.jpg");
-    background->setPixmap(picture.isNull() ? DrawnBackground() : picture);
+    background->setPixmap(picture.isNull() ? ChangePosDrawnBackground() : picture);
     background->setMouseTracking(true);
     background->installEventFilter(this);
-    m_changeLit = PictureOr("changeposlit.jpg", QStringLiteral("Change"));
-    m_cancelLit = PictureOr("changeposcancellit.jpg", QStringLiteral("Cancel"));
+    m_changeLit = ChangePosPictureOr("changeposlit.jpg", QStringLiteral("Change"));
+    m_cancelLit = ChangePosPictureOr("changeposcancellit.jpg", QStringLiteral("Cancel"));
 
     auto label = [this](const char* sName, QRect place, bool bBold = false) {
         auto* l = new QLabel(this);
@@ -138,11 +138,11 @@ frmChangePos::frmChangePos(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Qt:
 }
 
 frmChangePos::~frmChangePos() {
-    if (g_pActive == this) g_pActive = nullptr;
+    if (g_pChangePosActive == this) g_pChangePosActive = nullptr;
 }
 
 void frmChangePos::LoadChangePlayer(std::int32_t lPId, const std::string& sTeamId) {
-    auto pForm = std::unique_ptr<frmChangePos>(new frmChangePos(MainWindow()));
+    auto pForm = std::unique_ptr<frmChangePos>(new frmChangePos(ChangePosMainWindow()));
     modGlobals::g_iReady = 0; // the list's clicks wait until the window is filled
     if (!pForm->m_model.LoadChangePlayer(lPId, sTeamId)) {
         modGlobals::g_iReady = 1;
@@ -154,26 +154,26 @@ void frmChangePos::LoadChangePlayer(std::int32_t lPId, const std::string& sTeamI
 void frmChangePos::Run() {
     show();
     const modUnloadForms::DisabledForms disabled = modUnloadForms::DisableFormsExcept(objectName());
-    Label1[1]->setText(Text(m_model.sTotalCaption));
-    lblName->setText(Text(m_model.sName));
-    lblRating->setText(Text(m_model.sRating));
-    lblTotal->setText(Text(m_model.sTotal));
-    lblYear->setText(Text(m_model.sYear));
-    lblCurrent->setText(Text(m_model.sCurrent));
-    lblTarget->setText(Text(m_model.sTarget));
+    Label1[1]->setText(ChangePosText(m_model.sTotalCaption));
+    lblName->setText(ChangePosText(m_model.sName));
+    lblRating->setText(ChangePosText(m_model.sRating));
+    lblTotal->setText(ChangePosText(m_model.sTotal));
+    lblYear->setText(ChangePosText(m_model.sYear));
+    lblCurrent->setText(ChangePosText(m_model.sCurrent));
+    lblTarget->setText(ChangePosText(m_model.sTarget));
     cmbPos->clear();
-    for (const std::string& s : m_model.targets) cmbPos->addItem(Text(s));
-    cmbPos->setCurrentText(Text(m_model.sChosen));
+    for (const std::string& s : m_model.targets) cmbPos->addItem(ChangePosText(s));
+    cmbPos->setCurrentText(ChangePosText(m_model.sChosen));
     Render();
     modGlobals::g_iReady = 1;
     activateWindow();
 
     m_iResponse = 2;
     lblResponse->setText(QStringLiteral("2"));
-    frmChangePos* pOuter = g_pActive;
-    g_pActive = this;
+    frmChangePos* pOuter = g_pChangePosActive;
+    g_pChangePosActive = this;
     while (m_iResponse == 2) m_loop.exec();
-    g_pActive = pOuter;
+    g_pChangePosActive = pOuter;
 
     // Every way out gives the other windows back the state they had.
     modUnloadForms::RestoreForms(disabled);
@@ -181,11 +181,11 @@ void frmChangePos::Run() {
 }
 
 void frmChangePos::Render() {
-    Label1[5]->setText(Text(m_model.sProjTotalCaption));
-    lblProjTotal->setText(Text(m_model.sProjTotal));
-    lblProjCurrent->setText(Text(m_model.sProjCurrent));
-    lblProjPotential->setText(Text(m_model.sProjPotential));
-    lblProjTarget->setText(Text(m_model.sProjTarget));
+    Label1[5]->setText(ChangePosText(m_model.sProjTotalCaption));
+    lblProjTotal->setText(ChangePosText(m_model.sProjTotal));
+    lblProjCurrent->setText(ChangePosText(m_model.sProjCurrent));
+    lblProjPotential->setText(ChangePosText(m_model.sProjPotential));
+    lblProjTarget->setText(ChangePosText(m_model.sProjTarget));
 }
 
 void frmChangePos::TargetChosen() {

@@ -13,21 +13,21 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kHeaderTop = 28, kGridTop = 44, kRowHeight = 15;
-constexpr int kPointerLeft = 6;
-constexpr int kPanelTop = 418;
+constexpr int kCoachHireLeft = 233, kCoachHireTop = 36, kCoachHireWidth = 782, kCoachHireHeight = 630;
+constexpr int kCoachHireHeaderTop = 28, kCoachHireGridTop = 44, kCoachHireRowHeight = 15;
+constexpr int kCoachHirePointerLeft = 6;
+constexpr int kCoachHirePanelTop = 418;
 // The grid's columns: left edge and width, 1 to 8.
-constexpr int kColumnLeft[] = {0, 20, 170, 200, 270, 360, 458, 556, 654};
-constexpr int kColumnWidth[] = {0, 148, 28, 68, 88, 96, 96, 96, 96};
+constexpr int kCoachHireColumnLeft[] = {0, 20, 170, 200, 270, 360, 458, 556, 654};
+constexpr int kCoachHireColumnWidth[] = {0, 148, 28, 68, 88, 96, 96, 96, 96};
 constexpr const char* kColumnNames[] = {"",          "lblAstName",  "lblAstAge",   "lblAstSalary", "lblAstRecord",
                                         "lblAstStat1", "lblAstStat2", "lblAstStat3", "lblAstStat4"};
 // The staff panel's names, the button and the budget panel.
-constexpr int kStaffLeft = 24, kStaffTop[] = {0, 454, 490, 526};
+constexpr int kCoachHireStaffLeft = 24, kCoachHireStaffTop[] = {0, 454, 490, 526};
 constexpr QRect kButton(40, 560, 160, 32);
 constexpr int kBudgetCaption = 580, kBudgetValue = 676;
 
-int RowTop(std::size_t iRow) { return kGridTop + static_cast<int>(iRow - 1) * kRowHeight; }
+int CoachHireRowTop(std::size_t iRow) { return kCoachHireGridTop + static_cast<int>(iRow - 1) * kCoachHireRowHeight; }
 
 QPixmap HirePicture(const std::string& sFile) {
     return sFile.empty() ? QPixmap() : modScreenParts::ScreenPicture("coachhire", sFile);
@@ -36,15 +36,15 @@ QPixmap HirePicture(const std::string& sFile) {
 using modScreenParts::ShowDot;
 using modScreenParts::Text;
 
-const QString kCaptionStyle = QStringLiteral("color: #8d9bb0;");
-const QString kHeadStyle = QStringLiteral("color: #f1bf45; font-weight: bold;");
+const QString kCoachHireCaptionStyle = QStringLiteral("color: #8d9bb0;");
+const QString kCoachHireHeadStyle = QStringLiteral("color: #f1bf45; font-weight: bold;");
 
 } // namespace
 
 frmCoachHire::frmCoachHire(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     modGlobals::g_iScreen = kScreenId;
-    modNavigation::SetUpScreen(this, QStringLiteral("frmCoachHire"), QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QStringLiteral("frmCoachHire"), QRect(kCoachHireLeft, kCoachHireTop, kCoachHireWidth, kCoachHireHeight),
                                "/graphics/screens/coachhire/coachhire.jpg");
     setFocusPolicy(Qt::StrongFocus);
     const auto label = [this](const QString& sName, const QRect& place, bool bWatched = false) {
@@ -87,16 +87,16 @@ frmCoachHire::frmCoachHire(QWidget* pParent) : frmListScreen(kScreenId, pParent)
     // The grid: headers in element 0, rows 1 to 24.
     for (std::size_t c = 1; c <= kColumns; ++c)
         for (std::size_t r = 0; r <= kRows; ++r) {
-            const int y = r == 0 ? kHeaderTop : RowTop(r);
+            const int y = r == 0 ? kCoachHireHeaderTop : CoachHireRowTop(r);
             auto* p = label(QStringLiteral("%1_%2").arg(QString::fromLatin1(kColumnNames[c])).arg(r),
-                            QRect(kColumnLeft[c], y, kColumnWidth[c], kRowHeight), true);
+                            QRect(kCoachHireColumnLeft[c], y, kCoachHireColumnWidth[c], kCoachHireRowHeight), true);
             if (r == 0) {
-                p->setStyleSheet(kHeadStyle);
+                p->setStyleSheet(kCoachHireHeadStyle);
                 p->setCursor(Qt::PointingHandCursor);
             }
             lblGrid[c][r] = p;
         }
-    imgPointer = label(QStringLiteral("imgPointer"), QRect(kPointerLeft, RowTop(1), 14, kRowHeight));
+    imgPointer = label(QStringLiteral("imgPointer"), QRect(kCoachHirePointerLeft, CoachHireRowTop(1), 14, kCoachHireRowHeight));
     imgPointer->setText(QStringLiteral("\u25B6"));
     imgPointer->setStyleSheet(QStringLiteral("color: #f1bf45;"));
     imgPointer->hide();
@@ -104,7 +104,7 @@ frmCoachHire::frmCoachHire(QWidget* pParent) : frmListScreen(kScreenId, pParent)
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(758, RowTop(1), 16, RowTop(kRows) + kRowHeight - RowTop(1));
+    dtScrollBar->setGeometry(758, CoachHireRowTop(1), 16, CoachHireRowTop(kRows) + kCoachHireRowHeight - CoachHireRowTop(1));
     dtScrollBar->SetMax(2);
     dtScrollBar->SetValue(1);
     dtScrollBar->SetEnabled(false);
@@ -116,40 +116,40 @@ frmCoachHire::frmCoachHire(QWidget* pParent) : frmListScreen(kScreenId, pParent)
     // The staff panel.
     const char* asPosts[] = {"", "Offensive coordinator", "Defensive coordinator", "Special teams coach"};
     for (std::size_t j = 1; j <= 3; ++j) {
-        caption(QStringLiteral("lblPost_%1").arg(j), asPosts[j], QRect(kStaffLeft, kStaffTop[j] - 16, 200, 16), kCaptionStyle);
-        lblCurrCoach[j] = label(QStringLiteral("lblCurrCoach_%1").arg(j), QRect(kStaffLeft, kStaffTop[j], 220, 16), true);
+        caption(QStringLiteral("lblPost_%1").arg(j), asPosts[j], QRect(kCoachHireStaffLeft, kCoachHireStaffTop[j] - 16, 200, 16), kCoachHireCaptionStyle);
+        lblCurrCoach[j] = label(QStringLiteral("lblCurrCoach_%1").arg(j), QRect(kCoachHireStaffLeft, kCoachHireStaffTop[j], 220, 16), true);
         lblCurrCoach[j]->setCursor(Qt::PointingHandCursor);
     }
 
     // The coach card.
-    lblSelectName = label(QStringLiteral("lblSelectName"), QRect(262, kPanelTop + 4, 300, 18));
+    lblSelectName = label(QStringLiteral("lblSelectName"), QRect(262, kCoachHirePanelTop + 4, 300, 18));
     lblSelectName->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    lblSalary = label(QStringLiteral("lblSalary"), QRect(262, kPanelTop + 26, 84, 16));
-    lblSalary->setStyleSheet(kCaptionStyle);
-    lblSelectSalary = label(QStringLiteral("lblSelectSalary"), QRect(348, kPanelTop + 26, 72, 16));
-    cmbOfferSalary = combo("cmbOfferSalary", QRect(424, kPanelTop + 24, 92, 20));
+    lblSalary = label(QStringLiteral("lblSalary"), QRect(262, kCoachHirePanelTop + 26, 84, 16));
+    lblSalary->setStyleSheet(kCoachHireCaptionStyle);
+    lblSelectSalary = label(QStringLiteral("lblSelectSalary"), QRect(348, kCoachHirePanelTop + 26, 72, 16));
+    cmbOfferSalary = combo("cmbOfferSalary", QRect(424, kCoachHirePanelTop + 24, 92, 20));
     connect(cmbOfferSalary, &QComboBox::activated, this, [this](int iIndex) {
         if (m_bRendering || iIndex < 0) return;
         Act([this, iIndex] { m_model.ChooseOffer(cmbOfferSalary->itemData(iIndex).toInt()); });
     });
-    caption(QStringLiteral("lblAgeCaption"), "Age (exp)", QRect(262, kPanelTop + 48, 84, 16), kCaptionStyle);
-    lblSelectAge = label(QStringLiteral("lblSelectAge"), QRect(348, kPanelTop + 48, 66, 16));
-    caption(QStringLiteral("lblAlmaCaption"), "Alma mater", QRect(420, kPanelTop + 48, 84, 16), kCaptionStyle);
-    lblSelectAlmaMater = label(QStringLiteral("lblSelectAlmaMater"), QRect(506, kPanelTop + 48, 54, 16));
-    caption(QStringLiteral("lblMotivationCaption"), "Motivation", QRect(262, kPanelTop + 66, 84, 16), kCaptionStyle);
-    imgSelectMotivation = label(QStringLiteral("imgSelectMotivation"), QRect(348, kPanelTop + 68, 12, 12));
-    caption(QStringLiteral("lblGameplanCaption"), "Gameplan", QRect(420, kPanelTop + 66, 84, 16), kCaptionStyle);
-    imgSelectGameplan = label(QStringLiteral("imgSelectGameplan"), QRect(506, kPanelTop + 68, 12, 12));
-    lblPref = label(QStringLiteral("lblPref"), QRect(262, kPanelTop + 84, 110, 16));
-    lblPref->setStyleSheet(kCaptionStyle);
-    lblSelectPref = label(QStringLiteral("lblSelectPref"), QRect(374, kPanelTop + 84, 186, 16));
+    caption(QStringLiteral("lblAgeCaption"), "Age (exp)", QRect(262, kCoachHirePanelTop + 48, 84, 16), kCoachHireCaptionStyle);
+    lblSelectAge = label(QStringLiteral("lblSelectAge"), QRect(348, kCoachHirePanelTop + 48, 66, 16));
+    caption(QStringLiteral("lblAlmaCaption"), "Alma mater", QRect(420, kCoachHirePanelTop + 48, 84, 16), kCoachHireCaptionStyle);
+    lblSelectAlmaMater = label(QStringLiteral("lblSelectAlmaMater"), QRect(506, kCoachHirePanelTop + 48, 54, 16));
+    caption(QStringLiteral("lblMotivationCaption"), "Motivation", QRect(262, kCoachHirePanelTop + 66, 84, 16), kCoachHireCaptionStyle);
+    imgSelectMotivation = label(QStringLiteral("imgSelectMotivation"), QRect(348, kCoachHirePanelTop + 68, 12, 12));
+    caption(QStringLiteral("lblGameplanCaption"), "Gameplan", QRect(420, kCoachHirePanelTop + 66, 84, 16), kCoachHireCaptionStyle);
+    imgSelectGameplan = label(QStringLiteral("imgSelectGameplan"), QRect(506, kCoachHirePanelTop + 68, 12, 12));
+    lblPref = label(QStringLiteral("lblPref"), QRect(262, kCoachHirePanelTop + 84, 110, 16));
+    lblPref->setStyleSheet(kCoachHireCaptionStyle);
+    lblSelectPref = label(QStringLiteral("lblSelectPref"), QRect(374, kCoachHirePanelTop + 84, 186, 16));
     for (std::size_t k = 1; k <= 4; ++k) {
-        const int y = kPanelTop + 104 + static_cast<int>(k - 1) * 16;
+        const int y = kCoachHirePanelTop + 104 + static_cast<int>(k - 1) * 16;
         lblSelectScout[k] = label(QStringLiteral("lblSelectScout_%1").arg(k), QRect(262, y, 84, 16));
-        lblSelectScout[k]->setStyleSheet(kCaptionStyle);
+        lblSelectScout[k]->setStyleSheet(kCoachHireCaptionStyle);
         imgSelectScout[k] = label(QStringLiteral("imgSelectScout_%1").arg(k), QRect(348, y + 2, 12, 12));
         lblSelectDev[k] = label(QStringLiteral("lblSelectDev_%1").arg(k), QRect(420, y, 84, 16));
-        lblSelectDev[k]->setStyleSheet(kCaptionStyle);
+        lblSelectDev[k]->setStyleSheet(kCoachHireCaptionStyle);
         imgSelectDev[k] = label(QStringLiteral("imgSelectDev_%1").arg(k), QRect(506, y + 2, 12, 12));
     }
 
@@ -161,15 +161,15 @@ frmCoachHire::frmCoachHire(QWidget* pParent) : frmListScreen(kScreenId, pParent)
     const BudgetLine budget[] = {{"Salaries", 0},  {"Coaches", 1},  {"Other staff", 2}, {"Scouting", 0},
                                  {"Recruit", 3},   {"College", 4},  {"Advanced", 5},    {"Recruiting", 0},
                                  {"Budgeted", 6},  {"Remaining", 7}};
-    int y = kPanelTop + 4;
+    int y = kCoachHirePanelTop + 4;
     int iCaption = 0;
     for (const BudgetLine& b : budget) {
         if (b.iLine == 0) {
             caption(QStringLiteral("lblBudgetHead_%1").arg(iCaption++), b.sCaption, QRect(kBudgetCaption - 10, y, 180, 16),
-                    kHeadStyle);
+                    kCoachHireHeadStyle);
         } else {
             caption(QStringLiteral("lblBudgetCaption_%1").arg(b.iLine), b.sCaption, QRect(kBudgetCaption, y, 94, 16),
-                    kCaptionStyle);
+                    kCoachHireCaptionStyle);
             auto* p = label(QStringLiteral("lblBudget_%1").arg(b.iLine), QRect(kBudgetValue, y, 92, 16));
             p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             lblBudget[static_cast<std::size_t>(b.iLine)] = p;
@@ -239,10 +239,10 @@ void frmCoachHire::Render() {
     dtScrollBar->SetEnabled(scroll.bEnabled);
 
     if (m.PointerRow() >= 1) {
-        imgPointer->move(kPointerLeft, RowTop(static_cast<std::size_t>(m.PointerRow())));
+        imgPointer->move(kCoachHirePointerLeft, CoachHireRowTop(static_cast<std::size_t>(m.PointerRow())));
         imgPointer->show();
     } else if (m.PointerJob() >= 1) {
-        imgPointer->move(kStaffLeft - 16, kStaffTop[m.PointerJob()]);
+        imgPointer->move(kCoachHireStaffLeft - 16, kCoachHireStaffTop[m.PointerJob()]);
         imgPointer->show();
     } else {
         imgPointer->hide();

@@ -15,13 +15,13 @@ namespace {
 
 // Where the screen sits in the work area and its size, in pixels; the places
 // of the buttons match the background's.
-constexpr int kLeft = 121, kTop = 0, kWidth = 782, kHeight = 630;
-constexpr int kRowTop = 118, kRowHeight = 22;
+constexpr int kCommishLeft = 121, kCommishTop = 0, kCommishWidth = 782, kCommishHeight = 630;
+constexpr int kCommishRowTop = 118, kCommishRowHeight = 22;
 
 using modScreenParts::Text;
-std::string Std(const QString& s) { return s.toStdString(); }
+std::string CommishStd(const QString& s) { return s.toStdString(); }
 
-QPixmap ScreenPicture(const char* sFile) { return modScreenParts::ScreenPicture("multiplayer", sFile); }
+QPixmap CommishScreenPicture(const char* sFile) { return modScreenParts::ScreenPicture("multiplayer", sFile); }
 using modNavigation::TogglePicture;
 
 // The columns of a row: the toggles' left edges and the boxes' places.
@@ -32,7 +32,7 @@ constexpr int kCampX = 570, kSeasonX = 616, kOffseasonX = 662, kOffBookX = 712, 
 
 frmCommish::frmCommish(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
-    modNavigation::SetUpScreen(this, QStringLiteral("frmCommish"), QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QStringLiteral("frmCommish"), QRect(kCommishLeft, kCommishTop, kCommishWidth, kCommishHeight),
                                "\\graphics\\screens\\multiplayer\\commish.jpg");
 
     auto caption = [this](const char* sText, const QRect& r) {
@@ -74,9 +74,9 @@ frmCommish::frmCommish(QWidget* pParent) : QWidget(pParent) {
         p->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 10px;"));
     }
     for (int i = 1; i <= kRows; ++i) {
-        const int y = kRowTop + (i - 1) * kRowHeight;
+        const int y = kCommishRowTop + (i - 1) * kCommishRowHeight;
         imgHuman[i] = NewLabel(QStringLiteral("imgHuman_%1").arg(i), QRect(kHumanX, y + 3, 16, 16), true);
-        lblTeam[i] = NewLabel(QStringLiteral("lblTeam_%1").arg(i), QRect(kTeamX, y, 130, kRowHeight), false);
+        lblTeam[i] = NewLabel(QStringLiteral("lblTeam_%1").arg(i), QRect(kTeamX, y, 130, kCommishRowHeight), false);
         txtFName[i] = NewEdit(QStringLiteral("txtFName_%1").arg(i), QRect(kFirstX, y + 1, 90, 20), 15);
         txtLName[i] = NewEdit(QStringLiteral("txtLName_%1").arg(i), QRect(kLastX, y + 1, 90, 20), 15);
         txtEmail[i] = NewEdit(QStringLiteral("txtEmail_%1").arg(i), QRect(kEmailX, y + 1, 150, 20), 40);
@@ -145,12 +145,12 @@ void frmCommish::ReadEntries() {
         auto& r = m_model.rows[static_cast<std::size_t>(i)];
         if (r.iTeam <= 0)
             continue;
-        r.sFirstName = Std(txtFName[i]->text());
-        r.sLastName = Std(txtLName[i]->text());
-        r.sEmail = Std(txtEmail[i]->text());
-        r.sPassword = Std(txtPassword[i]->text());
+        r.sFirstName = CommishStd(txtFName[i]->text());
+        r.sLastName = CommishStd(txtLName[i]->text());
+        r.sEmail = CommishStd(txtEmail[i]->text());
+        r.sPassword = CommishStd(txtPassword[i]->text());
     }
-    m_model.sLeaguePassword = Std(txtCommishPassword->text());
+    m_model.sLeaguePassword = CommishStd(txtCommishPassword->text());
 }
 
 void frmCommish::Render() {
@@ -199,11 +199,11 @@ void frmCommish::ClearLit() {
 bool frmCommish::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseMove) {
         if (pWatched == lblBottomSave)
-            imgBottomSave->setPixmap(ScreenPicture("savebottomlit.jpg"));
+            imgBottomSave->setPixmap(CommishScreenPicture("savebottomlit.jpg"));
         else if (pWatched == lblTopSave)
-            imgTopButtons->setPixmap(ScreenPicture("savetoplit.jpg"));
+            imgTopButtons->setPixmap(CommishScreenPicture("savetoplit.jpg"));
         else if (pWatched == lblImport)
-            imgTopButtons->setPixmap(ScreenPicture("importfileslit.jpg"));
+            imgTopButtons->setPixmap(CommishScreenPicture("importfileslit.jpg"));
         else if (pWatched == lblCloseButton)
             modNavigation::LightCloseButton();
         else if (pWatched == imgBottomClose)

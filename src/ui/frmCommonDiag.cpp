@@ -26,12 +26,12 @@
 
 namespace {
 
-frmCommonDiag* g_pActive = nullptr;
+frmCommonDiag* g_pCommonDiagActive = nullptr;
 
 const char* const kWrongPassword = "Incorrect password, please try again. (Click No to exit)";
 
 // Places and sizes in twips, as the dialog was laid out; shown in pixels.
-QRect Twips(int left, int top, int width, int height) {
+QRect CommonDiagTwips(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
@@ -41,7 +41,7 @@ QPixmap LoadPicture(const char* sFile) {
 }
 
 // A plain button picture for when the artwork is missing.
-QPixmap DrawnButton(const QString& sText, QSize size, bool bLit) {
+QPixmap CommonDiagDrawnButton(const QString& sText, QSize size, bool bLit) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -62,7 +62,7 @@ QPixmap DrawnButton(const QString& sText, QSize size, bool bLit) {
     return pixmap;
 }
 
-QPixmap DrawnBackground(QSize size) {
+QPixmap CommonDiagDrawnBackground(QSize size) {
     QPixmap pixmap(size);
     QPainter painter(&pixmap);
     QLinearGradient fill(0, 0, 0, size.height());
@@ -81,9 +81,9 @@ QPixmap DrawnBackground(QSize size) {
     return pixmap;
 }
 
-QPixmap PictureOr(const char* sFile, const QString& sText, QSize size, bool bLit) {
+QPixmap CommonDiagPictureOr(const char* sFile, const QString& sText, QSize size, bool bLit) {
     QPixmap pixmap = LoadPicture(sFile);
-    return pixmap.isNull() ? DrawnButton(sText, size, bLit) : pixmap;
+    return pixmap.isNull() ? CommonDiagDrawnButton(sText, size, bLit) : pixmap;
 }
 
 // A typed password: a plain decimal number, rounded to whole. Anything else is
@@ -124,7 +124,7 @@ std::vector<std::string> ListEntries(const std::filesystem::path& folder, bool b
     return names;
 }
 
-QWidget* MainWindow() {
+QWidget* CommonDiagMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
     return nullptr;
@@ -132,7 +132,7 @@ QWidget* MainWindow() {
 
 } // namespace
 
-frmCommonDiag* frmCommonDiag::Active() { return g_pActive; }
+frmCommonDiag* frmCommonDiag::Active() { return g_pCommonDiagActive; }
 
 frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmCommonDiag"));
@@ -150,7 +150,7 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
     background->setObjectName(QStringLiteral("picBackground"));
     background->setGeometry(rect());
     QPixmap backgroundPicture = LoadPicture("messagebox.jpg");
-    background->setPixmap(backgroundPicture.isNull() ? DrawnBackground(size()) : backgroundPicture);
+    background->setPixmap(backgroundPicture.isNull() ? CommonDiagDrawnBackground(size()) : backgroundPicture);
 
     auto label = [this](const char* sName, QRect place) {
         auto* l = new QLabel(this);
@@ -160,28 +160,28 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
         l->installEventFilter(this);
         return l;
     };
-    lblBar = label("lblBar", Twips(30, -15, 7665, 375));
-    lblMessage = label("lblMessage", Twips(2955, 435, 4635, 1785));
+    lblBar = label("lblBar", CommonDiagTwips(30, -15, 7665, 375));
+    lblMessage = label("lblMessage", CommonDiagTwips(2955, 435, 4635, 1785));
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    imgContinue = label("imgContinue", Twips(2835, 2305, 1875, 675));
-    imgNo = label("imgNo", Twips(4695, 2310, 1920, 675));
-    lblContinue = label("lblContinue", Twips(2880, 2415, 1740, 390));
-    lblYes = label("lblYes", Twips(2910, 2415, 1695, 375));
+    imgContinue = label("imgContinue", CommonDiagTwips(2835, 2305, 1875, 675));
+    imgNo = label("imgNo", CommonDiagTwips(4695, 2310, 1920, 675));
+    lblContinue = label("lblContinue", CommonDiagTwips(2880, 2415, 1740, 390));
+    lblYes = label("lblYes", CommonDiagTwips(2910, 2415, 1695, 375));
     lblYes->setToolTip(QStringLiteral("hotkey: y"));
-    lblNo = label("lblNo", Twips(4785, 2430, 1740, 405));
+    lblNo = label("lblNo", CommonDiagTwips(4785, 2430, 1740, 405));
     lblNo->setToolTip(QStringLiteral("hotkey: n"));
     for (QLabel* l : {imgContinue, imgNo}) l->setScaledContents(false);
 
     cmbTeam = new QComboBox(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
-    cmbTeam->setGeometry(Twips(2955, 900, 2955, 330));
+    cmbTeam->setGeometry(CommonDiagTwips(2955, 900, 2955, 330));
     cmbTeam->installEventFilter(this);
     cmbTeam->hide();
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setGeometry(Twips(2955, 1500, 2970, 315));
+    txtPassword->setGeometry(CommonDiagTwips(2955, 1500, 2970, 315));
     txtPassword->hide();
 
     background->installEventFilter(this);
@@ -193,7 +193,7 @@ frmCommonDiag::~frmCommonDiag() = default;
 
 frmCommonDiag* frmCommonDiag::Open(Mode mode, const QString& sMessage, const std::vector<std::string>& entries,
                                    std::int16_t iGameplan) {
-    auto* pDialog = new frmCommonDiag(MainWindow());
+    auto* pDialog = new frmCommonDiag(CommonDiagMainWindow());
     pDialog->Run(mode, sMessage, entries, iGameplan);
     return pDialog;
 }
@@ -252,10 +252,10 @@ void frmCommonDiag::Run(Mode mode, const QString& sMessage, const std::vector<st
     else setFocus();
 
     m_iResponse = 2;
-    frmCommonDiag* pOuter = g_pActive; // a dialog asked for while another waits
-    g_pActive = this;
+    frmCommonDiag* pOuter = g_pCommonDiagActive; // a dialog asked for while another waits
+    g_pCommonDiagActive = this;
     while (m_iResponse == 2) m_loop.exec();
-    g_pActive = pOuter;
+    g_pCommonDiagActive = pOuter;
 
     // Give every window back the state it had: one that a long operation had
     // disabled before the dialog opened stays disabled.
@@ -275,28 +275,28 @@ void frmCommonDiag::FillPick(Mode mode, std::int16_t iGameplan) {
 }
 
 void frmCommonDiag::LoadButtonPictures() {
-    const QSize left = Twips(2835, 2305, 1875, 675).size();
-    const QSize right = Twips(4695, 2310, 1920, 675).size();
+    const QSize left = CommonDiagTwips(2835, 2305, 1875, 675).size();
+    const QSize right = CommonDiagTwips(4695, 2310, 1920, 675).size();
     switch (iPictureSet) {
     case 1:
     case 4:
-        m_leftUnlit = PictureOr("messageboxcontinue.jpg", QStringLiteral("Continue"), left, false);
-        m_leftLit = PictureOr("messageboxcontinuelit.jpg", QStringLiteral("Continue"), left, true);
+        m_leftUnlit = CommonDiagPictureOr("messageboxcontinue.jpg", QStringLiteral("Continue"), left, false);
+        m_leftLit = CommonDiagPictureOr("messageboxcontinuelit.jpg", QStringLiteral("Continue"), left, true);
         break;
     case 2:
-        m_leftUnlit = PictureOr("messageboxyesunlit.jpg", QStringLiteral("Yes"), left, false);
-        m_leftLit = PictureOr("messageboxyeslit.jpg", QStringLiteral("Yes"), left, true);
-        m_rightUnlit = PictureOr("messageboxnounlit.jpg", QStringLiteral("No"), right, false);
-        m_rightLit = PictureOr("messageboxnolit.jpg", QStringLiteral("No"), right, true);
+        m_leftUnlit = CommonDiagPictureOr("messageboxyesunlit.jpg", QStringLiteral("Yes"), left, false);
+        m_leftLit = CommonDiagPictureOr("messageboxyeslit.jpg", QStringLiteral("Yes"), left, true);
+        m_rightUnlit = CommonDiagPictureOr("messageboxnounlit.jpg", QStringLiteral("No"), right, false);
+        m_rightLit = CommonDiagPictureOr("messageboxnolit.jpg", QStringLiteral("No"), right, true);
         break;
     case 3:
-        m_leftUnlit = PictureOr("load.jpg", QStringLiteral("Load"), left, false);
-        m_leftLit = PictureOr("loadlit.jpg", QStringLiteral("Load"), left, true);
+        m_leftUnlit = CommonDiagPictureOr("load.jpg", QStringLiteral("Load"), left, false);
+        m_leftLit = CommonDiagPictureOr("loadlit.jpg", QStringLiteral("Load"), left, true);
         break;
     }
     if (iPictureSet == 3 || iPictureSet == 4) {
-        m_rightUnlit = PictureOr("cancel.jpg", QStringLiteral("Cancel"), right, false);
-        m_rightLit = PictureOr("cancellit.jpg", QStringLiteral("Cancel"), right, true);
+        m_rightUnlit = CommonDiagPictureOr("cancel.jpg", QStringLiteral("Cancel"), right, false);
+        m_rightLit = CommonDiagPictureOr("cancellit.jpg", QStringLiteral("Cancel"), right, true);
     }
     SetLit(false, false);
 }

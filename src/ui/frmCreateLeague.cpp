@@ -16,23 +16,23 @@ namespace {
 
 // Where the screen sits in the work area and its size, in pixels; the places
 // of the buttons match the background's.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 722;
-constexpr int kEntryTop = 36, kEntryHeight = 26;
+constexpr int kCreateLeagueLeft = 233, kCreateLeagueTop = 36, kCreateLeagueWidth = 782, kCreateLeagueHeight = 722;
+constexpr int kEntryTop = 36, kCreateLeagueEntryHeight = 26;
 constexpr int kOptionTop = 348, kOptionHeight = 24;
 constexpr int kSwitchTop = 470, kSwitchHeight = 24;
-constexpr int kRowTop = 166, kRowHeight = 24;
+constexpr int kCreateLeagueRowTop = 166, kCreateLeagueRowHeight = 24;
 
 using modScreenParts::Text;
-std::string Std(const QString& s) { return s.toStdString(); }
+std::string CreateLeagueStd(const QString& s) { return s.toStdString(); }
 
-QPixmap ScreenPicture(const char* sFile) { return modScreenParts::ScreenPicture("createleague", sFile); }
+QPixmap CreateLeagueScreenPicture(const char* sFile) { return modScreenParts::ScreenPicture("createleague", sFile); }
 using modNavigation::TogglePicture;
 
 } // namespace
 
 frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
-    modNavigation::SetUpScreen(this, QStringLiteral("frmCreateLeague"), QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QStringLiteral("frmCreateLeague"), QRect(kCreateLeagueLeft, kCreateLeagueTop, kCreateLeagueWidth, kCreateLeagueHeight),
                                "\\graphics\\screens\\createleague\\createleague.jpg");
 
     // The league's entries, one row each.
@@ -45,7 +45,7 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     auto entry = [&](const char* sCaption, const char* sName, int iMax) {
         caption(sCaption, 20, y, 150);
         QLineEdit* p = NewEdit(QString::fromLatin1(sName), QRect(172, y, 196, 22), iMax);
-        y += kEntryHeight;
+        y += kCreateLeagueEntryHeight;
         return p;
     };
     txtLeagueName = entry("League name", "txtLeagueName", 22);
@@ -56,7 +56,7 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     caption("Game mode", 20, y, 150);
     cmbMode = NewCombo(QStringLiteral("cmbMode"), QRect(172, y, 196, 22));
     cmbMode->addItem(QStringLiteral("Single player"));
-    y += kEntryHeight;
+    y += kCreateLeagueEntryHeight;
     txtPassword = entry("Password (multiplayer)", "txtPassword", 20);
     txtPassword->setEnabled(false);
     txtPassword->setEchoMode(QLineEdit::Password);
@@ -64,14 +64,14 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     cmbPostseason = NewCombo(QStringLiteral("cmbPostseason"), QRect(172, y, 196, 22));
     for (const char* s : clsCreateLeagueModel::kPostseasons)
         cmbPostseason->addItem(QString::fromLatin1(s));
-    y += kEntryHeight;
+    y += kCreateLeagueEntryHeight;
     caption("User team", 20, y, 150);
     cmbUserTeam = NewCombo(QStringLiteral("cmbUserTeam"), QRect(172, y, 196, 22));
-    y += kEntryHeight;
+    y += kCreateLeagueEntryHeight;
     caption("Coach name", 20, y, 150);
     txtFirstName = NewEdit(QStringLiteral("txtFirstName"), QRect(172, y, 96, 22), 15);
     txtLastName = NewEdit(QStringLiteral("txtLastName"), QRect(272, y, 96, 22), 15);
-    y += kEntryHeight;
+    y += kCreateLeagueEntryHeight;
     caption("Alma mater", 20, y, 150);
     cmbAlmaMater = NewCombo(QStringLiteral("cmbAlmaMater"), QRect(172, y, 196, 22));
 
@@ -136,7 +136,7 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
         for (int r = 1; r <= kRows; ++r)
             (*apColumns[c])[static_cast<std::size_t>(r)] =
                 NewEdit(QStringLiteral("%1_%2").arg(QString::fromLatin1(kBoxNames[c])).arg(r),
-                        QRect(kColumns[c].x, kRowTop + (r - 1) * kRowHeight + 1, kColumns[c].w, 22), kColumns[c].iMax);
+                        QRect(kColumns[c].x, kCreateLeagueRowTop + (r - 1) * kCreateLeagueRowHeight + 1, kColumns[c].w, 22), kColumns[c].iMax);
     }
     imgTeamButton = NewLabel(QStringLiteral("imgTeamButton"), QRect(398, 514, 220, 28), true);
     lblTeamButton[1] = NewLabel(QStringLiteral("lblTeamButton_1"), QRect(398, 514, 110, 28), true);
@@ -200,22 +200,22 @@ QComboBox* frmCreateLeague::NewCombo(const QString& sName, const QRect& place) {
 }
 
 void frmCreateLeague::ReadEntries() {
-    m_model.sLeagueName = Std(txtLeagueName->text());
-    m_model.sLeagueAbbr = Std(txtLeagueAbbr->text());
-    m_model.sSaveName = Std(txtSaveName->text());
-    m_model.sStartYear = Std(txtStartYear->text());
-    m_model.sTrophy = Std(txtTrophy->text());
-    m_model.sCoachFirst = Std(txtFirstName->text());
-    m_model.sCoachLast = Std(txtLastName->text());
-    m_model.sConfName = Std(txtConfName->text());
-    m_model.sConfAbbr = Std(txtConfAbbr->text());
+    m_model.sLeagueName = CreateLeagueStd(txtLeagueName->text());
+    m_model.sLeagueAbbr = CreateLeagueStd(txtLeagueAbbr->text());
+    m_model.sSaveName = CreateLeagueStd(txtSaveName->text());
+    m_model.sStartYear = CreateLeagueStd(txtStartYear->text());
+    m_model.sTrophy = CreateLeagueStd(txtTrophy->text());
+    m_model.sCoachFirst = CreateLeagueStd(txtFirstName->text());
+    m_model.sCoachLast = CreateLeagueStd(txtLastName->text());
+    m_model.sConfName = CreateLeagueStd(txtConfName->text());
+    m_model.sConfAbbr = CreateLeagueStd(txtConfAbbr->text());
     for (int r = 1; r <= kRows; ++r) {
         auto& row = m_model.rows[static_cast<std::size_t>(r)];
-        row.sSchool = Std(txtSchoolName[static_cast<std::size_t>(r)]->text());
-        row.sNickname = Std(txtNickname[static_cast<std::size_t>(r)]->text());
-        row.sAbbr = Std(txtAbbr[static_cast<std::size_t>(r)]->text());
-        row.sState = Std(txtState[static_cast<std::size_t>(r)]->text());
-        row.sCity = Std(txtCity[static_cast<std::size_t>(r)]->text());
+        row.sSchool = CreateLeagueStd(txtSchoolName[static_cast<std::size_t>(r)]->text());
+        row.sNickname = CreateLeagueStd(txtNickname[static_cast<std::size_t>(r)]->text());
+        row.sAbbr = CreateLeagueStd(txtAbbr[static_cast<std::size_t>(r)]->text());
+        row.sState = CreateLeagueStd(txtState[static_cast<std::size_t>(r)]->text());
+        row.sCity = CreateLeagueStd(txtCity[static_cast<std::size_t>(r)]->text());
     }
 }
 
@@ -279,7 +279,7 @@ void frmCreateLeague::RenderRows() {
     }
 }
 
-void frmCreateLeague::ShowLit(QLabel* pPicture, const char* sFile) { pPicture->setPixmap(ScreenPicture(sFile)); }
+void frmCreateLeague::ShowLit(QLabel* pPicture, const char* sFile) { pPicture->setPixmap(CreateLeagueScreenPicture(sFile)); }
 
 void frmCreateLeague::ClearLit() {
     for (QLabel* p : {imgButtons, imgBotSave, imgTeamButton})

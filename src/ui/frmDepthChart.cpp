@@ -19,16 +19,16 @@ namespace {
 using modScreenParts::Text;
 using L = clsDepthPlayerListModel;
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kDepthChartLeft = 233, kDepthChartTop = 36, kDepthChartWidth = 782, kDepthChartHeight = 630;
 constexpr int kGameLeft = 180, kGameTop = 40, kGameWidth = 770, kGameHeight = 627;
 // The panel: three columns of six groups.
-constexpr int kPanelLeft = 8, kPanelTop = 36, kGroupWidth = 168, kGroupHeight = 78, kEntryHeight = 15;
+constexpr int kDepthChartPanelLeft = 8, kDepthChartPanelTop = 36, kGroupWidth = 168, kGroupHeight = 78, kDepthChartEntryHeight = 15;
 // The list under the panel.
-constexpr int kListTop = 528, kRowHeight = 16;
+constexpr int kListTop = 528, kDepthChartRowHeight = 16;
 // Left edge and width of the list's columns, by clsDepthPlayerListModel::eColumn.
-constexpr std::array<int, L::kColumns> kColumnLeft = {8,   44,  132, 162, 192, 222, 252, 282, 312, 342,
+constexpr std::array<int, L::kColumns> kDepthChartColumnLeft = {8,   44,  132, 162, 192, 222, 252, 282, 312, 342,
                                                       372, 402, 432, 462, 492, 522, 552, 582, 612, 642};
-constexpr std::array<int, L::kColumns> kColumnWidth = {22, 86, 30, 30, 30, 30, 30, 30, 30, 30,
+constexpr std::array<int, L::kColumns> kDepthChartColumnWidth = {22, 86, 30, 30, 30, 30, 30, 30, 30, 30,
                                                        30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
 
 QPixmap DepthPicture(const char* sFile) { return modScreenParts::ScreenPicture("depth", sFile); }
@@ -55,43 +55,43 @@ struct NotReady {
 
 frmDepthChart::frmDepthChart(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
-    modNavigation::SetUpScreen(this, QStringLiteral("frmDepthChart"), QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QStringLiteral("frmDepthChart"), QRect(kDepthChartLeft, kDepthChartTop, kDepthChartWidth, kDepthChartHeight),
                                "\\graphics\\screens\\depth\\depthchart.jpg");
     setFocusPolicy(Qt::StrongFocus);
 
     cmbDepth = new QComboBox(this);
     cmbDepth->setObjectName(QStringLiteral("cmbDepth"));
-    cmbDepth->setGeometry(kPanelLeft, 8, 130, 22);
+    cmbDepth->setGeometry(kDepthChartPanelLeft, 8, 130, 22);
     for (const char* s : {"Offense", "Defense", "Special Teams"})
         cmbDepth->addItem(QString::fromLatin1(s));
     cmbPos = new QComboBox(this);
     cmbPos->setObjectName(QStringLiteral("cmbPos"));
-    cmbPos->setGeometry(kPanelLeft + 3 * kGroupWidth + 20, 40, 150, 22);
+    cmbPos->setGeometry(kDepthChartPanelLeft + 3 * kGroupWidth + 20, 40, 150, 22);
     for (const std::string& s : L::GroupNames())
         cmbPos->addItem(Text(s));
     cmbSort = new QComboBox(this);
     cmbSort->setObjectName(QStringLiteral("cmbSort"));
-    cmbSort->setGeometry(kPanelLeft + 3 * kGroupWidth + 20, 70, 150, 22);
+    cmbSort->setGeometry(kDepthChartPanelLeft + 3 * kGroupWidth + 20, 70, 150, 22);
     cmbSort->addItem(QStringLiteral("Ratings"));
     cmbSort->addItem(QStringLiteral("Stats"));
 
     for (int g = 1; g <= kGroups; ++g) {
-        const int x = kPanelLeft + ((g - 1) / 6) * kGroupWidth, y = kPanelTop + ((g - 1) % 6) * kGroupHeight;
+        const int x = kDepthChartPanelLeft + ((g - 1) / 6) * kGroupWidth, y = kDepthChartPanelTop + ((g - 1) % 6) * kGroupHeight;
         lblDepthCat[static_cast<std::size_t>(g)] =
             NewLabel(QStringLiteral("lblDepthCat_%1").arg(g), QRect(x, y, kGroupWidth - 4, 14), false);
         lblDepthCat[static_cast<std::size_t>(g)]->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
         for (int e = 1; e <= 4; ++e) {
             const auto i = static_cast<std::size_t>((g - 1) * 4 + e);
-            const int yRow = y + 14 + (e - 1) * kEntryHeight;
+            const int yRow = y + 14 + (e - 1) * kDepthChartEntryHeight;
             imgDepthPlayer[i] = NewLabel(QStringLiteral("imgDepthPlayer_%1").arg(i), QRect(x, yRow + 2, 10, 10), false);
             imgDepthPlayer[i]->setScaledContents(true);
-            lblDepthPlayer[i] = NewLabel(QStringLiteral("lblDepthPlayer_%1").arg(i), QRect(x + 12, yRow, 74, kEntryHeight), true);
-            lblDepthInfo[i] = NewLabel(QStringLiteral("lblDepthInfo_%1").arg(i), QRect(x + 86, yRow, 66, kEntryHeight), true);
+            lblDepthPlayer[i] = NewLabel(QStringLiteral("lblDepthPlayer_%1").arg(i), QRect(x + 12, yRow, 74, kDepthChartEntryHeight), true);
+            lblDepthInfo[i] = NewLabel(QStringLiteral("lblDepthInfo_%1").arg(i), QRect(x + 86, yRow, 66, kDepthChartEntryHeight), true);
             imgDepthLock[i] = NewLabel(QStringLiteral("imgDepthLock_%1").arg(i), QRect(x + 152, yRow + 1, 12, 13), true);
             imgDepthLock[i]->setScaledContents(true);
         }
     }
-    lblDepthCat[0] = NewLabel(QStringLiteral("lblDepthCat_0"), QRect(kPanelLeft, kPanelTop + 6 * kGroupHeight, 520, 24), false);
+    lblDepthCat[0] = NewLabel(QStringLiteral("lblDepthCat_0"), QRect(kDepthChartPanelLeft, kDepthChartPanelTop + 6 * kGroupHeight, 520, 24), false);
     lblDepthCat[0]->setStyleSheet(QStringLiteral("font-size: 10px;"));
     lblDepthCat[0]->setText(QStringLiteral(
         "*Make sure to click the Save button after locking the depth chart slots to ensure your changes get registered."));
@@ -103,8 +103,8 @@ frmDepthChart::frmDepthChart(QWidget* pParent) : frmListScreen(kScreenId, pParen
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r <= kRows; ++r) {
             QLabel* p = NewLabel(QStringLiteral("%1_%2").arg(QString::fromLatin1(asColumnNames[c])).arg(r),
-                                 QRect(kColumnLeft[static_cast<std::size_t>(c)], kListTop + r * kRowHeight,
-                                       kColumnWidth[static_cast<std::size_t>(c)], kRowHeight),
+                                 QRect(kDepthChartColumnLeft[static_cast<std::size_t>(c)], kListTop + r * kDepthChartRowHeight,
+                                       kDepthChartColumnWidth[static_cast<std::size_t>(c)], kDepthChartRowHeight),
                                  true);
             if (r == 0)
                 p->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
@@ -112,16 +112,16 @@ frmDepthChart::frmDepthChart(QWidget* pParent) : frmListScreen(kScreenId, pParen
         }
     for (int r = 1; r <= kRows; ++r) {
         imgPlayerList[static_cast<std::size_t>(r)] =
-            NewLabel(QStringLiteral("imgPlayerList_%1").arg(r), QRect(32, kListTop + r * kRowHeight + 3, 10, 10), false);
+            NewLabel(QStringLiteral("imgPlayerList_%1").arg(r), QRect(32, kListTop + r * kDepthChartRowHeight + 3, 10, 10), false);
         imgPlayerList[static_cast<std::size_t>(r)]->setScaledContents(true);
     }
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(676, kListTop + kRowHeight, 14, kRows * kRowHeight);
+    dtScrollBar->setGeometry(676, kListTop + kDepthChartRowHeight, 14, kRows * kDepthChartRowHeight);
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] { ScrollChanged(); });
 
-    const int xButtons = kPanelLeft + 3 * kGroupWidth + 20;
+    const int xButtons = kDepthChartPanelLeft + 3 * kGroupWidth + 20;
     imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(xButtons, 400, 230, 30), true);
     lblSave = NewLabel(QStringLiteral("lblSave"), QRect(xButtons, 400, 110, 30), true);
     lblRecommend = NewLabel(QStringLiteral("lblRecommend"), QRect(xButtons + 120, 400, 110, 30), true);

@@ -14,13 +14,13 @@
 namespace {
 
 // Places are the screen's twips turned into pixels (15 to a pixel).
-constexpr int Px(int iTwips) { return (iTwips + 7) / 15; }
-QRect Place(int iLeft, int iTop, int iWidth, int iHeight) {
-    return QRect(Px(iLeft), Px(iTop), Px(iWidth), Px(iHeight));
+constexpr int EmailPx(int iTwips) { return (iTwips + 7) / 15; }
+QRect EmailPlace(int iLeft, int iTop, int iWidth, int iHeight) {
+    return QRect(EmailPx(iLeft), EmailPx(iTop), EmailPx(iWidth), EmailPx(iHeight));
 }
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr std::array<int, 23> kRowTop{420,  670,  910,  1140, 1365, 1585, 1815, 2045, 2265, 2490, 2715, 2935,
+constexpr int kEmailLeft = 233, kEmailTop = 36, kEmailWidth = 782, kEmailHeight = 630;
+constexpr std::array<int, 23> kEmailRowTop{420,  670,  910,  1140, 1365, 1585, 1815, 2045, 2265, 2490, 2715, 2935,
                                       3160, 3390, 3620, 3840, 4065, 4290, 4510, 4745, 4965, 5195, 5420};
 constexpr std::array<int, 7> kSummaryTop{6560, 6845, 7065, 7285, 7510, 7740, 7965};
 constexpr const char* kSummaryCaptions[] = {"New Messages", "Total Messages", "Players / staff", "Recruiting",
@@ -67,8 +67,8 @@ using modScreenParts::Text;
 frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmEmail"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kEmailLeft, kEmailTop, kEmailWidth, kEmailHeight);
+    setFixedSize(kEmailWidth, kEmailHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: white; }"));
@@ -91,7 +91,7 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
         const Column& col = columns[c];
         for (int r = 0; r <= kRows; ++r) {
             QLabel* p = NewLabel(this, QStringLiteral("%1_%2").arg(QString::fromLatin1(col.sName)).arg(r),
-                                 Place(col.iLeft, kRowTop[static_cast<std::size_t>(r)], col.iWidth, 255), true);
+                                 EmailPlace(col.iLeft, kEmailRowTop[static_cast<std::size_t>(r)], col.iWidth, 255), true);
             p->setFont(ArialFont(true));
             if (r == 0)
                 p->setText(QString::fromLatin1(asHeads[c]));
@@ -100,15 +100,15 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     }
     for (int r = 1; r <= kRows; ++r)
         imgEmail[static_cast<std::size_t>(r)] = NewLabel(this, QStringLiteral("imgEmail_%1").arg(r),
-                                                         Place(120, kRowTop[static_cast<std::size_t>(r)], 195, 210), false);
-    imgPointer = NewLabel(this, QStringLiteral("imgPointer"), Place(3600, 740, 105, 105), false);
+                                                         EmailPlace(120, kEmailRowTop[static_cast<std::size_t>(r)], 195, 210), false);
+    imgPointer = NewLabel(this, QStringLiteral("imgPointer"), EmailPlace(3600, 740, 105, 105), false);
     imgPointer->setPixmap(EmailPicture("pointer.gif"));
     imgPointer->hide();
 
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(Place(11040, 660, 180, 4970));
+    dtScrollBar->setGeometry(EmailPlace(11040, 660, 180, 4970));
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0 || m_model.iPopup == 1)
             return;
@@ -118,73 +118,73 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
 
     for (int i = 0; i < 7; ++i) {
         QLabel* p = NewLabel(this, QStringLiteral("lblSummary_%1").arg(i),
-                             Place(i < 2 ? 7485 : 7635, kSummaryTop[static_cast<std::size_t>(i)], 2265, 255), false);
+                             EmailPlace(i < 2 ? 7485 : 7635, kSummaryTop[static_cast<std::size_t>(i)], 2265, 255), false);
         p->setFont(ArialFont(true));
         p->setText(QString::fromLatin1(kSummaryCaptions[i]));
         lblSummary[static_cast<std::size_t>(i)] = p;
         QLabel* pCount = NewLabel(this, QStringLiteral("lblEmailData_%1").arg(i + 1),
-                                  Place(10725, kSummaryTop[static_cast<std::size_t>(i)], 450, 255), false);
+                                  EmailPlace(10725, kSummaryTop[static_cast<std::size_t>(i)], 450, 255), false);
         pCount->setFont(ArialFont(true));
         lblEmailData[static_cast<std::size_t>(i + 1)] = pCount;
     }
 
-    imgSubject = NewLabel(this, QStringLiteral("imgSubject"), Place(120, 6610, 105, 105), false);
+    imgSubject = NewLabel(this, QStringLiteral("imgSubject"), EmailPlace(120, 6610, 105, 105), false);
     imgSubject->setPixmap(EmailPicture("pointer.gif"));
     imgSubject->hide();
-    lblPrevSubject = NewLabel(this, QStringLiteral("lblPrevSubject"), Place(255, 6555, 6285, 255), false);
+    lblPrevSubject = NewLabel(this, QStringLiteral("lblPrevSubject"), EmailPlace(255, 6555, 6285, 255), false);
     lblPrevSubject->setFont(ArialFont(true));
-    lblPrevMessage = NewLabel(this, QStringLiteral("lblPrevMessage"), Place(120, 6855, 6990, 1915), true);
+    lblPrevMessage = NewLabel(this, QStringLiteral("lblPrevMessage"), EmailPlace(120, 6855, 6990, 1915), true);
     lblPrevMessage->setFont(ArialFont(false));
     lblPrevMessage->setWordWrap(true);
     lblPrevMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    imgEmailButton = NewLabel(this, QStringLiteral("imgEmailButton"), Place(0, 8760, 5550, 570), false);
+    imgEmailButton = NewLabel(this, QStringLiteral("imgEmailButton"), EmailPlace(0, 8760, 5550, 570), false);
     imgEmailButton->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblDelete = NewLabel(this, QStringLiteral("lblDelete"), Place(120, 8880, 1695, 420), true);
-    lblAction = NewLabel(this, QStringLiteral("lblAction"), Place(1980, 8895, 1695, 420), true);
-    lblPrint = NewLabel(this, QStringLiteral("lblPrint"), Place(3795, 8880, 1695, 420), true);
-    imgBottomClose = NewLabel(this, QStringLiteral("imgBottomClose"), Place(11295, 0, 420, 360), true);
-    lblCloseButton = NewLabel(this, QStringLiteral("lblCloseButton"), Place(11430, 0, 180, 285), true);
+    lblDelete = NewLabel(this, QStringLiteral("lblDelete"), EmailPlace(120, 8880, 1695, 420), true);
+    lblAction = NewLabel(this, QStringLiteral("lblAction"), EmailPlace(1980, 8895, 1695, 420), true);
+    lblPrint = NewLabel(this, QStringLiteral("lblPrint"), EmailPlace(3795, 8880, 1695, 420), true);
+    imgBottomClose = NewLabel(this, QStringLiteral("imgBottomClose"), EmailPlace(11295, 0, 420, 360), true);
+    lblCloseButton = NewLabel(this, QStringLiteral("lblCloseButton"), EmailPlace(11430, 0, 180, 285), true);
 
     // The popup over the list.
     picPopup = new QWidget(this);
     picPopup->setObjectName(QStringLiteral("picPopup"));
-    picPopup->setGeometry(Place(2955, 15, 7725, 7005));
+    picPopup->setGeometry(EmailPlace(2955, 15, 7725, 7005));
     picPopup->setMouseTracking(true);
     picPopup->installEventFilter(this);
     auto* pPopupBack = NewLabel(picPopup, QStringLiteral("picPopupBackground"), picPopup->rect(), false);
     pPopupBack->setPixmap(EmailPicture("popup.jpg"));
     pPopupBack->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QLabel* pTitle = NewLabel(picPopup, QStringLiteral("lblPopupTitle"), Place(300, 120, 3000, 255), false);
+    QLabel* pTitle = NewLabel(picPopup, QStringLiteral("lblPopupTitle"), EmailPlace(300, 120, 3000, 255), false);
     pTitle->setFont(ArialFont(true, 9.75));
     pTitle->setText(QStringLiteral("Email message"));
     const std::pair<const char*, int> titles[] = {
         {"Priority", 520}, {"Week", 750}, {"Category", 975}, {"From", 1200}, {"Subject", 1440}};
     for (const auto& [sCaption, iTop] : titles) {
         QLabel* p = NewLabel(picPopup, QStringLiteral("lblTitle_%1").arg(QString::fromLatin1(sCaption)),
-                             Place(sCaption[0] == 'S' ? 135 : 150, iTop, 900, 255), false);
+                             EmailPlace(sCaption[0] == 'S' ? 135 : 150, iTop, 900, 255), false);
         p->setFont(ArialFont(true));
         p->setText(QString::fromLatin1(sCaption));
     }
-    imgPopup = NewLabel(picPopup, QStringLiteral("imgPopup"), Place(1065, 525, 195, 210), false);
-    lblPopWeek = NewLabel(picPopup, QStringLiteral("lblPopWeek"), Place(1080, 750, 6345, 255), false);
-    lblPopCategory = NewLabel(picPopup, QStringLiteral("lblPopCategory"), Place(1080, 975, 6345, 255), false);
-    lblPopFrom = NewLabel(picPopup, QStringLiteral("lblPopFrom"), Place(1080, 1200, 6345, 255), false);
-    lblPopSubject = NewLabel(picPopup, QStringLiteral("lblPopSubject"), Place(1080, 1440, 6345, 255), false);
+    imgPopup = NewLabel(picPopup, QStringLiteral("imgPopup"), EmailPlace(1065, 525, 195, 210), false);
+    lblPopWeek = NewLabel(picPopup, QStringLiteral("lblPopWeek"), EmailPlace(1080, 750, 6345, 255), false);
+    lblPopCategory = NewLabel(picPopup, QStringLiteral("lblPopCategory"), EmailPlace(1080, 975, 6345, 255), false);
+    lblPopFrom = NewLabel(picPopup, QStringLiteral("lblPopFrom"), EmailPlace(1080, 1200, 6345, 255), false);
+    lblPopSubject = NewLabel(picPopup, QStringLiteral("lblPopSubject"), EmailPlace(1080, 1440, 6345, 255), false);
     for (QLabel* p : {lblPopWeek, lblPopCategory, lblPopFrom, lblPopSubject})
         p->setFont(ArialFont(false));
     txtMessage = new QPlainTextEdit(picPopup);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(Place(2130, 1785, 5445, 5040));
+    txtMessage->setGeometry(EmailPlace(2130, 1785, 5445, 5040));
     txtMessage->setReadOnly(true);
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: rgb(32, 43, 45); }"));
     txtMessage->setFont(ArialFont(false));
-    imgPopupButton = NewLabel(picPopup, QStringLiteral("imgPopupButton"), Place(210, 4810, 1860, 1995), true);
+    imgPopupButton = NewLabel(picPopup, QStringLiteral("imgPopupButton"), EmailPlace(210, 4810, 1860, 1995), true);
     const int aiButtonTop[] = {0, 4830, 5310, 5820, 6330};
     for (int i = 1; i <= 4; ++i)
         lblPopUpButton[static_cast<std::size_t>(i)] =
-            NewLabel(picPopup, QStringLiteral("lblPopUpButton_%1").arg(i), Place(i == 4 ? 270 : 285, aiButtonTop[i], 1725, 400), true);
+            NewLabel(picPopup, QStringLiteral("lblPopUpButton_%1").arg(i), EmailPlace(i == 4 ? 270 : 285, aiButtonTop[i], 1725, 400), true);
     picPopup->hide();
 
     modGlobals::g_iScreen = kScreenId;
@@ -235,7 +235,7 @@ void frmEmail::Render() {
     for (std::int16_t i = 1; i <= 7; ++i)
         lblEmailData[static_cast<std::size_t>(i)]->setText(QString::number(m_model.Count(i)));
     if (const std::int16_t r = m_model.PointerRow()) {
-        imgPointer->move(Px(3600), Px(PointerTop(r)));
+        imgPointer->move(EmailPx(3600), EmailPx(PointerTop(r)));
         imgPointer->show();
     } else {
         imgPointer->hide();

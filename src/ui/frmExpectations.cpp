@@ -11,26 +11,26 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kExpectationsLeft = 233, kExpectationsTop = 36, kExpectationsWidth = 782, kExpectationsHeight = 630;
 // Three columns: the texts, the team's lines (caption and value), the strip
 // with the almanac under it.
 constexpr int kTextLeft = 16, kTextWidth = 232;
-constexpr int kCaptionLeft = 260, kCaptionWidth = 132, kValueLeft = 394, kValueWidth = 142;
-constexpr int kLinesTop = 160, kLineHeight = 18;
-constexpr int kStripLeft = 544, kStripTop = 156, kRowHeight = 18;
+constexpr int kExpectationsCaptionLeft = 260, kExpectationsCaptionWidth = 132, kValueLeft = 394, kValueWidth = 142;
+constexpr int kLinesTop = 160, kExpectationsLineHeight = 18;
+constexpr int kExpectationsStripLeft = 544, kExpectationsStripTop = 156, kExpectationsRowHeight = 18;
 constexpr int kAlmanacTop = 456, kAlmanacRow = 16;
 
 using modScreenParts::ShowDot;
 using modScreenParts::Text;
 
-const QString kCaptionStyle = QStringLiteral("color: #8d9bb0; font-size: 10px;");
-const QString kHeadStyle = QStringLiteral("color: #f1bf45; font-weight: bold;");
+const QString kExpectationsCaptionStyle = QStringLiteral("color: #8d9bb0; font-size: 10px;");
+const QString kExpectationsHeadStyle = QStringLiteral("color: #f1bf45; font-weight: bold;");
 
 } // namespace
 
 frmExpectations::frmExpectations(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
-    modNavigation::SetUpScreen(this, QStringLiteral("frmExpectations"), QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QStringLiteral("frmExpectations"), QRect(kExpectationsLeft, kExpectationsTop, kExpectationsWidth, kExpectationsHeight),
                                "/graphics/screens/expectations/expectations.jpg");
     const auto label = [this](const QString& sName, const QRect& place, bool bWatched = false) {
         return modScreenParts::NewLabel(this, sName, place, bWatched);
@@ -38,7 +38,7 @@ frmExpectations::frmExpectations(QWidget* pParent) : QWidget(pParent) {
     const auto caption = [&](const QString& sName, const char* sText, const QRect& place) {
         QLabel* p = label(sName, place);
         p->setText(QString::fromLatin1(sText));
-        p->setStyleSheet(kCaptionStyle);
+        p->setStyleSheet(kExpectationsCaptionStyle);
         return p;
     };
 
@@ -47,9 +47,9 @@ frmExpectations::frmExpectations(QWidget* pParent) : QWidget(pParent) {
 
     // The director's expectations and the two scouting paragraphs.
     lblExpectations = label(QStringLiteral("lblExpectations"), QRect(kTextLeft, 156, kTextWidth, 116));
-    caption(QStringLiteral("lblTitleOffense"), "Offense", QRect(kTextLeft, 280, kTextWidth, 16))->setStyleSheet(kHeadStyle);
+    caption(QStringLiteral("lblTitleOffense"), "Offense", QRect(kTextLeft, 280, kTextWidth, 16))->setStyleSheet(kExpectationsHeadStyle);
     lblOffense = label(QStringLiteral("lblOffense"), QRect(kTextLeft, 298, kTextWidth, 120));
-    caption(QStringLiteral("lblTitleDefense"), "Defense", QRect(kTextLeft, 424, kTextWidth, 16))->setStyleSheet(kHeadStyle);
+    caption(QStringLiteral("lblTitleDefense"), "Defense", QRect(kTextLeft, 424, kTextWidth, 16))->setStyleSheet(kExpectationsHeadStyle);
     lblDefense = label(QStringLiteral("lblDefense"), QRect(kTextLeft, 442, kTextWidth, 120));
     for (QLabel* p : {lblExpectations, lblOffense, lblDefense}) {
         p->setWordWrap(true);
@@ -85,29 +85,29 @@ frmExpectations::frmExpectations(QWidget* pParent) : QWidget(pParent) {
     int y = kLinesTop;
     int iLine = 0;
     for (const Line& l : lines) {
-        caption(QStringLiteral("lblLineTitle_%1").arg(iLine++), l.sCaption, QRect(kCaptionLeft, y, kCaptionWidth, kLineHeight));
+        caption(QStringLiteral("lblLineTitle_%1").arg(iLine++), l.sCaption, QRect(kExpectationsCaptionLeft, y, kExpectationsCaptionWidth, kExpectationsLineHeight));
         const bool bWatched = l.ppValue == &lblOffPlayer || l.ppValue == &lblDefPlayer;
-        *l.ppValue = label(QString::fromLatin1(l.sName), QRect(kValueLeft, y, kValueWidth, kLineHeight), bWatched);
+        *l.ppValue = label(QString::fromLatin1(l.sName), QRect(kValueLeft, y, kValueWidth, kExpectationsLineHeight), bWatched);
         if (bWatched)
             (*l.ppValue)->setCursor(Qt::PointingHandCursor);
-        y += kLineHeight;
+        y += kExpectationsLineHeight;
     }
     lblProPicks->setText(QStringLiteral("0 (0)"));
 
     // The strip.
     const char* asHeads[] = {" Week", "Opponent", "Result"};
-    const int aiLeft[] = {kStripLeft, kStripLeft + 42, kStripLeft + 182};
+    const int aiLeft[] = {kExpectationsStripLeft, kExpectationsStripLeft + 42, kExpectationsStripLeft + 182};
     const int aiWidth[] = {40, 138, 52};
     for (int c = 0; c < 3; ++c)
-        caption(QStringLiteral("lblStripHead_%1").arg(c), asHeads[c], QRect(aiLeft[c], kStripTop, aiWidth[c], kRowHeight))
-            ->setStyleSheet(kHeadStyle);
+        caption(QStringLiteral("lblStripHead_%1").arg(c), asHeads[c], QRect(aiLeft[c], kExpectationsStripTop, aiWidth[c], kExpectationsRowHeight))
+            ->setStyleSheet(kExpectationsHeadStyle);
     for (int w = 1; w <= kWeeks; ++w) {
-        const int top = kStripTop + w * kRowHeight;
+        const int top = kExpectationsStripTop + w * kExpectationsRowHeight;
         const auto i = static_cast<std::size_t>(w);
-        lblWeekS[i] = label(QStringLiteral("lblWeekS_%1").arg(w), QRect(aiLeft[0], top, aiWidth[0], kRowHeight));
+        lblWeekS[i] = label(QStringLiteral("lblWeekS_%1").arg(w), QRect(aiLeft[0], top, aiWidth[0], kExpectationsRowHeight));
         lblWeekS[i]->setText(QString::number(w));
-        lblOpp[i] = label(QStringLiteral("lblOpp_%1").arg(w), QRect(aiLeft[1], top, aiWidth[1], kRowHeight));
-        lblResult[i] = label(QStringLiteral("lblResult_%1").arg(w), QRect(aiLeft[2], top, aiWidth[2], kRowHeight), true);
+        lblOpp[i] = label(QStringLiteral("lblOpp_%1").arg(w), QRect(aiLeft[1], top, aiWidth[1], kExpectationsRowHeight));
+        lblResult[i] = label(QStringLiteral("lblResult_%1").arg(w), QRect(aiLeft[2], top, aiWidth[2], kExpectationsRowHeight), true);
     }
 
     // The almanac.
@@ -121,9 +121,9 @@ frmExpectations::frmExpectations(QWidget* pParent) : QWidget(pParent) {
                                "Ave CPU rank"};
     for (int a = 1; a <= kAlmanac; ++a) {
         const int top = kAlmanacTop + (a - 1) * kAlmanacRow;
-        caption(QStringLiteral("lblAlmanacTitle_%1").arg(a), asAlmanac[a], QRect(kStripLeft, top, 150, kAlmanacRow));
+        caption(QStringLiteral("lblAlmanacTitle_%1").arg(a), asAlmanac[a], QRect(kExpectationsStripLeft, top, 150, kAlmanacRow));
         lblAlmanac[static_cast<std::size_t>(a)] =
-            label(QStringLiteral("lblAlmanac_%1").arg(a), QRect(kStripLeft + 152, top, 80, kAlmanacRow));
+            label(QStringLiteral("lblAlmanac_%1").arg(a), QRect(kExpectationsStripLeft + 152, top, 80, kAlmanacRow));
     }
     imgBottomClose = label(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
     lblCloseButton = label(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);

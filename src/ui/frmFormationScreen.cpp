@@ -11,14 +11,13 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-using namespace formationlayout;
 using modScreenParts::Text;
 
 frmFormationScreen::frmFormationScreen(QWidget* pParent, std::unique_ptr<clsFormationMixModel> pModel, Design design)
     : QWidget(pParent), m_pModel(std::move(pModel)), m_design(std::move(design)) {
     modGlobals::g_iReady = 0;
     clsFormationMixModel& m = *m_pModel;
-    modNavigation::SetUpScreen(this, QString::fromLatin1(m_design.sName), QRect(233, 36, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QString::fromLatin1(m_design.sName), QRect(233, 36, formationlayout::kWidth, formationlayout::kHeight),
                                std::string("\\graphics\\screens\\") + m_design.sFolder + "\\" + m_design.sBackground);
     modScreenParts::AddTeamBanner(this);
     const auto label = [this](const QString& sName, const QRect& place) {
@@ -28,23 +27,23 @@ frmFormationScreen::frmFormationScreen(QWidget* pParent, std::unique_ptr<clsForm
     // The combo and the description of its choice.
     cmbPhilosophy = new QComboBox(this);
     cmbPhilosophy->setObjectName(QString::fromLatin1(m_design.sCombo));
-    cmbPhilosophy->setGeometry(kSideLeft, kComboTop, 200, kComboHeight);
+    cmbPhilosophy->setGeometry(formationlayout::kSideLeft, formationlayout::kComboTop, 200, formationlayout::kComboHeight);
     cmbPhilosophy->setEditable(false);
     for (const std::string& sName : m.PhilosophyNames())
         cmbPhilosophy->addItem(Text(sName));
     cmbPhilosophy->hide();
     connect(cmbPhilosophy, &QComboBox::activated, this, [this](int i) { Chosen(i); });
     lblDescription = label(QString::fromLatin1(m_design.sDescription),
-                           QRect(kSideLeft, kDescriptionTop, kSideWidth, kDescriptionHeight));
+                           QRect(formationlayout::kSideLeft, formationlayout::kDescriptionTop, formationlayout::kSideWidth, formationlayout::kDescriptionHeight));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The grid: captions, names with their dots, boxes and totals.
     const std::int16_t iRows = m.Rows(), iColumns = m.Columns();
     for (std::size_t c = 0; c < m_design.asHeader.size(); ++c) {
-        const QRect place = c == 0 ? QRect(kNameLeft, kHeaderTop, kNameWidth, kRowHeight)
-                                   : QRect(BoxLeft(iColumns, static_cast<int>(c)) - (BoxStep(iColumns) - kBoxWidth) / 2, kHeaderTop,
-                                           BoxStep(iColumns), kRowHeight);
+        const QRect place = c == 0 ? QRect(formationlayout::kNameLeft, formationlayout::kHeaderTop, formationlayout::kNameWidth, formationlayout::kRowHeight)
+                                   : QRect(formationlayout::BoxLeft(iColumns, static_cast<int>(c)) - (formationlayout::BoxStep(iColumns) - formationlayout::kBoxWidth) / 2, formationlayout::kHeaderTop,
+                                           formationlayout::BoxStep(iColumns), formationlayout::kRowHeight);
         QLabel* pHeader = label(QStringLiteral("lblHeader_%1").arg(c), place);
         pHeader->setText(Text(m_design.asHeader[c]));
         pHeader->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
@@ -59,7 +58,7 @@ frmFormationScreen::frmFormationScreen(QWidget* pParent, std::unique_ptr<clsForm
         for (std::int16_t c = 1; c <= iColumns; ++c) {
             const QString sName = QStringLiteral("%1_%2").arg(Text(m_design.asBoxName[static_cast<std::size_t>(c - 1)])).arg(r);
             QLineEdit* pBox = modNavigation::AddScreenBox(
-                this, sName, QRect(BoxLeft(iColumns, c), kRowTop + (r - 1) * kRowHeight + 1, kBoxWidth, kBoxHeight),
+                this, sName, QRect(formationlayout::BoxLeft(iColumns, c), formationlayout::kRowTop + (r - 1) * formationlayout::kRowHeight + 1, formationlayout::kBoxWidth, formationlayout::kBoxHeight),
                 0, this);
             pBox->setAlignment(Qt::AlignRight);
             pBox->hide();
@@ -76,23 +75,23 @@ frmFormationScreen::frmFormationScreen(QWidget* pParent, std::unique_ptr<clsForm
         pPrevious = pBox;
     }
     for (std::int16_t c = 0; c <= iColumns; ++c) {
-        const QRect place = c == 0 ? QRect(kNameLeft, TotalTop(iRows), kNameWidth, kRowHeight)
-                                   : QRect(BoxLeft(iColumns, c), TotalTop(iRows), kBoxWidth, kRowHeight);
+        const QRect place = c == 0 ? QRect(formationlayout::kNameLeft, formationlayout::TotalTop(iRows), formationlayout::kNameWidth, formationlayout::kRowHeight)
+                                   : QRect(formationlayout::BoxLeft(iColumns, c), formationlayout::TotalTop(iRows), formationlayout::kBoxWidth, formationlayout::kRowHeight);
         QLabel* pTotal = label(QStringLiteral("lblTotal_%1").arg(c), place);
         pTotal->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
         pTotal->setText(c == 0 ? QStringLiteral("Total") : QString());
         lblTotal.push_back(pTotal);
     }
-    lblStrWeakness = label(QStringLiteral("lblStrWeakness"), QRect(kSideLeft, kScoutingTop, kSideWidth, kScoutingHeight));
+    lblStrWeakness = label(QStringLiteral("lblStrWeakness"), QRect(formationlayout::kSideLeft, formationlayout::kScoutingTop, formationlayout::kSideWidth, formationlayout::kScoutingHeight));
     lblStrWeakness->setWordWrap(true);
     lblStrWeakness->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The buttons: hot areas over the background's, the lit one under them.
-    imgSuggestSave = label(QStringLiteral("imgSuggestSave"), QRect(kSuggestLeft, kButtonTop, kButtonWidth, kButtonHeight));
-    lblButton[1] = label(QStringLiteral("lblButton_1"), QRect(kSuggestLeft, kButtonTop, kButtonWidth, kButtonHeight));
-    lblButton[2] = label(QStringLiteral("lblButton_2"), QRect(kSaveLeft, kButtonTop, kButtonWidth, kButtonHeight));
-    imgBottomClose = label(QStringLiteral("imgBottomClose"), QRect(kCloseLeft, kButtonTop, kCloseWidth, kButtonHeight));
-    lblCloseButton = label(QStringLiteral("lblCloseButton"), QRect(kCloseLeft, kButtonTop, kCloseWidth, kButtonHeight));
+    imgSuggestSave = label(QStringLiteral("imgSuggestSave"), QRect(formationlayout::kSuggestLeft, formationlayout::kButtonTop, formationlayout::kButtonWidth, formationlayout::kButtonHeight));
+    lblButton[1] = label(QStringLiteral("lblButton_1"), QRect(formationlayout::kSuggestLeft, formationlayout::kButtonTop, formationlayout::kButtonWidth, formationlayout::kButtonHeight));
+    lblButton[2] = label(QStringLiteral("lblButton_2"), QRect(formationlayout::kSaveLeft, formationlayout::kButtonTop, formationlayout::kButtonWidth, formationlayout::kButtonHeight));
+    imgBottomClose = label(QStringLiteral("imgBottomClose"), QRect(formationlayout::kCloseLeft, formationlayout::kButtonTop, formationlayout::kCloseWidth, formationlayout::kButtonHeight));
+    lblCloseButton = label(QStringLiteral("lblCloseButton"), QRect(formationlayout::kCloseLeft, formationlayout::kButtonTop, formationlayout::kCloseWidth, formationlayout::kButtonHeight));
 
     modGlobals::g_iScreen = m_design.iScreenId;
     m.g_sTeamId = std::to_string(modGlobals::g_oConfig->iTeamSelected);

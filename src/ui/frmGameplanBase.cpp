@@ -17,12 +17,12 @@
 namespace {
 
 // Where the screen sits in the work area and its size, in pixels.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kGameplanBaseLeft = 233, kGameplanBaseTop = 36, kGameplanBaseWidth = 782, kGameplanBaseHeight = 630;
 // The grid: row captions at the left, then twelve columns.
-constexpr int kCaptionLeft = 20, kGridLeft = 130, kColumnWidth = 42, kBoxWidth = 38;
-constexpr int kHeadTop = 214, kRowTop = 234, kRowHeight = 24;
+constexpr int kGameplanBaseCaptionLeft = 20, kGridLeft = 130, kGameplanBaseColumnWidth = 42, kGameplanBaseBoxWidth = 38;
+constexpr int kHeadTop = 214, kGameplanBaseRowTop = 234, kGameplanBaseRowHeight = 24;
 // The option strips drawn on the background, their buttons side by side.
-constexpr int kStripLeft = 20, kButtonWidth = 122, kButtonGap = 1, kButtonHeight = 30;
+constexpr int kGameplanBaseStripLeft = 20, kButtonWidth = 122, kGameplanBaseButtonGap = 1, kButtonHeight = 30;
 constexpr int kTopStripTop = 178, kBottomStripTop = 594;
 // The results panel and the team boxes at the right.
 constexpr int kSideLeft = 644, kSideWidth = 132;
@@ -34,7 +34,7 @@ const char* const kTopLit[6] = {"", "creategameplanlit.jpg", "suggestgameplanlit
 const char* const kBottomLit[4] = {"", "resetlit.jpg", "suggestlit.jpg", "savechangeslit.jpg"};
 
 QRect ButtonPlace(int iTop, int i) {
-    return QRect(kStripLeft + (i - 1) * (kButtonWidth + kButtonGap), iTop, kButtonWidth, kButtonHeight);
+    return QRect(kGameplanBaseStripLeft + (i - 1) * (kButtonWidth + kGameplanBaseButtonGap), iTop, kButtonWidth, kButtonHeight);
 }
 
 } // namespace
@@ -42,8 +42,8 @@ QRect ButtonPlace(int iTop, int i) {
 frmGameplanBase::frmGameplanBase(QWidget* pParent, bool bOffense) : QWidget(pParent), m_model(bOffense) {
     modScreenParts::FlagScope ready(modGlobals::g_iReady, 0);
     setObjectName(bOffense ? QStringLiteral("frmOffGameplan") : QStringLiteral("frmDefGameplan"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kGameplanBaseLeft, kGameplanBaseTop, kGameplanBaseWidth, kGameplanBaseHeight);
+    setFixedSize(kGameplanBaseWidth, kGameplanBaseHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     g_sTeamId = std::to_string(modGlobals::g_oConfig->iTeamSelected);
@@ -100,7 +100,7 @@ frmGameplanBase::frmGameplanBase(QWidget* pParent, bool bOffense) : QWidget(pPar
     }
 
     // The top options over their strip.
-    imgTopOptions = NewLabel(QStringLiteral("imgTopOptions"), QRect(kStripLeft, kTopStripTop, 5 * kButtonWidth + 4 * kButtonGap, kButtonHeight), true);
+    imgTopOptions = NewLabel(QStringLiteral("imgTopOptions"), QRect(kGameplanBaseStripLeft, kTopStripTop, 5 * kButtonWidth + 4 * kGameplanBaseButtonGap, kButtonHeight), true);
     for (int i = 1; i <= 5; ++i)
         lblTopOptions[static_cast<std::size_t>(i)] = NewLabel(QStringLiteral("lblTopOptions_%1").arg(i), ButtonPlace(kTopStripTop, i), true);
     lblTopOptions[1]->setToolTip(QStringLiteral("Creates gameplan using current one as a template"));
@@ -108,10 +108,10 @@ frmGameplanBase::frmGameplanBase(QWidget* pParent, bool bOffense) : QWidget(pPar
     // The grid.
     static const char* const kOffRows[6] = {"", "txtIR", "txtOR", "txtSP", "txtMP", "txtLP"};
     static const char* const kDefRows[4] = {"", "txtRun", "txtNormal", "txtPass"};
-    NewLabel(QStringLiteral("lblDownDistance"), QRect(kCaptionLeft, kHeadTop, 108, 18), false)
+    NewLabel(QStringLiteral("lblDownDistance"), QRect(kGameplanBaseCaptionLeft, kHeadTop, 108, 18), false)
         ->setText(QStringLiteral("Down & distance"));
     for (int c = 1; c <= kColumns; ++c) {
-        QLabel* pHead = NewLabel(QStringLiteral("lblDD_%1").arg(c), QRect(kGridLeft + (c - 1) * kColumnWidth - 2, kHeadTop, kColumnWidth, 18), false);
+        QLabel* pHead = NewLabel(QStringLiteral("lblDD_%1").arg(c), QRect(kGridLeft + (c - 1) * kGameplanBaseColumnWidth - 2, kHeadTop, kGameplanBaseColumnWidth, 18), false);
         pHead->setText(Text(clsGameplanModel::ColumnCaption(c)));
         pHead->setAlignment(Qt::AlignCenter);
         pHead->setStyleSheet(QStringLiteral("font-size: 9px;"));
@@ -119,12 +119,12 @@ frmGameplanBase::frmGameplanBase(QWidget* pParent, bool bOffense) : QWidget(pPar
     }
     const int iRows = m_model.Rows();
     for (int r = 1; r <= iRows + 1; ++r) {
-        const int y = kRowTop + (r - 1) * kRowHeight;
-        QLabel* pCaption = NewLabel(QStringLiteral("lblPercent_%1").arg(r), QRect(kCaptionLeft, y, 108, 22), false);
+        const int y = kGameplanBaseRowTop + (r - 1) * kGameplanBaseRowHeight;
+        QLabel* pCaption = NewLabel(QStringLiteral("lblPercent_%1").arg(r), QRect(kGameplanBaseCaptionLeft, y, 108, 22), false);
         pCaption->setText(r <= iRows ? Text(m_model.RowCaption(r)) : QStringLiteral("TOTAL"));
         if (r <= iRows) lblPercent[static_cast<std::size_t>(r)] = pCaption;
         for (int c = 1; c <= kColumns; ++c) {
-            const QRect place(kGridLeft + (c - 1) * kColumnWidth, y, kBoxWidth, 22);
+            const QRect place(kGridLeft + (c - 1) * kGameplanBaseColumnWidth, y, kGameplanBaseBoxWidth, 22);
             if (r > iRows) {
                 QLineEdit* pTotal = NewBox(QStringLiteral("txtTotal_%1").arg(c), place, 3);
                 pTotal->setReadOnly(true);
@@ -168,7 +168,7 @@ frmGameplanBase::frmGameplanBase(QWidget* pParent, bool bOffense) : QWidget(pPar
     m_pPT = new ctlPlayingTime(this, bOffense);
     for (QLineEdit* pBox : m_pPT->txtStarter)
         if (pBox) pBox->installEventFilter(this);
-    imgBottomOptions = NewLabel(QStringLiteral("imgBottomOptions"), QRect(kStripLeft, kBottomStripTop, 3 * kButtonWidth + 2 * kButtonGap, kButtonHeight), true);
+    imgBottomOptions = NewLabel(QStringLiteral("imgBottomOptions"), QRect(kGameplanBaseStripLeft, kBottomStripTop, 3 * kButtonWidth + 2 * kGameplanBaseButtonGap, kButtonHeight), true);
     for (int i = 1; i <= 3; ++i)
         lblBottomOptions[static_cast<std::size_t>(i)] = NewLabel(QStringLiteral("lblBottomOptions_%1").arg(i), ButtonPlace(kBottomStripTop, i), true);
     imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(650, kBottomStripTop, 120, 30), true);

@@ -18,20 +18,20 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kGridTop = 92, kRowHeight = 14, kFirstRow = 18;
-constexpr int kBarLeft = 752, kBarWidth = 14;
+constexpr int kHistoryArchiveLeft = 233, kHistoryArchiveTop = 36, kHistoryArchiveWidth = 782, kHistoryArchiveHeight = 630;
+constexpr int kHistoryArchiveGridTop = 92, kHistoryArchiveRowHeight = 14, kFirstRow = 18;
+constexpr int kHistoryArchiveBarLeft = 752, kHistoryArchiveBarWidth = 14;
 
 using modScreenParts::Text;
 
-QFont GridFont(bool bBold) {
+QFont HistoryArchiveGridFont(bool bBold) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(7.5);
     font.setBold(bBold);
     return font;
 }
 
-void Fill(QComboBox* pBox, const std::vector<clsArchiveScreenModel::ListEntry>& items, int iIndex) {
+void HistoryArchiveFill(QComboBox* pBox, const std::vector<clsArchiveScreenModel::ListEntry>& items, int iIndex) {
     pBox->clear();
     for (const auto& e : items)
         pBox->addItem(Text(e.sText));
@@ -57,8 +57,8 @@ std::unique_ptr<clsArchiveScreenModel> NewModel(const std::string& sKey) {
 frmHistoryArchive::frmHistoryArchive(std::unique_ptr<clsArchiveScreenModel> pModel, QWidget* pParent)
     : frmListScreen(pModel->ScreenId(), pParent), m_pModel(std::move(pModel)) {
     setObjectName(QString::fromLatin1(m_pModel->ScreenName()));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kHistoryArchiveLeft, kHistoryArchiveTop, kHistoryArchiveWidth, kHistoryArchiveHeight);
+    setFixedSize(kHistoryArchiveWidth, kHistoryArchiveHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: white; }"));
@@ -87,11 +87,11 @@ frmHistoryArchive::frmHistoryArchive(std::unique_ptr<clsArchiveScreenModel> pMod
     m_cells.resize(columns.size());
     for (std::size_t c = 0; c < columns.size(); ++c)
         for (int r = 0; r <= clsArchiveScreenModel::kRows; ++r) {
-            const int y = kGridTop + (r == 0 ? 0 : kFirstRow + (r - 1) * kRowHeight);
+            const int y = kHistoryArchiveGridTop + (r == 0 ? 0 : kFirstRow + (r - 1) * kHistoryArchiveRowHeight);
             QLabel* p = modScreenParts::NewLabel(this, QStringLiteral("lblCol%1_%2").arg(c).arg(r),
-                                                 QRect(columns[c].iLeft, y, columns[c].iWidth, kRowHeight), true);
+                                                 QRect(columns[c].iLeft, y, columns[c].iWidth, kHistoryArchiveRowHeight), true);
             p->setTextFormat(Qt::PlainText);
-            p->setFont(GridFont(r == 0));
+            p->setFont(HistoryArchiveGridFont(r == 0));
             p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (r == 0) {
                 p->setText(Text(columns[c].sCaption));
@@ -102,7 +102,7 @@ frmHistoryArchive::frmHistoryArchive(std::unique_ptr<clsArchiveScreenModel> pMod
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(kBarLeft, kGridTop + kFirstRow, kBarWidth, clsArchiveScreenModel::kRows * kRowHeight);
+    dtScrollBar->setGeometry(kHistoryArchiveBarLeft, kHistoryArchiveGridTop + kFirstRow, kHistoryArchiveBarWidth, clsArchiveScreenModel::kRows * kHistoryArchiveRowHeight);
     dtScrollBar->SetMin(1);
     dtScrollBar->SetMax(200);
     dtScrollBar->SetValue(1);
@@ -157,8 +157,8 @@ frmHistoryArchive* frmHistoryArchive::Open(QWidget* pArea, const std::string& sK
 
 void frmHistoryArchive::Render() {
     m_bRendering = true;
-    Fill(cmbYear, m_pModel->Years(), m_pModel->YearIndex());
-    Fill(cmbSecond, m_pModel->Seconds(), m_pModel->SecondIndex());
+    HistoryArchiveFill(cmbYear, m_pModel->Years(), m_pModel->YearIndex());
+    HistoryArchiveFill(cmbSecond, m_pModel->Seconds(), m_pModel->SecondIndex());
     lblHeader->setText(Text(m_pModel->Heading()));
     for (std::size_t c = 0; c < m_cells.size(); ++c)
         for (std::int16_t r = 1; r <= clsArchiveScreenModel::kRows; ++r)

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kLeadersLeft = 233, kLeadersTop = 36, kLeadersWidth = 782, kLeadersHeight = 630;
 
 using modScreenParts::Text;
 
-void Fill(QComboBox* pBox, const std::vector<std::string>& items, int iIndex) {
+void LeadersFill(QComboBox* pBox, const std::vector<std::string>& items, int iIndex) {
     pBox->clear();
     for (const auto& s : items)
         pBox->addItem(Text(s));
@@ -33,8 +33,8 @@ void Fill(QComboBox* pBox, const std::vector<std::string>& items, int iIndex) {
 
 frmLeaders::frmLeaders(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     setObjectName(QStringLiteral("frmLeaders"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kLeadersLeft, kLeadersTop, kLeadersWidth, kLeadersHeight);
+    setFixedSize(kLeadersWidth, kLeadersHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: white; }"));
@@ -139,8 +139,8 @@ bool frmLeaders::SummaryTeamChanged(std::int16_t iTeam) {
 void frmLeaders::Render() {
     m_bRendering = true;
     imgBackground->setPixmap(modScreenParts::Picture(platform::AssetPath(m_model.Background()).string()));
-    Fill(cmbStat, m_model.Categories(), m_model.CategoryIndex());
-    Fill(cmbConference, m_model.SecondItems(), m_model.SecondIndex());
+    LeadersFill(cmbStat, m_model.Categories(), m_model.CategoryIndex());
+    LeadersFill(cmbConference, m_model.SecondItems(), m_model.SecondIndex());
     cmbConference->setVisible(m_model.SecondShown());
     lblHeader->setText(Text(m_model.Heading()));
     const bool bToggle = m_model.ToggleShown();

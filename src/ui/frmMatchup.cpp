@@ -14,11 +14,11 @@
 namespace {
 
 // Places are kept in 1/1440 inch, fifteen to a pixel of the 782 by 630 overlay.
-int Px(int iTwips) { return iTwips / 15; }
+int MatchupPx(int iTwips) { return iTwips / 15; }
 
-std::string Indexed(const char* sName, int i) { return std::string(sName) + "(" + std::to_string(i) + ")"; }
+std::string MatchupIndexed(const char* sName, int i) { return std::string(sName) + "(" + std::to_string(i) + ")"; }
 
-QString Rgb(std::int32_t lColour) {
+QString MatchupRgb(std::int32_t lColour) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(lColour & 0xFF).arg((lColour >> 8) & 0xFF).arg((lColour >> 16) & 0xFF);
 }
 
@@ -34,8 +34,8 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmMatchup"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(Px(3495), Px(540), Px(11730), Px(9450));
-    setFixedSize(Px(11730), Px(9450));
+    setGeometry(MatchupPx(3495), MatchupPx(540), MatchupPx(11730), MatchupPx(9450));
+    setFixedSize(MatchupPx(11730), MatchupPx(9450));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("frmMatchup { background-color: rgb(12,22,40); } QLabel { color: #e8edf5; "
                                  "font-size: 11px; }"));
@@ -46,52 +46,52 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
     // Headers: away at the left, home at the right.
     for (int iSide = 1; iSide <= 2; ++iSide) {
         const int x = iSide == 1 ? 0 : 6705;
-        Add(Indexed("shBack", iSide), x + 120, 330, 4700, 1000);
-        Add(Indexed("shTeam", iSide), x + 120, 1300, 4700, 60);
-        Add(Indexed("lnTeam", iSide), x + 120, 320, 4700, 15);
-        Add(Indexed("imgHelmet", iSide), x + 150, 360, 900, 750)->setScaledContents(true);
-        Add(Indexed("lblName", iSide), x + 1140, 615, 3600, 300)->setStyleSheet(
+        Add(MatchupIndexed("shBack", iSide), x + 120, 330, 4700, 1000);
+        Add(MatchupIndexed("shTeam", iSide), x + 120, 1300, 4700, 60);
+        Add(MatchupIndexed("lnTeam", iSide), x + 120, 320, 4700, 15);
+        Add(MatchupIndexed("imgHelmet", iSide), x + 150, 360, 900, 750)->setScaledContents(true);
+        Add(MatchupIndexed("lblName", iSide), x + 1140, 615, 3600, 300)->setStyleSheet(
             QStringLiteral("font-size: 15px; font-weight: bold;"));
-        Add(Indexed("lblNick", iSide), x + 1140, 900, 2000, 250);
-        Add(Indexed("lblRecord", iSide), x + 3200, 900, 1500, 250);
-        Add(Indexed("lblConf", iSide), x + 1140, 1100, 3600, 220);
-        Add(Indexed("lblBanner", iSide), x + 120, 1330, 4700, 200)->setStyleSheet(QStringLiteral("font-size: 8px;"));
-        Add(Indexed("lblDesc", iSide), x + 1140, 390, 2000, 220, iSide == 1 ? "Away team" : "Home team");
+        Add(MatchupIndexed("lblNick", iSide), x + 1140, 900, 2000, 250);
+        Add(MatchupIndexed("lblRecord", iSide), x + 3200, 900, 1500, 250);
+        Add(MatchupIndexed("lblConf", iSide), x + 1140, 1100, 3600, 220);
+        Add(MatchupIndexed("lblBanner", iSide), x + 120, 1330, 4700, 200)->setStyleSheet(QStringLiteral("font-size: 8px;"));
+        Add(MatchupIndexed("lblDesc", iSide), x + 1140, 390, 2000, 220, iSide == 1 ? "Away team" : "Home team");
         // The leader lines.
         const int k = iSide == 1 ? 0 : 4;
         for (int g = 0; g < 3; ++g) {
             const int iTop = 1530 + g * 1280;
-            Add(Indexed("lblLeaderGroup", iSide * 10 + g), x + 120, iTop, 3000, 240, kLeaderGroups[g])
+            Add(MatchupIndexed("lblLeaderGroup", iSide * 10 + g), x + 120, iTop, 3000, 240, kLeaderGroups[g])
                 ->setStyleSheet(QStringLiteral("font-weight: bold;"));
             for (int i = 1; i <= 4; ++i) {
-                Add(Indexed("lblLeaderCaption", iSide * 100 + g * 10 + i), x + 120, iTop + 240 * i, 900, 240,
+                Add(MatchupIndexed("lblLeaderCaption", iSide * 100 + g * 10 + i), x + 120, iTop + 240 * i, 900, 240,
                     kLeaderCaptions[g][i - 1]);
-                Add(Indexed(kLeaderArrays[g], k + i), x + 1020, iTop + 240 * i, 3800, 240);
+                Add(MatchupIndexed(kLeaderArrays[g], k + i), x + 1020, iTop + 240 * i, 3800, 240);
             }
         }
         // The breakdown box and its two blocks of four rows.
-        QComboBox* pBox = AddCombo(Indexed("cmbBreakdown", iSide), iSide == 1 ? 120 : 6825, 5850, 1845);
+        QComboBox* pBox = AddCombo(MatchupIndexed("cmbBreakdown", iSide), iSide == 1 ? 120 : 6825, 5850, 1845);
         pBox->addItem(QStringLiteral("Offense"));
         pBox->addItem(QStringLiteral("Defense"));
         pBox->setCurrentIndex(0);
         connect(pBox, &QComboBox::activated, this, [this, iSide](int i) { ChooseBreakdown(iSide, i); });
         for (int b = 0; b < 2; ++b) {
             const int iLeft = (iSide == 1 ? 120 : 6825) + b * 2490;
-            Add(Indexed("lblHeadFormation", iSide * 10 + b), iLeft, 6510, 990, 240, "Formation");
-            Add(Indexed("lblHeadPercent", iSide * 10 + b), iLeft + 1050, 6510, 375, 240, "%");
-            Add(Indexed("lblHeadYds", iSide * 10 + b), iLeft + 1470, 6510, 690, 240, "Yds/play");
+            Add(MatchupIndexed("lblHeadFormation", iSide * 10 + b), iLeft, 6510, 990, 240, "Formation");
+            Add(MatchupIndexed("lblHeadPercent", iSide * 10 + b), iLeft + 1050, 6510, 375, 240, "%");
+            Add(MatchupIndexed("lblHeadYds", iSide * 10 + b), iLeft + 1470, 6510, 690, 240, "Yds/play");
             const int kTops[] = {6780, 7020, 7245, 7470};
             for (int r = 1; r <= 4; ++r) {
                 const int n = (iSide - 1) * 8 + b * 4 + r;
-                Add(Indexed("lblFormation", n), iLeft, kTops[r - 1], 990, 240);
-                Add(Indexed("lblPercent", n), iLeft + 1050, kTops[r - 1], 375, 240);
-                Add(Indexed("lblYds", n), iLeft + 1470, kTops[r - 1], 690, 240);
+                Add(MatchupIndexed("lblFormation", n), iLeft, kTops[r - 1], 990, 240);
+                Add(MatchupIndexed("lblPercent", n), iLeft + 1050, kTops[r - 1], 375, 240);
+                Add(MatchupIndexed("lblYds", n), iLeft + 1470, kTops[r - 1], 690, 240);
             }
         }
         // The key matchup.
-        Add(Indexed("lblMatchup", iSide), iSide == 1 ? 120 : 6825, 8160, 4700, 250)
+        Add(MatchupIndexed("lblMatchup", iSide), iSide == 1 ? 120 : 6825, 8160, 4700, 250)
             ->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        QLabel* pDesc = Add(Indexed("lblMDesc", iSide), iSide == 1 ? 120 : 6825, 8410, 4700, 935);
+        QLabel* pDesc = Add(MatchupIndexed("lblMDesc", iSide), iSide == 1 ? 120 : 6825, 8410, 4700, 935);
         pDesc->setWordWrap(true);
         pDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -101,7 +101,7 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
                                                      {"Special teams", 4455}, {"Breakdown", 5910}, {"Key matchup", 7875}};
     int h = 0;
     for (const auto& [sText, iTop] : kHeadings)
-        Add(Indexed("lblCentre", h++), 4935, iTop, 1815, 250, sText)->setAlignment(Qt::AlignCenter);
+        Add(MatchupIndexed("lblCentre", h++), 4935, iTop, 1815, 250, sText)->setAlignment(Qt::AlignCenter);
     Add("imgOverall", 4935, 750, 1815, 210);
     Add("imgOffense", 4920, 1830, 1815, 210);
     Add("imgDefense", 4920, 3270, 1815, 210);
@@ -111,7 +111,7 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
     Add("lblTotalDefense(1)", 4995, 3540, 800, 250);
     Add("lblTotalDefense(2)", 5910, 3540, 800, 250);
     for (int i = 0; i < 4; ++i)
-        Add(Indexed("lblYPG", i), i % 2 == 0 ? 4995 : 5910, i < 2 ? 2340 : 3780, 800, 220, "YPG");
+        Add(MatchupIndexed("lblYPG", i), i % 2 == 0 ? 4995 : 5910, i < 2 ? 2340 : 3780, 800, 220, "YPG");
 
     // The team selectors and the close button.
     QComboBox* pAway = AddCombo("cmbAway", 3225, 45, 1695);
@@ -139,7 +139,7 @@ frmMatchup::~frmMatchup() {
 QLabel* frmMatchup::Add(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight, const std::string& sText) {
     auto* p = new QLabel(QString::fromStdString(sText), this);
     p->setObjectName(QString::fromStdString(sName));
-    p->setGeometry(Px(iLeft), Px(iTop), Px(iWidth), Px(iHeight));
+    p->setGeometry(MatchupPx(iLeft), MatchupPx(iTop), MatchupPx(iWidth), MatchupPx(iHeight));
     m_controls[sName] = p;
     return p;
 }
@@ -147,7 +147,7 @@ QLabel* frmMatchup::Add(const std::string& sName, int iLeft, int iTop, int iWidt
 QComboBox* frmMatchup::AddCombo(const std::string& sName, int iLeft, int iTop, int iWidth) {
     auto* p = new QComboBox(this);
     p->setObjectName(QString::fromStdString(sName));
-    p->setGeometry(Px(iLeft), Px(iTop), Px(iWidth), 22);
+    p->setGeometry(MatchupPx(iLeft), MatchupPx(iTop), MatchupPx(iWidth), 22);
     m_controls[sName] = p;
     return p;
 }
@@ -215,7 +215,7 @@ void frmMatchup::ChooseTeam(int iSide, int iRow) {
 void frmMatchup::ChooseBreakdown(int iSide, int iIndex) {
     if (m_bLoading)
         return;
-    Combo(Indexed("cmbBreakdown", iSide))->setCurrentIndex(iIndex);
+    Combo(MatchupIndexed("cmbBreakdown", iSide))->setCurrentIndex(iIndex);
     LoadBreakdown(iSide);
 }
 
@@ -238,15 +238,15 @@ void frmMatchup::LoadMatchup(std::int16_t iAway, std::int16_t iHome) {
     }
     const clsMatchupModel::KeyMatchup k = clsMatchupModel::GetKeyMatchup(iHome, iAway);
     for (int i = 1; i <= 2; ++i) {
-        Label(Indexed("lblMatchup", i))->setText(QString::fromStdString(k.asMatchup[static_cast<std::size_t>(i)]));
-        Label(Indexed("lblMDesc", i))->setText(QString::fromStdString(k.asDesc[static_cast<std::size_t>(i)]));
+        Label(MatchupIndexed("lblMatchup", i))->setText(QString::fromStdString(k.asMatchup[static_cast<std::size_t>(i)]));
+        Label(MatchupIndexed("lblMDesc", i))->setText(QString::fromStdString(k.asDesc[static_cast<std::size_t>(i)]));
     }
 }
 
 void frmMatchup::LoadMatchupInfo(std::int16_t iTeamId, int iSide) {
     const clsMatchupModel::Side s = clsMatchupModel::LoadMatchupInfo(iTeamId);
     const auto Set = [&](const char* sName, const std::string& sText) {
-        Label(Indexed(sName, iSide))->setText(QString::fromStdString(sText));
+        Label(MatchupIndexed(sName, iSide))->setText(QString::fromStdString(sText));
     };
     Set("lblName", s.sName);
     Set("lblConf", s.sConf);
@@ -255,24 +255,24 @@ void frmMatchup::LoadMatchupInfo(std::int16_t iTeamId, int iSide) {
     Set("lblBanner", s.sBanner);
     Set("lblTotalOffense", s.sTotalOffense);
     Set("lblTotalDefense", s.sTotalDefense);
-    Label(Indexed("imgHelmet", iSide))->setPixmap(modScreenParts::Picture(s.sHelmet));
-    const QString sPrimary = QStringLiteral("color: %1;").arg(Rgb(s.lPrimary));
+    Label(MatchupIndexed("imgHelmet", iSide))->setPixmap(modScreenParts::Picture(s.sHelmet));
+    const QString sPrimary = QStringLiteral("color: %1;").arg(MatchupRgb(s.lPrimary));
     for (const char* sName : {"lblName", "lblNick", "lblConf", "lblRecord"})
-        Label(Indexed(sName, iSide))->setStyleSheet(sPrimary + (std::string(sName) == "lblName"
+        Label(MatchupIndexed(sName, iSide))->setStyleSheet(sPrimary + (std::string(sName) == "lblName"
                                                                     ? QStringLiteral("font-size: 15px; font-weight: bold;")
                                                                     : QString()));
-    Label(Indexed("lblBanner", iSide))->setStyleSheet(QStringLiteral("font-size: 8px; color: %1;").arg(Rgb(s.lText)));
-    Label(Indexed("shBack", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(s.lSecondary)));
-    Label(Indexed("shTeam", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(s.lPrimary)));
-    Label(Indexed("lnTeam", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(s.lPrimary)));
+    Label(MatchupIndexed("lblBanner", iSide))->setStyleSheet(QStringLiteral("font-size: 8px; color: %1;").arg(MatchupRgb(s.lText)));
+    Label(MatchupIndexed("shBack", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(MatchupRgb(s.lSecondary)));
+    Label(MatchupIndexed("shTeam", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(MatchupRgb(s.lPrimary)));
+    Label(MatchupIndexed("lnTeam", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(MatchupRgb(s.lPrimary)));
     const int k = iSide == 1 ? 0 : 4;
     const std::array<const std::array<std::string, 4>*, 3> groups = {&s.asOffense, &s.asDefense, &s.asST};
     for (int g = 0; g < 3; ++g)
         for (int i = 1; i <= 4; ++i)
-            Label(Indexed(kLeaderArrays[g], k + i))
+            Label(MatchupIndexed(kLeaderArrays[g], k + i))
                 ->setText(QString::fromStdString((*groups[static_cast<std::size_t>(g)])[static_cast<std::size_t>(i - 1)]));
     // A side keeps its breakdown kind when the screen is loaded for other teams.
-    QComboBox* pBox = Combo(Indexed("cmbBreakdown", iSide));
+    QComboBox* pBox = Combo(MatchupIndexed("cmbBreakdown", iSide));
     if (pBox->currentIndex() < 0)
         pBox->setCurrentIndex(0);
     LoadBreakdown(iSide);
@@ -280,15 +280,15 @@ void frmMatchup::LoadMatchupInfo(std::int16_t iTeamId, int iSide) {
 
 void frmMatchup::LoadBreakdown(int iSide) {
     const std::int16_t iTeam = iSide == 1 ? g_iAway : g_iHome;
-    const bool bOffence = Combo(Indexed("cmbBreakdown", iSide))->currentText() == QStringLiteral("Offense");
+    const bool bOffence = Combo(MatchupIndexed("cmbBreakdown", iSide))->currentText() == QStringLiteral("Offense");
     const clsMatchupModel::Breakdown rows =
         bOffence ? clsMatchupModel::LoadOffBreakdown(iTeam) : clsMatchupModel::LoadDefBreakdown(iTeam);
     const int iOffset = iSide == 1 ? 0 : 8;
     for (int r = 1; r <= 8; ++r) {
         const auto& row = rows[static_cast<std::size_t>(r - 1)];
-        Label(Indexed("lblFormation", iOffset + r))->setText(QString::fromStdString(row.sFormation));
-        Label(Indexed("lblPercent", iOffset + r))->setText(QString::fromStdString(row.sPercent));
-        Label(Indexed("lblYds", iOffset + r))->setText(QString::fromStdString(row.sYds));
+        Label(MatchupIndexed("lblFormation", iOffset + r))->setText(QString::fromStdString(row.sFormation));
+        Label(MatchupIndexed("lblPercent", iOffset + r))->setText(QString::fromStdString(row.sPercent));
+        Label(MatchupIndexed("lblYds", iOffset + r))->setText(QString::fromStdString(row.sYds));
     }
 }
 

@@ -22,13 +22,13 @@
 
 namespace {
 
-constexpr int Px(int iTwips) { return iTwips / 15; }
+constexpr int MenuPx(int iTwips) { return iTwips / 15; }
 
 constexpr int kItemTops[] = {2905, 3135, 3355, 3585, 3805, 4035, 4255, 4485, 4710, 4930, 5155, 5380, 5605,
                              5835, 6060, 6285, 6505, 6735, 6965, 7195, 7415, 7650, 7855, 8095, 8305};
 constexpr QPoint kTabs[] = {{1890, 3855}, {1950, 4515}, {2070, 5175}, {2070, 5865}, {1980, 6570}, {1890, 7215}};
 
-QPixmap SkinPicture(const std::string& sFile) {
+QPixmap MenuSkinPicture(const std::string& sFile) {
     return sFile.empty() ? QPixmap() : modScreenParts::Picture(modGlobals::g_sSkinPath + sFile);
 }
 // Pictures the panel always takes from the default skin.
@@ -47,7 +47,7 @@ QString LineColour(clsMenuModel::eColour colour) {
 
 bool LeagueOpen() { return modGlobals::g_oTeams->Count() > 0; }
 
-QRect Place(int iLeft, int iTop, int iWidth, int iHeight) { return {Px(iLeft), Px(iTop), Px(iWidth), Px(iHeight)}; }
+QRect MenuPlace(int iLeft, int iTop, int iWidth, int iHeight) { return {MenuPx(iLeft), MenuPx(iTop), MenuPx(iWidth), MenuPx(iHeight)}; }
 
 } // namespace
 
@@ -56,17 +56,17 @@ frmMenu::frmMenu(QWidget* pParent) : QWidget(pParent) {
     setGeometry(0, 0, kWidth, kHeight);
     setMouseTracking(true);
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
-    pBackground->setPixmap(SkinPicture("controlpanel.jpg"));
+    pBackground->setPixmap(MenuSkinPicture("controlpanel.jpg"));
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblDrag = modScreenParts::NewLabel(this, QStringLiteral("lblDrag"), Place(15, 0, 3510, 450), true);
-    imgFile = modScreenParts::NewLabel(this, QStringLiteral("imgFile"), Place(0, 1600, 2670, 1155), true);
-    lblNew = modScreenParts::NewLabel(this, QStringLiteral("lblNew"), Place(135, 1650, 2190, 330), true);
-    lblLoad = modScreenParts::NewLabel(this, QStringLiteral("lblLoad"), Place(135, 2025, 2250, 330), true);
-    lblSave = modScreenParts::NewLabel(this, QStringLiteral("lblSave"), Place(135, 2400, 2400, 330), true);
-    imgLaces = modScreenParts::NewLabel(this, QStringLiteral("imgLaces"), Place(1830, 3790, 1665, 3825), false);
+    lblDrag = modScreenParts::NewLabel(this, QStringLiteral("lblDrag"), MenuPlace(15, 0, 3510, 450), true);
+    imgFile = modScreenParts::NewLabel(this, QStringLiteral("imgFile"), MenuPlace(0, 1600, 2670, 1155), true);
+    lblNew = modScreenParts::NewLabel(this, QStringLiteral("lblNew"), MenuPlace(135, 1650, 2190, 330), true);
+    lblLoad = modScreenParts::NewLabel(this, QStringLiteral("lblLoad"), MenuPlace(135, 2025, 2250, 330), true);
+    lblSave = modScreenParts::NewLabel(this, QStringLiteral("lblSave"), MenuPlace(135, 2400, 2400, 330), true);
+    imgLaces = modScreenParts::NewLabel(this, QStringLiteral("imgLaces"), MenuPlace(1830, 3790, 1665, 3825), false);
     for (int i = 1; i <= clsMenuModel::kLines; ++i) {
         auto* pLine = modScreenParts::NewLabel(this, QStringLiteral("lblItem_%1").arg(i),
-                                               Place(225, kItemTops[i - 1], 1800, 195), true);
+                                               MenuPlace(225, kItemTops[i - 1], 1800, 195), true);
         pLine->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 11px; font-weight: bold;"));
         lblItem[static_cast<std::size_t>(i)] = pLine;
     }
@@ -78,15 +78,15 @@ frmMenu::frmMenu(QWidget* pParent) : QWidget(pParent) {
     }
     for (int t = 1; t <= clsMenuModel::kMenus; ++t)
         lblMenu[static_cast<std::size_t>(t)] = modScreenParts::NewLabel(
-            this, QStringLiteral("lblMenu_%1").arg(t), Place(kTabs[t - 1].x(), kTabs[t - 1].y(), 1365, 375), true);
-    imgAdvance = modScreenParts::NewLabel(this, QStringLiteral("imgAdvance"), Place(0, 8670, 2670, 1080), true);
-    lblViewStage = modScreenParts::NewLabel(this, QStringLiteral("lblViewStage"), Place(135, 8730, 2370, 285), true);
-    lblGameOptions = modScreenParts::NewLabel(this, QStringLiteral("lblGameOptions"), Place(165, 9075, 2265, 285), true);
-    lblPrintReport = modScreenParts::NewLabel(this, QStringLiteral("lblPrintReport"), Place(150, 9420, 2190, 285), true);
-    imgStage = modScreenParts::NewLabel(this, QStringLiteral("imgStage"), Place(0, 9750, 2010, 1620), false);
+            this, QStringLiteral("lblMenu_%1").arg(t), MenuPlace(kTabs[t - 1].x(), kTabs[t - 1].y(), 1365, 375), true);
+    imgAdvance = modScreenParts::NewLabel(this, QStringLiteral("imgAdvance"), MenuPlace(0, 8670, 2670, 1080), true);
+    lblViewStage = modScreenParts::NewLabel(this, QStringLiteral("lblViewStage"), MenuPlace(135, 8730, 2370, 285), true);
+    lblGameOptions = modScreenParts::NewLabel(this, QStringLiteral("lblGameOptions"), MenuPlace(165, 9075, 2265, 285), true);
+    lblPrintReport = modScreenParts::NewLabel(this, QStringLiteral("lblPrintReport"), MenuPlace(150, 9420, 2190, 285), true);
+    imgStage = modScreenParts::NewLabel(this, QStringLiteral("imgStage"), MenuPlace(0, 9750, 2010, 1620), false);
     for (QLabel* p : {imgFile, imgAdvance, imgStage})
         p->setToolTip(QStringLiteral("View Game Status screen"));
-    lblFocus = modScreenParts::NewLabel(this, QStringLiteral("lblFocus"), Place(3270, 3165, 240, 4530), true);
+    lblFocus = modScreenParts::NewLabel(this, QStringLiteral("lblFocus"), MenuPlace(3270, 3165, 240, 4530), true);
     RefreshMenuOptions();
 }
 
@@ -111,7 +111,7 @@ void frmMenu::LoadStatus() {
     const auto& c = *modGlobals::g_oConfig;
     const std::string sPicture = clsMenuModel::StatusAfterLoad(c.GetStage(), c.iWeek);
     if (!sPicture.empty())
-        imgStage->setPixmap(SkinPicture(sPicture));
+        imgStage->setPixmap(MenuSkinPicture(sPicture));
 }
 
 void frmMenu::SetItemPosition(int iLine) {
@@ -119,14 +119,14 @@ void frmMenu::SetItemPosition(int iLine) {
     m_model.iPointer = iPicture;
     imgPointer[iPicture == 1 ? 2u : 1u]->hide();
     QLabel* pPointer = imgPointer[static_cast<std::size_t>(iPicture)];
-    pPointer->move(14, Px(clsMenuModel::PointerTop(iLine)));
+    pPointer->move(14, MenuPx(clsMenuModel::PointerTop(iLine)));
     pPointer->show();
 }
 
 void frmMenu::SetMenuPosition(std::int16_t iMenu) {
     const std::string sLaces = clsMenuModel::LacesPicture(iMenu);
     if (!sLaces.empty())
-        imgLaces->setPixmap(SkinPicture(sLaces));
+        imgLaces->setPixmap(MenuSkinPicture(sLaces));
 }
 
 void frmMenu::LoadMenuItems() {

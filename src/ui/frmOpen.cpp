@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 0;
 // The six buttons down the menu picture.
-constexpr int kMenuLeft = 392, kMenuTop = 300, kButtonW = 240, kButtonH = 44, kButtonGap = 52;
+constexpr int kMenuLeft = 392, kMenuTop = 300, kOpenButtonW = 240, kOpenButtonH = 44, kOpenButtonGap = 52;
 
 } // namespace
 
@@ -36,14 +36,14 @@ frmOpen::frmOpen(QWidget* pParent) : QWidget(pParent) {
     pBackground->setPixmap(modScreenParts::ScreenPicture("intro", "introscreen.jpg"));
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgMenu = modScreenParts::NewLabel(this, QStringLiteral("imgMenu"),
-                                       QRect(kMenuLeft, kMenuTop, kButtonW, 5 * kButtonGap + kButtonH), false);
+                                       QRect(kMenuLeft, kMenuTop, kOpenButtonW, 5 * kOpenButtonGap + kOpenButtonH), false);
     imgMenu->setAttribute(Qt::WA_TransparentForMouseEvents);
     const char* kNames[] = {"", "lblCreateLeague", "lblLoadSavedGame", "lblMultiplayer",
                             "lblUpdate", "lblHelp", "lblExitGame"};
     for (int i = 1; i <= 6; ++i)
         lblButtons[static_cast<std::size_t>(i)] = modScreenParts::NewLabel(
             this, QString::fromLatin1(kNames[i]),
-            QRect(kMenuLeft, kMenuTop + (i - 1) * kButtonGap, kButtonW, kButtonH), true);
+            QRect(kMenuLeft, kMenuTop + (i - 1) * kOpenButtonGap, kOpenButtonW, kOpenButtonH), true);
     lblGameVersion = modScreenParts::NewLabel(this, QStringLiteral("lblGameVersion"), QRect(20, 736, 200, 20), false);
     lblGameVersion->setStyleSheet(QStringLiteral("color: #8d9bb0; font-size: 12px;"));
     lblGameVersion->setText(

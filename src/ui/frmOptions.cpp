@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kCaptionLeft = 20, kControlLeft = 200, kSwitchLeft = 460;
+constexpr int kOptionsLeft = 233, kOptionsTop = 36, kOptionsWidth = 782, kOptionsHeight = 630;
+constexpr int kOptionsCaptionLeft = 20, kControlLeft = 200, kSwitchLeft = 460;
 
 using eList = clsOptionsModel::eList;
 using modScreenParts::Text;
 
-QPixmap TogglePicture(bool bLit) {
+QPixmap OptionsTogglePicture(bool bLit) {
     return modScreenParts::ScreenPicture("misc", bLit ? "toggle-button-lit.gif" : "toggle-button.gif");
 }
 
@@ -29,8 +29,8 @@ int SwitchTop(int i) { return 50 + (i - 1) * 30; }
 frmOptions::frmOptions(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmOptions"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kOptionsLeft, kOptionsTop, kOptionsWidth, kOptionsHeight);
+    setFixedSize(kOptionsWidth, kOptionsHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
@@ -44,7 +44,7 @@ frmOptions::frmOptions(QWidget* pParent) : QWidget(pParent) {
         return p;
     };
     auto box = [this, &caption](const QString& sName, const QString& sCaption, int iTop, int iMax) {
-        caption(sCaption, QRect(kCaptionLeft, iTop, 170, 20));
+        caption(sCaption, QRect(kOptionsCaptionLeft, iTop, 170, 20));
         auto* p = new QLineEdit(this);
         p->setObjectName(sName);
         p->setGeometry(kControlLeft, iTop, 200, 20);
@@ -62,7 +62,7 @@ frmOptions::frmOptions(QWidget* pParent) : QWidget(pParent) {
     // The yes-or-no pairs: picture k with its label over it, "Yes" and "No" beside.
     auto pair = [this, &caption](const QString& sName, const QString& sCaption, int iTop, std::array<QLabel*, 3>& lbl,
                                  std::array<QLabel*, 3>& img) {
-        caption(sCaption, QRect(kCaptionLeft, iTop, 170, 20));
+        caption(sCaption, QRect(kOptionsCaptionLeft, iTop, 170, 20));
         for (int k = 1; k <= 2; ++k) {
             const QRect place(kControlLeft + (k - 1) * 70, iTop + 2, 16, 16);
             img[static_cast<std::size_t>(k)] =
@@ -78,15 +78,15 @@ frmOptions::frmOptions(QWidget* pParent) : QWidget(pParent) {
     pair(QStringLiteral("Fired"), QStringLiteral("Allow user to be fired"), 210, lblFired, imgFired);
     pair(QStringLiteral("Autosave"), QStringLiteral("Autosave after stages"), 240, lblAutosave, imgAutosave);
 
-    caption(QStringLiteral("Injury settings"), QRect(kCaptionLeft, ListTop(0), 170, 20));
+    caption(QStringLiteral("Injury settings"), QRect(kOptionsCaptionLeft, ListTop(0), 170, 20));
     cmbInjury = NewList(QStringLiteral("cmbInjury"), QRect(kControlLeft, ListTop(0), 200, 22), eList::Injury);
-    caption(QStringLiteral("Skills rating format"), QRect(kCaptionLeft, ListTop(1), 170, 20));
+    caption(QStringLiteral("Skills rating format"), QRect(kOptionsCaptionLeft, ListTop(1), 170, 20));
     cmbRatings = NewList(QStringLiteral("cmbRatings"), QRect(kControlLeft, ListTop(1), 200, 22), eList::Ratings);
-    caption(QStringLiteral("Overall rating format"), QRect(kCaptionLeft, ListTop(2), 170, 20));
+    caption(QStringLiteral("Overall rating format"), QRect(kOptionsCaptionLeft, ListTop(2), 170, 20));
     cmbOverall = NewList(QStringLiteral("cmbOverall"), QRect(kControlLeft, ListTop(2), 200, 22), eList::Overall);
-    caption(QStringLiteral("Yearly prestige change"), QRect(kCaptionLeft, ListTop(3), 170, 20));
+    caption(QStringLiteral("Yearly prestige change"), QRect(kOptionsCaptionLeft, ListTop(3), 170, 20));
     cmbPrestige = NewList(QStringLiteral("cmbPrestige"), QRect(kControlLeft, ListTop(3), 200, 22), eList::Prestige);
-    caption(QStringLiteral("Change user team"), QRect(kCaptionLeft, ListTop(4), 170, 20));
+    caption(QStringLiteral("Change user team"), QRect(kOptionsCaptionLeft, ListTop(4), 170, 20));
     cmbUserTeam = new QComboBox(this);
     cmbUserTeam->setObjectName(QStringLiteral("cmbUserTeam"));
     cmbUserTeam->setGeometry(kControlLeft, ListTop(4), 200, 22);
@@ -96,9 +96,9 @@ frmOptions::frmOptions(QWidget* pParent) : QWidget(pParent) {
             return;
         m_model.ChooseUserTeam(static_cast<std::int16_t>(i + 1));
     });
-    caption(QStringLiteral("Conference movement"), QRect(kCaptionLeft, ListTop(5), 170, 20));
+    caption(QStringLiteral("Conference movement"), QRect(kOptionsCaptionLeft, ListTop(5), 170, 20));
     cmbMovement = NewList(QStringLiteral("cmbMovement"), QRect(kControlLeft, ListTop(5), 200, 22), eList::Movement);
-    caption(QStringLiteral("Update team prestige values"), QRect(kCaptionLeft, ListTop(6), 175, 20));
+    caption(QStringLiteral("Update team prestige values"), QRect(kOptionsCaptionLeft, ListTop(6), 175, 20));
     cmbTeamPrestige = new QComboBox(this);
     cmbTeamPrestige->setObjectName(QStringLiteral("cmbTeamPrestige"));
     cmbTeamPrestige->setGeometry(kControlLeft, ListTop(6), 150, 22);
@@ -230,16 +230,16 @@ void frmOptions::LoadOptions() {
 void frmOptions::Render() {
     m_bRendering = true;
     auto pair = [](std::array<QLabel*, 3>& img, std::int16_t iState) {
-        img[1]->setPixmap(TogglePicture(iState == 1));
-        img[2]->setPixmap(TogglePicture(iState == 2));
+        img[1]->setPixmap(OptionsTogglePicture(iState == 1));
+        img[2]->setPixmap(OptionsTogglePicture(iState == 2));
     };
     pair(imgSuspend, m_model.Toggle(clsOptionsModel::Suspensions));
     pair(imgFired, m_model.Toggle(clsOptionsModel::Fired));
     pair(imgAutosave, m_model.Toggle(clsOptionsModel::Autosave));
     for (std::int16_t i = 1; i <= clsOptionsModel::kSwitches; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        imgOptionYes[u]->setPixmap(TogglePicture(m_model.Switch(i) == 0));
-        imgOptionNo[u]->setPixmap(TogglePicture(m_model.Switch(i) == 1));
+        imgOptionYes[u]->setPixmap(OptionsTogglePicture(m_model.Switch(i) == 0));
+        imgOptionNo[u]->setPixmap(OptionsTogglePicture(m_model.Switch(i) == 1));
     }
     if (m_model.PrestigeEnabled())
         txtTeamPrestige->setText(Text(m_model.sPrestige));

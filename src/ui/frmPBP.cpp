@@ -24,15 +24,14 @@
 
 namespace {
 
-using namespace modSimEngine;
 using modGamePBP::g_oCallLists;
 
 // Places are kept in 1/1440 inch, fifteen to a pixel of the 1014 by 758 screen.
-int Px(int iTwips) { return iTwips / 15; }
+int PBPPx(int iTwips) { return iTwips / 15; }
 
-std::string Indexed(const char* sName, int i) { return std::string(sName) + "(" + std::to_string(i) + ")"; }
+std::string PBPIndexed(const char* sName, int i) { return std::string(sName) + "(" + std::to_string(i) + ")"; }
 
-QString Rgb(std::int32_t lColour) {
+QString PBPRgb(std::int32_t lColour) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(lColour & 0xFF).arg((lColour >> 8) & 0xFF).arg((lColour >> 16) & 0xFF);
 }
 
@@ -55,7 +54,7 @@ const char* const kTeamRows[] = {"",          "First downs", "Total yards", "Rus
 
 frmPBP::frmPBP(QtHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint), m_host(host) {
     setObjectName(QStringLiteral("frmPBP"));
-    setFixedSize(Px(15210), Px(11370));
+    setFixedSize(PBPPx(15210), PBPPx(11370));
     setMouseTracking(true);
     // The diagrams start from the screen's design.
     modOffPlayDiag::g_oGameOffDiagram = modOffPlayDiag::OffPlayDiagram{};
@@ -64,7 +63,7 @@ frmPBP::frmPBP(QtHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Q
     // Load: the game is not started, the speed is average, both grids show the offence.
     g_oCallLists = modGamePBP::PlayCallLists{};
     modGlobals::g_iScreen = 200;
-    g_oWatch.iSpeed = 3;
+    modSimEngine::g_oWatch.iSpeed = 3;
     m_iATab = m_iHTab = 1;
     modGamePBP::SetupSubs();
     RenderSwitches();
@@ -75,7 +74,7 @@ frmPBP::~frmPBP() = default;
 QLabel* frmPBP::Add(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight, const std::string& sText,
                     bool bWatched) {
     QLabel* p = modScreenParts::NewLabel(this, QString::fromStdString(sName),
-                                         QRect(Px(iLeft), Px(iTop), Px(iWidth), Px(iHeight)), bWatched);
+                                         QRect(PBPPx(iLeft), PBPPx(iTop), PBPPx(iWidth), PBPPx(iHeight)), bWatched);
     p->setText(QString::fromStdString(sText));
     p->setStyleSheet(QStringLiteral("color: white;"));
     m_controls[sName] = p;
@@ -119,8 +118,8 @@ void frmPBP::Build() {
     Add("lblStatic(0)", 3905, 1450, 800, 250, "AWAY");
     Add("lblStatic(1)", 10305, 1450, 800, 250, "HOME");
     for (int i = 0; i <= 17; ++i) {
-        Add(Indexed("shAway", i), 3905 + i * 100, 1700, 100, 120);
-        Add(Indexed("shHome", i), 9305 + i * 100, 1700, 100, 120);
+        Add(PBPIndexed("shAway", i), 3905 + i * 100, 1700, 100, 120);
+        Add(PBPIndexed("shHome", i), 9305 + i * 100, 1700, 100, 120);
     }
     Add("imgAway", 4805, 1400, 600, 300);
     Add("imgHome", 9605, 1400, 600, 300);
@@ -162,11 +161,11 @@ void frmPBP::Build() {
     // Play calling.
     m_pType = new QComboBox(this);
     m_pType->setObjectName(QStringLiteral("cmbPlaytype"));
-    m_pType->setGeometry(Px(270), Px(6650), Px(1500), Px(330));
+    m_pType->setGeometry(PBPPx(270), PBPPx(6650), PBPPx(1500), PBPPx(330));
     m_controls["cmbPlaytype"] = m_pType;
     m_pFormation = new QComboBox(this);
     m_pFormation->setObjectName(QStringLiteral("cmbFormation"));
-    m_pFormation->setGeometry(Px(1830), Px(6650), Px(1900), Px(330));
+    m_pFormation->setGeometry(PBPPx(1830), PBPPx(6650), PBPPx(1900), PBPPx(330));
     m_controls["cmbFormation"] = m_pFormation;
     connect(m_pType, &QComboBox::activated, this, [this](int i) {
         if (!m_bFilling) {
@@ -182,7 +181,7 @@ void frmPBP::Build() {
     });
     Add("lblStatic(4)", 450, 7080, 1500, 280, "Plays");
     for (int r = 1; r <= 12; ++r)
-        Add(Indexed("lblPlayName", r), 550, modGamePBP::PointerTop(r), 3100, 230, "", true)
+        Add(PBPIndexed("lblPlayName", r), 550, modGamePBP::PointerTop(r), 3100, 230, "", true)
             ->setCursor(Qt::PointingHandCursor);
     Add("imgPlayPointer", 270, 7395, 250, 230, ">")->hide();
     Add("lblPrimary", 3905, 7080, 1200, 250);
@@ -190,19 +189,19 @@ void frmPBP::Build() {
     Add("shDefPlay", 7605, 7350, 3500, 120);
     // The offence's diagram fills its panel at one scale.
     m_pOffField = new ctlOffPlayField(this);
-    m_pOffField->FitInto(QRect(Px(3905), Px(7470), Px(3500), Px(2400)));
+    m_pOffField->FitInto(QRect(PBPPx(3905), PBPPx(7470), PBPPx(3500), PBPPx(2400)));
     m_pOffField->Apply(modOffPlayDiag::g_oGameOffDiagram);
     m_controls["picOffPlay"] = m_pOffField;
     // So does the defence's.
     m_pDefField = new ctlDefPlayField(this);
-    m_pDefField->FitInto(QRect(Px(7605), Px(7470), Px(3500), Px(2400)));
+    m_pDefField->FitInto(QRect(PBPPx(7605), PBPPx(7470), PBPPx(3500), PBPPx(2400)));
     m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
     m_controls["picDefPlay"] = m_pDefField;
     Add("lblOffensePlay", 3905, 9900, 3500, 280)->setWordWrap(true);
     Add("lblDefensePlay", 7605, 9900, 3500, 280)->setWordWrap(true);
     const char* const kButtons[] = {"", "CALL PLAY", "SUGGEST", "TIMEOUT"};
     for (int i = 1; i <= 3; ++i) {
-        QLabel* p = Add(Indexed("lblBottomButtons", i), 3905 + (i - 1) * 2450, 10500, 2300, 450, kButtons[i], true);
+        QLabel* p = Add(PBPIndexed("lblBottomButtons", i), 3905 + (i - 1) * 2450, 10500, 2300, 450, kButtons[i], true);
         p->setAlignment(Qt::AlignCenter);
         p->setCursor(Qt::PointingHandCursor);
     }
@@ -222,7 +221,7 @@ void frmPBP::Build() {
     pPause->hide();
     m_pSpeed = new QComboBox(this);
     m_pSpeed->setObjectName(QStringLiteral("cmbSpeed"));
-    m_pSpeed->setGeometry(Px(12390), Px(150), Px(1700), Px(330));
+    m_pSpeed->setGeometry(PBPPx(12390), PBPPx(150), PBPPx(1700), PBPPx(330));
     for (const char* s : kSpeeds)
         m_pSpeed->addItem(QString::fromLatin1(s));
     m_pSpeed->setCurrentIndex(2);
@@ -263,31 +262,31 @@ void frmPBP::Build() {
     for (int r = 0; r <= 16; ++r)
         for (int c = 0; c < 4; ++c) {
             const int iWidth = c == 0 && r == 0 ? 990 : kColWidths[c];
-            Add(Indexed((std::string("lblA") + kCols[c]).c_str(), r), kAwayCols[c], 1725 + r * 222, iWidth, 240, "",
+            Add(PBPIndexed((std::string("lblA") + kCols[c]).c_str(), r), kAwayCols[c], 1725 + r * 222, iWidth, 240, "",
                 c == 0);
-            Add(Indexed((std::string("lblH") + kCols[c]).c_str(), r), kHomeCols[c], 1725 + r * 222, iWidth, 240, "",
+            Add(PBPIndexed((std::string("lblH") + kCols[c]).c_str(), r), kHomeCols[c], 1725 + r * 222, iWidth, 240, "",
                 c == 0);
         }
     const char* const kShow[] = {"", "Offense", "Defense", "ST/Kick"};
     const int kAShow[] = {0, 315, 1215, 2130};
     const int kHShow[] = {0, 12480, 13380, 14295};
     for (int i = 1; i <= 3; ++i) {
-        Add(Indexed("lblAStatShow", i), kAShow[i], 1465, 850, 250, kShow[i], true)->setCursor(Qt::PointingHandCursor);
-        Add(Indexed("lblHStatShow", i), kHShow[i], 1465, 850, 250, kShow[i], true)->setCursor(Qt::PointingHandCursor);
+        Add(PBPIndexed("lblAStatShow", i), kAShow[i], 1465, 850, 250, kShow[i], true)->setCursor(Qt::PointingHandCursor);
+        Add(PBPIndexed("lblHStatShow", i), kHShow[i], 1465, 850, 250, kShow[i], true)->setCursor(Qt::PointingHandCursor);
     }
     Add("imgPointAway", 190, 1500, 120, 200, ">");
     Add("imgPointHome", 12360, 1500, 120, 200, ">");
     for (int i = 0; i <= 12; ++i) {
-        Add(Indexed("lblATeamStats", i), 12390, 6570 + i * 229, 675, 225)->setAlignment(Qt::AlignRight);
-        Add(Indexed("lblTeamStatsCaption", i), 13100, 6570 + i * 229, 1050, 225, kTeamRows[i])
+        Add(PBPIndexed("lblATeamStats", i), 12390, 6570 + i * 229, 675, 225)->setAlignment(Qt::AlignRight);
+        Add(PBPIndexed("lblTeamStatsCaption", i), 13100, 6570 + i * 229, 1050, 225, kTeamRows[i])
             ->setAlignment(Qt::AlignCenter);
-        Add(Indexed("lblHTeamStats", i), 14175, 6570 + i * 229, 675, 225);
+        Add(PBPIndexed("lblHTeamStats", i), 14175, 6570 + i * 229, 675, 225);
     }
     const char* const kDrive[] = {"", "Plays", "Yards", "Rushing", "Passing", "TOP"};
     const int kDriveTops[] = {0, 9975, 10215, 10440, 10665, 10905};
     for (int i = 1; i <= 5; ++i) {
-        Add(Indexed("lblDriveCaption", i), 12420, kDriveTops[i], 1100, 225, kDrive[i]);
-        Add(Indexed("lblDrive", i), 13635, kDriveTops[i], 500, 225);
+        Add(PBPIndexed("lblDriveCaption", i), 12420, kDriveTops[i], 1100, 225, kDrive[i]);
+        Add(PBPIndexed("lblDrive", i), 13635, kDriveTops[i], 500, 225);
     }
 }
 
@@ -333,7 +332,7 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
     }
     if (s == "imgToggle" || s.starts_with("lblBottomButtons")) {
         // The driver turned the user's play calling on for the kickoff.
-        modGamePBP::g_oCallLists.bCallButtons = g_oWatch.iCallPlays == 1;
+        modGamePBP::g_oCallLists.bCallButtons = modSimEngine::g_oWatch.iCallPlays == 1;
         RenderSwitches();
         return;
     }
@@ -350,23 +349,23 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
                                                 v.lColour >= 0 || !v.sPicture.empty());
     if (s.starts_with("sh")) {
         if (v.lColour >= 0)
-            pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(v.lColour)));
+            pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(PBPRgb(v.lColour)));
     } else if (!bPlaceOnly && !s.starts_with("img")) {
         pLabel->setText(QString::fromStdString(v.sText));
         if (v.lColour >= 0)
-            pLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(v.lColour)));
+            pLabel->setStyleSheet(QStringLiteral("color: %1;").arg(PBPRgb(v.lColour)));
     } else if (v.lColour >= 0 && s.starts_with("lbl")) {
-        pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(Rgb(v.lColour)));
+        pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(PBPRgb(v.lColour)));
     }
     if (!v.sPicture.empty())
         ShowPicture(pLabel, v.sPicture);
     QRect r = pWidget->geometry();
     if (v.lLeft >= 0)
-        r.moveLeft(Px(v.lLeft));
+        r.moveLeft(PBPPx(v.lLeft));
     if (v.lTop >= 0)
-        r.moveTop(Px(v.lTop));
+        r.moveTop(PBPPx(v.lTop));
     if (v.lWidth >= 0)
-        r.setWidth(Px(v.lWidth));
+        r.setWidth(PBPPx(v.lWidth));
     pWidget->setGeometry(r);
     if (v.iVisible == 1)
         pWidget->show();
@@ -408,10 +407,10 @@ void frmPBP::RenderCallLists() {
     Fill(m_pFormation, l.asFormations, l.iFormation);
     m_bFilling = false;
     for (int r = 1; r <= 12; ++r)
-        Label(Indexed("lblPlayName", r))->setText(QString::fromStdString(l.asRows[static_cast<std::size_t>(r)]));
+        Label(PBPIndexed("lblPlayName", r))->setText(QString::fromStdString(l.asRows[static_cast<std::size_t>(r)]));
     QLabel* pPointer = Label("imgPlayPointer");
     if (l.iPointerRow >= 1) {
-        pPointer->move(Px(270), Px(modGamePBP::PointerTop(l.iPointerRow)));
+        pPointer->move(PBPPx(270), PBPPx(modGamePBP::PointerTop(l.iPointerRow)));
         pPointer->show();
     }
     Label("lblPrimary")->setText(QString::fromStdString(l.sPrimary));
@@ -420,11 +419,11 @@ void frmPBP::RenderCallLists() {
 }
 
 void frmPBP::RenderSwitches() {
-    ShowPicture(Label("imgToggle"), Misc(g_oWatch.iCallPlays == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
-    ShowPicture(Label("imgASub"), Misc(g_oWatch.aiCPUSub[1] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
-    ShowPicture(Label("imgHSub"), Misc(g_oWatch.aiCPUSub[2] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
+    ShowPicture(Label("imgToggle"), Misc(modSimEngine::g_oWatch.iCallPlays == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
+    ShowPicture(Label("imgASub"), Misc(modSimEngine::g_oWatch.aiCPUSub[1] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
+    ShowPicture(Label("imgHSub"), Misc(modSimEngine::g_oWatch.aiCPUSub[2] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
     for (int i = 1; i <= 3; ++i)
-        Control(Indexed("lblBottomButtons", i))->setEnabled(g_oCallLists.bCallButtons);
+        Control(PBPIndexed("lblBottomButtons", i))->setEnabled(g_oCallLists.bCallButtons);
 }
 
 // ---------------------------------------------------------------- the buttons
@@ -444,7 +443,7 @@ void frmPBP::ClickStart() {
 
 void frmPBP::ClickExit() {
     // The game is not abandoned: it runs on unseen and counts.
-    g_iGamePaused = 0;
+    modSimEngine::g_iGamePaused = 0;
     hide();
     if (m_host.IsWaiting())
         m_host.PressFinish();
@@ -457,7 +456,7 @@ void frmPBP::ClickToggle() {
         return;
     RenderSwitches();
     // Turned off while the game waits for the call: the wait ends without one.
-    if (g_oWatch.iCallPlays == 0 && m_host.IsWaiting())
+    if (modSimEngine::g_oWatch.iCallPlays == 0 && m_host.IsWaiting())
         m_host.AnswerPlayCall(platform::PlayCall{});
 }
 
@@ -483,7 +482,7 @@ void frmPBP::ClickTimeout() {
 }
 
 void frmPBP::ClickLineup(bool bHome) {
-    const auto& pTeam = bHome ? g_oHomeTeam : g_oAwayTeam;
+    const auto& pTeam = bHome ? modSimEngine::g_oHomeTeam : modSimEngine::g_oAwayTeam;
     if (!pTeam)
         return;
     if (g_oCallLists.iPause == 2)
@@ -508,19 +507,19 @@ void frmPBP::ClickGameLog() {
     modGamePBP::FlushGameFiles();
     const auto path = modGamePBP::GameLogPath(modGlobals::g_oGameInfo->GameId);
     if (std::filesystem::exists(path))
-        platform::Host().ShowPageWindow(path.string(), "Game log", Px(12220), false);
+        platform::Host().ShowPageWindow(path.string(), "Game log", PBPPx(12220), false);
 }
 
 void frmPBP::ClickPBPReport() {
     modGamePBP::FlushGameFiles();
     const auto path = modGamePBP::CommentaryPath();
     if (std::filesystem::exists(path))
-        platform::Host().ShowPageWindow(path.string(), "PBP report", Px(12220), false);
+        platform::Host().ShowPageWindow(path.string(), "PBP report", PBPPx(12220), false);
 }
 
 void frmPBP::ChooseSpeed(int iIndex) {
     if (iIndex >= 0 && iIndex <= 6) {
-        g_oWatch.iSpeed = static_cast<std::int16_t>(iIndex + 1);
+        modSimEngine::g_oWatch.iSpeed = static_cast<std::int16_t>(iIndex + 1);
         m_pSpeed->setCurrentIndex(iIndex);
     }
 }
@@ -531,12 +530,12 @@ void frmPBP::UpdatePBPStats() {
     const auto away = modGamePBP::TeamStatsColumn(false);
     const auto home = modGamePBP::TeamStatsColumn(true);
     for (int i = 0; i <= 12; ++i) {
-        Label(Indexed("lblATeamStats", i))->setText(QString::fromStdString(away[static_cast<std::size_t>(i)]));
-        Label(Indexed("lblHTeamStats", i))->setText(QString::fromStdString(home[static_cast<std::size_t>(i)]));
+        Label(PBPIndexed("lblATeamStats", i))->setText(QString::fromStdString(away[static_cast<std::size_t>(i)]));
+        Label(PBPIndexed("lblHTeamStats", i))->setText(QString::fromStdString(home[static_cast<std::size_t>(i)]));
     }
     const auto drive = modGamePBP::DriveValues();
     for (int i = 1; i <= 5; ++i)
-        Label(Indexed("lblDrive", i))->setText(QString::fromStdString(drive[static_cast<std::size_t>(i)]));
+        Label(PBPIndexed("lblDrive", i))->setText(QString::fromStdString(drive[static_cast<std::size_t>(i)]));
     ClickStatShow(false, m_iATab);
     ClickStatShow(true, m_iHTab);
 }
@@ -548,22 +547,22 @@ void frmPBP::ClickStatShow(bool bHome, int iCategory) {
     static const int kHome[] = {0, 12360, 13250, 14180};
     const int i = iCategory >= 1 && iCategory <= 2 ? iCategory : 3;
     QLabel* pPointer = Label(bHome ? "imgPointHome" : "imgPointAway");
-    pPointer->move(Px(bHome ? kHome[i] : kAway[i]), pPointer->y());
+    pPointer->move(PBPPx(bHome ? kHome[i] : kAway[i]), pPointer->y());
     pPointer->show();
 }
 
 void frmPBP::LoadGrid(bool bHome) {
-    const auto& pTeam = bHome ? g_oHomeTeam : g_oAwayTeam;
+    const auto& pTeam = bHome ? modSimEngine::g_oHomeTeam : modSimEngine::g_oAwayTeam;
     if (!pTeam)
         return;
     const auto rows = modGamePBP::LoadStats(pTeam->Id, bHome ? m_iHTab : m_iATab);
     const std::string sSide = bHome ? "lblH" : "lblA";
     const char* const kCols[] = {"GridName", "GridStat1", "GridStat2", "GridStat3"};
     auto& ids = bHome ? m_alHomeGridIds : m_alAwayGridIds;
-    const QString sHeading = QStringLiteral("color: %1;").arg(Rgb(pTeam->GetTextColor()));
+    const QString sHeading = QStringLiteral("color: %1;").arg(PBPRgb(pTeam->GetTextColor()));
     for (std::size_t r = 0; r <= 16; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
-            QLabel* p = Label(Indexed((sSide + kCols[c]).c_str(), static_cast<int>(r)));
+            QLabel* p = Label(PBPIndexed((sSide + kCols[c]).c_str(), static_cast<int>(r)));
             p->setText(QString::fromStdString(rows[r].asCells[c]));
             p->setStyleSheet(rows[r].bHeading ? sHeading : QStringLiteral("color: rgb(212,208,200);"));
         }

@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kRowTop = 130, kRowHeight = 22;
-constexpr int kButtonTop = 584, kButtonW = 150, kButtonH = 32;
-constexpr int kButtonLeft[] = {0, 20, 174};
+constexpr int kPlaybookBaseLeft = 233, kPlaybookBaseTop = 36, kPlaybookBaseWidth = 782, kPlaybookBaseHeight = 630;
+constexpr int kPlaybookBaseRowTop = 130, kPlaybookBaseRowHeight = 22;
+constexpr int kPlaybookBaseButtonTop = 584, kPlaybookBaseButtonW = 150, kPlaybookBaseButtonH = 32;
+constexpr int kPlaybookBaseButtonLeft[] = {0, 20, 174};
 
-int RowTop(int r) { return kRowTop + (r - 1) * kRowHeight; }
+int PlaybookBaseRowTop(int r) { return kPlaybookBaseRowTop + (r - 1) * kPlaybookBaseRowHeight; }
 
 using modScreenParts::FlagScope;
 using modScreenParts::Picture;
@@ -30,7 +30,7 @@ using modScreenParts::Text;
 QPixmap PlaybookPicture(const char* sFile) { return modScreenParts::ScreenPicture("playbook", sFile); }
 
 template <std::size_t N>
-std::int16_t IndexOf(const std::array<QLabel*, N>& labels, const QObject* pWatched) {
+std::int16_t PlaybookBaseIndexOf(const std::array<QLabel*, N>& labels, const QObject* pWatched) {
     for (std::size_t i = 1; i < N; ++i)
         if (labels[i] == pWatched)
             return static_cast<std::int16_t>(i);
@@ -42,7 +42,7 @@ std::int16_t IndexOf(const std::array<QLabel*, N>& labels, const QObject* pWatch
 frmPlaybookBase::frmPlaybookBase(std::int16_t iScreenId, bool bOffense, const QString& sName, QWidget* pParent)
     : frmListScreen(iScreenId, pParent), m_model(bOffense) {
     modGlobals::g_iReady = 0;
-    modNavigation::SetUpScreen(this, sName, QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, sName, QRect(kPlaybookBaseLeft, kPlaybookBaseTop, kPlaybookBaseWidth, kPlaybookBaseHeight),
                                bOffense ? "\\graphics\\screens\\playbook\\offplaybook.jpg"
                                         : "\\graphics\\screens\\playbook\\defplaybook.jpg");
     setFocusPolicy(Qt::StrongFocus);
@@ -111,24 +111,24 @@ frmPlaybookBase::frmPlaybookBase(std::int16_t iScreenId, bool bOffense, const QS
     for (const auto& c : columns) {
         if (c.sHeader) {
             QLabel* pHeader = NewLabel(QStringLiteral("%1_0").arg(QString::fromLatin1(c.sName)),
-                                       QRect(c.iLeft, kRowTop - 22, c.iWidth, 18), false);
+                                       QRect(c.iLeft, kPlaybookBaseRowTop - 22, c.iWidth, 18), false);
             pHeader->setText(QString::fromLatin1(c.sHeader));
             pHeader->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
             (*c.pLabels)[0] = pHeader;
         }
         for (int r = 1; r <= kRows; ++r) {
-            const QRect place = c.pLabels == &imgFormName ? QRect(c.iLeft, RowTop(r) + 3, c.iWidth, 14)
-                                                          : QRect(c.iLeft, RowTop(r), c.iWidth, kRowHeight - 2);
+            const QRect place = c.pLabels == &imgFormName ? QRect(c.iLeft, PlaybookBaseRowTop(r) + 3, c.iWidth, 14)
+                                                          : QRect(c.iLeft, PlaybookBaseRowTop(r), c.iWidth, kPlaybookBaseRowHeight - 2);
             (*c.pLabels)[static_cast<std::size_t>(r)] =
                 NewLabel(QStringLiteral("%1_%2").arg(QString::fromLatin1(c.sName)).arg(r), place, c.bWatched);
         }
     }
-    lblPercent = NewLabel(QStringLiteral("lblPercent"), QRect(404, kRowTop - 22, 40, 18), false);
+    lblPercent = NewLabel(QStringLiteral("lblPercent"), QRect(404, kPlaybookBaseRowTop - 22, 40, 18), false);
     lblPercent->setText(QStringLiteral("% use"));
     lblPercent->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
     for (int r = 1; r <= kRows; ++r) {
         QLineEdit* pBox = modNavigation::AddScreenBox(this, QStringLiteral("txtPercent_%1").arg(r),
-                                                      QRect(404, RowTop(r) + 1, 40, kRowHeight - 3), 0, this);
+                                                      QRect(404, PlaybookBaseRowTop(r) + 1, 40, kPlaybookBaseRowHeight - 3), 0, this);
         const auto iRow = static_cast<std::int16_t>(r);
         connect(pBox, &QLineEdit::textChanged, this, [this, iRow](const QString& sText) {
             if (!m_bRendering)
@@ -143,13 +143,13 @@ frmPlaybookBase::frmPlaybookBase(std::int16_t iScreenId, bool bOffense, const QS
         });
         txtPercent[static_cast<std::size_t>(r)] = pBox;
     }
-    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(8, RowTop(1) + 2, 16, 16), false);
+    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(8, PlaybookBaseRowTop(1) + 2, 16, 16), false);
     imgPointer->setPixmap(PlaybookPicture("pointer.gif"));
     imgPointer->hide();
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(448, kRowTop, 16, kRows * kRowHeight);
+    dtScrollBar->setGeometry(448, kPlaybookBaseRowTop, 16, kRows * kPlaybookBaseRowHeight);
     dtScrollBar->SetMin(1);
     dtScrollBar->SetMax(200);
     dtScrollBar->SetValue(1);
@@ -188,10 +188,10 @@ frmPlaybookBase::frmPlaybookBase(std::int16_t iScreenId, bool bOffense, const QS
     }
 
     // The buttons.
-    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kButtonLeft[1], kButtonTop, kButtonW, kButtonH), true);
+    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kPlaybookBaseButtonLeft[1], kPlaybookBaseButtonTop, kPlaybookBaseButtonW, kPlaybookBaseButtonH), true);
     for (int b = 1; b <= 2; ++b)
         lblButton[static_cast<std::size_t>(b)] =
-            NewLabel(QStringLiteral("lblButton_%1").arg(b), QRect(kButtonLeft[b], kButtonTop, kButtonW, kButtonH), true);
+            NewLabel(QStringLiteral("lblButton_%1").arg(b), QRect(kPlaybookBaseButtonLeft[b], kPlaybookBaseButtonTop, kPlaybookBaseButtonW, kPlaybookBaseButtonH), true);
     imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
     lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), QRect(654, 595, 112, 24), true);
 
@@ -265,7 +265,7 @@ void frmPlaybookBase::Render() {
     dtScrollBar->SetEnabled(m_model.ScrollEnabled());
     imgToggle->setPixmap(modNavigation::TogglePicture(m_model.UsePlaybook()));
     if (const std::int16_t r = m_model.PointerRow(); r >= 1) {
-        imgPointer->move(8, RowTop(r) + 2);
+        imgPointer->move(8, PlaybookBaseRowTop(r) + 2);
         imgPointer->show();
     }
     if (m_model.Drawings() != m_lDrawingsShown) {
@@ -301,13 +301,13 @@ void frmPlaybookBase::LightButton(int i) {
         imgButtons->setPixmap(QPixmap());
         return;
     }
-    imgButtons->move(kButtonLeft[i], kButtonTop);
+    imgButtons->move(kPlaybookBaseButtonLeft[i], kPlaybookBaseButtonTop);
     imgButtons->setPixmap(PlaybookPicture(i == 1 ? "resetlit.jpg" : "savechangeslit.jpg"));
 }
 
 bool frmPlaybookBase::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseMove) {
-        if (const auto i = IndexOf(lblButton, pWatched))
+        if (const auto i = PlaybookBaseIndexOf(lblButton, pWatched))
             LightButton(i);
         else if (pWatched == imgButtons)
             LightButton(0);
@@ -324,14 +324,14 @@ bool frmPlaybookBase::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
     if (!modScreenParts::IsLeftClick(pWatched, pEvent))
         return frmListScreen::eventFilter(pWatched, pEvent);
-    if (const auto r = IndexOf(lblPlayName, pWatched)) {
+    if (const auto r = PlaybookBaseIndexOf(lblPlayName, pWatched)) {
         Act([this, r] { m_model.SelectRow(r); });
-    } else if (const auto r2 = std::max(IndexOf(lblFormation, pWatched), IndexOf(lblPrimary, pWatched))) {
+    } else if (const auto r2 = std::max(PlaybookBaseIndexOf(lblFormation, pWatched), PlaybookBaseIndexOf(lblPrimary, pWatched))) {
         // The defence hands the keys to the scroll bar first.
         if (!m_model.Offense() && dtScrollBar->Enabled())
             dtScrollBar->setFocus();
         Act([this, r2] { m_model.SelectRow(r2); });
-    } else if (const auto b = IndexOf(lblButton, pWatched)) {
+    } else if (const auto b = PlaybookBaseIndexOf(lblButton, pWatched)) {
         Act([this, b] {
             if (b == 1) {
                 m_model.LoadPlays();

@@ -16,24 +16,24 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kPlayerCardLeft = 233, kPlayerCardTop = 36, kPlayerCardWidth = 782, kPlayerCardHeight = 630;
 
 // The card's places are laid out in twips, fifteen to a pixel.
-QRect Twips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+QRect PlayerCardTwips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
 
 using modScreenParts::Text;
 
 // Team colours are stored as red + 256 green + 65536 blue.
-QString Colour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
+QString PlayerCardColour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
 
-void SetColour(QLabel* p, std::int32_t l) { p->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(l))); }
-void SetFill(QWidget* p, std::int32_t l) {
-    p->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(l)));
+void SetColour(QLabel* p, std::int32_t l) { p->setStyleSheet(QStringLiteral("color: %1;").arg(PlayerCardColour(l))); }
+void PlayerCardSetFill(QWidget* p, std::int32_t l) {
+    p->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerCardColour(l)));
 }
 
-constexpr int kColumnLeft[16] = {0, 15, 585, 990, 1380, 1845, 2370, 3060, 3585, 4365, 4710, 5070, 5445, 5955, 6570, 7185};
-constexpr int kColumnWidth[16] = {0, 585, 400, 400, 465, 510, 690, 495, 780, 345, 360, 345, 510, 585, 585, 645};
-constexpr int kRowTop[5] = {0, 6645, 6870, 7100, 7320};
+constexpr int kPlayerCardColumnLeft[16] = {0, 15, 585, 990, 1380, 1845, 2370, 3060, 3585, 4365, 4710, 5070, 5445, 5955, 6570, 7185};
+constexpr int kPlayerCardColumnWidth[16] = {0, 585, 400, 400, 465, 510, 690, 495, 780, 345, 360, 345, 510, 585, 585, 645};
+constexpr int kPlayerCardRowTop[5] = {0, 6645, 6870, 7100, 7320};
 
 // The busy flag down while the card fills itself, up again on every way out.
 class ReadyScope {
@@ -49,8 +49,8 @@ public:
 frmPlayerCard::frmPlayerCard(QWidget* pParent) : QWidget(pParent) {
     ReadyScope busy;
     setObjectName(QStringLiteral("frmPlayerCard"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kPlayerCardLeft, kPlayerCardTop, kPlayerCardWidth, kPlayerCardHeight);
+    setFixedSize(kPlayerCardWidth, kPlayerCardHeight);
     setMouseTracking(true);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#frmPlayerCard { background: #0a162d; } QLabel { color: rgb(224,224,224); "
@@ -69,89 +69,89 @@ frmPlayerCard::frmPlayerCard(QWidget* pParent) : QWidget(pParent) {
         return p;
     };
 
-    shTeam1 = shape(QStringLiteral("shTeam1"), Twips(15, 45, 510, 975));
-    shTeam2 = shape(QStringLiteral("shTeam2"), Twips(15, 390, 510, 330));
-    lblPos = label(QStringLiteral("lblPos"), Twips(15, 60, 495, 300));
-    lblNum = label(QStringLiteral("lblNum"), Twips(15, 405, 495, 300));
-    lblYear = label(QStringLiteral("lblYear"), Twips(15, 720, 495, 300));
+    shTeam1 = shape(QStringLiteral("shTeam1"), PlayerCardTwips(15, 45, 510, 975));
+    shTeam2 = shape(QStringLiteral("shTeam2"), PlayerCardTwips(15, 390, 510, 330));
+    lblPos = label(QStringLiteral("lblPos"), PlayerCardTwips(15, 60, 495, 300));
+    lblNum = label(QStringLiteral("lblNum"), PlayerCardTwips(15, 405, 495, 300));
+    lblYear = label(QStringLiteral("lblYear"), PlayerCardTwips(15, 720, 495, 300));
     for (QLabel* p : {lblPos, lblNum, lblYear}) p->setAlignment(Qt::AlignCenter);
-    imgPlayer = label(QStringLiteral("imgPlayer"), Twips(540, 30, 730, 975));
+    imgPlayer = label(QStringLiteral("imgPlayer"), PlayerCardTwips(540, 30, 730, 975));
     imgPlayer->setScaledContents(true);
-    lblName = label(QStringLiteral("lblName"), Twips(1370, 15, 3940, 510));
+    lblName = label(QStringLiteral("lblName"), PlayerCardTwips(1370, 15, 3940, 510));
     const int aiQuickLeft[] = {0, 1400, 2175, 2950, 3700, 4450};
     for (std::size_t i = 1; i <= 5; ++i) {
-        lblQuickLabel[i] = label(QStringLiteral("lblQuickLabel_%1").arg(i), Twips(aiQuickLeft[i], 495, 750, 255));
-        lblQuickStat[i] = label(QStringLiteral("lblQuickStat_%1").arg(i), Twips(aiQuickLeft[i], 735, 750, 255));
+        lblQuickLabel[i] = label(QStringLiteral("lblQuickLabel_%1").arg(i), PlayerCardTwips(aiQuickLeft[i], 495, 750, 255));
+        lblQuickStat[i] = label(QStringLiteral("lblQuickStat_%1").arg(i), PlayerCardTwips(aiQuickLeft[i], 735, 750, 255));
     }
-    imgButtons = label(QStringLiteral("imgButtons"), Twips(5340, 0, 555, 1020), true);
-    lblTop = label(QStringLiteral("lblTop"), Twips(5370, 30, 495, 285), true);
-    lblUp = label(QStringLiteral("lblUp"), Twips(5370, 360, 495, 315), true);
-    lblDn = label(QStringLiteral("lblDn"), Twips(5370, 705, 510, 315), true);
-    lblTeamAbbr = label(QStringLiteral("lblTeamAbbr"), Twips(7365, 0, 2490, 990));
+    imgButtons = label(QStringLiteral("imgButtons"), PlayerCardTwips(5340, 0, 555, 1020), true);
+    lblTop = label(QStringLiteral("lblTop"), PlayerCardTwips(5370, 30, 495, 285), true);
+    lblUp = label(QStringLiteral("lblUp"), PlayerCardTwips(5370, 360, 495, 315), true);
+    lblDn = label(QStringLiteral("lblDn"), PlayerCardTwips(5370, 705, 510, 315), true);
+    lblTeamAbbr = label(QStringLiteral("lblTeamAbbr"), PlayerCardTwips(7365, 0, 2490, 990));
     lblTeamAbbr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    imgLogo = label(QStringLiteral("imgLogo"), Twips(10035, 90, 1140, 900));
+    imgLogo = label(QStringLiteral("imgLogo"), PlayerCardTwips(10035, 90, 1140, 900));
     imgLogo->setScaledContents(true);
-    imgBottomClose = label(QStringLiteral("imgBottomClose"), Twips(11295, 0, 420, 360), true);
-    lblCloseButton = label(QStringLiteral("lblCloseButton"), Twips(11475, 0, 180, 330), true);
-    shTeam[1] = shape(QStringLiteral("shTeam_1"), Twips(0, 1095, 11625, 225));
-    lblTeamMarquee = label(QStringLiteral("lblTeamMarquee"), Twips(30, 1095, 11610, 225));
+    imgBottomClose = label(QStringLiteral("imgBottomClose"), PlayerCardTwips(11295, 0, 420, 360), true);
+    lblCloseButton = label(QStringLiteral("lblCloseButton"), PlayerCardTwips(11475, 0, 180, 330), true);
+    shTeam[1] = shape(QStringLiteral("shTeam_1"), PlayerCardTwips(0, 1095, 11625, 225));
+    lblTeamMarquee = label(QStringLiteral("lblTeamMarquee"), PlayerCardTwips(30, 1095, 11610, 225));
     lblTeamMarquee->raise();
-    shTeam[2] = shape(QStringLiteral("shTeam_2"), Twips(0, 1305, 11625, 75));
+    shTeam[2] = shape(QStringLiteral("shTeam_2"), PlayerCardTwips(0, 1305, 11625, 75));
     for (std::size_t i = 1; i <= 3; ++i) {
-        imgPOutline[i] = label(QStringLiteral("imgPOutline_%1").arg(i), Twips(705, 1935, 3060, 3510));
+        imgPOutline[i] = label(QStringLiteral("imgPOutline_%1").arg(i), PlayerCardTwips(705, 1935, 3060, 3510));
         imgPOutline[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     // The black mask in front, the potential picture behind it, the current one at the back.
     imgPOutline[2]->raise();
     imgPOutline[1]->raise();
-    lblPlayerType = label(QStringLiteral("lblPlayerType"), Twips(3870, 2145, 1620, 210));
+    lblPlayerType = label(QStringLiteral("lblPlayerType"), PlayerCardTwips(3870, 2145, 1620, 210));
     const char* asStatic[] = {"Ht", " Wt", "Ideal wt", "Age", "Scholarship", "Status"};
     for (int i = 0; i < 6; ++i)
-        label(QStringLiteral("lblStatic_%1").arg(i + 1), Twips(3870, 2370 + 225 * i, 900, 225))
+        label(QStringLiteral("lblStatic_%1").arg(i + 1), PlayerCardTwips(3870, 2370 + 225 * i, 900, 225))
             ->setText(QString::fromLatin1(asStatic[i]));
-    lblHt = label(QStringLiteral("lblHt"), Twips(4815, 2370, 700, 225));
-    lblWt = label(QStringLiteral("lblWt"), Twips(4815, 2595, 700, 225));
-    lblIdealWt = label(QStringLiteral("lblIdealWt"), Twips(4815, 2820, 700, 225));
-    lblAge = label(QStringLiteral("lblAge"), Twips(4815, 3045, 700, 225));
-    lblSch = label(QStringLiteral("lblSch"), Twips(4905, 3270, 700, 225));
-    lblStatus = label(QStringLiteral("lblStatus"), Twips(4545, 3495, 1000, 225));
-    imgInjury = label(QStringLiteral("imgInjury"), Twips(3870, 3780, 180, 180));
+    lblHt = label(QStringLiteral("lblHt"), PlayerCardTwips(4815, 2370, 700, 225));
+    lblWt = label(QStringLiteral("lblWt"), PlayerCardTwips(4815, 2595, 700, 225));
+    lblIdealWt = label(QStringLiteral("lblIdealWt"), PlayerCardTwips(4815, 2820, 700, 225));
+    lblAge = label(QStringLiteral("lblAge"), PlayerCardTwips(4815, 3045, 700, 225));
+    lblSch = label(QStringLiteral("lblSch"), PlayerCardTwips(4905, 3270, 700, 225));
+    lblStatus = label(QStringLiteral("lblStatus"), PlayerCardTwips(4545, 3495, 1000, 225));
+    imgInjury = label(QStringLiteral("imgInjury"), PlayerCardTwips(3870, 3780, 180, 180));
     QPixmap marker(12, 12);
     marker.fill(QColor(200, 0, 0));
     imgInjury->setPixmap(marker);
-    lblInjury = label(QStringLiteral("lblInjury"), Twips(4095, 3780, 1425, 1200));
+    lblInjury = label(QStringLiteral("lblInjury"), PlayerCardTwips(4095, 3780, 1425, 1200));
     lblInjury->setWordWrap(true);
     lblInjury->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label(QStringLiteral("lblOverallTitle"), Twips(5820, 1920, 1500, 225))->setText(QStringLiteral("Overall"));
-    lblOverall = label(QStringLiteral("lblOverall"), Twips(7620, 1920, 1100, 225));
+    label(QStringLiteral("lblOverallTitle"), PlayerCardTwips(5820, 1920, 1500, 225))->setText(QStringLiteral("Overall"));
+    lblOverall = label(QStringLiteral("lblOverall"), PlayerCardTwips(7620, 1920, 1100, 225));
     for (std::size_t i = 1; i <= 21; ++i) {
         const bool bPosition = i <= 10;
         const int iTop = bPosition ? 2160 + 225 * static_cast<int>(i - 1) : 1935 + 225 * static_cast<int>(i - 11);
-        lblRatTitle[i] = label(QStringLiteral("lblRatTitle_%1").arg(i), Twips(bPosition ? 5820 : 8820, iTop, 2200, 225));
-        lblRating[i] = label(QStringLiteral("lblRating_%1").arg(i), Twips(bPosition ? 8085 : 11085, iTop, 500, 225));
+        lblRatTitle[i] = label(QStringLiteral("lblRatTitle_%1").arg(i), PlayerCardTwips(bPosition ? 5820 : 8820, iTop, 2200, 225));
+        lblRating[i] = label(QStringLiteral("lblRating_%1").arg(i), PlayerCardTwips(bPosition ? 8085 : 11085, iTop, 500, 225));
     }
-    lblMood = label(QStringLiteral("lblMood"), Twips(5790, 4875, 5685, 225));
-    lblMorale = label(QStringLiteral("lblMorale"), Twips(5790, 5130, 5685, 600));
+    lblMood = label(QStringLiteral("lblMood"), PlayerCardTwips(5790, 4875, 5685, 225));
+    lblMorale = label(QStringLiteral("lblMorale"), PlayerCardTwips(5790, 5130, 5685, 600));
     lblMorale->setWordWrap(true);
     const int aiRecordTop[] = {0, 6150, 6480, 6795, 7110, 7425};
     for (std::size_t i = 1; i <= 5; ++i)
-        lblRecords[i] = label(QStringLiteral("lblRecords_%1").arg(i), Twips(8190, aiRecordTop[i], 3270, 315));
-    label(QStringLiteral("lblSchoolLabel"), Twips(90, 8310, 1400, 225))->setText(QStringLiteral("High School:"));
-    label(QStringLiteral("Label1"), Twips(90, 8535, 1400, 225))->setText(QStringLiteral("Ranking:"));
-    lblSchool = label(QStringLiteral("lblSchool"), Twips(1575, 8310, 4000, 225));
-    lblRecruit = label(QStringLiteral("lblRecruit"), Twips(1575, 8535, 4000, 225));
-    lblPotential = label(QStringLiteral("lblPotential"), Twips(5790, 8250, 5745, 1245));
+        lblRecords[i] = label(QStringLiteral("lblRecords_%1").arg(i), PlayerCardTwips(8190, aiRecordTop[i], 3270, 315));
+    label(QStringLiteral("lblSchoolLabel"), PlayerCardTwips(90, 8310, 1400, 225))->setText(QStringLiteral("High School:"));
+    label(QStringLiteral("Label1"), PlayerCardTwips(90, 8535, 1400, 225))->setText(QStringLiteral("Ranking:"));
+    lblSchool = label(QStringLiteral("lblSchool"), PlayerCardTwips(1575, 8310, 4000, 225));
+    lblRecruit = label(QStringLiteral("lblRecruit"), PlayerCardTwips(1575, 8535, 4000, 225));
+    lblPotential = label(QStringLiteral("lblPotential"), PlayerCardTwips(5790, 8250, 5745, 1245));
     lblPotential->setWordWrap(true);
     lblPotential->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The statistics grid.
     cmbStatType = new QComboBox(this);
     cmbStatType->setObjectName(QStringLiteral("cmbStatType"));
-    cmbStatType->setGeometry(Twips(60, 6075, 2025, 300));
+    cmbStatType->setGeometry(PlayerCardTwips(60, 6075, 2025, 300));
     cmbStatType->addItems({QStringLiteral("Season"), QStringLiteral("Gamelog")});
     cmbStatFilter = new QComboBox(this);
     cmbStatFilter->setObjectName(QStringLiteral("cmbStatFilter"));
-    cmbStatFilter->setGeometry(Twips(2295, 6075, 2025, 300));
+    cmbStatFilter->setGeometry(PlayerCardTwips(2295, 6075, 2025, 300));
     connect(cmbStatType, &QComboBox::activated, this, [this] {
         if (modGlobals::g_iReady != 1 || m_bFilling) return;
         ReadyScope busy;
@@ -169,18 +169,18 @@ frmPlayerCard::frmPlayerCard(QWidget* pParent) : QWidget(pParent) {
         });
     });
     for (std::size_t k = 1; k <= 15; ++k) {
-        const int l = kColumnLeft[k], w = kColumnWidth[k];
-        lblStatTitle[k] = label(QStringLiteral("lblStatTitle_%1").arg(k), Twips(l, 6420, w, 225));
+        const int l = kPlayerCardColumnLeft[k], w = kPlayerCardColumnWidth[k];
+        lblStatTitle[k] = label(QStringLiteral("lblStatTitle_%1").arg(k), PlayerCardTwips(l, 6420, w, 225));
         for (std::size_t r = 1; r <= 4; ++r)
             lblStat[k][r] = label(QStringLiteral("lblStat%1_%2").arg(k).arg(r),
-                                  Twips(k == 1 ? 30 : l, kRowTop[r], w, 225));
-        if (k >= 2) lblStatT[k] = label(QStringLiteral("lblStatT_%1").arg(k), Twips(l, 7590, w, 225));
+                                  PlayerCardTwips(k == 1 ? 30 : l, kPlayerCardRowTop[r], w, 225));
+        if (k >= 2) lblStatT[k] = label(QStringLiteral("lblStatT_%1").arg(k), PlayerCardTwips(l, 7590, w, 225));
     }
-    label(QStringLiteral("lblStatic_0"), Twips(30, 7590, 585, 225))->setText(QStringLiteral("TOTAL"));
+    label(QStringLiteral("lblStatic_0"), PlayerCardTwips(30, 7590, 585, 225))->setText(QStringLiteral("TOTAL"));
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(Twips(7830, 6645, 180, 900));
+    dtScrollBar->setGeometry(PlayerCardTwips(7830, 6645, 180, 900));
     dtScrollBar->SetMin(1);
     dtScrollBar->SetMax(2);
     dtScrollBar->SetValue(1);
@@ -288,10 +288,10 @@ void frmPlayerCard::ShowCardFields() {
     lblTeamAbbr->setStyleSheet(lblTeamAbbr->styleSheet() + QStringLiteral(" font-size: 40px; font-weight: bold;"));
     lblTeamMarquee->setText(Text(c.sMarquee));
     SetColour(lblTeamMarquee, c.lText);
-    SetFill(shTeam1, c.lPrimary);
-    SetFill(shTeam2, c.lShade);
-    SetFill(shTeam[1], c.lPrimary);
-    SetFill(shTeam[2], c.lSecondary);
+    PlayerCardSetFill(shTeam1, c.lPrimary);
+    PlayerCardSetFill(shTeam2, c.lShade);
+    PlayerCardSetFill(shTeam[1], c.lPrimary);
+    PlayerCardSetFill(shTeam[2], c.lSecondary);
     imgLogo->setPixmap(modScreenParts::Picture(c.sLogo));
 }
 

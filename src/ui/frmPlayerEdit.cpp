@@ -14,16 +14,16 @@
 namespace {
 
 // Where the screen sits in the work area and its size, in pixels.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kPlayerEditLeft = 233, kPlayerEditTop = 36, kPlayerEditWidth = 782, kPlayerEditHeight = 630;
 // The pointer's tops in the screen's units (15 to a pixel), rows 1 to 27.
-constexpr std::array<int, 28> kPointerTwips = {0,    2045, 2265, 2495, 2710, 2940, 3160, 3390, 3610, 3840,
+constexpr std::array<int, 28> kPlayerEditPointerTwips = {0,    2045, 2265, 2495, 2710, 2940, 3160, 3390, 3610, 3840,
                                                4060, 4290, 4510, 4740, 4960, 5190, 5410, 5640, 5860, 6090,
                                                6310, 6540, 6760, 6990, 7210, 7440, 7660, 7890};
-constexpr int kPointerLeft = 30 / 15;
+constexpr int kPlayerEditPointerLeft = 30 / 15;
 
-int RowTop(std::size_t iRow) { return (1980 + 225 * static_cast<int>(iRow - 1)) / 15; }
+int PlayerEditRowTop(std::size_t iRow) { return (1980 + 225 * static_cast<int>(iRow - 1)) / 15; }
 
-QString Colour(std::int32_t lColour) {
+QString PlayerEditColour(std::int32_t lColour) {
     return QStringLiteral("rgb(%1, %2, %3)").arg(lColour & 0xFF).arg((lColour >> 8) & 0xFF).arg((lColour >> 16) & 0xFF);
 }
 
@@ -31,14 +31,14 @@ using modScreenParts::Picture;
 using modScreenParts::Text;
 
 // The grid and the athletic block: left edge, top of the first row, row step.
-constexpr int kPanelLeft = 214, kFieldTop = 176, kRatingTop = 392, kStep = 23;
+constexpr int kPlayerEditPanelLeft = 214, kFieldTop = 176, kRatingTop = 392, kStep = 23;
 
 } // namespace
 
 frmPlayerEdit::frmPlayerEdit(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     setObjectName(QStringLiteral("frmPlayerEdit"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kPlayerEditLeft, kPlayerEditTop, kPlayerEditWidth, kPlayerEditHeight);
+    setFixedSize(kPlayerEditWidth, kPlayerEditHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
@@ -62,7 +62,7 @@ frmPlayerEdit::frmPlayerEdit(QWidget* pParent) : frmListScreen(kScreenId, pParen
     Label1 = NewLabel(this, QStringLiteral("Label1"), QRect(8, 94, 179, 14), false);
     Label1->setText(QStringLiteral("Select player"));
     for (std::size_t r = 0; r <= kRows; ++r) {
-        const int y = r == 0 ? 1740 / 15 : RowTop(r);
+        const int y = r == 0 ? 1740 / 15 : PlayerEditRowTop(r);
         lblName[r] = NewLabel(this, QStringLiteral("lblName_%1").arg(r), QRect(10, y, 133, 17), r > 0);
         lblRAT2[r] = NewLabel(this, QStringLiteral("lblRAT2_%1").arg(r), QRect(140, y, 35, 17), r > 0);
         if (r == 0) {
@@ -75,7 +75,7 @@ frmPlayerEdit::frmPlayerEdit(QWidget* pParent) : frmListScreen(kScreenId, pParen
     }
     lblName[0]->setText(QStringLiteral("Name"));
     lblRAT2[0]->setText(QStringLiteral("Pos"));
-    imgPlayerPoint = NewLabel(this, QStringLiteral("imgPlayerPoint"), QRect(kPointerLeft, 4290 / 15 - 2, 8, 12), false);
+    imgPlayerPoint = NewLabel(this, QStringLiteral("imgPlayerPoint"), QRect(kPlayerEditPointerLeft, 4290 / 15 - 2, 8, 12), false);
     imgPlayerPoint->setText(QStringLiteral("\u25B6"));
     imgPlayerPoint->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 8px;"));
     imgPlayerPoint->hide();
@@ -114,30 +114,30 @@ void frmPlayerEdit::BuildPlayerPanel() {
     QWidget* p = fraPlayer;
 
     // The header card.
-    shTeam1 = NewLabel(p, QStringLiteral("shTeam1"), QRect(kPanelLeft, 8, 560, 112), false);
-    shTeam2 = NewLabel(p, QStringLiteral("shTeam2"), QRect(kPanelLeft, 120, 560, 22), false);
-    shTeam[1] = NewLabel(p, QStringLiteral("shTeam_1"), QRect(kPanelLeft + 440, 92, 30, 14), false);
-    shTeam[2] = NewLabel(p, QStringLiteral("shTeam_2"), QRect(kPanelLeft + 474, 92, 30, 14), false);
-    imgPlayer = NewLabel(p, QStringLiteral("imgPlayer"), QRect(kPanelLeft + 8, 14, 76, 98), false);
+    shTeam1 = NewLabel(p, QStringLiteral("shTeam1"), QRect(kPlayerEditPanelLeft, 8, 560, 112), false);
+    shTeam2 = NewLabel(p, QStringLiteral("shTeam2"), QRect(kPlayerEditPanelLeft, 120, 560, 22), false);
+    shTeam[1] = NewLabel(p, QStringLiteral("shTeam_1"), QRect(kPlayerEditPanelLeft + 440, 92, 30, 14), false);
+    shTeam[2] = NewLabel(p, QStringLiteral("shTeam_2"), QRect(kPlayerEditPanelLeft + 474, 92, 30, 14), false);
+    imgPlayer = NewLabel(p, QStringLiteral("imgPlayer"), QRect(kPlayerEditPanelLeft + 8, 14, 76, 98), false);
     imgPlayer->setScaledContents(true);
-    lblPlayerName = NewLabel(p, QStringLiteral("lblPlayerName"), QRect(kPanelLeft + 94, 14, 300, 24), false);
+    lblPlayerName = NewLabel(p, QStringLiteral("lblPlayerName"), QRect(kPlayerEditPanelLeft + 94, 14, 300, 24), false);
     lblPlayerName->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
-    lblPos = NewLabel(p, QStringLiteral("lblPos"), QRect(kPanelLeft + 94, 42, 40, 18), false);
-    lblNum = NewLabel(p, QStringLiteral("lblNum"), QRect(kPanelLeft + 138, 42, 34, 18), false);
-    lblYear = NewLabel(p, QStringLiteral("lblYear"), QRect(kPanelLeft + 176, 42, 50, 18), false);
-    lblTeamAbbr = NewLabel(p, QStringLiteral("lblTeamAbbr"), QRect(kPanelLeft + 94, 66, 160, 18), false);
-    lblPlayerRating = NewLabel(p, QStringLiteral("lblPlayerRating"), QRect(kPanelLeft + 330, 42, 90, 20), false);
+    lblPos = NewLabel(p, QStringLiteral("lblPos"), QRect(kPlayerEditPanelLeft + 94, 42, 40, 18), false);
+    lblNum = NewLabel(p, QStringLiteral("lblNum"), QRect(kPlayerEditPanelLeft + 138, 42, 34, 18), false);
+    lblYear = NewLabel(p, QStringLiteral("lblYear"), QRect(kPlayerEditPanelLeft + 176, 42, 50, 18), false);
+    lblTeamAbbr = NewLabel(p, QStringLiteral("lblTeamAbbr"), QRect(kPlayerEditPanelLeft + 94, 66, 160, 18), false);
+    lblPlayerRating = NewLabel(p, QStringLiteral("lblPlayerRating"), QRect(kPlayerEditPanelLeft + 330, 42, 90, 20), false);
     lblPlayerRating->setText(QStringLiteral("2.5/3.5"));
-    lblInjury = NewLabel(p, QStringLiteral("lblInjury"), QRect(kPanelLeft + 330, 66, 150, 18), false);
-    imgLogo = NewLabel(p, QStringLiteral("imgLogo"), QRect(kPanelLeft + 486, 16, 64, 64), false);
+    lblInjury = NewLabel(p, QStringLiteral("lblInjury"), QRect(kPlayerEditPanelLeft + 330, 66, 150, 18), false);
+    imgLogo = NewLabel(p, QStringLiteral("imgLogo"), QRect(kPlayerEditPanelLeft + 486, 16, 64, 64), false);
     imgLogo->setScaledContents(true);
-    lblTeamMarquee = NewLabel(p, QStringLiteral("lblTeamMarquee"), QRect(kPanelLeft + 2, 122, 556, 18), false);
+    lblTeamMarquee = NewLabel(p, QStringLiteral("lblTeamMarquee"), QRect(kPlayerEditPanelLeft + 2, 122, 556, 18), false);
 
     // The identity fields in two columns of six.
     auto caption = [this, p](const QString& sName, const QString& sText, int x, int y) {
         return NewCaption(p, sName, sText, QRect(x, y + 3, 90, 16));
     };
-    const int xLeft = kPanelLeft + 6, xRight = kPanelLeft + 290;
+    const int xLeft = kPlayerEditPanelLeft + 6, xRight = kPlayerEditPanelLeft + 290;
     auto at = [](int k) { return kFieldTop + kStep * k; };
     caption(QStringLiteral("lblFirstName"), QStringLiteral("First name"), xLeft, at(0));
     txtFirstName = NewBox(p, QStringLiteral("txtFirstName"), QRect(xLeft + 92, at(0), 150, 20));
@@ -222,7 +222,7 @@ void frmPlayerEdit::BuildCoachPanel() {
     auto caption = [this, p](const QString& sName, const QString& sText, int x, int y) {
         return NewCaption(p, sName, sText, QRect(x, y + 3, 126, 16));
     };
-    const int xLeft = kPanelLeft + 6, xRight = kPanelLeft + 290;
+    const int xLeft = kPlayerEditPanelLeft + 6, xRight = kPlayerEditPanelLeft + 290;
     auto at = [](int k) { return kFieldTop + kStep * k; };
     caption(QStringLiteral("lblCoachFirstName"), QStringLiteral("First name"), xLeft, at(0));
     txtCoachFirstName = NewBox(p, QStringLiteral("txtCoachFirstName"), QRect(xLeft + 110, at(0), 150, 20));
@@ -279,7 +279,7 @@ QLabel* frmPlayerEdit::NewCaption(QWidget* pParent, const QString& sName, const 
 QWidget* frmPlayerEdit::NewPanel(const QString& sName) {
     auto* pPanel = new QWidget(this);
     pPanel->setObjectName(sName);
-    pPanel->setGeometry(0, 0, kWidth, kHeight);
+    pPanel->setGeometry(0, 0, kPlayerEditWidth, kPlayerEditHeight);
     pPanel->setMouseTracking(true);
     return pPanel;
 }
@@ -407,7 +407,7 @@ void frmPlayerEdit::Render() {
     dtScrollBar->SetMax(scroll.iMax);
     dtScrollBar->SetValue(scroll.iValue);
     dtScrollBar->SetEnabled(scroll.bEnabled);
-    imgPlayerPoint->move(kPointerLeft, kPointerTwips[static_cast<std::size_t>(m_model.PointerRow())] / 15 - 2);
+    imgPlayerPoint->move(kPlayerEditPointerLeft, kPlayerEditPointerTwips[static_cast<std::size_t>(m_model.PointerRow())] / 15 - 2);
     imgPlayerPoint->setVisible(m_model.PointerVisible());
 
     const bool bCoach = m_model.Mode() == clsPlayerEditModel::CoachMode;
@@ -422,23 +422,23 @@ void frmPlayerEdit::Render() {
 
     const auto& c = m_model.HeaderCard();
     lblInjury->setText(Text(c.sInjury));
-    lblInjury->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(c.lInjuryColour)));
+    lblInjury->setStyleSheet(QStringLiteral("color: %1;").arg(PlayerEditColour(c.lInjuryColour)));
     lblPlayerRating->setText(Text(c.sRating));
     imgPlayer->setPixmap(Picture(c.sPhoto));
     lblPlayerName->setText(Text(c.sName));
     for (QLabel* pLabel : {lblPos, lblNum, lblYear})
-        pLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Colour(c.lPosColour)));
+        pLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(PlayerEditColour(c.lPosColour)));
     lblPos->setText(Text(c.sPos));
     lblNum->setText(Text(c.sNum));
     lblYear->setText(Text(c.sYear));
     lblTeamAbbr->setText(Text(c.sTeamAbbr));
-    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Colour(c.lAbbrColour)));
+    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(PlayerEditColour(c.lAbbrColour)));
     lblTeamMarquee->setText(Text(c.sMarquee));
-    lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(c.lMarqueeColour)));
-    shTeam1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(c.lPrimary)));
-    shTeam2->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(c.lShade)));
-    shTeam[1]->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(c.lPrimary)));
-    shTeam[2]->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(c.lSecondary)));
+    lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(PlayerEditColour(c.lMarqueeColour)));
+    shTeam1->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerEditColour(c.lPrimary)));
+    shTeam2->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerEditColour(c.lShade)));
+    shTeam[1]->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerEditColour(c.lPrimary)));
+    shTeam[2]->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerEditColour(c.lSecondary)));
     imgLogo->setPixmap(Picture(c.sHelmet));
 
     const auto& f = m_model.Panel();

@@ -13,17 +13,17 @@
 namespace {
 
 // Where the screen sits in the work area and its size, in pixels.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kPlayerTransferLeft = 233, kPlayerTransferTop = 36, kPlayerTransferWidth = 782, kPlayerTransferHeight = 630;
 // The row pointer's tops in the screen's units (15 to a pixel), rows 1 to 24.
-constexpr std::array<int, 25> kPointerTwips = {0,    670,  910,  1140, 1370, 1590, 1810, 2040, 2260,
+constexpr std::array<int, 25> kPlayerTransferPointerTwips = {0,    670,  910,  1140, 1370, 1590, 1810, 2040, 2260,
                                                2490, 2710, 2940, 3170, 3390, 3610, 3840, 4060, 4290,
                                                4510, 4740, 4960, 5190, 5410, 5640, 5860};
-constexpr int kPointerLeft = 2295 / 15;
-constexpr int kHeaderTop = 28, kRowHeight = 15;
-constexpr int kStatLeft = 420, kStatWidth = 46;
-constexpr int kPanelTop = 420;
+constexpr int kPlayerTransferPointerLeft = 2295 / 15;
+constexpr int kPlayerTransferHeaderTop = 28, kPlayerTransferRowHeight = 15;
+constexpr int kPlayerTransferStatLeft = 420, kPlayerTransferStatWidth = 46;
+constexpr int kPlayerTransferPanelTop = 420;
 
-int RowTop(std::size_t iRow) { return kPointerTwips[iRow] / 15; }
+int PlayerTransferRowTop(std::size_t iRow) { return kPlayerTransferPointerTwips[iRow] / 15; }
 
 QPixmap TransferPicture(const std::string& sFile) { return modScreenParts::ScreenPicture("transfer", sFile); }
 
@@ -36,8 +36,8 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
     modGlobals::g_iScreen = kScreenId;
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmPlayerTransfer"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kPlayerTransferLeft, kPlayerTransferTop, kPlayerTransferWidth, kPlayerTransferHeight);
+    setFixedSize(kPlayerTransferWidth, kPlayerTransferHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
@@ -85,12 +85,12 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
     static const char* const kStatNames[8] = {"", "lblStat1", "lblStat2", "lblStat3", "lblStat4",
                                               "lblStat5", "lblStat6", "lblStat7"};
     for (std::size_t k = 1; k <= 7; ++k)
-        columns.push_back({&lblStat[k], kStatNames[k], kStatLeft + static_cast<int>(k - 1) * (kStatWidth + 2), kStatWidth});
+        columns.push_back({&lblStat[k], kStatNames[k], kPlayerTransferStatLeft + static_cast<int>(k - 1) * (kPlayerTransferStatWidth + 2), kPlayerTransferStatWidth});
     for (const GridColumn& c : columns) {
         for (std::size_t r = 0; r <= kRows; ++r) {
-            const int y = r == 0 ? kHeaderTop : RowTop(r);
+            const int y = r == 0 ? kPlayerTransferHeaderTop : PlayerTransferRowTop(r);
             auto* p = NewLabel(QStringLiteral("%1_%2").arg(QString::fromLatin1(c.sName)).arg(r),
-                               QRect(c.iLeft, y, c.iWidth, kRowHeight), true);
+                               QRect(c.iLeft, y, c.iWidth, kPlayerTransferRowHeight), true);
             if (r == 0) {
                 p->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
                 p->setCursor(Qt::PointingHandCursor);
@@ -102,8 +102,8 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
     lblGridPos[0]->setText(QStringLiteral("Pos"));
     lblGridYear[0]->setText(QStringLiteral("Year"));
     for (std::size_t r = 1; r <= kRows; ++r)
-        imgGridAbility[r] = NewLabel(QStringLiteral("imgGridAbility_%1").arg(r), QRect(404, RowTop(r) + 2, 12, 12), false);
-    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(kPointerLeft, RowTop(1), 14, kRowHeight), false);
+        imgGridAbility[r] = NewLabel(QStringLiteral("imgGridAbility_%1").arg(r), QRect(404, PlayerTransferRowTop(r) + 2, 12, 12), false);
+    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(kPlayerTransferPointerLeft, PlayerTransferRowTop(1), 14, kPlayerTransferRowHeight), false);
     imgPointer->setText(QStringLiteral("\u25B6"));
     imgPointer->setStyleSheet(QStringLiteral("color: #f1bf45;"));
     imgPointer->hide();
@@ -111,7 +111,7 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(758, RowTop(1), 16, RowTop(24) + kRowHeight - RowTop(1));
+    dtScrollBar->setGeometry(758, PlayerTransferRowTop(1), 16, PlayerTransferRowTop(24) + kPlayerTransferRowHeight - PlayerTransferRowTop(1));
     dtScrollBar->SetMax(2);
     dtScrollBar->SetValue(1);
     dtScrollBar->SetEnabled(false);
@@ -121,10 +121,10 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
     });
 
     // The detail panel.
-    imgPlayer = NewLabel(QStringLiteral("imgPlayer"), QRect(10, kPanelTop + 4, 70, 90), false);
+    imgPlayer = NewLabel(QStringLiteral("imgPlayer"), QRect(10, kPlayerTransferPanelTop + 4, 70, 90), false);
     imgPlayer->setScaledContents(true);
-    imgAbility = NewLabel(QStringLiteral("imgAbility"), QRect(84, kPanelTop + 6, 12, 12), false);
-    lblName = NewLabel(QStringLiteral("lblName"), QRect(100, kPanelTop + 2, 300, 18), false);
+    imgAbility = NewLabel(QStringLiteral("imgAbility"), QRect(84, kPlayerTransferPanelTop + 6, 12, 12), false);
+    lblName = NewLabel(QStringLiteral("lblName"), QRect(100, kPlayerTransferPanelTop + 2, 300, 18), false);
     lblName->setStyleSheet(QStringLiteral("font-weight: bold;"));
     struct Line {
         const char* sCaptionName;
@@ -146,14 +146,14 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
         {"Label6", "Intelligence", &lblIntel, "lblIntel", 270, 76},
     };
     for (const Line& l : lines) {
-        auto* pCaption = NewLabel(QString::fromLatin1(l.sCaptionName), QRect(l.x, kPanelTop + l.y, 68, 16), false);
+        auto* pCaption = NewLabel(QString::fromLatin1(l.sCaptionName), QRect(l.x, kPlayerTransferPanelTop + l.y, 68, 16), false);
         pCaption->setText(QString::fromLatin1(l.sCaption));
         pCaption->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
         const int iWidth = l.x == 100 ? 165 : 50;
-        *l.ppValue = NewLabel(QString::fromLatin1(l.sValueName), QRect(l.x + 70, kPanelTop + l.y, iWidth, 16), false);
+        *l.ppValue = NewLabel(QString::fromLatin1(l.sValueName), QRect(l.x + 70, kPlayerTransferPanelTop + l.y, iWidth, 16), false);
     }
     for (std::size_t k = 1; k <= 12; ++k) {
-        const int y = kPanelTop + 2 + static_cast<int>(k - 1) * 15;
+        const int y = kPlayerTransferPanelTop + 2 + static_cast<int>(k - 1) * 15;
         lblRatTitle[k] = NewLabel(QStringLiteral("lblRatTitle_%1").arg(k), QRect(410, y, 120, 15), false);
         lblRatTitle[k]->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
         lblRating[k] = NewLabel(QStringLiteral("lblRating_%1").arg(k), QRect(532, y, 36, 15), false);
@@ -164,18 +164,18 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
                                             "DT", "ILB", "OLB", "CB", "FS", "SS", "K",  "P",  "ATH"};
     for (std::size_t k = 1; k <= 18; ++k) {
         const int x = 580 + static_cast<int>((k - 1) / 9) * 96;
-        const int y = kPanelTop + 2 + static_cast<int>((k - 1) % 9) * 16;
+        const int y = kPlayerTransferPanelTop + 2 + static_cast<int>((k - 1) % 9) * 16;
         lblStatus[k] = NewLabel(QStringLiteral("lblStatus_%1").arg(k), QRect(x, y, 30, 16), false);
         lblStatus[k]->setText(QString::fromLatin1(kStatus[k]));
         lblStatus[k]->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
         lblPos[k] = NewLabel(QStringLiteral("lblPos_%1").arg(k), QRect(x + 32, y, 60, 16), false);
     }
-    auto* pScholarsCaption = NewLabel(QStringLiteral("lblScholarsCaption"), QRect(180, kPanelTop + 140, 120, 16), false);
+    auto* pScholarsCaption = NewLabel(QStringLiteral("lblScholarsCaption"), QRect(180, kPlayerTransferPanelTop + 140, 120, 16), false);
     pScholarsCaption->setText(QStringLiteral("Scholarships open"));
-    lblScholars = NewLabel(QStringLiteral("lblScholars"), QRect(302, kPanelTop + 140, 60, 16), false);
-    auto* pBudgetCaption = NewLabel(QStringLiteral("lblBudgetCaption"), QRect(180, kPanelTop + 158, 120, 16), false);
+    lblScholars = NewLabel(QStringLiteral("lblScholars"), QRect(302, kPlayerTransferPanelTop + 140, 60, 16), false);
+    auto* pBudgetCaption = NewLabel(QStringLiteral("lblBudgetCaption"), QRect(180, kPlayerTransferPanelTop + 158, 120, 16), false);
     pBudgetCaption->setText(QStringLiteral("Recruiting budget"));
-    lblRecBudget = NewLabel(QStringLiteral("lblRecBudget"), QRect(302, kPanelTop + 158, 80, 16), false);
+    lblRecBudget = NewLabel(QStringLiteral("lblRecBudget"), QRect(302, kPlayerTransferPanelTop + 158, 80, 16), false);
 
     // The bid button over its picture, and the close button.
     imgRemoveOffer = NewLabel(QStringLiteral("imgRemoveOffer"), QRect(10, 560, 160, 32), false);
@@ -254,7 +254,7 @@ void frmPlayerTransfer::Render() {
 
     const std::int16_t iRow = m_model.SelectedRow();
     imgPointer->setVisible(m_model.PointerVisible() && iRow >= 1 && m_model.GridRow(iRow).lId != 0);
-    if (iRow >= 1) imgPointer->move(kPointerLeft, RowTop(static_cast<std::size_t>(iRow)));
+    if (iRow >= 1) imgPointer->move(kPlayerTransferPointerLeft, PlayerTransferRowTop(static_cast<std::size_t>(iRow)));
 
     const auto& panel = m_model.DetailPanel();
     lblName->setText(Text(panel.sName));

@@ -16,8 +16,8 @@
 namespace {
 
 // The overlay's place in the work area, in pixels (9450 by 11730 twips at 3495, 540).
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kColumnWidth = 150, kLineHeight = 22;
+constexpr int kPlayoffGridLeft = 233, kPlayoffGridTop = 36, kPlayoffGridWidth = 782, kPlayoffGridHeight = 630;
+constexpr int kPlayoffGridColumnWidth = 150, kPlayoffGridLineHeight = 22;
 
 // Where line i of the bracket stands: the column of its round and a row that
 // puts each winner between the two lines it came from.
@@ -39,7 +39,7 @@ QRect LinePlace(int i) {
         iColumn = 4;
         dRow = 7.5;
     }
-    return QRect(12 + iColumn * kColumnWidth, 60 + static_cast<int>(dRow * 32), kColumnWidth - 8, kLineHeight);
+    return QRect(12 + iColumn * kPlayoffGridColumnWidth, 60 + static_cast<int>(dRow * 32), kPlayoffGridColumnWidth - 8, kPlayoffGridLineHeight);
 }
 
 } // namespace
@@ -47,8 +47,8 @@ QRect LinePlace(int i) {
 frmPlayoffGrid::frmPlayoffGrid(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmPlayoffGrid"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kPlayoffGridLeft, kPlayoffGridTop, kPlayoffGridWidth, kPlayoffGridHeight);
+    setFixedSize(kPlayoffGridWidth, kPlayoffGridHeight);
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     auto* pBackground = new QLabel(this);
@@ -59,7 +59,7 @@ frmPlayoffGrid::frmPlayoffGrid(QWidget* pParent) : QWidget(pParent) {
     for (std::size_t r = 1; r <= 5; ++r) {
         lblRound[r] = new QLabel(QString::fromUtf8(modPostseason::kBracketRounds[r - 1]), this);
         lblRound[r]->setObjectName(QStringLiteral("lblRound%1").arg(r));
-        lblRound[r]->setGeometry(12 + static_cast<int>(r - 1) * kColumnWidth, 30, kColumnWidth - 8, 20);
+        lblRound[r]->setGeometry(12 + static_cast<int>(r - 1) * kPlayoffGridColumnWidth, 30, kPlayoffGridColumnWidth - 8, 20);
         lblRound[r]->setStyleSheet(QStringLiteral("font-weight: bold;"));
     }
     for (int i = 1; i <= 31; ++i) {
@@ -70,7 +70,7 @@ frmPlayoffGrid::frmPlayoffGrid(QWidget* pParent) : QWidget(pParent) {
     }
     imgBottomClose = new QLabel(this);
     imgBottomClose->setObjectName(QStringLiteral("imgBottomClose"));
-    imgBottomClose->setGeometry(kWidth - 120, kHeight - 36, 110, 30);
+    imgBottomClose->setGeometry(kPlayoffGridWidth - 120, kPlayoffGridHeight - 36, 110, 30);
     lblCloseButton = new QLabel(this);
     lblCloseButton->setObjectName(QStringLiteral("lblCloseButton"));
     lblCloseButton->setGeometry(imgBottomClose->geometry());

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kRowTop = 46, kRowHeight = 18;
+constexpr int kPollsLeft = 233, kPollsTop = 36, kPollsWidth = 782, kPollsHeight = 630;
+constexpr int kPollsRowTop = 46, kPollsRowHeight = 18;
 
 using modScreenParts::Text;
 
@@ -23,8 +23,8 @@ using modScreenParts::Text;
 frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmPolls"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kPollsLeft, kPollsTop, kPollsWidth, kPollsHeight);
+    setFixedSize(kPollsWidth, kPollsHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
@@ -46,7 +46,7 @@ frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
         for (int r = 0; r <= kRows; ++r) {
             QLabel* pLabel = modScreenParts::NewLabel(
                 this, QStringLiteral("%1_%2").arg(QString::fromLatin1(c.sName)).arg(r),
-                QRect(c.iLeft, kRowTop + r * kRowHeight, c.iWidth, kRowHeight), false);
+                QRect(c.iLeft, kPollsRowTop + r * kPollsRowHeight, c.iWidth, kPollsRowHeight), false);
             if (r == 0)
                 pLabel->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
             (*c.pLabels)[static_cast<std::size_t>(r)] = pLabel;
@@ -64,7 +64,7 @@ frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
     });
     lblPoll = modScreenParts::NewLabel(this, QStringLiteral("lblPoll"), QRect(10, 10, 300, 24), false);
     lblPoll->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 16px; font-weight: bold;"));
-    const int iListTop = kRowTop + (kRows + 1) * kRowHeight + 8;
+    const int iListTop = kPollsRowTop + (kRows + 1) * kPollsRowHeight + 8;
     Label1 = modScreenParts::NewLabel(this, QStringLiteral("Label1"), QRect(10, iListTop, 160, 18), false);
     Label1->setText(QStringLiteral("Others Receiving Votes:"));
     lblVotes = modScreenParts::NewLabel(this, QStringLiteral("lblVotes"), QRect(172, iListTop, 600, 36), false);

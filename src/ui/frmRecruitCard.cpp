@@ -20,11 +20,11 @@
 
 namespace {
 
-using Model = clsRecruitCardModel;
+using RecruitCardModel = clsRecruitCardModel;
 using modScreenParts::Picture;
 using modScreenParts::Text;
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kRecruitCardLeft = 233, kRecruitCardTop = 36, kRecruitCardWidth = 782, kRecruitCardHeight = 630;
 // The outline rectangle's height in the screen's units (15 to a pixel).
 constexpr int kOutlineTwips = 3510;
 
@@ -33,7 +33,7 @@ QPointer<frmRecruitCard>& OpenCard() {
     return p;
 }
 
-QString Colour(std::int32_t l) { return QStringLiteral("rgb(%1, %2, %3)").arg(l & 0xFF).arg((l >> 8) & 0xFF).arg((l >> 16) & 0xFF); }
+QString RecruitCardColour(std::int32_t l) { return QStringLiteral("rgb(%1, %2, %3)").arg(l & 0xFF).arg((l >> 8) & 0xFF).arg((l >> 16) & 0xFF); }
 
 // An open screen by its name, wherever it lies.
 QWidget* OpenScreen(const char* sName) {
@@ -63,8 +63,8 @@ QPixmap PlayerCardPicture(const char* sFile) {
 frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmRecruitCard"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kRecruitCardLeft, kRecruitCardTop, kRecruitCardWidth, kRecruitCardHeight);
+    setFixedSize(kRecruitCardWidth, kRecruitCardHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_StyledBackground);
@@ -282,12 +282,12 @@ void frmRecruitCard::Render() {
         imgSchool[j]->setToolTip(Text(c.asSchoolTip[j]));
     }
     const auto& b = c.banner;
-    shTeam[1]->setStyleSheet(QStringLiteral("background: %1;").arg(Colour(b.lShade1)));
-    shTeam[2]->setStyleSheet(QStringLiteral("background: %1;").arg(Colour(b.lShade2)));
+    shTeam[1]->setStyleSheet(QStringLiteral("background: %1;").arg(RecruitCardColour(b.lShade1)));
+    shTeam[2]->setStyleSheet(QStringLiteral("background: %1;").arg(RecruitCardColour(b.lShade2)));
     lblTeamAbbr->setText(Text(b.sAbbr));
-    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px;").arg(Colour(b.lAbbrColor)));
+    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px;").arg(RecruitCardColour(b.lAbbrColor)));
     lblTeamMarquee->setText(Text(b.sMarquee));
-    lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(b.lMarqueeColor)));
+    lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(RecruitCardColour(b.lMarqueeColor)));
     imgLogo->setPixmap(Picture(b.sLogo));
     for (std::size_t k = 1; k <= 10; ++k) {
         lblStatTitle[k]->setText(Text(c.asStatTitle[k]));
@@ -342,10 +342,10 @@ bool frmRecruitCard::OpenerCan(const char* sMethod) const {
 void frmRecruitCard::ExtKeyDown(int iKey) {
     bool bOffer = false;
     switch (iKey) {
-    case Qt::Key_W: m_model.KeyDown(Model::eKey::Watch); break;
-    case Qt::Key_O: bOffer = m_model.KeyDown(Model::eKey::Offer); break;
-    case Qt::Key_S: m_model.KeyDown(Model::eKey::Scout); break;
-    case Qt::Key_R: m_model.KeyDown(Model::eKey::Recruit); break;
+    case Qt::Key_W: m_model.KeyDown(RecruitCardModel::eKey::Watch); break;
+    case Qt::Key_O: bOffer = m_model.KeyDown(RecruitCardModel::eKey::Offer); break;
+    case Qt::Key_S: m_model.KeyDown(RecruitCardModel::eKey::Scout); break;
+    case Qt::Key_R: m_model.KeyDown(RecruitCardModel::eKey::Recruit); break;
     default: return;
     }
     Render();
@@ -360,10 +360,10 @@ void frmRecruitCard::keyPressEvent(QKeyEvent* pEvent) {
 bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose)) return true;
     if (pEvent->type() == QEvent::MouseMove) {
-        const std::pair<QLabel*, Model::eButton> buttons[] = {{lblRecruit, Model::eButton::Recruit},
-                                                              {lblScout, Model::eButton::Scout},
-                                                              {lblOffer, Model::eButton::Offer},
-                                                              {lblWatch, Model::eButton::Watch}};
+        const std::pair<QLabel*, RecruitCardModel::eButton> buttons[] = {{lblRecruit, RecruitCardModel::eButton::Recruit},
+                                                              {lblScout, RecruitCardModel::eButton::Scout},
+                                                              {lblOffer, RecruitCardModel::eButton::Offer},
+                                                              {lblWatch, RecruitCardModel::eButton::Watch}};
         for (const auto& [pLabel, eWhich] : buttons)
             if (pWatched == pLabel) {
                 m_model.HoverButton(eWhich);

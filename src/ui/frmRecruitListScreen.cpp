@@ -21,10 +21,10 @@ using Frame = clsRecruitListFrame;
 using modScreenParts::Picture;
 using modScreenParts::Text;
 
-int Px(int iTwips) { return iTwips / 15; }
-constexpr int kRowHeight = 15;
+int RecruitListScreenPx(int iTwips) { return iTwips / 15; }
+constexpr int kRecruitListScreenRowHeight = 15;
 
-QString Colour(std::int32_t l) {
+QString RecruitListScreenColour(std::int32_t l) {
     return QStringLiteral("color: rgb(%1, %2, %3);").arg(l & 0xFF).arg((l >> 8) & 0xFF).arg((l >> 16) & 0xFF);
 }
 
@@ -46,22 +46,22 @@ frmRecruitListScreen::frmRecruitListScreen(std::unique_ptr<clsRecruitListFrame> 
                                            QWidget* pParent)
     : frmListScreen(pFrame->ScreenId(), pParent), m_pFrame(std::move(pFrame)), m_frame(*m_pFrame) {
     setObjectName(QString::fromLatin1(sName));
-    setGeometry(Px(Frame::kLeft), Px(Frame::kTop), Px(Frame::kWidth), Px(Frame::kHeight));
-    setFixedSize(Px(Frame::kWidth), Px(Frame::kHeight));
+    setGeometry(RecruitListScreenPx(Frame::kLeft), RecruitListScreenPx(Frame::kTop), RecruitListScreenPx(Frame::kWidth), RecruitListScreenPx(Frame::kHeight));
+    setFixedSize(RecruitListScreenPx(Frame::kWidth), RecruitListScreenPx(Frame::kHeight));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
 
     picBackground = NewLabel(QStringLiteral("picBackground"), rect(), false);
     picBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblHeader = NewLabel(QStringLiteral("lblHeader"), QRect(Px(135), 6, 200, 16), false);
+    lblHeader = NewLabel(QStringLiteral("lblHeader"), QRect(RecruitListScreenPx(135), 6, 200, 16), false);
     lblHeader->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
 
     const auto& boxes = m_frame.Boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         auto* p = new QComboBox(this);
         p->setObjectName(QString::fromStdString(boxes[i].sName));
-        p->setGeometry(Px(boxes[i].iLeft), 2, Px(boxes[i].iWidth), 22);
+        p->setGeometry(RecruitListScreenPx(boxes[i].iLeft), 2, RecruitListScreenPx(boxes[i].iWidth), 22);
         p->hide();
         connect(p, &QComboBox::textActivated, this, [this, i](const QString& s) {
             if (m_bRendering || modGlobals::g_iReady == 0) return;
@@ -84,18 +84,18 @@ frmRecruitListScreen::frmRecruitListScreen(std::unique_ptr<clsRecruitListFrame> 
                 break;
             }
         auto* pHeader = NewLabel(QStringLiteral("%1_0").arg(sName),
-                                 QRect(Px(c.iLeft), Px(Frame::kHeaderTop), Px(iHeaderWidth), kRowHeight), true);
+                                 QRect(RecruitListScreenPx(c.iLeft), RecruitListScreenPx(Frame::kHeaderTop), RecruitListScreenPx(iHeaderWidth), kRecruitListScreenRowHeight), true);
         pHeader->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
         pHeader->setCursor(Qt::PointingHandCursor);
         labels[0] = pHeader;
         for (std::size_t r = 1; r <= iRows; ++r) {
-            const QRect place(Px(c.CellLeft()), Px(Frame::RowTop(static_cast<std::int16_t>(r))),
-                              c.bImage ? 12 : Px(c.iWidth + c.iLeft - c.CellLeft()), c.bImage ? 12 : kRowHeight);
+            const QRect place(RecruitListScreenPx(c.CellLeft()), RecruitListScreenPx(Frame::RowTop(static_cast<std::int16_t>(r))),
+                              c.bImage ? 12 : RecruitListScreenPx(c.iWidth + c.iLeft - c.CellLeft()), c.bImage ? 12 : kRecruitListScreenRowHeight);
             labels[r] = NewLabel(QStringLiteral("%1_%2").arg(sName).arg(r), place, !c.bImage);
         }
         aColumns.push_back(std::move(labels));
     }
-    imgPlayerPoint = NewLabel(QStringLiteral("imgPlayerPoint"), QRect(Px(Frame::kMarkerLeft), 0, 8, kRowHeight), false);
+    imgPlayerPoint = NewLabel(QStringLiteral("imgPlayerPoint"), QRect(RecruitListScreenPx(Frame::kMarkerLeft), 0, 8, kRecruitListScreenRowHeight), false);
     imgPlayerPoint->setText(QStringLiteral("\u25B6"));
     imgPlayerPoint->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 8px;"));
     imgPlayerPoint->hide();
@@ -103,8 +103,8 @@ frmRecruitListScreen::frmRecruitListScreen(std::unique_ptr<clsRecruitListFrame> 
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    const int iTop = Px(Frame::RowTop(1));
-    dtScrollBar->setGeometry(width() - 16, iTop, 14, Px(Frame::RowTop(m_frame.RowCount())) + kRowHeight - iTop);
+    const int iTop = RecruitListScreenPx(Frame::RowTop(1));
+    dtScrollBar->setGeometry(width() - 16, iTop, 14, RecruitListScreenPx(Frame::RowTop(m_frame.RowCount())) + kRecruitListScreenRowHeight - iTop);
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0) return;
         Act([this] { m_frame.ScrollChanged(dtScrollBar->Value()); });
@@ -171,7 +171,7 @@ void frmRecruitListScreen::Render() {
                 p->setPixmap(Picture(cell.sPicture));
                 p->setToolTip(Text(cell.sTip));
             } else {
-                p->setStyleSheet(Colour(row.lColor));
+                p->setStyleSheet(RecruitListScreenColour(row.lColor));
                 SetCellText(p, cell.sText, cell.sTip);
             }
         }
@@ -182,7 +182,7 @@ void frmRecruitListScreen::Render() {
     dtScrollBar->SetValue(scroll.lValue);
     dtScrollBar->SetEnabled(scroll.bEnabled);
     imgPlayerPoint->setVisible(m_frame.MarkerVisible());
-    if (m_frame.MarkerRow() >= 1) imgPlayerPoint->move(Px(Frame::kMarkerLeft), Px(Frame::MarkerTop(m_frame.MarkerRow())) - 4);
+    if (m_frame.MarkerRow() >= 1) imgPlayerPoint->move(RecruitListScreenPx(Frame::kMarkerLeft), RecruitListScreenPx(Frame::MarkerTop(m_frame.MarkerRow())) - 4);
     RenderOwn();
     modGlobals::g_iReady = iReady;
     m_bRendering = false;

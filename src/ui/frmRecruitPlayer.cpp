@@ -14,29 +14,29 @@
 
 namespace {
 
-using Model = clsRecruitBoardModel;
+using RecruitPlayerModel = clsRecruitBoardModel;
 
 // Where the screen sits in the work area and its size, in pixels.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kRecruitPlayerLeft = 233, kRecruitPlayerTop = 36, kRecruitPlayerWidth = 782, kRecruitPlayerHeight = 630;
 // The row pointer's tops in the screen's units (15 to a pixel), rows 1 to 24.
-constexpr std::array<int, 25> kPointerTwips = {0,    670,  910,  1140, 1370, 1590, 1810, 2040, 2260,
+constexpr std::array<int, 25> kRecruitPlayerPointerTwips = {0,    670,  910,  1140, 1370, 1590, 1810, 2040, 2260,
                                                2490, 2710, 2940, 3170, 3390, 3610, 3840, 4060, 4290,
                                                4510, 4740, 4960, 5190, 5410, 5640, 5860};
-constexpr int kPointerLeft = 2295 / 15;
-constexpr int kHeaderTop = 28, kRowHeight = 15;
-constexpr int kStatLeft = 352, kStatWidth = 50;
+constexpr int kRecruitPlayerPointerLeft = 2295 / 15;
+constexpr int kRecruitPlayerHeaderTop = 28, kRecruitPlayerRowHeight = 15;
+constexpr int kRecruitPlayerStatLeft = 352, kRecruitPlayerStatWidth = 50;
 constexpr int kBottom = 412;
 
-int RowTop(std::size_t iRow) { return kPointerTwips[iRow] / 15; }
+int RecruitPlayerRowTop(std::size_t iRow) { return kRecruitPlayerPointerTwips[iRow] / 15; }
 
 using modScreenParts::Picture;
 using modScreenParts::Text;
 
-QString Colour(std::int32_t l) {
+QString RecruitPlayerColour(std::int32_t l) {
     return QStringLiteral("color: rgb(%1, %2, %3);").arg(l & 0xFF).arg((l >> 8) & 0xFF).arg((l >> 16) & 0xFF);
 }
 
-void Fill(QComboBox* p, const std::vector<std::string>& items) {
+void RecruitPlayerFill(QComboBox* p, const std::vector<std::string>& items) {
     p->clear();
     for (const auto& s : items) p->addItem(Text(s));
 }
@@ -51,14 +51,14 @@ void ShowText(QComboBox* p, const std::string& s) {
 frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmRecruitPlayer"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kRecruitPlayerLeft, kRecruitPlayerTop, kRecruitPlayerWidth, kRecruitPlayerHeight);
+    setFixedSize(kRecruitPlayerWidth, kRecruitPlayerHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
 
     auto* pBackground = NewLabel(QStringLiteral("picBackground"), rect(), false);
-    pBackground->setPixmap(Picture(Model::ScreenPicture("recruitplayers", "recruitplayers.jpg")));
+    pBackground->setPixmap(Picture(RecruitPlayerModel::ScreenPicture("recruitplayers", "recruitplayers.jpg")));
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto combo = [this](const char* sName, const QRect& place) {
@@ -77,17 +77,17 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     cmbInterest = combo("cmbInterest", QRect(708, 4, 70, 20));
     cmbEffort = combo("cmbEffort", QRect(4, 330, 80, 20));
     cmbPitch = combo("cmbPitch", QRect(4, 370, 140, 20));
-    Fill(cmbFilter, Model::FilterItems());
-    Fill(cmbType, Model::ViewItems());
-    Fill(cmbPos, Model::PositionItems());
-    Fill(cmbRegion, Model::RegionItems());
-    Fill(cmbOverall, Model::StarsItems());
-    Fill(cmbInterest, Model::InterestItems());
-    Fill(cmbPitch, Model::PitchItems());
-    const std::pair<QComboBox*, void (Model::*)(const std::string&)> choices[] = {
-        {cmbFilter, &Model::ChooseFilter},   {cmbType, &Model::ChooseView},     {cmbPos, &Model::ChoosePosition},
-        {cmbRegion, &Model::ChooseRegion},   {cmbState, &Model::ChooseState},   {cmbOverall, &Model::ChooseStars},
-        {cmbInterest, &Model::ChooseInterest}};
+    RecruitPlayerFill(cmbFilter, RecruitPlayerModel::FilterItems());
+    RecruitPlayerFill(cmbType, RecruitPlayerModel::ViewItems());
+    RecruitPlayerFill(cmbPos, RecruitPlayerModel::PositionItems());
+    RecruitPlayerFill(cmbRegion, RecruitPlayerModel::RegionItems());
+    RecruitPlayerFill(cmbOverall, RecruitPlayerModel::StarsItems());
+    RecruitPlayerFill(cmbInterest, RecruitPlayerModel::InterestItems());
+    RecruitPlayerFill(cmbPitch, RecruitPlayerModel::PitchItems());
+    const std::pair<QComboBox*, void (RecruitPlayerModel::*)(const std::string&)> choices[] = {
+        {cmbFilter, &RecruitPlayerModel::ChooseFilter},   {cmbType, &RecruitPlayerModel::ChooseView},     {cmbPos, &RecruitPlayerModel::ChoosePosition},
+        {cmbRegion, &RecruitPlayerModel::ChooseRegion},   {cmbState, &RecruitPlayerModel::ChooseState},   {cmbOverall, &RecruitPlayerModel::ChooseStars},
+        {cmbInterest, &RecruitPlayerModel::ChooseInterest}};
     for (const auto& [pBox, fn] : choices) {
         connect(pBox, &QComboBox::textActivated, this, [this, fn = fn](const QString& s) {
             if (m_bRendering || modGlobals::g_iReady == 0) return;
@@ -112,11 +112,11 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
                                     {&lblGridPos, QStringLiteral("lblGridPos"), 302, 36}};
     for (std::size_t k = 1; k <= 8; ++k)
         columns.push_back({&lblStat[k], QStringLiteral("lblStat%1").arg(k),
-                           kStatLeft + static_cast<int>(k - 1) * kStatWidth, kStatWidth - 2});
+                           kRecruitPlayerStatLeft + static_cast<int>(k - 1) * kRecruitPlayerStatWidth, kRecruitPlayerStatWidth - 2});
     for (const GridColumn& c : columns) {
         for (std::size_t r = 0; r <= kRows; ++r) {
-            const int y = r == 0 ? kHeaderTop : RowTop(r);
-            auto* p = NewLabel(QStringLiteral("%1_%2").arg(c.sName).arg(r), QRect(c.iLeft, y, c.iWidth, kRowHeight), true);
+            const int y = r == 0 ? kRecruitPlayerHeaderTop : RecruitPlayerRowTop(r);
+            auto* p = NewLabel(QStringLiteral("%1_%2").arg(c.sName).arg(r), QRect(c.iLeft, y, c.iWidth, kRecruitPlayerRowHeight), true);
             if (r == 0) {
                 p->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
                 p->setCursor(Qt::PointingHandCursor);
@@ -127,8 +127,8 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     lblGridName[0]->setText(QStringLiteral("Name"));
     lblGridPos[0]->setText(QStringLiteral("Pos"));
     for (std::size_t r = 1; r <= kRows; ++r)
-        imgGridAbility[r] = NewLabel(QStringLiteral("imgGridAbility_%1").arg(r), QRect(340, RowTop(r) + 2, 10, 10), false);
-    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(kPointerLeft, RowTop(1), 14, kRowHeight), false);
+        imgGridAbility[r] = NewLabel(QStringLiteral("imgGridAbility_%1").arg(r), QRect(340, RecruitPlayerRowTop(r) + 2, 10, 10), false);
+    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(kRecruitPlayerPointerLeft, RecruitPlayerRowTop(1), 14, kRecruitPlayerRowHeight), false);
     imgPointer->setText(QStringLiteral("\u25B6"));
     imgPointer->setStyleSheet(QStringLiteral("color: #f1bf45;"));
     imgPointer->hide();
@@ -136,7 +136,7 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(762, RowTop(1), 16, RowTop(24) + kRowHeight - RowTop(1));
+    dtScrollBar->setGeometry(762, RecruitPlayerRowTop(1), 16, RecruitPlayerRowTop(24) + kRecruitPlayerRowHeight - RecruitPlayerRowTop(1));
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0) return;
         m_model.ScrollChanged(dtScrollBar->Value());
@@ -299,8 +299,8 @@ void frmRecruitPlayer::Render() {
     m_bRendering = true;
     const std::int16_t iReady = modGlobals::g_iReady;
     modGlobals::g_iReady = 0;
-    ShowText(cmbFilter, Model::FilterItems()[static_cast<std::size_t>(m_model.Filter())]);
-    ShowText(cmbType, Model::ViewItems()[static_cast<std::size_t>(m_model.ViewType() - 1)]);
+    ShowText(cmbFilter, RecruitPlayerModel::FilterItems()[static_cast<std::size_t>(m_model.Filter())]);
+    ShowText(cmbType, RecruitPlayerModel::ViewItems()[static_cast<std::size_t>(m_model.ViewType() - 1)]);
     cmbPos->setCurrentIndex(m_model.PositionFilter());
     cmbRegion->setCurrentIndex(m_model.Region());
     cmbState->clear();
@@ -315,7 +315,7 @@ void frmRecruitPlayer::Render() {
     }
     for (std::size_t r = 1; r <= kRows; ++r) {
         const auto& row = m_model.GridRow(static_cast<std::int16_t>(r));
-        const QString sColour = Colour(row.lColor);
+        const QString sColour = RecruitPlayerColour(row.lColor);
         lblGridName[r]->setText(Text(row.sName));
         lblGridPos[r]->setText(Text(row.sPos));
         lblGridName[r]->setStyleSheet(sColour);
@@ -334,7 +334,7 @@ void frmRecruitPlayer::Render() {
     dtScrollBar->SetEnabled(scroll.bEnabled);
 
     imgPointer->setVisible(m_model.PointerVisible());
-    if (m_model.PointerRow() >= 1) imgPointer->move(kPointerLeft, RowTop(static_cast<std::size_t>(m_model.PointerRow())));
+    if (m_model.PointerRow() >= 1) imgPointer->move(kRecruitPlayerPointerLeft, RecruitPlayerRowTop(static_cast<std::size_t>(m_model.PointerRow())));
 
     const auto& pn = m_model.SelectedPanel();
     lblName->setText(Text(pn.sName));
@@ -381,19 +381,19 @@ void frmRecruitPlayer::Render() {
 }
 
 void frmRecruitPlayer::ScrollListUp() {
-    Act([this] { m_model.KeyDown(Model::eKey::ScrollUp); });
+    Act([this] { m_model.KeyDown(RecruitPlayerModel::eKey::ScrollUp); });
 }
 
 void frmRecruitPlayer::ScrollListDown() {
-    Act([this] { m_model.KeyDown(Model::eKey::ScrollDown); });
+    Act([this] { m_model.KeyDown(RecruitPlayerModel::eKey::ScrollDown); });
 }
 
 void frmRecruitPlayer::ExtKeyDown(int iKey) {
     switch (iKey) {
-    case Qt::Key_O: Act([this] { m_model.KeyDown(Model::eKey::Offer); }); break;
-    case Qt::Key_R: Act([this] { m_model.KeyDown(Model::eKey::Recruit); }); break;
-    case Qt::Key_S: Act([this] { m_model.KeyDown(Model::eKey::Scout); }); break;
-    case Qt::Key_W: Act([this] { m_model.KeyDown(Model::eKey::Watch); }); break;
+    case Qt::Key_O: Act([this] { m_model.KeyDown(RecruitPlayerModel::eKey::Offer); }); break;
+    case Qt::Key_R: Act([this] { m_model.KeyDown(RecruitPlayerModel::eKey::Recruit); }); break;
+    case Qt::Key_S: Act([this] { m_model.KeyDown(RecruitPlayerModel::eKey::Scout); }); break;
+    case Qt::Key_W: Act([this] { m_model.KeyDown(RecruitPlayerModel::eKey::Watch); }); break;
     default: break;
     }
 }
@@ -413,10 +413,10 @@ bool frmRecruitPlayer::eventFilter(QObject* pWatched, QEvent* pEvent) {
                 }
         return false;
     };
-    const std::pair<QLabel*, Model::eButton> buttons[] = {{lblRecruit, Model::eButton::Recruit},
-                                                          {lblScout, Model::eButton::Scout},
-                                                          {lblOffer, Model::eButton::Offer},
-                                                          {lblWatch, Model::eButton::Watch}};
+    const std::pair<QLabel*, RecruitPlayerModel::eButton> buttons[] = {{lblRecruit, RecruitPlayerModel::eButton::Recruit},
+                                                          {lblScout, RecruitPlayerModel::eButton::Scout},
+                                                          {lblOffer, RecruitPlayerModel::eButton::Offer},
+                                                          {lblWatch, RecruitPlayerModel::eButton::Watch}};
     if (pEvent->type() == QEvent::MouseMove) {
         for (const auto& [pLabel, eWhich] : buttons)
             if (pWatched == pLabel) Act([&, eWhich = eWhich] { m_model.HoverButton(eWhich); });

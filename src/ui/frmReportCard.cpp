@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kReportCardLeft = 233, kReportCardTop = 36, kReportCardWidth = 782, kReportCardHeight = 630;
 constexpr int kGradeLeft = 20, kGradeTop = 120, kGradeStep = 56;
-constexpr int kStripLeft = 520, kStripTop = 250, kRowHeight = 20;
+constexpr int kReportCardStripLeft = 520, kReportCardStripTop = 250, kReportCardRowHeight = 20;
 
 using modScreenParts::Text;
 
@@ -22,8 +22,8 @@ using modScreenParts::Text;
 frmReportCard::frmReportCard(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmReportCard"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kReportCardLeft, kReportCardTop, kReportCardWidth, kReportCardHeight);
+    setFixedSize(kReportCardWidth, kReportCardHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
@@ -64,21 +64,21 @@ frmReportCard::frmReportCard(QWidget* pParent) : QWidget(pParent) {
 
     // The schedule strip.
     const char* asHeads[] = {" Week", "Opponent", "Result"};
-    const int aiLeft[] = {kStripLeft, kStripLeft + 40, kStripLeft + 196};
+    const int aiLeft[] = {kReportCardStripLeft, kReportCardStripLeft + 40, kReportCardStripLeft + 196};
     const int aiWidth[] = {38, 154, 60};
     for (int c = 0; c < 3; ++c) {
         Label1[static_cast<std::size_t>(c)] =
-            label(QStringLiteral("Label1_%1").arg(c), QRect(aiLeft[c], kStripTop, aiWidth[c], kRowHeight));
+            label(QStringLiteral("Label1_%1").arg(c), QRect(aiLeft[c], kReportCardStripTop, aiWidth[c], kReportCardRowHeight));
         Label1[static_cast<std::size_t>(c)]->setText(QString::fromLatin1(asHeads[c]));
         Label1[static_cast<std::size_t>(c)]->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
     }
     for (int w = 1; w <= kWeeks; ++w) {
-        const int y = kStripTop + w * kRowHeight;
+        const int y = kReportCardStripTop + w * kReportCardRowHeight;
         const auto i = static_cast<std::size_t>(w);
-        lblWeekS[i] = label(QStringLiteral("lblWeekS_%1").arg(w), QRect(aiLeft[0], y, aiWidth[0], kRowHeight));
+        lblWeekS[i] = label(QStringLiteral("lblWeekS_%1").arg(w), QRect(aiLeft[0], y, aiWidth[0], kReportCardRowHeight));
         lblWeekS[i]->setText(QString::number(w));
-        lblOpp[i] = label(QStringLiteral("lblOpp_%1").arg(w), QRect(aiLeft[1], y, aiWidth[1], kRowHeight));
-        lblResult[i] = label(QStringLiteral("lblResult_%1").arg(w), QRect(aiLeft[2], y, aiWidth[2], kRowHeight), true);
+        lblOpp[i] = label(QStringLiteral("lblOpp_%1").arg(w), QRect(aiLeft[1], y, aiWidth[1], kReportCardRowHeight));
+        lblResult[i] = label(QStringLiteral("lblResult_%1").arg(w), QRect(aiLeft[2], y, aiWidth[2], kReportCardRowHeight), true);
     }
     imgBottomClose = label(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
     lblCloseButton = label(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);

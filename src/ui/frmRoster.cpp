@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kRosterLeft = 233, kRosterTop = 36, kRosterWidth = 782, kRosterHeight = 630;
 
-QRect Twips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+QRect RosterTwips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
 
-constexpr int kRowTop[31] = {1695, 1935, 2155, 2380, 2605, 2835, 3060, 3285, 3510, 3735, 3960,
+constexpr int kRosterRowTop[31] = {1695, 1935, 2155, 2380, 2605, 2835, 3060, 3285, 3510, 3735, 3960,
                              4185, 4410, 4635, 4860, 5085, 5310, 5530, 5760, 5990, 6210,
                              6435, 6660, 6880, 7110, 7330, 7555, 7785, 8010, 8235, 8460};
 constexpr int kPointerTop[31] = {0,    1995, 2205, 2425, 2655, 2895, 3125, 3345, 3575, 3795, 4025,
@@ -36,7 +36,7 @@ bool IsTrainingCamp() { return modGlobals::g_oConfig->GetStage() == "Training Ca
 QPixmap RosterPicture(const char* sFile) { return modScreenParts::ScreenPicture("roster", sFile); }
 
 template <class Array>
-int IndexOf(const Array& labels, const QObject* p) {
+int RosterIndexOf(const Array& labels, const QObject* p) {
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (labels[i] == p) return static_cast<int>(i);
     return -1;
@@ -45,7 +45,7 @@ int IndexOf(const Array& labels, const QObject* p) {
 } // namespace
 
 frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
-    modNavigation::SetUpScreen(this, QStringLiteral("frmRoster"), QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QStringLiteral("frmRoster"), QRect(kRosterLeft, kRosterTop, kRosterWidth, kRosterHeight),
                                "\\graphics\\screens\\roster\\roster.jpg");
     setFocusPolicy(Qt::StrongFocus);
     const auto label = [this](const QString& sName, const QRect& place, bool bWatched) {
@@ -59,22 +59,22 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     const int aiTop[] = {60, 330, 615};
     for (int i = 0; i < 6; ++i) {
         const int iLeft = i < 3 ? 105 : 3045, iValueLeft = i < 3 ? 2115 : 5340;
-        label(QStringLiteral("Label2_%1").arg(i), Twips(iLeft, aiTop[i % 3], 2000, 255), false)
+        label(QStringLiteral("Label2_%1").arg(i), RosterTwips(iLeft, aiTop[i % 3], 2000, 255), false)
             ->setText(QString::fromLatin1(asCaptions[i]));
-        label(QString::fromLatin1(asValues[i]), Twips(iValueLeft, aiTop[i % 3], 1500, 255), false);
+        label(QString::fromLatin1(asValues[i]), RosterTwips(iValueLeft, aiTop[i % 3], 1500, 255), false);
     }
-    label(QStringLiteral("lblTeamAbbr"), Twips(7365, 0, 2490, 900), false)
+    label(QStringLiteral("lblTeamAbbr"), RosterTwips(7365, 0, 2490, 900), false)
         ->setStyleSheet(QStringLiteral("font-size: 36px; font-weight: bold;"));
-    label(QStringLiteral("imgLogo"), Twips(10035, 60, 1140, 840), false)->setScaledContents(true);
-    label(QStringLiteral("lblTeamMarquee"), Twips(30, 960, 11565, 255), false);
+    label(QStringLiteral("imgLogo"), RosterTwips(10035, 60, 1140, 840), false)->setScaledContents(true);
+    label(QStringLiteral("lblTeamMarquee"), RosterTwips(30, 960, 11565, 255), false);
 
     cmbFilter = new QComboBox(this);
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
-    cmbFilter->setGeometry(Twips(3585, 1290, 2160, 330));
+    cmbFilter->setGeometry(RosterTwips(3585, 1290, 2160, 330));
     for (const std::string& s : clsRosterModel::FilterNames()) cmbFilter->addItem(Text(s));
     cmbSort = new QComboBox(this);
     cmbSort->setObjectName(QStringLiteral("cmbSort"));
-    cmbSort->setGeometry(Twips(5895, 1290, 2040, 330));
+    cmbSort->setGeometry(RosterTwips(5895, 1290, 2040, 330));
     for (const std::string& s : clsRosterModel::ColumnSetNames()) cmbSort->addItem(Text(s));
     connect(cmbFilter, &QComboBox::activated, this, [this] {
         if (m_bRendering) return;
@@ -86,19 +86,19 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
         modNavigation::RunGuarded([this] { m_model.SetColumnSet(cmbSort->currentText().toStdString()); });
         Render();
     });
-    imgToggle = label(QStringLiteral("imgToggle"), Twips(8220, 1290, 450, 315), false);
+    imgToggle = label(QStringLiteral("imgToggle"), RosterTwips(8220, 1290, 450, 315), false);
     imgToggle->setPixmap(modNavigation::TogglePicture(false));
-    lblToggle = label(QStringLiteral("lblToggle"), Twips(8220, 1290, 450, 315), true);
+    lblToggle = label(QStringLiteral("lblToggle"), RosterTwips(8220, 1290, 450, 315), true);
     lblToggle->setToolTip(QStringLiteral("Click to view player development"));
-    label(QStringLiteral("lblToggleCaption"), Twips(8730, 1320, 2500, 255), false)
+    label(QStringLiteral("lblToggleCaption"), RosterTwips(8730, 1320, 2500, 255), false)
         ->setText(QStringLiteral("View player development"));
 
     // The grid: header row 0, rows 1 to 30.
     for (int r = 0; r <= kRows; ++r) {
         const auto u = static_cast<std::size_t>(r);
-        const int t = kRowTop[r];
+        const int t = kRosterRowTop[r];
         const auto cell = [&](const char* sName, int l, int w) {
-            return label(QStringLiteral("%1_%2").arg(QString::fromLatin1(sName)).arg(r), Twips(l, t, w, 255), true);
+            return label(QStringLiteral("%1_%2").arg(QString::fromLatin1(sName)).arg(r), RosterTwips(l, t, w, 255), true);
         };
         lblNum[u] = cell("lblNum", 500, 405);
         lblName[u] = cell("lblName", 1170, 1670);
@@ -109,7 +109,7 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
         lblEgy[u] = cell("lblEgy", 4440, 450);
         for (std::size_t s = 3; s <= 13; ++s)
             lblRAT[s][u] = label(QStringLiteral("lblRAT%1_%2").arg(s).arg(r),
-                                 Twips(kRatLeft[s], t, r == 0 && s == 8 ? 3150 : kRatWidth[s], 255), true);
+                                 RosterTwips(kRatLeft[s], t, r == 0 && s == 8 ? 3150 : kRatWidth[s], 255), true);
         lblRAT15[u] = cell("lblRAT15", 10350, 525);
         lblRAT16[u] = cell("lblRAT16", 10785, 525);
         if (r == 0) {
@@ -117,8 +117,8 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
             lblStatus->setText(QStringLiteral("St"));
             lblStatus->setToolTip(QStringLiteral("Player status"));
         } else {
-            imgStatus[u] = label(QStringLiteral("imgStatus_%1").arg(r), Twips(895, t + 50, 150, 150), false);
-            imgRosterPlayer[u] = label(QStringLiteral("imgRosterPlayer_%1").arg(r), Twips(220, t + 60, 255, 120), false);
+            imgStatus[u] = label(QStringLiteral("imgStatus_%1").arg(r), RosterTwips(895, t + 50, 150, 150), false);
+            imgRosterPlayer[u] = label(QStringLiteral("imgRosterPlayer_%1").arg(r), RosterTwips(220, t + 60, 255, 120), false);
             imgStatus[u]->setScaledContents(true);
             imgRosterPlayer[u]->setScaledContents(true);
         }
@@ -133,14 +133,14 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
         (*f.pColumn)[0]->setText(QString::fromLatin1(f.sCaption));
         (*f.pColumn)[0]->setToolTip(QString::fromLatin1(f.sTip));
     }
-    imgPlayerPoint = label(QStringLiteral("imgPlayerPoint"), Twips(90, 1995, 120, 120), false);
+    imgPlayerPoint = label(QStringLiteral("imgPlayerPoint"), RosterTwips(90, 1995, 120, 120), false);
     imgPlayerPoint->setStyleSheet(QStringLiteral("background-color: #f1bf45;"));
     imgPlayerPoint->hide();
 
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(Twips(11325, 1935, 180, 6750));
+    dtScrollBar->setGeometry(RosterTwips(11325, 1935, 180, 6750));
     dtScrollBar->SetMin(1);
     dtScrollBar->SetMax(2);
     dtScrollBar->SetValue(1);
@@ -151,12 +151,12 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
         Render();
     });
 
-    imgButtons = label(QStringLiteral("imgButtons"), Twips(0, 8790, 7545, 645), true);
+    imgButtons = label(QStringLiteral("imgButtons"), RosterTwips(0, 8790, 7545, 645), true);
     const int aiButtonLeft[] = {0, 90, 1935, 3765, 5595};
     for (std::size_t b = 1; b <= 4; ++b)
-        lblButton[b] = label(QStringLiteral("lblButton_%1").arg(b), Twips(aiButtonLeft[b], 8880, 1740, 405), true);
-    imgBottomClose = label(QStringLiteral("imgBottomClose"), Twips(11295, 0, 420, 360), true);
-    lblCloseButton = label(QStringLiteral("lblCloseButton"), Twips(11325, 0, 360, 330), true);
+        lblButton[b] = label(QStringLiteral("lblButton_%1").arg(b), RosterTwips(aiButtonLeft[b], 8880, 1740, 405), true);
+    imgBottomClose = label(QStringLiteral("imgBottomClose"), RosterTwips(11295, 0, 420, 360), true);
+    lblCloseButton = label(QStringLiteral("lblCloseButton"), RosterTwips(11325, 0, 360, 330), true);
     UnlitButtons();
     modGlobals::g_iScreen = kScreenId;
 }
@@ -233,7 +233,7 @@ void frmRoster::Render() {
     cmbSort->setCurrentIndex(m_model.g_iIndex - 1);
     imgToggle->setPixmap(modNavigation::TogglePicture(m_model.g_iShowDev == 1));
     if (const int iRow = m_model.SelectedRow(); iRow > 0) {
-        imgPlayerPoint->move(Twips(90, kPointerTop[iRow], 1, 1).topLeft());
+        imgPlayerPoint->move(RosterTwips(90, kPointerTop[iRow], 1, 1).topLeft());
         imgPlayerPoint->show();
     } else {
         imgPlayerPoint->hide();
@@ -302,7 +302,7 @@ void frmRoster::ScrollListDown() {
 bool frmRoster::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose)) return true;
     if (pEvent->type() == QEvent::MouseMove) {
-        const int b = IndexOf(lblButton, pWatched);
+        const int b = RosterIndexOf(lblButton, pWatched);
         if (b >= 1 && lblButton[static_cast<std::size_t>(b)]->isEnabled()) {
             static const char* const kCamp[] = {"", "cutplayerlit.jpg", "changeposlit.jpg", "redshirtlit.jpg",
                                                 "removeredshirtlit.jpg"};
@@ -314,7 +314,7 @@ bool frmRoster::eventFilter(QObject* pWatched, QEvent* pEvent) {
         return false;
     }
     if (pEvent->type() == QEvent::MouseButtonDblClick) {
-        const int r = IndexOf(lblName, pWatched);
+        const int r = RosterIndexOf(lblName, pWatched);
         if (r >= 1) modNavigation::RunGuarded([&] { OpenCard(r); });
         return r >= 1;
     }
@@ -328,7 +328,7 @@ bool frmRoster::eventFilter(QObject* pWatched, QEvent* pEvent) {
         Render();
         return true;
     }
-    if (const int b = IndexOf(lblButton, pWatched); b >= 1) {
+    if (const int b = RosterIndexOf(lblButton, pWatched); b >= 1) {
         if (lblButton[static_cast<std::size_t>(b)]->isEnabled()) PressButton(b);
         return true;
     }
@@ -340,7 +340,7 @@ bool frmRoster::eventFilter(QObject* pWatched, QEvent* pEvent) {
                                                            &lblWt,  &lblEgy,  &lblRAT15, &lblRAT16};
     for (std::size_t s = 3; s <= 13; ++s) columns[6 + s] = &lblRAT[s];
     for (auto* pColumn : columns) {
-        const int r = IndexOf(*pColumn, pWatched);
+        const int r = RosterIndexOf(*pColumn, pWatched);
         if (r == 0) {
             SortHeader((*pColumn)[0]);
             return true;

@@ -16,12 +16,12 @@
 namespace {
 
 // Where the screen sits in the work area and its size, in pixels.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kScheduleOppLeft = 233, kScheduleOppTop = 36, kScheduleOppWidth = 782, kScheduleOppHeight = 630;
 constexpr int kWeekTop = 120, kWeekHeight = 24;
-constexpr int kRowTop = 140, kRowHeight = 21;
-constexpr int kButtonsLeft = 560, kButtonsTop = 520, kButtonW = 105, kButtonH = 32;
+constexpr int kScheduleOppRowTop = 140, kScheduleOppRowHeight = 21;
+constexpr int kScheduleOppButtonsLeft = 560, kScheduleOppButtonsTop = 520, kScheduleOppButtonW = 105, kScheduleOppButtonH = 32;
 
-const char* const kLitButtons[5] = {"", "reqhomelit.jpg", "reqawaylit.jpg", "clearlit.jpg", "reqbothlit.jpg"};
+const char* const kScheduleOppLitButtons[5] = {"", "reqhomelit.jpg", "reqawaylit.jpg", "clearlit.jpg", "reqbothlit.jpg"};
 
 using modScreenParts::Picture;
 
@@ -29,10 +29,10 @@ QPixmap SchedulePicture(const char* sFile) {
     return Picture(platform::AssetPath(std::string("\\graphics\\screens\\schedule\\") + sFile).string());
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString ScheduleOppText(const std::string& s) { return QString::fromStdString(s); }
 
 // Team colours are stored as red + 256 green + 65536 blue; none reads as white.
-QColor FromRgbValue(std::int32_t l) {
+QColor ScheduleOppFromRgbValue(std::int32_t l) {
     return l == 0 ? QColor(Qt::white) : QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF);
 }
 
@@ -41,8 +41,8 @@ QColor FromRgbValue(std::int32_t l) {
 frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmScheduleOpp"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kScheduleOppLeft, kScheduleOppTop, kScheduleOppWidth, kScheduleOppHeight);
+    setFixedSize(kScheduleOppWidth, kScheduleOppHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
@@ -64,8 +64,8 @@ frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : frmListScreen(kScreenId, pPar
             ->setText(QString::fromLatin1(kHeader[k][0]));
         NewLabel(QString::fromLatin1(kHeader[k][1]), QRect(110 + k * 98, 48, 96, 18), false);
     }
-    NewLabel(QStringLiteral("shColor_1"), QRect(0, 84, kWidth / 2, 4), false);
-    NewLabel(QStringLiteral("shColor_2"), QRect(kWidth / 2, 84, kWidth - kWidth / 2, 4), false);
+    NewLabel(QStringLiteral("shColor_1"), QRect(0, 84, kScheduleOppWidth / 2, 4), false);
+    NewLabel(QStringLiteral("shColor_2"), QRect(kScheduleOppWidth / 2, 84, kScheduleOppWidth - kScheduleOppWidth / 2, 4), false);
 
     // The week column.
     for (int w = 1; w <= clsScheduleOppModel::kWeeks; ++w) {
@@ -96,15 +96,15 @@ frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : frmListScreen(kScreenId, pPar
         lblSort[c]->setCursor(Qt::PointingHandCursor);
     }
     for (int i = 1; i <= clsScheduleOppModel::kRows; ++i) {
-        const int y = kRowTop + (i - 1) * kRowHeight;
-        lblPossTeam[i] = NewLabel(QStringLiteral("lblPossTeam_%1").arg(i), QRect(292, y, 150, kRowHeight), true);
+        const int y = kScheduleOppRowTop + (i - 1) * kScheduleOppRowHeight;
+        lblPossTeam[i] = NewLabel(QStringLiteral("lblPossTeam_%1").arg(i), QRect(292, y, 150, kScheduleOppRowHeight), true);
         imgRosterPlayer[i] = NewLabel(QStringLiteral("imgRosterPlayer_%1").arg(i), QRect(462, y + 4, 12, 12), false);
-        lblPossRank[i] = NewLabel(QStringLiteral("lblPossRank_%1").arg(i), QRect(498, y, 30, kRowHeight), false);
+        lblPossRank[i] = NewLabel(QStringLiteral("lblPossRank_%1").arg(i), QRect(498, y, 30, kScheduleOppRowHeight), false);
     }
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(534, kRowTop, 16, clsScheduleOppModel::kRows * kRowHeight);
+    dtScrollBar->setGeometry(534, kScheduleOppRowTop, 16, clsScheduleOppModel::kRows * kScheduleOppRowHeight);
     dtScrollBar->SetMax(2);
     dtScrollBar->SetValue(1);
     dtScrollBar->SetEnabled(false);
@@ -152,11 +152,11 @@ frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : frmListScreen(kScreenId, pPar
     lblOppName->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     // The request buttons over their picture, the pointers and the close button.
-    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kButtonsLeft, kButtonsTop, 2 * kButtonW, 2 * kButtonH), true);
+    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kScheduleOppButtonsLeft, kScheduleOppButtonsTop, 2 * kScheduleOppButtonW, 2 * kScheduleOppButtonH), true);
     for (int b = 1; b <= 4; ++b)
         lblButton[b] = NewLabel(QStringLiteral("lblButton_%1").arg(b),
-                                QRect(kButtonsLeft + ((b - 1) % 2) * kButtonW, kButtonsTop + ((b - 1) / 2) * kButtonH,
-                                      kButtonW, kButtonH),
+                                QRect(kScheduleOppButtonsLeft + ((b - 1) % 2) * kScheduleOppButtonW, kScheduleOppButtonsTop + ((b - 1) / 2) * kScheduleOppButtonH,
+                                      kScheduleOppButtonW, kScheduleOppButtonH),
                                 true);
     for (int p = 2; p <= 3; ++p) {
         imgPointer[p] = NewLabel(QStringLiteral("imgPointer_%1").arg(p), QRect(p == 2 ? 12 : 278, 0, 12, 20), false);
@@ -213,15 +213,15 @@ void frmScheduleOpp::Act(Fn&& fn) {
 void frmScheduleOpp::Render() {
     m_bRendering = true;
     modGlobals::g_iReady = 0;
-    for (std::int16_t w = 1; w <= clsScheduleOppModel::kWeeks; ++w) lblOpp[w]->setText(Text(m_model.WeekCaption(w)));
+    for (std::int16_t w = 1; w <= clsScheduleOppModel::kWeeks; ++w) lblOpp[w]->setText(ScheduleOppText(m_model.WeekCaption(w)));
     lblTotal->setText(QString::number(m_model.TotalGames()));
 
     for (std::int16_t i = 1; i <= clsScheduleOppModel::kRows; ++i) {
         const auto& row = m_model.ListRow(i);
-        lblPossTeam[i]->setText(Text(row.sName));
+        lblPossTeam[i]->setText(ScheduleOppText(row.sName));
         imgRosterPlayer[i]->setPixmap(Picture(row.sDot));
-        imgRosterPlayer[i]->setToolTip(Text(row.sDotTip));
-        lblPossRank[i]->setText(Text(row.sRank));
+        imgRosterPlayer[i]->setToolTip(ScheduleOppText(row.sDotTip));
+        lblPossRank[i]->setText(ScheduleOppText(row.sRank));
     }
     const auto& scroll = m_model.Scroll();
     dtScrollBar->SetMin(scroll.lMin);
@@ -230,29 +230,29 @@ void frmScheduleOpp::Render() {
     dtScrollBar->SetEnabled(scroll.bEnabled);
 
     const auto& panel = m_model.OpponentPanel();
-    lblWeek->setText(Text(panel.sWeek));
-    lblConf->setText(Text(panel.sConf));
-    lblOppAbbr->setText(Text(panel.sAbbr));
+    lblWeek->setText(ScheduleOppText(panel.sWeek));
+    lblConf->setText(ScheduleOppText(panel.sConf));
+    lblOppAbbr->setText(ScheduleOppText(panel.sAbbr));
     lblOppAbbr->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
-                                  .arg(FromRgbValue(panel.lAbbrColor).name()));
-    lblOppName->setText(Text(panel.sName));
+                                  .arg(ScheduleOppFromRgbValue(panel.lAbbrColor).name()));
+    lblOppName->setText(ScheduleOppText(panel.sName));
     imgOpp->setPixmap(Picture(panel.sHelmet));
-    lblOppCoach->setText(Text(panel.sCoach));
-    lblOppMedia->setText(Text(panel.sMedia));
-    lblOppRecruit->setText(Text(panel.sRecruit));
-    lblOppPrestige->setText(Text(panel.sPrestige));
-    lblOppSos->setText(Text(panel.sSos));
-    lblOppConfProj->setText(Text(panel.sConfProj));
-    lblHome->setText(Text(panel.sHome));
-    lblAway->setText(Text(panel.sAway));
-    lblStrWeakness->setText(Text(panel.sScouting));
+    lblOppCoach->setText(ScheduleOppText(panel.sCoach));
+    lblOppMedia->setText(ScheduleOppText(panel.sMedia));
+    lblOppRecruit->setText(ScheduleOppText(panel.sRecruit));
+    lblOppPrestige->setText(ScheduleOppText(panel.sPrestige));
+    lblOppSos->setText(ScheduleOppText(panel.sSos));
+    lblOppConfProj->setText(ScheduleOppText(panel.sConfProj));
+    lblHome->setText(ScheduleOppText(panel.sHome));
+    lblAway->setText(ScheduleOppText(panel.sAway));
+    lblStrWeakness->setText(ScheduleOppText(panel.sScouting));
     ResetPointers();
     modGlobals::g_iReady = 1;
     m_bRendering = false;
 }
 
 void frmScheduleOpp::ShowButtonPicture(std::int16_t iButton) {
-    imgButtons->setPixmap(iButton >= 1 && iButton <= 4 ? SchedulePicture(kLitButtons[iButton]) : QPixmap());
+    imgButtons->setPixmap(iButton >= 1 && iButton <= 4 ? SchedulePicture(kScheduleOppLitButtons[iButton]) : QPixmap());
 }
 
 // The pointers go back to the selected week and the selected list row.
@@ -262,7 +262,7 @@ void frmScheduleOpp::ResetPointers() {
     if (iWeek > 0) imgPointer[2]->move(imgPointer[2]->x(), kWeekTop + (iWeek - 1) * kWeekHeight + 2);
     const std::int16_t iRow = m_model.SelectedRow();
     imgPointer[3]->setVisible(iWeek > 0 && iRow > 0);
-    if (iRow > 0) imgPointer[3]->move(imgPointer[3]->x(), kRowTop + (iRow - 1) * kRowHeight);
+    if (iRow > 0) imgPointer[3]->move(imgPointer[3]->x(), kScheduleOppRowTop + (iRow - 1) * kScheduleOppRowHeight);
 }
 
 bool frmScheduleOpp::eventFilter(QObject* pWatched, QEvent* pEvent) {
@@ -276,7 +276,7 @@ bool frmScheduleOpp::eventFilter(QObject* pWatched, QEvent* pEvent) {
             imgPointer[2]->move(imgPointer[2]->x(), kWeekTop + (w - 1) * kWeekHeight + 2);
             imgPointer[2]->show();
         } else if (const auto r = index(lblPossTeam)) {
-            imgPointer[3]->move(imgPointer[3]->x(), kRowTop + (r - 1) * kRowHeight);
+            imgPointer[3]->move(imgPointer[3]->x(), kScheduleOppRowTop + (r - 1) * kScheduleOppRowHeight);
             imgPointer[3]->setVisible(m_model.OpponentCount() > 0);
         } else if (const auto b = index(lblButton)) {
             ShowButtonPicture(b);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kStaffLeft = 233, kStaffTop = 36, kStaffWidth = 782, kStaffHeight = 630;
 constexpr int kHeadGridLeft = 250, kHeadGridTop = 30, kHeadRowHeight = 15;
 constexpr int kAstGridLeft = 250, kAstGridTop = 320, kAstRowHeight = 17;
 
@@ -20,7 +20,7 @@ using modScreenParts::Text;
 
 // One column of a grid: its labels at rows 0 to iRows.
 template <std::size_t N>
-void Column(QWidget* pForm, std::array<QLabel*, N>& column, const char* sName, int x, int iWidth, int iTop,
+void StaffColumn(QWidget* pForm, std::array<QLabel*, N>& column, const char* sName, int x, int iWidth, int iTop,
             int iRowHeight, const char* sHeader) {
     for (std::size_t r = 0; r < N; ++r) {
         column[r] = modScreenParts::NewLabel(pForm, QStringLiteral("%1_%2").arg(QString::fromLatin1(sName)).arg(r),
@@ -36,8 +36,8 @@ void Column(QWidget* pForm, std::array<QLabel*, N>& column, const char* sName, i
 frmStaff::frmStaff(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmStaff"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kStaffLeft, kStaffTop, kStaffWidth, kStaffHeight);
+    setFixedSize(kStaffWidth, kStaffHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
@@ -66,7 +66,7 @@ frmStaff::frmStaff(QWidget* pParent) : QWidget(pParent) {
     const int aiHeadX[] = {0, 40, 190, 270, 300, 370, 440};
     const int aiHeadW[] = {38, 148, 78, 28, 68, 68, 60};
     const auto headColumn = [&](auto& column, const char* sName, int c, const char* sHeader) {
-        Column(this, column, sName, kHeadGridLeft + aiHeadX[c], aiHeadW[c], kHeadGridTop, kHeadRowHeight, sHeader);
+        StaffColumn(this, column, sName, kHeadGridLeft + aiHeadX[c], aiHeadW[c], kHeadGridTop, kHeadRowHeight, sHeader);
     };
     headColumn(lblYear, "lblYear", 0, "Year");
     headColumn(lblName, "lblName", 1, "Team");
@@ -99,7 +99,7 @@ frmStaff::frmStaff(QWidget* pParent) : QWidget(pParent) {
     const int aiAstX[] = {0, 40, 180, 250, 280, 340, 400, 460};
     const int aiAstW[] = {38, 138, 68, 28, 58, 58, 58, 58};
     const auto astColumn = [&](auto& column, const char* sName, int c) {
-        Column(this, column, sName, kAstGridLeft + aiAstX[c], aiAstW[c], kAstGridTop, kAstRowHeight, "");
+        StaffColumn(this, column, sName, kAstGridLeft + aiAstX[c], aiAstW[c], kAstGridTop, kAstRowHeight, "");
     };
     astColumn(lblAstYear, "lblAstYear", 0);
     astColumn(lblAstTeam, "lblAstTeam", 1);

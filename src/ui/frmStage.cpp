@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kStageLeft = 233, kStageTop = 36, kStageWidth = 782, kStageHeight = 630;
 // Both lists start below the title bars of their panels in the background
 // picture (which end at 105) and end above the panels' bottom (534).
-constexpr int kLineHeight = 22, kTimelineTop = 110, kTaskTop = 110, kTaskHeight = 35;
+constexpr int kStageLineHeight = 22, kTimelineTop = 110, kTaskTop = 110, kTaskHeight = 35;
 
 using modScreenParts::Text;
 
@@ -29,7 +29,7 @@ QPixmap StatusPicture(const std::string& sGamePath) {
     return modScreenParts::Picture(platform::AssetPath(sGamePath).string());
 }
 
-QString Colour(unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
+QString StageColour(unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
 
 struct Heading {
     int iHeading;
@@ -71,8 +71,8 @@ constexpr const char* kStepNames[] = {
 frmStage::frmStage(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmStage"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kStageLeft, kStageTop, kStageWidth, kStageHeight);
+    setFixedSize(kStageWidth, kStageHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e0e0e0; font-size: 12px; }"));
 
@@ -89,19 +89,19 @@ frmStage::frmStage(QWidget* pParent) : QWidget(pParent) {
     int iLine = 0;
     for (const Heading& h : kHeadings) {
         auto* pHeading = modScreenParts::NewLabel(this, QStringLiteral("lblStage_%1").arg(h.iHeading),
-                                                  QRect(24, kTimelineTop + iLine * kLineHeight, 320, kLineHeight), false);
+                                                  QRect(24, kTimelineTop + iLine * kStageLineHeight, 320, kStageLineHeight), false);
         pHeading->setText(QString::fromLatin1(h.sCaption));
         pHeading->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
         lblStage[static_cast<std::size_t>(h.iHeading)] = pHeading;
         ++iLine;
         for (int s = h.iFirstStep; s <= h.iLastStep; ++s) {
-            const int iY = kTimelineTop + iLine * kLineHeight;
+            const int iY = kTimelineTop + iLine * kStageLineHeight;
             auto* pMarker = modScreenParts::NewLabel(this, QStringLiteral("imgStep_%1").arg(s), QRect(30, iY + 3, 16, 16),
                                                      false);
             pMarker->setPixmap(StatusPicture("/graphics/screens/status/marker.gif"));
             imgStep[static_cast<std::size_t>(s)] = pMarker;
             auto* pStep = modScreenParts::NewLabel(this, QString::fromLatin1(kStepNames[s]),
-                                                   QRect(52, iY, 300, kLineHeight), false);
+                                                   QRect(52, iY, 300, kStageLineHeight), false);
             pStep->setText(QString::fromLatin1(kStepCaptions[s]));
             lblStep[static_cast<std::size_t>(s)] = pStep;
             ++iLine;
@@ -141,7 +141,7 @@ frmStage* frmStage::Open(QWidget* pParent) {
 }
 
 void frmStage::PaintStep(int iStep, unsigned rgb) {
-    lblStep[static_cast<std::size_t>(iStep)]->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(rgb)));
+    lblStep[static_cast<std::size_t>(iStep)]->setStyleSheet(QStringLiteral("color: %1;").arg(StageColour(rgb)));
 }
 
 void frmStage::ResetStages() {

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
-constexpr int kRowTop = 64, kRowHeight = 19;
+constexpr int kStandingsLeft = 233, kStandingsTop = 36, kStandingsWidth = 782, kStandingsHeight = 630;
+constexpr int kStandingsRowTop = 64, kStandingsRowHeight = 19;
 // Column places: Rank, Team, then the eleven figures.
-constexpr std::array<int, clsStandingsModel::kColumns> kColumnLeft{8, 44, 214, 262, 302, 348, 396, 436, 482, 526, 576, 626, 680};
-constexpr std::array<int, clsStandingsModel::kColumns> kColumnWidth{34, 168, 46, 38, 44, 46, 38, 44, 42, 48, 48, 52, 52};
+constexpr std::array<int, clsStandingsModel::kColumns> kStandingsColumnLeft{8, 44, 214, 262, 302, 348, 396, 436, 482, 526, 576, 626, 680};
+constexpr std::array<int, clsStandingsModel::kColumns> kStandingsColumnWidth{34, 168, 46, 38, 44, 46, 38, 44, 42, 48, 48, 52, 52};
 constexpr const char* kRat[] = {"lblNum", "lblName", "lblRat1", "lblRat2", "lblRat3", "lblRat4", "lblRat5",
                                 "lblRat6", "lblRat7", "lblRat8", "lblRat9", "lblRat10", "lblRat11"};
 
@@ -27,7 +27,7 @@ using modScreenParts::Text;
 
 frmStandings::frmStandings(QWidget* pParent) : QWidget(pParent) {
     setObjectName(QStringLiteral("frmStandings"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
+    setGeometry(kStandingsLeft, kStandingsTop, kStandingsWidth, kStandingsHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
     m_pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
@@ -93,7 +93,7 @@ void frmStandings::EnsureRows(int iRows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const QString sName = QStringLiteral("%1_%2").arg(QString::fromLatin1(kRat[c])).arg(r);
             row[c] = modScreenParts::NewLabel(this, sName,
-                                              QRect(kColumnLeft[c], kRowTop + r * kRowHeight, kColumnWidth[c], kRowHeight),
+                                              QRect(kStandingsColumnLeft[c], kStandingsRowTop + r * kStandingsRowHeight, kStandingsColumnWidth[c], kStandingsRowHeight),
                                               false);
             row[c]->show();
         }
@@ -109,7 +109,7 @@ void frmStandings::Render() {
     const int iRows = static_cast<int>(m_model.rows.size());
     EnsureRows(iRows);
     // The form is as tall as its rows need; the designed height at least.
-    setFixedSize(kWidth, std::max(kHeight, kRowTop + iRows * kRowHeight + 40));
+    setFixedSize(kStandingsWidth, std::max(kStandingsHeight, kStandingsRowTop + iRows * kStandingsRowHeight + 40));
     for (int r = 0; r < RowCount(); ++r) {
         const bool bHeader = r == 0 || r == m_model.iSecondHeader;
         for (std::size_t c = 0; c < clsStandingsModel::kColumns; ++c) {

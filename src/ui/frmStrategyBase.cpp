@@ -15,7 +15,7 @@ namespace {
 
 using modScreenParts::Text;
 
-constexpr const char* kLitButtons[4] = {"", "/graphics/screens/strategy/suggestlit.jpg",
+constexpr const char* kStrategyBaseLitButtons[4] = {"", "/graphics/screens/strategy/suggestlit.jpg",
                                         "/graphics/screens/strategy/resetlit.jpg",
                                         "/graphics/screens/strategy/savechangeslit.jpg"};
 constexpr int kStatsTop = 408, kStatStep = 16;
@@ -110,7 +110,7 @@ void frmStrategyBase::SetTabOrder(const std::vector<QLineEdit*>& boxes) {
 }
 
 void frmStrategyBase::ShowButtonPicture(int iButton) {
-    imgButtons->setPixmap(iButton >= 1 && iButton <= 3 ? modNavigation::ScreenPicture(kLitButtons[iButton]) : QPixmap());
+    imgButtons->setPixmap(iButton >= 1 && iButton <= 3 ? modNavigation::ScreenPicture(kStrategyBaseLitButtons[iButton]) : QPixmap());
 }
 
 bool frmStrategyBase::eventFilter(QObject* pWatched, QEvent* pEvent) {

@@ -18,11 +18,11 @@
 
 namespace {
 
-QRect Twips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+QRect TeamSummaryTwips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
 
 using modScreenParts::Text;
 
-QString Colour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
+QString TeamSummaryColour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
 
 QPixmap Skin(const std::string& sFile) { return modScreenParts::Picture(modGlobals::g_sSkinPath + sFile); }
 
@@ -32,7 +32,7 @@ frmTeamSummary*& CurrentPanel() {
 }
 
 template <class Array>
-int IndexOf(const Array& labels, const QObject* p) {
+int TeamSummaryIndexOf(const Array& labels, const QObject* p) {
     for (std::size_t i = 1; i < labels.size(); ++i)
         if (labels[i] == p) return static_cast<int>(i);
     return 0;
@@ -55,64 +55,64 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     auto* pBackground = label(this, QStringLiteral("picBackground"), rect(), false);
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     pBackground->setObjectName(QStringLiteral("picBackground"));
-    imgTabs = label(this, QStringLiteral("imgTabs"), Twips(15, 0, 11715, 345), true);
+    imgTabs = label(this, QStringLiteral("imgTabs"), TeamSummaryTwips(15, 0, 11715, 345), true);
 
     picColor = new QFrame(this);
     picColor->setObjectName(QStringLiteral("picColor"));
-    picColor->setGeometry(Twips(50, 330, 3300, 965));
-    imgHelmet = label(picColor, QStringLiteral("imgHelmet"), Twips(15, 30, 975, 900), false);
+    picColor->setGeometry(TeamSummaryTwips(50, 330, 3300, 965));
+    imgHelmet = label(picColor, QStringLiteral("imgHelmet"), TeamSummaryTwips(15, 30, 975, 900), false);
     imgHelmet->setScaledContents(true);
-    lblConf = label(picColor, QStringLiteral("lblConf"), Twips(1020, 50, 2145, 180), false);
+    lblConf = label(picColor, QStringLiteral("lblConf"), TeamSummaryTwips(1020, 50, 2145, 180), false);
     auto* pLine = new QFrame(picColor);
     pLine->setObjectName(QStringLiteral("lnTeam"));
-    pLine->setGeometry(Twips(1030, 260, 2230, 15));
-    lblTeam = label(picColor, QStringLiteral("lblTeam"), Twips(1010, 280, 2300, 435), false);
+    pLine->setGeometry(TeamSummaryTwips(1030, 260, 2230, 15));
+    lblTeam = label(picColor, QStringLiteral("lblTeam"), TeamSummaryTwips(1010, 280, 2300, 435), false);
     lblTeam->setStyleSheet(QStringLiteral("font-size: 22px;"));
-    lblNick = label(picColor, QStringLiteral("lblNick"), Twips(1020, 640, 2250, 345), false);
+    lblNick = label(picColor, QStringLiteral("lblNick"), TeamSummaryTwips(1020, 640, 2250, 345), false);
 
     shColor1 = new QFrame(this);
     shColor1->setObjectName(QStringLiteral("shColor_1"));
-    shColor1->setGeometry(Twips(3225, 330, 7155, 960));
+    shColor1->setGeometry(TeamSummaryTwips(3225, 330, 7155, 960));
     shColor2 = new QFrame(this);
     shColor2->setObjectName(QStringLiteral("shColor_2"));
-    shColor2->setGeometry(Twips(3210, 570, 7170, 240));
+    shColor2->setGeometry(TeamSummaryTwips(3210, 570, 7170, 240));
     shColor3 = new QFrame(this);
     shColor3->setObjectName(QStringLiteral("shColor_3"));
-    shColor3->setGeometry(Twips(3210, 1035, 7155, 255));
+    shColor3->setGeometry(TeamSummaryTwips(3210, 1035, 7155, 255));
     const int aiTop[] = {345, 570, 810, 1050};
     for (std::size_t k = 1; k <= 8; ++k) {
         const bool bLeft = k <= 4;
         const int t = aiTop[(k - 1) % 4];
-        lblRow[k] = label(this, QStringLiteral("lblRow_%1").arg(k), Twips(bLeft ? 3365 : 5775, t, 850, 255), false);
+        lblRow[k] = label(this, QStringLiteral("lblRow_%1").arg(k), TeamSummaryTwips(bLeft ? 3365 : 5775, t, 850, 255), false);
         lblValues[k] = label(this, QStringLiteral("lblValues_%1").arg(k),
-                             Twips(bLeft ? 4220 : 6360, t, bLeft ? 1575 : 4200, 255), true);
+                             TeamSummaryTwips(bLeft ? 4220 : 6360, t, bLeft ? 1575 : 4200, 255), true);
         lblValues[k]->setStyleSheet(QStringLiteral("font-weight: normal;"));
     }
     auto* pDivider = new QFrame(this);
     pDivider->setObjectName(QStringLiteral("Line1"));
-    pDivider->setGeometry(Twips(5685, 330, 15, 965));
+    pDivider->setGeometry(TeamSummaryTwips(5685, 330, 15, 965));
     pDivider->setStyleSheet(QStringLiteral("background-color: white;"));
 
     // The tab row.
-    lblClear = label(this, QStringLiteral("lblClear"), Twips(0, 0, 11685, 120), true);
-    lblReturn = label(this, QStringLiteral("lblReturn"), Twips(45, 60, 375, 180), true);
-    lblSchedTeam = label(this, QStringLiteral("lblSchedTeam"), Twips(465, 70, 495, 180), true);
+    lblClear = label(this, QStringLiteral("lblClear"), TeamSummaryTwips(0, 0, 11685, 120), true);
+    lblReturn = label(this, QStringLiteral("lblReturn"), TeamSummaryTwips(45, 60, 375, 180), true);
+    lblSchedTeam = label(this, QStringLiteral("lblSchedTeam"), TeamSummaryTwips(465, 70, 495, 180), true);
     const int aiOppLeft[] = {0, 1485, 2130, 2760, 3405, 4035, 4665, 5325, 5925, 6570, 7170, 7785};
     for (std::size_t n = 1; n <= 11; ++n) {
-        lblSchedOpp[n] = label(this, QStringLiteral("lblSchedOpp_%1").arg(n), Twips(aiOppLeft[n], 70, 480, 180), true);
+        lblSchedOpp[n] = label(this, QStringLiteral("lblSchedOpp_%1").arg(n), TeamSummaryTwips(aiOppLeft[n], 70, 480, 180), true);
         lblSchedOpp[n]->setAlignment(Qt::AlignCenter);
     }
-    lblTabLeft = label(this, QStringLiteral("lblTabLeft"), Twips(8385, 120, 285, 135), true);
-    lblTabRight = label(this, QStringLiteral("lblTabRight"), Twips(8670, 105, 270, 165), true);
-    lblSelectTeam = label(this, QStringLiteral("lblSelectTeam"), Twips(9015, 75, 1380, 255), true);
-    lblEmail = label(this, QStringLiteral("lblEmail"), Twips(10455, 75, 1155, 240), true);
-    imgCorner = label(this, QStringLiteral("imgCorner"), Twips(10420, 340, 1170, 930), true);
-    lblMessages = label(this, QStringLiteral("lblMessages"), Twips(10810, 900, 210, 225), false);
+    lblTabLeft = label(this, QStringLiteral("lblTabLeft"), TeamSummaryTwips(8385, 120, 285, 135), true);
+    lblTabRight = label(this, QStringLiteral("lblTabRight"), TeamSummaryTwips(8670, 105, 270, 165), true);
+    lblSelectTeam = label(this, QStringLiteral("lblSelectTeam"), TeamSummaryTwips(9015, 75, 1380, 255), true);
+    lblEmail = label(this, QStringLiteral("lblEmail"), TeamSummaryTwips(10455, 75, 1155, 240), true);
+    imgCorner = label(this, QStringLiteral("imgCorner"), TeamSummaryTwips(10420, 340, 1170, 930), true);
+    lblMessages = label(this, QStringLiteral("lblMessages"), TeamSummaryTwips(10810, 900, 210, 225), false);
     lblMessages->setAlignment(Qt::AlignCenter);
 
     cmbTeam = new QComboBox(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
-    cmbTeam->setGeometry(Twips(9000, 30, 1380, 315));
+    cmbTeam->setGeometry(TeamSummaryTwips(9000, 30, 1380, 315));
     cmbTeam->installEventFilter(this);
     cmbTeam->hide();
     connect(cmbTeam, &QComboBox::activated, this, [this](int iIndex) {
@@ -172,13 +172,13 @@ void frmTeamSummary::LoadTeamSummary() {
     lblConf->setText(Text(s.sConf));
     imgHelmet->setPixmap(modScreenParts::Picture(s.sHelmet));
     UpdateTabs();
-    const QString sPrimary = Colour(s.lPrimary), sSecondary = Colour(s.lSecondary);
+    const QString sPrimary = TeamSummaryColour(s.lPrimary), sSecondary = TeamSummaryColour(s.lSecondary);
     lblTeam->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(sPrimary));
     lblNick->setStyleSheet(QStringLiteral("color: %1;").arg(sPrimary));
     lblConf->setStyleSheet(QStringLiteral("color: %1;").arg(sPrimary));
     for (QWidget* p : {shColor2, shColor3, picColor->findChild<QWidget*>(QStringLiteral("lnTeam"))})
         p->setStyleSheet(QStringLiteral("background-color: %1;").arg(sPrimary));
-    shColor1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(s.lShade)));
+    shColor1->setStyleSheet(QStringLiteral("background-color: %1;").arg(TeamSummaryColour(s.lShade)));
     picColor->setStyleSheet(QStringLiteral("#picColor { background-color: %1; }").arg(sSecondary));
     for (std::size_t k = 1; k <= 8; ++k) {
         lblRow[k]->setText(Text(s.asCaption[k]));
@@ -272,7 +272,7 @@ bool frmTeamSummary::eventFilter(QObject* pWatched, QEvent* pEvent) {
             StripWhite();
             LoadTab(0);
             HideCombo();
-        } else if (IndexOf(lblValues, pWatched) > 0) {
+        } else if (TeamSummaryIndexOf(lblValues, pWatched) > 0) {
             StripWhite();
             LoadTab(0);
             LoadEmailTab();
@@ -284,7 +284,7 @@ bool frmTeamSummary::eventFilter(QObject* pWatched, QEvent* pEvent) {
             LoadEmailTab();
         } else if (pWatched == lblReturn) {
             LoadTab(13);
-        } else if (const int n = IndexOf(lblSchedOpp, pWatched); n > 0) {
+        } else if (const int n = TeamSummaryIndexOf(lblSchedOpp, pWatched); n > 0) {
             LoadTab(static_cast<std::int16_t>(n));
             StripWhite();
             lblSchedOpp[static_cast<std::size_t>(n)]->setStyleSheet(QStringLiteral("color: black;"));
@@ -317,7 +317,7 @@ bool frmTeamSummary::eventFilter(QObject* pWatched, QEvent* pEvent) {
         if (m_model.ResetTeam()) AfterTeamChosen();
     } else if (pWatched == lblSchedTeam) {
         if (m_model.ClickStripTeam()) AfterTeamChosen();
-    } else if (const int n = IndexOf(lblSchedOpp, pWatched); n > 0) {
+    } else if (const int n = TeamSummaryIndexOf(lblSchedOpp, pWatched); n > 0) {
         if (m_model.ClickOpponent(n)) AfterTeamChosen();
     } else if (pWatched == lblTabLeft) {
         m_model.ScrollLeft();

@@ -16,7 +16,7 @@
 
 namespace {
 
-QPixmap SkinPicture(const std::string& sFile) {
+QPixmap TitleBarSkinPicture(const std::string& sFile) {
     return sFile.empty() ? QPixmap() : modScreenParts::Picture(modGlobals::g_sSkinPath + sFile);
 }
 
@@ -39,7 +39,7 @@ frmTitleBar::frmTitleBar(QWidget* pParent) : QWidget(pParent) {
     setGeometry(kLeft, kTop, kWidth, kHeight);
     setMouseTracking(true);
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
-    pBackground->setPixmap(SkinPicture("titlebar.jpg"));
+    pBackground->setPixmap(TitleBarSkinPicture("titlebar.jpg"));
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblDrag = modScreenParts::NewLabel(this, QStringLiteral("lblDrag"), QRect(0, 0, 530, kHeight), true);
     lblTitle = modScreenParts::NewLabel(this, QStringLiteral("lblTitle"), QRect(12, 0, 520, kHeight), false);
@@ -76,7 +76,7 @@ void frmTitleBar::OpenManual() {
 }
 
 void frmTitleBar::ShowOverlayPicture(bool bLit) {
-    imgClosePlayer->setPixmap(SkinPicture(ClosePicture(g_iPlayerCard, bLit)));
+    imgClosePlayer->setPixmap(TitleBarSkinPicture(ClosePicture(g_iPlayerCard, bLit)));
 }
 
 void frmTitleBar::CloseOverlay(bool bFromLabel) {
@@ -117,14 +117,14 @@ bool frmTitleBar::eventFilter(QObject* pWatched, QEvent* pEvent) {
         } else if (pWatched == imgHelp) {
             imgHelp->clear();
         } else if (pWatched == lblHelp) {
-            imgHelp->setPixmap(SkinPicture("buttonhelplit.jpg"));
+            imgHelp->setPixmap(TitleBarSkinPicture("buttonhelplit.jpg"));
         } else if (pWatched == imgMinClose) {
             modNavigation::UnlightCloseButton();
         } else if (pWatched == lblClose) {
             modNavigation::LightCloseButton();
         } else if (pWatched == lblMin) {
             modNavigation::UnlightCloseButton();
-            imgMinClose->setPixmap(SkinPicture("minbuttonlit.jpg"));
+            imgMinClose->setPixmap(TitleBarSkinPicture("minbuttonlit.jpg"));
         }
         return true;
     }

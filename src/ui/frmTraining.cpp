@@ -17,14 +17,14 @@
 namespace {
 
 // Where the screen sits in the work area and its size, in pixels.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kTrainingLeft = 233, kTrainingTop = 36, kTrainingWidth = 782, kTrainingHeight = 630;
 // Row tops in pixels (the pointer's places); the header stands above row 1.
-constexpr std::array<int, clsTrainingModel::kRows + 1> kRowTop = {
+constexpr std::array<int, clsTrainingModel::kRows + 1> kTrainingRowTop = {
     29, 45, 61, 76, 91, 106, 121, 136, 151, 166, 181, 196, 211, 226, 241, 256, 271, 286, 301, 316, 331};
-constexpr int kRowHeight = 15;
-constexpr int kPointerLeft = 155;
+constexpr int kTrainingRowHeight = 15;
+constexpr int kTrainingPointerLeft = 155;
 constexpr int kBoxesTop = 392, kBoxHeight = 26;
-constexpr int kButtonsLeft = 300, kButtonsTop = 392, kButtonW = 130, kButtonH = 34;
+constexpr int kTrainingButtonsLeft = 300, kTrainingButtonsTop = 392, kTrainingButtonW = 130, kTrainingButtonH = 34;
 constexpr int kSuggestAllTop = 474;
 
 QPixmap TrainingPicture(const char* sFile) { return modScreenParts::ScreenPicture("training", sFile); }
@@ -32,14 +32,14 @@ QPixmap TrainingPicture(const char* sFile) { return modScreenParts::ScreenPictur
 using modScreenParts::Picture;
 using modScreenParts::Text;
 
-const char* const kLitButtons[5] = {"", "suggestlit.jpg", "resetlit.jpg", "savelit.jpg", "applygloballylit.jpg"};
+const char* const kTrainingLitButtons[5] = {"", "suggestlit.jpg", "resetlit.jpg", "savelit.jpg", "applygloballylit.jpg"};
 
-struct Column {
+struct TrainingColumn {
     const char* sHeader;
     int iLeft, iWidth;
 };
 // #, Year, Wt, Tar, (pointer), Name, GPA, WE, (dot), Coach Dev, Ovr, Pot.
-constexpr Column kNum{"#", 8, 28}, kYear{"Year", 38, 40}, kWt{"Wt", 80, 34}, kTar{"Tar", 116, 34},
+constexpr TrainingColumn kNum{"#", 8, 28}, kYear{"Year", 38, 40}, kWt{"Wt", 80, 34}, kTar{"Tar", 116, 34},
     kName{"Name", 170, 150}, kGPA{"GPA", 322, 40}, kWE{"WE", 364, 34}, kDot{"", 402, 14},
     kCoach{"Coach Dev", 420, 76}, kOvr{"Ovr", 498, 40}, kPot{"Pot", 540, 40};
 
@@ -48,8 +48,8 @@ constexpr Column kNum{"#", 8, 28}, kYear{"Year", 38, 40}, kWt{"Wt", 80, 34}, kTa
 frmTraining::frmTraining(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmTraining"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kTrainingLeft, kTrainingTop, kTrainingWidth, kTrainingHeight);
+    setFixedSize(kTrainingWidth, kTrainingHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
 
@@ -69,7 +69,7 @@ frmTraining::frmTraining(QWidget* pParent) : QWidget(pParent) {
 
     // The grid: headers in element 0, rows 1 to 20.
     struct GridColumn {
-        const Column& col;
+        const TrainingColumn& col;
         std::array<QLabel*, kRows + 1>* pLabels;
         const char* sName;
     };
@@ -82,22 +82,22 @@ frmTraining::frmTraining(QWidget* pParent) : QWidget(pParent) {
     for (const GridColumn& c : columns) {
         for (int r = 0; r <= kRows; ++r) {
             const bool bDot = c.pLabels == &imgGridAbility;
-            const QRect place = bDot ? QRect(c.col.iLeft, kRowTop[r] + 2, 11, 11)
-                                     : QRect(c.col.iLeft, kRowTop[r], c.col.iWidth, kRowHeight);
+            const QRect place = bDot ? QRect(c.col.iLeft, kTrainingRowTop[r] + 2, 11, 11)
+                                     : QRect(c.col.iLeft, kTrainingRowTop[r], c.col.iWidth, kTrainingRowHeight);
             QLabel* pLabel = NewLabel(QStringLiteral("%1_%2").arg(QString::fromLatin1(c.sName)).arg(r), place, r > 0 && !bDot);
             (*c.pLabels)[static_cast<std::size_t>(r)] = pLabel;
         }
         (*c.pLabels)[0]->setText(QString::fromLatin1(c.col.sHeader));
         (*c.pLabels)[0]->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
     }
-    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(kPointerLeft, kRowTop[1], 12, kRowHeight), false);
+    imgPointer = NewLabel(QStringLiteral("imgPointer"), QRect(kTrainingPointerLeft, kTrainingRowTop[1], 12, kTrainingRowHeight), false);
     imgPointer->setText(QStringLiteral("\u25B6"));
     imgPointer->setStyleSheet(QStringLiteral("color: #f1bf45;"));
     imgPointer->hide();
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(584, kRowTop[1], 14, kRows * kRowHeight + 6);
+    dtScrollBar->setGeometry(584, kTrainingRowTop[1], 14, kRows * kTrainingRowHeight + 6);
     dtScrollBar->SetEnabled(false);
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0) return;
@@ -156,13 +156,13 @@ frmTraining::frmTraining(QWidget* pParent) : QWidget(pParent) {
     }
 
     // The buttons are pictures; the lit one is laid over the block.
-    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kButtonsLeft, kButtonsTop, 2 * kButtonW, 2 * kButtonH), true);
+    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kTrainingButtonsLeft, kTrainingButtonsTop, 2 * kTrainingButtonW, 2 * kTrainingButtonH), true);
     for (int b = 1; b <= 4; ++b)
         lblButton[static_cast<std::size_t>(b)] = NewLabel(
             QStringLiteral("lblButton_%1").arg(b),
-            QRect(kButtonsLeft + ((b - 1) % 2) * kButtonW, kButtonsTop + ((b - 1) / 2) * kButtonH, kButtonW, kButtonH), true);
-    imgSuggestAll = NewLabel(QStringLiteral("imgSuggestAll"), QRect(kButtonsLeft, kSuggestAllTop, 2 * kButtonW, kButtonH), true);
-    lblSuggestAll = NewLabel(QStringLiteral("lblSuggestAll"), QRect(kButtonsLeft, kSuggestAllTop, 2 * kButtonW, kButtonH), true);
+            QRect(kTrainingButtonsLeft + ((b - 1) % 2) * kTrainingButtonW, kTrainingButtonsTop + ((b - 1) / 2) * kTrainingButtonH, kTrainingButtonW, kTrainingButtonH), true);
+    imgSuggestAll = NewLabel(QStringLiteral("imgSuggestAll"), QRect(kTrainingButtonsLeft, kSuggestAllTop, 2 * kTrainingButtonW, kTrainingButtonH), true);
+    lblSuggestAll = NewLabel(QStringLiteral("lblSuggestAll"), QRect(kTrainingButtonsLeft, kSuggestAllTop, 2 * kTrainingButtonW, kTrainingButtonH), true);
     imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
     lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
 
@@ -231,7 +231,7 @@ void frmTraining::Render() {
     dtScrollBar->SetEnabled(m_model.LastFirst() > 1);
     const std::int16_t iRow = m_model.SelectedRow();
     imgPointer->setVisible(iRow > 0);
-    if (iRow > 0) imgPointer->move(kPointerLeft, kRowTop[static_cast<std::size_t>(iRow)]);
+    if (iRow > 0) imgPointer->move(kTrainingPointerLeft, kTrainingRowTop[static_cast<std::size_t>(iRow)]);
 
     const auto& panel = m_model.SidePanel();
     lblName->setText(Text(panel.sName));
@@ -265,7 +265,7 @@ void frmTraining::TakeBoxes() {
 }
 
 void frmTraining::ShowButtonPicture(std::int16_t iButton, bool bSuggestAll) {
-    imgButtons->setPixmap(iButton >= 1 && iButton <= 4 ? TrainingPicture(kLitButtons[iButton]) : QPixmap());
+    imgButtons->setPixmap(iButton >= 1 && iButton <= 4 ? TrainingPicture(kTrainingLitButtons[iButton]) : QPixmap());
     imgSuggestAll->setPixmap(bSuggestAll ? TrainingPicture("suggestalllit.jpg") : QPixmap());
 }
 

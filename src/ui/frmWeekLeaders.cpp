@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kWeekLeadersLeft = 233, kWeekLeadersTop = 36, kWeekLeadersWidth = 782, kWeekLeadersHeight = 630;
 constexpr int kGroupTop[] = {0, 96, 274, 452};
-constexpr int kRowHeight = 14;
+constexpr int kWeekLeadersRowHeight = 14;
 
 using modScreenParts::Text;
 
-QFont Face(bool bBold, bool bFixed = false) {
+QFont WeekLeadersFace(bool bBold, bool bFixed = false) {
     QFont font(bFixed ? QStringLiteral("Courier New") : QStringLiteral("Arial"));
     font.setStyleHint(bFixed ? QFont::TypeWriter : QFont::SansSerif);
     font.setPointSizeF(bFixed ? 7.0 : 7.5);
@@ -31,8 +31,8 @@ QFont Face(bool bBold, bool bFixed = false) {
 frmWeekLeaders::frmWeekLeaders(QWidget* pParent) : QWidget(pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmWeekLeaders"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kWeekLeadersLeft, kWeekLeadersTop, kWeekLeadersWidth, kWeekLeadersHeight);
+    setFixedSize(kWeekLeadersWidth, kWeekLeadersHeight);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel { color: white; }"));
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("imgBackground"), rect(), false);
@@ -46,19 +46,19 @@ frmWeekLeaders::frmWeekLeaders(QWidget* pParent) : QWidget(pParent) {
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setGeometry(140, 40, 140, 22);
     lblHeader[1] = modScreenParts::NewLabel(this, QStringLiteral("lblHeader_1"), QRect(300, 40, 300, 22), false);
-    lblHeader[1]->setFont(Face(true));
+    lblHeader[1]->setFont(WeekLeadersFace(true));
     for (int g = 1; g <= kGroups; ++g) {
         const int y = kGroupTop[g];
         lblHeader[static_cast<std::size_t>(g + 1)] =
             modScreenParts::NewLabel(this, QStringLiteral("lblHeader_%1").arg(g + 1), QRect(20, y - 20, 300, 18), false);
-        lblHeader[static_cast<std::size_t>(g + 1)]->setFont(Face(true));
+        lblHeader[static_cast<std::size_t>(g + 1)]->setFont(WeekLeadersFace(true));
         for (int r = 0; r <= kRows; ++r) {
-            const int top = y + r * kRowHeight;
+            const int top = y + r * kWeekLeadersRowHeight;
             auto label = [&](const char* sName, int x, int w, bool bFixed) {
                 QLabel* p = modScreenParts::NewLabel(this, QStringLiteral("%1%2_%3").arg(QLatin1String(sName)).arg(g).arg(r),
-                                                     QRect(x, top, w, kRowHeight), r > 0);
+                                                     QRect(x, top, w, kWeekLeadersRowHeight), r > 0);
                 p->setTextFormat(Qt::PlainText);
-                p->setFont(Face(r == 0, bFixed));
+                p->setFont(WeekLeadersFace(r == 0, bFixed));
                 return p;
             };
             const auto gi = static_cast<std::size_t>(g), ri = static_cast<std::size_t>(r);

@@ -24,31 +24,31 @@
 namespace {
 
 // The screen's place in the work area (9450 by 11730 twips at 3495, 540), in pixels.
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kWeekPostseasonLeft = 233, kWeekPostseasonTop = 36, kWeekPostseasonWidth = 782, kWeekPostseasonHeight = 630;
 constexpr int kCapsuleWidth = 372, kCapsuleHeight = 262;
 // The keys that page: the quote key up, the slash key down.
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString WeekPostseasonText(const std::string& s) { return QString::fromStdString(s); }
 
-QPixmap Picture(const std::string& sGamePath) {
+QPixmap WeekPostseasonPicture(const std::string& sGamePath) {
     if (sGamePath.empty())
         return {};
     const std::string sPath = sGamePath.front() == '/' || sGamePath.front() == '\\'
                                   ? platform::AssetPath(sGamePath).string()
                                   : sGamePath;
-    return QPixmap(Text(sPath));
+    return QPixmap(WeekPostseasonText(sPath));
 }
 
-QString Colour(std::int32_t lRgb) { return QStringLiteral("#%1").arg(lRgb & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+QString WeekPostseasonColour(std::int32_t lRgb) { return QStringLiteral("#%1").arg(lRgb & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
 constexpr const char* kToggle = "/graphics/screens/misc/toggle-button.gif";
 constexpr const char* kToggleLit = "/graphics/screens/misc/toggle-button-lit.gif";
 
 // Sets a label's text, colours and opacity in one stylesheet.
 void Style(QLabel* p, const std::string& sText, bool bOpaque, std::int32_t lBack, std::int32_t lFore) {
-    p->setText(Text(sText));
-    p->setStyleSheet(bOpaque ? QStringLiteral("background: %1; color: %2;").arg(Colour(lBack), Colour(lFore))
-                             : QStringLiteral("background: transparent; color: %1;").arg(Colour(lFore)));
+    p->setText(WeekPostseasonText(sText));
+    p->setStyleSheet(bOpaque ? QStringLiteral("background: %1; color: %2;").arg(WeekPostseasonColour(lBack), WeekPostseasonColour(lFore))
+                             : QStringLiteral("background: transparent; color: %1;").arg(WeekPostseasonColour(lFore)));
 }
 
 } // namespace
@@ -56,8 +56,8 @@ void Style(QLabel* p, const std::string& sText, bool bOpaque, std::int32_t lBack
 frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
     setObjectName(QStringLiteral("frmWeekPostseason"));
-    setGeometry(kLeft, kTop, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
+    setGeometry(kWeekPostseasonLeft, kWeekPostseasonTop, kWeekPostseasonWidth, kWeekPostseasonHeight);
+    setFixedSize(kWeekPostseasonWidth, kWeekPostseasonHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 11px; }"));
@@ -90,7 +90,7 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(kWidth - 22, 40, 16, 2 * kCapsuleHeight);
+    dtScrollBar->setGeometry(kWeekPostseasonWidth - 22, 40, 16, 2 * kCapsuleHeight);
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (modGlobals::g_iReady == 0)
             return;
@@ -98,18 +98,18 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId
         Render();
     });
 
-    lblSimGame = NewLabel(QStringLiteral("lblSimGame"), QRect(12, kHeight - 40, 60, 24));
+    lblSimGame = NewLabel(QStringLiteral("lblSimGame"), QRect(12, kWeekPostseasonHeight - 40, 60, 24));
     lblSimGame->setText(QStringLiteral("Options:"));
-    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(80, kHeight - 44, 420, 34));
+    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(80, kWeekPostseasonHeight - 44, 420, 34));
     imgButtons->setAttribute(Qt::WA_TransparentForMouseEvents);
     const char* const kButtons[4] = {"", "Sim week", "Sim postseason", "Playoff bracket"};
     for (std::int16_t k = 1; k <= 3; ++k) {
-        auto* p = NewLabel(QStringLiteral("lblButton%1").arg(k), QRect(80 + (k - 1) * 140, kHeight - 44, 132, 34));
+        auto* p = NewLabel(QStringLiteral("lblButton%1").arg(k), QRect(80 + (k - 1) * 140, kWeekPostseasonHeight - 44, 132, 34));
         p->setText(QString::fromUtf8(kButtons[k]));
         p->installEventFilter(this);
         lblButton[static_cast<std::size_t>(k)] = p;
     }
-    imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(kWidth - 130, kHeight - 40, 120, 30));
+    imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(kWeekPostseasonWidth - 130, kWeekPostseasonHeight - 40, 120, 30));
     lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), imgBottomClose->geometry());
     lblCloseButton->installEventFilter(this);
     QtHost::g_fnWeekGamePlayed = [this](std::int32_t lListPos) { OnWeekGamePlayed(lListPos); };
@@ -177,7 +177,7 @@ void frmWeekPostseason::BuildCapsule(int i) {
 frmWeekPostseason* frmWeekPostseason::Open(QWidget* pParent) {
     auto* p = new frmWeekPostseason(pParent);
     modGlobals::g_iScreen = kScreenId;
-    p->imgBackground->setPixmap(Picture(clsWeekPostseasonModel::Background()));
+    p->imgBackground->setPixmap(WeekPostseasonPicture(clsWeekPostseasonModel::Background()));
     p->m_model.Open();
     p->LoadOptions();
     p->Render();
@@ -202,7 +202,7 @@ void frmWeekPostseason::ShowWeek(int iWeek) {
         return;
     }
     modGlobals::g_iScreen = kScreenId;
-    imgBackground->setPixmap(Picture(clsWeekPostseasonModel::Background()));
+    imgBackground->setPixmap(WeekPostseasonPicture(clsWeekPostseasonModel::Background()));
     Render();
     show();
 }
@@ -215,7 +215,7 @@ void frmWeekPostseason::LoadOptions() {
         cmbWeek->addItem(QStringLiteral("Week %1").arg(w));
     cmbConference->clear();
     for (const auto& f : m_model.frame.filters)
-        cmbConference->addItem(Text(f.sName));
+        cmbConference->addItem(WeekPostseasonText(f.sName));
     modGlobals::g_iReady = iReady;
 }
 
@@ -239,7 +239,7 @@ void frmWeekPostseason::Render() {
     cmbWeek->setCurrentIndex(m_model.Week() - 1);
     cmbConference->setCurrentIndex(m_model.frame.iFilter - 1);
     SyncScrollBar();
-    lblTitle->setText(Text(m_model.Title(modGlobals::g_oConfig->iYear)));
+    lblTitle->setText(WeekPostseasonText(m_model.Title(modGlobals::g_oConfig->iYear)));
     for (int i = 1; i <= kCapsules; ++i)
         RenderCapsule(i, m_model.CapsuleAt(m_model.iFirst + i - 1));
     setUpdatesEnabled(true);
@@ -248,22 +248,22 @@ void frmWeekPostseason::Render() {
 
 void frmWeekPostseason::RenderCapsule(int i, const clsWeekPostseasonModel::Capsule& c) {
     const auto u = static_cast<std::size_t>(i);
-    lblBowlName[u]->setText(Text(c.title.sTitle));
-    imgBowl[u]->setPixmap(Picture(c.title.sLogo));
+    lblBowlName[u]->setText(WeekPostseasonText(c.title.sTitle));
+    imgBowl[u]->setPixmap(WeekPostseasonPicture(c.title.sLogo));
     imgBowl[u]->setVisible(!c.bEmpty);
     const std::pair<const clsWeekPostseasonModel::Side*, std::array<QLabel*, 4>> sides[] = {
         {&c.away, {lblAway[u], lblAwayLab[u], lblHeaderAway[u], imgAway[u]}},
         {&c.home, {lblHome[u], lblHomeLab[u], lblHeaderHome[u], imgHome[u]}}};
     for (const auto& [pSide, labels] : sides) {
         Style(labels[0], pSide->sLine, !c.bEmpty, pSide->lBack, pSide->lFore);
-        labels[1]->setText(Text(pSide->sLabel));
+        labels[1]->setText(WeekPostseasonText(pSide->sLabel));
         Style(labels[2], pSide->sHeader, false, 0, pSide->lHeaderFore);
-        labels[3]->setPixmap(Picture(pSide->sHelmet));
+        labels[3]->setPixmap(WeekPostseasonPicture(pSide->sHelmet));
     }
     for (int p = 1; p <= 6; ++p) {
         const auto k = static_cast<std::size_t>(6 * i - 6 + p);
-        lblAwayScore[k]->setText(Text(c.away.asScore[static_cast<std::size_t>(p)]));
-        lblHomeScore[k]->setText(Text(c.home.asScore[static_cast<std::size_t>(p)]));
+        lblAwayScore[k]->setText(WeekPostseasonText(c.away.asScore[static_cast<std::size_t>(p)]));
+        lblHomeScore[k]->setText(WeekPostseasonText(c.home.asScore[static_cast<std::size_t>(p)]));
     }
     const auto kTotal = static_cast<std::size_t>(6 * i);
     if (c.bResult) {
@@ -276,17 +276,17 @@ void frmWeekPostseason::RenderCapsule(int i, const clsWeekPostseasonModel::Capsu
     for (int r = 1; r <= 4; ++r) {
         const auto k = static_cast<std::size_t>(4 * i - 4 + r);
         const auto ur = static_cast<std::size_t>(r);
-        modScreenParts::SetFittedText(lblAData[k], Text(c.away.asData[ur]));
-        modScreenParts::SetFittedText(lblCData[k], Text(c.asCenter[ur]));
-        modScreenParts::SetFittedText(lblHData[k], Text(c.home.asData[ur]));
+        modScreenParts::SetFittedText(lblAData[k], WeekPostseasonText(c.away.asData[ur]));
+        modScreenParts::SetFittedText(lblCData[k], WeekPostseasonText(c.asCenter[ur]));
+        modScreenParts::SetFittedText(lblHData[k], WeekPostseasonText(c.home.asData[ur]));
     }
-    lblTemp[u]->setText(Text(c.sTemp));
-    lblTemp[u]->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(c.lTempColour)));
-    imgWeather[u]->setPixmap(Picture(c.sWeatherPicture));
-    lblPlay[u]->setText(Text(c.sPlay));
-    lblGameLog[u]->setText(Text(c.sLog));
-    imgPlay[u]->setPixmap(Picture(c.bPlayLit ? kToggleLit : kToggle));
-    imgGamelog[u]->setPixmap(Picture(kToggle));
+    lblTemp[u]->setText(WeekPostseasonText(c.sTemp));
+    lblTemp[u]->setStyleSheet(QStringLiteral("color: %1;").arg(WeekPostseasonColour(c.lTempColour)));
+    imgWeather[u]->setPixmap(WeekPostseasonPicture(c.sWeatherPicture));
+    lblPlay[u]->setText(WeekPostseasonText(c.sPlay));
+    lblGameLog[u]->setText(WeekPostseasonText(c.sLog));
+    imgPlay[u]->setPixmap(WeekPostseasonPicture(c.bPlayLit ? kToggleLit : kToggle));
+    imgGamelog[u]->setPixmap(WeekPostseasonPicture(kToggle));
     for (QLabel* p : {imgPlay[u], lblPlay[u], imgGamelog[u], lblGameLog[u], lblPlayAction[u], lblActionLog[u]})
         p->setVisible(!c.bEmpty);
 }
@@ -381,14 +381,14 @@ bool frmWeekPostseason::eventFilter(QObject* pWatched, QEvent* pEvent) {
                 if (sLit.empty())
                     imgButtons->clear();
                 else
-                    imgButtons->setPixmap(Picture(sLit));
+                    imgButtons->setPixmap(WeekPostseasonPicture(sLit));
             }
         for (std::size_t u = 1; u <= kCapsules; ++u) {
             // The play toggle of a game to come shows the watch list, never the mouse.
             if (pWatched == lblPlayAction[u] && lblPlay[u]->text() != QStringLiteral("Play"))
-                imgPlay[u]->setPixmap(Picture(bEnter ? kToggleLit : kToggle));
+                imgPlay[u]->setPixmap(WeekPostseasonPicture(bEnter ? kToggleLit : kToggle));
             if (pWatched == lblActionLog[u])
-                imgGamelog[u]->setPixmap(Picture(bEnter ? kToggleLit : kToggle));
+                imgGamelog[u]->setPixmap(WeekPostseasonPicture(bEnter ? kToggleLit : kToggle));
         }
         return QWidget::eventFilter(pWatched, pEvent);
     }

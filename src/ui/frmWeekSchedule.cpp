@@ -23,20 +23,20 @@
 
 namespace {
 
-constexpr int kLeft = 233, kTop = 36, kWidth = 782, kHeight = 630;
+constexpr int kWeekScheduleLeft = 233, kWeekScheduleTop = 36, kWeekScheduleWidth = 782, kWeekScheduleHeight = 630;
 // Capsules: two columns of three.
 constexpr int kCapsuleW = 370, kCapsuleH = 176;
 constexpr int kCapsuleLeft[2] = {8, 382};
 constexpr int kCapsuleTop[3] = {44, 226, 408};
-constexpr int kRowTop = 80, kRowH = 15;
+constexpr int kWeekScheduleRowTop = 80, kRowH = 15;
 constexpr int kScoreLeft = 222, kScoreW = 22, kTotalLeft = 334, kTotalW = 30;
-constexpr int kButtonsLeft = 16, kButtonsTop = 592, kButtonW = 120, kButtonH = 30;
+constexpr int kWeekScheduleButtonsLeft = 16, kWeekScheduleButtonsTop = 592, kWeekScheduleButtonW = 120, kWeekScheduleButtonH = 30;
 
 using modScreenParts::Picture;
 using modScreenParts::Text;
 
 QPixmap WeekPicture(const char* sFile) { return modScreenParts::ScreenPicture("weekschedule", sFile); }
-QPixmap TogglePicture(bool bLit) {
+QPixmap WeekScheduleTogglePicture(bool bLit) {
     return modScreenParts::ScreenPicture("misc", bLit ? "toggle-button-lit.gif" : "toggle-button.gif");
 }
 
@@ -50,7 +50,7 @@ const QString kMarkedStyle = QStringLiteral("background-color: #b7f4ff; color: b
 const QString kSpreadStyle = QStringLiteral("background: transparent; color: white;");
 
 template <class Array>
-int IndexOf(const Array& labels, const QObject* p) {
+int WeekScheduleIndexOf(const Array& labels, const QObject* p) {
     for (std::size_t i = 1; i < labels.size(); ++i)
         if (labels[i] == p)
             return static_cast<int>(i);
@@ -63,7 +63,7 @@ using modScreenParts::FlagScope;
 
 frmWeekSchedule::frmWeekSchedule(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iReady = 0;
-    modNavigation::SetUpScreen(this, QStringLiteral("frmWeekSchedule"), QRect(kLeft, kTop, kWidth, kHeight),
+    modNavigation::SetUpScreen(this, QStringLiteral("frmWeekSchedule"), QRect(kWeekScheduleLeft, kWeekScheduleTop, kWeekScheduleWidth, kWeekScheduleHeight),
                                "\\graphics\\screens\\weekschedule\\gamepreview.jpg");
     setFocusPolicy(Qt::StrongFocus);
 
@@ -90,7 +90,7 @@ frmWeekSchedule::frmWeekSchedule(QWidget* pParent) : frmListScreen(kScreenId, pP
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(kWidth - 24, kCapsuleTop[0], 16, 3 * kCapsuleH + 2 * 6);
+    dtScrollBar->setGeometry(kWeekScheduleWidth - 24, kCapsuleTop[0], 16, 3 * kCapsuleH + 2 * 6);
     dtScrollBar->SetMax(2);
     dtScrollBar->SetValue(1);
     dtScrollBar->SetEnabled(false);
@@ -101,11 +101,11 @@ frmWeekSchedule::frmWeekSchedule(QWidget* pParent) : frmListScreen(kScreenId, pP
         Render();
     });
 
-    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kButtonsLeft, kButtonsTop, 2 * kButtonW, kButtonH), true);
+    imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(kWeekScheduleButtonsLeft, kWeekScheduleButtonsTop, 2 * kWeekScheduleButtonW, kWeekScheduleButtonH), true);
     for (int b = 1; b <= 2; ++b)
         lblButton[static_cast<std::size_t>(b)] = NewLabel(
             QStringLiteral("lblButton_%1").arg(b),
-            QRect(kButtonsLeft + (b - 1) * kButtonW + 4, kButtonsTop + 3, kButtonW - 8, kButtonH - 6), true);
+            QRect(kWeekScheduleButtonsLeft + (b - 1) * kWeekScheduleButtonW + 4, kWeekScheduleButtonsTop + 3, kWeekScheduleButtonW - 8, kWeekScheduleButtonH - 6), true);
     imgBottomClose = NewLabel(QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
     lblCloseButton = NewLabel(QStringLiteral("lblCloseButton"), QRect(654, 595, 112, 24), true);
 
@@ -141,7 +141,7 @@ void frmWeekSchedule::BuildCapsule(int k, const QPoint& o) {
     }
     for (int r = 1; r <= 4; ++r) {
         const int i = 4 * (k - 1) + r;
-        const int y = kRowTop + (r - 1) * kRowH;
+        const int y = kWeekScheduleRowTop + (r - 1) * kRowH;
         lblAData[idx(i)] = NewLabel(QStringLiteral("lblAData_%1").arg(i), at(4, y, 100, kRowH), true);
         lblCData[idx(i)] = NewLabel(QStringLiteral("lblCData_%1").arg(i), at(104, y, 144, kRowH), true);
         lblHData[idx(i)] = NewLabel(QStringLiteral("lblHData_%1").arg(i), at(250, y, 116, kRowH), true);
@@ -350,8 +350,8 @@ void frmWeekSchedule::ClearCell(int k) {
     imgWeather[uk]->clear();
 }
 
-void frmWeekSchedule::SetPlayPicture(int k, bool bLit) { imgPlay[static_cast<std::size_t>(k)]->setPixmap(TogglePicture(bLit)); }
-void frmWeekSchedule::SetLogPicture(int k, bool bLit) { imgGamelog[static_cast<std::size_t>(k)]->setPixmap(TogglePicture(bLit)); }
+void frmWeekSchedule::SetPlayPicture(int k, bool bLit) { imgPlay[static_cast<std::size_t>(k)]->setPixmap(WeekScheduleTogglePicture(bLit)); }
+void frmWeekSchedule::SetLogPicture(int k, bool bLit) { imgGamelog[static_cast<std::size_t>(k)]->setPixmap(WeekScheduleTogglePicture(bLit)); }
 
 void frmWeekSchedule::ShowButtonsPicture(std::int16_t iButton) {
     if (iButton == 1)
@@ -446,23 +446,23 @@ void frmWeekSchedule::ShowPage(const clsWeekScheduleModel::GamePage& page, bool 
 
 bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseMove) {
-        if (const int k = IndexOf(lblPlayAction, pWatched)) {
+        if (const int k = WeekScheduleIndexOf(lblPlayAction, pWatched)) {
             if (lblPlay[static_cast<std::size_t>(k)]->text() != QStringLiteral("Play")) {
                 SetPlayPicture(k, true);
                 m_aiPlayLit[static_cast<std::size_t>(k)] = 1;
             }
-        } else if (const int k2 = IndexOf(imgPlay, pWatched)) {
+        } else if (const int k2 = WeekScheduleIndexOf(imgPlay, pWatched)) {
             if (lblPlay[static_cast<std::size_t>(k2)]->text() != QStringLiteral("Play")) {
                 SetPlayPicture(k2, false);
                 m_aiPlayLit[static_cast<std::size_t>(k2)] = 0;
             }
-        } else if (const int k3 = IndexOf(lblActionLog, pWatched)) {
+        } else if (const int k3 = WeekScheduleIndexOf(lblActionLog, pWatched)) {
             SetLogPicture(k3, true);
             m_aiLogLit[static_cast<std::size_t>(k3)] = 1;
-        } else if (const int k4 = IndexOf(imgGamelog, pWatched)) {
+        } else if (const int k4 = WeekScheduleIndexOf(imgGamelog, pWatched)) {
             SetLogPicture(k4, false);
             m_aiLogLit[static_cast<std::size_t>(k4)] = 0;
-        } else if (const int b = IndexOf(lblButton, pWatched)) {
+        } else if (const int b = WeekScheduleIndexOf(lblButton, pWatched)) {
             if (m_model.CheckWeekSim())
                 ShowButtonsPicture(static_cast<std::int16_t>(b));
         } else if (pWatched == imgButtons) {
@@ -485,7 +485,7 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
             modPlayerCard::ShowPlayerCard(lPlayer);
     };
     modNavigation::RunGuarded([&] {
-        if (const int k = IndexOf(lblPlayAction, pWatched)) {
+        if (const int k = WeekScheduleIndexOf(lblPlayAction, pWatched)) {
             const auto uk = static_cast<std::size_t>(k);
             if (lblPlay[uk]->text() == QStringLiteral("Play")) {
                 clsWeekScheduleModel::ToggleWatch(alGameId[uk]);
@@ -493,7 +493,7 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
             } else {
                 modPlayerCard::ShowBoxScore(m_model.iWeek, alGameId[uk]);
             }
-        } else if (const int k2 = IndexOf(lblActionLog, pWatched)) {
+        } else if (const int k2 = WeekScheduleIndexOf(lblActionLog, pWatched)) {
             const auto uk = static_cast<std::size_t>(k2);
             if (lblPlay[uk]->text() == QStringLiteral("Play")) {
                 SetLogPicture(k2, false);
@@ -502,13 +502,13 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
             } else {
                 ShowPage(m_model.GameLog(alGameId[uk]), false);
             }
-        } else if (const int i = IndexOf(lblAData, pWatched)) {
+        } else if (const int i = WeekScheduleIndexOf(lblAData, pWatched)) {
             OpenCard(alADataPlayer[static_cast<std::size_t>(i)]);
-        } else if (const int i2 = IndexOf(lblHData, pWatched)) {
+        } else if (const int i2 = WeekScheduleIndexOf(lblHData, pWatched)) {
             OpenCard(alHDataPlayer[static_cast<std::size_t>(i2)]);
-        } else if (const int i3 = IndexOf(lblCData, pWatched)) {
+        } else if (const int i3 = WeekScheduleIndexOf(lblCData, pWatched)) {
             OpenCard(alCDataPlayer[static_cast<std::size_t>(i3)]);
-        } else if (const int b = IndexOf(lblButton, pWatched)) {
+        } else if (const int b = WeekScheduleIndexOf(lblButton, pWatched)) {
             modInterface::ResetHighlights();
             SimButton(static_cast<std::int16_t>(b));
         } else if (pWatched == lblCloseButton) {

@@ -9,7 +9,6 @@
 
 namespace modFormationParts {
 
-using namespace formationlayout;
 
 std::string FitDotPath(std::int16_t iFit) {
     if (iFit == 2)
@@ -32,16 +31,16 @@ FormationColumn AddFormationColumn(QWidget* pForm, std::int16_t iRows,
     FormationColumn column;
     column.imgFormName.assign(static_cast<std::size_t>(iRows) + 1, nullptr);
     column.lblFormName.assign(static_cast<std::size_t>(iRows) + 1, nullptr);
-    const int iDotLeft = iLeft + (kDotLeft - kGridLeft), iNameLeft = iLeft + (kNameLeft - kGridLeft);
+    const int iDotLeft = iLeft + (formationlayout::kDotLeft - formationlayout::kGridLeft), iNameLeft = iLeft + (formationlayout::kNameLeft - formationlayout::kGridLeft);
     for (std::int16_t r = 1; r <= iRows; ++r) {
         const int y = iTop + (r - 1) * iRowHeight;
         const auto i = static_cast<std::size_t>(r);
         column.imgFormName[i] = modScreenParts::NewLabel(pForm, QStringLiteral("imgFormName_%1").arg(r),
-                                                         QRect(iDotLeft, y + (iRowHeight - kDotSize) / 2, kDotSize, kDotSize),
+                                                         QRect(iDotLeft, y + (iRowHeight - formationlayout::kDotSize) / 2, formationlayout::kDotSize, formationlayout::kDotSize),
                                                          false);
         column.imgFormName[i]->setScaledContents(true);
         QLabel* pName = modScreenParts::NewLabel(pForm, QStringLiteral("lblFormName_%1").arg(r),
-                                                 QRect(iNameLeft, y, kNameWidth, iRowHeight), false);
+                                                 QRect(iNameLeft, y, formationlayout::kNameWidth, iRowHeight), false);
         pName->setText(modScreenParts::Text(fnName(r)));
         pName->setCursor(Qt::PointingHandCursor);
         if (pWatcher)
@@ -50,7 +49,7 @@ FormationColumn AddFormationColumn(QWidget* pForm, std::int16_t iRows,
     }
     column.imgPointer = modScreenParts::NewLabel(
         pForm, QStringLiteral("imgPointer"),
-        QRect(iLeft + (kPointerLeft - kGridLeft), iTop, kPointerWidth, iRowHeight), false);
+        QRect(iLeft + (formationlayout::kPointerLeft - formationlayout::kGridLeft), iTop, formationlayout::kPointerWidth, iRowHeight), false);
     column.imgPointer->setText(QStringLiteral("\u25C0"));
     column.imgPointer->setStyleSheet(QStringLiteral("color: #f1bf45;"));
     column.imgPointer->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -74,7 +73,7 @@ void PointAt(const FormationColumn& column, std::int16_t iRow) {
     column.imgPointer->show();
 }
 
-QRect FieldPanel() { return QRect(kSideLeft, kFieldTop, kSideWidth, kFieldHeight); }
+QRect FieldPanel() { return QRect(formationlayout::kSideLeft, formationlayout::kFieldTop, formationlayout::kSideWidth, formationlayout::kFieldHeight); }
 
 ctlOffPlayField* AddOffFormationField(QWidget* pForm, const QRect& panel) {
     auto* pField = new ctlOffPlayField(pForm);

@@ -24,7 +24,7 @@ namespace modNavigation {
 namespace {
 
 // Team colours are stored as red + 256 green + 65536 blue.
-QColor FromRgbValue(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF); }
+QColor NavigationScreensFromRgbValue(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF); }
 
 template <class T>
 T* Part(QWidget* pScreen, const char* sName) {
@@ -48,7 +48,7 @@ void SetTextColor(QLabel* pLabel, const QColor& color) {
     pLabel->setPalette(palette);
 }
 
-void SetFill(QWidget* pShape, const QColor& color) {
+void NavigationScreensSetFill(QWidget* pShape, const QColor& color) {
     if (!pShape) return;
     QPalette palette = pShape->palette();
     palette.setColor(QPalette::Window, color);
@@ -108,20 +108,20 @@ void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t 
     }
     if (auto* pMarquee = Part<QLabel>(pScreen, "lblTeamMarquee")) {
         pMarquee->setText(QString::fromStdString(sMarquee));
-        SetTextColor(pMarquee, FromRgbValue(pTeam->GetTextColor()));
+        SetTextColor(pMarquee, NavigationScreensFromRgbValue(pTeam->GetTextColor()));
     }
 
     const std::int32_t lSecondary = pTeam->GetSecondaryColor();
     // The captions and the abbreviation stand on the screen's dark background.
-    const QColor accent = lSecondary == 0 ? QColor(255, 255, 255) : Readable(FromRgbValue(lSecondary));
+    const QColor accent = lSecondary == 0 ? QColor(255, 255, 255) : Readable(NavigationScreensFromRgbValue(lSecondary));
     for (int i = 0; i <= 5; ++i) {
         if (iDefense == 1 && (i == 1 || i == 2)) continue;
         const std::string sLabel = "Label2_" + std::to_string(i);
         SetTextColor(Part<QLabel>(pScreen, sLabel.c_str()), accent);
     }
     SetTextColor(pAbbr, accent);
-    SetFill(Part<QWidget>(pScreen, "shColor_1"), FromRgbValue(pTeam->GetPrimaryColor()));
-    SetFill(Part<QWidget>(pScreen, "shColor_2"), FromRgbValue(lSecondary));
+    NavigationScreensSetFill(Part<QWidget>(pScreen, "shColor_1"), NavigationScreensFromRgbValue(pTeam->GetPrimaryColor()));
+    NavigationScreensSetFill(Part<QWidget>(pScreen, "shColor_2"), NavigationScreensFromRgbValue(lSecondary));
 }
 
 void LoadTeamHeader(const std::string& sTeamId, QWidget* pScreen) {

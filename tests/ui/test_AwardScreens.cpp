@@ -28,7 +28,7 @@
 
 namespace {
 
-void DoubleClick(QWidget* pTarget) {
+void AwardScreensDoubleClick(QWidget* pTarget) {
     const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -96,9 +96,9 @@ TEST_F(AwardScreensForm, TheWatchListChoosesSortsPagesAndOpensCards) {
     const auto pOwn = modGlobals::g_oPlayers->ItemById(pForm->Model().Row(1).lId);
     EXPECT_EQ(pGrid->Label(ctlLeaderGrid::kNameColumn, 1)->styleSheet().isEmpty(),
               pOwn->Team != modGlobals::g_oConfig->iTeamSelected);
-    DoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 1));
+    AwardScreensDoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[5])));
-    DoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 0)); // the header opens nothing
+    AwardScreensDoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 0)); // the header opens nothing
 }
 
 TEST_F(AwardScreensForm, TheWinnersScreenInBothModes) {
@@ -134,11 +134,11 @@ TEST_F(AwardScreensForm, TheWinnersScreenInBothModes) {
     EXPECT_TRUE(pForm->lblTeamName[1]->text().isEmpty());
     emit pForm->cmbIndivAward->activated(2); // the quarterbacks
     EXPECT_EQ(pForm->Model().GetWinner().lId, players[0]);
-    DoubleClick(pForm->lblName);
+    AwardScreensDoubleClick(pForm->lblName);
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[0])));
-    DoubleClick(pForm->lblTeamName[14]); // the national defensive player of the year
+    AwardScreensDoubleClick(pForm->lblTeamName[14]); // the national defensive player of the year
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[2])));
-    DoubleClick(pForm->lblTeamStats[15]); // the coach's place opens nothing
+    AwardScreensDoubleClick(pForm->lblTeamStats[15]); // the coach's place opens nothing
 
     auto* pArchive = dynamic_cast<frmAwardWinner*>(modInterface::LoadScreen("ArchiveAward"));
     ASSERT_EQ(pArchive, pForm); // the screen stays loaded between its keys

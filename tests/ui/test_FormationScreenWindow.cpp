@@ -29,7 +29,7 @@
 namespace {
 
 // A recording host: the card pages a marker click opens.
-class CardHost : public testing_support::ScriptedHost {
+class FormationScreenWindowCardHost : public testing_support::ScriptedHost {
 public:
     void ShowPageWindow(const std::string& sPath, const std::string&, int, bool) override { pages.push_back(sPath); }
     std::vector<std::string> pages;
@@ -49,7 +49,7 @@ protected:
         App() { ui_testing::UiApp(); }
     } app;
     testing_support::TestLeague league{testing_support::eLeague::Small};
-    CardHost host;
+    FormationScreenWindowCardHost host;
     frmMDIMain window;
     clsTeam& Team() { return *modGlobals::g_oTeams->ItemById(1); }
     std::string Year() { return std::to_string(modGlobals::g_oConfig->iYear); }

@@ -25,7 +25,6 @@
 #include <fstream>
 #include <sstream>
 
-using namespace engine_test;
 using modGamePBP::g_oCallLists;
 
 namespace {
@@ -79,8 +78,8 @@ std::vector<std::string> GridFaults(const frmPBP& screen) {
 // suggested play by clicks for iCallsBeforeExit prompts (visiting both lineups
 // and pausing once on the way), then leaves with Exit; returns the game log.
 std::string WatchByClicks(std::uint64_t seed, int iCallsBeforeExit, Session& session) {
-    EngineFixture f(seed);
-    modGlobals::g_oConfig->iTeamSelected = kHome;
+    engine_test::EngineFixture f(seed);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
     frmMDIMain window;
     QtHost host(&window);
     platform::SetHost(&host);
@@ -124,13 +123,13 @@ std::string WatchByClicks(std::uint64_t seed, int iCallsBeforeExit, Session& ses
         ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
     });
     robot.start();
-    modGlobals::g_oGameInfo->GameId = kGameId;
-    modSimEngine::SimGame(kHome, kAway, 1, 1);
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
     robot.stop();
     frmPBP::g_fnOpenLineup = nullptr;
     EXPECT_EQ(host.GameScreen(), nullptr);
-    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
-    std::ifstream in(modGamePBP::GameLogPath(kGameId));
+    EXPECT_EQ(engine_test::Home().TeamStanding()->TotalWins + engine_test::Away().TeamStanding()->TotalWins, 1);
+    std::ifstream in(modGamePBP::GameLogPath(engine_test::kGameId));
     std::stringstream s;
     s << in.rdbuf();
     platform::SetHost(&f.host);
@@ -148,10 +147,10 @@ TEST(GameScreen, ASeededGameWatchedByClicksAndLeftWithExit) {
     EXPECT_EQ(first.gridFaults, std::vector<std::string>());
     ASSERT_EQ(first.visits.size(), 2u);
     // The opponent's chart is only looked at; the game was paused and the screen disabled.
-    EXPECT_EQ(first.visits[0].iTeam, kAway);
+    EXPECT_EQ(first.visits[0].iTeam, engine_test::kAway);
     EXPECT_TRUE(first.visits[0].bReadOnly);
     EXPECT_TRUE(first.visits[0].bScreenDisabled);
-    EXPECT_EQ(first.visits[1].iTeam, kHome);
+    EXPECT_EQ(first.visits[1].iTeam, engine_test::kHome);
     EXPECT_FALSE(first.visits[1].bReadOnly);
     EXPECT_EQ(first.visits[1].iPauseBefore, 1);
     EXPECT_TRUE(first.bPausedShown);
@@ -166,8 +165,8 @@ TEST(GameScreen, ASeededGameWatchedByClicksAndLeftWithExit) {
 
 TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     ui_testing::UiApp();
-    EngineFixture f(31);
-    modGlobals::g_oConfig->iTeamSelected = kAway;
+    engine_test::EngineFixture f(31);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kAway;
     frmMDIMain window;
     QtHost host(&window);
     platform::SetHost(&host);
@@ -216,8 +215,8 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
         ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
     });
     robot.start();
-    modGlobals::g_oGameInfo->GameId = kGameId;
-    modSimEngine::SimGame(kHome, kAway, 1, 1);
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
     robot.stop();
     EXPECT_EQ(iPrompts, 8);
     EXPECT_EQ(modSimEngine::g_oWatch.iCallPlays, 0);
@@ -226,11 +225,11 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     EXPECT_GT(views[1].size(), views[0].size());
     EXPECT_EQ(views[1].substr(0, views[0].size()), views[0]);
     // The whole log holds each line once, the viewed ones included.
-    std::ifstream in(modGamePBP::GameLogPath(kGameId));
+    std::ifstream in(modGamePBP::GameLogPath(engine_test::kGameId));
     std::stringstream s;
     s << in.rdbuf();
     EXPECT_EQ(s.str().substr(0, views[1].size()), views[1]);
-    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 1);
+    EXPECT_EQ(engine_test::Home().TeamStanding()->TotalWins + engine_test::Away().TeamStanding()->TotalWins, 1);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("frmHTML"))
             delete w;

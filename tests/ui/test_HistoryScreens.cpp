@@ -27,7 +27,7 @@
 
 namespace {
 
-void DoubleClick(QWidget* pTarget) {
+void HistoryScreensDoubleClick(QWidget* pTarget) {
     const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -98,9 +98,9 @@ TEST_F(HistoryScreensForm, BowlChoiceHeaderAndPlayerOfTheGame) {
     ui_testing::Click(pForm->Cell(4, 0)); // the score, most points first
     EXPECT_EQ(pForm->Cell(4, 1)->text(), "50 - 7");
     EXPECT_EQ(pForm->Cell(6, 1)->text(), "-");
-    DoubleClick(pForm->Cell(6, 1)); // "-" opens nothing
+    HistoryScreensDoubleClick(pForm->Cell(6, 1)); // "-" opens nothing
     EXPECT_FALSE(std::filesystem::exists(modPlayerCard::CardPath(lPOG)));
-    DoubleClick(pForm->Cell(6, 2));
+    HistoryScreensDoubleClick(pForm->Cell(6, 2));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(lPOG)));
     ui_testing::Click(pForm->Cell(6, 0)); // "Game MVP" does not sort
     EXPECT_EQ(dynamic_cast<clsHistoryArchiveModel&>(pForm->Model()).SortColumn(), 5);
@@ -132,8 +132,8 @@ TEST_F(HistoryScreensForm, HallOfFameTeamChoiceSortAndCard) {
     EXPECT_TRUE(pForm->Cell(1, 4)->text().isEmpty());
     ui_testing::Click(pForm->Cell(1, 0));
     EXPECT_EQ(model.SortDirection(), 2);
-    DoubleClick(pForm->Cell(1, 4)); // an empty row opens nothing
-    DoubleClick(pForm->Cell(5, 1));
+    HistoryScreensDoubleClick(pForm->Cell(1, 4)); // an empty row opens nothing
+    HistoryScreensDoubleClick(pForm->Cell(5, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(model.Row(1).lCardId)));
 }
 

@@ -42,7 +42,7 @@ using ui_testing::Type;
 namespace {
 
 template <class TScreen>
-TScreen* Screen(frmMDIMain& window, const char* sName) {
+TScreen* NewcomerPathScreen(frmMDIMain& window, const char* sName) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
 }
@@ -74,11 +74,11 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         frmMDIMain window;
         window.show();
         Click(window.TitleScreen()->lblCreateLeague);
-        auto* pCreate = Screen<frmCreateLeague>(window, "frmCreateLeague");
+        auto* pCreate = NewcomerPathScreen<frmCreateLeague>(window, "frmCreateLeague");
         ASSERT_TRUE(pCreate);
         Type(pCreate->txtSaveName, "Newcomer");
         Click(pCreate->lblButtons[1]);
-        auto* pStage = Screen<frmStage>(window, "frmStage");
+        auto* pStage = NewcomerPathScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
         EXPECT_EQ(pStage->lblStageMain->text(), "Training Camp (week 1 of 6)");
         ASSERT_TRUE(window.ControlPanel());
@@ -86,13 +86,13 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
 
         // Six advances: five weeks and the stage.
         for (int i = 1; i <= 6; ++i) {
-            pStage = Screen<frmStage>(window, "frmStage");
+            pStage = NewcomerPathScreen<frmStage>(window, "frmStage");
             ASSERT_TRUE(pStage) << i;
             Click(pStage->lblAdvanceWeek);
         }
         ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
         ASSERT_EQ(modGlobals::g_oConfig->iWeek, 1);
-        pStage = Screen<frmStage>(window, "frmStage");
+        pStage = NewcomerPathScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
         EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 1 of 15)");
         EXPECT_EQ(window.ControlPanel()->Model().iMenu, clsMenuModel::Season);
@@ -100,7 +100,7 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         // The week's last task opens the week screen; its first button plays the week.
         EXPECT_EQ(pStage->lblTasks[10]->text(), "Sim weekly games.");
         Click(pStage->lblTasks[10]);
-        auto* pWeek = Screen<frmWeekSchedule>(window, "frmWeekSchedule");
+        auto* pWeek = NewcomerPathScreen<frmWeekSchedule>(window, "frmWeekSchedule");
         ASSERT_TRUE(pWeek);
         Click(pWeek->lblButton[1]);
         ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
@@ -120,7 +120,7 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
         EXPECT_EQ(modGlobals::g_oConfig->iWeek, 2);
         EXPECT_EQ(WeekOneResults(), results);
-        auto* pStage = Screen<frmStage>(window, "frmStage");
+        auto* pStage = NewcomerPathScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
         EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 2 of 15)");
         EXPECT_FALSE(window.TitleScreen());
@@ -160,20 +160,20 @@ TEST(NewcomerPath, WatchesHisWeekOneGameCallingThePlaysThenSavesAndReloads) {
         platform::SetHost(&host);
         window.show();
         Click(window.TitleScreen()->lblCreateLeague);
-        auto* pCreate = Screen<frmCreateLeague>(window, "frmCreateLeague");
+        auto* pCreate = NewcomerPathScreen<frmCreateLeague>(window, "frmCreateLeague");
         ASSERT_TRUE(pCreate);
         Type(pCreate->txtSaveName, "Watcher");
         Click(pCreate->lblButtons[1]);
         for (int i = 1; i <= 6; ++i) {
-            auto* pStage = Screen<frmStage>(window, "frmStage");
+            auto* pStage = NewcomerPathScreen<frmStage>(window, "frmStage");
             ASSERT_TRUE(pStage) << i;
             Click(pStage->lblAdvanceWeek);
         }
         ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
-        auto* pStage = Screen<frmStage>(window, "frmStage");
+        auto* pStage = NewcomerPathScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
         Click(pStage->lblTasks[10]);
-        auto* pWeek = Screen<frmWeekSchedule>(window, "frmWeekSchedule");
+        auto* pWeek = NewcomerPathScreen<frmWeekSchedule>(window, "frmWeekSchedule");
         ASSERT_TRUE(pWeek);
 
         // The user's own game is marked to be watched.

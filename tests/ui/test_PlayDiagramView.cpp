@@ -104,14 +104,14 @@ TEST_F(PlayDiagramViewOffence, AShotgunPassAndAnIFormRunStartByTheirMarkers) {
 }
 
 // A recording host: the card pages a click opens.
-class CardHost : public testing_support::ScriptedHost {
+class PlayDiagramViewCardHost : public testing_support::ScriptedHost {
 public:
     void ShowPageWindow(const std::string& sPath, const std::string&, int, bool) override { pages.push_back(sPath); }
     std::vector<std::string> pages;
 };
 
 TEST_F(PlayDiagramViewOffence, ALabelClickOpensThatPlayersCardAndAnEmptySpotNothing) {
-    CardHost host;
+    PlayDiagramViewCardHost host;
     OffPlayDiagram d;
     modOffPlayDiag::DrawOffPlay(d, 48, "1", 0, 0);
     ctlOffPlayField field(nullptr);

@@ -30,7 +30,7 @@
 namespace {
 
 // Records the card pages the widget opens.
-class CardHost : public testing_support::ScriptedHost {
+class PlayDiagramViewDefenceCardHost : public testing_support::ScriptedHost {
 public:
     void ShowPageWindow(const std::string& sPath, const std::string&, int, bool) override { asPages.push_back(sPath); }
     std::vector<std::string> asPages;
@@ -46,7 +46,7 @@ std::size_t MarkerOfSlot(std::int16_t iFormation, std::size_t s) {
 TEST(PlayDiagramViewDefence, AFourThreeBlitzOnTheField) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
-    CardHost host;
+    PlayDiagramViewDefenceCardHost host;
     modDefPlayDiag::DefPlayDiagram d;
     modDefPlayDiag::DrawDefPlay(d, 64, "1", 0); // "43-pass-Man-B7,8": the line, two blitzes
     ctlDefPlayField field(nullptr);

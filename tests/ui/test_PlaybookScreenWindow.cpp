@@ -31,20 +31,20 @@ namespace {
 
 const std::string kTotalMessage = "Please set the total play percent for the displayed type to 100% before saving.";
 
-class CardHost : public testing_support::ScriptedHost {
+class PlaybookScreenWindowCardHost : public testing_support::ScriptedHost {
 public:
     void ShowPageWindow(const std::string& sPath, const std::string&, int, bool) override { asPages.push_back(sPath); }
     std::vector<std::string> asPages;
 };
 
-void Wheel(QWidget* pForm, int iDelta) {
+void PlaybookScreenWindowWheel(QWidget* pForm, int iDelta) {
     const QPointF at(100, 200);
     QWheelEvent turn(at, pForm->mapToGlobal(at), QPoint(), QPoint(0, iDelta), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(pForm, &turn);
 }
 
-void Key(QWidget* pForm, int iKey, const QString& sText) {
+void PlaybookScreenWindowKey(QWidget* pForm, int iKey, const QString& sText) {
     QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, sText);
     QCoreApplication::sendEvent(pForm, &press);
 }
@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override { pWindow.reset(); }
     testing_support::TestLeague league{testing_support::eLeague::Small};
-    CardHost host;
+    PlaybookScreenWindowCardHost host;
     std::unique_ptr<frmMDIMain> pWindow;
     std::string TeamName() const {
         return modGlobals::g_oTeams->ItemById(modGlobals::g_oConfig->iTeamSelected)->GetTeamName();
@@ -80,13 +80,13 @@ TEST_F(PlaybookScreenWindow, OffenceByItsKey) {
     ASSERT_TRUE(pForm->dtScrollBar->Enabled());
 
     // Wheel and keys move the list one row.
-    Wheel(pForm, -120);
+    PlaybookScreenWindowWheel(pForm, -120);
     EXPECT_EQ(model.First(), 2);
     EXPECT_EQ(pForm->dtScrollBar->Value(), 2);
     EXPECT_EQ(pForm->lblPlayName[1]->text().toStdString(), model.RowAt(1).sName);
-    Key(pForm, Qt::Key_Slash, QStringLiteral("/"));
+    PlaybookScreenWindowKey(pForm, Qt::Key_Slash, QStringLiteral("/"));
     EXPECT_EQ(model.First(), 3);
-    Wheel(pForm, 120);
+    PlaybookScreenWindowWheel(pForm, 120);
     EXPECT_EQ(model.First(), 2);
 
     // A row's name selects it; a box draws its play and leaves the pointer.
@@ -147,12 +147,12 @@ TEST_F(PlaybookScreenWindow, DefenceByItsKey) {
     EXPECT_EQ(sDrawn, pForm->lblPlayName[1]->text());
 
     // Scrolling leaves the picture and the pointer where they were.
-    Wheel(pForm, -120);
-    Wheel(pForm, -120);
+    PlaybookScreenWindowWheel(pForm, -120);
+    PlaybookScreenWindowWheel(pForm, -120);
     EXPECT_EQ(model.First(), 3);
     EXPECT_EQ(pForm->lblSelectPlay->text(), sDrawn);
     EXPECT_EQ(model.PointerRow(), 1);
-    Key(pForm, Qt::Key_Apostrophe, QStringLiteral("'"));
+    PlaybookScreenWindowKey(pForm, Qt::Key_Apostrophe, QStringLiteral("'"));
     EXPECT_EQ(model.First(), 2);
 
     // The focus codes reach the books by name.

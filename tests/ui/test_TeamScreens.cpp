@@ -45,7 +45,7 @@ using TeamSummaryScreen = TeamScreens;
 using RosterScreenWindow = TeamScreens;
 using PlayerCardPanelWindow = TeamScreens;
 
-void DoubleClick(QWidget* pTarget) {
+void TeamScreensDoubleClick(QWidget* pTarget) {
     const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -106,7 +106,7 @@ TEST_F(RosterScreenWindow, FollowsTheTeamChangeAndOpensTheCard) {
 
     // A double-click on a name opens that player's card over the roster; the
     // card's buttons walk the list.
-    DoubleClick(pRoster->lblName[2]);
+    TeamScreensDoubleClick(pRoster->lblName[2]);
     auto* pCard = window.WorkArea()->findChild<frmPlayerCard*>(QStringLiteral("frmPlayerCard"));
     ASSERT_TRUE(pCard);
     EXPECT_FALSE(pCard->isHidden());

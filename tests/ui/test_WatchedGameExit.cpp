@@ -18,20 +18,19 @@
 #include <QLabel>
 #include <QTimer>
 
-using namespace engine_test;
 
 TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
     QApplication& app = ui_testing::UiApp();
-    EngineFixture f;
+    engine_test::EngineFixture f;
     // The coach keeps his chart: the computer would refill it before the kickoff,
     // after each player's form of the day.
-    modGlobals::g_oOptions->SetHumanRosterAI(1, kHome);
+    modGlobals::g_oOptions->SetHumanRosterAI(1, engine_test::kHome);
     frmMDIMain window;
     QtHost host(&window);
     host.SetGameScreen(&window);
     platform::SetHost(&host);
     window.show();
-    const std::int32_t lHomeQB = Home().OffDepth()->GetQB(1);
+    const std::int32_t lHomeQB = engine_test::Home().OffDepth()->GetQB(1);
 
     // The close is made from inside a wait of the game: a timer that fires while the
     // game only breathes between actions looks again a moment later, so a slow
@@ -44,7 +43,7 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
             return;
         poll.stop();
         bWaiting = true;
-        Home().OffDepth()->SetQB(1, 0);
+        engine_test::Home().OffDepth()->SetQB(1, 0);
         // The user answers yes to the exit prompt.
         QTimer::singleShot(30, [] {
             if (frmCommonDiag* pDialog = frmCommonDiag::Active())
@@ -55,14 +54,14 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
         EXPECT_TRUE(window.isVisible());
     });
     poll.start();
-    modGlobals::g_oGameInfo->GameId = kGameId;
-    EXPECT_THROW(modSimEngine::SimGame(kHome, kAway, 1, 1), modSimEngine::GameAbandoned);
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    EXPECT_THROW(modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1), modSimEngine::GameAbandoned);
     EXPECT_TRUE(bWaiting);
     EXPECT_FALSE(modSimEngine::IsGameRunning());
     EXPECT_FALSE(modGamePBP::GameLogOpen());
     EXPECT_FALSE(modGamePBP::CommentaryOpen());
-    EXPECT_EQ(Home().OffDepth()->GetQB(1), lHomeQB);
-    EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 0);
+    EXPECT_EQ(engine_test::Home().OffDepth()->GetQB(1), lHomeQB);
+    EXPECT_EQ(engine_test::Home().TeamStanding()->TotalWins + engine_test::Away().TeamStanding()->TotalWins, 0);
 
     QElapsedTimer timer;
     timer.start();

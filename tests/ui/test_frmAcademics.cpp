@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-using namespace league_test;
 using ui_testing::Click;
 using ui_testing::Enter;
 using ui_testing::Hover;
@@ -36,7 +35,7 @@ protected:
         team.iSeasonHours = 12;
         for (std::int32_t lId = 1; lId <= 3; ++lId) {
             clsPlayer& p = league.AddPlayer(lId, 1);
-            DevLeague::NamePlayer(p, "Ty", "Moss" + std::to_string(lId));
+            league_test::DevLeague::NamePlayer(p, "Ty", "Moss" + std::to_string(lId));
             p.dGPA = lId == 3 ? 3.1 : 1.9;
         }
         team.OffDepth()->SetQB(1, 1);
@@ -45,7 +44,7 @@ protected:
     }
     ~AcademicsForm() override { delete pForm.data(); }
 
-    DevLeague league;
+    league_test::DevLeague league;
     clsTeam& team;
     QPointer<frmAcademics> pForm;
 };

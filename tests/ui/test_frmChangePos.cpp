@@ -26,7 +26,7 @@
 namespace {
 
 // Runs the steps once the window is up; one left waiting is cancelled.
-void WhenOpen(std::function<void(frmChangePos&)> steps) {
+void ChangePosWhenOpen(std::function<void(frmChangePos&)> steps) {
     ui_testing::WhenOpen<frmChangePos>(std::move(steps), [](frmChangePos& w) { w.CancelClicked(); });
 }
 
@@ -71,7 +71,7 @@ TEST_F(PositionChangeWindow, OffersTheTargetsAndCancelChangesNothing) {
     const auto p = Player(iRow);
     const std::int16_t iPos = p->pos, iTarget = p->iTargetWeight;
     bool bSeen = false;
-    WhenOpen([&](frmChangePos& w) {
+    ChangePosWhenOpen([&](frmChangePos& w) {
         bSeen = true;
         EXPECT_EQ(QApplication::activeModalWidget(), &w); // the roster waits under it
         for (QWidget* pOther : QApplication::topLevelWidgets())
@@ -120,7 +120,7 @@ TEST_F(PositionChangeWindow, MovesWithinTheRangeShownAfterNo) {
         }
     p->iTargetWeight = 260;
     const std::int32_t lId = p->Id;
-    WhenOpen([&](frmChangePos& w) {
+    ChangePosWhenOpen([&](frmChangePos& w) {
         w.cmbPos->setCurrentText("TE");
         EXPECT_EQ(w.Label1[5]->text(), "Total TEs");
         EXPECT_EQ(w.lblProjTarget->text(), "240 - 260");

@@ -24,16 +24,16 @@ namespace {
 
 // Runs the steps on the waiting dialog once it is up; one left waiting is
 // answered No.
-void WhenOpen(std::function<void(frmCommonDiag&)> steps) {
+void CommonDiagWhenOpen(std::function<void(frmCommonDiag&)> steps) {
     ui_testing::WhenOpen<frmCommonDiag>(std::move(steps), [](frmCommonDiag& d) { d.RightButton(); });
 }
 
-void Key(QWidget* pTarget, Qt::Key key, const QString& sText) {
+void CommonDiagKey(QWidget* pTarget, Qt::Key key, const QString& sText) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, sText);
     QCoreApplication::sendEvent(pTarget, &press);
 }
 
-void Click(QWidget* pTarget) {
+void CommonDiagClick(QWidget* pTarget) {
     const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
     const QPointF global = pTarget->mapToGlobal(inside);
     QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -42,7 +42,7 @@ void Click(QWidget* pTarget) {
     QCoreApplication::sendEvent(pTarget, &release);
 }
 
-void Hover(QWidget* pTarget) {
+void CommonDiagHover(QWidget* pTarget) {
     const QPointF inside(2, 2);
     QMouseEvent move(QEvent::MouseMove, inside, pTarget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(pTarget, &move);
@@ -57,12 +57,12 @@ TEST(frmCommonDiag, MessageClosesOnContinueAndOnYAndN) {
     QtHost host;
     platform::SetHost(&host);
     const std::function<void(frmCommonDiag&)> closers[] = {
-        [](frmCommonDiag& d) { Click(d.lblContinue); },
-        [](frmCommonDiag& d) { Key(&d, Qt::Key_Y, "y"); },
-        [](frmCommonDiag& d) { Key(&d, Qt::Key_N, "N"); },
+        [](frmCommonDiag& d) { CommonDiagClick(d.lblContinue); },
+        [](frmCommonDiag& d) { CommonDiagKey(&d, Qt::Key_Y, "y"); },
+        [](frmCommonDiag& d) { CommonDiagKey(&d, Qt::Key_N, "N"); },
     };
     for (const auto& close : closers) {
-        WhenOpen([close](frmCommonDiag& d) {
+        CommonDiagWhenOpen([close](frmCommonDiag& d) {
             EXPECT_EQ(d.iPictureSet, 1);
             EXPECT_EQ(d.lblMessage->text(), QStringLiteral("Season saved."));
             EXPECT_FALSE(d.lblYes->isEnabled());
@@ -78,14 +78,14 @@ TEST(frmCommonDiag, MessageClosesOnContinueAndOnYAndN) {
 TEST(frmCommonDiag, QuestionAnswersByKeysAndClicks) {
     struct Case { std::function<void(frmCommonDiag&)> act; std::int16_t want; };
     const Case cases[] = {
-        {[](frmCommonDiag& d) { Key(&d, Qt::Key_Y, "y"); }, 1},
-        {[](frmCommonDiag& d) { Key(&d, Qt::Key_N, "n"); }, 0},
-        {[](frmCommonDiag& d) { Click(d.lblYes); }, 1},
-        {[](frmCommonDiag& d) { Click(d.imgContinue); }, 1}, // the rim of the Yes picture
-        {[](frmCommonDiag& d) { Click(d.lblNo); }, 0},
+        {[](frmCommonDiag& d) { CommonDiagKey(&d, Qt::Key_Y, "y"); }, 1},
+        {[](frmCommonDiag& d) { CommonDiagKey(&d, Qt::Key_N, "n"); }, 0},
+        {[](frmCommonDiag& d) { CommonDiagClick(d.lblYes); }, 1},
+        {[](frmCommonDiag& d) { CommonDiagClick(d.imgContinue); }, 1}, // the rim of the Yes picture
+        {[](frmCommonDiag& d) { CommonDiagClick(d.lblNo); }, 0},
     };
     for (const Case& c : cases) {
-        WhenOpen([&c](frmCommonDiag& d) {
+        CommonDiagWhenOpen([&c](frmCommonDiag& d) {
             EXPECT_EQ(d.iPictureSet, 2);
             c.act(d);
         });
@@ -103,9 +103,9 @@ TEST(frmCommonDiag, ClosingRestoresTheWindowsItFound) {
     busy.show();
     idle.show();
     busy.setEnabled(false);
-    WhenOpen([&](frmCommonDiag& d) {
+    CommonDiagWhenOpen([&](frmCommonDiag& d) {
         EXPECT_FALSE(idle.isEnabled());
-        Key(&d, Qt::Key_Y, "y");
+        CommonDiagKey(&d, Qt::Key_Y, "y");
     });
     frmCommonDiag::LoadOKMessage("Done.");
     EXPECT_TRUE(idle.isEnabled());
@@ -120,19 +120,19 @@ TEST(frmCommonDiag, SavePickListsFoldersAndTellsCancelFromNone) {
     std::filesystem::create_directories(saves / "None");
     std::ofstream(saves / "stray.txt") << "x";
 
-    WhenOpen([](frmCommonDiag& d) {
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
         EXPECT_EQ(d.iPictureSet, 3);
         EXPECT_EQ(d.lblMessage->text(), QStringLiteral("Please select the save game to load."));
         ASSERT_EQ(d.cmbTeam->count(), 2);
         EXPECT_EQ(d.cmbTeam->itemText(0), QStringLiteral("Dynasty"));
         EXPECT_EQ(d.cmbTeam->itemText(1), QStringLiteral("None"));
-        Key(d.cmbTeam, Qt::Key_N, "n"); // the hotkeys work while the list has the focus
+        CommonDiagKey(d.cmbTeam, Qt::Key_N, "n"); // the hotkeys work while the list has the focus
     });
     EXPECT_EQ(frmCommonDiag::LoadSaveGames(), std::nullopt);
 
-    WhenOpen([](frmCommonDiag& d) {
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
         d.cmbTeam->setCurrentIndex(1);
-        Click(d.lblYes);
+        CommonDiagClick(d.lblYes);
     });
     EXPECT_EQ(frmCommonDiag::LoadDeleteGames(), std::optional<std::string>("None"));
 }
@@ -143,17 +143,17 @@ TEST(frmCommonDiag, GameplanPickListsOnlyItsKind) {
     std::filesystem::create_directories(plans);
     for (const char* name : {"blitz.dgp", "spread.ogp", "zone.DGP", "notes.txt"}) std::ofstream(plans / name) << "x";
 
-    WhenOpen([](frmCommonDiag& d) {
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
         ASSERT_EQ(d.cmbTeam->count(), 2);
         EXPECT_EQ(d.cmbTeam->itemText(0), QStringLiteral("blitz.dgp"));
         EXPECT_EQ(d.cmbTeam->itemText(1), QStringLiteral("zone.DGP"));
-        Click(d.lblNo);
+        CommonDiagClick(d.lblNo);
     });
     EXPECT_EQ(frmCommonDiag::LoadGameplans(2), std::nullopt);
 
-    WhenOpen([](frmCommonDiag& d) {
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
         EXPECT_EQ(d.cmbTeam->currentText(), QStringLiteral("spread.ogp"));
-        Key(&d, Qt::Key_Y, "y");
+        CommonDiagKey(&d, Qt::Key_Y, "y");
     });
     EXPECT_EQ(frmCommonDiag::LoadGameplans(1), (plans / "spread.ogp").string());
 }
@@ -163,38 +163,38 @@ TEST(frmCommonDiag, CommissionerPassword) {
     modGlobals::g_oConfig->iMultiplayer = 4321;
 
     // Y and N do nothing while the box is shown; an empty box closes with "0".
-    WhenOpen([](frmCommonDiag& d) {
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
         EXPECT_TRUE(d.txtPassword->isVisible());
-        Key(&d, Qt::Key_Y, "y");
-        Key(&d, Qt::Key_N, "n");
+        CommonDiagKey(&d, Qt::Key_Y, "y");
+        CommonDiagKey(&d, Qt::Key_N, "n");
         EXPECT_EQ(d.Response(), 2);
-        Click(d.lblYes);
+        CommonDiagClick(d.lblYes);
     });
     EXPECT_EQ(frmCommonDiag::LoadCommishMessage("Commissioner password:"), "0");
 
     // A wrong number keeps the dialog open with the retry text; the right one passes.
-    WhenOpen([](frmCommonDiag& d) {
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
         d.txtPassword->setText("1234");
-        Click(d.lblYes);
+        CommonDiagClick(d.lblYes);
         EXPECT_EQ(d.Response(), 2);
         EXPECT_EQ(d.lblMessage->text(), QStringLiteral("Incorrect password, please try again. (Click No to exit)"));
         d.txtPassword->setText("99999999999999");
-        Click(d.lblYes);
+        CommonDiagClick(d.lblYes);
         EXPECT_EQ(d.Response(), 2);
         d.txtPassword->setText(" 4321 ");
-        Click(d.lblYes);
+        CommonDiagClick(d.lblYes);
     });
     EXPECT_EQ(frmCommonDiag::LoadCommishMessage("Commissioner password:"), "1");
 
     // Hover: the lit Continue picture goes back to unlit over the background.
-    WhenOpen([](frmCommonDiag& d) {
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
         const qint64 unlit = d.imgContinue->pixmap().cacheKey();
-        Hover(d.lblYes);
+        CommonDiagHover(d.lblYes);
         const qint64 lit = d.imgContinue->pixmap().cacheKey();
         EXPECT_NE(lit, unlit);
-        Hover(d.lblMessage);
+        CommonDiagHover(d.lblMessage);
         EXPECT_EQ(d.imgContinue->pixmap().cacheKey(), unlit);
-        Click(d.lblNo);
+        CommonDiagClick(d.lblNo);
     });
     EXPECT_EQ(frmCommonDiag::LoadCommishMessage("Commissioner password:"), "0");
     modGlobals::ResetGameData(0);
@@ -216,11 +216,11 @@ TEST(frmCommonDiag, TeamLoginTakesTeamOrLeaguePassword) {
     const Case cases[] = {{1, "1007", 1, 7}, {0, "9000", 1, 3}, {0, "1007", 0, 0}};
     for (const Case& c : cases) {
         modGlobals::g_oConfig->iTeamSelected = 0;
-        WhenOpen([&c](frmCommonDiag& d) {
+        CommonDiagWhenOpen([&c](frmCommonDiag& d) {
             d.cmbTeam->setCurrentIndex(c.row);
             d.txtPassword->setText(c.typed);
-            Click(d.lblYes);
-            if (d.Response() == 2) Click(d.lblNo); // wrong: the retry text stays up
+            CommonDiagClick(d.lblYes);
+            if (d.Response() == 2) CommonDiagClick(d.lblNo); // wrong: the retry text stays up
         });
         EXPECT_EQ(frmCommonDiag::LoadComboMessage2("Log in:", entries), c.want) << c.typed;
         EXPECT_EQ(modGlobals::g_oConfig->iTeamSelected, c.team);

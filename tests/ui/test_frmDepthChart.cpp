@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-using namespace depthchart_tests;
 using ui_testing::Click;
 using L = clsDepthPlayerListModel;
 
@@ -44,20 +43,20 @@ void Mouse(QWidget* pTarget, QEvent::Type type, QWidget* pOver, Qt::MouseButton 
     QCoreApplication::sendEvent(pTarget, &event);
 }
 
-class DepthChartScreen : public DepthEditorTest {
+class DepthChartScreen : public depthchart_tests::DepthEditorTest {
 protected:
     void SetUp() override {
-        DepthEditorTest::SetUp();
+        depthchart_tests::DepthEditorTest::SetUp();
         ui_testing::UiApp();
     }
     void TearDown() override {
         delete pForm.data();
         delete pGameWindow.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DepthEditorTest::TearDown();
+        depthchart_tests::DepthEditorTest::TearDown();
     }
     void Open() {
-        pForm = frmDepthChart::Open(nullptr, kTeam);
+        pForm = frmDepthChart::Open(nullptr, depthchart_tests::kTeam);
         pForm->show();
     }
     // Presses on one label, moves over another and lets go there; the
@@ -87,8 +86,8 @@ protected:
 };
 
 TEST_F(DepthChartScreen, OpensOnTheOffenceAndTheQuarterbacks) {
-    Named('A', QB);
-    Named('R', RB);
+    Named('A', modDepthChartAI::frame::QB);
+    Named('R', modDepthChartAI::frame::RB);
     Put("RB", "R");
     Open();
     EXPECT_EQ(modGlobals::g_iScreen, 1);
@@ -107,8 +106,8 @@ TEST_F(DepthChartScreen, OpensOnTheOffenceAndTheQuarterbacks) {
 }
 
 TEST_F(DepthChartScreen, DragsFromTheListAndBetweenEntries) {
-    Named('A', QB);
-    Named('B', QB);
+    Named('A', modDepthChartAI::frame::QB);
+    Named('B', modDepthChartAI::frame::QB);
     Put("ShortQB", "B B");
     Open();
     ASSERT_EQ(pForm->List().RowId(1), Id('A'));
@@ -133,7 +132,7 @@ TEST_F(DepthChartScreen, DragsFromTheListAndBetweenEntries) {
 }
 
 TEST_F(DepthChartScreen, RightClickRemovesAndTheLockWritesThrough) {
-    Named('A', QB);
+    Named('A', modDepthChartAI::frame::QB);
     Put("QB", "A");
     Open();
     Click(pForm->imgDepthLock[1]);
@@ -147,7 +146,7 @@ TEST_F(DepthChartScreen, RightClickRemovesAndTheLockWritesThrough) {
 }
 
 TEST_F(DepthChartScreen, SaveRefusesADuplicateThenStores) {
-    Named('A', QB, "Al", "Stone");
+    Named('A', modDepthChartAI::frame::QB, "Al", "Stone");
     Open();
     Drag(ListName(1), pForm->lblDepthPlayer[49]);
     Drag(ListName(1), pForm->lblDepthPlayer[50]);
@@ -163,7 +162,7 @@ TEST_F(DepthChartScreen, SaveRefusesADuplicateThenStores) {
 
 TEST_F(DepthChartScreen, ScrollBarWheelAndKeys) {
     for (char c : std::string("ABCDEFG"))
-        Named(c, WR);
+        Named(c, modDepthChartAI::frame::WR);
     Open();
     pForm->cmbPos->setCurrentText(QStringLiteral("Wide Receiver"));
     EXPECT_EQ(pForm->dtScrollBar->Max(), 3);
@@ -189,9 +188,9 @@ TEST_F(DepthChartScreen, ScrollBarWheelAndKeys) {
 }
 
 TEST_F(DepthChartScreen, InGameCancelAndSaveEnableTheGame) {
-    Named('A', QB);
+    Named('A', modDepthChartAI::frame::QB);
     QWidget* pGame = OpenGameWindow();
-    pForm = frmDepthChart::ShowInGame(pGame, kTeam, false);
+    pForm = frmDepthChart::ShowInGame(pGame, depthchart_tests::kTeam, false);
     ASSERT_TRUE(pForm);
     EXPECT_FALSE(pGame->isEnabled());
     EXPECT_FALSE(pForm->lblCancel->isHidden());
@@ -202,7 +201,7 @@ TEST_F(DepthChartScreen, InGameCancelAndSaveEnableTheGame) {
     EXPECT_FALSE(pForm);
     EXPECT_TRUE(pGame->isEnabled());
 
-    pForm = frmDepthChart::ShowInGame(pGame, kTeam, false);
+    pForm = frmDepthChart::ShowInGame(pGame, depthchart_tests::kTeam, false);
     Drag(ListName(1), pForm->lblDepthPlayer[1]);
     dialogs.ExpectMessage("Your changes have been saved.");
     Click(pForm->lblSave);
@@ -214,9 +213,9 @@ TEST_F(DepthChartScreen, InGameCancelAndSaveEnableTheGame) {
 
 // A refused Save keeps the game behind the open chart disabled.
 TEST_F(DepthChartScreen, InGameRefusedSaveKeepsTheGameDisabled) {
-    Named('A', QB);
+    Named('A', modDepthChartAI::frame::QB);
     QWidget* pGame = OpenGameWindow();
-    pForm = frmDepthChart::ShowInGame(pGame, kTeam, false);
+    pForm = frmDepthChart::ShowInGame(pGame, depthchart_tests::kTeam, false);
     Drag(ListName(1), pForm->lblDepthPlayer[1]);
     Drag(ListName(1), pForm->lblDepthPlayer[2]);
     dialogs.ExpectMessage("listed twice in one position group");
@@ -229,7 +228,7 @@ TEST_F(DepthChartScreen, InGameRefusedSaveKeepsTheGameDisabled) {
 
     delete pForm.data();
     EXPECT_TRUE(pGame->isEnabled());
-    pForm = frmDepthChart::ShowInGame(pGame, kTeam, true);
+    pForm = frmDepthChart::ShowInGame(pGame, depthchart_tests::kTeam, true);
     EXPECT_FALSE(pForm->lblSave->isEnabled());
     EXPECT_FALSE(pForm->lblRecommend->isEnabled());
 }

@@ -29,14 +29,14 @@
 
 namespace {
 
-void DoubleClick(QWidget* p) {
+void EmailDoubleClick(QWidget* p) {
     const QPointF inside(3, 3);
     QMouseEvent twice(QEvent::MouseButtonDblClick, inside, p->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(p, &twice);
 }
 
-void Wheel(QWidget* p, int iDelta) {
+void EmailWheel(QWidget* p, int iDelta) {
     const QPointF inside(10, 10);
     QWheelEvent turn(inside, p->mapToGlobal(inside), QPoint(), QPoint(0, iDelta), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
@@ -72,7 +72,7 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
 
     // The wheel toward the user pages down a row a turn; the letter is last.
     for (int i = 0; i < 20; ++i)
-        Wheel(pForm, -120);
+        EmailWheel(pForm, -120);
     EXPECT_EQ(pForm->dtScrollBar->Value(), 10);
     EXPECT_EQ(pForm->lblSubject[22]->text(), "I'd like to attend <b>State</b>") << "markup is shown, not read";
     EXPECT_EQ(pForm->lblSubject[22]->textFormat(), Qt::PlainText);
@@ -80,13 +80,13 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
 
     // Opened in the popup and acted on from there.
     ui_testing::Click(pForm->lblSubject[22]);
-    DoubleClick(pForm->lblSubject[22]);
+    EmailDoubleClick(pForm->lblSubject[22]);
     EXPECT_FALSE(pForm->picPopup->isHidden());
     EXPECT_EQ(pForm->txtMessage->toPlainText(), "Coach & staff <i>rock</i>");
     EXPECT_EQ(pForm->txtMessage->font().family(), "Arial");
     EXPECT_TRUE(pForm->imgEmail[22]->pixmap().isNull()) << "the row's marker goes at once";
-    Wheel(pForm, -120);
-    Wheel(pForm, 120);
+    EmailWheel(pForm, -120);
+    EmailWheel(pForm, 120);
     EXPECT_EQ(pForm->dtScrollBar->Value(), 10) << "the wheel waits for the popup";
     host.ExpectMessage("He has been added to your WatchList");
     ui_testing::Click(pForm->lblPopUpButton[2]);
@@ -115,7 +115,7 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
 namespace {
 
 template <class TScreen>
-TScreen* Screen(frmMDIMain& window, const char* sName) {
+TScreen* EmailScreen(frmMDIMain& window, const char* sName) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
 }
@@ -139,7 +139,7 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         frmMDIMain window;
         window.show();
         ui_testing::Click(window.TitleScreen()->lblCreateLeague);
-        auto* pCreate = Screen<frmCreateLeague>(window, "frmCreateLeague");
+        auto* pCreate = EmailScreen<frmCreateLeague>(window, "frmCreateLeague");
         ASSERT_TRUE(pCreate);
         ui_testing::Type(pCreate->txtSaveName, "Mailbox");
         ui_testing::Click(pCreate->lblButtons[1]);
@@ -151,7 +151,7 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         EXPECT_EQ(pInbox->lblFrom[1]->text(), "Sideline team");
 
         modInterface::LoadScreen("Status");
-        auto* pStage = Screen<frmStage>(window, "frmStage");
+        auto* pStage = EmailScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
         ui_testing::Click(pStage->lblAdvanceWeek);
         ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
@@ -161,7 +161,7 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         EXPECT_EQ(pInbox->lblSubject[1]->text(), "Set offensive and defensive philosophies");
         EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 02");
         const long long llBefore = NewMails();
-        DoubleClick(pInbox->lblSubject[1]);
+        EmailDoubleClick(pInbox->lblSubject[1]);
         ui_testing::Click(pInbox->lblPopUpButton[3]);
         ASSERT_TRUE(window.TeamSummary());
         EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1)
@@ -169,8 +169,8 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
 
         // Take action on an instruction mail opens the stage task screen.
         ui_testing::Click(pInbox->lblAction);
-        EXPECT_TRUE(Screen<frmStage>(window, "frmStage"));
-        EXPECT_FALSE(Screen<frmEmail>(window, "frmEmail"));
+        EXPECT_TRUE(EmailScreen<frmStage>(window, "frmStage"));
+        EXPECT_FALSE(EmailScreen<frmEmail>(window, "frmEmail"));
         window.close();
     }
     modTeamSummary::SetHandlers({});

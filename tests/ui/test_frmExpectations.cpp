@@ -17,7 +17,7 @@
 namespace {
 
 // Notes the pages the core asks to show.
-class PageHost : public testing_support::ScriptedHost {
+class ExpectationsPageHost : public testing_support::ScriptedHost {
 public:
     void ShowPageWindow(const std::string& sPath, const std::string&, int, bool) override { pages.push_back(sPath); }
     std::vector<std::string> pages;
@@ -28,7 +28,7 @@ public:
 TEST(TeamSituationForm, OpensByBothKeysOnTheSummaryTeam) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
-    PageHost host;
+    ExpectationsPageHost host;
     frmMDIMain window;
     const auto& cfg = *modGlobals::g_oConfig;
     clsTeam& team = *modGlobals::g_oTeams->ItemById(cfg.iTeamSelected);

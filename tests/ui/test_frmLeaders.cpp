@@ -31,7 +31,7 @@
 
 namespace {
 
-void DoubleClick(QWidget* pTarget) {
+void LeadersDoubleClick(QWidget* pTarget) {
     const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -125,7 +125,7 @@ TEST_F(LeaderScreenForm, HeaderToggleBarAndRowClicks) {
     pForm->ScrollListUp();
     EXPECT_EQ(pGrid->Rank(1)->text(), "6.");
 
-    DoubleClick(pGrid->Label(clsLeadersModel::kNameColumn, 1));
+    LeadersDoubleClick(pGrid->Label(clsLeadersModel::kNameColumn, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(m_players[5])));
     EXPECT_FALSE(std::filesystem::exists(modPlayerCard::CardPath(m_players[6])));
 }
@@ -175,8 +175,8 @@ TEST(WeekLeadersForm, WeekAndTypeListsRelistTheGroups) {
     EXPECT_TRUE(pForm->lblName[1][2]->text().isEmpty());
     EXPECT_EQ(pForm->lblStats[1][1]->font().family(), "Courier New");
 
-    DoubleClick(pForm->lblStats[1][2]); // an empty row opens nothing
-    DoubleClick(pForm->lblSchool[1][1]);
+    LeadersDoubleClick(pForm->lblStats[1][2]); // an empty row opens nothing
+    LeadersDoubleClick(pForm->lblSchool[1][1]);
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(pPlayer->Id)));
 }
 

@@ -31,7 +31,7 @@ void Press(QWidget* pTarget, int iKey) {
     QCoreApplication::sendEvent(pTarget, &key);
 }
 
-void Wheel(QWidget* pTarget, int iDelta) {
+void ListScreenWheel(QWidget* pTarget, int iDelta) {
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, iDelta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(pTarget, &wheel);
@@ -49,11 +49,11 @@ struct ListScreenTest : ::testing::Test {
 
 TEST_F(ListScreenTest, WheelMovesOneRowWhateverItsSizeAndKeysMoveTheListOnTheScreen) {
     CountingList list(21);
-    Wheel(&list, -120);
-    Wheel(&list, -360); // a fast turn of three notches is still one row
+    ListScreenWheel(&list, -120);
+    ListScreenWheel(&list, -360); // a fast turn of three notches is still one row
     EXPECT_EQ(list.iRow, 2);
-    Wheel(&list, 120);
-    Wheel(&list, 0); // a sideways turn moves nothing
+    ListScreenWheel(&list, 120);
+    ListScreenWheel(&list, 0); // a sideways turn moves nothing
     EXPECT_EQ(list.iRow, 1);
     Press(&list, Qt::Key_Slash);
     Press(&list, Qt::Key_Apostrophe);

@@ -22,7 +22,7 @@
 
 namespace {
 
-void Key(QWidget* p, int iKey, const QString& sText = QString()) {
+void OptionsKey(QWidget* p, int iKey, const QString& sText = QString()) {
     QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, sText);
     QCoreApplication::sendEvent(p, &press);
     QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, sText);
@@ -31,9 +31,9 @@ void Key(QWidget* p, int iKey, const QString& sText = QString()) {
 
 void TypeKeys(QLineEdit* p, const QString& s) {
     p->selectAll();
-    Key(p, Qt::Key_Backspace);
+    OptionsKey(p, Qt::Key_Backspace);
     for (const QChar c : s)
-        Key(p, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown, QString(c));
+        OptionsKey(p, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown, QString(c));
 }
 
 TEST(OptionsScreenForm, ChangedWithTheKeyboardAndSaved) {
@@ -61,10 +61,10 @@ TEST(OptionsScreenForm, ChangedWithTheKeyboardAndSaved) {
     // for the next school in the list.
     TypeKeys(pForm->txtLeagueAbbr, QStringLiteral("KEY"));
     EXPECT_EQ(pForm->txtLeagueAbbr->text(), "KEY");
-    Key(pForm->cmbInjury, Qt::Key_Down);
+    OptionsKey(pForm->cmbInjury, Qt::Key_Down);
     EXPECT_EQ(pForm->cmbInjury->currentText(), "Low");
     TypeKeys(pForm->txtTeamPrestige, QStringLiteral("77"));
-    Key(pForm->cmbTeamPrestige, pForm->cmbTeamPrestige->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    OptionsKey(pForm->cmbTeamPrestige, pForm->cmbTeamPrestige->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
     const std::int16_t iNext = static_cast<std::int16_t>(pForm->cmbTeamPrestige->currentData().toInt());
     ASSERT_NE(iNext, iUser);
     EXPECT_EQ(pForm->txtTeamPrestige->text().toStdString(),

@@ -15,17 +15,16 @@
 #include <QLineEdit>
 #include <QPointer>
 
-using namespace editor_test;
 using ui_testing::Click;
 using M = clsPlayerEditModel;
 
 namespace {
 
-class PlayerEditorForm : public EditorFixture {
+class PlayerEditorForm : public editor_test::EditorFixture {
 protected:
     void SetUp() override {
         ui_testing::UiApp();
-        EditorFixture::SetUp();
+        editor_test::EditorFixture::SetUp();
         for (std::int32_t i = 1; i <= 30; ++i)
             AddNamed(i, 1, "Al", "Name" + std::string(i < 10 ? "0" : "") + std::to_string(i));
         AddPlayer(99, 2, 16);
@@ -35,7 +34,7 @@ protected:
     }
     void TearDown() override {
         pWindow.reset();
-        EditorFixture::TearDown();
+        editor_test::EditorFixture::TearDown();
     }
     void Key(int iKey, const QString& sText) {
         QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, sText);
@@ -94,7 +93,7 @@ TEST_F(PlayerEditorForm, EditSavedByClickAndPositionFollowsTheCombo) {
     EXPECT_EQ(pForm->txtFirstName->text(), "Zed") << "typed boxes outside the grid stay";
     ui_testing::Type(pForm->txtSkill[1][1], QStringLiteral("66"));
     Click(pForm->lblSave);
-    const clsPlayer& p = Player(2);
+    const clsPlayer& p = roster_test::Player(2);
     EXPECT_EQ(p.GetFirstName(), "Zed");
     EXPECT_EQ(p.PlayerAttr().Intelligence, 77);
     EXPECT_EQ(p.pos, 16);
@@ -107,10 +106,10 @@ TEST_F(PlayerEditorForm, RefusalShownThroughTheHostAndResetInjury) {
     ui_testing::Type(pForm->txtWeight, QStringLiteral("500"));
     host.ExpectMessage(M::kWeightMessage);
     Click(pForm->lblSave);
-    EXPECT_EQ(Player(1).Weight, 200);
+    EXPECT_EQ(roster_test::Player(1).Weight, 200);
     EXPECT_EQ(pForm->txtWeight->text(), "500");
 
-    clsPlayer& p = Player(1);
+    clsPlayer& p = roster_test::Player(1);
     p.Health = 1;
     p.InjuryReport = 2;
     p.TimeInjured = 3;
@@ -127,9 +126,9 @@ class CoachEditorForm : public PlayerEditorForm {
 protected:
     void SetUp() override {
         PlayerEditorForm::SetUp();
-        Team(1).OffCoord = 11;
-        Team(1).DefCoord = 12;
-        Team(1).STCoach = 13;
+        roster_test::Team(1).OffCoord = 11;
+        roster_test::Team(1).DefCoord = 12;
+        roster_test::Team(1).STCoach = 13;
         for (std::int16_t j = 1; j <= 3; ++j) AddCoach(10 + j, 1, j);
     }
 };

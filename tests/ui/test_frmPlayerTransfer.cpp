@@ -14,25 +14,24 @@
 #include <QLabel>
 #include <QPointer>
 
-using namespace transfer_test;
 using ui_testing::Click;
 
 namespace {
 
-class TransferScreenForm : public TransferFixture {
+class TransferScreenForm : public transfer_test::TransferFixture {
 protected:
     void SetUp() override {
         ui_testing::UiApp();
-        TransferFixture::SetUp();
+        transfer_test::TransferFixture::SetUp();
         for (std::int16_t t = 2; t <= 12; ++t)
-            for (int k = 0; k < 3; ++k) ids.push_back(List(t, static_cast<std::int16_t>(1 + k), 60, kStateC).Id);
+            for (int k = 0; k < 3; ++k) ids.push_back(List(t, static_cast<std::int16_t>(1 + k), 60, transfer_test::kStateC).Id);
         pWindow = std::make_unique<frmMDIMain>();
         pForm = qobject_cast<frmPlayerTransfer*>(modInterface::LoadScreen("PlayerTransfer"));
         ASSERT_TRUE(pForm);
     }
     void TearDown() override {
         pWindow.reset();
-        TransferFixture::TearDown();
+        transfer_test::TransferFixture::TearDown();
     }
     void Key(int iKey, const QString& sText = {}) {
         QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, sText);

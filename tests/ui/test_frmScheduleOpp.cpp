@@ -15,11 +15,10 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-using namespace season_test;
 
 namespace {
 
-void Click(QWidget* pTarget) {
+void ScheduleOppClick(QWidget* pTarget) {
     const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -29,7 +28,7 @@ void Click(QWidget* pTarget) {
     QCoreApplication::sendEvent(pTarget, &release);
 }
 
-void Hover(QWidget* pTarget) {
+void ScheduleOppHover(QWidget* pTarget) {
     const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, inside, pTarget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(pTarget, &move);
@@ -50,7 +49,7 @@ protected:
             aiPoll.push_back(t);
         }
         aiPoll.push_back(1);
-        ScheduleLeague::SetMediaPoll(aiPoll);
+        season_test::ScheduleLeague::SetMediaPoll(aiPoll);
         league.AddHeadCoach(103, 7, "Sam", "Ortiz");
         modGlobals::g_oConfig->iTeamSelected = 1;
         modGlobals::g_oConfig->SetTeamHuman(1, 1);
@@ -58,7 +57,7 @@ protected:
     }
     ~BiddingScreenForm() override { delete pForm.data(); }
 
-    ScheduleLeague league;
+    season_test::ScheduleLeague league;
     testing_support::BuiltProgramFolder pictures; // the screen's pictures as the build drew them
     QPointer<frmScheduleOpp> pForm;
 };
@@ -70,16 +69,16 @@ TEST_F(BiddingScreenForm, AStoredRequestIsAnsweredAfterTheAdvance) {
     EXPECT_EQ(pForm->lblPossTeam[3]->text(), "School 103");
     EXPECT_EQ(pForm->lblTotal->text(), "0");
 
-    Click(pForm->lblOpp[2]);
-    Click(pForm->lblPossTeam[3]);
+    ScheduleOppClick(pForm->lblOpp[2]);
+    ScheduleOppClick(pForm->lblPossTeam[3]);
     EXPECT_EQ(pForm->lblOppName->text(), "NICK103");
-    Click(pForm->lblButton[1]);
+    ScheduleOppClick(pForm->lblButton[1]);
     EXPECT_EQ(pForm->lblOpp[2]->text(), "#3 School 103*");
     EXPECT_EQ(modScheduleAI::GetBid(1, 2), 103);
 
     // Leaving week 3: team 103 says yes on a roll of 100.
     std::vector<double> draws(5000, 0.5);
-    draws[0] = Draw(100);
+    draws[0] = season_test::Draw(100);
     platform::ScriptedRandom script(draws);
     platform::RandomSourceScope scope(script);
     modScheduleAI::ProcessScheduleBids(1);
@@ -95,7 +94,7 @@ TEST_F(BiddingScreenForm, AStoredRequestIsAnsweredAfterTheAdvance) {
 TEST_F(BiddingScreenForm, SortsWheelAndKeysMoveTheList) {
     ASSERT_TRUE(pForm->dtScrollBar->isEnabled());
     EXPECT_EQ(pForm->dtScrollBar->Max(), 10);
-    Click(pForm->lblSort[1]);
+    ScheduleOppClick(pForm->lblSort[1]);
     EXPECT_EQ(pForm->lblPossTeam[1]->text(), "School 130");
 
     QWheelEvent wheel(QPointF(10, 10), pForm->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -116,12 +115,12 @@ TEST_F(BiddingScreenForm, SortsWheelAndKeysMoveTheList) {
 }
 
 TEST_F(BiddingScreenForm, ButtonsLightUnderThePointerAndCloseTakesTheWayOut) {
-    Hover(pForm->lblButton[4]);
+    ScheduleOppHover(pForm->lblButton[4]);
     EXPECT_FALSE(pForm->imgButtons->pixmap().isNull());
-    Hover(pForm->imgButtons);
+    ScheduleOppHover(pForm->imgButtons);
     EXPECT_TRUE(pForm->imgButtons->pixmap().isNull());
     pForm->show();
-    Click(pForm->lblCloseButton);
+    ScheduleOppClick(pForm->lblCloseButton);
     EXPECT_FALSE(pForm->isVisible());
 }
 

@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-using namespace league_test;
 using ui_testing::Click;
 using ui_testing::Enter;
 using ui_testing::Hover;
@@ -33,7 +32,7 @@ protected:
         modGlobals::g_oConfig->iYear = 2011;
         for (std::int32_t lId = 1; lId <= 24; ++lId) {
             clsPlayer& p = league.AddPlayer(lId, lId <= 2 ? 1 : 2);
-            DevLeague::NamePlayer(p, "Sam" + std::to_string(lId), "Reyes");
+            league_test::DevLeague::NamePlayer(p, "Sam" + std::to_string(lId), "Reyes");
         }
         pForm = frmTraining::Open();
     }
@@ -43,7 +42,7 @@ protected:
         for (std::size_t i = 0; i < 4; ++i) Enter(pForm->txtTrain[i + 1], QString::fromLatin1(texts[i]));
     }
 
-    DevLeague league;
+    league_test::DevLeague league;
     QPointer<frmTraining> pForm;
 };
 

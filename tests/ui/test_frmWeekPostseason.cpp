@@ -28,7 +28,7 @@ using ui_testing::Click;
 
 namespace {
 
-void Key(QWidget* pTarget, int iKey) {
+void WeekPostseasonKey(QWidget* pTarget, int iKey) {
     QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
     QCoreApplication::sendEvent(pTarget, &press);
 }
@@ -63,10 +63,10 @@ TEST(PostseasonWeekScreen, ShowsPagesOfBowlsPagesByKeyAndHandsEarlyWeeksBack) {
     // Six games: the bar runs to 3 and the slash key pages down.
     ASSERT_TRUE(pScreen->dtScrollBar->Enabled());
     EXPECT_EQ(pScreen->dtScrollBar->Max(), 3);
-    Key(pScreen, Qt::Key_Slash);
+    WeekPostseasonKey(pScreen, Qt::Key_Slash);
     EXPECT_EQ(pScreen->Model().iFirst, 2);
     EXPECT_EQ(pScreen->lblHome[1]->text().left(10), QStringLiteral(" School 4 "));
-    Key(pScreen, Qt::Key_Apostrophe);
+    WeekPostseasonKey(pScreen, Qt::Key_Apostrophe);
     EXPECT_EQ(pScreen->Model().iFirst, 1);
 
     // The play toggle marks the game and unmarks it again.

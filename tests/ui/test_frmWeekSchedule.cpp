@@ -48,7 +48,7 @@ std::vector<std::string> PageWindowTitles() {
 }
 
 // Shows the pages the core asks for in page windows, as the game's own host does.
-class PageHost : public testing_support::ScriptedHost {
+class WeekSchedulePageHost : public testing_support::ScriptedHost {
 public:
     void ShowPageWindow(const std::string& sPath, const std::string& sCaption, int iWidth, bool bHtml) override {
         frmHTML::ShowHTMLReport(nullptr, sPath, sCaption, iWidth, bHtml);
@@ -79,7 +79,7 @@ protected:
 
     bool bApp = (ui_testing::UiApp(), true); // before any widget
     testing_support::TestLeague league;
-    PageHost host;
+    WeekSchedulePageHost host;
     frmMDIMain window;
     frmWeekSchedule* pScreen = nullptr;
     std::int16_t iWeek = 1;

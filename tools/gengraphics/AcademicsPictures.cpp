@@ -17,25 +17,25 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kAcademicsWidth = 782, kAcademicsHeight = 630;
 
-QImage SaveButton(bool bLit) { return Button(150, 32, QStringLiteral("SAVE CHANGES"), bLit, kNight); }
+QImage AcademicsSaveButton(bool bLit) { return Button(150, 32, QStringLiteral("SAVE CHANGES"), bLit, kNight); }
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage AcademicsBackground() {
+    QImage image = Blank(kAcademicsWidth, kAcademicsHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 16.5, 777, 560), QStringLiteral("ACADEMIC PROBATION"));
     for (int r = 1; r <= 30; r += 2) p.fillRect(QRectF(5, 58 + (r - 1) * 17, 755, 17), QColor(255, 255, 255, 12));
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(6, 57.5), QPointF(760, 57.5));
-    p.drawImage(QPoint(300, 584), SaveButton(false));
+    p.drawImage(QPoint(300, 584), AcademicsSaveButton(false));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 
 // A small rounded badge with a mark in it.
-QImage Badge(QColor fill, const QString& sMark) {
+QImage AcademicsBadge(QColor fill, const QString& sMark) {
     QImage image = Blank(16, 13, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -57,11 +57,11 @@ QImage Cross() {
 } // namespace
 
 void DrawAcademicsPictures(PictureWriter& out, const LeagueData&) {
-    out.Write("\\graphics\\screens\\academics\\academics.jpg", Background());
-    out.Write("\\graphics\\screens\\academics\\savechangeslit.jpg", SaveButton(true));
+    out.Write("\\graphics\\screens\\academics\\academics.jpg", AcademicsBackground());
+    out.Write("\\graphics\\screens\\academics\\savechangeslit.jpg", AcademicsSaveButton(true));
     const std::string sRoster = "\\graphics\\screens\\roster\\";
-    out.Write(sRoster + "redshirt.gif", Badge(QColor(0xb0, 0x24, 0x24), QStringLiteral("RS")), kNavy);
-    out.Write(sRoster + "academic.gif", Badge(QColor(0x2f, 0x5f, 0xb0), QStringLiteral("A")), kNavy);
+    out.Write(sRoster + "redshirt.gif", AcademicsBadge(QColor(0xb0, 0x24, 0x24), QStringLiteral("RS")), kNavy);
+    out.Write(sRoster + "academic.gif", AcademicsBadge(QColor(0x2f, 0x5f, 0xb0), QStringLiteral("A")), kNavy);
     out.Write(sRoster + "injury.gif", Cross(), kNavy);
 }
 

@@ -15,30 +15,30 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 520, kHeight = 330;
-constexpr int kButtonW = 130, kButtonH = 40, kButtonTop = 266, kChangeLeft = 120, kCancelLeft = 270;
+constexpr int kChangePosWidth = 520, kChangePosHeight = 330;
+constexpr int kChangePosButtonW = 130, kChangePosButtonH = 40, kButtonTop = 266, kChangeLeft = 120, kCancelLeft = 270;
 
-QImage ChangeButton(bool bLit) { return Button(kButtonW, kButtonH, QStringLiteral("CHANGE"), bLit, kNavy); }
-QImage CancelButton(bool bLit) { return Button(kButtonW, kButtonH, QStringLiteral("CANCEL"), bLit, kNavy); }
+QImage ChangeButton(bool bLit) { return Button(kChangePosButtonW, kChangePosButtonH, QStringLiteral("CHANGE"), bLit, kNavy); }
+QImage CancelButton(bool bLit) { return Button(kChangePosButtonW, kChangePosButtonH, QStringLiteral("CANCEL"), bLit, kNavy); }
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage ChangePosBackground() {
+    QImage image = Blank(kChangePosWidth, kChangePosHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    p.fillRect(QRectF(0, 0, kWidth, 26), kPanel);
+    p.fillRect(QRectF(0, 0, kChangePosWidth, 26), kPanel);
     p.setFont(UiFont(14));
     p.setPen(kGold);
-    p.drawText(QRectF(12, 0, kWidth - 24, 26), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("CHANGE POSITION"));
+    p.drawText(QRectF(12, 0, kChangePosWidth - 24, 26), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("CHANGE POSITION"));
     Panel(p, QRectF(10.5, 62.5, 245, 138), QStringLiteral(""));
     Panel(p, QRectF(262.5, 62.5, 248, 138), QStringLiteral(""));
     p.setPen(QPen(kRim, 1.0));
-    p.drawLine(QPointF(20, 60), QPointF(kWidth - 20, 60));
+    p.drawLine(QPointF(20, 60), QPointF(kChangePosWidth - 20, 60));
     DrawFootball(p, QRectF(22, 262, 70, 44), -20);
     p.drawImage(QPoint(kChangeLeft, kButtonTop), ChangeButton(false));
     p.drawImage(QPoint(kCancelLeft, kButtonTop), CancelButton(false));
     p.setPen(QPen(kGold, 2.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, kWidth - 2, kHeight - 2));
+    p.drawRect(QRectF(1, 1, kChangePosWidth - 2, kChangePosHeight - 2));
     return image;
 }
 
@@ -46,7 +46,7 @@ QImage Background() {
 
 void DrawChangePosPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\misc\\";
-    out.Write(sFolder + "changepos.jpg", Background());
+    out.Write(sFolder + "changepos.jpg", ChangePosBackground());
     out.Write(sFolder + "changeposlit.jpg", ChangeButton(true));
     out.Write(sFolder + "changeposcancellit.jpg", CancelButton(true));
 }

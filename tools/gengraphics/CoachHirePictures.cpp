@@ -16,11 +16,11 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kButtonW = 160, kButtonH = 32;
+constexpr int kCoachHireWidth = 782, kCoachHireHeight = 630;
+constexpr int kCoachHireButtonW = 160, kCoachHireButtonH = 32;
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage CoachHireBackground() {
+    QImage image = Blank(kCoachHireWidth, kCoachHireHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 26.5, 776, 384), QStringLiteral(""));
@@ -28,7 +28,7 @@ QImage Background() {
     Panel(p, QRectF(256.5, 414.5, 308, 172), QStringLiteral(""));
     Panel(p, QRectF(568.5, 414.5, 210, 172), QStringLiteral(""));
     StripedRows(p, 4, 44, 15, 24, 750);
-    p.drawImage(QPoint(40, 560), Button(kButtonW, kButtonH, QStringLiteral("MAKE OFFER"), false, kNight));
+    p.drawImage(QPoint(40, 560), Button(kCoachHireButtonW, kCoachHireButtonH, QStringLiteral("MAKE OFFER"), false, kNight));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
@@ -37,11 +37,11 @@ QImage Background() {
 
 void DrawCoachHirePictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\coachhire\\";
-    out.Write(sFolder + "coachhire.jpg", Background());
-    out.Write(sFolder + "makeofferlit.jpg", Button(kButtonW, kButtonH, QStringLiteral("MAKE OFFER"), true, kNight));
+    out.Write(sFolder + "coachhire.jpg", CoachHireBackground());
+    out.Write(sFolder + "makeofferlit.jpg", Button(kCoachHireButtonW, kCoachHireButtonH, QStringLiteral("MAKE OFFER"), true, kNight));
     for (const bool bLit : {false, true})
         out.Write(sFolder + (bLit ? "firecoachlit.jpg" : "firecoachunlit.jpg"),
-                  Button(kButtonW, kButtonH, QStringLiteral("REMOVE / FIRE"), bLit, kNight));
+                  Button(kCoachHireButtonW, kCoachHireButtonH, QStringLiteral("REMOVE / FIRE"), bLit, kNight));
 }
 
 } // namespace gengraphics

@@ -32,7 +32,7 @@ using namespace theme;
 namespace {
 
 constexpr double kTwips = 15.0;
-constexpr int kScrimmage = 108;
+constexpr int kDefPlayDiagramScrimmage = 108;
 
 enum class eKind { Rush, Drop, Blitz };
 
@@ -133,7 +133,7 @@ QPointF StartOf(const Shape& shape, const std::vector<Rect>& markers) {
     return best;
 }
 
-QColor ColourOf(eKind e) {
+QColor DefPlayDiagramColourOf(eKind e) {
     switch (e) {
     case eKind::Rush: return QColor(250, 240, 200);
     case eKind::Drop: return QColor(120, 200, 255);
@@ -149,7 +149,7 @@ QImage Assignment(const Shape& shape, QPointF start) {
     QImage image = Blank(w, h, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
-    const QColor colour = ColourOf(shape.eWhat);
+    const QColor colour = DefPlayDiagramColourOf(shape.eWhat);
     p.setPen(QPen(colour, 2.0, shape.eWhat == eKind::Drop ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
     p.drawLine(start, end);
     p.setPen(Qt::NoPen);
@@ -175,17 +175,17 @@ QImage DefenseField() {
     QImage image = Blank(w, h, QColor(46, 125, 50));
     QPainter p(&image);
     // Stripes of mowing, yard lines every five yards back from the line, hash marks.
-    for (int y = kScrimmage; y > -25; y -= 25)
+    for (int y = kDefPlayDiagramScrimmage; y > -25; y -= 25)
         p.fillRect(QRectF(0, y - 25, w, 12.5), QColor(52, 134, 56));
     p.setPen(QPen(QColor(225, 235, 225), 1));
-    for (int y = kScrimmage - 25; y > 0; y -= 25)
+    for (int y = kDefPlayDiagramScrimmage - 25; y > 0; y -= 25)
         p.drawLine(QPointF(0, y), QPointF(w, y));
     for (int y = h - 5; y > 0; y -= 5) {
         p.drawLine(QPointF(w * 0.37, y), QPointF(w * 0.37 + 4, y));
         p.drawLine(QPointF(w * 0.63 - 4, y), QPointF(w * 0.63, y));
     }
     p.setPen(QPen(QColor(90, 160, 240), 2));
-    p.drawLine(QPointF(0, kScrimmage), QPointF(w, kScrimmage));
+    p.drawLine(QPointF(0, kDefPlayDiagramScrimmage), QPointF(w, kDefPlayDiagramScrimmage));
     return image;
 }
 

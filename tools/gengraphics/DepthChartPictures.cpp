@@ -23,14 +23,14 @@ using namespace theme;
 
 namespace {
 
-constexpr int kButtonsLeft = 532, kButtonsTop = 400, kButtonW = 110, kButtonH = 30, kCancelTop = 440;
+constexpr int kDepthChartButtonsLeft = 532, kDepthChartButtonsTop = 400, kDepthChartButtonW = 110, kDepthChartButtonH = 30, kCancelTop = 440;
 constexpr int kGroupLeft = 8, kGroupTop = 36, kGroupW = 168, kGroupH = 78, kListTop = 528;
 
 QImage ButtonPair(int iLit) {
-    QImage image = Blank(2 * kButtonW + 10, kButtonH, kNight);
+    QImage image = Blank(2 * kDepthChartButtonW + 10, kDepthChartButtonH, kNight);
     QPainter p(&image);
-    p.drawImage(QPoint(0, 0), Button(kButtonW, kButtonH, QStringLiteral("SAVE"), iLit == 1, kNight));
-    p.drawImage(QPoint(kButtonW + 10, 0), Button(kButtonW, kButtonH, QStringLiteral("SUGGEST"), iLit == 2, kNight));
+    p.drawImage(QPoint(0, 0), Button(kDepthChartButtonW, kDepthChartButtonH, QStringLiteral("SAVE"), iLit == 1, kNight));
+    p.drawImage(QPoint(kDepthChartButtonW + 10, 0), Button(kDepthChartButtonW, kDepthChartButtonH, QStringLiteral("SUGGEST"), iLit == 2, kNight));
     return image;
 }
 
@@ -49,7 +49,7 @@ QImage Lock(bool bLocked) {
     return image;
 }
 
-QImage Background(int iWidth, int iHeight, bool bGame) {
+QImage DepthChartBackground(int iWidth, int iHeight, bool bGame) {
     QImage image = Blank(iWidth, iHeight, kNight);
     QPainter p(&image);
     Smooth(p);
@@ -60,9 +60,9 @@ QImage Background(int iWidth, int iHeight, bool bGame) {
     p.fillRect(QRectF(4, kListTop, iWidth - 8, 6 * 16 + 2), QColor(255, 255, 255, 10));
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(4, kListTop + 16.5), QPointF(iWidth - 4, kListTop + 16.5));
-    p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonPair(0));
+    p.drawImage(QPoint(kDepthChartButtonsLeft, kDepthChartButtonsTop), ButtonPair(0));
     if (bGame)
-        p.drawImage(QPoint(kButtonsLeft, kCancelTop), Button(kButtonW, kButtonH, QStringLiteral("CANCEL"), false, kNight));
+        p.drawImage(QPoint(kDepthChartButtonsLeft, kCancelTop), Button(kDepthChartButtonW, kDepthChartButtonH, QStringLiteral("CANCEL"), false, kNight));
     else
         p.drawImage(QPoint(680, 4), Button(96, 26, QStringLiteral("EXIT"), false, kNight));
     return image;
@@ -73,15 +73,15 @@ QImage Background(int iWidth, int iHeight, bool bGame) {
 void DrawDepthChartPictures(PictureWriter& out, const LeagueData&) {
     const std::string sDepth = "\\graphics\\screens\\depth\\";
     const std::string sGame = "\\graphics\\screens\\ingame\\";
-    out.Write(sDepth + "depthchart.jpg", Background(782, 630, false));
+    out.Write(sDepth + "depthchart.jpg", DepthChartBackground(782, 630, false));
     out.Write(sDepth + "savechangeslit.jpg", ButtonPair(1));
     out.Write(sDepth + "suggestlit.jpg", ButtonPair(2));
     out.Write(sDepth + "locked.gif", Lock(true), kNight);
     out.Write(sDepth + "unlocked.gif", Lock(false), kNight);
-    out.Write(sGame + "depthchartingame.jpg", Background(770, 627, true));
+    out.Write(sGame + "depthchartingame.jpg", DepthChartBackground(770, 627, true));
     out.Write(sGame + "depthsavelit.jpg", ButtonPair(1));
     out.Write(sGame + "depthsuggestlit.jpg", ButtonPair(2));
-    out.Write(sGame + "depthcancellit.jpg", Button(kButtonW, kButtonH, QStringLiteral("CANCEL"), true, kNight));
+    out.Write(sGame + "depthcancellit.jpg", Button(kDepthChartButtonW, kDepthChartButtonH, QStringLiteral("CANCEL"), true, kNight));
 }
 
 } // namespace gengraphics

@@ -14,26 +14,26 @@ using namespace theme;
 
 namespace {
 
-constexpr int kStripW = 246, kStripH = 36;
-constexpr int kButtonW = 114, kButtonH = 26;
+constexpr int kEditorStripW = 246, kEditorStripH = 36;
+constexpr int kEditorButtonW = 114, kEditorButtonH = 26;
 
 // The strip under the list; iLit 1 lights Save, 2 Reset injury, 0 none.
-QImage Strip(bool bCoach, int iLit) {
-    QImage image = Blank(kStripW, kStripH, kNight);
+QImage EditorStrip(bool bCoach, int iLit) {
+    QImage image = Blank(kEditorStripW, kEditorStripH, kNight);
     QPainter p(&image);
-    p.drawImage(QPoint(6, 6), Button(kButtonW, kButtonH, QStringLiteral("SAVE"), iLit == 1, kNight));
-    if (!bCoach) p.drawImage(QPoint(128, 8), Button(kButtonW, kButtonH, QStringLiteral("RESET INJURY"), iLit == 2, kNight));
+    p.drawImage(QPoint(6, 6), Button(kEditorButtonW, kEditorButtonH, QStringLiteral("SAVE"), iLit == 1, kNight));
+    if (!bCoach) p.drawImage(QPoint(128, 8), Button(kEditorButtonW, kEditorButtonH, QStringLiteral("RESET INJURY"), iLit == 2, kNight));
     return image;
 }
 
-QImage Background(bool bCoach) {
+QImage EditorBackground(bool bCoach) {
     QImage image = Blank(782, 630, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 14.5, 200, 560), QStringLiteral(""));
     Panel(p, QRectF(208.5, 148.5, 570, 192), bCoach ? QStringLiteral("COACH") : QStringLiteral("PLAYER"));
     Panel(p, QRectF(208.5, 344.5, 570, 232), QStringLiteral("RATINGS"));
-    p.drawImage(QPoint(0, 578), Strip(bCoach, 0));
+    p.drawImage(QPoint(0, 578), EditorStrip(bCoach, 0));
     p.drawImage(QPoint(753, 0), Button(28, 24, QStringLiteral("X"), false, kNight));
     return image;
 }
@@ -42,11 +42,11 @@ QImage Background(bool bCoach) {
 
 void DrawEditorPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\editor\\";
-    out.Write(sFolder + "playeredit.jpg", Background(false));
-    out.Write(sFolder + "coachedit.jpg", Background(true));
-    out.Write(sFolder + "saveplayerlit.jpg", Strip(false, 1));
-    out.Write(sFolder + "savecoachlit.jpg", Strip(true, 1));
-    out.Write(sFolder + "resetinjurylit.jpg", Strip(false, 2));
+    out.Write(sFolder + "playeredit.jpg", EditorBackground(false));
+    out.Write(sFolder + "coachedit.jpg", EditorBackground(true));
+    out.Write(sFolder + "saveplayerlit.jpg", EditorStrip(false, 1));
+    out.Write(sFolder + "savecoachlit.jpg", EditorStrip(true, 1));
+    out.Write(sFolder + "resetinjurylit.jpg", EditorStrip(false, 2));
 }
 
 } // namespace gengraphics

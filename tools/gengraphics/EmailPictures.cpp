@@ -22,8 +22,8 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kButtonW = 113, kButtonH = 28;
+constexpr int kEmailWidth = 782, kEmailHeight = 630;
+constexpr int kEmailButtonW = 113, kEmailButtonH = 28;
 // The bottom buttons' places on the strip that starts at (0, 584).
 constexpr int kStripTop = 584;
 const QPoint kStripButtons[] = {{8, 8}, {132, 9}, {253, 8}};
@@ -34,11 +34,11 @@ const int kPopupTops[] = {322, 354, 388, 422};
 const char* const kPopupCaptions[] = {"PRINT", "TAKE ACTION", "CLOSE", "DELETE"};
 constexpr int kColumnLeft = 14, kColumnTop = 321;
 
-QImage Strip(int iLit) {
+QImage EmailStrip(int iLit) {
     QImage image = Blank(370, 38, kNight);
     QPainter p(&image);
     for (int i = 0; i < 3; ++i)
-        p.drawImage(kStripButtons[i], Button(kButtonW, kButtonH, QString::fromLatin1(kStripCaptions[i]), i == iLit, kNight));
+        p.drawImage(kStripButtons[i], Button(kEmailButtonW, kEmailButtonH, QString::fromLatin1(kStripCaptions[i]), i == iLit, kNight));
     return image;
 }
 
@@ -51,8 +51,8 @@ QImage PopupColumn(int iLit) {
     return image;
 }
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage EmailBackground() {
+    QImage image = Blank(kEmailWidth, kEmailHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 1.5, 748, 385), QStringLiteral("INBOX"));
@@ -62,7 +62,7 @@ QImage Background() {
         p.fillRect(QRectF(6, 44 + (r - 1) * 15.1, 724, 15), QColor(255, 255, 255, 10));
     Panel(p, QRectF(2.5, 410.5, 480, 172), QStringLiteral("PREVIEW"));
     Panel(p, QRectF(490.5, 410.5, 289, 172), QStringLiteral("SUMMARY"));
-    p.drawImage(QPoint(0, kStripTop), Strip(-1));
+    p.drawImage(QPoint(0, kStripTop), EmailStrip(-1));
     p.drawImage(QPoint(753, 0), Button(28, 24, QStringLiteral("X"), false, kNight));
     return image;
 }
@@ -78,7 +78,7 @@ QImage Popup() {
     return image;
 }
 
-QImage Marker(bool bUrgent) {
+QImage EmailMarker(bool bUrgent) {
     QImage image = Blank(13, 14, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -98,7 +98,7 @@ QImage Marker(bool bUrgent) {
     return image;
 }
 
-QImage Pointer() {
+QImage EmailPointer() {
     QImage image = Blank(7, 7, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -115,18 +115,18 @@ QImage Pointer() {
 
 void DrawEmailPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\emails\\";
-    out.Write(sFolder + "email.jpg", Background());
+    out.Write(sFolder + "email.jpg", EmailBackground());
     out.Write(sFolder + "popup.jpg", Popup());
     const char* const asStrip[] = {"deletelit.jpg", "takeactionlit.jpg", "printlit.jpg"};
     for (int i = 0; i < 3; ++i)
-        out.Write(sFolder + asStrip[i], Strip(i));
+        out.Write(sFolder + asStrip[i], EmailStrip(i));
     const char* const asPopup[] = {"popupprintlit.jpg", "popuptakeactionlit.jpg", "popupcloselit.jpg",
                                    "popupdeletelit.jpg"};
     for (int i = 0; i < 4; ++i)
         out.Write(sFolder + asPopup[i], PopupColumn(i));
-    out.Write(sFolder + "emailurgent.gif", Marker(true), kNight);
-    out.Write(sFolder + "emailunread.gif", Marker(false), kNight);
-    out.Write(sFolder + "pointer.gif", Pointer(), kNight);
+    out.Write(sFolder + "emailurgent.gif", EmailMarker(true), kNight);
+    out.Write(sFolder + "emailunread.gif", EmailMarker(false), kNight);
+    out.Write(sFolder + "pointer.gif", EmailPointer(), kNight);
 }
 
 } // namespace gengraphics

@@ -17,37 +17,36 @@
 namespace gengraphics {
 
 using namespace theme;
-using namespace formationlayout;
 
 namespace {
 
-QImage Background(int iRows, int iColumns, const QString& sTitle) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage FormationBackground(int iRows, int iColumns, const QString& sTitle) {
+    QImage image = Blank(formationlayout::kWidth, formationlayout::kHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     DrawSpacedText(p, QRectF(250, 44, 420, 36), sTitle, UiFont(18), kGold, 2.0, Qt::AlignLeft | Qt::AlignVCenter);
 
     // The grid with the header bar, striped rows and the totals row.
-    const double dGridBottom = TotalTop(iRows) + kRowHeight + 8;
-    Panel(p, QRectF(kGridLeft - 4.5, kHeaderTop - 8.5, GridWidth(iColumns) + 4, dGridBottom - kHeaderTop + 8),
+    const double dGridBottom = formationlayout::TotalTop(iRows) + formationlayout::kRowHeight + 8;
+    Panel(p, QRectF(formationlayout::kGridLeft - 4.5, formationlayout::kHeaderTop - 8.5, formationlayout::GridWidth(iColumns) + 4, dGridBottom - formationlayout::kHeaderTop + 8),
           QString());
     for (int r = 0; r < iRows; r += 2)
-        p.fillRect(QRectF(kGridLeft, kRowTop + r * kRowHeight, GridWidth(iColumns) - 4, kRowHeight),
+        p.fillRect(QRectF(formationlayout::kGridLeft, formationlayout::kRowTop + r * formationlayout::kRowHeight, formationlayout::GridWidth(iColumns) - 4, formationlayout::kRowHeight),
                    QColor(255, 255, 255, 12));
     p.setPen(QPen(kGold, 1.0));
-    p.drawLine(QPointF(kGridLeft, TotalTop(iRows) - 2.5), QPointF(kGridLeft + GridWidth(iColumns) - 4, TotalTop(iRows) - 2.5));
+    p.drawLine(QPointF(formationlayout::kGridLeft, formationlayout::TotalTop(iRows) - 2.5), QPointF(formationlayout::kGridLeft + formationlayout::GridWidth(iColumns) - 4, formationlayout::TotalTop(iRows) - 2.5));
 
     // The side: combo and description, the field's frame, the scouting text.
-    Panel(p, QRectF(kSideLeft - 6.5, kComboTop - 8.5, kSideWidth + 12, kScoutingTop + kScoutingHeight - kComboTop + 14),
+    Panel(p, QRectF(formationlayout::kSideLeft - 6.5, formationlayout::kComboTop - 8.5, formationlayout::kSideWidth + 12, formationlayout::kScoutingTop + formationlayout::kScoutingHeight - formationlayout::kComboTop + 14),
           QString());
     p.setPen(QPen(kRim, 1.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(kSideLeft - 1.5, kFieldTop - 1.5, kSideWidth + 2, kFieldHeight + 2), 3, 3);
+    p.drawRoundedRect(QRectF(formationlayout::kSideLeft - 1.5, formationlayout::kFieldTop - 1.5, formationlayout::kSideWidth + 2, formationlayout::kFieldHeight + 2), 3, 3);
 
-    p.drawImage(QPoint(kSuggestLeft, kButtonTop),
-                Button(kButtonWidth, kButtonHeight, QStringLiteral("SUGGEST"), false, kNight));
-    p.drawImage(QPoint(kSaveLeft, kButtonTop), Button(kButtonWidth, kButtonHeight, QStringLiteral("SAVE"), false, kNight));
-    p.drawImage(QPoint(kCloseLeft, kButtonTop), Button(kCloseWidth, kButtonHeight, QStringLiteral("EXIT"), false, kNight));
+    p.drawImage(QPoint(formationlayout::kSuggestLeft, formationlayout::kButtonTop),
+                Button(formationlayout::kButtonWidth, formationlayout::kButtonHeight, QStringLiteral("SUGGEST"), false, kNight));
+    p.drawImage(QPoint(formationlayout::kSaveLeft, formationlayout::kButtonTop), Button(formationlayout::kButtonWidth, formationlayout::kButtonHeight, QStringLiteral("SAVE"), false, kNight));
+    p.drawImage(QPoint(formationlayout::kCloseLeft, formationlayout::kButtonTop), Button(formationlayout::kCloseWidth, formationlayout::kButtonHeight, QStringLiteral("EXIT"), false, kNight));
     DrawFootball(p, QRectF(40, dGridBottom + 30, 90, 50), -20);
     return image;
 }
@@ -55,9 +54,9 @@ QImage Background(int iRows, int iColumns, const QString& sTitle) {
 void DrawSide(PictureWriter& out, const std::string& sFolder, const std::string& sBackground, int iRows, int iColumns,
               const QString& sTitle) {
     const std::string sPath = "\\graphics\\screens\\" + sFolder + "\\";
-    out.Write(sPath + sBackground, Background(iRows, iColumns, sTitle));
-    out.Write(sPath + "suggestbuttonlit.jpg", Button(kButtonWidth, kButtonHeight, QStringLiteral("SUGGEST"), true, kNight));
-    out.Write(sPath + "savebuttonlit.jpg", Button(kButtonWidth, kButtonHeight, QStringLiteral("SAVE"), true, kNight));
+    out.Write(sPath + sBackground, FormationBackground(iRows, iColumns, sTitle));
+    out.Write(sPath + "suggestbuttonlit.jpg", Button(formationlayout::kButtonWidth, formationlayout::kButtonHeight, QStringLiteral("SUGGEST"), true, kNight));
+    out.Write(sPath + "savebuttonlit.jpg", Button(formationlayout::kButtonWidth, formationlayout::kButtonHeight, QStringLiteral("SAVE"), true, kNight));
 }
 
 } // namespace

@@ -44,9 +44,9 @@ QImage GameBackground() {
     return image;
 }
 
-QImage Strip(const QString& sCaption, bool bLit) { return Button(100, 27, sCaption, bLit, kNight); }
+QImage GameScreenStrip(const QString& sCaption, bool bLit) { return Button(100, 27, sCaption, bLit, kNight); }
 
-QImage Pointer(int w, int h, bool bRight, QColor colour) {
+QImage GameScreenPointer(int w, int h, bool bRight, QColor colour) {
     QImage image = Blank(w, h, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -65,7 +65,7 @@ QImage Pointer(int w, int h, bool bRight, QColor colour) {
     return image;
 }
 
-QImage Field(QColor grass, QColor lines) {
+QImage GameScreenField(QColor grass, QColor lines) {
     QImage image = Blank(480, 127, grass);
     QPainter p(&image);
     p.setPen(QPen(lines, 1));
@@ -86,7 +86,7 @@ QImage EndZone(bool bLeft) {
     return image;
 }
 
-QImage Marker(int iLevel) {
+QImage GameScreenMarker(int iLevel) {
     QImage image = Blank(121, 14, kNavy);
     QPainter p(&image);
     Smooth(p);
@@ -111,10 +111,10 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         {"callplay", "CALL PLAY"}, {"suggest", "SUGGEST"},    {"timeout", "TIMEOUT"},   {"gamelog", "GAME LOG"},
         {"pbpreport", "PBP REPORT"}, {"setlineup", "SET LINEUP"}, {"min", "_"},          {"close", "X"}};
     for (const auto& [sFile, sCaption] : kStrips) {
-        out.Write(sIngame + sFile + "lit.jpg", Strip(QString::fromLatin1(sCaption), true));
-        out.Write(sIngame + sFile + ".jpg", Strip(QString::fromLatin1(sCaption), false));
+        out.Write(sIngame + sFile + "lit.jpg", GameScreenStrip(QString::fromLatin1(sCaption), true));
+        out.Write(sIngame + sFile + ".jpg", GameScreenStrip(QString::fromLatin1(sCaption), false));
     }
-    out.Write(sIngame + "minclos.jpg", Strip(QStringLiteral("_  X"), false));
+    out.Write(sIngame + "minclos.jpg", GameScreenStrip(QStringLiteral("_  X"), false));
     {
         QImage chart = Blank(770, 627, kNight);
         QPainter p(&chart);
@@ -122,10 +122,10 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         Panel(p, QRectF(4.5, 4.5, 760, 616), QStringLiteral("LINEUP"));
         out.Write(sIngame + "depthchartingame.jpg", chart);
     }
-    out.Write(sIngame + "ball-pointer-left.gif", Pointer(18, 20, false, kLeather), kNight);
-    out.Write(sIngame + "ball-pointer-right.gif", Pointer(18, 20, true, kLeather), kNight);
-    out.Write(sIngame + "direction-pointer-left.gif", Pointer(26, 20, false, kGold), kNight);
-    out.Write(sIngame + "direction-pointer-right.gif", Pointer(26, 20, true, kGold), kNight);
+    out.Write(sIngame + "ball-pointer-left.gif", GameScreenPointer(18, 20, false, kLeather), kNight);
+    out.Write(sIngame + "ball-pointer-right.gif", GameScreenPointer(18, 20, true, kLeather), kNight);
+    out.Write(sIngame + "direction-pointer-left.gif", GameScreenPointer(26, 20, false, kGold), kNight);
+    out.Write(sIngame + "direction-pointer-right.gif", GameScreenPointer(26, 20, true, kGold), kNight);
     {
         QImage flag = Blank(20, 20, Qt::transparent);
         QPainter p(&flag);
@@ -138,10 +138,10 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         c.fillRect(QRectF(2, 7, 16, 6), kAlert);
         out.Write(sIngame + "injury.gif", cross, kNight);
     }
-    out.Write("\\graphics\\Fields\\fieldnormal.jpg", Field(QColor(46, 125, 50), QColor(230, 240, 230)));
-    out.Write("\\graphics\\Fields\\fieldartificial.jpg", Field(QColor(30, 140, 70), QColor(250, 250, 250)));
-    out.Write("\\graphics\\Fields\\fieldsnowy.jpg", Field(QColor(215, 225, 230), QColor(120, 140, 150)));
-    out.Write("\\graphics\\Fields\\fieldmuddy.jpg", Field(QColor(95, 90, 50), QColor(200, 200, 180)));
+    out.Write("\\graphics\\Fields\\fieldnormal.jpg", GameScreenField(QColor(46, 125, 50), QColor(230, 240, 230)));
+    out.Write("\\graphics\\Fields\\fieldartificial.jpg", GameScreenField(QColor(30, 140, 70), QColor(250, 250, 250)));
+    out.Write("\\graphics\\Fields\\fieldsnowy.jpg", GameScreenField(QColor(215, 225, 230), QColor(120, 140, 150)));
+    out.Write("\\graphics\\Fields\\fieldmuddy.jpg", GameScreenField(QColor(95, 90, 50), QColor(200, 200, 180)));
     out.Write("\\graphics\\Endzones\\defaultleft.jpg", EndZone(true));
     out.Write("\\graphics\\Endzones\\defaultright.jpg", EndZone(false));
     {
@@ -164,10 +164,10 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         Panel(p, QRectF(4.5, 522.5, 773, 104), QStringLiteral(""));
         out.Write(sMatchup + "matchup.jpg", back);
     }
-    out.Write(sMatchup + "advantage-indicator-none.gif", Marker(0), kNavy);
+    out.Write(sMatchup + "advantage-indicator-none.gif", GameScreenMarker(0), kNavy);
     for (int i = 1; i <= 5; ++i) {
-        out.Write(sMatchup + "advantage-indicator-" + std::to_string(i) + "l.gif", Marker(i), kNavy);
-        out.Write(sMatchup + "advantage-indicator-" + std::to_string(i) + "r.gif", Marker(-i), kNavy);
+        out.Write(sMatchup + "advantage-indicator-" + std::to_string(i) + "l.gif", GameScreenMarker(i), kNavy);
+        out.Write(sMatchup + "advantage-indicator-" + std::to_string(i) + "r.gif", GameScreenMarker(-i), kNavy);
     }
 }
 

@@ -19,24 +19,24 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kButtonW = 122, kButtonGap = 1, kButtonH = 30;
+constexpr int kGameplanWidth = 782, kGameplanHeight = 630;
+constexpr int kGameplanButtonW = 122, kButtonGap = 1, kGameplanButtonH = 30;
 constexpr int kTopStripTop = 178, kBottomStripTop = 594, kStripLeft = 20;
 
-const char* const kTop[5] = {"CREATE", "SUGGEST", "SAVE", "IMPORT", "EXPORT"};
+const char* const kGameplanTop[5] = {"CREATE", "SUGGEST", "SAVE", "IMPORT", "EXPORT"};
 const char* const kBottom[3] = {"RESET", "SUGGEST", "SAVE CHANGES"};
 
-QImage Strip(const char* const* asCaptions, int iButtons, int iLit) {
-    QImage image = Blank(iButtons * kButtonW + (iButtons - 1) * kButtonGap, kButtonH, kNight);
+QImage GameplanStrip(const char* const* asCaptions, int iButtons, int iLit) {
+    QImage image = Blank(iButtons * kGameplanButtonW + (iButtons - 1) * kButtonGap, kGameplanButtonH, kNight);
     QPainter p(&image);
     for (int i = 0; i < iButtons; ++i)
-        p.drawImage(QPoint(i * (kButtonW + kButtonGap), 0),
-                    Button(kButtonW, kButtonH, QString::fromLatin1(asCaptions[i]), i + 1 == iLit, kNight));
+        p.drawImage(QPoint(i * (kGameplanButtonW + kButtonGap), 0),
+                    Button(kGameplanButtonW, kGameplanButtonH, QString::fromLatin1(asCaptions[i]), i + 1 == iLit, kNight));
     return image;
 }
 
-QImage Background(int iRows) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage GameplanBackground(int iRows) {
+    QImage image = Blank(kGameplanWidth, kGameplanHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(8.5, 76.5, 626, 96), QStringLiteral(""));
@@ -50,8 +50,8 @@ QImage Background(int iRows) {
             p.drawRoundedRect(QRectF(128.5 + (c - 1) * 42, 232.5 + (r - 1) * 24, 41, 25), 3, 3);
         }
     Panel(p, QRectF(6.5, 464.5, 768, 126), QStringLiteral(""));
-    p.drawImage(QPoint(kStripLeft, kTopStripTop), Strip(kTop, 5, 0));
-    p.drawImage(QPoint(kStripLeft, kBottomStripTop), Strip(kBottom, 3, 0));
+    p.drawImage(QPoint(kStripLeft, kTopStripTop), GameplanStrip(kGameplanTop, 5, 0));
+    p.drawImage(QPoint(kStripLeft, kBottomStripTop), GameplanStrip(kBottom, 3, 0));
     DrawFootball(p, QRectF(500, 420, 80, 40), -20);
     p.drawImage(QPoint(650, kBottomStripTop), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
@@ -70,9 +70,9 @@ void DrawGameplanPictures(PictureWriter& out, const LeagueData&) {
     const char* const kBottomLit[3] = {"resetlit.jpg", "suggestlit.jpg", "savechangeslit.jpg"};
     for (const Side& side : {Side{"offgameplan", "offensivegameplan.jpg", 5}, Side{"defgameplan", "defensivegameplan.jpg", 3}}) {
         const std::string sFolder = std::string("\\graphics\\screens\\") + side.sFolder + "\\";
-        out.Write(sFolder + side.sBackground, Background(side.iRows));
-        for (int i = 0; i < 5; ++i) out.Write(sFolder + kTopLit[i], Strip(kTop, 5, i + 1));
-        for (int i = 0; i < 3; ++i) out.Write(sFolder + kBottomLit[i], Strip(kBottom, 3, i + 1));
+        out.Write(sFolder + side.sBackground, GameplanBackground(side.iRows));
+        for (int i = 0; i < 5; ++i) out.Write(sFolder + kTopLit[i], GameplanStrip(kGameplanTop, 5, i + 1));
+        for (int i = 0; i < 3; ++i) out.Write(sFolder + kBottomLit[i], GameplanStrip(kBottom, 3, i + 1));
     }
 }
 

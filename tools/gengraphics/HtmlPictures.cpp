@@ -18,7 +18,7 @@ using namespace theme;
 namespace {
 
 // A field's yard lines behind the ball and the name, scaled to the picture.
-QImage Logo(int w, int h) {
+QImage HtmlLogo(int w, int h) {
     QImage image = Blank(w, h, kNavy);
     QPainter p(&image);
     Smooth(p);
@@ -53,8 +53,8 @@ QImage CheckMark() {
 } // namespace
 
 void DrawHtmlPictures(PictureWriter& out, const LeagueData&) {
-    out.Write("\\htmlfiles\\sidelinecol.jpg", Logo(266, 111));
-    out.Write("\\htmlfiles\\sidelinelogo.jpg", Logo(200, 83));
+    out.Write("\\htmlfiles\\sidelinecol.jpg", HtmlLogo(266, 111));
+    out.Write("\\htmlfiles\\sidelinelogo.jpg", HtmlLogo(200, 83));
     out.Write("\\htmlfiles\\checkmark.jpg", CheckMark(), Qt::black, 95);
 }
 

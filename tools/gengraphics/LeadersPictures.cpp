@@ -23,10 +23,10 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kLeadersWidth = 782, kLeadersHeight = 630;
 
-QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage LeadersScreen(const QString& sTitle, void (*draw)(QPainter&)) {
+    QImage image = Blank(kLeadersWidth, kLeadersHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle);
@@ -48,11 +48,11 @@ void WideGrid(QPainter& p) { Grid(p, 12, 734, 752); }
 
 void DrawLeadersPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\leaders\\";
-    out.Write(sFolder + "leagueleaders.jpg", Screen(QStringLiteral("LEAGUE LEADERS"), Grid));
-    out.Write(sFolder + "teamleaders.jpg", Screen(QStringLiteral("TEAM LEADERS"), Grid));
-    out.Write(sFolder + "singleseasonarchive.jpg", Screen(QStringLiteral("SINGLE SEASON ARCHIVE"), Grid));
-    out.Write(sFolder + "careerarchive.jpg", Screen(QStringLiteral("CAREER ARCHIVE"), Grid));
-    out.Write(sFolder + "weeklyleaders.jpg", Screen(QStringLiteral("WEEKLY LEADERS"), [](QPainter& p) {
+    out.Write(sFolder + "leagueleaders.jpg", LeadersScreen(QStringLiteral("LEAGUE LEADERS"), Grid));
+    out.Write(sFolder + "teamleaders.jpg", LeadersScreen(QStringLiteral("TEAM LEADERS"), Grid));
+    out.Write(sFolder + "singleseasonarchive.jpg", LeadersScreen(QStringLiteral("SINGLE SEASON ARCHIVE"), Grid));
+    out.Write(sFolder + "careerarchive.jpg", LeadersScreen(QStringLiteral("CAREER ARCHIVE"), Grid));
+    out.Write(sFolder + "weeklyleaders.jpg", LeadersScreen(QStringLiteral("WEEKLY LEADERS"), [](QPainter& p) {
                   for (int top : {96, 274, 452})
                       StripedRows(p, 20, top, 14, 11, 742);
               }));
@@ -60,9 +60,9 @@ void DrawLeadersPictures(PictureWriter& out, const LeagueData&) {
 
 void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
     out.Write("\\graphics\\screens\\awards\\awardwatchlist.jpg",
-              Screen(QStringLiteral("AWARD WATCH LIST"), Grid));
+              LeadersScreen(QStringLiteral("AWARD WATCH LIST"), Grid));
     out.Write("\\graphics\\screens\\awards\\awardwinners.jpg", [] {
-        QImage image = Blank(kWidth, kHeight, kNight);
+        QImage image = Blank(kLeadersWidth, kLeadersHeight, kNight);
         QPainter p(&image);
         Smooth(p);
         Panel(p, QRectF(2.5, 30.5, 777, 180), QStringLiteral("ALL-CONFERENCE AND NATIONAL TEAMS"));
@@ -78,9 +78,9 @@ void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
     }());
     const std::string sFolder = "\\graphics\\screens\\leaders\\";
     out.Write(sFolder + "postseasonarchive.jpg",
-              Screen(QStringLiteral("POSTSEASON ARCHIVE"), WideGrid));
+              LeadersScreen(QStringLiteral("POSTSEASON ARCHIVE"), WideGrid));
     out.Write(sFolder + "teamarchive.jpg",
-              Screen(QStringLiteral("TEAM ARCHIVE"), WideGrid));
+              LeadersScreen(QStringLiteral("TEAM ARCHIVE"), WideGrid));
 }
 
 } // namespace gengraphics

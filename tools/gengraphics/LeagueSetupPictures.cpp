@@ -39,7 +39,7 @@ void Heading(QPainter& p, double x, double y, double w, const QString& sCaption)
 }
 
 // Buttons side by side, one of them (1-based) lit, 0 none.
-QImage ButtonRow(int w, int h, const std::vector<QString>& captions, int iLit, QColor back) {
+QImage LeagueSetupButtonRow(int w, int h, const std::vector<QString>& captions, int iLit, QColor back) {
     QImage image = Blank(w * static_cast<int>(captions.size()), h, back);
     QPainter p(&image);
     for (std::size_t i = 0; i < captions.size(); ++i)
@@ -47,9 +47,9 @@ QImage ButtonRow(int w, int h, const std::vector<QString>& captions, int iLit, Q
     return image;
 }
 
-QImage CreateButtons(int iLit) { return ButtonRow(132, 40, {"CREATE", "CANCEL"}, iLit, kNight); }
-QImage TeamButtons(int iLit) { return ButtonRow(110, 28, {"RANDOMIZE", "SAVE TEAMS"}, iLit, kNavy); }
-QImage TopButtons(int iLit) { return ButtonRow(106, 30, {"SAVE", "IMPORT FILES"}, iLit, kNight); }
+QImage CreateButtons(int iLit) { return LeagueSetupButtonRow(132, 40, {"CREATE", "CANCEL"}, iLit, kNight); }
+QImage TeamButtons(int iLit) { return LeagueSetupButtonRow(110, 28, {"RANDOMIZE", "SAVE TEAMS"}, iLit, kNavy); }
+QImage TopButtons(int iLit) { return LeagueSetupButtonRow(106, 30, {"SAVE", "IMPORT FILES"}, iLit, kNight); }
 
 QImage CreateLeagueBackground() {
     QImage image = Blank(782, 722, kNight);

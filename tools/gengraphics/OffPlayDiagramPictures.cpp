@@ -29,14 +29,13 @@
 namespace gengraphics {
 
 using namespace theme;
-using namespace offdiagram;
 
 namespace {
 
 const QColor kGrass{0x2e, 0x6b, 0x34};
 const QColor kGrassDark{0x27, 0x5e, 0x2d};
 const QColor kChalk{0xe8, 0xee, 0xe8};
-const QColor kScrimmage{0x6f, 0xa8, 0xe8};
+const QColor kOffPlayDiagramScrimmage{0x6f, 0xa8, 0xe8};
 
 std::string Path(const std::string& sName) { return "\\graphics\\screens\\offplaydiagram\\" + sName; }
 
@@ -80,31 +79,31 @@ QImage LinePicture(double w, double h, const std::vector<QPointF>& points, QColo
 template <class Draw>
 void WriteColoured(PictureWriter& out, const std::string& sName, Draw draw) {
     out.Write(Path(sName + ".gif"), draw(kChalk), kGrass);
-    for (std::string_view sColour : kBandColours)
+    for (std::string_view sColour : offdiagram::kBandColours)
         out.Write(Path(sName + "-" + std::string(sColour) + ".gif"), draw(ResultColour(sColour)), kGrass);
 }
 
-QImage Field() {
-    QImage image = Blank(Pixels(kFieldWidth), Pixels(kFieldHeight), kGrass);
+QImage OffPlayDiagramField() {
+    QImage image = Blank(Pixels(offdiagram::kFieldWidth), Pixels(offdiagram::kFieldHeight), kGrass);
     QPainter p(&image);
     p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
     // Stripes every five yards upfield and down from the line of scrimmage.
     for (int i = -6; i <= 4; ++i) {
-        const double y = kLineOfScrimmage + i * 300.0;
+        const double y = offdiagram::kLineOfScrimmage + i * 300.0;
         if (i % 2 == 0)
-            p.fillRect(QRectF(0, y, kFieldWidth, 300), kGrassDark);
-        p.fillRect(QRectF(0, y - 8, kFieldWidth, 16), kChalk);
+            p.fillRect(QRectF(0, y, offdiagram::kFieldWidth, 300), kGrassDark);
+        p.fillRect(QRectF(0, y - 8, offdiagram::kFieldWidth, 16), kChalk);
     }
     // Hash marks.
-    for (double y = kLineOfScrimmage - 1800; y < kFieldHeight; y += 60)
+    for (double y = offdiagram::kLineOfScrimmage - 1800; y < offdiagram::kFieldHeight; y += 60)
         for (double x : {1500.0, 3600.0})
             p.fillRect(QRectF(x, y - 6, 90, 12), kChalk);
-    p.fillRect(QRectF(0, kLineOfScrimmage - 15, kFieldWidth, 30), kScrimmage);
+    p.fillRect(QRectF(0, offdiagram::kLineOfScrimmage - 15, offdiagram::kFieldWidth, 30), kOffPlayDiagramScrimmage);
     return image;
 }
 
-QImage Marker(QColor fill) {
-    QImage image = Blank(Pixels(kMarkerWidth), Pixels(kMarkerHeight), Qt::transparent);
+QImage OffPlayDiagramMarker(QColor fill) {
+    QImage image = Blank(Pixels(offdiagram::kMarkerWidth), Pixels(offdiagram::kMarkerHeight), Qt::transparent);
     QPainter p(&image);
     Smooth(p);
     p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
@@ -116,8 +115,8 @@ QImage Marker(QColor fill) {
 // ---- routes: each picture's line starts at the top middle of the marker its
 // offset is measured from, and ends near the picture's top.
 
-constexpr double kMarkerMiddle = kMarkerWidth / 2.0;
-constexpr double kTop = 45;
+constexpr double kMarkerMiddle = offdiagram::kMarkerWidth / 2.0;
+constexpr double kOffPlayDiagramTop = 45;
 
 // How far a right-going route breaks sideways.
 double RightBreak(char cLetter, std::int16_t iDepth) {
@@ -131,41 +130,41 @@ double RightBreak(char cLetter, std::int16_t iDepth) {
     }
 }
 
-QImage Route(char cLetter, std::int16_t iDepth, std::string_view sSide, RouteOffset o, QColor colour) {
+QImage Route(char cLetter, std::int16_t iDepth, std::string_view sSide, offdiagram::RouteOffset o, QColor colour) {
     const QPointF s(kMarkerMiddle - o.lLeft, -o.lTop);
     const double h = s.y() + 45;
     const bool bLeft = sSide == "L";
     const double endX = bLeft ? 45.0 : s.x() + (sSide == "R" ? RightBreak(cLetter, iDepth) : 0.0);
     const double w = std::max(s.x(), endX) + 90;
-    const double rise = s.y() - kTop;
+    const double rise = s.y() - kOffPlayDiagramTop;
     std::vector<QPointF> points{s};
     switch (cLetter) {
     case 's':
         if (!sSide.empty())
             points.push_back({s.x(), s.y() - rise * 0.5});
-        points.push_back({endX, kTop});
+        points.push_back({endX, kOffPlayDiagramTop});
         break;
     case 'h':
-        points.push_back({s.x(), kTop});
-        points.push_back({bLeft ? std::max(45.0, s.x() - 130) : endX, kTop + 160});
+        points.push_back({s.x(), kOffPlayDiagramTop});
+        points.push_back({bLeft ? std::max(45.0, s.x() - 130) : endX, kOffPlayDiagramTop + 160});
         break;
     case 'i':
     case 'o':
-        points.push_back({s.x(), kTop + 40});
-        points.push_back({endX, kTop + 40});
+        points.push_back({s.x(), kOffPlayDiagramTop + 40});
+        points.push_back({endX, kOffPlayDiagramTop + 40});
         break;
     case 'x':
         points.push_back({s.x(), s.y() - rise * 0.3});
-        points.push_back({endX, kTop});
+        points.push_back({endX, kOffPlayDiagramTop});
         break;
     case 'u':
         points.push_back({s.x(), s.y() - rise * 0.45});
         points.push_back({endX, s.y() - rise * 0.45});
-        points.push_back({endX, kTop});
+        points.push_back({endX, kOffPlayDiagramTop});
         break;
     default: // post and corner: a stem, then the break
         points.push_back({s.x(), s.y() - rise * 0.55});
-        points.push_back({endX, kTop});
+        points.push_back({endX, kOffPlayDiagramTop});
         break;
     }
     return LinePicture(w, h, points, colour);
@@ -209,10 +208,10 @@ bool WideRun(std::string_view sName) {
     return false;
 }
 
-QImage RunPath(const RunPathRow& row, QColor colour) {
-    const MarkerSpot* pSpot = KeySpot(row.iFormation, RunnerKey(row.sPicture));
+QImage RunPath(const offdiagram::RunPathRow& row, QColor colour) {
+    const offdiagram::MarkerSpot* pSpot = offdiagram::KeySpot(row.iFormation, RunnerKey(row.sPicture));
     if (!pSpot)
-        pSpot = KeySpot(row.iFormation, "QB");
+        pSpot = offdiagram::KeySpot(row.iFormation, "QB");
     const double sx = std::max(30.0, pSpot->lLeft + kMarkerMiddle - row.lLeft);
     const double sy = std::max(300.0, static_cast<double>(pSpot->lTop - row.lTop));
     const std::string_view n = row.sPicture;
@@ -220,46 +219,46 @@ QImage RunPath(const RunPathRow& row, QColor colour) {
     const double endX = bLeft ? 45.0 : sx + (WideRun(n) ? 1100.0 : 350.0);
     const double w = std::max({sx, endX, 300.0}) + 90;
     const double h = sy + 45;
-    const std::vector<QPointF> points{{sx, sy}, {sx + (endX - sx) * 0.2, sy * 0.6}, {endX, kTop + 120}, {endX, kTop}};
+    const std::vector<QPointF> points{{sx, sy}, {sx + (endX - sx) * 0.2, sy * 0.6}, {endX, kOffPlayDiagramTop + 120}, {endX, kOffPlayDiagramTop}};
     return LinePicture(w, h, points, colour);
 }
 
 } // namespace
 
 void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData&) {
-    out.Write(Path(std::string(kFieldPicture)), Field());
+    out.Write(Path(std::string(offdiagram::kFieldPicture)), OffPlayDiagramField());
     const QColor kBands[] = {QColor(0xd8, 0x2a, 0x22), QColor(0xf0, 0x88, 0x1a), QColor(0xf2, 0xdc, 0x30),
                              QColor(0x2f, 0xa8, 0x48), QColor(0x2f, 0x6f, 0xe0)};
-    for (std::size_t b = 0; b < kBandColours.size(); ++b)
-        out.Write(Path(std::string(kBandColours[b]) + "-player.gif"), Marker(kBands[b]), kGrass);
+    for (std::size_t b = 0; b < offdiagram::kBandColours.size(); ++b)
+        out.Write(Path(std::string(offdiagram::kBandColours[b]) + "-player.gif"), OffPlayDiagramMarker(kBands[b]), kGrass);
 
     // Every route picture the offset table places.
-    for (const RouteKind& k : kRouteKinds) {
+    for (const offdiagram::RouteKind& k : offdiagram::kRouteKinds) {
         if (k.cLetter == 'f')
             continue;
         const std::string sLetter(1, k.cLetter);
         for (std::int16_t d = 1; d <= 3; ++d)
             for (std::string_view sSide : {"", "L", "R"}) {
-                const RouteOffset o = RouteOffsetOf(k.cLetter, d, sSide);
+                const offdiagram::RouteOffset o = offdiagram::RouteOffsetOf(k.cLetter, d, sSide);
                 if (!o.bDrawn)
                     continue;
-                WriteColoured(out, RouteImageName(d, sLetter, sSide),
+                WriteColoured(out, offdiagram::RouteImageName(d, sLetter, sSide),
                               [&](QColor c) { return Route(k.cLetter, d, sSide, o, c); });
             }
     }
     for (bool bLeft : {true, false})
-        WriteColoured(out, RouteImageName(1, "f", bLeft ? "L" : "R"), [&](QColor c) { return Flare(bLeft, c); });
-    out.Write(Path(std::string(kRollOutLeft) + ".gif"), RollOut(true), kGrass);
-    out.Write(Path(std::string(kRollOutRight) + ".gif"), RollOut(false), kGrass);
-    out.Write(Path(std::string(kPlayAction) + ".gif"), PlayActionStraight(), kGrass);
+        WriteColoured(out, offdiagram::RouteImageName(1, "f", bLeft ? "L" : "R"), [&](QColor c) { return Flare(bLeft, c); });
+    out.Write(Path(std::string(offdiagram::kRollOutLeft) + ".gif"), RollOut(true), kGrass);
+    out.Write(Path(std::string(offdiagram::kRollOutRight) + ".gif"), RollOut(false), kGrass);
+    out.Write(Path(std::string(offdiagram::kPlayAction) + ".gif"), PlayActionStraight(), kGrass);
 
     // Every run path, drawn for the first row that names it in its folder.
     std::set<std::pair<std::int16_t, std::string_view>> done;
-    for (const RunPathRow& row : kRunPaths) {
+    for (const offdiagram::RunPathRow& row : offdiagram::kRunPaths) {
         if (!done.insert({row.iFormation, row.sPicture}).second)
             continue;
         const std::string sName =
-            std::string(kRunFolders[static_cast<std::size_t>(row.iFormation)]) + "\\" + std::string(row.sPicture);
+            std::string(offdiagram::kRunFolders[static_cast<std::size_t>(row.iFormation)]) + "\\" + std::string(row.sPicture);
         WriteColoured(out, sName, [&](QColor c) { return RunPath(row, c); });
     }
 }

@@ -13,15 +13,15 @@ using namespace theme;
 
 namespace {
 
-QImage SaveButton(bool bLit) { return Button(150, 32, QStringLiteral("SAVE"), bLit, kNight); }
+QImage OptionsSaveButton(bool bLit) { return Button(150, 32, QStringLiteral("SAVE"), bLit, kNight); }
 
-QImage Background() {
+QImage OptionsBackground() {
     QImage image = Blank(782, 630, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 14.5, 430, 560), QStringLiteral("LEAGUE OPTIONS"));
     Panel(p, QRectF(440.5, 14.5, 338, 560), QStringLiteral("COMPUTER HELP FOR YOUR TEAM"));
-    p.drawImage(QPoint(20, 584), SaveButton(false));
+    p.drawImage(QPoint(20, 584), OptionsSaveButton(false));
     p.drawImage(QPoint(753, 0), Button(28, 24, QStringLiteral("X"), false, kNight));
     return image;
 }
@@ -29,8 +29,8 @@ QImage Background() {
 } // namespace
 
 void DrawOptionsPictures(PictureWriter& out, const LeagueData&) {
-    out.Write("\\graphics\\screens\\options\\gameoptions.jpg", Background());
-    out.Write("\\graphics\\screens\\options\\savelit.jpg", SaveButton(true));
+    out.Write("\\graphics\\screens\\options\\gameoptions.jpg", OptionsBackground());
+    out.Write("\\graphics\\screens\\options\\savelit.jpg", OptionsSaveButton(true));
 }
 
 } // namespace gengraphics

@@ -18,29 +18,29 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kRowTop = 130, kRowHeight = 22, kRows = 19;
+constexpr int kPlaybookWidth = 782, kPlaybookHeight = 630;
+constexpr int kPlaybookRowTop = 130, kPlaybookRowHeight = 22, kRows = 19;
 
 QImage ResetButton(bool bLit) { return Button(150, 32, QStringLiteral("RESET"), bLit, kNight); }
-QImage SaveButton(bool bLit) { return Button(150, 32, QStringLiteral("SAVE CHANGES"), bLit, kNight); }
+QImage PlaybookSaveButton(bool bLit) { return Button(150, 32, QStringLiteral("SAVE CHANGES"), bLit, kNight); }
 
-QImage Background(const QString& sTitle) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage PlaybookBackground(const QString& sTitle) {
+    QImage image = Blank(kPlaybookWidth, kPlaybookHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 100.5, 466, 474), sTitle);
     Panel(p, QRectF(474.5, 100.5, 305, 474), QStringLiteral("SELECTED PLAY"));
     for (int r = 1; r <= kRows; r += 2)
-        p.fillRect(QRectF(6, kRowTop + (r - 1) * kRowHeight, 438, kRowHeight), QColor(255, 255, 255, 12));
+        p.fillRect(QRectF(6, kPlaybookRowTop + (r - 1) * kPlaybookRowHeight, 438, kPlaybookRowHeight), QColor(255, 255, 255, 12));
     p.setPen(QPen(kGold, 1.0));
-    p.drawLine(QPointF(6, kRowTop - 1.5), QPointF(444, kRowTop - 1.5));
+    p.drawLine(QPointF(6, kPlaybookRowTop - 1.5), QPointF(444, kPlaybookRowTop - 1.5));
     p.drawImage(QPoint(20, 584), ResetButton(false));
-    p.drawImage(QPoint(174, 584), SaveButton(false));
+    p.drawImage(QPoint(174, 584), PlaybookSaveButton(false));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
 
-QImage Pointer() {
+QImage PlaybookPointer() {
     QImage image = Blank(16, 16, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -59,11 +59,11 @@ QImage Pointer() {
 
 void DrawPlaybookPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\playbook\\";
-    out.Write(sFolder + "offplaybook.jpg", Background(QStringLiteral("OFFENSIVE PLAYBOOK")));
-    out.Write(sFolder + "defplaybook.jpg", Background(QStringLiteral("DEFENSIVE PLAYBOOK")));
+    out.Write(sFolder + "offplaybook.jpg", PlaybookBackground(QStringLiteral("OFFENSIVE PLAYBOOK")));
+    out.Write(sFolder + "defplaybook.jpg", PlaybookBackground(QStringLiteral("DEFENSIVE PLAYBOOK")));
     out.Write(sFolder + "resetlit.jpg", ResetButton(true));
-    out.Write(sFolder + "savechangeslit.jpg", SaveButton(true));
-    out.Write(sFolder + "pointer.gif", Pointer(), kNavy);
+    out.Write(sFolder + "savechangeslit.jpg", PlaybookSaveButton(true));
+    out.Write(sFolder + "pointer.gif", PlaybookPointer(), kNavy);
 }
 
 } // namespace gengraphics

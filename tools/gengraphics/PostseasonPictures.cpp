@@ -21,32 +21,32 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kStripW = 420, kStripH = 34, kButtonW = 132, kGap = 140;
-constexpr int kCapsuleW = 372, kCapsuleH = 262;
+constexpr int kPostseasonWidth = 782, kPostseasonHeight = 630;
+constexpr int kPostseasonStripW = 420, kPostseasonStripH = 34, kPostseasonButtonW = 132, kGap = 140;
+constexpr int kPostseasonCapsuleW = 372, kPostseasonCapsuleH = 262;
 
-QImage Strip(int iButtons, int iLit) {
-    QImage image = Blank(kStripW, kStripH, kNight);
+QImage PostseasonStrip(int iButtons, int iLit) {
+    QImage image = Blank(kPostseasonStripW, kPostseasonStripH, kNight);
     QPainter p(&image);
     const char* const kCaptions[3] = {"SIM WEEK", "SIM POSTSEASON", "PLAYOFF BRACKET"};
     for (int i = 0; i < iButtons; ++i)
-        p.drawImage(QPoint(i * kGap, 0), Button(kButtonW, kStripH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNavy));
+        p.drawImage(QPoint(i * kGap, 0), Button(kPostseasonButtonW, kPostseasonStripH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNavy));
     return image;
 }
 
-QImage Background(int iButtons) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage PostseasonBackground(int iButtons) {
+    QImage image = Blank(kPostseasonWidth, kPostseasonHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     for (int i = 0; i < 4; ++i)
-        Panel(p, QRectF(12.5 + (i % 2) * (kCapsuleW + 8), 40.5 + (i / 2) * (kCapsuleH + 8), kCapsuleW, kCapsuleH),
+        Panel(p, QRectF(12.5 + (i % 2) * (kPostseasonCapsuleW + 8), 40.5 + (i / 2) * (kPostseasonCapsuleH + 8), kPostseasonCapsuleW, kPostseasonCapsuleH),
               QString());
-    p.drawImage(QPoint(80, kHeight - 44), Strip(iButtons, 0));
+    p.drawImage(QPoint(80, kPostseasonHeight - 44), PostseasonStrip(iButtons, 0));
     return image;
 }
 
 QImage Bracket() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+    QImage image = Blank(kPostseasonWidth, kPostseasonHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     p.setPen(QPen(kGold, 1.0));
@@ -68,7 +68,7 @@ QImage Bracket() {
     return image;
 }
 
-QImage Logo(const QString& sText, QColor ring) {
+QImage PostseasonLogo(const QString& sText, QColor ring) {
     QImage image = Blank(64, 64, kNight);
     QPainter p(&image);
     Smooth(p);
@@ -85,16 +85,16 @@ QImage Logo(const QString& sText, QColor ring) {
 
 void DrawPostseasonPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\weekschedule\\";
-    out.Write(sFolder + "gamepreviewpost.jpg", Background(2));
-    out.Write(sFolder + "gamepreviewpost2.jpg", Background(3));
-    out.Write(sFolder + "simpostweeklit.jpg", Strip(2, 1));
-    out.Write(sFolder + "simpostseasonlit.jpg", Strip(2, 2));
-    out.Write(sFolder + "simpostweeklit2.jpg", Strip(3, 1));
-    out.Write(sFolder + "simpostseasonlit2.jpg", Strip(3, 2));
-    out.Write(sFolder + "playoffbracketlit.jpg", Strip(3, 3));
+    out.Write(sFolder + "gamepreviewpost.jpg", PostseasonBackground(2));
+    out.Write(sFolder + "gamepreviewpost2.jpg", PostseasonBackground(3));
+    out.Write(sFolder + "simpostweeklit.jpg", PostseasonStrip(2, 1));
+    out.Write(sFolder + "simpostseasonlit.jpg", PostseasonStrip(2, 2));
+    out.Write(sFolder + "simpostweeklit2.jpg", PostseasonStrip(3, 1));
+    out.Write(sFolder + "simpostseasonlit2.jpg", PostseasonStrip(3, 2));
+    out.Write(sFolder + "playoffbracketlit.jpg", PostseasonStrip(3, 3));
     out.Write(sFolder + "playoffbracket.jpg", Bracket());
-    out.Write("\\graphics\\bowls\\dmcslogo.jpg", Logo(QStringLiteral("DMCS"), kGold));
-    out.Write("\\graphics\\bowls\\dmlogo.jpg", Logo(QStringLiteral("BOWL"), QColor(200, 210, 225)));
+    out.Write("\\graphics\\bowls\\dmcslogo.jpg", PostseasonLogo(QStringLiteral("DMCS"), kGold));
+    out.Write("\\graphics\\bowls\\dmlogo.jpg", PostseasonLogo(QStringLiteral("BOWL"), QColor(200, 210, 225)));
 }
 
 } // namespace gengraphics

@@ -17,10 +17,10 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kRankingWidth = 782, kRankingHeight = 630;
 
-QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage RankingScreen(const QString& sTitle, void (*draw)(QPainter&)) {
+    QImage image = Blank(kRankingWidth, kRankingHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle);
@@ -34,19 +34,19 @@ QImage Screen(const QString& sTitle, void (*draw)(QPainter&)) {
 void DrawRankingPictures(PictureWriter& out, const LeagueData&) {
     const std::string sStandings = "\\graphics\\screens\\standings\\";
     out.Write(sStandings + "standings.jpg",
-              Screen(QStringLiteral("STANDINGS"), [](QPainter& p) { StripedRows(p, 6, 64, 19, 27, 766); }));
-    out.Write(sStandings + "standingsdiv.jpg", Screen(QStringLiteral("STANDINGS"), [](QPainter& p) {
+              RankingScreen(QStringLiteral("STANDINGS"), [](QPainter& p) { StripedRows(p, 6, 64, 19, 27, 766); }));
+    out.Write(sStandings + "standingsdiv.jpg", RankingScreen(QStringLiteral("STANDINGS"), [](QPainter& p) {
                   StripedRows(p, 6, 64, 19, 14, 766);
                   StripedRows(p, 6, 64 + 14 * 19, 19, 13, 766);
               }));
     const std::string sPolls = "\\graphics\\screens\\polls\\";
-    out.Write(sPolls + "top25.jpg", Screen(QStringLiteral("TOP 25"), [](QPainter& p) {
+    out.Write(sPolls + "top25.jpg", RankingScreen(QStringLiteral("TOP 25"), [](QPainter& p) {
                   StripedRows(p, 6, 46, 18, 26, 766);
                   p.fillRect(QRectF(6, 526, 766, 52), QColor(255, 255, 255, 8));
               }));
-    out.Write(sPolls + "polls.jpg", Screen(QStringLiteral("RANKINGS"), [](QPainter& p) {
+    out.Write(sPolls + "polls.jpg", RankingScreen(QStringLiteral("RANKINGS"), [](QPainter& p) {
                   StripedRows(p, 6, 52, 15, 35, 754);
-                  p.fillRect(QRectF(kWidth - 18, 67, 14, 510), QColor(255, 255, 255, 20));
+                  p.fillRect(QRectF(kRankingWidth - 18, 67, 14, 510), QColor(255, 255, 255, 20));
               }));
 }
 

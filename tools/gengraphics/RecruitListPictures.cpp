@@ -19,15 +19,15 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kRecruitListWidth = 782, kRecruitListHeight = 630;
 // The grid's rows: the first at 48 pixels, one every 15.07 down to row 34.
 constexpr double kFirstRow = 48, kRowPitch = 15.07;
 
-QImage Screen(const QString& sTitle, int iRows, QColor tint) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage RecruitListScreen(const QString& sTitle, int iRows, QColor tint) {
+    QImage image = Blank(kRecruitListWidth, kRecruitListHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    p.fillRect(QRectF(0, 0, kWidth, 26), tint);
+    p.fillRect(QRectF(0, 0, kRecruitListWidth, 26), tint);
     Panel(p, QRectF(2.5, 26.5, 777, iRows * kRowPitch + 30), sTitle);
     StripedRows(p, 6, kFirstRow, kRowPitch, iRows, 750);
     p.fillRect(QRectF(766, kFirstRow, 14, iRows * kRowPitch), QColor(255, 255, 255, 20));
@@ -38,11 +38,11 @@ QImage Screen(const QString& sTitle, int iRows, QColor tint) {
 
 void DrawRecruitListPictures(PictureWriter& out, const LeagueData&) {
     const std::string sRecruit = "\\graphics\\screens\\seasonrecruit\\";
-    out.Write(sRecruit + "seasonrecruit.jpg", Screen(QString(), 34, kPanel));
-    out.Write(sRecruit + "offseasonrecruit.jpg", Screen(QString(), 34, kPanelLight));
+    out.Write(sRecruit + "seasonrecruit.jpg", RecruitListScreen(QString(), 34, kPanel));
+    out.Write(sRecruit + "offseasonrecruit.jpg", RecruitListScreen(QString(), 34, kPanelLight));
 
     const std::string sVisit = "\\graphics\\screens\\recruitvisit\\";
-    QImage visits = Screen(QString(), 30, kPanel);
+    QImage visits = RecruitListScreen(QString(), 30, kPanel);
     {
         QPainter p(&visits);
         Smooth(p);
@@ -57,7 +57,7 @@ void DrawRecruitListPictures(PictureWriter& out, const LeagueData&) {
     out.Write(sVisit + "clearvisit.jpg", Button(180, 34, QStringLiteral("CLEAR VISIT"), false));
     out.Write(sVisit + "clearvisitlit.jpg", Button(180, 34, QStringLiteral("CLEAR VISIT"), true));
 
-    out.Write("\\graphics\\screens\\leaders\\teamarchive.jpg", Screen(QString(), 34, kPanel));
+    out.Write("\\graphics\\screens\\leaders\\teamarchive.jpg", RecruitListScreen(QString(), 34, kPanel));
 }
 
 } // namespace gengraphics

@@ -26,7 +26,7 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kRecruitWidth = 782, kRecruitHeight = 630;
 constexpr int kActionW = 108, kActionH = 34, kActionStep = 112;
 const char* const kActions[4] = {"RECRUIT", "SCOUT", "OFFER SCHOLARSHIP", "ADD TO WATCH LIST"};
 
@@ -40,7 +40,7 @@ QImage ActionRow(int iLit) {
 }
 
 QImage BoardBackground() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+    QImage image = Blank(kRecruitWidth, kRecruitHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 26.5, 152, 380), QStringLiteral(""));
@@ -52,8 +52,8 @@ QImage BoardBackground() {
     return image;
 }
 
-QImage CardBackground() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage RecruitCardBackground() {
+    QImage image = Blank(kRecruitWidth, kRecruitHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 110.5, 450, 286), QStringLiteral(""));
@@ -137,7 +137,7 @@ void DrawRecruitPictures(PictureWriter& out, const LeagueData&) {
     WriteActions(out, sBoard);
 
     const std::string sCard = "\\graphics\\screens\\recruitcard\\";
-    out.Write(sCard + "recruitcard.jpg", CardBackground());
+    out.Write(sCard + "recruitcard.jpg", RecruitCardBackground());
     WriteActions(out, sCard);
     for (int i = 1; i <= 10; ++i) out.Write(sCard + "interest" + std::to_string(i) + ".jpg", InterestBar(i));
 

@@ -16,7 +16,7 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630, kBadge = 50;
+constexpr int kReportCardWidth = 782, kReportCardHeight = 630, kBadge = 50;
 
 QColor LetterColour(QChar cLetter) {
     switch (cLetter.toLatin1()) {
@@ -28,7 +28,7 @@ QColor LetterColour(QChar cLetter) {
     }
 }
 
-QImage Badge(const QString& sLetter) {
+QImage ReportCardBadge(const QString& sLetter) {
     QImage image = Blank(kBadge, kBadge, kNight);
     QPainter p(&image);
     Smooth(p);
@@ -43,8 +43,8 @@ QImage Badge(const QString& sLetter) {
     return image;
 }
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage ReportCardBackground() {
+    QImage image = Blank(kReportCardWidth, kReportCardHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 30.5, 777, 554), QStringLiteral("SEASON REPORT CARD"));
@@ -61,9 +61,9 @@ QImage Background() {
 
 void DrawReportCardPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\reportcard\\";
-    out.Write(sFolder + "reportcard.jpg", Background());
+    out.Write(sFolder + "reportcard.jpg", ReportCardBackground());
     for (const char* sLetter : {"A", "B", "C", "D", "F", "A+", "A-", "B+", "B-", "C+", "C-", "D+", "D-"})
-        out.Write(sFolder + sLetter + ".jpg", Badge(QString::fromLatin1(sLetter)));
+        out.Write(sFolder + sLetter + ".jpg", ReportCardBadge(QString::fromLatin1(sLetter)));
 }
 
 } // namespace gengraphics

@@ -17,24 +17,24 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kButtonsLeft = 560, kButtonsTop = 520, kButtonW = 105, kButtonH = 32;
+constexpr int kScheduleWidth = 782, kScheduleHeight = 630;
+constexpr int kScheduleButtonsLeft = 560, kScheduleButtonsTop = 520, kScheduleButtonW = 105, kScheduleButtonH = 32;
 
-const char* const kCaptions[4] = {"ASK HOME", "ASK AWAY", "CLEAR", "ASK SERIES"};
+const char* const kScheduleCaptions[4] = {"ASK HOME", "ASK AWAY", "CLEAR", "ASK SERIES"};
 
 // The block of four request buttons, two by two, with button iLit (1 to 4) lit.
-QImage ButtonBlock(int iLit) {
-    QImage image = Blank(2 * kButtonW, 2 * kButtonH, kNavy);
+QImage ScheduleButtonBlock(int iLit) {
+    QImage image = Blank(2 * kScheduleButtonW, 2 * kScheduleButtonH, kNavy);
     QPainter p(&image);
     for (int i = 0; i < 4; ++i) {
-        const QImage button = Button(kButtonW, kButtonH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNavy);
-        p.drawImage(QPoint((i % 2) * kButtonW, (i / 2) * kButtonH), button);
+        const QImage button = Button(kScheduleButtonW, kScheduleButtonH, QString::fromLatin1(kScheduleCaptions[i]), i + 1 == iLit, kNavy);
+        p.drawImage(QPoint((i % 2) * kScheduleButtonW, (i / 2) * kScheduleButtonH), button);
     }
     return image;
 }
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage ScheduleBackground() {
+    QImage image = Blank(kScheduleWidth, kScheduleHeight, kNight);
     QPainter p(&image);
     Smooth(p);
 
@@ -42,9 +42,9 @@ QImage Background() {
     QLinearGradient band(0, 0, 0, 88);
     band.setColorAt(0.0, kPanelLight);
     band.setColorAt(1.0, kNight);
-    p.fillRect(QRectF(0, 0, kWidth, 88), band);
+    p.fillRect(QRectF(0, 0, kScheduleWidth, 88), band);
     p.setPen(QPen(kGold, 1.0));
-    p.drawLine(QPointF(0, 88.5), QPointF(kWidth, 88.5));
+    p.drawLine(QPointF(0, 88.5), QPointF(kScheduleWidth, 88.5));
 
     Panel(p, QRectF(6.5, 94.5, 258, 494), QStringLiteral("YOUR SCHEDULE"));
     Panel(p, QRectF(272.5, 94.5, 282, 494), QStringLiteral("TEAMS TO ASK"));
@@ -54,7 +54,7 @@ QImage Background() {
     for (int w = 0; w < 15; w += 2) p.fillRect(QRectF(10, 120 + w * 24, 250, 24), QColor(255, 255, 255, 12));
     for (int r = 0; r < 21; r += 2) p.fillRect(QRectF(276, 140 + r * 21, 252, 21), QColor(255, 255, 255, 12));
 
-    p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonBlock(0));
+    p.drawImage(QPoint(kScheduleButtonsLeft, kScheduleButtonsTop), ScheduleButtonBlock(0));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
@@ -63,9 +63,9 @@ QImage Background() {
 
 void DrawSchedulePictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\schedule\\";
-    out.Write(sFolder + "schedule.jpg", Background());
+    out.Write(sFolder + "schedule.jpg", ScheduleBackground());
     const char* const kLit[4] = {"reqhomelit.jpg", "reqawaylit.jpg", "clearlit.jpg", "reqbothlit.jpg"};
-    for (int i = 0; i < 4; ++i) out.Write(sFolder + kLit[i], ButtonBlock(i + 1));
+    for (int i = 0; i < 4; ++i) out.Write(sFolder + kLit[i], ScheduleButtonBlock(i + 1));
 }
 
 } // namespace gengraphics

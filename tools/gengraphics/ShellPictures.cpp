@@ -36,10 +36,10 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kShellWidth = 782, kShellHeight = 630;
 
 QImage StatusBackground() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+    QImage image = Blank(kShellWidth, kShellHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(12.5, 84.5, 346, 450), QStringLiteral("THE YEAR"));
@@ -81,7 +81,7 @@ QImage Checkbox(bool bChecked) {
     return image;
 }
 
-QImage Marker() {
+QImage ShellMarker() {
     QImage image = Blank(16, 16, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -217,7 +217,7 @@ QImage ProgressBox() {
     return image;
 }
 
-QImage Icon() {
+QImage ShellIcon() {
     QImage image = Blank(64, 64, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -247,7 +247,7 @@ void DrawShellPictures(PictureWriter& out, const LeagueData&) {
         out.Write(sStatus + sFile, Indicator(QString::fromLatin1(sCaption)));
     out.Write(sStatus + "checkbox-checked.gif", Checkbox(true), kNavy);
     out.Write(sStatus + "checkbox-unchecked.gif", Checkbox(false), kNavy);
-    out.Write(sStatus + "marker.gif", Marker(), kNavy);
+    out.Write(sStatus + "marker.gif", ShellMarker(), kNavy);
 
     const std::string sIntro = "\\graphics\\screens\\intro\\";
     out.Write(sIntro + "introscreen.jpg", IntroScreen());
@@ -277,7 +277,7 @@ void DrawShellPictures(PictureWriter& out, const LeagueData&) {
         out.Write(sSkin + kAdvanceLit[i], ButtonGroup(178, 72, kAdvanceButtons, i, 20, 23));
     }
     out.Write("\\graphics\\screens\\misc\\progressbox.jpg", ProgressBox());
-    out.Write("\\graphics\\icons\\icoapp.png", Icon());
+    out.Write("\\graphics\\icons\\icoapp.png", ShellIcon());
 }
 
 } // namespace gengraphics

@@ -26,7 +26,7 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kStaffWidth = 782, kStaffHeight = 630;
 constexpr int kMapLeft = 300, kMapTop = 66, kMapWidth = 340, kMapHeight = 220;
 
 const std::array<QColor, 6> kRegionColours = {QColor(0x1b, 0x2c, 0x4c), QColor(0x3d, 0x7f, 0xb8),
@@ -47,8 +47,8 @@ void DrawMap(QPainter& p) {
     p.drawRect(QRectF(kMapLeft - 0.5, kMapTop - 0.5, kMapWidth + 1, kMapHeight + 1));
 }
 
-QImage Background(const QString& sTitle, bool bService) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage BudgetBackground(const QString& sTitle, bool bService) {
+    QImage image = Blank(kStaffWidth, kStaffHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 2.5, 292, 580), bService ? QStringLiteral("RECRUITING SERVICES") : sTitle);
@@ -68,7 +68,7 @@ QImage Background(const QString& sTitle, bool bService) {
     return image;
 }
 
-QImage Arrow(int iSize, QColor colour) {
+QImage StaffArrow(int iSize, QColor colour) {
     QImage image = Blank(iSize, iSize, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -92,7 +92,7 @@ QImage Pin() {
 }
 
 QImage StaffBackground() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+    QImage image = Blank(kStaffWidth, kStaffHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 2.5, 777, 290), QStringLiteral("HEAD COACH"));
@@ -104,7 +104,7 @@ QImage StaffBackground() {
 }
 
 // A service's logo: a badge in its region's colour with its number.
-QImage Logo(int iId) {
+QImage StaffLogo(int iId) {
     QImage image = Blank(80, 80, kNight);
     QPainter p(&image);
     Smooth(p);
@@ -126,17 +126,17 @@ void DrawStaffPictures(PictureWriter& out, const LeagueData&) {
         const bool bService = std::string(sFolder) == "scouting";
         const std::string sPath = std::string("\\graphics\\screens\\") + sFolder + "\\";
         out.Write(sPath + (bService ? "scouting.jpg" : "budget.jpg"),
-                  Background(QStringLiteral("STAFF BUDGET"), bService));
+                  BudgetBackground(QStringLiteral("STAFF BUDGET"), bService));
         out.Write(sPath + "savelit.jpg", Button(110, 30, QStringLiteral("SAVE"), true, kNight));
         out.Write(sPath + "suggestlit.jpg", Button(110, 30, QStringLiteral("SUGGEST"), true, kNight));
         out.Write(sPath + "allregionslit.jpg", Button(100, 22, QStringLiteral("ALL REGIONS"), true, kNavy));
         out.Write(sPath + "pointer.gif", Pin());
         if (bService)
-            out.Write(sPath + "marker.gif", Arrow(14, kGold));
+            out.Write(sPath + "marker.gif", StaffArrow(14, kGold));
     }
     out.Write("\\graphics\\screens\\staff\\coaches.jpg", StaffBackground());
     for (int i = 1; i <= 15; ++i)
-        out.Write("\\graphics\\service\\" + std::to_string(i) + ".jpg", Logo(i));
+        out.Write("\\graphics\\service\\" + std::to_string(i) + ".jpg", StaffLogo(i));
 }
 
 } // namespace gengraphics

@@ -17,27 +17,27 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kButtonsLeft = 250, kButtonsTop = 540, kButtonW = 120, kButtonH = 34, kButtonStep = 130;
-constexpr int kRowTop = 88, kRowHeight = 17;
+constexpr int kStrategyWidth = 782, kStrategyHeight = 630;
+constexpr int kStrategyButtonsLeft = 250, kStrategyButtonsTop = 540, kStrategyButtonW = 120, kStrategyButtonH = 34, kButtonStep = 130;
+constexpr int kStrategyRowTop = 88, kStrategyRowHeight = 17;
 
-const char* const kCaptions[3] = {"SUGGEST", "RESET", "SAVE CHANGES"};
+const char* const kStrategyCaptions[3] = {"SUGGEST", "RESET", "SAVE CHANGES"};
 
-QImage ButtonRow(int iLit) {
-    QImage image = Blank(2 * kButtonStep + kButtonW, kButtonH, kNight);
+QImage StrategyButtonRow(int iLit) {
+    QImage image = Blank(2 * kButtonStep + kStrategyButtonW, kStrategyButtonH, kNight);
     QPainter p(&image);
     for (int i = 0; i < 3; ++i)
-        p.drawImage(QPoint(i * kButtonStep, 0), Button(kButtonW, kButtonH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNight));
+        p.drawImage(QPoint(i * kButtonStep, 0), Button(kStrategyButtonW, kStrategyButtonH, QString::fromLatin1(kStrategyCaptions[i]), i + 1 == iLit, kNight));
     return image;
 }
 
 // iRows formation rows; the strategy part below them is the screen's own.
-QImage Background(int iRows, bool bDefence) {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage StrategyBackground(int iRows, bool bDefence) {
+    QImage image = Blank(kStrategyWidth, kStrategyHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(4.5, 54.5, 396, kRowTop - 54 + (iRows + 1) * kRowHeight + 8), QStringLiteral(""));
-    StripedRows(p, 8, kRowTop, kRowHeight, iRows, 384);
+    Panel(p, QRectF(4.5, 54.5, 396, kStrategyRowTop - 54 + (iRows + 1) * kStrategyRowHeight + 8), QStringLiteral(""));
+    StripedRows(p, 8, kStrategyRowTop, kStrategyRowHeight, iRows, 384);
     // The strategy grids: carriers and targets, or coverage and blitzers.
     if (bDefence) {
         Panel(p, QRectF(4.5, 278.5, 320, 156), QStringLiteral(""));
@@ -52,7 +52,7 @@ QImage Background(int iRows, bool bDefence) {
     p.setBrush(kNavy);
     p.drawRoundedRect(QRectF(436.5, 166.5, 344, 194), 4, 4);
     Panel(p, QRectF(482.5, 384.5, 296, 122), QStringLiteral(""));
-    p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonRow(0));
+    p.drawImage(QPoint(kStrategyButtonsLeft, kStrategyButtonsTop), StrategyButtonRow(0));
     DrawFootball(p, QRectF(640, 520, 90, 50), -20);
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
@@ -62,11 +62,11 @@ QImage Background(int iRows, bool bDefence) {
 
 void DrawStrategyPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\strategy\\";
-    out.Write(sFolder + "offstrategy.jpg", Background(15, false));
-    out.Write(sFolder + "defstrategy.jpg", Background(10, true));
+    out.Write(sFolder + "offstrategy.jpg", StrategyBackground(15, false));
+    out.Write(sFolder + "defstrategy.jpg", StrategyBackground(10, true));
     const char* const kLit[3] = {"suggestlit.jpg", "resetlit.jpg", "savechangeslit.jpg"};
     for (int i = 0; i < 3; ++i)
-        out.Write(sFolder + kLit[i], ButtonRow(i + 1));
+        out.Write(sFolder + kLit[i], StrategyButtonRow(i + 1));
 }
 
 } // namespace gengraphics

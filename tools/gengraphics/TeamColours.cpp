@@ -9,7 +9,7 @@ namespace gengraphics {
 
 namespace {
 
-QColor ColourOf(const platform::DbRow& row, const char* r, const char* g, const char* b) {
+QColor TeamColoursColourOf(const platform::DbRow& row, const char* r, const char* g, const char* b) {
     auto part = [&row](const char* column) { return std::clamp(static_cast<int>(row[column].AsLong()), 0, 255); };
     return QColor(part(r), part(g), part(b));
 }
@@ -27,9 +27,9 @@ std::vector<TeamColours> ReadTeamColours(const std::filesystem::path& statsFile)
         TeamColours team;
         team.iId = row["Id"].AsInt();
         team.sAbbr = row["Abbr"].AsText();
-        team.primary = ColourOf(row, "PrimR", "PrimG", "PrimB");
-        team.secondary = ColourOf(row, "SecR", "SecG", "SecB");
-        team.text = ColourOf(row, "TextR", "TextG", "TextB");
+        team.primary = TeamColoursColourOf(row, "PrimR", "PrimG", "PrimB");
+        team.secondary = TeamColoursColourOf(row, "SecR", "SecG", "SecB");
+        team.text = TeamColoursColourOf(row, "TextR", "TextG", "TextB");
         teams.push_back(std::move(team));
     }
     db.Close();

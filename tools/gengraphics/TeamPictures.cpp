@@ -48,7 +48,7 @@ void Tab(QPainter& p, const QRectF& r, const QString& sCaption, bool bLit) {
     }
 }
 
-void Arrow(QPainter& p, const QRectF& r, bool bLeft, bool bLit) {
+void TeamArrow(QPainter& p, const QRectF& r, bool bLeft, bool bLit) {
     QPainterPath path;
     const double cx = r.center().x(), cy = r.center().y();
     if (bLeft) {
@@ -74,8 +74,8 @@ QImage TabRow(int iLit) {
     Tab(p, QRectF(3, kTabTop, 25, kTabHeight), QStringLiteral("<"), iLit == 13);
     Tab(p, QRectF(31, kTabTop, 34, kTabHeight), QString(), iLit == 14);
     for (int n = 1; n <= 11; ++n) Tab(p, QRectF(kOppLeft[n], kTabTop, 32, kTabHeight), QString(), iLit == n);
-    Arrow(p, QRectF(559, kTabTop, 19, kTabHeight), true, iLit == 15);
-    Arrow(p, QRectF(578, kTabTop, 19, kTabHeight), false, iLit == 16);
+    TeamArrow(p, QRectF(559, kTabTop, 19, kTabHeight), true, iLit == 15);
+    TeamArrow(p, QRectF(578, kTabTop, 19, kTabHeight), false, iLit == 16);
     Tab(p, QRectF(601, kTabTop, 91, kTabHeight), QStringLiteral("SELECT TEAM"), false);
     Tab(p, QRectF(697, kTabTop, 77, kTabHeight), QStringLiteral("E-MAIL"), iLit == 17);
     return image;
@@ -147,7 +147,7 @@ QImage RosterBackground() {
 
 // --- The player card ---
 
-QImage CardBackground() {
+QImage TeamCardBackground() {
     QImage image = Blank(782, 630, kNight);
     QPainter p(&image);
     Smooth(p);
@@ -250,7 +250,7 @@ void DrawTeamPictures(PictureWriter& out, const LeagueData&) {
     out.Write(sRoster + "seasonremovelit.jpg", RosterButtons(1, true));
 
     const std::string sCard = "\\graphics\\screens\\playercard\\";
-    out.Write(sCard + "playercard.jpg", CardBackground());
+    out.Write(sCard + "playercard.jpg", TeamCardBackground());
     out.Write(sCard + "buttontoplit.jpg", BrowseButtons(1));
     out.Write(sCard + "buttonuplit.jpg", BrowseButtons(2));
     out.Write(sCard + "buttondownlit.jpg", BrowseButtons(3));

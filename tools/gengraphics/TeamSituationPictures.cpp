@@ -13,10 +13,10 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
+constexpr int kTeamSituationWidth = 782, kTeamSituationHeight = 630;
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage TeamSituationBackground() {
+    QImage image = Blank(kTeamSituationWidth, kTeamSituationHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 150.5, 252, 432), QStringLiteral(""));
@@ -33,7 +33,7 @@ QImage Background() {
 } // namespace
 
 void DrawTeamSituationPictures(PictureWriter& out, const LeagueData&) {
-    out.Write("\\graphics\\screens\\expectations\\expectations.jpg", Background());
+    out.Write("\\graphics\\screens\\expectations\\expectations.jpg", TeamSituationBackground());
 }
 
 } // namespace gengraphics

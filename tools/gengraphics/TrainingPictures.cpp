@@ -19,25 +19,25 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kButtonsLeft = 300, kButtonsTop = 392, kButtonW = 130, kButtonH = 34;
+constexpr int kTrainingWidth = 782, kTrainingHeight = 630;
+constexpr int kTrainingButtonsLeft = 300, kTrainingButtonsTop = 392, kTrainingButtonW = 130, kTrainingButtonH = 34;
 constexpr int kSuggestAllTop = 474;
 
-const char* const kCaptions[4] = {"SUGGEST", "RESET", "SAVE", "APPLY TO ALL"};
+const char* const kTrainingCaptions[4] = {"SUGGEST", "RESET", "SAVE", "APPLY TO ALL"};
 
-QImage ButtonBlock(int iLit) {
-    QImage image = Blank(2 * kButtonW, 2 * kButtonH, kNavy);
+QImage TrainingButtonBlock(int iLit) {
+    QImage image = Blank(2 * kTrainingButtonW, 2 * kTrainingButtonH, kNavy);
     QPainter p(&image);
     for (int i = 0; i < 4; ++i)
-        p.drawImage(QPoint((i % 2) * kButtonW, (i / 2) * kButtonH),
-                    Button(kButtonW, kButtonH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNavy));
+        p.drawImage(QPoint((i % 2) * kTrainingButtonW, (i / 2) * kTrainingButtonH),
+                    Button(kTrainingButtonW, kTrainingButtonH, QString::fromLatin1(kTrainingCaptions[i]), i + 1 == iLit, kNavy));
     return image;
 }
 
-QImage SuggestAll(bool bLit) { return Button(2 * kButtonW, kButtonH, QStringLiteral("SUGGEST ALL"), bLit, kNavy); }
+QImage SuggestAll(bool bLit) { return Button(2 * kTrainingButtonW, kTrainingButtonH, QStringLiteral("SUGGEST ALL"), bLit, kNavy); }
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage TrainingBackground() {
+    QImage image = Blank(kTrainingWidth, kTrainingHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(2.5, 24.5, 598, 334), QStringLiteral(""));
@@ -49,8 +49,8 @@ QImage Background() {
     p.setPen(QPen(kRim, 1.0));
     p.setBrush(kNight);
     for (int i = 0; i < 5; ++i) p.drawRoundedRect(QRectF(193.5, 389.5 + i * 26, 66, 27), 3, 3);
-    p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonBlock(0));
-    p.drawImage(QPoint(kButtonsLeft, kSuggestAllTop), SuggestAll(false));
+    p.drawImage(QPoint(kTrainingButtonsLeft, kTrainingButtonsTop), TrainingButtonBlock(0));
+    p.drawImage(QPoint(kTrainingButtonsLeft, kSuggestAllTop), SuggestAll(false));
     DrawFootball(p, QRectF(470, 560, 90, 50), -20);
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
@@ -60,9 +60,9 @@ QImage Background() {
 
 void DrawTrainingPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\training\\";
-    out.Write(sFolder + "playertraining.jpg", Background());
+    out.Write(sFolder + "playertraining.jpg", TrainingBackground());
     const char* const kLit[4] = {"suggestlit.jpg", "resetlit.jpg", "savelit.jpg", "applygloballylit.jpg"};
-    for (int i = 0; i < 4; ++i) out.Write(sFolder + kLit[i], ButtonBlock(i + 1));
+    for (int i = 0; i < 4; ++i) out.Write(sFolder + kLit[i], TrainingButtonBlock(i + 1));
     out.Write(sFolder + "suggestalllit.jpg", SuggestAll(true));
 }
 

@@ -17,11 +17,11 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kButtonW = 160, kButtonH = 32;
+constexpr int kTransferWidth = 782, kTransferHeight = 630;
+constexpr int kTransferButtonW = 160, kTransferButtonH = 32;
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage TransferBackground() {
+    QImage image = Blank(kTransferWidth, kTransferHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(6.5, 26.5, 770, 388), QStringLiteral(""));
@@ -30,7 +30,7 @@ QImage Background() {
     Panel(p, QRectF(576.5, 418.5, 200, 150), QStringLiteral("YOUR ROSTER"));
     // Faint stripes behind every second grid row.
     for (int r = 0; r < 24; r += 2) p.fillRect(QRectF(160, 44 + r * 15.2, 594, 15), QColor(255, 255, 255, 12));
-    p.drawImage(QPoint(10, 560), Button(kButtonW, kButtonH, QStringLiteral("OFFER SCHOLARSHIP"), false, kNight));
+    p.drawImage(QPoint(10, 560), Button(kTransferButtonW, kTransferButtonH, QStringLiteral("OFFER SCHOLARSHIP"), false, kNight));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }
@@ -39,13 +39,13 @@ QImage Background() {
 
 void DrawTransferPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\transfer\\";
-    out.Write(sFolder + "transfer.jpg", Background());
+    out.Write(sFolder + "transfer.jpg", TransferBackground());
     for (const bool bLit : {false, true}) {
         const std::string sLit = bLit ? "lit" : "";
         out.Write(sFolder + "offerscholarship" + sLit + ".jpg",
-                  Button(kButtonW, kButtonH, QStringLiteral("OFFER SCHOLARSHIP"), bLit, kNight));
+                  Button(kTransferButtonW, kTransferButtonH, QStringLiteral("OFFER SCHOLARSHIP"), bLit, kNight));
         out.Write(sFolder + "removescholarship" + sLit + ".jpg",
-                  Button(kButtonW, kButtonH, QStringLiteral("REMOVE OFFER"), bLit, kNight));
+                  Button(kTransferButtonW, kTransferButtonH, QStringLiteral("REMOVE OFFER"), bLit, kNight));
     }
 }
 

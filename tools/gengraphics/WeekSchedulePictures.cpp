@@ -21,24 +21,24 @@ using namespace theme;
 
 namespace {
 
-constexpr int kWidth = 782, kHeight = 630;
-constexpr int kCapsuleW = 370, kCapsuleH = 176;
+constexpr int kWeekScheduleWidth = 782, kWeekScheduleHeight = 630;
+constexpr int kWeekScheduleCapsuleW = 370, kWeekScheduleCapsuleH = 176;
 constexpr int kCapsuleLeft[2] = {8, 382};
 constexpr int kCapsuleTop[3] = {44, 226, 408};
-constexpr int kButtonsLeft = 16, kButtonsTop = 592, kButtonW = 120, kButtonH = 30;
+constexpr int kWeekScheduleButtonsLeft = 16, kWeekScheduleButtonsTop = 592, kWeekScheduleButtonW = 120, kWeekScheduleButtonH = 30;
 constexpr int kIcon = 28;
 
-QImage ButtonBlock(int iLit) {
-    QImage image = Blank(2 * kButtonW, kButtonH, kNight);
+QImage WeekScheduleButtonBlock(int iLit) {
+    QImage image = Blank(2 * kWeekScheduleButtonW, kWeekScheduleButtonH, kNight);
     QPainter p(&image);
     const char* const kCaptions[2] = {"SIM WEEK", "SIM SEASON"};
     for (int i = 0; i < 2; ++i)
-        p.drawImage(QPoint(i * kButtonW, 0), Button(kButtonW, kButtonH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNight));
+        p.drawImage(QPoint(i * kWeekScheduleButtonW, 0), Button(kWeekScheduleButtonW, kWeekScheduleButtonH, QString::fromLatin1(kCaptions[i]), i + 1 == iLit, kNight));
     return image;
 }
 
 void Capsule(QPainter& p, const QPointF& o) {
-    Panel(p, QRectF(o.x() + 0.5, o.y() + 0.5, kCapsuleW, kCapsuleH), QString());
+    Panel(p, QRectF(o.x() + 0.5, o.y() + 0.5, kWeekScheduleCapsuleW, kWeekScheduleCapsuleH), QString());
     // The period headings over the score columns.
     p.setFont(UiFont(9));
     p.setPen(kMuted);
@@ -53,26 +53,26 @@ void Capsule(QPainter& p, const QPointF& o) {
     p.setBrush(kNight);
     p.drawRoundedRect(QRectF(o.x() + 220.5, o.y() + 2.5, 146, 20), 3, 3);
     p.drawRoundedRect(QRectF(o.x() + 220.5, o.y() + 38.5, 146, 20), 3, 3);
-    for (int r = 0; r < 4; r += 2) p.fillRect(QRectF(o.x() + 3, o.y() + 80 + r * 15, kCapsuleW - 6, 15), QColor(255, 255, 255, 12));
+    for (int r = 0; r < 4; r += 2) p.fillRect(QRectF(o.x() + 3, o.y() + 80 + r * 15, kWeekScheduleCapsuleW - 6, 15), QColor(255, 255, 255, 12));
     // The button well along the bottom.
     p.setPen(QPen(kRim, 1.0));
-    p.drawLine(QPointF(o.x() + 6, o.y() + 140.5), QPointF(o.x() + kCapsuleW - 6, o.y() + 140.5));
+    p.drawLine(QPointF(o.x() + 6, o.y() + 140.5), QPointF(o.x() + kWeekScheduleCapsuleW - 6, o.y() + 140.5));
 }
 
-QImage Background() {
-    QImage image = Blank(kWidth, kHeight, kNight);
+QImage WeekScheduleBackground() {
+    QImage image = Blank(kWeekScheduleWidth, kWeekScheduleHeight, kNight);
     QPainter p(&image);
     Smooth(p);
     QLinearGradient band(0, 0, 0, 40);
     band.setColorAt(0.0, kPanelLight);
     band.setColorAt(1.0, kNight);
-    p.fillRect(QRectF(0, 0, kWidth, 40), band);
+    p.fillRect(QRectF(0, 0, kWeekScheduleWidth, 40), band);
     p.setPen(QPen(kGold, 1.0));
-    p.drawLine(QPointF(0, 40.5), QPointF(kWidth, 40.5));
+    p.drawLine(QPointF(0, 40.5), QPointF(kWeekScheduleWidth, 40.5));
     for (int k = 0; k < 6; ++k) Capsule(p, QPointF(kCapsuleLeft[k % 2], kCapsuleTop[k / 2]));
     // The scroll bar's track.
-    p.fillRect(QRectF(kWidth - 24, kCapsuleTop[0], 16, 3 * kCapsuleH + 12), kNavy);
-    p.drawImage(QPoint(kButtonsLeft, kButtonsTop), ButtonBlock(0));
+    p.fillRect(QRectF(kWeekScheduleWidth - 24, kCapsuleTop[0], 16, 3 * kWeekScheduleCapsuleH + 12), kNavy);
+    p.drawImage(QPoint(kWeekScheduleButtonsLeft, kWeekScheduleButtonsTop), WeekScheduleButtonBlock(0));
     DrawFootball(p, QRectF(330, 592, 60, 32), -20);
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
@@ -104,7 +104,7 @@ void Cloud(QPainter& p, const QRectF& r, QColor colour) {
     p.drawPath(path.simplified());
 }
 
-QImage Icon(const QString& sKind) {
+QImage WeekScheduleIcon(const QString& sKind) {
     QImage image = Blank(kIcon, kIcon, Qt::transparent);
     QPainter p(&image);
     Smooth(p);
@@ -150,12 +150,12 @@ QImage Icon(const QString& sKind) {
 
 void DrawWeekSchedulePictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\weekschedule\\";
-    out.Write(sFolder + "gamepreview.jpg", Background());
-    out.Write(sFolder + "simweeklit.jpg", ButtonBlock(1));
-    out.Write(sFolder + "simseasonlit.jpg", ButtonBlock(2));
+    out.Write(sFolder + "gamepreview.jpg", WeekScheduleBackground());
+    out.Write(sFolder + "simweeklit.jpg", WeekScheduleButtonBlock(1));
+    out.Write(sFolder + "simseasonlit.jpg", WeekScheduleButtonBlock(2));
     const std::string sMisc = "\\graphics\\screens\\misc\\";
     for (const char* sKind : {"sunny", "partly-cloudy", "mostly-cloudy", "rainy", "snowy", "dome"})
-        out.Write(sMisc + sKind + ".gif", Icon(QString::fromLatin1(sKind)), kPanel);
+        out.Write(sMisc + sKind + ".gif", WeekScheduleIcon(QString::fromLatin1(sKind)), kPanel);
 }
 
 } // namespace gengraphics
