@@ -4,6 +4,7 @@
 // application made here is deleted when the test run ends, before the
 // exit-time statics go (Qt crashes when it is torn down among them).
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,14 @@ inline QApplication& UiApp() {
     pEnvironment->pApp = new QApplication(argc, argv);
     ::testing::AddGlobalTestEnvironment(pEnvironment); // gtest owns it
     return *pEnvironment->pApp;
+}
+
+// The program's end tells the application to quit, which makes every later wait
+// of a window in the same test process return at once: a test that ends the
+// program ends with one turn of the application's own loop, which clears it.
+inline void ClearQuit() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace ui_testing

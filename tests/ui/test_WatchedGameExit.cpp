@@ -69,6 +69,7 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
         app.processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(window.isVisible());
     platform::SetHost(&f.host);
+    ui_testing::ClearQuit();
 }
 
 TEST(WatchedGame, TheQtHostWaitsAreTimedAndAnswered) {

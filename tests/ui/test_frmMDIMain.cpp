@@ -20,22 +20,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 
 using ui_testing::Click;
 using ui_testing::Hover;
-
-namespace {
-
-// The program's end tells the application to quit, which makes every later wait
-// of a window in the same test process return at once: one turn of the
-// application's own loop clears it.
-void MdiMainClearQuit() {
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
-} // namespace
 
 TEST(Shell, WindowSizeByScreenAndIniFlag) {
     EXPECT_EQ(frmMDIMain::WindowSize(768, 1), QSize(1024, 768));
@@ -115,7 +102,7 @@ TEST(Shell, ExitNoKeepsEverythingYesEnds) {
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(host.Questions(), (std::vector<std::string>{"Really Exit?", "Really exit?", "Really exit?"}));
-    MdiMainClearQuit();
+    ui_testing::ClearQuit();
 }
 
 TEST(Shell, AFailedSaveAtExitKeepsTheProgramOpen) {
@@ -142,7 +129,7 @@ TEST(Shell, AFailedSaveAtExitKeepsTheProgramOpen) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(host.Questions().size(), 3u);
     modGlobals::g_iScreen = 0;
-    MdiMainClearQuit();
+    ui_testing::ClearQuit();
 }
 
 TEST(Shell, AStageChangeHoldsTheScreensAndPanelsAndGivesBackWhatItTook) {
