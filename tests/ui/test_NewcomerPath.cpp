@@ -111,6 +111,7 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         window.close();
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(host.Questions().back(), "Do you wish to save before exiting?");
+        ui_testing::ClearQuit();
     }
     EXPECT_EQ(modGlobals::g_oTeams->Count(), 0) << "the exit freed the league";
     {
@@ -221,6 +222,7 @@ TEST(NewcomerPath, WatchesHisWeekOneGameCallingThePlaysThenSavesAndReloads) {
         Click(window.ControlPanel()->lblSave);
         window.close();
         EXPECT_FALSE(window.isVisible());
+        ui_testing::ClearQuit();
         platform::SetHost(nullptr);
     }
     EXPECT_GT(iCalls, 20);
