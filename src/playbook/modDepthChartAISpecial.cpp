@@ -45,8 +45,8 @@ double KickReturn(const clsPlayer& p) { return p.PlayerSkills().KickReturn; }
 double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; }
 double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
 
-// Row: slot, positions, InjuryReport below, charts whose starters are left out,
-// score, penalty of a "Doubtful" player, floor. One kicker may kick, kick off
+// Each specialist's settings: slot, positions, InjuryReport below, charts whose
+// starters are left out, score, penalty of a "Doubtful" player, floor. One kicker may kick, kick off
 // and punt; the snapper and holder may not start on offence.
 constexpr STMember kK = Specialist({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
 constexpr STMember kKO = Specialist({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
