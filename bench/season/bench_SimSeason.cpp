@@ -4,9 +4,10 @@
 // and on to the next Training Camp, with every game's statistics, log and box
 // score written. The league is made and saved outside the timing. Reports the
 // games played, the seconds and the process's peak memory, and the slowest
-// week of the year (played or advanced): its CPU and wall seconds as counters,
-// its place in the year (1 is Training Camp week 1) as a counter and its name
-// as the label. A year that stops before the next camp, or plays no game,
+// step of the year's run (a week played or advanced; a stage change can pass two
+// weeks in one step): its CPU and wall seconds as counters, its place among the
+// run's steps (1 is Training Camp week 1) as a counter and the week it started
+// from as the label. A year that stops before the next camp, or plays no game,
 // fails the run.
 #include "support/BenchLeague.h"
 
@@ -39,7 +40,7 @@ std::string SimSeasonWeekName() {
     return cfg.GetStage() + " week " + std::to_string(cfg.iWeek);
 }
 
-// Times every week of a run by the run's after-week call: the slowest by CPU.
+// The slowest step of a run by CPU, timed by the run's after-week call.
 struct SimSeasonSlowestWeek {
     double dCpu = 0, dWall = 0;
     int iPlace = 0;
