@@ -86,8 +86,11 @@ inline std::int16_t Entry(int i) { return static_cast<std::int16_t>(i); }
 template <class T>
 struct Bound {
     std::string sName;
-    std::function<Value(T&, int)> get;
-    std::function<void(T&, int, const Value&)> set;
+    // Plain function pointers: every field's accessors are captureless
+    // lambdas, and a std::function for each of several hundred of them made
+    // this the slowest file of the tests to compile.
+    Value (*get)(T&, int) = nullptr;
+    void (*set)(T&, int, const Value&) = nullptr;
     long long lLow = LLONG_MIN, lHigh = LLONG_MAX;
 };
 
