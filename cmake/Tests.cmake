@@ -40,6 +40,11 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   add_executable(test_${area} ${area_sources} ${area_sanitizer})
   target_link_libraries(test_${area} PRIVATE sideline_test_support GTest::gtest_main)
   target_compile_options(test_${area} PRIVATE ${SIDELINE_TEST_CODE_OPT})
+  # ctest starts each test in its own process, nearly two thousand starts of a
+  # large sanitized executable. Linked at a fixed address, a start skips the
+  # millions of relocations a position-independent one applies first: about a
+  # quarter of a typical test's time.
+  target_link_options(test_${area} PRIVATE -no-pie)
   if(area STREQUAL "browser")
     find_package(Qt6 REQUIRED COMPONENTS Test)
     target_link_libraries(test_${area} PRIVATE sideline_ui sideline_web Qt6::Test)
