@@ -27,3 +27,20 @@ add_custom_command(
   COMMENT "Laying the reports style sheet into the program folder")
 add_custom_target(sideline_reports_css DEPENDS ${SIDELINE_REPORTS_CSS})
 add_dependencies(sideline_assets sideline_reports_css)
+
+# The files every step above leaves, for executables that only need the assets
+# when they run (sideline_link_needs_assets).
+set(SIDELINE_ASSET_FILES ${SIDELINE_STATIC_STAMP} ${SIDELINE_REPORTS_CSS})
+foreach(generated SIDELINE_TEMPLATE_OUTPUTS SIDELINE_GRAPHICS_STAMP SIDELINE_MANUAL)
+  if(DEFINED ${generated})
+    list(APPEND SIDELINE_ASSET_FILES ${${generated}})
+  endif()
+endforeach()
+
+# A test or benchmark reads the assets only when it runs. Made a target
+# dependency, the assets would hold back the compiling of every one of its
+# units until the core was linked and every picture drawn; as a dependency of
+# its link alone, its units compile beside the core's.
+function(sideline_link_needs_assets target)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SIDELINE_ASSET_FILES})
+endfunction()

@@ -28,7 +28,7 @@ foreach(area_dir ${SIDELINE_BENCH_AREAS})
   add_executable(bench_${area} ${area_sources})
   target_link_libraries(bench_${area} PRIVATE sideline_bench_support benchmark::benchmark_main)
   # The benchmarks build their league from the program folder's templates.
-  add_dependencies(bench_${area} sideline_assets)
+  sideline_link_needs_assets(bench_${area})
   add_dependencies(sideline_benchmarks bench_${area})
 endforeach()
 
@@ -37,5 +37,5 @@ endforeach()
 # and reloading after each, and stops at the first broken check.
 add_executable(sideline_soak ${CMAKE_SOURCE_DIR}/bench/season/soak.cpp)
 target_link_libraries(sideline_soak PRIVATE sideline_bench_support)
-add_dependencies(sideline_soak sideline_assets)
+sideline_link_needs_assets(sideline_soak)
 add_dependencies(sideline_benchmarks sideline_soak)

@@ -19,6 +19,11 @@ if(SIDELINE_FAST_BUILD)
   endforeach()
 endif()
 
+# Qt's code generator reads only the screens' own headers, so it need not
+# wait, as it would by default, until every library the screens link is built:
+# the screens then compile beside the core instead of after it.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
 set(SIDELINE_PCH_STD
   <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional>
   <map> <memory> <optional> <set> <sstream> <stdexcept> <string> <string_view>

@@ -60,7 +60,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
     target_precompile_headers(test_${area} REUSE_FROM sideline_test_support)
   endif()
   # Tests read the generated templates and pictures from the program folder.
-  add_dependencies(test_${area} sideline_assets)
+  sideline_link_needs_assets(test_${area})
   # Listing the tests starts the executable; on a busy machine the web engine's
   # start and close alone can pass the default five seconds.
   gtest_discover_tests(test_${area}
