@@ -63,10 +63,18 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   sideline_link_needs_assets(test_${area})
   # Listing the tests starts the executable; on a busy machine the web engine's
   # start and close alone can pass the default five seconds.
+  # A screen or browser test takes three times as long as another on average
+  # and the longest over a minute; ctest starts the costly ones first, so that
+  # none of them is left running alone at the end of a parallel run. A run
+  # measured since (ctest's own cost data) orders by what it measured.
+  set(area_cost 1)
+  if(area STREQUAL "ui" OR area STREQUAL "browser")
+    set(area_cost 10)
+  endif()
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${area_cost})
 endforeach()
 
 add_test(NAME CoreHasNoQt COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_core_has_no_qt.sh ${CMAKE_SOURCE_DIR})
