@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 
+#include <array>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -8,13 +9,21 @@ namespace platform {
 
 namespace {
 
-class DefaultSource final : public IRandomSource {
+class DefaultSource {
 public:
     DefaultSource() { Seed(ClockSeed()); }
-    void Seed(std::uint64_t seed) { m_engine.seed(seed); }
-    double Next() override {
-        // 53 random bits give every double in [0, 1) the same chance and never 1.
-        return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+    void Seed(std::uint64_t seed) {
+        m_engine.seed(seed);
+        // The values drawn ahead belong to the old seed.
+        detail::g_pNext = detail::g_pEnd = m_adBlock.data();
+    }
+    double NextBlock() {
+        for (double& d : m_adBlock)
+            // 53 random bits give every double in [0, 1) the same chance and never 1.
+            d = static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+        detail::g_pNext = m_adBlock.data() + 1;
+        detail::g_pEnd = m_adBlock.data() + m_adBlock.size();
+        return m_adBlock.front();
     }
     static std::uint64_t ClockSeed() {
         return static_cast<std::uint64_t>(
@@ -23,6 +32,8 @@ public:
 
 private:
     std::mt19937_64 m_engine;
+    // One block is one turn of the generator's state.
+    std::array<double, std::mt19937_64::state_size> m_adBlock{};
 };
 
 DefaultSource& Default() {
@@ -30,20 +41,22 @@ DefaultSource& Default() {
     return source;
 }
 
-IRandomSource* g_pSource = nullptr;
-
 } // namespace
 
-// The game's own source is called directly, without the virtual call: a new
-// league draws millions of numbers.
-double Rnd() { return g_pSource ? g_pSource->Next() : Default().Next(); }
+namespace detail {
+IRandomSource* g_pSource = nullptr;
+// Empty until the first draw, which seeds the generator from the clock.
+const double* g_pNext = nullptr;
+const double* g_pEnd = nullptr;
+
+double NextBlock() { return Default().NextBlock(); }
+} // namespace detail
 
 void Randomize() { Default().Seed(DefaultSource::ClockSeed()); }
 
 void Randomize(std::uint64_t seed) { Default().Seed(seed); }
 
-void SetRandomSource(IRandomSource* pSource) { g_pSource = pSource; }
-
+void SetRandomSource(IRandomSource* pSource) { detail::g_pSource = pSource; }
 
 double ScriptedRandom::Next() {
     if (m_next >= m_values.size())
@@ -51,10 +64,10 @@ double ScriptedRandom::Next() {
     return m_values[m_next++];
 }
 
-RandomSourceScope::RandomSourceScope(IRandomSource& source) : m_pPrevious(g_pSource) {
-    g_pSource = &source;
+RandomSourceScope::RandomSourceScope(IRandomSource& source) : m_pPrevious(detail::g_pSource) {
+    detail::g_pSource = &source;
 }
 
-RandomSourceScope::~RandomSourceScope() { g_pSource = m_pPrevious; }
+RandomSourceScope::~RandomSourceScope() { detail::g_pSource = m_pPrevious; }
 
 } // namespace platform
