@@ -25,9 +25,22 @@ namespace {
 
 // "RB J. Smith": position text, a space and the abbreviated name; the parts of
 // a player who cannot be found are empty.
-std::string PosAndName(std::int32_t lId) {
+// Added to the end of s: a play's sentence is built in one string.
+void AppendPosAndName(std::string& s, std::int32_t lId) {
     const auto p = PlayerOf(lId);
-    return p ? p->GetPos() + " " + modSimProbabilities::GameAbbrName(*p) : std::string(" ");
+    if (!p) {
+        s += ' ';
+        return;
+    }
+    s += p->GetPos();
+    s += ' ';
+    modSimProbabilities::AppendGameAbbrName(s, *p);
+}
+
+std::string PosAndName(std::int32_t lId) {
+    std::string s;
+    AppendPosAndName(s, lId);
+    return s;
 }
 
 std::string AbbrName(std::int32_t lId) {
@@ -48,17 +61,19 @@ std::string HoleWords(const clsOffPlay& oPlay) {
     return bInside ? "up the middle " : "outside ";
 }
 
-// " (T1, T2). " of the tacklers; the second alone when there is no first.
-std::string TacklerPart(const clsGameInfo& g) {
-    std::string s;
+// " (T1, T2). " of the tacklers, added to s; the second alone when there is no first.
+void AppendTacklerPart(std::string& s, const clsGameInfo& g) {
     const bool bFirst = g.lTackler1 >= 1;
-    if (bFirst)
-        s += " (" + PosAndName(g.lTackler1);
-    if (g.lTackler2 > 0)
-        s += ", " + PosAndName(g.lTackler2);
+    if (bFirst) {
+        s += " (";
+        AppendPosAndName(s, g.lTackler1);
+    }
+    if (g.lTackler2 > 0) {
+        s += ", ";
+        AppendPosAndName(s, g.lTackler2);
+    }
     if (bFirst)
         s += "). ";
-    return s;
 }
 
 constexpr const char* kTwoPoints = " ****Two Points!*****";
@@ -97,7 +112,8 @@ void BuildSentence(clsGameInfo& g, const std::string& F, const std::string& Q, c
                 g.sPBPMes += " (OOB).";
             g.sPBPMes += F;
         } else {
-            g.sPBPMes += TacklerPart(g) + F;
+            AppendTacklerPart(g.sPBPMes, g);
+            g.sPBPMes += F;
         }
     } else if (g.iComplete == 1) {
         const auto sRoute = GetRouteName();
@@ -111,7 +127,8 @@ void BuildSentence(clsGameInfo& g, const std::string& F, const std::string& Q, c
                 g.sPBPMes += " (OOB).";
             g.sPBPMes += F;
         } else {
-            g.sPBPMes += TacklerPart(g) + F;
+            AppendTacklerPart(g.sPBPMes, g);
+            g.sPBPMes += F;
         }
     } else if (g.iComplete == 0) {
         g.sPBPMes = "QB " + Q + " throws an incomplete pass to " + W;
@@ -177,9 +194,14 @@ std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
     if (!p)
         return std::string();
     // The passer, the back and the catch name the player alone; the others with his position.
-    const std::string sName = modSimProbabilities::GameAbbrName(*p);
-    const std::string sWho = iCode <= 5 ? sName : p->GetPos() + " " + sName;
-    return " " + sWho + kMessages[iCode];
+    std::string s = " ";
+    if (iCode > 5) {
+        s += p->GetPos();
+        s += ' ';
+    }
+    modSimProbabilities::AppendGameAbbrName(s, *p);
+    s += kMessages[iCode];
+    return s;
 }
 
 void BuildOffensePlayText() {

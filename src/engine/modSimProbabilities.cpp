@@ -135,14 +135,22 @@ std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
 clsGameStats* GameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
 
 std::string GameAbbrName(const clsPlayer& oPlayer) {
+    std::string s;
+    AppendGameAbbrName(s, oPlayer);
+    return s;
+}
+
+void AppendGameAbbrName(std::string& s, const clsPlayer& oPlayer) {
     GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(oPlayer.Id);
-    if (!e)
-        return oPlayer.GetAbbrName();
+    if (!e) {
+        s += oPlayer.GetAbbrName();
+        return;
+    }
     if (!e->bAbbrName) {
         e->sAbbrName = oPlayer.GetAbbrName();
         e->bAbbrName = true;
     }
-    return e->sAbbrName;
+    s += e->sAbbrName;
 }
 
 namespace {

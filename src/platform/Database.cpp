@@ -136,10 +136,45 @@ private:
     sqlite3_stmt* m_st = nullptr;
 };
 
-void Bind(const KeptStatement& kept, std::span<const DbValue> params) {
+// What a mark of a kept statement was last given. SQLite keeps a binding
+// through a reset, so a mark given the same number again is left as it is: a
+// game's store binds some ninety numbers a line, most of them the last line's.
+// A text is always bound again (comparing it could cost as much as binding it).
+struct BoundMark {
+    enum : unsigned char { kUnknown, kNull, kInteger, kReal } eKind = kUnknown;
+    std::uint64_t lBits = 0;
+    bool operator==(const BoundMark&) const = default;
+};
+
+BoundMark MarkOf(const DbValue& v) {
+    BoundMark m;
+    if (const auto* p = std::get_if<long long>(&v.Raw())) {
+        m.eKind = BoundMark::kInteger;
+        m.lBits = static_cast<std::uint64_t>(*p);
+    } else if (const auto* d = std::get_if<double>(&v.Raw())) {
+        // By its bits: 0.0 and -0.0 are bound apart, as they are stored apart.
+        m.eKind = BoundMark::kReal;
+        std::memcpy(&m.lBits, d, sizeof m.lBits);
+    } else if (v.IsNull()) {
+        m.eKind = BoundMark::kNull;
+    }
+    return m;
+}
+
+void Bind(const KeptStatement& kept, std::span<const DbValue> params, std::vector<BoundMark>& marks) {
     sqlite3_stmt* st = kept.Get();
+    if (marks.size() < params.size())
+        marks.resize(params.size());
     int i = 1;
     for (const DbValue& v : params) {
+        BoundMark& last = marks[static_cast<std::size_t>(i - 1)];
+        const BoundMark now = MarkOf(v);
+        if (now.eKind != BoundMark::kUnknown && now == last) {
+            ++i;
+            continue;
+        }
+        // Unknown until the bind is known to have taken.
+        last = BoundMark{};
         const int rc = std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
@@ -155,6 +190,7 @@ void Bind(const KeptStatement& kept, std::span<const DbValue> params) {
             v.Raw());
         if (rc != SQLITE_OK)
             throw DatabaseError("parameter " + std::to_string(i) + ": " + kept.Error());
+        last = now;
         ++i;
     }
 }
@@ -220,6 +256,7 @@ struct Database::Prepared {
     std::unique_ptr<KeptStatement> pStatement;
     std::shared_ptr<const DbColumns> pColumns;
     int iParameters = 0; // the statement's parameter marks
+    std::vector<BoundMark> marks; // what each mark was last given
 };
 
 struct Database::Statements {
@@ -306,9 +343,11 @@ Database::Prepared& Database::Statements::Prepare(Database& owner, const std::st
     sqlite3_stmt* st = prepared.pStatement->Get();
     sqlite3_reset(st);
     // Marks left without a value run as NULL, never with an earlier run's value.
-    if (params.size() < static_cast<std::size_t>(prepared.iParameters))
+    if (params.size() < static_cast<std::size_t>(prepared.iParameters)) {
         sqlite3_clear_bindings(st);
-    Bind(*prepared.pStatement, params);
+        prepared.marks.clear();
+    }
+    Bind(*prepared.pStatement, params, prepared.marks);
     return prepared;
 }
 

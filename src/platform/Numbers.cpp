@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace platform {
 
@@ -47,11 +48,51 @@ double RoundTo(double d, int iDecimals) {
     return RoundHalfEven(d * dScale) / dScale;
 }
 
+namespace {
+
+// The whole part of a written number grouped in thousands.
+std::string Grouped(std::string s) {
+    const std::size_t iStart = s.front() == '-' ? 1 : 0;
+    std::size_t iEnd = s.find_first_not_of("0123456789", iStart);
+    if (iEnd == std::string::npos)
+        iEnd = s.size();
+    for (std::size_t i = iEnd; i > iStart + 3; i -= 3)
+        s.insert(i - 3, ",");
+    return s;
+}
+
+} // namespace
+
 std::string FormatNumber(double d, int iDecimals, bool bThousands) {
     if (!std::isfinite(d))
         return "0";
     char buf[64];
     std::to_chars_result r;
+    // Most numbers shown are counts or have a decimal or two: they are written
+    // from a whole number, which gives the digits the general routine gives
+    // at a fraction of its cost (a box score shows some five hundred numbers).
+    // A whole number below 10^15 is shown whole in the general form; in the
+    // fixed form a number below 10^9 rounded to four places or fewer is the
+    // whole number of those places, as its nearest double lies well within
+    // half a place of it.
+    static constexpr double kScales[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const bool bWhole = iDecimals < 0 && d == std::trunc(d) && std::fabs(d) < 1e15;
+    if (bWhole || (iDecimals >= 0 && iDecimals <= 4 && std::fabs(d) < 1e9)) {
+        const int iPlaces = bWhole ? 0 : iDecimals;
+        const long long k = static_cast<long long>(bWhole ? d : RoundHalfEven(d * kScales[iPlaces]));
+        char digits[24];
+        const auto rd = std::to_chars(digits, digits + sizeof digits, k < 0 ? -k : k);
+        std::string_view sDigits(digits, static_cast<std::size_t>(rd.ptr - digits));
+        std::string s = k < 0 ? "-" : "";
+        const std::size_t nPlaces = static_cast<std::size_t>(iPlaces);
+        // At least one digit before the point.
+        if (sDigits.size() <= nPlaces)
+            s.append(nPlaces + 1 - sDigits.size(), '0');
+        s.append(sDigits);
+        if (nPlaces > 0)
+            s.insert(s.size() - nPlaces, 1, '.');
+        return bThousands ? Grouped(std::move(s)) : s;
+    }
     if (iDecimals < 0) {
         r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
     } else {
@@ -62,15 +103,7 @@ std::string FormatNumber(double d, int iDecimals, bool bThousands) {
     // A value that rounds to nothing has no sign.
     if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
         s.erase(0, 1);
-    if (!bThousands)
-        return s;
-    const std::size_t iStart = s.front() == '-' ? 1 : 0;
-    std::size_t iEnd = s.find_first_not_of("0123456789", iStart);
-    if (iEnd == std::string::npos)
-        iEnd = s.size();
-    for (std::size_t i = iEnd; i > iStart + 3; i -= 3)
-        s.insert(i - 3, ",");
-    return s;
+    return bThousands ? Grouped(std::move(s)) : s;
 }
 
 // A "," before the point groups the whole part in thousands, and each "0"

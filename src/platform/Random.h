@@ -13,8 +13,27 @@ public:
     virtual double Next() = 0; // in [0, 1)
 };
 
+namespace detail {
+// The installed source, or null for the game's own generator.
+extern IRandomSource* g_pSource;
+// The own generator's next values, drawn ahead a block at a time: a game
+// draws some ten thousand numbers, and a draw taken from the block costs a
+// few instructions where the generator's step cost dozens. Drawing ahead
+// changes no value and no order: nothing else reads the generator.
+extern const double* g_pNext;
+extern const double* g_pEnd;
+// Draws the next block and returns its first value.
+double NextBlock();
+} // namespace detail
+
 // The next uniform value in [0, 1).
-double Rnd();
+inline double Rnd() {
+    if (detail::g_pSource)
+        return detail::g_pSource->Next();
+    if (detail::g_pNext != detail::g_pEnd)
+        return *detail::g_pNext++;
+    return detail::NextBlock();
+}
 
 // Reseeds the default source from the clock (as at start-up).
 void Randomize();

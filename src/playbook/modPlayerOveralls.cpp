@@ -1,6 +1,6 @@
 #include "playbook/modPlayerOveralls.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace modPlayerOveralls {
 
@@ -8,7 +8,60 @@ namespace {
 
 bool g_bActive = false;
 std::uint64_t g_llMemoNumber = 0; // the last memo's
-std::unordered_map<std::uint64_t, double> g_memo;
+
+// The remembered values by key, in one open-addressed table: a game asks some
+// three thousand times, and a node-based map's hashing and allocations cost
+// more than the values' look-ups.
+class OverallMemo {
+public:
+    void clear() {
+        m_aSlots.assign(kFirstSlots, Slot{});
+        m_iUsed = 0;
+    }
+    // The value of the key, made by fnMake the first time the key is asked for.
+    template <class Make>
+    double Get(std::uint64_t lKey, Make fnMake) {
+        if (m_aSlots.empty())
+            clear();
+        if (const Slot* p = Find(lKey); p->bUsed)
+            return p->dValue;
+        const double d = fnMake();
+        // Looked for again: the making may have remembered values of its own.
+        Slot* p = Find(lKey);
+        if (!p->bUsed) {
+            *p = Slot{lKey, d, true};
+            if (++m_iUsed * 2 > m_aSlots.size())
+                Grow();
+        }
+        return d;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t lKey = 0;
+        double dValue = 0;
+        bool bUsed = false;
+    };
+    static constexpr std::size_t kFirstSlots = 1024; // a power of two, some seven times a game's keys
+    Slot* Find(std::uint64_t lKey) {
+        const std::size_t mask = m_aSlots.size() - 1;
+        std::size_t h = static_cast<std::size_t>((lKey * 0x9E3779B97F4A7C15ULL) >> 40) & mask;
+        while (m_aSlots[h].bUsed && m_aSlots[h].lKey != lKey)
+            h = (h + 1) & mask;
+        return &m_aSlots[h];
+    }
+    void Grow() {
+        std::vector<Slot> old(m_aSlots.size() * 2);
+        old.swap(m_aSlots);
+        for (const Slot& e : old)
+            if (e.bUsed)
+                *Find(e.lKey) = e;
+    }
+    std::vector<Slot> m_aSlots;
+    std::size_t m_iUsed = 0;
+};
+
+OverallMemo g_memo;
 
 std::uint64_t Key(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(lPlayerId)) << 32 |
@@ -35,10 +88,7 @@ double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::in
     // Positions past 255 would share a key; none exists, but they are computed.
     if (!g_bActive || iPos < 0 || iPos > 255)
         return fnCompute(lPlayerId, iPos, iType);
-    const auto [it, bNew] = g_memo.try_emplace(Key(cSide, lPlayerId, iPos, iType), 0.0);
-    if (bNew)
-        it->second = fnCompute(lPlayerId, iPos, iType);
-    return it->second;
+    return g_memo.Get(Key(cSide, lPlayerId, iPos, iType), [&] { return fnCompute(lPlayerId, iPos, iType); });
 }
 
 std::uint64_t GameMemoNumber() { return g_bActive ? g_llMemoNumber : 0; }

@@ -5,7 +5,6 @@
 
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
-#include "common/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
@@ -27,6 +26,17 @@ void CopyEntries(const Chart& oFrom, Chart& oTo) {
         for (std::int16_t e = 1; e <= Chart::SlotEntries(eWhich); ++e)
             oTo.SetSlotEntry(eWhich, e, oFrom.GetSlotEntry(eWhich, e));
     }
+}
+
+// The entry (from 1) that sorting highest first puts at the top: the first
+// of the highest scores, as the sort's first pass finds it. Only the top is
+// read, and sorting a game's lines in full cost a fifth of its storing.
+const SortEntry& FirstOfHighest(const std::vector<SortEntry>& entries) {
+    std::size_t iBest = 1;
+    for (std::size_t j = 2; j < entries.size(); ++j)
+        if (entries[j].dScore > entries[iBest].dScore)
+            iBest = j;
+    return entries[iBest];
 }
 
 } // namespace
@@ -129,9 +139,7 @@ void SetGameGrades() {
             }
             modGlobalFunctions::YieldIfInputPending();
         }
-        const auto n = static_cast<std::int16_t>(aGrades.size() - 1);
-        modRosterAI::SortIdsByScore(aGrades, n, 0);
-        g.lPOG = n > 0 ? aGrades[1].lId : 0;
+        g.lPOG = aGrades.size() > 1 ? FirstOfHighest(aGrades).lId : 0;
     });
 }
 
@@ -152,10 +160,9 @@ void FindTeamLeader(const std::string& sCategory, std::int16_t iTeam, std::int32
         }
         modGlobalFunctions::YieldIfInputPending();
     }
-    const auto n = static_cast<std::int16_t>(aLeaders.size() - 1);
-    modRosterAI::SortIdsByScore(aLeaders, n, 0);
-    lPlayer = n > 0 ? aLeaders[1].lId : 0;
-    iYards = n > 0 ? platform::CInt(aLeaders[1].dScore) : std::int16_t{0};
+    const bool bAny = aLeaders.size() > 1;
+    lPlayer = bAny ? FirstOfHighest(aLeaders).lId : 0;
+    iYards = bAny ? platform::CInt(FirstOfHighest(aLeaders).dScore) : std::int16_t{0};
 }
 
 namespace {

@@ -135,45 +135,39 @@ struct SeasonStatements {
                ") ON CONFLICT(PlayerId) DO UPDATE SET " + StoreParts().sAdditions) {}
 };
 
-// The room one game's lines are stored through, made once for the game:
-// the bound values and the row the line's figures are counted into.
+// The room one game's lines are stored through, made once for the game: the
+// values each statement binds, in place from line to line, and the row the
+// line's figures are counted into. The week row and the season row take the
+// same figures: a longest counted from nothing is the line's own either way.
 struct LineScratch {
-    std::vector<platform::DbValue> params;
+    static constexpr std::size_t kWeekLead = 5;   // PlayerId, GameId, TeamId, start, Score
+    static constexpr std::size_t kSeasonLead = 7; // PlayerId, names, pos, TeamId, Games, GameStarted
+    std::vector<platform::DbValue> week = std::vector<platform::DbValue>(kWeekLead + kColumns.size());
+    std::vector<platform::DbValue> season = std::vector<platform::DbValue>(kSeasonLead + kColumns.size());
     StatsRow oRow = EmptyStatsRow();
 
-    // The row counted afresh from the line, as the row kind counts it.
-    const StatsRow& Count(const clsGameStats& oLine, std::int16_t iKind) {
+    // Both statements' values of the line.
+    void Take(const clsPlayer& oPlayer, const clsGameStats& oLine) {
         std::fill(oRow.adValue.begin(), oRow.adValue.end(), 0.0);
         oRow.dScore = 0;
-        UpdateStatsRow(oRow, oLine, iKind);
-        return oRow;
+        UpdateStatsRow(oRow, oLine, 1);
+        const int iStarted = oLine.iStart == 1 ? 1 : 0;
+        week[0] = oPlayer.Id;
+        week[1] = modGlobals::g_oGameInfo->GameId;
+        week[2] = oPlayer.Team;
+        week[3] = iStarted;
+        week[4] = oRow.dScore;
+        season[0] = oPlayer.Id;
+        season[1] = oPlayer.lFirstName;
+        season[2] = oPlayer.lLastName;
+        season[3] = oPlayer.pos;
+        season[4] = oPlayer.Team;
+        season[5] = 1;
+        season[6] = iStarted;
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            season[kSeasonLead + c] = week[kWeekLead + c] = Value(oRow.adValue[c]);
     }
 };
-
-// The rows take the line's figures as the row kinds count them.
-void StoreSeasonRow(platform::Database& db, const SeasonStatements& st, const clsPlayer& oPlayer,
-                    const clsGameStats& oLine, LineScratch& scratch) {
-    const StatsRow& oRow = scratch.Count(oLine, 2);
-    auto& params = scratch.params;
-    params.clear();
-    params.insert(params.end(), {oPlayer.Id, oPlayer.lFirstName, oPlayer.lLastName, oPlayer.pos, oPlayer.Team, 1,
-                                 oLine.iStart == 1 ? 1 : 0});
-    for (double d : oRow.adValue)
-        params.push_back(Value(d));
-    db.Execute(st.sAdd, params);
-}
-
-void StoreWeekRow(platform::Database& db, const std::string& sInsert, const clsPlayer& oPlayer,
-                  const clsGameStats& oLine, LineScratch& scratch) {
-    const StatsRow& oRow = scratch.Count(oLine, 1);
-    auto& params = scratch.params;
-    params.clear();
-    params.insert(params.end(), {oPlayer.Id, modGlobals::g_oGameInfo->GameId, oPlayer.Team,
-                                 oLine.iStart == 1 ? 1 : 0, oRow.dScore});
-    for (double d : oRow.adValue)
-        params.push_back(Value(d));
-    db.Execute(sInsert, params);
-}
 
 void StorePlayerStats() {
     const auto& cfg = *modGlobals::g_oConfig;
@@ -201,7 +195,6 @@ void StorePlayerStats() {
     std::int32_t lFailed = 0;
     std::string sFirstFailure;
     LineScratch scratch;
-    scratch.params.reserve(7 + kColumns.size());
     const std::int32_t lCount = modSimEngine::g_oGameStats.Count();
     for (std::int32_t i = 1; i <= lCount; ++i) {
         const auto pLine = modSimEngine::g_oGameStats.Item(i);
@@ -217,11 +210,12 @@ void StorePlayerStats() {
             modRecords::CheckGameRecords(pPlayer->Id, static_cast<std::int16_t>(i));
             // The line's season and weekly rows go in together or not at all:
             // a week row whose season row failed is taken out again.
-            StoreWeekRow(db, sWeekInsert, *pPlayer, *pLine, scratch);
+            scratch.Take(*pPlayer, *pLine);
+            db.Execute(sWeekInsert, scratch.week);
             if (oSeason) {
                 const long long lWeekRow = db.LastInsertId();
                 try {
-                    StoreSeasonRow(db, *oSeason, *pPlayer, *pLine, scratch);
+                    db.Execute(oSeason->sAdd, scratch.season);
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;

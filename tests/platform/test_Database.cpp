@@ -126,6 +126,22 @@ TEST_F(DatabaseTest, AKeptStatementAnswersAsANewOneWould) {
         ASSERT_EQ(db.QueryValue("SELECT ? + 2", {i}).AsLong(), i + 2);
     }
 
+    // A mark given the same value as in the last run keeps it; a value equal
+    // in number but not in kind (whole, real, NULL, text) is
+    // bound anew, and a run with fewer values leaves the rest NULL.
+    const std::string sKinds = "SELECT typeof(?1) || ':' || quote(?1) || ':' || quote(?2)";
+    const std::vector<std::pair<std::vector<DbValue>, std::string>> runs = {
+        {{0, 7}, "integer:0:7"},          {{0, 7}, "integer:0:7"},  {{0.0, 7}, "real:0.0:7"},
+        {{0.5, 7}, "real:0.5:7"},         {{0.5, 8}, "real:0.5:8"},  {{DbValue(), 8}, "null:NULL:8"},
+        {{"0", 7}, "text:'0':7"},         {{"0", 7}, "text:'0':7"},  {{0}, "integer:0:NULL"},
+        {{0, 7}, "integer:0:7"},
+    };
+    for (const auto& [params, sWant] : runs)
+        EXPECT_EQ(db.Query(sKinds, params).at(0)[0].AsText(), sWant);
+    // A bind refused (one value too many) leaves no mark thought bound.
+    EXPECT_THROW(db.Query(sKinds, {1, 2, 3}), DatabaseError);
+    EXPECT_EQ(db.Query(sKinds, {1, 2}).at(0)[0].AsText(), "integer:1:2");
+
     // A change of the schema shows in the next run, columns included.
     const std::string sAll = "SELECT * FROM Teams WHERE Id = ?";
     EXPECT_FALSE(db.QueryRow(sAll, {1})->Has("Nickname"));

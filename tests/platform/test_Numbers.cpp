@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 TEST(Numbers, RoundsHalvesToEven) {
@@ -57,6 +61,30 @@ TEST(NumberFormat, GeneralFixedAndGroupedForms) {
     // Halves go to the even digit.
     EXPECT_DOUBLE_EQ(platform::RoundTo(2.25, 1), 2.2);
     EXPECT_DOUBLE_EQ(platform::RoundTo(2.75, 1), 2.8);
+}
+
+// The forms written from a whole number give what printf gives for the
+// rounded value, over counts, halves, averages and large and negative values.
+TEST(NumberFormat, ShortFormsAgreeWithPrintf) {
+    auto reference = [](double d, int iDecimals) {
+        char buf[96];
+        if (iDecimals < 0)
+            std::snprintf(buf, sizeof buf, "%.15g", d);
+        else
+            std::snprintf(buf, sizeof buf, "%.*f", iDecimals, platform::RoundTo(d, iDecimals));
+        std::string s = buf;
+        if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
+            s.erase(0, 1);
+        return s;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1e9 - 0.5, -999999999.99, 123456789012345.0, -1e14,
+                                  0.125, 2.675, 1.0005, -0.00004, 4.5, 77.0 / 3.0};
+    for (int i = -20000; i <= 20000; i += 7)
+        values.push_back(i / 8.0), values.push_back(i / 3.0), values.push_back(i * 0.001);
+    for (const double d : values)
+        for (int iDecimals = -1; iDecimals <= 5; ++iDecimals)
+            ASSERT_EQ(platform::FormatNumber(d, iDecimals), reference(d, iDecimals)) << d << " to " << iDecimals;
+    EXPECT_EQ(platform::FormatNumber(-1234567.891, 2, true), "-1,234,567.89");
 }
 
 TEST(Numbers, DisplayPatternsRoundToTheirLastDigitAndDropALoneZero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace platform;
 
@@ -40,4 +41,25 @@ TEST(Random, SeededDefaultReplaysAndStaysInRange) {
     Randomize(1234);
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(Rnd(), first[i]);
+}
+
+// Saved seeds replay only while the default source stays the 64-bit Mersenne
+// Twister read as 53 bits: checked over several of its blocks of draws, with a
+// reseed in the middle of one and a scripted source borrowed in between.
+TEST(Random, DefaultSourceIsTheSixtyFourBitMersenneTwister) {
+    auto expected = [](std::mt19937_64& e) { return static_cast<double>(e() >> 11) * 0x1.0p-53; };
+    Randomize(99);
+    std::mt19937_64 reference(99);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(Rnd(), expected(reference)) << i;
+    {
+        ScriptedRandom script({0.5});
+        RandomSourceScope scope(script);
+        EXPECT_EQ(Rnd(), 0.5);
+    }
+    EXPECT_EQ(Rnd(), expected(reference));
+    Randomize(5);
+    reference.seed(5);
+    for (int i = 0; i < 700; ++i)
+        ASSERT_EQ(Rnd(), expected(reference)) << i;
 }
