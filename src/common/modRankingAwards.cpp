@@ -462,6 +462,7 @@ namespace {
 struct SelectionRow {
     std::int32_t lId = 0;
     std::optional<long long> pos, conference; // none where the column is NULL
+    double dAward = 0; // the award score (a NULL reads as 0)
 };
 
 // Every row in the order each selection takes them, best award score first
@@ -480,8 +481,9 @@ SelectionRows ReadSelectionRows() {
     const std::string sTable = SeasonStatsTable(modGlobals::g_oConfig->iYearStart);
     auto& db = modDatabase::g_dbStats;
     SelectionRows rows;
-    for (const auto& row : db.Query("Select PlayerId, pos from " + sTable + " Order by Award DESC, PlayerId"))
-        rows.nation.push_back({static_cast<std::int32_t>(row[0].AsLong()), NumberOrNone(row[1]), std::nullopt});
+    for (const auto& row : db.Query("Select PlayerId, pos, Award from " + sTable + " Order by Award DESC, PlayerId"))
+        rows.nation.push_back(
+            {static_cast<std::int32_t>(row[0].AsLong()), NumberOrNone(row[1]), std::nullopt, row[2].AsDouble()});
     for (const auto& row : db.Query("Select s.PlayerId, s.pos, t.Conference from " + sTable +
                                     " s join Teams t on s.TeamId = t.Id Order by s.Award DESC, s.PlayerId"))
         rows.conferences.push_back(
@@ -530,6 +532,61 @@ void SelectFrom(const SelectionRows& rows, std::int16_t iCode, std::int16_t iCon
     }
 }
 
+// Whether a position is a candidate of a position award (not the return
+// award, 11, which scores every position its own way). NULL fits none.
+bool FitsAward(std::int16_t iAward, const std::optional<long long>& pos) {
+    if (!pos)
+        return false;
+    const long long p = *pos;
+    switch (iAward) {
+    case 1: return p == 1;
+    case 2: return p == 2;
+    case 3: return p == 4;
+    case 4: return p == 5;
+    case 5: return p > 5 && p < 9;
+    case 6: return p == 9 || p == 10;
+    case 7: return p == 11 || p == 12;
+    case 8: return p > 12 && p < 16;
+    case 9: return p == 16;
+    case 10: return p == 17;
+    case 12: return p == 1 || p == 2 || p == 4;
+    case 13: return p > 8 && p < 16;
+    default: return false;
+    }
+}
+
+// The winner among the best ten candidates (entry 0 unused), each score
+// weighed by his team's computer ranking.
+std::int32_t WinnerOf(std::vector<SortEntry>& entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].lId <= 0)
+            continue;
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(entries[i].lId);
+        const auto pRank = pPlayer ? modGlobals::g_oRankings->ItemById(pPlayer->Team) : nullptr;
+        if (!pRank)
+            return 0;
+        entries[i].dScore = bands::WinnerScore(entries[i].dScore, pRank->CPCSRank);
+    }
+    // Only candidates take part: with fewer than ten an empty entry must
+    // not beat a real one whose score went below 0.
+    modRosterAI::SortIdsByScore(entries, static_cast<std::int16_t>(entries.size() - 1), 0);
+    return entries.size() > 1 ? entries[1].lId : 0;
+}
+
+// A position award's winner from the rows read for the selections: the
+// national list is in the award query's order, so its first ten fitting rows
+// are the query's ten.
+std::int32_t AwardWinnerFrom(const SelectionRows& rows, std::int16_t iAward) {
+    std::vector<SortEntry> entries(1);
+    for (const SelectionRow& row : rows.nation) {
+        if (entries.size() > 10)
+            break;
+        if (FitsAward(iAward, row.pos))
+            entries.push_back({row.lId, row.dAward});
+    }
+    return WinnerOf(entries);
+}
+
 } // namespace
 
 void GetAllTeamSelections(std::int16_t iCode, std::int16_t iConference, std::int32_t& l1, std::int32_t& l2,
@@ -545,19 +602,7 @@ std::int32_t SelectAwardWinner(std::int16_t iAward) {
                 break;
             entries.push_back({static_cast<std::int32_t>(row[0].AsLong()), row[1].AsDouble()});
         }
-        for (std::size_t i = 1; i < entries.size(); ++i) {
-            if (entries[i].lId <= 0)
-                continue;
-            const auto pPlayer = modGlobals::g_oPlayers->ItemById(entries[i].lId);
-            const auto pRank = pPlayer ? modGlobals::g_oRankings->ItemById(pPlayer->Team) : nullptr;
-            if (!pRank)
-                return 0;
-            entries[i].dScore = bands::WinnerScore(entries[i].dScore, pRank->CPCSRank);
-        }
-        // Only candidates take part: with fewer than ten an empty entry must
-        // not beat a real one whose score went below 0.
-        modRosterAI::SortIdsByScore(entries, static_cast<std::int16_t>(entries.size() - 1), 0);
-        return entries.size() > 1 ? entries[1].lId : 0;
+        return WinnerOf(entries);
     } catch (const platform::DatabaseError&) {
         return 0;
     }
@@ -631,7 +676,10 @@ void FinalizeAwards() {
     std::vector<platform::DbValue> winners{cfg.iYearStart};
     std::string sSql = "Insert into Awards values (?, NULL";
     for (std::int16_t iAward = 1; iAward <= 14; ++iAward) {
-        const std::int32_t lWinner = iAward <= 13 ? SelectAwardWinner(iAward) : SelectCoachOfTheYear(0);
+        // The position awards' candidates come from the rows already read.
+        const std::int32_t lWinner = iAward == 11   ? SelectAwardWinner(iAward)
+                                     : iAward <= 13 ? AwardWinnerFrom(rows, iAward)
+                                                    : SelectCoachOfTheYear(0);
         winners.emplace_back(lWinner);
         sSql += ", ?";
         SendAwardWinnerEmail(iAward, lWinner);
