@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class clsTeam;
@@ -80,6 +81,14 @@ std::string GetLetterGrade(std::int16_t iGrade);
 // the league: his figure, and his id in lPlayerId. Without a leader (or an
 // unknown category) 0, and lPlayerId is left as it was.
 double GetStatLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayerId);
+// Every team's leader of a category at once, as GetStatLeader gives each team's
+// (one read in place of one per team): by team id, the player and his figure.
+// Teams without a leader are not in it.
+struct TeamStatLeader {
+    std::int32_t lPlayerId = 0;
+    double dValue = 0;
+};
+std::unordered_map<std::int16_t, TeamStatLeader> GetTeamStatLeaders(const std::string& sCategory);
 // A team's season leader as one line, "F. Name (figures)", or "-" without one.
 std::string GetTeamPassingLeader(std::int16_t iTeam);
 std::string GetTeamRushingLeader(std::int16_t iTeam);

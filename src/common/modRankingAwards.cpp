@@ -19,6 +19,8 @@
 #include "stats/clsPlayerSeasonStats.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace modRanking {
@@ -452,34 +454,67 @@ void SendAwardWinnerEmail(std::int16_t iAward, std::int32_t lWinner) {
                         0, 0);
 }
 
-void GetAllTeamSelections(std::int16_t iCode, std::int16_t iConference, std::int32_t& l1, std::int32_t& l2,
-                          std::int32_t& l3, std::int32_t& l4, std::int32_t& l5, std::int32_t& l6) {
+namespace {
+
+// A season row as the all-team selections read it: the player, his position
+// and, through the join with Teams, the conference of the team the row was
+// recorded for (none on the national list).
+struct SelectionRow {
+    std::int32_t lId = 0;
+    std::optional<long long> pos, conference; // none where the column is NULL
+    double dAward = 0; // the award score (a NULL reads as 0)
+};
+
+// Every row in the order each selection takes them, best award score first
+// and equal scores by player id: the national list from the table alone, a
+// conference's from the table joined with Teams, as the selections' own
+// queries read them.
+struct SelectionRows {
+    std::vector<SelectionRow> nation, conferences;
+};
+
+std::optional<long long> NumberOrNone(const platform::DbValue& v) {
+    return v.IsNull() ? std::nullopt : std::optional<long long>(v.AsLong());
+}
+
+SelectionRows ReadSelectionRows() {
     const std::string sTable = SeasonStatsTable(modGlobals::g_oConfig->iYearStart);
-    std::string sWhere;
-    std::vector<platform::DbValue> params;
+    auto& db = modDatabase::g_dbStats;
+    SelectionRows rows;
+    for (const auto& row : db.Query("Select PlayerId, pos, Award from " + sTable + " Order by Award DESC, PlayerId"))
+        rows.nation.push_back(
+            {static_cast<std::int32_t>(row[0].AsLong()), NumberOrNone(row[1]), std::nullopt, row[2].AsDouble()});
+    for (const auto& row : db.Query("Select s.PlayerId, s.pos, t.Conference from " + sTable +
+                                    " s join Teams t on s.TeamId = t.Id Order by s.Award DESC, s.PlayerId"))
+        rows.conferences.push_back(
+            {static_cast<std::int32_t>(row[0].AsLong()), NumberOrNone(row[1]), NumberOrNone(row[2])});
+    return rows;
+}
+
+// Whether a position fits the selection's code: 20 the offence, 30 the
+// defence, 40 both (freshmen), else the one position. NULL fits none.
+bool FitsSelection(std::int16_t iCode, const std::optional<long long>& pos) {
+    if (!pos)
+        return false;
     switch (iCode) {
-    case 20: sWhere = "s.pos < 9"; break;
-    case 30: sWhere = "s.pos > 8 and s.pos < 16"; break;
-    case 40: sWhere = "s.pos < 16"; break;
-    default:
-        sWhere = "s.pos = ?";
-        params.emplace_back(static_cast<int>(iCode));
-        break;
+    case 20: return *pos < 9;
+    case 30: return *pos > 8 && *pos < 16;
+    case 40: return *pos < 16;
+    default: return *pos == iCode;
     }
-    std::string sSql = "Select s.PlayerId from " + sTable + " s";
-    if (iConference != 0) {
-        // A season row counts for the conference of the team it was recorded for.
-        sSql += " join Teams t on s.TeamId = t.Id";
-        sWhere = "(" + sWhere + ") and t.Conference = ?";
-        params.emplace_back(static_cast<int>(iConference));
-    }
-    sSql += " where " + sWhere + " Order by s.Award DESC, s.PlayerId";
+}
+
+// The selections of one list from the rows read once for them all.
+void SelectFrom(const SelectionRows& rows, std::int16_t iCode, std::int16_t iConference, std::int32_t& l1,
+                std::int32_t& l2, std::int32_t& l3, std::int32_t& l4, std::int32_t& l5, std::int32_t& l6) {
     std::array<std::int32_t, 7> picks{};
     std::size_t n = 0;
-    for (const auto& row : modDatabase::g_dbStats.Query(sSql, params)) {
+    for (const SelectionRow& row : iConference != 0 ? rows.conferences : rows.nation) {
         if (n == 6)
             break;
-        const auto lId = static_cast<std::int32_t>(row[0].AsLong());
+        if (!FitsSelection(iCode, row.pos) || (iConference != 0 && row.conference != iConference))
+            continue;
+        const std::int32_t lId = row.lId;
         if (iCode == 40) {
             const auto pPlayer = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
             if (!pPlayer || pPlayer->iYear != 1)
@@ -497,6 +532,68 @@ void GetAllTeamSelections(std::int16_t iCode, std::int16_t iConference, std::int
     }
 }
 
+// Whether a position is a candidate of a position award (not the return
+// award, 11, which scores every position its own way). NULL fits none.
+bool FitsAward(std::int16_t iAward, const std::optional<long long>& pos) {
+    if (!pos)
+        return false;
+    const long long p = *pos;
+    switch (iAward) {
+    case 1: return p == 1;
+    case 2: return p == 2;
+    case 3: return p == 4;
+    case 4: return p == 5;
+    case 5: return p > 5 && p < 9;
+    case 6: return p == 9 || p == 10;
+    case 7: return p == 11 || p == 12;
+    case 8: return p > 12 && p < 16;
+    case 9: return p == 16;
+    case 10: return p == 17;
+    case 12: return p == 1 || p == 2 || p == 4;
+    case 13: return p > 8 && p < 16;
+    default: return false;
+    }
+}
+
+// The winner among the best ten candidates (entry 0 unused), each score
+// weighed by his team's computer ranking.
+std::int32_t WinnerOf(std::vector<SortEntry>& entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].lId <= 0)
+            continue;
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(entries[i].lId);
+        const auto pRank = pPlayer ? modGlobals::g_oRankings->ItemById(pPlayer->Team) : nullptr;
+        if (!pRank)
+            return 0;
+        entries[i].dScore = bands::WinnerScore(entries[i].dScore, pRank->CPCSRank);
+    }
+    // Only candidates take part: with fewer than ten an empty entry must
+    // not beat a real one whose score went below 0.
+    modRosterAI::SortIdsByScore(entries, static_cast<std::int16_t>(entries.size() - 1), 0);
+    return entries.size() > 1 ? entries[1].lId : 0;
+}
+
+// A position award's winner from the rows read for the selections: the
+// national list is in the award query's order, so its first ten fitting rows
+// are the query's ten.
+std::int32_t AwardWinnerFrom(const SelectionRows& rows, std::int16_t iAward) {
+    std::vector<SortEntry> entries(1);
+    for (const SelectionRow& row : rows.nation) {
+        if (entries.size() > 10)
+            break;
+        if (FitsAward(iAward, row.pos))
+            entries.push_back({row.lId, row.dAward});
+    }
+    return WinnerOf(entries);
+}
+
+} // namespace
+
+void GetAllTeamSelections(std::int16_t iCode, std::int16_t iConference, std::int32_t& l1, std::int32_t& l2,
+                          std::int32_t& l3, std::int32_t& l4, std::int32_t& l5, std::int32_t& l6) {
+    SelectFrom(ReadSelectionRows(), iCode, iConference, l1, l2, l3, l4, l5, l6);
+}
+
 std::int32_t SelectAwardWinner(std::int16_t iAward) {
     try {
         std::vector<SortEntry> entries(1);
@@ -505,19 +602,7 @@ std::int32_t SelectAwardWinner(std::int16_t iAward) {
                 break;
             entries.push_back({static_cast<std::int32_t>(row[0].AsLong()), row[1].AsDouble()});
         }
-        for (std::size_t i = 1; i < entries.size(); ++i) {
-            if (entries[i].lId <= 0)
-                continue;
-            const auto pPlayer = modGlobals::g_oPlayers->ItemById(entries[i].lId);
-            const auto pRank = pPlayer ? modGlobals::g_oRankings->ItemById(pPlayer->Team) : nullptr;
-            if (!pRank)
-                return 0;
-            entries[i].dScore = bands::WinnerScore(entries[i].dScore, pRank->CPCSRank);
-        }
-        // Only candidates take part: with fewer than ten an empty entry must
-        // not beat a real one whose score went below 0.
-        modRosterAI::SortIdsByScore(entries, static_cast<std::int16_t>(entries.size() - 1), 0);
-        return entries.size() > 1 ? entries[1].lId : 0;
+        return WinnerOf(entries);
     } catch (const platform::DatabaseError&) {
         return 0;
     }
@@ -546,6 +631,9 @@ void FinalizeAwards() {
     // still reaches the caller.
     platform::Database::Savepoint save(db, "award_winners");
     ComputeAwardScores();
+    // Every list is taken from one read of the season's rows: a query for each
+    // position of each conference scanned the whole table each time.
+    const SelectionRows rows = ReadSelectionRows();
     const std::int32_t iConfs = modGlobals::g_oConferences->Count();
     for (std::int32_t c = 0; c <= iConfs; ++c) {
         const std::int16_t C = c == 0 ? 0 : modGlobals::g_oConferences->Item(c)->Id;
@@ -553,7 +641,7 @@ void FinalizeAwards() {
         std::size_t s = 1;
         for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
             std::array<std::int32_t, 7> p{};
-            GetAllTeamSelections(iPos, C, p[1], p[2], p[3], p[4], p[5], p[6]);
+            SelectFrom(rows, iPos, C, p[1], p[2], p[3], p[4], p[5], p[6]);
             if (TwoPlaces(iPos)) {
                 for (std::size_t t = 1; t <= 3; ++t) {
                     teams[t][s] = p[2 * t - 1];
@@ -568,9 +656,9 @@ void FinalizeAwards() {
         }
         if (C != 0) {
             std::int32_t l2 = 0, l3 = 0, l4 = 0, l5 = 0, l6 = 0;
-            GetAllTeamSelections(20, C, teams[1][25], l2, l3, l4, l5, l6);
-            GetAllTeamSelections(30, C, teams[1][26], l2, l3, l4, l5, l6);
-            GetAllTeamSelections(40, C, teams[1][27], l2, l3, l4, l5, l6);
+            SelectFrom(rows, 20, C, teams[1][25], l2, l3, l4, l5, l6);
+            SelectFrom(rows, 30, C, teams[1][26], l2, l3, l4, l5, l6);
+            SelectFrom(rows, 40, C, teams[1][27], l2, l3, l4, l5, l6);
             teams[1][28] = SelectCoachOfTheYear(C);
         }
         for (std::int16_t t = 1; t <= 3; ++t) {
@@ -588,7 +676,10 @@ void FinalizeAwards() {
     std::vector<platform::DbValue> winners{cfg.iYearStart};
     std::string sSql = "Insert into Awards values (?, NULL";
     for (std::int16_t iAward = 1; iAward <= 14; ++iAward) {
-        const std::int32_t lWinner = iAward <= 13 ? SelectAwardWinner(iAward) : SelectCoachOfTheYear(0);
+        // The position awards' candidates come from the rows already read.
+        const std::int32_t lWinner = iAward == 11   ? SelectAwardWinner(iAward)
+                                     : iAward <= 13 ? AwardWinnerFrom(rows, iAward)
+                                                    : SelectCoachOfTheYear(0);
         winners.emplace_back(lWinner);
         sSql += ", ?";
         SendAwardWinnerEmail(iAward, lWinner);

@@ -9,6 +9,8 @@
 #include "stats/clsPlayerSeasonStats.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace modRanking {
@@ -40,30 +42,76 @@ constexpr std::array<LeaderCategory, 9> kLeaderCategories{{
 
 std::string SeasonStatsTable(std::int16_t iYear) { return "PlayerStats" + std::to_string(iYear); }
 
+namespace {
+
+const LeaderCategory* FindLeaderCategory(const std::string& sCategory) {
+    for (const auto& c : kLeaderCategories)
+        if (sCategory == c.sName)
+            return &c;
+    return nullptr;
+}
+
+// The category's query over the season table, best first: of the league, of
+// the team bound to its one parameter, or of the league with each row's team
+// in a first column.
+enum class LeaderScope { League, OneTeam, ByTeam };
+std::string LeaderQuery(const LeaderCategory& c, LeaderScope scope) {
+    std::string sSql = std::string("Select ") + (scope == LeaderScope::ByTeam ? "TeamId, " : "") + "PlayerId, " +
+                       c.sValue + " from " + SeasonStatsTable(modGlobals::g_oConfig->iYearStart) + " where ";
+    if (scope == LeaderScope::OneTeam)
+        sSql += "TeamId = ? and ";
+    return sSql + c.sCondition + " Order by " + c.sOrder + ", PlayerId";
+}
+
+} // namespace
+
 double GetStatLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayerId) {
-    for (const auto& c : kLeaderCategories) {
-        if (sCategory != c.sName)
-            continue;
-        std::string sSql = std::string("Select PlayerId, ") + c.sValue + " from " +
-                           SeasonStatsTable(modGlobals::g_oConfig->iYearStart) + " where ";
+    const LeaderCategory* pCategory = FindLeaderCategory(sCategory);
+    if (!pCategory)
+        return 0;
+    try {
+        std::vector<platform::DbValue> params;
         if (iTeam > 0)
-            sSql += "TeamId = ? and ";
-        sSql += std::string(c.sCondition) + " Order by " + c.sOrder + ", PlayerId";
-        try {
-            std::vector<platform::DbValue> params;
-            if (iTeam > 0)
-                params.emplace_back(static_cast<int>(iTeam));
-            const auto rows = modDatabase::g_dbStats.Query(sSql, params);
-            if (rows.empty())
-                return 0;
-            lPlayerId = static_cast<std::int32_t>(rows.front()[0].AsLong());
-            return rows.front()[1].AsDouble();
-        } catch (const platform::DatabaseError&) {
-            // No season table yet: no leader.
+            params.emplace_back(static_cast<int>(iTeam));
+        const auto rows = modDatabase::g_dbStats.Query(
+            LeaderQuery(*pCategory, iTeam > 0 ? LeaderScope::OneTeam : LeaderScope::League), params);
+        if (rows.empty())
             return 0;
-        }
+        lPlayerId = static_cast<std::int32_t>(rows.front()[0].AsLong());
+        return rows.front()[1].AsDouble();
+    } catch (const platform::DatabaseError&) {
+        // No season table yet: no leader.
+        return 0;
     }
-    return 0;
+}
+
+std::unordered_map<std::int16_t, TeamStatLeader> GetTeamStatLeaders(const std::string& sCategory) {
+    std::unordered_map<std::int16_t, TeamStatLeader> leaders;
+    const LeaderCategory* pCategory = FindLeaderCategory(sCategory);
+    if (!pCategory)
+        return leaders;
+    try {
+        // The league's list in the leaders' order: a team's first row is the
+        // one its own query would find first. Only teams above 0 have leaders.
+        for (const auto& row : modDatabase::g_dbStats.Query(LeaderQuery(*pCategory, LeaderScope::ByTeam))) {
+            // A team's own query matches its id as a number: NULL, text or a
+            // fraction matches no team.
+            const auto& team = row[0].Raw();
+            long long lTeam = 0;
+            if (const auto* pWhole = std::get_if<long long>(&team))
+                lTeam = *pWhole;
+            else if (const auto* pReal = std::get_if<double>(&team); pReal && *pReal == std::floor(*pReal))
+                lTeam = static_cast<long long>(*pReal);
+            else
+                continue;
+            if (lTeam > 0 && lTeam <= std::numeric_limits<std::int16_t>::max())
+                leaders.try_emplace(static_cast<std::int16_t>(lTeam),
+                                    TeamStatLeader{static_cast<std::int32_t>(row[1].AsLong()), row[2].AsDouble()});
+        }
+    } catch (const platform::DatabaseError&) {
+        leaders.clear(); // no season table yet: no leaders
+    }
+    return leaders;
 }
 
 namespace {

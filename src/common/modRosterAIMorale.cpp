@@ -234,6 +234,10 @@ void UpdateOnePlayerMorale(std::int32_t lPlayerId) {
 
 void UpdatePlayerMorale(std::int16_t) {
     SeasonLines lines;
+    // Most rostered players have a line to look up: one read of the table
+    // costs far less than a search for each of them.
+    if (InSeason() && modGlobals::g_oConfig->iWeek > 1)
+        lines.stats.ReadWholeTable(false); // a line's score reads no kicking or returns
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         std::int32_t j = 0;

@@ -179,6 +179,7 @@ void RecordSeasonRecords(const WeekServices& s) {
     // each read on its own would take and give back the file's lock.
     platform::Database::Savepoint read(db, "season_records");
     const auto rows = db.Query("SELECT PlayerId FROM " + sTable + " ORDER BY rowid");
+    const modRecords::SeasonRecordsPass pass;
     long lCounter = 1;
     for (const auto& row : rows) {
         s.CheckSeasonRecords(static_cast<std::int32_t>(row["PlayerId"].AsLong()));

@@ -19,7 +19,10 @@
 #include "stats/clsTeamStats.h"
 
 #include <array>
+#include <cmath>
 #include <exception>
+#include <unordered_map>
+#include <variant>
 
 namespace modOffseason {
 
@@ -83,16 +86,67 @@ std::string PlaceText(std::int16_t iPlace) {
 }
 
 // One leader column pair: the name, and the value only when there is a leader.
-void AddLeader(std::vector<DbValue>& row, const char* sCategory, std::int16_t iTeam) {
-    std::int32_t lId = 0;
-    const double dValue = modRanking::GetStatLeader(sCategory, iTeam, lId);
+void AddLeader(std::vector<DbValue>& row, const std::unordered_map<std::int16_t, modRanking::TeamStatLeader>& leaders,
+               std::int16_t iTeam) {
+    const auto it = leaders.find(iTeam);
+    const std::int32_t lId = it == leaders.end() ? 0 : it->second.lPlayerId;
     const auto p = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
     if (p) {
         row.emplace_back(p->GetAbbrName());
-        row.emplace_back(dValue);
+        row.emplace_back(it->second.dValue);
     } else {
         row.emplace_back("-");
         row.emplace_back(nullptr);
+    }
+}
+
+// The most valuable player among a team's season rows, taken in table order.
+std::int32_t MVPOf(const std::vector<const platform::DbRow*>& rows) {
+    std::vector<SortEntry> entries(1);
+    for (const platform::DbRow* pRow : rows) {
+        const platform::DbRow& row = *pRow;
+        const std::int32_t lId = static_cast<std::int32_t>(row["PlayerId"].AsLong());
+        if (lId <= 0)
+            continue;
+        const auto p = modGlobals::g_oPlayers->ItemById(lId);
+        if (!p)
+            return 0;
+        clsPlayerSeasonStats s;
+        s.LoadRecordsetStats(row, 0);
+        entries.push_back({lId, MVPScore(s, p->GetPos())});
+        if (entries.size() > 200)
+            break;
+    }
+    const auto n = static_cast<std::int16_t>(entries.size() - 1);
+    if (n == 0)
+        return 0;
+    modRosterAI::SortIdsByScore(entries, n, 0);
+    return entries[1].lId;
+}
+
+// The season table's rows by team, each team's in table order, as a team's
+// own query reads them; none when the table cannot be read.
+struct RowsByTeam {
+    platform::DbRows rows;
+    std::unordered_map<long long, std::vector<const platform::DbRow*>> byTeam;
+    bool bRead = false;
+};
+
+void ReadRowsByTeam(RowsByTeam& out, std::int16_t iSeason) {
+    try {
+        out.rows = modDatabase::g_dbStats.Query("SELECT * FROM PlayerStats" + std::to_string(iSeason));
+        for (const auto& row : out.rows) {
+            // Matched as a team's query matches its id: a whole number.
+            const auto& team = row["TeamId"].Raw();
+            if (const auto* pWhole = std::get_if<long long>(&team))
+                out.byTeam[*pWhole].push_back(&row);
+            else if (const auto* pReal = std::get_if<double>(&team); pReal && *pReal == std::floor(*pReal))
+                out.byTeam[static_cast<long long>(*pReal)].push_back(&row);
+        }
+        out.bRead = true;
+    } catch (const std::exception&) {
+        out.byTeam.clear();
+        out.bRead = false;
     }
 }
 
@@ -103,25 +157,11 @@ std::int32_t GetTeamMVP(std::int16_t iTeam) {
         const std::int16_t iSeason = modGlobals::g_oConfig->iYearStart;
         const auto rows = modDatabase::g_dbStats.Query(
             "SELECT * FROM PlayerStats" + std::to_string(iSeason) + " WHERE TeamId = ?", {static_cast<int>(iTeam)});
-        std::vector<SortEntry> entries(1);
-        for (const auto& row : rows) {
-            const std::int32_t lId = static_cast<std::int32_t>(row["PlayerId"].AsLong());
-            if (lId <= 0)
-                continue;
-            const auto p = modGlobals::g_oPlayers->ItemById(lId);
-            if (!p)
-                return 0;
-            clsPlayerSeasonStats s;
-            s.LoadRecordsetStats(row, 0);
-            entries.push_back({lId, MVPScore(s, p->GetPos())});
-            if (entries.size() > 200)
-                break;
-        }
-        const auto n = static_cast<std::int16_t>(entries.size() - 1);
-        if (n == 0)
-            return 0;
-        modRosterAI::SortIdsByScore(entries, n, 0);
-        return entries[1].lId;
+        std::vector<const platform::DbRow*> team;
+        team.reserve(rows.size());
+        for (const auto& row : rows)
+            team.push_back(&row);
+        return MVPOf(team);
     } catch (const std::exception&) {
         return 0;
     }
@@ -191,6 +231,13 @@ void RecordTeamHistory(std::vector<std::int16_t>& aiConfPlace) {
 
     auto& db = modDatabase::g_dbStats;
     const std::int16_t iSeason = modGlobals::g_oConfig->iYearStart;
+    // The season's leaders and rows are read once for every team: a query of
+    // each team's leaders and most valuable player scanned the whole table each time.
+    const auto passing = modRanking::GetTeamStatLeaders("Pass");
+    const auto rushing = modRanking::GetTeamStatLeaders("Rushing");
+    const auto receiving = modRanking::GetTeamStatLeaders("Receiving");
+    RowsByTeam seasonRows;
+    ReadRowsByTeam(seasonRows, iSeason);
     platform::Database::Transaction tx(db);
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         const std::int16_t t = pTeam->Id;
@@ -252,10 +299,16 @@ void RecordTeamHistory(std::vector<std::int16_t>& aiConfPlace) {
                                  static_cast<int>(oRank.DefenseRank),
                                  modRanking::GetLetterGrade(static_cast<std::int16_t>(
                                      platform::RoundHalfEven(pTeam->GetGrades(6))))};
-        AddLeader(row, "Pass", t);
-        AddLeader(row, "Rushing", t);
-        AddLeader(row, "Receiving", t);
-        const auto pMVP = modGlobals::g_oPlayers->ItemById(GetTeamMVP(t));
+        AddLeader(row, passing, t);
+        AddLeader(row, rushing, t);
+        AddLeader(row, receiving, t);
+        std::int32_t lMVP = 0;
+        if (seasonRows.bRead) {
+            const auto it = seasonRows.byTeam.find(t);
+            if (it != seasonRows.byTeam.end())
+                lMVP = MVPOf(it->second);
+        }
+        const auto pMVP = modGlobals::g_oPlayers->ItemById(lMVP);
         row.emplace_back(pMVP ? pMVP->GetPos() + " " + pMVP->GetAbbrName() : std::string("-"));
         const std::int16_t iPlace =
             static_cast<std::size_t>(t) < aiConfPlace.size() ? aiConfPlace[static_cast<std::size_t>(t)] : 0;

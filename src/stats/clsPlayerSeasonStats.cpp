@@ -86,10 +86,55 @@ constexpr bool OneMemberEach() {
 }
 static_assert(OneMemberEach());
 
+// Where each field's column stands in the rows of one statement. A pass reads
+// thousands of rows of the same few statements, and a look-up by name for
+// every field of every row cost more than the reading; the positions are found
+// once per set of columns. A set is known by the names its rows share: a kept
+// row holds the set alive, so a set found at the same address is the same set.
+class FieldPositions {
+public:
+    using Positions = std::array<std::size_t, kFields.size()>;
+
+    const Positions& Of(const platform::DbRow& row) {
+        for (Entry& e : m_entries)
+            if (e.keep && &e.keep->Columns() == &row.Columns())
+                return e.at;
+        Entry& e = m_entries[m_iNext];
+        m_iNext = (m_iNext + 1) % m_entries.size();
+        e.keep = row;
+        const platform::DbValue* pFirst = row.Size() > 0 ? &row[0] : nullptr;
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            const platform::DbValue* p = row.Find(kFields[i].sColumn);
+            e.at[i] = p ? static_cast<std::size_t>(p - pFirst) : kNone;
+        }
+        return e.at;
+    }
+
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+private:
+    struct Entry {
+        std::optional<platform::DbRow> keep;
+        Positions at{};
+    };
+    // Passes alternate between a season's and a week's table, or a career's years.
+    std::array<Entry, 6> m_entries;
+    std::size_t m_iNext = 0;
+};
+
+const FieldPositions::Positions& PositionsOf(const platform::DbRow& row) {
+    static FieldPositions positions;
+    return positions.Of(row);
+}
+
+const platform::DbValue* ValueOf(const platform::DbRow& row, const FieldPositions::Positions& at, std::size_t iField) {
+    const std::size_t i = at[iField];
+    return i < row.Size() ? &row[i] : nullptr;
+}
+
 // Reads one field from the row, at the field's width. A column the row lacks
 // leaves the field as it was, so narrow queries load what they carry.
-void Read(S& s, const Field& f, const platform::DbRow& row) {
-    const platform::DbValue* p = row.Find(f.sColumn);
+void Read(S& s, const Field& f, const platform::DbValue* p) {
     if (!p)
         return;
     const auto& v = *p;
@@ -101,8 +146,7 @@ void Read(S& s, const Field& f, const platform::DbRow& row) {
         s.*f.pD = v.AsDouble();
 }
 
-void Add(S& s, const Field& f, const platform::DbRow& row) {
-    const platform::DbValue* p = row.Find(f.sColumn);
+void Add(S& s, const Field& f, const platform::DbValue* p) {
     if (!p)
         return;
     const auto& v = *p;
@@ -141,7 +185,31 @@ void clsPlayerSeasonStats::OpenPlayerRecordset(std::int16_t iYear, std::int16_t 
     m_sFind = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
     if (iTeamId != 0)
         m_sFind += " AND TeamId = ?";
+    else
+        m_sTable = sTable;
     m_iOpenTeam = iTeamId;
+}
+
+void clsPlayerSeasonStats::ReadWholeTable(bool bSpecialTeams) {
+    if (m_sTable.empty() || m_bWhole)
+        return;
+    // One scan in place of a search per player, of the columns the loads read:
+    // each column read costs, and a season row is wide.
+    std::string sSql = "SELECT PlayerId, Games, GameStarted";
+    for (const Field& f : kFields)
+        if (bSpecialTeams || (f.group != kPunter && f.group != kKicker && f.group != kReturner))
+            sSql.append(", ").append(f.sColumn);
+    try {
+        m_rows = modDatabase::g_dbStats.Query(sSql + " FROM " + m_sTable);
+    } catch (const std::exception&) {
+        m_rows.clear();
+        return; // searched row by row, as before
+    }
+    // The first row of an id is the one a search finds.
+    m_rowOf.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rowOf.emplace(static_cast<std::int32_t>(m_rows[i][0].AsLong()), i);
+    m_bWhole = true;
 }
 
 void clsPlayerSeasonStats::OpenGameRecordset(std::int16_t iWeek) {
@@ -157,8 +225,19 @@ void clsPlayerSeasonStats::OpenGameRecordset(std::int16_t iWeek) {
 
 void clsPlayerSeasonStats::CloseRecordset() {
     m_sFind.clear();
+    m_sTable.clear();
+    m_rows.clear();
+    m_rowOf.clear();
+    m_bWhole = false;
     m_iOpenTeam = 0;
     m_current.reset();
+    m_iRow = SIZE_MAX;
+}
+
+const platform::DbRow* clsPlayerSeasonStats::CurrentRow() const {
+    if (m_iRow < m_rows.size())
+        return &m_rows[m_iRow];
+    return m_current ? &*m_current : nullptr;
 }
 
 bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
@@ -166,15 +245,24 @@ bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
     if (m_sFind.empty())
         return false;
     try {
-        auto& db = modDatabase::g_dbStats;
-        std::optional<platform::DbRow> row =
-            m_iOpenTeam == 0 ? db.QueryRow(m_sFind, {static_cast<long long>(lId)})
-                             : db.QueryRow(m_sFind, {static_cast<long long>(lId), m_iOpenTeam});
-        if (!row)
-            return false;
-        m_current = std::move(row);
-        const std::int16_t iFoundGames = I16(*m_current, "Games");
-        const std::int16_t iFoundStarts = I16(*m_current, "GameStarted");
+        if (m_bWhole) {
+            const auto it = m_rowOf.find(lId);
+            if (it == m_rowOf.end())
+                return false;
+            m_iRow = it->second;
+        } else {
+            auto& db = modDatabase::g_dbStats;
+            std::optional<platform::DbRow> row =
+                m_iOpenTeam == 0 ? db.QueryRow(m_sFind, {static_cast<long long>(lId)})
+                                 : db.QueryRow(m_sFind, {static_cast<long long>(lId), m_iOpenTeam});
+            if (!row)
+                return false;
+            m_current = std::move(row);
+            m_iRow = SIZE_MAX;
+        }
+        const platform::DbRow& found = *CurrentRow();
+        const std::int16_t iFoundGames = I16(found, "Games");
+        const std::int16_t iFoundStarts = I16(found, "GameStarted");
         iGames = iFoundGames;
         iGameStart = iFoundStarts;
         return true;
@@ -184,11 +272,14 @@ bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
 }
 
 void clsPlayerSeasonStats::LoadGroup(int iGroup) {
-    if (!m_current)
+    const platform::DbRow* pRow = CurrentRow();
+    if (!pRow)
         return;
-    for (const Field& f : kFields)
-        if (f.group == iGroup)
-            Read(*this, f, *m_current);
+    const platform::DbRow& row = *pRow;
+    const auto& at = PositionsOf(row);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (kFields[i].group == iGroup)
+            Read(*this, kFields[i], ValueOf(row, at, i));
 }
 
 void clsPlayerSeasonStats::LoadQBStats() { LoadGroup(kQB); }
@@ -212,8 +303,9 @@ void clsPlayerSeasonStats::LoadAllStats() {
 }
 
 void clsPlayerSeasonStats::LoadRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
-    for (const Field& f : kFields)
-        Read(*this, f, row);
+    const auto& at = PositionsOf(row);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        Read(*this, kFields[i], ValueOf(row, at, i));
     if (iGameFlag == 1) {
         iGameStart = I16(row, "GameStarted");
         iGames = I16(row, "Games");
@@ -223,8 +315,9 @@ void clsPlayerSeasonStats::LoadRecordsetStats(const platform::DbRow& row, std::i
 }
 
 void clsPlayerSeasonStats::UpdateRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
-    for (const Field& f : kFields)
-        Add(*this, f, row);
+    const auto& at = PositionsOf(row);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        Add(*this, kFields[i], ValueOf(row, at, i));
     if (iGameFlag == 1) {
         iGameStart = static_cast<std::int16_t>(iGameStart + I16(row, "GameStarted"));
         iGames = static_cast<std::int16_t>(iGames + I16(row, "Games"));

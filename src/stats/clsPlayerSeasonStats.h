@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class clsPlayerSeasonStats {
@@ -61,10 +62,19 @@ public:
     // The week's table Week<N>Stats, whole.
     void OpenGameRecordset(std::int16_t iWeek);
     void CloseRecordset();
+    // Reads every row of the open whole season table at once, for a pass that
+    // looks up most of the league's players: FindPlayerRecord then finds them
+    // in memory, as the rows stood at the read. A team's rows, a week's table
+    // or nothing open is searched row by row as before. The rows carry the
+    // games and every loaded group; without bSpecialTeams not the punting,
+    // kicking and return columns, whose loads then change nothing.
+    void ReadWholeTable(bool bSpecialTeams = true);
     // Moves to the player's row and sets iGames and iGameStart from it; false
     // (nothing else changed) when he has no row, nothing is open or the row
     // lacks those two columns (the row then stays current).
     bool FindPlayerRecord(std::int32_t lId);
+    // The row FindPlayerRecord moved to; none before the first found.
+    const platform::DbRow* CurrentRow() const;
 
     // --- Loading the current row, by group ---
     void LoadAllStats();
@@ -129,7 +139,13 @@ private:
     void LoadGroup(int iGroup);
 
     std::string m_sFind; // the search of the open table or team; empty when nothing is open
+    std::string m_sTable; // the open whole season table; empty otherwise
     std::int16_t m_iOpenTeam = 0;
-    std::optional<platform::DbRow> m_current;
+    std::optional<platform::DbRow> m_current; // the row a search found
+    // The rows of a whole table read at once, by player id (the first row of an id).
+    std::vector<platform::DbRow> m_rows;
+    std::unordered_map<std::int32_t, std::size_t> m_rowOf;
+    bool m_bWhole = false;
+    std::size_t m_iRow = SIZE_MAX; // the current row of m_rows; past their end, m_current is current
     std::vector<std::int32_t> m_ids; // entry 0 unused, as the list counts from 1
 };

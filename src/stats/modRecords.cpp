@@ -10,6 +10,7 @@
 #include "stats/clsGameStats.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace modRecords {
@@ -284,6 +285,23 @@ void CheckGameRecords(std::int32_t lPlayerId, std::int16_t iLinePos) {
     OfferAverages(g, pPlayer->pos, kGameMinimums, offer);
 }
 
+namespace {
+
+// The season's rows of the pass that lives, read once; none outside a pass.
+std::unique_ptr<clsPlayerSeasonStats> g_pPassLines;
+std::int16_t g_iPassYear = 0;
+
+} // namespace
+
+SeasonRecordsPass::SeasonRecordsPass() {
+    g_iPassYear = modGlobals::g_oConfig->iYearStart;
+    g_pPassLines = std::make_unique<clsPlayerSeasonStats>();
+    g_pPassLines->OpenPlayerRecordset(g_iPassYear, 0);
+    g_pPassLines->ReadWholeTable();
+}
+
+SeasonRecordsPass::~SeasonRecordsPass() { g_pPassLines.reset(); }
+
 void CheckSeasonRecords(std::int32_t lPlayerId) {
     // A row whose player has left the list has no team to credit.
     const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
@@ -293,11 +311,19 @@ void CheckSeasonRecords(std::int32_t lPlayerId) {
     auto& db = modDatabase::g_dbStats;
     if (!db.IsOpen() || !db.TableExists(sTable))
         return;
-    const auto row = db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
-    if (!row)
-        return;
     clsPlayerSeasonStats s;
-    s.LoadRecordsetStats(*row, 0);
+    if (g_pPassLines && g_iPassYear == modGlobals::g_oConfig->iYearStart) {
+        // The pass's rows carry every column a line loads.
+        if (!g_pPassLines->FindPlayerRecord(lPlayerId))
+            return;
+        s.LoadRecordsetStats(*g_pPassLines->CurrentRow(), 0);
+    } else {
+        const auto row =
+            db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
+        if (!row)
+            return;
+        s.LoadRecordsetStats(*row, 0);
+    }
     const auto offer = [lPlayerId](const char* sCategory, double dValue) {
         OfferSeasonRecord(lPlayerId, sCategory, dValue);
     };

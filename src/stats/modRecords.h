@@ -20,6 +20,16 @@ void CheckGameRecords(std::int32_t lPlayerId, std::int16_t iLinePos);
 // Offers the player's row of the current season table to the season books.
 // A player no longer listed, without a team or without a row is passed over.
 void CheckSeasonRecords(std::int32_t lPlayerId);
+// While one lives, CheckSeasonRecords finds the rows in one read of the season
+// table taken when it began, in place of a search per player: for the pass
+// over every row at the end of the regular season, which writes no row.
+class SeasonRecordsPass {
+public:
+    SeasonRecordsPass();
+    ~SeasonRecordsPass();
+    SeasonRecordsPass(const SeasonRecordsPass&) = delete;
+    SeasonRecordsPass& operator=(const SeasonRecordsPass&) = delete;
+};
 // The departing player's last five seasons to the career books: the counting
 // categories, then the averages with their career minimums. The second answers
 // the career line it built (empty for a player without a team).

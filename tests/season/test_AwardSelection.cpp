@@ -242,6 +242,10 @@ TEST(AwardWinners, NationalAndConferenceTeamsWithHonoursAndOneWinnersRow) {
     EXPECT_EQ(awards[0][10].AsInt(), 41); // kicker
     EXPECT_EQ(awards[0][2].AsInt(), 0);   // no quarterback
     EXPECT_EQ(awards[0]["COY"].AsInt(), 501);
+    // Every award's winner is the one its own query picks from the stored scores.
+    for (std::int16_t iAward = 1; iAward <= 13; ++iAward)
+        EXPECT_EQ(awards[0][static_cast<std::size_t>(iAward + 1)].AsInt(), modRanking::SelectAwardWinner(iAward))
+            << iAward;
 
     // The human team hears of its receiver's two awards; everybody of the list.
     std::vector<std::string> subjects;

@@ -29,6 +29,21 @@ TEST(RankingLeaders, SeasonLeaderOfACategoryInTheLeagueOrOneTeam) {
             << c.sCategory << " " << c.iTeam;
         EXPECT_EQ(lPlayer, c.lPlayer) << c.sCategory << " " << c.iTeam;
     }
+    // Every team's leader at once is each team's own; a team without one is left out.
+    for (const char* sCategory : {"Int", "Pass", "Sack", "int"}) {
+        const auto leaders = modRanking::GetTeamStatLeaders(sCategory);
+        for (const std::int16_t iTeam : {1, 2, 3}) {
+            std::int32_t lPlayer = 0;
+            const double dValue = modRanking::GetStatLeader(sCategory, iTeam, lPlayer);
+            const auto it = leaders.find(iTeam);
+            ASSERT_EQ(it != leaders.end(), lPlayer != 0) << sCategory << " " << iTeam;
+            if (lPlayer != 0) {
+                EXPECT_EQ(it->second.lPlayerId, lPlayer) << sCategory << " " << iTeam;
+                EXPECT_EQ(it->second.dValue, dValue) << sCategory << " " << iTeam;
+            }
+        }
+    }
+    EXPECT_EQ(modRanking::GetTeamStatLeaders("Int").size(), 2u);
 }
 
 TEST(RankingLeaders, TeamLeaderLinesNameTheLeaderWithHisFigures) {

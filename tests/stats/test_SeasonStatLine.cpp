@@ -118,6 +118,76 @@ TEST(SeasonStatLine, AFailedFindChangesNothingButThePlayerId) {
     EXPECT_TRUE(st.FindPlayerRecord(2));
 }
 
+TEST(SeasonStatLine, AWholeTableReadFindsWhatASearchFinds) {
+    StatsDb s;
+    modDBStats::CreatePlayerStatsTable(2030);
+    const auto as = StatColumns(s.Db(), "PlayerStats2030");
+    // Rows in an order of their own, every field different in each.
+    for (const std::int32_t lId : {7, 3, 12}) {
+        Columns line{{"TeamId", lId % 5}, {"Games", lId}, {"GameStarted", lId / 2}};
+        for (std::size_t i = 0; i < as.size(); ++i)
+            line.emplace_back(as[i], lId * 100 + static_cast<double>(i));
+        s.AddRow("PlayerStats2030", lId, line);
+    }
+    clsPlayerSeasonStats search, whole, narrow;
+    for (auto* p : {&search, &whole, &narrow})
+        p->OpenPlayerRecordset(2030, 0);
+    whole.ReadWholeTable();
+    narrow.ReadWholeTable(false);
+
+    // Found, missing (the line stays the last one found), found again.
+    for (const std::int32_t lId : {12, 99, 3, 7}) {
+        SCOPED_TRACE(lId);
+        const bool bFound = search.FindPlayerRecord(lId);
+        EXPECT_EQ(whole.FindPlayerRecord(lId), bFound);
+        EXPECT_EQ(narrow.FindPlayerRecord(lId), bFound);
+        search.LoadAllStats();
+        whole.LoadAllStats();
+        EXPECT_EQ(whole.PlayerId, lId);
+        EXPECT_EQ(whole.iGames, search.iGames);
+        EXPECT_EQ(whole.iGameStart, search.iGameStart);
+        EXPECT_DOUBLE_EQ(SumOfFields(whole), SumOfFields(search));
+        // Without special teams the other groups load alike and the kicking
+        // and return fields keep what they had.
+        narrow.iKXPM = 5;
+        narrow.iLongKickRet = 6;
+        narrow.LoadAllStats();
+        EXPECT_EQ(narrow.iQBAttempts, search.iQBAttempts);
+        EXPECT_EQ(narrow.iDefTDs, search.iDefTDs);
+        EXPECT_EQ(narrow.iKXPM, 5);
+        EXPECT_EQ(narrow.iLongKickRet, 6);
+    }
+    EXPECT_EQ(whole.iQBAttempts, 700);
+
+    // A team's rows and a week's table are searched as before.
+    clsPlayerSeasonStats team;
+    team.OpenPlayerRecordset(2030, 2);
+    team.ReadWholeTable();
+    EXPECT_TRUE(team.FindPlayerRecord(7));
+    EXPECT_FALSE(team.FindPlayerRecord(3)); // of team 3
+}
+
+TEST(SeasonStatLine, RowsOfDifferentColumnsLoadTheirOwnFields) {
+    StatsDb s;
+    modDBStats::CreatePlayerStatsTable(2030);
+    s.AddRow("PlayerStats2030", 1, {{"RBRushes", 30}, {"QBAttempts", 40}, {"KXPM", 5}});
+    // The same names in other places, and rows without most of them, in turn.
+    const auto wide = s.Db().Query("SELECT * FROM PlayerStats2030");
+    const auto narrow = s.Db().Query("SELECT KXPM AS qbattempts, RBRushes FROM PlayerStats2030");
+    for (int i = 0; i < 2; ++i) {
+        clsPlayerSeasonStats a, b;
+        a.LoadRecordsetStats(wide[0], 0);
+        b.LoadRecordsetStats(narrow[0], 0);
+        EXPECT_EQ(a.iQBAttempts, 40);
+        EXPECT_EQ(a.iKXPM, 5);
+        EXPECT_EQ(b.iQBAttempts, 5);
+        EXPECT_EQ(b.iRBRushes, 30);
+        EXPECT_EQ(b.iKXPM, 0);
+        b.UpdateRecordsetStats(wide[0], 0);
+        EXPECT_EQ(b.iQBAttempts, 45);
+    }
+}
+
 TEST(SeasonStatLine, ACareerAddsCountsKeepsTheLongestAndTheFlagsSayWhatElse) {
     StatsDb s;
     modDBStats::CreatePlayerStatsTable(2030);
