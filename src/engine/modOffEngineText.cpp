@@ -32,9 +32,7 @@ void AppendPosAndName(std::string& s, std::int32_t lId) {
         s += ' ';
         return;
     }
-    s += p->GetPos();
-    s += ' ';
-    modSimProbabilities::AppendGameAbbrName(s, *p);
+    modSimProbabilities::AppendGamePosAndName(s, *p);
 }
 
 std::string PosAndName(std::int32_t lId) {
@@ -195,11 +193,10 @@ std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
         return std::string();
     // The passer, the back and the catch name the player alone; the others with his position.
     std::string s = " ";
-    if (iCode > 5) {
-        s += p->GetPos();
-        s += ' ';
-    }
-    modSimProbabilities::AppendGameAbbrName(s, *p);
+    if (iCode > 5)
+        modSimProbabilities::AppendGamePosAndName(s, *p);
+    else
+        modSimProbabilities::AppendGameAbbrName(s, *p);
     s += kMessages[iCode];
     return s;
 }
