@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -81,9 +82,11 @@ void clsGameInfo::ResetPlay() {
 }
 
 std::int16_t clsGameInfo::GetTotalDistance() const {
-    // The ball is in the defence's half when sField differs from the side with the ball.
-    const std::string sOwn = sTeamWBall == "Home" ? "Home" : "Away";
-    if (sField != sOwn)
+    // The ball is in the defence's half when sField differs from the side with
+    // the ball. Compared as views: this is asked many times a snap, and making
+    // the side's text each time cost more than the comparing.
+    const std::string_view sOwn = std::string_view(sTeamWBall) == "Home" ? "Home" : "Away";
+    if (std::string_view(sField) != sOwn)
         return iYardline;
     return static_cast<std::int16_t>(100 - iYardline);
 }

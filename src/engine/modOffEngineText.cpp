@@ -32,9 +32,7 @@ void AppendPosAndName(std::string& s, std::int32_t lId) {
         s += ' ';
         return;
     }
-    s += p->GetPos();
-    s += ' ';
-    modSimProbabilities::AppendGameAbbrName(s, *p);
+    modSimProbabilities::AppendGamePosAndName(s, *p);
 }
 
 std::string PosAndName(std::int32_t lId) {
@@ -167,7 +165,11 @@ std::optional<std::string> GetRouteName() {
     return sWords;
 }
 
-std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
+namespace {
+
+// The grade sentence added to the end of s (the play's own text), with no
+// text of its own made and copied.
+void AppendGradeText(std::string& s, std::int32_t lPlayerId, std::int16_t iCode) {
     static constexpr const char* kMessages[] = {
         "",
         " with the great pass.",
@@ -189,18 +191,24 @@ std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
     };
     static_assert(std::size(kMessages) == 17);
     if (iCode < 1 || iCode > 16)
-        return std::string();
+        return;
     const auto p = PlayerOf(lPlayerId);
     if (!p)
-        return std::string();
+        return;
     // The passer, the back and the catch name the player alone; the others with his position.
-    std::string s = " ";
-    if (iCode > 5) {
-        s += p->GetPos();
-        s += ' ';
-    }
-    modSimProbabilities::AppendGameAbbrName(s, *p);
+    s += ' ';
+    if (iCode > 5)
+        modSimProbabilities::AppendGamePosAndName(s, *p);
+    else
+        modSimProbabilities::AppendGameAbbrName(s, *p);
     s += kMessages[iCode];
+}
+
+} // namespace
+
+std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
+    std::string s;
+    AppendGradeText(s, lPlayerId, iCode);
     return s;
 }
 
@@ -222,7 +230,7 @@ void BuildOffensePlayText() {
         {g.lOutofPosition, 12}, {g.lQBHurry, 13},   {g.lPassDefense, 14}, {g.lBigPlayAllowed, 15}};
     for (const auto& [lId, iCode] : aGrades)
         if (lId > 0)
-            g.sPBPMes += BuildGradeText(lId, iCode);
+            AppendGradeText(g.sPBPMes, lId, iCode);
 
     if (!g.sPBPMes.empty())
         modGamePBP::ShowPenaltyLine(g.sPBPMes);

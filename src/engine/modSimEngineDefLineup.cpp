@@ -11,6 +11,7 @@
 #include "playbook/modFormations.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace modSimEngine {
 
@@ -351,7 +352,7 @@ struct Entries {
     std::int16_t iTo;
 };
 
-void FillSlot(const clsDefDepth& d, std::int32_t& lSlot, bool bUsed, std::initializer_list<Entries> order) {
+void FillSlot(const clsDefDepth& d, std::int32_t& lSlot, bool bUsed, std::span<const Entries> order) {
     if (!bUsed || lSlot != 0)
         return;
     for (const Entries& e : order)
@@ -407,39 +408,50 @@ void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
 void FillDefenseSlots(const clsTeam& oTeam, const clsDefPlay& p) {
     const clsDefDepth& d = *oTeam.DefDepth();
     using D = clsDefDepth;
-    FillSlot(d, g_lLDE, true,
-             {{&D::GetLDE, 1, 5}, {&D::GetRDE, 1, 5}, {&D::GetLDT, 1, 3}, {&D::GetRDT, 1, 3}, {&D::GetDLDepth, 1, 1}});
-    FillSlot(d, g_lRDE, true,
-             {{&D::GetRDE, 1, 5}, {&D::GetLDE, 1, 5}, {&D::GetLDT, 1, 3}, {&D::GetRDT, 1, 3}, {&D::GetDLDepth, 1, 1}});
-    FillSlot(d, g_lLDT, p.NumDT >= 1,
-             {{&D::GetLDT, 1, 5}, {&D::GetRDT, 1, 5}, {&D::GetLDE, 1, 3}, {&D::GetRDE, 1, 3}, {&D::GetDLDepth, 1, 1}});
-    FillSlot(d, g_lRDT, p.NumDT == 2,
-             {{&D::GetRDT, 1, 5}, {&D::GetLDT, 1, 5}, {&D::GetLDE, 1, 3}, {&D::GetRDE, 1, 3}, {&D::GetDLDepth, 1, 1}});
-    FillSlot(d, g_lDL5, p.NumDL == 1,
-             {{&D::GetDLDepth, 1, 5}, {&D::GetRDT, 1, 3}, {&D::GetLDT, 1, 3}, {&D::GetLDE, 1, 3}, {&D::GetRDE, 1, 3}});
-    FillSlot(d, g_lSLB, p.NumOLB >= 1, {{&D::GetSLB, 1, 5}, {&D::GetWLB, 1, 5}, {&D::GetMLB, 1, 3}, {&D::GetRILB, 1, 3}});
-    FillSlot(d, g_lWLB, p.NumOLB == 2, {{&D::GetWLB, 1, 5}, {&D::GetSLB, 1, 5}, {&D::GetMLB, 1, 3}, {&D::GetRILB, 1, 3}});
-    FillSlot(d, g_alILB[1], p.NumILB >= 1,
-             {{&D::GetMLB, 1, 5}, {&D::GetRILB, 1, 5}, {&D::GetSLB, 1, 3}, {&D::GetWLB, 1, 3}});
-    FillSlot(d, g_alILB[2], p.NumILB == 2,
-             {{&D::GetMLB, 1, 5}, {&D::GetRILB, 1, 5}, {&D::GetSLB, 1, 3}, {&D::GetWLB, 1, 3}});
+    // The fill-in orders are fixed tables, not lists built at every snap for
+    // slots that are mostly filled already.
+    static constexpr Entries kLDE[] = {
+        {&D::GetLDE, 1, 5}, {&D::GetRDE, 1, 5}, {&D::GetLDT, 1, 3}, {&D::GetRDT, 1, 3}, {&D::GetDLDepth, 1, 1}};
+    static constexpr Entries kRDE[] = {
+        {&D::GetRDE, 1, 5}, {&D::GetLDE, 1, 5}, {&D::GetLDT, 1, 3}, {&D::GetRDT, 1, 3}, {&D::GetDLDepth, 1, 1}};
+    static constexpr Entries kLDT[] = {
+        {&D::GetLDT, 1, 5}, {&D::GetRDT, 1, 5}, {&D::GetLDE, 1, 3}, {&D::GetRDE, 1, 3}, {&D::GetDLDepth, 1, 1}};
+    static constexpr Entries kRDT[] = {
+        {&D::GetRDT, 1, 5}, {&D::GetLDT, 1, 5}, {&D::GetLDE, 1, 3}, {&D::GetRDE, 1, 3}, {&D::GetDLDepth, 1, 1}};
+    static constexpr Entries kDL5[] = {
+        {&D::GetDLDepth, 1, 5}, {&D::GetRDT, 1, 3}, {&D::GetLDT, 1, 3}, {&D::GetLDE, 1, 3}, {&D::GetRDE, 1, 3}};
+    static constexpr Entries kSLB[] = {{&D::GetSLB, 1, 5}, {&D::GetWLB, 1, 5}, {&D::GetMLB, 1, 3}, {&D::GetRILB, 1, 3}};
+    static constexpr Entries kWLB[] = {{&D::GetWLB, 1, 5}, {&D::GetSLB, 1, 5}, {&D::GetMLB, 1, 3}, {&D::GetRILB, 1, 3}};
+    static constexpr Entries kILB[] = {{&D::GetMLB, 1, 5}, {&D::GetRILB, 1, 5}, {&D::GetSLB, 1, 3}, {&D::GetWLB, 1, 3}};
+    static constexpr Entries kLB[] = {{&D::GetMLB, 1, 3}, {&D::GetSLB, 1, 3}, {&D::GetWLB, 1, 3}, {&D::GetRILB, 1, 3},
+                                      {&D::GetMLB, 4, 5}, {&D::GetSLB, 4, 5}, {&D::GetWLB, 4, 5}};
+    static constexpr Entries kCB[] = {
+        {&D::GetPCB, 1, 5}, {&D::GetSCB, 1, 5}, {&D::GetSS, 1, 3}, {&D::GetFS, 1, 3}, {&D::GetDBDepth, 1, 5}};
+    static constexpr Entries kSS[] = {
+        {&D::GetSS, 1, 5}, {&D::GetFS, 1, 5}, {&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetDBDepth, 1, 5}};
+    static constexpr Entries kFS[] = {
+        {&D::GetFS, 1, 5}, {&D::GetSS, 1, 5}, {&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetDBDepth, 1, 5}};
+    static constexpr Entries kDB[] = {
+        {&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetSS, 1, 3}, {&D::GetFS, 1, 3}, {&D::GetDBDepth, 1, 5}};
+    FillSlot(d, g_lLDE, true, kLDE);
+    FillSlot(d, g_lRDE, true, kRDE);
+    FillSlot(d, g_lLDT, p.NumDT >= 1, kLDT);
+    FillSlot(d, g_lRDT, p.NumDT == 2, kRDT);
+    FillSlot(d, g_lDL5, p.NumDL == 1, kDL5);
+    FillSlot(d, g_lSLB, p.NumOLB >= 1, kSLB);
+    FillSlot(d, g_lWLB, p.NumOLB == 2, kWLB);
+    FillSlot(d, g_alILB[1], p.NumILB >= 1, kILB);
+    FillSlot(d, g_alILB[2], p.NumILB == 2, kILB);
     for (std::size_t i = 1; i <= 3; ++i)
-        FillSlot(d, g_alLB[i], p.NumLB >= static_cast<std::int16_t>(i),
-                 {{&D::GetMLB, 1, 3}, {&D::GetSLB, 1, 3}, {&D::GetWLB, 1, 3}, {&D::GetRILB, 1, 3}, {&D::GetMLB, 4, 5},
-                  {&D::GetSLB, 4, 5}, {&D::GetWLB, 4, 5}});
+        FillSlot(d, g_alLB[i], p.NumLB >= static_cast<std::int16_t>(i), kLB);
     for (std::size_t i = 1; i <= 2; ++i)
-        FillSlot(d, g_alCB[i], p.NumCB >= static_cast<std::int16_t>(i),
-                 {{&D::GetPCB, 1, 5}, {&D::GetSCB, 1, 5}, {&D::GetSS, 1, 3}, {&D::GetFS, 1, 3}, {&D::GetDBDepth, 1, 5}});
-    FillSlot(d, g_lSS, p.NumSS >= 1,
-             {{&D::GetSS, 1, 5}, {&D::GetFS, 1, 5}, {&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetDBDepth, 1, 5}});
-    FillSlot(d, g_lFS, p.NumFS >= 1,
-             {{&D::GetFS, 1, 5}, {&D::GetSS, 1, 5}, {&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetDBDepth, 1, 5}});
-    FillSlot(d, g_lS, p.NumS >= 1,
-             {{&D::GetSS, 1, 5}, {&D::GetFS, 1, 5}, {&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetDBDepth, 1, 5}});
-    FillSlot(d, g_alDB[1], p.NumDB >= 1,
-             {{&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetSS, 1, 3}, {&D::GetFS, 1, 3}, {&D::GetDBDepth, 1, 5}});
-    FillSlot(d, g_alDB[2], p.NumDB == 2,
-             {{&D::GetPCB, 1, 3}, {&D::GetSCB, 1, 3}, {&D::GetSS, 1, 3}, {&D::GetFS, 1, 3}, {&D::GetDBDepth, 1, 5}});
+        FillSlot(d, g_alCB[i], p.NumCB >= static_cast<std::int16_t>(i), kCB);
+    FillSlot(d, g_lSS, p.NumSS >= 1, kSS);
+    FillSlot(d, g_lFS, p.NumFS >= 1, kFS);
+    // The lone safety looks for a strong safety first, as the strong safety's slot does.
+    FillSlot(d, g_lS, p.NumS >= 1, kSS);
+    FillSlot(d, g_alDB[1], p.NumDB >= 1, kDB);
+    FillSlot(d, g_alDB[2], p.NumDB == 2, kDB);
 }
 
 } // namespace modSimEngine

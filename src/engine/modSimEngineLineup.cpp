@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 namespace modSimEngine {
 
@@ -383,7 +384,7 @@ struct LineupEntries {
 };
 
 // Puts the first candidate who is not on the field into the empty slot.
-bool FillSlot(const clsOffDepth& d, std::int32_t& lSlot, std::initializer_list<LineupEntries> order) {
+bool FillSlot(const clsOffDepth& d, std::int32_t& lSlot, std::span<const LineupEntries> order) {
     for (const LineupEntries& e : order)
         for (std::int16_t n = e.iFrom; n <= e.iTo; ++n) {
             const std::int32_t lId = (d.*e.list)(n);
@@ -440,32 +441,50 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
 
     clsOffDepth& d = *oTeam.OffDepth();
     using D = clsOffDepth;
-    auto fill = [&d](std::int32_t& lSlot, bool bUsed, std::initializer_list<LineupEntries> order) {
+    // The fill-in orders are fixed tables, not lists built at every snap for
+    // slots that are mostly filled already.
+    static constexpr LineupEntries kC[] = {
+        {&D::GetC, 1, 2}, {&D::GetLG, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}};
+    static constexpr LineupEntries kLG[] = {
+        {&D::GetLG, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetC, 1, 2}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}};
+    static constexpr LineupEntries kRG[] = {
+        {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}};
+    static constexpr LineupEntries kLT[] = {
+        {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}};
+    static constexpr LineupEntries kRT[] = {
+        {&D::GetRT, 1, 3}, {&D::GetLT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}};
+    static constexpr LineupEntries kRB[] = {{&D::GetRB, 1, 5}, {&D::GetFB, 1, 2}};
+    static constexpr LineupEntries kFB[] = {
+        {&D::GetFB, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetWingback, 1, 3}, {&D::GetRB, 1, 4}};
+    static constexpr LineupEntries kWR1[] = {
+        {&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}, {&D::GetThirdWR, 1, 5}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}};
+    static constexpr LineupEntries kWR2[] = {
+        {&D::GetFL, 1, 3}, {&D::GetSE, 1, 3}, {&D::GetThirdWR, 1, 5}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}};
+    static constexpr LineupEntries kWR3[] = {
+        {&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}};
+    static constexpr LineupEntries kTE[] = {{&D::GetTE, 1, 5},      {&D::GetWingback, 1, 3}, {&D::GetFB, 1, 2},
+                                            {&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3},       {&D::GetFL, 1, 3}};
+    static constexpr LineupEntries kWB[] = {{&D::GetWingback, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetFB, 1, 2},
+                                            {&D::GetThirdWR, 1, 5},  {&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}};
+    auto fill = [&d](std::int32_t& lSlot, bool bUsed, std::span<const LineupEntries> order) {
         if (bUsed && lSlot == 0)
             FillSlot(d, lSlot, order);
     };
-    fill(g_lC, true, {{&D::GetC, 1, 2}, {&D::GetLG, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}});
-    fill(g_lLG, true, {{&D::GetLG, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetC, 1, 2}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}});
-    fill(g_lRG, true, {{&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}, {&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}});
-    fill(g_lLT, true, {{&D::GetLT, 1, 3}, {&D::GetRT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}});
-    fill(g_lRT, true, {{&D::GetRT, 1, 3}, {&D::GetLT, 1, 3}, {&D::GetRG, 1, 3}, {&D::GetLG, 1, 3}, {&D::GetC, 1, 2}});
+    fill(g_lC, true, kC);
+    fill(g_lLG, true, kLG);
+    fill(g_lRG, true, kRG);
+    fill(g_lLT, true, kLT);
+    fill(g_lRT, true, kRT);
 
-    const bool bNoBack = iNumRB == 1 && g_lRB == 0 && !FillSlot(d, g_lRB, {{&D::GetRB, 1, 5}, {&D::GetFB, 1, 2}});
-    fill(g_lFB, iNumFB == 1, {{&D::GetFB, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetWingback, 1, 3}, {&D::GetRB, 1, 4}});
-    fill(g_alWR[1], iNumWR >= 1,
-         {{&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}, {&D::GetThirdWR, 1, 5}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}});
-    fill(g_alWR[2], iNumWR >= 2,
-         {{&D::GetFL, 1, 3}, {&D::GetSE, 1, 3}, {&D::GetThirdWR, 1, 5}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}});
+    const bool bNoBack = iNumRB == 1 && g_lRB == 0 && !FillSlot(d, g_lRB, kRB);
+    fill(g_lFB, iNumFB == 1, kFB);
+    fill(g_alWR[1], iNumWR >= 1, kWR1);
+    fill(g_alWR[2], iNumWR >= 2, kWR2);
     for (std::size_t i = 3; i <= 5; ++i)
-        fill(g_alWR[i], iNumWR >= static_cast<std::int16_t>(i),
-             {{&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3}, {&D::GetFL, 1, 3}, {&D::GetRB, 1, 3}, {&D::GetTE, 1, 3}});
+        fill(g_alWR[i], iNumWR >= static_cast<std::int16_t>(i), kWR3);
     for (std::size_t i = 1; i <= 3; ++i)
-        fill(g_alTE[i], iNumTE >= static_cast<std::int16_t>(i),
-             {{&D::GetTE, 1, 5}, {&D::GetWingback, 1, 3}, {&D::GetFB, 1, 2}, {&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3},
-              {&D::GetFL, 1, 3}});
-    fill(g_alWB[1], iNumWB >= 1,
-         {{&D::GetWingback, 1, 5}, {&D::GetTE, 1, 5}, {&D::GetFB, 1, 2}, {&D::GetThirdWR, 1, 5}, {&D::GetSE, 1, 3},
-          {&D::GetFL, 1, 3}});
+        fill(g_alTE[i], iNumTE >= static_cast<std::int16_t>(i), kTE);
+    fill(g_alWB[1], iNumWB >= 1, kWB);
 
     if (!bNoBack)
         return;

@@ -63,7 +63,7 @@ constexpr std::array<std::array<std::int16_t, 11>, 13> kMatchups{{
 std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 
 // While a game's snaps run (a RosterWalkMemo lives), each player's game line,
-// endurance and abbreviated name as first found: a snap charges some thirty
+// endurance, abbreviated name and position with name as first found: a snap charges some thirty
 // players and names several, and finding each in the game's lines and the
 // league's players again at every snap cost more than the charging. During a
 // game no line leaves the game's list and no rating or name changes; a line
@@ -75,8 +75,10 @@ public:
         clsGameStats* pLine = nullptr;
         bool bEndurance = false;
         bool bAbbrName = false;
+        bool bPosAndName = false;
         std::int16_t iEndurance = 0;
         std::string sAbbrName;
+        std::string sPosAndName;
     };
     void Start(bool bActive) {
         m_aSlots.fill(Entry{});
@@ -151,6 +153,23 @@ void AppendGameAbbrName(std::string& s, const clsPlayer& oPlayer) {
         e->bAbbrName = true;
     }
     s += e->sAbbrName;
+}
+
+void AppendGamePosAndName(std::string& s, const clsPlayer& oPlayer) {
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(oPlayer.Id);
+    if (!e) {
+        s += oPlayer.GetPos();
+        s += ' ';
+        s += oPlayer.GetAbbrName();
+        return;
+    }
+    if (!e->bPosAndName) {
+        e->sPosAndName = oPlayer.GetPos();
+        e->sPosAndName += ' ';
+        AppendGameAbbrName(e->sPosAndName, oPlayer);
+        e->bPosAndName = true;
+    }
+    s += e->sPosAndName;
 }
 
 namespace {

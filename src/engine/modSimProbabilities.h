@@ -39,6 +39,9 @@ clsGameStats* GameLine(std::int32_t lPlayerId);
 std::string GameAbbrName(const clsPlayer& oPlayer);
 // The same name added to the end of s, with no copy of it made first.
 void AppendGameAbbrName(std::string& s, const clsPlayer& oPlayer);
+// The player's position, a space and the same name added to the end of s,
+// remembered together for the game while a RosterWalkMemo lives.
+void AppendGamePosAndName(std::string& s, const clsPlayer& oPlayer);
 // Every player off the field below 100 gets energy back.
 void RecoverBenchEnergy();
 // 1 when the id stands in a lineup slot that plays (the wing-back slot does not count).

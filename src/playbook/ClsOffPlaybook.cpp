@@ -5,6 +5,7 @@
 #include "engine/modSimEngine.h"
 #include "playbook/modFormations.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -134,10 +135,14 @@ std::int16_t ClsOffPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
     const auto qualifies = [&](const clsOffPlay& play) {
         return play.PlayType == iType && (play.GetOption(1) == 1 || iType > 2 || iFormation == kSpread);
     };
-    std::vector<PlayPtr> candidates;
+    // Only the candidates' ids are kept, in a list reused from pick to pick:
+    // the play calling runs this at many snaps, and the scores are drawn only
+    // once the walk of the book is known to be complete.
+    static std::vector<std::int16_t> candidates;
+    candidates.clear();
     const bool bComplete = ForEachBookPlay(*this, [&](const PlayPtr& pPlay) {
         if (qualifies(*pPlay) && pPlay->Formation == iFormation && candidates.size() < kMaxCandidates)
-            candidates.push_back(pPlay);
+            candidates.push_back(pPlay->Id);
     });
     if (!bComplete)
         return 0; // nothing was scored yet
@@ -145,10 +150,10 @@ std::int16_t ClsOffPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
         if (const clsOffPlayList* pList = FormationList(iFormation))
             for (const auto& pPlay : *pList)
                 if (qualifies(*pPlay) && candidates.size() < kMaxCandidates)
-                    candidates.push_back(pPlay);
+                    candidates.push_back(pPlay->Id);
     SelectorBest best;
-    for (const auto& pPlay : candidates)
-        best.Offer(pPlay->Id, FreshnessScore(CallCount(pPlay->Id)));
+    for (const std::int16_t iPlay : candidates)
+        best.Offer(iPlay, FreshnessScore(CallCount(iPlay)));
     return best.iId;
 }
 
@@ -158,13 +163,12 @@ std::int16_t ClsOffPlaybook::SelectRunningPlay(std::int16_t iRunner, std::int16_
 }
 
 std::int16_t ClsOffPlaybook::SelectPassingPlay(std::int16_t iPrimary, std::int16_t iForm, std::int16_t iTeamId) const {
-    std::vector<std::int16_t> aiTargets;
+    // The wanted receivers in a fixed array, not a list made at every pick.
+    std::array<std::int16_t, 3> aiTargets{iPrimary, iPrimary, iPrimary};
     if (iPrimary == 6)
-        aiTargets = {6, 10}; // tight end or wingback
+        aiTargets = {6, 10, 10}; // tight end or wingback
     else if (iPrimary == 3)
         aiTargets = {3, 4, 5}; // split end, flanker or third receiver
-    else
-        aiTargets = {iPrimary};
     const auto matches = [&](const clsOffPlay& play) {
         if (play.PlayType != iType)
             return false;

@@ -3,7 +3,6 @@
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 
-#include <functional>
 
 namespace {
 
@@ -39,16 +38,15 @@ void ForEachDefBookPlay(const clsPlaybookBase& book, Fn&& fn) {
     }
 }
 
-using Filter = std::function<bool(const clsDefPlay&)>;
-using Scorer = std::function<std::int32_t(const clsDefPlay&)>;
-
 // The two stages every blitz and coverage pick shares. Stage 1 scores the
 // formation's plays that pass its filter; a roll d is always drawn; stage 2 runs
 // when stage 1 found nothing, or found one play and d is below 50, and its
-// candidates (stage-1 plays among them) compete with the best of stage 1.
-std::int16_t TwoStages(std::int16_t iFormation, const Filter& stage1, const Scorer& score1,
-                       const std::function<void(const std::function<void(const clsDefPlay&)>&)>& stage2Source,
-                       const Filter& stage2, const Scorer& score2) {
+// candidates (stage-1 plays among them) compete with the best of stage 1. The
+// filters, scorers and the stage-2 source are called directly, not through
+// std::function: the play calling runs these at every snap.
+template <class Stage1, class Score1, class Source2, class Stage2, class Score2>
+std::int16_t TwoStages(std::int16_t iFormation, const Stage1& stage1, const Score1& score1, const Source2& stage2Source,
+                       const Stage2& stage2, const Score2& score2) {
     SelectorBest best;
     std::int32_t lCount = 0;
     ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
@@ -125,8 +123,9 @@ std::int16_t clsDefPlaybook::SelectBlitz1Play(std::int16_t iFormation, std::int1
 namespace {
 
 // The two- and more-man blitzes: the wanted coverage in stage 1, any in stage 2.
+template <class Blitzers>
 std::int16_t SelectBlitzByCount(std::int16_t iFocus, std::int16_t iFormation, std::int16_t iCovType,
-                                const std::function<bool(std::int16_t)>& blitzers) {
+                                const Blitzers& blitzers) {
     const auto focusBlitz = [&](const clsDefPlay& p) { return p.PlayType == iFocus && blitzers(p.GetBlitzers()); };
     return TwoStages(
         iFormation, [&](const clsDefPlay& p) { return focusBlitz(p) && p.CovType == iCovType; },
