@@ -7,7 +7,9 @@
 #include "playbook/modGameplanTables.h"
 
 #include <algorithm>
+#include <map>
 #include <type_traits>
+#include <utility>
 
 namespace modGameplan {
 
@@ -113,14 +115,21 @@ clsDefGameplanList* DefGameplans(std::int16_t iTeam) {
 // --- Default plans ---
 
 std::shared_ptr<clsOffGamePlan> MakeDefaultOffGameplan(std::int16_t iType, std::int16_t iPhilosophy) {
-    auto pPlan = std::make_shared<clsOffGamePlan>();
-    pPlan->iOffense = iPhilosophy;
-    pPlan->iType = iType;
-    modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
-        const auto c = modGameplanTables::DefaultOffShares(iType, iPhilosophy, iDown, iDistance, iFP, iScore, iTime);
-        pPlan->SetOffGameplan(iDown, iDistance, iFP, iScore, iTime, c.iIR, c.iOR, c.iSP, c.iMP, c.iLP);
-    });
-    return pPlan;
+    // The default tables never change, so each style and philosophy is laid
+    // out once and copied after: a new league makes four plans for every team.
+    static std::map<std::pair<std::int16_t, std::int16_t>, clsOffGamePlan> made;
+    auto it = made.find({iType, iPhilosophy});
+    if (it == made.end()) {
+        clsOffGamePlan plan;
+        plan.iOffense = iPhilosophy;
+        plan.iType = iType;
+        modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
+            const auto c = modGameplanTables::DefaultOffShares(iType, iPhilosophy, iDown, iDistance, iFP, iScore, iTime);
+            plan.SetOffGameplan(iDown, iDistance, iFP, iScore, iTime, c.iIR, c.iOR, c.iSP, c.iMP, c.iLP);
+        });
+        it = made.emplace(std::pair{iType, iPhilosophy}, plan).first;
+    }
+    return std::make_shared<clsOffGamePlan>(it->second);
 }
 
 void BuildNormalGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
