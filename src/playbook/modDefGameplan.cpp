@@ -5,6 +5,8 @@
 #include "playbook/modGameplan.h"
 #include "playbook/modGameplanTables.h"
 
+#include <map>
+#include <utility>
 
 namespace modDefGameplan {
 
@@ -29,20 +31,27 @@ double OverallAt(std::int32_t lId) {
 } // namespace
 
 std::shared_ptr<clsDefGameplan> MakeDefaultDefGameplan(std::int16_t iType, std::int16_t iFront) {
-    auto pPlan = std::make_shared<clsDefGameplan>();
-    pPlan->iDefense = iFront;
-    pPlan->iType = iType;
-    modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
-        modGameplanTables::DefShares c{0, 0, 0};
-        switch (iType) {
-        case 1: c = modGameplanTables::DefaultDefRunShares(iDown, iDistance, iFP, iScore, iTime); break;
-        case 2: c = modGameplanTables::DefaultDefNormalShares(iDown, iDistance, iFP, iScore, iTime); break;
-        case 3: c = modGameplanTables::DefaultDefPassShares(iDown, iDistance, iFP, iScore, iTime); break;
-        default: break;
-        }
-        pPlan->SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
-    });
-    return pPlan;
+    // The default tables never change, so each focus and front is laid out
+    // once and copied after: a new league makes three plans for every team.
+    static std::map<std::pair<std::int16_t, std::int16_t>, clsDefGameplan> made;
+    auto it = made.find({iType, iFront});
+    if (it == made.end()) {
+        clsDefGameplan plan;
+        plan.iDefense = iFront;
+        plan.iType = iType;
+        modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
+            modGameplanTables::DefShares c{0, 0, 0};
+            switch (iType) {
+            case 1: c = modGameplanTables::DefaultDefRunShares(iDown, iDistance, iFP, iScore, iTime); break;
+            case 2: c = modGameplanTables::DefaultDefNormalShares(iDown, iDistance, iFP, iScore, iTime); break;
+            case 3: c = modGameplanTables::DefaultDefPassShares(iDown, iDistance, iFP, iScore, iTime); break;
+            default: break;
+            }
+            plan.SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
+        });
+        it = made.emplace(std::pair{iType, iFront}, plan).first;
+    }
+    return std::make_shared<clsDefGameplan>(it->second);
 }
 
 void BuildDefNormalGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
