@@ -3,10 +3,9 @@
 #include "core/modGlobals.h"
 #include "playbook/modFormations.h"
 #include "playbook/modGameplan.h"
+#include "playbook/modDefaultPlans.h"
 #include "playbook/modGameplanTables.h"
 
-#include <map>
-#include <utility>
 
 namespace modDefGameplan {
 
@@ -31,12 +30,7 @@ double OverallAt(std::int32_t lId) {
 } // namespace
 
 std::shared_ptr<clsDefGameplan> MakeDefaultDefGameplan(std::int16_t iType, std::int16_t iFront) {
-    // The default tables never change, so each focus and front is laid out
-    // once and copied after: a new league makes three plans for every team.
-    static std::map<std::pair<std::int16_t, std::int16_t>, clsDefGameplan> made;
-    auto it = made.find({iType, iFront});
-    if (it == made.end()) {
-        clsDefGameplan plan;
+    return modDefaultPlans::Copy<clsDefGameplan>(iType, iFront, [&](clsDefGameplan& plan) {
         plan.iDefense = iFront;
         plan.iType = iType;
         modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
@@ -49,9 +43,7 @@ std::shared_ptr<clsDefGameplan> MakeDefaultDefGameplan(std::int16_t iType, std::
             }
             plan.SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
         });
-        it = made.emplace(std::pair{iType, iFront}, plan).first;
-    }
-    return std::make_shared<clsDefGameplan>(it->second);
+    });
 }
 
 void BuildDefNormalGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {

@@ -4,12 +4,11 @@
 #include "core/modGlobals.h"
 #include "league/modPlayerDev.h"
 #include "playbook/modDefGameplan.h"
+#include "playbook/modDefaultPlans.h"
 #include "playbook/modGameplanTables.h"
 
 #include <algorithm>
-#include <map>
 #include <type_traits>
-#include <utility>
 
 namespace modGameplan {
 
@@ -115,21 +114,14 @@ clsDefGameplanList* DefGameplans(std::int16_t iTeam) {
 // --- Default plans ---
 
 std::shared_ptr<clsOffGamePlan> MakeDefaultOffGameplan(std::int16_t iType, std::int16_t iPhilosophy) {
-    // The default tables never change, so each style and philosophy is laid
-    // out once and copied after: a new league makes four plans for every team.
-    static std::map<std::pair<std::int16_t, std::int16_t>, clsOffGamePlan> made;
-    auto it = made.find({iType, iPhilosophy});
-    if (it == made.end()) {
-        clsOffGamePlan plan;
+    return modDefaultPlans::Copy<clsOffGamePlan>(iType, iPhilosophy, [&](clsOffGamePlan& plan) {
         plan.iOffense = iPhilosophy;
         plan.iType = iType;
         modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
             const auto c = modGameplanTables::DefaultOffShares(iType, iPhilosophy, iDown, iDistance, iFP, iScore, iTime);
             plan.SetOffGameplan(iDown, iDistance, iFP, iScore, iTime, c.iIR, c.iOR, c.iSP, c.iMP, c.iLP);
         });
-        it = made.emplace(std::pair{iType, iPhilosophy}, plan).first;
-    }
-    return std::make_shared<clsOffGamePlan>(it->second);
+    });
 }
 
 void BuildNormalGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {
