@@ -64,6 +64,7 @@ void SetDefaultConferencePrestige() {
 template <class Catalogue>
 void AddTrackers(clsPlayTrackerList& trackers, const Catalogue& catalogue) {
     const auto pAll = std::make_shared<clsPlayTracker[]>(catalogue.Size());
+    trackers.Reserve(trackers.Size() + catalogue.Size());
     std::size_t i = 0;
     for (const auto& pPlay : catalogue) {
         clsPlayTracker& t = pAll[i++];

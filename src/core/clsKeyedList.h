@@ -70,6 +70,14 @@ public:
         m_order.push_back(std::move(pItem));
     }
 
+    // Room for n items in all, taken at once: a list filled with a count known
+    // beforehand grows neither its order nor its index on the way.
+    void Reserve(std::size_t n) {
+        m_order.reserve(n);
+        m_ids.reserve(n);
+        m_byId.reserve(n);
+    }
+
     // 32-bit: the player list keeps graduates and outgrows 16 bits in a long career.
     std::int32_t Count() const { return static_cast<std::int32_t>(m_order.size()); }
     std::size_t Size() const { return m_order.size(); }

@@ -164,6 +164,25 @@ std::size_t OneOrOther(std::int16_t iPass) {
 
 // --- Status and position ---
 
+void clsPlayer::MakeRatingSets() const {
+    if (m_oPlayerSkills.Empty() && m_oPlayerAttr.Empty() && m_oPotPlayerSkills.Empty() && m_oPotPlayerAttr.Empty()) {
+        struct FourSets {
+            clsPlayerSkills skills, potSkills;
+            clsPlayerAttr attr, potAttr;
+        };
+        const auto pSets = std::make_shared<FourSets>();
+        m_oPlayerSkills.Fill(std::shared_ptr<clsPlayerSkills>(pSets, &pSets->skills));
+        m_oPlayerAttr.Fill(std::shared_ptr<clsPlayerAttr>(pSets, &pSets->attr));
+        m_oPotPlayerSkills.Fill(std::shared_ptr<clsPlayerSkills>(pSets, &pSets->potSkills));
+        m_oPotPlayerAttr.Fill(std::shared_ptr<clsPlayerAttr>(pSets, &pSets->potAttr));
+        return;
+    }
+    m_oPlayerSkills.Fill(nullptr);
+    m_oPlayerAttr.Fill(nullptr);
+    m_oPotPlayerSkills.Fill(nullptr);
+    m_oPotPlayerAttr.Fill(nullptr);
+}
+
 std::string clsPlayer::GetActive() const {
     switch (Active) {
     case 1: return "Active";

@@ -83,13 +83,13 @@ public:
 
     // --- Rating sets: made empty on first read; the setters store what they get
     // (an empty pointer makes the next read start a fresh set). ---
-    clsPlayerSkills& PlayerSkills() const { return m_oPlayerSkills.Get(); }
+    clsPlayerSkills& PlayerSkills() const { return m_oPlayerSkills.Get(*this); }
     void SetPlayerSkills(std::shared_ptr<clsPlayerSkills> p) { m_oPlayerSkills.Set(std::move(p)); }
-    clsPlayerAttr& PlayerAttr() const { return m_oPlayerAttr.Get(); }
+    clsPlayerAttr& PlayerAttr() const { return m_oPlayerAttr.Get(*this); }
     void SetPlayerAttr(std::shared_ptr<clsPlayerAttr> p) { m_oPlayerAttr.Set(std::move(p)); }
-    clsPlayerSkills& PotPlayerSkills() const { return m_oPotPlayerSkills.Get(); }
+    clsPlayerSkills& PotPlayerSkills() const { return m_oPotPlayerSkills.Get(*this); }
     void SetPotPlayerSkills(std::shared_ptr<clsPlayerSkills> p) { m_oPotPlayerSkills.Set(std::move(p)); }
-    clsPlayerAttr& PotPlayerAttr() const { return m_oPotPlayerAttr.Get(); }
+    clsPlayerAttr& PotPlayerAttr() const { return m_oPotPlayerAttr.Get(*this); }
     void SetPotPlayerAttr(std::shared_ptr<clsPlayerAttr> p) { m_oPotPlayerAttr.Set(std::move(p)); }
 
     std::string GetActive() const;
@@ -269,16 +269,27 @@ private:
         }
         RatingSet(RatingSet&&) noexcept = default;
         RatingSet& operator=(RatingSet&&) noexcept = default;
-        T& Get() const {
+        T& Get(const clsPlayer& oOwner) const {
             if (!m_p)
-                m_p = std::make_shared<T>();
+                oOwner.MakeRatingSets();
             return *m_p;
         }
         void Set(std::shared_ptr<T> p) { m_p = std::move(p); }
+        bool Empty() const { return !m_p; }
+        // Gives an empty set p, or a fresh set of its own when p is empty.
+        void Fill(std::shared_ptr<T> p) const {
+            if (!m_p)
+                m_p = p ? std::move(p) : std::make_shared<T>();
+        }
 
     private:
         mutable std::shared_ptr<T> m_p;
     };
+    // Makes every empty set. A player with none gets all four in one
+    // allocation: a league makes tens of thousands of players at once and
+    // reads all four sets of each, and one block is quicker to take from the
+    // system and to walk than four.
+    void MakeRatingSets() const;
 
     RatingSet<clsPlayerSkills> m_oPlayerSkills;
     RatingSet<clsPlayerAttr> m_oPlayerAttr;

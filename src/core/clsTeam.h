@@ -80,6 +80,8 @@ public:
     template <std::integral I>
     std::shared_ptr<clsRecruitDecision> Item(I iIndex) const { return m_oDecisions.Item(iIndex); }
     std::shared_ptr<clsRecruitDecision> Item(const std::string& sKey) const { return m_oDecisions.Item(sKey); }
+    // The same as Item(std::to_string(lRecruit)), without making the text.
+    std::shared_ptr<clsRecruitDecision> DecisionById(std::int32_t lRecruit) const { return m_oDecisions.ItemById(lRecruit); }
     void Add(std::shared_ptr<clsRecruitDecision> oRecruit) { m_oDecisions.Add(std::move(oRecruit)); }
     std::int16_t Count() const { return m_oDecisions.Count(); }
     template <std::integral I>

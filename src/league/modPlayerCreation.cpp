@@ -256,8 +256,16 @@ constexpr std::array<Rating, 33> kScoutedRatings = {
     Rating::RunBlock, Rating::Running, Rating::Tackling,
 };
 
+// iLo plus the whole part (rounded down) of dU times the width. Rounded down by
+// truncating and stepping below a negative product: the same number as the
+// library's floor, without its general case (a league scouts every rating at
+// five levels, two picks each, millions in all).
 std::int16_t Pick(double dU, std::int16_t iLo, std::int16_t iHi) {
-    return static_cast<std::int16_t>(std::floor(dU * (iHi - iLo + 1)) + iLo);
+    const double d = dU * (iHi - iLo + 1);
+    auto l = static_cast<long long>(d);
+    if (d < static_cast<double>(l))
+        --l;
+    return static_cast<std::int16_t>(l + iLo);
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -71,9 +75,87 @@ int CreateForWriting(const fs::path& path) {
     return fd;
 }
 
+#if defined(__x86_64__)
+// One fold: a carried 128 bits further (its halves times the two constants
+// of k), added to b.
+__attribute__((target("pclmul,sse4.1"))) __m128i Fold(__m128i k, __m128i a, __m128i b) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(a, k, 0x11), b), _mm_clmulepi64_si128(a, k, 0x00));
+}
+// The checksum of n bytes, n a multiple of 16 and at least 64, with the
+// processor's carry-less multiply: sixteen bytes are folded at a time into
+// four running remainders, which are folded into one and reduced to 32 bits.
+// crc is the register as it stands (not inverted). A first save is tens of
+// megabytes, and the byte-table way takes about four instructions a byte.
+__attribute__((target("pclmul,sse4.1")))
+std::uint32_t FoldCrc(const std::uint8_t* p, std::size_t n, std::uint32_t crc) {
+    alignas(16) static const std::uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
+    alignas(16) static const std::uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
+    alignas(16) static const std::uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
+    alignas(16) static const std::uint64_t poly[] = {0x01db710641, 0x01f7011641};
+    __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x00));
+    __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x10));
+    __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x20));
+    __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x30));
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    p += 64;
+    n -= 64;
+    while (n >= 64) {
+        const __m128i x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+        const __m128i x6 = _mm_clmulepi64_si128(x2, x0, 0x00);
+        const __m128i x7 = _mm_clmulepi64_si128(x3, x0, 0x00);
+        const __m128i x8 = _mm_clmulepi64_si128(x4, x0, 0x00);
+        x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+        x2 = _mm_clmulepi64_si128(x2, x0, 0x11);
+        x3 = _mm_clmulepi64_si128(x3, x0, 0x11);
+        x4 = _mm_clmulepi64_si128(x4, x0, 0x11);
+        x1 = _mm_xor_si128(_mm_xor_si128(x1, x5), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x00)));
+        x2 = _mm_xor_si128(_mm_xor_si128(x2, x6), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x10)));
+        x3 = _mm_xor_si128(_mm_xor_si128(x3, x7), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x20)));
+        x4 = _mm_xor_si128(_mm_xor_si128(x4, x8), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 0x30)));
+        p += 64;
+        n -= 64;
+    }
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x1 = Fold(x0, x1, x2);
+    x1 = Fold(x0, x1, x3);
+    x1 = Fold(x0, x1, x4);
+    while (n >= 16) {
+        x1 = Fold(x0, x1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        p += 16;
+        n -= 16;
+    }
+    // 128 bits to 64, then Barrett's reduction to 32.
+    __m128i t = _mm_clmulepi64_si128(x1, x0, 0x10);
+    const __m128i mask = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), t);
+    x0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+    t = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, mask), x0, 0x00), t);
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+    t = _mm_clmulepi64_si128(_mm_and_si128(x1, mask), x0, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, mask), x0, 0x00);
+    x1 = _mm_xor_si128(x1, t);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+}
+
+bool HasCarrylessMultiply() {
+    static const bool b = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return b;
+}
+#endif
+
 } // namespace
 
 std::uint32_t Crc32(const std::uint8_t* pData, std::size_t n, std::uint32_t lCrc) {
+#if defined(__x86_64__)
+    if (n >= 64 && HasCarrylessMultiply()) {
+        const std::size_t nBlocks = n & ~std::size_t{15};
+        lCrc = ~FoldCrc(pData, nBlocks, ~lCrc);
+        pData += nBlocks;
+        n -= nBlocks;
+    }
+#endif
     // zlib takes the length as a uInt; feed larger blocks in pieces.
     uLong crc = lCrc;
     while (n > 0) {

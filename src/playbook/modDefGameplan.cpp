@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "playbook/modFormations.h"
 #include "playbook/modGameplan.h"
+#include "playbook/modDefaultPlans.h"
 #include "playbook/modGameplanTables.h"
 
 
@@ -29,20 +30,20 @@ double OverallAt(std::int32_t lId) {
 } // namespace
 
 std::shared_ptr<clsDefGameplan> MakeDefaultDefGameplan(std::int16_t iType, std::int16_t iFront) {
-    auto pPlan = std::make_shared<clsDefGameplan>();
-    pPlan->iDefense = iFront;
-    pPlan->iType = iType;
-    modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
-        modGameplanTables::DefShares c{0, 0, 0};
-        switch (iType) {
-        case 1: c = modGameplanTables::DefaultDefRunShares(iDown, iDistance, iFP, iScore, iTime); break;
-        case 2: c = modGameplanTables::DefaultDefNormalShares(iDown, iDistance, iFP, iScore, iTime); break;
-        case 3: c = modGameplanTables::DefaultDefPassShares(iDown, iDistance, iFP, iScore, iTime); break;
-        default: break;
-        }
-        pPlan->SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
+    return modDefaultPlans::Copy<clsDefGameplan>(iType, iFront, [&](clsDefGameplan& plan) {
+        plan.iDefense = iFront;
+        plan.iType = iType;
+        modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
+            modGameplanTables::DefShares c{0, 0, 0};
+            switch (iType) {
+            case 1: c = modGameplanTables::DefaultDefRunShares(iDown, iDistance, iFP, iScore, iTime); break;
+            case 2: c = modGameplanTables::DefaultDefNormalShares(iDown, iDistance, iFP, iScore, iTime); break;
+            case 3: c = modGameplanTables::DefaultDefPassShares(iDown, iDistance, iFP, iScore, iTime); break;
+            default: break;
+            }
+            plan.SetDefGameplan(iDown, iDistance, iFP, iScore, iTime, c.iRun, c.iNormal, c.iPass);
+        });
     });
-    return pPlan;
 }
 
 void BuildDefNormalGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {

@@ -4,6 +4,7 @@
 #include "core/modGlobals.h"
 #include "league/modPlayerDev.h"
 #include "playbook/modDefGameplan.h"
+#include "playbook/modDefaultPlans.h"
 #include "playbook/modGameplanTables.h"
 
 #include <algorithm>
@@ -113,14 +114,14 @@ clsDefGameplanList* DefGameplans(std::int16_t iTeam) {
 // --- Default plans ---
 
 std::shared_ptr<clsOffGamePlan> MakeDefaultOffGameplan(std::int16_t iType, std::int16_t iPhilosophy) {
-    auto pPlan = std::make_shared<clsOffGamePlan>();
-    pPlan->iOffense = iPhilosophy;
-    pPlan->iType = iType;
-    modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
-        const auto c = modGameplanTables::DefaultOffShares(iType, iPhilosophy, iDown, iDistance, iFP, iScore, iTime);
-        pPlan->SetOffGameplan(iDown, iDistance, iFP, iScore, iTime, c.iIR, c.iOR, c.iSP, c.iMP, c.iLP);
+    return modDefaultPlans::Copy<clsOffGamePlan>(iType, iPhilosophy, [&](clsOffGamePlan& plan) {
+        plan.iOffense = iPhilosophy;
+        plan.iType = iType;
+        modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
+            const auto c = modGameplanTables::DefaultOffShares(iType, iPhilosophy, iDown, iDistance, iFP, iScore, iTime);
+            plan.SetOffGameplan(iDown, iDistance, iFP, iScore, iTime, c.iIR, c.iOR, c.iSP, c.iMP, c.iLP);
+        });
     });
-    return pPlan;
 }
 
 void BuildNormalGameplan(std::int16_t iId, const std::string& sName, std::int16_t iTeam) {

@@ -38,7 +38,7 @@ std::int16_t RecruitPos(std::int32_t lRecruit) {
 }
 
 std::shared_ptr<clsRecruitDecision> DecisionOn(const clsTeam& oTeam, std::int32_t lRecruit) {
-    return oTeam.Item(std::to_string(lRecruit));
+    return oTeam.DecisionById(lRecruit);
 }
 
 std::int16_t TeamStateIndex(const clsTeam& oTeam) { return modRecruitScouting::GetStateIndex(oTeam.GetState()); }

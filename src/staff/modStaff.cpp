@@ -41,10 +41,15 @@ void EnsureBooks(FullList& list, const Catalogue& catalogue, std::int16_t& iCoac
     // The entries of all the coach's books are made in one allocation that
     // each shares: every coach has one per play, tens of thousands in a league.
     std::size_t nEntries = 0;
+    std::array<std::size_t, N> anBook{};
     for (const auto& pPlay : catalogue)
-        for (const auto& pBook : apBooks)
-            if (pBook->iType == pPlay->PlayType)
+        for (std::size_t i = 0; i < N; ++i)
+            if (apBooks[i]->iType == pPlay->PlayType) {
+                ++anBook[i];
                 ++nEntries;
+            }
+    for (std::size_t i = 0; i < N; ++i)
+        apBooks[i]->Reserve(anBook[i]);
     const auto pEntries = std::make_shared<clsPlayBookEntry[]>(nEntries);
     std::size_t iEntry = 0;
     for (const auto& pPlay : catalogue)

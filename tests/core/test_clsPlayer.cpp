@@ -468,3 +468,32 @@ TEST_F(clsPlayerTest, RatingSetsAreMadeOnFirstReadAndACopyHasItsOwn) {
     p.SetPlayerAttr(nullptr); // an empty set starts afresh on the next read
     EXPECT_EQ(p.PlayerAttr().Speed, 0);
 }
+
+TEST_F(clsPlayerTest, SetsMadeTogetherStayApartAndASetGivenBeforehandIsKept) {
+    auto p = std::make_unique<clsPlayer>();
+    p->PlayerSkills().Hands = 1; // the first read makes all four
+    p->PotPlayerSkills().Hands = 2;
+    p->PlayerAttr().Speed = 3;
+    p->PotPlayerAttr().Speed = 4;
+    EXPECT_EQ(p->PlayerSkills().Hands, 1);
+    EXPECT_EQ(p->PotPlayerSkills().Hands, 2);
+    EXPECT_EQ(p->PlayerAttr().Speed, 3);
+    EXPECT_EQ(p->PotPlayerAttr().Speed, 4);
+
+    p->SetPlayerSkills(nullptr); // one replaced: the others stand
+    EXPECT_EQ(p->PlayerSkills().Hands, 0);
+    EXPECT_EQ(p->PotPlayerSkills().Hands, 2);
+    const clsPlayer copy = *p;
+    p.reset();
+    EXPECT_EQ(copy.PotPlayerAttr().Speed, 4);
+    EXPECT_EQ(copy.PlayerAttr().Speed, 3);
+
+    clsPlayer q;
+    const auto pGiven = std::make_shared<clsPlayerSkills>();
+    pGiven->Hands = 9;
+    q.SetPotPlayerSkills(pGiven);
+    q.PlayerAttr().Speed = 5;
+    EXPECT_EQ(&q.PotPlayerSkills(), pGiven.get());
+    EXPECT_EQ(q.PlayerSkills().Hands, 0);
+    EXPECT_EQ(q.PotPlayerAttr().Speed, 0);
+}

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,32 @@ TEST(DurableFiles, WritesAndCopiesGiveTheStampOfTheFileOnDisk) {
     EXPECT_EQ(StampOfFile(folders.DataFolder() / "c.bin"), written);
     EXPECT_EQ(steps, (std::vector<std::string>{"write", "copy", "rename", "sync folder"}));
     EXPECT_THROW(CopyFileDurable(folders.DataFolder() / "missing", b), FileFormatError);
+}
+
+// Blocks of 64 bytes and more take the processor's carry-less multiply where
+// it has one; zlib's byte tables are the reference for every length around the
+// fold's steps (16 and 64 bytes), any alignment, any running value and pieces.
+TEST(DurableFiles, ChecksumsOfLongBlocksAgreeWithZlib) {
+    std::mt19937 gen(7);
+    std::vector<std::uint8_t> bytes((1u << 20) + 100);
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(gen());
+    const auto zlibCrc = [&](std::size_t nAt, std::size_t n, std::uint32_t lStart) {
+        return static_cast<std::uint32_t>(::crc32(lStart, bytes.data() + nAt, static_cast<uInt>(n)));
+    };
+    for (std::size_t n = 0; n <= 300; ++n)
+        for (std::size_t nAt : {0u, 1u, 7u, 15u})
+            for (std::uint32_t lStart : {0u, 0xCBF43926u, 0xFFFFFFFFu})
+                ASSERT_EQ(Crc32(bytes.data() + nAt, n, lStart), zlibCrc(nAt, n, lStart)) << n << " at " << nAt;
+    const std::size_t nAll = bytes.size() - 3;
+    EXPECT_EQ(Crc32(bytes.data() + 3, nAll), zlibCrc(3, nAll, 0));
+    std::uint32_t lPieces = 0;
+    for (std::size_t nAt = 0; nAt < bytes.size(); nAt += 4099)
+        lPieces = Crc32(bytes.data() + nAt, std::min<std::size_t>(4099, bytes.size() - nAt), lPieces);
+    EXPECT_EQ(lPieces, Crc32(bytes));
+    EXPECT_EQ(Crc32(bytes), zlibCrc(0, bytes.size(), 0));
+    const std::string s(100, 'a');
+    EXPECT_EQ(Crc32(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()), 0xAF707A64u);
 }
 
 TEST(TextCodec, NamesTheCharactersTheFilesCannotHold) {
