@@ -1,10 +1,10 @@
 #include "common/modRosterAI.h"
 #include "support/RosterFixture.h"
+#include "support/TextPattern.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <set>
 
 using namespace roster_test;
@@ -189,7 +189,7 @@ TEST_F(TeamTextsExpectations, EveryTextIsReached) {
     std::set<std::string> texts;
     for (const double d : prestige)
         for (const std::int16_t r : {1, 2, 3, 4, 5, 8, 12})
-            texts.insert(std::regex_replace(For(d, r), std::regex("[0-9]+(st|nd|rd|th)"), "#"));
+            texts.insert(testing_support::ReplaceAll(For(d, r), "[0-9]+(st|nd|rd|th)", "#"));
     EXPECT_EQ(texts.size(), 58u);
     // A team without ranking, conference or rival still reads a text: place 0 and empty names.
     modGlobals::ResetGameData(0);

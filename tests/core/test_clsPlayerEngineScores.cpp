@@ -18,7 +18,7 @@ namespace {
 struct ScoreCase {
     std::string sWhat;
     std::int16_t iPos;
-    std::function<double(const clsPlayer&)> fnScore;
+    double (*fnScore)(const clsPlayer&);
     double dExpected;
 };
 

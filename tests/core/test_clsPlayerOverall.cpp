@@ -36,7 +36,7 @@ namespace {
 struct OverallCase {
     std::string sWhat;
     std::int16_t iPos; // the player's own position
-    std::function<double(const clsPlayer&)> fnFormula;
+    double (*fnFormula)(const clsPlayer&);
     double dExpected;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reading the limits out of a rule written in words in the reference tables:
 // "r above 97: 100", "iDistance + RandomInteger(1, 20)".
-#include <regex>
+#include "support/TextPattern.h"
+
 #include <string>
 #include <vector>
 
@@ -9,20 +10,18 @@ namespace engine_tests {
 
 // Every whole number of the text, in order.
 inline std::vector<int> Numbers(const std::string& s) {
-    static const std::regex number(R"(-?\d+)");
     std::vector<int> v;
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), number); it != std::sregex_iterator(); ++it)
-        v.push_back(std::stoi(it->str()));
+    for (const std::string& sNumber : testing_support::AllMatches(s, R"(-?\d+)"))
+        v.push_back(std::stoi(sNumber));
     return v;
 }
 
 // The two ends of the first "RandomInteger(a, b)" of the text; empty without one.
 inline std::vector<int> Drawn(const std::string& s) {
-    static const std::regex form(R"(RandomInteger\((-?\d+), (-?\d+)\))");
-    std::smatch m;
-    if (!std::regex_search(s, m, form))
+    const auto m = testing_support::SearchFirst(s, R"(RandomInteger\((-?\d+), (-?\d+)\))");
+    if (!m)
         return {};
-    return {std::stoi(m[1]), std::stoi(m[2])};
+    return {std::stoi((*m)[1]), std::stoi((*m)[2])};
 }
 
 } // namespace engine_tests

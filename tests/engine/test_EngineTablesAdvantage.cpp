@@ -6,12 +6,12 @@
 #include "platform/Random.h"
 #include "engine/EngineTestSupport.h"
 #include "support/ReferenceFile.h"
+#include "support/TextPattern.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,11 +39,10 @@ struct Drawn {
 };
 
 Drawn ParseDrawn(const std::string& s) {
-    static const std::regex form(R"(^([-+]?)\s*RandomInteger\((-?\d+), (-?\d+)\)$)");
-    std::smatch m;
-    if (!std::regex_match(s, m, form))
+    const auto m = testing_support::MatchWhole(s, R"(^([-+]?)\s*RandomInteger\((-?\d+), (-?\d+)\)$)");
+    if (!m)
         throw std::runtime_error("not a drawn change: " + s);
-    return {m[1] == "-" ? -1 : 1, std::stoi(m[2]), std::stoi(m[3])};
+    return {(*m)[1] == "-" ? -1 : 1, std::stoi((*m)[2]), std::stoi((*m)[3])};
 }
 
 // Runs fn under the draws and checks that all were used.

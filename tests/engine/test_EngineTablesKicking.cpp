@@ -6,10 +6,10 @@
 #include "engine/modSimEngine.h"
 #include "platform/Random.h"
 #include "support/ReferenceFile.h"
+#include "support/TextPattern.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,11 +45,10 @@ TEST(EngineTables, ThePuntersShankMatchesTheReference) {
         const std::vector<int> grades = row[0] == "any other" ? std::vector<int>{-1, 0, 1, 6} : std::vector<int>{ReferenceInt(row[0])};
         const auto [cOp, iEdge] = Comparison(row[1]);
         ASSERT_EQ(cOp, '>') << file.Where(b.aRowLines[r]);
-        static const std::regex drawn(R"(^RandomInteger\((\d+), (\d+)\)$)");
-        std::smatch m;
-        const bool bDrawn = std::regex_match(row[2], m, drawn);
-        const int iLow = bDrawn ? std::stoi(m[1]) : ReferenceInt(row[2]);
-        const int iHigh = bDrawn ? std::stoi(m[2]) : iLow;
+        const auto m = testing_support::MatchWhole(row[2], R"(^RandomInteger\((\d+), (\d+)\)$)");
+        const bool bDrawn = m.has_value();
+        const int iLow = bDrawn ? std::stoi((*m)[1]) : ReferenceInt(row[2]);
+        const int iHigh = bDrawn ? std::stoi((*m)[2]) : iLow;
         for (int iGrade : grades)
             for (int d100 : {iEdge, iEdge + 1})
                 for (int v : {iLow, iHigh}) {

@@ -15,6 +15,7 @@
 
 #include "engine/EngineTestSupport.h"
 #include "support/ReferenceFile.h"
+#include "support/TextPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -179,10 +179,10 @@ struct Reference {
                 continue;
             if (row[2] == "none")
                 return 0;
-            static const std::regex split(R"(^([-+]?\d+) when the defensive family is below (\d+), ([-+]?\d+) when it is \2 or more$)");
-            std::smatch m;
-            if (std::regex_match(row[2], m, split))
-                return d < std::stoi(m[2]) ? std::stoi(m[1]) : std::stoi(m[3]);
+            const auto m = testing_support::MatchWhole(
+                row[2], R"(^([-+]?\d+) when the defensive family is below (\d+), ([-+]?\d+) when it is \2 or more$)");
+            if (m)
+                return d < std::stoi((*m)[2]) ? std::stoi((*m)[1]) : std::stoi((*m)[3]);
             return std::stoi(row[2]);
         }
         throw std::runtime_error("no focus row");

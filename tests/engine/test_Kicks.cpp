@@ -53,7 +53,7 @@ TEST(Kickoff, ScenariosFromTheTee) {
         const char* sName;
         int iAction, iSpot;
         std::vector<double> aDraws;
-        std::function<void()> setUp;
+        void (*setUp)();
         const char* sText;
         const char* sBall;
         const char* sField;

@@ -94,7 +94,7 @@ TEST(OffensivePersonnel, ByFormationDownAndDistance) {
         const char* sName;
         const char* sFormation;
         int iDown, iDistance;
-        std::function<void()> setup;
+        void (*setup)();
         std::vector<double> draws;
         std::vector<Slot> expected;
     };

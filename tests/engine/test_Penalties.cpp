@@ -31,7 +31,7 @@ TEST(AssessPenalty, ClockRuleSlotsAndConsistency) {
     struct Case {
         const char* sName;
         int iQuarter, iSeconds;
-        std::function<void()> play;
+        void (*play)();
         std::vector<std::int32_t> aCodes; // assessed in order
         std::vector<std::int32_t> aSlots; // what the slots hold afterwards
     };
@@ -123,7 +123,7 @@ TEST(AssessPenalty, TheOfficialCallReachesTheCommentaryOnlyInAShownGame) {
 TEST(AssessPenalty, TheFlaggedPlayerAndHisCharge) {
     struct Case {
         const char* sName;
-        std::function<void()> lineup;
+        void (*lineup)();
         std::vector<std::int32_t> aCodes;
         std::vector<double> aDraws;
         std::int32_t lPlayer1, lFalseStart, lHoldCall;
@@ -190,7 +190,7 @@ TEST(PenaltyRolls, TwoDicePickTheFoulByKindOfPlay) {
         const char* sName;
         void (*roll)();
         int iFirst, iSecond;
-        std::function<void()> play;
+        void (*play)();
         std::int32_t lCode;
         int iPost;
     };
@@ -247,7 +247,7 @@ TEST(EnforcePenalties, SituationsSlotsAndDecisions) {
         PenaltySituation s;
         std::vector<Flag> aFlags;
         int iDecision;
-        std::function<void()> play; // what else the play left (turnovers, kicks)
+        void (*play)(); // what else the play left (turnovers, kicks)
         // Out: the side with the ball, the ball's distance from the home goal line, down and distance.
         const char* sBall;
         int iFromHomeGoal, iDown, iDistance, iAccept, iResult;
@@ -372,8 +372,8 @@ TEST(EnforcePenalties, PointsAndPlayAfterAcceptedFouls) {
         int iToGoal, iDown, iGain;
         std::int32_t lCode;
         int iYards, iPost;
-        std::function<void()> play;
-        std::function<void()> check;
+        void (*play)();
+        void (*check)();
     };
     const Case cases[] = {
         {"a foul on a made field goal takes the points and the kick away", 30, 4, 0, 12, 5, 0,

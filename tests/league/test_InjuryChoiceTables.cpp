@@ -208,7 +208,7 @@ namespace {
 // The lineup slots of the scrimmage rows, each with every place it names.
 std::vector<std::int32_t*> LineupSlots(const std::string& sName) {
     auto& l = modSimEngine::g_oLineup;
-    static const std::map<std::string, std::function<std::vector<std::int32_t*>(OnFieldLineup&)>> m{
+    static const std::map<std::string, std::vector<std::int32_t*> (*)(OnFieldLineup&)> m{
         {"passer", [](OnFieldLineup& x) { return std::vector{&x.g_lQB}; }},
         {"left tackle", [](OnFieldLineup& x) { return std::vector{&x.g_lLT}; }},
         {"left guard", [](OnFieldLineup& x) { return std::vector{&x.g_lLG}; }},

@@ -13,7 +13,7 @@ namespace {
 
 struct DealCase {
     const char* sName;
-    std::function<void(DepthChartTest&)> fnSetup;
+    void (*fnSetup)(DepthChartTest&);
     std::function<void()> fnFill;
     std::vector<std::pair<const char*, const char*>> expected; // slot key, entries as letters
 };

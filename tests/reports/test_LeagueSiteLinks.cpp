@@ -12,6 +12,7 @@
 #include "reports/modGameReports.h"
 #include "engine/modSimEngine.h"
 #include "platform/Paths.h"
+#include "support/TextPattern.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 
 namespace {
@@ -72,7 +72,7 @@ ParsedPage Parse(const fs::path& path) {
                     xmlChar* c = xmlNodeGetContent(td);
                     const std::string s(c ? reinterpret_cast<const char*>(c) : "");
                     xmlFree(c);
-                    if (std::regex_match(s, std::regex("#?[0-9]+\\.?")))
+                    if (testing_support::MatchesWhole(s, "#?[0-9]+\\.?"))
                         ++*pCount;
                 }
             }
@@ -114,20 +114,20 @@ TEST_F(LeagueSiteLinks, EveryLinkOfTheLeaguePagesNamesAWrittenFile) {
     ASSERT_TRUE(site.Ok()) << site.asFailed.front();
     ASSERT_TRUE(UpdateRecordReports().Ok());
 
-    const std::regex teamPage("team[0-9]+(r|a|od|st|dc|s|commits)?\\.htm");
+    const std::string teamPage = "team[0-9]+(r|a|od|st|dc|s|commits)?\\.htm";
     const std::set<std::string> otherStages = {"oclist.htm", "dclist.htm", "stlist.htm", "transferlist.htm",
                                                "aelist.htm", "selist.htm", "mwlist.htm", "gplist.htm", "wlist.htm"};
     int iPages = 0;
     for (const auto& entry : fs::directory_iterator(Reports())) {
         const std::string sName = entry.path().filename().string();
-        if (sName.find(".htm") == std::string::npos || std::regex_match(sName, teamPage) || sName == "email.htm")
+        if (sName.find(".htm") == std::string::npos || testing_support::MatchesWhole(sName, teamPage) || sName == "email.htm")
             continue;
         ++iPages;
         for (const std::string& sLink : Parse(entry.path()).links) {
             if (sLink[0] == '#' || sLink == "cp" || sLink == "detail")
                 continue;
             ASSERT_EQ(sLink.find(':'), std::string::npos) << sName << " links outside the site: " << sLink;
-            if (std::regex_match(sLink, teamPage) || otherStages.count(sLink))
+            if (testing_support::MatchesWhole(sLink, teamPage) || otherStages.count(sLink))
                 continue;
             EXPECT_TRUE(fs::exists(Reports() / sLink)) << sName << " -> " << sLink;
         }
@@ -174,7 +174,7 @@ TEST_F(WholeSite, EveryLinkOfEveryPageNamesAWrittenFile) {
 
     const std::set<std::string> otherStages = {"oclist.htm", "dclist.htm", "stlist.htm", "transferlist.htm",
                                                "aelist.htm", "selist.htm", "mwlist.htm", "gplist.htm", "wlist.htm"};
-    const std::regex commits("team[0-9]+commits\\.htm");
+    const std::string commits = "team[0-9]+commits\\.htm";
     int iPages = 0;
     for (const auto& entry : fs::directory_iterator(Reports())) {
         const std::string sName = entry.path().filename().string();
@@ -185,7 +185,7 @@ TEST_F(WholeSite, EveryLinkOfEveryPageNamesAWrittenFile) {
             if (sLink[0] == '#' || sLink == "cp" || sLink == "detail")
                 continue;
             ASSERT_EQ(sLink.find(':'), std::string::npos) << sName << " links outside the site: " << sLink;
-            if (otherStages.count(sLink) || std::regex_match(sLink, commits))
+            if (otherStages.count(sLink) || testing_support::MatchesWhole(sLink, commits))
                 continue;
             EXPECT_TRUE(fs::exists(Reports() / sLink)) << sName << " -> " << sLink;
         }
