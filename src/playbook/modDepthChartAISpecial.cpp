@@ -11,7 +11,7 @@ namespace {
 using STMember = Member<clsSTDepth>;
 using StSlot = clsSTDepth::eSlot;
 
-struct SpecialistRow {
+struct SpecialistSettings {
     StSlot eSlot;
     Positions positions;
     std::int16_t iInjuryBelow; // InjuryReport must be below this
@@ -23,15 +23,15 @@ struct SpecialistRow {
 
 // A specialist slot: locked players out of the scan, a top list of 5 of which
 // places 1 to 3 are compared, and the cursor fill of entries 1 to 3.
-constexpr STMember Specialist(const SpecialistRow& row) {
+constexpr STMember Specialist(const SpecialistSettings& s) {
     STMember m;
-    m.aSlots = {row.eSlot, row.eSlot, row.eSlot};
-    m.positions = row.positions;
-    m.iInjuryBelow = row.iInjuryBelow;
-    m.uTaken = row.uTaken;
-    m.pBase = row.pBase;
-    m.penalty = {0, row.iDoubtfulPenalty};
-    m.dFloor = row.dFloor;
+    m.aSlots = {s.eSlot, s.eSlot, s.eSlot};
+    m.positions = s.positions;
+    m.iInjuryBelow = s.iInjuryBelow;
+    m.uTaken = s.uTaken;
+    m.pBase = s.pBase;
+    m.penalty = {0, s.iDoubtfulPenalty};
+    m.dFloor = s.dFloor;
     m.iPlaces = 5;
     m.iCompared = 3;
     return m;
@@ -45,9 +45,8 @@ double KickReturn(const clsPlayer& p) { return p.PlayerSkills().KickReturn; }
 double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; }
 double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
 
-// Each specialist's settings: slot, positions, InjuryReport below, charts whose
-// starters are left out, score, penalty of a "Doubtful" player, floor. One kicker may kick, kick off
-// and punt; the snapper and holder may not start on offence.
+// The specialists. One kicker may kick, kick off and punt; the snapper and the
+// holder may not start on offence.
 constexpr STMember kK = Specialist({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
 constexpr STMember kKO = Specialist({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
 constexpr STMember kP = Specialist({StSlot::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
