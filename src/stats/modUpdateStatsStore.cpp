@@ -124,16 +124,80 @@ const StoreTextParts& StoreParts() {
     return parts;
 }
 
+// The statistics fall in groups by the part of the game they count (the
+// passer's, the runner's, the receiver's, the line's, the defence's, the
+// punter's, the kicker's, the returner's); a player's line seldom has figures
+// in more than two. Each column's group is found from its name.
+constexpr std::array<std::string_view, 8> kGroupPrefixes = {"QB", "RB", "WR", "OL", "Def", "PU", "K", "ST"};
+
+constexpr std::size_t GroupOf(std::string_view sName) {
+    for (std::size_t g = 0; g < kGroupPrefixes.size(); ++g)
+        if (sName.starts_with(kGroupPrefixes[g]))
+            return g;
+    return kGroupPrefixes.size();
+}
+
+constexpr bool EveryColumnHasAGroup() {
+    for (const StatColumn& c : kColumns)
+        if (GroupOf(c.sName) >= kGroupPrefixes.size())
+            return false;
+    return true;
+}
+static_assert(EveryColumnHasAGroup());
+
+// The groups in which the line has a figure other than none.
+unsigned GroupsWithFigures(const std::vector<double>& adValue) {
+    unsigned uMask = 0;
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        if (adValue[c] != 0)
+            uMask |= 1u << GroupOf(kColumns[c].sName);
+    return uMask;
+}
+
+// Whether the season row's column is written for a line of these groups. A
+// longest always is: a season's longest below none (a run that lost yards)
+// is raised to the none of a game without one, as it always was.
+bool AddedFor(const StatColumn& c, unsigned uMask) { return c.bLongest || (uMask >> GroupOf(c.sName) & 1u) != 0; }
+
 // The statement texts of one game's store; the database keeps each prepared.
 // The season row is made by the player's first game and added to by each
-// later one in one statement (the table's id index is unique).
+// later one (the table's id index is unique). A later game adds to the row
+// only the columns of the groups its line has figures in: a sum the game adds
+// none to stays as it is (every row is made with every column), and an update
+// of some twenty columns costs half one of ninety.
 struct SeasonStatements {
+    std::string sTable;
     std::string sAdd;
+    std::array<std::string, 1u << kGroupPrefixes.size()> asUpdate;
     explicit SeasonStatements(const std::string& t)
-        : sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
-               StoreParts().sColumns + ") VALUES (" + StoreParts().sSeasonMarks +
-               ") ON CONFLICT(PlayerId) DO UPDATE SET " + StoreParts().sAdditions) {}
+        : sTable(t), sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
+                          StoreParts().sColumns + ") VALUES (" + StoreParts().sSeasonMarks +
+                          ") ON CONFLICT(PlayerId) DO UPDATE SET " + StoreParts().sAdditions) {}
+
+    // The update of an existing row for a line of these groups; its values
+    // are the games, the start, each column written, then the player.
+    const std::string& Update(unsigned uMask) {
+        std::string& s = asUpdate[uMask];
+        if (s.empty()) {
+            s = "UPDATE " + sTable + " SET Games = IFNULL(Games, 0) + ?, GameStarted = IFNULL(GameStarted, 0) + ?";
+            for (const StatColumn& c : kColumns)
+                if (AddedFor(c, uMask)) {
+                    const std::string n(c.sName);
+                    s += ", " + n + (c.bLongest ? " = MAX(IFNULL(" + n + ", 0), ?)" : " = IFNULL(" + n + ", 0) + ?");
+                }
+            s += " WHERE PlayerId = ?";
+        }
+        return s;
+    }
 };
+
+// The season's texts, kept from game to game while the season table is the same.
+SeasonStatements& SeasonStatementsOf(const std::string& sTable) {
+    static std::optional<SeasonStatements> oKept;
+    if (!oKept || oKept->sTable != sTable)
+        oKept.emplace(sTable);
+    return *oKept;
+}
 
 // The room one game's lines are stored through, made once for the game: the
 // values each statement binds, in place from line to line, and the row the
@@ -144,6 +208,8 @@ struct LineScratch {
     static constexpr std::size_t kSeasonLead = 7; // PlayerId, names, pos, TeamId, Games, GameStarted
     std::vector<platform::DbValue> week = std::vector<platform::DbValue>(kWeekLead + kColumns.size());
     std::vector<platform::DbValue> season = std::vector<platform::DbValue>(kSeasonLead + kColumns.size());
+    std::vector<platform::DbValue> update;
+    unsigned uGroups = 0;
     StatsRow oRow = EmptyStatsRow();
 
     // Both statements' values of the line.
@@ -166,6 +232,14 @@ struct LineScratch {
         season[6] = iStarted;
         for (std::size_t c = 0; c < kColumns.size(); ++c)
             season[kSeasonLead + c] = week[kWeekLead + c] = Value(oRow.adValue[c]);
+        uGroups = GroupsWithFigures(oRow.adValue);
+        update.clear();
+        update.push_back(season[5]);
+        update.push_back(season[6]);
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            if (AddedFor(kColumns[c], uGroups))
+                update.push_back(season[kSeasonLead + c]);
+        update.push_back(season[0]);
     }
 };
 
@@ -181,7 +255,7 @@ void StorePlayerStats() {
 
     std::optional<platform::Database::Savepoint> oGame;
     std::string sWeekInsert;
-    std::optional<SeasonStatements> oSeason;
+    SeasonStatements* oSeason = nullptr;
     if (db.IsOpen()) {
         if (bSeason && !db.TableExists(sSeasonTable))
             modDBStats::CreatePlayerStatsTable(cfg.iYearStart);
@@ -189,7 +263,7 @@ void StorePlayerStats() {
         sWeekInsert = "INSERT INTO " + sWeekTable + " (PlayerId, GameId, TeamId, start, Score, " +
                       StoreParts().sColumns + ") VALUES (" + StoreParts().sWeekMarks + ")";
         if (bSeason)
-            oSeason.emplace(sSeasonTable);
+            oSeason = &SeasonStatementsOf(sSeasonTable);
     }
 
     std::int32_t lFailed = 0;
@@ -215,7 +289,9 @@ void StorePlayerStats() {
             if (oSeason) {
                 const long long lWeekRow = db.LastInsertId();
                 try {
-                    db.Execute(oSeason->sAdd, scratch.season);
+                    // The player's first game of the season makes his row.
+                    if (db.Execute(oSeason->Update(scratch.uGroups), scratch.update) == 0)
+                        db.Execute(oSeason->sAdd, scratch.season);
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;

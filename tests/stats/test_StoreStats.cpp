@@ -177,3 +177,58 @@ TEST(StorePlayerStats, ALineThatCannotBeStoredKeepsNeitherRowAndIsShown) {
         EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {cb}), 1);
     }
 }
+
+TEST(StorePlayerStats, LaterGamesAddToTheSeasonRowWhateverGroupsTheirLinesFill) {
+    EngineFixture f;
+    const std::int32_t rb = Player(Home(), "RB");
+    struct Game {
+        const char* sWhat;
+        void (*fnLine)(clsGameStats&);
+    };
+    // The first game fills the runner's and the receiver's columns, with a run
+    // that lost yards for his longest; the later ones touch other groups or none.
+    const Game games[] = {
+        {"runs and catches", [](clsGameStats& l) {
+             l.iRBRushes = 2;
+             l.iRBRushingYards = -5;
+             l.iRBLongestRun = -2;
+             l.iWRCatches = 1;
+             l.iWRYardsReceiving = 9;
+             l.iWRLongestRec = 9;
+         }},
+        {"a tackle on a kick return", [](clsGameStats& l) {
+             l.iSTtackles = 1;
+             l.iDefSoloTackles = 0.5;
+         }},
+        {"a start and nothing else", [](clsGameStats& l) { l.iStart = 1; }},
+        {"runs again", [](clsGameStats& l) {
+             l.iRBRushes = 1;
+             l.iRBRushingYards = -1;
+             l.iRBLongestRun = -1;
+         }},
+    };
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.sWhat);
+        StartGameState();
+        modGlobals::g_oGameInfo->GameId = kGameId;
+        g.fnLine(*g_oGameStats.Line(rb));
+        modUpdateStats::SavePlayerStats();
+    }
+    const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM PlayerStats2015 WHERE PlayerId = ?", {rb});
+    ASSERT_TRUE(row);
+    const auto value = [&](const char* sColumn) { return (*row)[sColumn].AsDouble(); };
+    EXPECT_EQ(value("Games"), 4);
+    EXPECT_EQ(value("GameStarted"), 1);
+    EXPECT_EQ(value("RBRushes"), 3);
+    EXPECT_EQ(value("RBRushingYards"), -6);
+    // A longest below none is raised to the none of a later game without a run.
+    EXPECT_EQ(value("RBLongestRun"), 0);
+    EXPECT_EQ(value("WRCatches"), 1);
+    EXPECT_EQ(value("WRYardsReceiving"), 9);
+    EXPECT_EQ(value("WRLongestRec"), 9);
+    EXPECT_EQ(value("STTackles"), 1);
+    EXPECT_EQ(value("DefSoloTackles"), 0.5);
+    for (const char* sUntouched : {"QBAttempts", "OLPancakes", "PUPunts", "KFGA29", "DefInts"})
+        EXPECT_EQ(value(sUntouched), 0) << sUntouched;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {rb}), 4);
+}
