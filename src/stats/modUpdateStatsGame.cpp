@@ -146,18 +146,16 @@ void SetGameGrades() {
 // ---------------------------------------------------------------- leaders
 
 void FindTeamLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayer, std::int16_t& iYards) {
+    // The category is read once, not for each of the game's lines.
+    const auto fnYards = sCategory == "Pass"        ? +[](const clsGameStats& l) -> double { return l.iQBYardsPassing; }
+                         : sCategory == "Rushing"   ? +[](const clsGameStats& l) -> double { return l.iRBRushingYards; }
+                         : sCategory == "Receiving" ? +[](const clsGameStats& l) -> double { return l.iWRYardsReceiving; }
+                                                    : +[](const clsGameStats&) -> double { return 0; };
     std::vector<SortEntry> aLeaders(1);
+    aLeaders.reserve(static_cast<std::size_t>(g_oGameStats.Count()) + 1);
     for (const auto& pLine : g_oGameStats) {
-        if (pLine->TeamId == iTeam && modGlobals::g_oPlayers->Exists(pLine->GameId)) {
-            double d = 0;
-            if (sCategory == "Pass")
-                d = pLine->iQBYardsPassing;
-            else if (sCategory == "Rushing")
-                d = pLine->iRBRushingYards;
-            else if (sCategory == "Receiving")
-                d = pLine->iWRYardsReceiving;
-            aLeaders.push_back({pLine->GameId, d});
-        }
+        if (pLine->TeamId == iTeam && modGlobals::g_oPlayers->Exists(pLine->GameId))
+            aLeaders.push_back({pLine->GameId, fnYards(*pLine)});
         modGlobalFunctions::YieldIfInputPending();
     }
     const bool bAny = aLeaders.size() > 1;

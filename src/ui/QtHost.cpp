@@ -53,14 +53,14 @@ void QtHost::ProgressOpen(long lMax, const std::string& sMessage) {
     // Drawn before the work starts, so that even a short operation (a save)
     // shows the player what it is doing.
     pWindow->repaint();
-    DoEvents();
+    LetEventsThrough();
     m_progressShown.start();
 }
 
 void QtHost::ProgressMessage(const std::string& sMessage) {
     if (m_pProgress)
         m_pProgress->SetMessage(sMessage);
-    DoEvents();
+    LetEventsThrough();
 }
 
 void QtHost::ProgressTick(long lTicks) {
@@ -93,7 +93,21 @@ void QtHost::ProgressClose() {
     }
 }
 
-void QtHost::DoEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+void QtHost::DoEvents() {
+    // The game's long work asks for this thousands of times a game (each line
+    // of its log, each player a leader is looked for among), and Qt's look for
+    // waiting events costs some microseconds each time: more than the game's
+    // own work. They are let through at most every few milliseconds, sooner
+    // than a player can tell.
+    constexpr qint64 kEveryMs = 8;
+    if (!m_eventsLet.isValid() || m_eventsLet.elapsed() >= kEveryMs)
+        LetEventsThrough();
+}
+
+void QtHost::LetEventsThrough() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+    m_eventsLet.start();
+}
 
 void QtHost::Wait(double dSeconds) {
     // A monotonic timer, so the wait is never cut short by the clock passing midnight.

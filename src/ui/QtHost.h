@@ -78,6 +78,7 @@ private:
     // The shell's panels put out of reach while a game is watched, with the
     // enabled state each had.
     void DisableShell();
+    void LetEventsThrough();
     void RestoreShell();
 
     QWidget* m_pMainWindow;
@@ -86,5 +87,6 @@ private:
     std::vector<std::pair<QPointer<QWidget>, bool>> m_shell;
     QPointer<frmLoading> m_pProgress; // the progress window up now
     QElapsedTimer m_progressShown;    // since the progress window came up
+    QElapsedTimer m_eventsLet;        // since DoEvents last let the waiting events through
     bool m_bMainWasEnabled = true;
 };

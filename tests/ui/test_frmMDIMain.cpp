@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 
@@ -54,6 +55,32 @@ TEST(Shell, TheProgressWindowGivesBackTheMainWindowsState) {
     platform::Host().ProgressClose();
     EXPECT_FALSE(window.isEnabled());
     platform::SetHost(nullptr);
+}
+
+TEST(Shell, WorkAskingForEventsOftenLetsThemThroughEveryFewMilliseconds) {
+    ui_testing::UiApp();
+    QWidget window;
+    QtHost host(&window);
+    int iRun = 0;
+    const auto post = [&iRun] { QMetaObject::invokeMethod(qApp, [&iRun] { ++iRun; }, Qt::QueuedConnection); };
+    // The first call lets a waiting event through.
+    post();
+    host.DoEvents();
+    EXPECT_EQ(iRun, 1);
+    // Calls straight after it leave the next one waiting...
+    post();
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < 1000; ++i)
+        host.DoEvents();
+    if (burst.elapsed() < 8)
+        EXPECT_EQ(iRun, 1);
+    // ...which the first call after a few milliseconds lets through.
+    QElapsedTimer wait;
+    wait.start();
+    while (iRun < 2 && wait.elapsed() < 2000)
+        host.DoEvents();
+    EXPECT_EQ(iRun, 2);
 }
 
 TEST(Shell, TitleScreenButtonsLightOneAtATime) {
