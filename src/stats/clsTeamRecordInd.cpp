@@ -2,6 +2,8 @@
 
 #include "persistence/modDatabase.h"
 
+#include <unordered_map>
+
 namespace {
 
 // The record categories in save order; every one is ranked highest first.
@@ -38,10 +40,16 @@ std::string NameById(const char* sSql, std::int32_t lId) {
 } // namespace
 
 std::int16_t clsTeamRecordInd::GetRecordIndex(std::string_view sName) {
-    for (std::size_t i = 1; i < kNameViews.size(); ++i)
-        if (sName == kNameViews[i])
-            return static_cast<std::int16_t>(i);
-    return 0;
+    // Hashed once: a game's record check and the season's records pass look
+    // a category up for each figure of each player.
+    static const std::unordered_map<std::string_view, std::int16_t> byName = [] {
+        std::unordered_map<std::string_view, std::int16_t> m;
+        for (std::size_t i = 1; i < kNameViews.size(); ++i)
+            m.emplace(kNameViews[i], static_cast<std::int16_t>(i));
+        return m;
+    }();
+    const auto it = byName.find(sName);
+    return it == byName.end() ? std::int16_t{0} : it->second;
 }
 
 const std::array<const char*, 39>& clsTeamRecordInd::CategoryNames() { return kNames; }
