@@ -20,6 +20,11 @@ namespace modHTML {
 std::string HtmlEscape(const std::string& sText) {
     std::string s;
     s.reserve(sText.size());
+    AppendHtmlEscaped(s, sText);
+    return s;
+}
+
+void AppendHtmlEscaped(std::string& s, std::string_view sText) {
     for (char c : sText) {
         switch (c) {
         case '&': s += "&amp;"; break;
@@ -30,7 +35,6 @@ std::string HtmlEscape(const std::string& sText) {
         default: s += c;
         }
     }
-    return s;
 }
 
 namespace {
