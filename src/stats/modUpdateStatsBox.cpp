@@ -155,7 +155,9 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
                                      : "<table cellspacing=1 cellPadding=2 width=100% class=standard>"sv);
     // Rows are built in place, piece after piece: every game writes some
     // eighty of them and the copies of joined temporaries cost more than the text.
-    std::string sTitle = "<tr><td class=c2 colspan=";
+    std::string sTitle;
+    sTitle.reserve(96);
+    sTitle += "<tr><td class=c2 colspan="sv;
     Num(sTitle, s.aColumns.size() + 1);
     sTitle += "><b>"sv;
     modHTML::AppendHtmlEscaped(sTitle, oTeam.TeamAbbrView());
@@ -163,7 +165,9 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     sTitle += s.sTitle;
     sTitle += "</b></td></tr>"sv;
     page.push_back(std::move(sTitle));
-    std::string sHeadings = "<tr><td class=c7></td>";
+    std::string sHeadings;
+    sHeadings.reserve(48 + 40 * s.aColumns.size());
+    sHeadings += "<tr><td class=c7></td>"sv;
     for (const BoxColumn& c : s.aColumns) {
         sHeadings += s.bCentredHeadings ? "<td class=c7><center>"sv : "<td class=c7>"sv;
         sHeadings += c.sHeading;
