@@ -64,22 +64,27 @@ std::string GetQuarterName(std::int16_t iQuarter) {
 }
 
 std::string FormatClock(std::int32_t lSeconds) {
+    std::string s;
+    AppendClock(s, lSeconds);
+    return s;
+}
+
+void AppendClock(std::string& s, std::int32_t lSeconds) {
     const std::int32_t lMinutes = lSeconds / 60;
     const std::int32_t lRest = lSeconds - 60 * lMinutes;
-    // Each part with a "0" before it when below 10, built in one text: the
-    // game log shows the clock at every snap.
-    std::string s;
-    s.reserve(8);
-    auto append = [&s](std::int32_t l) {
+    // Each part with a "0" before it when below 10, built on the stack and
+    // added in one piece.
+    char buf[32];
+    char* p = buf;
+    auto put = [&p, &buf](std::int32_t l) {
         if (l < 10)
-            s += '0';
-        char buf[12];
-        s.append(buf, std::to_chars(buf, buf + sizeof buf, l).ptr);
+            *p++ = '0';
+        p = std::to_chars(p, buf + sizeof buf, l).ptr;
     };
-    append(lMinutes);
-    s += ':';
-    append(lRest);
-    return s;
+    put(lMinutes);
+    *p++ = ':';
+    put(lRest);
+    s.append(buf, p);
 }
 
 std::int32_t GetClockElapsed(std::int32_t lFirst, std::int32_t lSecond, std::int16_t iNoWrap) {

@@ -37,6 +37,8 @@ void ChooseOffensiveStyle(const std::string& sTeamId);
 std::string GetQuarterName(std::int16_t iQuarter);
 // Seconds as MM:SS; minutes keep growing past 59 (time of possession).
 std::string FormatClock(std::int32_t lSeconds);
+// The same text added to the end of s (the game log writes a clock at every snap).
+void AppendClock(std::string& s, std::int32_t lSeconds);
 // Seconds run off a clock counting down from 900 per quarter between two readings.
 // When the later reading is higher a new quarter began: 0 with noWrap, else the
 // difference plus 900.

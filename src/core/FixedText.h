@@ -6,6 +6,7 @@
 // file writes Raw() as it stands.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 template <std::size_t N>
 class FixedText {
@@ -29,12 +30,14 @@ public:
         m_s.append(N - chars, ' ');
     }
     // Trimmed on both sides.
-    std::string Get() const {
+    std::string Get() const { return std::string(View()); }
+    // The same text without a copy, valid while the value stands unchanged.
+    std::string_view View() const {
         const auto first = m_s.find_first_not_of(' ');
         if (first == std::string::npos)
-            return std::string();
+            return {};
         const auto last = m_s.find_last_not_of(' ');
-        return m_s.substr(first, last - first + 1);
+        return std::string_view(m_s).substr(first, last - first + 1);
     }
     operator std::string() const { return Get(); }
     const std::string& Raw() const { return m_s; }

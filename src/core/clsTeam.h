@@ -159,10 +159,12 @@ public:
     std::string GetFullTeamName() const { return GetTeamName() + " " + GetNickname(); }
     void SetTeamName(const std::string& sName) { m_sTeamName = sName; }
     std::string GetTeamName() const { return m_sTeamName.Get(); }
+    std::string_view TeamNameView() const { return m_sTeamName.View(); }
     void SetDisplayName(const std::string& sName) { m_sDisplayName = sName; }
     std::string GetDisplayName() const { return m_sDisplayName.Get(); }
     void SetTeamAbbr(const std::string& sName) { m_sTeamAbbr = sName; }
     std::string GetTeamAbbr() const { return m_sTeamAbbr.Get(); }
+    std::string_view TeamAbbrView() const { return m_sTeamAbbr.View(); }
     void SetNickname(const std::string& sName) { m_sNickname = sName; }
     std::string GetNickname() const { return m_sNickname.Get(); }
     void SetCity(const std::string& sName) { m_sCity = sName; }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <string_view>
 
 namespace modGamePBP {
 
@@ -33,46 +34,62 @@ void OpenFile(std::ofstream& f, const fs::path& path) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
-// Writes the text, line breaks of any kind ending lines, and a final line end.
-// The pieces between breaks go to the file's buffer as they stand, with no
-// copy of the text made first: every snap of every game writes its lines.
-void WriteLines(std::ofstream& f, const std::string& sText) {
-    if (!f.is_open())
-        return;
-    std::streambuf& buf = *f.rdbuf();
-    bool bWritten = true;
-    auto put = [&](const char* p, std::size_t n) {
-        if (n > 0 && buf.sputn(p, static_cast<std::streamsize>(n)) != static_cast<std::streamsize>(n))
-            bWritten = false;
-    };
-    std::size_t iStart = 0;
-    for (std::size_t i; (i = sText.find('\r', iStart)) != std::string::npos;) {
-        put(sText.data() + iStart, i - iStart);
-        put("\n", 1);
-        iStart = i + 1;
-        if (iStart < sText.size() && sText[iStart] == '\n')
-            ++iStart;
+// Ends the text added to out from iFrom on as lines: every line break of any
+// kind becomes "\n", and a "\n" ends the last line.
+void EndLines(std::string& out, std::size_t iFrom) {
+    for (std::size_t i; (i = out.find('\r', iFrom)) != std::string::npos;) {
+        if (i + 1 < out.size() && out[i + 1] == '\n')
+            out.erase(i, 1);
+        else
+            out[i] = '\n';
+        iFrom = i + 1;
     }
-    put(sText.data() + iStart, sText.size() - iStart);
-    put("\n", 1);
-    if (!bWritten)
+    out += '\n';
+}
+
+void AppendLines(std::string& out, std::string_view sText) {
+    const std::size_t iFrom = out.size();
+    out += sText;
+    EndLines(out, iFrom);
+}
+
+// Hands finished lines to the file's buffer in one piece.
+void Put(std::ofstream& f, std::string_view sLines) {
+    if (sLines.empty())
+        return;
+    const auto n = static_cast<std::streamsize>(sLines.size());
+    if (f.rdbuf()->sputn(sLines.data(), n) != n)
         f.setstate(std::ios::badbit);
 }
 
-bool Contains(const std::string& s, const char* sPart) { return s.find(sPart) != std::string::npos; }
+// The lines of one message of the game, made in one reused text: every snap
+// of every game writes some, so neither the lines nor their pieces are copied
+// into texts of their own.
+std::string g_sLines;
+
+// Writes the text, line breaks of any kind ending lines, and a final line end.
+void WriteLines(std::ofstream& f, const std::string& sText) {
+    if (!f.is_open())
+        return;
+    g_sLines.clear();
+    AppendLines(g_sLines, sText);
+    Put(f, g_sLines);
+}
+
+bool Contains(const std::string& s, std::string_view sPart) { return s.find(sPart) != std::string::npos; }
 
 const clsTeam* Team(const std::string& sSide) {
-    return (sSide == "Home" ? g_oHomeTeam : g_oAwayTeam).get();
+    return (std::string_view(sSide) == "Home" ? g_oHomeTeam : g_oAwayTeam).get();
 }
 
-std::string Name(const std::string& sSide) {
+std::string_view Name(const std::string& sSide) {
     const clsTeam* p = Team(sSide);
-    return p ? p->GetTeamName() : std::string();
+    return p ? p->TeamNameView() : std::string_view();
 }
 
-std::string Abbr(const std::string& sSide) {
+std::string_view Abbr(const std::string& sSide) {
     const clsTeam* p = Team(sSide);
-    return p ? p->GetTeamAbbr() : std::string();
+    return p ? p->TeamAbbrView() : std::string_view();
 }
 
 } // namespace
@@ -110,76 +127,98 @@ void CommentaryLine(const std::string& sLine) { WriteLines(g_oCommentary, sLine)
 
 namespace {
 
-void AppendNumber(std::string& s, long lValue) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, lValue);
-    s.append(buf, r.ptr);
+// A short run of text made on the stack and added to a line in one piece; it
+// holds only the drive header's numbers and marks (some thirty characters).
+struct Piece {
+    char a[48];
+    char* p = a;
+    void Add(std::string_view s) { p = std::copy(s.begin(), s.end(), p); }
+    void Add(long lValue) { p = std::to_chars(p, a + sizeof a, lValue).ptr; }
+    // Adds what was made to s and starts anew.
+    void MoveTo(std::string& s) {
+        s.append(a, static_cast<std::size_t>(p - a));
+        p = a;
+    }
+};
+
+// "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3" added to s.
+void AppendDriveHeader(std::string& s) {
+    const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    const std::int16_t iHome = g.GetTotalHomeScore();
+    const std::int16_t iAway = g.GetTotalAwayScore();
+    const bool bHomeBall = std::string_view(g_sSnapTeamWBall) == "Home";
+    s += Name(g_sSnapTeamWBall);
+    Piece a;
+    if (g.iQuarter == 5) {
+        a.Add(" ball, OT, ");
+    } else {
+        a.Add(" ball, Q");
+        a.Add(g.iQuarter);
+        a.Add(", ");
+    }
+    a.Add(g_iSnapDown);
+    a.Add("-");
+    a.Add(g_iSnapDistance);
+    a.Add("-");
+    a.MoveTo(s);
+    s += Abbr(g_sSnapField);
+    Piece b;
+    b.Add(g_iSnapYardline);
+    if (g.iQuarter == 5) {
+        b.Add(" (-) ");
+    } else {
+        b.Add(" (");
+        b.MoveTo(s);
+        modRandom::AppendClock(s, g.iSecondsLeft);
+        b.Add(") ");
+    }
+    b.Add(bHomeBall ? iHome : iAway);
+    b.Add("-");
+    b.Add(bHomeBall ? iAway : iHome);
+    b.MoveTo(s);
+}
+
+// The two play-call lines added to s; nothing while either play type is unset.
+void AppendPlayCallLogLine(std::string& s) {
+    using namespace std::string_view_literals;
+    const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    if (g.iOPlayType == 0 || g.iDPlayType == 0)
+        return;
+    s += "Offense: "sv;
+    s += modPlays::GetOffPlayTypeName(g.iOPlayType);
+    if (g.iOPlayType <= 5) {
+        const auto p = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+        s += ", Set: "sv;
+        if (p)
+            s += modFormations::GetOffFormationName(p->Formation);
+        s += ", Play: "sv;
+        if (p)
+            s += p->GetName();
+    }
+    s += "\nDefense: "sv;
+    s += modPlays::GetDefPlayTypeName(g.iDPlayType);
+    if (g.iDPlayType <= 3) {
+        const auto p = modGlobals::g_oDefPlays->ItemById(g.iDefensePlay);
+        s += ", Set: "sv;
+        if (p)
+            s += modFormations::GetDefFormationName(p->Formation);
+        s += ", Play: "sv;
+        if (p)
+            s += p->GetName();
+    }
 }
 
 } // namespace
 
 std::string GetDriveHeader() {
-    const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const std::int16_t iHome = g.GetTotalHomeScore();
-    const std::int16_t iAway = g.GetTotalAwayScore();
-    const bool bHomeBall = g_sSnapTeamWBall == "Home";
-    // "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3", built in place.
-    std::string s = Name(g_sSnapTeamWBall);
-    s.reserve(s.size() + 48);
-    if (g.iQuarter == 5) {
-        s += " ball, OT, ";
-    } else {
-        s += " ball, Q";
-        AppendNumber(s, g.iQuarter);
-        s += ", ";
-    }
-    AppendNumber(s, g_iSnapDown);
-    s += '-';
-    AppendNumber(s, g_iSnapDistance);
-    s += '-';
-    s += Abbr(g_sSnapField);
-    AppendNumber(s, g_iSnapYardline);
-    if (g.iQuarter == 5) {
-        s += " (-) ";
-    } else {
-        s += " (";
-        s += modRandom::FormatClock(g.iSecondsLeft);
-        s += ") ";
-    }
-    AppendNumber(s, bHomeBall ? iHome : iAway);
-    s += '-';
-    AppendNumber(s, bHomeBall ? iAway : iHome);
+    std::string s;
+    AppendDriveHeader(s);
     return s;
 }
 
 std::string GetPlayCallLogLine() {
-    const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    if (g.iOPlayType == 0 || g.iDPlayType == 0)
-        return {};
     std::string s;
-    s.reserve(128);
-    s += "Offense: ";
-    s += modPlays::GetOffPlayTypeName(g.iOPlayType);
-    if (g.iOPlayType <= 5) {
-        const auto p = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
-        s += ", Set: ";
-        if (p)
-            s += modFormations::GetOffFormationName(p->Formation);
-        s += ", Play: ";
-        if (p)
-            s += p->GetName();
-    }
-    s += "\nDefense: ";
-    s += modPlays::GetDefPlayTypeName(g.iDPlayType);
-    if (g.iDPlayType <= 3) {
-        const auto p = modGlobals::g_oDefPlays->ItemById(g.iDefensePlay);
-        s += ", Set: ";
-        if (p)
-            s += modFormations::GetDefFormationName(p->Formation);
-        s += ", Play: ";
-        if (p)
-            s += p->GetName();
-    }
+    AppendPlayCallLogLine(s);
     return s;
 }
 
@@ -307,20 +346,27 @@ std::int32_t GetBallX(const std::string& sHalf, std::int16_t iYardline) {
 }
 
 void ShowPenaltyLine(const std::string& sMessage) {
+    using namespace std::string_view_literals;
     platform::Host().DoEvents();
     if (!g_oGameLog.is_open())
         return;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bPenalty = Contains(sMessage, "penalty") || Contains(sMessage, "Penalty");
-    bool bHeader = !Contains(sMessage, "accept");
-    if (bHeader && (bPenalty || Contains(sMessage, "Timeout"))) {
+    const bool bPenalty = Contains(sMessage, "penalty"sv) || Contains(sMessage, "Penalty"sv);
+    bool bHeader = !Contains(sMessage, "accept"sv);
+    if (bHeader && (bPenalty || Contains(sMessage, "Timeout"sv))) {
         const std::int32_t lCode = g.GetPenaltyIndex(1);
         bHeader = lCode == 2 || lCode == 4 || lCode == 19;
     }
+    std::string& s = g_sLines;
+    s.clear();
     if (bHeader) {
-        GameLogLine(GetDriveHeader());
-        if (g.iOPlayType != 0 && g.iDPlayType != 0)
-            GameLogLine(GetPlayCallLogLine());
+        AppendDriveHeader(s);
+        EndLines(s, 0);
+        if (g.iOPlayType != 0 && g.iDPlayType != 0) {
+            const std::size_t iFrom = s.size();
+            AppendPlayCallLogLine(s);
+            EndLines(s, iFrom);
+        }
     }
     // A long message is broken once, after the first space from character 90 on.
     std::size_t iBreak = std::string::npos;
@@ -330,14 +376,16 @@ void ShowPenaltyLine(const std::string& sMessage) {
                 iBreak = i;
                 break;
             }
+    const std::string_view sText(sMessage);
     if (iBreak == std::string::npos) {
-        GameLogLine(sMessage);
+        AppendLines(s, sText);
     } else {
-        GameLogLine(sMessage.substr(0, iBreak + 1));
-        GameLogLine(sMessage.substr(iBreak + 1));
+        AppendLines(s, sText.substr(0, iBreak + 1));
+        AppendLines(s, sText.substr(iBreak + 1));
     }
     if (!bPenalty)
-        GameLogLine("");
+        s += '\n';
+    Put(g_oGameLog, s);
 }
 
 } // namespace modGamePBP

@@ -11,8 +11,10 @@
 #include "league/modInjury.h"
 #include "playbook/clsOffPlay.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace modOffEngine {
@@ -20,6 +22,7 @@ namespace modOffEngine {
 using namespace modSimEngine;
 using involvement::D100;
 using involvement::PlayerOf;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -35,102 +38,151 @@ void AppendPosAndName(std::string& s, std::int32_t lId) {
     modSimProbabilities::AppendGamePosAndName(s, *p);
 }
 
-std::string PosAndName(std::int32_t lId) {
-    std::string s;
-    AppendPosAndName(s, lId);
-    return s;
+// The abbreviated name added to s; nothing for a player who cannot be found.
+void AppendAbbrName(std::string& s, std::int32_t lId) {
+    if (const auto p = PlayerOf(lId))
+        modSimProbabilities::AppendGameAbbrName(s, *p);
 }
 
-std::string AbbrName(std::int32_t lId) {
-    const auto p = PlayerOf(lId);
-    return p ? modSimProbabilities::GameAbbrName(*p) : std::string();
+void AppendNumber(std::string& s, int iValue) {
+    char buf[12];
+    s.append(buf, std::to_chars(buf, buf + sizeof buf, iValue).ptr);
 }
 
-// The hole of a run by the called play's side and kind.
-std::string HoleWords(const clsOffPlay& oPlay) {
+// The hole of a run by the called play's side and kind, added to s.
+void AppendHoleWords(std::string& s, const clsOffPlay& oPlay) {
     const std::string sDir = oPlay.GetPlayDir();
     const bool bInside = oPlay.PlayType == 1;
     if (sDir == "L" || sDir == "R") {
-        const std::string sSide = sDir == "L" ? "left " : "right ";
+        s += sDir == "L" ? "left "sv : "right "sv;
         if (D100() <= 25)
-            return sSide + "tackle ";
-        return sSide + (bInside ? "guard " : "end ");
+            s += "tackle "sv;
+        else
+            s += bInside ? "guard "sv : "end "sv;
+        return;
     }
-    return bInside ? "up the middle " : "outside ";
+    s += bInside ? "up the middle "sv : "outside "sv;
 }
 
 // " (T1, T2). " of the tacklers, added to s; the second alone when there is no first.
 void AppendTacklerPart(std::string& s, const clsGameInfo& g) {
     const bool bFirst = g.lTackler1 >= 1;
     if (bFirst) {
-        s += " (";
+        s += " ("sv;
         AppendPosAndName(s, g.lTackler1);
     }
     if (g.lTackler2 > 0) {
-        s += ", ";
+        s += ", "sv;
         AppendPosAndName(s, g.lTackler2);
     }
     if (bFirst)
-        s += "). ";
+        s += "). "sv;
 }
 
-constexpr const char* kTwoPoints = " ****Two Points!*****";
-constexpr const char* kTouchdown = " ****Touchdown!*****";
+constexpr std::string_view kTwoPoints = " ****Two Points!*****";
+constexpr std::string_view kTouchdown = " ****Touchdown!*****";
 
-void BuildSentence(clsGameInfo& g, const std::string& F, const std::string& Q, const std::string& W) {
+// The passer ("QB" and his name) and the receiver (" None" when there is none).
+void AppendPasser(std::string& s) {
+    s += "QB "sv;
+    if (g_lQB >= 1)
+        AppendAbbrName(s, g_lQB);
+}
+
+void AppendReceiver(std::string& s, const clsGameInfo& g) {
+    if (g.lReceiver >= 1)
+        AppendPosAndName(s, g.lReceiver);
+    else
+        s += " None"sv;
+}
+
+// The play's sentence in g.sPBPMes, built in the text itself (its room stays
+// from snap to snap); F is the fumble's text, said after the play.
+void BuildSentence(clsGameInfo& g, const std::string& F) {
+    std::string& m = g.sPBPMes;
     const std::int16_t N = g.iYardage;
-    const std::string sT1 = g.lTackler1 >= 1 ? PosAndName(g.lTackler1) : std::string();
     const auto pPlay = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
     const bool bScores = N >= g.GetTotalDistance();
     if (g.iInt == 1) {
-        g.sPBPMes += F;
+        m += F;
     } else if (g.iSack == 1) {
-        const std::string sLoss = std::to_string(std::abs(g.iYardslost));
-        if (g.iOPlayType < 3 || g.iComplete == -1)
-            g.sPBPMes = "QB " + Q + " scrambles out of the pocket and gets sacked for a " + sLoss + " yard loss ";
-        else
-            g.sPBPMes = "QB " + Q + " gets sacked for a " + sLoss + " yard loss ";
-        if (g.lTackler1 >= 1)
-            g.sPBPMes += "(" + sT1 + "). ";
-        g.sPBPMes += F;
+        m.clear();
+        AppendPasser(m);
+        m += g.iOPlayType < 3 || g.iComplete == -1 ? " scrambles out of the pocket and gets sacked for a "sv
+                                                    : " gets sacked for a "sv;
+        AppendNumber(m, std::abs(g.iYardslost));
+        m += " yard loss "sv;
+        if (g.lTackler1 >= 1) {
+            m += '(';
+            AppendPosAndName(m, g.lTackler1);
+            m += "). "sv;
+        }
+        m += F;
     } else if (g.iComplete == -1 || g.iOPlayType <= 2) {
-        g.sPBPMes = g.lRunner != 0 ? PosAndName(g.lRunner) + " runs " : "QB " + Q + " runs ";
+        m.clear();
+        if (g.lRunner != 0)
+            AppendPosAndName(m, g.lRunner);
+        else
+            AppendPasser(m);
+        m += " runs "sv;
         if (pPlay)
-            g.sPBPMes += HoleWords(*pPlay);
-        g.sPBPMes += "for " + std::to_string(N) + (N == 1 ? " yard" : " yards");
+            AppendHoleWords(m, *pPlay);
+        m += "for "sv;
+        AppendNumber(m, N);
+        m += N == 1 ? " yard"sv : " yards"sv;
         if (g.iAction == 2 && bScores) {
-            g.sPBPMes += kTwoPoints;
+            m += kTwoPoints;
         } else if (bScores) {
-            g.sPBPMes += kTouchdown;
+            m += kTouchdown;
         } else if (g.iSack == 2) {
-            if (g.lTackler1 >= 1)
-                g.sPBPMes += " (" + sT1 + ").";
+            if (g.lTackler1 >= 1) {
+                m += " ("sv;
+                AppendPosAndName(m, g.lTackler1);
+                m += ")."sv;
+            }
         } else if (g.iOB != 0 || g.iFumble != 0) {
             if (g.iFumble == 0)
-                g.sPBPMes += " (OOB).";
-            g.sPBPMes += F;
+                m += " (OOB)."sv;
+            m += F;
         } else {
-            AppendTacklerPart(g.sPBPMes, g);
-            g.sPBPMes += F;
+            AppendTacklerPart(m, g);
+            m += F;
         }
     } else if (g.iComplete == 1) {
         const auto sRoute = GetRouteName();
-        g.sPBPMes = "QB " + Q + " completes a " + std::to_string(N) + " yard " + sRoute.value_or("") + "to " + W;
+        m.clear();
+        AppendPasser(m);
+        m += " completes a "sv;
+        AppendNumber(m, N);
+        m += " yard "sv;
+        if (sRoute)
+            m += *sRoute;
+        m += "to "sv;
+        AppendReceiver(m, g);
         if (g.iAction == 2 && bScores) {
-            g.sPBPMes += kTwoPoints;
+            m += kTwoPoints;
         } else if (bScores) {
-            g.sPBPMes += kTouchdown;
+            m += kTouchdown;
         } else if (g.iOB != 0) {
             if (g.iFumble == 0)
-                g.sPBPMes += " (OOB).";
-            g.sPBPMes += F;
+                m += " (OOB)."sv;
+            m += F;
         } else {
-            AppendTacklerPart(g.sPBPMes, g);
-            g.sPBPMes += F;
+            AppendTacklerPart(m, g);
+            m += F;
         }
     } else if (g.iComplete == 0) {
-        g.sPBPMes = "QB " + Q + " throws an incomplete pass to " + W;
-        g.sPBPMes += g.lPassDefense < 1 ? std::string(".") : " (" + PosAndName(g.lPassDefense) + ").";
+        m.clear();
+        AppendPasser(m);
+        m += " throws an incomplete pass to "sv;
+        AppendReceiver(m, g);
+        if (g.lPassDefense < 1) {
+            m += '.';
+        } else {
+            m += " ("sv;
+            AppendPosAndName(m, g.lPassDefense);
+            m += ")."sv;
+        }
     }
 }
 
@@ -170,7 +222,7 @@ namespace {
 // The grade sentence added to the end of s (the play's own text), with no
 // text of its own made and copied.
 void AppendGradeText(std::string& s, std::int32_t lPlayerId, std::int16_t iCode) {
-    static constexpr const char* kMessages[] = {
+    static constexpr std::string_view kMessages[] = {
         "",
         " with the great pass.",
         " created the big run with his own skills.",
@@ -215,13 +267,11 @@ std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
 void BuildOffensePlayText() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::string F = g.iFumble == 1 ? g.sPBPMes : std::string();
-    const std::string Q = g_lQB >= 1 ? AbbrName(g_lQB) : std::string();
-    const std::string W = g.lReceiver >= 1 ? PosAndName(g.lReceiver) : std::string(" None");
 
     // A loss that ends behind the offence's own goal line is told by the safety's own line.
     const bool bSafety = g.sTeamWBall == g.sField && g.iYardslost < 0 && g.iYardline <= 0;
     if (!bSafety)
-        BuildSentence(g, F, Q, W);
+        BuildSentence(g, F);
 
     const std::pair<std::int32_t, std::int16_t> aGrades[] = {
         {g.lGreatPass, 1},  {g.lCreateRun, 2},     {g.lGreatCatch, 3},   {g.lBadPass, 4},

@@ -8,6 +8,7 @@
 // its lines (without line ends) to the page being built; the game statistics
 // write the page around them (modUpdateStats::WriteBoxScore).
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modHTML {
@@ -16,6 +17,8 @@ using PageLines = std::vector<std::string>;
 
 // The text with &, <, >, " and ' written as character references.
 std::string HtmlEscape(const std::string& sText);
+// The same escaped text added to the end of s.
+void AppendHtmlEscaped(std::string& s, std::string_view sText);
 
 // The document's head and the page's outer table with its first row, the line
 // score: both teams' points by quarter, overtime and final, each team's

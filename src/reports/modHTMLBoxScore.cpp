@@ -13,24 +13,38 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 namespace modHTML {
 
+using namespace std::string_view_literals;
+
 std::string HtmlEscape(const std::string& sText) {
     std::string s;
     s.reserve(sText.size());
-    for (char c : sText) {
-        switch (c) {
-        case '&': s += "&amp;"; break;
-        case '<': s += "&lt;"; break;
-        case '>': s += "&gt;"; break;
-        case '"': s += "&quot;"; break;
-        case '\'': s += "&#39;"; break;
-        default: s += c;
-        }
-    }
+    AppendHtmlEscaped(s, sText);
     return s;
+}
+
+void AppendHtmlEscaped(std::string& s, std::string_view sText) {
+    // The runs between characters to escape go in whole.
+    std::size_t iRun = 0;
+    for (std::size_t i = 0; i < sText.size(); ++i) {
+        std::string_view sEntity;
+        switch (sText[i]) {
+        case '&': sEntity = "&amp;"; break;
+        case '<': sEntity = "&lt;"; break;
+        case '>': sEntity = "&gt;"; break;
+        case '"': sEntity = "&quot;"; break;
+        case '\'': sEntity = "&#39;"; break;
+        default: continue;
+        }
+        s.append(sText.data() + iRun, i - iRun);
+        s += sEntity;
+        iRun = i + 1;
+    }
+    s.append(sText.data() + iRun, sText.size() - iRun);
 }
 
 namespace {
@@ -103,44 +117,52 @@ namespace {
 struct StatRow {
     const char* sLabel;
     bool bMain; // a main row (label of class c9) or an indented one
-    std::string (*fnValue)(const clsTeamStats&);
+    void (*fnValue)(std::string&, const clsTeamStats&); // adds the value to the row
 };
 
-std::string Pair(long long a, long long b) { return Num(a) + "-" + Num(b); }
+void AddNum(std::string& o, long long l) {
+    char buf[24];
+    o.append(buf, std::to_chars(buf, buf + sizeof buf, l).ptr);
+}
+void AddPair(std::string& o, long long a, long long b) {
+    AddNum(o, a);
+    o += '-';
+    AddNum(o, b);
+}
 
 constexpr StatRow kStatRows[] = {
-    {"<tr><td class=c9><b>First Downs</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Num(s.GetTotalFirstDowns()); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Rushing</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.FDRun); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Passing</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.FDPass); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Penalty</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.FDPen); }},
-    {"<tr><td class=c9><b>3rd-down Efficiency</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Pair(s.ThirdDownConv, s.ThirdDownAtt); }},
-    {"<tr><td class=c9><b>4th-down Efficiency</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Pair(s.FourthDownConv, s.FourthDownAtt); }},
-    {"<tr><td class=c9><b>Total Net Yards</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Num(s.GetTotalYards()); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Total plays</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.GetTotalPlays()); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Average gain</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Real(s.GetAveragePerPlay()); }},
-    {"<tr><td class=c9><b>Net Yards Rushing</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Num(s.NetYardsRushing); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Rushes</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.TotalRushes); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Average per rush</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Real(s.GetAveragePerRush()); }},
-    {"<tr><td class=c9><b>Net Yards Passing</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Num(s.NetYardsPassing); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Completed-attempted</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Pair(s.TotalPassCompletions, s.TotalPassAttempts); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Yards per pass</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Real(s.GetYardsPerPass()); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Sacked-yards lost</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Pair(s.TotalSacked, s.TotalYardsLost); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Had intercepted</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.TotalHadIntercepted); }},
-    {"<tr><td class=c9><b>Punts-average</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Num(s.TotalPunts) + "-" + Real(s.GetPuntAverage()); }},
-    {"<tr><td class=c9><b>Return Yardage</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Num(s.GetTotalReturnYards()); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Punts-returns</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Pair(s.TotalPuntReturns, s.TotalPuntRetYardage); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Kickoffs-returns</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Pair(s.TotalKickReturns, s.TotalKickRetYardage); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Interceptions-returns</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Pair(s.TotalIntReturns, s.TotalIntRetYardage); }},
-    {"<tr><td class=c9><b>Penalties-yards</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Pair(s.TotalPenalties, s.TotalPenaltyYards); }},
-    {"<tr><td class=c9><b>Fumbles-lost</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Pair(s.TotalFumbles, s.TotalFumblesLost); }},
-    {"<tr><td class=c9><b>Touchdowns</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Num(s.GetTotalTouchdowns()); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Rushing</b></td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.RushingTds); }},
-    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Passing</td><td class=c6><b><center>", false, [](const clsTeamStats& s) { return Num(s.PassingTds); }},
-    {"<tr><td class=c9><b>Extra Points</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Pair(s.ExtraPointsConv, s.ExtraPointsAtt); }},
-    {"<tr><td class=c9><b>Field Goals</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Pair(s.FGConv, s.FGAtt); }},
+    {"<tr><td class=c9><b>First Downs</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.GetTotalFirstDowns()); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Rushing</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.FDRun); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Passing</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.FDPass); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Penalty</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.FDPen); }},
+    {"<tr><td class=c9><b>3rd-down Efficiency</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.ThirdDownConv, s.ThirdDownAtt); }},
+    {"<tr><td class=c9><b>4th-down Efficiency</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.FourthDownConv, s.FourthDownAtt); }},
+    {"<tr><td class=c9><b>Total Net Yards</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.GetTotalYards()); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Total plays</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.GetTotalPlays()); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Average gain</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { o += Real(s.GetAveragePerPlay()); }},
+    {"<tr><td class=c9><b>Net Yards Rushing</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.NetYardsRushing); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Rushes</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.TotalRushes); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Average per rush</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { o += Real(s.GetAveragePerRush()); }},
+    {"<tr><td class=c9><b>Net Yards Passing</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.NetYardsPassing); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Completed-attempted</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.TotalPassCompletions, s.TotalPassAttempts); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Yards per pass</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { o += Real(s.GetYardsPerPass()); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Sacked-yards lost</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.TotalSacked, s.TotalYardsLost); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Had intercepted</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.TotalHadIntercepted); }},
+    {"<tr><td class=c9><b>Punts-average</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.TotalPunts); o += '-'; o += Real(s.GetPuntAverage()); }},
+    {"<tr><td class=c9><b>Return Yardage</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.GetTotalReturnYards()); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Punts-returns</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.TotalPuntReturns, s.TotalPuntRetYardage); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Kickoffs-returns</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.TotalKickReturns, s.TotalKickRetYardage); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Interceptions-returns</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.TotalIntReturns, s.TotalIntRetYardage); }},
+    {"<tr><td class=c9><b>Penalties-yards</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.TotalPenalties, s.TotalPenaltyYards); }},
+    {"<tr><td class=c9><b>Fumbles-lost</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.TotalFumbles, s.TotalFumblesLost); }},
+    {"<tr><td class=c9><b>Touchdowns</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.GetTotalTouchdowns()); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Rushing</b></td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.RushingTds); }},
+    {"<tr><td class=c6>&nbsp;&nbsp;&nbsp;Passing</td><td class=c6><b><center>", false, [](std::string& o, const clsTeamStats& s) { AddNum(o, s.PassingTds); }},
+    {"<tr><td class=c9><b>Extra Points</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.ExtraPointsConv, s.ExtraPointsAtt); }},
+    {"<tr><td class=c9><b>Field Goals</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.FGConv, s.FGAtt); }},
     // Each side reads like 3-4-75%: the row carries its own separator and ending.
-    {"<tr><td class=c9><b>Red Zone Efficiency</b></td><td class=c7>", true, [](const clsTeamStats& s) { return Pair(s.RedzoneConv, s.RedzoneAtt) + "-" + Real(s.GetRedZonePercent()) + "%"; }},
-    {"<tr><td class=c9><b>Time Of Possession</b></td><td class=c7>", true, [](const clsTeamStats& s) { return s.GetTimeofPos(); }},
+    {"<tr><td class=c9><b>Red Zone Efficiency</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { AddPair(o, s.RedzoneConv, s.RedzoneAtt); o += '-'; o += Real(s.GetRedZonePercent()); o += '%'; }},
+    {"<tr><td class=c9><b>Time Of Possession</b></td><td class=c7>", true, [](std::string& o, const clsTeamStats& s) { o += s.GetTimeofPos(); }},
 };
 static_assert(std::size(kStatRows) == 31, "the team statistics table has 31 rows");
 
@@ -155,12 +177,16 @@ void WriteTeamStatsTable(PageLines& page) {
     page.push_back("<tr><td class=c2><b><center>Team Statistics</center></b></td><td class=c2><b><center>" +
                    Abbr(*g_oAwayTeam) + "</center></b></span></td><td class=c2><b><center>" + Abbr(*g_oHomeTeam) +
                    "</center></b></td></tr>");
+    // Each row is built in place, its values added to it.
     for (const StatRow& r : kStatRows) {
-        std::string sAway = r.fnValue(oAway);
-        std::string sHome = r.fnValue(oHome);
-        const char* sSeparator = r.bMain ? "</td><td class=c7>" : "</center></b></td><td class=c6><b><center>";
-        const char* sEnding = r.bMain ? "</td></tr>" : "</center></b></td></tr>";
-        page.push_back(r.sLabel + sAway + sSeparator + sHome + sEnding);
+        std::string sRow;
+        sRow.reserve(160);
+        sRow += r.sLabel;
+        r.fnValue(sRow, oAway);
+        sRow += r.bMain ? "</td><td class=c7>"sv : "</center></b></td><td class=c6><b><center>"sv;
+        r.fnValue(sRow, oHome);
+        sRow += r.bMain ? "</td></tr>"sv : "</center></b></td></tr>"sv;
+        page.push_back(std::move(sRow));
     }
     page.push_back("</table></td>");
     page.push_back("");
@@ -181,15 +207,26 @@ void WriteScoringSummary(PageLines& page) {
             const std::string sHeading = iSection == 5 ? "Overtime" : kHeadings[iSection];
             page.push_back("<tr><td class=c2 colspan=5><center><b>" + sHeading + "</b></center></td></tr>");
         }
-        const std::string sTeam = Abbr(d.TeamScore == 1 ? *g_oHomeTeam : *g_oAwayTeam);
-        const std::string sKind = d.ScoreType == 6 ? "TD" : d.ScoreType == 3 ? "FG" : d.ScoreType == 2 ? "SAF" : "";
-        const std::string sTime = iSection == 5 ? "-" : modRandom::FormatClock(d.ScoreTime);
         const std::int16_t iHigh = std::max(d.HomeScore, d.AwayScore);
         const std::int16_t iLow = std::min(d.HomeScore, d.AwayScore);
-        page.push_back("<tr><td class=c6 width=30><center><b>" + sTeam + "</b></center></td><td class=c6 width=25><center>" +
-                       sKind + "</center></td><td class=c6 width=30><center>" + sTime +
-                       "</center></td><td class=c6 width=40><center><b>" + Num(iHigh) + "-" + Num(iLow) +
-                       "</b></center></td><td class=c6>" + HtmlEscape(d.sScorePlay) + "</b></td></tr>");
+        // The row is built in place: team, kind, time, score and the play.
+        std::string sRow;
+        sRow.reserve(220 + d.sScorePlay.size());
+        sRow += "<tr><td class=c6 width=30><center><b>"sv;
+        AppendHtmlEscaped(sRow, (d.TeamScore == 1 ? *g_oHomeTeam : *g_oAwayTeam).TeamAbbrView());
+        sRow += "</b></center></td><td class=c6 width=25><center>"sv;
+        sRow += d.ScoreType == 6 ? "TD"sv : d.ScoreType == 3 ? "FG"sv : d.ScoreType == 2 ? "SAF"sv : ""sv;
+        sRow += "</center></td><td class=c6 width=30><center>"sv;
+        if (iSection == 5)
+            sRow += '-';
+        else
+            modRandom::AppendClock(sRow, d.ScoreTime);
+        sRow += "</center></td><td class=c6 width=40><center><b>"sv;
+        AddPair(sRow, iHigh, iLow);
+        sRow += "</b></center></td><td class=c6>"sv;
+        AppendHtmlEscaped(sRow, d.sScorePlay);
+        sRow += "</b></td></tr>"sv;
+        page.push_back(std::move(sRow));
     }
     page.push_back("</table>");
     page.push_back("");

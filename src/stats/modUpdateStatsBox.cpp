@@ -14,23 +14,39 @@
 #include "platform/Paths.h"
 #include "reports/modHTML.h"
 
+#include <charconv>
 #include <fstream>
+#include <type_traits>
 
 namespace modUpdateStats {
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 using L = const clsGameStats&;
 
-std::string Num(double d) { return platform::FormatNumber(d); }
-std::string Two(double d) { return platform::FormatNumber(d, 2); }
+using S = std::string&;
+
+// A number added to a row as FormatNumber shows it; a count is written
+// straight from its digits, which are what FormatNumber gives a whole number.
+template <class T>
+void Num(std::string& s, T value) {
+    if constexpr (std::is_integral_v<T>) {
+        char buf[24];
+        s.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr);
+    } else {
+        s += platform::FormatNumber(value);
+    }
+}
+// An average added to a row, with two decimals.
+void Dec2(std::string& s, double d) { s += platform::FormatNumber(d, 2); }
 
 // One section of players' tables: its title, its columns (heading, cell), who
 // gets a row and in which order the rows come (highest score first).
 struct BoxColumn {
     const char* sHeading;
-    std::string (*fnCell)(L);
+    void (*fnCell)(std::string&, L); // adds the cell's text to the row
 };
 struct BoxSection {
     const char* sTitle;
@@ -44,65 +60,65 @@ struct BoxSection {
 const std::vector<BoxSection>& Sections() {
     static const std::vector<BoxSection> sections = {
         {"PASSING", false, false, [](L l) { return l.iQBAttempts > 0; }, [](L l) { return double(l.iQBYardsPassing); },
-         {{"CP/AT", [](L l) { return Num(l.iQBCompletions) + "/" + Num(l.iQBAttempts); }},
-          {"YDS", [](L l) { return Num(l.iQBYardsPassing); }},
-          {"TD", [](L l) { return Num(l.iQBPassingTDs); }},
-          {"INT", [](L l) { return Num(l.iQBPassingInts); }},
-          {"LG", [](L l) { return Num(l.iQBLongestCompl); }},
-          {"SACK", [](L l) { return Num(l.iQBSacked) + "-" + Num(l.iQBSackedYL); }}}},
+         {{"CP/AT", [](S s, L l) { Num(s, l.iQBCompletions); s += '/'; Num(s, l.iQBAttempts); }},
+          {"YDS", [](S s, L l) { Num(s, l.iQBYardsPassing); }},
+          {"TD", [](S s, L l) { Num(s, l.iQBPassingTDs); }},
+          {"INT", [](S s, L l) { Num(s, l.iQBPassingInts); }},
+          {"LG", [](S s, L l) { Num(s, l.iQBLongestCompl); }},
+          {"SACK", [](S s, L l) { Num(s, l.iQBSacked); s += '-'; Num(s, l.iQBSackedYL); }}}},
         {"RUSHING", true, false, [](L l) { return l.iRBRushes > 0; }, [](L l) { return double(l.iRBRushingYards); },
-         {{"ATT", [](L l) { return Num(l.iRBRushes); }},
-          {"YDS", [](L l) { return Num(l.iRBRushingYards); }},
-          {"YPC", [](L l) { return Two(l.GetRBYardsPerCarry()); }},
-          {"TD", [](L l) { return Num(l.iRBRushingTDs); }},
-          {"LG", [](L l) { return Num(l.iRBLongestRun); }}}},
+         {{"ATT", [](S s, L l) { Num(s, l.iRBRushes); }},
+          {"YDS", [](S s, L l) { Num(s, l.iRBRushingYards); }},
+          {"YPC", [](S s, L l) { Dec2(s, l.GetRBYardsPerCarry()); }},
+          {"TD", [](S s, L l) { Num(s, l.iRBRushingTDs); }},
+          {"LG", [](S s, L l) { Num(s, l.iRBLongestRun); }}}},
         {"RECEIVING", false, false, [](L l) { return l.iWRAttempts > 0; }, [](L l) { return double(l.iWRYardsReceiving); },
-         {{"ATT", [](L l) { return Num(l.iWRAttempts); }},
-          {"REC", [](L l) { return Num(l.iWRCatches); }},
-          {"YDS", [](L l) { return Num(l.iWRYardsReceiving); }},
-          {"YPC", [](L l) { return Two(l.GetWRYardsPerCatch()); }},
-          {"YAC", [](L l) { return Num(l.iWRYAC); }},
-          {"TD", [](L l) { return Num(l.iWRReceivingTDs); }},
-          {"LG", [](L l) { return Num(l.iWRLongestRec); }},
-          {"DRP", [](L l) { return Num(l.iWRDroppedPasses); }}}},
+         {{"ATT", [](S s, L l) { Num(s, l.iWRAttempts); }},
+          {"REC", [](S s, L l) { Num(s, l.iWRCatches); }},
+          {"YDS", [](S s, L l) { Num(s, l.iWRYardsReceiving); }},
+          {"YPC", [](S s, L l) { Dec2(s, l.GetWRYardsPerCatch()); }},
+          {"YAC", [](S s, L l) { Num(s, l.iWRYAC); }},
+          {"TD", [](S s, L l) { Num(s, l.iWRReceivingTDs); }},
+          {"LG", [](S s, L l) { Num(s, l.iWRLongestRec); }},
+          {"DRP", [](S s, L l) { Num(s, l.iWRDroppedPasses); }}}},
         {"O-LINE", false, false,
          [](L l) { return l.iOLRunBlocks + l.iOLPancakes + l.iOLSacksAllowed + l.iOLHoldingCalls + l.iOLFalseStarts > 0; },
          [](L l) { return double(l.iOLRunBlocks + l.iOLPancakes); },
-         {{"KRB", [](L l) { return Num(l.iOLRunBlocks); }},
-          {"PCK", [](L l) { return Num(l.iOLPancakes); }},
-          {"SA", [](L l) { return Num(l.iOLSacksAllowed); }},
-          {"HLD", [](L l) { return Num(l.iOLHoldingCalls); }},
-          {"FS", [](L l) { return Num(l.iOLFalseStarts); }}}},
+         {{"KRB", [](S s, L l) { Num(s, l.iOLRunBlocks); }},
+          {"PCK", [](S s, L l) { Num(s, l.iOLPancakes); }},
+          {"SA", [](S s, L l) { Num(s, l.iOLSacksAllowed); }},
+          {"HLD", [](S s, L l) { Num(s, l.iOLHoldingCalls); }},
+          {"FS", [](S s, L l) { Num(s, l.iOLFalseStarts); }}}},
         {"FUMBLES", false, false, [](L l) { return l.iRBFumbles > 0 || l.iDefRecFumbles > 0; },
          [](L l) { return double(l.iRBFumbles); },
-         {{"FUM", [](L l) { return Num(l.iRBFumbles); }},
-          {"LOST", [](L l) { return Num(l.iRBFumblesLost); }},
-          {"REC", [](L l) { return Num(l.iDefRecFumbles); }},
-          {"YDS", [](L l) { return Num(l.iDefRecFumbleYards); }}}},
+         {{"FUM", [](S s, L l) { Num(s, l.iRBFumbles); }},
+          {"LOST", [](S s, L l) { Num(s, l.iRBFumblesLost); }},
+          {"REC", [](S s, L l) { Num(s, l.iDefRecFumbles); }},
+          {"YDS", [](S s, L l) { Num(s, l.iDefRecFumbleYards); }}}},
         {"KICKING", false, false, [](L l) { return l.GetTotalFGA() > 0 || l.iKXPA > 0; },
          [](L l) { return double(l.iKXPA); },
-         {{"FG", [](L l) { return Num(l.GetTotalFGM()) + "/" + Num(l.GetTotalFGA()); }},
-          {"LONG", [](L l) { return Num(l.iKFGLong); }},
-          {"XP", [](L l) { return Num(l.iKXPM) + "/" + Num(l.iKXPA); }},
-          {"PTS", [](L l) { return Num(l.GetPoints()); }}}},
+         {{"FG", [](S s, L l) { Num(s, l.GetTotalFGM()); s += '/'; Num(s, l.GetTotalFGA()); }},
+          {"LONG", [](S s, L l) { Num(s, l.iKFGLong); }},
+          {"XP", [](S s, L l) { Num(s, l.iKXPM); s += '/'; Num(s, l.iKXPA); }},
+          {"PTS", [](S s, L l) { Num(s, l.GetPoints()); }}}},
         {"PUNTING", false, false, [](L l) { return l.iPNPunts > 0; }, [](L l) { return double(l.iPNYards); },
-         {{"NO", [](L l) { return Num(l.iPNPunts); }},
-          {"AVG", [](L l) { return Two(l.GetPuntingAve()); }},
-          {"NET", [](L l) { return Two(l.GetNetPuntingAve()); }},
-          {"I-20", [](L l) { return Num(l.iPNIn20); }},
-          {"TB", [](L l) { return Num(l.iPNTB); }},
-          {"LG", [](L l) { return Num(l.iPNLG); }}}},
+         {{"NO", [](S s, L l) { Num(s, l.iPNPunts); }},
+          {"AVG", [](S s, L l) { Dec2(s, l.GetPuntingAve()); }},
+          {"NET", [](S s, L l) { Dec2(s, l.GetNetPuntingAve()); }},
+          {"I-20", [](S s, L l) { Num(s, l.iPNIn20); }},
+          {"TB", [](S s, L l) { Num(s, l.iPNTB); }},
+          {"LG", [](S s, L l) { Num(s, l.iPNLG); }}}},
         {"KICK RETURNS", false, true, [](L l) { return l.iKickoffReturns > 0; }, [](L l) { return l.GetKickRetAve(); },
-         {{"NO", [](L l) { return Num(l.iKickoffReturns); }},
-          {"AVG", [](L l) { return Two(l.GetKickRetAve()); }},
-          {"TD", [](L l) { return Num(l.iKORetTDs); }},
-          {"LONG", [](L l) { return Num(l.iLongKickRet); }}}},
+         {{"NO", [](S s, L l) { Num(s, l.iKickoffReturns); }},
+          {"AVG", [](S s, L l) { Dec2(s, l.GetKickRetAve()); }},
+          {"TD", [](S s, L l) { Num(s, l.iKORetTDs); }},
+          {"LONG", [](S s, L l) { Num(s, l.iLongKickRet); }}}},
         {"PUNT RETURNS", false, true, [](L l) { return l.iPuntReturns > 0; }, [](L l) { return l.GetPuntRetAve(); },
-         {{"NO", [](L l) { return Num(l.iPuntReturns); }},
-          {"AVG", [](L l) { return Two(l.GetPuntRetAve()); }},
-          {"TD", [](L l) { return Num(l.iPuntRetTDs); }},
-          {"LONG", [](L l) { return Num(l.iLongPuntRet); }},
-          {"FC", [](L l) { return Num(l.iPuntFC); }}}},
+         {{"NO", [](S s, L l) { Num(s, l.iPuntReturns); }},
+          {"AVG", [](S s, L l) { Dec2(s, l.GetPuntRetAve()); }},
+          {"TD", [](S s, L l) { Num(s, l.iPuntRetTDs); }},
+          {"LONG", [](S s, L l) { Num(s, l.iLongPuntRet); }},
+          {"FC", [](S s, L l) { Num(s, l.iPuntFC); }}}},
         // Big plays allowed earn a row though the table does not show them;
         // hurries and deflections show but earn none.
         {"DEFENSE", false, false,
@@ -111,14 +127,14 @@ const std::vector<BoxSection>& Sections() {
                         l.iDefBigPlaysAllowed + l.iDefPassDefenses + l.iDefForcedFumbles > 0;
          },
          [](L l) { return 10 * l.iDefSoloTackles + l.iDefAstTackles; },
-         {{"T-A", [](L l) { return Num(l.iDefSoloTackles) + "-" + Num(l.iDefAstTackles); }},
-          {"SCK", [](L l) { return Num(l.iDefSacks); }},
-          {"STF", [](L l) { return Num(l.iDefStuffs); }},
-          {"HUR", [](L l) { return Num(l.iDefQBHurrys); }},
-          {"DP", [](L l) { return Num(l.iDefDeflectedPasses); }},
-          {"INT", [](L l) { return Num(l.iDefInts); }},
-          {"FF", [](L l) { return Num(l.iDefForcedFumbles); }},
-          {"PD", [](L l) { return Num(l.iDefPassDefenses); }}}},
+         {{"T-A", [](S s, L l) { Num(s, l.iDefSoloTackles); s += '-'; Num(s, l.iDefAstTackles); }},
+          {"SCK", [](S s, L l) { Num(s, l.iDefSacks); }},
+          {"STF", [](S s, L l) { Num(s, l.iDefStuffs); }},
+          {"HUR", [](S s, L l) { Num(s, l.iDefQBHurrys); }},
+          {"DP", [](S s, L l) { Num(s, l.iDefDeflectedPasses); }},
+          {"INT", [](S s, L l) { Num(s, l.iDefInts); }},
+          {"FF", [](S s, L l) { Num(s, l.iDefForcedFumbles); }},
+          {"PD", [](S s, L l) { Num(s, l.iDefPassDefenses); }}}},
     };
     return sections;
 }
@@ -134,45 +150,57 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     modRosterAI::SortIdsByScore(aRows, static_cast<std::int16_t>(aRows.size() - 1), 0);
 
     if (iSide == 1)
-        page.push_back("<tr valign=top><td width=50% align=center>");
-    page.push_back(s.bReturnTable ? "<table cellSpacing=1 cellPadding=2 width=100% class=standard>"
-                                  : "<table cellspacing=1 cellPadding=2 width=100% class=standard>");
-    page.push_back("<tr><td class=c2 colspan=" + std::to_string(s.aColumns.size() + 1) + "><b>" +
-                   modHTML::HtmlEscape(oTeam.GetTeamAbbr()) + " " + s.sTitle + "</b></td></tr>");
+        page.emplace_back("<tr valign=top><td width=50% align=center>"sv);
+    page.emplace_back(s.bReturnTable ? "<table cellSpacing=1 cellPadding=2 width=100% class=standard>"sv
+                                     : "<table cellspacing=1 cellPadding=2 width=100% class=standard>"sv);
     // Rows are built in place, piece after piece: every game writes some
     // eighty of them and the copies of joined temporaries cost more than the text.
-    std::string sHeadings = "<tr><td class=c7></td>";
+    std::string sTitle;
+    sTitle.reserve(96);
+    sTitle += "<tr><td class=c2 colspan="sv;
+    Num(sTitle, s.aColumns.size() + 1);
+    sTitle += "><b>"sv;
+    modHTML::AppendHtmlEscaped(sTitle, oTeam.TeamAbbrView());
+    sTitle += ' ';
+    sTitle += s.sTitle;
+    sTitle += "</b></td></tr>"sv;
+    page.push_back(std::move(sTitle));
+    std::string sHeadings;
+    sHeadings.reserve(48 + 40 * s.aColumns.size());
+    sHeadings += "<tr><td class=c7></td>"sv;
     for (const BoxColumn& c : s.aColumns) {
-        sHeadings += s.bCentredHeadings ? "<td class=c7><center>" : "<td class=c7>";
+        sHeadings += s.bCentredHeadings ? "<td class=c7><center>"sv : "<td class=c7>"sv;
         sHeadings += c.sHeading;
-        sHeadings += s.bCentredHeadings ? "</center></td>" : "</td>";
+        sHeadings += s.bCentredHeadings ? "</center></td>"sv : "</td>"sv;
     }
-    sHeadings += "</tr>";
+    sHeadings += "</tr>"sv;
     page.push_back(std::move(sHeadings));
     for (std::size_t r = 1; r < aRows.size(); ++r) {
         const auto pLine = modSimEngine::g_oGameStats.ItemById(aRows[r].lId);
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(aRows[r].lId);
         std::string sRow;
         sRow.reserve(160 + 40 * s.aColumns.size());
-        sRow += "<tr><td class=c6><a href=\"../playercard/player";
-        sRow += std::to_string(pPlayer->Id);
-        sRow += ".htm\">";
-        sRow += modHTML::HtmlEscape(pPlayer->GetPos() + " " + pPlayer->GetAbbrName());
-        sRow += "</a></td><td class=c6><center>";
+        sRow += "<tr><td class=c6><a href=\"../playercard/player"sv;
+        Num(sRow, pPlayer->Id);
+        sRow += ".htm\">"sv;
+        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetPos());
+        sRow += ' ';
+        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetAbbrName());
+        sRow += "</a></td><td class=c6><center>"sv;
         for (std::size_t c = 0; c < s.aColumns.size(); ++c) {
             if (c > 0)
-                sRow += "</center></td><td class=c6><center>";
-            sRow += s.aColumns[c].fnCell(*pLine);
+                sRow += "</center></td><td class=c6><center>"sv;
+            s.aColumns[c].fnCell(sRow, *pLine);
         }
-        sRow += "</center></td></tr>";
+        sRow += "</center></td></tr>"sv;
         page.push_back(std::move(sRow));
     }
-    page.push_back("</table>");
+    page.emplace_back("</table>"sv);
     if (iSide == 1) {
-        page.push_back("</td><td width=50% align=center>");
+        page.emplace_back("</td><td width=50% align=center>"sv);
     } else {
-        page.push_back("</td></tr>");
-        page.push_back("");
+        page.emplace_back("</td></tr>"sv);
+        page.emplace_back();
     }
 }
 
@@ -224,7 +252,7 @@ void WriteBoxScore() {
         sPage.reserve(iSize);
         for (const std::string& sLine : lines) {
             sPage += sLine;
-            sPage += "\r\n";
+            sPage += "\r\n"sv;
         }
         const fs::path path = BoxScorePath(modGlobals::g_oGameInfo->GameId);
         fs::create_directories(path.parent_path());

@@ -108,7 +108,13 @@ TEST(modRandom, QuarterNamesAndClockTexts) {
         {0, "00:00"}, {9, "00:09"}, {61, "01:01"}, {599, "09:59"},
         {600, "10:00"}, {900, "15:00"}, {3599, "59:59"}, {6000, "100:00"},
     };
-    for (const auto& [s, text] : clocks) EXPECT_EQ(FormatClock(s), text) << s;
+    for (const auto& [s, text] : clocks) {
+        EXPECT_EQ(FormatClock(s), text) << s;
+        // The appending form adds the same text after what stands.
+        std::string sLine = "Q2 (";
+        AppendClock(sLine, s);
+        EXPECT_EQ(sLine, std::string("Q2 (") + text) << s;
+    }
 
     EXPECT_EQ(GetClockElapsed(300, 300, 0), 0);
     EXPECT_EQ(GetClockElapsed(100, 880, 0), 120);

@@ -5,6 +5,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "reports/modHTML.h"
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
 #include "stats/StatsFixture.h"
@@ -174,6 +175,25 @@ TEST(BoxScore, LeagueTextsReachThePageEscaped) {
     EXPECT_EQ(sPage.find("Bo<&"), std::string::npos);
     EXPECT_NE(sPage.find("Bo&lt;&amp;&quot;ne"), std::string::npos);
     EXPECT_NE(sPage.find("Rain &amp; wind"), std::string::npos);
+}
+
+// The escape adds to what stands: each of the five characters as its
+// reference, the text between them whole, at either end or side by side.
+TEST(BoxScore, EscapingAddsEveryReferenceAfterWhatStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"&", "&amp;"},
+        {"<b>", "&lt;b&gt;"},
+        {"O'Neil \"Ace\"", "O&#39;Neil &quot;Ace&quot;"},
+        {"&&x'", "&amp;&amp;x&#39;"},
+    };
+    for (const auto& [sIn, sOut] : cases) {
+        std::string s = "row:";
+        modHTML::AppendHtmlEscaped(s, sIn);
+        EXPECT_EQ(s, std::string("row:") + sOut) << sIn;
+        EXPECT_EQ(modHTML::HtmlEscape(sIn), sOut) << sIn;
+    }
 }
 
 TEST(BoxScore, ALineOfAPlayerNoLongerInTheLeagueGetsNoRow) {
