@@ -66,7 +66,7 @@ PlayFacts GameFacts(const clsGameInfo& g) {
         f.lQBGameTDs = pLine->iQBPassingTDs;
         f.lQBGameYards = pLine->iQBYardsPassing;
     }
-    if (const auto pSeason = g_lQB > 0 ? g_oSeasonStats.ItemById(g_lQB) : nullptr) {
+    if (const auto* pSeason = g_lQB > 0 ? modSimEngine::GameSeasonLine(g_lQB) : nullptr) {
         f.bQBSeasonLine = true;
         f.dQBRating = pSeason->GetQBRating();
         f.lQBSeasonTDs = pSeason->iQBPassingTDs;
@@ -81,7 +81,7 @@ PlayFacts GameFacts(const clsGameInfo& g) {
         f.dReceiverCarrying = pTarget->GetCarrying();
     if (const auto pRunner = Player(g.lRunner))
         f.dRunnerCarrying = pRunner->GetCarrying();
-    if (const auto pSeason = g.lRunner > 0 ? g_oSeasonStats.ItemById(g.lRunner) : nullptr) {
+    if (const auto* pSeason = g.lRunner > 0 ? modSimEngine::GameSeasonLine(g.lRunner) : nullptr) {
         f.lRunnerGames = pSeason->Games;
         f.lRunnerRushes = pSeason->iRBRushes;
         f.dRunnerYardsPerCarry = pSeason->GetRBYardsPerCarry();

@@ -239,6 +239,10 @@ private:
 };
 // Names the side that kicks off: sTeamWBall and g_iKickoffTeam.
 void CoinToss();
+// The player's season line as the game began (nothing for a player on
+// neither side): from g_oSeasonStats, or read into it the first time the game
+// asks for it.
+clsPlayerStats* GameSeasonLine(std::int32_t lPlayerId);
 // Adds the player's season line to g_oSeasonStats from his row of the season
 // table (none when the player has no row).
 void LoadPlayerSeasonStats(std::int32_t lPlayerId, const std::vector<platform::DbRow>& rows);

@@ -306,52 +306,32 @@ void AddSeasonLine(std::int32_t lPlayerId, std::span<const platform::DbRow> rows
     g_oSeasonStats.Add(p);
 }
 
-// The team's active players get their game lines, season lines and form;
-// bSeason: the season table exists.
+// The season lines the game may ask for and has not read yet: the active
+// players of both teams, each with his team (a row of another team is not
+// his line). A line is read when the game first asks for it: of some 170
+// players a game needs the lines of a dozen (its passers, runners and
+// returners), and reading every line before the kickoff cost more than a
+// tenth of a game. The game's writes come after its snaps, so a line read
+// late reads what it would have read at the kickoff.
+struct UnreadSeasonLines {
+    std::string sTable;
+    bool bSeason = false; // the season table exists
+    std::unordered_map<std::int32_t, std::int16_t> teamOf;
+};
+UnreadSeasonLines g_unreadSeasonLines;
+
+// The team's active players get their game lines and form, and their season
+// lines wait to be asked for; bSeason: the season table exists.
 void PrepareRoster(const clsTeam& oTeam, const clsTeam& oOpponent, bool bHome, const std::string& sTable, bool bSeason) {
-    std::vector<std::shared_ptr<clsPlayer>> players;
+    g_unreadSeasonLines.sTable = sTable;
+    g_unreadSeasonLines.bSeason = bSeason;
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
-        if (p && p->Active == 1)
-            players.push_back(std::move(p));
-    }
-    // Their rows of the team in one statement, by the table's id index, and
-    // only the columns the game reads: a statement for each player cost more
-    // than the rows, and the team's rows by TeamId alone read the whole
-    // season table for each team of each game, which grew with the square of
-    // the teams. The form set below writes no row.
-    platform::DbRows rows;
-    if (bSeason && !players.empty()) {
-        std::string sFind = "SELECT ";
-        for (const char* sColumn : kSeasonLineColumns)
-            sFind.append(sColumn == kSeasonLineColumns[0] ? "" : ", ").append(sColumn);
-        sFind += " FROM " + sTable + " WHERE TeamId = ? AND PlayerId IN (?";
-        for (std::size_t i = 1; i < players.size(); ++i)
-            sFind += ", ?";
-        sFind += ")";
-        std::vector<platform::DbValue> params;
-        params.reserve(players.size() + 1);
-        params.emplace_back(oTeam.Id);
-        for (const auto& p : players)
-            params.emplace_back(p->Id);
-        rows = modDatabase::g_dbStats.Query(sFind, params);
-    }
-    // Each player's row (at most one: the id index is unique); the rows hold
-    // the columns in their order, so a column is read by its place.
-    std::unordered_map<std::int32_t, std::size_t> rowOf;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Size() > 0)
-            rowOf.emplace(static_cast<std::int32_t>(rows[i][0].AsLong()), i);
-    auto byPlace = [](const platform::DbRow& row, std::size_t i) -> const platform::DbValue* {
-        return i < row.Size() ? &row[i] : nullptr;
-    };
-    for (const auto& p : players) {
+        const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (!p || p->Active != 1)
+            continue;
         modRosterAI::SetGameDayForm(p->Id);
-        const auto it = rowOf.find(p->Id);
-        std::span<const platform::DbRow> ownRow;
-        if (it != rowOf.end())
-            ownRow = std::span<const platform::DbRow>(&rows[it->second], 1);
-        AddSeasonLine(p->Id, ownRow, byPlace);
+        if (!g_oSeasonStats.Exists(p->Id))
+            g_unreadSeasonLines.teamOf.emplace(p->Id, oTeam.Id);
         auto pLine = std::make_shared<clsGameStats>();
         pLine->GameId = p->Id;
         pLine->TeamId = p->Team;
@@ -525,6 +505,7 @@ void SetUpGame(GameScope& scope, std::int32_t lWatch, bool bLog = true) {
     g_aiPollRank[1] = pAwayRank ? pAwayRank->MediaPollRank : std::int16_t{0};
     g_aiPollRank[2] = pHomeRank ? pHomeRank->MediaPollRank : std::int16_t{0};
     g_oSeasonStats = clsPlayerStatsList{};
+    g_unreadSeasonLines = UnreadSeasonLines{};
 
     PrepareRosters(scope);
 
@@ -675,6 +656,9 @@ void RecordPostseason(std::int16_t iWinner, std::int16_t iLoser, const clsSchedu
 
 void FinishGame(GameScope& scope) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
+    // The store below changes the season rows; a line asked for after it
+    // would read the game twice.
+    g_unreadSeasonLines.teamOf.clear();
     modGamePBP::CloseGameLog();
     // The clock's own time of possession can drift from the 50 minutes the
     // game counts; the away side takes the difference.
@@ -720,6 +704,33 @@ void CoinToss() {
     const bool bHome = a == b;
     g.sTeamWBall = bHome ? "Home" : "Away";
     g_iKickoffTeam = bHome ? g_oHomeTeam->Id : g_oAwayTeam->Id;
+}
+
+clsPlayerStats* GameSeasonLine(std::int32_t lPlayerId) {
+    if (clsPlayerStats* p = g_oSeasonStats.ItemById(lPlayerId).get())
+        return p;
+    const auto it = g_unreadSeasonLines.teamOf.find(lPlayerId);
+    if (it == g_unreadSeasonLines.teamOf.end())
+        return nullptr;
+    const std::int16_t iTeam = it->second;
+    g_unreadSeasonLines.teamOf.erase(it);
+    platform::DbRows rows;
+    if (g_unreadSeasonLines.bSeason) {
+        static std::string sFind, sTable;
+        if (sFind.empty() || sTable != g_unreadSeasonLines.sTable) {
+            sTable = g_unreadSeasonLines.sTable;
+            sFind = "SELECT ";
+            for (const char* sColumn : kSeasonLineColumns)
+                sFind.append(sColumn == kSeasonLineColumns[0] ? "" : ", ").append(sColumn);
+            sFind += " FROM " + sTable + " WHERE PlayerId = ? AND TeamId = ?";
+        }
+        rows = modDatabase::g_dbStats.Query(sFind, {static_cast<long long>(lPlayerId), static_cast<long long>(iTeam)});
+    }
+    // The row holds the columns in their order, so a column is read by its place.
+    AddSeasonLine(lPlayerId, rows, [](const platform::DbRow& row, std::size_t i) -> const platform::DbValue* {
+        return i < row.Size() ? &row[i] : nullptr;
+    });
+    return g_oSeasonStats.ItemById(lPlayerId).get();
 }
 
 void LoadPlayerSeasonStats(std::int32_t lPlayerId, const std::vector<platform::DbRow>& rows) {

@@ -25,7 +25,7 @@ std::int32_t ReturnRow(std::int32_t lReturner) {
 // The returner's touchdowns in the season's earlier games; 0 when the game has
 // no season line for him.
 std::int16_t SeasonDefensiveTDs(std::int32_t lReturner) {
-    const auto p = g_oSeasonStats.ItemById(lReturner);
+    const auto* p = GameSeasonLine(lReturner);
     return p ? p->iDefTDs : std::int16_t{0};
 }
 

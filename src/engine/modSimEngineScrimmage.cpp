@@ -347,7 +347,7 @@ void Scramble() {
     modOutsideRunEngine::ResolveOutsideRun(lRow);
     if (g.iYardage < 0) {
         // A quarterback sacked more than three times a game gets away with it late in the season.
-        const auto pLine = g_oSeasonStats.ItemById(g_lQB);
+        const auto* pLine = GameSeasonLine(g_lQB);
         const int iSacked = pLine ? pLine->iQBSacked : 0;
         const int iGames = pLine ? pLine->Games : 0;
         if (modGlobals::g_oConfig->iWeek > 4 && iSacked > 3 * iGames) {

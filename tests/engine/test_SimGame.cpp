@@ -10,6 +10,8 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Random.h"
+#include "stats/StatsFixture.h"
+#include "stats/modDBStats.h"
 
 #include <gtest/gtest.h>
 
@@ -385,4 +387,40 @@ TEST(SimGame, SeededGamesPassAndRunForSensibleTotals) {
         EXPECT_GE(t.iRushingYards, t.iCarries);
         EXPECT_LE(t.iRushingYards, 12 * t.iCarries);
     }
+}
+
+TEST(SimGame, SeasonLinesAreReadWhenFirstAskedForAndOnlyForTheTwoSides) {
+    EngineFixture f;
+    auto& db = modDatabase::g_dbStats;
+    if (!db.TableExists("PlayerStats2015"))
+        modDBStats::CreatePlayerStatsTable(2015);
+    const auto& home = *modGlobals::g_oTeams->ItemById(kHome);
+    const auto& away = *modGlobals::g_oTeams->ItemById(kAway);
+    const std::int32_t qb = stats_test::Player(home, "QB"), moved = stats_test::Player(home, "RB"),
+                       rookie = stats_test::Player(away, "RB");
+    db.Execute("INSERT INTO PlayerStats2015 (PlayerId, TeamId, Games, QBPassingTDs, QBSacked) VALUES (?, ?, 3, 5, 7)",
+               {qb, kHome});
+    // A row the runner left behind at another team is no line of his here.
+    db.Execute("INSERT INTO PlayerStats2015 (PlayerId, TeamId, Games, RBRushes) VALUES (?, ?, 4, 40)", {moved, kAway});
+    modGlobals::g_oPlayers->ItemById(moved)->iGames = 2;
+    modGlobals::g_oPlayers->ItemById(rookie)->iGames = 0;
+
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    const modSimEngine::SnapsOnlyGame game(kHome, kAway);
+    const clsPlayerStats* pQB = modSimEngine::GameSeasonLine(qb);
+    ASSERT_TRUE(pQB);
+    EXPECT_EQ(pQB->Games, 3);
+    EXPECT_EQ(pQB->iQBPassingTDs, 5);
+    EXPECT_EQ(pQB->iQBSacked, 7);
+    EXPECT_EQ(modSimEngine::GameSeasonLine(qb), pQB); // read once
+    const clsPlayerStats* pMoved = modSimEngine::GameSeasonLine(moved);
+    ASSERT_TRUE(pMoved);
+    EXPECT_EQ(pMoved->Games, 2); // his games as the league counts them
+    EXPECT_EQ(pMoved->iRBRushes, 0);
+    const clsPlayerStats* pRookie = modSimEngine::GameSeasonLine(rookie);
+    ASSERT_TRUE(pRookie);
+    EXPECT_EQ(pRookie->Games + pRookie->iRBRushes, 0);
+    EXPECT_FALSE(modSimEngine::GameSeasonLine(0));
+    EXPECT_FALSE(modSimEngine::GameSeasonLine(987654)); // on neither side
 }
