@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -323,12 +322,7 @@ std::int16_t IsOnField(std::int32_t lPlayerId) {
 
 namespace {
 
-// A team's active players in roster order, each with his game line once the
-// energy reset has asked for it.
-struct RosterWalk {
-    clsPlayer* pPlayer;
-    clsGameStats* pLine;
-};
+using RosterWalk = ActivePlayer;
 
 bool g_bRosterMemo = false;
 std::unordered_map<std::int16_t, std::vector<RosterWalk>> g_rosterWalks; // by team id
@@ -369,10 +363,8 @@ RosterWalkMemo::~RosterWalkMemo() {
     g_rosterWalks.clear();
 }
 
-void ForEachActivePlayer(const clsTeam& oTeam, const std::function<void(clsPlayer&)>& fn) {
-    std::vector<RosterWalk> vScratch;
-    for (const RosterWalk& w : Walk(oTeam, vScratch))
-        fn(*w.pPlayer);
+std::span<const ActivePlayer> ActivePlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch) {
+    return Walk(oTeam, vScratch);
 }
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {
