@@ -178,7 +178,7 @@ bool RankCandidates(const Candidates& list, Score score, Shortlist<N>& oList) {
         const std::int32_t lId = list.Id(i);
         if (lId <= 0)
             continue;
-        const auto p = PlayerOf(lId);
+        const clsPlayer* p = modGlobals::g_oPlayers->Lookup(lId); // the list keeps him
         if (!p)
             return false;
         if (const std::optional<double> d = score(*p, DefKindOf(p->pos)))
