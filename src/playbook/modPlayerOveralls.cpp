@@ -16,20 +16,22 @@ class OverallMemo {
 public:
     void clear() {
         m_aSlots.assign(kFirstSlots, Slot{});
+        m_mask = kFirstSlots - 1;
         m_iUsed = 0;
     }
     // The value of the key, made by fnMake the first time the key is asked for.
+    // Key 0 marks a free slot: no key is 0, its side letter being in it.
     template <class Make>
     double Get(std::uint64_t lKey, Make fnMake) {
         if (m_aSlots.empty())
             clear();
-        if (const Slot* p = Find(lKey); p->bUsed)
+        if (const Slot* p = Find(lKey); p->lKey != 0)
             return p->dValue;
         const double d = fnMake();
         // Looked for again: the making may have remembered values of its own.
         Slot* p = Find(lKey);
-        if (!p->bUsed) {
-            *p = Slot{lKey, d, true};
+        if (p->lKey == 0) {
+            *p = Slot{lKey, d};
             if (++m_iUsed * 2 > m_aSlots.size())
                 Grow();
         }
@@ -40,24 +42,24 @@ private:
     struct Slot {
         std::uint64_t lKey = 0;
         double dValue = 0;
-        bool bUsed = false;
     };
     static constexpr std::size_t kFirstSlots = 1024; // a power of two, some seven times a game's keys
     Slot* Find(std::uint64_t lKey) {
-        const std::size_t mask = m_aSlots.size() - 1;
-        std::size_t h = static_cast<std::size_t>((lKey * 0x9E3779B97F4A7C15ULL) >> 40) & mask;
-        while (m_aSlots[h].bUsed && m_aSlots[h].lKey != lKey)
-            h = (h + 1) & mask;
+        std::size_t h = static_cast<std::size_t>((lKey * 0x9E3779B97F4A7C15ULL) >> 40) & m_mask;
+        while (m_aSlots[h].lKey != 0 && m_aSlots[h].lKey != lKey)
+            h = (h + 1) & m_mask;
         return &m_aSlots[h];
     }
     void Grow() {
         std::vector<Slot> old(m_aSlots.size() * 2);
         old.swap(m_aSlots);
+        m_mask = m_aSlots.size() - 1;
         for (const Slot& e : old)
-            if (e.bUsed)
+            if (e.lKey != 0)
                 *Find(e.lKey) = e;
     }
     std::vector<Slot> m_aSlots;
+    std::size_t m_mask = 0;
     std::size_t m_iUsed = 0;
 };
 
