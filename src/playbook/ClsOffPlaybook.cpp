@@ -95,7 +95,7 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
     if (!(lCount == 0 || (lCount == 1 && d < 50)))
         return best.iId;
 
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(iTeamId);
     if (!pTeam)
         return 0;
     const std::int16_t iTop = TopFormation(*pTeam, getPercent);

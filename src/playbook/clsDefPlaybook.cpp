@@ -101,7 +101,7 @@ std::int16_t clsDefPlaybook::CheckBlitzer(std::int16_t iBlitzer, const clsDefPla
 }
 
 std::int16_t clsDefPlaybook::SelectBlitz1Play(std::int16_t iFormation, std::int16_t iTeamId, std::int16_t iCovType) const {
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(iTeamId);
     if (!pTeam)
         return 0;
     const std::int16_t b = pTeam->GetBlitzPlayer(); // 0 sends nobody, so stage 1 stays empty
