@@ -19,8 +19,15 @@ public:
         m_mask = kFirstSlots - 1;
         m_iUsed = 0;
     }
+    // The value kept under the key, or null. Key 0 marks a free slot: no key
+    // is 0, its side letter being in it.
+    const double* Kept(std::uint64_t lKey) {
+        if (m_aSlots.empty())
+            return nullptr;
+        const Slot* p = Find(lKey);
+        return p->lKey != 0 ? &p->dValue : nullptr;
+    }
     // The value of the key, made by fnMake the first time the key is asked for.
-    // Key 0 marks a free slot: no key is 0, its side letter being in it.
     template <class Make>
     double Get(std::uint64_t lKey, Make fnMake) {
         if (m_aSlots.empty())
@@ -85,12 +92,26 @@ GameMemo::~GameMemo() {
     g_memo.clear();
 }
 
+namespace {
+
+// The first asking of a key, apart, so that the look-up of a kept value (a
+// game's asking, nearly always) saves and restores nothing for the making.
+[[gnu::noinline]] double RememberFirst(std::uint64_t lKey, std::int32_t lPlayerId, std::int16_t iPos,
+                                       std::int16_t iType, double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t)) {
+    return g_memo.Get(lKey, [&] { return fnCompute(lPlayerId, iPos, iType); });
+}
+
+} // namespace
+
 double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType,
                   double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t)) {
     // Positions past 255 would share a key; none exists, but they are computed.
     if (!g_bActive || iPos < 0 || iPos > 255)
         return fnCompute(lPlayerId, iPos, iType);
-    return g_memo.Get(Key(cSide, lPlayerId, iPos, iType), [&] { return fnCompute(lPlayerId, iPos, iType); });
+    const std::uint64_t lKey = Key(cSide, lPlayerId, iPos, iType);
+    if (const double* p = g_memo.Kept(lKey))
+        return *p;
+    return RememberFirst(lKey, lPlayerId, iPos, iType, fnCompute);
 }
 
 std::uint64_t GameMemoNumber() { return g_bActive ? g_llMemoNumber : 0; }
