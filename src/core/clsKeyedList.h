@@ -55,6 +55,12 @@ public:
         auto it = m_byId.find(lId);
         return it == m_byId.end() ? nullptr : it->second;
     }
+    // The same item by id, not shared: no reference counting for a look-up
+    // whose item the list keeps alive while it is used.
+    T* Lookup(long long lId) const {
+        auto it = m_byId.find(lId);
+        return it == m_byId.end() ? nullptr : it->second.get();
+    }
     bool Exists(long long lId) const { return m_byId.count(lId) != 0; }
 
     void Add(ItemPtr pItem) {

@@ -141,6 +141,62 @@ Grades GradesAt(const clsPlayerAttr& a, const clsPlayerSkills& s, std::int16_t i
     return memo.At(a, s, iPos, llMemo);
 }
 
+// The ball, tackle and cover scores a game has worked out, while its memo
+// lives: the play choosers score the same players for the same jobs at many
+// snaps, and no rating, skill or weight changes during a game. Filed by the
+// player's address and the job (score, column, grading position, potential)
+// like the grades above.
+class PlayerScoreMemo {
+public:
+    template <class Make>
+    double At(const clsPlayer* pPlayer, std::uint64_t llJob, Make make) {
+        const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
+        if (llMemo == 0)
+            return make();
+        if (llMemo != m_llMemo) {
+            m_llMemo = llMemo;
+            m_iUsed = 0;
+        }
+        const auto uP = reinterpret_cast<std::uintptr_t>(pPlayer);
+        std::size_t h = static_cast<std::size_t>(((uP >> 4) ^ llJob) * 0x9E3779B97F4A7C15ULL >> 40) & kMask;
+        for (;; h = (h + 1) & kMask) {
+            Slot& slot = m_aSlots[h];
+            if (slot.llMemo != llMemo) {
+                if (m_iUsed >= kSlots / 2)
+                    return make(); // full: no more are kept this game
+                ++m_iUsed;
+                slot = Slot{llMemo, pPlayer, llJob, make()};
+                return slot.dValue;
+            }
+            if (slot.pPlayer == pPlayer && slot.llJob == llJob)
+                return slot.dValue;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t llMemo = 0;
+        const clsPlayer* pPlayer = nullptr;
+        std::uint64_t llJob = 0;
+        double dValue = 0;
+    };
+    static constexpr std::size_t kSlots = 4096; // a power of two, twice the most kept
+    static constexpr std::size_t kMask = kSlots - 1;
+    std::vector<Slot> m_aSlots = std::vector<Slot>(kSlots);
+    std::uint64_t m_llMemo = 0;
+    std::size_t m_iUsed = 0;
+};
+
+PlayerScoreMemo g_scoreMemo;
+
+enum class eScore : std::uint64_t { Ball = 1, Tackle = 2, Cover = 3 };
+
+std::uint64_t ScoreJob(eScore eKind, std::size_t iColumn, std::int16_t iGradePos, bool bPotential) {
+    return static_cast<std::uint64_t>(eKind) << 56 | static_cast<std::uint64_t>(bPotential) << 48 |
+           static_cast<std::uint64_t>(static_cast<std::uint16_t>(iGradePos)) << 32 |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(iColumn));
+}
+
 // Sum of weight times value down one column of a weight table laid out as the
 // rating rows by situation columns.
 template <std::size_t R, std::size_t C>
@@ -1057,87 +1113,96 @@ enum CoverColumn { kLBCoverMan, kLBCoverZone, kDBCoverMan, kDBCoverZone, kDEPass
 } // namespace
 
 double clsPlayer::BallScore(std::size_t iColumn, std::int16_t iGradePos, bool bPotential) const {
-    // QBScr PassBlk RunBlk Carry Holder INT Fumble STCover
-    static constexpr double W[15][8] = {
-        {0.4, 0, 0, 0, 0, 0, 0, 0},                   // speed grade
-        {0.1, 0, 0.05, 0, 0, 0, 0, 0},                // acceleration grade
-        {0.2, 0.15, 0, 0, 0, 0, 0, 0},                // agility grade
-        {0, 0.2, 0.2, 0.2, 0, 0, 0.2, 0},             // strength grade
-        {0, 0, 0.15, 0, 0, 0, 0, 0},                  // aggressiveness grade
-        {0, 0.05, 0, 0.3, 0.7, 0, 0, 0},              // hands grade
-        {0.1, 0, 0, 0.5, 0.3, 0.2, 0.3, 0.2},         // Instincts
-        {0, 0, 0, 0, 0, 0.2, 0.5, 0.5},               // Aggressiveness (raw)
-        {0, 0, 0, 0, 0, 0, 0, 0.2},                   // WorkEthic
-        {0, 0, 0, 0, 0, 0, 0, 0.1},                   // Speed (raw)
-        {0, 0, 0, 0, 0, 0, 0, 0.1},                   // Acceleration (raw)
-        {0.2 / 0.8, 0, 0, 0, 0, 0, 0, 0},             // Running
-        {0, 0.6, 0, 0, 0, 0, 0, 0},                   // PassBlock
-        {0, 0, 0.6, 0, 0, 0, 0, 0},                   // RunBlock
-        {0, 0, 0, 0, 0, 0.6, 0, 0},                   // Hands (raw)
+    const auto compute = [&] {
+        // QBScr PassBlk RunBlk Carry Holder INT Fumble STCover
+        static constexpr double W[15][8] = {
+            {0.4, 0, 0, 0, 0, 0, 0, 0},                   // speed grade
+            {0.1, 0, 0.05, 0, 0, 0, 0, 0},                // acceleration grade
+            {0.2, 0.15, 0, 0, 0, 0, 0, 0},                // agility grade
+            {0, 0.2, 0.2, 0.2, 0, 0, 0.2, 0},             // strength grade
+            {0, 0, 0.15, 0, 0, 0, 0, 0},                  // aggressiveness grade
+            {0, 0.05, 0, 0.3, 0.7, 0, 0, 0},              // hands grade
+            {0.1, 0, 0, 0.5, 0.3, 0.2, 0.3, 0.2},         // Instincts
+            {0, 0, 0, 0, 0, 0.2, 0.5, 0.5},               // Aggressiveness (raw)
+            {0, 0, 0, 0, 0, 0, 0, 0.2},                   // WorkEthic
+            {0, 0, 0, 0, 0, 0, 0, 0.1},                   // Speed (raw)
+            {0, 0, 0, 0, 0, 0, 0, 0.1},                   // Acceleration (raw)
+            {0.2 / 0.8, 0, 0, 0, 0, 0, 0, 0},             // Running
+            {0, 0.6, 0, 0, 0, 0, 0, 0},                   // PassBlock
+            {0, 0, 0.6, 0, 0, 0, 0, 0},                   // RunBlock
+            {0, 0, 0, 0, 0, 0.6, 0, 0},                   // Hands (raw)
+        };
+        const clsPlayerAttr& a = bPotential ? PotPlayerAttr() : PlayerAttr();
+        const clsPlayerSkills& s = bPotential ? PotPlayerSkills() : PlayerSkills();
+        const Grades g = GradesAt(a, s, iGradePos);
+        const double v[15] = {g.dSpeed,
+                              g.dAcceleration,
+                              g.dAgility,
+                              g.dStrength,
+                              g.dAggressiveness,
+                              g.dHands,
+                              double(a.Instincts),
+                              double(a.Aggressiveness),
+                              double(a.WorkEthic),
+                              double(a.Speed),
+                              double(a.Acceleration),
+                              double(s.Running),
+                              double(s.PassBlock),
+                              double(s.RunBlock),
+                              double(s.Hands)};
+        return WeightedColumn(W, v, iColumn);
     };
-    const clsPlayerAttr& a = bPotential ? PotPlayerAttr() : PlayerAttr();
-    const clsPlayerSkills& s = bPotential ? PotPlayerSkills() : PlayerSkills();
-    const Grades g = GradesAt(a, s, iGradePos);
-    const double v[15] = {g.dSpeed,
-                          g.dAcceleration,
-                          g.dAgility,
-                          g.dStrength,
-                          g.dAggressiveness,
-                          g.dHands,
-                          double(a.Instincts),
-                          double(a.Aggressiveness),
-                          double(a.WorkEthic),
-                          double(a.Speed),
-                          double(a.Acceleration),
-                          double(s.Running),
-                          double(s.PassBlock),
-                          double(s.RunBlock),
-                          double(s.Hands)};
-    return WeightedColumn(W, v, iColumn);
+    return g_scoreMemo.At(this, ScoreJob(eScore::Ball, iColumn, iGradePos, bPotential), compute);
 }
 
 double clsPlayer::TackleScore(std::size_t iColumn, std::int16_t iGradePos) const {
-    // DLRun LBRun DBRun DLMan DLZone LBMan LBZone DBMan DBZone
-    static constexpr double W[7][9] = {
-        {0, 0, 0.2, 0.2, 0, 0.2, 0, 0.2, 0},                 // speed grade
-        {0, 0, 0.1, 0, 0.2, 0, 0.2, 0, 0.2},                 // agility grade
-        {0.2, 0.15, 0.15, 0, 0, 0, 0, 0, 0},                 // strength grade
-        {0.1, 0.15, 0.15, 0.1, 0.1, 0.1, 0.15, 0.1, 0.15},   // aggressiveness grade
-        {0.4, 0.25, 0, 0, 0, 0, 0, 0, 0},                    // PointOfAttack
-        {0, 0, 0, 0, 0, 0.25, 0.2, 0.35, 0.3},               // Coverage
-        {0.3, 0.45, 0.4, 0.7, 0.7, 0.45, 0.45, 0.35, 0.35},  // Tackling
+    const auto compute = [&] {
+        // DLRun LBRun DBRun DLMan DLZone LBMan LBZone DBMan DBZone
+        static constexpr double W[7][9] = {
+            {0, 0, 0.2, 0.2, 0, 0.2, 0, 0.2, 0},                 // speed grade
+            {0, 0, 0.1, 0, 0.2, 0, 0.2, 0, 0.2},                 // agility grade
+            {0.2, 0.15, 0.15, 0, 0, 0, 0, 0, 0},                 // strength grade
+            {0.1, 0.15, 0.15, 0.1, 0.1, 0.1, 0.15, 0.1, 0.15},   // aggressiveness grade
+            {0.4, 0.25, 0, 0, 0, 0, 0, 0, 0},                    // PointOfAttack
+            {0, 0, 0, 0, 0, 0.25, 0.2, 0.35, 0.3},               // Coverage
+            {0.3, 0.45, 0.4, 0.7, 0.7, 0.45, 0.45, 0.35, 0.35},  // Tackling
+        };
+        const clsPlayerAttr& a = PlayerAttr();
+        const clsPlayerSkills& s = PlayerSkills();
+        const Grades g = GradesAt(a, s, iGradePos);
+        const double v[7] = {g.dSpeed, g.dAgility, g.dStrength, g.dAggressiveness,
+                             double(s.PointOfAttack), double(s.Coverage), double(s.Tackling)};
+        double dSum = WeightedColumn(W, v, iColumn);
+        AdjustForWeight(dSum);
+        return dSum;
     };
-    const clsPlayerAttr& a = PlayerAttr();
-    const clsPlayerSkills& s = PlayerSkills();
-    const Grades g = GradesAt(a, s, iGradePos);
-    const double v[7] = {g.dSpeed, g.dAgility, g.dStrength, g.dAggressiveness,
-                         double(s.PointOfAttack), double(s.Coverage), double(s.Tackling)};
-    double dSum = WeightedColumn(W, v, iColumn);
-    AdjustForWeight(dSum);
-    return dSum;
+    return g_scoreMemo.At(this, ScoreJob(eScore::Tackle, iColumn, iGradePos, false), compute);
 }
 
 double clsPlayer::CoverScore(std::size_t iColumn, std::int16_t iGradePos) const {
-    // LBMan LBZone DBMan DBZone DEPassRush DTPassRush LBBlitz DBBlitz
-    static constexpr double W[9][8] = {
-        {0.25, 0.15, 0.25, 0.1, 0.2, 0, 0.25, 0.3},     // speed grade
-        {0.05, 0.05, 0.05, 0.1, 0, 0, 0.1, 0.2},        // acceleration grade
-        {0.1, 0.2, 0.1, 0.2, 0.1, 0.15, 0.1, 0.2},      // agility grade
-        {0, 0, 0, 0, 0, 0.25, 0, 0},                    // strength grade
-        {0.05, 0.05, 0, 0, 0.1, 0.1, 0.1, 0.15},        // aggressiveness grade
-        {0, 0, 0.05, 0.05, 0, 0, 0, 0},                 // jumping grade
-        {0.05, 0.1, 0.05, 0.1, 0, 0, 0.15, 0.2},        // Instincts
-        {0.5, 0.45, 0.5, 0.45, 0, 0, 0, 0},             // Coverage
-        {0, 0, 0, 0, 0.6, 0.5, 0.35, 0},                // PassRush
+    const auto compute = [&] {
+        // LBMan LBZone DBMan DBZone DEPassRush DTPassRush LBBlitz DBBlitz
+        static constexpr double W[9][8] = {
+            {0.25, 0.15, 0.25, 0.1, 0.2, 0, 0.25, 0.3},     // speed grade
+            {0.05, 0.05, 0.05, 0.1, 0, 0, 0.1, 0.2},        // acceleration grade
+            {0.1, 0.2, 0.1, 0.2, 0.1, 0.15, 0.1, 0.2},      // agility grade
+            {0, 0, 0, 0, 0, 0.25, 0, 0},                    // strength grade
+            {0.05, 0.05, 0, 0, 0.1, 0.1, 0.1, 0.15},        // aggressiveness grade
+            {0, 0, 0.05, 0.05, 0, 0, 0, 0},                 // jumping grade
+            {0.05, 0.1, 0.05, 0.1, 0, 0, 0.15, 0.2},        // Instincts
+            {0.5, 0.45, 0.5, 0.45, 0, 0, 0, 0},             // Coverage
+            {0, 0, 0, 0, 0.6, 0.5, 0.35, 0},                // PassRush
+        };
+        const clsPlayerAttr& a = PlayerAttr();
+        const clsPlayerSkills& s = PlayerSkills();
+        const Grades g = GradesAt(a, s, iGradePos);
+        const double v[9] = {g.dSpeed,    g.dAcceleration, g.dAgility,          g.dStrength,         g.dAggressiveness,
+                             g.dJumping,  double(a.Instincts), double(s.Coverage), double(s.PassRush)};
+        double dSum = WeightedColumn(W, v, iColumn);
+        AdjustForWeight(dSum);
+        return dSum;
     };
-    const clsPlayerAttr& a = PlayerAttr();
-    const clsPlayerSkills& s = PlayerSkills();
-    const Grades g = GradesAt(a, s, iGradePos);
-    const double v[9] = {g.dSpeed,    g.dAcceleration, g.dAgility,          g.dStrength,         g.dAggressiveness,
-                         g.dJumping,  double(a.Instincts), double(s.Coverage), double(s.PassRush)};
-    double dSum = WeightedColumn(W, v, iColumn);
-    AdjustForWeight(dSum);
-    return dSum;
+    return g_scoreMemo.At(this, ScoreJob(eScore::Cover, iColumn, iGradePos, false), compute);
 }
 
 double clsPlayer::GetQBScrambling(std::int16_t iPotential) const {

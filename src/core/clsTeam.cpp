@@ -152,7 +152,7 @@ constexpr int kPlayTries = 20;
 
 std::int16_t clsTeam::ChooseOffPlay(std::int16_t iDown, std::int16_t iDistance, std::int16_t iField, std::int16_t iScore,
                                     std::int16_t iTime) const {
-    const auto pPlan = modGlobals::g_aoOffGameplans[Id].ItemById(iOffGameplan);
+    const clsOffGamePlan* pPlan = modGlobals::g_aoOffGameplans[Id].Lookup(iOffGameplan);
     if (!pPlan)
         return 0;
     const std::int16_t iType = pPlan->ChooseOffType(iDown, iDistance, iField, iScore, iTime);
@@ -166,7 +166,7 @@ std::int16_t clsTeam::ChooseOffPlay(std::int16_t iDown, std::int16_t iDistance, 
 
 std::int16_t clsTeam::ChooseDefPlay(std::int16_t iDown, std::int16_t iDistance, std::int16_t iField, std::int16_t iScore,
                                     std::int16_t iTime) const {
-    const auto pPlan = modGlobals::g_aoDefGameplans[Id].ItemById(iDefGameplan);
+    const clsDefGameplan* pPlan = modGlobals::g_aoDefGameplans[Id].Lookup(iDefGameplan);
     if (!pPlan)
         return 0;
     const std::int16_t iFocus = pPlan->ChooseDefType(iDown, iDistance, iField, iScore, iTime);

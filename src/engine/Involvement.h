@@ -49,17 +49,23 @@ inline bool IsTired(std::int32_t lId) {
 // Nobody stands in two places: a player already in an earlier slot of the list
 // leaves the later one empty, for the fill-in to close.
 // An earlier slot left empty held a player who stands earlier still, so the
-// earlier slots as they now stand are the players seen (no list is built: it
-// runs at every snap).
+// players seen so far are the earlier slots as they now stand. They are kept in
+// a small open-addressed table on the stack, not compared slot against slot: it
+// runs at every snap for both lineups.
 inline void ClearLaterDoubles(std::initializer_list<std::int32_t*> slots) {
-    for (auto it = slots.begin(); it != slots.end(); ++it) {
-        if (**it == 0)
+    constexpr std::size_t kSeen = 64; // a power of two, over thrice a side's 19 places
+    std::array<std::int32_t, kSeen> alSeen{}; // 0 marks a free place
+    for (std::int32_t* pSlot : slots) {
+        const std::int32_t lId = *pSlot;
+        if (lId == 0)
             continue;
-        for (auto pEarlier = slots.begin(); pEarlier != it; ++pEarlier)
-            if (**pEarlier == **it) {
-                **it = 0;
-                break;
-            }
+        std::size_t h = static_cast<std::uint32_t>(lId) & (kSeen - 1);
+        while (alSeen[h] != 0 && alSeen[h] != lId)
+            h = (h + 1) & (kSeen - 1);
+        if (alSeen[h] == lId)
+            *pSlot = 0;
+        else
+            alSeen[h] = lId;
     }
 }
 
@@ -172,7 +178,7 @@ bool RankCandidates(const Candidates& list, Score score, Shortlist<N>& oList) {
         const std::int32_t lId = list.Id(i);
         if (lId <= 0)
             continue;
-        const auto p = PlayerOf(lId);
+        const clsPlayer* p = modGlobals::g_oPlayers->Lookup(lId); // the list keeps him
         if (!p)
             return false;
         if (const std::optional<double> d = score(*p, DefKindOf(p->pos)))

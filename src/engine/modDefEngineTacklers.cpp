@@ -159,7 +159,7 @@ void ChooseSacker() {
 }
 
 std::int32_t IsTacklerCandidate(std::int32_t lPlayerId) {
-    const auto p = PlayerOf(lPlayerId);
+    const clsPlayer* p = lPlayerId > 0 ? modGlobals::g_oPlayers->Lookup(lPlayerId) : nullptr;
     if (!p)
         return 0;
     const std::int16_t q = TacklersGame().iQuarter;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -76,6 +75,8 @@ public:
         bool bEndurance = false;
         bool bAbbrName = false;
         bool bPosAndName = false;
+        bool bResting = false;        // in the resting list
+        std::uint32_t iOnFieldAt = 0; // the last snap that charged him as one of its lineup
         std::int16_t iEndurance = 0;
         std::string sAbbrName;
         std::string sPosAndName;
@@ -84,7 +85,38 @@ public:
         m_aSlots.fill(Entry{});
         m_iUsed = 0;
         m_bActive = bActive;
+        m_vResting.clear();
+        m_bRestAll = false;
+        m_iSnap = 0;
     }
+    bool Active() const { return m_bActive; }
+    clsGameStats& Line(Entry& e) {
+        if (!e.pLine)
+            e.pLine = g_oGameStats.Line(e.lId).get();
+        return *e.pLine;
+    }
+
+    // The bench recovery walks only the lines that may be below 100 (the
+    // resting list) instead of every line of the game, and knows the snap's
+    // lineup by the snap that last charged each of them. A line whose energy
+    // falls with no entry of its own sends it back to walking every line.
+    void NoteResting(Entry* e, clsGameStats& oLine) {
+        if (!m_bActive)
+            return;
+        if (!e) {
+            m_bRestAll = true;
+            return;
+        }
+        e->pLine = &oLine;
+        if (!e->bResting) {
+            e->bResting = true;
+            m_vResting.push_back(e);
+        }
+    }
+    void NextSnap() { ++m_iSnap; }
+    std::uint32_t Snap() const { return m_iSnap; }
+    // The resting list, or null when every line must be walked.
+    std::vector<Entry*>* Resting() { return m_bActive && !m_bRestAll ? &m_vResting : nullptr; }
     // The player's entry, or null with no memo (or a full one).
     Entry* Find(std::int32_t lId) {
         if (!m_bActive || lId == 0)
@@ -106,6 +138,9 @@ private:
     std::array<Entry, kSlots> m_aSlots{};
     std::size_t m_iUsed = 0;
     bool m_bActive = false;
+    std::vector<Entry*> m_vResting;
+    bool m_bRestAll = false;
+    std::uint32_t m_iSnap = 0;
 };
 
 GamePlayerMemo g_gamePlayerMemo;
@@ -114,22 +149,24 @@ clsGameStats& ChargedLine(std::int32_t lPlayerId) {
     GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
     if (!e)
         return *g_oGameStats.Line(lPlayerId); // the list keeps the line alive
-    if (!e->pLine)
-        e->pLine = g_oGameStats.Line(lPlayerId).get();
-    return *e->pLine;
+    return g_gamePlayerMemo.Line(*e);
 }
 
 // GetEnergyCost, with the player's endurance from the memo.
+std::int16_t CostOf(GamePlayerMemo::Entry& e, std::int16_t iKind) {
+    if (!e.bEndurance) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(e.lId);
+        e.iEndurance = pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0};
+        e.bEndurance = true;
+    }
+    return kCost[static_cast<std::size_t>(iKind)][EnduranceBand(e.iEndurance)];
+}
+
 std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
     GamePlayerMemo::Entry* e = iKind >= 1 && iKind <= 6 ? g_gamePlayerMemo.Find(lPlayerId) : nullptr;
     if (!e)
         return GetEnergyCost(iKind, lPlayerId);
-    if (!e->bEndurance) {
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
-        e->iEndurance = pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0};
-        e->bEndurance = true;
-    }
-    return kCost[static_cast<std::size_t>(iKind)][EnduranceBand(e->iEndurance)];
+    return CostOf(*e, iKind);
 }
 
 } // namespace
@@ -181,6 +218,37 @@ void Charge(std::int32_t lPlayerId, std::int16_t iCost) {
     oLine.Energy = static_cast<std::int16_t>(oLine.Energy - iCost);
 }
 
+// Charges one of the snap's lineup (his entry, if any) and notes him on the
+// field for the rest.
+void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t iCost) {
+    clsGameStats& oLine = e ? g_gamePlayerMemo.Line(*e) : *g_oGameStats.Line(lPlayerId);
+    oLine.Energy = static_cast<std::int16_t>(oLine.Energy - iCost);
+    if (e) {
+        e->iOnFieldAt = g_gamePlayerMemo.Snap();
+        if (!e->bResting)
+            g_gamePlayerMemo.NoteResting(e, oLine);
+    } else {
+        g_gamePlayerMemo.NoteResting(nullptr, oLine);
+    }
+}
+
+void ChargeOnField(std::int32_t lPlayerId, std::int16_t iCost) {
+    if (lPlayerId > 0)
+        ChargeEntry(g_gamePlayerMemo.Find(lPlayerId), lPlayerId, iCost);
+}
+
+// The same for a defender, whose cost goes by his part and endurance: one
+// look-up of his entry serves both.
+void ChargeDefender(std::int16_t iKind, std::int32_t lPlayerId) {
+    if (lPlayerId <= 0)
+        return;
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
+    ChargeEntry(e, lPlayerId, e ? CostOf(*e, iKind) : GetEnergyCost(iKind, lPlayerId));
+}
+
+bool IsInLineup(std::int32_t lPlayerId);
+void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v);
+
 } // namespace
 
 std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId) {
@@ -193,6 +261,7 @@ std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId) {
 
 void ApplyPlayFatigue() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    g_gamePlayerMemo.NextSnap();
     const bool bPass = g.iOPlayType >= 3;
     std::int32_t lCharged = 0;
     std::int16_t iCost = 0;
@@ -211,6 +280,14 @@ void ApplyPlayFatigue() {
         }
     }
     Charge(lCharged, iCost);
+    if (lCharged > 0 && g_gamePlayerMemo.Active()) {
+        // The lineup's own charges below skip him: he is noted here, on the
+        // field only when he stands in a lineup slot (a wing-back does not).
+        GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lCharged);
+        if (e && IsInLineup(lCharged))
+            e->iOnFieldAt = g_gamePlayerMemo.Snap();
+        g_gamePlayerMemo.NoteResting(e, ChargedLine(lCharged));
+    }
 
     if (g_lQB > 0) {
         if (g_lQB == lCharged) {
@@ -218,12 +295,12 @@ void ApplyPlayFatigue() {
             clsGameStats& oLine = ChargedLine(g_lQB);
             oLine.Energy = static_cast<std::int16_t>(platform::RoundHalfEven(oLine.Energy + iCost / 2.0));
         } else {
-            Charge(g_lQB, 1);
+            ChargeOnField(g_lQB, 1);
         }
     }
     auto chargeSkill = [lCharged](std::int32_t lId) {
         if (lId != lCharged)
-            Charge(lId, 1);
+            ChargeOnField(lId, 1);
     };
     chargeSkill(g_lRB);
     chargeSkill(g_lFB);
@@ -232,17 +309,20 @@ void ApplyPlayFatigue() {
     for (std::size_t i = 1; i <= 3; ++i)
         chargeSkill(g_alTE[i]);
     for (std::int32_t lId : {g_lLT, g_lLG, g_lC, g_lRG, g_lRT})
-        Charge(lId, 1);
+        ChargeOnField(lId, 1);
 
     const std::int16_t iFront = bPass ? FrontOnPass : FrontOnRun;
     for (std::int32_t lId : {g_lLDE, g_lLDT, g_lRDE, g_lRDT, g_lDL5, g_alILB[1], g_alILB[2]})
-        Charge(lId, ChargedCost(iFront, lId));
+        ChargeDefender(iFront, lId);
     const std::int16_t iBack = bPass ? BackSevenOnPass : BackSevenOnRun;
     for (std::int32_t lId : {g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS, g_alDB[1], g_alDB[2], g_alLB[1],
                              g_alLB[2], g_alLB[3]})
-        Charge(lId, ChargedCost(iBack, lId));
+        ChargeDefender(iBack, lId);
 
-    RecoverBenchEnergy();
+    if (std::vector<GamePlayerMemo::Entry*>* pResting = g_gamePlayerMemo.Resting())
+        RestTheResting(*pResting);
+    else
+        RecoverBenchEnergy();
 }
 
 namespace {
@@ -299,6 +379,41 @@ private:
 
 BenchPassLineup g_benchPassLineup;
 
+std::int16_t BenchGain(std::int16_t iEnergy) {
+    if (iEnergy >= 91) return 1;
+    if (iEnergy >= 81) return 2;
+    if (iEnergy >= 71) return 3;
+    if (iEnergy >= 61) return 4;
+    return 5;
+}
+
+bool IsInLineup(std::int32_t lPlayerId) { return Contains(OnFieldIds(), lPlayerId); }
+
+// The bench recovery of a snap just charged, over the resting list: a line at
+// 100 is left alone, and the snap's lineup is everybody it charged, so the
+// lines of the rest of the game need not be walked. A line back at 100 and off
+// the field leaves the list until a charge brings it back.
+void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v) {
+    const std::uint32_t iSnap = g_gamePlayerMemo.Snap();
+    for (std::size_t i = 0; i < v.size();) {
+        GamePlayerMemo::Entry* e = v[i];
+        clsGameStats& oLine = *e->pLine;
+        if (e->iOnFieldAt == iSnap) {
+            ++i;
+            continue;
+        }
+        if (oLine.Energy < 100)
+            oLine.Energy = static_cast<std::int16_t>(oLine.Energy + BenchGain(oLine.Energy));
+        if (oLine.Energy >= 100) {
+            e->bResting = false;
+            v[i] = v.back();
+            v.pop_back();
+        } else {
+            ++i;
+        }
+    }
+}
+
 } // namespace
 
 void RecoverBenchEnergy() {
@@ -306,12 +421,7 @@ void RecoverBenchEnergy() {
     for (const auto& p : g_oGameStats) {
         if (p->Energy >= 100 || (p->GameId > 0 && g_benchPassLineup.Has(p->GameId)))
             continue;
-        std::int16_t iGain = 5;
-        if (p->Energy >= 91) iGain = 1;
-        else if (p->Energy >= 81) iGain = 2;
-        else if (p->Energy >= 71) iGain = 3;
-        else if (p->Energy >= 61) iGain = 4;
-        p->Energy = static_cast<std::int16_t>(p->Energy + iGain);
+        p->Energy = static_cast<std::int16_t>(p->Energy + BenchGain(p->Energy));
     }
 }
 
@@ -323,12 +433,7 @@ std::int16_t IsOnField(std::int32_t lPlayerId) {
 
 namespace {
 
-// A team's active players in roster order, each with his game line once the
-// energy reset has asked for it.
-struct RosterWalk {
-    clsPlayer* pPlayer;
-    clsGameStats* pLine;
-};
+using RosterWalk = ActivePlayer;
 
 bool g_bRosterMemo = false;
 std::unordered_map<std::int16_t, std::vector<RosterWalk>> g_rosterWalks; // by team id
@@ -361,6 +466,10 @@ RosterWalkMemo::RosterWalkMemo() {
     g_rosterWalks.clear();
     g_gamePlayerMemo.Start(true);
     g_bRosterMemo = true;
+    // The game set-up's lines below 100 (the injured) rest from the first snap.
+    for (const auto& p : g_oGameStats)
+        if (p->Energy < 100)
+            g_gamePlayerMemo.NoteResting(g_gamePlayerMemo.Find(p->GameId), *p);
 }
 
 RosterWalkMemo::~RosterWalkMemo() {
@@ -369,10 +478,8 @@ RosterWalkMemo::~RosterWalkMemo() {
     g_rosterWalks.clear();
 }
 
-void ForEachActivePlayer(const clsTeam& oTeam, const std::function<void(clsPlayer&)>& fn) {
-    std::vector<RosterWalk> vScratch;
-    for (const RosterWalk& w : Walk(oTeam, vScratch))
-        fn(*w.pPlayer);
+std::span<const ActivePlayer> ActivePlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch) {
+    return Walk(oTeam, vScratch);
 }
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {
@@ -391,12 +498,16 @@ void RestoreTeamEnergy(const clsTeam& oTeam) {
         if (!w.pLine)
             w.pLine = g_oGameStats.Line(w.pPlayer->Id).get();
         clsGameStats& oLine = *w.pLine;
+        const bool bWasFresh = oLine.Energy >= 100;
         if (oLine.Energy >= r.iAtOrAbove || iQuarter <= 1)
             oLine.Energy = r.iFresh;
         else if (iQuarter <= 3)
             oLine.Energy = r.iMiddle;
         else
             oLine.Energy = r.iLate;
+        // A line below 100 already rests; an injured player's fresh line now joins it.
+        if (bWasFresh && oLine.Energy < 100 && g_gamePlayerMemo.Active())
+            g_gamePlayerMemo.NoteResting(g_gamePlayerMemo.Find(w.pPlayer->Id), oLine);
     }
 }
 

@@ -6,8 +6,9 @@
 // planning against each other, and the called offensive family against the
 // called defensive family through a fixed table.
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 class clsGameStats;
 class clsPlayer;
@@ -59,8 +60,21 @@ public:
     RosterWalkMemo(const RosterWalkMemo&) = delete;
     RosterWalkMemo& operator=(const RosterWalkMemo&) = delete;
 };
-// Calls fn for each of the team's active players, in roster order.
-void ForEachActivePlayer(const clsTeam& oTeam, const std::function<void(clsPlayer&)>& fn);
+// A team's active player, with his game line once the energy reset has asked for it.
+struct ActivePlayer {
+    clsPlayer* pPlayer;
+    clsGameStats* pLine;
+};
+// The team's active players in roster order: the memo's walk, or one made in vScratch.
+std::span<const ActivePlayer> ActivePlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch);
+// Calls fn for each of the team's active players, in roster order (a template,
+// so that the per-snap walks call no function per player).
+template <class Fn>
+void ForEachActivePlayer(const clsTeam& oTeam, Fn&& fn) {
+    std::vector<ActivePlayer> vScratch;
+    for (const ActivePlayer& w : ActivePlayers(oTeam, vScratch))
+        fn(*w.pPlayer);
+}
 
 // The offensive coordinator's game planning against the defensive one's: -18 to 18.
 std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam);

@@ -10,8 +10,6 @@
 
 namespace {
 
-using PlayPtr = std::shared_ptr<clsOffPlay>;
-
 constexpr std::int16_t kSpread = 10;
 constexpr std::size_t kMaxCandidates = 1000;
 
@@ -25,17 +23,18 @@ const clsOffPlayList* FormationList(std::int16_t iFormation) {
 }
 
 // Walks the book's play order (places 1 to Count holding a play id) and hands
-// each play (shared pointer) to fn. A place whose entry or catalogue play is missing stops the
+// each play to fn. A place whose entry or catalogue play is missing stops the
 // walk: false.
 template <class Fn>
 bool ForEachBookPlay(const clsPlaybookBase& book, Fn&& fn) {
     const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
+    const clsOffPlayList& catalogue = *modGlobals::g_oOffPlays;
     for (std::int16_t i = 1; i <= n; ++i) {
         const std::int16_t iPlay = book.GetPlayOrder(i);
         if (iPlay <= 0)
             continue;
-        const auto pEntry = book.ItemById(iPlay);
-        const PlayPtr pPlay = pEntry ? modGlobals::g_oOffPlays->ItemById(pEntry->Id) : nullptr;
+        const clsPlayBookEntry* pEntry = book.Lookup(iPlay);
+        const clsOffPlay* pPlay = pEntry ? catalogue.Lookup(pEntry->Id) : nullptr;
         if (!pPlay)
             return false;
         fn(pPlay);
@@ -96,11 +95,11 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
     if (!(lCount == 0 || (lCount == 1 && d < 50)))
         return best.iId;
 
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(iTeamId);
     if (!pTeam)
         return 0;
     const std::int16_t iTop = TopFormation(*pTeam, getPercent);
-    const bool bComplete = ForEachBookPlay(book, [&](const PlayPtr& pPlay) {
+    const bool bComplete = ForEachBookPlay(book, [&](const clsOffPlay* pPlay) {
         if (!matches(*pPlay))
             return;
         ++lCount;
@@ -140,7 +139,7 @@ std::int16_t ClsOffPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
     // once the walk of the book is known to be complete.
     static std::vector<std::int16_t> candidates;
     candidates.clear();
-    const bool bComplete = ForEachBookPlay(*this, [&](const PlayPtr& pPlay) {
+    const bool bComplete = ForEachBookPlay(*this, [&](const clsOffPlay* pPlay) {
         if (qualifies(*pPlay) && pPlay->Formation == iFormation && candidates.size() < kMaxCandidates)
             candidates.push_back(pPlay->Id);
     });

@@ -33,8 +33,8 @@ std::int16_t clsDefGameplan::ChooseDefType(std::int16_t iDown, std::int16_t iDis
 
 std::int16_t clsDefGameplan::ChooseDefPlay(std::int32_t lCoach, std::int16_t iFormation, std::int16_t iType,
                                            std::int16_t iPlaybook) const {
-    const auto pCoach = modGlobals::g_oCoaches->ItemById(lCoach);
-    const auto pFull = pCoach ? modGlobals::g_oDefPlaybooks->ItemById(pCoach->iDefPlayBook) : nullptr;
+    const clsCoach* pCoach = modGlobals::g_oCoaches->Lookup(lCoach);
+    auto* pFull = pCoach ? modGlobals::g_oDefPlaybooks->Lookup(pCoach->iDefPlayBook) : nullptr;
     if (!pFull)
         return 0;
     // The book of the focus and the strategy column (1 normal, 2 pass, 3 run);
@@ -54,7 +54,7 @@ std::int16_t clsDefGameplan::ChooseDefPlay(std::int32_t lCoach, std::int16_t iFo
         if (bFocus)
             p = pBook->SelectPlay();
     } else {
-        const auto pTeam = modGlobals::g_oTeams->ItemById(this->iTeam);
+        const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(this->iTeam);
         if (!pTeam)
             return 0;
         const std::int16_t iCovType = Roll() <= pTeam->GetMan(iColumn) ? 1 : 2;

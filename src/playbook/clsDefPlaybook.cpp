@@ -6,8 +6,6 @@
 
 namespace {
 
-using DefPlayPtr = std::shared_ptr<clsDefPlay>;
-
 constexpr std::int16_t kNickel = 7;
 constexpr std::int16_t kDime = 8;
 constexpr std::int16_t kZoneBlitzCode = 8;
@@ -30,9 +28,10 @@ void ForEachFormationPlay(std::int16_t iFormation, Fn&& fn) {
 template <class Fn>
 void ForEachDefBookPlay(const clsPlaybookBase& book, Fn&& fn) {
     const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
+    const clsDefPlayList& catalogue = *modGlobals::g_oDefPlays;
     for (std::int16_t i = 1; i <= n; ++i) {
-        const auto pEntry = book.ItemById(book.GetPlayOrder(i));
-        const DefPlayPtr pPlay = pEntry ? modGlobals::g_oDefPlays->ItemById(pEntry->Id) : nullptr;
+        const clsPlayBookEntry* pEntry = book.Lookup(book.GetPlayOrder(i));
+        const clsDefPlay* pPlay = pEntry ? catalogue.Lookup(pEntry->Id) : nullptr;
         if (pPlay)
             fn(*pPlay);
     }
@@ -102,7 +101,7 @@ std::int16_t clsDefPlaybook::CheckBlitzer(std::int16_t iBlitzer, const clsDefPla
 }
 
 std::int16_t clsDefPlaybook::SelectBlitz1Play(std::int16_t iFormation, std::int16_t iTeamId, std::int16_t iCovType) const {
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(iTeamId);
     if (!pTeam)
         return 0;
     const std::int16_t b = pTeam->GetBlitzPlayer(); // 0 sends nobody, so stage 1 stays empty
@@ -112,7 +111,7 @@ std::int16_t clsDefPlaybook::SelectBlitz1Play(std::int16_t iFormation, std::int1
         [&](const clsDefPlay& p) {
             if (!focusOneBlitzer(p))
                 return false;
-            const auto pCatalogue = modGlobals::g_oDefPlays->ItemById(p.Id);
+            const clsDefPlay* pCatalogue = modGlobals::g_oDefPlays->Lookup(p.Id);
             return pCatalogue && CheckBlitzer(b, *pCatalogue) == 1;
         },
         [&](const clsDefPlay& p) { return p.CovType == iCovType ? DefDraw(30, 60) : DefDraw(10, 40); },

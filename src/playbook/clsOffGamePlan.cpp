@@ -107,8 +107,8 @@ std::int16_t clsOffGamePlan::ChooseOffType(std::int16_t iDown, std::int16_t iDis
 std::int16_t clsOffGamePlan::ChooseOffPlay(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
                                            std::int32_t lCoach, std::int16_t iFormation, std::int16_t iType,
                                            std::int16_t iTeamId, std::int16_t iPlaybook) const {
-    const auto pCoach = modGlobals::g_oCoaches->ItemById(lCoach);
-    const auto pFull = pCoach ? modGlobals::g_oOffPlaybooks->ItemById(pCoach->iOffPlayBook) : nullptr;
+    const clsCoach* pCoach = modGlobals::g_oCoaches->Lookup(lCoach);
+    auto* pFull = pCoach ? modGlobals::g_oOffPlaybooks->Lookup(pCoach->iOffPlayBook) : nullptr;
     if (!pFull)
         return 0;
     const auto pBook = BookOfType(*pFull, iType); // none for a type outside 1 to 5
@@ -117,7 +117,7 @@ std::int16_t clsOffGamePlan::ChooseOffPlay(std::int16_t, std::int16_t, std::int1
         if (pBook)
             p = pBook->SelectPlay();
     } else if (iType >= 1 && iType <= 5) {
-        const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+        const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(iTeamId);
         if (!pTeam)
             return 0;
         if (iType >= 3)

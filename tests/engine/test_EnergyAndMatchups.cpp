@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 using namespace engine_test;
 using namespace modSimEngine;
 namespace sp = modSimProbabilities;
@@ -81,6 +85,50 @@ TEST(Energy, APlayChargesTheFieldAndRestsTheBench) {
     EXPECT_EQ(Energy(g_lSS), 93);
     EXPECT_EQ(sp::IsOnField(g_lSS), 1);
     EXPECT_EQ(sp::IsOnField(lBench), 0);
+}
+
+// While a game's memo lives the bench rest walks only the lines that may be
+// below 100 and knows the lineup by what the snap charged: over snaps whose
+// lineups change, with a carrier outside the lineup slots, a line set low
+// before the game and an injured fresh player dropped by the reset, every
+// line ends each snap as the walk of every line leaves it.
+TEST(Energy, TheGameMemoRestsTheBenchAsTheWholeWalkDoes) {
+    EngineFixture f;
+    const clsOffDepth& o = *Home().OffDepth();
+    const clsDefDepth& d = *Away().DefDepth();
+    const std::int32_t lWingBack = o.GetTE(2);
+    const std::int32_t lSetLow = o.GetQB(2);
+    Player(o.GetRB(3)).InjuryReport = 1;
+    G().iQuarter = 2;
+    auto play = [&](bool bMemo) {
+        for (const auto& p : g_oGameStats)
+            p->Energy = 100;
+        Energy(lSetLow) = 70;
+        std::optional<sp::RosterWalkMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        std::vector<std::int16_t> trace;
+        for (int iSnap = 0; iSnap < 40; ++iSnap) {
+            g_lQB = o.GetQB(1);
+            g_lRB = iSnap % 3 == 0 ? o.GetRB(2) : o.GetRB(1);
+            g_alWR[1] = iSnap < 30 ? o.GetSE(1) : 0;
+            g_lLDT = iSnap < 20 ? d.GetLDT(1) : d.GetLDT(2);
+            g_lSS = d.GetSS(1);
+            G().iOPlayType = static_cast<std::int16_t>(iSnap % 2 == 0 ? 1 : 4);
+            G().lRunner = g_lRB;
+            G().lReceiver = iSnap % 5 == 1 ? lWingBack : 0;
+            if (iSnap == 25)
+                sp::RestoreTeamEnergy(Home());
+            sp::ApplyPlayFatigue();
+            for (const auto& p : g_oGameStats)
+                trace.push_back(p->Energy);
+        }
+        return trace;
+    };
+    play(false); // makes every line the snaps ask for, so both runs walk the same lines
+    const std::vector<std::int16_t> whole = play(false);
+    EXPECT_EQ(play(true), whole);
+    EXPECT_NE(std::count(whole.begin(), whole.end(), 100), static_cast<std::ptrdiff_t>(whole.size()));
 }
 
 TEST(Energy, TheResetAtAChangeOfPossession) {
