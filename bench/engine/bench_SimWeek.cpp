@@ -16,6 +16,7 @@
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
 #include "league/modInjury.h"
+#include "persistence/modDatabase.h"
 #include "platform/Random.h"
 #include "season/clsSchedule.h"
 
@@ -94,21 +95,6 @@ void NewGameInfo(const clsSchedule& oGame) {
     modGlobals::g_oGameInfo->GameId = oGame.GameId;
 }
 
-void SimGame(benchmark::State& state) {
-    const auto pGame = FirstGame(state, 11);
-    if (!pGame)
-        return;
-    modSimEngine::g_asFailedGames.clear();
-    // As in a week of games, the injury table is read once for them all.
-    const modInjury::InjuryTableScope injuries;
-    for (auto _ : state) {
-        NewGameInfo(*pGame);
-        modSimEngine::SimGame(pGame->HomeId, pGame->AwayId, 1, 0);
-    }
-    if (!modSimEngine::g_asFailedGames.empty())
-        state.SkipWithError(("the game failed: " + modSimEngine::g_asFailedGames.front()).c_str());
-}
-
 // What a game's injuries change of its players, put back after each
 // iteration so that the same game can be played a thousand times over.
 struct InjuryMarks {
@@ -124,6 +110,50 @@ std::vector<InjuryMarks> TakeInjuryMarks(std::initializer_list<std::int16_t> aiT
             if (auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId))
                 v.push_back({p, p->InjuryReport, p->Health, p->TimeInjured});
     return v;
+}
+
+void PutBack(const std::vector<InjuryMarks>& aMarks) {
+    for (const auto& m : aMarks) {
+        m.p->InjuryReport = m.iReport;
+        m.p->Health = m.iHealth;
+        m.p->TimeInjured = m.dTime;
+    }
+}
+
+void SimGame(benchmark::State& state) {
+    const auto pGame = FirstGame(state, 11);
+    if (!pGame)
+        return;
+    modSimEngine::g_asFailedGames.clear();
+    // As in a week of games, the injury table is read once for them all.
+    const modInjury::InjuryTableScope injuries;
+    // Each iteration's week rows are taken out again before the next, as a
+    // week holds one row of each player: played a thousand times over, the
+    // same game would store into a week table, and an index, a thousand
+    // times its size.
+    auto& db = modDatabase::g_dbStats;
+    const std::string sWeekTable = modSimEngine::NumberedTable("Week", kWeek, "Stats");
+    const long long llRowsBefore = db.TableExists(sWeekTable)
+                                       ? db.QueryValue("SELECT IFNULL(MAX(rowid), 0) FROM " + sWeekTable).AsLong()
+                                       : 0;
+    // The players' injuries are put back too: the same game each time, not
+    // one of ever more injured teams (and a league left as it was found).
+    const auto aMarks = TakeInjuryMarks({pGame->HomeId, pGame->AwayId});
+    long long llStored = 0;
+    for (auto _ : state) {
+        NewGameInfo(*pGame);
+        modSimEngine::SimGame(pGame->HomeId, pGame->AwayId, 1, 0);
+        state.PauseTiming();
+        llStored += db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid > ?", {llRowsBefore});
+        PutBack(aMarks);
+        state.ResumeTiming();
+    }
+    if (!modSimEngine::g_asFailedGames.empty())
+        state.SkipWithError(("the game failed: " + modSimEngine::g_asFailedGames.front()).c_str());
+    else if (llStored < static_cast<long long>(state.iterations()))
+        state.SkipWithError("the game stored no week rows");
+    else
+        state.counters["week_rows"] = static_cast<double>(llStored) / static_cast<double>(state.iterations());
 }
 
 void Snaps(benchmark::State& state) {
@@ -157,11 +187,7 @@ void Snaps(benchmark::State& state) {
         lActions += iActions;
         ++lGames;
         oGame.reset();
-        for (const auto& m : aMarks) {
-            m.p->InjuryReport = m.iReport;
-            m.p->Health = m.iHealth;
-            m.p->TimeInjured = m.dTime;
-        }
+        PutBack(aMarks);
         state.ResumeTiming();
     }
     if (lGames > 0)
