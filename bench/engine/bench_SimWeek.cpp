@@ -95,28 +95,59 @@ void NewGameInfo(const clsSchedule& oGame) {
     modGlobals::g_oGameInfo->GameId = oGame.GameId;
 }
 
-// What a game's injuries change of its players, put back after each
-// iteration so that the same game can be played a thousand times over.
-struct InjuryMarks {
+// What a game changes of its players (its injuries, and the game-day form
+// each set-up adds to, which a week's upkeep sets afresh), put back after
+// each iteration so that the same game can be played a thousand times over.
+struct PlayerMarks {
     std::shared_ptr<clsPlayer> p;
     std::int16_t iReport, iHealth;
-    double dTime;
+    double dTime, dGameScore;
 };
 
-std::vector<InjuryMarks> TakeInjuryMarks(std::initializer_list<std::int16_t> aiTeams) {
-    std::vector<InjuryMarks> v;
+std::vector<PlayerMarks> TakePlayerMarks(std::initializer_list<std::int16_t> aiTeams) {
+    std::vector<PlayerMarks> v;
     for (const std::int16_t iTeam : aiTeams)
         for (const auto& pEntry : *modGlobals::g_oTeams->ItemById(iTeam)->RosterPlayer())
             if (auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId))
-                v.push_back({p, p->InjuryReport, p->Health, p->TimeInjured});
+                v.push_back({p, p->InjuryReport, p->Health, p->TimeInjured, p->dGameScore});
     return v;
 }
 
-void PutBack(const std::vector<InjuryMarks>& aMarks) {
+void PutBack(const std::vector<PlayerMarks>& aMarks) {
     for (const auto& m : aMarks) {
         m.p->InjuryReport = m.iReport;
         m.p->Health = m.iHealth;
         m.p->TimeInjured = m.dTime;
+        m.p->dGameScore = m.dGameScore;
+    }
+}
+
+// What a counted game adds to its two teams' season, put back after each
+// iteration: a thousand games' totals outgrow what a season's can hold.
+struct TeamMarks {
+    std::shared_ptr<clsTeam> p;
+    std::int32_t lAttendance;
+    std::int16_t iHomeGames;
+    clsTeamStanding oStanding;
+    clsTeamStats oStats, oOppStats;
+};
+
+std::vector<TeamMarks> TakeTeamMarks(std::initializer_list<std::int16_t> aiTeams) {
+    std::vector<TeamMarks> v;
+    for (const std::int16_t iTeam : aiTeams) {
+        const auto p = modGlobals::g_oTeams->ItemById(iTeam);
+        v.push_back({p, p->lAttendance, p->iHomeGames, *p->TeamStanding(), *p->TeamStats(), *p->OppTeamStats()});
+    }
+    return v;
+}
+
+void PutBack(const std::vector<TeamMarks>& aMarks) {
+    for (const auto& m : aMarks) {
+        m.p->lAttendance = m.lAttendance;
+        m.p->iHomeGames = m.iHomeGames;
+        *m.p->TeamStanding() = m.oStanding;
+        *m.p->TeamStats() = m.oStats;
+        *m.p->OppTeamStats() = m.oOppStats;
     }
 }
 
@@ -136,9 +167,11 @@ void SimGame(benchmark::State& state) {
     const long long llRowsBefore = db.TableExists(sWeekTable)
                                        ? db.QueryValue("SELECT IFNULL(MAX(rowid), 0) FROM " + sWeekTable).AsLong()
                                        : 0;
-    // The players' injuries are put back too: the same game each time, not
-    // one of ever more injured teams (and a league left as it was found).
-    const auto aMarks = TakeInjuryMarks({pGame->HomeId, pGame->AwayId});
+    // The players' injuries and the teams' season are put back too: the same
+    // game each time, not one of ever more injured teams (and a league left
+    // as it was found).
+    const auto aMarks = TakePlayerMarks({pGame->HomeId, pGame->AwayId});
+    const auto aTeams = TakeTeamMarks({pGame->HomeId, pGame->AwayId});
     long long llStored = 0;
     for (auto _ : state) {
         NewGameInfo(*pGame);
@@ -146,6 +179,7 @@ void SimGame(benchmark::State& state) {
         state.PauseTiming();
         llStored += db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid > ?", {llRowsBefore});
         PutBack(aMarks);
+        PutBack(aTeams);
         state.ResumeTiming();
     }
     if (!modSimEngine::g_asFailedGames.empty())
@@ -160,7 +194,7 @@ void Snaps(benchmark::State& state) {
     const auto pGame = FirstGame(state, 13);
     if (!pGame)
         return;
-    const auto aMarks = TakeInjuryMarks({pGame->HomeId, pGame->AwayId});
+    const auto aMarks = TakePlayerMarks({pGame->HomeId, pGame->AwayId});
     const modInjury::InjuryTableScope injuries;
     long lActions = 0, lGames = 0;
     for (auto _ : state) {
