@@ -21,8 +21,9 @@ struct SpecialistSettings {
     double dFloor;             // a score of 0 or less becomes this (0: none)
 };
 
-// A specialist slot: locked players out of the scan, a top list of 5 of which
-// places 1 to 3 are compared, and the cursor fill of entries 1 to 3.
+// A specialist slot: the players locked in it stay and are not ranked; the
+// others are ranked into five places, and the best three fill the slot's
+// unlocked entries 1 to 3 in order.
 constexpr STMember Specialist(const SpecialistSettings& s) {
     STMember m;
     m.aSlots = {s.eSlot, s.eSlot, s.eSlot};
