@@ -137,9 +137,18 @@ constexpr std::size_t GroupOf(std::string_view sName) {
     return kGroupPrefixes.size();
 }
 
+// Each column's group, found once: a game's store asks for every column of
+// every line.
+constexpr auto kGroupOfColumn = [] {
+    std::array<std::uint8_t, kColumns.size()> a{};
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        a[c] = static_cast<std::uint8_t>(GroupOf(kColumns[c].sName));
+    return a;
+}();
+
 constexpr bool EveryColumnHasAGroup() {
-    for (const StatColumn& c : kColumns)
-        if (GroupOf(c.sName) >= kGroupPrefixes.size())
+    for (const std::uint8_t g : kGroupOfColumn)
+        if (g >= kGroupPrefixes.size())
             return false;
     return true;
 }
@@ -150,14 +159,16 @@ unsigned GroupsWithFigures(const std::vector<double>& adValue) {
     unsigned uMask = 0;
     for (std::size_t c = 0; c < kColumns.size(); ++c)
         if (adValue[c] != 0)
-            uMask |= 1u << GroupOf(kColumns[c].sName);
+            uMask |= 1u << kGroupOfColumn[c];
     return uMask;
 }
 
-// Whether the season row's column is written for a line of these groups. A
+// Whether the season row's column c is written for a line of these groups. A
 // longest always is: a season's longest below none (a run that lost yards)
 // is raised to the none of a game without one, as it always was.
-bool AddedFor(const StatColumn& c, unsigned uMask) { return c.bLongest || (uMask >> GroupOf(c.sName) & 1u) != 0; }
+bool AddedFor(std::size_t c, unsigned uMask) {
+    return kColumns[c].bLongest || (uMask >> kGroupOfColumn[c] & 1u) != 0;
+}
 
 // The statement texts of one game's store; the database keeps each prepared.
 // The season row is made by the player's first game and added to by each
@@ -180,10 +191,10 @@ struct SeasonStatements {
         std::string& s = asUpdate[uMask];
         if (s.empty()) {
             s = "UPDATE " + sTable + " SET Games = IFNULL(Games, 0) + ?, GameStarted = IFNULL(GameStarted, 0) + ?";
-            for (const StatColumn& c : kColumns)
+            for (std::size_t c = 0; c < kColumns.size(); ++c)
                 if (AddedFor(c, uMask)) {
-                    const std::string n(c.sName);
-                    s += ", " + n + (c.bLongest ? " = MAX(IFNULL(" + n + ", 0), ?)" : " = IFNULL(" + n + ", 0) + ?");
+                    const std::string n(kColumns[c].sName);
+                    s += ", " + n + (kColumns[c].bLongest ? " = MAX(IFNULL(" + n + ", 0), ?)" : " = IFNULL(" + n + ", 0) + ?");
                 }
             s += " WHERE PlayerId = ?";
         }
@@ -237,7 +248,7 @@ struct LineScratch {
         update.push_back(season[5]);
         update.push_back(season[6]);
         for (std::size_t c = 0; c < kColumns.size(); ++c)
-            if (AddedFor(kColumns[c], uGroups))
+            if (AddedFor(c, uGroups))
                 update.push_back(season[kSeasonLead + c]);
         update.push_back(season[0]);
     }
