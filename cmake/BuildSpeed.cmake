@@ -33,7 +33,7 @@ set(SIDELINE_PCH_STD
 # include path, not the source folder, so the precompiled header of a clone in
 # another folder is the same and comes from the compiler cache.
 set(SIDELINE_PCH_CORE <core/modGlobals.h> <engine/modSimEngine.h> <persistence/modDatabase.h>
-  <common/modGlobalFunctions.h> <common/modRosterAI.h> <common/modRandom.h>
+  <common/modGlobalFunctions.h> <league/modRosterAI.h> <common/modRandom.h>
   <platform/Host.h> <platform/Numbers.h> <platform/Paths.h>)
 set(SIDELINE_PCH_TEST_SUPPORT <support/ScriptedHost.h> <support/TempFolders.h> <support/TestLeague.h>)
 

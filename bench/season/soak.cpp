@@ -10,7 +10,7 @@
 // seed and the season replay it.
 #include "support/BenchLeague.h"
 
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"

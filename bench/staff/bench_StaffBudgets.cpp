@@ -4,7 +4,7 @@
 // fifteen a made league holds, three a region.
 #include "support/BenchLeague.h"
 
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/modGlobals.h"
 #include "platform/Random.h"
 #include "staff/modStaff.h"

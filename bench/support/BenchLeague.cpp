@@ -1,6 +1,6 @@
 #include "support/BenchLeague.h"
 
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "common/modRandom.h"
 #include "core/modGlobals.h"

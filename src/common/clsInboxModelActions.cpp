@@ -5,7 +5,7 @@
 #include "common/clsInboxModel.h"
 #include "common/modEmails.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "league/modOffseason.h"

@@ -3,7 +3,7 @@
 #include "common/modGlobalFunctions.h"
 #include "common/modInterfaceRoutes.h"
 #include "common/modNavigation.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "common/modRecruitScouting.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"

@@ -4,7 +4,7 @@
 #include "engine/modDefEngine.h"
 
 #include "common/SortEntry.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"

@@ -2,7 +2,7 @@
 // progress and the player grids, as captions read from the game's records.
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

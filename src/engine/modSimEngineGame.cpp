@@ -11,7 +11,7 @@
 #include "common/modAudio.h"
 #include "common/modNavigation.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"

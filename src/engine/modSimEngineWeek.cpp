@@ -1,8 +1,8 @@
 // The week: the checks of the human teams, the watched games first and the
 // quick ones after, then the week's upkeep and calendar events in a fixed order.
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/TaskMarks.h"
 #include "core/modGlobals.h"

@@ -7,7 +7,7 @@
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
 #include "common/modRecruitScouting.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsConfig.h"
 #include "core/clsOptions.h"
 #include "core/clsPlayer.h"

@@ -4,7 +4,7 @@
 
 #include "common/SortEntry.h"
 #include "common/modEmails.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"

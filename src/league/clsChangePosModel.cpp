@@ -2,7 +2,7 @@
 
 #include "common/modAudio.h"
 #include "common/modRandom.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/modGlobals.h"
 #include "league/modPlayerPos.h"
 #include "platform/Host.h"

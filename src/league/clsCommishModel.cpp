@@ -1,7 +1,7 @@
 #include "league/clsCommishModel.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "common/modRandom.h"
 #include "core/modGlobals.h"

@@ -7,7 +7,7 @@
 // user's team and whether the league save deletes every e-mail. Import brings
 // in the coach files of the human teams. The form in ui/frmCommish draws this
 // state and hands every click and edit to it.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@
 // be built or saved leaves the user's edits, and any save of the same name,
 // as they were. The form in ui/frmCreateLeague draws this state and hands
 // every click and edit to it.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "common/modScoutingView.h"
 #include "core/modGlobals.h"
 #include "platform/Host.h"

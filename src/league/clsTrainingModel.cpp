@@ -2,7 +2,7 @@
 
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

@@ -4,7 +4,7 @@
 // record books, and its opening roster of 75 generated players. Also the two
 // small rules the roster and the team are made with: a player's playing-time
 // expectation and a team's opening alumni prestige.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "league/InjuryBands.h"

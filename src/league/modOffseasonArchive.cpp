@@ -2,8 +2,8 @@
 // coordinators' lines, with leaders, most valuable player and how it ended.
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "core/clsCoach.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"

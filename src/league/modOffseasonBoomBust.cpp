@@ -5,7 +5,7 @@
 
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"
 #include "core/modGlobals.h"

@@ -4,9 +4,9 @@
 
 #include "common/SortEntry.h"
 #include "common/modEmails.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "season/clsRanking.h"
 #include "staff/modStaff.h"

@@ -1,9 +1,9 @@
 // Promotion and relegation between conferences of neighbouring levels.
 #include "common/SortEntry.h"
 #include "common/modEmails.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsConference.h"
 #include "core/clsLeague.h"
 #include "core/clsTeam.h"

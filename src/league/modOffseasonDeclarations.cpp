@@ -3,7 +3,7 @@
 #include "common/SortEntry.h"
 #include "common/modEmails.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

@@ -1,8 +1,8 @@
 // The new year: the close of a played season and the opening of the next
 // league year, in a fixed order that the later steps rely on.
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "common/modTeamSummary.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"

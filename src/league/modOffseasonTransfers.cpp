@@ -2,7 +2,7 @@
 // behind others and want to leave.
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

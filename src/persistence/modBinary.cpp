@@ -1,7 +1,7 @@
 #include "persistence/modBinary.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "persistence/RecordRanges.h"

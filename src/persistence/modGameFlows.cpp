@@ -1,7 +1,7 @@
 #include "persistence/modGameFlows.h"
 
 #include "common/modAudio.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "persistence/modBinary.h"

@@ -1,6 +1,6 @@
 #include "playbook/modDepthChartAIFrame.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

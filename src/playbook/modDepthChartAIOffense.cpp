@@ -1,5 +1,5 @@
 // The fifteen fillers of the offensive depth chart.
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "engine/modSimEngine.h"
 #include "playbook/modDepthChartAIFrame.h"
 

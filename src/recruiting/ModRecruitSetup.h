@@ -4,7 +4,7 @@
 // shares, a state drawn for each recruit so that the states fill up to their
 // shares, and the pick lists from which high schools and junior colleges are
 // drawn, weighted by the schools' prestige.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 
 #include <array>
 #include <cstdint>

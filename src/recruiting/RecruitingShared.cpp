@@ -4,7 +4,7 @@
 
 #include "common/modGlobalFunctions.h"
 #include "common/modRecruitScouting.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsCoach.h"
 #include "core/clsCoachList.h"
 #include "core/clsConfig.h"

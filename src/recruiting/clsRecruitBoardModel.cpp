@@ -3,7 +3,7 @@
 #include "common/ReadyHold.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "common/modRecruitScouting.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"

@@ -2,7 +2,7 @@
 
 #include "common/ReadyHold.h"
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruitBoardModel.h"
 

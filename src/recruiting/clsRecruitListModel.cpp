@@ -1,7 +1,7 @@
 #include "recruiting/clsRecruitListModel.h"
 
 #include "common/ReadyHold.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"
 #include "core/modGlobals.h"

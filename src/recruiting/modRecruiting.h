@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "recruiting/ModRecruitSetup.h"
 
 class clsPlayer;

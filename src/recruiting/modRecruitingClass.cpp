@@ -6,7 +6,7 @@
 #include "recruiting/modRecruiting.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modRandom.h"
 #include "common/modRecruitScouting.h"
 #include "core/clsConfig.h"

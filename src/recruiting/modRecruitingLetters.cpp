@@ -6,7 +6,7 @@
 #include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsCoach.h"
 #include "core/clsCoachList.h"
 #include "core/clsPlayer.h"

@@ -10,9 +10,9 @@
 
 #include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modRandom.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsConfig.h"
 #include "core/clsOptions.h"
 #include "core/clsPlayer.h"

@@ -3,7 +3,7 @@
 #include "reports/modGameReports.h"
 
 #include "common/modInterfaceRoutes.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"

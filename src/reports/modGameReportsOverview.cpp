@@ -5,7 +5,7 @@
 
 #include "common/modGlobalFunctions.h"
 #include "common/modRecruitScouting.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"
 #include "core/clsPlayer.h"

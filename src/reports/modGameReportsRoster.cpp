@@ -4,7 +4,7 @@
 #include "reports/modGameReports.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "common/modScoutingView.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"

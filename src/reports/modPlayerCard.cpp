@@ -1,7 +1,7 @@
 // Which ratings a position shows and their values, and a player's career totals over several seasons.
 #include "reports/modPlayerCard.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"

@@ -2,7 +2,7 @@
 // the award rows every card ends with.
 #include "reports/modPlayerCard.h"
 
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"
 #include "core/clsConfig.h"

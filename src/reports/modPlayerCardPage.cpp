@@ -5,8 +5,8 @@
 #include "reports/modPlayerCard.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "common/modScoutingView.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"

@@ -4,7 +4,7 @@
 // per-conference pages.
 #include "reports/modScreenReports.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"
 #include "core/clsLeague.h"

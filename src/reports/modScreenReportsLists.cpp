@@ -5,7 +5,7 @@
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRecruitScouting.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsCoach.h"
 #include "core/clsCoachList.h"
 #include "core/clsConfig.h"

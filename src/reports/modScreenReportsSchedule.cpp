@@ -4,7 +4,7 @@
 #include "reports/modScreenReports.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"
 #include "core/clsConfig.h"

@@ -3,7 +3,7 @@
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
 #include "common/modRecruitScouting.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "season/modSchedule.h"

@@ -2,7 +2,7 @@
 
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsConfig.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"

@@ -1,8 +1,8 @@
 #include "season/clsWeekScheduleModel.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

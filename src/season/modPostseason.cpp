@@ -5,7 +5,7 @@
 #include "season/modPostseasonShared.h"
 
 #include "common/modEmails.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "common/SortEntry.h"
 #include "core/clsConfList.h"
 #include "core/clsConfig.h"

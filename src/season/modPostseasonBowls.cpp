@@ -7,7 +7,7 @@
 #include "season/PostseasonBands.h"
 #include "season/modPostseasonShared.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "common/SortEntry.h"
 #include "core/clsConfList.h"
 #include "core/clsConfig.h"

@@ -2,7 +2,7 @@
 
 #include "common/modEmails.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "season/modScheduleAI.h"

@@ -2,8 +2,8 @@
 
 #include "common/modEmails.h"
 #include "common/modRandom.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"

@@ -1,6 +1,6 @@
 #include "common/modEmails.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "core/clsCoach.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"

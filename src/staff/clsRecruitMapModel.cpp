@@ -3,7 +3,7 @@
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRecruitScouting.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "staff/RegionMapRules.h"
 

@@ -1,7 +1,7 @@
 #include "staff/clsReportCardModel.h"
 
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "season/clsRanking.h"

@@ -5,7 +5,7 @@
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRecruitScouting.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"

@@ -1,6 +1,6 @@
 #include "staff/clsTeamSituationModel.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The coaching staff of the teams.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "core/clsCoach.h"
 
 #include <cstdint>

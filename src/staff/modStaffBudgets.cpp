@@ -6,7 +6,7 @@
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsOptions.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

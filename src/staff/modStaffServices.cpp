@@ -4,7 +4,7 @@
 
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 

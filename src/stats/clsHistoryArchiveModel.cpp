@@ -1,7 +1,7 @@
 #include "stats/clsHistoryArchiveModel.h"
 
 #include "common/ReadyHold.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsConfig.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"

@@ -1,7 +1,7 @@
 #include "stats/clsLeadersModel.h"
 
 #include "common/modNavigation.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "common/modScoutingView.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"

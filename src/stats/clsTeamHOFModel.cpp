@@ -1,8 +1,8 @@
 #include "stats/clsTeamHOFModel.h"
 
 #include "common/ReadyHold.h"
-#include "common/modRanking.h"
-#include "common/modRosterAI.h"
+#include "season/modRanking.h"
+#include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"

@@ -3,7 +3,7 @@
 // columns, whose fields the statements order on and the rows show.
 #include "stats/modStatSupport.h"
 
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "platform/Numbers.h"
 
 #include <array>

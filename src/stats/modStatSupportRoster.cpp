@@ -2,7 +2,7 @@
 // viewing user's scouts see him, and the list is put in that key's order by a stable exchange sort.
 #include "stats/modStatSupport.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "common/modScoutingView.h"
 #include "core/clsPlayer.h"
 #include "core/modGlobals.h"

@@ -4,7 +4,7 @@
 #include "stats/modStatSupport.h"
 
 #include "common/SortEntry.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/modGlobals.h"

@@ -5,7 +5,7 @@
 #include "stats/modUpdateStats.h"
 
 #include "common/SortEntry.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"

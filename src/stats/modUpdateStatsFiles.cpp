@@ -4,7 +4,7 @@
 #include "stats/modUpdateStats.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"

@@ -1,6 +1,6 @@
 #include "ui/frmMDIMain.h"
 
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modMainWindow.h"
 #include "common/modNavigation.h"
 #include "common/modTeamSummary.h"

@@ -1,5 +1,5 @@
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "common/modRecruitScouting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/modGlobalFunctions.h"
-#include "common/modLeagueSetup.h"
-#include "common/modRosterAI.h"
+#include "league/modLeagueSetup.h"
+#include "league/modRosterAI.h"
 
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"

@@ -1,5 +1,5 @@
 #include "common/modQuickSort.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 
 #include "platform/Random.h"
 

@@ -4,7 +4,7 @@
 // its draw, the cap, the thirtieth under the line, every suspension limit on
 // both sides, a new player's average, the season's pool of hours and the
 // probation screen's limits.
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "league/DevFixture.h"
 #include "league/clsAcademicsModel.h"
 #include "league/modAcademics.h"

@@ -2,7 +2,7 @@
 // averages and the season's study hall pool.
 #include "league/DevFixture.h"
 
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "league/modAcademics.h"
 
 #include <gtest/gtest.h>

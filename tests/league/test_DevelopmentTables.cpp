@@ -3,7 +3,7 @@
 // training split's bands and what each band draws, the weight work, the
 // skills each position group moves and the return skills' rule, every band at
 // both of its edges and every draw at both ends of its range.
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerAttr.h"
 #include "core/clsPlayerSkills.h"

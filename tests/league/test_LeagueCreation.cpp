@@ -1,7 +1,7 @@
 // Whole leagues as the game creates them: the small two-conference league for
 // the rules of every team, the shipped template for size, and the same seed
 // giving the same league.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "core/modGlobals.h"
 #include "league/modOffseason.h"
 #include "persistence/modBinary.h"

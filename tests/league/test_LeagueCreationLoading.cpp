@@ -3,7 +3,7 @@
 // people services: name pools and names, face pictures, athletic-director
 // numbers, high-school pick lists and the cities of a state.
 #include "common/modGlobalFunctions.h"
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "core/modGlobals.h"
 #include "data/TemplateCopy.h"
 #include "league/modCreateTeam.h"

@@ -2,7 +2,7 @@
 // style, talent tiers, class years and home states of a roster, playing-time
 // expectations, alumni prestige, the athletic director's money, the starting
 // grade-point average and the ratings report.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 #include "league/modAcademics.h"

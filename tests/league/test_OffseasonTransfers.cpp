@@ -1,6 +1,6 @@
 #include "OffseasonFixture.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "league/clsPlayerTransferList.h"
 #include "league/modOffseason.h"
 #include "league/modPlayerDev.h"

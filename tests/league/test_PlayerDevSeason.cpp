@@ -2,7 +2,7 @@
 // upkeep: the study hall pool in week 2, development in weeks 6, 11 and 16, the
 // term averages in weeks 3, 6, 9 and 12, the lift in week 16. The league's own
 // services run; the wrappers below only look on.
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "league/modAcademics.h"

@@ -3,7 +3,7 @@
 #include "PlayerEditFixture.h"
 
 #include "common/modGlobalFunctions.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "persistence/modGameFlows.h"
 #include "persistence/modRecPlayer.h"
 #include "platform/BinaryFile.h"

@@ -1,6 +1,6 @@
 #include "TransferFixture.h"
 
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "league/modOffseason.h"
 
 using namespace transfer_test;

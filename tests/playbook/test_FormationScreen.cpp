@@ -5,7 +5,7 @@
 // saved mix per team, and the saved mix being what play calling reads, also
 // after the league is saved and loaded.
 #include "core/clsTeam.h"
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
 #include "playbook/clsDefFormationModel.h"

@@ -2,7 +2,7 @@
 // data/recruit_class_tables.txt: class sizes, talent draws, extras, caps,
 // athletes, preferred pitches, grade modifiers and caps, and the star cuts,
 // each band at both of its edges and each roll limit on either side.
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerAttr.h"
 #include "platform/Random.h"

@@ -2,7 +2,7 @@
 // in data/recruiting_tables.txt: every target, every band at both of its edges,
 // every score term, and the pitch odds and commitment thresholds at the rolls
 // on either side of each limit.
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingFixture.h"
 #include "recruiting/RecruitingShared.h"

@@ -3,7 +3,7 @@
 // of the computer's recruiting, held cell by cell and at both sides of every
 // edge against the copy in data/recruiting_interest_tables.txt.
 #include "common/modNavigation.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingFixture.h"
 #include "recruiting/clsRecruitGridModel.h"

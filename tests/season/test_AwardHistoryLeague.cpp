@@ -6,7 +6,7 @@
 #include "stats/clsHistoryArchiveModel.h"
 #include "stats/clsTeamHOFModel.h"
 
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"

@@ -1,7 +1,7 @@
 // A small league played from the first week to the end of the regular season:
 // the weekly passes keep every ranking whole, week 13 names the finalists to
 // the user, week 16 stores the national and conference teams and the winners.
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"

@@ -1,7 +1,7 @@
 // The season awards on a small league of the statistics database: the award
 // score of each position, the finalists of week 13 and their e-mails, the
 // winners, the national and conference teams of week 16 and their e-mails.
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsPlayer.h"
 #include "platform/Random.h"
 #include "season/ScheduleFixture.h"

@@ -1,4 +1,4 @@
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsPlayer.h"
 #include "season/ScheduleFixture.h"
 #include "stats/modDBStats.h"

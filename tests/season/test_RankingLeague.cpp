@@ -1,4 +1,4 @@
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "season/clsRankingList.h"

@@ -4,7 +4,7 @@
 #include "StaffData.h"
 
 #include "common/EmailFixture.h"
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Random.h"

@@ -1,6 +1,6 @@
 // The players' lines of a game: made on demand for whoever is credited, the
 // starters marked before the kickoff, and the depth charts put back after it.
-#include "common/modRosterAI.h"
+#include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"

@@ -12,7 +12,7 @@
 //
 // The user coaches team 1 in both. Build the league before a test installs
 // a scripted random source: the build draws from the game's own source.
-#include "common/modLeagueSetup.h"
+#include "league/modLeagueSetup.h"
 #include "platform/Database.h"
 #include "support/SmallTemplate.h"
 #include "support/TempFolders.h"

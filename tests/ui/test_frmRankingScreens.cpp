@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/modRanking.h"
+#include "season/modRanking.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

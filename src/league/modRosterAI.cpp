@@ -1,0 +1,310 @@
+#include "league/modRosterAI.h"
+
+#include "common/modQuickSort.h"
+#include "core/modGlobals.h"
+#include "platform/Numbers.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace modRosterAI {
+
+namespace {
+
+constexpr std::int16_t kSimpleSortLimit = 1000;
+
+template <class T>
+void CheckCount(const std::vector<T>& entries, std::int16_t iCount) {
+    if (iCount >= static_cast<std::int32_t>(entries.size()))
+        throw std::out_of_range("sort count passes the end of the array");
+}
+
+} // namespace
+
+void SortIdsByScore(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection) {
+    if (iCount <= 1) return;
+    CheckCount(entries, iCount);
+    if (iCount <= kSimpleSortLimit) {
+        for (std::int32_t i = 1; i <= iCount - 1; ++i) {
+            std::int32_t best = i;
+            for (std::int32_t j = i + 1; j <= iCount; ++j) {
+                if (iDirection == 0 && entries[j].dScore > entries[best].dScore) best = j;
+                else if (iDirection == 1 && entries[j].dScore < entries[best].dScore) best = j;
+            }
+            std::swap(entries[i], entries[best]);
+        }
+        return;
+    }
+    // The buffer is sized to the list: league-wide player lists run past 10,000.
+    std::vector<SortTextEntry> buffer(static_cast<std::size_t>(iCount) + 1);
+    for (std::int32_t k = 1; k <= iCount; ++k) {
+        buffer[k].lId = entries[k].lId;
+        buffer[k].dValue = entries[k].dScore;
+    }
+    modQuickSort::QuickSort(buffer, iCount, static_cast<std::int16_t>(1 - iDirection), 1);
+    for (std::int32_t k = 1; k <= iCount; ++k) {
+        entries[k].lId = buffer[k].lId;
+        entries[k].dScore = buffer[k].dValue;
+    }
+}
+
+void SortEntriesByName(std::vector<SortTextEntry>& entries, std::int16_t iCount, std::int16_t iDirection) {
+    if (iCount <= 1) return;
+    CheckCount(entries, iCount);
+    if (iCount > kSimpleSortLimit) {
+        modQuickSort::QuickSort(entries, iCount, iDirection, 0);
+        return;
+    }
+    for (std::int32_t i = 1; i <= iCount; ++i) {
+        for (std::int32_t j = iCount; j >= i + 1; --j) {
+            const int c = modQuickSort::CompareTextNoCase(entries[j].sText, entries[j - 1].sText);
+            if (iDirection == 0 ? c < 0 : c > 0) std::swap(entries[j], entries[j - 1]);
+        }
+    }
+}
+
+} // namespace modRosterAI
+
+// --- Sorts that look people and teams up, and the display forms ---
+
+namespace modRosterAI {
+
+void SortIdsByName(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection, std::int16_t iCoaches) {
+    if (iCount <= 0) return;
+    CheckCount(entries, iCount);
+    std::vector<SortTextEntry> buffer(static_cast<std::size_t>(iCount) + 1);
+    std::int16_t n = 0;
+    for (std::int32_t k = 1; k <= iCount; ++k) {
+        const std::int32_t lId = entries[k].lId;
+        if (lId <= 0) continue;
+        std::string sKey;
+        if (iCoaches == 1) {
+            const auto pCoach = modGlobals::g_oCoaches->ItemById(lId);
+            if (!pCoach) return; // someone missing: the array stays as it was
+            sKey = pCoach->GetLastName() + pCoach->GetFirstName();
+        } else {
+            const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
+            if (!pPlayer) return;
+            sKey = pPlayer->GetLastName() + pPlayer->GetFirstName();
+        }
+        ++n;
+        buffer[n].lId = lId;
+        buffer[n].sText = std::move(sKey);
+    }
+    if (iCount <= kSimpleSortLimit)
+        SortEntriesByName(buffer, n, iDirection);
+    else
+        modQuickSort::QuickSort(buffer, n, iDirection, 0);
+    for (std::int32_t k = 1; k <= n; ++k) entries[k].lId = buffer[k].lId;
+}
+
+void SortPlayersByPosition(std::vector<SortEntry>& entries, std::int16_t iCount) {
+    if (iCount <= 0) return;
+    SortIdsByName(entries, iCount, 0, 0);
+    for (std::int32_t k = 1; k <= iCount; ++k) {
+        if (entries[k].lId <= 0) continue;
+        if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(entries[k].lId)) entries[k].dScore = pPlayer->pos;
+    }
+    // Lowest position first, keeping the name order within each position.
+    for (std::int32_t k = 2; k <= iCount; ++k) {
+        SortEntry moving = entries[k];
+        std::int32_t j = k - 1;
+        while (j >= 1 && entries[j].dScore > moving.dScore) {
+            entries[j + 1] = entries[j];
+            --j;
+        }
+        entries[j + 1] = moving;
+    }
+}
+
+void SortTeamsByName(std::vector<std::int16_t>& teams, std::int16_t iCount, std::int16_t iDirection) {
+    if (iCount <= 1) return;
+    CheckCount(teams, iCount);
+    auto name = [](std::int16_t iTeam) {
+        const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+        return pTeam ? pTeam->GetFullTeamName() : std::string();
+    };
+    std::vector<std::string> names(static_cast<std::size_t>(iCount) + 1);
+    for (std::int32_t k = 1; k <= iCount; ++k) names[k] = name(teams[k]);
+    for (std::int32_t i = 1; i <= iCount - 1; ++i) {
+        std::int32_t best = i;
+        for (std::int32_t j = i + 1; j <= iCount; ++j) {
+            // Plain character codes: upper case sorts before lower case.
+            if (iDirection == 0 && names[j] < names[best]) best = j;
+            else if (iDirection == 1 && names[j] > names[best]) best = j;
+        }
+        std::swap(teams[i], teams[best]);
+        std::swap(names[i], names[best]);
+    }
+}
+
+std::int32_t ActivateRedshirt(std::int16_t iPos, std::int16_t iTeam, bool bPlayableOnly) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    if (!pTeam)
+        return 0;
+    for (const auto& pEntry : *pTeam->RosterPlayer()) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        if (!pPlayer || pPlayer->pos != iPos || pPlayer->iRedshirt != 1 || pPlayer->iTransfer != 0)
+            continue;
+        if (bPlayableOnly && pPlayer->InjuryReport >= 4)
+            continue;
+        pPlayer->iRedshirt = 0;
+        pPlayer->Active = 1;
+        return pPlayer->Id;
+    }
+    return 0;
+}
+
+std::int16_t ScaleRating(std::int16_t iRating) {
+    switch (modGlobals::g_oConfig->iRatingType) {
+    case 1: return iRating;
+    case 2: return static_cast<std::int16_t>(platform::RoundHalfEven(iRating / 5.0));
+    case 3: return static_cast<std::int16_t>(platform::RoundHalfEven(iRating / 10.0));
+    default: return 0;
+    }
+}
+
+std::string FormatOverall(double dOverall) {
+    const std::int16_t iType = modGlobals::g_oConfig->iOverallType;
+    if (iType == 0 || iType == 4) {
+        char s[64];
+        std::snprintf(s, sizeof s, "%.1f", dOverall);
+        return s;
+    }
+    char s[64];
+    std::snprintf(s, sizeof s, "%.0f", platform::RoundHalfEven(dOverall));
+    return s;
+}
+
+// --- Depth roles ------------------------------------------------------------
+
+namespace {
+
+using Off = clsOffDepth::eSlot;
+using Def = clsDefDepth::eSlot;
+using ST = clsSTDepth::eSlot;
+
+// The fronts that play an inside linebacker at RILB.
+bool UsesRILB(const clsTeam& oTeam) { return oTeam.iDefense == 2 || oTeam.iDefense == 6; }
+
+} // namespace
+
+std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pPlayer || !pTeam)
+        return 6;
+    const clsOffDepth& off = *pTeam->OffDepth();
+    const clsDefDepth& def = *pTeam->DefDepth();
+    const clsSTDepth& st = *pTeam->STDepth();
+    const std::int16_t p = pPlayer->pos;
+    auto listed = [lPlayerId](auto& chart, std::initializer_list<typename std::remove_cvref_t<decltype(chart)>::eSlot> slots,
+                              std::int16_t e) {
+        for (const auto eSlot : slots)
+            if (chart.GetSlotEntry(eSlot, e) == lPlayerId)
+                return true;
+        return false;
+    };
+    const std::int16_t iLast = p > 15 ? 3 : 5;
+    for (std::int16_t e = 1; e <= iLast; ++e) {
+        bool bFound = false;
+        switch (p) {
+        case 1: bFound = listed(off, {Off::QB}, e); break;
+        case 2: case 3: bFound = listed(off, {Off::RB, Off::FB}, e); break;
+        case 4: bFound = listed(off, {Off::SE, Off::FL}, e); break;
+        case 5: bFound = listed(off, {Off::TE}, e); break;
+        case 6: case 7: case 8: bFound = listed(off, {Off::RT, Off::LT, Off::RG, Off::LG, Off::C}, e); break;
+        case 9: case 10: bFound = listed(def, {Def::LDE, Def::RDE, Def::LDT, Def::RDT}, e); break;
+        case 11: case 12:
+            bFound = listed(def, {Def::SLB, Def::MLB, Def::WLB}, e) || (UsesRILB(*pTeam) && listed(def, {Def::RILB}, e));
+            break;
+        case 13: bFound = listed(def, {Def::PCB, Def::SCB}, e); break;
+        case 14: case 15: bFound = listed(def, {Def::FS, Def::SS}, e); break;
+        default:
+            if (p > 15) bFound = listed(st, {ST::P, ST::K}, e);
+            break;
+        }
+        if (bFound)
+            return e;
+    }
+    return 6;
+}
+
+std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pTeam)
+        return 0;
+    const clsOffDepth& off = *pTeam->OffDepth();
+    const clsDefDepth& def = *pTeam->DefDepth();
+    const clsSTDepth& st = *pTeam->STDepth();
+    std::int16_t iRole = 0;
+    auto check = [&](bool bStarts, std::int16_t iValue) {
+        if (bStarts) iRole = iValue;
+    };
+    for (const Off eSlot : {Off::QB, Off::RB, Off::FB, Off::SE, Off::FL, Off::TE, Off::LT, Off::LG, Off::C, Off::RG,
+                            Off::RT})
+        check(off.GetSlotEntry(eSlot, 1) == lPlayerId, 1);
+    for (const Def eSlot : {Def::LDE, Def::RDE, Def::LDT, Def::SLB, Def::WLB, Def::MLB, Def::RDT})
+        check(def.GetSlotEntry(eSlot, 1) == lPlayerId, 1);
+    check(UsesRILB(*pTeam) && def.GetSlotEntry(Def::RILB, 1) == lPlayerId, 1);
+    check(def.GetSlotEntry(Def::PCB, 1) == lPlayerId, 1);
+    check(def.GetSlotEntry(Def::SCB, 1) == lPlayerId, 2);
+    check(def.GetSlotEntry(Def::FS, 1) == lPlayerId, 1);
+    check(def.GetSlotEntry(Def::SS, 1) == lPlayerId, 1);
+    check(st.GetSlotEntry(ST::P, 1) == lPlayerId, 1);
+    check(st.GetSlotEntry(ST::K, 1) == lPlayerId, 1);
+    return iRole;
+}
+
+std::int16_t StarterLeavesForPros(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pPlayer || !pTeam)
+        return 0;
+    const clsOffDepth& off = *pTeam->OffDepth();
+    const clsDefDepth& def = *pTeam->DefDepth();
+    std::int32_t lStarter = 0;
+    switch (pPlayer->pos) {
+    case 1: lStarter = off.GetQB(1); break;
+    case 2: lStarter = off.GetRB(1); break;
+    case 3: lStarter = off.GetFB(1); break;
+    case 4: lStarter = off.GetSE(1); break;
+    case 5: lStarter = off.GetTE(1); break;
+    case 9: lStarter = def.GetLDE(1); break;
+    case 10: lStarter = def.GetLDT(1); break;
+    case 11: lStarter = def.GetMLB(1); break;
+    case 12: lStarter = def.GetSLB(1); break;
+    case 13: lStarter = def.GetPCB(1); break;
+    default: return 0;
+    }
+    const auto pStarter = lStarter > 0 ? modGlobals::g_oPlayers->ItemById(lStarter) : nullptr;
+    return pStarter && pStarter->iLeavePros == 1 ? 1 : 0;
+}
+
+namespace {
+
+template <class Chart>
+void ClearFromChart(Chart& chart, std::int32_t lPlayerId) {
+    for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
+        const auto eSlot = static_cast<typename Chart::eSlot>(s);
+        for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e)
+            if (chart.GetSlotEntry(eSlot, e) == lPlayerId)
+                chart.SetSlotEntry(eSlot, e, 0);
+    }
+}
+
+} // namespace
+
+void RemoveFromDepthCharts(std::int32_t lPlayerId, std::int16_t iTeamId) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
+    if (!pTeam)
+        throw std::out_of_range("no team " + std::to_string(iTeamId));
+    ClearFromChart(*pTeam->OffDepth(), lPlayerId);
+    ClearFromChart(*pTeam->DefDepth(), lPlayerId);
+    ClearFromChart(*pTeam->STDepth(), lPlayerId);
+}
+
+} // namespace modRosterAI

@@ -1,0 +1,127 @@
+// Game day: the young players' form of the day with their play cards, the
+// weekly condition score, the new year's plain cards, and the charts put back
+// after a game.
+#include "league/modRosterAI.h"
+
+#include "common/modRandom.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "league/modPlayerCreation.h"
+#include "league/modPlayerDev.h"
+#include "platform/Numbers.h"
+#include "stats/modUpdateStats.h"
+
+#include <array>
+
+namespace modRosterAI {
+
+namespace {
+
+// The form of the day by a roll of 1 to 100: the share of the gap between
+// potential and current overall a player brings. Playing at home steadies the
+// young: the bad days start later.
+struct FormBand {
+    std::int16_t iHomeFrom, iAwayFrom;
+    double dFactor;
+};
+constexpr std::array<FormBand, 8> kForm{{
+    {86, 76, 0}, {76, 66, -0.25}, {66, 56, -0.15}, {46, 36, 0.25},
+    {29, 21, 0.45}, {14, 11, 0.65}, {6, 6, 0.8}, {1, 1, 0.9},
+}};
+static_assert(kForm.back().iHomeFrom == 1 && kForm.back().iAwayFrom == 1, "every roll reads a factor");
+
+double FormFactor(std::int32_t lRoll, bool bHome) {
+    for (const FormBand& b : kForm)
+        if (lRoll >= (bHome ? b.iHomeFrom : b.iAwayFrom))
+            return b.dFactor;
+    return 0;
+}
+
+std::int16_t KickCard(double dValue) {
+    if (dValue > 79) return 5;
+    if (dValue > 59) return 4;
+    if (dValue > 39) return 3;
+    if (dValue > 29) return 2;
+    return 1;
+}
+
+std::int16_t Rounded(double d) { return static_cast<std::int16_t>(platform::RoundHalfEven(d)); }
+
+// The position card from the current overall and the given condition score.
+void AssignPositionCard(clsPlayer& p, double dScore) {
+    const std::string sPos = p.GetPos();
+    const clsPlayerAttr& a = p.PlayerAttr();
+    if (sPos == "QB") {
+        modPlayerDev::AssignQBCard(p, Rounded(dScore + p.CurrOverall));
+    } else if (sPos == "RB") {
+        modPlayerDev::AssignRBCard(p, Rounded(p.CurrOverall + dScore), modPlayerDev::AdjustStrengthForPos(a.Strength, 2),
+                                   modPlayerDev::AdjustSpeedForPos(a.Speed, 2));
+    } else if (sPos == "FB") {
+        modPlayerDev::AssignFBCard(p, Rounded(dScore + p.CurrOverall));
+    } else if (sPos == "WR") {
+        const double dRun = 0.5 * modPlayerDev::AdjustSpeedForPos(a.Speed, 4) +
+                            0.25 * modPlayerDev::AdjustSpeedForPos(a.Acceleration, 4) +
+                            0.15 * modPlayerDev::AdjustAgilityForPos(a.Agility, 4) + 0.1 * a.Instincts;
+        modPlayerDev::AssignWRRunCard(p, Rounded(dRun + dScore));
+    }
+}
+
+} // namespace
+
+void SetGameDayForm(std::int32_t lPlayerId) {
+    const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!p)
+        return;
+    if (p->iYear < 4) {
+        const std::int32_t lRoll = modRandom::RandomInteger(1, 100);
+        const bool bHome = modSimEngine::g_oHomeTeam && p->Team == modSimEngine::g_oHomeTeam->Id;
+        p->dGameScore += (p->FutureOverall - p->CurrOverall) * FormFactor(lRoll, bHome);
+    }
+    modPlayerCreation::SetCardPR(*p);
+    modPlayerCreation::SetCardKR(*p);
+    modPlayerCreation::SetCardDefRet(*p);
+    const std::string sPos = p->GetPos();
+    if (sPos == "K" || sPos == "P") {
+        p->CardFG = KickCard(p->GetKOverall());
+        p->CardPunt = KickCard(p->GetPOverall());
+        p->CardKO = KickCard(p->PlayerSkills().KickoffLength + p->dGameScore);
+    } else {
+        AssignPositionCard(*p, p->dGameScore);
+    }
+}
+
+void SetPlayerGameScore(std::int32_t lListPosition) {
+    const auto p = modGlobals::g_oPlayers->Item(lListPosition);
+    if (!p)
+        return;
+    const double ov = p->GetOverall();
+    constexpr std::array<double, 5> kInjury{0, -0.05, -0.10, -0.15, -0.20};
+    const double dInjury = p->InjuryReport >= 1 && p->InjuryReport <= 4 ? kInjury[static_cast<std::size_t>(p->InjuryReport)] : 0;
+    double dMorale = 0;
+    if (p->Morale == 5) dMorale = 0.05;
+    else if (p->Morale == 3) dMorale = -0.02;
+    else if (p->Morale == 2) dMorale = -0.05;
+    else if (p->Morale < 2) dMorale = -0.10;
+    p->dGameScore = dInjury * ov + dMorale * ov;
+}
+
+void ResetPlayerCards(std::int32_t lListPosition) {
+    const auto p = modGlobals::g_oPlayers->Item(lListPosition);
+    if (!p)
+        return;
+    p->dGameScore = 0;
+    AssignPositionCard(*p, 0);
+}
+
+void RestoreDepthCharts(std::int16_t iTeam, const clsOffDepth& oOff, const clsDefDepth& oDef, const clsSTDepth& oST) {
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    if (!pTeam)
+        return;
+    // The entries the copy took before the game; locks and play percentages stay as they are.
+    modUpdateStats::CopyChartEntries(oOff, *pTeam->OffDepth());
+    modUpdateStats::CopyChartEntries(oDef, *pTeam->DefDepth());
+    modUpdateStats::CopyChartEntries(oST, *pTeam->STDepth());
+}
+
+} // namespace modRosterAI
