@@ -19,7 +19,7 @@ using namespace modSimEngine;
 
 clsGameInfo& EnforceGame() { return *modGlobals::g_oGameInfo; }
 
-std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Home"; }
+std::string SideAgainst(const std::string& s) { return s == "Home" ? "Away" : "Home"; }
 
 std::int16_t Half(int iYards) { return static_cast<std::int16_t>(platform::RoundHalfEven(iYards / 2.0)); }
 
@@ -189,7 +189,7 @@ void EnforceDefensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
         // Interference is measured to its spot, which the call already keeps short of the goal.
         GainFromPreviousSpot(iSlot, lCode != kPassInterference);
     }
-    Charge(OtherSide(g.sTeamWBall), iSlot);
+    Charge(SideAgainst(g.sTeamWBall), iSlot);
 }
 
 void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
@@ -244,7 +244,7 @@ void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
             FirstAndGoalOrTen();
         }
         modPBPText::UpdateFieldDisplay();
-        Charge(g.iTurnover == 1 ? OtherSide(g.sTeamWBall) : g.sTeamWBall, iSlot);
+        Charge(g.iTurnover == 1 ? SideAgainst(g.sTeamWBall) : g.sTeamWBall, iSlot);
         return;
     }
 
@@ -261,7 +261,7 @@ void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
             const std::string sFouled = g.sTeamWBall;
             g.iDown = 1;
             g.iDistance = 10;
-            g.sTeamWBall = OtherSide(g.sTeamWBall);
+            g.sTeamWBall = SideAgainst(g.sTeamWBall);
             modSimProbabilities::RestoreTeamEnergy(*g_oHomeTeam);
             modSimProbabilities::RestoreTeamEnergy(*g_oAwayTeam);
             StartNewDrive();
@@ -291,7 +291,7 @@ void EnforceOffensePenalty(std::int16_t iSlot, std::int16_t iDecision) {
     }
     g.KeepOffGoalLine();
     modPBPText::UpdateFieldDisplay();
-    Charge(g.iTurnover == 1 ? OtherSide(g.sTeamWBall) : g.sTeamWBall, iSlot);
+    Charge(g.iTurnover == 1 ? SideAgainst(g.sTeamWBall) : g.sTeamWBall, iSlot);
 }
 
 std::int16_t EnforcePenalties(std::int16_t iDecision) {
@@ -301,7 +301,7 @@ std::int16_t EnforcePenalties(std::int16_t iDecision) {
     const std::int32_t lCode = g.GetPenaltyIndex(1);
     if (lCode == kKickOutOfBounds) {
         // The kickoff already gave the receivers the ball at their 40.
-        Charge(OtherSide(g.sTeamWBall), 1);
+        Charge(SideAgainst(g.sTeamWBall), 1);
         return 0;
     }
     if (g.GetPenaltyOrder(2) > 0) {

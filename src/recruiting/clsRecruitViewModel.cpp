@@ -20,7 +20,7 @@
 
 namespace {
 
-enum ViewColumn : std::size_t { cViewNum, cGrade, cName, cPos, cHt, cWt, cViewHS, cViewState, cReg, cStats, cInterest };
+enum ViewColumn : std::size_t { cViewNum, cViewGrade, cViewName, cViewPos, cViewHt, cViewWt, cViewHS, cViewState, cViewReg, cViewStats, cViewInterest };
 
 bool IsOffseasonCardTime() {
     const auto& c = *modGlobals::g_oConfig;
@@ -41,7 +41,7 @@ clsRecruitViewModel::clsRecruitViewModel() : clsRecruitListModel(kRows) {
                   {"lblReg", 6705, 600, "Reg", "", false},
                   {"lblStats", 7400, 3320, "Stats", "", false, 7330},
                   {"imgInterest", 10740, 720, "Interest", "", true, 10900}};
-    m_iSentinel = cName;
+    m_iSentinel = cViewName;
     Box& region = BoxNamed("cmbRegion");
     region.iLeft = 3645;
     region.iWidth = 1590;
@@ -120,33 +120,33 @@ void clsRecruitViewModel::FillRow(Row& row, const clsPlayer& p, const clsRecruit
 
     auto& c = row.aCells;
     c[cViewNum].sText = std::to_string(r.iDMRank);
-    c[cName].sText = NameText(p);
-    c[cPos].sText = PosText(p, r);
-    c[cHt].sText = modGlobalFunctions::GetHeightText(p.Height);
-    c[cWt].sText = std::to_string(p.Weight);
+    c[cViewName].sText = NameText(p);
+    c[cViewPos].sText = PosText(p, r);
+    c[cViewHt].sText = modGlobalFunctions::GetHeightText(p.Height);
+    c[cViewWt].sText = std::to_string(p.Weight);
     c[cViewHS].sText = r.GetSchoolName();
     c[cViewState].sText = modRecruitScouting::GetStateCode(r.iState);
     const std::int16_t iRegion = modRecruitScouting::GetRegionOfStateIndex(r.iState);
-    c[cReg].sText = modGlobalFunctions::GetRegionAbbr(iRegion);
+    c[cViewReg].sText = modGlobalFunctions::GetRegionAbbr(iRegion);
 
     const std::int16_t iLevel = pTeam ? pTeam->GetRecruitScout(r.iPos, iRegion) : std::int16_t{0};
     const auto dot = modNavigation::GetRatingImage(r.GetStars(iLevel));
-    c[cGrade].sPicture = dot.sPath;
-    c[cGrade].sTip = dot.sWord;
+    c[cViewGrade].sPicture = dot.sPath;
+    c[cViewGrade].sTip = dot.sWord;
 
     const bool bStats = sStage == "Offseason" || (sStage != "Training Camp" && cfg.iWeek >= 4);
-    c[cStats].sText = bStats ? modRecruiting::FormatRecruitStatLine(r.Id) : "None until week 4";
+    c[cViewStats].sText = bStats ? modRecruiting::FormatRecruitStatLine(r.Id) : "None until week 4";
 
     // A booked visit shows the recruit's interest exactly.
     const std::int16_t iKind = sStage == "Season" && bLit ? std::int16_t{1} : m_iServiceRank;
     const auto interest = modNavigation::GetRecruitInterestImage(iKind, r.Id, m_iTeam);
-    c[cInterest].sPicture = interest.sPath;
-    c[cInterest].sTip = interest.sWord;
+    c[cViewInterest].sPicture = interest.sPath;
+    c[cViewInterest].sTip = interest.sWord;
 }
 
 std::string clsRecruitViewModel::SortCode(std::size_t iColumn) const {
-    if (iColumn == cStats) return "";
-    if (iColumn == cInterest) return "SeasonInterest";
+    if (iColumn == cViewStats) return "";
+    if (iColumn == cViewInterest) return "SeasonInterest";
     return clsRecruitListModel::SortCode(iColumn);
 }
 

@@ -32,7 +32,7 @@ constexpr double kHigh = 0.999999;
 // rest of the routine asks for (scouting noise and the like).
 class Script {
 public:
-    explicit Script(std::vector<double> first, std::size_t iFiller = 4000) : m_random(Fill(std::move(first), iFiller)), m_scope(m_random) {}
+    explicit Script(std::vector<double> first, std::size_t iFiller = 20000) : m_random(Fill(std::move(first), iFiller)), m_scope(m_random) {}
     std::size_t Used() const { return m_random.Used(); }
 
 private:

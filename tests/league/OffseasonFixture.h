@@ -2,6 +2,7 @@
 // The small test league at the close of its season, for the new-year tests:
 // Season week 22 of 2015 with the season marked played, a scripted host, and
 // helpers that give players a season line and read the inbox.
+#include "league/DevFixture.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -21,25 +22,11 @@
 
 namespace offseason_test {
 
-// The value that makes modRandom::RandomInteger(lo, hi) give v.
-inline double Draw(int lo, int hi, int v) { return (v - lo + 0.5) / (hi - lo + 1); }
-inline double Roll(int v) { return Draw(1, 100, v); }
-
-// The given draws, then middle values for whatever else the routine draws.
-class Script {
-public:
-    explicit Script(std::vector<double> first, std::size_t iFiller = 20000)
-        : m_random(Fill(std::move(first), iFiller)), m_scope(m_random) {}
-    std::size_t Used() const { return m_random.Used(); }
-
-private:
-    static std::vector<double> Fill(std::vector<double> v, std::size_t n) {
-        v.insert(v.end(), n, 0.5);
-        return v;
-    }
-    platform::ScriptedRandom m_random;
-    platform::RandomSourceScope m_scope;
-};
+// The draw helpers are the league tests' own: one definition, so that a unity
+// batch holding offseason and development tests sees one Draw, Roll and Script.
+using league_test::Draw;
+using league_test::Roll;
+using league_test::Script;
 
 using Columns = std::vector<std::pair<std::string, double>>;
 

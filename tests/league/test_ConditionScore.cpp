@@ -9,7 +9,7 @@ using namespace roster_test;
 
 namespace {
 
-double Roll(int v) { return (v - 0.5) / 100; }
+double ScoreRoll(int v) { return (v - 0.5) / 100; }
 
 class ConditionScore : public ::testing::Test {
 public:
@@ -27,14 +27,14 @@ public:
 TEST_F(ConditionScore, GameDayFormByRollHomeAndAway) {
     struct Case { const char* what; std::int16_t iTeam, iYear; double dCurr, dFuture; std::vector<double> rolls; double dWant; };
     const Case cases[] = {
-        {"home freshman, roll 3", 1, 1, 50, 70, {Roll(3)}, 18},
-        {"away freshman, roll 3", 2, 1, 50, 70, {Roll(3)}, 18},
-        {"home, roll 80", 1, 1, 50, 70, {Roll(80)}, -5},
-        {"away, roll 80", 2, 1, 50, 70, {Roll(80)}, 0},
-        {"home, roll 86", 1, 3, 50, 70, {Roll(86)}, 0},
-        {"away, roll 36", 2, 2, 50, 70, {Roll(36)}, 5},
-        {"home, roll 36", 1, 2, 50, 70, {Roll(36)}, 9},  // the home band 29 to 45
-        {"potential below current", 1, 2, 60, 50, {Roll(40)}, -4.5},
+        {"home freshman, roll 3", 1, 1, 50, 70, {ScoreRoll(3)}, 18},
+        {"away freshman, roll 3", 2, 1, 50, 70, {ScoreRoll(3)}, 18},
+        {"home, roll 80", 1, 1, 50, 70, {ScoreRoll(80)}, -5},
+        {"away, roll 80", 2, 1, 50, 70, {ScoreRoll(80)}, 0},
+        {"home, roll 86", 1, 3, 50, 70, {ScoreRoll(86)}, 0},
+        {"away, roll 36", 2, 2, 50, 70, {ScoreRoll(36)}, 5},
+        {"home, roll 36", 1, 2, 50, 70, {ScoreRoll(36)}, 9},  // the home band 29 to 45
+        {"potential below current", 1, 2, 60, 50, {ScoreRoll(40)}, -4.5},
         {"senior: no roll", 1, 4, 50, 70, {}, 0},
     };
     for (const Case& c : cases) {

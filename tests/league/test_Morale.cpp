@@ -14,7 +14,7 @@ using namespace roster_test;
 
 namespace {
 
-double Draw(int lo, int hi, int v) { return (v - lo + 0.5) / (hi - lo + 1); }
+double MoraleDraw(int lo, int hi, int v) { return (v - lo + 0.5) / (hi - lo + 1); }
 
 class Morale : public MoraleFixture {
 public:
@@ -100,7 +100,7 @@ TEST_F(Morale, LevelsAndCommentsInTheSeason) {
     AddRule(12, 2, "OFF");
     AddRule(13, 2, "-").lPlayingTimeMax = -3; // bounds hold at their ends
     AddRule(14, 2, "OFF SKILL").lPlayingTimeMax = -4;
-    platform::ScriptedRandom draws({Draw(1, 2, 2), 0.0});
+    platform::ScriptedRandom draws({MoraleDraw(1, 2, 2), 0.0});
     platform::RandomSourceScope scope(draws);
     modRosterAI::UpdateOnePlayerMorale(1); // one rule fits: no choice needed, still drawn
     EXPECT_EQ(qb.Morale, 5);

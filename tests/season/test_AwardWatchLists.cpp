@@ -8,7 +8,6 @@
 
 #include <vector>
 
-using ranking_test::Draw;
 using ranking_test::RankingLeague;
 
 namespace {
@@ -43,7 +42,7 @@ TEST(AwardWatchList, ReturnersByTheBetterReturnSkillWithoutRepeats) {
         RankingLeague::Team(3).STDepth()->SetKR(1, 4);
         RankingLeague::Team(3).STDepth()->SetPR(1, 1);
         // Team 4 has no returners: an empty entry that lists nobody.
-        platform::ScriptedRandom rnd({Draw(c.iDraw, 1, 3)});
+        platform::ScriptedRandom rnd({ranking_test::Draw(c.iDraw, 1, 3)});
         platform::RandomSourceScope scope(rnd);
         modRanking::FillAwardWatchList(11);
         const auto& list = modGlobals::g_oAwardFinalists[11];

@@ -20,13 +20,12 @@
 
 using namespace modRanking::bands;
 using namespace testing_support::cells;
-using ranking_test::Draw;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
 
 namespace {
 
-const ReferenceTables& Ref() {
+const ReferenceTables& AwardRef() {
     static const ReferenceTables ref("tests/season/data/award_weights.txt");
     return ref;
 }
@@ -71,7 +70,7 @@ TEST(AwardWeights, EveryTotalOfEveryPositionsScoreOneAtATime) {
     // Weight and constant of each (position, total), summed over the rows that name them.
     std::map<std::pair<int, std::string>, double> want;
     std::map<std::pair<int, std::string>, std::string> where;
-    for (const ReferenceRow& row : Ref().Table("award_score"))
+    for (const ReferenceRow& row : AwardRef().Table("award_score"))
         for (const std::string& sPos : Split(row.Text(0), ',')) {
             const auto key = std::pair{std::stoi(sPos), row.Text(1)};
             want[key] += Weight(row.Text(2));
@@ -119,7 +118,7 @@ TEST(AwardWeights, WatchListEntriesOfEachAwardAndItsLength) {
     fill(*team.STDepth(), clsSTDepth::eSlot::Holder, clsSTDepth::kSlots, [](clsSTDepth::eSlot e) {
         return static_cast<int>(e) < clsSTDepth::kCoverage ? 1 : clsSTDepth::kSpecialistEntries;
     });
-    for (const ReferenceRow& row : Ref().Table("watch_entries")) {
+    for (const ReferenceRow& row : AwardRef().Table("watch_entries")) {
         std::vector<std::string> got;
         for (const std::int32_t lId : WatchedEntries(static_cast<std::int16_t>(row.Int(0)), team))
             got.push_back(names.count(lId) ? names[lId] : std::to_string(lId));
@@ -130,11 +129,11 @@ TEST(AwardWeights, WatchListEntriesOfEachAwardAndItsLength) {
     team.STDepth()->SetPR(1, team.STDepth()->GetKR(1));
     EXPECT_EQ(WatchedEntries(11, team), std::vector<std::int32_t>{team.STDepth()->GetKR(1)});
 
-    const ReferenceRow& count = Ref().Table("watch_count").front();
+    const ReferenceRow& count = AwardRef().Table("watch_count").front();
     const auto [lo, hi] = Band(count.Text(1));
     for (const double dTeams : {4.0, 120.0, 200.0})
         for (const int iDrawn : {lo, hi}) {
-            platform::ScriptedRandom rnd({Draw(iDrawn, lo, hi)});
+            platform::ScriptedRandom rnd({ranking_test::Draw(iDrawn, lo, hi)});
             platform::RandomSourceScope scope(rnd);
             EXPECT_EQ(WatchListCount(dTeams), static_cast<std::size_t>(std::nearbyint(dTeams / count.Real(0) + iDrawn)))
                 << count.Where(0) << " teams " << dTeams << " drawn " << iDrawn;
@@ -143,7 +142,7 @@ TEST(AwardWeights, WatchListEntriesOfEachAwardAndItsLength) {
 }
 
 TEST(AwardWeights, CoachScoresWinnerLiftAndAllStarPlaces) {
-    const ReferenceRow& c = Ref().Table("coach_score").front();
+    const ReferenceRow& c = AwardRef().Table("coach_score").front();
     const int N = 120;
     struct Ranks {
         int iComputer, iCoach, iMedia, iTalent;
@@ -161,18 +160,18 @@ TEST(AwardWeights, CoachScoresWinnerLiftAndAllStarPlaces) {
             << c.Where(4);
     }
 
-    const ReferenceRow& w = Ref().Table("winner_score").front();
+    const ReferenceRow& w = AwardRef().Table("winner_score").front();
     const auto [lo, hi] = Band(w.Text(1));
     for (const int iRank : {1, 40})
         for (const int iDrawn : {lo, hi}) {
-            platform::ScriptedRandom rnd({Draw(iDrawn, lo, hi)});
+            platform::ScriptedRandom rnd({ranking_test::Draw(iDrawn, lo, hi)});
             platform::RandomSourceScope scope(rnd);
             EXPECT_NEAR(WinnerScore(300, iRank), 300 + w.Real(0) - iRank + iDrawn, 1e-9)
                 << w.Where(0) << " computer rank " << iRank << " drawn " << iDrawn;
         }
 
     int iPlaces = 0;
-    for (const ReferenceRow& row : Ref().Table("all_team_places")) {
+    for (const ReferenceRow& row : AwardRef().Table("all_team_places")) {
         EXPECT_EQ(TwoPlaces(static_cast<std::int16_t>(row.Int(0))), row.Int(1) == 2) << row.Where(1);
         iPlaces += row.Int(1);
     }

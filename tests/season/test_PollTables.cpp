@@ -18,7 +18,6 @@
 using namespace modRanking::bands;
 using namespace testing_support::cells;
 using Range = std::pair<int, int>;
-using ranking_test::Draw;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
 

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-using ranking_test::Draw;
 using ranking_test::RankingLeague;
 
 namespace {
@@ -59,7 +58,7 @@ TEST(PollRanking, AWinnerClimbsByTheQualityOfTheWin) {
     // has a better record.
     for (int i = 9; i <= 14; ++i)
         PollLeague::Losses(i, 2);
-    const auto top = league.Run(3, {Draw(6, 5, 6)}, 16);
+    const auto top = league.Run(3, {ranking_test::Draw(6, 5, 6)}, 16);
     EXPECT_EQ(top, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 15, 9, 10, 11, 12, 13, 14, 16}));
     EXPECT_EQ(RankingLeague::Rank(15).MediaPollRank, 9);
     EXPECT_EQ(RankingLeague::Rank(9).MediaPollRank, 10);
@@ -101,7 +100,7 @@ TEST(PollRanking, InWeekSixteenNoTeamDropsMoreThanFourPlaces) {
     };
     // Week 16: 2 + 5 for four losses + 1 outside the majors, cut to 4. In the
     // final poll the same loser drops 7 + 5 + 1 places.
-    for (const auto& c : {Case{16, 5, {}}, Case{21, 14, {Draw(6, 6, 7)}}}) {
+    for (const auto& c : {Case{16, 5, {}}, Case{21, 14, {ranking_test::Draw(6, 6, 7)}}}) {
         PollLeague league;
         PollLeague::AllLosses(1); // too few for the others to drop or to climb
         PollLeague::Losses(1, 4);

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-using ranking_test::Draw;
 using ranking_test::RankingLeague;
 
 TEST(RankingSpread, RawSpreadBandsLevelsAndShading) {
@@ -23,15 +22,15 @@ TEST(RankingSpread, RawSpreadBandsLevelsAndShading) {
     const std::vector<Case> cases{
         {1, 0, 0, {}, -3, -1},                        // even teams: the home team by 3
         {16, 0, 0, {}, 0, 0},                         // even without the home edge: level untouched
-        {16, 130, 140, {Draw(9, 4, 9)}, 16, 5},       // 40 with a small talent gap: 7 + 4..9
-        {16, 0, 120, {Draw(3, 3, 10)}, 7, 4},         // exactly 30: the 20 to 30 band
-        {16, 0, 60, {Draw(2, 2, 4)}, 13, 3},          // exactly 15: pulled toward 0
+        {16, 130, 140, {ranking_test::Draw(9, 4, 9)}, 16, 5},       // 40 with a small talent gap: 7 + 4..9
+        {16, 0, 120, {ranking_test::Draw(3, 3, 10)}, 7, 4},         // exactly 30: the 20 to 30 band
+        {16, 0, 60, {ranking_test::Draw(2, 2, 4)}, 13, 3},          // exactly 15: pulled toward 0
         {16, 0, 28, {}, 7, 2},                        // exactly 7 keeps its value
         {16, 0, -28, {}, -7, -2},
-        {16, 0, 50, {Draw(4, 2, 4)}, 8, 3},           // 12.5 - 4 = 8.5 rounds to 8
-        {16, 0, 50, {Draw(2, 2, 4)}, 10, 3},          // 12.5 - 2 = 10.5 rounds to 10
-        {16, 0, -100, {Draw(9, 3, 9)}, -13, -4},      // the home side's 20 to 30 band draws 3..9
-        {16, 0, 100, {Draw(10, 3, 10)}, 14, 4},       // the visitors' draws 3..10
+        {16, 0, 50, {ranking_test::Draw(4, 2, 4)}, 8, 3},           // 12.5 - 4 = 8.5 rounds to 8
+        {16, 0, 50, {ranking_test::Draw(2, 2, 4)}, 10, 3},          // 12.5 - 2 = 10.5 rounds to 10
+        {16, 0, -100, {ranking_test::Draw(9, 3, 9)}, -13, -4},      // the home side's 20 to 30 band draws 3..9
+        {16, 0, 100, {ranking_test::Draw(10, 3, 10)}, 14, 4},       // the visitors' draws 3..10
         {3, 180, 0, {}, 7, 2},                        // week 3: talent over 18, home edge
         {4, 180, 0, {}, 4, 1},                        // week 4: talent over 26
     };
