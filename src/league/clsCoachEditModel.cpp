@@ -2,14 +2,12 @@
 
 #include "common/modGlobalFunctions.h"
 #include "core/clsCoach.h"
-#include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "league/clsPlayerEditModel.h"
+#include "league/modEditorBoxes.h"
 #include "platform/Numbers.h"
 #include "playbook/modFormations.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -64,11 +62,6 @@ std::vector<std::string> SortedNames(std::int16_t iCount, std::string (*fnName)(
     return v;
 }
 
-std::string ShownTeamText(const clsTeam& team) {
-    const std::string sName = team.GetTeamName();
-    return sName.size() < 15 ? sName : team.GetTeamAbbr();
-}
-
 struct NotReady {
     NotReady() { modGlobals::g_iReady = 0; }
     ~NotReady() { modGlobals::g_iReady = 1; }
@@ -81,19 +74,6 @@ std::vector<std::string> clsCoachEditModel::DefenseItems() { return SortedNames(
 
 void clsCoachEditModel::CheckScoutRating(std::int16_t& iCurrent, const std::string& sValue) {
     if (sValue.size() != 1 || sValue[0] < '1' || sValue[0] > '5') iCurrent = 0;
-}
-
-std::vector<clsCoachEditModel::TeamEntry> clsCoachEditModel::TeamsByShownText() {
-    std::vector<TeamEntry> teams;
-    for (const auto& pTeam : *modGlobals::g_oTeams) teams.push_back({ShownTeamText(*pTeam), pTeam->Id});
-    std::stable_sort(teams.begin(), teams.end(), [](const TeamEntry& a, const TeamEntry& b) {
-        return std::lexicographical_compare(a.sText.begin(), a.sText.end(), b.sText.begin(), b.sText.end(),
-                                            [](char x, char y) {
-                                                return std::tolower(static_cast<unsigned char>(x)) <
-                                                       std::tolower(static_cast<unsigned char>(y));
-                                            });
-    });
-    return teams;
 }
 
 bool clsCoachEditModel::LoadSelectedCoach(std::int32_t lCoachId) {
@@ -140,13 +120,13 @@ bool clsCoachEditModel::LoadSelectedCoach(std::int32_t lCoachId) {
 
 std::int16_t clsCoachEditModel::AuditCoachRatings() const {
     std::int16_t iPass = 1;
-    clsPlayerEditModel::CheckRating(iPass, m_fields.sPrestige);
-    clsPlayerEditModel::CheckRating(iPass, m_fields.sGameplan);
-    clsPlayerEditModel::CheckRating(iPass, m_fields.sMotivation);
+    modEditorBoxes::CheckRating(iPass, m_fields.sPrestige);
+    modEditorBoxes::CheckRating(iPass, m_fields.sGameplan);
+    modEditorBoxes::CheckRating(iPass, m_fields.sMotivation);
     for (std::size_t r = 1; r <= kRows; ++r)
         if (!m_fields.asScoutCaption[r].empty()) CheckScoutRating(iPass, m_fields.asScout[r]);
     for (std::size_t r = 1; r <= kRows; ++r)
-        if (!m_fields.asDevCaption[r].empty()) clsPlayerEditModel::CheckRating(iPass, m_fields.asDev[r]);
+        if (!m_fields.asDevCaption[r].empty()) modEditorBoxes::CheckRating(iPass, m_fields.asDev[r]);
     return iPass;
 }
 
@@ -163,7 +143,7 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         modGlobalFunctions::ShowMessage(kSalaryNumberMessage);
         return false;
     }
-    const auto lSalary = clsPlayerEditModel::WholeNumber32(f.sSalary);
+    const auto lSalary = modEditorBoxes::WholeNumber32(f.sSalary);
     if (*dSalary >= 1000000 || !lSalary || *lSalary >= 1000000) {
         modGlobalFunctions::ShowMessage(kSalaryHighMessage);
         return false;
@@ -172,7 +152,7 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         modGlobalFunctions::ShowMessage(kSalaryNegativeMessage);
         return false;
     }
-    const auto iExperience = clsPlayerEditModel::WholeNumber(f.sExperience);
+    const auto iExperience = modEditorBoxes::WholeNumber(f.sExperience);
     if (!iExperience || *iExperience < 0 || *iExperience > 99) {
         modGlobalFunctions::ShowMessage(kExperienceMessage);
         return false;
@@ -183,24 +163,24 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
     if (f.iAlmaMater >= 0 && f.iAlmaMater < static_cast<int>(m_aAlmaMaters.size()))
         c.iCollege = m_aAlmaMaters[static_cast<std::size_t>(f.iAlmaMater)].iTeamId;
     if (f.sFirstName != m_shown.sFirstName)
-        if (const auto id = clsPlayerEditModel::FirstNameId(f.sFirstName)) c.lFirstName = *id;
+        if (const auto id = modEditorBoxes::FirstNameId(f.sFirstName)) c.lFirstName = *id;
     if (f.sLastName != m_shown.sLastName)
-        if (const auto id = clsPlayerEditModel::LastNameId(f.sLastName)) c.lLastName = *id;
+        if (const auto id = modEditorBoxes::LastNameId(f.sLastName)) c.lLastName = *id;
     // The age box gives the birth year back; a text that is no age keeps it.
-    if (const auto iAge = clsPlayerEditModel::WholeNumber(f.sAge); iAge && f.sAge != m_shown.sAge) {
+    if (const auto iAge = modEditorBoxes::WholeNumber(f.sAge); iAge && f.sAge != m_shown.sAge) {
         const int iBirth = modGlobals::g_oConfig->iYear - *iAge;
         if (iBirth >= -32768 && iBirth <= 32767) c.iBirthYear = static_cast<std::int16_t>(iBirth);
     }
     c.iExperience = *iExperience;
     if (f.sPrestige != m_shown.sPrestige) c.dPrestige = *modGlobalFunctions::ParseTypedNumber(f.sPrestige);
     c.Salary = *lSalary;
-    c.Motivation = *clsPlayerEditModel::WholeNumber(f.sMotivation);
+    c.Motivation = *modEditorBoxes::WholeNumber(f.sMotivation);
 
     const Role& role = RoleOf(c);
-    c.*role.gameplan = *clsPlayerEditModel::WholeNumber(f.sGameplan);
+    c.*role.gameplan = *modEditorBoxes::WholeNumber(f.sGameplan);
     for (std::size_t r = 1; r <= kRows; ++r) {
-        if (role.scouts[r]) c.*role.scouts[r] = *clsPlayerEditModel::WholeNumber(f.asScout[r]);
-        if (role.devs[r]) c.*role.devs[r] = *clsPlayerEditModel::WholeNumber(f.asDev[r]);
+        if (role.scouts[r]) c.*role.scouts[r] = *modEditorBoxes::WholeNumber(f.asScout[r]);
+        if (role.devs[r]) c.*role.devs[r] = *modEditorBoxes::WholeNumber(f.asDev[r]);
     }
     if (f.sPref != m_shown.sPref) {
         if (c.iJob == 1) c.SetCoachOffense(f.sPref);

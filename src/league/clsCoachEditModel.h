@@ -5,6 +5,8 @@
 // box texts, and the save that checks them all before it writes any. The
 // editor's model (clsPlayerEditModel) lists the coordinators and hands the
 // selected one to this panel.
+#include "league/modEditorBoxes.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,10 +27,7 @@ public:
     static constexpr const char* kExperienceMessage =
         "A coach's experience needs to be a whole number between 0-99. Please correct and click save again.";
 
-    struct TeamEntry {
-        std::string sText;
-        std::int16_t iTeamId = 0;
-    };
+    using TeamEntry = modEditorBoxes::TeamEntry;
     // A row's caption names what its box holds; an empty caption hides the row.
     struct Fields {
         std::string sFirstName, sLastName, sRole, sAge, sExperience, sPrestige, sSalary, sMotivation;
@@ -39,11 +38,6 @@ public:
         std::array<std::string, kRows + 1> asScoutCaption{}, asScout{}, asDevCaption{}, asDev{}; // 1 to 4
     };
 
-    // Every team by its shown text (its name when shorter than 15 characters,
-    // else its abbreviation), sorted without regard to case as the editor's
-    // lists sort; each entry keeps its team's id, so teams shown alike stay apart.
-    static std::vector<TeamEntry> TeamsByShownText();
-
     // The schemes as the sorted preference list shows them.
     static std::vector<std::string> OffenseItems();
     static std::vector<std::string> DefenseItems();
@@ -51,7 +45,7 @@ public:
     // Clears the flag unless the text is exactly "1" to "5"; never sets it.
     static void CheckScoutRating(std::int16_t& iCurrent, const std::string& sValue);
 
-    void LoadAlmaMaters() { m_aAlmaMaters = TeamsByShownText(); }
+    void LoadAlmaMaters() { m_aAlmaMaters = modEditorBoxes::TeamsByShownText(); }
     const std::vector<TeamEntry>& AlmaMaters() const { return m_aAlmaMaters; }
 
     // Fills the panel from the coach; false (panel unchanged) when there is none.

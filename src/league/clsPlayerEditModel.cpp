@@ -9,7 +9,6 @@
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/clsCoach.h"
-#include "core/clsNameList.h"
 #include "core/modGlobals.h"
 #include "league/modPlayerCreation.h"
 #include "league/modPlayerDev.h"
@@ -179,43 +178,6 @@ std::string clsPlayerEditModel::Caption(std::int16_t iYear, std::int16_t iMode) 
            std::to_string(iYear) + ")";
 }
 
-// --- Box texts as numbers ---
-
-std::optional<std::int16_t> clsPlayerEditModel::WholeNumber(const std::string& sText) {
-    const auto d = modGlobalFunctions::ParseTypedNumber(sText);
-    if (!d) return std::nullopt;
-    const double dWhole = platform::RoundHalfEven(*d);
-    if (dWhole < -32768.0 || dWhole > 32767.0) return std::nullopt;
-    return static_cast<std::int16_t>(dWhole);
-}
-
-std::optional<std::int32_t> clsPlayerEditModel::WholeNumber32(const std::string& sText) {
-    const auto d = modGlobalFunctions::ParseTypedNumber(sText);
-    if (!d) return std::nullopt;
-    const double dWhole = platform::RoundHalfEven(*d);
-    if (dWhole < -2147483648.0 || dWhole > 2147483647.0) return std::nullopt;
-    return static_cast<std::int32_t>(dWhole);
-}
-
-std::int16_t clsPlayerEditModel::CheckValue(const std::string& sValue) {
-    const auto i = WholeNumber(sValue);
-    return i && *i >= 1 && *i <= 100 ? 1 : 0;
-}
-
-void clsPlayerEditModel::CheckRating(std::int16_t& iCurrent, const std::string& sValue) {
-    if (CheckValue(sValue) == 0) iCurrent = 0;
-}
-
-std::int16_t clsPlayerEditModel::ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches) {
-    const auto feet = WholeNumber(sHeight.substr(0, 1));
-    if (!feet) return 0;
-    iFeet = *feet;
-    const auto inches = WholeNumber(sHeight.size() > 2 ? sHeight.substr(2) : std::string());
-    if (!inches) return 0;
-    iInches = *inches;
-    return iFeet >= 5 && iFeet <= 7 && iInches <= 12 ? 1 : 0;
-}
-
 // --- The frame ---
 
 std::int32_t clsPlayerEditModel::ListId(std::int16_t iEntry) const {
@@ -255,7 +217,7 @@ void clsPlayerEditModel::LoadCoachEditor() {
 void clsPlayerEditModel::LoadTeams() {
     modGlobals::g_iReady = 0;
     m_iChosenEntry = -1;
-    m_aTeams = clsCoachEditModel::TeamsByShownText();
+    m_aTeams = modEditorBoxes::TeamsByShownText();
     for (std::size_t k = 0; k < m_aTeams.size(); ++k)
         if (m_aTeams[k].iTeamId == modGlobals::g_oConfig->iTeamSelected) m_iChosenEntry = static_cast<int>(k);
     modGlobals::g_iReady = 1;
@@ -703,61 +665,6 @@ void clsPlayerEditModel::SavePlayer() {
     // The player saved stays selected, wherever his name now sorts.
     m_lKeepSelected = lId;
     LoadPlayerList();
-}
-
-// --- Name rows ---
-
-namespace {
-
-struct NameRows {
-    const char* sSelect;
-    const char* sInsert;
-    const char* sSelectName;
-    GlobalObject<clsNameList>* pPool;
-};
-
-std::optional<std::int32_t> NameId(const NameRows& rows, const std::string& sTyped) {
-    std::string sName = modGlobalFunctions::TrimText(sTyped);
-    // The pools keep 15 characters: a longer name would show cut anyway.
-    if (sName.size() > 15) sName = modGlobalFunctions::TrimText(sName.substr(0, 15));
-    if (sName.empty()) return std::nullopt;
-    try {
-        auto& db = modDatabase::g_dbStats;
-        platform::DbValue id = db.QueryValue(rows.sSelect, {sName});
-        if (id.IsNull()) {
-            db.Execute(rows.sInsert, {sName});
-            id = db.QueryValue(rows.sSelect, {sName});
-        }
-        if (id.IsNull()) return std::nullopt;
-        const auto lId = static_cast<std::int32_t>(id.AsLong());
-        clsNameList& pool = rows.pPool->Get();
-        if (!pool.Exists(lId)) {
-            auto pName = std::make_shared<clsName>();
-            pName->Id = lId;
-            pName->iChances = 1;
-            pName->SetName(db.QueryValue(rows.sSelectName, {lId}).AsText());
-            pool.Add(pName);
-        }
-        return lId;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-std::optional<std::int32_t> clsPlayerEditModel::FirstNameId(const std::string& sTyped) {
-    static const NameRows k = {"SELECT Id FROM FirstNames WHERE FName = ? ORDER BY Id LIMIT 1",
-                               "INSERT INTO FirstNames (FName) VALUES (?)",
-                               "SELECT FName FROM FirstNames WHERE Id = ?", &modGlobals::g_oFirstNames};
-    return NameId(k, sTyped);
-}
-
-std::optional<std::int32_t> clsPlayerEditModel::LastNameId(const std::string& sTyped) {
-    static const NameRows k = {"SELECT Id FROM LastNames WHERE LName = ? ORDER BY Id LIMIT 1",
-                               "INSERT INTO LastNames (LName) VALUES (?)",
-                               "SELECT LName FROM LastNames WHERE Id = ?", &modGlobals::g_oLastNames};
-    return NameId(k, sTyped);
 }
 
 // --- Pictures ---

@@ -7,6 +7,7 @@
 // player in memory. The form in ui/frmPlayerEdit draws this state, copies what
 // the user typed into Edit() and hands every click on.
 #include "league/clsCoachEditModel.h"
+#include "league/modEditorBoxes.h"
 
 #include <array>
 #include <memory>
@@ -40,7 +41,7 @@ public:
     static constexpr const char* kWeightMessage =
         "A player's weight needs to be between 130-400. Please correct and click save again.";
 
-    using TeamEntry = clsCoachEditModel::TeamEntry;
+    using TeamEntry = modEditorBoxes::TeamEntry;
     struct Row {
         std::int32_t lId = 0; // 0: an empty row
         std::string sName, sSecond; // name; position abbreviation or coach role
@@ -78,25 +79,22 @@ public:
 
     static std::string Caption(std::int16_t iYear, std::int16_t iMode);
 
-    // --- Box texts as numbers ---
-    // The whole number of a typed text (rounded half to even); nothing when the
-    // text is no number or its whole number does not fit 16 (32) bits.
-    static std::optional<std::int16_t> WholeNumber(const std::string& sText);
-    static std::optional<std::int32_t> WholeNumber32(const std::string& sText);
-    // 1 when the text is a number whose whole number is 1 to 100, else 0.
-    static std::int16_t CheckValue(const std::string& sValue);
-    // Clears the flag when CheckValue fails; never sets it.
-    static void CheckRating(std::int16_t& iCurrent, const std::string& sValue);
-    // Feet from the first character, inches from the third on; 1 when the feet
-    // are 5 to 7 and the inches at most 12, else 0.
-    static std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches);
-
-    // --- Name rows ---
-    // The id of a typed first (or last) name: trimmed and cut to the pools'
-    // 15 characters, found without regard to case, else added to the table and
-    // to the pool at once. Nothing for an empty text or when the table fails.
-    static std::optional<std::int32_t> FirstNameId(const std::string& sTyped);
-    static std::optional<std::int32_t> LastNameId(const std::string& sTyped);
+    // --- Box texts as numbers and name rows (shared with the coach panel) ---
+    static std::optional<std::int16_t> WholeNumber(const std::string& sText) { return modEditorBoxes::WholeNumber(sText); }
+    static std::optional<std::int32_t> WholeNumber32(const std::string& sText) {
+        return modEditorBoxes::WholeNumber32(sText);
+    }
+    static std::int16_t CheckValue(const std::string& sValue) { return modEditorBoxes::CheckValue(sValue); }
+    static void CheckRating(std::int16_t& iCurrent, const std::string& sValue) {
+        modEditorBoxes::CheckRating(iCurrent, sValue);
+    }
+    static std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches) {
+        return modEditorBoxes::ConvertHeight(sHeight, iFeet, iInches);
+    }
+    static std::optional<std::int32_t> FirstNameId(const std::string& sTyped) {
+        return modEditorBoxes::FirstNameId(sTyped);
+    }
+    static std::optional<std::int32_t> LastNameId(const std::string& sTyped) { return modEditorBoxes::LastNameId(sTyped); }
 
     // The selected entry, kept for the whole run: reopening the editor selects
     // the entry at the same index again.

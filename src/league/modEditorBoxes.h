@@ -1,0 +1,41 @@
+#pragma once
+// What the player and the coach editor share: a box text read as a whole
+// number, the rating and height checks, the typed names turned into name ids,
+// and the team list both panels choose from. Both editors use it; neither
+// needs the other's header for it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace modEditorBoxes {
+
+struct TeamEntry {
+    std::string sText;
+    std::int16_t iTeamId = 0;
+};
+
+// Every team by its shown text (its name when shorter than 15 characters,
+// else its abbreviation), sorted without regard to case as the editor's
+// lists sort; each entry keeps its team's id, so teams shown alike stay apart.
+std::vector<TeamEntry> TeamsByShownText();
+
+// The whole number of a typed text (rounded half to even); nothing when the
+// text is no number or its whole number does not fit 16 (32) bits.
+std::optional<std::int16_t> WholeNumber(const std::string& sText);
+std::optional<std::int32_t> WholeNumber32(const std::string& sText);
+// 1 when the text is a number whose whole number is 1 to 100, else 0.
+std::int16_t CheckValue(const std::string& sValue);
+// Clears the flag when CheckValue fails; never sets it.
+void CheckRating(std::int16_t& iCurrent, const std::string& sValue);
+// Feet from the first character, inches from the third on; 1 when the feet
+// are 5 to 7 and the inches at most 12, else 0.
+std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches);
+
+// The id of a typed first (or last) name: trimmed and cut to the pools'
+// 15 characters, found without regard to case, else added to the table and
+// to the pool at once. Nothing for an empty text or when the table fails.
+std::optional<std::int32_t> FirstNameId(const std::string& sTyped);
+std::optional<std::int32_t> LastNameId(const std::string& sTyped);
+
+} // namespace modEditorBoxes
