@@ -78,6 +78,16 @@ public:
     virtual eWaitEnd PaceGame(double dSeconds, const std::function<bool()>& bPaused) = 0;
     // Waits for the user's call: a play, a spike, a kneel, or none.
     virtual PlayCall PromptPlayCall(const std::string& sPrompt) = 0;
+    // The game screen's answers to the wait the game is in: the start button,
+    // the finish button (the game runs on unseen), the end of a pause, a call.
+    // A host without a screen has no wait to answer.
+    virtual void PressStart() {}
+    virtual void PressFinish() {}
+    virtual void Resume() {}
+    virtual void AnswerPlayCall(const PlayCall& /*call*/) {}
+    // True while a watched-game wait runs; the second while it is the play call.
+    virtual bool IsWaiting() const { return false; }
+    virtual bool IsPrompting() const { return false; }
 
     // A game of the week being simulated is over: its position in the week's
     // list (from 1), so the week screen in front can follow it.

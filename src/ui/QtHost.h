@@ -47,16 +47,13 @@ public:
     static inline std::function<void(std::int32_t)> g_fnWeekGamePlayed;
     void ClearAbandon() override;
 
-    // The game screen's answers to the current wait: the start button, the
-    // finish button (the game runs on unseen), the end of a pause, a call.
-    void PressStart();
-    void PressFinish();
-    void Resume();
-    void AnswerPlayCall(const platform::PlayCall& call);
-    // True while a watched-game wait is running.
-    bool IsWaiting() const { return m_pLoop != nullptr; }
-    // True while the wait is the play-call prompt.
-    bool IsPrompting() const { return m_pLoop != nullptr && m_bPrompt; }
+    // The game screen's answers to the current wait.
+    void PressStart() override;
+    void PressFinish() override;
+    void Resume() override;
+    void AnswerPlayCall(const platform::PlayCall& call) override;
+    bool IsWaiting() const override { return m_pLoop != nullptr; }
+    bool IsPrompting() const override { return m_pLoop != nullptr && m_bPrompt; }
     // The screen that answers the waits above. Without one nothing could start
     // a watched game by hand, so it runs on unseen. OpenGameScreen makes the
     // game screen and sets it here.

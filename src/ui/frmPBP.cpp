@@ -9,7 +9,6 @@
 #include "playbook/modDefPlayDiag.h"
 #include "playbook/modOffPlayDiag.h"
 #include "reports/modPlayerCard.h"
-#include "ui/QtHost.h"
 #include "ui/ctlDefPlayField.h"
 #include "ui/ctlOffPlayField.h"
 #include "ui/modScreenParts.h"
@@ -52,7 +51,7 @@ const char* const kTeamRows[] = {"",          "First downs", "Total yards", "Rus
 
 } // namespace
 
-frmPBP::frmPBP(QtHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint), m_host(host) {
+frmPBP::frmPBP(platform::IHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint), m_host(host) {
     setObjectName(QStringLiteral("frmPBP"));
     setFixedSize(PBPPx(15210), PBPPx(11370));
     setMouseTracking(true);

@@ -16,14 +16,13 @@
 
 class QComboBox;
 class QLabel;
-class QtHost;
 class ctlDefPlayField;
 class ctlOffPlayField;
 
 class frmPBP : public QWidget {
     Q_OBJECT
 public:
-    explicit frmPBP(QtHost& host, QWidget* pParent = nullptr);
+    explicit frmPBP(platform::IHost& host, QWidget* pParent = nullptr);
     ~frmPBP() override;
 
     // Opens a team's depth chart during the game: the screen, the team and
@@ -79,7 +78,7 @@ private:
     void ShowPicture(QLabel* pLabel, const std::string& sPath);
     void Hover(QObject* pWatched);
 
-    QtHost& m_host;
+    platform::IHost& m_host; // the host whose waits the buttons answer
     std::map<std::string, QWidget*> m_controls;
     ctlOffPlayField* m_pOffField = nullptr;
     ctlDefPlayField* m_pDefField = nullptr;
