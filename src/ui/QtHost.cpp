@@ -5,7 +5,7 @@
 #include "ui/frmCommonDiag.h"
 #include "ui/frmHTML.h"
 #include "ui/frmLoading.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmPBP.h"
 #include "ui/frmTitleBar.h"
 
@@ -124,13 +124,14 @@ frmPBP* QtHost::GameScreen() const { return m_pPBP; }
 
 void QtHost::DisableShell() {
     m_shell.clear();
-    auto* pMain = qobject_cast<frmMDIMain*>(m_pMainWindow);
-    if (!pMain || !pMain->WorkArea())
+    QWidget* pArea = modMainWindow::WorkAreaOf(m_pMainWindow);
+    if (!pArea)
         return;
     // No other league work can start under the game; the title bar stays live.
-    for (QObject* pChild : pMain->WorkArea()->children()) {
+    QWidget* pTitleBar = modMainWindow::TitleBarOf(m_pMainWindow);
+    for (QObject* pChild : pArea->children()) {
         auto* pWidget = qobject_cast<QWidget*>(pChild);
-        if (!pWidget || pWidget == pMain->TitleBar())
+        if (!pWidget || pWidget == pTitleBar)
             continue;
         m_shell.emplace_back(pWidget, pWidget->isEnabled());
         pWidget->setEnabled(false);

@@ -2,7 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/dtVisualScrollBar.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -110,8 +110,7 @@ void frmCPUPolls::scrollmove(std::int32_t lDelta) {
 // rendering flag keeps that from refilling the table a second time.
 void frmCPUPolls::Render() {
     m_bRendering = true;
-    if (auto* pMain = frmMDIMain::Current())
-        pMain->SetCaption(m_model.sTitle);
+    modMainWindow::SetCaption(m_model.sTitle);
     lblPoll->setText(Text(m_model.sPollName));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         for (std::size_t r = 0; r <= kRows; ++r) columns[c][r]->setText(Text(m_model.cells[c][r]));

@@ -7,7 +7,7 @@
 #include "reports/modPlayerCard.h"
 #include "ui/ctlLeaderGrid.h"
 #include "ui/dtVisualScrollBar.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -129,9 +129,9 @@ frmLeaders* frmLeaders::Open(QWidget* pArea, const std::string& sKey, std::int16
 bool frmLeaders::SummaryTeamChanged(std::int16_t iTeam) {
     if (!m_model.SummaryTeamChanged(iTeam))
         return false;
-    if (frmMDIMain* pMain = frmMDIMain::Current())
+    if (modMainWindow::IsUp())
         if (const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam))
-            pMain->SetCaption(pTeam->GetTeamName() + " Stats (" + std::to_string(modGlobals::g_oConfig->iYear) + ")");
+            modMainWindow::SetCaption(pTeam->GetTeamName() + " Stats (" + std::to_string(modGlobals::g_oConfig->iYear) + ")");
     Render();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 
 #include "league/modLeagueSetup.h"
 #include "common/modMainWindow.h"
@@ -84,6 +85,43 @@ frmMDIMain::~frmMDIMain() {
 }
 
 frmMDIMain* frmMDIMain::Current() { return CurrentWindow(); }
+
+namespace modMainWindow {
+
+bool IsUp() { return frmMDIMain::Current() != nullptr; }
+QWidget* WorkArea() { return WorkAreaOf(frmMDIMain::Current()); }
+frmTitleBar* TitleBar() { return TitleBarOf(frmMDIMain::Current()); }
+frmTeamSummary* TeamSummary() {
+    const frmMDIMain* pMain = frmMDIMain::Current();
+    return pMain ? pMain->TeamSummary() : nullptr;
+}
+frmMenu* ControlPanel() {
+    const frmMDIMain* pMain = frmMDIMain::Current();
+    return pMain ? pMain->ControlPanel() : nullptr;
+}
+QWidget* WorkAreaOf(QWidget* pWindow) {
+    const auto* pMain = qobject_cast<frmMDIMain*>(pWindow);
+    return pMain ? pMain->WorkArea() : nullptr;
+}
+frmTitleBar* TitleBarOf(QWidget* pWindow) {
+    const auto* pMain = qobject_cast<frmMDIMain*>(pWindow);
+    return pMain ? pMain->TitleBar() : nullptr;
+}
+bool Holds(const QWidget* pWidget) {
+    const frmMDIMain* pMain = frmMDIMain::Current();
+    return pMain && pMain->isAncestorOf(pWidget);
+}
+void SetCaption(const std::string& sCaption) {
+    if (frmMDIMain* pMain = frmMDIMain::Current()) pMain->SetCaption(sCaption);
+}
+void Close() {
+    if (frmMDIMain* pMain = frmMDIMain::Current()) pMain->close();
+}
+void EndProgram() {
+    if (frmMDIMain* pMain = frmMDIMain::Current()) pMain->EndProgram();
+}
+
+} // namespace modMainWindow
 
 frmOpen* frmMDIMain::TitleScreen() const { return m_pOpen.data(); }
 frmMenu* frmMDIMain::ControlPanel() const { return m_pMenu.data(); }

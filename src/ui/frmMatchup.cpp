@@ -2,7 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -181,8 +181,7 @@ frmMatchup* frmMatchup::LoadOutsideMatchup(std::int16_t iAway, std::int16_t iHom
     p->raise();
     // The title bar's overlay-close button now closes the preview.
     frmTitleBar::g_iPlayerCard = 3;
-    if (frmMDIMain* pMain = frmMDIMain::Current())
-        if (frmTitleBar* pBar = pMain->TitleBar())
+    if (frmTitleBar* pBar = modMainWindow::TitleBar())
             pBar->imgClosePlayer->setPixmap(modScreenParts::Picture(modGlobals::g_sSkinPath + "closematchup.jpg"));
     return p;
 }

@@ -6,7 +6,7 @@
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modScreenParts.h"
 
@@ -121,8 +121,7 @@ void frmOpen::ExitGame() {
     imgMenu->clear();
     if (platform::Host().AskYesNo("Really Exit?") != 1)
         return;
-    if (auto* pMain = frmMDIMain::Current())
-        pMain->EndProgram();
+    modMainWindow::EndProgram();
 }
 
 bool frmOpen::eventFilter(QObject* pWatched, QEvent* pEvent) {

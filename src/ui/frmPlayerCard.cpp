@@ -2,7 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/dtVisualScrollBar.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -199,8 +199,7 @@ frmPlayerCard::~frmPlayerCard() {
 
 frmPlayerCard* frmPlayerCard::ShowCard(QWidget* pParent, std::int32_t lPlayerId, const std::string& sTeamId,
                                        std::int16_t iRefer) {
-    frmMDIMain* pMain = frmMDIMain::Current();
-    QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+    QWidget* pArea = modMainWindow::IsUp() ? modMainWindow::WorkArea() : pParent;
     if (!pArea) return nullptr;
     auto* pCard = pArea->findChild<frmPlayerCard*>(QStringLiteral("frmPlayerCard"), Qt::FindDirectChildrenOnly);
     if (!pCard) pCard = new frmPlayerCard(pArea);
@@ -208,7 +207,7 @@ frmPlayerCard* frmPlayerCard::ShowCard(QWidget* pParent, std::int32_t lPlayerId,
     if (iRefer != 1) pCard->oBrowser = Browser{};
     pCard->LoadPlayerCard(lPlayerId, sTeamId);
     frmTitleBar::g_iPlayerCard = 1;
-    if (frmTitleBar* pBar = pMain ? pMain->TitleBar() : nullptr)
+    if (frmTitleBar* pBar = modMainWindow::TitleBar())
         pBar->imgClosePlayer->setPixmap(
             modScreenParts::Picture(modGlobals::g_sSkinPath + frmTitleBar::ClosePicture(1, false)));
     return pCard;
@@ -332,7 +331,7 @@ bool frmPlayerCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
     if (modScreenParts::IsLeftClick(pWatched, pEvent)) {
         if (pWatched == lblCloseButton) {
-            if (frmMDIMain* pMain = frmMDIMain::Current()) pMain->close();
+            modMainWindow::Close();
             return true;
         }
         if (pWatched == lblTop) Browse(oBrowser.fnFirst);

@@ -1,7 +1,7 @@
 #include "ui/frmPolls.h"
 
 #include "core/modGlobals.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -96,8 +96,7 @@ void frmPolls::LoadPoll() {
 
 void frmPolls::Render() {
     m_bRendering = true;
-    if (auto* pMain = frmMDIMain::Current())
-        pMain->SetCaption(m_model.sTitle);
+    modMainWindow::SetCaption(m_model.sTitle);
     lblPoll->setText(Text(m_model.sPollName));
     const std::array<std::array<QLabel*, kRows + 1>*, clsPollsModel::kColumns> columns{
         &lblNum, &lblName, &lblConf, &lblRecord, &lblPoints, &lblTop25, &lblSOS, &lblPrev, &lblLast, &lblNext};

@@ -2,7 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruitBoardModel.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modInterface.h"
@@ -220,8 +220,7 @@ frmRecruitCard::~frmRecruitCard() {
 frmRecruitCard* frmRecruitCard::Current() { return OpenCard().data(); }
 
 frmRecruitCard* frmRecruitCard::ShowCard(QWidget* pParent, std::int32_t lId, const std::string& sTeamId) {
-    frmMDIMain* pMain = frmMDIMain::Current();
-    QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+    QWidget* pArea = modMainWindow::IsUp() ? modMainWindow::WorkArea() : pParent;
     auto* pCard = pArea ? pArea->findChild<frmRecruitCard*>(QStringLiteral("frmRecruitCard"), Qt::FindDirectChildrenOnly)
                         : Current();
     if (!pCard) {
@@ -230,7 +229,7 @@ frmRecruitCard* frmRecruitCard::ShowCard(QWidget* pParent, std::int32_t lId, con
     }
     pCard->LoadRecruitCard(lId, sTeamId);
     frmTitleBar::g_iPlayerCard = 2;
-    if (frmTitleBar* pBar = pMain ? pMain->TitleBar() : nullptr)
+    if (frmTitleBar* pBar = modMainWindow::TitleBar())
         pBar->imgClosePlayer->setPixmap(Picture(modGlobals::g_sSkinPath + frmTitleBar::ClosePicture(2, false)));
     return pCard;
 }
@@ -404,7 +403,7 @@ bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
         return true;
     } else if (pWatched == lblCloseButton) {
         // The card's own close button leaves the game, as on the other screens that carry one.
-        if (frmMDIMain* pMain = frmMDIMain::Current()) pMain->close();
+        modMainWindow::Close();
         return true;
     } else {
         return false;

@@ -3,7 +3,7 @@
 #include "core/modGlobals.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmChangePos.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmPlayerCard.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -320,7 +320,7 @@ bool frmRoster::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
     if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return QWidget::eventFilter(pWatched, pEvent);
     if (pWatched == lblCloseButton) {
-        if (frmMDIMain* pMain = frmMDIMain::Current()) pMain->close();
+        modMainWindow::Close();
         return true;
     }
     if (pWatched == lblToggle) {

@@ -1,7 +1,7 @@
 #include "ui/frmStandings.h"
 
 #include "core/modGlobals.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -103,8 +103,8 @@ void frmStandings::EnsureRows(int iRows) {
 
 void frmStandings::Render() {
     m_bRendering = true;
-    if (auto* pMain = frmMDIMain::Current(); pMain && !m_model.sTitle.empty())
-        pMain->SetCaption(m_model.sTitle);
+    if (!m_model.sTitle.empty())
+        modMainWindow::SetCaption(m_model.sTitle);
     m_pBackground->setPixmap(modScreenParts::ScreenPicture("standings", m_model.sPicture));
     const int iRows = static_cast<int>(m_model.rows.size());
     EnsureRows(iRows);

@@ -3,7 +3,6 @@
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "ui/frmLeaders.h"
-#include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"

@@ -2,7 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/modScreenParts.h"
 
 #include <QComboBox>
@@ -130,8 +130,8 @@ void frmWeekLeaders::Render() {
             lblStats[gi][r]->setText(Text(row.sStats));
         }
     }
-    if (frmMDIMain* pMain = frmMDIMain::Current())
-        pMain->SetCaption(m_model.Caption());
+    if (modMainWindow::IsUp())
+        modMainWindow::SetCaption(m_model.Caption());
     m_bRendering = false;
 }
 

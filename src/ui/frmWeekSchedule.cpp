@@ -8,7 +8,7 @@
 #include "season/modWeek.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmHTML.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmMatchup.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -239,8 +239,8 @@ void frmWeekSchedule::LoadWeek() {
 
 void frmWeekSchedule::SetCaption(const std::string& sCaption) {
     setWindowTitle(Text(sCaption));
-    if (frmMDIMain* pMain = frmMDIMain::Current(); pMain && pMain->isAncestorOf(this))
-        pMain->SetCaption(sCaption);
+    if (modMainWindow::Holds(this))
+        modMainWindow::SetCaption(sCaption);
 }
 
 void frmWeekSchedule::SetScroll() {

@@ -18,7 +18,7 @@
 #include "ui/frmLeaders.h"
 #include "ui/frmOffFormation.h"
 #include "ui/frmWeekLeaders.h"
-#include "ui/frmMDIMain.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOffPlaybook.h"
 #include "ui/frmDefPlaybook.h"
@@ -82,7 +82,7 @@ std::map<std::string, Opener>& Openers() {
             // The list is filled while the previous screen is still up; the
             // others close only then (see LoadScreen).
             return frmPlayerTransfer::Open(pArea, [pArea, route] {
-                if (frmMDIMain::Current())
+                if (modMainWindow::IsUp())
                     modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(SparedScreen(route)));
             });
         };
@@ -247,10 +247,10 @@ QWidget* LoadPostseasonTwin(QWidget* pArea) {
 
 QWidget* ShowReportCard(const std::string& sTeamId, QWidget* pParent) {
     const auto pTeam = modGlobals::g_oTeams->Item(sTeamId);
-    frmMDIMain* pMain = frmMDIMain::Current();
-    QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
-    if (pMain) {
-        pMain->SetCaption((pTeam ? pTeam->GetTeamName() : std::string()) + " Evaluation (" +
+    const bool bMain = modMainWindow::IsUp();
+    QWidget* pArea = bMain ? modMainWindow::WorkArea() : pParent;
+    if (bMain) {
+        modMainWindow::SetCaption((pTeam ? pTeam->GetTeamName() : std::string()) + " Evaluation (" +
                           std::to_string(modGlobals::g_oConfig->iYear) + ")");
         modUnloadForms::UnloadFormsExcept(pArea, QStringLiteral("frmReportCard"));
     }
@@ -277,8 +277,8 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
     // No league: nothing to show a screen of.
     if (modGlobals::g_oConfig->iYear <= 0)
         return nullptr;
-    frmMDIMain* pMain = frmMDIMain::Current();
-    QWidget* pArea = pMain ? pMain->WorkArea() : pParent;
+    const bool bMain = modMainWindow::IsUp();
+    QWidget* pArea = bMain ? modMainWindow::WorkArea() : pParent;
     if (sKey == "WeekPostseason")
         return LoadPostseasonTwin(pArea);
     if (sKey == "PlayoffGrid")
@@ -287,10 +287,10 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
     if (!route)
         return nullptr;
     const std::int16_t iTeam = RouteTeam(*route);
-    if (pMain) {
+    if (bMain) {
         const std::string sCaption = RouteCaption(*route, iTeam);
         if (!sCaption.empty())
-            pMain->SetCaption(sCaption);
+            modMainWindow::SetCaption(sCaption);
         if (sKey != "PlayerTransfer")
             modUnloadForms::UnloadFormsExcept(pArea, QString::fromStdString(SparedScreen(*route)));
     }
@@ -306,8 +306,8 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
 void ResetHighlights() {
     if (modGlobals::g_oTeams->Count() == 0)
         return;
-    if (frmMDIMain* pMain = frmMDIMain::Current()) {
-        if (frmTeamSummary* pSummary = pMain->TeamSummary()) {
+    if (modMainWindow::IsUp()) {
+        if (frmTeamSummary* pSummary = modMainWindow::TeamSummary()) {
             const QString sWhite = QStringLiteral("color: white;");
             for (std::size_t n = 1; n <= 11; ++n)
                 if (QLabel* pLine = pSummary->lblSchedOpp[n]; pLine && pLine->styleSheet() != sWhite)
@@ -317,7 +317,7 @@ void ResetHighlights() {
             pSummary->LoadTab(0);
             pSummary->LoadEmailTab();
         }
-        if (frmMenu* pMenu = pMain->ControlPanel())
+        if (frmMenu* pMenu = modMainWindow::ControlPanel())
             pMenu->ResetMenu();
     }
     modNavigation::UnlightCloseButton();
