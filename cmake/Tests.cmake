@@ -78,6 +78,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
 endforeach()
 
 add_test(NAME CoreHasNoQt COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_core_has_no_qt.sh ${CMAKE_SOURCE_DIR})
+add_test(NAME IncludeDirections COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_include_directions.sh ${CMAKE_SOURCE_DIR})
 
 # The league site's link test reads the written pages with an HTML parser.
 find_package(LibXml2 REQUIRED)
