@@ -158,6 +158,17 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         return false;
     }
 
+    // An age box left as it was, or holding no number, keeps the birth year;
+    // a typed age must be one a coordinator can have.
+    std::optional<std::int16_t> iAge;
+    if (f.sAge != m_shown.sAge && modGlobalFunctions::ParseTypedNumber(f.sAge)) {
+        iAge = modEditorBoxes::WholeNumber(f.sAge);
+        if (!iAge || *iAge < 20 || *iAge > 99) {
+            modGlobalFunctions::ShowMessage(kAgeMessage);
+            return false;
+        }
+    }
+
     NotReady busy;
     clsCoach& c = *pCoach;
     if (f.iAlmaMater >= 0 && f.iAlmaMater < static_cast<int>(m_aAlmaMaters.size()))
@@ -166,13 +177,16 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         if (const auto id = modEditorBoxes::FirstNameId(f.sFirstName)) c.lFirstName = *id;
     if (f.sLastName != m_shown.sLastName)
         if (const auto id = modEditorBoxes::LastNameId(f.sLastName)) c.lLastName = *id;
-    // The age box gives the birth year back; a text that is no age keeps it.
-    if (const auto iAge = modEditorBoxes::WholeNumber(f.sAge); iAge && f.sAge != m_shown.sAge) {
+    // The age box gives the birth year back.
+    if (iAge) {
         const int iBirth = modGlobals::g_oConfig->iYear - *iAge;
         if (iBirth >= -32768 && iBirth <= 32767) c.iBirthYear = static_cast<std::int16_t>(iBirth);
     }
     c.iExperience = *iExperience;
-    if (f.sPrestige != m_shown.sPrestige) c.dPrestige = *modGlobalFunctions::ParseTypedNumber(f.sPrestige);
+    // The audit passes a prestige that rounds into 1 to 100 ("100.4", "0.6");
+    // what is stored stays inside that range.
+    if (f.sPrestige != m_shown.sPrestige)
+        c.dPrestige = std::clamp(*modGlobalFunctions::ParseTypedNumber(f.sPrestige), 1.0, 100.0);
     c.Salary = *lSalary;
     c.Motivation = *modEditorBoxes::WholeNumber(f.sMotivation);
 

@@ -26,6 +26,8 @@ public:
         "A coach's salary cannot be negative. Please correct and click save again.";
     static constexpr const char* kExperienceMessage =
         "A coach's experience needs to be a whole number between 0-99. Please correct and click save again.";
+    static constexpr const char* kAgeMessage =
+        "A coach's age needs to be a whole number between 20-99. Please correct and click save again.";
 
     using TeamEntry = modEditorBoxes::TeamEntry;
     // A row's caption names what its box holds; an empty caption hides the row.

@@ -547,6 +547,17 @@ std::int16_t clsPlayerEditModel::AuditWeight() const {
     return w && t && *w >= 130 && *w <= 400 && *t >= 130 && *t <= 400 ? 1 : 0;
 }
 
+std::int16_t clsPlayerEditModel::AuditHeight() const {
+    if (m_fields.sHeight == m_shown.sHeight) return 1;
+    std::int16_t iFeet = 0, iInches = 0;
+    return ConvertHeight(m_fields.sHeight, iFeet, iInches);
+}
+
+std::int16_t clsPlayerEditModel::AuditPosition() const {
+    const std::int16_t iPos = modRanking::GetPosFromAbbr(modRanking::GetAbbrFromPosName(m_fields.sPos));
+    return iPos >= 1 && iPos <= 17 ? 1 : 0;
+}
+
 void clsPlayerEditModel::Save() {
     if (m_iType != CoachMode) return SavePlayer();
     const std::int16_t iRow = g_iPIndex;
@@ -569,6 +580,17 @@ void clsPlayerEditModel::SavePlayer() {
     }
     if (AuditWeight() == 0) {
         modGlobalFunctions::ShowMessage(kWeightMessage);
+        return;
+    }
+    // A height or position the save cannot take is refused like the other
+    // boxes rather than dropped while the rest is written: a position 0 would
+    // leave a league that can no longer be saved.
+    if (AuditHeight() == 0) {
+        modGlobalFunctions::ShowMessage(kHeightMessage);
+        return;
+    }
+    if (AuditPosition() == 0) {
+        modGlobalFunctions::ShowMessage(kPositionMessage);
         return;
     }
     {

@@ -40,6 +40,10 @@ public:
         "A player's number needs to be between 1-99. Please correct and click save again.";
     static constexpr const char* kWeightMessage =
         "A player's weight needs to be between 130-400. Please correct and click save again.";
+    static constexpr const char* kHeightMessage =
+        "A player's height needs to be between 5-0 and 7-11. Please correct and click save again.";
+    static constexpr const char* kPositionMessage =
+        "A player needs a position from the list. Please correct and click save again.";
 
     using TeamEntry = modEditorBoxes::TeamEntry;
     struct Row {
@@ -128,6 +132,10 @@ public:
     std::int16_t AuditRatings() const;
     std::int16_t AuditNumber() const;
     std::int16_t AuditWeight() const;
+    // A height box left as the record showed it passes, as a rating box does.
+    std::int16_t AuditHeight() const;
+    // The position must be one the save file can hold (1 to 17).
+    std::int16_t AuditPosition() const;
 
     // The lit picture of a button under the mouse (full path, empty: none).
     std::string SaveLitPicture() const;

@@ -102,7 +102,7 @@ std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std:
     const auto inches = WholeNumber(sHeight.size() > 2 ? sHeight.substr(2) : std::string());
     if (!inches) return 0;
     iInches = *inches;
-    return iFeet >= 5 && iFeet <= 7 && iInches <= 12 ? 1 : 0;
+    return iFeet >= 5 && iFeet <= 7 && iInches >= 0 && iInches <= 11 ? 1 : 0;
 }
 
 std::optional<std::int32_t> FirstNameId(const std::string& sTyped) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace editor_test;
@@ -145,6 +147,10 @@ TEST_F(CoachEditor, RefusalsNameTheBoxAndWriteNothing) {
         {[](CM::Fields& f) { f.asScout[4] = "6"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.asDev[3] = "0"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.sPrestige = "0.4"; }, CM::kRatingsMessage},
+        {[](CM::Fields& f) { f.sAge = "-1"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "0"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "32767"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "40000"; }, CM::kAgeMessage},
     };
     const std::int16_t iCollege = Coach(11).iCollege;
     for (const Case& c : cases) {
@@ -160,6 +166,7 @@ TEST_F(CoachEditor, RefusalsNameTheBoxAndWriteNothing) {
         EXPECT_EQ(oc.lFirstName, 1);
         EXPECT_EQ(oc.iCollege, iCollege);
         EXPECT_EQ(oc.Motivation, 60);
+        EXPECT_EQ(oc.iBirthYear, 1970);
         EXPECT_EQ(NameRows(true), 1);
         EXPECT_EQ(modGlobals::g_iReady, 1);
         EXPECT_EQ(m.Coach().Panel().sFirstName, "Newname") << "the typed values stay";
@@ -227,6 +234,17 @@ TEST_F(CoachEditor, SaveWritesTheBoxesOfEachRole) {
     EXPECT_EQ(st.ScoutRB, 2);
     EXPECT_EQ(st.PrefOffense, 2);
     EXPECT_EQ(st.PrefDefense, 3);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(CoachEditor, PrestigeThatRoundsIntoTheRangeIsStoredInsideIt) {
+    M m = Open();
+    for (const auto& [sTyped, dStored] : {std::pair{"100.4", 100.0}, std::pair{"0.6", 1.0}, std::pair{"42.5", 42.5}}) {
+        m.SelectRow(1);
+        m.CoachEdit().Edit().sPrestige = sTyped;
+        m.Save();
+        EXPECT_EQ(Coach(11).dPrestige, dStored) << sTyped;
+    }
     EXPECT_TRUE(host.Messages().empty());
 }
 

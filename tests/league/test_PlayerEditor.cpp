@@ -52,8 +52,9 @@ TEST(PlayerEditorNumbers, RatingBoxesHeightsAndRounding) {
     struct Height {
         const char* sText;
         std::int16_t iValid, iInches;
-    } const heights[] = {{"6-3", 1, 75},  {"5-0", 1, 60},  {"7-12", 1, 96}, {"6'3", 1, 75}, {"4-11", 0, 0},
-                         {"8-0", 0, 0},   {"6-13", 0, 0},  {"6", 0, 0},     {"63", 0, 0},   {"", 0, 0}};
+    } const heights[] = {{"6-3", 1, 75}, {"5-0", 1, 60}, {"7-11", 1, 95}, {"6'3", 1, 75}, {"7-12", 0, 0},
+                         {"6--2", 0, 0}, {"4-11", 0, 0}, {"8-0", 0, 0},   {"9-0", 0, 0},  {"6-13", 0, 0},
+                         {"6-", 0, 0},   {"abc", 0, 0},  {"6", 0, 0},     {"63", 0, 0},   {"", 0, 0}};
     for (const Height& h : heights) {
         std::int16_t iFeet = 0, iInches = 0;
         EXPECT_EQ(M::ConvertHeight(h.sText, iFeet, iInches), h.iValid) << h.sText;
@@ -116,6 +117,18 @@ TEST_F(PlayerEditor, RatingLeftAsStoredPassesEvenOutsideTheRange) {
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_EQ(p.GetLastName(), "Jones");
     EXPECT_EQ(p.PotPlayerAttr().ArmStrength, 0);
+}
+
+TEST_F(PlayerEditor, HeightLeftAsStoredPassesEvenOutsideTheBox) {
+    clsPlayer& p = AddPlayer(1, 1, 4);
+    p.Height = 96; // shown as 8-0, which the box would not take typed
+    M m = Open();
+    ASSERT_EQ(m.Panel().sHeight, "8-0");
+    m.Edit().sWeight = "210";
+    m.Save();
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(p.Weight, 210);
+    EXPECT_EQ(p.Height, 96);
 }
 
 // --- The list ---
@@ -489,6 +502,15 @@ TEST_F(PlayerEditor, RefusalsWriteNothing) {
         {[](M::Fields& f) { f.asSkill[2][2] = "0"; }, M::kRatingsMessage},
         {[](M::Fields& f) { f.sNumber = "100"; }, M::kNumberMessage},
         {[](M::Fields& f) { f.sIdealWeight = "heavy"; }, M::kWeightMessage},
+        {[](M::Fields& f) { f.sHeight = "6--2"; }, M::kHeightMessage},
+        {[](M::Fields& f) { f.sHeight = "7-12"; }, M::kHeightMessage},
+        {[](M::Fields& f) { f.sHeight = "abc"; }, M::kHeightMessage},
+        {[](M::Fields& f) { f.sHeight = "6-13"; }, M::kHeightMessage},
+        {[](M::Fields& f) { f.sHeight = "9-0"; }, M::kHeightMessage},
+        {[](M::Fields& f) { f.sHeight = "4-11"; }, M::kHeightMessage},
+        {[](M::Fields& f) { f.sHeight = "6-"; }, M::kHeightMessage},
+        {[](M::Fields& f) { f.sPos = ""; }, M::kPositionMessage},
+        {[](M::Fields& f) { f.sPos = "Goalkeeper"; }, M::kPositionMessage},
     };
     for (const Case& c : cases) {
         m.LoadSelectedPlayer();
@@ -505,8 +527,10 @@ TEST_F(PlayerEditor, RefusalsWriteNothing) {
         EXPECT_EQ(NameRows(true), 1);
         EXPECT_EQ(modGlobals::g_iReady, 1);
         EXPECT_EQ(m.Panel().sFirstName, "Newname") << "the typed values stay for a correction";
+        EXPECT_EQ(p.Height, 74);
+        EXPECT_EQ(p.pos, 1);
     }
-    EXPECT_EQ(host.Messages().size(), 4u);
+    EXPECT_EQ(host.Messages().size(), std::size(cases));
 }
 
 TEST_F(PlayerEditor, NamesJoinTheTablesAndPools) {
