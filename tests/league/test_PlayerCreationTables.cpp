@@ -26,7 +26,7 @@ using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
 using testing_support::SameDraw;
 
-namespace {
+namespace player_creation_tables {
 
 const ReferenceTables& Ref() {
     static const ReferenceTables ref("tests/league/data/player_creation_tables.txt");
@@ -210,7 +210,9 @@ std::optional<RefRow> PotentialRow(const std::vector<RefRow>& pot, Rating e, con
 
 class PlayerCreationTables : public ::testing::TestWithParam<PosCase> {};
 
-} // namespace
+} // namespace player_creation_tables
+
+using namespace player_creation_tables;
 
 TEST_P(PlayerCreationTables, TheCodesTablesMatchTheCopyCellByCell) {
     const PosCase& pc = GetParam();
