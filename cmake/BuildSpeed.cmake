@@ -63,10 +63,17 @@ endfunction()
 
 # Units compiled on their own, outside the unity batches: a file-scope `using
 # namespace` of a test fixture whose names (D100, Situation, WithDraws) meet the
-# same names of the fixtures their batch neighbours use.
+# same names of the fixtures their batch neighbours use; and newer units kept
+# out so that the batches of their folder stay as they were (a new unit in a
+# batch moves the next ones, and puts neighbours with like-named helpers
+# together).
 set(SIDELINE_UNITY_ALONE
   tests/engine/test_PassEngines.cpp       # the play scenarios' D100, R, WithDraws
   tests/engine/test_RunEngines.cpp        # the play scenarios' D100, R, WithDraws
+  tests/engine/test_ReturnerGripTables.cpp
+  tests/league/test_InjuryChartCases.cpp
+  tests/league/test_PlayerCreationTables.cpp
+  tests/playbook/test_DefaultGameplanTables.cpp
 )
 list(TRANSFORM SIDELINE_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")
 set_source_files_properties(${SIDELINE_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -61,13 +61,8 @@ inline void WriteKickLines(bool bWithPlay = true) {
 
 // A fumbled return: a sure-handed returner often keeps the ball. The carrying
 // score decides the chance; a score of exactly 0 (no ratings) keeps it 30 times
-// in 100, and 50 or less never.
-inline void CheckReturnerGrip() {
-    clsGameInfo& g = G();
-    if (g.iFumble != 1 || g.lReturner <= 0)
-        return;
-    const auto p = PlayerOf(g.lReturner);
-    const double C = p ? p->GetCarrying() : 0.0;
+// in 100, and 50 or less never (no roll then). True when he holds on.
+inline bool ReturnerHoldsOn(double C) {
     // The roll from which the returner holds on.
     std::int32_t iHolds = 0;
     if (C > 90)
@@ -78,7 +73,15 @@ inline void CheckReturnerGrip() {
         iHolds = 81;
     else if (C == 0)
         iHolds = 71;
-    if (iHolds > 0 && modRandom::RandomInteger(1, 100) >= iHolds)
+    return iHolds > 0 && modRandom::RandomInteger(1, 100) >= iHolds;
+}
+
+inline void CheckReturnerGrip() {
+    clsGameInfo& g = G();
+    if (g.iFumble != 1 || g.lReturner <= 0)
+        return;
+    const auto p = PlayerOf(g.lReturner);
+    if (ReturnerHoldsOn(p ? p->GetCarrying() : 0.0))
         g.iFumble = 0;
 }
 

@@ -19,15 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int16_t kTeam = 3;
+constexpr std::int16_t kFileTeam = 3;
 
 class GameplanFileTest : public ::testing::Test {
 protected:
     void SetUp() override { modGlobals::ResetGameData(0); }
     void TearDown() override { modGlobals::ResetGameData(0); }
 
-    clsOffGameplanList& Off() { return *modGameplan::OffGameplans(kTeam); }
-    clsDefGameplanList& Def() { return *modGameplan::DefGameplans(kTeam); }
+    clsOffGameplanList& Off() { return *modGameplan::OffGameplans(kFileTeam); }
+    clsDefGameplanList& Def() { return *modGameplan::DefGameplans(kFileTeam); }
     // A picker that answers with one path and counts its calls.
     modGameplanFiles::Picker PickPath(std::optional<std::string> sPath) {
         return [this, sPath](std::int16_t iKind) {
@@ -55,9 +55,9 @@ TEST_F(GameplanFileTest, ExportedFileHoldsThePlanAtTheCopiedLayout) {
         std::string sMessage;
     };
     const Case cases[] = {
-        {"ogp", "Spread 09", modGameplanFiles::StoreOffGameplan(kTeam, 7), {"IR", "OR", "SP", "MP", "LP"}, "iOffense",
+        {"ogp", "Spread 09", modGameplanFiles::StoreOffGameplan(kFileTeam, 7), {"IR", "OR", "SP", "MP", "LP"}, "iOffense",
          7, 3, 2, "Your offensive gameplan has been exported to "},
-        {"dgp", "Zone Blit", modGameplanFiles::StoreDefGameplan(kTeam, 8), {"Run", "Normal", "Pass"}, "iDefense", 8,
+        {"dgp", "Zone Blit", modGameplanFiles::StoreDefGameplan(kFileTeam, 8), {"Run", "Normal", "Pass"}, "iDefense", 8,
          6, 3, "Your defensive gameplan has been exported to "},
     };
     for (const Case& c : cases) {
@@ -99,14 +99,14 @@ TEST_F(GameplanFileTest, ExportedFileHoldsThePlanAtTheCopiedLayout) {
             }
     }
     // No plan of that Id: nothing written, nothing said.
-    const auto none = modGameplanFiles::StoreOffGameplan(kTeam, 99);
+    const auto none = modGameplanFiles::StoreOffGameplan(kFileTeam, 99);
     EXPECT_TRUE(none.sMessage.empty());
     EXPECT_EQ(none.iId, 0);
 }
 
 TEST_F(GameplanFileTest, ImportKeepsAFreeIdTakesTheNextOtherwiseAndLeavesTheActivePlan) {
     Off().Add(MarkedOffPlan(2, "Option Look"));
-    modGameplanFiles::StoreOffGameplan(kTeam, 2);
+    modGameplanFiles::StoreOffGameplan(kFileTeam, 2);
     const fs::path path = modGameplanFiles::OffFilePath("Option Look");
 
     // Another team: plans 1, 3 and 4 leave Id 2 free; then 1 to 4 give 5.
@@ -135,7 +135,7 @@ TEST_F(GameplanFileTest, ImportKeepsAFreeIdTakesTheNextOtherwiseAndLeavesTheActi
 
     // The defence's import message differs.
     Def().Add(MarkedDefPlan(1, "Bend"));
-    modGameplanFiles::StoreDefGameplan(kTeam, 1);
+    modGameplanFiles::StoreDefGameplan(kFileTeam, 1);
     const auto def = modGameplanFiles::GetDefGameplan(kOther, PickPath(modGameplanFiles::DefFilePath("Bend").string()));
     EXPECT_EQ(def.sMessage, "The selected gameplan Bend has been added to your current team's list.");
     EXPECT_EQ(m_aiPicked.back(), 2);
@@ -144,7 +144,7 @@ TEST_F(GameplanFileTest, ImportKeepsAFreeIdTakesTheNextOtherwiseAndLeavesTheActi
 
 TEST_F(GameplanFileTest, MissingFolderCancelledPickOrVanishedFileChangeNothing) {
     Off().Add(MarkedOffPlan(1, "Base"));
-    const auto missing = modGameplanFiles::GetOffGameplan(kTeam, PickPath(std::nullopt));
+    const auto missing = modGameplanFiles::GetOffGameplan(kFileTeam, PickPath(std::nullopt));
     EXPECT_EQ(missing.sMessage, "There are no stored gameplans yet");
     EXPECT_TRUE(m_aiPicked.empty()) << "no dialog without the folder";
 
@@ -152,7 +152,7 @@ TEST_F(GameplanFileTest, MissingFolderCancelledPickOrVanishedFileChangeNothing) 
     for (const std::optional<std::string>& sPick :
          {std::optional<std::string>(), std::optional<std::string>((modGameplanFiles::GameplanFolder() / "").string()),
           std::optional<std::string>((modGameplanFiles::GameplanFolder() / "gone.ogp").string())}) {
-        const auto r = modGameplanFiles::GetOffGameplan(kTeam, PickPath(sPick));
+        const auto r = modGameplanFiles::GetOffGameplan(kFileTeam, PickPath(sPick));
         EXPECT_TRUE(r.sMessage.empty());
         EXPECT_EQ(r.iId, 0);
     }
@@ -167,7 +167,7 @@ TEST_F(GameplanFileTest, ExportNameCannotLeaveTheFolderAndAFailedWriteNamesTheFi
     EXPECT_EQ(modGameplanFiles::OffFilePath("Blitz").filename(), "Blitz.ogp");
 
     Off().Add(MarkedOffPlan(1, "../../escape"));
-    const auto r = modGameplanFiles::StoreOffGameplan(kTeam, 1);
+    const auto r = modGameplanFiles::StoreOffGameplan(kFileTeam, 1);
     EXPECT_EQ(r.path.parent_path(), modGameplanFiles::GameplanFolder());
     EXPECT_TRUE(fs::exists(r.path));
     EXPECT_FALSE(fs::exists(folders.DataFolder().parent_path() / "escape.ogp"));
@@ -175,7 +175,7 @@ TEST_F(GameplanFileTest, ExportNameCannotLeaveTheFolderAndAFailedWriteNamesTheFi
     // gameplan/ taken by a file: the export says so and names the file.
     fs::remove_all(modGameplanFiles::GameplanFolder());
     WriteBytes(modGameplanFiles::GameplanFolder(), {});
-    const auto failed = modGameplanFiles::StoreOffGameplan(kTeam, 1);
+    const auto failed = modGameplanFiles::StoreOffGameplan(kFileTeam, 1);
     EXPECT_EQ(failed.iId, 0);
     EXPECT_NE(failed.sMessage.find("The gameplan could not be exported to " + failed.path.string()), std::string::npos)
         << failed.sMessage;
@@ -217,7 +217,7 @@ TEST_F(GameplanFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         {"defensive Id 0", false, with(dgp, 0, 0), "field Id holds 0"},
     };
     auto pTeam = std::make_shared<clsTeam>();
-    pTeam->Id = kTeam;
+    pTeam->Id = kFileTeam;
     pTeam->iOffGameplan = 4;
     pTeam->iDefGameplan = 4;
     modGlobals::g_oTeams->Add(pTeam);
@@ -225,8 +225,8 @@ TEST_F(GameplanFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         SCOPED_TRACE(c.sWhat);
         const fs::path path = modGameplanFiles::GameplanFolder() / (c.bOffence ? "bad.ogp" : "bad.dgp");
         WriteBytes(path, c.bytes);
-        const auto r = c.bOffence ? modGameplanFiles::GetOffGameplan(kTeam, PickPath(path.string()))
-                                  : modGameplanFiles::GetDefGameplan(kTeam, PickPath(path.string()));
+        const auto r = c.bOffence ? modGameplanFiles::GetOffGameplan(kFileTeam, PickPath(path.string()))
+                                  : modGameplanFiles::GetDefGameplan(kFileTeam, PickPath(path.string()));
         EXPECT_EQ(r.iId, 0);
         EXPECT_NE(r.sMessage.find(path.string()), std::string::npos) << r.sMessage;
         EXPECT_NE(r.sMessage.find(c.sNamed), std::string::npos) << r.sMessage;
@@ -240,8 +240,8 @@ TEST_F(GameplanFileTest, DamagedFilesAreRefusedAndChangeNothing) {
 TEST_F(GameplanFileTest, FreeIdSearchStopsAtTheLargestId) {
     Off().Add(MarkedOffPlan(32766, "High"));
     Off().Add(MarkedOffPlan(32767, "Highest"));
-    modGameplanFiles::StoreOffGameplan(kTeam, 32766);
-    const auto r = modGameplanFiles::GetOffGameplan(kTeam, PickPath(modGameplanFiles::OffFilePath("High").string()));
+    modGameplanFiles::StoreOffGameplan(kFileTeam, 32766);
+    const auto r = modGameplanFiles::GetOffGameplan(kFileTeam, PickPath(modGameplanFiles::OffFilePath("High").string()));
     EXPECT_EQ(r.iId, 0);
     EXPECT_NE(r.sMessage.find("32767"), std::string::npos) << r.sMessage;
     EXPECT_EQ(Off().Count(), 2);
