@@ -20,7 +20,9 @@ namespace modStatSupport {
 // iDirection (1 highest first, 0 lowest first) and used; when they are equal
 // the key's own direction is used, reversed while iDirection is 2. sPrevKey is
 // never changed. The sort is stable; a key it does not know leaves the order as
-// it was. Lowest first: "#", "Name", "Pos", "Status", "St2", "High School".
+// it was. Captions match exactly, except that "Name" may carry blanks around it
+// and "DUR" may come in any case. Lowest first: "#", "Team", "Name", "Pos",
+// "Status", "St2", "St", "High School", "Reg".
 std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std::vector<std::int32_t>& alIds,
                             std::int16_t iCount, std::int16_t& iDirection, const std::string& sTeamId);
 
