@@ -28,11 +28,11 @@ std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std:
 
 // Sorts positions 1 to iCount of alIds by column iColumn (1 to 10) of the
 // statistics category iCategory (1 to 9), read from last season's player
-// statistics; iDirection as above. Columns 1 to 3 are the name (last, then
-// first), the position and the class year, A to Z and lowest first in
-// direction 1; the statistics columns 4 to 10 stand highest first in direction
-// 1, and a player without last season's row counts as an empty line. An empty
-// column leaves the order as it was.
+// statistics. Direction 1 puts the best first: the highest value, or the lowest
+// in a column where fewer is better; direction 2 the worst. A player without
+// last season's row counts as an empty line. Columns 1 to 3 (name, position,
+// year) and the empty columns hold no statistic and leave the order as it was.
+// Every position past iCount is cleared to 0.
 void SortTransferStats(std::int16_t iColumn, std::int16_t iCategory, std::vector<std::int32_t>& alIds,
                        std::int16_t iCount, std::int16_t iDirection);
 
@@ -45,6 +45,7 @@ struct TransferStatColumn {
     const char* sTip = "";
     double (*fnValue)(const clsPlayerSeasonStats&) = nullptr;
     const char* sPattern = nullptr; // nullptr a whole number, "" a plain number
+    bool bLowFirst = false;         // fewer is better: interceptions thrown, fumbles, drops, sacks allowed, flags
 };
 // Category 1 to 9 ("Passing" to "Def Turnovers"), column 1 to 7; anything else
 // is an empty column.
