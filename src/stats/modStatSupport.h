@@ -138,16 +138,16 @@ void GetTeamStatLeaders(std::int16_t iColumn, const std::string& sCategory, std:
                         std::vector<std::int32_t>& alIds, std::int16_t& iCount, std::int16_t iConference);
 
 // The record archives over the season and career views of a category:
-// the qualifier (when iQualify is 1 and the category has one; the caller's
-// flag is never changed), a team above 0 (in the career archive the team of
-// the player's last season) or else, in the yearly archive (mode 7), the
-// year, and the order of the archive grid's column code: 20 the name, 21 the
-// year (the career archive leaves it unordered), 1 to 14 the columns of
-// GetArchiveHeader, reversed for direction 2. Rows level on the order come
-// by player id, then year. Empty for an unknown category.
-StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+// the qualifier (when iQualify is 1 and the category has one; a category
+// without one sets the caller's flag to 0), a team above 0 (in the career
+// archive the team of the player's last season) or else, in the yearly archive
+// (mode 7), the year, and the order of the archive grid's column code: 20 the
+// name, 21 the year (the career archive leaves it unordered), 1 to 14 the
+// columns of GetArchiveHeader, reversed for direction 2. A code with no column
+// leaves the rows in the view's own order. Empty for an unknown category.
+StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t& iQualify,
                               std::int16_t iDirection, std::int16_t iTeam, std::int16_t iMode, std::int16_t iYear);
-StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t& iQualify,
                               std::int16_t iDirection, std::int16_t iTeam);
 // Whether the archive of the category can list qualifiers only.
 bool ArchiveHasQualifier(std::int16_t iCategory);
