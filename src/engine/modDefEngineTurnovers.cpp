@@ -240,8 +240,9 @@ void ResolveFumble(std::int32_t& lRecoverer, std::int32_t& lForcer) {
     ComputeFumbleReturn(lRecoverer);
     const std::int16_t D = g.GetTotalDistance();
     const std::int16_t R = g.iTOReturn;
-    if (R >= D) {
-        // Reaching the goal line scores, as on an interception return.
+    if (R > D) {
+        // Unlike an interception return, one that just reaches the goal line
+        // does not score.
         g.iTOReturn = D;
         g.sPBPMes += " He returns it " + std::to_string(D) + " yards for the touchdown!";
         g.iPoints = 6;

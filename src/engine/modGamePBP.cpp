@@ -224,68 +224,63 @@ std::string GetPlayCallLogLine() {
 
 namespace {
 
-struct Beat {
-    std::string sShown; // the text up to the marker with its ending
-    std::string sEnding;
-};
-
-// Splits the text at its markers: the steps, and the whole text with every
-// marker replaced by its ending and a line break.
-std::vector<Beat> Beats(const std::string& sText, std::string& sWhole) {
-    std::vector<Beat> beats;
-    sWhole.clear();
-    std::size_t i = 0;
-    for (std::size_t m; (m = sText.find("[B]", i)) != std::string::npos;) {
-        const bool bPause = m == i && !beats.empty();
-        sWhole += sText.substr(i, m - i);
-        i = m + 3;
-        if (bPause) {
-            // A marker straight after another is one more pause on the same text.
-            beats.push_back({beats.back().sShown, ""});
+// The texts shown as a text is revealed, one per beat, the whole text last.
+// Each beat shows everything before its marker with an ending: a full stop
+// just before the marker stands alone, one just after it moves up to the beat,
+// and otherwise (a comma after the marker included) three dots close it. The
+// marker, with the stop or comma it absorbed, then becomes that ending and a
+// line break, so the next line opens with whatever followed. Markers in a row
+// ("[B][B]" after a score line) are further pauses on the same text.
+std::vector<std::string> Beats(const std::string& sText) {
+    std::vector<std::string> steps;
+    std::string s = sText;
+    std::size_t iFrom = 0;
+    std::size_t iAfterBeat = std::string::npos; // where the text after the last beat begins
+    for (;;) {
+        const std::size_t k = s.find("[B]", iFrom);
+        if (k == std::string::npos || k == 0) {
+            steps.push_back(s);
+            return steps;
+        }
+        if (k == iAfterBeat) {
+            steps.push_back(steps.back());
+            s.erase(k, 3);
             continue;
         }
-        std::string sEnding = "...";
-        if (!sWhole.empty() && sWhole.back() == '.') {
-            sEnding.clear();
-        } else if (i < sText.size() && (sText[i] == '.' || sText[i] == ',' || sText[i] == ';')) {
-            // The stop or comma after a marker ends the beat's line rather
-            // than opening the next one.
-            sEnding = std::string(1, sText[i]);
-            ++i;
+        const char cBefore = s[k - 1];
+        const char cAfter = k + 3 < s.size() ? s[k + 3] : '\0';
+        const std::string sHead = s.substr(0, k);
+        if (cBefore == '.') {
+            steps.push_back(sHead + "\n");
+            s.replace(k, 3, "\n");
+            iAfterBeat = k + 1;
+        } else if (cAfter == '.' || cAfter == ',') {
+            const std::string sEnding = cAfter == '.' ? ".\n" : "...\n";
+            steps.push_back(sHead + sEnding);
+            s.replace(k, 4, sEnding);
+            iAfterBeat = k + sEnding.size();
+        } else {
+            steps.push_back(sHead + "...\n");
+            s.replace(k, 3, "...\n");
+            iAfterBeat = k + 4;
         }
-        beats.push_back({sWhole + sEnding, sEnding});
-        sWhole += sEnding + "\n";
-        while (i < sText.size() && sText[i] == ' ')
-            ++i;
+        iFrom = k - 1;
     }
-    sWhole += sText.substr(i);
-    while (!sWhole.empty() && sWhole.back() == '\n')
-        sWhole.pop_back();
-    return beats;
 }
 
 void Pause(double dSeconds) {
     if (dSeconds <= 0 || g_iWatchMode <= 0)
         return;
-    HandleWaitEnd(platform::Host().PaceGame(dSeconds, [] { return g_iGamePaused == 1; }));
+    // The commentary's own pauses run through a pause of the game: the play
+    // finishes, and the game holds at the pace after it.
+    HandleWaitEnd(platform::Host().PaceGame(dSeconds, [] { return false; }));
 }
 
 } // namespace
 
-std::vector<std::string> RevealSteps(const std::string& sText) {
-    std::string sWhole;
-    std::vector<std::string> steps;
-    for (const Beat& b : Beats(sText, sWhole))
-        steps.push_back(b.sShown);
-    steps.push_back(sWhole);
-    return steps;
-}
+std::vector<std::string> RevealSteps(const std::string& sText) { return Beats(sText); }
 
-std::string RevealWhole(const std::string& sText) {
-    std::string sWhole;
-    Beats(sText, sWhole);
-    return sWhole;
-}
+std::string RevealWhole(const std::string& sText) { return Beats(sText).back(); }
 
 std::string WithoutBeats(std::string s) {
     for (std::size_t i; (i = s.find("[B]")) != std::string::npos;)
@@ -309,24 +304,22 @@ void ShowPBPText(const std::string& sText, std::int16_t iMode) {
     // An empty text shows nothing and holds the game for no pause.
     if (g_iWatchMode <= 0 || sText.empty())
         return;
-    const int iTarget = iMode == 1 || iMode == 2 ? iMode : 0;
-    // A text that opens on a marker is shown once as it stands.
-    const std::vector<std::string> steps =
-        sText.starts_with("[B]") ? std::vector<std::string>{sText} : RevealSteps(sText);
+    const std::int16_t iTarget = iMode == 5 || iMode == 6 ? std::int16_t{0} : iMode;
+    const std::vector<std::string> steps = Beats(sText);
     // Each step, the whole text last, is shown with a pause after it; mode 5
     // shows the first two steps of the text, mode 6 the ones after them.
     const std::size_t iFirst = iMode == 6 ? 2 : 0;
     const std::size_t iEnd = iMode == 5 ? std::min<std::size_t>(2, steps.size()) : steps.size();
-    for (std::size_t i = iFirst; i < iEnd && g_iWatchMode > 0; ++i) {
-        platform::Host().ShowGameText(steps[i], iTarget);
-        Pause(LinePause(g_oWatch.iSpeed));
-    }
+    for (std::size_t i = iFirst; i < iEnd && g_iWatchMode > 0; ++i)
+        ShowPBPLine(steps[i], iTarget, 0);
 }
 
 void ShowPBPLine(const std::string& sText, std::int16_t iTarget, double dPause) {
     if (g_iWatchMode <= 0)
         return;
-    platform::Host().ShowGameText(sText, iTarget);
+    // A target other than the three lines shows nothing but still paces.
+    if (iTarget >= 0 && iTarget <= 2)
+        platform::Host().ShowGameText(sText, iTarget);
     Pause(dPause > 0 ? dPause : LinePause(g_oWatch.iSpeed));
 }
 
@@ -345,11 +338,13 @@ std::int32_t GetBallX(const std::string& sHalf, std::int16_t iYardline) {
     return sHalf == "West" ? 4505 + 60 * iYardline : 10505 - 60 * iYardline;
 }
 
-void ShowPenaltyLine(const std::string& sMessage) {
+void ShowPenaltyLine(const std::string& sMessageIn) {
     using namespace std::string_view_literals;
     platform::Host().DoEvents();
     if (!g_oGameLog.is_open())
         return;
+    // The log holds the words only, never the beat markers of the screen.
+    const std::string sMessage = WithoutBeats(sMessageIn);
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const bool bPenalty = Contains(sMessage, "penalty"sv) || Contains(sMessage, "Penalty"sv);
     bool bHeader = !Contains(sMessage, "accept"sv);

@@ -136,8 +136,8 @@ void RunFieldGoal() {
     if (g.iTOReturn > 0) {
         g.sPBPMes += ". He returns it ";
         const std::int16_t D = g.GetTotalDistance();
-        if (g.iTOReturn >= D) {
-            // Reaching the goal line scores.
+        if (g.iTOReturn > D) {
+            // Only a return that would carry past the goal line scores.
             g.iTOReturn = D;
             g.sPBPMes += std::to_string(D) + " yards for a touchdown!";
             g.iPoints = 6;

@@ -476,7 +476,24 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
     fill(g_lLT, true, kLT);
     fill(g_lRT, true, kRT);
 
-    const bool bNoBack = iNumRB == 1 && g_lRB == 0 && !FillSlot(d, g_lRB, kRB);
+    if (iNumRB == 1 && g_lRB == 0 && !FillSlot(d, g_lRB, kRB)) {
+        // Nobody on the chart can carry: the first free back of the roster
+        // becomes the starter, before the later slots take their backs. Only
+        // a back who is fit and not on the field already will do: with none,
+        // the slot stays empty rather than one player standing in two.
+        for (const auto& pEntry : *oTeam.RosterPlayer()) {
+            const auto p = PlayerOf(pEntry->lId);
+            if (!p)
+                return;
+            const std::string sPos = p->GetPos();
+            if ((sPos == "FB" || sPos == "RB") && modDepthChartAI::IsPlayerAvailable(p->Id, oTeam.Id) == 1 &&
+                IsOffenseSlotTaken(p->Id) == 0) {
+                d.SetRB(1, p->Id);
+                g_lRB = p->Id;
+                break;
+            }
+        }
+    }
     fill(g_lFB, iNumFB == 1, kFB);
     fill(g_alWR[1], iNumWR >= 1, kWR1);
     fill(g_alWR[2], iNumWR >= 2, kWR2);
@@ -485,22 +502,6 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
     for (std::size_t i = 1; i <= 3; ++i)
         fill(g_alTE[i], iNumTE >= static_cast<std::int16_t>(i), kTE);
     fill(g_alWB[1], iNumWB >= 1, kWB);
-
-    if (!bNoBack)
-        return;
-    // Nobody on the chart can carry: the first free back of the roster becomes the starter.
-    for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto p = PlayerOf(pEntry->lId);
-        if (!p)
-            return;
-        const std::string sPos = p->GetPos();
-        if ((sPos == "FB" || sPos == "RB") && modDepthChartAI::IsPlayerAvailable(p->Id, oTeam.Id) == 1 &&
-            IsOffenseSlotTaken(p->Id) == 0) {
-            d.SetRB(1, p->Id);
-            g_lRB = p->Id;
-            return;
-        }
-    }
 }
 
 } // namespace modSimEngine

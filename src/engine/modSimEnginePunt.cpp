@@ -175,8 +175,9 @@ void RunPunt() {
     } else {
         g.sPBPMes += " where " + FullName(g.lReturner) + " returns it ";
         const std::int16_t iToGoal = g.GetTotalDistance();
-        if (g.iKickReturn >= iToGoal) {
-            // Reaching the goal line scores.
+        if (g.iKickReturn > iToGoal) {
+            // Only a return that would carry past the goal line scores; one that
+            // just reaches it is caught short below.
             g.iKickReturn = iToGoal;
             g.sPBPMes += std::to_string(g.iKickReturn) + " yards for a touchdown!";
             g.iPoints = 6;

@@ -335,8 +335,7 @@ void clsLeadersModel::SortTeamStatColumns(std::int16_t iColumn) {
 void clsLeadersModel::SortArchiveColumns(std::int16_t iColumn) {
     SettleDirection(iColumn);
     const auto& cfg = *modGlobals::g_oConfig;
-    // The builders get their own copy of the flag: a category without
-    // qualifiers never turns the toggle off.
+    // A category without qualifiers turns the toggle off.
     const modStatSupport::StatQuery q =
         IsCareer() ? modStatSupport::GetCareerArchiveSQL(iColumn, Category(), m_iQualify, m_iSortDir, m_iTeam)
                    : modStatSupport::GetSeasonArchiveSQL(

@@ -20,17 +20,19 @@ namespace modStatSupport {
 // iDirection (1 highest first, 0 lowest first) and used; when they are equal
 // the key's own direction is used, reversed while iDirection is 2. sPrevKey is
 // never changed. The sort is stable; a key it does not know leaves the order as
-// it was. Lowest first: "#", "Name", "Pos", "Status", "St2", "High School".
+// it was. Captions match exactly, except that "Name" may carry blanks around it
+// and "DUR" may come in any case. Lowest first: "#", "Team", "Name", "Pos",
+// "Status", "St2", "St", "High School", "Reg".
 std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std::vector<std::int32_t>& alIds,
                             std::int16_t iCount, std::int16_t& iDirection, const std::string& sTeamId);
 
 // Sorts positions 1 to iCount of alIds by column iColumn (1 to 10) of the
 // statistics category iCategory (1 to 9), read from last season's player
-// statistics; iDirection as above. Columns 1 to 3 are the name (last, then
-// first), the position and the class year, A to Z and lowest first in
-// direction 1; the statistics columns 4 to 10 stand highest first in direction
-// 1, and a player without last season's row counts as an empty line. An empty
-// column leaves the order as it was.
+// statistics. Direction 1 puts the best first: the highest value, or the lowest
+// in a column where fewer is better; direction 2 the worst. A player without
+// last season's row counts as an empty line. Columns 1 to 3 (name, position,
+// year) and the empty columns hold no statistic and leave the order as it was.
+// Every position past iCount is cleared to 0.
 void SortTransferStats(std::int16_t iColumn, std::int16_t iCategory, std::vector<std::int32_t>& alIds,
                        std::int16_t iCount, std::int16_t iDirection);
 
@@ -43,6 +45,7 @@ struct TransferStatColumn {
     const char* sTip = "";
     double (*fnValue)(const clsPlayerSeasonStats&) = nullptr;
     const char* sPattern = nullptr; // nullptr a whole number, "" a plain number
+    bool bLowFirst = false;         // fewer is better: interceptions thrown, fumbles, drops, sacks allowed, flags
 };
 // Category 1 to 9 ("Passing" to "Def Turnovers"), column 1 to 7; anything else
 // is an empty column.
@@ -135,16 +138,16 @@ void GetTeamStatLeaders(std::int16_t iColumn, const std::string& sCategory, std:
                         std::vector<std::int32_t>& alIds, std::int16_t& iCount, std::int16_t iConference);
 
 // The record archives over the season and career views of a category:
-// the qualifier (when iQualify is 1 and the category has one; the caller's
-// flag is never changed), a team above 0 (in the career archive the team of
-// the player's last season) or else, in the yearly archive (mode 7), the
-// year, and the order of the archive grid's column code: 20 the name, 21 the
-// year (the career archive leaves it unordered), 1 to 14 the columns of
-// GetArchiveHeader, reversed for direction 2. Rows level on the order come
-// by player id, then year. Empty for an unknown category.
-StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+// the qualifier (when iQualify is 1 and the category has one; a category
+// without one sets the caller's flag to 0), a team above 0 (in the career
+// archive the team of the player's last season) or else, in the yearly archive
+// (mode 7), the year, and the order of the archive grid's column code: 20 the
+// name, 21 the year (the career archive leaves it unordered), 1 to 14 the
+// columns of GetArchiveHeader, reversed for direction 2. A code with no column
+// leaves the rows in the view's own order. Empty for an unknown category.
+StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t& iQualify,
                               std::int16_t iDirection, std::int16_t iTeam, std::int16_t iMode, std::int16_t iYear);
-StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t& iQualify,
                               std::int16_t iDirection, std::int16_t iTeam);
 // Whether the archive of the category can list qualifiers only.
 bool ArchiveHasQualifier(std::int16_t iCategory);

@@ -177,7 +177,7 @@ std::string Field(const char* sField, const ArchiveColumn& c, bool bCareer) {
 }
 
 // The archive statement shared by both kinds: view, qualifier, filter, order.
-StatQuery ArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+StatQuery ArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t& iQualify,
                      std::int16_t iDirection, std::int16_t iTeam, bool bCareer, const std::string* pYear) {
     StatQuery q;
     const std::int16_t iCategory = LeaderCategoryIndex(sCategory);
@@ -187,6 +187,9 @@ StatQuery ArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::in
     q.sSql = std::string("Select * from ") + (bCareer ? cat.sCareerView : cat.sSeasonView);
 
     const char* sQualifier = bCareer ? cat.sCareerQualifier : cat.sQualifier;
+    // A category with no qualifying mark turns the screen's toggle off.
+    if (!cat.sQualifier)
+        iQualify = 0;
     const bool bQualified = iQualify == 1 && sQualifier;
     if (bQualified)
         q.sSql += sQualifier;
@@ -214,21 +217,20 @@ StatQuery ArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::in
                 sOrder += ", " + Field(c.sThen, c, bCareer) + word(c.bDesc);
         }
     }
-    // Rows level on the order come out the same way on every run.
-    const char* sTies = bCareer ? "PlayerId" : "PlayerId, Year";
-    q.sSql += " Order by " + (sOrder.empty() ? std::string(sTies) : sOrder + ", " + sTies);
+    if (!sOrder.empty())
+        q.sSql += " Order by " + sOrder;
     return q;
 }
 
 } // namespace
 
-StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t& iQualify,
                               std::int16_t iDirection, std::int16_t iTeam, std::int16_t iMode, std::int16_t iYear) {
     const std::string sYear = std::to_string(iYear);
     return ArchiveSQL(iColumn, sCategory, iQualify, iDirection, iTeam, false, iMode == 7 ? &sYear : nullptr);
 }
 
-StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t& iQualify,
                               std::int16_t iDirection, std::int16_t iTeam) {
     return ArchiveSQL(iColumn, sCategory, iQualify, iDirection, iTeam, true, nullptr);
 }

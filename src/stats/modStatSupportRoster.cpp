@@ -7,6 +7,7 @@
 #include "core/clsPlayer.h"
 #include "core/modGlobals.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -43,6 +44,7 @@ const std::map<std::string, RatingColumn>& RatingColumns() {
         {"DSC", {&clsPlayerAttr::GetDiscipline}},
         {"DUR", {&clsPlayerAttr::GetDurability}},
         {"EN", {&clsPlayerAttr::GetEndurance}},
+        {"MAT", {&clsPlayerAttr::GetMaturity}},
         {"HND", {nullptr, &clsPlayerSkills::GetHands}},
         {"PA", {nullptr, &clsPlayerSkills::GetPassAccuracy}},
         {"PT", {nullptr, &clsPlayerSkills::GetPassTouch}},
@@ -66,24 +68,50 @@ const std::map<std::string, RatingColumn>& RatingColumns() {
     return kColumns;
 }
 
+// Captions are matched as they stand, except that the name column forgives
+// blanks around its caption and durability any case ("Dur" on the transfer grid).
+std::string ColumnCode(const std::string& sKey) {
+    const auto iFirst = sKey.find_first_not_of(' ');
+    if (iFirst != std::string::npos && sKey.substr(iFirst, sKey.find_last_not_of(' ') - iFirst + 1) == "Name")
+        return "Name";
+    std::string sUpper = sKey;
+    for (char& ch : sUpper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (sUpper == "DUR") return sUpper;
+    return sKey;
+}
+
 // The keys whose own order is lowest first; every other key sorts highest first.
 bool RosterAscending(const std::string& sKey) {
-    return sKey == "#" || sKey == "Name" || sKey == "Pos" || sKey == "Status" || sKey == "St2" ||
-           sKey == "High School";
+    return sKey == "#" || sKey == "Team" || sKey == "Name" || sKey == "Pos" || sKey == "Status" || sKey == "St2" ||
+           sKey == "St" || sKey == "High School" || sKey == "Reg";
 }
 
 RosterKey KeyOf(const std::string& sKey, const clsPlayer& p, std::int16_t iTeam) {
     const modScoutingView::ScoutLevels levels = modScoutingView::GetScoutLevels(iTeam, p.GetPos());
     if (sKey == "#") return double(p.iNumber);
+    if (sKey == "Team") {
+        const auto pTeam = modGlobals::g_oTeams->ItemById(p.Team);
+        return pTeam ? pTeam->GetTeamAbbr() : std::string();
+    }
     if (sKey == "Name") return p.GetLastName() + p.GetFirstName();
+    if (sKey == "Interest") {
+        // Rank 1 is the keenest; no interest at all ranks with the least.
+        const auto pCandidate = modGlobals::g_oTransfers->ItemById(p.Id);
+        const std::int16_t iRank = pCandidate ? pCandidate->GetInterest(iTeam) : 0;
+        return iRank == 0 ? 0.0 : 10.0 - iRank;
+    }
     if (sKey == "Pos") return double(p.pos);
     if (sKey == "Yr") return p.iYear + (p.iRedshirt >= 1 ? 0.5 : 0.0);
     if (sKey == "Ht") return double(p.Height);
     if (sKey == "Wt") return double(p.Weight);
     if (sKey == "Sch") return double(p.iScholarship);
+    if (sKey == "PLT") return double(p.PlayingTime);
     if (sKey == "GPA") return p.dGPA;
-    if (sKey == "Egy") return double(p.Energy);
+    if (sKey == "St") return double(p.GetIdState());
     if (sKey == "High School") return p.GetState() + p.GetHighSchool();
+    if (sKey == "Reg") return p.GetRegion();
+    if (sKey == "Win") return double(p.PlayWinner);
+    if (sKey == "Egy") return double(p.Energy);
     if (sKey == "Ovr") return p.GetCurrStars(levels.iLevel, 0);
     if (sKey == "Pot") return p.GetFutureStars(levels.iLevel, 0);
     if (sKey == "Status") {
@@ -109,8 +137,9 @@ RosterKey KeyOf(const std::string& sKey, const clsPlayer& p, std::int16_t iTeam)
 
 } // namespace
 
-std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std::vector<std::int32_t>& alIds,
+std::int16_t SortRosterGrid(const std::string& sCaption, std::string& sPrevKey, std::vector<std::int32_t>& alIds,
                             std::int16_t iCount, std::int16_t& iDirection, const std::string& sTeamId) {
+    const std::string sKey = ColumnCode(sCaption);
     // Empty places drop out first; the ids keep their order.
     std::vector<std::int32_t> ids;
     for (std::int16_t i = 1; i <= iCount && static_cast<std::size_t>(i) < alIds.size(); ++i)
@@ -119,7 +148,7 @@ std::int16_t SortRosterGrid(const std::string& sKey, std::string& sPrevKey, std:
 
     const bool bAscendingDefault = RosterAscending(sKey);
     bool bAscending = bAscendingDefault;
-    if (sKey != sPrevKey)
+    if (sCaption != sPrevKey)
         iDirection = bAscendingDefault ? 0 : 1;
     else if (iDirection == 2)
         bAscending = !bAscending;

@@ -22,6 +22,7 @@ using S = clsPlayerSeasonStats;
 
 constexpr const char* kWhole = nullptr;
 constexpr const char* kPlain = "";
+constexpr bool kLow = true;
 
 // clang-format off
 const std::array<std::array<TransferStatColumn, 7>, 10> kTransferColumns{{
@@ -31,7 +32,7 @@ const std::array<std::array<TransferStatColumn, 7>, 10> kTransferColumns{{
       {"Cmp%", "Completion %", [](const S& s) { return s.GetQBComplPercent(); }, "###.0"},
       {"Yds", "Passing yards", [](const S& s) -> double { return s.iQBYardsPassing; }, kWhole},
       {"TD", "Touchdowns", [](const S& s) -> double { return s.iQBPassingTDs; }, kWhole},
-      {"Int", "Interceptions", [](const S& s) -> double { return s.iQBPassingInts; }, kWhole},
+      {"Int", "Interceptions", [](const S& s) -> double { return s.iQBPassingInts; }, kWhole, kLow},
       {"Rat", "Quarterback rating", [](const S& s) { return s.GetQBRating(); }, "###.0"}}},
     {{{"Att", "Rushing attempts", [](const S& s) -> double { return s.iRBRushes; }, kWhole},
       {"Yds", "Rushing yards", [](const S& s) -> double { return s.iRBRushingYards; }, kWhole},
@@ -39,19 +40,19 @@ const std::array<std::array<TransferStatColumn, 7>, 10> kTransferColumns{{
       {"YPC", "Yards per carry", [](const S& s) { return s.GetRBYardsPerCarry(); }, "##.00"},
       {"Lng", "Longest run", [](const S& s) -> double { return s.iRBLongestRun; }, kWhole},
       {"TD", "Touchdowns", [](const S& s) -> double { return s.iRBRushingTDs; }, kWhole},
-      {"Fum", "Fumbles", [](const S& s) -> double { return s.iRBFumbles; }, kWhole}}},
+      {"Fum", "Fumbles", [](const S& s) -> double { return s.iRBFumbles; }, kWhole, kLow}}},
     {{{"Att", "Receiving attempts", [](const S& s) -> double { return s.iWRAttempts; }, kWhole},
       {"Rec", "Receptions", [](const S& s) -> double { return s.iWRCatches; }, kWhole},
       {"Yds", "Receiving yards", [](const S& s) -> double { return s.iWRYardsReceiving; }, kWhole},
       {"YPC", "Yards per catch", [](const S& s) { return s.GetWRYardsPerCatch(); }, "##.0"},
       {"YAC", "Yards after catch", [](const S& s) -> double { return s.iWRYAC; }, kWhole},
       {"TD", "Touchdowns", [](const S& s) -> double { return s.iWRReceivingTDs; }, kWhole},
-      {"Drp", "Dropped passes", [](const S& s) -> double { return s.iWRDroppedPasses; }, kWhole}}},
+      {"Drp", "Dropped passes", [](const S& s) -> double { return s.iWRDroppedPasses; }, kWhole, kLow}}},
     {{{"KRB", "Key run blocks", [](const S& s) -> double { return s.iOLRunBlocks; }, kWhole},
       {"Pck", "Pancakes", [](const S& s) -> double { return s.iOLPancakes; }, kWhole},
-      {"SA", "Sacks allowed", [](const S& s) -> double { return s.iOLSacksAllowed; }, kWhole},
-      {"Hld", "Holding penalties", [](const S& s) -> double { return s.iOLHoldingCalls; }, kWhole},
-      {"FS", "False starts", [](const S& s) -> double { return s.iOLFalseStarts; }, kWhole},
+      {"SA", "Sacks allowed", [](const S& s) -> double { return s.iOLSacksAllowed; }, kWhole, kLow},
+      {"Hld", "Holding penalties", [](const S& s) -> double { return s.iOLHoldingCalls; }, kWhole, kLow},
+      {"FS", "False starts", [](const S& s) -> double { return s.iOLFalseStarts; }, kWhole, kLow},
       {}, {}}},
     {{{"XPM", "Extra points made", [](const S& s) -> double { return s.iKXPM; }, kWhole},
       {"XPA", "Extra point attempts", [](const S& s) -> double { return s.iKXPA; }, kWhole},
@@ -109,24 +110,16 @@ std::string FormatTransferStat(const TransferStatColumn& column, const clsPlayer
 
 void SortTransferStats(std::int16_t iColumn, std::int16_t iCategory, std::vector<std::int32_t>& alIds,
                        std::int16_t iCount, std::int16_t iDirection) {
-    const std::int16_t n = std::min<std::int16_t>(iCount, static_cast<std::int16_t>(alIds.size() - 1));
-    if (n < 2) return;
+    if (alIds.empty()) return;
+    const std::int16_t n = std::max<std::int16_t>(
+        0, std::min<std::int16_t>(iCount, static_cast<std::int16_t>(alIds.size() - 1)));
     std::vector<SortEntry> entries(static_cast<std::size_t>(n) + 1);
     for (std::int16_t i = 1; i <= n; ++i) entries[static_cast<std::size_t>(i)].lId = alIds[static_cast<std::size_t>(i)];
-    const std::int16_t iReverse = iDirection == 2 ? 1 : 0;
 
-    if (iColumn == 1) {
-        modRosterAI::SortIdsByName(entries, n, iReverse, 0);
-    } else if (iColumn == 2 || iColumn == 3) {
-        for (std::int16_t i = 1; i <= n; ++i) {
-            auto& e = entries[static_cast<std::size_t>(i)];
-            const auto p = modGlobals::g_oPlayers->ItemById(e.lId);
-            e.dScore = !p ? 0 : iColumn == 2 ? p->pos : p->iYear;
-        }
-        modRosterAI::SortIdsByScore(entries, n, static_cast<std::int16_t>(1 - iReverse));
-    } else {
-        const TransferStatColumn& column = GetTransferStatColumn(iCategory, static_cast<std::int16_t>(iColumn - 3));
-        if (!column.fnValue) return;
+    // The name, position and year columns, and the empty ones, hold no
+    // statistic: every candidate scores 0 and the list stands as it was.
+    const TransferStatColumn& column = GetTransferStatColumn(iCategory, static_cast<std::int16_t>(iColumn - 3));
+    if (column.fnValue) {
         clsPlayerSeasonStats oTable;
         oTable.OpenPlayerRecordset(static_cast<std::int16_t>(modGlobals::g_oConfig->iYearStart - 1), 0);
         for (std::int16_t i = 1; i <= n; ++i) {
@@ -139,8 +132,11 @@ void SortTransferStats(std::int16_t iColumn, std::int16_t iCategory, std::vector
             e.dScore = column.fnValue(oLine);
         }
         oTable.CloseRecordset();
-        modRosterAI::SortIdsByScore(entries, n, iReverse);
     }
+    // The first click puts the best first: the fewest where fewer is better.
+    const bool bLowestFirst = (iDirection == 1) == column.bLowFirst;
+    modRosterAI::SortIdsByScore(entries, n, static_cast<std::int16_t>(bLowestFirst ? 1 : 0));
+    std::fill(alIds.begin(), alIds.end(), 0);
     for (std::int16_t i = 1; i <= n; ++i) alIds[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].lId;
 }
 

@@ -337,6 +337,23 @@ TEST(Fumble, AReturnThatReachesTheGoalLineScores) {
     EXPECT_NE(g.sPBPMes.find(" He returns it 6 yards for the touchdown!"), std::string::npos);
 }
 
+TEST(Fumble, AReturnThatOnlyReachesTheGoalLineDoesNotScore) {
+    PersonnelFixture f;
+    FumbleSnap(3);
+    clsGameInfo& g = G();
+    g.iYardline = 4; // the gain leaves the ball on the home 7
+    std::int32_t lRecoverer = 0, lForcer = 0;
+    // As above, but the no-yards row turns into 7: exactly the way to the goal line.
+    WithDraws(Rolls({FumbleScore(20), D100s({80, 55}), FumbleScore(40), FumbleScore(1), {Die(5), Die(5)},
+                     D100s({50, 50, 61}), R(7, 1, 7)}),
+              [&] { modDefEngine::ResolveFumble(lRecoverer, lForcer); });
+    EXPECT_EQ(g.iTOReturn, 7);
+    EXPECT_EQ(g.iPoints, 0);
+    EXPECT_EQ(g.lScoreFumbleReturn, 0);
+    EXPECT_EQ(g.sPBPMes, " He fumbles the ball after a hit by J. P301. It's recovered by J. P301 of Southport. He "
+                         "returns it 7 yards to the Northfield 0.");
+}
+
 TEST(Fumble, OnATryWithoutAKickerNobodyForcesItAndTheBallStays) {
     PersonnelFixture f;
     FumbleSnap(1);

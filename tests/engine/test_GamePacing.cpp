@@ -49,9 +49,10 @@ TEST_F(GamePacing, RevealsPauseOncePerShownStep) {
         {"one character: shown once", "!", 3, {"!"}, 1},
         {"no marker", "Incomplete.", 3, {"Incomplete."}, 1},
         {"two sentences", "He fakes.[B] He throws.[B]", 3,
-         {"He fakes.", "He fakes.\nHe throws.", "He fakes.\nHe throws."}, 3},
-        {"a marker between words", "He runs[B] into the line.", 3, {"He runs...", "He runs...\ninto the line."}, 2},
-        {"fast forward: no pause at all", "A.[B] B.", 7, {"A.", "A.\nB."}, 0},
+         {"He fakes.\n", "He fakes.\n He throws.\n", "He fakes.\n He throws.\n"}, 3},
+        {"a marker between words", "He runs[B] into the line.", 3, {"He runs...\n", "He runs...\n into the line."}, 2},
+        {"a comma after the marker", "He looks[B], and throws.", 3, {"He looks...\n", "He looks...\n and throws."}, 2},
+        {"fast forward: no pause at all", "A.[B] B.", 7, {"A.\n", "A.\n B."}, 0},
         {"a leading marker: once, as it stands", "[B]Kickoff.[B] Go", 3, {"[B]Kickoff.[B] Go"}, 1},
     };
     for (const Case& c : cases) {
@@ -67,7 +68,7 @@ TEST_F(GamePacing, RevealsPauseOncePerShownStep) {
     modGamePBP::ShowPBPText("Incomplete.", 6);
     EXPECT_TRUE(host.GameTexts().empty());
     modGamePBP::ShowPBPText("A.[B] B.", 5);
-    EXPECT_EQ(host.GameTexts(), (std::vector<std::string>{"A.", "A.\nB."}));
+    EXPECT_EQ(host.GameTexts(), (std::vector<std::string>{"A.\n", "A.\n B."}));
     g_oWatch.iSpeed = 7;
     modGamePBP::ShowPBPLine("Timeout.", 2, 1.5);
     EXPECT_EQ(host.Waits().back(), "pace 1.5");
@@ -75,6 +76,24 @@ TEST_F(GamePacing, RevealsPauseOncePerShownStep) {
     g_oWatch.iSpeed = 3;
     modGamePBP::ShowPBPLine("Timeout.", 1, 0);
     EXPECT_EQ(host.Waits().back(), "pace 1.75");
+}
+
+TEST_F(GamePacing, TheCommentaryRunsOnThroughAPause) {
+    // Pausing holds the game at the pace after an action; the play's own lines finish.
+    class PausingHost : public testing_support::ScriptedHost {
+    public:
+        std::vector<bool> held;
+        platform::eWaitEnd PaceGame(double dSeconds, const std::function<bool()>& bPaused) override {
+            held.push_back(bPaused());
+            return ScriptedHost::PaceGame(dSeconds, bPaused);
+        }
+    } host;
+    g_oWatch.iSpeed = 3;
+    g_iGamePaused = 1;
+    modGamePBP::ShowPBPText("He fakes.[B] He throws.", 0);
+    modGamePBP::ShowPBPLine("Timeout.", 2, 0);
+    g_iGamePaused = 0;
+    EXPECT_EQ(host.held, std::vector<bool>(3, false));
 }
 
 TEST_F(GamePacing, BallPlaceAndDownAndDistance) {
@@ -129,6 +148,11 @@ TEST_F(GamePacing, LogEntriesBreaksAndHeaders) {
     EXPECT_EQ(lines[1].size(), 93u);
     EXPECT_EQ(lines[2].size(), 27u);
     EXPECT_EQ(lines[3], "");
+
+    // The screen's beat markers never reach the log.
+    lines = Logged({"He fakes the kick[B] and runs[B]."});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "He fakes the kick and runs.");
 
     // A penalty or time-out line carries the situation only for the codes 2, 4 and 19.
     struct Case {

@@ -279,11 +279,18 @@ TEST(Punt, ReturnsBlocksAndTheShortReturnRule) {
                 Range(3, 2, 4)}),
          "John P503 Punts 10 yards to the Southport 22 yard line, where it goes out of bounds.", "Away", 22, 10, 10, 0, 0,
          0},
-        // Caught on the kickers' 40, a 40-yard return reaches the goal line: a touchdown, the punt not shortened.
-        {"return touchdown at the goal line", 90, 5,
-         Rolls({RollFor(modCardsST::ReadCardPunt5, 31), Range(2, 1, 70), D100(50), RollFor(modCardsST::ReadCardPR4, 16)}),
+        // Caught on the kickers' 40, a 46-yard return carries past the goal line: a touchdown of 40.
+        {"return touchdown", 90, 5,
+         Rolls({RollFor(modCardsST::ReadCardPunt5, 31), Range(2, 1, 70), D100(50), RollFor(modCardsST::ReadCardPR4, 5)}),
          "John P503 Punts 30 yards to the Northfield 40 yard line, where John P609 returns it 40 yards for a touchdown!",
          "Home", 40, 30, -10, 40, A + PR2, 6},
+        // A 40-yard return from there only reaches the goal line: no score, and like any long return it loses 4.
+        {"return to the goal line", 90, 5,
+         Rolls({RollFor(modCardsST::ReadCardPunt5, 31), Range(2, 1, 70), D100(50), RollFor(modCardsST::ReadCardPR4, 16),
+                Range(4, 4, 5)}),
+         "John P503 Punts 30 yards to the Northfield 40 yard line, where John P609 returns it to Northfield 4 for a 36 "
+         "yard return.",
+         "Home", 4, 30, -6, 36, A + PR2, 0},
         // A return of 26 loses 4 or 5 yards; from the receivers' 39 it ends on the kickers' 40.
         {"long return", 70, 4,
          Rolls({RollFor(modCardsST::ReadCardPunt4, 16), Range(2, 1, 70), D100(40), D100(50),
@@ -380,17 +387,12 @@ TEST(FieldGoal, ABlockedKickReturnedForATouchdown) {
         int iReturn;
     };
     // Blocked (row 16, a d100 above 40), the blocker recovers, and the recovery is 7 yards behind
-    // the line. Roll 11 on the best return card runs 100 yards; roll 66 on the card of no grade
-    // runs 70, which from the defence's 30 reaches the goal line exactly.
+    // the line. Roll 11 on the best return card runs 100 yards.
     const Case cases[] = {
         {20, 5, Rolls({Dice(1, 1), D100(50)}),
          "John P502 has his 38 yard field goal blocked by John P613! The ball is recovered by John P613 (SOU) at the "
          "SOU 13. He returns it 87 yards for a touchdown!",
          87},
-        {37, 0, Rolls({Dice(6, 6), D100(50)}),
-         "John P502 has his 55 yard field goal blocked by John P613! The ball is recovered by John P613 (SOU) at the "
-         "SOU 30. He returns it 70 yards for a touchdown!",
-         70},
     };
     for (const Case& c : cases) {
         KickFixture f;
@@ -409,6 +411,26 @@ TEST(FieldGoal, ABlockedKickReturnedForATouchdown) {
         EXPECT_EQ(g.sTeamScore, "Away");
         EXPECT_EQ(g.sTeamWBall, "Away");
     }
+}
+
+TEST(FieldGoal, ABlockedKickReturnedToTheGoalLineDoesNotScore) {
+    // Roll 66 on the card of no grade runs 70, which from the defence's 30 reaches the goal line exactly.
+    KickFixture f;
+    P(H + K).CardFG = 5;
+    P(A + Cov + 3).CardDefRet = 0;
+    KickFixture::HomeSnapAt(37);
+    WithDraws(Rolls({RollFor(modCardsST::ReadCardFG5, 16), D100(41), BlockerDraws(3, 25), Dice(6, 6), D100(50),
+                     Range(7, 5, 10)}),
+              [] { RunFieldGoal(); });
+    const clsGameInfo& g = G();
+    EXPECT_EQ(g.sPBPMes, "John P502 has his 55 yard field goal blocked by John P613! The ball is recovered by John P613 "
+                         "(SOU) at the SOU 30. He returns it to Northfield 0 for 70 yards.");
+    EXPECT_EQ(g.iTOReturn, 70);
+    EXPECT_EQ(g.iPoints, 0);
+    EXPECT_EQ(g.lScoreFumbleReturn, 0);
+    EXPECT_EQ(g.sTeamWBall, "Away");
+    EXPECT_EQ(g.sField, "Home");
+    EXPECT_EQ(g.iYardline, 0);
 }
 
 TEST(FieldGoal, ALoneBlockerRecoversHisOwnBlock) {

@@ -260,6 +260,25 @@ TEST(OffensivePersonnel, ARunningBackFromTheRosterIsFreeAndAvailable) {
     EXPECT_EQ(IsOffenseSlotTaken(TE + 2), 0);
 }
 
+TEST(OffensivePersonnel, TheRosterBackIsFoundBeforeTheReceiversAreFilled) {
+    PersonnelFixture f;
+    for (std::int16_t n = 1; n <= 5; ++n)
+        Off().SetRB(n, 0);
+    Off().SetFB(1, 0);
+    Off().SetFB(2, 0);
+    for (std::int16_t n = 1; n <= 3; ++n) {
+        Off().SetSE(n, 0);
+        Off().SetFL(n, 0);
+    }
+    // The roster's first back is also the first third receiver: he carries, and the
+    // receiver's slot goes on down its list.
+    Off().SetThirdWR(1, RB + 1);
+    WithDraws({}, [] { FillOffenseSlots(HomeTeam(), 1, 0, 1, 0, 0); });
+    EXPECT_EQ(g_lRB, RB + 1);
+    EXPECT_EQ(Off().GetRB(1), RB + 1);
+    EXPECT_EQ(g_alWR[1], ThirdWR + 2);
+}
+
 TEST(DefensivePersonnel, ManualLineupsFollowTheDownAndTheTacklesComeFromThePassRushList) {
     struct Case {
         int iDown, iDistance;

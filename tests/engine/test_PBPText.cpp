@@ -461,31 +461,32 @@ TEST_F(PBPText, TriesAndFieldGoals) {
 // ---------------------------------------------------------------- the screen
 
 TEST(PBPReveal, BeatsEndWithAFullStopOrAnEllipsis) {
+    // Each beat's line ends with a line break; the next opens with the blank after the marker.
     const std::vector<std::string> steps = modGamePBP::RevealSteps("He drops back[B]. He fires[B] and it's caught.[B] Touchdown!");
     ASSERT_EQ(steps.size(), 4u);
-    EXPECT_EQ(steps[0], "He drops back.");
-    EXPECT_EQ(steps[1], "He drops back.\nHe fires...");
-    EXPECT_EQ(steps[2], "He drops back.\nHe fires...\nand it's caught.");
-    EXPECT_EQ(steps[3], "He drops back.\nHe fires...\nand it's caught.\nTouchdown!");
+    EXPECT_EQ(steps[0], "He drops back.\n");
+    EXPECT_EQ(steps[1], "He drops back.\n He fires...\n");
+    EXPECT_EQ(steps[2], "He drops back.\n He fires...\n and it's caught.\n");
+    EXPECT_EQ(steps[3], "He drops back.\n He fires...\n and it's caught.\n Touchdown!");
     EXPECT_EQ(modGamePBP::RevealSteps("No beats."), std::vector<std::string>{"No beats."});
-    EXPECT_EQ(modGamePBP::RevealWhole("Ends on a beat[B]"), "Ends on a beat...");
-    // A comma after a marker closes the line: no line opens on ", ".
+    EXPECT_EQ(modGamePBP::RevealWhole("Ends on a beat[B]"), "Ends on a beat...\n");
+    // A comma after a marker turns into the three dots; any other sign stays for the next line.
     EXPECT_EQ(modGamePBP::RevealSteps("He spots him[B], but he's sacked[B]; a loss."),
-              (std::vector<std::string>{"He spots him,", "He spots him,\nbut he's sacked;",
-                                        "He spots him,\nbut he's sacked;\na loss."}));
+              (std::vector<std::string>{"He spots him...\n", "He spots him...\n but he's sacked...\n",
+                                        "He spots him...\n but he's sacked...\n; a loss."}));
     // Markers in a row are pauses on the same text.
-    EXPECT_EQ(modGamePBP::RevealSteps("The score is 7-3.[B][B][B]"), std::vector<std::string>(4, "The score is 7-3."));
+    EXPECT_EQ(modGamePBP::RevealSteps("The score is 7-3.[B][B][B]"), std::vector<std::string>(4, "The score is 7-3.\n"));
     EXPECT_EQ(modGamePBP::WithoutBeats("A[B]. B[B]"), "A. B");
 }
 
 TEST_F(PBPText, RevealModesAndPauses) {
     Watch(5);
     modGamePBP::ShowPBPText("One[B]. Two[B]. Three[B]. Four", 5);
-    EXPECT_EQ(host.GameTexts(), (std::vector<std::string>{"One.", "One.\nTwo."}));
+    EXPECT_EQ(host.GameTexts(), (std::vector<std::string>{"One.\n", "One.\n Two.\n"}));
     modGamePBP::ShowPBPText("One[B]. Two[B]. Three[B]. Four", 6);
     EXPECT_EQ(host.GameTexts().size(), 4u);
-    EXPECT_EQ(host.GameTexts()[2], "One.\nTwo.\nThree.");
-    EXPECT_EQ(host.GameTexts()[3], "One.\nTwo.\nThree.\nFour");
+    EXPECT_EQ(host.GameTexts()[2], "One.\n Two.\n Three.\n");
+    EXPECT_EQ(host.GameTexts()[3], "One.\n Two.\n Three.\n Four");
     EXPECT_EQ(host.Waits(), (std::vector<std::string>(4, "pace 1")));
     modGamePBP::ShowPBPText("Result[B]", 1);
     EXPECT_EQ(host.GameTextTargets().back(), 1);

@@ -2,6 +2,7 @@
 #include "league/clsRosterModel.h"
 
 #include "core/clsName.h"
+#include "league/clsPlayerTransfer.h"
 #include "playbook/clsDefDepth.h"
 #include "playbook/clsOffDepth.h"
 #include "stats/modStatSupport.h"
@@ -95,6 +96,55 @@ TEST_F(RosterScreen, SortKeysDirectionsAndStability) {
         EXPECT_EQ(iDir, c.iDirAfter) << c.sKey;
         EXPECT_EQ(sPrev, c.sPrev) << "the stored key is the caller's";
     }
+}
+
+TEST_F(RosterScreen, EveryGridCaptionSortsByItsOwnKey) {
+    struct Seed {
+        std::int32_t lId;
+        std::int16_t iTeam, iHighSchool, iPlayingTime, iWinner, iMaturity, iDurability, iPassAccuracy, iInterest;
+        const char *sFirst, *sLast;
+    } const seeds[] = {
+        {1, 2, 1, 5, 1, 30, 70, 10, 3, "Al", "Cole"},  // Ohio, a Midwest state
+        {2, 1, 2, 20, 9, 80, 20, 90, 1, "Bo", "Adams"}, // Texas, the Great Plains
+        {3, 1, 1, 10, 5, 50, 40, 50, 0, "Cy", "Baker"},
+    };
+    for (const Seed& s : seeds) {
+        clsPlayer& p = AddPlayer(s.lId, s.iTeam, 1);
+        p.lHS = s.iHighSchool;
+        p.PlayingTime = s.iPlayingTime;
+        p.PlayWinner = s.iWinner;
+        for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel) {
+            p.PlayerAttr().SetMaturity(s.iMaturity, iLevel);
+            p.PlayerAttr().SetDurability(s.iDurability, iLevel);
+            p.PlayerSkills().SetPassAccuracy(s.iPassAccuracy, iLevel);
+        }
+        Name(s.lId, s.sFirst, s.sLast);
+        auto pCandidate = std::make_shared<clsPlayerTransfer>();
+        pCandidate->Id = s.lId;
+        pCandidate->SetInterest(1, s.iInterest);
+        modGlobals::g_oTransfers->Add(pCandidate);
+    }
+    struct Case {
+        const char* sKey;
+        std::vector<std::int32_t> order;
+    } const cases[] = {
+        {"Team", {2, 3, 1}},     // the player's own team by abbreviation, A to Z
+        {"Interest", {2, 1, 3}}, // rank 1 first, no interest last
+        {"PLT", {2, 3, 1}},
+        {"St", {1, 3, 2}},       // home state by number, lowest first
+        {"Reg", {2, 1, 3}},      // region name, A to Z
+        {"Win", {2, 3, 1}},
+        {"MAT", {2, 3, 1}},
+        {"DUR", {1, 3, 2}},
+        {"Dur", {1, 3, 2}},      // durability in any case
+        {"dur", {1, 3, 2}},
+        {" Name ", {2, 3, 1}},   // the name forgives blanks around it
+        {"PA", {2, 3, 1}},
+        {"pa", {1, 2, 3}},       // every other caption as it stands
+        {" PA", {1, 2, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Sorted({1, 2, 3}, c.sKey, 1, "", "1"), c.order) << '"' << c.sKey << '"';
 }
 
 TEST_F(RosterScreen, SortDropsEmptyPlacesAndLeavesTheTailAlone) {

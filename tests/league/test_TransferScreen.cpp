@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 
 #include "league/clsPlayerTransferModel.h"
+#include "stats/modStatSupport.h"
 
 using namespace transfer_test;
 
@@ -239,4 +240,36 @@ TEST_F(TransferScreen, PositionCountsHoldScholarshipsAndEveryDecisionEntry) {
     EXPECT_EQ(m.PositionCount(1), "5 (3)");
     EXPECT_EQ(m.PositionCount(18), "0 (0)");
     EXPECT_EQ(m.Scholarships(), std::to_string(66 - Team(1).GetTotalScholarships()));
+}
+
+TEST_F(TransferScreen, StatsSortPutsTheBestFirstAndLeavesTheNameColumnsAlone) {
+    const clsPlayer& a = List(9, 1, 70, kStateC);
+    const clsPlayer& b = List(10, 1, 69, kStateC); // no line last season
+    const clsPlayer& c = List(11, 1, 68, kStateC);
+    const std::int16_t iLast = modGlobals::g_oConfig->iYearStart;
+    AddLine(a, {{"QBPassingInts", 2}, {"QBYardsPassing", 900}}, iLast);
+    AddLine(c, {{"QBPassingInts", 5}, {"QBYardsPassing", 1500}}, iLast);
+    ++modGlobals::g_oConfig->iYearStart;
+    ++modGlobals::g_oConfig->iYear;
+
+    struct Case {
+        std::int16_t iColumn, iDirection;
+        std::vector<std::int32_t> order;
+    } const cases[] = {
+        {9, 1, {b.Id, a.Id, c.Id}}, // interceptions thrown: fewest first, the idle player leading
+        {9, 2, {c.Id, a.Id, b.Id}},
+        {7, 1, {c.Id, a.Id, b.Id}}, // yards: most first
+        {7, 2, {b.Id, a.Id, c.Id}},
+        {1, 1, {a.Id, c.Id, b.Id}}, // name, position and year hold no statistic
+        {2, 2, {a.Id, c.Id, b.Id}},
+        {3, 1, {a.Id, c.Id, b.Id}},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::int32_t> ids{0, a.Id, c.Id, b.Id, 77, 78};
+        modStatSupport::SortTransferStats(k.iColumn, 1, ids, 3, k.iDirection);
+        EXPECT_EQ(std::vector<std::int32_t>(ids.begin() + 1, ids.begin() + 4), k.order)
+            << "column " << k.iColumn << " direction " << k.iDirection;
+        EXPECT_EQ(ids[4], 0);
+        EXPECT_EQ(ids[5], 0);
+    }
 }

@@ -209,11 +209,13 @@ TEST_F(LeaderScreen, SelectorsRelistByMode) {
     EXPECT_EQ(model.Rows(), 0);
     EXPECT_NE(model.Heading().find(" single season passing stats"), std::string::npos);
 
-    // The toggle stays on through a category without qualifiers.
+    // A category without qualifiers turns the toggle off, and it stays off.
     model.LoadCareerArchive(0);
+    ASSERT_TRUE(model.QualifyOn());
     model.ChooseCategory(4); // "Kicking"
+    EXPECT_FALSE(model.QualifyOn());
     model.ChooseCategory(0);
-    EXPECT_TRUE(model.QualifyOn());
+    EXPECT_FALSE(model.QualifyOn());
     EXPECT_EQ(model.Rows(), 1);
 }
 

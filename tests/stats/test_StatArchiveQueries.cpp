@@ -19,24 +19,33 @@ using stats_test::Columns;
 namespace {
 
 namespace fs = std::filesystem;
-using modStatSupport::GetCareerArchiveSQL;
-using modStatSupport::GetSeasonArchiveSQL;
 using modStatSupport::GetTeamHOFSQL;
+using modStatSupport::StatQuery;
+
+// The builders write the screen's qualifier flag back; these take a copy.
+StatQuery GetSeasonArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+                              std::int16_t iDirection, std::int16_t iTeam, std::int16_t iMode, std::int16_t iYear) {
+    return modStatSupport::GetSeasonArchiveSQL(iColumn, sCategory, iQualify, iDirection, iTeam, iMode, iYear);
+}
+StatQuery GetCareerArchiveSQL(std::int16_t iColumn, const std::string& sCategory, std::int16_t iQualify,
+                              std::int16_t iDirection, std::int16_t iTeam) {
+    return modStatSupport::GetCareerArchiveSQL(iColumn, sCategory, iQualify, iDirection, iTeam);
+}
 
 TEST(StatQueriesArchive, WorkedStatementsBindTheirValues) {
     const auto a = GetSeasonArchiveSQL(6, "Passing", 1, 1, 12, 5, 2031);
     EXPECT_EQ(a.sSql, "Select * from SeasonPassingStats where QBAttempts > 100 AND TeamId = ? "
-                      "Order by QBYardsPassing DESC, PlayerId, Year");
+                      "Order by QBYardsPassing DESC");
     ASSERT_EQ(a.aParams.size(), 1u);
     EXPECT_EQ(a.aParams[0].AsLong(), 12);
 
     const auto b = GetCareerArchiveSQL(6, "Defense", 0, 2, 0);
-    EXPECT_EQ(b.sSql, "Select * from CareerDefenseStats Order by DefSacksS ASC, DefSacksYLS ASC, PlayerId");
+    EXPECT_EQ(b.sSql, "Select * from CareerDefenseStats Order by DefSacksS ASC, DefSacksYLS ASC");
     EXPECT_TRUE(b.aParams.empty());
 
     // The year is bound as text: the views hold it as text.
     const auto c = GetSeasonArchiveSQL(20, "Receiving", 0, 1, 0, 7, 2007);
-    EXPECT_EQ(c.sSql, "Select * from SeasonReceivingStats where Year = ? Order by LName ASC, FName ASC, PlayerId, Year");
+    EXPECT_EQ(c.sSql, "Select * from SeasonReceivingStats where Year = ? Order by LName ASC, FName ASC");
     ASSERT_EQ(c.aParams.size(), 1u);
     EXPECT_TRUE(c.aParams[0].IsText());
     EXPECT_EQ(c.aParams[0].AsText(), "2007");
@@ -54,23 +63,23 @@ TEST(StatQueriesArchive, OrderAndFilterRules) {
         const char* sTail; // what the statement ends with
     };
     const std::vector<Case> cases{
-        {"passing games", GetSeasonArchiveSQL(2, "Passing", 0, 1, 0, 5, 0).sSql, " Order by Games DESC, PlayerId, Year"},
-        {"rushing position", GetSeasonArchiveSQL(2, "Rushing", 0, 1, 0, 5, 0).sSql, " Order by pos ASC, PlayerId, Year"},
-        {"rushing games", GetSeasonArchiveSQL(3, "Rushing", 0, 1, 0, 5, 0).sSql, " Order by Games DESC, PlayerId, Year"},
-        {"career team", GetCareerArchiveSQL(1, "Rushing", 0, 2, 0).sSql, " Order by ABBRS DESC, PlayerId"},
-        {"career years unordered", GetCareerArchiveSQL(21, "Passing", 0, 1, 0).sSql, "CareerPassingStats Order by PlayerId"},
-        {"season years", GetSeasonArchiveSQL(21, "Passing", 0, 2, 0, 5, 0).sSql, " Order by Year DESC, PlayerId, Year"},
-        {"rushing 14 unordered", GetSeasonArchiveSQL(14, "Rushing", 0, 1, 0, 5, 0).sSql, "Stats Order by PlayerId, Year"},
-        {"line 10 unordered", GetCareerArchiveSQL(10, "Offensive Line", 0, 1, 0).sSql, "Stats Order by PlayerId"},
-        {"code 17 unordered", GetSeasonArchiveSQL(17, "Defense", 0, 1, 0, 5, 0).sSql, "Stats Order by PlayerId, Year"},
-        {"interceptions fewest first", GetCareerArchiveSQL(9, "Passing", 0, 1, 0).sSql, " Order by QBPassingIntsS ASC, PlayerId"},
-        {"longest is a maximum", GetCareerArchiveSQL(10, "Passing", 0, 1, 0).sSql, " Order by QBLongestComplM DESC, PlayerId"},
+        {"passing games", GetSeasonArchiveSQL(2, "Passing", 0, 1, 0, 5, 0).sSql, " Order by Games DESC"},
+        {"rushing position", GetSeasonArchiveSQL(2, "Rushing", 0, 1, 0, 5, 0).sSql, " Order by pos ASC"},
+        {"rushing games", GetSeasonArchiveSQL(3, "Rushing", 0, 1, 0, 5, 0).sSql, " Order by Games DESC"},
+        {"career team", GetCareerArchiveSQL(1, "Rushing", 0, 2, 0).sSql, " Order by ABBRS DESC"},
+        {"career years unordered", GetCareerArchiveSQL(21, "Passing", 0, 1, 0).sSql, "CareerPassingStats"},
+        {"season years", GetSeasonArchiveSQL(21, "Passing", 0, 2, 0, 5, 0).sSql, " Order by Year DESC"},
+        {"rushing 14 unordered", GetSeasonArchiveSQL(14, "Rushing", 0, 1, 0, 5, 0).sSql, "Stats"},
+        {"line 10 unordered", GetCareerArchiveSQL(10, "Offensive Line", 0, 1, 0).sSql, "Stats"},
+        {"code 17 unordered", GetSeasonArchiveSQL(17, "Defense", 0, 1, 0, 5, 0).sSql, "Stats"},
+        {"interceptions fewest first", GetCareerArchiveSQL(9, "Passing", 0, 1, 0).sSql, " Order by QBPassingIntsS ASC"},
+        {"longest is a maximum", GetCareerArchiveSQL(10, "Passing", 0, 1, 0).sSql, " Order by QBLongestComplM DESC"},
         {"extra points by attempts then made", GetCareerArchiveSQL(3, "Kicking", 1, 1, 0).sSql,
-         "CareerKickStats Order by KXPAS DESC, KXPMS DESC, PlayerId"},
+         "CareerKickStats Order by KXPAS DESC, KXPMS DESC"},
         {"a team wins over the year", GetSeasonArchiveSQL(5, "Rushing", 1, 1, 4, 7, 2031).sSql,
-         " where RBRushes > 100 AND TeamId = ? Order by RBRushingYards DESC, PlayerId, Year"},
+         " where RBRushes > 100 AND TeamId = ? Order by RBRushingYards DESC"},
         {"career team is the last one", GetCareerArchiveSQL(4, "Kick/Punt Returns", 1, 1, 4).sSql,
-         " where (STPuntReturnsS > 15 or STKickoffReturnsS > 15) AND TeamIdS = ? Order by STKickoffReturnsS DESC, PlayerId"},
+         " where (STPuntReturnsS > 15 or STKickoffReturnsS > 15) AND TeamIdS = ? Order by STKickoffReturnsS DESC"},
         {"hall of fame names reversed", GetTeamHOFSQL(1, 2, 3).sSql, " Order by LName DESC, FName DESC, PlayerId"},
         {"hall of fame sections", GetTeamHOFSQL(4, 1, 3).sSql, " Order by TeamHOF ASC, PlayerId"},
         {"hall of fame position", GetTeamHOFSQL(3, 1, 3).sSql, " Order by Pos ASC, PlayerId"},
@@ -85,6 +94,22 @@ TEST(StatQueriesArchive, OrderAndFilterRules) {
     EXPECT_TRUE(GetCareerArchiveSQL(4, "", 1, 1, 0).sSql.empty());
     EXPECT_FALSE(modStatSupport::ArchiveHasQualifier(5));
     EXPECT_TRUE(modStatSupport::ArchiveHasQualifier(6));
+}
+
+TEST(StatQueriesArchive, ACategoryWithoutQualifiersTurnsTheCallersToggleOff) {
+    for (const char* sCategory : {"Kicking", "Defense", "Defensive Turnovers"}) {
+        std::int16_t iSeason = 1, iCareer = 1;
+        const auto q = modStatSupport::GetSeasonArchiveSQL(4, sCategory, iSeason, 1, 5, 5, 0);
+        modStatSupport::GetCareerArchiveSQL(4, sCategory, iCareer, 1, 0);
+        EXPECT_EQ(iSeason, 0) << sCategory;
+        EXPECT_EQ(iCareer, 0) << sCategory;
+        EXPECT_NE(q.sSql.find(" where TeamId = ?"), std::string::npos) << sCategory;
+    }
+    for (const char* sCategory : {"Passing", "Punting/Kickoffs", "Kick/Punt Returns"}) {
+        std::int16_t iQualify = 1;
+        modStatSupport::GetCareerArchiveSQL(4, sCategory, iQualify, 1, 0);
+        EXPECT_EQ(iQualify, 1) << sCategory;
+    }
 }
 
 // The shipped league databases with seasons 2030 and 2031 (the current one)
@@ -108,7 +133,7 @@ protected:
         Season(2030, 1, 1, {{"QBAttempts", 150}, {"QBYardsPassing", 1200}, {"KXPA", 3}});
         Season(2031, 1, 2, {{"QBAttempts", 120}, {"QBYardsPassing", 1500}});
         Season(2031, 2, 1, {{"QBAttempts", 50}, {"QBYardsPassing", 400}, {"KXPA", 5}});
-        Season(2031, 3, 3, {{"QBAttempts", 200}, {"QBYardsPassing", 1500}});
+        Season(2031, 3, 3, {{"QBAttempts", 200}, {"QBYardsPassing", 1600}});
         ASSERT_TRUE(modDBStats::RebuildStatQueries());
     }
     void TearDown() override {
@@ -140,8 +165,8 @@ protected:
 
 TEST_F(StatArchiveListings, ListingsFollowQualifierTeamAndYear) {
     using R = std::vector<std::pair<int, int>>;
-    // Level yards come by player id; 2 threw too few passes to qualify.
-    EXPECT_EQ(Run(GetSeasonArchiveSQL(6, "Passing", 1, 1, 0, 5, 0)), (R{{1, 2031}, {3, 2031}, {1, 2030}}));
+    // 2 threw too few passes to qualify.
+    EXPECT_EQ(Run(GetSeasonArchiveSQL(6, "Passing", 1, 1, 0, 5, 0)), (R{{3, 2031}, {1, 2031}, {1, 2030}}));
     EXPECT_EQ(Run(GetSeasonArchiveSQL(6, "Passing", 0, 2, 0, 5, 0)), (R{{2, 2031}, {1, 2030}, {1, 2031}, {3, 2031}}));
     EXPECT_EQ(Run(GetSeasonArchiveSQL(6, "Passing", 0, 1, 0, 7, 2030)), (R{{1, 2030}}));
     EXPECT_EQ(Run(GetSeasonArchiveSQL(6, "Passing", 0, 1, 2, 7, 2030)), (R{{1, 2031}}));
