@@ -131,6 +131,21 @@ bool CheckGameplansAndClearLocks() {
     return true;
 }
 
+// Every unit of the team with a gap, so that one stop shows the whole way
+// out: each unit's chart is filled by its own Suggest and stored by its SAVE.
+std::string UnitsToMend(std::int16_t iTeam) {
+    static constexpr const char* kUnits[3] = {"offense", "defense", "special teams"};
+    const auto aiGaps = modDepthChartAI::ValidateEachChart(iTeam);
+    std::string sUnits;
+    for (std::size_t u = 0; u < aiGaps.size(); ++u)
+        if (aiGaps[u] != 0)
+            sUnits += std::string(sUnits.empty() ? "" : ", ") + kUnits[u] + " at " + SlotName(static_cast<std::int16_t>(-aiGaps[u]));
+    if (sUnits.empty())
+        return {};
+    return "Holes in the depth chart: " + sUnits +
+           ". Open Depth chart (Season on the control panel), and for each of these units press Suggest, then SAVE.\n";
+}
+
 // The lineups of the human teams that play this week. False when one has a gap.
 bool CheckLineups(const clsScheduleList& oWeek) {
     if (g_iSimSeason != 0)
@@ -146,8 +161,9 @@ bool CheckLineups(const clsScheduleList& oWeek) {
             const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
             modGlobalFunctions::ShowMessage("The " + (pTeam ? pTeam->GetTeamName() : std::string()) +
                                             " lineup is not set up correctly! The problem is at the " +
-                                            SlotName(static_cast<std::int16_t>(-iResult)) +
-                                            " position.\nPlease correct the issue(s) before beginning game simulations.");
+                                            SlotName(static_cast<std::int16_t>(-iResult)) + " position.\n" +
+                                            UnitsToMend(iTeam) +
+                                            "Please correct the issue(s) before beginning game simulations.");
             return false;
         }
     return true;

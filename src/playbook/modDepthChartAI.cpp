@@ -201,10 +201,11 @@ eFillStatus FillSpecialTeamsDepth(const std::string& sTeamId, std::int16_t iOver
 
 // --- Checking ---
 
-std::int16_t ValidateDepthCharts(std::int16_t iTeam) {
+std::array<std::int16_t, 3> ValidateEachChart(std::int16_t iTeam) {
+    std::array<std::int16_t, 3> aiGaps{};
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
     if (!pTeam)
-        return 0;
+        return aiGaps;
     ClearUnavailableEntries(iTeam);
     const std::size_t nRows = std::size(kRequired);
     for (std::size_t i = 0; i < nRows;) {
@@ -212,15 +213,27 @@ std::int16_t ValidateDepthCharts(std::int16_t iTeam) {
         std::size_t j = i + 1;
         while (j < nRows && kRequired[j].bWithPrevious)
             ++j;
+        auto& iGap = aiGaps[static_cast<std::size_t>(kRequired[i].eWhich)];
         std::int16_t iMost = 0;
         for (std::size_t r = i; r < j; ++r)
             iMost = std::max(iMost, kRequired[r].iEntries);
-        for (std::int16_t e = 1; e <= iMost; ++e)
-            for (std::size_t r = i; r < j; ++r)
+        for (std::int16_t e = 1; e <= iMost && iGap == 0; ++e)
+            for (std::size_t r = i; r < j && iGap == 0; ++r)
                 if (e <= kRequired[r].iEntries && EntryOf(*pTeam, kRequired[r], e) == 0)
-                    return static_cast<std::int16_t>(-kRequired[r].iCode);
+                    iGap = static_cast<std::int16_t>(-kRequired[r].iCode);
         i = j;
     }
+    return aiGaps;
+}
+
+std::int16_t ValidateDepthCharts(std::int16_t iTeam) {
+    if (!modGlobals::g_oTeams->ItemById(iTeam))
+        return 0;
+    // The rows run offence, defence, special teams: the first chart with a
+    // gap holds the first gap.
+    for (const std::int16_t iGap : ValidateEachChart(iTeam))
+        if (iGap != 0)
+            return iGap;
     return 1;
 }
 

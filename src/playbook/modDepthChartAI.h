@@ -15,6 +15,7 @@
 // The fillers of a chart run in a fixed order because later ones read what
 // earlier ones wrote; offence and defence are filled before special teams,
 // whose fillers leave out the offensive and defensive starters.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -91,6 +92,11 @@ eFillStatus FillCoverage(const std::string& sTeamId);
 // long snapper, -45 holder, -46 kick returner, -47 punt returner. Entries are
 // emptied but never moved up. 0 when the team does not exist.
 std::int16_t ValidateDepthCharts(std::int16_t iTeam);
+// The same check chart by chart: the negated code of the first gap of the
+// offence, of the defence and of the special teams (0 for a whole chart, and
+// all 0 when the team does not exist), so that one message can name every
+// unit the user must mend.
+std::array<std::int16_t, 3> ValidateEachChart(std::int16_t iTeam);
 // The name of slot code 1 to 35 ("QB", "Short Yardage QB", ...); empty for any
 // other code (the callers name the special-teams codes 40 to 47 themselves).
 std::string GetDepthSlotName(std::int16_t iCode);

@@ -53,6 +53,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace modInterface {
@@ -129,17 +130,21 @@ std::map<std::string, Opener>& Openers() {
             auto* pWeek = OpenChild<frmWeekSchedule>(pArea, "frmWeekSchedule");
             if (!pWeek)
                 return frmWeekSchedule::Open(pArea);
-            // The open pair stays as it is: only which of the two shows
-            // follows the league's week.
+            // The open pair keeps its filter and the games marked to watch,
+            // but opens again on the week to play (the week just played
+            // stays in front otherwise), on whichever of the two lists it.
+            const std::int16_t iWeek = std::clamp<std::int16_t>(modGlobals::g_oConfig->iWeek, 1, 21);
             auto* pTwin = OpenChild<frmWeekPostseason>(pArea, "frmWeekPostseason");
-            if (modGlobals::g_oConfig->iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
+            if (iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
                 pWeek->hide();
+                pTwin->ShowWeek(iWeek);
                 pTwin->show();
                 modGlobals::g_iScreen = frmWeekPostseason::kScreenId;
                 return pTwin;
             }
             if (pTwin)
                 pTwin->hide();
+            pWeek->ShowWeek(iWeek);
             pWeek->show();
             modGlobals::g_iScreen = frmWeekSchedule::kScreenId;
             return pWeek;

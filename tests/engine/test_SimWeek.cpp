@@ -200,11 +200,27 @@ TEST(SimWeek, HumanTeamsMustHaveWholePlansAndLineups) {
         modGlobals::g_oOptions->SetHumanRosterAI(1, kAway);
         Away().OffDepth()->SetQB(1, 0);
         f.host.ExpectMessage("The Southport lineup is not set up correctly! The problem is at the QB position.\n"
+                             "Holes in the depth chart: offense at QB. Open Depth chart (Season on the control "
+                             "panel), and for each of these units press Suggest, then SAVE.\n"
                              "Please correct the issue(s) before beginning game simulations.");
         SimWeek();
         EXPECT_TRUE(r.calls.empty());
         // Every team's locks were cleared all the same.
         EXPECT_EQ(Home().OffDepth()->GetLockPos(1), 0);
+    }
+    {
+        // Holes in all three units: the one stop names each of them.
+        EngineFixture f;
+        Recorder r;
+        modGlobals::g_oOptions->SetHumanRosterAI(1, kAway);
+        Away().OffDepth()->SetQB(1, 0);
+        Away().DefDepth()->SetSlotEntry(clsDefDepth::eSlot::SS, 1, 0);
+        Away().STDepth()->SetSlotEntry(clsSTDepth::eSlot::KR, 2, 0);
+        f.host.ExpectMessage("The problem is at the QB position.\n"
+                             "Holes in the depth chart: offense at QB, defense at SS, special teams at KR.");
+        SimWeek();
+        EXPECT_TRUE(r.calls.empty());
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek);
     }
     {
         // A run of several weeks skips the checks and refills the user's charts after the week.

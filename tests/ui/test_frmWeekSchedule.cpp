@@ -115,17 +115,12 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     Click(pScreen->lblPlayAction[1]);
     EXPECT_FALSE(modGlobals::g_oWatchGames->Exists(lGame));
 
-    // Another week's buttons do nothing.
+    // Sim week with another week shown: the current week is brought up, is
+    // played and its results are shown under the filter the user had.
     emit pScreen->cmbWeek->activated(iWeek);
     EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek + 1));
     ui_testing::Hover(pScreen->lblButton[1]);
-    EXPECT_TRUE(pScreen->imgButtons->pixmap().isNull());
-    Click(pScreen->lblButton[1]);
-    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek);
-
-    // Sim week: the shown week becomes the current one, is played and its
-    // results are shown under the filter the user had.
-    emit pScreen->cmbWeek->activated(iWeek - 1);
+    EXPECT_FALSE(pScreen->imgButtons->pixmap().isNull());
     Click(pScreen->lblButton[1]);
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
     EXPECT_EQ(modGlobals::g_iSimming, 0);
@@ -165,6 +160,12 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     EXPECT_EQ(titles[0].rfind("Box score - ", 0), 0u) << titles[0];
     EXPECT_EQ(titles[1].rfind("Game log - ", 0), 0u) << titles[1];
     EXPECT_NE(titles[1].find(" @ "), std::string::npos);
+
+    // Opened again from the control panel, the screen shows the week to play.
+    EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pScreen);
+    EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek + 1));
+    EXPECT_EQ(pScreen->cmbWeek->currentIndex(), iWeek);
+    EXPECT_EQ(pScreen->cmbConference->currentIndex(), iFilter);
 
     // The whole season is not simmed in a multiplayer league.
     modGlobals::g_oConfig->iMultiplayer = 1;
@@ -224,8 +225,8 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "the twin is reused";
     EXPECT_EQ(pTwin->Model().Week(), 17);
 
-    // Opened again from the menu, the pair stays open and unchanged: only which
-    // of the two shows follows the league's week.
+    // Opened again from the menu, the pair stays open; the one that lists the
+    // league's week shows it.
     modGlobals::g_oConfig->iWeek = 16;
     EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pTwin);
     EXPECT_TRUE(pScreen->isHidden());
@@ -236,7 +237,31 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_FALSE(pScreen->isHidden());
     EXPECT_TRUE(pTwin->isHidden());
     EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
-    EXPECT_EQ(pTwin->Model().Week(), 17) << "neither screen is loaded again";
+    EXPECT_EQ(pScreen->Model().iWeek, iWeek);
+    EXPECT_EQ(pTwin->Model().Week(), 16);
+    EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "neither is loaded again";
+}
+
+// Outside the regular season the buttons say where the week is played, or
+// that none is left, rather than doing nothing.
+TEST_F(WeekScheduleForm, ButtonsWithNoRegularWeekToPlaySayWhy) {
+    ASSERT_TRUE(pScreen);
+    auto& config = *modGlobals::g_oConfig;
+    config.iWeek = 16;
+    host.ExpectMessage("The regular season is over. Week 16 is played on the postseason week screen, shown now.");
+    Click(pScreen->lblButton[1]);
+    auto* pTwin = pScreen->parentWidget()->findChild<frmWeekPostseason*>();
+    ASSERT_NE(pTwin, nullptr);
+    EXPECT_FALSE(pTwin->isHidden());
+    EXPECT_EQ(pTwin->Model().Week(), 16);
+    EXPECT_EQ(config.iWeek, 16);
+    config.SetStage("Offseason");
+    config.iWeek = 3;
+    pScreen->ShowWeek(3);
+    host.ExpectMessage("There are no games to sim in Offseason week 3.");
+    Click(pScreen->lblButton[2]);
+    EXPECT_EQ(config.iWeek, 3);
+    EXPECT_TRUE(host.Questions().empty());
 }
 
 TEST_F(WeekScheduleForm, PrintReportWritesTheShownWeeksResultsOrScheduleWhileItsScreenIsOpen) {
