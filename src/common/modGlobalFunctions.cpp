@@ -133,7 +133,11 @@ std::optional<double> ParseTypedNumber(const std::string& sText) {
     // Read without the locale: a decimal point is always a point.
     const bool bMinus = sText[b] == '-';
     double d = 0;
-    std::from_chars(sText.data() + i, sText.data() + e, d);
+    // A number beyond what a double holds (hundreds of digits) is no number:
+    // read as 0 it would save a salary or an age of 0 without a word.
+    const auto r = std::from_chars(sText.data() + i, sText.data() + e, d);
+    if (r.ec != std::errc() || r.ptr != sText.data() + e)
+        return std::nullopt;
     return bMinus ? -d : d;
 }
 

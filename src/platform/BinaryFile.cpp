@@ -1,6 +1,7 @@
 #include "platform/BinaryFile.h"
 
 #include "platform/DurableFiles.h"
+#include "platform/OwnFiles.h"
 #include "platform/TextCodec.h"
 
 #include <bit>
@@ -59,9 +60,8 @@ BinaryReader::BinaryReader(BinaryReader&& o) noexcept
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::uint64_t nMost) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw FileFormatError("cannot open " + path.string() + ": " + std::strerror(errno));
+    // A regular file, never read through a link under the user data folder.
+    const int fd = OpenRegularFile(path);
     auto tooLarge = [&](std::uint64_t nSize) {
         ::close(fd);
         return FileTooLarge(path.string() + " is larger than such a file can be: " + std::to_string(nSize) +
@@ -250,9 +250,13 @@ void WriteFileAtomic(const fs::path& path, const std::vector<std::uint8_t>& byte
     const fs::path tmp = path.string() + ".tmp";
     std::error_code ec;
     BeforeFileOperation("write");
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw FileFormatError("cannot write " + path.string() + ": " + std::strerror(errno));
+    // Made fresh: whatever had the temporary name (a link included) is not written through.
+    int fd = -1;
+    try {
+        fd = CreateFreshFile(tmp);
+    } catch (const FileFormatError& e) {
+        throw FileFormatError("cannot write " + path.string() + ": " + e.what());
+    }
     std::size_t done = 0;
     bool bOk = true;
     int err = 0;

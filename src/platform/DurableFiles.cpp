@@ -1,6 +1,7 @@
 #include "platform/DurableFiles.h"
 
 #include "platform/BinaryFile.h"
+#include "platform/OwnFiles.h"
 
 #include <zlib.h>
 
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -68,12 +71,8 @@ void SyncAndClose(Fd& fd, const fs::path& path) {
         throw FileFormatError("cannot write " + path.string() + ": " + Cause(errno));
 }
 
-int CreateForWriting(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw FileFormatError("cannot write " + path.string() + ": " + Cause(errno));
-    return fd;
-}
+// A file of a save is always made anew, never written through what lies at its name.
+int CreateForWriting(const fs::path& path) { return CreateFreshFile(path); }
 
 #if defined(__x86_64__)
 // One fold: a carried 128 bits further (its halves times the two constants
@@ -212,7 +211,7 @@ FileStamp DurableFileWriter::Finish(bool bSync) {
 }
 
 void SyncFile(const fs::path& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.Get() < 0)
         throw FileFormatError("cannot write " + path.string() + " to disk: " + Cause(errno));
     SyncAndClose(fd, path);
@@ -220,12 +219,18 @@ void SyncFile(const fs::path& path) {
 
 namespace {
 
-// Reads a whole file block by block, handing each block to fn; gives its stamp.
+// Reads a whole regular file block by block, handing each block to fn; gives
+// its stamp. A file larger than nMost is a FileTooLarge, found by its size
+// before anything is read and checked again as each block comes.
 template <class Fn>
-FileStamp ReadBlocks(const fs::path& path, Fn fn) {
-    Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.Get() < 0)
-        throw FileFormatError("cannot read " + path.string() + ": " + Cause(errno));
+FileStamp ReadBlocks(Fd& in, const fs::path& path, Fn fn, std::uint64_t nMost) {
+    auto tooLarge = [&](std::uint64_t nSize) {
+        return FileTooLarge(path.string() + " is larger than such a file can be: " + std::to_string(nSize) +
+                            " bytes where it holds at most " + std::to_string(nMost));
+    };
+    struct stat st {};
+    if (::fstat(in.Get(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > nMost)
+        throw tooLarge(static_cast<std::uint64_t>(st.st_size));
     std::vector<std::uint8_t> buffer(1 << 20);
     FileStamp stamp;
     for (;;) {
@@ -238,6 +243,8 @@ FileStamp ReadBlocks(const fs::path& path, Fn fn) {
         if (r == 0)
             break;
         const auto n = static_cast<std::size_t>(r);
+        if (stamp.nSize + n > nMost)
+            throw tooLarge(stamp.nSize + n);
         fn(buffer.data(), n);
         stamp.lCrc = Crc32(buffer.data(), n, stamp.lCrc);
         stamp.nSize += n;
@@ -245,13 +252,18 @@ FileStamp ReadBlocks(const fs::path& path, Fn fn) {
     return stamp;
 }
 
-FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync) {
+FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync, std::uint64_t nMost) {
     BeforeFileOperation("copy");
-    if (::access(from.c_str(), R_OK) != 0)
-        throw FileFormatError("cannot read " + from.string() + ": " + Cause(errno));
+    // The source is checked before anything is made: a link or a file too
+    // large leaves nothing behind.
+    Fd in(OpenRegularFile(from));
+    struct stat st {};
+    if (::fstat(in.Get(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > nMost)
+        throw FileTooLarge(from.string() + " is larger than such a file can be: " + std::to_string(st.st_size) +
+                           " bytes where it holds at most " + std::to_string(nMost));
     Fd out(CreateForWriting(to));
     const FileStamp stamp =
-        ReadBlocks(from, [&](const std::uint8_t* p, std::size_t n) { WriteAll(out.Get(), p, n, to); });
+        ReadBlocks(in, from, [&](const std::uint8_t* p, std::size_t n) { WriteAll(out.Get(), p, n, to); }, nMost);
     if (bSync)
         SyncAndClose(out, to);
     else if (out.Close() != 0)
@@ -261,11 +273,16 @@ FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync) {
 
 } // namespace
 
-FileStamp CopyFileDurable(const fs::path& from, const fs::path& to) { return Copy(from, to, true); }
-FileStamp CopyFileStamped(const fs::path& from, const fs::path& to) { return Copy(from, to, false); }
+FileStamp CopyFileDurable(const fs::path& from, const fs::path& to) {
+    return Copy(from, to, true, std::numeric_limits<std::uint64_t>::max());
+}
+FileStamp CopyFileStamped(const fs::path& from, const fs::path& to, std::uint64_t nMost) {
+    return Copy(from, to, false, nMost);
+}
 
 FileStamp StampOfFile(const fs::path& path) {
-    return ReadBlocks(path, [](const std::uint8_t*, std::size_t) {});
+    Fd in(OpenRegularFile(path));
+    return ReadBlocks(in, path, [](const std::uint8_t*, std::size_t) {}, std::numeric_limits<std::uint64_t>::max());
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -284,13 +301,12 @@ void RenameDurable(const fs::path& from, const fs::path& to) {
 }
 
 void MakeFolder(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::is_directory(folder, ec))
+    if (IsOwnFolder(folder)) {
+        CheckRealFolder(folder);
         return;
+    }
     BeforeFileOperation("make folder");
-    fs::create_directories(folder, ec);
-    if (ec)
-        throw FileFormatError("cannot make the folder " + folder.string() + ": " + ec.message());
+    MakeRealFolder(folder);
 }
 
 void RemoveAll(const fs::path& path) {

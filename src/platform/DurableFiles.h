@@ -56,10 +56,15 @@ private:
     std::uint64_t m_nStarted = 0; // bytes already sent on their way to the disk
 };
 
+// Files are read, copied and created only as regular files, never through a
+// link (platform/OwnFiles.h).
+//
 // Copies a file and syncs the copy; the stamp is that of the bytes copied.
 FileStamp CopyFileDurable(const std::filesystem::path& from, const std::filesystem::path& to);
-// The same without syncing, for working copies that a crash may lose.
-FileStamp CopyFileStamped(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same without syncing, for working copies that a crash may lose. A source
+// larger than nMost is a FileTooLarge, found before anything is copied.
+FileStamp CopyFileStamped(const std::filesystem::path& from, const std::filesystem::path& to,
+                          std::uint64_t nMost = UINT64_MAX);
 
 // Syncs a file written earlier. Several files written first and synced after
 // share the disk's work.

@@ -265,6 +265,19 @@ TEST(GeneralHelpers, TypedWholeNumbers) {
         EXPECT_EQ(ParseTypedInt16(sText), expected) << '"' << sText << '"';
 }
 
+// A number too large (or too small) for a double is no number, never 0.
+TEST(GeneralHelpers, TypedNumbersBeyondADoubleAreNoNumbers) {
+    const std::string sNines(400, '9');
+    const std::string sHuge = "1" + std::string(310, '0');
+    const std::string sTiny = "0." + std::string(400, '0') + "1";
+    const std::vector<std::pair<std::string, std::optional<double>>> cases{
+        {sNines, std::nullopt}, {"-" + sNines, std::nullopt}, {sHuge, std::nullopt}, {sTiny, std::nullopt},
+        {" " + sHuge + " ", std::nullopt}, {"1" + std::string(300, '0'), 1e300}, {"-7.25", -7.25},
+    };
+    for (const auto& [sText, expected] : cases)
+        EXPECT_EQ(ParseTypedNumber(sText), expected) << sText.size() << " characters: " << sText.substr(0, 12);
+}
+
 TEST(GeneralHelpers, FileTestAndGuardedCopy) {
     testing_support::TempFolders folders;
     const auto dir = folders.Root();

@@ -1,0 +1,257 @@
+#include "platform/OwnFiles.h"
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrorText(int err) { return std::strerror(err); }
+
+LinkRefused LinkAt(const fs::path& p, const char* sWhat) {
+    return LinkRefused(p.string() + " is a link, where the game keeps " + sWhat + " of its own");
+}
+
+// The path below the user data folder, or nothing when it lies outside it.
+std::optional<fs::path> BelowDataFolder(const fs::path& p) {
+    const fs::path root = UserDataFolder().lexically_normal();
+    const fs::path rel = p.lexically_normal().lexically_relative(root);
+    if (rel.empty() || *rel.begin() == "..")
+        return std::nullopt;
+    return rel;
+}
+
+// What lies at p itself: 0 when nothing does, else its mode.
+mode_t EntryMode(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0)
+        return 0;
+    return st.st_mode;
+}
+
+void CheckOneFolder(const fs::path& p, bool bMake) {
+    mode_t mode = EntryMode(p);
+    if (mode == 0 && bMake) {
+        if (::mkdir(p.c_str(), 0755) != 0 && errno != EEXIST)
+            throw FileFormatError("cannot make the folder " + p.string() + ": " + ErrorText(errno));
+        mode = EntryMode(p);
+    }
+    if (mode == 0)
+        return; // missing: whatever is opened in it fails on its own
+    if (S_ISLNK(mode))
+        throw LinkAt(p, "a folder");
+    if (!S_ISDIR(mode))
+        throw FileFormatError(p.string() + " is not a folder");
+}
+
+// An open file descriptor closed on every way out unless released.
+class OpenFd {
+public:
+    explicit OpenFd(int fd) : m_fd(fd) {}
+    ~OpenFd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFd(const OpenFd&) = delete;
+    OpenFd& operator=(const OpenFd&) = delete;
+    int Get() const { return m_fd; }
+    int Close() {
+        const int rc = ::close(m_fd);
+        m_fd = -1;
+        return rc;
+    }
+
+private:
+    int m_fd;
+};
+
+void WriteWhole(int fd, const char* p, std::size_t n, const fs::path& path) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileFormatError("cannot write " + path.string() + ": " + ErrorText(errno));
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+// Puts a finished temporary file in place; on failure it is removed.
+void PutInPlace(OpenFd& out, const fs::path& tmp, const fs::path& path) {
+    const int rc = out.Close();
+    const int err = errno;
+    if (rc != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        const std::string sCause = ErrorText(rc != 0 ? err : errno);
+        ::unlink(tmp.c_str());
+        throw FileFormatError("cannot write " + path.string() + ": " + sCause);
+    }
+}
+
+} // namespace
+
+void CheckRealFolder(const fs::path& folder, bool bMake) {
+    const auto rel = BelowDataFolder(folder);
+    if (!rel) {
+        std::error_code ec;
+        if (bMake && EntryMode(folder) == 0)
+            fs::create_directories(folder, ec);
+        CheckOneFolder(folder, false);
+        return;
+    }
+    fs::path at = UserDataFolder();
+    if (bMake && EntryMode(at) == 0) {
+        std::error_code ec;
+        fs::create_directories(at, ec);
+    }
+    for (const fs::path& part : *rel) {
+        if (part.empty() || part == ".")
+            continue;
+        at /= part;
+        CheckOneFolder(at, bMake);
+    }
+}
+
+int CreateFreshFile(const fs::path& path) {
+    CheckRealFolder(path.parent_path(), true);
+    for (int iTry = 0;; ++iTry) {
+        // Whatever has the name goes first: a link is removed itself, never
+        // what it points at.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            throw FileFormatError("cannot write " + path.string() + ": " + ErrorText(errno));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || iTry > 0)
+            throw FileFormatError("cannot write " + path.string() + ": " + ErrorText(errno));
+    }
+}
+
+int OpenRegularFile(const fs::path& path) {
+    const bool bOwn = BelowDataFolder(path).has_value();
+    if (bOwn)
+        CheckRealFolder(path.parent_path());
+    // Not blocking: a pipe planted under a file's name must not hang the open.
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    if (bOwn)
+        flags |= O_NOFOLLOW;
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        if (errno == ELOOP && bOwn)
+            throw LinkAt(path, "a file");
+        throw FileFormatError("cannot read " + path.string() + ": " + ErrorText(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileFormatError("cannot read " + path.string() + ": it is not a file");
+    }
+    const int iFlags = ::fcntl(fd, F_GETFL);
+    if (iFlags >= 0)
+        ::fcntl(fd, F_SETFL, iFlags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool IsOwnFile(const fs::path& path) { return S_ISREG(EntryMode(path)); }
+bool IsOwnFolder(const fs::path& path) { return S_ISDIR(EntryMode(path)); }
+
+std::uint64_t OwnFileSize(const fs::path& path) {
+    OpenFd fd(OpenRegularFile(path));
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        throw FileFormatError("cannot read " + path.string() + ": " + ErrorText(errno));
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::vector<fs::path> OwnFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    const bool bOwn = BelowDataFolder(folder).has_value();
+    if (bOwn)
+        CheckRealFolder(folder);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (bOwn && it->is_symlink(ec))
+            throw LinkAt(it->path(), "a file");
+        if (it->is_regular_file(ec))
+            files.push_back(it->path());
+    }
+    if (ec)
+        throw FileFormatError("cannot read the folder " + folder.string() + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::optional<fs::path> FindLink(const fs::path& folder) {
+    if (S_ISLNK(EntryMode(folder)))
+        return folder;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+        if (it->is_symlink(ec))
+            return it->path();
+    return std::nullopt;
+}
+
+void WriteFileReplacing(const fs::path& path, std::string_view sBytes, const char* sSuffix) {
+    const fs::path tmp = path.string() + sSuffix;
+    OpenFd out(CreateFreshFile(tmp));
+    try {
+        WriteWhole(out.Get(), sBytes.data(), sBytes.size(), tmp);
+    } catch (const FileFormatError&) {
+        out.Close();
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    PutInPlace(out, tmp, path);
+}
+
+void CopyFileReplacing(const fs::path& from, const fs::path& to, const char* sSuffix) {
+    OpenFd in(OpenRegularFile(from));
+    const fs::path tmp = to.string() + sSuffix;
+    OpenFd out(CreateFreshFile(tmp));
+    try {
+        std::vector<char> buffer(1 << 16);
+        for (;;) {
+            const ssize_t r = ::read(in.Get(), buffer.data(), buffer.size());
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                throw FileFormatError("cannot read " + from.string() + ": " + ErrorText(errno));
+            if (r == 0)
+                break;
+            WriteWhole(out.Get(), buffer.data(), static_cast<std::size_t>(r), tmp);
+        }
+    } catch (const FileFormatError&) {
+        out.Close();
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    PutInPlace(out, tmp, to);
+}
+
+void OpenFreshStream(std::ofstream& f, const fs::path& path) {
+    if (f.is_open())
+        f.close();
+    OpenFd fd(CreateFreshFile(path));
+    // Opened again through the descriptor, the stream writes the very file
+    // just made, whatever takes its name meanwhile; without /proc, by its name.
+    f.open("/proc/self/fd/" + std::to_string(fd.Get()), std::ios::binary | std::ios::trunc);
+    if (!f)
+        f.open(path, std::ios::binary | std::ios::trunc);
+    if (!f)
+        throw FileFormatError("cannot write " + path.string());
+}
+
+} // namespace platform

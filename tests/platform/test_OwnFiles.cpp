@@ -1,0 +1,139 @@
+#include "platform/OwnFiles.h"
+
+#include "platform/BinaryFile.h"
+#include "platform/DurableFiles.h"
+#include "support/TempFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const fs::path& p, const std::string& s) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << s;
+}
+
+// Each test has a user data folder holding a save and, outside it, a file of
+// the user's that a planted link points at.
+struct OwnFilesTest : ::testing::Test {
+    testing_support::TempFolders folders;
+    fs::path save = folders.DataFolder() / "saves" / "League";
+    fs::path mine = folders.Root() / "mine" / "letter.txt";
+    fs::path myFolder = folders.Root() / "mine";
+
+    void SetUp() override {
+        Put(mine, "the user's own");
+        fs::create_directories(save / "reports");
+    }
+    std::string Mine() { return testing_support::ReadText(mine); }
+};
+
+} // namespace
+
+// Every way the game writes a file, with a link planted at the name it writes
+// (the temporary one or the file itself): the write lands in the save folder
+// and the user's file is untouched.
+TEST_F(OwnFilesTest, AWriteThroughAPlantedLinkReplacesTheLinkAndLeavesItsTargetAlone) {
+    const fs::path page = save / "reports" / "top25.htm";
+    struct Case {
+        const char* sWhat;
+        fs::path link;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"a page's temporary name", page.string() + ".new", [&] { WriteFileReplacing(page, "page"); }},
+        {"a page itself", page, [&] { WriteFileReplacing(page, "page"); }},
+        {"a copy's temporary name", page.string() + ".copying", [&] { CopyFileReplacing(save / "src", page); }},
+        {"an atomic write's temporary name", page.string() + ".tmp",
+         [&] { WriteFileAtomic(page, {'p', 'a', 'g', 'e'}); }},
+        {"a durable write", page, [&] { WriteFileDurable(page, {'p', 'a', 'g', 'e'}); }},
+        {"a durable copy", page, [&] { CopyFileDurable(save / "src", page); }},
+        {"a stream", page,
+         [&] {
+             std::ofstream f;
+             OpenFreshStream(f, page);
+             f << "page";
+         }},
+    };
+    Put(save / "src", "page");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        fs::remove_all(save / "reports");
+        fs::create_directories(save / "reports");
+        fs::create_symlink(mine, c.link);
+        c.write();
+        EXPECT_EQ(Mine(), "the user's own");
+        EXPECT_FALSE(fs::is_symlink(page));
+        EXPECT_EQ(testing_support::ReadText(page), "page");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(c.link)) && fs::is_symlink(c.link));
+    }
+}
+
+// A folder of the save that is a link to one of the user's is refused by name
+// before anything is written into it; so is a read of a linked file, a walk
+// over a folder holding one, and a folder higher up that is a link.
+TEST_F(OwnFilesTest, LinksWhereTheGameKeepsItsOwnFilesOrFoldersAreRefusedByName) {
+    fs::create_symlink(myFolder, save / "playercard");
+    fs::create_directories(save / "data");
+    fs::create_symlink(mine, save / "data" / "y");
+    Put(save / "data" / "x", "x");
+    struct Case {
+        const char* sWhat;
+        std::function<void()> act;
+        fs::path named;
+    };
+    const Case cases[] = {
+        {"a page into a linked folder", [&] { WriteFileReplacing(save / "playercard" / "player1.htm", "p"); },
+         save / "playercard"},
+        {"a folder made below a linked one", [&] { MakeRealFolder(save / "playercard" / "deeper"); },
+         save / "playercard"},
+        {"a durable write into a linked folder", [&] { WriteFileDurable(save / "playercard" / "p", {1}); },
+         save / "playercard"},
+        {"a linked file read", [&] { ReadFileBytes(save / "data" / "y"); }, save / "data" / "y"},
+        {"a linked file copied", [&] { CopyFileStamped(save / "data" / "y", save / "copy"); }, save / "data" / "y"},
+        {"a linked file's stamp", [&] { StampOfFile(save / "data" / "y"); }, save / "data" / "y"},
+        {"a walk over a folder holding a link", [&] { OwnFilesIn(save / "data"); }, save / "data" / "y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        try {
+            c.act();
+            ADD_FAILURE() << "not refused";
+        } catch (const LinkRefused& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named.string() + " is a link"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(fs::exists(myFolder / "player1.htm"));
+    EXPECT_FALSE(fs::exists(myFolder / "deeper"));
+    EXPECT_FALSE(fs::exists(myFolder / "p"));
+    EXPECT_FALSE(fs::exists(save / "copy"));
+    EXPECT_EQ(Mine(), "the user's own");
+    EXPECT_EQ(FindLink(save), save / "data" / "y");
+
+    // Without the links, the same folder walks and reads as the game left it.
+    fs::remove(save / "data" / "y");
+    fs::remove(save / "playercard");
+    EXPECT_EQ(OwnFilesIn(save / "data"), std::vector<fs::path>{save / "data" / "x"});
+    EXPECT_EQ(FindLink(save), std::nullopt);
+    WriteFileReplacing(save / "playercard" / "player1.htm", "p");
+    EXPECT_EQ(testing_support::ReadText(save / "playercard" / "player1.htm"), "p");
+}
+
+// A copy bounded by what its kind of file can hold stops before anything is
+// written when the source is larger, however large it is.
+TEST_F(OwnFilesTest, ABoundedCopyOfAFileTooLargeWritesNothing) {
+    const fs::path big = save / "setup.dat";
+    Put(big, "");
+    fs::resize_file(big, std::uintmax_t{2} << 30); // sparse: nothing of it is on the disk
+    EXPECT_THROW(CopyFileStamped(big, save / "copy", 1 << 20), FileTooLarge);
+    EXPECT_FALSE(fs::exists(save / "copy"));
+    Put(big, "small");
+    EXPECT_EQ(CopyFileStamped(big, save / "copy", 5).nSize, 5u);
+}
