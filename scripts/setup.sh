@@ -11,6 +11,9 @@ SIDELINE_PACKAGES=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   libxml2-dev
+  # The screens are laid out to the widths of Arial and Courier New; these faces
+  # have the same metrics (the game maps the names onto them).
+  fonts-liberation2
 )
 
 sideline_install_packages() {

@@ -8,6 +8,7 @@
 #include "ui/QtHost.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmMDIMain.h"
+#include "ui/modFonts.h"
 #include "ui/modInterface.h"
 #include "ui/web/frmHTMLWeb.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     frmHTMLWeb::PrepareApplication();
     QApplication app(argc, argv);
     frmHTMLWeb::Install();
+    // Every screen reads in the game's own faces, whatever the desktop's default.
+    modFonts::UseGameFonts();
     modPlayerDev::ReseedRandom();
     try {
         platform::EnsureUserFolders();

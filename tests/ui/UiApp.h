@@ -3,6 +3,8 @@
 // makes it on first use, so tests can run in any order in one executable. An
 // application made here is deleted when the test run ends, before the
 // exit-time statics go (Qt crashes when it is torn down among them).
+#include "ui/modFonts.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -24,6 +26,8 @@ inline QApplication& UiApp() {
     };
     auto* pEnvironment = new AppEnvironment;
     pEnvironment->pApp = new QApplication(argc, argv);
+    // The screens are measured in the faces the game installs, as in the game.
+    modFonts::UseGameFonts();
     ::testing::AddGlobalTestEnvironment(pEnvironment); // gtest owns it
     return *pEnvironment->pApp;
 }
