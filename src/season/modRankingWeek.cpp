@@ -19,7 +19,7 @@ namespace modRanking {
 
 namespace {
 
-std::int32_t TeamCount() { return modGlobals::g_oTeams->Count(); }
+std::int32_t LeagueTeamCount() { return modGlobals::g_oTeams->Count(); }
 
 clsRanking* RankOf(std::int16_t iTeam) { return modGlobals::g_oRankings->ItemById(iTeam).get(); }
 
@@ -118,12 +118,12 @@ void SetTeamOpponentWinPercent(std::int16_t iTeam, std::int16_t iMode) {
 }
 
 void SetOpponentWinPercents(std::int16_t iMode) {
-    for (std::int32_t i = 1; i <= TeamCount(); ++i)
+    for (std::int32_t i = 1; i <= LeagueTeamCount(); ++i)
         SetTeamOpponentWinPercent(modGlobals::g_oTeams->Item(i)->Id, iMode);
 }
 
 void RankPreseasonSchedules() {
-    for (std::int32_t i = 1; i <= TeamCount(); ++i) {
+    for (std::int32_t i = 1; i <= LeagueTeamCount(); ++i) {
         if (clsRanking* p = RankOf(modGlobals::g_oTeams->Item(i)->Id)) {
             // Before any result, talent stands in for the win fraction.
             p->WinPercent = p->TalentPoints;
@@ -132,7 +132,7 @@ void RankPreseasonSchedules() {
     }
     SetOpponentWinPercents(1);
     SetOpponentWinPercents(2);
-    for (std::int32_t i = 1; i <= TeamCount(); ++i)
+    for (std::int32_t i = 1; i <= LeagueTeamCount(); ++i)
         if (clsRanking* p = RankOf(modGlobals::g_oTeams->Item(i)->Id))
             p->SchedStr = bands::ScheduleStrength(p->OppWinPer, p->OppOppWinPer);
     RankTeamsByCategory("Schedule");
@@ -142,7 +142,7 @@ void SetPreseasonRankings() {
     RankTeamTalent();
     RankPrestigeTalent();
     RankPreseasonSchedules();
-    const std::int32_t N = TeamCount();
+    const std::int32_t N = LeagueTeamCount();
     for (std::int32_t i = 1; i <= N; ++i) {
         const auto pTeam = modGlobals::g_oTeams->Item(i);
         clsRanking* p = RankOf(pTeam->Id);
@@ -202,7 +202,7 @@ void SetComputerRating(std::int16_t iTeam) {
 }
 
 void RankComputerRating() {
-    for (std::int32_t t = 1; t <= TeamCount(); ++t)
+    for (std::int32_t t = 1; t <= LeagueTeamCount(); ++t)
         SetComputerRating(static_cast<std::int16_t>(t));
     RankTeamsByCategory("CPURank");
 }
@@ -220,7 +220,7 @@ void RankDMCS() {
 
 void UpdateWeeklyRankings() {
     const std::int16_t W = modGlobals::g_oConfig->iWeek;
-    const std::int32_t N = TeamCount();
+    const std::int32_t N = LeagueTeamCount();
     PollInputs in;
     for (std::int32_t i = 1; i <= N; ++i) {
         const auto pTeam = modGlobals::g_oTeams->Item(i);
