@@ -1,7 +1,8 @@
-// A field player's position formula held against the copy in
+// A player's position formula held against the copy in
 // data/overall_weights.txt: each rating's weight in the future overall and in
-// the per-level values, adjusted by the position's factor or not, the running
-// back's strength-and-speed pair and the quarterback's scrambling blend.
+// the per-level values, adjusted by the position's factor or not (kickers and
+// punters never), the running back's strength-and-speed pair and the
+// quarterback's scrambling blend.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,6 +34,9 @@ const std::map<std::string, Rating>& RatingNames() {
         {"PassTouch", Rating::PassTouch}, {"Running", Rating::Running}, {"RouteRunning", Rating::RouteRunning},
         {"RunBlock", Rating::RunBlock}, {"PassBlock", Rating::PassBlock}, {"PassRush", Rating::PassRush},
         {"PointOfAttack", Rating::PointOfAttack}, {"Tackling", Rating::Tackling}, {"Coverage", Rating::Coverage},
+        {"KickAccuracy", Rating::KickAccuracy}, {"KickStrength", Rating::KickStrength},
+        {"KickoffLength", Rating::KickoffLength}, {"PuntAccuracy", Rating::PuntAccuracy},
+        {"PuntLength", Rating::PuntLength},
     };
     return m;
 }
@@ -42,7 +46,8 @@ const std::map<std::string, Rating>& RatingNames() {
 std::vector<std::int16_t> CodesOf(const std::string& s) {
     static const std::map<std::string, std::vector<std::int16_t>> m{
         {"QB", {1}}, {"RB", {2}}, {"FB", {3}}, {"WR", {4}}, {"TE", {5}}, {"OT, OG, C", {6, 7, 8}},
-        {"DE", {9}}, {"DT", {10}}, {"ILB", {11}}, {"OLB", {12}}, {"CB", {13}}, {"FS", {14}}, {"SS", {15}}};
+        {"DE", {9}}, {"DT", {10}}, {"ILB", {11}}, {"OLB", {12}}, {"CB", {13}}, {"FS", {14}}, {"SS", {15}},
+        {"K", {16}}, {"P", {17}}};
     return m.at(s);
 }
 
@@ -87,7 +92,7 @@ TEST(OverallWeights, EveryPositionsWeightsAddUpToOne) {
     for (const ReferenceRow& row : Ref().Table("weights"))
         sums[row.Text(0)] += row.Real(2);
     sums["RB"] += Weight("rb_pair", "greater") + Weight("rb_pair", "other");
-    EXPECT_EQ(sums.size(), 13U);
+    EXPECT_EQ(sums.size(), 15U);
     for (const auto& [sPos, d] : sums)
         EXPECT_NEAR(d, 1.0, 1e-9) << sPos;
 }
