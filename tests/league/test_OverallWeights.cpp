@@ -5,6 +5,7 @@
 // quarterback's scrambling blend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -135,5 +136,22 @@ TEST(OverallWeights, ARunningBacksGreaterFigureOfStrengthAndSpeedWeighsMore) {
                 const double a = modPlayerDev::AdjustSpeedForPos(sp, 2);
                 EXPECT_NEAR(p.FutureOverall, dGreater * a + dOther * a, 1e-9);
                 return;
+            }
+}
+
+TEST(OverallWeights, EveryPositionFactorAtEveryValue) {
+    // Agility, speed (also acceleration), strength, jumping, aggressiveness, hands.
+    using Fn = std::int16_t (*)(std::int16_t, std::int16_t);
+    const Fn afn[] = {modPlayerDev::AdjustAgilityForPos, modPlayerDev::AdjustSpeedForPos,
+                      modPlayerDev::AdjustStrengthForPos, modPlayerDev::AdjustJumpingForPos,
+                      modPlayerDev::AdjustAggressivenessForPos, modPlayerDev::AdjustHandsForPos};
+    const ReferenceTables factors("tests/league/data/position_factors.txt");
+    for (const ReferenceRow& row : factors.Table("factors"))
+        for (std::size_t k = 0; k < 6; ++k)
+            for (std::int16_t v = 0; v <= 120; ++v) {
+                const auto iPos = static_cast<std::int16_t>(row.Int(0));
+                const double d = row.Text(2 + k) == "none" ? v : std::nearbyint(v / row.Real(2 + k));
+                EXPECT_EQ(afn[k](v, iPos), static_cast<std::int16_t>(std::min(100.0, d)))
+                    << row.Where(2 + k) << " value " << v;
             }
 }
