@@ -2,7 +2,9 @@
 // data/overall_weights.txt: each rating's weight in the future overall and in
 // the per-level values, adjusted by the position's factor or not (kickers and
 // punters never), the running back's strength-and-speed pair and the
-// quarterback's scrambling blend.
+// quarterback's scrambling blend; and the position factors and display scales
+// (data/position_factors.txt, data/rating_scales.txt) every rating is read
+// through.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -154,4 +156,22 @@ TEST(OverallWeights, EveryPositionFactorAtEveryValue) {
                 EXPECT_EQ(afn[k](v, iPos), static_cast<std::int16_t>(std::min(100.0, d)))
                     << row.Where(2 + k) << " value " << v;
             }
+}
+
+TEST(OverallWeights, EveryScaleBandOnBothSidesOfItsThreshold) {
+    const ReferenceTables scales("tests/league/data/rating_scales.txt");
+    using Fn = double (*)(double);
+    for (const auto& [sTable, fn] : {std::pair<const char*, Fn>{"stars", modPlayerDev::ConvertToStars},
+                                     {"ten", modPlayerDev::ConvertToTenScale},
+                                     {"twenty", modPlayerDev::ConvertToTwentyScale}}) {
+        const auto& rows = scales.Table(sTable);
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+            const double dAbove = rows[i].Real(0);
+            EXPECT_EQ(fn(dAbove + 0.01), rows[i].Real(1)) << rows[i].Where(1) << " just above";
+            // The threshold itself belongs to the band below.
+            EXPECT_EQ(fn(dAbove), rows[i + 1].Real(1)) << rows[i].Where(0) << " at the threshold";
+        }
+        EXPECT_EQ(fn(-5), rows.back().Real(1)) << rows.back().Where(1);
+        EXPECT_EQ(fn(150), rows.front().Real(1)) << rows.front().Where(1);
+    }
 }
