@@ -4,12 +4,13 @@
 // punters never), the running back's strength-and-speed pair and the
 // quarterback's scrambling blend; and the position factors and display scales
 // (data/position_factors.txt, data/rating_scales.txt) every rating is read
-// through.
+// through, and the play cards graded from the overalls (data/play_cards.txt).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/clsPlayer.h"
@@ -173,5 +174,32 @@ TEST(OverallWeights, EveryScaleBandOnBothSidesOfItsThreshold) {
         }
         EXPECT_EQ(fn(-5), rows.back().Real(1)) << rows.back().Where(1);
         EXPECT_EQ(fn(150), rows.front().Real(1)) << rows.front().Where(1);
+    }
+}
+
+TEST(OverallWeights, EveryPlayCardAtEveryRating) {
+    const ReferenceTables cards("tests/league/data/play_cards.txt");
+    // The row of a rating: its band includes both ends.
+    const auto RowOf = [&](const std::string& sTable, int r) -> const ReferenceRow& {
+        for (const ReferenceRow& row : cards.Table(sTable))
+            if ((row.Text(0) == "-" || r >= row.Int(0)) && (row.Text(1) == "-" || r <= row.Int(1)))
+                return row;
+        ADD_FAILURE() << sTable << ": no band holds " << r;
+        return cards.Table(sTable).front();
+    };
+    for (std::int16_t r = -5; r <= 110; ++r) {
+        clsPlayer p;
+        modPlayerDev::AssignQBCard(p, r);
+        EXPECT_EQ(p.GetCardQB(), RowOf("qb_card", r).Text(2)) << RowOf("qb_card", r).Where(2) << " rating " << r;
+        for (const auto& [iIn, iOut, iCol] : {std::tuple{51, 50, 2}, {50, 50, 3}, {49, 50, 3}}) {
+            modPlayerDev::AssignRBCard(p, r, static_cast<std::int16_t>(iIn), static_cast<std::int16_t>(iOut));
+            const ReferenceRow& row = RowOf("rb_card", r);
+            EXPECT_EQ(p.GetCardRB(), row.Text(static_cast<std::size_t>(iCol)))
+                << row.Where(static_cast<std::size_t>(iCol)) << " rating " << r << " inside " << iIn;
+        }
+        modPlayerDev::AssignFBCard(p, r);
+        EXPECT_EQ(p.CardFB, RowOf("fb_card", r).Int(2)) << RowOf("fb_card", r).Where(2) << " rating " << r;
+        modPlayerDev::AssignWRRunCard(p, r);
+        EXPECT_EQ(p.GetCardRB(), RowOf("wr_run_card", r).Text(2)) << RowOf("wr_run_card", r).Where(2) << " rating " << r;
     }
 }
