@@ -74,6 +74,7 @@ set(SIDELINE_UNITY_ALONE
   tests/league/test_InjuryChartCases.cpp
   tests/league/test_PlayerCreationTables.cpp
   tests/playbook/test_DefaultGameplanTables.cpp
+  tests/league/test_OverallWeights.cpp
 )
 list(TRANSFORM SIDELINE_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")
 set_source_files_properties(${SIDELINE_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

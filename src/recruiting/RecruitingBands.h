@@ -28,6 +28,12 @@ double PlaceNeedCut(std::int16_t iPlace);
 enum class Where { State, Region, Distant };
 // The location term (draws one number for a team in his state or region).
 double InterestLocation(Where eWhere, double dHometown);
+// A team's need at a position from its counted players there: the room left
+// under the target, 0 at the target, and a token 0.5 past it (such a team is
+// still looked at by the region and national passes).
+double InterestNeed(double dCount, std::int16_t iTarget);
+// The last placement before signing day passes over a need below 1.
+double FinalPassNeed(double dNeed);
 double InterestPlayingTime(double dNeed, double dAverage, double dPlayingTime);
 double InterestPrestige(double dPrestige, double dPlayWinner);
 

@@ -57,6 +57,10 @@ double InterestLocation(Where eWhere, double H) {
     return H < 20 ? (100 - H) / 2.5 : 0;
 }
 
+double InterestNeed(double dCount, std::int16_t iTarget) { return dCount <= iTarget ? iTarget - dCount : 0.5; }
+
+double FinalPassNeed(double dNeed) { return dNeed < 1 ? 0 : dNeed; }
+
 double InterestPlayingTime(double n, double a, double PT) {
     if (n > 2) return (100 - a) / 1.5 + PT * 1.2;
     if (n > 1) return (100 - a) / 2 + PT;
@@ -172,11 +176,9 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
         for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
             const double c = count.At(t, iPos);
             average.At(t, iPos) = c > 0 ? future.At(t, iPos) / c : 0;
-            const double dNeed = c <= NeedTarget(iPos) ? NeedTarget(iPos) - c : 0.5;
-            need.At(t, iPos) = dNeed;
+            const double dNeed = InterestNeed(c, NeedTarget(iPos));
+            need.At(t, iPos) = iFinal == 1 ? FinalPassNeed(dNeed) : dNeed;
             allowance.At(t, iPos) = dNeed - c;
-            if (iFinal == 1 && dNeed < 1)
-                need.At(t, iPos) = 0;
         }
     }
 

@@ -118,6 +118,34 @@ TEST(RecruitingTables, InterestAndEstimateLocationTerms) {
     }
 }
 
+TEST(RecruitingTables, InterestNeedUnderAtAndOverTheTarget) {
+    // "target", "target - 3", "target + 1"
+    const auto Count = [](const std::string& s, int iTarget) {
+        if (s == "target")
+            return iTarget;
+        const int k = std::stoi(s.substr(s.find_first_of("+-") + 2));
+        return s.find('+') != std::string::npos ? iTarget + k : iTarget - k;
+    };
+    const double a = 40, PT = 30;
+    for (const ReferenceRow& target : Ref().Table("need_target")) {
+        const auto iTarget = static_cast<std::int16_t>(target.Int(1));
+        for (const ReferenceRow& row : Ref().Table("interest_need")) {
+            const int c = Count(row.Text(0), iTarget);
+            if (c < 0)
+                continue;
+            const std::string sWhere = row.Where(1) + " " + target.Text(0) + " with " + std::to_string(c);
+            const double n = InterestNeed(c, iTarget);
+            EXPECT_DOUBLE_EQ(n, row.Real(1)) << sWhere;
+            EXPECT_DOUBLE_EQ(FinalPassNeed(n), row.Real(2)) << sWhere;
+            // At the target a team gets no playing-time term; past it the smallest.
+            const auto& pt = Ref().Table("interest_playing_time");
+            const double dWant = n > 0 ? (100 - a) / pt.back().Real(1) + PT * pt.back().Real(2) : 0;
+            if (n <= 1)
+                EXPECT_NEAR(InterestPlayingTime(n, a, PT), dWant, 1e-9) << sWhere;
+        }
+    }
+}
+
 TEST(RecruitingTables, InterestPlayingTimeByNeedAtBothEdges) {
     const auto& rows = Ref().Table("interest_playing_time");
     const double a = 40, PT = 30;

@@ -1,7 +1,8 @@
 // The budget and scouting screens' models: salary steps and the remainder, the
 // stage and week rules, saving and suggesting, the map's hit test and recruit
 // tables, the service list, detail and suggestion. The tables they are checked
-// against are written down apart from the code (data/screens.txt).
+// against are written down apart from the code (data/screens.txt,
+// data/budget_groups.txt).
 #include "BudgetFixture.h"
 #include "StaffData.h"
 
@@ -10,10 +11,14 @@
 #include "platform/Random.h"
 #include "staff/clsBudgetModel.h"
 #include "staff/clsServiceModel.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace staff_test;
 
@@ -422,3 +427,34 @@ TEST_F(ServiceScreen, ASavedServiceAbove15ShowsNoMarkerCostsNothingAndIsSaved) {
 }
 
 } // namespace
+
+TEST_F(BudgetScreen, EachPositionGroupBoxPaysTheScoutOfItsPositions) {
+    const testing_support::ReferenceTables ref("tests/staff/data/budget_groups.txt");
+    for (const testing_support::ReferenceRow& row : ref.Table("groups")) {
+        // Only this group's scout is to be paid, at the step that grades sharpest.
+        for (std::int16_t g = 1; g <= 8; ++g)
+            Team(1).SetScoutRecruitSalary(g, 0);
+        Open();
+        const int iBox = row.Int(0);
+        const auto iGroup = static_cast<std::int16_t>(row.Int(1));
+        const std::string& sQuoted = row.Text(2);
+        EXPECT_EQ(model.aBoxes[static_cast<std::size_t>(iBox)].sCaption, sQuoted.substr(1, sQuoted.size() - 2))
+            << row.Where(2);
+        ASSERT_TRUE(model.Pick(iBox, 50000)) << row.Where(0);
+        host.ExpectMessage("Your changes have been saved.");
+        ASSERT_TRUE(model.Save()) << row.Where(0);
+        for (std::int16_t g = 1; g <= 8; ++g)
+            EXPECT_EQ(Team(1).GetScoutRecruitSalary(g), g == iGroup ? 50000 : 0) << row.Where(1) << " group " << g;
+        // With 40,000 for the region the group's scout lifts the grade from 5 to 1.
+        Team(1).SetScoutRegionSalary(2, 40000);
+        Team(1).SetServBonus(2, 0);
+        std::vector<int> aiPositions;
+        for (const std::string& s : testing_support::cells::Split(row.Text(3), ','))
+            aiPositions.push_back(std::stoi(s));
+        for (std::int16_t iPos = 0; iPos <= 18; ++iPos) {
+            const bool bHis = std::find(aiPositions.begin(), aiPositions.end(), iPos) != aiPositions.end();
+            EXPECT_EQ(Team(1).GetRecruitScout(iPos, 2), bHis ? 1 : 5) << row.Where(3) << " position " << iPos;
+        }
+        Team(1).SetScoutRegionSalary(2, 0);
+    }
+}
