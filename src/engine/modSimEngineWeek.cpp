@@ -23,6 +23,7 @@
 #include "stats/modRecords.h"
 #include "stats/modUpdateStats.h"
 
+#include <cmath>
 #include <optional>
 
 namespace modSimEngine {
@@ -217,8 +218,9 @@ void RunUpkeep(WeekProgress& progress) {
     auto& cfg = *modGlobals::g_oConfig;
     std::int16_t W = cfg.iWeek;
     modGlobalFunctions::YieldIfInputPending();
+    long lMax = W == 3 || W == 7 || W == 11 || W == 14 ? 3500 : 3200;
     if (g_iNoProgress == 0)
-        progress.Open(W == 3 || W == 7 || W == 11 || W == 14 ? 3500 : 3200, "Ranking teams");
+        progress.Open(lMax, "Ranking teams");
     s.RecoverInjuries();
     if (W == 21 || W <= 16)
         s.UpdateWeeklyRankings();
@@ -236,13 +238,17 @@ void RunUpkeep(WeekProgress& progress) {
     if (W == 13) {
         s.AnnounceAwardFinalists();
     } else if (W == 16) {
-        if (g_iNoProgress == 0)
-            progress.Open(1250, "Finalizing awards");
+        // The awards and records have a bar of their own in the same window.
+        if (g_iNoProgress == 0) {
+            platform::Host().ProgressLimit(1250, true);
+            ProgressMessage("Finalizing awards");
+        }
         s.FinalizeAwards();
         RecordSeasonRecords(s);
         s.WriteLeagueStatsFile();
+        lMax = 3200;
         if (g_iNoProgress == 0)
-            progress.Open(3200, "Finalizing awards");
+            platform::Host().ProgressLimit(lMax, true);
         s.SetConferenceChampionships();
         s.LiftSuspensions();
     } else if (W == 17) {
@@ -293,7 +299,11 @@ void RunUpkeep(WeekProgress& progress) {
     cfg.iSeason = 1;
     if (W <= 21)
         s.SetGameOfTheWeek();
-    ProgressMessage("Storing Stats");
+    // The bar is shortened so that the last work fills it.
+    if (g_iNoProgress == 0) {
+        ProgressMessage("Storing Stats");
+        platform::Host().ProgressLimit(std::lround(static_cast<double>(lMax) * 0.85), false);
+    }
     s.UpdatePlayerMorale();
     s.SendInjuryReports();
     const std::int32_t lPlayers = modGlobals::g_oPlayers->Count();

@@ -562,9 +562,8 @@ void clsPlayerEditModel::Save() {
     if (m_iType != CoachMode) return SavePlayer();
     const std::int16_t iRow = g_iPIndex;
     if (!m_coach.SaveCoachChanges(ListId(iRow))) return;
-    // Relisted with his new name; the coach saved stays selected.
+    // Relisted with his new name, from the first row.
     LoadCoachList();
-    SelectCoachRow(iRow);
 }
 
 void clsPlayerEditModel::SavePlayer() {

@@ -180,15 +180,14 @@ constexpr Group kKick = {{{{{X, X, S(9)}, 80, 100},
                          5};
 
 // The group of a position text and the statistics its tests read. A fullback
-// is graded with the running backs: with no group of his own he would score 0
-// and grow slower for every game he played.
+// belongs to none: he scores 0 and keeps the level he had.
 const Group* GroupOf(const std::string& sPos, const clsPlayerSeasonStats& s, std::array<double, 3>& stats) {
     const double dStarts = s.iGameStart;
     if (sPos == "QB") {
         stats = {static_cast<double>(s.iQBYardsPassing), static_cast<double>(s.iRBRushingYards), dStarts};
         return &kQB;
     }
-    if (sPos == "RB" || sPos == "FB" || sPos == "WR") {
+    if (sPos == "RB" || sPos == "WR") {
         stats = {static_cast<double>(s.iRBRushingYards) + s.iWRYardsReceiving, 0, dStarts};
         return sPos == "WR" ? &kWR : &kRB;
     }

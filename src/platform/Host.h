@@ -51,6 +51,9 @@ public:
     virtual void ProgressMessage(const std::string& sMessage) = 0;
     virtual void ProgressTick(long lTicks = 1) = 0;
     virtual void ProgressClose() = 0;
+    // Gives the window that is up a new maximum; with bRestart its bar starts
+    // again from empty. Nothing while no window is up.
+    virtual void ProgressLimit(long /*lMax*/, bool /*bRestart*/) {}
 
     // Let waiting window messages run in the middle of long work.
     virtual void DoEvents() = 0;

@@ -90,7 +90,7 @@ bool AllowOffer(std::int16_t iTeam) {
 bool Effort(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t iState, const std::string& sEffort,
             const std::string& sPitch) {
     Parties x;
-    if (!Find(lRecruit, iTeam, x) || HasCommitted(lRecruit)) return false;
+    if (!Find(lRecruit, iTeam, x)) return false;
     clsTeam& team = *x.pTeam;
     if (iState == Taken) {
         const auto d = StakeOf(team, lRecruit);
@@ -124,7 +124,7 @@ bool Effort(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t
 
 bool Scout(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t iState) {
     Parties x;
-    if (!Find(lRecruit, iTeam, x) || HasCommitted(lRecruit)) return false;
+    if (!Find(lRecruit, iTeam, x)) return false;
     clsTeam& team = *x.pTeam;
     // Scouted in an earlier week: neither again nor refunded (the button is off).
     if (const auto d = StakeOf(team, lRecruit); d && d->iScout == 2) return false;
@@ -149,7 +149,7 @@ bool Scout(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t 
 
 bool Offer(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t iState) {
     Parties x;
-    if (!Find(lRecruit, iTeam, x) || HasCommitted(lRecruit)) return false;
+    if (!Find(lRecruit, iTeam, x)) return false;
     clsTeam& team = *x.pTeam;
     if (iState == Taken) {
         const auto d = StakeOf(team, lRecruit);

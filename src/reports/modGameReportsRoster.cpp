@@ -48,11 +48,8 @@ struct Column {
 Value Scaled(std::int16_t (clsPlayerAttr::*fn)(std::int16_t) const) {
     return [fn](const Seen& s) { return N(modRosterAI::ScaleRating((s.p.PlayerAttr().*fn)(s.levels.iLevel))); };
 }
-Value Scaled(std::int16_t (clsPlayerSkills::*fn)(std::int16_t) const, bool bSpecialTeams = false) {
-    return [fn, bSpecialTeams](const Seen& s) {
-        return N(modRosterAI::ScaleRating(
-            (s.p.PlayerSkills().*fn)(bSpecialTeams ? s.levels.iSTLevel : s.levels.iLevel)));
-    };
+Value Scaled(std::int16_t (clsPlayerSkills::*fn)(std::int16_t) const) {
+    return [fn](const Seen& s) { return N(modRosterAI::ScaleRating((s.p.PlayerSkills().*fn)(s.levels.iLevel))); };
 }
 
 std::string Current(const Seen& s) { return modRosterAI::FormatOverall(s.p.GetCurrStars(s.levels.iLevel, 0)); }
@@ -97,13 +94,14 @@ const std::vector<Column>& Columns(std::int16_t iKind) {
         {"POA", Scaled(&S::GetPointOfAttack)}, {"TAK", Scaled(&S::GetTackling)}, {"COV", Scaled(&S::GetCoverage)},
         {"CUR", Current},                   {"POT", Potential},
     });
-    // Snapping and returning are seen at the special-teams level, as on the cards.
+    // Every rating of the pages, snapping and returning too, is seen at the
+    // level of the scout in charge of the player's position.
     static const std::vector<Column> kSpecial = with({
-        {"LS", Scaled(&S::GetLongSnapping, true)}, {"PNA", Scaled(&S::GetPuntAccuracy)},
-        {"PNL", Scaled(&S::GetPuntLength)},        {"KA", Scaled(&S::GetKickAccuracy)},
-        {"KS", Scaled(&S::GetKickStrength)},       {"KOL", Scaled(&S::GetKickoffLength)},
-        {"PR", Scaled(&S::GetPuntReturn, true)},   {"KR", Scaled(&S::GetKickReturn, true)},
-        {"CUR", Current},                          {"POT", Potential},
+        {"LS", Scaled(&S::GetLongSnapping)}, {"PNA", Scaled(&S::GetPuntAccuracy)},
+        {"PNL", Scaled(&S::GetPuntLength)},  {"KA", Scaled(&S::GetKickAccuracy)},
+        {"KS", Scaled(&S::GetKickStrength)}, {"KOL", Scaled(&S::GetKickoffLength)},
+        {"PR", Scaled(&S::GetPuntReturn)},   {"KR", Scaled(&S::GetKickReturn)},
+        {"CUR", Current},                    {"POT", Potential},
     });
     switch (iKind) {
     case 1: return kRoster;

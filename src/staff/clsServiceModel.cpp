@@ -110,8 +110,12 @@ bool clsServiceModel::Suggest() {
     if (!pTeam)
         return false;
     SumBudget();
-    // The money for a service is the same whichever service the list shows.
-    const double dMoney = static_cast<double>(pTeam->StaffBudget) - pTeam->GetStaffSalary();
+    // The money for a service is what the screen shows left with the service
+    // pointed at, plus what the saved service costs: pointing at a dearer
+    // service first leaves less to suggest from.
+    double dMoney = lRemain;
+    if (const auto pSaved = modGlobals::g_oRecruitServices->ItemById(pTeam->ScoutService))
+        dMoney += WholeCost(*pSaved);
     const std::int16_t iRegion =
         modGlobalFunctions::GetRegionNumber(modGlobalFunctions::GetRegionOfState(pTeam->GetState()));
     std::vector<SortEntry> places(4);

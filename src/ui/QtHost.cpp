@@ -73,6 +73,17 @@ void QtHost::ProgressTick(long lTicks) {
     m_pProgress->IncrementWait(lStep);
 }
 
+void QtHost::ProgressLimit(long lMax, bool bRestart) {
+    if (!m_pProgress)
+        return;
+    if (bRestart) {
+        m_pProgress->ResetProgress(static_cast<std::int32_t>(lMax > 0 ? lMax : 0));
+    } else {
+        // The next tick draws the bar against its new length.
+        m_pProgress->Progress().g_lMax = static_cast<std::int32_t>(lMax > 0 ? lMax : 1);
+    }
+}
+
 void QtHost::ProgressClose() {
     if (m_pProgress) {
         // A window that would flash by too fast to be read stays up a moment

@@ -25,6 +25,7 @@ public:
     void ProgressMessage(const std::string& sMessage) override;
     void ProgressTick(long lTicks) override;
     void ProgressClose() override;
+    void ProgressLimit(long lMax, bool bRestart) override;
     void DoEvents() override;
     void Wait(double dSeconds) override;
     void ShowPageWindow(const std::string& sPath, const std::string& sCaption, int iWidth, bool bHtml) override;

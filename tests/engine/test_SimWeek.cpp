@@ -117,6 +117,28 @@ TEST(SimWeek, UpkeepByWeekAndFormat) {
     }
 }
 
+TEST(SimWeek, OneProgressWindowWhoseBarIsResetForTheAwardsAndShortenedForTheStats) {
+    using Limits = std::vector<std::pair<long, bool>>;
+    struct Case {
+        int iWeek;
+        Limits limits;
+    } const cases[] = {
+        {15, {{1250, true}, {3200, true}, {2720, false}}}, // the awards and records count on a bar of their own
+        {3, {{2975, false}}},                               // a recruit-statistics week counts to 3500
+        {8, {{2720, false}}},
+    };
+    for (const Case& c : cases) {
+        EngineFixture f;
+        Recorder r;
+        EmptyWeek(static_cast<std::int16_t>(c.iWeek));
+        f.host.AllowMessages();
+        SimWeek();
+        EXPECT_EQ(f.host.ProgressWindowsOpened(), 1) << "week " << c.iWeek;
+        EXPECT_EQ(f.host.ProgressLimits(), c.limits) << "week " << c.iWeek;
+        EXPECT_FALSE(f.host.ProgressOpen());
+    }
+}
+
 TEST(SimWeek, AWeekOfGamesPlaysThemAllQuicklyAndThenTheUpkeep) {
     EngineFixture f;
     Recorder r;

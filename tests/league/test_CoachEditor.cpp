@@ -219,8 +219,8 @@ TEST_F(CoachEditor, SaveWritesTheBoxesOfEachRole) {
     EXPECT_EQ(dc.DefGameplan, 77);
     EXPECT_EQ(dc.ScoutOL, 2) << "the hidden fourth row is not read";
     EXPECT_EQ(dc.PrefDefense, 1) << "a text that names no front stores the default";
-    EXPECT_EQ(M::g_iPIndex, 2) << "the coach saved stays selected";
-    EXPECT_EQ(m.Coach().Panel().sRole, "Def Coordinator");
+    EXPECT_EQ(M::g_iPIndex, 1) << "the relisted team shows its first row";
+    EXPECT_EQ(m.Coach().Panel().sRole, "Off Coordinator");
 
     m.SelectRow(3);
     f.asScout = {"", "4", "junk", "junk", "junk"};

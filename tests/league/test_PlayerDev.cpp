@@ -361,7 +361,6 @@ TEST(PlayerDevPerformance, LevelsByLineAndGamesPlayed) {
         {"QB", {{"QBYardsPassing", 1}}, 0, 6, 20, 50, "played, did next to nothing"},
         {"RB", {{"GameStarted", 10}}, 3, 1, 80, 100, "ten starts"},
         {"WR", {{"RBRushingYards", 300}, {"WRYardsReceiving", 301}}, 0, 1, 80, 100, "yards from scrimmage"},
-        {"FB", {{"RBRushingYards", 150}}, 0, 5, 30, 60, "a fullback who played grades as a back"},
         {"TE", {}, 0, 5, 20, 50, "played, did nothing"},
         {"TE", {{"OLRunBlocks", 1}}, 0, 4, 45, 70, "one run block"},
         {"OT", {{"GameStarted", 4}}, 9, 1, 80, 100, "four starts at d 3"},
@@ -408,11 +407,14 @@ TEST(PlayerDevPerformance, NoRowOrNoGamesIsLevelSixAndAnUnknownPositionScoresNot
         EXPECT_EQ(modPlayerDev::GetSeasonPerformance(lId, "FB", stats, iLevel, 0), 50);
         EXPECT_EQ(iLevel, 6);
     }
-    std::int16_t iLevel = 9;
-    Script none({}, 0);
-    EXPECT_EQ(modPlayerDev::GetSeasonPerformance(3, "AL", stats, iLevel, 0), 0);
-    EXPECT_EQ(iLevel, 9);
-    EXPECT_EQ(none.Used(), 0u);
+    // A fullback who played belongs to no group, like a text that names no position.
+    for (const char* sPos : {"FB", "AL"}) {
+        std::int16_t iLevel = 9;
+        Script none({}, 0);
+        EXPECT_EQ(modPlayerDev::GetSeasonPerformance(3, sPos, stats, iLevel, 0), 0) << sPos;
+        EXPECT_EQ(iLevel, 9) << sPos;
+        EXPECT_EQ(none.Used(), 0u) << sPos;
+    }
 }
 
 // --- The league pass --------------------------------------------------------------

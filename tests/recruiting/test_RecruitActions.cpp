@@ -224,21 +224,35 @@ TEST_F(RecruitActions, KeysFollowTheEnabledButtons) {
     EXPECT_TRUE(Watched(1)) << "the watch list stays open";
 }
 
-// The card spends nothing on a recruit who has committed; the watch list stays.
-TEST_F(RecruitActions, CardRefusesACommittedRecruit) {
+// The card acts on a recruit who has committed like on any other, but never
+// touches an offer he has accepted from this school.
+TEST_F(RecruitActions, TheCardActsOnACommittedRecruitButLeavesHisCommitmentAlone) {
     AddRecruit(1, 1, 1, "GA").iCommitted = 2;
     host.AnswerEveryQuestion(1);
     clsRecruitCardModel card;
     card.LoadRecruitCard(1, 1);
-    EXPECT_FALSE(card.RecruitClick());
-    EXPECT_FALSE(card.ScoutClick());
+    EXPECT_TRUE(card.RecruitClick());
+    EXPECT_TRUE(card.ScoutClick());
+    EXPECT_TRUE(card.OfferClick());
+    ASSERT_TRUE(Stake(1));
+    EXPECT_GT(Stake(1)->dCurrPoints, 0);
+    EXPECT_EQ(Stake(1)->iScout, 1);
+    EXPECT_EQ(Stake(1)->iOffer, 1);
+    EXPECT_LT(Team(1).CurRecBudget, 20000);
+    EXPECT_EQ(Recruit(1).iOffers, 1);
+
+    AddRecruit(2, 2, 1, "GA").iCommitted = 1;
+    auto pCommitted = std::make_shared<clsRecruitDecision>();
+    pCommitted->lId = 2;
+    pCommitted->iOffer = 2;
+    Team(1).Add(pCommitted);
+    card.LoadRecruitCard(2, 1);
+    const auto lBudget = Team(1).CurRecBudget;
     EXPECT_FALSE(card.OfferClick());
-    EXPECT_FALSE(Stake(1));
-    EXPECT_EQ(Team(1).CurRecBudget, 20000);
-    EXPECT_EQ(Recruit(1).iOffers, 0);
-    card.WatchClick();
-    EXPECT_TRUE(Watched(1));
-    EXPECT_EQ(card.WatchState(), 2);
+    EXPECT_EQ(pCommitted->iOffer, 2);
+    EXPECT_EQ(Recruit(2).iOffers, 0);
+    EXPECT_TRUE(card.RecruitClick());
+    EXPECT_LT(Team(1).CurRecBudget, lBudget) << "effort still charges the budget";
 }
 
 } // namespace

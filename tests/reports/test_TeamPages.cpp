@@ -263,6 +263,38 @@ TEST_F(TeamPages, RatingsAreSeenAtTheUsersLevels) {
     }
 }
 
+TEST_F(TeamPages, SnappingAndReturningAreSeenAtThePositionsLevelToo) {
+    // The user's quarterbacks are seen at his coordinator's grade 2; his
+    // special-teams coach would see at 5.
+    auto coord = std::make_shared<clsCoach>();
+    coord->Id = 1;
+    coord->ScoutQB = 2;
+    auto st = std::make_shared<clsCoach>();
+    st->Id = 2;
+    st->ScoutST = 5;
+    modGlobals::g_oCoaches->Add(coord);
+    modGlobals::g_oCoaches->Add(st);
+    Team(1).OffCoord = 1;
+    Team(1).STCoach = 2;
+    clsPlayer& p = AddPlayer(511, 1, 1, "P", "511");
+    for (std::int16_t l = 1; l <= 5; ++l) {
+        p.PlayerSkills().SetLongSnapping(static_cast<std::int16_t>(10 * l + 1), l);
+        p.PlayerSkills().SetPuntReturn(static_cast<std::int16_t>(10 * l + 3), l);
+        p.PlayerSkills().SetKickReturn(static_cast<std::int16_t>(10 * l + 2), l);
+    }
+    const fs::path page = Reports() / "st1.htm";
+    WriteRosterPage(1, page, 4);
+    bool bFound = false;
+    for (const std::string& s : Lines(page))
+        if (s.find("player511.htm") != std::string::npos) {
+            bFound = true;
+            EXPECT_NE(s.find("<td class=c3>21</td>"), std::string::npos) << s;
+            EXPECT_NE(s.find("<td class=c3>23</td><td class=c3>22</td>"), std::string::npos) << s;
+            EXPECT_EQ(s.find("<td class=c3>52</td>"), std::string::npos) << s;
+        }
+    EXPECT_TRUE(bFound);
+}
+
 TEST_F(TeamPages, StatisticsRowsAndOrder) {
     BuildTeam();
     WriteTeamStatsPage(2, Reports() / "s.htm");

@@ -397,17 +397,24 @@ TEST_F(ServiceScreen, SuggestTakesTheDearestAffordableOfTheRegionElseTheCheapest
     EXPECT_FALSE(poor.Save());
 }
 
-TEST_F(ServiceScreen, SuggestsMoneyDoesNotDependOnTheServiceLastShown) {
-    // 250,000 for a service: the Midwest's 7 (200,000). Counted from the
-    // remainder of a cheap service shown plus the saved one's cost, the money
-    // would be 300,000 and the suggestion 8, leaving the budget 50,000 short.
+TEST_F(ServiceScreen, SuggestCountsTheRemainderShownPlusTheSavedServicesCost) {
+    // 250,000 for a service, the saved 9 costing 100,000. With a cheap service
+    // shown the money is its remainder plus the saved one's cost: 300,000, and
+    // the suggestion 8 then leaves the budget 50,000 short.
     Service(1).dCost = 50000;
-    model.LoadServiceOptions("1");
-    model.PointToService(1);
-    model.LoadService(1);
-    EXPECT_TRUE(model.Suggest());
-    EXPECT_EQ(model.g_iService, 7);
-    EXPECT_EQ(model.sRemain, "50,000");
+    struct Case {
+        std::int16_t iShown, iWant;
+        const char* sRemain;
+    } const cases[] = {{1, 8, "-50,000"}, {9, 7, "50,000"}, {8, 9, "150,000"}};
+    for (const Case& c : cases) {
+        clsServiceModel m;
+        m.LoadServiceOptions("1");
+        m.PointToService(c.iShown);
+        m.LoadService(c.iShown);
+        EXPECT_TRUE(m.Suggest());
+        EXPECT_EQ(m.g_iService, c.iWant) << c.iShown;
+        EXPECT_EQ(m.sRemain, c.sRemain) << c.iShown;
+    }
 }
 
 TEST_F(ServiceScreen, ASavedServiceAbove15ShowsNoMarkerCostsNothingAndIsSaved) {

@@ -42,6 +42,12 @@ int ScriptedHost::AskYesNo(const std::string& sText) {
 void ScriptedHost::ProgressOpen(long, const std::string&) {
     EXPECT_FALSE(m_bProgressOpen) << "a progress window was opened over another";
     m_bProgressOpen = true;
+    ++m_iProgressOpens;
+}
+
+void ScriptedHost::ProgressLimit(long lMax, bool bRestart) {
+    if (m_bProgressOpen)
+        m_progressLimits.emplace_back(lMax, bRestart);
 }
 
 void ScriptedHost::ProgressMessage(const std::string& sMessage) { m_progressMessages.push_back(sMessage); }

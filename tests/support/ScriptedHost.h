@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -33,6 +34,9 @@ public:
     // Every message line the progress window was given, in order.
     const std::vector<std::string>& ProgressMessages() const { return m_progressMessages; }
     bool ProgressOpen() const { return m_bProgressOpen; }
+    int ProgressWindowsOpened() const { return m_iProgressOpens; }
+    // Every new maximum given to an open progress window, and whether its bar started again.
+    const std::vector<std::pair<long, bool>>& ProgressLimits() const { return m_progressLimits; }
     int DoEventsCalls() const { return m_iDoEvents; }
     double WaitedSeconds() const { return m_dWaited; }
 
@@ -42,6 +46,7 @@ public:
     void ProgressMessage(const std::string& sMessage) override;
     void ProgressTick(long lTicks) override;
     void ProgressClose() override;
+    void ProgressLimit(long lMax, bool bRestart) override;
     void DoEvents() override { ++m_iDoEvents; }
     // The list position of every game of a simulated week, as each ended.
     void WeekGamePlayed(std::int32_t lListPos) override { m_weekGames.push_back(lListPos); }
@@ -90,6 +95,8 @@ private:
     long m_lTicks = 0;
     std::vector<std::string> m_progressMessages;
     bool m_bProgressOpen = false;
+    int m_iProgressOpens = 0;
+    std::vector<std::pair<long, bool>> m_progressLimits;
     int m_iDoEvents = 0;
     double m_dWaited = 0;
 

@@ -187,5 +187,5 @@ TEST_F(CoachEditorForm, SaveByClickAndARefusal) {
     EXPECT_EQ(Coach(12).PrefDefense, 7);
     EXPECT_EQ(Coach(12).DevDB, 88);
     EXPECT_EQ(pCoachForm->lblName[2]->text(), "John Walker");
-    EXPECT_EQ(pCoachForm->txtCoachRole->text(), "Def Coordinator") << "the coach saved stays selected";
+    EXPECT_EQ(pCoachForm->txtCoachRole->text(), "Off Coordinator") << "the relisted team shows its first row";
 }
