@@ -585,29 +585,30 @@ std::int16_t clsPlayerEditModel::AuditWeight() const {
     return w && t && *w >= 130 && *w <= 400 && *t >= 130 && *t <= 400 ? 1 : 0;
 }
 
-void clsPlayerEditModel::Save() {
+bool clsPlayerEditModel::Save() {
     if (m_iType != CoachMode) return SavePlayer();
     const std::int16_t iRow = g_iPIndex;
-    if (!m_coach.SaveCoachChanges(ListId(iRow))) return;
+    if (!m_coach.SaveCoachChanges(ListId(iRow))) return false;
     // Relisted with his new name; the coach saved stays selected.
     LoadCoachList();
     SelectCoachRow(iRow);
+    return true;
 }
 
-void clsPlayerEditModel::SavePlayer() {
+bool clsPlayerEditModel::SavePlayer() {
     const std::int32_t lId = SelectedId();
-    if (!SelectedPlayer()) return;
+    if (!SelectedPlayer()) return false;
     if (AuditRatings() == 0) {
         modGlobalFunctions::ShowMessage(kRatingsMessage);
-        return;
+        return false;
     }
     if (AuditNumber() == 0) {
         modGlobalFunctions::ShowMessage(kNumberMessage);
-        return;
+        return false;
     }
     if (AuditWeight() == 0) {
         modGlobalFunctions::ShowMessage(kWeightMessage);
-        return;
+        return false;
     }
     {
         EditBusy busy;
@@ -703,6 +704,7 @@ void clsPlayerEditModel::SavePlayer() {
     // The player saved stays selected, wherever his name now sorts.
     m_lKeepSelected = lId;
     LoadPlayerList();
+    return true;
 }
 
 // --- Name rows ---

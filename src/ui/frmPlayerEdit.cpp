@@ -1,6 +1,7 @@
 #include "ui/frmPlayerEdit.h"
 
 #include "core/modGlobals.h"
+#include "platform/Host.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -533,7 +534,11 @@ bool frmPlayerEdit::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
     if (pWatched == lblSave) {
         Gather();
-        Act([this] { m_model.Save(); });
+        Act([this] {
+            // The edit changes the league in memory only: the user is told so.
+            if (m_model.Save())
+                platform::Host().ShowMessage(clsPlayerEditModel::kSavedMessage);
+        });
         return true;
     }
     if (pWatched == lblReset) {

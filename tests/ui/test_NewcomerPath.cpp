@@ -107,7 +107,10 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         results = WeekOneResults();
         ASSERT_FALSE(results.empty());
 
+        // Nothing saves on its own: the Save button says that it did.
         Click(window.ControlPanel()->lblSave);
+        ASSERT_FALSE(host.Messages().empty());
+        EXPECT_EQ(host.Messages().back(), "The league has been saved as \"Newcomer\".");
         window.close();
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(host.Questions().back(), "Do you wish to save before exiting?");

@@ -92,6 +92,7 @@ TEST_F(PlayerEditorForm, EditSavedByClickAndPositionFollowsTheCombo) {
     EXPECT_EQ(pForm->lblSkill[1]->text(), "Kick Accuracy");
     EXPECT_EQ(pForm->txtFirstName->text(), "Zed") << "typed boxes outside the grid stay";
     ui_testing::Type(pForm->txtSkill[1][1], QStringLiteral("66"));
+    host.ExpectMessage(M::kSavedMessage);
     Click(pForm->lblSave);
     const clsPlayer& p = roster_test::Player(2);
     EXPECT_EQ(p.GetFirstName(), "Zed");
@@ -181,6 +182,7 @@ TEST_F(CoachEditorForm, SaveByClickAndARefusal) {
     ui_testing::Type(pCoachForm->txtCoachLastName, QStringLiteral("Walker"));
     pCoachForm->cmbPref->setCurrentText(QStringLiteral("4-2-5"));
     ui_testing::Type(pCoachForm->txtDev[3], QStringLiteral("88"));
+    host.ExpectMessage(clsPlayerEditModel::kSavedMessage);
     Click(pCoachForm->lblSave);
     EXPECT_EQ(Coach(12).Salary, 450000);
     EXPECT_EQ(Coach(12).GetLastName(), "Walker");
