@@ -147,12 +147,17 @@ void frmMenu::UpdateMenuStage() {
     if (!sPicture.empty())
         imgStage->setPixmap(DefaultSkinPicture(sPicture));
     m_model.UpdateMenuStage();
+    // The lit tab follows the stage's menu at once, not at the next mouse-out.
+    SetMenuPosition(m_model.iMenu);
     LoadMenuItems();
 }
 
 void frmMenu::ClickTab(std::int16_t iTab) {
-    if (!clsMenuModel::TabAvailable(iTab))
+    if (!clsMenuModel::TabAvailable(iTab)) {
+        if (const std::string sWhy = clsMenuModel::TabRefusal(iTab); !sWhy.empty())
+            platform::Host().ShowMessage(sWhy);
         return;
+    }
     m_model.iMenu = iTab;
     LoadMenuItems();
 }
