@@ -413,6 +413,8 @@ void frmPlayerEdit::Render() {
 
     const bool bCoach = m_model.Mode() == clsPlayerEditModel::CoachMode;
     lblRAT2[0]->setText(bCoach ? QStringLiteral("Role") : QStringLiteral("Pos"));
+    // The list holds the team's coordinators in the coach editor.
+    Label1->setText(bCoach ? QStringLiteral("Select coordinator") : QStringLiteral("Select player"));
     fraPlayer->setVisible(!bCoach);
     fraCoach->setVisible(bCoach);
     if (bCoach) {

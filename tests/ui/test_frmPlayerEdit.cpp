@@ -140,6 +140,7 @@ TEST_F(CoachEditorForm, FromThePlayerEditorToTheCoachEditorAndBack) {
     QPointer<frmPlayerEdit> pPlayerForm = pForm;
     auto* pCoachForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("CoachEditor"));
     ASSERT_TRUE(pCoachForm);
+    EXPECT_EQ(pCoachForm->Label1->text(), "Select coordinator");
     EXPECT_EQ(pCoachForm, pPlayerForm.data()) << "the open editor switches to coach mode";
     EXPECT_EQ(pWindow->Caption(), "League coach editor (2015)");
     EXPECT_EQ(modGlobals::g_iScreen, 55);
