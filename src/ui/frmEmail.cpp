@@ -146,9 +146,12 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     scrPrevMessage->setFrameShape(QFrame::NoFrame);
     scrPrevMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrPrevMessage->setWidgetResizable(true);
-    scrPrevMessage->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The pane shows the screen's own background behind the text, as the label did.
+    scrPrevMessage->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; } QWidget#qt_scrollarea_viewport { background: transparent; }"));
     scrPrevMessage->viewport()->setAutoFillBackground(false);
     scrPrevMessage->setWidget(lblPrevMessage);
+    lblPrevMessage->setAutoFillBackground(false); // the scroll area turns it on
 
     imgEmailButton = NewLabel(this, QStringLiteral("imgEmailButton"), EmailPlace(0, 8760, 5550, 570), false);
     imgEmailButton->setAttribute(Qt::WA_TransparentForMouseEvents);

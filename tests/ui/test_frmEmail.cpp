@@ -134,6 +134,9 @@ TEST(InboxScreen, ALongMailScrollsInThePreviewPane) {
     ui_testing::Click(pForm->lblSubject[iRow]);
     ASSERT_EQ(pForm->lblPrevSubject->text(), "Welcome");
     QCoreApplication::processEvents();
+    // The light text stays on the screen's dark background: the pane paints none of its own.
+    EXPECT_FALSE(pForm->lblPrevMessage->autoFillBackground());
+    EXPECT_FALSE(pForm->scrPrevMessage->viewport()->autoFillBackground());
     QScrollBar* pBar = pForm->scrPrevMessage->verticalScrollBar();
     ASSERT_GT(pBar->maximum(), 0) << "the whole text is in the pane, below its fold";
     EXPECT_EQ(pBar->value(), 0);
