@@ -107,6 +107,17 @@ bool clsMenuModel::TabAvailable(std::int16_t iTab) {
     return iTab != Offseason;
 }
 
+std::string clsMenuModel::TabRefusal(std::int16_t iTab) {
+    if (iTab < 1 || iTab > kMenus || !LeagueOpen() || TabAvailable(iTab))
+        return {};
+    const auto& c = *modGlobals::g_oConfig;
+    if (iTab == Online && c.iMultiplayer == 0)
+        return "The Online menu is for multiplayer leagues only.";
+    if (c.GetStage() == "Offseason")
+        return "The Camp and Season menus open again with next year's Training Camp.";
+    return "The Offseason menu opens when the league reaches the Offseason, after the postseason.";
+}
+
 std::string clsMenuModel::LacesPicture(std::int16_t iMenu) {
     return iMenu >= 1 && iMenu <= kMenus ? MenuOf(iMenu).sLaces : "";
 }
@@ -206,18 +217,9 @@ void clsMenuModel::UpdateMenuStage() {
 }
 
 std::string clsMenuModel::StatusAfterLoad(const std::string& sStage, std::int16_t iWeek) {
-    if (sStage == "Training Camp")
-        return "statuscamp.jpg";
-    if (sStage == "Season")
-        return iWeek <= 14 ? "statusseason.jpg" : "statuspostseason.jpg";
-    if (sStage == "Offseason") {
-        if (iWeek <= 1)
-            return "statusjoboffers.jpg";
-        if (iWeek <= 4)
-            return "statushirecoaches.jpg";
-        return iWeek <= 9 ? "statustransfers.jpg" : "statusrecruiting.jpg";
-    }
-    return "";
+    // A loaded league shows the stage its week is in, as after an advance
+    // (Season week 15 is still the regular season, Offseason week 8 recruiting).
+    return StatusAfterAdvance(sStage, iWeek);
 }
 
 std::string clsMenuModel::StatusAfterAdvance(const std::string& sStage, std::int16_t iWeek) {

@@ -35,9 +35,12 @@ public:
 
     // Whether tab i reacts to the mouse now.
     static bool TabAvailable(std::int16_t iTab);
+    // What a click on a tab that does not react tells the user ("" for nothing).
+    static std::string TabRefusal(std::int16_t iTab);
     // The laces picture of a menu ("" for none).
     static std::string LacesPicture(std::int16_t iMenu);
-    // The status picture after a load and after an advance ("" leaves it as it was).
+    // The status picture after a load and after an advance, the same for both
+    // ("" leaves it as it was).
     static std::string StatusAfterLoad(const std::string& sStage, std::int16_t iWeek);
     static std::string StatusAfterAdvance(const std::string& sStage, std::int16_t iWeek);
     // The pointer's top in twips for an item line, and which of the two pictures.

@@ -558,39 +558,39 @@ std::int16_t clsPlayerEditModel::AuditPosition() const {
     return iPos >= 1 && iPos <= 17 ? 1 : 0;
 }
 
-void clsPlayerEditModel::Save() {
+bool clsPlayerEditModel::Save() {
     if (m_iType != CoachMode) return SavePlayer();
-    const std::int16_t iRow = g_iPIndex;
-    if (!m_coach.SaveCoachChanges(ListId(iRow))) return;
+    if (!m_coach.SaveCoachChanges(ListId(g_iPIndex))) return false;
     // Relisted with his new name, from the first row.
     LoadCoachList();
+    return true;
 }
 
-void clsPlayerEditModel::SavePlayer() {
+bool clsPlayerEditModel::SavePlayer() {
     const std::int32_t lId = SelectedId();
-    if (!SelectedPlayer()) return;
+    if (!SelectedPlayer()) return false;
     if (AuditRatings() == 0) {
         modGlobalFunctions::ShowMessage(kRatingsMessage);
-        return;
+        return false;
     }
     if (AuditNumber() == 0) {
         modGlobalFunctions::ShowMessage(kNumberMessage);
-        return;
+        return false;
     }
     if (AuditWeight() == 0) {
         modGlobalFunctions::ShowMessage(kWeightMessage);
-        return;
+        return false;
     }
     // A height or position the save cannot take is refused like the other
     // boxes rather than dropped while the rest is written: a position 0 would
     // leave a league that can no longer be saved.
     if (AuditHeight() == 0) {
         modGlobalFunctions::ShowMessage(kHeightMessage);
-        return;
+        return false;
     }
     if (AuditPosition() == 0) {
         modGlobalFunctions::ShowMessage(kPositionMessage);
-        return;
+        return false;
     }
     {
         EditBusy busy;
@@ -686,6 +686,7 @@ void clsPlayerEditModel::SavePlayer() {
     // The player saved stays selected, wherever his name now sorts.
     m_lKeepSelected = lId;
     LoadPlayerList();
+    return true;
 }
 
 // --- Pictures ---

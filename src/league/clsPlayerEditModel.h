@@ -36,6 +36,9 @@ public:
 
     static constexpr const char* kRatingsMessage =
         "Not all ratings values are between 1-100. Please correct and click save again.";
+    // The edit changes the league in memory; the save file only on the control panel's Save.
+    static constexpr const char* kSavedMessage =
+        "Your changes have been saved. Press Save on the control panel to keep them in the league's save file.";
     static constexpr const char* kNumberMessage =
         "A player's number needs to be between 1-99. Please correct and click save again.";
     static constexpr const char* kWeightMessage =
@@ -128,7 +131,8 @@ public:
     void UpdateRatings();
 
     // --- Save ---
-    void Save();
+    // True when the player or coach was saved (a refusal has told the user why).
+    bool Save();
     std::int16_t AuditRatings() const;
     std::int16_t AuditNumber() const;
     std::int16_t AuditWeight() const;
@@ -166,7 +170,7 @@ private:
     std::shared_ptr<clsPlayer> SelectedPlayer() const;
     void LoadTeams();
     void ClearPanel();
-    void SavePlayer();
+    bool SavePlayer();
     // Rows 1 to 3: the team's offensive, defensive and special-teams coordinators.
     void LoadCoachList();
     void SelectCoachRow(std::int16_t iRow);

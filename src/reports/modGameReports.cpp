@@ -130,6 +130,10 @@ ReportResult UpdateTeamReports() {
         for (const std::string& sFailed : all.asFailed)
             s += "\n" + sFailed;
         platform::Host().ShowMessage(s);
+    } else {
+        platform::Host().ShowMessage("The team reports have been updated: " + N(all.iPagesWritten) +
+                                     " pages in the reports folder of the save. The player cards they link to are "
+                                     "written by Update player cards.");
     }
     return all;
 }

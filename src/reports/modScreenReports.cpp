@@ -258,9 +258,10 @@ ReportResult CreateWebsite() {
     if (all.Ok()) {
         platform::Host().ShowMessage(
             "You have just created a league site template. To post it on a webserver, simply upload the BoxScores, "
-            "fac, GameLogs, helmets, htmlfiles, playercard, players and reports folders (and contents) in your save "
+            "fac, GameLogs, helmets, htmlfiles, playercard and reports folders (and contents) in your save "
             "folder. The sample page showing the main links will be called /reports/index.htm. You can also update "
-            "all the team pages, records and player cards by clicking the corresponding menu options to the left.");
+            "all the team pages, records and player cards by clicking the corresponding menu options to the left. "
+            "The player cards the pages link to are written only by Update player cards.");
     } else {
         std::string s = "The league site was written, but these pages failed:";
         for (const std::string& sFailed : all.asFailed)
@@ -313,6 +314,8 @@ ReportResult UpdateRecordReports() {
         for (const std::string& sFailed : all.asFailed)
             s += "\n" + sFailed;
         platform::Host().ShowMessage(s);
+    } else {
+        platform::Host().ShowMessage("The record reports have been updated: " + N(all.iPagesWritten) + " pages.");
     }
     return all;
 }
@@ -339,6 +342,8 @@ ReportResult UpdatePlayerCards() {
     }
     if (!all.Ok())
         platform::Host().ShowMessage("Some player cards could not be written: " + all.asFailed.front());
+    else
+        platform::Host().ShowMessage("The player cards have been updated: " + N(all.iCardsWritten) + " cards.");
     return all;
 }
 

@@ -8,6 +8,8 @@
 #include "ui/modScreenParts.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
@@ -137,6 +139,19 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     lblPrevMessage->setFont(ArialFont(false));
     lblPrevMessage->setWordWrap(true);
     lblPrevMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A welcome mail is longer than the pane: it scrolls rather than being cut.
+    scrPrevMessage = new QScrollArea(this);
+    scrPrevMessage->setObjectName(QStringLiteral("scrPrevMessage"));
+    scrPrevMessage->setGeometry(lblPrevMessage->geometry());
+    scrPrevMessage->setFrameShape(QFrame::NoFrame);
+    scrPrevMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrPrevMessage->setWidgetResizable(true);
+    // The pane shows the screen's own background behind the text, as the label did.
+    scrPrevMessage->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; } QWidget#qt_scrollarea_viewport { background: transparent; }"));
+    scrPrevMessage->viewport()->setAutoFillBackground(false);
+    scrPrevMessage->setWidget(lblPrevMessage);
+    lblPrevMessage->setAutoFillBackground(false); // the scroll area turns it on
 
     imgEmailButton = NewLabel(this, QStringLiteral("imgEmailButton"), EmailPlace(0, 8760, 5550, 570), false);
     imgEmailButton->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -243,7 +258,11 @@ void frmEmail::Render() {
     imgSubject->setVisible(m_model.SubjectMarkerShown());
     lblPrevSubject->setText(Text(m_model.PreviewSubject()));
     SetMessageFont(lblPrevMessage, m_model.PreviewFixedPitch());
-    lblPrevMessage->setText(Text(m_model.PreviewMessage()));
+    const QString sPreview = Text(m_model.PreviewMessage());
+    if (sPreview != lblPrevMessage->text()) {
+        lblPrevMessage->setText(sPreview);
+        scrPrevMessage->verticalScrollBar()->setValue(0); // another e-mail starts at its top
+    }
 
     const auto& popup = m_model.PopupShown();
     if (m_model.iPopup == 1) {
@@ -267,6 +286,14 @@ void frmEmail::scrollmove(std::int32_t lDelta) {
     if (m_model.iPopup == 1)
         return;
     frmListScreen::scrollmove(lDelta);
+}
+
+void frmEmail::ExtKeyDown(int iKey) {
+    if (iKey != Qt::Key_PageDown && iKey != Qt::Key_PageUp)
+        return;
+    QScrollBar* pBar = scrPrevMessage->verticalScrollBar();
+    pBar->triggerAction(iKey == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                                                 : QAbstractSlider::SliderPageStepSub);
 }
 
 void frmEmail::ScrollListUp() {

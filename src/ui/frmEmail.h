@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QLabel;
+class QScrollArea;
 class QPlainTextEdit;
 class QWidget;
 class dtVisualScrollBar;
@@ -34,6 +35,8 @@ public:
     void scrollmove(std::int32_t lDelta) override;
     void ScrollListUp() override;
     void ScrollListDown() override;
+    // Page Up and Page Down move the preview of a long e-mail.
+    void ExtKeyDown(int iKey) override;
 
     // Element 0 is the column heading.
     std::array<QLabel*, kRows + 1> imgEmail{}, lblWeek{}, lblCategory{}, lblSubject{}, lblFrom{};
@@ -43,6 +46,8 @@ public:
     QLabel* imgSubject = nullptr;
     QLabel* lblPrevSubject = nullptr;
     QLabel* lblPrevMessage = nullptr;
+    // The preview pane: a long e-mail scrolls in it by the wheel over it or the page keys.
+    QScrollArea* scrPrevMessage = nullptr;
     QLabel* lblDelete = nullptr;
     QLabel* lblAction = nullptr;
     QLabel* lblPrint = nullptr;

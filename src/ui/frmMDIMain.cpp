@@ -9,6 +9,7 @@
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "core/clsConfig.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "reports/modGameReports.h"
@@ -242,7 +243,17 @@ void frmMDIMain::ShowShell() {
         m_pMenu = new frmMenu(m_pWorkArea);
         m_pMenu->fnNewLeague = [this] { NewLeague(); };
         m_pMenu->fnLoadLeague = [this] { LoadLeague(); };
-        m_pMenu->fnSimSeason = [this] { SimSeasons(1); };
+        m_pMenu->fnSimSeason = [this] {
+            // One click hands every week up to next year's camp, recruiting
+            // included, to the computer: the user says so first.
+            const auto& config = *modGlobals::g_oConfig;
+            if (platform::Host().AskYesNo("Are you sure you would like to sim from " + config.GetStage() + " week " +
+                                          std::to_string(config.iWeek) +
+                                          " to next year's Training Camp? The computer does every task of yours on "
+                                          "the way, recruiting included.") != 1)
+                return;
+            SimSeasons(1);
+        };
         // A league page, or a page of the summary panel's team.
         m_pMenu->fnPrintReport = [](const clsMenuModel::PrintReport& report) {
             if (report.kind == clsMenuModel::PrintReport::eKind::TeamPage) {
@@ -306,7 +317,13 @@ void frmMDIMain::LoadLeague() {
 }
 
 void frmMDIMain::SimSeasons(std::int16_t iSeasons) {
-    modWeek::SimSeasons(iSeasons);
+    const int iDone = modWeek::SimSeasons(iSeasons);
+    // However the run ended (done, stopped, or at a week that said why it
+    // could not be played), the user is told where the league now stands.
+    const auto& config = *modGlobals::g_oConfig;
+    platform::Host().ShowMessage("The sim is over after " + std::to_string(iDone) +
+                                 (iDone == 1 ? " season" : " seasons") + ": the league is in " + config.GetStage() +
+                                 " week " + std::to_string(config.iWeek) + " (" + std::to_string(config.iYear) + ").");
     // Wherever the run stopped, the stage task screen shows the league's week.
     if (m_pMenu)
         m_pMenu->UpdateMenuStage();

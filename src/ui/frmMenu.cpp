@@ -1,5 +1,6 @@
 #include "ui/frmMenu.h"
 
+#include "core/clsLeague.h"
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
 #include "persistence/modMultiplayer.h"
@@ -146,12 +147,17 @@ void frmMenu::UpdateMenuStage() {
     if (!sPicture.empty())
         imgStage->setPixmap(DefaultSkinPicture(sPicture));
     m_model.UpdateMenuStage();
+    // The lit tab follows the stage's menu at once, not at the next mouse-out.
+    SetMenuPosition(m_model.iMenu);
     LoadMenuItems();
 }
 
 void frmMenu::ClickTab(std::int16_t iTab) {
-    if (!clsMenuModel::TabAvailable(iTab))
+    if (!clsMenuModel::TabAvailable(iTab)) {
+        if (const std::string sWhy = clsMenuModel::TabRefusal(iTab); !sWhy.empty())
+            platform::Host().ShowMessage(sWhy);
         return;
+    }
     m_model.iMenu = iTab;
     LoadMenuItems();
 }
@@ -254,7 +260,11 @@ void frmMenu::ClickButton(QLabel* pButton) {
             fnLoadLeague();
     } else if (pButton == lblSave) {
         ResetMenu();
-        modGameFlows::SaveGame();
+        // The progress window is up only for a moment and nothing saves on
+        // its own, so the user is told the league is safe.
+        if (modGameFlows::SaveGame() == 1)
+            platform::Host().ShowMessage("The league has been saved as \"" + modGlobals::g_oLeague->GetSaveName() +
+                                         "\".");
     } else if (pButton == lblViewStage) {
         ResetMenu();
         modInterface::LoadScreen("Status");
@@ -269,8 +279,10 @@ void frmMenu::ClickButton(QLabel* pButton) {
 
 void frmMenu::PrintReport() {
     const std::int16_t iScreen = modGlobals::g_iScreen;
-    if (!clsMenuModel::HasPrintReport(iScreen))
+    if (!clsMenuModel::HasPrintReport(iScreen)) {
+        platform::Host().ShowMessage(kNoReportMessage);
         return;
+    }
     QWidget* pScreen = modNavigation::OpenScreen(iScreen);
     if (!pScreen)
         return; // the id outlived its screen
@@ -283,7 +295,9 @@ void frmMenu::PrintReport() {
     const std::int16_t iLeadersMode = pLeaders ? std::int16_t{pLeaders->Model().Mode()} : std::int16_t{0};
     const auto report =
         clsMenuModel::PrintReportFor(iScreen, iShownWeek, modGlobals::g_oConfig->iWeek, iLeadersMode);
-    if (report.kind != clsMenuModel::PrintReport::eKind::None && fnPrintReport)
+    if (report.kind == clsMenuModel::PrintReport::eKind::None)
+        platform::Host().ShowMessage(kNoReportMessage);
+    else if (fnPrintReport)
         fnPrintReport(report);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/frmPlayerEdit.h"
 
 #include "core/modGlobals.h"
+#include "platform/Host.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -412,6 +413,8 @@ void frmPlayerEdit::Render() {
 
     const bool bCoach = m_model.Mode() == clsPlayerEditModel::CoachMode;
     lblRAT2[0]->setText(bCoach ? QStringLiteral("Role") : QStringLiteral("Pos"));
+    // The list holds the team's coordinators in the coach editor.
+    Label1->setText(bCoach ? QStringLiteral("Select coordinator") : QStringLiteral("Select player"));
     fraPlayer->setVisible(!bCoach);
     fraCoach->setVisible(bCoach);
     if (bCoach) {
@@ -533,7 +536,11 @@ bool frmPlayerEdit::eventFilter(QObject* pWatched, QEvent* pEvent) {
     }
     if (pWatched == lblSave) {
         Gather();
-        Act([this] { m_model.Save(); });
+        Act([this] {
+            // The edit changes the league in memory only: the user is told so.
+            if (m_model.Save())
+                platform::Host().ShowMessage(clsPlayerEditModel::kSavedMessage);
+        });
         return true;
     }
     if (pWatched == lblReset) {

@@ -1,5 +1,6 @@
 #include "ui/frmRecruitCard.h"
 
+#include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruitBoardModel.h"
 #include "ui/modMainWindowScreens.h"
@@ -312,9 +313,15 @@ void frmRecruitCard::Render() {
 }
 
 void frmRecruitCard::RepaintList() {
+    // An offer or its withdrawal changes the open scholarships at once: the
+    // board's counts and the summary panel's OPEN line follow it.
+    modTeamSummary::LoadTeamSummary();
     switch (modGlobals::g_iScreen) {
     case 36:
-        if (QWidget* p = OpenScreen("frmRecruitPlayer")) QMetaObject::invokeMethod(p, "ShowRecruits");
+        if (QWidget* p = OpenScreen("frmRecruitPlayer")) {
+            QMetaObject::invokeMethod(p, "ShowRecruits");
+            QMetaObject::invokeMethod(p, "LoadPlayerCount");
+        }
         break;
     case 24:
         if (QWidget* p = OpenScreen("frmRecruitView")) QMetaObject::invokeMethod(p, "ShowRecruits", Q_ARG(int, 0));

@@ -23,6 +23,7 @@ public:
 
 protected:
     clsRecruitListModel* RecruitModel() override { return &m_model; }
+    void DoubleClickName(std::int16_t iRow) override;
 
 private:
     clsRecruitViewModel& m_model;

@@ -1,6 +1,7 @@
 #include "ui/frmTitleBar.h"
 
 #include "core/modGlobals.h"
+#include "platform/Host.h"
 #include "platform/Paths.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -13,6 +14,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWindow>
+
+#include <filesystem>
 
 namespace {
 
@@ -72,7 +75,13 @@ std::string frmTitleBar::ClosePicture(std::int16_t iCode, bool bLit) {
 
 void frmTitleBar::OpenManual() {
     const auto manual = platform::AssetPath("\\help\\sidelinemanual.pdf");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+    // Without a program for PDF files nothing would open at all.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(manual, ec))
+        platform::Host().ShowMessage("The manual could not be found: " + manual.string());
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string()))))
+        platform::Host().ShowMessage("No program to show PDF files could be started. The manual is the file " +
+                                     manual.string() + "; open it with a PDF reader.");
 }
 
 void frmTitleBar::ShowOverlayPicture(bool bLit) {

@@ -140,9 +140,20 @@ TEST_F(ControlPanelMenus, TabsByStageAndLeagueKind) {
     for (const auto& k : cases) {
         c.SetStage(k.sStage);
         c.iMultiplayer = k.iMultiplayer;
-        for (std::int16_t t = 1; t <= 6; ++t)
+        for (std::int16_t t = 1; t <= 6; ++t) {
             EXPECT_EQ(clsMenuModel::TabAvailable(t), k.tabs[static_cast<std::size_t>(t - 1)]) << k.sStage << t;
+            // A tab that does not react says why; one that does says nothing.
+            EXPECT_EQ(clsMenuModel::TabRefusal(t).empty(), k.tabs[static_cast<std::size_t>(t - 1)]) << k.sStage << t;
+        }
     }
+    c.SetStage("Season");
+    c.iMultiplayer = 0;
+    EXPECT_EQ(clsMenuModel::TabRefusal(clsMenuModel::Online), "The Online menu is for multiplayer leagues only.");
+    EXPECT_EQ(clsMenuModel::TabRefusal(clsMenuModel::Offseason),
+              "The Offseason menu opens when the league reaches the Offseason, after the postseason.");
+    c.SetStage("Offseason");
+    EXPECT_EQ(clsMenuModel::TabRefusal(clsMenuModel::Season),
+              "The Camp and Season menus open again with next year's Training Camp.");
     c.SetStage("Offseason");
     m.RefreshMenuOptions();
     EXPECT_EQ(m.iMenu, clsMenuModel::Offseason);
@@ -173,11 +184,12 @@ TEST(ControlPanelStatus, AfterLoadAndAfterAdvance) {
     } cases[] = {
         {"Training Camp", 4, "statuscamp.jpg", "statuscamp.jpg"},
         {"Season", 14, "statusseason.jpg", "statusseason.jpg"},
-        {"Season", 15, "statuspostseason.jpg", "statusseason.jpg"},
+        {"Season", 15, "statusseason.jpg", "statusseason.jpg"},
         {"Season", 16, "statuspostseason.jpg", "statuspostseason.jpg"},
         {"Offseason", 1, "statusjoboffers.jpg", "statusjoboffers.jpg"},
         {"Offseason", 4, "statushirecoaches.jpg", "statushirecoaches.jpg"},
-        {"Offseason", 8, "statustransfers.jpg", "statusrecruiting.jpg"},
+        {"Offseason", 8, "statusrecruiting.jpg", "statusrecruiting.jpg"},
+        {"Offseason", 7, "statustransfers.jpg", "statustransfers.jpg"},
         {"Offseason", 10, "statusrecruiting.jpg", "statusrecruiting.jpg"},
         {"Preseason", 1, "", ""},
     };

@@ -262,7 +262,7 @@ TEST_F(PlayInfoDefence, PlayNameFormationAndBlitzers) {
     info.asInfo[1] = "Focus";
     modDefPlayDiag::ShowDefPlayInfo(72, "1", info); // "43-norm-Man", nobody blitzes
     EXPECT_EQ(info.sSelectPlay, "43-norm-Man");
-    EXPECT_EQ(info.asInfo[1], "");
+    EXPECT_EQ(info.asInfo[1], "Normal (man)") << "the Play type line names the focus and coverage";
     EXPECT_EQ(info.asInfo[2], "4-3");
     EXPECT_EQ(info.asInfo[3], "None");
     EXPECT_EQ(info.asStat, kCaptions);

@@ -87,7 +87,9 @@ TEST_F(AwardWatch, ListsThePositionAwardsThenTheCombinedOnesFirstFromWeek13) {
     for (std::size_t i = 0; i < 11; ++i)
         EXPECT_EQ(model.Awards()[i].iId, static_cast<std::int16_t>(i + 1));
     EXPECT_EQ(model.AwardIndex(), 0);
-    EXPECT_EQ(model.Heading(), model.Awards()[0].sName + " Award");
+    // The award's own name ends in "Award": the heading does not say it twice.
+    EXPECT_EQ(model.Awards()[0].sName, "Field General Award");
+    EXPECT_EQ(model.Heading(), "Field General Award");
 
     modGlobals::g_oConfig->iWeek = 13;
     model.LoadAwardWatch();

@@ -8,6 +8,7 @@
 #include "ui/frmOpen.h"
 #include "ui/frmStage.h"
 #include "ui/frmWeekSchedule.h"
+#include "ui/modScreenParts.h"
 
 #include "UiApp.h"
 #include "UiEvents.h"
@@ -96,6 +97,10 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         ASSERT_TRUE(pStage);
         EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 1 of 15)");
         EXPECT_EQ(window.ControlPanel()->Model().iMenu, clsMenuModel::Season);
+        EXPECT_EQ(window.ControlPanel()->imgLaces->pixmap().toImage(),
+                  modScreenParts::Picture(modGlobals::g_sSkinPath + clsMenuModel::LacesPicture(clsMenuModel::Season))
+                      .toImage())
+            << "the SEASON tab is lit with the stage";
 
         // The week's last task opens the week screen; its first button plays the week.
         EXPECT_EQ(pStage->lblTasks[10]->text(), "Sim weekly games.");
@@ -107,7 +112,10 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         results = WeekOneResults();
         ASSERT_FALSE(results.empty());
 
+        // Nothing saves on its own: the Save button says that it did.
         Click(window.ControlPanel()->lblSave);
+        ASSERT_FALSE(host.Messages().empty());
+        EXPECT_EQ(host.Messages().back(), "The league has been saved as \"Newcomer\".");
         window.close();
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(host.Questions().back(), "Do you wish to save before exiting?");

@@ -89,6 +89,32 @@ TEST_F(TeamSummaryScreen, AScreensBackgroundPutsOutTheShellsHighlights) {
     EXPECT_TRUE(pMenu->imgFile->pixmap().isNull());
 }
 
+using ControlPanelWindow = TeamScreens;
+
+// The control panel's buttons that write or run something never end in silence.
+TEST_F(ControlPanelWindow, PrintReportWithoutAPageAndSimFullSeasonAskFirstOrSayWhy) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    modInterface::LoadScreen("Status"); // the stage screen has no page of its own
+    host.ExpectMessage(frmMenu::kNoReportMessage);
+    ui_testing::Click(pMenu->lblPrintReport);
+    // Sim full season hands the weeks to the computer only after a yes.
+    const auto& config = *modGlobals::g_oConfig;
+    const std::int16_t iWeek = config.iWeek;
+    const std::string sStage = config.GetStage();
+    ASSERT_TRUE(pMenu->fnSimSeason);
+    host.QueueAnswer(0);
+    pMenu->fnSimSeason();
+    ASSERT_EQ(host.Questions().size(), 1u);
+    EXPECT_EQ(host.Questions()[0].rfind("Are you sure you would like to sim from " + sStage + " week " +
+                                            std::to_string(iWeek) + " to next year's Training Camp?",
+                                        0),
+              0u)
+        << host.Questions()[0];
+    EXPECT_EQ(config.iWeek, iWeek);
+    EXPECT_EQ(config.GetStage(), sStage);
+}
+
 TEST_F(RosterScreenWindow, FollowsTheTeamChangeAndOpensTheCard) {
     frmRoster* pRoster = OpenRoster();
     ASSERT_TRUE(pRoster);

@@ -21,10 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
@@ -108,6 +111,47 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     modTeamSummary::SetHandlers({});
     delete pForm.data();
     EXPECT_EQ(modGlobals::g_iScreen, 0);
+}
+
+// A mail longer than the preview pane is read there in full: the pane scrolls
+// by the page keys and by the wheel over it, and the next mail starts at its top.
+TEST(InboxScreen, ALongMailScrollsInThePreviewPane) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+    std::string sLong;
+    for (int i = 1; i <= 40; ++i)
+        sLong += "Line " + std::to_string(i) + " of a welcome that goes on and on.\n";
+    modEmails::AddEmail("AD", "Short", "Two words", 3, "Season", 3, cfg.iTeamSelected, 0, 0, 0);
+    modEmails::AddEmail("AD", "Welcome", sLong, 3, "Season", 3, cfg.iTeamSelected, 0, 0, 0);
+    frmMDIMain window;
+    window.show();
+    QPointer<frmEmail> pForm = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+    ASSERT_TRUE(pForm);
+    const int iRow = pForm->lblSubject[1]->text() == "Welcome" ? 1 : 2;
+    ui_testing::Click(pForm->lblSubject[iRow]);
+    ASSERT_EQ(pForm->lblPrevSubject->text(), "Welcome");
+    QCoreApplication::processEvents();
+    // The light text stays on the screen's dark background: the pane paints none of its own.
+    EXPECT_FALSE(pForm->lblPrevMessage->autoFillBackground());
+    EXPECT_FALSE(pForm->scrPrevMessage->viewport()->autoFillBackground());
+    QScrollBar* pBar = pForm->scrPrevMessage->verticalScrollBar();
+    ASSERT_GT(pBar->maximum(), 0) << "the whole text is in the pane, below its fold";
+    EXPECT_EQ(pBar->value(), 0);
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(pForm, &pageDown);
+    const int iPaged = pBar->value();
+    EXPECT_GT(iPaged, 0);
+    EmailWheel(pForm->scrPrevMessage->viewport(), -120);
+    EXPECT_GT(pBar->value(), iPaged);
+    QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QCoreApplication::sendEvent(pForm, &pageUp);
+    EXPECT_LT(pBar->value(), pBar->maximum());
+    ui_testing::Click(pForm->lblSubject[3 - iRow]);
+    EXPECT_EQ(pForm->lblPrevMessage->text(), "Two words");
+    EXPECT_EQ(pBar->value(), 0);
 }
 
 } // namespace

@@ -92,6 +92,7 @@ TEST_F(PlayerEditorForm, EditSavedByClickAndPositionFollowsTheCombo) {
     EXPECT_EQ(pForm->lblSkill[1]->text(), "Kick Accuracy");
     EXPECT_EQ(pForm->txtFirstName->text(), "Zed") << "typed boxes outside the grid stay";
     ui_testing::Type(pForm->txtSkill[1][1], QStringLiteral("66"));
+    host.ExpectMessage(M::kSavedMessage);
     Click(pForm->lblSave);
     const clsPlayer& p = roster_test::Player(2);
     EXPECT_EQ(p.GetFirstName(), "Zed");
@@ -139,6 +140,7 @@ TEST_F(CoachEditorForm, FromThePlayerEditorToTheCoachEditorAndBack) {
     QPointer<frmPlayerEdit> pPlayerForm = pForm;
     auto* pCoachForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("CoachEditor"));
     ASSERT_TRUE(pCoachForm);
+    EXPECT_EQ(pCoachForm->Label1->text(), "Select coordinator");
     EXPECT_EQ(pCoachForm, pPlayerForm.data()) << "the open editor switches to coach mode";
     EXPECT_EQ(pWindow->Caption(), "League coach editor (2015)");
     EXPECT_EQ(modGlobals::g_iScreen, 55);
@@ -181,6 +183,7 @@ TEST_F(CoachEditorForm, SaveByClickAndARefusal) {
     ui_testing::Type(pCoachForm->txtCoachLastName, QStringLiteral("Walker"));
     pCoachForm->cmbPref->setCurrentText(QStringLiteral("4-2-5"));
     ui_testing::Type(pCoachForm->txtDev[3], QStringLiteral("88"));
+    host.ExpectMessage(clsPlayerEditModel::kSavedMessage);
     Click(pCoachForm->lblSave);
     EXPECT_EQ(Coach(12).Salary, 450000);
     EXPECT_EQ(Coach(12).GetLastName(), "Walker");

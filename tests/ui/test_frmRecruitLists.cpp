@@ -165,6 +165,17 @@ TEST_F(RecruitListScreen, RecruitViewPagesWithKeysAndWheelSortsAndPagesTheCard) 
     EXPECT_EQ(pCard->Model().RecruitId(), 1);
 }
 
+TEST_F(RecruitListScreen, InTheSeasonARecruitViewDoubleClickSaysWhenCardsOpen) {
+    modGlobals::g_oConfig->SetStage("Season");
+    modGlobals::g_oConfig->iWeek = 6;
+    auto* pView = qobject_cast<frmRecruitView*>(modInterface::LoadScreen("RecruitView"));
+    ASSERT_TRUE(pView);
+    host.ExpectMessage("Recruit cards open when recruiting starts, in Offseason week 8.");
+    DoubleClick(pView->Cell("lblName", 1));
+    EXPECT_EQ(frmRecruitCard::Current(), nullptr);
+    EXPECT_EQ(host.Messages().size(), 1u);
+}
+
 TEST_F(RecruitListScreen, AVisitIsBookedAndClearedWithClicksAndOnlyTypingKeysPressTheButton) {
     modGlobals::g_oConfig->SetStage("Season");
     modGlobals::g_oConfig->iWeek = 6;

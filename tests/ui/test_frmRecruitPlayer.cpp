@@ -134,7 +134,12 @@ TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
     ASSERT_TRUE(Team(1).Item(std::string("1")));
     EXPECT_EQ(Team(1).Item(std::string("1"))->iOffer, 1);
     EXPECT_FALSE(Team(1).Item(std::string("2"))) << "the board's own recruit is untouched";
-    EXPECT_EQ(pBoard->lblPos[1]->text(), "0 (3)") << "counts wait for the card to close";
+    EXPECT_EQ(pBoard->lblPos[1]->text(), "1 (3)") << "the board counts the offer at once";
+    // The board's Offer column shows it too.
+    Choose(pBoard->cmbType, QStringLiteral("Recruiting"));
+    for (std::int16_t r = 1; r <= 10; ++r)
+        if (RowId(r) == 1)
+            EXPECT_EQ(pBoard->lblStat[6][static_cast<std::size_t>(r)]->text(), "Yes");
 
     // The title bar closes the card and the board counts the offer.
     QPointer<frmRecruitCard> pGone = pCard;
