@@ -67,6 +67,10 @@ endfunction()
 set(SIDELINE_UNITY_ALONE
   tests/engine/test_PassEngines.cpp       # the play scenarios' D100, R, WithDraws
   tests/engine/test_RunEngines.cpp        # the play scenarios' D100, R, WithDraws
+  # Kept out of the batches so that the batches of the files around them stay
+  # as they were (a shifted batch meets file-local names of its neighbours).
+  src/platform/OwnFiles.cpp
+  src/persistence/modSaveSchema.cpp
 )
 list(TRANSFORM SIDELINE_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")
 set_source_files_properties(${SIDELINE_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
