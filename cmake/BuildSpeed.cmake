@@ -75,6 +75,10 @@ set(SIDELINE_UNITY_ALONE
   tests/league/test_PlayerCreationTables.cpp
   tests/playbook/test_DefaultGameplanTables.cpp
   tests/league/test_OverallWeights.cpp
+  # Kept out of the batches so that the batches of the files around them stay
+  # as they were (a shifted batch meets file-local names of its neighbours).
+  src/platform/OwnFiles.cpp
+  src/persistence/modSaveSchema.cpp
 )
 list(TRANSFORM SIDELINE_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")
 set_source_files_properties(${SIDELINE_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

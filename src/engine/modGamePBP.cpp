@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modGameFlows.h"
+#include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "playbook/modFormations.h"
@@ -26,12 +27,7 @@ std::ofstream g_oGameLog;
 std::ofstream g_oCommentary;
 
 void OpenFile(std::ofstream& f, const fs::path& path) {
-    if (f.is_open())
-        f.close();
-    fs::create_directories(path.parent_path());
-    f.open(path, std::ios::binary | std::ios::trunc);
-    if (!f)
-        throw std::runtime_error("cannot write " + path.string());
+    platform::OpenFreshStream(f, path);
 }
 
 // Ends the text added to out from iFrom on as lines: every line break of any

@@ -7,6 +7,7 @@
 #include "league/modLeagueValidator.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/DurableFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 
@@ -59,10 +60,8 @@ class EditedTemplates {
 public:
     EditedTemplates() {
         modDatabase::DatabasesClosed closed;
-        fs::copy_file(modDatabase::SetupDatabasePath(), Aside(modDatabase::SetupDatabasePath()),
-                      fs::copy_options::overwrite_existing);
-        fs::copy_file(modDatabase::StatsDatabasePath(), Aside(modDatabase::StatsDatabasePath()),
-                      fs::copy_options::overwrite_existing);
+        platform::CopyFileStamped(modDatabase::SetupDatabasePath(), Aside(modDatabase::SetupDatabasePath()));
+        platform::CopyFileStamped(modDatabase::StatsDatabasePath(), Aside(modDatabase::StatsDatabasePath()));
     }
     ~EditedTemplates() {
         std::error_code ec;
@@ -74,10 +73,8 @@ public:
 
     void Restore() {
         modDatabase::DatabasesClosed closed;
-        fs::copy_file(Aside(modDatabase::SetupDatabasePath()), modDatabase::SetupDatabasePath(),
-                      fs::copy_options::overwrite_existing);
-        fs::copy_file(Aside(modDatabase::StatsDatabasePath()), modDatabase::StatsDatabasePath(),
-                      fs::copy_options::overwrite_existing);
+        platform::CopyFileStamped(Aside(modDatabase::SetupDatabasePath()), modDatabase::SetupDatabasePath());
+        platform::CopyFileStamped(Aside(modDatabase::StatsDatabasePath()), modDatabase::StatsDatabasePath());
     }
 
 private:
@@ -112,8 +109,9 @@ bool clsCreateLeagueModel::Load() {
         if (!fs::is_regular_file(setupTemplate) || !fs::is_regular_file(statsTemplate))
             return Refuse("The league templates psetup.dat and pstats.dat are missing from the program folder, so no "
                           "league can be created. Please install the game again.");
-        fs::copy_file(setupTemplate, modDatabase::SetupDatabasePath(), fs::copy_options::overwrite_existing);
-        fs::copy_file(statsTemplate, modDatabase::StatsDatabasePath(), fs::copy_options::overwrite_existing);
+        // The working files are made anew, never written through what lies at their names.
+        platform::CopyFileStamped(setupTemplate, modDatabase::SetupDatabasePath());
+        platform::CopyFileStamped(statsTemplate, modDatabase::StatsDatabasePath());
         for (const auto& e : fs::directory_iterator(platform::DataPath("current\\data")))
             if (e.is_regular_file())
                 fs::remove(e.path());

@@ -1,5 +1,7 @@
 #include "league/modLeagueSetup.h"
 
+#include "platform/OwnFiles.h"
+
 #include "common/modGlobalFunctions.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
@@ -24,18 +26,11 @@ bool FileExists(const std::string& sPath) {
 void CopyFileIfExists(const std::string& sSource, const std::string& sTarget) {
     if (!FileExists(sSource)) return;
     // Copied beside the target first and renamed over it, so a failed copy
-    // never leaves the target half written.
-    std::error_code ec;
-    const std::filesystem::path target(sTarget);
-    std::filesystem::path temp = target;
-    temp += ".copying";
-    std::filesystem::copy_file(sSource, temp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return;
+    // never leaves the target half written; a failure is passed over.
+    try {
+        platform::CopyFileReplacing(sSource, sTarget);
+    } catch (const std::exception&) {
     }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) std::filesystem::remove(temp, ec);
 }
 
 namespace {

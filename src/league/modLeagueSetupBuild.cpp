@@ -13,6 +13,7 @@
 #include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modMultiplayer.h"
+#include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -364,9 +365,12 @@ void WriteRatingsReport(std::int16_t iMode) {
     }
     const std::string sName =
         std::string(iMode == 0 ? "Ratings" : "RecruitRatings") + std::to_string(modGlobals::g_oConfig->iYear) + ".txt";
-    std::ofstream out(platform::DataPath("testing") / sName, std::ios::binary | std::ios::trunc);
-    if (!out)
+    std::ofstream out;
+    try {
+        platform::OpenFreshStream(out, platform::DataPath("testing") / sName);
+    } catch (const std::exception&) {
         throw std::runtime_error("the ratings report " + sName + " cannot be written");
+    }
     // Positions in the report's order: QB RB FB WR TE OT OG C DE DT ILB OLB CB SS FS K P.
     constexpr std::array<std::int16_t, 17> kOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16, 17};
     constexpr std::array<const char*, 18> kNames = {"",   "QB", "RB", "FB",  "WR",  "TE", "OT", "OG", "C",

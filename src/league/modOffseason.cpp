@@ -55,16 +55,20 @@ void SuggestTraining(std::int32_t lPlayerId) {
 
 std::string TeamPlayersTable(std::int16_t iTeam) { return "Team" + std::to_string(iTeam) + "Players"; }
 
-void CreateTeamPlayersTable(std::int16_t iTeam) {
+std::vector<std::string> TeamPlayersTableSchema(std::int16_t iTeam) {
     const std::string sTable = TeamPlayersTable(iTeam);
+    return {"CREATE TABLE " + sTable +
+                " (PlayerId INTEGER DEFAULT 0, FirstName INTEGER DEFAULT 0, LastName INTEGER DEFAULT 0, "
+                "Pos INTEGER DEFAULT 0, StartYear INTEGER DEFAULT 0, FinishYear INTEGER DEFAULT 0, "
+                "TeamHOF INTEGER DEFAULT 0)",
+            "CREATE UNIQUE INDEX IdIndex_" + sTable + " ON " + sTable + " (PlayerId)"};
+}
+
+void CreateTeamPlayersTable(std::int16_t iTeam) {
     // Run as a script: the text is the team's own, so a kept statement would
     // never be used again.
-    modDatabase::g_dbStats.ExecuteScript(
-        "CREATE TABLE " + sTable +
-        " (PlayerId INTEGER DEFAULT 0, FirstName INTEGER DEFAULT 0, LastName INTEGER DEFAULT 0, "
-        "Pos INTEGER DEFAULT 0, StartYear INTEGER DEFAULT 0, FinishYear INTEGER DEFAULT 0, "
-        "TeamHOF INTEGER DEFAULT 0); "
-        "CREATE UNIQUE INDEX IdIndex_" + sTable + " ON " + sTable + " (PlayerId);");
+    for (const std::string& sSql : TeamPlayersTableSchema(iTeam))
+        modDatabase::g_dbStats.ExecuteScript(sSql);
 }
 
 } // namespace modOffseason

@@ -33,6 +33,9 @@ std::string TeamPlayersTable(std::int16_t iTeam);
 // (the key), FirstName, LastName, Pos, StartYear, FinishYear and TeamHOF, all
 // whole numbers that start at 0. An error when the table exists already.
 void CreateTeamPlayersTable(std::int16_t iTeam);
+// The statements that make that table and its key: a database loaded from a
+// save is checked against them.
+std::vector<std::string> TeamPlayersTableSchema(std::int16_t iTeam);
 
 // ---------------------------------------------------------------- the new year
 // The close of a played season (Season week 22, season marked played), in one

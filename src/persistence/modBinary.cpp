@@ -28,6 +28,7 @@
 #include "persistence/modRecTeam.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
+#include "platform/OwnFiles.h"
 #include "playbook/modPlays.h"
 #include "season/modSchedule.h"
 
@@ -308,15 +309,20 @@ std::uint64_t MaxSaveFileSize() {
     return n;
 }
 
+std::uint64_t MostSaveFileSize() {
+    // The largest league the game makes (200 teams) saves in well under a
+    // hundred megabytes, and the file hardly grows with the seasons (record
+    // books and lists keep their size; the awards add a few bytes a year).
+    constexpr std::uint64_t kMost = std::uint64_t{512} << 20;
+    return std::min(kMost, MaxSaveFileSize());
+}
+
 std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path, std::uint64_t nMost) {
-    std::error_code ec;
-    const auto nSize = std::filesystem::file_size(path, ec);
-    if (ec)
-        throw FileFormatError("cannot read " + path.string() + ": " + ec.message());
-    if (nSize > MaxSaveFileSize())
+    const auto nSize = platform::OwnFileSize(path);
+    if (nSize > MostSaveFileSize())
         throw FileFormatError(path.filename().string() + " is no save file: at " + std::to_string(nSize) +
                               " bytes it is larger than any saved league can be");
-    return platform::ReadFileBytes(path, std::min(nMost, MaxSaveFileSize()));
+    return platform::ReadFileBytes(path, std::min(nMost, MostSaveFileSize()));
 }
 
 std::int16_t SaveGameFile(const std::filesystem::path& path) {

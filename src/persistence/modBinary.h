@@ -47,8 +47,12 @@ void WriteSaveFile(const platform::BinaryWriter::DrainTo& out);
 // The largest save file the format can hold: every count at the most the game
 // can keep. A larger file is refused before anything of it is read.
 std::uint64_t MaxSaveFileSize();
+// The most a save file is read at: the largest league the game makes, after
+// many decades, with room to spare (and never more than MaxSaveFileSize). A
+// manifest can be rewritten to claim any size; this bound cannot.
+std::uint64_t MostSaveFileSize();
 
-// The bytes of a save file, once its size was found within MaxSaveFileSize and
+// The bytes of a save file, once its size was found within MostSaveFileSize and
 // within nMost (the size its manifest recorded, when it has one). A missing,
 // unreadable or oversized file is a FileFormatError.
 std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path,

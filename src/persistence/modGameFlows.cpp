@@ -8,9 +8,11 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modMultiplayer.h"
 #include "persistence/modSaveFolder.h"
+#include "persistence/modSaveSchema.h"
 #include "persistence/modSaveVersions.h"
 #include "platform/BinaryFile.h"
 #include "platform/Host.h"
+#include "platform/OwnFiles.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "stats/modDBStats.h"
@@ -21,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace modGameFlows {
 
@@ -55,10 +58,9 @@ void CopyFileIfExists(const fs::path& from, const fs::path& to) { modLeagueSetup
 void CopyFiles(const fs::path& from, const fs::path& to) {
     if (!fs::is_directory(from))
         return;
-    fs::create_directories(to);
-    for (const auto& e : fs::directory_iterator(from))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
+    platform::MakeRealFolder(to);
+    for (const auto& p : platform::OwnFilesIn(from))
+        platform::CopyFileReplacing(p, to / p.filename());
 }
 
 void RemoveQuietly(const fs::path& p) {
@@ -119,16 +121,13 @@ void RecoverNewLeagueSaves() {
 // Every file directly in one folder, into another: a link to the same file
 // where the disk allows one (the pictures never change), else a copy.
 void LinkOrCopyFiles(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::create_directories(to, ec);
-    for (const auto& e : fs::directory_iterator(from, ec)) {
-        if (!e.is_regular_file())
-            continue;
-        const fs::path target = to / e.path().filename();
+    platform::MakeRealFolder(to);
+    for (const auto& p : platform::OwnFilesIn(from)) {
+        const fs::path target = to / p.filename();
         std::error_code linkError;
-        fs::create_hard_link(e.path(), target, linkError);
+        fs::create_hard_link(p, target, linkError);
         if (linkError)
-            fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec);
+            platform::CopyFileReplacing(p, target);
     }
 }
 
@@ -149,23 +148,28 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 // is part of the saved league, so a failure is passed over.
 void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
     std::error_code ec;
-    for (const char* s : {"playercard", "reports", "htmlfiles", "helmets", "fac", "players"})
-        fs::create_directories(folder / s, ec);
+    for (const char* s : {"playercard", "reports", "htmlfiles", "helmets", "fac", "players"}) {
+        try {
+            platform::MakeRealFolder(folder / s);
+        } catch (const std::exception&) {
+            // Each copy below checks its folder again and is passed over.
+        }
+    }
     fs::remove(folder / "htmlfiles" / "styles.css", ec);
     CopyFileIfExists(platform::AssetPath("\\htmlfiles\\styles.css"), folder / "htmlfiles" / "styles.css");
     for (const char* s : {"sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
-        if (!fs::exists(folder / "htmlfiles" / s, ec))
+        if (!fs::exists(fs::symlink_status(folder / "htmlfiles" / s, ec)))
             CopyFileIfExists(platform::AssetPath(std::string("\\htmlfiles\\") + s), folder / "htmlfiles" / s);
     // Each team's helmet under the name the pages use; a load brings back any
     // that differs from the program's own.
     for (const auto& p : *modGlobals::g_oTeams) {
         const fs::path target = folder / "helmets" / SaveHelmetName(p->GetTeamAbbr());
         const std::string sSource = modNavigation::GetHelmetPath(p->GetTeamAbbr());
-        if (!sSource.empty() && (bRefreshHelmets ? !SameFile(sSource, target) : !fs::exists(target, ec)))
+        if (!sSource.empty() && (bRefreshHelmets ? !SameFile(sSource, target) : !platform::IsOwnFile(target)))
             CopyFileIfExists(sSource, target);
     }
     CopyFileIfExists(platform::AssetPath("\\reports\\styles.css"), folder / "reports" / "styles.css");
-    if (!fs::exists(folder / "fac" / "alumni.jpg", ec)) {
+    if (!platform::IsOwnFile(folder / "fac" / "alumni.jpg")) {
         try {
             CopyFiles(platform::AssetPath("\\graphics\\fac"), folder / "fac");
         } catch (const std::exception&) {
@@ -206,9 +210,16 @@ std::string AsStored(const std::string& sSaveName) {
 
 // The save name at the start of a save file; empty when it cannot be read.
 std::string StoredSaveName(const fs::path& sav) {
-    std::ifstream in(sav, std::ios::binary);
+    int fd = -1;
+    try {
+        fd = platform::OpenRegularFile(sav);
+    } catch (const std::exception&) {
+        return std::string();
+    }
     std::string s(kSaveNameWidth, ' ');
-    if (!in.read(s.data(), static_cast<std::streamsize>(s.size())))
+    const ssize_t n = ::read(fd, s.data(), s.size());
+    ::close(fd);
+    if (n != static_cast<ssize_t>(s.size()))
         return std::string();
     return Trim(platform::Cp1252ToUtf8(s));
 }
@@ -221,7 +232,7 @@ std::optional<std::string> OtherLeaguesSave(const fs::path& folder, const std::s
     if (!fs::is_directory(folder, ec))
         return std::nullopt;
     for (const auto& c : modSaveFolder::Candidates(folder, ""))
-        if (!c.saveFile.empty() && fs::is_regular_file(c.saveFile, ec)) {
+        if (!c.saveFile.empty() && platform::IsOwnFile(c.saveFile)) {
             const std::string sStored = StoredSaveName(c.saveFile);
             if (sStored == AsStored(sSaveName))
                 return std::nullopt;
@@ -267,6 +278,23 @@ private:
     std::vector<Replaced> m_replaced;
 };
 
+// The most a file of a save can hold, whatever its manifest says: what the
+// largest league the game makes needs after a century of seasons, with room to
+// spare. The league's setup (cities, schools, names) barely grows; its
+// statistics grow by a season table of at most 200 teams' players a year and
+// the week tables of one season, some tens of megabytes; the game puts nothing
+// of its own into data/.
+std::uint64_t MostFileSize(const std::string& sName, const std::string& sSaveFile) {
+    constexpr std::uint64_t kMiB = 1 << 20;
+    if (sName == modSaveFolder::kSetup)
+        return 256 * kMiB;
+    if (sName == modSaveFolder::kStats)
+        return 4096 * kMiB;
+    if (sName == sSaveFile)
+        return modBinary::MostSaveFileSize();
+    return 64 * kMiB;
+}
+
 // Where a save's databases and data files are copied while it is checked.
 struct Incoming {
     fs::path setup = platform::DataPath("current\\setup.dat.load");
@@ -288,21 +316,29 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     if (!c.manifest && !c.sDamage.empty())
         throw modSaveFolder::GenerationMismatch(c.sDamage);
     in.Remove();
-    fs::create_directories(in.data);
+    platform::MakeRealFolder(in.data);
     std::vector<std::uint8_t> bytes;
     if (c.manifest) {
         const modSaveFolder::Manifest& m = *c.manifest;
-        // Every file's size is compared with the manifest's before any of it
-        // is read or copied: a file larger than the save wrote is not read.
+        // Every file's size is compared with the manifest's, and with the most
+        // its kind of file can hold, before any of it is read or copied: a
+        // file larger than the save wrote is not read, and neither is one a
+        // rewritten manifest claims to be huge.
         for (const auto& f : m.files)
-            if (!fs::is_regular_file(c.folder / f.sName))
+            if (!platform::IsOwnFile(c.folder / f.sName))
                 throw modSaveFolder::GenerationMismatch(f.sName + " is missing");
         for (const auto& f : m.files) {
-            std::error_code ec;
-            const auto nSize = fs::file_size(c.folder / f.sName, ec);
-            if (ec)
-                throw modSaveFolder::GenerationMismatch(f.sName + " cannot be read: " + ec.message());
+            std::uint64_t nSize = 0;
+            try {
+                nSize = platform::OwnFileSize(c.folder / f.sName);
+            } catch (const platform::FileFormatError& e) {
+                throw modSaveFolder::GenerationMismatch(f.sName + " cannot be read: " + e.what());
+            }
             modSaveFolder::CheckStamp(m, f.sName, {nSize, f.stamp.lCrc});
+            const std::uint64_t nMost = MostFileSize(f.sName, m.sSaveFile);
+            if (nSize > nMost)
+                throw modSaveFolder::GenerationMismatch(f.sName + " holds " + std::to_string(nSize) +
+                                                        " bytes, more than any save's can (" + std::to_string(nMost) + ")");
         }
         for (const char* s : {kSetup, kStats})
             if (!m.Find(s))
@@ -312,24 +348,41 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             throw modSaveFolder::GenerationMismatch(m.sSaveFile + " is not part of that save");
         bytes = modBinary::ReadSaveFileBytes(c.saveFile, pSave->stamp.nSize);
         modSaveFolder::CheckStamp(m, m.sSaveFile, {bytes.size(), platform::Crc32(bytes)});
-        modSaveFolder::CheckStamp(m, kSetup, platform::CopyFileStamped(c.folder / kSetup, in.setup));
-        modSaveFolder::CheckStamp(m, kStats, platform::CopyFileStamped(c.folder / kStats, in.stats));
+        // Each copy stops at the size the manifest gives: a file that grows
+        // meanwhile is not copied on.
+        auto copy = [&](const std::string& sName, const fs::path& to) {
+            try {
+                modSaveFolder::CheckStamp(m, sName, platform::CopyFileStamped(c.folder / sName, to, m.Find(sName)->stamp.nSize));
+            } catch (const platform::FileTooLarge&) {
+                throw modSaveFolder::GenerationMismatch(sName + " is larger than the save wrote");
+            }
+        };
+        copy(kSetup, in.setup);
+        copy(kStats, in.stats);
         for (const auto& f : m.files)
             if (f.sName.rfind(std::string(modSaveFolder::kData) + "/", 0) == 0)
-                modSaveFolder::CheckStamp(
-                    m, f.sName, platform::CopyFileStamped(c.folder / f.sName, in.data / fs::path(f.sName).filename()));
+                copy(f.sName, in.data / fs::path(f.sName).filename());
     } else {
-        for (const char* s : {kSetup, kStats})
+        for (const char* s : {kSetup, kStats}) {
+            if (!platform::IsOwnFile(c.folder / s))
+                throw platform::FileFormatError(std::string("its league database ") + s + " is missing or damaged");
+            if (platform::OwnFileSize(c.folder / s) > MostFileSize(s, ""))
+                throw platform::FileFormatError(std::string("its league database ") + s + " is larger than any league's");
             if (!platform::Database::TestDatabase(c.folder / s))
                 throw platform::FileFormatError(std::string("its league database ") + s + " is missing or damaged");
+        }
         bytes = modBinary::ReadSaveFileBytes(c.saveFile);
-        fs::copy_file(c.folder / kSetup, in.setup, fs::copy_options::overwrite_existing);
-        fs::copy_file(c.folder / kStats, in.stats, fs::copy_options::overwrite_existing);
-        CopyFiles(c.folder / modSaveFolder::kData, in.data);
+        platform::CopyFileStamped(c.folder / kSetup, in.setup, MostFileSize(kSetup, ""));
+        platform::CopyFileStamped(c.folder / kStats, in.stats, MostFileSize(kStats, ""));
+        for (const auto& p : platform::OwnFilesIn(c.folder / modSaveFolder::kData))
+            platform::CopyFileStamped(p, in.data / p.filename(), MostFileSize("data/x", ""));
     }
     platform::Database dbSetup, dbStats;
     dbSetup.Open(in.setup);
     dbStats.Open(in.stats);
+    // Only the schema the game makes, before anything of the copies is read.
+    modSaveSchema::CheckDatabase(dbSetup, platform::AssetPath("\\psetup.dat"), kSetup);
+    modSaveSchema::CheckDatabase(dbStats, platform::AssetPath("\\pstats.dat"), kStats);
     // The tables the load reads besides the save file.
     for (const char* sTable : {"League", "Conference", "Teams"})
         if (!dbStats.TableExists(sTable))
@@ -478,9 +531,14 @@ std::int16_t SaveOpenLeague() {
             if (!gen.Pending())
                 throw;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (!bFolderExisted)
             fs::remove_all(folder, ec); // the first save of a new league left nothing behind
+        if (dynamic_cast<const platform::LinkRefused*>(&e)) {
+            // Not another program's fault: the folder holds what the game never puts there.
+            platform::Host().ShowMessage("There was an error in saving your game: " + std::string(e.what()) + ".");
+            return 0;
+        }
         if (sUnsavable) {
             // The league holds what the file cannot: no second copy of the game is to blame.
             platform::Host().ShowMessage("There was an error in saving your game: " + *sUnsavable + ".");
@@ -599,6 +657,16 @@ std::int16_t LoadSave(const std::string& sFolder) {
         platform::Host().ShowMessage(kNoSave);
         return 0;
     }
+    auto refuse = [&](const std::string& sWhy) {
+        platform::Host().ShowMessage("The save game " + sFolder + " could not be loaded; nothing was changed.\n(" +
+                                     sWhy + ")");
+        return std::int16_t{0};
+    };
+    // A save folder holds only the game's own files and folders, never a link:
+    // one would make the load, and the pages and saves after it, read or write
+    // outside the folder (and carry the user's files into the next save).
+    if (const auto link = platform::FindLink(*folder))
+        return refuse(link->string() + " is a link, where a save holds only files and folders of its own");
     try {
         modSaveFolder::Settle(*folder);
     } catch (const std::exception&) {
@@ -609,11 +677,6 @@ std::int16_t LoadSave(const std::string& sFolder) {
         platform::Host().ShowMessage(kNoSave);
         return 0;
     }
-    auto refuse = [&](const std::string& sWhy) {
-        platform::Host().ShowMessage("The save game " + sFolder + " could not be loaded; nothing was changed.\n(" +
-                                     sWhy + ")");
-        return std::int16_t{0};
-    };
 
     // Read and check the newest whole generation against copies of its own
     // databases before anything of the open league changes.

@@ -9,6 +9,7 @@
 #include "persistence/modRecPlaybook.h"
 #include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecTeamSettings.h"
+#include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "playbook/modDepthChartAI.h"
@@ -654,7 +655,7 @@ std::uint64_t MaxCoachFileSize() {
 void ExportCoachFile(std::int16_t iTeam) {
     try {
         const fs::path path = CoachFilePath(iTeam);
-        fs::create_directories(path.parent_path());
+        platform::MakeRealFolder(path.parent_path());
         // The team's earlier file goes first, so that an export refused below
         // leaves none that the commissioner could take for this week's.
         fs::remove(path);
@@ -675,7 +676,7 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
     using namespace modGlobals;
     const fs::path path = CoachFilePath(iTeam);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    if (!platform::IsOwnFile(path))
         return -1;
     auto pTeam = g_oTeams->ItemById(iTeam);
     const std::string sTeam = pTeam ? pTeam->GetTeamName() : "team " + std::to_string(iTeam);
@@ -684,7 +685,7 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
     std::vector<std::int32_t> alGoneRecruits;
     try {
         // The size first: a file larger than any coach file is not read at all.
-        const auto nSize = fs::file_size(path);
+        const auto nSize = platform::OwnFileSize(path);
         if (nSize > MaxCoachFileSize())
             throw FileFormatError(path.filename().string() + " is no coach file: at " + std::to_string(nSize) +
                                   " bytes it is larger than any coach file can be");

@@ -1,6 +1,7 @@
 #include "persistence/modSaveFolder.h"
 
 #include "platform/BinaryFile.h"
+#include "platform/OwnFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,7 +79,7 @@ std::set<std::string> TopLevelNamesWithoutManifest(const fs::path& folder) {
     std::set<std::string> names{kSetup, kStats, kData};
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec))
-        if (e.is_regular_file() && e.path().extension() == ".sav")
+        if (e.is_regular_file() && !e.is_symlink() && e.path().extension() == ".sav")
             names.insert(e.path().filename().string());
     return names;
 }
@@ -119,17 +120,9 @@ void WriteManifest(const fs::path& folder, const Manifest& m) {
     platform::SyncFolder(folder);
 }
 
-std::vector<fs::path> RegularFilesIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        return files;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file())
-            files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
+// A link among them is refused by name: it would bring a file from anywhere
+// into the save.
+std::vector<fs::path> RegularFilesIn(const fs::path& folder) { return platform::OwnFilesIn(folder); }
 
 void CheckName(const std::string& sName) {
     if (sName.empty() || sName.find('\n') != std::string::npos || sName.find('\r') != std::string::npos)
@@ -242,14 +235,16 @@ void CheckStamp(const Manifest& m, const std::string& sName, const platform::Fil
 }
 
 fs::path FindOlderSaveFile(const fs::path& folder, const std::string& sSaveFile) {
-    std::error_code ec;
     const fs::path named = folder / sSaveFile;
-    if (!sSaveFile.empty() && fs::is_regular_file(named, ec))
+    if (!sSaveFile.empty() && platform::IsOwnFile(named))
         return named;
-    for (const auto& p : RegularFilesIn(folder))
-        if (p.extension() == ".sav")
-            return p;
-    return {};
+    // A link is never taken for the save file (a load refuses the folder).
+    std::vector<fs::path> saves;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().extension() == ".sav" && platform::IsOwnFile(e.path()))
+            saves.push_back(e.path());
+    return saves.empty() ? fs::path() : *std::min_element(saves.begin(), saves.end());
 }
 
 // ---------------------------------------------------------------- turning over
@@ -329,7 +324,7 @@ void AdoptOlderSave(const fs::path& folder, const std::string& sSaveFile) {
     Manifest m;
     m.sSaveFile = sav.filename().string();
     for (const fs::path& p : {sav, folder / kSetup, folder / kStats})
-        if (fs::is_regular_file(p))
+        if (platform::IsOwnFile(p))
             m.files.push_back({p.filename().string(), platform::StampOfFile(p)});
     for (const auto& p : RegularFilesIn(folder / kData)) {
         const std::string sName = std::string(kData) + "/" + p.filename().string();

@@ -368,9 +368,20 @@ void Database::Open(const fs::path& path, bool bCreate) {
     try {
         // The game runs on one thread and a connection never leaves it: without
         // the connection's own lock, binding and reading a value cost half as much.
-        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (bCreate ? SQLite::OPEN_CREATE : 0);
+        // Never opened through a link: a database lies where the game put it.
+        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW |
+                          (bCreate ? SQLite::OPEN_CREATE : 0);
         m_pDb = std::make_unique<SQLite::Database>(path.string(), flags);
         m_pDb->exec("PRAGMA foreign_keys = OFF");
+        // A database can come from another coach's save. Its schema is not
+        // trusted to run anything but harmless functions, and no statement may
+        // write the file around the engine (the schema table, pages, journal).
+        sqlite3* db = m_pDb->getHandle();
+        if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
+            sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK) {
+            m_pDb.reset();
+            throw DatabaseError("cannot open " + path.string() + " safely");
+        }
         m_path = path;
     } catch (const SQLite::Exception& e) {
         m_pDb.reset();

@@ -1,6 +1,7 @@
 #include "playbook/modGameplanFiles.h"
 
 #include "persistence/modRecGameplan.h"
+#include "platform/OwnFiles.h"
 #include "platform/BinaryFile.h"
 #include "platform/Paths.h"
 #include "playbook/modGameplan.h"
@@ -86,7 +87,7 @@ FileResult Store(std::int16_t iTeam, std::int16_t iPlan) {
         return result;
     result.path = FilePath<Plan>(pPlan->GetName());
     try {
-        fs::create_directories(GameplanFolder());
+        platform::MakeRealFolder(GameplanFolder());
         platform::WriteFileAtomic(result.path, Bytes(*pPlan));
     } catch (const std::exception& e) {
         result.sMessage = "The gameplan could not be exported to " + result.path.string() + ": " + e.what();

@@ -15,6 +15,7 @@
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
+#include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -66,16 +67,7 @@ void WritePage(const fs::path& path, const PageLines& page) {
     std::string sText;
     for (const std::string& sLine : page)
         sText += sLine + "\r\n";
-    fs::create_directories(path.parent_path());
-    const fs::path temp = path.string() + ".new";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f << sText;
-        f.close();
-        if (!f)
-            throw std::runtime_error("cannot write " + temp.string());
-    }
-    fs::rename(temp, path);
+    platform::WriteFileReplacing(path, sText);
 }
 
 std::string GetStatusText(std::int32_t lPlayerId) {

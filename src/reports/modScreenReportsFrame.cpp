@@ -5,6 +5,8 @@
 // older saves look the same beside new ones.
 #include "reports/modScreenReports.h"
 
+#include "platform/OwnFiles.h"
+
 #include "core/clsTeam.h"
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
@@ -93,7 +95,7 @@ const clsTeam& SiteTeam(std::int32_t lTeam) {
 
 fs::path ReportsFolder() {
     const fs::path folder = modPlayerCard::SavePageFolder("reports");
-    fs::create_directories(folder);
+    platform::MakeRealFolder(folder);
     return folder;
 }
 

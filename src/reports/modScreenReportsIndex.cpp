@@ -11,6 +11,7 @@
 #include "core/clsTeam.h"
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
+#include "platform/OwnFiles.h"
 #include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
 
@@ -50,8 +51,7 @@ std::string Entry(const std::string& sFile, const std::string& sText) {
 void WriteIndexPage(const fs::path& path) {
     // The site's style sheet follows the program's.
     const fs::path sheet = modPlayerCard::SavePageFolder("htmlfiles") / "styles.css";
-    fs::create_directories(sheet.parent_path());
-    fs::copy_file(platform::AssetPath("\\htmlfiles\\styles.css"), sheet, fs::copy_options::overwrite_existing);
+    platform::CopyFileReplacing(platform::AssetPath("\\htmlfiles\\styles.css"), sheet);
     PageLines page{
         "<html><head><meta charset=utf-8><title>" + HtmlEscape(modGlobals::g_oLeague->GetLeagueAbbr()) + " League Site</title></head>",
         "",

@@ -9,6 +9,7 @@
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
+#include "platform/OwnFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
@@ -129,7 +130,7 @@ fs::path RecordFolder(std::string& sFolder) {
     if (relative.is_absolute() || relative.has_root_name())
         throw std::invalid_argument("the folder " + sFolder + " is not inside the save");
     const fs::path folder = modPlayerCard::SavePageFolder(relative.generic_string());
-    fs::create_directories(folder);
+    platform::MakeRealFolder(folder);
     return folder;
 }
 

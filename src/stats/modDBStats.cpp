@@ -31,24 +31,31 @@ static_assert(std::string_view(kPlayerStatCounts.front()) == "LastName" &&
 
 } // namespace
 
-void CreatePlayerStatsTable(std::int16_t iYear) {
+std::vector<std::string> PlayerStatsTableSchema(std::int16_t iYear) {
     const std::string sTable = "PlayerStats" + std::to_string(iYear);
     std::string sSql = "CREATE TABLE " + sTable + " (PlayerId INTEGER";
     for (const char* sColumn : kPlayerStatCounts)
         sSql += std::string(", ") + sColumn + " INTEGER DEFAULT 0";
     sSql += ", Award REAL)";
-    auto& db = modDatabase::g_dbStats;
-    db.Execute(sSql);
-    db.Execute("CREATE UNIQUE INDEX IdIndex_" + sTable + " ON " + sTable + " (PlayerId)");
+    return {sSql, "CREATE UNIQUE INDEX IdIndex_" + sTable + " ON " + sTable + " (PlayerId)"};
+}
+
+std::vector<std::string> RecruitRankingTableSchema() {
+    return {"CREATE TABLE RecruitRanking (Id INTEGER PRIMARY KEY AUTOINCREMENT, Season INTEGER DEFAULT 0, "
+            "TeamId INTEGER DEFAULT 0, Rank INTEGER DEFAULT 0, Total INTEGER DEFAULT 0, FiveStar INTEGER DEFAULT 0, "
+            "FourStar INTEGER DEFAULT 0, ThreeStar INTEGER DEFAULT 0, TwoStar INTEGER DEFAULT 0, "
+            "OneStar INTEGER DEFAULT 0, Ave REAL DEFAULT 0, Points INTEGER DEFAULT 0)",
+            "CREATE UNIQUE INDEX IdIndex_RecruitRanking ON RecruitRanking (Id)"};
+}
+
+void CreatePlayerStatsTable(std::int16_t iYear) {
+    for (const std::string& sSql : PlayerStatsTableSchema(iYear))
+        modDatabase::g_dbStats.Execute(sSql);
 }
 
 void CreateRecruitRankingTable() {
-    auto& db = modDatabase::g_dbStats;
-    db.Execute("CREATE TABLE RecruitRanking (Id INTEGER PRIMARY KEY AUTOINCREMENT, Season INTEGER DEFAULT 0, "
-               "TeamId INTEGER DEFAULT 0, Rank INTEGER DEFAULT 0, Total INTEGER DEFAULT 0, FiveStar INTEGER DEFAULT 0, "
-               "FourStar INTEGER DEFAULT 0, ThreeStar INTEGER DEFAULT 0, TwoStar INTEGER DEFAULT 0, "
-               "OneStar INTEGER DEFAULT 0, Ave REAL DEFAULT 0, Points INTEGER DEFAULT 0)");
-    db.Execute("CREATE UNIQUE INDEX IdIndex_RecruitRanking ON RecruitRanking (Id)");
+    for (const std::string& sSql : RecruitRankingTableSchema())
+        modDatabase::g_dbStats.Execute(sSql);
 }
 
 void FixRivalWeek() {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace modDBStats {
 
@@ -13,6 +15,10 @@ void CreatePlayerStatsTable(std::int16_t iYear);
 // the class's rank, size, stars and points) in the statistics database. The
 // table must not exist yet.
 void CreateRecruitRankingTable();
+// The statements that make those tables and their keys, as the two above run
+// them: a database loaded from a save is checked against them.
+std::vector<std::string> PlayerStatsTableSchema(std::int16_t iYear);
+std::vector<std::string> RecruitRankingTableSchema();
 // Replaces the stored views of both databases: BowlArchive, TeamArchive and
 // Season<Cat>Stats / Career<Cat>Stats of the nine categories (Passing,
 // Rushing, Receiving, OL, Kick, Punt, Return, Defense, Turnover) in the
@@ -28,6 +34,9 @@ void BuildHSPointsQuery();
 // the seasons iCareerStart to iYear.
 void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::int16_t iYear);
 std::size_t StatCategoryCount();
+// Whether a view of the name is one RebuildStatQueries makes (in either
+// database): a load drops the loaded file's and builds its own.
+bool IsBuiltView(const std::string& sName);
 // Corrects a rivalry week the league template is known to get wrong, before the
 // first schedule is built: team 6 "Gulf Coast State" with rival 92 and no
 // rivalry week gets week 15. Any other row, or none, is left alone.

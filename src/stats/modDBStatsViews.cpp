@@ -6,7 +6,9 @@
 #include "persistence/modDatabase.h"
 #include "stats/modDBStats.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -320,6 +322,22 @@ void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::i
 }
 
 std::size_t StatCategoryCount() { return kCategories.size(); }
+
+bool IsBuiltView(const std::string& sName) {
+    auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (const char* s : {"BowlArchive", "TeamArchive", "HSPoints"})
+        if (same(sName, s))
+            return true;
+    for (const Category& cat : kCategories)
+        for (const char* sKind : {"Season", "Career"})
+            if (same(sName, std::string(sKind) + cat.sWord + "Stats"))
+                return true;
+    return false;
+}
 
 bool RebuildStatQueries() {
     const auto& cfg = *modGlobals::g_oConfig;

@@ -10,6 +10,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modGameFlows.h"
+#include "platform/OwnFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "reports/modHTML.h"
@@ -255,17 +256,8 @@ void WriteBoxScore() {
             sPage += "\r\n"sv;
         }
         const fs::path path = BoxScorePath(modGlobals::g_oGameInfo->GameId);
-        fs::create_directories(path.parent_path());
         // Written beside the old page and then put in its place: a page is whole or not there.
-        const fs::path temp = path.string() + ".new";
-        {
-            std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-            f << sPage;
-            f.close();
-            if (!f)
-                throw std::runtime_error("cannot write " + temp.string());
-        }
-        fs::rename(temp, path);
+        platform::WriteFileReplacing(path, sPage);
     });
 }
 

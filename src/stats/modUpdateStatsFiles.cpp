@@ -10,6 +10,7 @@
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/OwnFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "stats/StatRatio.h"
@@ -25,13 +26,10 @@ namespace fs = std::filesystem;
 std::string FileNum(double d) { return platform::FormatNumber(d); }
 
 void WriteTextFile(const fs::path& path, const std::vector<std::string>& asLines) {
-    fs::create_directories(path.parent_path());
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    std::string sText;
     for (const std::string& s : asLines)
-        f << s << "\r\n";
-    f.close();
-    if (!f)
-        throw std::runtime_error("cannot write " + path.string());
+        sText += s + "\r\n";
+    platform::WriteFileReplacing(path, sText);
 }
 
 // Runs the writing of one file: a failure is shown and goes no further.

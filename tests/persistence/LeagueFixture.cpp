@@ -489,6 +489,8 @@ LeagueFixture::LeagueFixture(const fs::path& base) : folders(base) {
     modMultiplayer::ClearDeletedEmails();
     platform::EnsureUserFolders();
     CreateDatabases(modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath(), {kTeamA, kTeamB});
+    // The small schema is this league's template: a loaded save is checked against it.
+    CreateDatabases(folders.ProgramFolder() / "psetup.dat", folders.ProgramFolder() / "pstats.dat", {});
     modDatabase::OpenSetupDatabase();
     modDatabase::OpenStatsDatabase();
     ResetGameData(0);

@@ -400,7 +400,7 @@ TEST_F(SaveFileTest, ImpossibleValuesAreRefusedByName) {
 
 TEST_F(SaveFileTest, AFileLargerThanAnySaveIsRefusedBeforeItIsRead) {
     ASSERT_EQ(modBinary::SaveGameFile(path), 1);
-    std::filesystem::resize_file(path, modBinary::MaxSaveFileSize() + 1);
+    std::filesystem::resize_file(path, modBinary::MostSaveFileSize() + 1);
     fx.host.ExpectMessage("larger than any saved league can be");
     EXPECT_EQ(modBinary::LoadGameFile(path), 0);
     EXPECT_EQ(g_oTeams->Count(), 2);

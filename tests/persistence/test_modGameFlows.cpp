@@ -6,6 +6,11 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modRecScheduleBids.h"
 #include "persistence/modSaveFolder.h"
+#include "league/modOffseason.h"
+#include "engine/modGamePBP.h"
+#include "platform/OwnFiles.h"
+#include "reports/modPlayerCard.h"
+#include "stats/modDBStats.h"
 #include "platform/BinaryFile.h"
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
@@ -524,6 +529,245 @@ TEST_F(GameFlowTest, AFileLargerThanItsSaveWroteIsRefusedUnread) {
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
         EXPECT_EQ(g_oConfig->iWeek, 5); // the backup
     }
+}
+
+// ---------------------------------------------------------------- a save from someone else
+
+namespace {
+
+// The manifest rewritten to match the files as they now lie, as anyone can.
+void Restamp(const fs::path& folder, const std::function<void(modSaveFolder::Manifest&)>& change = {}) {
+    modSaveFolder::Manifest m = *modSaveFolder::ReadManifest(folder);
+    for (auto& f : m.files)
+        f.stamp = platform::StampOfFile(folder / f.sName);
+    if (change)
+        change(m);
+    WriteText(folder / "save.manifest", modSaveFolder::FormatManifest(m));
+}
+
+// Every entry below a folder of the user's, to see that nothing landed there.
+std::vector<fs::path> Entries(const fs::path& folder) {
+    std::vector<fs::path> all;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        all.push_back(e.path());
+    return all;
+}
+
+} // namespace
+
+// A link planted anywhere in a received save, where the game keeps its own
+// file or folder, refuses the load by name: before, loading alone overwrote
+// what the links pointed at (the style sheets, helmets and pictures copied in)
+// or copied the user's own files into the next save.
+TEST_F(GameFlowTest, ALinkAnywhereInASaveRefusesItsLoadByName) {
+    const fs::path keep = KeepTwoGenerations();
+    const fs::path mine = fx.folders.Root() / "mine";
+    WriteText(mine / "letter.txt", "the user's own");
+    const std::vector<fs::path> before = Entries(mine);
+    struct Case {
+        const char* sAt;       // below the save folder
+        bool bFolder = false;  // a link to the user's folder, else to the file
+        bool bNoManifest = false;
+    };
+    const Case cases[] = {
+        {"htmlfiles/styles.css.copying"}, {"reports/styles.css.copying"}, {"helmets/t3-t.gif.copying"},
+        {"htmlfiles/sidelinecol.jpg.copying"}, {"fac/alumni.jpg"}, {"playercard/player1.htm.new"},
+        {"reports/top25.htm.new"}, {"reports/standings.htm.new"}, {"stats/LeagueStats2012.txt"},
+        {"gamelogs/GameLog1.txt"}, {"data/y"}, {"backup/data/y"}, {"reports", true}, {"playercard", true},
+        {"data", true}, {"save.manifest.tmp", false, true}, {"data/x", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sAt);
+        fs::remove_all(folder);
+        fs::copy(keep, folder, fs::copy_options::recursive);
+        if (c.bNoManifest) {
+            fs::remove_all(folder / "backup");
+            fs::remove(folder / "save.manifest");
+        }
+        const fs::path at = folder / c.sAt;
+        fs::remove_all(at);
+        fs::create_directories(at.parent_path());
+        if (c.bFolder)
+            fs::create_directory_symlink(mine, at);
+        else
+            fs::create_symlink(mine / "letter.txt", at);
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + at.string() + " is a link");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(g_oConfig->iWeek, 9);
+        EXPECT_EQ(ReadText(mine / "letter.txt"), "the user's own");
+        EXPECT_EQ(Entries(mine), before);
+        EXPECT_FALSE(fs::exists(platform::DataPath("current\\data\\y")));
+    }
+}
+
+// What the game writes into the open league's save folder never goes through
+// a link found there: the link is replaced
+// or the write refused, and what it points at stays as it was.
+TEST_F(GameFlowTest, PagesLogsAndSavesNeverWriteThroughALink) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path mine = fx.folders.Root() / "mine";
+    struct Case {
+        const char* sWhat;
+        fs::path link;
+        bool bFolder;
+        std::function<void()> write;
+        fs::path written; // where the write lands instead; empty when it is refused
+    };
+    const fs::path card = folder / "playercard" / "player1.htm";
+    const fs::path top25 = folder / "reports" / "top25.htm";
+    const fs::path log = folder / "gamelogs" / "GameLog1.txt";
+    const Case cases[] = {
+        {"a card's temporary page", card.string() + ".new", false, [&] { modPlayerCard::WritePage(card, {"card"}); }, card},
+        {"a report's temporary page", top25.string() + ".new", false, [&] { modPlayerCard::WritePage(top25, {"top"}); }, top25},
+        {"a game log", log, false, [] {
+             modGamePBP::OpenGameLog(1);
+             modGamePBP::GameLogLine("kickoff");
+             modGamePBP::CloseGameLog();
+         }, log},
+        {"the cards' folder", folder / "playercard", true, [&] {
+             try {
+                 modPlayerCard::WritePage(card, {"card"});
+             } catch (const platform::LinkRefused&) {
+             }
+         }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        fs::remove_all(mine);
+        WriteText(mine / "letter.txt", "the user's own");
+        fs::remove_all(c.link);
+        fs::create_directories(c.link.parent_path());
+        if (c.bFolder)
+            fs::create_directory_symlink(mine, c.link);
+        else
+            fs::create_symlink(mine / "letter.txt", c.link);
+        c.write();
+        EXPECT_EQ(ReadText(mine / "letter.txt"), "the user's own");
+        EXPECT_EQ(Entries(mine), std::vector<fs::path>{mine / "letter.txt"});
+        if (!c.written.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.written)));
+            EXPECT_FALSE(ReadText(c.written).empty());
+        }
+        fs::remove_all(c.link);
+    }
+
+    // A save of a folder without a manifest writes one fresh, never through a
+    // link at its temporary name; a link in the save's data/ stops the save by
+    // name before the user's file could be carried into it.
+    fs::remove_all(mine);
+    WriteText(mine / "letter.txt", "the user's own");
+    fs::remove_all(folder / "backup");
+    fs::remove(folder / "save.manifest");
+    fs::create_symlink(mine / "letter.txt", folder / "save.manifest.tmp");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_EQ(ReadText(mine / "letter.txt"), "the user's own");
+    EXPECT_TRUE(modSaveFolder::ReadManifest(folder).has_value());
+    fs::create_symlink(mine / "letter.txt", folder / "data" / "y");
+    fx.host.ExpectMessage((folder / "data" / "y").string() + " is a link");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_FALSE(modSaveFolder::ReadManifest(folder)->Find("data/y"));
+}
+
+// A manifest is plain text: one rewritten to claim a huge file is refused by
+// the most that kind of file can hold, before anything of it is read or
+// copied (each file here a sparse file of gigabytes).
+TEST_F(GameFlowTest, AFileLargerThanAnyLeaguesIsRefusedWhateverItsManifestSays) {
+    const fs::path keep = KeepTwoGenerations();
+    struct Case {
+        const char* sFile;
+        std::uintmax_t nSize;
+    };
+    const Case cases[] = {
+        {"Small League.sav", std::uintmax_t{1536} << 20},
+        {"setup.dat", std::uintmax_t{2} << 30},
+        {"stats.dat", std::uintmax_t{5} << 30},
+        {"data/notes.txt", std::uintmax_t{1} << 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sFile);
+        fs::remove_all(folder);
+        fs::copy(keep, folder, fs::copy_options::recursive);
+        fs::resize_file(folder / c.sFile, c.nSize);
+        Restamp(folder, [&](modSaveFolder::Manifest& m) {
+            for (auto& f : m.files)
+                if (f.sName == c.sFile)
+                    f.stamp = {c.nSize, 0x12345678};
+        });
+        fx.host.ExpectMessage(std::string(c.sFile) + " holds " + std::to_string(c.nSize) + " bytes, more than any save's can");
+        g_oConfig->iWeek = 9;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 5); // the backup
+        EXPECT_LT(fs::file_size(modDatabase::StatsDatabasePath()), std::uintmax_t{1} << 30);
+    }
+}
+
+// A loaded database holds only what the game makes: a trigger (which would
+// fire inside the game and go on into the next save), a view or table of its
+// own, or a table of the template made otherwise refuses the load; the views
+// the game builds are dropped and built anew, and the tables the game adds
+// as the seasons go load as they are.
+TEST_F(GameFlowTest, ALoadedDatabaseHoldsOnlyTheSchemaTheGameMakes) {
+    modDBStats::CreatePlayerStatsTable(2012);
+    modOffseason::CreateTeamPlayersTable(kTeamA);
+    modDatabase::g_dbStats.Execute("CREATE VIEW BowlArchive AS SELECT 1 AS Name");
+    const fs::path keep = KeepTwoGenerations();
+    struct Case {
+        const char* sWhat;
+        const char* sFile;
+        const char* sSql;
+        const char* sReason; // empty: the load goes ahead
+    };
+    const Case cases[] = {
+        {"a trigger on the statistics", "stats.dat",
+         "CREATE TRIGGER Marker AFTER UPDATE ON Teams BEGIN INSERT INTO Emails (Subject) VALUES ('x'); END",
+         "its stats.dat holds the trigger Marker, and the game makes no triggers"},
+        {"a trigger on the setup", "setup.dat",
+         "CREATE TRIGGER Grow AFTER INSERT ON City BEGIN DELETE FROM City; END",
+         "its setup.dat holds the trigger Grow, and the game makes no triggers"},
+        {"a view of its own", "stats.dat", "CREATE VIEW Mine AS SELECT * FROM Teams",
+         "its stats.dat holds the view Mine, which the game does not make"},
+        {"a table of its own", "setup.dat", "CREATE TABLE Extra (Id INTEGER)",
+         "its setup.dat holds the table Extra, which the game does not make"},
+        {"an index of its own", "stats.dat", "CREATE INDEX Mine ON Teams (Abbr)",
+         "its stats.dat holds the index Mine, which the game does not make"},
+        {"a template table made otherwise", "stats.dat",
+         "DROP TABLE Emails; CREATE TABLE Emails (Id INTEGER PRIMARY KEY, Subject TEXT CHECK (length(Subject) < 1e9), "
+         "TeamId INTEGER)",
+         "its stats.dat holds the table Emails, made otherwise than the game makes it"},
+        {"a season table made otherwise", "stats.dat", "DROP TABLE PlayerStats2012; CREATE TABLE PlayerStats2012 (x)",
+         "its stats.dat holds the table PlayerStats2012, made otherwise"},
+        {"a built view of its own text", "stats.dat",
+         "DROP VIEW BowlArchive; CREATE VIEW BowlArchive AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+         "FROM c) SELECT x AS Name FROM c",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        fs::remove_all(folder);
+        fs::copy(keep, folder, fs::copy_options::recursive);
+        {
+            platform::Database db;
+            db.Open(folder / c.sFile);
+            db.ExecuteScript(c.sSql);
+        }
+        Restamp(folder);
+        g_oConfig->iWeek = 9;
+        if (*c.sReason) {
+            fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(") + c.sReason);
+            EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+            EXPECT_EQ(g_oConfig->iWeek, 9);
+        } else {
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+            EXPECT_EQ(g_oConfig->iWeek, 6);
+            const auto sql = modDatabase::g_dbStats.QueryValue("SELECT sql FROM sqlite_master WHERE name = 'BowlArchive'");
+            EXPECT_EQ(sql.AsText().find("RECURSIVE"), std::string::npos) << sql.AsText();
+        }
+    }
+    // The game's own tables came through the save and back.
+    EXPECT_TRUE(modDatabase::g_dbStats.TableExists("PlayerStats2012"));
+    EXPECT_TRUE(modDatabase::g_dbStats.TableExists("Team3Players"));
+    EXPECT_TRUE(modDatabase::g_dbStats.TableExists("RecruitRanking"));
 }
 
 TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {

@@ -166,6 +166,19 @@ TEST_F(CoachFileTest, ExportWritesTheWholeFileUnderTheLeaguesFolder) {
     EXPECT_EQ(I16(b, nEnd - 4), 1);  // training
 }
 
+// A link planted at the file's temporary name in the user data folder is
+// replaced, never written through.
+TEST_F(CoachFileTest, ExportNeverWritesThroughALinkAtItsTemporaryName) {
+    const fs::path mine = fx.folders.Root() / "mine.txt";
+    std::ofstream(mine) << "the user's own";
+    fs::create_directories(path.parent_path());
+    fs::create_symlink(mine, path.string() + ".tmp");
+    Export();
+    EXPECT_EQ(testing_support::ReadText(mine), "the user's own");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(I16(ReadFile(path), 75), kTeamA);
+}
+
 TEST_F(CoachFileTest, InTheSeasonAnUnplayableTeamIsNotExportedAndItsEarlierFileIsRemoved) {
     g_oConfig->SetStage("Season");
     auto plan = g_aoOffGameplans[kTeamA].Item(1);

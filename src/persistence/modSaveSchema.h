@@ -1,0 +1,26 @@
+#pragma once
+// The schema of a league database loaded from a save. A save can come from
+// another coach, and a database file carries SQL of its own: a trigger runs
+// inside the game whenever its table changes, a view whenever it is read, and
+// both would go on into the user's next save. A loaded database may hold only
+// what the game itself makes: the tables and indexes of the league template
+// (psetup.dat, pstats.dat in the program folder), each made exactly as there,
+// the tables the game adds as the seasons go (a season's player statistics, a
+// team's all-time roster, the recruiting ranks), made exactly as the game
+// makes them, and the views the game builds, which a load drops and builds
+// anew. No trigger, and nothing else.
+#include <filesystem>
+#include <string>
+
+namespace platform {
+class Database;
+}
+
+namespace modSaveSchema {
+
+// Checks an open copy of a loaded database against the template file and the
+// game's own tables, and drops its built views. Anything else is a
+// FileFormatError naming it; sFile ("setup.dat") names the database there.
+void CheckDatabase(platform::Database& db, const std::filesystem::path& templateFile, const std::string& sFile);
+
+} // namespace modSaveSchema
