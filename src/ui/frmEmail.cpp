@@ -135,8 +135,9 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     lblPrevSubject->setFont(ArialFont(true));
     lblPrevMessage = NewLabel(this, QStringLiteral("lblPrevMessage"), EmailPlace(120, 6855, 6990, 1915), true);
     lblPrevMessage->setFont(ArialFont(false));
-    lblPrevMessage->setWordWrap(true);
     lblPrevMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A long mail scrolls in the preview rather than running off its panel.
+    modScreenParts::ScrollText(this, lblPrevMessage, EmailPlace(120, 6855, 6990, 1915));
 
     imgEmailButton = NewLabel(this, QStringLiteral("imgEmailButton"), EmailPlace(0, 8760, 5550, 570), false);
     imgEmailButton->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -229,7 +230,7 @@ void frmEmail::Render() {
         imgEmail[i]->setPixmap(MarkerPicture(row.sMarker));
         lblWeek[i]->setText(Text(row.sWeek));
         lblCategory[i]->setText(Text(row.sCategory));
-        lblSubject[i]->setText(Text(row.sSubject));
+        modScreenParts::SetFittedText(lblSubject[i], Text(row.sSubject), 8);
         lblFrom[i]->setText(Text(row.sFrom));
     }
     for (std::int16_t i = 1; i <= 7; ++i)

@@ -197,8 +197,9 @@ void frmPBP::Build() {
     m_pDefField->FitInto(QRect(PBPPx(7605), PBPPx(7470), PBPPx(3500), PBPPx(2400)));
     m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
     m_controls["picDefPlay"] = m_pDefField;
-    Add("lblOffensePlay", 3905, 9900, 3500, 280)->setWordWrap(true);
-    Add("lblDefensePlay", 7605, 9900, 3500, 280)->setWordWrap(true);
+    // A play's description takes two lines, above the buttons.
+    Add("lblOffensePlay", 3905, 9900, 3500, 560)->setWordWrap(true);
+    Add("lblDefensePlay", 7605, 9900, 3500, 560)->setWordWrap(true);
     const char* const kButtons[] = {"", "CALL PLAY", "SUGGEST", "TIMEOUT"};
     for (int i = 1; i <= 3; ++i) {
         QLabel* p = Add(PBPIndexed("lblBottomButtons", i), 3905 + (i - 1) * 2450, 10500, 2300, 450, kButtons[i], true);
@@ -247,7 +248,7 @@ void frmPBP::Build() {
     Add("lblStatic(9)", 2300, 5640, 900, 280, "CPU sub");
     Add("imgHSub", 14150, 5640, 240, 240);
     Add("lblAISubH", 14150, 5640, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
-    Add("lblStatic(10)", 14450, 5640, 700, 280, "CPU sub");
+    Add("lblStatic(10)", 14450, 5640, 760, 280, "CPU sub");
     Add("lblGameLog", 240, 10500, 1600, 330, "GAME LOG", true)->setCursor(Qt::PointingHandCursor);
     Add("lblPBPReport", 1900, 10500, 1700, 330, "PBP REPORT", true)->setCursor(Qt::PointingHandCursor);
     Add("imgPBPReport", 240, 10830, 3360, 40, "", true);

@@ -35,8 +35,9 @@ QImage GameBackground() {
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(258.5, 4.5, 486, 160), QStringLiteral(""));  // scoreboard and banners
-    Panel(p, QRectF(4.5, 90.5, 240, 370), QStringLiteral("AWAY"));
-    Panel(p, QRectF(816.5, 90.5, 194, 340), QStringLiteral("HOME"));
+    // The sides' panels carry no title: their statistics tabs stand on the title bars.
+    Panel(p, QRectF(4.5, 90.5, 240, 370), QString());
+    Panel(p, QRectF(816.5, 90.5, 194, 340), QString());
     Panel(p, QRectF(258.5, 296.5, 486, 170), QStringLiteral("")); // commentary
     Panel(p, QRectF(4.5, 436.5, 250, 290), QStringLiteral(""));   // play lists
     Panel(p, QRectF(258.5, 468.5, 486, 220), QStringLiteral(""));  // diagrams
