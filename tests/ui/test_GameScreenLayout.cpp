@@ -1,6 +1,6 @@
 // The watched game's screen reads whole, as the layout check of the other
 // screens asks: before the kickoff, at the play calls of a game in progress
-// and while paused.
+// and while paused; and its buttons are pictures that light where they stand.
 #include "core/clsConfig.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
@@ -9,6 +9,7 @@
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmPBP.h"
+#include "ui/modScreenParts.h"
 
 #include "ScreenLayout.h"
 #include "UiApp.h"
@@ -24,6 +25,34 @@
 
 using modGamePBP::g_oCallLists;
 
+namespace {
+
+struct ButtonSeen {
+    std::string sButton;
+    bool bTextless = false;    // the picture carries the words
+    bool bLitInPlace = false;  // its overlay shows a picture over the button itself
+};
+
+// The pointer over each button in turn, as the player's passes over them.
+void HoverEveryButton(frmPBP& screen, std::vector<ButtonSeen>& seen) {
+    const std::pair<const char*, const char*> kButtons[] = {
+        {"lblTopPBPButtons(0)", "imgTopPBPButtons(0)"}, {"lblTopPBPButtons(1)", "imgTopPBPButtons(1)"},
+        {"lblBottomButtons(1)", "imgBottomButtons"},     {"lblBottomButtons(2)", "imgBottomButtons"},
+        {"lblBottomButtons(3)", "imgBottomButtons"},     {"lblALineup", "imgALineup"},
+        {"lblHLineup", "imgHLineup"},                    {"lblGameLog", "imgPBPReport"},
+        {"lblPBPReport", "imgPBPReport"}};
+    for (const auto& [sButton, sOverlay] : kButtons) {
+        QLabel* pButton = screen.Label(sButton);
+        QLabel* pOverlay = screen.Label(sOverlay);
+        ASSERT_TRUE(pButton && pOverlay) << sButton;
+        ui_testing::Hover(pButton);
+        seen.push_back({sButton, pButton->text().isEmpty() && !pButton->accessibleName().isEmpty(),
+                        !pOverlay->pixmap().isNull() && pOverlay->geometry() == pButton->geometry()});
+    }
+}
+
+} // namespace
+
 TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     ui_testing::UiApp();
     engine_test::EngineFixture f(23);
@@ -32,6 +61,8 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     QtHost host(&window);
     platform::SetHost(&host);
     std::vector<std::pair<std::string, std::vector<std::string>>> views;
+    std::vector<ButtonSeen> buttons;
+    modScreenParts::ClearMissingPictures();
     bool bPaused = false, bExited = false;
     int iCalls = 0;
     const auto look = [&](frmPBP* pScreen, const std::string& sWhen) {
@@ -45,6 +76,7 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
             return;
         if (g_oCallLists.iPause == 0) {
             look(pScreen, "before the kickoff");
+            HoverEveryButton(*pScreen, buttons);
             pScreen->ChooseSpeed(6);
             ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
             return;
@@ -77,6 +109,12 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     robot.stop();
     platform::SetHost(&f.host);
     ASSERT_TRUE(bExited);
+    EXPECT_EQ(modScreenParts::MissingPictures(), std::vector<std::string>());
+    ASSERT_EQ(buttons.size(), 9u);
+    for (const ButtonSeen& b : buttons) {
+        EXPECT_TRUE(b.bTextless) << b.sButton;
+        EXPECT_TRUE(b.bLitInPlace) << b.sButton << " shows no lit picture over itself";
+    }
     for (const auto& [sWhen, faults] : views) {
         std::string sListed;
         for (const auto& s : faults)
