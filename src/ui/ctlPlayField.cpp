@@ -3,6 +3,7 @@
 #include "ui/modScreenParts.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 
 #include <cmath>
@@ -10,9 +11,7 @@
 namespace {
 
 // A label's text colour, red + 256 green + 65536 blue.
-QString PlayFieldRgb(std::int32_t lColour) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(lColour & 0xFF).arg((lColour >> 8) & 0xFF).arg((lColour >> 16) & 0xFF);
-}
+QColor PlayFieldRgb(std::int32_t lColour) { return QColor(lColour & 0xFF, (lColour >> 8) & 0xFF, (lColour >> 16) & 0xFF); }
 
 // A label's size in twips.
 constexpr std::int32_t kLabelWidth = 465;
@@ -116,7 +115,13 @@ void ctlPlayField::Apply(std::span<const DiagramElement> labels, std::span<const
         QLabel* p = m_apLabels[i];
         p->setText(QString::fromStdString(e.sCaption));
         p->setToolTip(QString::fromStdString(e.sTooltip));
-        p->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(PlayFieldRgb(e.lColour)));
+        // A position's letters stand on its marker: their colour is made to read on it.
+        QColor text = PlayFieldRgb(e.lColour);
+        if (i < m_apMarkers.size() && i < markers.size() && markers[i].bVisible && !m_apMarkers[i]->pixmap().isNull()) {
+            const QImage marker = m_apMarkers[i]->pixmap().toImage();
+            text = modScreenParts::ReadableOn(text, marker.pixelColor(marker.width() / 2, marker.height() / 2));
+        }
+        p->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
         Place(p, e, kLabelWidth, kLabelHeight);
     }
 }

@@ -66,7 +66,8 @@ frmCommish::frmCommish(QWidget* pParent) : QWidget(pParent) {
         {"Last name", {kLastX, 98, 90, 18}},       {"Email", {kEmailX, 98, 150, 18}},
         {"Pass", {kPassX, 98, 50, 18}},            {"Auto camp", {kCampX - 6, 90, 46, 26}},
         {"Auto season", {kSeasonX - 6, 90, 46, 26}}, {"Auto offseason", {kOffseasonX - 6, 90, 50, 26}},
-        {"Use playbook Off", {kOffBookX - 10, 90, 40, 26}}, {"Def", {kDefBookX - 4, 98, 30, 18}},
+        {"Use playbook", {kOffBookX - 6, 84, 76, 14}}, {"Off", {kOffBookX - 2, 98, 30, 18}},
+        {"Def", {kDefBookX - 4, 98, 30, 18}},
     };
     for (const auto& [sText, r] : kHeads) {
         auto* p = caption(sText, r);

@@ -79,11 +79,11 @@ frmDefStrategy::frmDefStrategy(QWidget* pParent)
     SetTabOrder(tabOrder);
 
     // The team panel: the front and the yards allowed in each focus.
-    caption(QStringLiteral("Label2_0"), QRect(kSidePanelLeft, 70, 118, 16), "Def philosophy", false);
+    caption(QStringLiteral("Label2_0"), QRect(kSidePanelLeft, kSideRowTop, 118, 16), "Def philosophy", false);
     const char* asValues[4] = {"", "lblNorm", "lblTR", "lblTP"};
     const int aiCaption[4] = {0, 4, 3, 5};
     for (int c = 1; c <= 3; ++c) {
-        const int y = 70 + (aiCaption[c] - 2) * 17;
+        const int y = kSideRowTop + (aiCaption[c] - 2) * kSideRowStep;
         caption(QStringLiteral("Label2_%1").arg(aiCaption[c]), QRect(kSidePanelLeft, y, 118, 16), kColumnHeaders[c], false);
         lblFocusYards[static_cast<std::size_t>(c)] =
             NewLabel(QString::fromLatin1(asValues[c]), QRect(kSidePanelLeft + 120, y, kSidePanelWidth - 120, 16), false);

@@ -260,7 +260,8 @@ void frmDepthChart::DrawEntry(int i) {
                           : view.eColour == clsDepthChartEditModel::eNameColour::Yellow ? "#ffff00"
                                                                                          : "#ff0000";
     lblDepthPlayer[k]->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(sColour)));
-    lblDepthInfo[k]->setText(Text(view.sInfo));
+    // A rating pair with a season figure runs longer than the cell: it is set smaller.
+    modScreenParts::SetFittedText(lblDepthInfo[k], Text(view.sInfo), 8);
     lblDepthPlayer[k]->setEnabled(view.bEnabled);
     lblDepthInfo[k]->setEnabled(view.bEnabled);
     imgDepthPlayer[k]->setPixmap(Dot(view.sDotPath));

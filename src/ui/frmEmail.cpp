@@ -244,7 +244,7 @@ void frmEmail::Render() {
         imgEmail[i]->setPixmap(MarkerPicture(row.sMarker));
         lblWeek[i]->setText(Text(row.sWeek));
         lblCategory[i]->setText(Text(row.sCategory));
-        lblSubject[i]->setText(Text(row.sSubject));
+        modScreenParts::SetFittedText(lblSubject[i], Text(row.sSubject), 8);
         lblFrom[i]->setText(Text(row.sFrom));
     }
     for (std::int16_t i = 1; i <= 7; ++i)

@@ -135,9 +135,12 @@ void frmMenu::LoadMenuItems() {
     for (int i = 1; i <= clsMenuModel::kLines; ++i) {
         const auto& line = m_model.lines[static_cast<std::size_t>(i)];
         QLabel* pLine = lblItem[static_cast<std::size_t>(i)];
-        pLine->setText(QString::fromStdString(line.sCaption));
         pLine->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 11px; font-weight: bold; color: %1;")
                                  .arg(LineColour(line.colour)));
+        // A long item shrinks to its line rather than running onto the laces.
+        modScreenParts::SetFittedText(pLine, QString::fromStdString(line.sCaption), 9);
+        // A dimmed line is faint on purpose: it reads as an item out of reach.
+        pLine->setProperty("dimmed", line.colour != clsMenuModel::eColour::Normal);
     }
 }
 

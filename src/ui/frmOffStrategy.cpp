@@ -13,7 +13,8 @@ namespace {
 
 using modScreenParts::Text;
 
-constexpr int kStratTop = 392, kStratRowHeight = 20, kRunLeft = 124, kPassCaptions = 220, kPassLeft = 334, kStratStep = 48;
+// The carrier and target grids stand in their panels under the formation grid.
+constexpr int kStratTop = 400, kStratRowHeight = 20, kRunLeft = 124, kPassCaptions = 224, kPassLeft = 334, kStratStep = 48;
 constexpr const char* kTypeHeaders[6] = {"Formation", "In run", "Out run", "Sh pass", "Med pass", "Lng pass"};
 
 // The strategy grid's box of column c, row r on the screen.
@@ -86,10 +87,11 @@ frmOffStrategy::frmOffStrategy(QWidget* pParent)
     const char* asPanel[6] = {"Off philosophy", "Inside run", "Outside run", "Short pass", "Medium pass", "Long pass"};
     const char* asValues[6] = {"lblPhilosophy", "lblIR", "lblOR", "lblSP", "lblMP", "lblLP"};
     for (int i = 0; i <= 5; ++i) {
-        caption(QStringLiteral("Label2_%1").arg(i), QRect(kSidePanelLeft, 70 + i * 17, 118, 16), asPanel[i], false);
+        const int y = kSideRowTop + i * kSideRowStep;
+        caption(QStringLiteral("Label2_%1").arg(i), QRect(kSidePanelLeft, y, 118, 16), asPanel[i], false);
         if (i > 0)
             lblTypeYards[static_cast<std::size_t>(i)] =
-                NewLabel(QString::fromLatin1(asValues[i]), QRect(kSidePanelLeft + 120, 70 + i * 17, kSidePanelWidth - 120, 16), false);
+                NewLabel(QString::fromLatin1(asValues[i]), QRect(kSidePanelLeft + 120, y, kSidePanelWidth - 120, 16), false);
     }
 
     picOffPlay = modFormationParts::AddOffFormationField(this, FieldPanel());

@@ -87,6 +87,17 @@ QWidget* frmPBP::Control(const std::string& sName) const {
 
 QLabel* frmPBP::Label(const std::string& sName) const { return qobject_cast<QLabel*>(Control(sName)); }
 
+void frmPBP::Button(QLabel* pLabel, const char* sName) {
+    // The picture carries the words; the label is the button's click and names it.
+    pLabel->setAccessibleName(QString::fromLatin1(sName));
+    pLabel->setCursor(Qt::PointingHandCursor);
+}
+
+void frmPBP::Overlay(QLabel* pOverlay, const std::string& sButton) {
+    pOverlay->setScaledContents(true);
+    pOverlay->stackUnder(Label(sButton));
+}
+
 void frmPBP::ShowPicture(QLabel* pLabel, const std::string& sPath) {
     if (!pLabel)
         return;
@@ -196,25 +207,25 @@ void frmPBP::Build() {
     m_pDefField->FitInto(QRect(PBPPx(7605), PBPPx(7470), PBPPx(3500), PBPPx(2400)));
     m_pDefField->Apply(modDefPlayDiag::g_oGameDefDiagram);
     m_controls["picDefPlay"] = m_pDefField;
-    Add("lblOffensePlay", 3905, 9900, 3500, 280)->setWordWrap(true);
-    Add("lblDefensePlay", 7605, 9900, 3500, 280)->setWordWrap(true);
+    // A play's description takes two lines, above the buttons.
+    Add("lblOffensePlay", 3905, 9900, 3500, 560)->setWordWrap(true);
+    Add("lblDefensePlay", 7605, 9900, 3500, 560)->setWordWrap(true);
+    // The buttons are pictures: the background carries them unlit, and the
+    // overlay under each transparent button label shows its lit picture while
+    // the pointer is over it. The call buttons share one overlay, moved to the
+    // button hovered.
     const char* const kButtons[] = {"", "CALL PLAY", "SUGGEST", "TIMEOUT"};
-    for (int i = 1; i <= 3; ++i) {
-        QLabel* p = Add(PBPIndexed("lblBottomButtons", i), 3905 + (i - 1) * 2450, 10500, 2300, 450, kButtons[i], true);
-        p->setAlignment(Qt::AlignCenter);
-        p->setCursor(Qt::PointingHandCursor);
-    }
-    Add("imgBottomButtons", 3905, 11000, 7200, 200, "", true);
+    for (int i = 1; i <= 3; ++i)
+        Button(Add(PBPIndexed("lblBottomButtons", i), 3905 + (i - 1) * 2450, 10500, 2300, 450, "", true), kButtons[i]);
+    Overlay(Add("imgBottomButtons", 3905, 10500, 2300, 450, "", true), "lblBottomButtons(1)");
 
     // Game controls.
-    QLabel* pExit = Add("lblTopPBPButtons(0)", 270, 150, 1500, 400, "EXIT GAME", true);
-    QLabel* pStart = Add("lblTopPBPButtons(1)", 1830, 150, 1500, 400, "START", true);
-    for (QLabel* p : {pExit, pStart}) {
-        p->setAlignment(Qt::AlignCenter);
-        p->setCursor(Qt::PointingHandCursor);
-    }
-    Add("imgTopPBPButtons(0)", 270, 560, 1500, 60);
-    Add("imgTopPBPButtons(1)", 1830, 560, 1500, 60);
+    Button(Add("lblTopPBPButtons(0)", 270, 150, 1500, 400, "", true), "EXIT GAME");
+    Button(Add("lblTopPBPButtons(1)", 1830, 150, 1500, 400, "", true), "START");
+    Overlay(Add("imgTopPBPButtons(0)", 270, 150, 1500, 400), "lblTopPBPButtons(0)");
+    Overlay(Add("imgTopPBPButtons(1)", 1830, 150, 1500, 400), "lblTopPBPButtons(1)");
+    // START, RESUME and PAUSE are not on the background: their picture always shows.
+    ShowPicture(Label("imgTopPBPButtons(1)"), Ingame("start.jpg"));
     QLabel* pPause = Add("lblPause", 1830, 650, 1500, 300, "**PAUSED**");
     pPause->setAlignment(Qt::AlignCenter);
     pPause->hide();
@@ -237,19 +248,19 @@ void frmPBP::Build() {
     Add("lblStatic(3)", 13950, 600, 900, 280, "Enable");
 
     // Lineups, substitutions and the game's files.
-    Add("lblALineup", 240, 5600, 1600, 330, "SET LINEUP", true)->setCursor(Qt::PointingHandCursor);
-    Add("imgALineup", 240, 5930, 1600, 40, "", true);
-    Add("lblHLineup", 12390, 5600, 1600, 330, "SET LINEUP", true)->setCursor(Qt::PointingHandCursor);
-    Add("imgHLineup", 12390, 5930, 1600, 40, "", true);
+    Button(Add("lblALineup", 240, 5600, 1600, 330, "", true), "SET LINEUP");
+    Overlay(Add("imgALineup", 240, 5600, 1600, 330, "", true), "lblALineup");
+    Button(Add("lblHLineup", 12390, 5600, 1600, 330, "", true), "SET LINEUP");
+    Overlay(Add("imgHLineup", 12390, 5600, 1600, 330, "", true), "lblHLineup");
     Add("imgASub", 2000, 5640, 240, 240);
     Add("lblAISubA", 2000, 5640, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
     Add("lblStatic(9)", 2300, 5640, 900, 280, "CPU sub");
     Add("imgHSub", 14150, 5640, 240, 240);
     Add("lblAISubH", 14150, 5640, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
-    Add("lblStatic(10)", 14450, 5640, 700, 280, "CPU sub");
-    Add("lblGameLog", 240, 10500, 1600, 330, "GAME LOG", true)->setCursor(Qt::PointingHandCursor);
-    Add("lblPBPReport", 1900, 10500, 1700, 330, "PBP REPORT", true)->setCursor(Qt::PointingHandCursor);
-    Add("imgPBPReport", 240, 10830, 3360, 40, "", true);
+    Add("lblStatic(10)", 14450, 5640, 760, 280, "CPU sub");
+    Button(Add("lblGameLog", 240, 10500, 1600, 330, "", true), "GAME LOG");
+    Button(Add("lblPBPReport", 1900, 10500, 1700, 330, "", true), "PBP REPORT");
+    Overlay(Add("imgPBPReport", 240, 10500, 1600, 330, "", true), "lblGameLog");
 
     // Statistics: the player grids, their category switches, the team columns and the drive.
     // Each column ends where the next begins, so a pair such as "15/33" never
@@ -432,7 +443,10 @@ void frmPBP::ClickStart() {
     modGamePBP::PressStartPause();
     Label("lblPause")->setVisible(g_oCallLists.iPause == 1);
     const char* const kCaptions[] = {"START", "RESUME", "PAUSE"};
-    Label("lblTopPBPButtons(1)")->setText(QString::fromLatin1(kCaptions[g_oCallLists.iPause]));
+    Label("lblTopPBPButtons(1)")->setAccessibleName(QString::fromLatin1(kCaptions[g_oCallLists.iPause]));
+    // The pointer is still over the button: its new face shows lit.
+    const char* const kLit[] = {"startlit.jpg", "resumelit.jpg", "pauselit.jpg"};
+    ShowPicture(Label("imgTopPBPButtons(1)"), Ingame(kLit[g_oCallLists.iPause]));
     // Resuming ends a held pace; the play-call prompt is no pause and goes on.
     if (iBefore == 0)
         m_host.PressStart();
@@ -588,17 +602,19 @@ void frmPBP::Hover(QObject* pWatched) {
         Label("imgTopPBPButtons(0)")->clear();
     } else if (s == "lblTopPBPButtons(0)") {
         Lit("imgTopPBPButtons(0)", "exitgamelit.jpg");
+        const char* const kPlain[] = {"start.jpg", "resume.jpg", "pause.jpg"};
+        Lit("imgTopPBPButtons(1)", kPlain[g_oCallLists.iPause]);
     } else if (s == "lblMin") {
         Lit("imgMinClose", "minlit.jpg");
     } else if (s == "lblClose") {
         Lit("imgMinClose", "closelit.jpg");
     } else if (s.starts_with("lblBottomButtons(")) {
         const char* const kLit[] = {"", "callplaylit.jpg", "suggestlit.jpg", "timeoutlit.jpg"};
+        Label("imgBottomButtons")->setGeometry(Label(s)->geometry());
         Lit("imgBottomButtons", kLit[s[17] - '0']);
-    } else if (s == "lblGameLog") {
-        Lit("imgPBPReport", "gameloglit.jpg");
-    } else if (s == "lblPBPReport") {
-        Lit("imgPBPReport", "pbpreportlit.jpg");
+    } else if (s == "lblGameLog" || s == "lblPBPReport") {
+        Label("imgPBPReport")->setGeometry(Label(s)->geometry());
+        Lit("imgPBPReport", s == "lblGameLog" ? "gameloglit.jpg" : "pbpreportlit.jpg");
     } else if (s == "lblALineup" || s == "lblHLineup") {
         Lit(s == "lblALineup" ? "imgALineup" : "imgHLineup", "setlineuplit.jpg");
     } else if (s == "imgMinClose" || s == "imgBottomButtons" || s == "imgPBPReport" || s == "imgALineup" ||
@@ -610,7 +626,9 @@ void frmPBP::Hover(QObject* pWatched) {
 bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseMove) {
         Hover(pWatched);
-        return false;
+        // Handled here: passed on, the move would reach the screen's own
+        // mouse-move, which puts every button out again at once.
+        return true;
     }
     const std::string s = pWatched->objectName().toStdString();
     if (pEvent->type() == QEvent::MouseButtonDblClick) {

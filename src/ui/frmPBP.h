@@ -76,6 +76,10 @@ private:
     void ResetPlayDiags();
     void LoadGrid(bool bHome);
     void ShowPicture(QLabel* pLabel, const std::string& sPath);
+    // A button label: no text of its own, its name for the reader.
+    void Button(QLabel* pLabel, const char* sName);
+    // A button's picture overlay, laid under the button label so the label keeps the pointer.
+    void Overlay(QLabel* pOverlay, const std::string& sButton);
     void Hover(QObject* pWatched);
 
     platform::IHost& m_host; // the host whose waits the buttons answer

@@ -269,7 +269,9 @@ void frmPlayerCard::ShowCardFields() {
     if (c.bInjuryShown) SetColour(lblInjury, c.lInjuryColor);
     lblSch->setText(Text(c.sSch));
     lblOverall->setText(Text(c.sOverall));
-    lblOverall->setStyleSheet(QStringLiteral("color: black;"));
+    // Black as the card names it, lightened to read on the card's dark panel.
+    lblOverall->setStyleSheet(
+        QStringLiteral("color: %1;").arg(modScreenParts::ReadableOn(Qt::black, QColor(0x15, 0x29, 0x4e)).name()));
     // The silhouette: the masks show only their top parts.
     const char* asFiles[] = {"", "black.jpg", "potential.jpg", "current.jpg"};
     const int aiHeights[] = {0, c.iBlackHeight, c.iPotentialHeight, 3510};
@@ -287,6 +289,7 @@ void frmPlayerCard::ShowCardFields() {
     lblTeamAbbr->setStyleSheet(lblTeamAbbr->styleSheet() + QStringLiteral(" font-size: 40px; font-weight: bold;"));
     lblTeamMarquee->setText(Text(c.sMarquee));
     SetColour(lblTeamMarquee, c.lText);
+    modScreenParts::FitBanner(lblTeamMarquee);
     PlayerCardSetFill(shTeam1, c.lPrimary);
     PlayerCardSetFill(shTeam2, c.lShade);
     PlayerCardSetFill(shTeam[1], c.lPrimary);

@@ -438,6 +438,7 @@ void frmPlayerEdit::Render() {
     lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(PlayerEditColour(c.lAbbrColour)));
     lblTeamMarquee->setText(Text(c.sMarquee));
     lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(PlayerEditColour(c.lMarqueeColour)));
+    modScreenParts::FitBanner(lblTeamMarquee);
     shTeam1->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerEditColour(c.lPrimary)));
     shTeam2->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerEditColour(c.lShade)));
     shTeam[1]->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerEditColour(c.lPrimary)));

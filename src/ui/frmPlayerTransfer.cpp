@@ -22,6 +22,8 @@ constexpr int kPlayerTransferPointerLeft = 2295 / 15;
 constexpr int kPlayerTransferHeaderTop = 28, kPlayerTransferRowHeight = 15;
 constexpr int kPlayerTransferStatLeft = 420, kPlayerTransferStatWidth = 46;
 constexpr int kPlayerTransferPanelTop = 420;
+// The height of a panel's title bar in the background, where no value stands.
+constexpr int kPanelTitle = 22;
 
 int PlayerTransferRowTop(std::size_t iRow) { return kPlayerTransferPointerTwips[iRow] / 15; }
 
@@ -152,11 +154,12 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
         const int iWidth = l.x == 100 ? 165 : 50;
         *l.ppValue = NewLabel(QString::fromLatin1(l.sValueName), QRect(l.x + 70, kPlayerTransferPanelTop + l.y, iWidth, 16), false);
     }
+    // The ratings and the roster counts stand under their panels' title bars.
     for (std::size_t k = 1; k <= 12; ++k) {
-        const int y = kPlayerTransferPanelTop + 2 + static_cast<int>(k - 1) * 15;
-        lblRatTitle[k] = NewLabel(QStringLiteral("lblRatTitle_%1").arg(k), QRect(410, y, 120, 15), false);
+        const int y = kPlayerTransferPanelTop + kPanelTitle + static_cast<int>(k - 1) * 13;
+        lblRatTitle[k] = NewLabel(QStringLiteral("lblRatTitle_%1").arg(k), QRect(410, y, 120, 14), false);
         lblRatTitle[k]->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
-        lblRating[k] = NewLabel(QStringLiteral("lblRating_%1").arg(k), QRect(532, y, 36, 15), false);
+        lblRating[k] = NewLabel(QStringLiteral("lblRating_%1").arg(k), QRect(532, y, 36, 14), false);
     }
 
     // The user's position counts, open scholarships and budget.
@@ -164,7 +167,7 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
                                             "DT", "ILB", "OLB", "CB", "FS", "SS", "K",  "P",  "ATH"};
     for (std::size_t k = 1; k <= 18; ++k) {
         const int x = 580 + static_cast<int>((k - 1) / 9) * 96;
-        const int y = kPlayerTransferPanelTop + 2 + static_cast<int>((k - 1) % 9) * 16;
+        const int y = kPlayerTransferPanelTop + kPanelTitle + static_cast<int>((k - 1) % 9) * 16;
         lblStatus[k] = NewLabel(QStringLiteral("lblStatus_%1").arg(k), QRect(x, y, 30, 16), false);
         lblStatus[k]->setText(QString::fromLatin1(kStatus[k]));
         lblStatus[k]->setStyleSheet(QStringLiteral("color: #8d9bb0;"));

@@ -34,6 +34,7 @@ QPointer<frmRecruitCard>& OpenCard() {
     return p;
 }
 
+QColor RecruitCardRgb(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF); }
 QString RecruitCardColour(std::int32_t l) { return QStringLiteral("rgb(%1, %2, %3)").arg(l & 0xFF).arg((l >> 8) & 0xFF).arg((l >> 16) & 0xFF); }
 
 // An open screen by its name, wherever it lies.
@@ -156,8 +157,10 @@ frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
         imgSchool[j] = NewLabel(QStringLiteral("imgSchool_%1").arg(j), QRect(460, y + 2, 12, 12), false);
         lblSchools[j] = NewLabel(QStringLiteral("lblSchools_%1").arg(j), QRect(476, y, 200, 16), false);
     }
-    lblPotential = NewLabel(QStringLiteral("lblPotential"), QRect(460, 300, 316, 60), false);
+    // A scouting report runs to five lines; the panel has room for them below the schools.
+    lblPotential = NewLabel(QStringLiteral("lblPotential"), QRect(460, 300, 316, 90), false);
     lblPotential->setWordWrap(true);
+    lblPotential->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The high-school line.
     for (std::size_t c = 0; c <= 10; ++c) {
@@ -202,7 +205,8 @@ frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
         const int x = 6 + static_cast<int>(k) * 112;
         *apUndo[k] = NewLabel(QString::fromLatin1(kActions[k][1]), QRect(x, 516, 108, 30), false);
         *apAction[k] = NewLabel(QString::fromLatin1(kActions[k][0]), QRect(x, 480, 108, 34), true);
-        (*apAction[k])->setText(QString::fromLatin1(kActions[k][2]));
+        // The button pictures carry the words; the label only names the button.
+        (*apAction[k])->setAccessibleName(QString::fromLatin1(kActions[k][2]));
         (*apAction[k])->setCursor(Qt::PointingHandCursor);
     }
     imgButtons = NewLabel(QStringLiteral("imgButtons"), QRect(470, 480, 120, 40), true);
@@ -287,7 +291,9 @@ void frmRecruitCard::Render() {
     lblTeamAbbr->setText(Text(b.sAbbr));
     lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px;").arg(RecruitCardColour(b.lAbbrColor)));
     lblTeamMarquee->setText(Text(b.sMarquee));
-    lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(RecruitCardColour(b.lMarqueeColor)));
+    // The banner's text colour, lightened or darkened where it would not read on its band.
+    lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(
+        modScreenParts::ReadableOn(RecruitCardRgb(b.lMarqueeColor), RecruitCardRgb(b.lShade1)).name()));
     imgLogo->setPixmap(Picture(b.sLogo));
     for (std::size_t k = 1; k <= 10; ++k) {
         lblStatTitle[k]->setText(Text(c.asStatTitle[k]));

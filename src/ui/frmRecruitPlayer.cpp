@@ -73,8 +73,9 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     cmbPos = combo("cmbPos", QRect(226, 4, 128, 20));
     cmbRegion = combo("cmbRegion", QRect(358, 4, 108, 20));
     cmbState = combo("cmbState", QRect(470, 4, 130, 20));
-    cmbOverall = combo("cmbOverall", QRect(604, 4, 100, 20));
-    cmbInterest = combo("cmbInterest", QRect(708, 4, 70, 20));
+    // The interest list takes room from the stars list, whose items are short.
+    cmbOverall = combo("cmbOverall", QRect(604, 4, 90, 20));
+    cmbInterest = combo("cmbInterest", QRect(698, 4, 80, 20));
     cmbEffort = combo("cmbEffort", QRect(4, 330, 80, 20));
     cmbPitch = combo("cmbPitch", QRect(4, 370, 140, 20));
     RecruitPlayerFill(cmbFilter, RecruitPlayerModel::FilterItems());
@@ -198,10 +199,10 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
         p->setText(QString::fromLatin1(sText));
         p->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
     };
-    caption("lblBudgetCaption", "Recruiting budget", QRect(170, kBottom + 38, 110, 15));
-    lblRecBudget = NewLabel(QStringLiteral("lblRecBudget"), QRect(282, kBottom + 38, 70, 15), false);
-    caption("lblScholarsCaption", "Scholarships open", QRect(360, kBottom + 38, 110, 15));
-    lblScholars = NewLabel(QStringLiteral("lblScholars"), QRect(472, kBottom + 38, 40, 15), false);
+    caption("lblBudgetCaption", "Recruiting budget", QRect(170, kBottom + 36, 110, 15));
+    lblRecBudget = NewLabel(QStringLiteral("lblRecBudget"), QRect(282, kBottom + 36, 70, 15), false);
+    caption("lblScholarsCaption", "Scholarships open", QRect(360, kBottom + 36, 110, 15));
+    lblScholars = NewLabel(QStringLiteral("lblScholars"), QRect(472, kBottom + 36, 40, 15), false);
 
     // The four actions over their undo pictures, and the hover picture.
     imgButton = NewLabel(QStringLiteral("imgButton"), QRect(170, kBottom + 60, 448, 34), false);
@@ -217,7 +218,8 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
         const int x = 170 + static_cast<int>(k) * 112;
         *actions[k].second = NewLabel(QString::fromLatin1(kActionNames[k][1]), QRect(x, kBottom + 96, 108, 30), false);
         *actions[k].first = NewLabel(QString::fromLatin1(kActionNames[k][0]), QRect(x, kBottom + 60, 108, 34), true);
-        (*actions[k].first)->setText(QString::fromLatin1(kActionNames[k][2]));
+        // The button pictures carry the words; the label only names the button.
+        (*actions[k].first)->setAccessibleName(QString::fromLatin1(kActionNames[k][2]));
         (*actions[k].first)->setCursor(Qt::PointingHandCursor);
     }
 

@@ -145,9 +145,10 @@ frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : frmListScreen(kScreenId, pPar
         *line.ppValue = NewLabel(QString::fromLatin1(line.sName), QRect(680, y, 92, line.iHeight), false);
         y += line.iHeight;
     }
-    lblStrWeakness = NewLabel(QStringLiteral("lblStrWeakness"), QRect(570, 446, 196, 60), true);
-    lblStrWeakness->setWordWrap(true);
+    // The scouting paragraph runs to several times its box: the box scrolls.
+    lblStrWeakness = NewLabel(QStringLiteral("lblStrWeakness"), QRect(0, 0, 190, 60), true);
     lblStrWeakness->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    modScreenParts::ScrollText(this, lblStrWeakness, QRect(570, 446, 204, 62));
     lblOppAbbr->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
     lblOppName->setStyleSheet(QStringLiteral("font-weight: bold;"));
 

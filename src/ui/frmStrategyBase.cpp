@@ -39,7 +39,7 @@ frmStrategyBase::frmStrategyBase(QWidget* pParent, const char* sName, const std:
     }
     formations = modFormationParts::AddFormationColumn(this, iFormations, fnFormName, this, 0, kRowTop, kRowHeight);
 
-    lblPhilosophy = NewLabel(QStringLiteral("lblPhilosophy"), QRect(kSidePanelLeft + 120, 70, kSidePanelWidth - 120, 16), false);
+    lblPhilosophy = NewLabel(QStringLiteral("lblPhilosophy"), QRect(kSidePanelLeft + 120, kSideRowTop, kSidePanelWidth - 120, 16), false);
     lblFormation = NewLabel(QStringLiteral("lblFormation"), QRect(kSidePanelLeft, kStatsTop - 20, kSidePanelWidth, 18), false);
     lblFormation->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
     for (int i = 1; i <= 12; ++i) {

@@ -28,6 +28,8 @@ public:
     static constexpr int kFormNameLeft = 20, kBoxesLeft = 130;
     static constexpr int kButtonsLeft = 250, kButtonsTop = 540, kButtonW = 120, kButtonH = 34, kButtonStep = 130;
     static constexpr int kSidePanelLeft = 486, kSidePanelWidth = 290;
+    // The team panel's rows, which end above the field's frame.
+    static constexpr int kSideRowTop = 67, kSideRowStep = 16;
 
     std::string g_sTeamId;
     std::int16_t g_iUsePlayBook = 0;

@@ -21,7 +21,13 @@ using modScreenParts::Text;
 QFont WeekLeadersFace(bool bBold, bool bFixed = false) {
     QFont font(bFixed ? QStringLiteral("Courier New") : QStringLiteral("Arial"));
     font.setStyleHint(bFixed ? QFont::TypeWriter : QFont::SansSerif);
-    font.setPointSizeF(bFixed ? 7.0 : 7.5);
+    // The statistics lines are columns of blanks and figures, some seventy
+    // characters: at eight pixels a fixed-pitch line fits its label whole.
+    if (bFixed) {
+        font.setPixelSize(8);
+        font.setStretch(97);
+    } else
+        font.setPointSizeF(7.5);
     font.setBold(bBold);
     return font;
 }

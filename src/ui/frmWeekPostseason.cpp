@@ -44,11 +44,17 @@ QString WeekPostseasonColour(std::int32_t lRgb) { return QStringLiteral("#%1").a
 constexpr const char* kToggle = "/graphics/screens/misc/toggle-button.gif";
 constexpr const char* kToggleLit = "/graphics/screens/misc/toggle-button-lit.gif";
 
-// Sets a label's text, colours and opacity in one stylesheet.
+// The capsules' ground in the background picture, under the transparent labels.
+const QColor kCapsuleGround(0x14, 0x29, 0x4e);
+
+// Sets a label's text, colours and opacity in one stylesheet; a team colour
+// too close to what lies under it is lightened or darkened to read.
 void Style(QLabel* p, const std::string& sText, bool bOpaque, std::int32_t lBack, std::int32_t lFore) {
     p->setText(WeekPostseasonText(sText));
-    p->setStyleSheet(bOpaque ? QStringLiteral("background: %1; color: %2;").arg(WeekPostseasonColour(lBack), WeekPostseasonColour(lFore))
-                             : QStringLiteral("background: transparent; color: %1;").arg(WeekPostseasonColour(lFore)));
+    const QColor back = bOpaque ? QColor(WeekPostseasonColour(lBack)) : kCapsuleGround;
+    const QString sFore = modScreenParts::ReadableOn(QColor(WeekPostseasonColour(lFore)), back).name();
+    p->setStyleSheet(bOpaque ? QStringLiteral("background: %1; color: %2;").arg(WeekPostseasonColour(lBack), sFore)
+                             : QStringLiteral("background: transparent; color: %1;").arg(sFore));
 }
 
 } // namespace
@@ -105,7 +111,8 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId
     const char* const kButtons[4] = {"", "Sim week", "Sim postseason", "Playoff bracket"};
     for (std::int16_t k = 1; k <= 3; ++k) {
         auto* p = NewLabel(QStringLiteral("lblButton%1").arg(k), QRect(80 + (k - 1) * 140, kWeekPostseasonHeight - 44, 132, 34));
-        p->setText(QString::fromUtf8(kButtons[k]));
+        // The background carries the buttons' words; the label only names its button.
+        p->setAccessibleName(QString::fromUtf8(kButtons[k]));
         p->installEventFilter(this);
         lblButton[static_cast<std::size_t>(k)] = p;
     }

@@ -290,9 +290,11 @@ void frmWeekSchedule::Render() {
 
 void frmWeekSchedule::DrawCapsule(int k, const clsWeekScheduleModel::Capsule& c) {
     const auto uk = static_cast<std::size_t>(k);
+    // A school's second colour too close to its first is lightened or darkened to read.
     const auto TeamStyle = [](std::int32_t lBack, std::int32_t lFore) {
+        const QColor back(StoredColour(lBack));
         return QStringLiteral("background-color: %1; color: %2; font-weight: bold;")
-            .arg(StoredColour(lBack), StoredColour(lFore));
+            .arg(back.name(), modScreenParts::ReadableOn(QColor(StoredColour(lFore)), back).name());
     };
     lblAway[uk]->setText(Text(c.sAway));
     lblAway[uk]->setStyleSheet(TeamStyle(c.lAwayBack, c.lAwayFore));

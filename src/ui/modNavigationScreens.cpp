@@ -108,6 +108,7 @@ void LoadTeamMarquee(const std::string& sTeamId, QWidget* pScreen, std::int16_t 
     }
     if (auto* pMarquee = Part<QLabel>(pScreen, "lblTeamMarquee")) {
         pMarquee->setText(QString::fromStdString(sMarquee));
+        modScreenParts::FitBanner(pMarquee);
         SetTextColor(pMarquee, NavigationScreensFromRgbValue(pTeam->GetTextColor()));
     }
 

@@ -11,7 +11,10 @@
 #include <QMouseEvent>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScrollArea>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace modScreenParts {
@@ -60,6 +63,53 @@ std::vector<std::string> MissingPictures() { return {Missing().begin(), Missing(
 
 void ClearMissingPictures() { Missing().clear(); }
 
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& text, const QColor& back, double dLeast) {
+    if (ContrastRatio(text, back) >= dLeast)
+        return text;
+    // Away from the background's lightness: lighter on a dark ground, darker on a light one.
+    const QColor hsl = text.toHsl();
+    const bool bLighter = back.lightness() < 128;
+    for (int iStep = 1; iStep <= 255; ++iStep) {
+        const int iLight = std::clamp(hsl.lightness() + (bLighter ? iStep : -iStep), 0, 255);
+        const QColor c = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), iLight);
+        if (ContrastRatio(c, back) >= dLeast || iLight == 0 || iLight == 255)
+            return c.toRgb();
+    }
+    return bLighter ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void FitBanner(QLabel* pLabel) {
+    const QVariant designed = pLabel->property("bannerWidth");
+    const int iRoom = designed.isValid() ? designed.toInt() : pLabel->width();
+    if (!designed.isValid())
+        pLabel->setProperty("bannerWidth", iRoom);
+    pLabel->ensurePolished();
+    const QFontMetrics metrics(pLabel->font());
+    const QString sText = pLabel->text();
+    int iWhole = 0;
+    // A copy ends where the text ends or two blanks follow (a name holds single blanks).
+    for (int i = 1; i <= sText.size(); ++i) {
+        const bool bEnd = i == sText.size() || (sText[i] == QLatin1Char(' ') && i + 1 < sText.size() &&
+                                                 sText[i + 1] == QLatin1Char(' '));
+        if (!bEnd || sText[i - 1] == QLatin1Char(' '))
+            continue;
+        const int iAdvance = metrics.horizontalAdvance(sText.left(i));
+        if (iAdvance > iRoom)
+            break;
+        iWhole = iAdvance;
+    }
+    pLabel->resize(iWhole > 0 ? std::min(iRoom, iWhole + 2 + 2 * pLabel->margin()) : iRoom, pLabel->height());
+}
+
 QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile) {
     return Picture(platform::AssetPath("\\graphics\\screens\\" + sFolder + "\\" + sFile).string());
 }
@@ -71,6 +121,21 @@ QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool 
     pLabel->setMouseTracking(true);
     if (bWatched) pLabel->installEventFilter(pForm);
     return pLabel;
+}
+
+void ScrollText(QWidget* pForm, QLabel* pLabel, const QRect& place) {
+    auto* pBox = new QScrollArea(pForm);
+    pBox->setObjectName(QStringLiteral("scr") + pLabel->objectName());
+    pBox->setGeometry(place);
+    pBox->setFrameShape(QFrame::NoFrame);
+    pBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pBox->setWidgetResizable(true);
+    pBox->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                                       "QScrollBar:vertical { background: #16294f; width: 10px; margin: 0; }"
+                                       "QScrollBar::handle:vertical { background: #4a628a; min-height: 16px; }"
+                                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
+    pLabel->setWordWrap(true);
+    pBox->setWidget(pLabel);
 }
 
 bool IsLeftClick(QObject* pWatched, QEvent* pEvent) {

@@ -3,6 +3,7 @@
 // and the labels the form watches for clicks and hovering.
 #include "common/modNavigation.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -58,11 +59,24 @@ T* OpenOnce(QWidget* pArea, const QString& sName = QString()) {
 // (down to iMinPixels) shows it whole rather than clipped. Set again with a
 // shorter text, the label takes its screen's size back.
 void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels = 8);
+// The team banner repeats a name past its label's edge; the label is narrowed
+// to end after the last copy that shows whole, so no copy is cut in half.
+// The width the screen gave the label is kept as the most it may take.
+void FitBanner(QLabel* pLabel);
+// A text colour made readable on a background: lightened or darkened, keeping
+// its hue, until the two differ by a contrast ratio of at least dLeast (the
+// ratio of their relative luminances, 1 to 21). A colour that reads already
+// is kept. Team colours shown as text go through it.
+QColor ReadableOn(const QColor& text, const QColor& back, double dLeast = 3.0);
+double ContrastRatio(const QColor& a, const QColor& b);
 // A picture of a screen's own folder under the program's graphics/screens.
 QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile);
 // A label of the form at its place, named so tests and helpers find it; the
 // form sees its mouse moves, and with bWatched its events pass the form's filter.
 QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool bWatched);
+// A transparent box at place that scrolls a word-wrapped label, for a text that
+// can run to several times the room a screen gives it; the label keeps its name.
+void ScrollText(QWidget* pForm, QLabel* pLabel, const QRect& place);
 // A release of the left button over the watched widget, where a click counts.
 bool IsLeftClick(QObject* pWatched, QEvent* pEvent);
 

@@ -1,15 +1,26 @@
 // What the shell and every screen the router opens show a new player: each
 // picture they ask for, loaded through the game's own paths from the program
 // folder the build laid out (with every part hovered, so that the lit
-// pictures load too), and each caption whole inside its control.
+// pictures load too), and each screen reading whole in every stage of a
+// league's year: texts inside their controls, none over another, all
+// readable against what lies under them.
 #include "ui/frmMDIMain.h"
+#include "ui/frmEmail.h"
 #include "ui/frmMenu.h"
+#include "ui/frmPlayerCard.h"
+#include "ui/frmRecruitCard.h"
+#include "ui/frmStage.h"
+#include "ui/frmWeekPostseason.h"
+#include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
+#include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "recruiting/clsRecruitList.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -18,6 +29,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTextDocument>
 
@@ -59,30 +71,59 @@ void VisitEveryScreen(frmMDIMain& window, const std::function<void(const std::st
         modInterface::LoadScreen(sKey, window.WorkArea());
         fnCheck(sKey);
     }
+
+    // The cards and the pop-up the screens open: the user's first player, the
+    // best recruit and the newest mail.
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iUser);
+    if (pTeam && pTeam->RosterPlayer()->Count() > 0) {
+        frmPlayerCard* pCard = frmPlayerCard::ShowCard(window.WorkArea(), pTeam->RosterPlayer()->Item(1)->lId,
+                                                       std::to_string(iUser), 0);
+        fnCheck("the player card");
+        if (pCard)
+            pCard->close();
+    }
+    if (const std::int32_t lRecruit = modGlobals::g_oRecruits->GetDMSRank(1); lRecruit > 0) {
+        frmRecruitCard* pCard = frmRecruitCard::ShowCard(window.WorkArea(), lRecruit, std::to_string(iUser));
+        fnCheck("the recruit card");
+        if (pCard)
+            pCard->close();
+    }
+    if (auto* pInbox = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"))) {
+        if (!pInbox->lblSubject[1]->text().isEmpty()) {
+            ui_testing::Click(pInbox->lblSubject[1]);
+            const QPointF inside(3, 3);
+            QMouseEvent twice(QEvent::MouseButtonDblClick, inside, pInbox->lblSubject[1]->mapToGlobal(inside),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(pInbox->lblSubject[1], &twice);
+            fnCheck("the e-mail pop-up");
+            ui_testing::Click(pInbox->lblPopUpButton[3]);
+        }
+    }
 }
 
-// The shown single-line captions wider than their labels, as
-// "name 'caption' needs N of W".
-std::vector<std::string> ClippedCaptions(QWidget* pWindow) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::vector<std::string> clipped;
-    for (QLabel* pLabel : pWindow->findChildren<QLabel*>()) {
-        const QString sText = pLabel->text();
-        // The team banner's marquee repeats the name past its edge on purpose.
-        if (!pLabel->isVisibleTo(pWindow) || sText.trimmed().isEmpty() || pLabel->wordWrap() ||
-            Qt::mightBeRichText(sText) || pLabel->objectName() == QStringLiteral("lblTeamMarquee"))
-            continue;
-        pLabel->ensurePolished();
-        const QFontMetrics metrics(pLabel->font());
-        int iNeed = 0;
-        for (const QString& sLine : sText.split(QLatin1Char('\n')))
-            iNeed = std::max(iNeed, metrics.horizontalAdvance(sLine));
-        const int iHave = pLabel->contentsRect().width() - 2 * pLabel->margin();
-        if (iNeed > iHave + 1)
-            clipped.push_back(pLabel->objectName().toStdString() + " '" + sText.toStdString() + "' needs " +
-                              std::to_string(iNeed) + " of " + std::to_string(iHave));
+// Presses the stage screen's advance button until the league reaches sStage,
+// every question on the way answered yes.
+void AdvanceTo(frmMDIMain& window, testing_support::ScriptedHost& host, const std::string& sStage) {
+    window.ShowLeague();
+    host.AnswerEveryQuestion(1);
+    for (int i = 0; i < 40 && modGlobals::g_oConfig->GetStage() != sStage; ++i) {
+        auto* pStage = dynamic_cast<frmStage*>(modInterface::LoadScreen("Status"));
+        ASSERT_TRUE(pStage);
+        ui_testing::Click(pStage->lblAdvanceWeek);
     }
-    return clipped;
+    host.AnswerEveryQuestion(0);
+    ASSERT_EQ(modGlobals::g_oConfig->GetStage(), sStage);
+}
+
+// The week screen's button k (1 plays the week, 2 the rest of the season),
+// every question on the way answered yes.
+void PressWeekButton(frmMDIMain& window, testing_support::ScriptedHost& host, std::size_t k) {
+    auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
+    ASSERT_TRUE(pWeek);
+    host.AnswerEveryQuestion(1);
+    ui_testing::Click(pWeek->lblButton[k]);
+    host.AnswerEveryQuestion(0);
 }
 
 std::string Listed(const std::vector<std::string>& paths) {
@@ -116,7 +157,7 @@ TEST(ScreenPictures, EveryPictureTheShellAndItsScreensNameIsInstalled) {
     });
 }
 
-TEST(ScreenPictures, EveryCaptionFitsItsControl) {
+TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
     testing_support::ScriptedHost host;
@@ -124,9 +165,38 @@ TEST(ScreenPictures, EveryCaptionFitsItsControl) {
     host.AnswerEveryQuestion(0);
     frmMDIMain window;
     window.show();
-    EXPECT_EQ(ClippedCaptions(&window), std::vector<std::string>()) << "the title screen:"
-                                                                    << Listed(ClippedCaptions(&window));
+    const auto check = [&](const std::string& sStage, const std::string& sView) {
+        const auto faults = ui_testing::LayoutFaults(&window);
+        EXPECT_TRUE(faults.empty()) << sStage << ", " << sView << ":" << Listed(faults);
+    };
+    check("before a league", "the title screen");
+
+    // Training Camp as the league opens.
+    VisitEveryScreen(window, [&](const std::string& sView) { check("Training Camp", sView); });
+
+    // The season with a week played: results, leaders and polls to show.
+    AdvanceTo(window, host, "Season");
+    PressWeekButton(window, host, 1);
+    ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
+    VisitEveryScreen(window, [&](const std::string& sView) { check("Season week 2", sView); });
+
+    // The postseason: the rest of the regular season played, then the last
+    // week's games and the selection of the bowls.
+    PressWeekButton(window, host, 2);
+    host.AnswerEveryQuestion(1);
+    for (int i = 0; i < 3 && modGlobals::g_oConfig->iWeek <= 18; ++i) {
+        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
+        ASSERT_TRUE(pBowls);
+        ui_testing::Click(pBowls->lblButton[1]);
+    }
+    host.AnswerEveryQuestion(0);
+    ASSERT_GE(modGlobals::g_oConfig->iWeek, 18);
     VisitEveryScreen(window, [&](const std::string& sView) {
-        EXPECT_EQ(ClippedCaptions(&window), std::vector<std::string>()) << sView << ":" << Listed(ClippedCaptions(&window));
+        check("postseason week " + std::to_string(modGlobals::g_oConfig->iWeek), sView);
     });
+
+    // The offseason of the same league.
+    modGlobals::g_oConfig->SetStage("Offseason");
+    modGlobals::g_oConfig->iWeek = 1;
+    VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason", sView); });
 }

@@ -2,10 +2,11 @@
 //   graphics/screens/ingame/ingame.jpg  1014 x 758: the game screen's background,
 //       the panels of the scoreboard, the field, the commentary, the play
 //       calling and both sides' statistics
-//   graphics/screens/ingame/ start, resume, pause (.jpg and lit.jpg), exitgamelit,
-//       minclos, minlit, closelit, callplaylit, suggestlit, timeoutlit,
-//       gameloglit, pbpreportlit, setlineuplit (.jpg)  100 x 27: the buttons'
-//       overlays, laid as a strip under each button
+//   graphics/screens/ingame/ start, resume, pause, exitgame, callplay, suggest,
+//       timeout, gamelog, pbpreport, setlineup (.jpg and lit.jpg): the buttons
+//       unlit and lit at each button's size, laid over the button on the
+//       screen (the background carries the unlit buttons but START's);
+//       minclos, minlit, closelit (.jpg)  100 x 27: the window buttons' strip
 //   graphics/screens/ingame/depthchartingame.jpg  770 x 627: the depth chart's
 //       background during a game
 //   graphics/screens/ingame/ ball-pointer-left/right.gif  18 x 20,
@@ -23,6 +24,7 @@
 #include <QPen>
 
 #include <cstdlib>
+#include <utility>
 
 namespace gengraphics {
 
@@ -30,17 +32,39 @@ using namespace theme;
 
 namespace {
 
+// The game screen's buttons and where they stand, in pixels; each has its
+// picture unlit and lit at its own size.
+struct GameButton {
+    const char* sFile;
+    const char* sCaption;
+    int x, y, w, h;
+    bool bOnBackground; // drawn unlit on the background; the others' pictures always show
+};
+constexpr GameButton kGameButtons[] = {
+    {"exitgame", "EXIT GAME", 18, 10, 100, 26, true},    {"start", "START", 122, 10, 100, 26, false},
+    {"resume", "RESUME", 122, 10, 100, 26, false},       {"pause", "PAUSE", 122, 10, 100, 26, false},
+    {"callplay", "CALL PLAY", 260, 700, 153, 30, true},  {"suggest", "SUGGEST", 423, 700, 153, 30, true},
+    {"timeout", "TIMEOUT", 586, 700, 153, 30, true},     {"gamelog", "GAME LOG", 16, 700, 106, 22, true},
+    {"pbpreport", "PBP REPORT", 126, 700, 113, 22, true}, {"setlineup", "SET LINEUP", 16, 373, 106, 22, true},
+};
+
 QImage GameBackground() {
     QImage image = Blank(1014, 758, kNight);
     QPainter p(&image);
     Smooth(p);
     Panel(p, QRectF(258.5, 4.5, 486, 160), QStringLiteral(""));  // scoreboard and banners
-    Panel(p, QRectF(4.5, 90.5, 240, 370), QStringLiteral("AWAY"));
-    Panel(p, QRectF(816.5, 90.5, 194, 340), QStringLiteral("HOME"));
+    // The sides' panels carry no title: their statistics tabs stand on the title bars.
+    Panel(p, QRectF(4.5, 90.5, 240, 370), QString());
+    Panel(p, QRectF(816.5, 90.5, 194, 340), QString());
     Panel(p, QRectF(258.5, 296.5, 486, 170), QStringLiteral("")); // commentary
     Panel(p, QRectF(4.5, 436.5, 250, 290), QStringLiteral(""));   // play lists
     Panel(p, QRectF(258.5, 468.5, 486, 220), QStringLiteral(""));  // diagrams
     Panel(p, QRectF(816.5, 432.5, 194, 320), QStringLiteral(""));  // team statistics and drive
+    for (const GameButton& b : kGameButtons)
+        if (b.bOnBackground)
+            p.drawImage(QPoint(b.x, b.y), Button(b.w, b.h, QString::fromLatin1(b.sCaption), false, kNight));
+    // The home side's lineup button, the same picture at the right.
+    p.drawImage(QPoint(826, 373), Button(106, 22, QStringLiteral("SET LINEUP"), false, kNight));
     return image;
 }
 
@@ -106,11 +130,11 @@ QImage GameScreenMarker(int iLevel) {
 void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
     const std::string sIngame = "\\graphics\\screens\\ingame\\";
     out.Write(sIngame + "ingame.jpg", GameBackground());
-    const std::pair<const char*, const char*> kStrips[] = {
-        {"start", "START"},       {"resume", "RESUME"},      {"pause", "PAUSE"},       {"exitgame", "EXIT GAME"},
-        {"callplay", "CALL PLAY"}, {"suggest", "SUGGEST"},    {"timeout", "TIMEOUT"},   {"gamelog", "GAME LOG"},
-        {"pbpreport", "PBP REPORT"}, {"setlineup", "SET LINEUP"}, {"min", "_"},          {"close", "X"}};
-    for (const auto& [sFile, sCaption] : kStrips) {
+    for (const GameButton& b : kGameButtons)
+        for (const bool bLit : {false, true})
+            out.Write(sIngame + b.sFile + (bLit ? "lit.jpg" : ".jpg"),
+                      Button(b.w, b.h, QString::fromLatin1(b.sCaption), bLit, kNight));
+    for (const auto& [sFile, sCaption] : {std::pair{"min", "_"}, std::pair{"close", "X"}}) {
         out.Write(sIngame + sFile + "lit.jpg", GameScreenStrip(QString::fromLatin1(sCaption), true));
         out.Write(sIngame + sFile + ".jpg", GameScreenStrip(QString::fromLatin1(sCaption), false));
     }

@@ -25,11 +25,11 @@ namespace {
 
 constexpr int kLeadersWidth = 782, kLeadersHeight = 630;
 
-QImage LeadersScreen(const QString& sTitle, void (*draw)(QPainter&)) {
+QImage LeadersScreen(const QString& sTitle, void (*draw)(QPainter&), double dPanelHeight = 554) {
     QImage image = Blank(kLeadersWidth, kLeadersHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle);
+    Panel(p, QRectF(2.5, 30.5, 777, dPanelHeight), sTitle);
     p.fillRect(QRectF(14, 36, 754, 30), QColor(255, 255, 255, 10));
     draw(p);
     return image;
@@ -55,7 +55,7 @@ void DrawLeadersPictures(PictureWriter& out, const LeagueData&) {
     out.Write(sFolder + "weeklyleaders.jpg", LeadersScreen(QStringLiteral("WEEKLY LEADERS"), [](QPainter& p) {
                   for (int top : {96, 274, 452})
                       StripedRows(p, 20, top, 14, 11, 742);
-              }));
+              }, 580)); // the third group's ten rows end at 606
 }
 
 void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
@@ -79,8 +79,8 @@ void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\leaders\\";
     out.Write(sFolder + "postseasonarchive.jpg",
               LeadersScreen(QStringLiteral("POSTSEASON ARCHIVE"), WideGrid));
-    out.Write(sFolder + "teamarchive.jpg",
-              LeadersScreen(QStringLiteral("TEAM ARCHIVE"), WideGrid));
+    // The team archives' column headers stand on the title bar, so it carries no title.
+    out.Write(sFolder + "teamarchive.jpg", LeadersScreen(QString(), WideGrid));
 }
 
 } // namespace gengraphics

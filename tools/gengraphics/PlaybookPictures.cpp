@@ -24,11 +24,12 @@ constexpr int kPlaybookRowTop = 130, kPlaybookRowHeight = 22, kRows = 19;
 QImage ResetButton(bool bLit) { return Button(150, 32, QStringLiteral("RESET"), bLit, kNight); }
 QImage PlaybookSaveButton(bool bLit) { return Button(150, 32, QStringLiteral("SAVE CHANGES"), bLit, kNight); }
 
-QImage PlaybookBackground(const QString& sTitle) {
+QImage PlaybookBackground() {
     QImage image = Blank(kPlaybookWidth, kPlaybookHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 100.5, 466, 474), sTitle);
+    // The list's column headers stand on its title bar, so the title is left off.
+    Panel(p, QRectF(2.5, 100.5, 466, 474), QString());
     Panel(p, QRectF(474.5, 100.5, 305, 474), QStringLiteral("SELECTED PLAY"));
     for (int r = 1; r <= kRows; r += 2)
         p.fillRect(QRectF(6, kPlaybookRowTop + (r - 1) * kPlaybookRowHeight, 438, kPlaybookRowHeight), QColor(255, 255, 255, 12));
@@ -59,8 +60,8 @@ QImage PlaybookPointer() {
 
 void DrawPlaybookPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\playbook\\";
-    out.Write(sFolder + "offplaybook.jpg", PlaybookBackground(QStringLiteral("OFFENSIVE PLAYBOOK")));
-    out.Write(sFolder + "defplaybook.jpg", PlaybookBackground(QStringLiteral("DEFENSIVE PLAYBOOK")));
+    out.Write(sFolder + "offplaybook.jpg", PlaybookBackground());
+    out.Write(sFolder + "defplaybook.jpg", PlaybookBackground());
     out.Write(sFolder + "resetlit.jpg", ResetButton(true));
     out.Write(sFolder + "savechangeslit.jpg", PlaybookSaveButton(true));
     out.Write(sFolder + "pointer.gif", PlaybookPointer(), kNavy);

@@ -44,7 +44,8 @@ void DrawRankingPictures(PictureWriter& out, const LeagueData&) {
                   StripedRows(p, 6, 46, 18, 26, 766);
                   p.fillRect(QRectF(6, 526, 766, 52), QColor(255, 255, 255, 8));
               }));
-    out.Write(sPolls + "polls.jpg", RankingScreen(QStringLiteral("RANKINGS"), [](QPainter& p) {
+    // The poll captions stand on the title bar, so it carries no title.
+    out.Write(sPolls + "polls.jpg", RankingScreen(QString(), [](QPainter& p) {
                   StripedRows(p, 6, 52, 15, 35, 754);
                   p.fillRect(QRectF(kRankingWidth - 18, 67, 14, 510), QColor(255, 255, 255, 20));
               }));

@@ -43,10 +43,12 @@ QImage BoardBackground() {
     QImage image = Blank(kRecruitWidth, kRecruitHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 26.5, 152, 380), QStringLiteral(""));
+    // The recruit's panel ends left of the row pointer.
+    Panel(p, QRectF(2.5, 26.5, 149, 380), QStringLiteral(""));
     Panel(p, QRectF(164.5, 26.5, 614, 380), QStringLiteral(""));
     for (int r = 0; r < 24; r += 2) p.fillRect(QRectF(168, 44 + r * 15.2, 590, 15), QColor(255, 255, 255, 12));
-    Panel(p, QRectF(164.5, 408.5, 612, 48), QStringLiteral(""));
+    // The position counts and, under them, the budget and open scholarships.
+    Panel(p, QRectF(164.5, 408.5, 612, 58), QStringLiteral(""));
     p.drawImage(QPoint(170, 472), ActionRow(0));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;

@@ -36,17 +36,18 @@ QImage StrategyBackground(int iRows, bool bDefence) {
     QImage image = Blank(kStrategyWidth, kStrategyHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(4.5, 54.5, 396, kStrategyRowTop - 54 + (iRows + 1) * kStrategyRowHeight + 8), QStringLiteral(""));
+    // The formation grid ends, its total row included, above the strategy grids.
+    Panel(p, QRectF(4.5, 54.5, 396, kStrategyRowTop - 54 + (iRows + 1) * kStrategyRowHeight + (bDefence ? 8 : 3)), QStringLiteral(""));
     StripedRows(p, 8, kStrategyRowTop, kStrategyRowHeight, iRows, 384);
     // The strategy grids: carriers and targets, or coverage and blitzers.
     if (bDefence) {
         Panel(p, QRectF(4.5, 278.5, 320, 156), QStringLiteral(""));
         Panel(p, QRectF(0.5, 426.5, 400, 68), QStringLiteral(""));
     } else {
-        Panel(p, QRectF(2.5, 356.5, 210, 140), QStringLiteral(""));
-        Panel(p, QRectF(214.5, 356.5, 264, 140), QStringLiteral(""));
+        Panel(p, QRectF(2.5, 365.5, 216, 140), QStringLiteral(""));
+        Panel(p, QRectF(221.5, 365.5, 257, 140), QStringLiteral(""));
     }
-    Panel(p, QRectF(482.5, 64.5, 296, 110), QStringLiteral(""));
+    Panel(p, QRectF(482.5, 64.5, 296, 100), QStringLiteral(""));
     // The field's frame and the figures under it.
     p.setPen(QPen(kRim, 1.0));
     p.setBrush(kNavy);

@@ -138,10 +138,8 @@ QImage RosterBackground() {
     for (int r = 1; r <= 30; r += 2) p.fillRect(QRectF(6, 129 + (r - 1) * 15, 745, 15), QColor(255, 255, 255, 12));
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(6, 128.5), QPointF(751, 128.5));
+    // The development toggle's caption is the screen's own label.
     p.drawImage(QPoint(0, 586), RosterButtons(0, false));
-    p.setPen(kMuted);
-    p.setFont(UiFont(11));
-    p.drawText(QRectF(582, 88, 180, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("View player development"));
     return image;
 }
 

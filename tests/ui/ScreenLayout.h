@@ -1,0 +1,292 @@
+#pragma once
+// Whether a window reads whole, as a player sees it: every shown text inside
+// its control and inside what holds it, no two texts over one another (words
+// a picture carries count as text), and every text readable against what lies
+// under it. Texts are measured in the font they are drawn in; what lies under
+// a text is found by drawing the window once with every caption blanked.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ui_testing {
+
+// The contrast of two colours as the ratio of their relative luminances
+// (1 for the same colour, 21 for black on white).
+inline double ContrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace layout_detail {
+
+// The team banner repeats a name past its edge on purpose; it may end only
+// between two copies, never inside one.
+inline bool EndsBetweenCopies(const QWidget* p, const QString& sText, int iShown) {
+    if (p->objectName() != QStringLiteral("lblTeamMarquee"))
+        return false;
+    const QFontMetrics metrics(p->font());
+    int i = 0;
+    while (i < sText.size() && metrics.horizontalAdvance(sText.left(i + 1)) <= iShown)
+        ++i;
+    return i == sText.size() || sText[i] == QLatin1Char(' ');
+}
+
+inline QRect InWindow(const QWidget* p, const QWidget* pWindow) {
+    return QRect(p->mapTo(pWindow, QPoint(0, 0)), p->size());
+}
+
+// The part of a widget its ancestors let show.
+inline QRect ShownPart(const QWidget* p, const QWidget* pWindow) {
+    QRect r = InWindow(p, pWindow);
+    for (const QWidget* pUp = p->parentWidget(); pUp && pUp != pWindow; pUp = pUp->parentWidget())
+        r &= InWindow(pUp, pWindow);
+    return r & pWindow->rect();
+}
+
+// The screen a widget belongs to: its outermost ancestor below the window
+// whose name marks a form, else the window.
+inline const QWidget* ScreenOf(const QWidget* p, const QWidget* pWindow) {
+    const QWidget* pScreen = pWindow;
+    for (const QWidget* pUp = p->parentWidget(); pUp && pUp != pWindow; pUp = pUp->parentWidget())
+        if (pUp->objectName().startsWith(QStringLiteral("frm")))
+            pScreen = pUp;
+    return pScreen;
+}
+
+struct TextItem {
+    QWidget* pWidget = nullptr;
+    QString sText;
+    QRect ink;   // in window coordinates, where the letters fall
+    QRect shown; // the part of the widget its ancestors show
+    bool bLabel = false;
+    std::size_t iOrder = 0; // painting order
+};
+
+// Where a label's letters fall: the line boxes the label lays its text in,
+// trimmed to the letters' cap height and descent.
+inline QRect LabelInk(QLabel* pLabel) {
+    const QFontMetrics metrics(pLabel->font());
+    const int m = pLabel->margin();
+    const QRect box = pLabel->contentsRect().adjusted(m, m, -m, -m);
+    int iFlags = static_cast<int>(pLabel->alignment());
+    if (pLabel->wordWrap())
+        iFlags |= Qt::TextWordWrap;
+    const QString sText = pLabel->text();
+    QRect r = metrics.boundingRect(box, iFlags, sText);
+    const QString sLast = sText.split(QLatin1Char('\n')).constLast();
+    const int iDescent = std::max(0, metrics.tightBoundingRect(sLast.isEmpty() ? sText : sLast).bottom());
+    r.setTop(r.top() + metrics.ascent() - metrics.capHeight());
+    r.setBottom(r.bottom() - metrics.descent() + iDescent);
+    return r;
+}
+
+inline bool Opaque(const QWidget* p) {
+    if (const auto* pLabel = qobject_cast<const QLabel*>(p))
+        return !pLabel->pixmap().isNull() && !pLabel->pixmap().hasAlphaChannel();
+    return p->autoFillBackground() || qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p) ||
+           qobject_cast<const QAbstractScrollArea*>(p);
+}
+
+inline std::string Name(const QWidget* p) {
+    const std::string s = p->objectName().toStdString();
+    return s.empty() ? std::string(p->metaObject()->className()) : s;
+}
+
+inline std::string Quoted(const QString& s) {
+    QString t = s;
+    t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return "'" + t.toStdString() + "'";
+}
+
+inline void InPaintOrder(QWidget* p, std::vector<QWidget*>& out) {
+    for (QObject* pChild : p->children()) {
+        auto* pWidget = qobject_cast<QWidget*>(pChild);
+        if (!pWidget || pWidget->isWindow() || pWidget->isHidden())
+            continue;
+        out.push_back(pWidget);
+        InPaintOrder(pWidget, out);
+    }
+}
+
+inline bool Within(const QWidget* p, const QWidget* pAncestor) {
+    for (; p; p = p->parentWidget())
+        if (p == pAncestor)
+            return true;
+    return false;
+}
+
+} // namespace layout_detail
+
+// Every fault of the window's shown texts, one line each.
+inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
+    using namespace layout_detail;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QWidget*> widgets;
+    InPaintOrder(pWindow, widgets);
+
+    std::vector<TextItem> items;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        QWidget* p = widgets[i];
+        if (!p->isVisibleTo(pWindow))
+            continue;
+        p->ensurePolished();
+        TextItem item;
+        item.pWidget = p;
+        item.iOrder = i;
+        item.shown = ShownPart(p, pWindow);
+        const QPoint at = p->mapTo(pWindow, QPoint(0, 0));
+        if (auto* pLabel = qobject_cast<QLabel*>(p)) {
+            if (!pLabel->pixmap().isNull() || pLabel->text().trimmed().isEmpty() || Qt::mightBeRichText(pLabel->text()))
+                continue;
+            item.sText = pLabel->text();
+            item.ink = LabelInk(pLabel).translated(at);
+            item.bLabel = true;
+        } else if (auto* pBox = qobject_cast<QComboBox*>(p)) {
+            if (pBox->currentText().isEmpty())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(pBox);
+            option.editable = pBox->isEditable();
+            const QRect field =
+                pBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pBox);
+            const QFontMetrics metrics(pBox->font());
+            item.sText = pBox->currentText();
+            item.ink = QRect(field.left(), field.top(), metrics.horizontalAdvance(item.sText), field.height())
+                           .translated(at);
+            // The style draws the current text a pixel inside the edit field.
+            item.shown &= field.translated(at).adjusted(1, -2, -1, 2);
+        } else {
+            continue;
+        }
+        items.push_back(item);
+    }
+
+    // A text wholly under a later, opaque widget is not seen at all, nor is
+    // one that a pop-up (an opaque widget of another parent) lies over.
+    auto covered = [&](const TextItem& t) {
+        for (std::size_t j = t.iOrder + 1; j < widgets.size(); ++j) {
+            const QWidget* p = widgets[j];
+            if (Within(p, t.pWidget) || !p->isVisibleTo(pWindow) || !Opaque(p))
+                continue;
+            const QRect place = ShownPart(p, pWindow);
+            if (place.contains(t.ink & t.shown) ||
+                (p->parentWidget() != t.pWidget->parentWidget() && place.intersects(t.ink & t.shown)))
+                return true;
+        }
+        return false;
+    };
+    std::erase_if(items, covered);
+
+    std::vector<std::string> faults;
+    for (const TextItem& t : items) {
+        // Text in a scrolling box shows as far as the reader scrolls.
+        if (qobject_cast<QAbstractScrollArea*>(t.pWidget->parentWidget() ? t.pWidget->parentWidget()->parentWidget() : nullptr))
+            continue;
+        const QRect inside = t.shown.adjusted(-1, -1, 1, 1);
+        if (!inside.contains(t.ink) && !EndsBetweenCopies(t.pWidget, t.sText, t.shown.right() + 1 - t.ink.left())) {
+            faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " is cut: needs " +
+                             std::to_string(t.ink.width()) + "x" + std::to_string(t.ink.height()) + " at " +
+                             std::to_string(t.ink.x()) + "," + std::to_string(t.ink.y()) + ", shows " +
+                             std::to_string(t.shown.width()) + "x" + std::to_string(t.shown.height()) + " at " +
+                             std::to_string(t.shown.x()) + "," + std::to_string(t.shown.y()));
+        }
+    }
+    for (std::size_t a = 0; a < items.size(); ++a)
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+            const TextItem& ta = items[a];
+            const TextItem& tb = items[b];
+            if (ScreenOf(ta.pWidget, pWindow) != ScreenOf(tb.pWidget, pWindow))
+                continue;
+            const QRect both = (ta.ink & ta.shown) & (tb.ink & tb.shown);
+            if (both.width() >= 2 && both.height() >= 2)
+                faults.push_back(Name(ta.pWidget) + " " + Quoted(ta.sText) + " and " + Name(tb.pWidget) + " " +
+                                 Quoted(tb.sText) + " overlap");
+        }
+
+    // What lies under each caption: the window drawn with the captions blanked.
+    std::vector<std::pair<QPointer<QLabel>, QString>> blanked;
+    for (const TextItem& t : items)
+        if (t.bLabel) {
+            auto* pLabel = static_cast<QLabel*>(t.pWidget);
+            blanked.emplace_back(pLabel, pLabel->text());
+            pLabel->setText(QString());
+        }
+    const QImage under = pWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (auto& [pLabel, sText] : blanked)
+        if (pLabel)
+            pLabel->setText(sText);
+    const double dScale = under.width() / std::max(1.0, static_cast<double>(pWindow->width()));
+    for (const TextItem& t : items) {
+        if (!t.bLabel)
+            continue;
+        const QRect area = (t.ink & t.shown).adjusted(1, 1, -1, -1);
+        if (area.width() < 2 || area.height() < 2)
+            continue;
+        std::map<QRgb, int> counts;
+        std::vector<QRgb> pixels;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
+                if (px < 0 || py < 0 || px >= under.width() || py >= under.height())
+                    continue;
+                const QRgb c = under.pixel(px, py);
+                pixels.push_back(c);
+                ++counts[c & 0xF0F0F0];
+            }
+        if (pixels.empty())
+            continue;
+        const QRgb key = std::max_element(counts.begin(), counts.end(), [](const auto& x, const auto& y) {
+                             return x.second < y.second;
+                         })->first;
+        // The typical colour of the commonest shade.
+        long r = 0, g = 0, bl = 0, n = 0;
+        for (QRgb c : pixels)
+            if ((c & 0xF0F0F0) == key) {
+                r += qRed(c);
+                g += qGreen(c);
+                bl += qBlue(c);
+                ++n;
+            }
+        const QColor back(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(bl / n));
+        int iBusy = 0;
+        for (QRgb c : pixels)
+            if (ContrastRatio(QColor(c), back) >= 2.0)
+                ++iBusy;
+        if (iBusy * 100 > static_cast<int>(pixels.size()) * 6)
+            faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies over other drawing (" +
+                             std::to_string(iBusy * 100 / static_cast<int>(pixels.size())) + "% of its place)");
+        // Text out of reach (a disabled control, a dimmed menu line) is faint on purpose.
+        if (!t.pWidget->isEnabled() || t.pWidget->property("dimmed").toBool())
+            continue;
+        const QPalette::ColorGroup group = t.pWidget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QColor text = t.pWidget->palette().color(group, t.pWidget->foregroundRole());
+        const double dRatio = ContrastRatio(text, back);
+        if (dRatio < 3.0)
+            faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " reads " + text.name().toStdString() +
+                             " on " + back.name().toStdString() + ", contrast " +
+                             std::to_string(std::lround(dRatio * 10) / 10.0).substr(0, 3));
+    }
+    return faults;
+}
+
+} // namespace ui_testing
+

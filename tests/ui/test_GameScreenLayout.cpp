@@ -1,0 +1,124 @@
+// The watched game's screen reads whole, as the layout check of the other
+// screens asks: before the kickoff, at the play calls of a game in progress
+// and while paused; and its buttons are pictures that light where they stand.
+#include "core/clsConfig.h"
+#include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "support/EngineFixture.h"
+#include "ui/QtHost.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmPBP.h"
+#include "ui/modScreenParts.h"
+
+#include "ScreenLayout.h"
+#include "UiApp.h"
+#include "UiEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+using modGamePBP::g_oCallLists;
+
+namespace {
+
+struct ButtonSeen {
+    std::string sButton;
+    bool bTextless = false;    // the picture carries the words
+    bool bLitInPlace = false;  // its overlay shows a picture over the button itself
+};
+
+// The pointer over each button in turn, as the player's passes over them.
+void HoverEveryButton(frmPBP& screen, std::vector<ButtonSeen>& seen) {
+    const std::pair<const char*, const char*> kButtons[] = {
+        {"lblTopPBPButtons(0)", "imgTopPBPButtons(0)"}, {"lblTopPBPButtons(1)", "imgTopPBPButtons(1)"},
+        {"lblBottomButtons(1)", "imgBottomButtons"},     {"lblBottomButtons(2)", "imgBottomButtons"},
+        {"lblBottomButtons(3)", "imgBottomButtons"},     {"lblALineup", "imgALineup"},
+        {"lblHLineup", "imgHLineup"},                    {"lblGameLog", "imgPBPReport"},
+        {"lblPBPReport", "imgPBPReport"}};
+    for (const auto& [sButton, sOverlay] : kButtons) {
+        QLabel* pButton = screen.Label(sButton);
+        QLabel* pOverlay = screen.Label(sOverlay);
+        ASSERT_TRUE(pButton && pOverlay) << sButton;
+        ui_testing::Hover(pButton);
+        seen.push_back({sButton, pButton->text().isEmpty() && !pButton->accessibleName().isEmpty(),
+                        !pOverlay->pixmap().isNull() && pOverlay->geometry() == pButton->geometry()});
+    }
+}
+
+} // namespace
+
+TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
+    ui_testing::UiApp();
+    engine_test::EngineFixture f(23);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    std::vector<std::pair<std::string, std::vector<std::string>>> views;
+    std::vector<ButtonSeen> buttons;
+    modScreenParts::ClearMissingPictures();
+    bool bPaused = false, bExited = false;
+    int iCalls = 0;
+    const auto look = [&](frmPBP* pScreen, const std::string& sWhen) {
+        views.emplace_back(sWhen, ui_testing::LayoutFaults(pScreen));
+    };
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting() || bExited)
+            return;
+        if (g_oCallLists.iPause == 0) {
+            look(pScreen, "before the kickoff");
+            HoverEveryButton(*pScreen, buttons);
+            pScreen->ChooseSpeed(6);
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            return;
+        }
+        if (g_oCallLists.iPause == 1) {
+            look(pScreen, "paused");
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            return;
+        }
+        if (!host.IsPrompting())
+            return;
+        look(pScreen, "play call " + std::to_string(iCalls + 1));
+        if (iCalls == 2 && !bPaused) {
+            bPaused = true;
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            return;
+        }
+        if (iCalls >= 4) {
+            bExited = true;
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+            return;
+        }
+        ui_testing::Click(pScreen->Label("lblBottomButtons(2)"));
+        ++iCalls;
+        ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
+    robot.stop();
+    platform::SetHost(&f.host);
+    ASSERT_TRUE(bExited);
+    EXPECT_EQ(modScreenParts::MissingPictures(), std::vector<std::string>());
+    ASSERT_EQ(buttons.size(), 9u);
+    for (const ButtonSeen& b : buttons) {
+        EXPECT_TRUE(b.bTextless) << b.sButton;
+        EXPECT_TRUE(b.bLitInPlace) << b.sButton << " shows no lit picture over itself";
+    }
+    for (const auto& [sWhen, faults] : views) {
+        std::string sListed;
+        for (const auto& s : faults)
+            sListed += "\n  " + s;
+        EXPECT_TRUE(faults.empty()) << sWhen << ":" << sListed;
+    }
+}

@@ -1,0 +1,52 @@
+// The helpers that keep a screen's texts readable and whole: a team colour
+// moved until it reads on its ground, and the repeated team banner ending
+// between two copies of the name.
+#include "ui/modScreenParts.h"
+
+#include "ScreenLayout.h"
+#include "UiApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
+    const struct {
+        QColor text, back;
+        bool bKept;
+    } kCases[] = {
+        {QColor(0xcc, 0x00, 0x00), QColor(0x36, 0x36, 0x3a), false}, // a red school on a grey capsule
+        {QColor(Qt::black), QColor(0x15, 0x29, 0x4e), false},        // black on the card's navy
+        {QColor(Qt::white), QColor(0xf0, 0x88, 0x1a), false},        // white on an orange marker
+        {QColor(0xe8, 0xed, 0xf5), QColor(0x0e, 0x1d, 0x3a), true},  // the screens' own text
+    };
+    for (const auto& c : kCases) {
+        const QColor got = modScreenParts::ReadableOn(c.text, c.back);
+        // Measured apart from the helper's own formula.
+        EXPECT_GE(ui_testing::ContrastRatio(got, c.back), 3.0) << c.text.name().toStdString();
+        EXPECT_EQ(got == c.text, c.bKept) << c.text.name().toStdString() << " became " << got.name().toStdString();
+        if (!c.bKept && c.text.hslSaturation() > 0)
+            EXPECT_NEAR(got.hslHue(), c.text.hslHue(), 2) << "the hue stays";
+    }
+}
+
+TEST(ScreenTextParts, TheBannerEndsAfterTheLastWholeCopyAndNeverGrows) {
+    ui_testing::UiApp();
+    QWidget screen;
+    QLabel banner(&screen);
+    banner.setGeometry(0, 0, 400, 20);
+    const QString sCopy = QStringLiteral("TARPON BAY MARAUDERS");
+    banner.setText(sCopy + QStringLiteral("    ") + sCopy + QStringLiteral("    ") + sCopy);
+    modScreenParts::FitBanner(&banner);
+    const QFontMetrics metrics(banner.font());
+    const int iOne = metrics.horizontalAdvance(sCopy);
+    const int iTwo = metrics.horizontalAdvance(sCopy + QStringLiteral("    ") + sCopy);
+    ASSERT_LT(iTwo, 400) << "two copies fit the test's banner";
+    EXPECT_GE(banner.width(), iTwo);
+    EXPECT_LT(banner.width(), iTwo + metrics.horizontalAdvance(QStringLiteral("    T")));
+    // A shorter name later takes back no more than the screen's own width.
+    banner.setText(QStringLiteral("AB    AB    AB    AB    AB    AB    AB    AB    AB    AB    AB    AB    AB"));
+    modScreenParts::FitBanner(&banner);
+    EXPECT_LE(banner.width(), 400);
+    EXPECT_GT(banner.width(), iOne);
+}
