@@ -42,7 +42,7 @@ void RolloverRestorePoint::Restore() {
     const std::filesystem::path path = db.Path().empty() ? modDatabase::StatsDatabasePath() : db.Path();
     db.Close();
     std::filesystem::rename(m_copy, path);
-    db.Open(path);
+    modDatabase::OpenWorking(db, path);
     const auto save = modBinary::CheckSaveFile(std::move(m_bytes), "the league before the new year", db,
                                                modDatabase::g_dbSetup);
     modBinary::InstallGame(save);

@@ -63,7 +63,7 @@ void CompactStats() {
         platform::Database::CompactFile(path);
     } catch (const std::exception&) {
     }
-    db.Open(path);
+    modDatabase::OpenWorking(db, path);
 }
 
 void RefillCharts() {

@@ -10,8 +10,6 @@ platform::Database g_dbStats;
 std::filesystem::path SetupDatabasePath() { return platform::DataPath("current\\setup.dat"); }
 std::filesystem::path StatsDatabasePath() { return platform::DataPath("current\\stats.dat"); }
 
-namespace {
-
 // The working files are scratch copies of the open league: only a save makes
 // them durable, by copying them into the save folder and syncing the copies
 // there. Waiting for the disk at each of their commits (every game of a week
@@ -22,8 +20,6 @@ void OpenWorking(platform::Database& db, const std::filesystem::path& path) {
     db.Open(path);
     db.ExecuteScript("PRAGMA synchronous = OFF");
 }
-
-} // namespace
 
 void OpenSetupDatabase() { OpenWorking(g_dbSetup, SetupDatabasePath()); }
 void CloseSetupDatabase() { g_dbSetup.Close(); }

@@ -17,6 +17,12 @@ extern platform::Database g_dbStats;
 std::filesystem::path SetupDatabasePath();
 std::filesystem::path StatsDatabasePath();
 
+// Opens a working database (either handle, at its own path or wherever the
+// file stands now) with the settings every connection to one runs under.
+// Whatever closes a working database and opens it again opens it here: a plain
+// Open would leave the connection on SQLite's defaults.
+void OpenWorking(platform::Database& db, const std::filesystem::path& path);
+
 // Open replaces a handle that is already open. Errors of the database (missing,
 // locked, damaged file) reach the caller as platform::DatabaseError.
 void OpenSetupDatabase();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 
 using namespace offseason_test;
@@ -230,6 +231,49 @@ TEST(RolloverYear, TheDefaultLeagueReachesItsNextCampAlikeFromOneSeed) {
     const auto first = YearOfTheLeague(testing_support::eLeague::Default, 77);
     const auto second = YearOfTheLeague(testing_support::eLeague::Default, 77);
     EXPECT_EQ(first, second);
+}
+
+namespace {
+
+// What a connection runs under, as SQLite reports it.
+std::map<std::string, std::string> ConnectionSettings(platform::Database& db) {
+    std::map<std::string, std::string> settings;
+    for (const char* s : {"synchronous", "journal_mode", "foreign_keys", "cache_size", "temp_store", "locking_mode",
+                          "trusted_schema", "cell_size_check", "secure_delete", "recursive_triggers"})
+        settings[s] = db.QueryValue(std::string("PRAGMA ") + s).AsText();
+    return settings;
+}
+
+} // namespace
+
+// The new year closes the statistics database to compact it, and undoing a
+// failed one puts the file back: both open it again, and a connection opened
+// any other way would be left on SQLite's defaults (every game's commit
+// waiting for the disk, in the seasons a coach sims on without a reload).
+TEST_F(Rollover, TheWorkingDatabasesKeepTheirSettingsThroughTheNewYearAndItsUndoing) {
+    auto& setup = modDatabase::g_dbSetup;
+    auto& stats = modDatabase::g_dbStats;
+    const auto setupBefore = ConnectionSettings(setup), statsBefore = ConnectionSettings(stats);
+    ASSERT_EQ(statsBefore.at("synchronous"), "0") << "a working file does not wait for the disk";
+    ASSERT_EQ(setupBefore.at("synchronous"), "0");
+
+    auto services = modWeek::LeagueAdvanceServices();
+    services.RollOverYear = [] {
+        modOffseason::RollOverYear(); // compacts, then fails: the restore point puts the file back
+        throw std::runtime_error("forced failure");
+    };
+    modWeek::SetAdvanceServices(services);
+    Host().ExpectMessage("forced failure");
+    modWeek::AdvanceStage();
+    ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season") << "the new year was undone";
+    EXPECT_EQ(ConnectionSettings(stats), statsBefore) << "after the undoing";
+    EXPECT_EQ(ConnectionSettings(setup), setupBefore) << "after the undoing";
+
+    modWeek::ResetAdvanceServices();
+    modWeek::AdvanceStage();
+    ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Offseason");
+    EXPECT_EQ(ConnectionSettings(stats), statsBefore) << "after the new year";
+    EXPECT_EQ(ConnectionSettings(setup), setupBefore) << "after the new year";
 }
 
 TEST_F(Rollover, ACompactionThatCannotBeMadeKeepsTheOriginal) {
