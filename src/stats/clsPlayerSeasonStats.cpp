@@ -344,11 +344,15 @@ std::int32_t clsPlayerSeasonStats::GetPlayerRecord(std::int16_t iRecord) const {
 
 namespace {
 
-// "Select PlayerId from Week<N>Stats where <filter> [and TeamId = <team>] Order by <order> Desc"
+// "Select PlayerId from Week<N>Stats where [TeamId = <team> and] (<filter>) Order by <order> Desc".
+// The team is tested first: the week's table holds every game's players, and
+// a row of another team is then passed over on one column rather than on the
+// filter's sums of columns further along the row.
 std::string LeaderQuery(std::int16_t iWeek, std::int16_t iTeam, const char* sFilter, const char* sOrder) {
-    std::string s = "Select PlayerId from Week" + std::to_string(iWeek) + "Stats where " + sFilter;
+    std::string s = "Select PlayerId from Week" + std::to_string(iWeek) + "Stats where ";
     if (iTeam != 0)
-        s += " and TeamId = " + std::to_string(iTeam);
+        s += "TeamId = " + std::to_string(iTeam) + " and ";
+    s += std::string("(") + sFilter + ")";
     // Equal figures come by player id, so a report reads the same every time.
     return s + " Order by " + sOrder + " Desc, PlayerId";
 }

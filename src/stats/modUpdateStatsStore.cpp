@@ -115,7 +115,6 @@ std::string AddList() {
 struct StoreTextParts {
     std::string sColumns = ColumnList();
     std::string sSeasonMarks = Marks(7 + kColumns.size());
-    std::string sWeekMarks = Marks(5 + kColumns.size());
     std::string sAdditions = AddList();
 };
 
@@ -210,6 +209,41 @@ SeasonStatements& SeasonStatementsOf(const std::string& sTable) {
     return *oKept;
 }
 
+// A line's week row lists the same columns as the update of his season row
+// (those of the groups the line has figures in, and every longest); the
+// table's defaults give the rest their none. A row of ninety values made
+// from some twenty costs half as much to insert.
+struct WeekStatements {
+    std::string sTable;
+    std::array<std::string, 1u << kGroupPrefixes.size()> asInsert;
+    explicit WeekStatements(const std::string& t) : sTable(t) {}
+
+    // The insert of a line of these groups; its values are the player, the
+    // game, the team, the start and the score, then each column written.
+    const std::string& Insert(unsigned uMask) {
+        std::string& s = asInsert[uMask];
+        if (s.empty()) {
+            s = "INSERT INTO " + sTable + " (PlayerId, GameId, TeamId, start, Score";
+            std::size_t n = 5;
+            for (std::size_t c = 0; c < kColumns.size(); ++c)
+                if (AddedFor(c, uMask)) {
+                    s.append(", ").append(kColumns[c].sName);
+                    ++n;
+                }
+            s += ") VALUES (" + Marks(n) + ")";
+        }
+        return s;
+    }
+};
+
+// The week's texts, kept from game to game while the week table is the same.
+WeekStatements& WeekStatementsOf(const std::string& sTable) {
+    static std::optional<WeekStatements> oKept;
+    if (!oKept || oKept->sTable != sTable)
+        oKept.emplace(sTable);
+    return *oKept;
+}
+
 // The room one game's lines are stored through, made once for the game: the
 // values each statement binds, in place from line to line, and the row the
 // line's figures are counted into. The week row and the season row take the
@@ -217,23 +251,45 @@ SeasonStatements& SeasonStatementsOf(const std::string& sTable) {
 struct LineScratch {
     static constexpr std::size_t kWeekLead = 5;   // PlayerId, GameId, TeamId, start, Score
     static constexpr std::size_t kSeasonLead = 7; // PlayerId, names, pos, TeamId, Games, GameStarted
-    std::vector<platform::DbValue> week = std::vector<platform::DbValue>(kWeekLead + kColumns.size());
+    std::vector<platform::DbValue> week;
     std::vector<platform::DbValue> season = std::vector<platform::DbValue>(kSeasonLead + kColumns.size());
     std::vector<platform::DbValue> update;
     unsigned uGroups = 0;
+    int iStarted = 0;
     StatsRow oRow = EmptyStatsRow();
 
-    // Both statements' values of the line.
+    LineScratch() {
+        week.reserve(kWeekLead + kColumns.size());
+        update.reserve(3 + kColumns.size());
+    }
+
+    // The week row's and the season update's values of the line.
     void Take(const clsPlayer& oPlayer, const clsGameStats& oLine) {
         std::fill(oRow.adValue.begin(), oRow.adValue.end(), 0.0);
         oRow.dScore = 0;
         UpdateStatsRow(oRow, oLine, 1);
-        const int iStarted = oLine.iStart == 1 ? 1 : 0;
-        week[0] = oPlayer.Id;
-        week[1] = modGlobals::g_oGameInfo->GameId;
-        week[2] = oPlayer.Team;
-        week[3] = iStarted;
-        week[4] = oRow.dScore;
+        iStarted = oLine.iStart == 1 ? 1 : 0;
+        uGroups = GroupsWithFigures(oRow.adValue);
+        week.clear();
+        week.emplace_back(oPlayer.Id);
+        week.emplace_back(modGlobals::g_oGameInfo->GameId);
+        week.emplace_back(oPlayer.Team);
+        week.emplace_back(iStarted);
+        week.emplace_back(oRow.dScore);
+        update.clear();
+        update.emplace_back(1);
+        update.emplace_back(iStarted);
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            if (AddedFor(c, uGroups)) {
+                week.push_back(Value(oRow.adValue[c]));
+                update.push_back(week.back());
+            }
+        update.emplace_back(oPlayer.Id);
+    }
+
+    // The whole season row of the line taken last, for the player's first
+    // game of the season.
+    void TakeSeason(const clsPlayer& oPlayer) {
         season[0] = oPlayer.Id;
         season[1] = oPlayer.lFirstName;
         season[2] = oPlayer.lLastName;
@@ -242,15 +298,7 @@ struct LineScratch {
         season[5] = 1;
         season[6] = iStarted;
         for (std::size_t c = 0; c < kColumns.size(); ++c)
-            season[kSeasonLead + c] = week[kWeekLead + c] = Value(oRow.adValue[c]);
-        uGroups = GroupsWithFigures(oRow.adValue);
-        update.clear();
-        update.push_back(season[5]);
-        update.push_back(season[6]);
-        for (std::size_t c = 0; c < kColumns.size(); ++c)
-            if (AddedFor(c, uGroups))
-                update.push_back(season[kSeasonLead + c]);
-        update.push_back(season[0]);
+            season[kSeasonLead + c] = Value(oRow.adValue[c]);
     }
 };
 
@@ -265,14 +313,13 @@ void StorePlayerStats() {
     const std::string sSeasonTable = modSimEngine::NumberedTable("PlayerStats", cfg.iYearStart);
 
     std::optional<platform::Database::Savepoint> oGame;
-    std::string sWeekInsert;
+    WeekStatements* oWeek = nullptr;
     SeasonStatements* oSeason = nullptr;
     if (db.IsOpen()) {
         if (bSeason && !db.TableExists(sSeasonTable))
             modDBStats::CreatePlayerStatsTable(cfg.iYearStart);
         oGame.emplace(db, "game_statistics");
-        sWeekInsert = "INSERT INTO " + sWeekTable + " (PlayerId, GameId, TeamId, start, Score, " +
-                      StoreParts().sColumns + ") VALUES (" + StoreParts().sWeekMarks + ")";
+        oWeek = &WeekStatementsOf(sWeekTable);
         if (bSeason)
             oSeason = &SeasonStatementsOf(sSeasonTable);
     }
@@ -296,13 +343,15 @@ void StorePlayerStats() {
             // The line's season and weekly rows go in together or not at all:
             // a week row whose season row failed is taken out again.
             scratch.Take(*pPlayer, *pLine);
-            db.Execute(sWeekInsert, scratch.week);
+            db.Execute(oWeek->Insert(scratch.uGroups), scratch.week);
             if (oSeason) {
                 const long long lWeekRow = db.LastInsertId();
                 try {
                     // The player's first game of the season makes his row.
-                    if (db.Execute(oSeason->Update(scratch.uGroups), scratch.update) == 0)
+                    if (db.Execute(oSeason->Update(scratch.uGroups), scratch.update) == 0) {
+                        scratch.TakeSeason(*pPlayer);
                         db.Execute(oSeason->sAdd, scratch.season);
+                    }
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;
