@@ -2,12 +2,14 @@
 
 #include "core/modGlobals.h"
 #include "ui/frmRecruitCard.h"
+#include "ui/modInterface.h"
 #include "ui/frmTitleBar.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -20,6 +22,23 @@ std::vector<frmListScreen*>& OpenScreens() {
 
 bool IsUpKey(int iKey) { return iKey == Qt::Key_Apostrophe || iKey == Qt::Key_QuoteDbl; }
 bool IsDownKey(int iKey) { return iKey == Qt::Key_Slash || iKey == Qt::Key_Question; }
+
+bool AnyOf(std::int16_t iId, std::initializer_list<std::int16_t> ids) {
+    return std::find(ids.begin(), ids.end(), iId) != ids.end();
+}
+
+// The screens whose lists the wheel moves; the coach hiring, transfer, board
+// and editor screens page by keys only.
+bool TakesWheel(std::int16_t iId) {
+    return AnyOf(iId, {1, 2, 7, 10, 21, 24, 25, 26, 31, 33, 37, 38, 39, 40, 47, 48, 49, 50, 51, 52});
+}
+
+// The playbooks have no keys of their own: their lists move by the keys only
+// while the shell has the focus.
+bool HasOwnKeys(std::int16_t iId) { return iId != 31 && iId != 33; }
+
+// The screens that take letter keys handed on from the shell.
+bool TakesForwardedKeys(std::int16_t iId) { return AnyOf(iId, {34, 35, 36, 39}); }
 
 } // namespace
 
@@ -52,18 +71,26 @@ frmListScreen* frmListScreen::Current() {
 }
 
 void frmListScreen::keyPressEvent(QKeyEvent* pEvent) {
+    if (!HasOwnKeys(m_iScreenId)) {
+        QWidget::keyPressEvent(pEvent);
+        return;
+    }
+    // The scroll keys move the list of the current screen, which is this one
+    // unless it lies over another (the depth chart over the game screen).
     if (IsUpKey(pEvent->key()))
-        ScrollListUp();
+        modInterface::ScrollListUp();
     else if (IsDownKey(pEvent->key()))
-        ScrollListDown();
+        modInterface::ScrollListDown();
     else
         ExtKeyDown(pEvent->key());
     pEvent->accept();
 }
 
 void frmListScreen::wheelEvent(QWheelEvent* pEvent) {
-    if (pEvent->angleDelta().y() != 0)
-        scrollmove(pEvent->angleDelta().y());
+    // The wheel goes by the current-screen id, not by the window under it.
+    frmListScreen* pScreen = Current();
+    if (pScreen && TakesWheel(pScreen->ScreenId()) && pEvent->angleDelta().y() != 0)
+        pScreen->scrollmove(pEvent->angleDelta().y());
     pEvent->accept();
 }
 
@@ -86,7 +113,8 @@ void ForwardKeyDown(int iKey) {
             pCard->ExtKeyDown(iKey);
         return;
     }
-    if (frmListScreen* pScreen = frmListScreen::Current())
+    frmListScreen* pScreen = frmListScreen::Current();
+    if (pScreen && TakesForwardedKeys(pScreen->ScreenId()))
         pScreen->ExtKeyDown(iKey);
 }
 

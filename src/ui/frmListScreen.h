@@ -1,7 +1,9 @@
 #pragma once
-// The base of the work-area screens that page a long list. The wheel moves the
-// list one row per turn, the ' and / keys one row up and down, and the shell's
-// windows hand their other keys on to the list screen that is current. Each
+// The base of the work-area screens that page a long list. What a wheel turn or
+// a key does goes by the current-screen id: the wheel moves the current list one
+// row per turn on the screens that take it, the ' and / keys one row up and
+// down, and the shell's windows hand their other keys on to the four screens
+// that answer letters (coach hiring, transfers, the board, the visits). Each
 // screen only says how its list moves a row and which keys of its own it takes.
 #include <QWidget>
 

@@ -318,7 +318,15 @@ void frmWeekPostseason::PressButton(std::int16_t iButton) {
         cmbWeek->setEnabled(false);
         cmbConference->setEnabled(false);
     }
-    const auto r = m_model.PressButton(static_cast<eButton>(iButton), [this] { Render(); });
+    // A run of weeks shows each week's results and the summary panel's record
+    // as the week ends.
+    std::function<void()> fnAfterWeek = [this] { Render(); };
+    if (bLoop)
+        fnAfterWeek = [this] {
+            Render();
+            modTeamSummary::LoadTeamSummary();
+        };
+    const auto r = m_model.PressButton(static_cast<eButton>(iButton), fnAfterWeek);
     cmbWeek->setEnabled(true);
     cmbConference->setEnabled(true);
     if (r.bShowRegularWeek)

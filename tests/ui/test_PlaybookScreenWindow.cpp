@@ -79,12 +79,15 @@ TEST_F(PlaybookScreenWindow, OffenceByItsKey) {
     EXPECT_FALSE(pForm->lblPlayName[1]->text().isEmpty());
     ASSERT_TRUE(pForm->dtScrollBar->Enabled());
 
-    // Wheel and keys move the list one row.
+    // The wheel moves the list one row; the keys do only from the shell's
+    // windows, the playbook has none of its own.
     PlaybookScreenWindowWheel(pForm, -120);
     EXPECT_EQ(model.First(), 2);
     EXPECT_EQ(pForm->dtScrollBar->Value(), 2);
     EXPECT_EQ(pForm->lblPlayName[1]->text().toStdString(), model.RowAt(1).sName);
     PlaybookScreenWindowKey(pForm, Qt::Key_Slash, QStringLiteral("/"));
+    EXPECT_EQ(model.First(), 2);
+    modInterface::ShellKeyDown(Qt::Key_Slash);
     EXPECT_EQ(model.First(), 3);
     PlaybookScreenWindowWheel(pForm, 120);
     EXPECT_EQ(model.First(), 2);
@@ -153,6 +156,8 @@ TEST_F(PlaybookScreenWindow, DefenceByItsKey) {
     EXPECT_EQ(pForm->lblSelectPlay->text(), sDrawn);
     EXPECT_EQ(model.PointerRow(), 1);
     PlaybookScreenWindowKey(pForm, Qt::Key_Apostrophe, QStringLiteral("'"));
+    EXPECT_EQ(model.First(), 3);
+    modInterface::ShellKeyDown(Qt::Key_Apostrophe);
     EXPECT_EQ(model.First(), 2);
 
     // The focus codes reach the books by name.

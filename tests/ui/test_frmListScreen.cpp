@@ -49,6 +49,7 @@ struct ListScreenTest : ::testing::Test {
 
 TEST_F(ListScreenTest, WheelMovesOneRowWhateverItsSizeAndKeysMoveTheListOnTheScreen) {
     CountingList list(21);
+    modGlobals::g_iScreen = 21;
     ListScreenWheel(&list, -120);
     ListScreenWheel(&list, -360); // a fast turn of three notches is still one row
     EXPECT_EQ(list.iRow, 2);
@@ -72,9 +73,40 @@ TEST_F(ListScreenTest, ShellKeysGoToTheCurrentListScreenOnly) {
     Press(&menu, Qt::Key_Apostrophe);
     Press(&menu, Qt::Key_W);
     EXPECT_EQ(playoffs.iRow, 1);
-    EXPECT_EQ(playoffs.keys, std::vector<int>{Qt::Key_W});
+    EXPECT_TRUE(playoffs.keys.empty()) << "the week screens take no letters from the shell";
     EXPECT_EQ(week.iRow, 0);
     EXPECT_TRUE(week.keys.empty());
+}
+
+TEST_F(ListScreenTest, EachScreenTakesTheWheelAndKeysItsIdGivesIt) {
+    struct Case {
+        const char* sName;
+        std::int16_t iId, iCurrent;
+        bool bWheel, bOwnKeys, bForwarded;
+    } const cases[] = {
+        {"transfer market", 35, 35, false, true, true},
+        {"recruiting board", 36, 36, false, true, true},
+        {"player editor", 55, 55, false, true, false},
+        {"postseason week", 38, 38, true, true, false},
+        {"offensive playbook", 31, 31, true, false, false},
+        {"defensive playbook", 33, 33, true, false, false},
+        {"depth chart over the game screen", 1, 200, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CountingList list(c.iId);
+        frmMenu menu;
+        modGlobals::g_iScreen = c.iCurrent;
+        ListScreenWheel(&list, -120);
+        EXPECT_EQ(list.iRow, c.bWheel ? 1 : 0) << c.sName << ": wheel";
+        list.iRow = 0;
+        Press(&list, Qt::Key_Slash);
+        EXPECT_EQ(list.iRow, c.bOwnKeys ? 1 : 0) << c.sName << ": its own scroll key";
+        list.iRow = 0;
+        Press(&menu, Qt::Key_Slash);
+        EXPECT_EQ(list.iRow, c.iCurrent == c.iId ? 1 : 0) << c.sName << ": the shell's scroll key";
+        Press(&menu, Qt::Key_O);
+        EXPECT_EQ(list.keys.size(), c.bForwarded ? 1u : 0u) << c.sName << ": a letter from the shell";
+    }
 }
 
 TEST_F(ListScreenTest, AnIdWhoseScreenIsClosedOrNoListDoesNothing) {

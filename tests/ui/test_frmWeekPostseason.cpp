@@ -7,6 +7,7 @@
 
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "common/modTeamSummary.h"
 #include "core/clsOptions.h"
 #include "core/clsWatchList.h"
 #include "season/PostseasonFixture.h"
@@ -134,4 +135,14 @@ TEST(PostseasonWeekScreen, SimulatesTheWeekThroughTheHostAndNoChangesNothing) {
     ASSERT_NE(pScreen->LastDocumentWindow(), nullptr);
     EXPECT_TRUE(pScreen->LastDocumentWindow()->windowTitle().startsWith(QStringLiteral("Game log - ")));
     delete pScreen->LastDocumentWindow();
+
+    // The rest of the postseason: the summary panel follows every week, then once more at the end.
+    std::vector<std::int16_t> summaryWeeks;
+    modTeamSummary::SetHandlers({.fnLoadTeamSummary = [&] { summaryWeeks.push_back(cfg.iWeek); }});
+    pScreen->Model().ChooseWeek(20); // the buttons act on the current week only
+    host.QueueAnswer(1);
+    Click(pScreen->lblButton[2]);
+    modTeamSummary::SetHandlers({});
+    EXPECT_EQ(cfg.iWeek, 22);
+    EXPECT_EQ(summaryWeeks, (std::vector<std::int16_t>{21, 22, 22}));
 }
