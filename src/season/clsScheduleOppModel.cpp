@@ -180,9 +180,9 @@ void clsScheduleOppModel::RequestButton(std::int16_t iButton) {
         LoadSchedule(0);
         return;
     }
-    // The other buttons ask the team the panel shows; without one they do nothing.
+    // The other buttons ask the selected list team. A week that is not open has
+    // no list, so they store no team there: its pending request goes.
     const std::int16_t iOpp = m_iOppCount > 0 ? ListTeam(m_iOpp) : 0;
-    if (iOpp <= 0) return;
     std::int16_t iWeeksTaken = 0;
     for (std::int16_t w = 1; w <= kWeeks; ++w) {
         const std::int16_t iWeekOpp = WeekOpponent(w);
@@ -201,7 +201,9 @@ void clsScheduleOppModel::RequestButton(std::int16_t iButton) {
         return;
     }
     const std::int16_t iBid = iButton == RequestAway ? static_cast<std::int16_t>(-iOpp) : iOpp;
-    const std::int16_t iMark = iButton == RequestSeries ? static_cast<std::int16_t>(config.iYear + 1) : 0;
+    // A series mark without a team would be a request nobody answers.
+    const std::int16_t iMark =
+        iButton == RequestSeries && iOpp > 0 ? static_cast<std::int16_t>(config.iYear + 1) : 0;
     if (!modScheduleAI::IsValidRequest(m_iTeam, iBid, iMark)) return;
     modScheduleAI::SetRequest(m_iTeam, iWeek, iBid, iMark);
     LoadSchedule(0);

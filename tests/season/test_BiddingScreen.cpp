@@ -157,14 +157,20 @@ TEST_F(BiddingScreen, RequestButtonsStoreAndClearTheWeeksRequest) {
     EXPECT_EQ(model.WeekCaption(1), "OPEN");
 }
 
-TEST_F(BiddingScreen, ButtonsAskNothingOfAWeekThatIsNotOpenOrOutsideTheBiddingWeeks) {
+TEST_F(BiddingScreen, AskingOnAWeekThatIsNotOpenClearsItsRequestAndOutsideTheBiddingWeeksDoesNothing) {
     OpenScreen();
-    model.ListClick(1);
-    model.RequestButton(1);
-    ASSERT_EQ(modScheduleAI::GetBid(1, 1), 101);
-    model.WeekClick(1); // a pending request: no list
-    for (std::int16_t iButton : {1, 2, 4}) model.RequestButton(iButton);
-    EXPECT_EQ(modScheduleAI::GetBid(1, 1), 101);
+    for (std::int16_t iButton : {1, 2, 4}) {
+        model.WeekClick(1);
+        model.ListClick(1);
+        model.RequestButton(4);
+        ASSERT_EQ(modScheduleAI::GetBid(1, 1), 101);
+        ASSERT_EQ(modScheduleAI::GetSeriesMark(1, 1), 2011);
+        model.WeekClick(1); // a pending request: no list, so no team is asked
+        model.RequestButton(iButton);
+        EXPECT_EQ(modScheduleAI::GetBid(1, 1), 0) << "button " << iButton;
+        EXPECT_EQ(modScheduleAI::GetSeriesMark(1, 1), 0) << "button " << iButton;
+        EXPECT_EQ(model.WeekCaption(1), "OPEN") << "button " << iButton;
+    }
 
     model.WeekClick(2);
     model.ListClick(1);
