@@ -164,11 +164,15 @@ void ListDeclareCandidates() {
         if (const auto p = modGlobals::g_oPlayers->ItemById(chosen[i].lId))
             sMessage += PlayerLine(*p);
     sMessage += std::string(kBreak) + "Players will make their final decision during week 4 of the recruiting process.";
+    // Sent at the rollover, while the counter still reads the season's week 22:
+    // the mail is filed under the offseason, so it carries the offseason's
+    // first week rather than an "OS 22" the offseason never has.
+    const std::int16_t iWeek = cfg.GetStage() == "Offseason" ? cfg.iWeek : std::int16_t{1};
     platform::Database::Transaction tx(modDatabase::g_dbStats);
     for (const auto& pTeam : *modGlobals::g_oTeams)
         if (GetsLeagueMail(pTeam->Id))
-            modEmails::AddEmail("League office", "Potential declaring underclassmen", sMessage, cfg.iWeek, "Offseason",
-                                3, pTeam->Id, 0, 0, 0);
+            modEmails::AddEmail("League office", "Potential declaring underclassmen", sMessage, iWeek, "Offseason", 3,
+                                pTeam->Id, 0, 0, 0);
     tx.Commit();
 }
 

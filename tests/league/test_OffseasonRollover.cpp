@@ -93,6 +93,10 @@ TEST_F(Rollover, OnceOnlyWithEveryStepApplied) {
     EXPECT_EQ(Team(1).OffDepth()->GetLockPos(3), 0);
     EXPECT_EQ(Mails("Old news", 0), 0);
     EXPECT_EQ(Mails("Potential declaring underclassmen", 1), 1) << "a mail of the rollover stays";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Emails WHERE Subject = 'Potential declaring underclassmen' AND TeamId = 1 "
+                    "AND Week = 1"),
+              1)
+        << "filed under the offseason's first week, not OS 22";
     EXPECT_TRUE(modDatabase::TableExists(SeasonTable(static_cast<std::int16_t>(iYear + 1))));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM " + SeasonTable(static_cast<std::int16_t>(iYear + 1))), 0);
     EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());

@@ -78,7 +78,9 @@ TEST_F(AwardScreensForm, TheWatchListChoosesSortsPagesAndOpensCards) {
     EXPECT_EQ(pGrid->Label(10, 0)->text(), "Rat");
 
     emit pForm->cmbAward->activated(1); // the running backs
-    EXPECT_EQ(pForm->lblHeader->text(), pForm->cmbAward->currentText() + " Award");
+    EXPECT_EQ(pForm->lblHeader->text(), pForm->cmbAward->currentText()) << "the name already ends in Award";
+    EXPECT_TRUE(pForm->lblHeader->text().endsWith(QStringLiteral(" Award")));
+    EXPECT_FALSE(pForm->lblHeader->text().endsWith(QStringLiteral("Award Award")));
     EXPECT_EQ(pGrid->Label(2, 1)->text(), "1000");
     EXPECT_TRUE(pGrid->Bar()->Enabled());
     EXPECT_EQ(pGrid->Bar()->Max(), 7);
