@@ -7,7 +7,7 @@
 #include "league/modLeagueValidator.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
-#include "platform/DurableFiles.h"
+#include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 
@@ -60,8 +60,8 @@ class EditedTemplates {
 public:
     EditedTemplates() {
         modDatabase::DatabasesClosed closed;
-        platform::CopyFileStamped(modDatabase::SetupDatabasePath(), Aside(modDatabase::SetupDatabasePath()));
-        platform::CopyFileStamped(modDatabase::StatsDatabasePath(), Aside(modDatabase::StatsDatabasePath()));
+        platform::CopyFileReplacing(modDatabase::SetupDatabasePath(), Aside(modDatabase::SetupDatabasePath()));
+        platform::CopyFileReplacing(modDatabase::StatsDatabasePath(), Aside(modDatabase::StatsDatabasePath()));
     }
     ~EditedTemplates() {
         std::error_code ec;
@@ -73,8 +73,8 @@ public:
 
     void Restore() {
         modDatabase::DatabasesClosed closed;
-        platform::CopyFileStamped(Aside(modDatabase::SetupDatabasePath()), modDatabase::SetupDatabasePath());
-        platform::CopyFileStamped(Aside(modDatabase::StatsDatabasePath()), modDatabase::StatsDatabasePath());
+        platform::CopyFileReplacing(Aside(modDatabase::SetupDatabasePath()), modDatabase::SetupDatabasePath());
+        platform::CopyFileReplacing(Aside(modDatabase::StatsDatabasePath()), modDatabase::StatsDatabasePath());
     }
 
 private:
@@ -110,8 +110,8 @@ bool clsCreateLeagueModel::Load() {
             return Refuse("The league templates psetup.dat and pstats.dat are missing from the program folder, so no "
                           "league can be created. Please install the game again.");
         // The working files are made anew, never written through what lies at their names.
-        platform::CopyFileStamped(setupTemplate, modDatabase::SetupDatabasePath());
-        platform::CopyFileStamped(statsTemplate, modDatabase::StatsDatabasePath());
+        platform::CopyFileReplacing(setupTemplate, modDatabase::SetupDatabasePath());
+        platform::CopyFileReplacing(statsTemplate, modDatabase::StatsDatabasePath());
         for (const auto& e : fs::directory_iterator(platform::DataPath("current\\data")))
             if (e.is_regular_file())
                 fs::remove(e.path());

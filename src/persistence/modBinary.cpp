@@ -310,9 +310,10 @@ std::uint64_t MaxSaveFileSize() {
 }
 
 std::uint64_t MostSaveFileSize() {
-    // The largest league the game makes (200 teams) saves in well under a
-    // hundred megabytes, and the file hardly grows with the seasons (record
-    // books and lists keep their size; the awards add a few bytes a year).
+    // The shipped league of 120 teams saves in about 29 megabytes, so the
+    // largest the game makes (200 teams) in about fifty; the file hardly grows
+    // with the seasons (record books and lists keep their size; the awards add
+    // a few bytes a year). Ten times that leaves room to spare.
     constexpr std::uint64_t kMost = std::uint64_t{512} << 20;
     return std::min(kMost, MaxSaveFileSize());
 }

@@ -676,7 +676,8 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
     using namespace modGlobals;
     const fs::path path = CoachFilePath(iTeam);
     std::error_code ec;
-    if (!platform::IsOwnFile(path))
+    // A link in the file's place is read no further than to refuse it by name.
+    if (!platform::IsOwnFile(path) && !fs::is_symlink(path, ec))
         return -1;
     auto pTeam = g_oTeams->ItemById(iTeam);
     const std::string sTeam = pTeam ? pTeam->GetTeamName() : "team " + std::to_string(iTeam);

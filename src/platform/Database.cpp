@@ -368,9 +368,7 @@ void Database::Open(const fs::path& path, bool bCreate) {
     try {
         // The game runs on one thread and a connection never leaves it: without
         // the connection's own lock, binding and reading a value cost half as much.
-        // Never opened through a link: a database lies where the game put it.
-        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW |
-                          (bCreate ? SQLite::OPEN_CREATE : 0);
+        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (bCreate ? SQLite::OPEN_CREATE : 0);
         m_pDb = std::make_unique<SQLite::Database>(path.string(), flags);
         m_pDb->exec("PRAGMA foreign_keys = OFF");
         // A database can come from another coach's save. Its schema is not

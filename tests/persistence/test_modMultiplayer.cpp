@@ -167,8 +167,8 @@ TEST_F(CoachFileTest, ExportWritesTheWholeFileUnderTheLeaguesFolder) {
 }
 
 // A link planted at the file's temporary name in the user data folder is
-// replaced, never written through.
-TEST_F(CoachFileTest, ExportNeverWritesThroughALinkAtItsTemporaryName) {
+// replaced, never written through; a coach file that is a link is not read.
+TEST_F(CoachFileTest, ACoachFileIsNeverWrittenOrReadThroughALink) {
     const fs::path mine = fx.folders.Root() / "mine.txt";
     std::ofstream(mine) << "the user's own";
     fs::create_directories(path.parent_path());
@@ -177,6 +177,12 @@ TEST_F(CoachFileTest, ExportNeverWritesThroughALinkAtItsTemporaryName) {
     EXPECT_EQ(testing_support::ReadText(mine), "the user's own");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
     EXPECT_EQ(I16(ReadFile(path), 75), kTeamA);
+
+    // A coach file that is a link is refused by name, its target not read.
+    fs::rename(path, fx.folders.Root() / "Team3.coa");
+    fs::create_symlink(fx.folders.Root() / "Team3.coa", path);
+    fx.host.ExpectMessage(path.string() + " is a link");
+    EXPECT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 0);
 }
 
 TEST_F(CoachFileTest, InTheSeasonAnUnplayableTeamIsNotExportedAndItsEarlierFileIsRemoved) {

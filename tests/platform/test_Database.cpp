@@ -164,3 +164,16 @@ TEST_F(DatabaseTest, AKeptStatementAnswersAsANewOneWould) {
     Database::Transaction t(db);
     EXPECT_TRUE(db.InTransaction());
 }
+
+// A database file may come from someone else: every connection distrusts its
+// schema and lets no statement write the schema or the file around the engine.
+TEST_F(DatabaseTest, EveryConnectionIsDefensive) {
+    EXPECT_EQ(db.QueryValue("PRAGMA trusted_schema").AsLong(), 0);
+    db.Execute("PRAGMA writable_schema = ON");
+    EXPECT_THROW(db.Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE Teams (x)' WHERE name = 'Teams'"),
+                 DatabaseError);
+    db.Close();
+    db.Open(path);
+    EXPECT_EQ(db.QueryValue("PRAGMA trusted_schema").AsLong(), 0);
+    EXPECT_TRUE(db.TableExists("Teams"));
+}
