@@ -31,8 +31,9 @@ void PlayerCardSetFill(QWidget* p, std::int32_t l) {
     p->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerCardColour(l)));
 }
 
-constexpr int kPlayerCardColumnLeft[16] = {0, 15, 585, 990, 1380, 1845, 2370, 3060, 3585, 4365, 4710, 5070, 5445, 5955, 6570, 7185};
-constexpr int kPlayerCardColumnWidth[16] = {0, 585, 400, 400, 465, 510, 690, 495, 780, 345, 360, 345, 510, 585, 585, 645};
+// The first column starts clear of the statistics panel's rim.
+constexpr int kPlayerCardColumnLeft[16] = {0, 90, 585, 990, 1380, 1845, 2370, 3060, 3585, 4365, 4710, 5070, 5445, 5955, 6570, 7185};
+constexpr int kPlayerCardColumnWidth[16] = {0, 495, 400, 400, 465, 510, 690, 495, 780, 345, 360, 345, 510, 585, 585, 645};
 constexpr int kPlayerCardRowTop[5] = {0, 6645, 6870, 7100, 7320};
 
 // The busy flag down while the card fills itself, up again on every way out.
@@ -173,10 +174,11 @@ frmPlayerCard::frmPlayerCard(QWidget* pParent) : QWidget(pParent) {
         lblStatTitle[k] = label(QStringLiteral("lblStatTitle_%1").arg(k), PlayerCardTwips(l, 6420, w, 225));
         for (std::size_t r = 1; r <= 4; ++r)
             lblStat[k][r] = label(QStringLiteral("lblStat%1_%2").arg(k).arg(r),
-                                  PlayerCardTwips(k == 1 ? 30 : l, kPlayerCardRowTop[r], w, 225));
+                                  PlayerCardTwips(l, kPlayerCardRowTop[r], w, 225));
         if (k >= 2) lblStatT[k] = label(QStringLiteral("lblStatT_%1").arg(k), PlayerCardTwips(l, 7590, w, 225));
     }
-    label(QStringLiteral("lblStatic_0"), PlayerCardTwips(30, 7590, 585, 225))->setText(QStringLiteral("TOTAL"));
+    modScreenParts::SetFittedText(label(QStringLiteral("lblStatic_0"), PlayerCardTwips(90, 7590, 495, 225)),
+                                  QStringLiteral("TOTAL"));
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
@@ -242,7 +244,8 @@ void frmPlayerCard::ShowCardFields() {
         SetColour(lblQuickLabel[i], c.lQuickLabelColor);
         lblQuickStat[i]->setText(Text(c.asQuickStat[i]));
         lblQuickStat[i]->setStyleSheet(QStringLiteral("color: white;"));
-        lblRecords[i]->setText(Text(c.asRecords[i]));
+        // A best against a school of a long name is set smaller rather than cut.
+        modScreenParts::SetFittedText(lblRecords[i], Text(c.asRecords[i]), 8);
     }
     for (std::size_t i = 1; i <= 21; ++i) {
         lblRatTitle[i]->setText(Text(c.asRatTitle[i]));

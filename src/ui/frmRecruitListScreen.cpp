@@ -28,9 +28,15 @@ QString RecruitListScreenColour(std::int32_t l) {
     return QStringLiteral("color: rgb(%1, %2, %3);").arg(l & 0xFF).arg((l >> 8) & 0xFF).arg((l >> 16) & 0xFF);
 }
 
-// A cell's text cut to its label with an ellipsis; the whole text goes to the tooltip.
+// A cell's text cut to its label with an ellipsis; the whole text goes to the
+// tooltip. A figure (a rank of four digits) is never cut: it is set smaller.
 void SetCellText(QLabel* p, const std::string& s, const std::string& sTip) {
     const QString sFull = Text(s);
+    if (!s.empty() && s.find_first_not_of("0123456789.#") == std::string::npos) {
+        modScreenParts::SetFittedText(p, sFull, 7);
+        p->setToolTip(Text(sTip));
+        return;
+    }
     p->ensurePolished();
     const int iWidth = p->contentsRect().width() - 2 * p->margin();
     const QString sShown = p->fontMetrics().horizontalAdvance(sFull) > iWidth

@@ -132,7 +132,8 @@ void frmWeekLeaders::Render() {
             imgGrade[gi][r]->setToolTip(Text(row.sDotTip));
             lblName[gi][r]->setText(Text(row.sName));
             lblSchool[gi][r]->setText(Text(row.sSchool));
-            lblResult[gi][r]->setText(Text(row.sResult));
+            // A ranked opponent's long name is set smaller rather than cut.
+            modScreenParts::SetFittedText(lblResult[gi][r], Text(row.sResult), 8);
             lblStats[gi][r]->setText(Text(row.sStats));
         }
     }

@@ -20,6 +20,7 @@
 #include "UiEvents.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "platform/Random.h"
 #include "recruiting/clsRecruitList.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -160,6 +161,8 @@ TEST(ScreenPictures, EveryPictureTheShellAndItsScreensNameIsInstalled) {
 TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
+    // The season's games replay the same way every run.
+    platform::Randomize(20261219);
     testing_support::ScriptedHost host;
     host.AllowMessages();
     host.AnswerEveryQuestion(0);

@@ -151,7 +151,8 @@ QImage TeamCardBackground() {
     Smooth(p);
     p.fillRect(QRectF(0, 0, 782, 73), kNavy);
     Panel(p, QRectF(2.5, 92.5, 777, 302), QStringLiteral("PLAYER"));
-    Panel(p, QRectF(2.5, 398.5, 535, 130), QStringLiteral("STATISTICS"));
+    // The statistics lists stand on the title bar, so it carries no title.
+    Panel(p, QRectF(2.5, 398.5, 535, 130), QString());
     Panel(p, QRectF(542.5, 398.5, 237, 130), QStringLiteral("PERSONAL BESTS"));
     Panel(p, QRectF(2.5, 532.5, 777, 95), QString());
     return image;
