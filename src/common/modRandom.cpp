@@ -31,16 +31,6 @@ std::int32_t RollD66() {
     return 10 * lFirst + lSecond;
 }
 
-std::int32_t RandomInteger(std::int32_t lLow, std::int32_t lHigh) {
-    const std::int64_t llN = static_cast<std::int64_t>(lHigh) - lLow + 1;
-    const double dScaled = static_cast<double>(llN) * platform::Rnd();
-    // A range of one value or more scales to no less than 0, where the whole
-    // part is the floor; only a reversed range needs the floor taken.
-    const std::int64_t llDrawn =
-        llN > 0 ? static_cast<std::int64_t>(dScaled) : static_cast<std::int64_t>(std::floor(dScaled));
-    return static_cast<std::int32_t>(llDrawn + lLow);
-}
-
 double RandomReal(double dLow, double dHigh) {
     return dLow + platform::Rnd() * (dHigh - dLow);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The game's dice and range helpers. Every draw goes through platform::Rnd(), so a
 // seeded or scripted source replays them exactly.
+#include "platform/Random.h"
+
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -12,8 +15,17 @@ std::int32_t RollDie();
 std::int32_t RollD66();
 // A whole number from low to high inclusive: Int((high - low + 1) * u) + low.
 // With high below low the same formula gives low (empty range) or a value
-// between high + 1 and low; callers rely on that, so it is kept.
-std::int32_t RandomInteger(std::int32_t lLow, std::int32_t lHigh);
+// between high + 1 and low; callers rely on that, so it is kept. Inline: a
+// game makes some ten thousand of these draws, a new league millions.
+inline std::int32_t RandomInteger(std::int32_t lLow, std::int32_t lHigh) {
+    const std::int64_t llN = static_cast<std::int64_t>(lHigh) - lLow + 1;
+    const double dScaled = static_cast<double>(llN) * platform::Rnd();
+    // A range of one value or more scales to no less than 0, where the whole
+    // part is the floor; only a reversed range needs the floor taken.
+    const std::int64_t llDrawn =
+        llN > 0 ? static_cast<std::int64_t>(dScaled) : static_cast<std::int64_t>(std::floor(dScaled));
+    return static_cast<std::int32_t>(llDrawn + lLow);
+}
 // A real from low up to (not including) high.
 double RandomReal(double dLow, double dHigh);
 // Money draws: an amount near the range rounded to a multiple of 25,000 / 250.

@@ -9,6 +9,9 @@
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace playresolution {
 
 namespace {
@@ -20,7 +23,7 @@ std::shared_ptr<clsPlayer> Player(std::int32_t lId) {
 bool HumanCallsOffence(const clsGameInfo& g) {
     using namespace modSimEngine;
     return g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
-           ((g_oWatch.iUser == 1 && g.sTeamWBall == "Away") || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"));
+           ((g_oWatch.iUser == 1 && g.sTeamWBall == "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"sv));
 }
 
 // A catch: no further than the goal line, the touchdown brake, the fourth-down

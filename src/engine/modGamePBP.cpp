@@ -16,6 +16,9 @@
 #include <fstream>
 #include <string_view>
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modGamePBP {
 
 namespace fs = std::filesystem;
@@ -75,7 +78,7 @@ void WriteLines(std::ofstream& f, const std::string& sText) {
 bool Contains(const std::string& s, std::string_view sPart) { return s.find(sPart) != std::string::npos; }
 
 const clsTeam* Team(const std::string& sSide) {
-    return (std::string_view(sSide) == "Home" ? g_oHomeTeam : g_oAwayTeam).get();
+    return (std::string_view(sSide) == "Home"sv ? g_oHomeTeam : g_oAwayTeam).get();
 }
 
 std::string_view Name(const std::string& sSide) {
@@ -142,7 +145,7 @@ void AppendDriveHeader(std::string& s) {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t iHome = g.GetTotalHomeScore();
     const std::int16_t iAway = g.GetTotalAwayScore();
-    const bool bHomeBall = std::string_view(g_sSnapTeamWBall) == "Home";
+    const bool bHomeBall = std::string_view(g_sSnapTeamWBall) == "Home"sv;
     s += Name(g_sSnapTeamWBall);
     Piece a;
     if (g.iQuarter == 5) {
@@ -175,32 +178,33 @@ void AppendDriveHeader(std::string& s) {
 }
 
 // The two play-call lines added to s; nothing while either play type is unset.
+// Every name is added where it stands, without a copy.
 void AppendPlayCallLogLine(std::string& s) {
     using namespace std::string_view_literals;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g.iOPlayType == 0 || g.iDPlayType == 0)
         return;
     s += "Offense: "sv;
-    s += modPlays::GetOffPlayTypeName(g.iOPlayType);
+    s += modPlays::OffPlayTypeNameView(g.iOPlayType);
     if (g.iOPlayType <= 5) {
-        const auto p = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+        const clsOffPlay* p = modGlobals::g_oOffPlays->Lookup(g.iOffensePlay);
         s += ", Set: "sv;
         if (p)
-            s += modFormations::GetOffFormationName(p->Formation);
+            s += modFormations::OffFormationNameView(p->Formation);
         s += ", Play: "sv;
         if (p)
-            s += p->GetName();
+            s += p->NameView();
     }
     s += "\nDefense: "sv;
-    s += modPlays::GetDefPlayTypeName(g.iDPlayType);
+    s += modPlays::DefPlayTypeNameView(g.iDPlayType);
     if (g.iDPlayType <= 3) {
-        const auto p = modGlobals::g_oDefPlays->ItemById(g.iDefensePlay);
+        const clsDefPlay* p = modGlobals::g_oDefPlays->Lookup(g.iDefensePlay);
         s += ", Set: "sv;
         if (p)
-            s += modFormations::GetDefFormationName(p->Formation);
+            s += modFormations::DefFormationNameView(p->Formation);
         s += ", Play: "sv;
         if (p)
-            s += p->GetName();
+            s += p->NameView();
     }
 }
 

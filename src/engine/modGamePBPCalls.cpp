@@ -12,6 +12,9 @@
 #include "playbook/modOffPlayDiag.h"
 #include "playbook/modPlays.h"
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modGamePBP {
 
 using namespace modSimEngine;
@@ -200,7 +203,7 @@ void ClickPlayRow(int iRow) {
     l.iSelectPlay = iValue;
     HighlightPlay(iRow);
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bHomeBall = g.sTeamWBall == "Home";
+    const bool bHomeBall = g.sTeamWBall == "Home"sv;
     const auto& pBall = bHomeBall ? g_oHomeTeam : g_oAwayTeam;
     const auto& pOther = bHomeBall ? g_oAwayTeam : g_oHomeTeam;
     const std::string sA = pBall ? pBall->GetTeamAbbr() : std::string();

@@ -16,6 +16,9 @@
 #include "playbook/clsOffPlay.h"
 #include "playbook/modFormations.h"
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modPBPText {
 
 using namespace modSimEngine;
@@ -50,7 +53,7 @@ std::string ProgramPicture(const std::string& sName) {
     return (platform::ProgramFolder() / ("graphics/screens/ingame/" + sName)).generic_string();
 }
 
-const std::shared_ptr<clsTeam>& TeamOf(const std::string& sSide) { return sSide == "Home" ? g_oHomeTeam : g_oAwayTeam; }
+const std::shared_ptr<clsTeam>& TeamOf(const std::string& sSide) { return sSide == "Home"sv ? g_oHomeTeam : g_oAwayTeam; }
 
 std::string AbbrOf(const std::string& sSide) {
     const auto& p = TeamOf(sSide);
@@ -375,14 +378,14 @@ FieldDisplay ComputeFieldDisplay(const clsGameInfo& g) {
     d.sQuarter = modRandom::GetQuarterName(g.iQuarter);
     d.sDownDist = modGamePBP::GetDownDistanceText();
     d.sField = std::to_string(g.iYardline);
-    d.sSideArrow = g.sField == "Home" ? "direction-pointer-left.gif" : "direction-pointer-right.gif";
-    d.lPossessTop = g.sTeamWBall == "Home" ? 900 : 540;
-    d.lPossessLeft = g.sTeamWBall == "Home" ? 3855 : 3915;
+    d.sSideArrow = g.sField == "Home"sv ? "direction-pointer-left.gif" : "direction-pointer-right.gif";
+    d.lPossessTop = g.sTeamWBall == "Home"sv ? 900 : 540;
+    d.lPossessLeft = g.sTeamWBall == "Home"sv ? 3855 : 3915;
 
-    const std::string sHalf = g.sField == "Home" ? "West" : "East";
-    const std::string sOther = g.sField == "Home" ? "East" : "West";
+    const std::string sHalf = g.sField == "Home"sv ? "West" : "East";
+    const std::string sOther = g.sField == "Home"sv ? "East" : "West";
     const bool bOwnHalf = g.sTeamWBall == g.sField;
-    const bool bRight = g.sTeamWBall == "Home";
+    const bool bRight = g.sTeamWBall == "Home"sv;
     d.bField = true;
     d.lScrimmageX = modGamePBP::GetBallX(sHalf, g.iYardline);
     d.lBallLeft = d.lScrimmageX - (bRight ? 275 : 0);
@@ -442,7 +445,7 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
     } else {
         sText = "It is " + g.ShowDownInfo();
     }
-    const bool bUserBall = (g_oWatch.iUser == 1 && g.sTeamWBall == "Away") || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home");
+    const bool bUserBall = (g_oWatch.iUser == 1 && g.sTeamWBall == "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"sv);
     bool bKick = false;
     if (bUserBall) {
         if (g_iTryState == 1)
@@ -480,7 +483,7 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
         g.iSecondsLeft = std::max<std::int32_t>(0, g.iSecondsLeft - std::max<std::int32_t>(0, lRun));
         const std::int32_t lElapsed = modRandom::GetClockElapsed(lBefore, g.iSecondsLeft, 1);
         if (modSimEngine::CountsForPossession(lElapsed))
-            (g.sTeamWBall == "Home" ? g_oHomeStats : g_oAwayStats).TimeofPos += lElapsed;
+            (g.sTeamWBall == "Home"sv ? g_oHomeStats : g_oAwayStats).TimeofPos += lElapsed;
     }
     g_iDeferredRunOff = 0;
     g_oWatch.iTimeoutCalled = 0;

@@ -10,6 +10,9 @@
 #include "engine/clsGameInfo.h"
 #include "engine/modSimEngine.h"
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modPBPText {
 
 namespace {
@@ -56,7 +59,7 @@ std::string FullName(std::int32_t lId) {
 }
 
 std::string TeamName(const std::string& sSide) {
-    const auto& p = sSide == "Home" ? modSimEngine::g_oHomeTeam : modSimEngine::g_oAwayTeam;
+    const auto& p = sSide == "Home"sv ? modSimEngine::g_oHomeTeam : modSimEngine::g_oAwayTeam;
     return p ? p->GetTeamName() : std::string();
 }
 

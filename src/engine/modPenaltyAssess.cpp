@@ -12,6 +12,9 @@
 #include <span>
 #include <string_view>
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modPenalty {
 
 namespace {
@@ -156,9 +159,9 @@ std::int16_t FoulYards(std::int32_t lCode) {
     return kFouls[static_cast<std::size_t>(lCode)].iYards;
 }
 
-std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Home"; }
+std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
 
-const clsTeam* TeamOfSide(const std::string& sSide) { return (sSide == "Home" ? g_oHomeTeam : g_oAwayTeam).get(); }
+const clsTeam* TeamOfSide(const std::string& sSide) { return (sSide == "Home"sv ? g_oHomeTeam : g_oAwayTeam).get(); }
 
 // The side of the team the slot's foul is against.
 std::string FlaggedSide(std::int16_t iSlot) {

@@ -33,6 +33,9 @@
 #include <array>
 #include <string_view>
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modSimEngine {
 
 int AdvantageSwing(int iScore) {
@@ -54,7 +57,7 @@ int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall) {
         iFavourite = 2;
     if (iFavourite == 0)
         return 0;
-    const bool bFavouriteBall = iFavourite == 1 ? sTeamWBall == "Away" : sTeamWBall == "Home";
+    const bool bFavouriteBall = iFavourite == 1 ? sTeamWBall == "Away"sv : sTeamWBall == "Home"sv;
     if (bFavouriteBall)
         return modRandom::RandomInteger(1, 100) < 20 ? modRandom::RandomInteger(10, 20) : 0;
     return modRandom::RandomInteger(1, 100) < 15 ? -modRandom::RandomInteger(10, 15) : 0;
@@ -181,8 +184,8 @@ void ShowPicture(const std::string& sControl) {
     platform::Host().ShowGameValue(v);
 }
 
-const clsTeam& Offence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home" ? *g_oHomeTeam : *g_oAwayTeam; }
-const clsTeam& Defence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home" ? *g_oAwayTeam : *g_oHomeTeam; }
+const clsTeam& Offence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? *g_oHomeTeam : *g_oAwayTeam; }
+const clsTeam& Defence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? *g_oAwayTeam : *g_oHomeTeam; }
 
 // The kicking captions with both markers in the teams' colours.
 void ShowKickCaptions(const std::string& sOffence, const std::string& sDefence) {
@@ -327,7 +330,7 @@ void CommonEnd() {
     }
     modSimProbabilities::ApplyPlayFatigue();
     modOffEngine::BuildOffensePlayText();
-    if (g.sTeamWBall == "Home") {
+    if (g.sTeamWBall == "Home"sv) {
         CountCall(g_aiHomePlayCalls, g.iOffensePlay);
         CountCall(g_aiAwayPlayCalls, g.iDefensePlay);
     } else {
@@ -539,7 +542,7 @@ std::int16_t ScrambleCardRow(std::int32_t lRoll) {
 
 void RunScrimmagePlay() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bHomeBall = g.sTeamWBall == "Home";
+    const bool bHomeBall = g.sTeamWBall == "Home"sv;
     const bool bUserOffence = IsUserSide(bHomeBall);
     const bool bUserDefence = IsUserSide(!bHomeBall);
 
@@ -567,7 +570,7 @@ void RunScrimmagePlay() {
                 modGlobals::g_oDefPlays->Exists(g_iUserPick))
                 g.iDefensePlay = g_iUserPick;
             const bool bUserSideOnDefence =
-                (g_oWatch.iUser == 1 && g.sTeamWBall != "Away") || (g_oWatch.iUser == 2 && g.sTeamWBall != "Home");
+                (g_oWatch.iUser == 1 && g.sTeamWBall != "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall != "Home"sv);
             if (bUserSideOnDefence && oOff->Formation > 0) {
                 SetOffensivePersonnel(*oOff);
                 modOffPlayDiag::PlaceOffFormation(oOff->Formation, std::to_string(Offence().Id), 1);

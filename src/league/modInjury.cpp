@@ -19,6 +19,9 @@
 #include <variant>
 #include <vector>
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modInjury {
 
 namespace {
@@ -201,7 +204,7 @@ void Check() {
     if (lSpared > 0 && RandomInteger(1, 100) < lSpared)
         return;
     const std::string sSide = RandomInteger(1, 2) == 1 ? "Home" : "Away";
-    clsTeam& oTeam = sSide == "Home" ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    clsTeam& oTeam = sSide == "Home"sv ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
     std::int32_t lHurt = ChooseInjuredPlayer(sSide);
     if (modSimEngine::g_ePlayKind == modSimEngine::ePlayKind::Scrimmage)
         lHurt = OverrideOnScrimmage(lHurt, oTeam);

@@ -9,6 +9,9 @@
 
 #include <vector>
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modInjury {
 
 namespace {
@@ -17,7 +20,7 @@ using modRandom::RandomInteger;
 using modSimEngine::ePlayKind;
 
 clsTeam& TeamOfSide(const std::string& sSide) {
-    return sSide == "Home" ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    return sSide == "Home"sv ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
 }
 
 // The candidates of a kick in their fixed places; a place whose condition

@@ -266,10 +266,12 @@ struct Database::Statements {
     using Entry = std::pair<const std::string, Prepared>;
     std::unordered_map<std::string, Prepared> byText;
     // The texts run last, most recent first, looked at before the map: a
-    // game's store runs the same few long texts in turn, and hashing two
-    // thousand characters on every run cost more than comparing them. The
-    // map's entries stay where they are until it is cleared, which clears this.
-    static constexpr std::size_t kRecent = 4;
+    // game's store runs the same few dozen long texts in turn (a week row and
+    // a season update for each mix of statistics its lines fill), and hashing
+    // two thousand characters on every run cost more than passing over
+    // thirty lengths. The map's entries stay where they are until it is
+    // cleared, which clears this.
+    static constexpr std::size_t kRecent = 32;
     std::array<Entry*, kRecent> recent{};
 
     Entry* FindRecent(const std::string& sSql) {

@@ -45,6 +45,7 @@ public:
 
     void SetName(const std::string& sName) { m_sName = sName; }
     std::string GetName() const { return m_sName.Get(); }
+    std::string_view NameView() const { return m_sName.View(); }
     // Keeps the first character; an empty text is the blank side.
     void SetPlayDir(const std::string& sPlayDir) { m_sPlayDir = sPlayDir.empty() ? std::string(" ") : sPlayDir.substr(0, 1); }
     // "L", "R" or the empty text.

@@ -128,11 +128,13 @@ void BuildDefFormations() {
     }
 }
 
-std::string GetOffFormationName(std::int16_t iFormation) {
+std::string_view OffFormationNameView(std::int16_t iFormation) {
     if (iFormation < 1 || iFormation > 15)
-        return std::string();
+        return {};
     return kOffFormations[static_cast<std::size_t>(iFormation - 1)].sDisplayName;
 }
+
+std::string GetOffFormationName(std::int16_t iFormation) { return std::string(OffFormationNameView(iFormation)); }
 
 std::int16_t GetOffFormationId(const std::string& sName) {
     for (std::size_t i = 0; i < kOffFormations.size(); ++i)
@@ -213,11 +215,13 @@ void GetFormationPersonnel(std::int16_t& iRB, std::int16_t& iFB, std::int16_t& i
     iWB = r.oPersonnel.NumWB;
 }
 
-std::string GetDefFormationName(std::int16_t iFormation) {
+std::string_view DefFormationNameView(std::int16_t iFormation) {
     if (iFormation < 1 || iFormation > 10)
-        return std::string();
+        return {};
     return kDefFormations[static_cast<std::size_t>(iFormation - 1)].sName;
 }
+
+std::string GetDefFormationName(std::int16_t iFormation) { return std::string(DefFormationNameView(iFormation)); }
 
 namespace {
 // [front 1-7][formation 1-10]: 2 the front's own formation, 0 those it works against.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class clsTeam;
 namespace modGlobals {
@@ -38,6 +39,8 @@ void BuildDefFormations();
 
 // Display name of offensive formation 1-15 ("Single Back" for 9); empty otherwise.
 std::string GetOffFormationName(std::int16_t iFormation);
+// The same name without a copy.
+std::string_view OffFormationNameView(std::int16_t iFormation);
 // The id whose display name equals the text exactly; 0 otherwise.
 std::int16_t GetOffFormationId(const std::string& sName);
 // Name of offensive philosophy 1-6; "Balanced" for any other id.
@@ -55,6 +58,8 @@ void GetFormationPersonnel(std::int16_t& iRB, std::int16_t& iFB, std::int16_t& i
 
 // Name of defensive formation 1-10; empty otherwise.
 std::string GetDefFormationName(std::int16_t iFormation);
+// The same name without a copy.
+std::string_view DefFormationNameView(std::int16_t iFormation);
 // The id whose name equals the text exactly; 0 otherwise.
 std::int16_t GetDefFormationId(const std::string& sName);
 // Name of defensive front 1-7; "4-3" for any other id.

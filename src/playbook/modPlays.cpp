@@ -67,7 +67,7 @@ void BuildSpecialTeamsPlays() {
     }
 }
 
-std::string GetOffPlayTypeName(std::int16_t iType) {
+std::string_view OffPlayTypeNameView(std::int16_t iType) {
     switch (iType) {
     case 1: return "Inside Run";
     case 2: return "Outside Run";
@@ -78,20 +78,24 @@ std::string GetOffPlayTypeName(std::int16_t iType) {
     case 7: return "Punt";
     case 8: return "Field Goal";
     case 9: return "Safety KO";
-    default: return std::string();
+    default: return {};
     }
 }
 
-std::string GetDefPlayTypeName(std::int16_t iType) {
+std::string GetOffPlayTypeName(std::int16_t iType) { return std::string(OffPlayTypeNameView(iType)); }
+
+std::string_view DefPlayTypeNameView(std::int16_t iType) {
     switch (iType) {
     case 1: return "Stop Run";
     case 2: return "Normal";
     case 3: return "Stop Pass";
     case 4: return "Kick Return";
     case 5: return "Punt Return";
-    default: return std::string();
+    default: return {};
     }
 }
+
+std::string GetDefPlayTypeName(std::int16_t iType) { return std::string(DefPlayTypeNameView(iType)); }
 
 namespace detail {
 

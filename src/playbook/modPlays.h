@@ -4,6 +4,7 @@
 // comes into memory (it is never saved), and the names of the play types.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace modPlays {
 
@@ -28,5 +29,8 @@ void BuildDefPlaysC();
 std::string GetOffPlayTypeName(std::int16_t iType);
 // 1 "Stop Run" .. 5 "Punt Return"; empty for any other type.
 std::string GetDefPlayTypeName(std::int16_t iType);
+// The same names without a copy (the game log names both calls of every snap).
+std::string_view OffPlayTypeNameView(std::int16_t iType);
+std::string_view DefPlayTypeNameView(std::int16_t iType);
 
 } // namespace modPlays

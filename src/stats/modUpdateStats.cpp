@@ -15,6 +15,9 @@
 
 #include <cstdlib>
 
+// The sides are compared as views: their length first, without a call.
+using namespace std::string_view_literals;
+
 namespace modUpdateStats {
 
 DriveTotals g_oDriveTotals;
@@ -45,8 +48,8 @@ void Raise(T& a, int b) {
         a = static_cast<T>(b);
 }
 
-std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Home"; }
-clsTeamStats& SideStats(const std::string& sSide) { return sSide == "Home" ? g_oHomeStats : g_oAwayStats; }
+std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
+clsTeamStats& SideStats(const std::string& sSide) { return sSide == "Home"sv ? g_oHomeStats : g_oAwayStats; }
 
 // The home side when the player belongs to the home team, else the away side.
 clsTeamStats& PlayerSide(std::int32_t lPlayer) {
@@ -77,8 +80,8 @@ Trackers SnapTrackers(const clsGameInfo& g) {
     Trackers t;
     if (!g_oHomeTeam || !g_oAwayTeam)
         return t;
-    const bool bHomeSnapped = g_sSnapTeamWBall.empty() ? (g.sTeamWBall == "Home") == (g.iTurnover == 0)
-                                                        : g_sSnapTeamWBall == "Home";
+    const bool bHomeSnapped = g_sSnapTeamWBall.empty() ? (g.sTeamWBall == "Home"sv) == (g.iTurnover == 0)
+                                                        : g_sSnapTeamWBall == "Home"sv;
     const clsTeam& oOff = bHomeSnapped ? *g_oHomeTeam : *g_oAwayTeam;
     const clsTeam& oDef = bHomeSnapped ? *g_oAwayTeam : *g_oHomeTeam;
     t.pOff = Tracker(modGlobals::g_aoOffTrackers, oOff.Id, g.iOffensePlay);
@@ -127,7 +130,7 @@ void CountTrackers(const clsGameInfo& g) {
 std::shared_ptr<clsPossession> LastLoggedDrive() { return g_oDriveList.Item(g_iDriveNo - 1); }
 
 void AddTryPoints(clsPossession& d, const std::string& sSide, int iPoints) {
-    Add(sSide == "Home" ? d.HomeScore : d.AwayScore, iPoints);
+    Add(sSide == "Home"sv ? d.HomeScore : d.AwayScore, iPoints);
 }
 
 void CountRun(const clsGameInfo& g) {

@@ -63,3 +63,15 @@ TEST(Random, DefaultSourceIsTheSixtyFourBitMersenneTwister) {
     for (int i = 0; i < 700; ++i)
         ASSERT_EQ(Rnd(), expected(reference)) << i;
 }
+
+// The generator's whole turns over seeds at the ends of the range and between:
+// every word of a turn, both halves of the twist and the word that wraps round.
+TEST(Random, WholeTurnsMatchTheMersenneTwisterForAnySeed) {
+    for (const std::uint64_t seed : {0ULL, 1ULL, 5489ULL, 20240611ULL, 0x8000000000000000ULL, ~0ULL}) {
+        SCOPED_TRACE(seed);
+        Randomize(seed);
+        std::mt19937_64 reference(seed);
+        for (int i = 0; i < 5 * 312 + 7; ++i)
+            ASSERT_EQ(Rnd(), static_cast<double>(reference() >> 11) * 0x1.0p-53) << i;
+    }
+}

@@ -231,4 +231,19 @@ TEST(StorePlayerStats, LaterGamesAddToTheSeasonRowWhateverGroupsTheirLinesFill) 
     for (const char* sUntouched : {"QBAttempts", "OLPancakes", "PUPunts", "KFGA29", "DefInts"})
         EXPECT_EQ(value(sUntouched), 0) << sUntouched;
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {rb}), 4);
+    // Each week row is its game alone, every statistic a number: those of the
+    // groups the line had no figure in are whole zeros, as are the others'.
+    std::string sNotAWholeNumber;
+    for (const std::string& sColumn : modUpdateStats::StatColumns())
+        sNotAWholeNumber += (sNotAWholeNumber.empty() ? "" : " OR ") + ("typeof(" + sColumn + ") <> 'integer'");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ? AND (" + sNotAWholeNumber + ")", {rb}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ? AND DefSoloTackles = 0.5 AND STTackles = 1 "
+                    "AND RBRushes = 0 AND WRCatches = 0",
+                    {rb}),
+              1);
+    EXPECT_EQ(Count("SELECT SUM(RBRushes) FROM Week5Stats WHERE PlayerId = ?", {rb}), 3);
+    EXPECT_EQ(Count("SELECT SUM(RBRushingYards) FROM Week5Stats WHERE PlayerId = ?", {rb}), -6);
+    EXPECT_EQ(Count("SELECT SUM(WRYardsReceiving) FROM Week5Stats WHERE PlayerId = ?", {rb}), 9);
+    EXPECT_EQ(Count("SELECT MIN(RBLongestRun) FROM Week5Stats WHERE PlayerId = ?", {rb}), 0);
+    EXPECT_EQ(Count("SELECT SUM(start) FROM Week5Stats WHERE PlayerId = ?", {rb}), 1);
 }
