@@ -4,7 +4,12 @@
 // long league must keep true, and it prints one row per season. The first
 // broken check ends the run with a non-zero status and says which it was.
 //
-//   sideline_soak [seasons] [default|small] [seed]
+//   sideline_soak [seasons] [default|small|<save folder>] [seed]
+//
+// A save folder (one the game wrote at a Training Camp, an earlier run's
+// league) is loaded in place of a new league, to measure an old league's
+// seasons without playing its past again; the seed then seeds the draws from
+// the load on, so that a run replays.
 //
 // A check that fails names the team, week or player it found, so that the
 // seed and the season replay it.
@@ -24,9 +29,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -321,28 +326,53 @@ std::uintmax_t FolderBytes(const fs::path& folder) {
     return n;
 }
 
-std::vector<char> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Whether two files hold the same bytes, read a piece at a time.
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec)
+        return false;
+    std::ifstream inA(a, std::ios::binary), inB(b, std::ios::binary);
+    std::vector<char> bufA(1 << 20), bufB(1 << 20);
+    while (inA && inB) {
+        inA.read(bufA.data(), static_cast<std::streamsize>(bufA.size()));
+        inB.read(bufB.data(), static_cast<std::streamsize>(bufB.size()));
+        if (inA.gcount() != inB.gcount() ||
+            !std::equal(bufA.begin(), bufA.begin() + inA.gcount(), bufB.begin()))
+            return false;
+    }
+    return inA.eof() && inB.eof();
+}
+
+// The process's processor seconds: on a shared machine they vary far less
+// than the wall clock.
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 fs::path SaveFilePath() { return modGameFlows::SavesFolder() / modGameFlows::g_sSaveFolder / modGameFlows::g_sSaveFile; }
 
 // Saves, loads that save back and saves it again: the second file must equal
-// the first byte for byte.
+// the first byte for byte. The first is set aside on disk, not held in memory:
+// an old league's save is large, and the row's peak memory is the game's.
 void SaveAndReload(const std::string& sWhen) {
     Require(modGameFlows::SaveGame() == 1, "the league could not be saved " + sWhen);
     RequireNothingShown("while saving " + sWhen);
-    const fs::path saved = SaveFilePath();
-    const auto first = ReadAll(saved);
+    const fs::path first = modGameFlows::SavesFolder().parent_path() / "soak-first-save";
+    fs::copy_file(SaveFilePath(), first, fs::copy_options::overwrite_existing);
     const std::string sFolder = modGameFlows::g_sSaveFolder;
     Require(modGameFlows::LoadSave(sFolder) == 1, "the league saved " + sWhen + " could not be loaded");
     RequireNothingShown("while loading " + sWhen);
     Require(modGameFlows::SaveGame() == 1, "the reloaded league could not be saved " + sWhen);
     RequireNothingShown("while saving the reloaded league " + sWhen);
-    const auto second = ReadAll(SaveFilePath());
-    Require(first == second, "the reloaded league saved " + sWhen + " does not save to the same file (" +
-                                 std::to_string(first.size()) + " and " + std::to_string(second.size()) + " bytes)");
+    const fs::path second = SaveFilePath();
+    std::error_code ec;
+    const std::string sSizes = std::to_string(fs::file_size(first, ec)) + " and " +
+                               std::to_string(fs::file_size(second, ec)) + " bytes";
+    Require(SameBytes(first, second),
+            "the reloaded league saved " + sWhen + " does not save to the same file (" + sSizes + ")");
+    fs::remove(first, ec);
 }
 
 void CreateLeague(bool bSmall, std::uint64_t seed) {
@@ -366,11 +396,26 @@ void PrintRatings() {
         std::printf(" %4.1f", years.adFuture[y]);
 }
 
-int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
+// A league saved earlier (a save folder as the game writes them, at a Training
+// Camp), copied into the run's saves folder and loaded in place of a new one:
+// the seasons of an old league measured without playing its past again.
+void LoadLeague(const fs::path& folder) {
+    const std::string sName = folder.filename().string();
+    fs::copy(folder, modGameFlows::SavesFolder() / sName, fs::copy_options::recursive);
+    Require(modGameFlows::LoadSave(sName) == 1, "the league saved in " + folder.string() + " could not be loaded");
+    RequireNothingShown("while loading " + folder.string());
+}
+
+int Run(int nSeasons, const std::string& sLeague, std::uint64_t seed) {
     bench_support::BenchFolders folders;
     platform::SetHost(&Host());
-    CreateLeague(bSmall, seed);
-    std::printf("season year   wall_s games short players most_sch save_MB folder_MB peak_MB |");
+    if (sLeague == "default" || sLeague == "small")
+        CreateLeague(sLeague == "small", seed);
+    else {
+        LoadLeague(fs::absolute(sLeague));
+        platform::Randomize(seed);
+    }
+    std::printf("season year   wall_s  cpu_s save_cpu_s games short players most_sch save_MB folder_MB peak_MB |");
     for (int pos = 1; pos <= 17; ++pos) {
         clsPlayer p;
         p.pos = static_cast<std::int16_t>(pos);
@@ -379,8 +424,8 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
     std::printf(" |   Fr   So   Jr   Sr | fut: Fr   So   Jr   Sr | pts plays ypp ypr cmp%% to punts pen\n");
     bool bChecked = false;
     // Row 0: the league as created, before a game or a graduation.
-    std::printf("%6d %4d %8s %5s %5s %7d %8s %7s %9s %7s |", 0, g_oConfig->iYear, "-", "-", "-", g_oPlayers->Count(),
-                "-", "-", "-", "-");
+    std::printf("%6d %4d %8s %6s %10s %5s %5s %7d %8s %7s %9s %7s |", 0, g_oConfig->iYear, "-", "-", "-", "-", "-",
+                g_oPlayers->Count(), "-", "-", "-", "-");
     PrintRatings();
     std::printf("\n");
     const auto simWeek = [&] {
@@ -393,6 +438,7 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
     };
     for (int iSeason = 1; iSeason <= nSeasons; ++iSeason) {
         const auto start = std::chrono::steady_clock::now();
+        const double dCpuStart = CpuSeconds();
         const std::int16_t iYear = g_oConfig->iYear;
         g_games.clear();
         g_asTwice.clear();
@@ -404,13 +450,16 @@ int Run(int nSeasons, bool bSmall, std::uint64_t seed) {
                     (Host().asShown.empty() ? "" : "; " + Host().asShown.front()) + ")");
         Require(bChecked, "season " + std::to_string(iSeason) + " passed the end of its postseason unseen");
         RequireNothingShown("during the offseason");
+        const double dCpuSaves = CpuSeconds();
         SaveAndReload("after season " + std::to_string(iSeason));
         const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double dCpu = CpuSeconds() - dCpuStart, dSaveCpu = CpuSeconds() - dCpuSaves;
         const fs::path folder = modGameFlows::SavesFolder() / modGameFlows::g_sSaveFolder;
         const auto& f = g_figures;
         const double dTeamGames = f.lTeamGames > 0 ? static_cast<double>(f.lTeamGames) : 1.0;
         const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-        std::printf("%6d %4d %8.1f %5ld %5d %7d %8d %7.1f %9.1f %7.0f |", iSeason, iYear, dWall, f.lGames, f.nShort,
+        std::printf("%6d %4d %8.1f %6.1f %10.1f %5ld %5d %7d %8d %7.1f %9.1f %7.0f |", iSeason, iYear, dWall, dCpu,
+                    dSaveCpu, f.lGames, f.nShort,
                     g_oPlayers->Count(), f.iMostScholarships, fs::file_size(SaveFilePath()) / 1048576.0, FolderBytes(folder) / 1048576.0,
                     bench_support::PeakResidentBytes() / 1048576.0);
         PrintRatings();
@@ -433,11 +482,11 @@ int main(int argc, char** argv) {
         const int nSeasons = argc > 1 ? std::stoi(argv[1]) : 1;
         const std::string sLeague = argc > 2 ? argv[2] : "default";
         const std::uint64_t seed = argc > 3 ? std::stoull(argv[3]) : 20240611;
-        if (nSeasons < 1 || (sLeague != "default" && sLeague != "small")) {
-            std::fprintf(stderr, "usage: sideline_soak [seasons] [default|small] [seed]\n");
+        if (nSeasons < 1 || (sLeague != "default" && sLeague != "small" && !fs::is_directory(sLeague))) {
+            std::fprintf(stderr, "usage: sideline_soak [seasons] [default|small|<save folder>] [seed]\n");
             return 2;
         }
-        return Run(nSeasons, sLeague == "small", seed);
+        return Run(nSeasons, sLeague, seed);
     } catch (const Broken& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "soak check failed: %s\n", e.what());

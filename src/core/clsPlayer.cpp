@@ -1069,24 +1069,27 @@ double clsPlayer::GetKOverall() const {
                          0.15 * PlayerAttr().Instincts);
 }
 
+// By the position's code (the order of kPositionAbbr) rather than its text:
+// weekly passes ask it of every player.
 double clsPlayer::GetOverall() const {
-    const std::string sPos = GetPos();
-    if (sPos == "QB") return GetQBOverall(0);
-    if (sPos == "RB") return GetRBOverall(3);
-    if (sPos == "FB") return GetFBOverall(0);
-    if (sPos == "WR") return GetWROverall(1, 0);
-    if (sPos == "TE") return GetTEOverall(0);
-    if (sPos == "OT" || sPos == "OG" || sPos == "C") return GetOLOverall(3);
-    if (sPos == "DE") return GetDEOverall(3);
-    if (sPos == "DT") return GetDTOverall(3);
-    if (sPos == "ILB") return GetILBOverall(3);
-    if (sPos == "OLB") return GetOLBOverall(3);
-    if (sPos == "CB") return GetCBOverall(3);
-    if (sPos == "FS") return GetFSOverall(3);
-    if (sPos == "SS") return GetSSOverall(3);
-    if (sPos == "K") return GetKOverall();
-    if (sPos == "P") return GetPOverall();
-    return 0;
+    switch (pos) {
+    case 1: return GetQBOverall(0);
+    case 2: return GetRBOverall(3);
+    case 3: return GetFBOverall(0);
+    case 4: return GetWROverall(1, 0);
+    case 5: return GetTEOverall(0);
+    case 6: case 7: case 8: return GetOLOverall(3);
+    case 9: return GetDEOverall(3);
+    case 10: return GetDTOverall(3);
+    case 11: return GetILBOverall(3);
+    case 12: return GetOLBOverall(3);
+    case 13: return GetCBOverall(3);
+    case 14: return GetFSOverall(3);
+    case 15: return GetSSOverall(3);
+    case 16: return GetKOverall();
+    case 17: return GetPOverall();
+    default: return 0;
+    }
 }
 
 // --- Engine scores ---

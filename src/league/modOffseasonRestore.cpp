@@ -3,7 +3,10 @@
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
 
+#include <cstdint>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace modOffseason {
@@ -15,24 +18,37 @@ RolloverRestorePoint::RolloverRestorePoint() {
     try {
         m_copy = db.Path();
         m_copy += ".rollover";
+        m_league = db.Path();
+        m_league += ".rollover-league";
         std::error_code ec;
         std::filesystem::remove(m_copy, ec);
+        std::filesystem::remove(m_league, ec);
         // A copy made by the database itself is whole even while it is open.
         db.Execute("VACUUM INTO ?", {m_copy.string()});
-        m_bytes = modBinary::BuildSaveFile();
+        // The league's bytes go to the disk a piece at a time as they are made:
+        // held in memory through the whole new year, an old league's save
+        // (every player it ever had) would raise the year's peak by its size.
+        std::ofstream out(m_league, std::ios::binary | std::ios::trunc);
+        modBinary::WriteSaveFile([&out](const std::uint8_t* p, std::size_t n) {
+            out.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(n));
+        });
+        out.close();
+        if (!out)
+            throw std::runtime_error("the league before the new year could not be written");
         m_bTaken = true;
     } catch (const std::exception&) {
         std::error_code ec;
         std::filesystem::remove(m_copy, ec);
-        m_bytes.clear();
+        std::filesystem::remove(m_league, ec);
     }
 }
 
 RolloverRestorePoint::~RolloverRestorePoint() {
-    if (!m_copy.empty()) {
-        std::error_code ec;
+    std::error_code ec;
+    if (!m_copy.empty())
         std::filesystem::remove(m_copy, ec);
-    }
+    if (!m_league.empty())
+        std::filesystem::remove(m_league, ec);
 }
 
 void RolloverRestorePoint::Restore() {
@@ -43,8 +59,8 @@ void RolloverRestorePoint::Restore() {
     db.Close();
     std::filesystem::rename(m_copy, path);
     modDatabase::OpenWorking(db, path);
-    const auto save = modBinary::CheckSaveFile(std::move(m_bytes), "the league before the new year", db,
-                                               modDatabase::g_dbSetup);
+    const auto save = modBinary::CheckSaveFile(modBinary::ReadSaveFileBytes(m_league),
+                                               "the league before the new year", db, modDatabase::g_dbSetup);
     modBinary::InstallGame(save);
     m_bTaken = false;
 }

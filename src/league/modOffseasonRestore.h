@@ -1,10 +1,9 @@
 #pragma once
 // The league as it stood before the close of a season: the save-file bytes of
-// the league in memory and a copy of the working statistics database. A new
-// year that fails half-way is put back from it, so the user can advance again.
-#include <cstdint>
+// the league in memory and a copy of the working statistics database, both
+// files beside the working one. A new year that fails half-way is put back
+// from it, so the user can advance again.
 #include <filesystem>
-#include <vector>
 
 namespace modOffseason {
 
@@ -22,8 +21,8 @@ public:
     void Restore();
 
 private:
-    std::vector<std::uint8_t> m_bytes;
     std::filesystem::path m_copy;
+    std::filesystem::path m_league;
     bool m_bTaken = false;
 };
 

@@ -95,7 +95,6 @@ void SetPlayerGameScore(std::int32_t lListPosition) {
     const auto p = modGlobals::g_oPlayers->Item(lListPosition);
     if (!p)
         return;
-    const double ov = p->GetOverall();
     constexpr std::array<double, 5> kInjury{0, -0.05, -0.10, -0.15, -0.20};
     const double dInjury = p->InjuryReport >= 1 && p->InjuryReport <= 4 ? kInjury[static_cast<std::size_t>(p->InjuryReport)] : 0;
     double dMorale = 0;
@@ -103,6 +102,14 @@ void SetPlayerGameScore(std::int32_t lListPosition) {
     else if (p->Morale == 3) dMorale = -0.02;
     else if (p->Morale == 2) dMorale = -0.05;
     else if (p->Morale < 2) dMorale = -0.10;
+    // A fit player of even morale has no form either way, whatever his overall
+    // (never below zero while his form is not): the weekly pass walks every
+    // player the league has ever had, and the overall is the dear part of it.
+    if (dInjury == 0 && dMorale == 0 && p->dGameScore >= 0) {
+        p->dGameScore = 0;
+        return;
+    }
+    const double ov = p->GetOverall();
     p->dGameScore = dInjury * ov + dMorale * ov;
 }
 

@@ -15,10 +15,12 @@ std::filesystem::path StatsDatabasePath() { return platform::DataPath("current\\
 // there. Waiting for the disk at each of their commits (every game of a week
 // is one) would buy nothing, so they hand their writes to the system and go
 // on. The journal stays a file beside the database, so a program that stops
-// in the middle of a write still leaves a whole database behind.
+// in the middle of a write still leaves a whole database behind; a commit
+// empties it rather than deleting it, since every game commits and making the
+// file anew each time costs more than the game's writes to it.
 void OpenWorking(platform::Database& db, const std::filesystem::path& path) {
     db.Open(path);
-    db.ExecuteScript("PRAGMA synchronous = OFF");
+    db.ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = TRUNCATE");
 }
 
 void OpenSetupDatabase() { OpenWorking(g_dbSetup, SetupDatabasePath()); }

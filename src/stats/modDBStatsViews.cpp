@@ -301,8 +301,15 @@ const char* const kHSPoints =
     "FROM HighSchool JOIN RecruitRegion ON HighSchool.Region = RecruitRegion.Id";
 
 void ReplaceView(platform::Database& db, const std::string& sName, const std::string& sSelect) {
-    db.Execute("DROP VIEW IF EXISTS " + sName);
-    db.Execute("CREATE VIEW " + sName + " AS " + sSelect);
+    // A view the file already holds as the same text stays: a load would
+    // otherwise replace every one unchanged, and a season view names every
+    // season's table, so each replacement costs more the older the league.
+    const std::string sCreate = "CREATE VIEW " + sName + " AS " + sSelect;
+    const auto stored = db.QueryRow("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?", {sName});
+    if (!stored || (*stored)[0].AsText() != sCreate) {
+        db.Execute("DROP VIEW IF EXISTS " + sName);
+        db.Execute(sCreate);
+    }
     // The engine checks a view's tables only when it is read: read it once, so
     // a view that cannot open fails the rebuild instead of its screen.
     db.Query("SELECT * FROM " + sName + " LIMIT 0");

@@ -103,7 +103,7 @@ TEST_F(Rollover, OnceOnlyWithEveryStepApplied) {
     EXPECT_EQ(modDatabase::g_dbStats.Path().filename(), "stats.dat");
     for (const auto& entry : std::filesystem::directory_iterator(modDatabase::g_dbStats.Path().parent_path()))
         EXPECT_TRUE(entry.path().filename() == "stats.dat" || entry.path().filename() == "setup.dat" ||
-                    entry.is_directory())
+                    entry.path().extension() == ".dat-journal" || entry.is_directory())
             << "left behind: " << entry.path();
 
     modOffseason::HealCampInjuries();
