@@ -349,8 +349,8 @@ std::string LeaderQuery(std::int16_t iWeek, std::int16_t iTeam, const char* sFil
     std::string s = "Select PlayerId from Week" + std::to_string(iWeek) + "Stats where " + sFilter;
     if (iTeam != 0)
         s += " and TeamId = " + std::to_string(iTeam);
-    // Equal figures come by player id, so a report reads the same every time.
-    return s + " Order by " + sOrder + " Desc, PlayerId";
+    // Equal figures keep the order the table gives them.
+    return s + " Order by " + sOrder + " Desc";
 }
 
 } // namespace
