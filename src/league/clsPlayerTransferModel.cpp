@@ -202,7 +202,8 @@ void clsPlayerTransferModel::SortData(std::int16_t iCol, const std::string& sCol
 
 void clsPlayerTransferModel::FillRow(Row& row, const clsPlayer& p, const clsPlayerSeasonStats* pStats) const {
     const std::string sPos = p.GetPos();
-    const auto levels = modScoutingView::GetScoutLevels(p.Team, sPos);
+    // The user's own staff rates every candidate, whatever his school.
+    const auto levels = modScoutingView::GetScoutLevels(m_iTeam, sPos);
     const std::int16_t iLevel = levels.iLevel;
     const clsTeam* pUser = UserTeam();
     const bool bBid = pUser && pUser->Count() > 0 && pUser->Item(std::to_string(p.Id));
@@ -341,7 +342,7 @@ void clsPlayerTransferModel::LoadGridPlayer(std::int32_t lPlayerId) {
     const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!p) return;
     const std::string sPos = p->GetPos();
-    const auto levels = modScoutingView::GetScoutLevels(p->Team, sPos);
+    const auto levels = modScoutingView::GetScoutLevels(m_iTeam, sPos);
     const std::int16_t iLevel = levels.iLevel;
     const auto& a = p->PlayerAttr();
     Panel panel;

@@ -264,11 +264,6 @@ std::int16_t MediaPlace(std::int16_t iTeam) {
 } // namespace
 
 void RetireAndFireCoaches() {
-    // Last year's market counts would close this year's jobs and use up week 1's bids.
-    for (const auto& pCoach : *modGlobals::g_oCoaches) {
-        pCoach->iBids = 0;
-        pCoach->iTopTeam = 0;
-    }
     Pools pools;
     modLeagueSetup::BuildNamePools(pools.first, pools.last);
     modLeagueSetup::GetTeamIds(pools.colleges);

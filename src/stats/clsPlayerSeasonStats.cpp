@@ -353,8 +353,8 @@ std::string LeaderQuery(std::int16_t iWeek, std::int16_t iTeam, const char* sFil
     if (iTeam != 0)
         s += "TeamId = " + std::to_string(iTeam) + " and ";
     s += std::string("(") + sFilter + ")";
-    // Equal figures come by player id, so a report reads the same every time.
-    return s + " Order by " + sOrder + " Desc, PlayerId";
+    // Equal figures keep the order the table gives them.
+    return s + " Order by " + sOrder + " Desc";
 }
 
 } // namespace

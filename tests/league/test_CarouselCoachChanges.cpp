@@ -251,16 +251,17 @@ TEST_F(CarouselCoachChanges, PromotionsNewsAndTheStaffCheck) {
     EXPECT_EQ(inbox[1].sStage, "OS");
 }
 
-// Last year's market counts start over: a coordinator signed last offseason
-// would otherwise close his team's job to bids for good.
-TEST_F(CarouselCoachChanges, TheNewYearClearsLastYearsBidCounts) {
+// The coaching carousel leaves the market's counts alone: a coordinator signed
+// last offseason still closes his job, and a free coach's count still weighs
+// against week 1's limit until that week recounts it.
+TEST_F(CarouselCoachChanges, LastYearsBidCountsCarryIntoTheNewYear) {
     Coach(201).iBids = -1;
     Coach(201).iTopTeam = 2;
     Free(2000, 1, 150, 500000, 400000).iBids = 3;
     modOffseason::RetireAndFireCoaches();
-    EXPECT_EQ(Coach(201).iBids, 0);
-    EXPECT_EQ(Coach(201).iTopTeam, 0);
-    EXPECT_EQ(Coach(2000).iBids, 0);
+    EXPECT_EQ(Coach(201).iBids, -1);
+    EXPECT_EQ(Coach(201).iTopTeam, 2);
+    EXPECT_EQ(Coach(2000).iBids, 3);
 }
 
 // ---------------------------------------------------------------- the user's coach

@@ -80,6 +80,7 @@ TEST_F(FilmReport, TheWeeksTablesLaidOutInColumns) {
                 {"RBRushes", 3}, {"RBRushingYards", 10}});
     Line(2, 1, {{"QBAttempts", 1}, {"QBYardsPassing", 5}});
     Line(13, 1, {{"QBCompletions", 12345}, {"QBAttempts", 1}, {"QBYardsPassing", 1}}); // outgrows its column
+    // Equal yardage: the leader list keeps the table's order, Cal before Bob.
     Line(12, 1, {{"RBRushes", 10}, {"RBRushingYards", 50}});
     Line(3, 1, {{"RBRushes", 15}, {"RBRushingYards", 50}, {"RBCreateRun", 2}, {"RBMissedHoles", 1}});
     Line(4, 1, {{"OLRunBlocks", 5}, {"OLPancakes", 2}, {"OLFalseStarts", 1}});
@@ -112,8 +113,8 @@ TEST_F(FilmReport, TheWeeksTablesLaidOutInColumns) {
               "\r\n"
               "FILM REPORT ON RUSHING ATTACK\r\n\r\n"
               "Player                 Rush CreateR MissH Fumble\r\n"
-              "RB Bob Runner          15   2       1     0\r\n"
               "RB Cal Runner          10   0       0     0\r\n"
+              "RB Bob Runner          15   2       1     0\r\n"
               "QB A. Klmnopqrs        3    0       0     0\r\n"
               "\r\n"
               "FILM REPORT ON RECEIVING CORPS\r\n\r\n"

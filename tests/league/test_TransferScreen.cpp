@@ -273,3 +273,28 @@ TEST_F(TransferScreen, StatsSortPutsTheBestFirstAndLeavesTheNameColumnsAlone) {
         EXPECT_EQ(ids[5], 0);
     }
 }
+
+// Every candidate is seen through the user's own staff: the team's scouting
+// level at his position, whichever school he comes from.
+TEST_F(TransferScreen, RatingsOfAnotherSchoolsCandidateAreReadAtTheTeamsScoutingLevel) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    const std::int16_t iOther = iUser == 12 ? std::int16_t{11} : std::int16_t{12};
+    clsPlayer& qb = List(iOther, 1, 67, kStateC);
+    const clsTeam& user = Team(iUser);
+    const std::int16_t iTeamLevel = user.GetTeamScout("QB");
+    const std::int16_t iCollegeLevel = user.GetCollegeScout("QB");
+    ASSERT_NE(iTeamLevel, iCollegeLevel) << "the fixture must tell the two levels apart";
+    for (std::int16_t i = 1; i <= 5; ++i)
+        qb.PlayerAttr().SetArmStrength(20, i);
+
+    Model m = Open();
+    m.SelectGridPlayer(1);
+    ASSERT_EQ(m.DetailPanel().lId, qb.Id);
+    const std::string sPanelAt20 = m.DetailPanel().asRating[7];
+
+    qb.PlayerAttr().SetArmStrength(90, iTeamLevel);
+    m.ChooseType("Attributes");
+    m.SelectGridPlayer(1);
+    EXPECT_EQ(m.GridRow(1).asStat[1], "90");
+    EXPECT_NE(m.DetailPanel().asRating[7], sPanelAt20);
+}

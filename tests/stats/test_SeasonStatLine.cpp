@@ -349,3 +349,18 @@ TEST(SeasonStatLine, WeeklyLeadersByStatisticsInOrderForOneTeamOrAll) {
     EXPECT_EQ(st.GameId, 12);
     EXPECT_EQ(st.iOLPancakes, 2);
 }
+
+TEST(SeasonStatLine, WeeklyLeadersWithEqualFiguresKeepTheTablesOrder) {
+    StatsDb s;
+    CreateWeekTable(s.Db(), 4);
+    // Written 8, 2, 5: the two equal yardages must not be reordered by id.
+    s.AddRow("Week4Stats", 8, {{"TeamId", 3}, {"QBAttempts", 10}, {"QBYardsPassing", 120}});
+    s.AddRow("Week4Stats", 2, {{"TeamId", 3}, {"QBAttempts", 12}, {"QBYardsPassing", 120}});
+    s.AddRow("Week4Stats", 5, {{"TeamId", 3}, {"QBAttempts", 12}, {"QBYardsPassing", 200}});
+    clsPlayerSeasonStats st;
+    st.GetWeeklyPassingLeaders(4, 0);
+    ASSERT_EQ(st.iRecords, 3);
+    EXPECT_EQ(st.GetPlayerRecord(1), 5);
+    EXPECT_EQ(st.GetPlayerRecord(2), 8);
+    EXPECT_EQ(st.GetPlayerRecord(3), 2);
+}
