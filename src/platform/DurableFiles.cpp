@@ -2,6 +2,7 @@
 
 #include "platform/BinaryFile.h"
 #include "platform/OwnFiles.h"
+#include "platform/OpenFd.h"
 
 #include <zlib.h>
 
@@ -29,28 +30,6 @@ FileOperationHook& Hook() {
 
 std::string Cause(int err) { return std::strerror(err); }
 
-// An open file descriptor closed on every way out.
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int Get() const { return m_fd; }
-    // Closes now and reports a failure of the close itself.
-    int Close() {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
-
-private:
-    int m_fd;
-};
-
 void WriteAll(int fd, const std::uint8_t* p, std::size_t n, const fs::path& path) {
     std::size_t done = 0;
     while (done < n) {
@@ -64,7 +43,7 @@ void WriteAll(int fd, const std::uint8_t* p, std::size_t n, const fs::path& path
     }
 }
 
-void SyncAndClose(Fd& fd, const fs::path& path) {
+void SyncAndClose(OpenFd& fd, const fs::path& path) {
     if (::fsync(fd.Get()) != 0)
         throw FileFormatError("cannot write " + path.string() + " to disk: " + Cause(errno));
     if (fd.Close() != 0)
@@ -201,7 +180,7 @@ void DurableFileWriter::Append(const std::uint8_t* pData, std::size_t n) {
 }
 
 FileStamp DurableFileWriter::Finish(bool bSync) {
-    Fd fd(m_fd);
+    OpenFd fd(m_fd);
     m_fd = -1;
     if (bSync)
         SyncAndClose(fd, m_path);
@@ -211,7 +190,7 @@ FileStamp DurableFileWriter::Finish(bool bSync) {
 }
 
 void SyncFile(const fs::path& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    OpenFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.Get() < 0)
         throw FileFormatError("cannot write " + path.string() + " to disk: " + Cause(errno));
     SyncAndClose(fd, path);
@@ -223,7 +202,7 @@ namespace {
 // its stamp. A file larger than nMost is a FileTooLarge, found by its size
 // before anything is read and checked again as each block comes.
 template <class Fn>
-FileStamp ReadBlocks(Fd& in, const fs::path& path, Fn fn, std::uint64_t nMost) {
+FileStamp ReadBlocks(OpenFd& in, const fs::path& path, Fn fn, std::uint64_t nMost) {
     auto tooLarge = [&](std::uint64_t nSize) {
         return FileTooLarge(path.string() + " is larger than such a file can be: " + std::to_string(nSize) +
                             " bytes where it holds at most " + std::to_string(nMost));
@@ -256,12 +235,12 @@ FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync, std::uint64
     BeforeFileOperation("copy");
     // The source is checked before anything is made: a link or a file too
     // large leaves nothing behind.
-    Fd in(OpenRegularFile(from));
+    OpenFd in(OpenRegularFile(from));
     struct stat st {};
     if (::fstat(in.Get(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > nMost)
         throw FileTooLarge(from.string() + " is larger than such a file can be: " + std::to_string(st.st_size) +
                            " bytes where it holds at most " + std::to_string(nMost));
-    Fd out(CreateForWriting(to));
+    OpenFd out(CreateForWriting(to));
     const FileStamp stamp =
         ReadBlocks(in, from, [&](const std::uint8_t* p, std::size_t n) { WriteAll(out.Get(), p, n, to); }, nMost);
     if (bSync)
@@ -281,13 +260,13 @@ FileStamp CopyFileStamped(const fs::path& from, const fs::path& to, std::uint64_
 }
 
 FileStamp StampOfFile(const fs::path& path) {
-    Fd in(OpenRegularFile(path));
+    OpenFd in(OpenRegularFile(path));
     return ReadBlocks(in, path, [](const std::uint8_t*, std::size_t) {}, std::numeric_limits<std::uint64_t>::max());
 }
 
 void SyncFolder(const fs::path& folder) {
     BeforeFileOperation("sync folder");
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    OpenFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
         throw FileFormatError("cannot write the folder " + folder.string() + " to disk: " + Cause(errno));
 }

@@ -1,6 +1,7 @@
 #include "platform/OwnFiles.h"
 
 #include "platform/Paths.h"
+#include "platform/OpenFd.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,27 +53,6 @@ void CheckOneFolder(const fs::path& p, bool bMake) {
     if (!S_ISDIR(mode))
         throw FileFormatError(p.string() + " is not a folder");
 }
-
-// An open file descriptor closed on every way out unless released.
-class OpenFd {
-public:
-    explicit OpenFd(int fd) : m_fd(fd) {}
-    ~OpenFd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenFd(const OpenFd&) = delete;
-    OpenFd& operator=(const OpenFd&) = delete;
-    int Get() const { return m_fd; }
-    int Close() {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
-
-private:
-    int m_fd;
-};
 
 void WriteWhole(int fd, const char* p, std::size_t n, const fs::path& path) {
     while (n > 0) {

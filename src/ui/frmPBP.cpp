@@ -1,5 +1,7 @@
 #include "ui/frmPBP.h"
 
+#include <string_view>
+
 #include "core/clsConfig.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -385,8 +387,14 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
 
 void frmPBP::ShowText(const std::string& sText, int iMode) {
     const char* const kTargets[] = {"lblPBP", "lblPostPBP", "lblPenalty"};
-    if (iMode >= 0 && iMode <= 2)
-        Label(kTargets[iMode])->setText(QString::fromStdString(sText));
+    if (iMode < 0 || iMode > 2)
+        return;
+    // A beat line ends in a line break; a label would show it as an empty line
+    // under the text, which the one-line panels have no room for.
+    std::string_view sShown = sText;
+    while (!sShown.empty() && sShown.back() == '\n')
+        sShown.remove_suffix(1);
+    Label(kTargets[iMode])->setText(QString::fromUtf8(sShown.data(), static_cast<qsizetype>(sShown.size())));
 }
 
 void frmPBP::BeginPrompt(const std::string& sPrompt) {

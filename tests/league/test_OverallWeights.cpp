@@ -16,6 +16,7 @@
 #include "core/clsPlayer.h"
 #include "league/modPlayerDev.h"
 #include "league/modRatings.h"
+#include "league/RatingNames.h"
 #include "support/ReferenceTables.h"
 
 using modRatings::Rating;
@@ -29,21 +30,7 @@ const ReferenceTables& Ref() {
     return ref;
 }
 
-const std::map<std::string, Rating>& RatingNames() {
-    static const std::map<std::string, Rating> m{
-        {"Aggressiveness", Rating::Aggressiveness}, {"Intelligence", Rating::Intelligence},
-        {"Instincts", Rating::Instincts}, {"Strength", Rating::Strength}, {"Speed", Rating::Speed},
-        {"Agility", Rating::Agility}, {"Acceleration", Rating::Acceleration}, {"Jumping", Rating::Jumping},
-        {"ArmStrength", Rating::ArmStrength}, {"Hands", Rating::Hands}, {"PassAccuracy", Rating::PassAccuracy},
-        {"PassTouch", Rating::PassTouch}, {"Running", Rating::Running}, {"RouteRunning", Rating::RouteRunning},
-        {"RunBlock", Rating::RunBlock}, {"PassBlock", Rating::PassBlock}, {"PassRush", Rating::PassRush},
-        {"PointOfAttack", Rating::PointOfAttack}, {"Tackling", Rating::Tackling}, {"Coverage", Rating::Coverage},
-        {"KickAccuracy", Rating::KickAccuracy}, {"KickStrength", Rating::KickStrength},
-        {"KickoffLength", Rating::KickoffLength}, {"PuntAccuracy", Rating::PuntAccuracy},
-        {"PuntLength", Rating::PuntLength},
-    };
-    return m;
-}
+using league_test::RatingNames;
 
 // The position codes a row serves, and the code whose factors the future
 // overall uses (the line's is the tackle's).

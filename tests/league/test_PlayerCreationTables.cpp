@@ -14,6 +14,7 @@
 #include "league/modPlayerCreationTables.h"
 #include "league/modRatings.h"
 #include "platform/Random.h"
+#include "league/RatingNames.h"
 #include "support/ReferenceTables.h"
 #include "support/SameDraw.h"
 
@@ -33,21 +34,7 @@ const ReferenceTables& Ref() {
     return ref;
 }
 
-const std::map<std::string, Rating>& RatingNames() {
-    static const std::map<std::string, Rating> m{
-        {"Aggressiveness", Rating::Aggressiveness}, {"Intelligence", Rating::Intelligence},
-        {"Instincts", Rating::Instincts}, {"Strength", Rating::Strength}, {"Speed", Rating::Speed},
-        {"Agility", Rating::Agility}, {"Acceleration", Rating::Acceleration}, {"Jumping", Rating::Jumping},
-        {"ArmStrength", Rating::ArmStrength}, {"Hands", Rating::Hands}, {"PassAccuracy", Rating::PassAccuracy},
-        {"PassTouch", Rating::PassTouch}, {"Running", Rating::Running}, {"RouteRunning", Rating::RouteRunning},
-        {"RunBlock", Rating::RunBlock}, {"PassBlock", Rating::PassBlock}, {"PassRush", Rating::PassRush},
-        {"PointOfAttack", Rating::PointOfAttack}, {"Tackling", Rating::Tackling}, {"Coverage", Rating::Coverage},
-        {"PuntAccuracy", Rating::PuntAccuracy}, {"PuntLength", Rating::PuntLength},
-        {"KickAccuracy", Rating::KickAccuracy}, {"KickStrength", Rating::KickStrength},
-        {"KickoffLength", Rating::KickoffLength},
-    };
-    return m;
-}
+using league_test::RatingNames;
 
 // A cell of the copy: "35-49", or "[same |new ]d100 above N: a-b; else c-d".
 struct RefCell {
