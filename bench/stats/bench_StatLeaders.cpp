@@ -87,8 +87,10 @@ void RunArchive(benchmark::State& state, bool bCareer) {
     const std::int16_t iColumn = modStatSupport::DefaultArchiveColumn(modStatSupport::LeaderCategoryIndex("Defense"));
     std::size_t nRows = 0;
     for (auto _ : state) {
-        const auto q = bCareer ? modStatSupport::GetCareerArchiveSQL(iColumn, "Defense", 1, 1, 0)
-                               : modStatSupport::GetSeasonArchiveSQL(iColumn, "Defense", 1, 1, 0, 5, 0);
+        // Defense has no qualifiers: the builder turns the switch off.
+        std::int16_t iQualify = 1;
+        const auto q = bCareer ? modStatSupport::GetCareerArchiveSQL(iColumn, "Defense", iQualify, 1, 0)
+                               : modStatSupport::GetSeasonArchiveSQL(iColumn, "Defense", iQualify, 1, 0, 5, 0);
         const auto rows = modDatabase::g_dbStats.Query(q.sSql, q.aParams);
         nRows = rows.size();
         benchmark::DoNotOptimize(rows.data());
