@@ -11,6 +11,7 @@
 #include "ui/frmMatchup.h"
 #include "ui/frmPlayoffGrid.h"
 #include "ui/modInterface.h"
+#include "ui/modMainWindowScreens.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -246,7 +247,13 @@ void frmWeekPostseason::Render() {
     cmbWeek->setCurrentIndex(m_model.Week() - 1);
     cmbConference->setCurrentIndex(m_model.frame.iFilter - 1);
     SyncScrollBar();
-    lblTitle->setText(WeekPostseasonText(m_model.Title(modGlobals::g_oConfig->iYear)));
+    const std::string sTitle = m_model.Title(modGlobals::g_oConfig->iYear);
+    lblTitle->setText(WeekPostseasonText(sTitle));
+    setWindowTitle(WeekPostseasonText(sTitle));
+    // The shell's caption names the week in front; the regular-season twin
+    // behind this screen last set it to its own week.
+    if (modGlobals::g_iScreen == kScreenId && modMainWindow::Holds(this))
+        modMainWindow::SetCaption(sTitle);
     for (int i = 1; i <= kCapsules; ++i)
         RenderCapsule(i, m_model.CapsuleAt(m_model.iFirst + i - 1));
     setUpdatesEnabled(true);

@@ -216,7 +216,9 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_EQ(pTwin->Model().Week(), 16);
     EXPECT_EQ(modGlobals::g_iScreen, frmWeekPostseason::kScreenId);
     EXPECT_TRUE(pScreen->isHidden());
+    EXPECT_EQ(window.Caption(), Caption("Schedule", 16)) << "the caption follows the screen in front";
     emit pTwin->cmbWeek->activated(2);
+    EXPECT_EQ(window.Caption(), Caption("Schedule", 3));
     EXPECT_EQ(pScreen->Model().iWeek, 3);
     EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
     EXPECT_FALSE(pScreen->isHidden());
@@ -224,6 +226,7 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     emit pScreen->cmbWeek->activated(16);
     EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "the twin is reused";
     EXPECT_EQ(pTwin->Model().Week(), 17);
+    EXPECT_EQ(window.Caption(), Caption("Schedule", 17));
 
     // Opened again from the menu, the pair stays open; the one that lists the
     // league's week shows it.
