@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "stats/modDBStats.h"
+#include "support/ReferenceTables.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,28 @@ TEST(StatQueriesArchive, OrderAndFilterRules) {
     EXPECT_TRUE(GetCareerArchiveSQL(4, "", 1, 1, 0).sSql.empty());
     EXPECT_FALSE(modStatSupport::ArchiveHasQualifier(5));
     EXPECT_TRUE(modStatSupport::ArchiveHasQualifier(6));
+}
+
+// Every header of every category, caption and tooltip, against the copy
+// written down apart from the code; the career archive differs only in its
+// years column.
+TEST(StatQueriesArchive, HeadersFollowTheWrittenTable) {
+    const testing_support::ReferenceTables ref("tests/stats/data/archive_headers.txt");
+    const auto& rows = ref.Table("headers");
+    std::set<std::pair<int, int>> seen;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.Size(), 4u) << row.Where(0);
+        const auto iCategory = static_cast<std::int16_t>(row.Int(0));
+        const auto iColumn = static_cast<std::int16_t>(row.Int(1));
+        seen.insert({iCategory, iColumn});
+        const auto season = modStatSupport::GetArchiveHeader(iCategory, iColumn, false);
+        EXPECT_EQ(season.sCaption, row.Text(2)) << row.Where(2);
+        EXPECT_EQ(season.sTip, row.Text(3)) << row.Where(3);
+        const auto career = modStatSupport::GetArchiveHeader(iCategory, iColumn, true);
+        EXPECT_EQ(career.sCaption, iColumn == 21 ? std::string("Years") : row.Text(2)) << row.Where(2);
+        EXPECT_EQ(career.sTip, iColumn == 21 ? std::string("Years played") : row.Text(3)) << row.Where(3);
+    }
+    EXPECT_EQ(seen.size(), 9u * 16u); // each category's sixteen headers, once
 }
 
 TEST(StatQueriesArchive, ACategoryWithoutQualifiersTurnsTheCallersToggleOff) {
