@@ -121,6 +121,13 @@ std::string clsWeekLeadersModel::StatsLine(std::int16_t iType, std::int16_t iGro
     return sLine;
 }
 
+std::string clsWeekLeadersModel::Statement(std::int16_t iWeek, std::int16_t iType, std::int16_t iGroup) {
+    if (!IsCategory(iType, iGroup))
+        return {};
+    return "Select * from Week" + std::to_string(iWeek) +
+           kCategories[static_cast<std::size_t>(iType)][static_cast<std::size_t>(iGroup)].sCondition;
+}
+
 std::string clsWeekLeadersModel::GetTeamResult(std::int16_t iWeek, std::int16_t iTeam, std::int32_t lGame) {
     if (lGame <= 0 || iWeek < 1)
         return "0";
@@ -196,9 +203,7 @@ void clsWeekLeadersModel::LoadGroup(std::int16_t g) {
         return;
     platform::DbRows rows;
     try {
-        // Players level on the order come by id, the same way every time.
-        rows = modDatabase::g_dbStats.Query("Select * from Week" + std::to_string(m_iWeek) + cat.sCondition +
-                                            ", PlayerId");
+        rows = modDatabase::g_dbStats.Query(Statement(m_iWeek, m_iType, g));
     } catch (const platform::DatabaseError&) {
         return; // a week that cannot be read shows empty groups
     }

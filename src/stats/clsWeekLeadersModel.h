@@ -50,6 +50,9 @@ public:
     static std::string GetTeamResult(std::int16_t iWeek, std::int16_t iTeam, std::int32_t lGame);
     // The statistics line of a category (1 to 3 of type 1 to 3) for a game's line.
     static std::string StatsLine(std::int16_t iType, std::int16_t iGroup, const clsPlayerSeasonStats& s);
+    // The statement that lists a category's players of week iWeek, best first;
+    // empty for a category outside 1 to 3 of type 1 to 3.
+    static std::string Statement(std::int16_t iWeek, std::int16_t iType, std::int16_t iGroup);
 
 private:
     void LoadLeaders();

@@ -164,7 +164,8 @@ std::string GetArchiveCell(std::int16_t iCategory, std::int16_t iColumn, bool bC
 
 // One team's hall of fame, names joined from the name tables: column 1 the
 // name, 2 the years, 3 the position, 4 the section, ascending (descending for
-// direction 2); any other column lists by player id.
+// direction 2), with no further key: members equal on the column keep the
+// table's order; any other column adds no order.
 StatQuery GetTeamHOFSQL(std::int16_t iColumn, std::int16_t iDirection, std::int16_t iTeam);
 
 // A column of the individual leaders grid: caption, tooltip and the season

@@ -291,10 +291,8 @@ StatQuery GetTeamHOFSQL(std::int16_t iColumn, std::int16_t iDirection, std::int1
         q.sSql += std::string(" Order by TeamHOF") + d;
         break;
     default:
-        q.sSql += " Order by PlayerId";
-        return q;
+        break; // the statistics column does not sort: the table's own order
     }
-    q.sSql += ", PlayerId";
     return q;
 }
 

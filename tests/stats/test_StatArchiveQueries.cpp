@@ -5,11 +5,13 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "stats/modDBStats.h"
+#include "support/ReferenceTables.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +55,7 @@ TEST(StatQueriesArchive, WorkedStatementsBindTheirValues) {
     const auto h = GetTeamHOFSQL(2, 1, 12);
     EXPECT_EQ(h.sSql, "Select FName, LName, PlayerId, Pos, StartYear, FinishYear, TeamHOF from Team12Players, "
                       "FirstNames, LastNames  where FirstName = FirstNames.Id and LastName = LastNames.Id and "
-                      "TeamHOF > 0 Order by StartYear ASC, FinishYear ASC, PlayerId");
+                      "TeamHOF > 0 Order by StartYear ASC, FinishYear ASC");
 }
 
 TEST(StatQueriesArchive, OrderAndFilterRules) {
@@ -80,10 +82,11 @@ TEST(StatQueriesArchive, OrderAndFilterRules) {
          " where RBRushes > 100 AND TeamId = ? Order by RBRushingYards DESC"},
         {"career team is the last one", GetCareerArchiveSQL(4, "Kick/Punt Returns", 1, 1, 4).sSql,
          " where (STPuntReturnsS > 15 or STKickoffReturnsS > 15) AND TeamIdS = ? Order by STKickoffReturnsS DESC"},
-        {"hall of fame names reversed", GetTeamHOFSQL(1, 2, 3).sSql, " Order by LName DESC, FName DESC, PlayerId"},
-        {"hall of fame sections", GetTeamHOFSQL(4, 1, 3).sSql, " Order by TeamHOF ASC, PlayerId"},
-        {"hall of fame position", GetTeamHOFSQL(3, 1, 3).sSql, " Order by Pos ASC, PlayerId"},
-        {"hall of fame statistics column", GetTeamHOFSQL(5, 1, 3).sSql, "TeamHOF > 0 Order by PlayerId"},
+        {"hall of fame names reversed", GetTeamHOFSQL(1, 2, 3).sSql, " Order by LName DESC, FName DESC"},
+        {"hall of fame sections", GetTeamHOFSQL(4, 1, 3).sSql, " Order by TeamHOF ASC"},
+        {"hall of fame position", GetTeamHOFSQL(3, 1, 3).sSql, " Order by Pos ASC"},
+        {"hall of fame statistics column", GetTeamHOFSQL(5, 1, 3).sSql, "and TeamHOF > 0"},
+        {"hall of fame unknown code", GetTeamHOFSQL(0, 2, 3).sSql, "and TeamHOF > 0"},
     };
     for (const auto& c : cases) {
         const std::string sTail = c.sTail;
@@ -94,6 +97,28 @@ TEST(StatQueriesArchive, OrderAndFilterRules) {
     EXPECT_TRUE(GetCareerArchiveSQL(4, "", 1, 1, 0).sSql.empty());
     EXPECT_FALSE(modStatSupport::ArchiveHasQualifier(5));
     EXPECT_TRUE(modStatSupport::ArchiveHasQualifier(6));
+}
+
+// Every header of every category, caption and tooltip, against the copy
+// written down apart from the code; the career archive differs only in its
+// years column.
+TEST(StatQueriesArchive, HeadersFollowTheWrittenTable) {
+    const testing_support::ReferenceTables ref("tests/stats/data/archive_headers.txt");
+    const auto& rows = ref.Table("headers");
+    std::set<std::pair<int, int>> seen;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.Size(), 4u) << row.Where(0);
+        const auto iCategory = static_cast<std::int16_t>(row.Int(0));
+        const auto iColumn = static_cast<std::int16_t>(row.Int(1));
+        seen.insert({iCategory, iColumn});
+        const auto season = modStatSupport::GetArchiveHeader(iCategory, iColumn, false);
+        EXPECT_EQ(season.sCaption, row.Text(2)) << row.Where(2);
+        EXPECT_EQ(season.sTip, row.Text(3)) << row.Where(3);
+        const auto career = modStatSupport::GetArchiveHeader(iCategory, iColumn, true);
+        EXPECT_EQ(career.sCaption, iColumn == 21 ? std::string("Years") : row.Text(2)) << row.Where(2);
+        EXPECT_EQ(career.sTip, iColumn == 21 ? std::string("Years played") : row.Text(3)) << row.Where(3);
+    }
+    EXPECT_EQ(seen.size(), 9u * 16u); // each category's sixteen headers, once
 }
 
 TEST(StatQueriesArchive, ACategoryWithoutQualifiersTurnsTheCallersToggleOff) {
@@ -210,7 +235,12 @@ TEST_F(StatArchiveListings, HallOfFameOrders) {
     EXPECT_EQ(ids(GetTeamHOFSQL(1, 2, 7)), (V{2, 4, 1}));
     EXPECT_EQ(ids(GetTeamHOFSQL(2, 1, 7)), (V{4, 2, 1}));
     EXPECT_EQ(ids(GetTeamHOFSQL(3, 2, 7)), (V{1, 4, 2}));
-    EXPECT_EQ(ids(GetTeamHOFSQL(4, 1, 7)), (V{2, 1, 4})); // player 3 is not in it
+    // Sections in number order and player 3 (section 0) left out; 1 and 4
+    // share section 2, and no player-id key is added to part them.
+    const V bySection = ids(GetTeamHOFSQL(4, 1, 7));
+    ASSERT_EQ(bySection.size(), 3u);
+    EXPECT_EQ(bySection[0], 2);
+    EXPECT_EQ((std::set<int>{bySection[1], bySection[2]}), (std::set<int>{1, 4}));
 }
 
 } // namespace

@@ -48,6 +48,19 @@ TEST(WeekLeadersLines, LinesKeepTheirColumns) {
     EXPECT_EQ(clsWeekLeadersModel::StatsLine(4, 1, sacks), "");
 }
 
+TEST(WeekLeadersLines, StatementsOrderOnlyByTheCategory) {
+    // Players level on the category come as the table gives them: no key of
+    // the screen's own is added.
+    EXPECT_EQ(clsWeekLeadersModel::Statement(5, 1, 1),
+              "Select * from Week5Stats where QBYardsPassing > 0 Order by QBYardsPassing DESC");
+    EXPECT_EQ(clsWeekLeadersModel::Statement(12, 2, 1),
+              "Select * from Week12Stats where DefSacks > 0 Order by DefSacks DESC, DefStuffs DESC");
+    EXPECT_EQ(clsWeekLeadersModel::Statement(21, 3, 3),
+              "Select * from Week21Stats where (KFGM29 + KFGM39 + KFGM49 + KFGM50) > 0 Order by (KFGM29 + KFGM39 + "
+              "KFGM49 + KFGM50) DESC");
+    EXPECT_EQ(clsWeekLeadersModel::Statement(5, 4, 1), "");
+}
+
 // The small league in its season: week 5's first game played by teams 1
 // (home) and 2, with players of both in the week's statistics.
 class WeekLeaders : public ::testing::Test {
