@@ -433,12 +433,18 @@ void clsPlayerCardModel::UpdateStats() {
 }
 
 void clsPlayerCardModel::ShowRows() {
-    // The rows are the ones found from the scroll position on; the places
-    // after the last of them stay empty, never holding an earlier row.
-    const std::size_t iFirst = static_cast<std::size_t>(std::max<std::int16_t>(m_grid.iScrollValue, 1) - 1);
-    for (std::size_t r = 1; r <= 4; ++r) {
-        m_grid.rows[r] = {};
-        if (iFirst + r - 1 < m_found.size()) m_grid.rows[r] = m_found[iFirst + r - 1];
+    // The scroll position is a place among the candidates, not among the rows
+    // found: in the season view it skips that many less one of the oldest of
+    // the five seasons, in the game log it is the week the rows start from.
+    // The places after the last row found stay empty, never holding an
+    // earlier row.
+    const std::int16_t iTop = std::max<std::int16_t>(m_grid.iScrollValue, 1);
+    const int iFrom = iStatType == 1 ? modGlobals::g_oConfig->iYearStart - 5 + iTop : iTop;
+    std::size_t r = 1;
+    for (std::size_t r2 = 1; r2 <= 4; ++r2) m_grid.rows[r2] = {};
+    for (const auto& row : m_found) {
+        if (r > 4) break;
+        if (std::atoi(row[1].c_str()) >= iFrom) m_grid.rows[r++] = row;
     }
 }
 

@@ -378,6 +378,10 @@ void clsRosterModel::CutPlayer(clsPlayer& p) {
         return;
     }
     const std::int32_t lId = p.Id;
+    // The selection is a place in the list: once he is gone, the player who
+    // moves up into his place is the one selected.
+    const auto itCut = std::find(g_lPlayerIds.begin() + 1, g_lPlayerIds.end(), lId);
+    const auto iPlace = static_cast<std::int16_t>(itCut - g_lPlayerIds.begin());
     // A cut player leaves the charts as a redshirted one does, so no game puts
     // a man who is gone on the field.
     modRosterAI::RemoveFromDepthCharts(lId, iTeam);
@@ -387,6 +391,7 @@ void clsRosterModel::CutPlayer(clsPlayer& p) {
     lSelected = 0;
     LoadPlayers(1);
     SortList();
+    lSelected = IdAt(iPlace);
 }
 
 void clsRosterModel::RedshirtPlayer(clsPlayer& p) {

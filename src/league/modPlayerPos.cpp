@@ -2,7 +2,6 @@
 
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
-#include "league/modPlayerCreation.h"
 #include "league/modPlayerDev.h"
 #include "league/modPlayerPosTables.h"
 #include "league/modRatings.h"
@@ -185,12 +184,6 @@ std::int16_t Nearest(double d) { return platform::CInt(d); }
 double IntOf(double d) { return std::floor(d); }
 double U() { return platform::Rnd(); }
 
-// A rating the move wrote, in the set it wrote it to.
-struct Written {
-    modRatings::Rating eRating;
-    bool bPotential;
-};
-
 double QuarterbackHands() {
     const std::int32_t r = modRandom::RandomInteger(1, 100);
     return r > 75 ? IntOf(40 + 45 * U()) : IntOf(20 + 55 * U());
@@ -254,21 +247,17 @@ void RunMove(const MoveMember& m, clsPlayer& oPlayer, std::int16_t iTargetWeight
     default: break;
     }
 
-    std::vector<Written> written;
-    written.reserve(draws.size() * 2 + 2);
 
     // Potentials never fall to a draw.
     for (const Drawn& d : draws) {
         std::int16_t& iPot = modRatings::TrueValue(potAttr, potSkills, d.eSkill);
         if (iPot < d.dDraw) iPot = Nearest(d.dDraw);
-        written.push_back({d.eSkill, true});
     }
     switch (m.eRule) {
     case MoveRule::Quarterback:
         // A weak arm is drawn again, even where that lowers it.
         if (potAttr.ArmStrength < 55) {
             potAttr.ArmStrength = static_cast<std::int16_t>(modRandom::RandomInteger(45, 70));
-            written.push_back({Rating::ArmStrength, true});
         }
         break;
     case MoveRule::Line: {
@@ -277,7 +266,6 @@ void RunMove(const MoveMember& m, clsPlayer& oPlayer, std::int16_t iTargetWeight
         const double x = IntOf(1 + 100 * U());
         potSkills.LongSnapping =
             static_cast<std::int16_t>(x > 85 && iPos > 6 ? IntOf(40 + 60 * U()) : IntOf(15 + 85 * U()));
-        written.push_back({Rating::LongSnapping, true});
         break;
     }
     case MoveRule::DefensiveEnd:
@@ -286,8 +274,6 @@ void RunMove(const MoveMember& m, clsPlayer& oPlayer, std::int16_t iTargetWeight
         if (potSkills.Coverage < c) {
             potSkills.Coverage = static_cast<std::int16_t>(c);
             skills.Coverage = static_cast<std::int16_t>(c);
-            written.push_back({Rating::Coverage, true});
-            written.push_back({Rating::Coverage, false});
         }
         break;
     }
@@ -302,25 +288,11 @@ void RunMove(const MoveMember& m, clsPlayer& oPlayer, std::int16_t iTargetWeight
     for (std::size_t i = 0; i < draws.size(); ++i) {
         std::int16_t& iCur = modRatings::TrueValue(attr, skills, draws[i].eSkill);
         iCur = iCur < targets[i] ? Nearest(targets[i]) : Nearest(iCur * 0.9);
-        written.push_back({draws[i].eSkill, false});
     }
     if (m.eRule == MoveRule::Line) {
         // Never below 1: a rating lives on 1 to 100.
         const int iDrop = skills.LongSnapping < 30 ? 10 : 15;
         skills.LongSnapping = static_cast<std::int16_t>(std::max(1, skills.LongSnapping - iDrop));
-        written.push_back({Rating::LongSnapping, false});
-    }
-
-    // The scouts see the new values, not the old position's: each rating the
-    // move wrote is seen afresh around its new true value, as after growth.
-    for (const Written& w : written) {
-        clsPlayerAttr& a = w.bPotential ? potAttr : attr;
-        clsPlayerSkills& s = w.bPotential ? potSkills : skills;
-        const std::int16_t iTrue = modRatings::TrueValue(a, s, w.eRating);
-        for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel)
-            modRatings::WriteScouted(a, s, w.eRating,
-                                     static_cast<std::int16_t>(iTrue + modPlayerCreation::GetScoutingError(iLevel, 0)),
-                                     iLevel);
     }
 
     modPlayerDev::CalcOverall(oPlayer);

@@ -8,8 +8,8 @@
 //
 // A move carries the change out: it stores the new position and target
 // weight, draws the skills that matter there afresh from his future tier,
-// work ethic, adaptability and class year, lets the scouts see the new values
-// and recomputes his overalls. Every draw comes from platform::Rnd().
+// work ethic, adaptability and class year, and recomputes his overalls. What
+// each scouting level saw stays as it was until the scouts look again. Every draw comes from platform::Rnd().
 #include <array>
 #include <cstdint>
 #include <optional>

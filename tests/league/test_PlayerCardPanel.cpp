@@ -188,7 +188,7 @@ TEST_F(PlayerCardPanel, SeasonGridOverFiveSeasons) {
     EXPECT_EQ(m.StatGrid().rows[4][1], "2030");
 }
 
-TEST_F(PlayerCardPanel, GamelogRunsOverTheGamesFound) {
+TEST_F(PlayerCardPanel, GamelogScrollsByWeek) {
     modGlobals::g_oConfig->SetStage("Season");
     modGlobals::g_oConfig->iWeek = 25; // weeks beyond 21 read as 21
     AddPlayer(1, 1, 2);
@@ -220,11 +220,15 @@ TEST_F(PlayerCardPanel, GamelogRunsOverTheGamesFound) {
     EXPECT_EQ(g.rows[4][3], "W");
     EXPECT_EQ(g.totals[2], "-");
     EXPECT_EQ(g.totals[4], "40");
-    // Position 8 shows the last two games found and nothing left over.
+    // The position is a week: from week 3 on, and from week 8 on the last
+    // three games with nothing left over.
+    m.ScrollTo(3);
+    EXPECT_EQ(m.StatGrid().rows[1][1], "3");
+    EXPECT_EQ(m.StatGrid().rows[4][1], "6");
     m.ScrollTo(8);
-    EXPECT_EQ(m.StatGrid().rows[1][1], "9");
-    EXPECT_EQ(m.StatGrid().rows[2][1], "21");
-    EXPECT_EQ(m.StatGrid().rows[3][1], "");
+    EXPECT_EQ(m.StatGrid().rows[1][1], "8");
+    EXPECT_EQ(m.StatGrid().rows[2][1], "9");
+    EXPECT_EQ(m.StatGrid().rows[3][1], "21");
     EXPECT_EQ(m.StatGrid().rows[4][1], "");
 
     // Outside the season the log is empty; the chosen type carries to the next player.

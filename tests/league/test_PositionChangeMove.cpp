@@ -1,6 +1,6 @@
 // Carrying a position change out: the range row by future tier, the work-ethic
 // term, potentials that never fall, current values from the class-year share,
-// the members' own draws and rules, what stays, and the scouts' new view.
+// the members' own draws and rules, and what stays, the scouts' view included.
 #include "PositionChangeFixture.h"
 #include "league/modPlayerCreation.h"
 #include "league/modPlayerPos.h"
@@ -272,9 +272,10 @@ TEST_F(PositionChangeMove, WhatTheMoveLeavesAlone) {
     EXPECT_DOUBLE_EQ(p.CurrOverall, dOverall);
 }
 
-TEST_F(PositionChangeMove, ScoutsSeeTheNewValues) {
-    // Every seen copy of his running was 1; after the move his true running is
-    // up at the back's range, and the scouts must see it near there, not 1.
+TEST_F(PositionChangeMove, ScoutsKeepTheirOldView) {
+    // The move changes the true ratings only: what each scouting level saw
+    // stays until the scouts look again, so a moved player's new strengths are
+    // hidden from the staff for now.
     clsPlayer& p = league.Low(1, 13, 85);
     p.PlayerSkills().SetTackling(33, 2);
     for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel) {
@@ -285,10 +286,10 @@ TEST_F(PositionChangeMove, ScoutsSeeTheNewValues) {
         Script draws({});
         modPlayerPos::MoveToRB(1, 220);
     }
+    EXPECT_GE(p.PotPlayerSkills().Running, 65);
     for (clsPlayerSkills* s : {&p.PlayerSkills(), &p.PotPlayerSkills()})
-        for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel)
-            EXPECT_LE(std::abs(s->GetRunning(iLevel) - s->Running), 8) << iLevel;
-    EXPECT_EQ(p.PlayerSkills().GetTackling(2), 33); // not his to redraw
+        for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel) EXPECT_EQ(s->GetRunning(iLevel), 1) << iLevel;
+    EXPECT_EQ(p.PlayerSkills().GetTackling(2), 33);
 }
 
 // Many generated players of every position: every projection gives two tiers

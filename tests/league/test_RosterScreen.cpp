@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -319,6 +321,9 @@ TEST_F(RosterScreenActions, CutTakesThePlayerOutOfTheListTheLeagueAndTheCharts) 
     clsRosterModel m = Open();
     m.SortRatingColumns("#");
     m.lSelected = 3;
+    const auto iPlace = std::find(m.g_lPlayerIds.begin(), m.g_lPlayerIds.end(), 3) - m.g_lPlayerIds.begin();
+    ASSERT_LT(iPlace, 5);
+    const std::int32_t lNext = m.g_lPlayerIds[static_cast<std::size_t>(iPlace + 1)];
     host.QueueAnswer(1);
     m.Press(clsRosterModel::Cut);
     EXPECT_FALSE(modGlobals::g_oPlayers->ItemById(3));
@@ -326,10 +331,16 @@ TEST_F(RosterScreenActions, CutTakesThePlayerOutOfTheListTheLeagueAndTheCharts) 
     EXPECT_EQ(Team(1).OffDepth()->GetQB(1), 0);
     EXPECT_EQ(m.g_iMax, 4);
     EXPECT_EQ(m.g_sColSort, "#");
-    // The selection went with him: another press acts on nobody.
-    EXPECT_EQ(m.lSelected, 0);
+    // His place in the list stays selected, and the next player in the order
+    // has moved up into it.
+    EXPECT_EQ(m.lSelected, lNext);
+    EXPECT_EQ(m.SelectedRow(), iPlace);
+    // Cutting the last listed player leaves nobody selected.
+    m.lSelected = m.g_lPlayerIds[4];
+    host.QueueAnswer(1);
     m.Press(clsRosterModel::Cut);
-    EXPECT_EQ(host.Questions().size(), 1u);
+    EXPECT_EQ(m.g_iMax, 3);
+    EXPECT_EQ(m.lSelected, 0);
 }
 
 TEST_F(RosterScreenActions, MinimumsAskFirstThenRefuse) {

@@ -173,7 +173,9 @@ TEST_F(RosterScreenWindow, CutsWithYes) {
     ui_testing::Click(pRoster->lblButton[1]);
     EXPECT_FALSE(modGlobals::g_oPlayers->ItemById(lCut));
     EXPECT_EQ(pRoster->Model().g_iMax, iBefore - 1);
-    EXPECT_TRUE(pRoster->imgPlayerPoint->isHidden());
+    // The pointer stays on his row, now held by the next player in the order.
+    EXPECT_FALSE(pRoster->imgPlayerPoint->isHidden());
+    EXPECT_EQ(pRoster->Model().lSelected, pRoster->Model().g_lPlayerIds[static_cast<std::size_t>(iRow)]);
     EXPECT_EQ(host.Questions().size(), 1u);
 }
 
