@@ -16,23 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
 #include <string>
 
 namespace {
 
 using namespace bench_support;
-
-double SimSeasonCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double SimSeasonWallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // The week the league stands in, as the calendar names it.
 std::string SimSeasonWeekName() {
@@ -64,15 +52,15 @@ void SimSeason(benchmark::State& state) {
         int iPlace = 0;
         std::string sWeek = SimSeasonWeekName();
         state.ResumeTiming();
-        double dCpu = SimSeasonCpuSeconds(), dWall = SimSeasonWallSeconds();
+        double dCpu = CpuSeconds(), dWall = WallSeconds();
         const int nSeasons = modWeek::SimSeasons(1, {}, [&] {
-            const double dCpuNow = SimSeasonCpuSeconds(), dWallNow = SimSeasonWallSeconds();
+            const double dCpuNow = CpuSeconds(), dWallNow = WallSeconds();
             ++iPlace;
             if (dCpuNow - dCpu > slowest.dCpu)
                 slowest = {dCpuNow - dCpu, dWallNow - dWall, iPlace, sWeek};
             sWeek = SimSeasonWeekName();
-            dCpu = SimSeasonCpuSeconds();
-            dWall = SimSeasonWallSeconds();
+            dCpu = CpuSeconds();
+            dWall = WallSeconds();
         });
         state.PauseTiming();
         lGames = BenchFolders::GamesPlayed() - lBefore;

@@ -16,8 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -26,22 +24,12 @@ using namespace bench_support;
 
 constexpr int kSeasons = 3;
 
-double SimSeasonsCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double SimSeasonsWallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // Where one season's figures start, and what it came to.
 struct SeasonMark {
     double dWall = 0, dCpu = 0;
     long lSyncs = 0, lGames = 0;
     static SeasonMark Now() {
-        return {SimSeasonsWallSeconds(), SimSeasonsCpuSeconds(), DiskSyncs(), BenchFolders::GamesPlayed()};
+        return {WallSeconds(), CpuSeconds(), DiskSyncs(), BenchFolders::GamesPlayed()};
     }
     SeasonMark Since(const SeasonMark& start) const {
         return {dWall - start.dWall, dCpu - start.dCpu, lSyncs - start.lSyncs, lGames - start.lGames};

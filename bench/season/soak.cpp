@@ -343,14 +343,6 @@ bool SameBytes(const fs::path& a, const fs::path& b) {
     return inA.eof() && inB.eof();
 }
 
-// The process's processor seconds: on a shared machine they vary far less
-// than the wall clock.
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 fs::path SaveFilePath() { return modGameFlows::SavesFolder() / modGameFlows::g_sSaveFolder / modGameFlows::g_sSaveFile; }
 
 // Saves, loads that save back and saves it again: the second file must equal
@@ -438,7 +430,7 @@ int Run(int nSeasons, const std::string& sLeague, std::uint64_t seed) {
     };
     for (int iSeason = 1; iSeason <= nSeasons; ++iSeason) {
         const auto start = std::chrono::steady_clock::now();
-        const double dCpuStart = CpuSeconds();
+        const double dCpuStart = bench_support::CpuSeconds();
         const std::int16_t iYear = g_oConfig->iYear;
         g_games.clear();
         g_asTwice.clear();
@@ -450,10 +442,10 @@ int Run(int nSeasons, const std::string& sLeague, std::uint64_t seed) {
                     (Host().asShown.empty() ? "" : "; " + Host().asShown.front()) + ")");
         Require(bChecked, "season " + std::to_string(iSeason) + " passed the end of its postseason unseen");
         RequireNothingShown("during the offseason");
-        const double dCpuSaves = CpuSeconds();
+        const double dCpuSaves = bench_support::CpuSeconds();
         SaveAndReload("after season " + std::to_string(iSeason));
         const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const double dCpu = CpuSeconds() - dCpuStart, dSaveCpu = CpuSeconds() - dCpuSaves;
+        const double dCpu = bench_support::CpuSeconds() - dCpuStart, dSaveCpu = bench_support::CpuSeconds() - dCpuSaves;
         const fs::path folder = modGameFlows::SavesFolder() / modGameFlows::g_sSaveFolder;
         const auto& f = g_figures;
         const double dTeamGames = f.lTeamGames > 0 ? static_cast<double>(f.lTeamGames) : 1.0;

@@ -18,8 +18,10 @@
 #include "season/modSchedule.h"
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -584,6 +586,16 @@ void ResetPeakResident() {
     // peak is this benchmark's own.
     ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 double PeakResidentBytes() {

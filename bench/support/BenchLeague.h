@@ -68,4 +68,9 @@ bool CreateLeagueFromTemplates(bool bSmall, std::uint64_t seed = 20240611);
 void ResetPeakResident();
 double PeakResidentBytes();
 
+// The process's processor seconds (on a shared machine they vary far less than
+// the wall clock) and the steady wall clock, in seconds.
+double CpuSeconds();
+double WallSeconds();
+
 } // namespace bench_support
