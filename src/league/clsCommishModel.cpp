@@ -188,8 +188,9 @@ bool clsCommishModel::SaveConference() {
         const auto pTeam = r.iTeam > 0 ? g_oTeams->ItemById(r.iTeam) : nullptr;
         if (!pTeam)
             continue;
-        const std::string sFirst = TrimText(r.sFirstName);
-        const std::string sLast = TrimText(r.sLastName);
+        // The names are kept as typed, like the e-mail.
+        const std::string& sFirst = r.sFirstName;
+        const std::string& sLast = r.sLastName;
         pTeam->SetCoachName(sFirst + " " + sLast);
         pTeam->SetCoachEmail(r.sEmail);
         // A computer row's password is not checked: a number of up to four

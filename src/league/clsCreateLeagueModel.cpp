@@ -39,12 +39,9 @@ constexpr std::size_t kCityWidth = 30;
 constexpr std::int16_t kFirstYear = 1800;
 constexpr std::int16_t kLastYear = 3000;
 
-// The entry as its box would hold it: without the blanks around it, cut to the box.
+// The entry as its box would hold it: as typed, blanks and all, cut to the box.
 std::string AsBoxHolds(const std::string& s, std::size_t nWidth) {
-    std::string t = TrimText(s);
-    if (t.size() > nWidth)
-        t = TrimText(t.substr(0, nWidth));
-    return t;
+    return s.size() > nWidth ? s.substr(0, nWidth) : s;
 }
 
 bool Refuse(const std::string& sMessage) {
@@ -327,7 +324,8 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
     std::vector<Planned> planned;
     for (std::int16_t i = 1; i <= iCount; ++i) {
         const TeamRow& r = rows[static_cast<std::size_t>(i)];
-        Planned p{r.iTeam, TrimText(r.sSchool), TrimText(r.sNickname), TrimText(r.sAbbr), TrimText(r.sState), TrimText(r.sCity)};
+        // Stored as typed: the checks below decide what a row may hold.
+        Planned p{r.iTeam, r.sSchool, r.sNickname, r.sAbbr, r.sState, r.sCity};
         if (modGlobalFunctions::IsKnownState(p.sState) == 0)
             return Refuse("Invalid state entry. Make sure you use a valid two-digit state abbreviation.");
         if (AuditEntry(p.sSchool, 0) == 0 || p.sSchool.size() > kSchoolWidth)
@@ -336,9 +334,9 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
             return Refuse("Please remove all non alpha-numeric characters from the nicknames.");
         if (AuditEntry(p.sAbbr, 1) == 0 || p.sAbbr.size() > kTeamAbbrWidth)
             return Refuse("Please remove all non alpha-numeric characters and spaces from the abbreviations.");
-        if (AuditEntry(p.sCity, 0) == 0 || p.sCity.size() > kCityWidth)
-            return Refuse("Please remove all non alpha-numeric characters from the city names, which may be at most 30 "
-                          "characters long.");
+        // The team record holds a city of 30 characters; any name of a city is welcome.
+        if (p.sCity.size() > kCityWidth)
+            return Refuse("A city name may be at most 30 characters long. Please shorten it and save again.");
         if (p.iTeam > 0)
             planned.push_back(std::move(p));
     }
@@ -354,9 +352,9 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
         abbrs.emplace(UpperText(TrimText(row[2].AsText())), iTeam);
     }
     for (const Planned& p : planned) {
-        if (!schools.emplace(UpperText(p.sSchool), p.iTeam).second)
+        if (!schools.emplace(UpperText(TrimText(p.sSchool)), p.iTeam).second)
             return Refuse(p.sSchool + " is the school name of another team. Please choose another name.");
-        if (!abbrs.emplace(UpperText(p.sAbbr), p.iTeam).second)
+        if (!abbrs.emplace(UpperText(TrimText(p.sAbbr)), p.iTeam).second)
             return Refuse(p.sAbbr + " is the abbreviation of another team. Please choose another abbreviation.");
     }
 

@@ -122,14 +122,18 @@ TEST_F(CreateLeagueScreen, StartYearMustBeANumberFrom1800To3000) {
     EXPECT_EQ(g_oTeams->Count(), 0);
 }
 
-TEST_F(CreateLeagueScreen, NamesAreTrimmedAndMayNotBeBlank) {
+TEST_F(CreateLeagueScreen, NamesAreCheckedAsTyped) {
     struct Case {
         std::string clsCreateLeagueModel::*pEntry;
         const char* sValue;
         const char* sMessage;
     };
     const Case cases[] = {
-        {&clsCreateLeagueModel::sLeagueName, "   ", "from the league name."},
+        // Blanks are letters of a name like any other: only an empty box fails.
+        {&clsCreateLeagueModel::sLeagueName, "   ", "Please input a valid year"},
+        {&clsCreateLeagueModel::sTrophy, " Cup ", "Please input a valid year"},
+        {&clsCreateLeagueModel::sLeagueAbbr, " NL", "from the league abbreviation."},
+        {&clsCreateLeagueModel::sSaveName, "save ", "from the save name."},
         {&clsCreateLeagueModel::sLeagueName, "My.League", "from the league name."},
         {&clsCreateLeagueModel::sLeagueAbbr, "N L", "from the league abbreviation."},
         {&clsCreateLeagueModel::sSaveName, "my save", "from the save name."},
@@ -138,6 +142,7 @@ TEST_F(CreateLeagueScreen, NamesAreTrimmedAndMayNotBeBlank) {
     for (const Case& c : cases) {
         clsCreateLeagueModel fresh = model;
         fresh.*c.pEntry = c.sValue;
+        fresh.sStartYear = "1799"; // a name that passes stops at the year
         host.ExpectMessage(c.sMessage);
         EXPECT_FALSE(fresh.Create()) << c.sValue;
     }
@@ -159,6 +164,7 @@ TEST_F(CreateLeagueScreen, CreatesTheLeagueWithTheChosenSettingsAndSavesIt) {
     model.SetSwitch(9, true);
     ASSERT_TRUE(model.Create()) << (host.Messages().empty() ? "" : host.Messages().front());
 
+    // The league table keeps the name as typed; the league record reads it without blanks.
     EXPECT_EQ(g_oLeague->GetLeagueName(), "Prairie League");
     EXPECT_EQ(g_iScreen, 20);
     EXPECT_EQ(g_oTeams->Count(), 12);
@@ -182,7 +188,7 @@ TEST_F(CreateLeagueScreen, CreatesTheLeagueWithTheChosenSettingsAndSavesIt) {
     const fs::path folder = modGameFlows::SaveFolderOf("NCL");
     EXPECT_TRUE(fs::is_regular_file(folder / "NCL.sav"));
     EXPECT_TRUE(fs::is_regular_file(folder / "stats.dat"));
-    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT LeagueName FROM League WHERE Id = 1").AsText(), "Prairie League");
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT LeagueName FROM League WHERE Id = 1").AsText(), "  Prairie League ");
     ASSERT_EQ(modGameFlows::LoadSave("NCL"), 1);
     EXPECT_EQ(g_oLeague->GetLeagueName(), "Prairie League");
 }
@@ -264,7 +270,7 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
         {[](auto& r) { r.sSchool = "St. Mary"; }, "from the school names."},
         {[](auto& r) { r.sNickname = ""; }, "from the nicknames."},
         {[](auto& r) { r.sAbbr = "A B"; }, "from the abbreviations."},
-        {[](auto& r) { r.sCity = "A city whose name is far too long"; }, "from the city names"},
+        {[](auto& r) { r.sCity = "A city whose name is far too long"; }, "at most 30 characters"},
         {[](auto& r) { r.sSchool = "Liveoak State"; }, "is the school name of another team"},
         {[](auto& r) { r.sAbbr = "LOS"; }, "is the abbreviation of another team"},
     };
@@ -283,9 +289,12 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
     model.rows = rowsBefore;
     model.rows[1].sCity = "Tampa";
     model.rows[1].sState = "GA";
-    model.rows[2].sCity = "Foggy Bottom";
+    model.rows[2].sCity = "Foggy Bottom St."; // a city's name may hold any sign
     model.rows[2].sState = "DC";
+    model.rows[3].sNickname = "Owls "; // written as typed
     ASSERT_TRUE(model.SaveTeamRows());
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT Nickname FROM Teams WHERE Id = ?", {model.rows[3].iTeam}).AsText(),
+              "Owls ");
     auto city = [](std::int16_t iTeam) {
         return *modDatabase::g_dbSetup.QueryRow(
             "SELECT City.* FROM City WHERE Id = ?",
@@ -296,6 +305,7 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
     EXPECT_EQ(city(1)["Abbr"].AsText(), model.rows[1].sAbbr);
     const auto dc = modDatabase::g_dbSetup.QueryRow("SELECT * FROM City WHERE State = 'District of Columbia' ORDER BY Id");
     EXPECT_EQ(city(2)["State"].AsText(), "District of Columbia");
+    EXPECT_EQ(city(2)["CityName"].AsText(), "Foggy Bottom St.");
     EXPECT_EQ(city(2)["NOVmt"].AsDouble(), (*dc)["NOVmt"].AsDouble());
     EXPECT_EQ(modDatabase::g_dbSetup.QueryValue("SELECT COUNT(*) FROM City").AsLong(), nCities + 2);
     // Saved again, the cities are found by name and state.
