@@ -174,6 +174,13 @@ TEST_F(Commissioner, CoachNamesAreFoundOrAddedOnce) {
     ASSERT_TRUE(model.SaveConference());
     EXPECT_EQ(pCoach->GetLastName(), "Quillfeather");
     EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM LastNames").AsLong(), nNames + 1);
+
+    // A name is looked up and kept as typed, blanks and all.
+    RowFor(2).sLastName = "Quillfeather ";
+    host.QueueAnswer(1);
+    host.ExpectMessage("Changes saved.");
+    ASSERT_TRUE(model.SaveConference());
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM LastNames").AsLong(), nNames + 2);
 }
 
 TEST_F(Commissioner, LeagueSaveSetsPasswordUserTeamAndDeletesEmails) {
