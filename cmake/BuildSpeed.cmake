@@ -73,6 +73,7 @@ set(SIDELINE_UNITY_ALONE
   tests/engine/test_ReturnerGripTables.cpp
   tests/league/test_InjuryChartCases.cpp
   tests/league/test_PlayerCreationTables.cpp
+  tests/league/test_TeamCreationTables.cpp
   tests/playbook/test_DefaultGameplanTables.cpp
   tests/playbook/test_PlayCatalogueTables.cpp
   tests/playbook/test_StrategyTables.cpp
