@@ -159,7 +159,7 @@ void clsCommishModel::ToggleHuman(std::int16_t iRow) {
     if (!r)
         return;
     r->bHuman = !r->bHuman;
-    if (r->bHuman && TrimText(r->sPassword) == "0")
+    if (r->bHuman && r->sPassword == "0")
         r->sPassword = std::to_string(modRandom::RandomInteger(1000, 9999));
 }
 

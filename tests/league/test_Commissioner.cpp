@@ -79,6 +79,11 @@ TEST_F(Commissioner, PasswordsShowFourDigitsAndAHumanRowGetsOne) {
     EXPECT_EQ(RowFor(3).sPassword, "5500"); // 1000 + int(9000 * 0.5)
     model.ToggleHuman(RowOf(2));          // "0042" is kept
     EXPECT_EQ(RowFor(2).sPassword, "0042");
+    // Only a box reading exactly "0" is filled in: " 0" is some other text.
+    RowFor(4).sPassword = " 0";
+    model.ToggleHuman(RowOf(4));
+    EXPECT_EQ(RowFor(4).sPassword, " 0");
+    model.ToggleHuman(RowOf(4)); // back to the computer
 
     // The auto and playbook toggles of a computer row change nothing.
     model.ToggleCamp(RowOf(4));
