@@ -239,13 +239,12 @@ void clsCreateLeagueModel::LoadConferenceTeams() {
 void clsCreateLeagueModel::SaveConference() {
     if (m_iConfPos < 1)
         return;
-    const std::string sName = TrimText(sConfName);
-    const std::string sAbbr = TrimText(sConfAbbr);
-    if (AuditEntry(sName, 0) == 0) {
+    // Checked as typed, stored without the blanks around them.
+    if (AuditEntry(sConfName, 0) == 0) {
         Refuse("Please remove all non alpha-numeric characters from the conference name.");
         return;
     }
-    if (AuditEntry(sAbbr, 1) == 0) {
+    if (AuditEntry(sConfAbbr, 1) == 0) {
         Refuse("Please remove all spaces or non alpha-numeric characters from the conference abbreviation.");
         return;
     }
@@ -253,8 +252,8 @@ void clsCreateLeagueModel::SaveConference() {
         modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference);
     if (!pConf)
         return;
-    pConf->SetConfName(sName);
-    pConf->SetConfAbbr(sAbbr);
+    pConf->SetConfName(TrimText(sConfName));
+    pConf->SetConfAbbr(TrimText(sConfAbbr));
     modDatabase::g_dbStats.Execute(
         "UPDATE Conference SET ConfName = ?, ConfAbbr = ?, ChampGame = ?, DMCSBid = ? WHERE Id = ?",
         {pConf->GetConfName(), pConf->GetConfAbbr(), pConf->iChampGame == 1 ? 1 : 0, pConf->iDMCSBid == 1 ? 1 : 0,

@@ -246,9 +246,12 @@ TEST_F(CreateLeagueScreen, ConferencesShowTheirDivisionsAndKeepTheirNames) {
     EXPECT_EQ(model.TeamRowCount(), 4);
 
     model.sConfName = "Indie Schools ";
-    model.sConfAbbr = "IND 2";
-    host.ExpectMessage("from the conference abbreviation.");
-    model.SaveConference();
+    // The entries are checked as typed and stored without the blanks around them.
+    for (const char* sAbbr : {"IND 2", "INDY "}) {
+        model.sConfAbbr = sAbbr;
+        host.ExpectMessage("from the conference abbreviation.");
+        model.SaveConference();
+    }
     model.sConfAbbr = "INDY";
     host.ExpectMessage("Changes saved");
     model.SaveConference();
