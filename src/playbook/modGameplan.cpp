@@ -68,12 +68,11 @@ std::string TeamName(std::int16_t iTeam) {
 // The check shared by both sides: the situations of downs 1 to 3 in order,
 // down slowest and time fastest.
 template <class Plan>
-std::int16_t Validate(std::int16_t iTeam, std::int16_t iPlan, const std::shared_ptr<Plan>& pPlan,
+std::int16_t Validate(std::int16_t iTeam, const std::shared_ptr<Plan>& pPlan,
                       std::string& sMessage) {
-    if (!pPlan) {
-        sMessage = "The " + TeamName(iTeam) + " has no gameplan with the Id " + std::to_string(iPlan) + ".";
+    // A missing plan fails without a message: each caller says what it means there.
+    if (!pPlan)
         return 0;
-    }
     bool bFailed = false;
     modSituation::ForEachSituation(3, [&](int iDown, int iDistance, int iFP, int iScore, int iTime) {
         if (bFailed)
@@ -200,12 +199,12 @@ std::int16_t NewDefGameplan(std::int16_t iTeam, std::int16_t iSource) {
 
 std::int16_t ValidateOffGameplan(std::int16_t iTeam, std::int16_t iPlan, std::string& sMessage) {
     clsOffGameplanList* pList = OffGameplans(iTeam);
-    return Validate(iTeam, iPlan, pList ? pList->Item(std::to_string(iPlan)) : nullptr, sMessage);
+    return Validate(iTeam, pList ? pList->Item(std::to_string(iPlan)) : nullptr, sMessage);
 }
 
 std::int16_t ValidateDefGameplan(std::int16_t iTeam, std::int16_t iPlan, std::string& sMessage) {
     clsDefGameplanList* pList = DefGameplans(iTeam);
-    return Validate(iTeam, iPlan, pList ? pList->Item(std::to_string(iPlan)) : nullptr, sMessage);
+    return Validate(iTeam, pList ? pList->Item(std::to_string(iPlan)) : nullptr, sMessage);
 }
 
 std::string GetGameplanErrorText(std::int16_t iTeam, const std::string& sPlanName, std::int16_t iDown,

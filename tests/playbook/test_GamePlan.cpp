@@ -452,15 +452,14 @@ TEST_F(GamePlanTest, TheCheckNamesTheFirstFailingSituationDownFirst) {
     }
 }
 
-TEST_F(GamePlanTest, AMissingPlanFailsTheCheckWithAMessageNamingTeamAndId) {
+TEST_F(GamePlanTest, AMissingPlanFailsTheCheckAndLeavesTheMessageAsItWas) {
+    // The callers say themselves what a missing plan means to them.
     AddTeam(6);
-    std::string sMessage;
+    std::string sMessage = "kept";
     EXPECT_EQ(modGameplan::ValidateOffGameplan(6, 7, sMessage), 0);
-    EXPECT_EQ(sMessage, "The State 6 has no gameplan with the Id 7.");
-    sMessage.clear();
     EXPECT_EQ(modGameplan::ValidateDefGameplan(6, 0, sMessage), 0);
-    EXPECT_EQ(sMessage, "The State 6 has no gameplan with the Id 0.");
     EXPECT_EQ(modGameplan::ValidateOffGameplan(0, 1, sMessage), 0); // no list outside 1 to 200
+    EXPECT_EQ(sMessage, "kept");
 }
 
 // --- The computer's choice before a game ---
