@@ -6,6 +6,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
 #include "playbook/clsOffPlay.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,65 @@ TEST(OffensiveCredit, ThePancakeGatekeeperAndTheTargetedReceiver) {
     G().lReceiver = TE + 1;
     WithDraws(Rolls({R(1, 1, 25), R(15, 1, 15), D100s({1})}), [] { modOffEngine::ChooseSackAllowedBlocker(); });
     EXPECT_TRUE(G().lSackAllowed == LT + 1 || G().lSackAllowed == TE + 2) << G().lSackAllowed;
+}
+
+namespace credit_grades_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/credit_grades.txt");
+    return ref;
+}
+
+// The check of the copy's name on its player with the card; the mark it leaves.
+std::int32_t CheckByCard(const std::string& sCheck, const std::string& sGrade, const std::vector<double>& draws) {
+    clsGameInfo& g = G();
+    g.lBadPass = g.lGreatPass = g.lCreateRun = g.lMissedHole = 0;
+    const std::string sCard = sGrade + (sGrade.rfind("RB", 0) == 0 ? "I1" : "1");
+    if (sCheck == "bad pass" || sCheck == "great pass") {
+        P(QB + 1).SetCardQB(sCard);
+        WithDraws(draws, sCheck == "bad pass" ? modOffEngine::CheckBadPass : modOffEngine::CheckGreatPass);
+        return sCheck == "bad pass" ? g.lBadPass : g.lGreatPass;
+    }
+    P(RB + 1).SetCardRB(sCard);
+    if (sCheck == "created run") {
+        WithDraws(draws, modOffEngine::CheckCreatedRun);
+        return g.lCreateRun;
+    }
+    WithDraws(draws, modOffEngine::CheckMissedHole);
+    return g.lMissedHole;
+}
+
+} // namespace credit_grades_test
+
+TEST(OffensiveCredit, EveryGradeOfTheOneRollChecksMatchesTheWrittenCopy) {
+    PersonnelFixture f;
+    g_lQB = QB + 1;
+    g_lRB = RB + 1;
+    CallPlay(1, 1, "", {{1, ""}}); // the back of the first option is graded
+    using credit_grades_test::CheckByCard;
+    using testing_support::ReferenceRow;
+    for (const ReferenceRow& row : credit_grades_test::Ref().Table("card")) {
+        const int t = row.Int(2);
+        const std::int32_t lPlayer = row.Text(0) == "bad pass" || row.Text(0) == "great pass" ? QB + 1 : RB + 1;
+        EXPECT_EQ(CheckByCard(row.Text(0), row.Text(1), D100s({t})), 0) << row.Where(2);
+        EXPECT_EQ(CheckByCard(row.Text(0), row.Text(1), D100s({t + 1})), lPlayer) << row.Where(2);
+    }
+    for (const ReferenceRow& row : credit_grades_test::Ref().Table("card_none"))
+        EXPECT_EQ(CheckByCard(row.Text(0), row.Text(1), {}), 0) << row.Where(1);
+
+    G().lReceiver = SE + 1;
+    for (const ReferenceRow& row : credit_grades_test::Ref().Table("hands")) {
+        const int t = row.Int(2);
+        for (const std::size_t iCol : {std::size_t{0}, std::size_t{1}}) {
+            const int iHands = row.Text(iCol) == "-" ? (iCol == 0 ? 1 : 100) : row.Int(iCol);
+            P(SE + 1).PlayerSkills().Hands = static_cast<std::int16_t>(iHands);
+            for (const int iRoll : {t, t + 1}) {
+                G().lDroppedPass = 0;
+                WithDraws(D100s({iRoll}), modOffEngine::CheckDroppedPass);
+                EXPECT_EQ(G().lDroppedPass, iRoll > t ? SE + 1 : 0) << row.Where(2) << " hands " << iHands;
+            }
+        }
+    }
 }
 
 TEST(PlaySentence, GradeSentences) {
