@@ -120,6 +120,48 @@ TEST(PassTarget, ATightEndWhoHasCaughtPlentyIsLookedOffMostOfTheTime) {
     }
 }
 
+namespace open_score_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/open_score.txt");
+    return ref;
+}
+
+} // namespace open_score_test
+
+// A receiver fresh in the game: the slot's draw (at its lowest here), his base
+// and the bonus of the option, a drawn bonus at both ends of its range.
+TEST(PassTarget, TheOpenScoreBonusByOptionAndPositionMatchesTheWrittenCopy) {
+    PersonnelFixture f;
+    struct Column {
+        std::size_t iCol;
+        std::int32_t lPlayer;
+        std::int16_t iPos;
+    } columns[] = {{1, RB + 1, 2}, {1, FB + 1, 3}, {2, TE + 1, 5}, {3, SE + 1, 4}, {3, QB + 1, 1}};
+    for (const testing_support::ReferenceRow& row : open_score_test::Ref().Table("bonus"))
+        for (const Column& c : columns) {
+            P(c.lPlayer).pos = c.iPos;
+            const bool bBack = c.iPos == 2 || c.iPos == 3;
+            const double dBase = bBack ? P(c.lPlayer).GetOpenScoreRB() : P(c.lPlayer).GetOpenScoreWR();
+            const std::string& sBonus = row.Text(c.iCol);
+            const std::size_t iDash = sBonus.find('-', 1);
+            const bool bDrawn = iDash != std::string::npos;
+            const int iLow = bDrawn ? std::stoi(sBonus.substr(0, iDash)) : std::stoi(sBonus);
+            const int iHigh = bDrawn ? std::stoi(sBonus.substr(iDash + 1)) : iLow;
+            for (const int iBonus : {iLow, iHigh}) {
+                std::vector<double> draws = R(5, 5, 70);
+                if (bDrawn)
+                    draws.push_back(engine_tests::Draw(iBonus, iLow, iHigh));
+                std::optional<double> dScore;
+                WithDraws(draws, [&] {
+                    dScore = modOffEngine::GetReceiverOpenScore(c.lPlayer, 5, 70, static_cast<std::int16_t>(row.Int(0)));
+                });
+                ASSERT_TRUE(dScore) << row.Where(c.iCol);
+                EXPECT_DOUBLE_EQ(*dScore, 5 + dBase + iBonus) << row.Where(c.iCol) << " position " << c.iPos;
+            }
+        }
+}
+
 TEST(PassTarget, TheDepthComesFromTheTargetsRoute) {
     struct Case {
         std::vector<Option> options;
