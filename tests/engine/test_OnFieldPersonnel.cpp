@@ -9,6 +9,7 @@
 #include "playbook/clsDefPlay.h"
 #include "playbook/clsOffPlay.h"
 #include "support/EngineFixture.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,70 @@ TEST(OffensivePersonnel, ByFormationDownAndDistance) {
         EXPECT_EQ(g_iOffTeamId, kHome);
         EXPECT_EQ(G().iOffForm, oPlay.Formation);
     }
+}
+
+namespace rotation_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/lineup_rotation.txt");
+    return ref;
+}
+
+// A band's edges, an open end standing at the far endurance.
+std::vector<int> Edges(const testing_support::ReferenceRow& row) {
+    return {row.Text(0) == "-" ? 1 : row.Int(0), row.Text(1) == "-" ? 100 : row.Int(1)};
+}
+
+// The offence of a two-receiver set with no fullback put on the field by the
+// computer: the d100s given first (the quarterback's pick, then the back's,
+// then the split end's), every later draw a 1 that rotates nobody.
+void FieldDoubleTE(std::vector<double> draws) {
+    for (int i = 0; i < 40; ++i)
+        draws.push_back(engine_tests::Draw(1, 1, 100));
+    platform::ScriptedRandom source(draws);
+    platform::RandomSourceScope scope(source);
+    ClearLineups();
+    SetOffensivePersonnel(OffPlayOf(Formation("Double TE")));
+}
+
+} // namespace rotation_test
+
+TEST(OffensivePersonnel, TheComputersRotationOfItsBackAndSplitEndMatchesTheWrittenCopy) {
+    PersonnelFixture f;
+    Situation(1, 10);
+    using rotation_test::FieldDoubleTE;
+    for (const testing_support::ReferenceRow& row : rotation_test::Ref().Table("back_rotation"))
+        for (const int iEndurance : rotation_test::Edges(row)) {
+            P(RB + 1).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance);
+            for (const int iRoll : {row.Int(2), row.Int(2) + 1}) {
+                FieldDoubleTE(D100s({1, iRoll}));
+                EXPECT_EQ(g_lRB, iRoll > row.Int(2) ? RB + 2 : RB + 1) << row.Where(2) << " endurance " << iEndurance;
+            }
+        }
+    for (const testing_support::ReferenceRow& row : rotation_test::Ref().Table("back_workload"))
+        for (const int iEndurance : rotation_test::Edges(row))
+            for (int q = 1; q <= 4; ++q)
+                for (const int iCarries : {row.Int(2) * q - 1, row.Int(2) * q})
+                    for (const int iRoll : {row.Int(3), row.Int(3) + 1}) {
+                        P(RB + 1).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance);
+                        G().iQuarter = static_cast<std::int16_t>(q);
+                        Line(RB + 1).iRBRushes = iCarries;
+                        FieldDoubleTE(D100s({1, 1, iRoll}));
+                        const bool bBusy = iCarries >= row.Int(2) * q && iRoll > row.Int(3);
+                        EXPECT_EQ(g_lRB, bBusy ? RB + 2 : RB + 1) << row.Where(3) << " endurance " << iEndurance
+                                                                 << " quarter " << q << " carries " << iCarries;
+                    }
+    G().iQuarter = 1;
+    Line(RB + 1).iRBRushes = 0;
+    for (const testing_support::ReferenceRow& row : rotation_test::Ref().Table("split_end_rotation"))
+        for (const int iEndurance : rotation_test::Edges(row)) {
+            P(SE + 1).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance);
+            for (const int iRoll : {row.Int(2), row.Int(2) + 1}) {
+                FieldDoubleTE(D100s({1, 1, iRoll}));
+                EXPECT_EQ(g_alWR[1], iRoll > row.Int(2) ? FL + 1 : SE + 1)
+                    << row.Where(2) << " endurance " << iEndurance;
+            }
+        }
 }
 
 TEST(OffensivePersonnel, APlayWithoutFormationChangesNothing) {
