@@ -630,3 +630,59 @@ TEST(OnFieldPersonnel, SeededGamesFieldElevenASideAndNameThePlayers) {
                           " (CB J. Smith", " (DE J. Smith", " allowed the sack."})
         EXPECT_NE(sLogs.find(s), std::string::npos) << s;
 }
+
+namespace audible_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/audible.txt");
+    return ref;
+}
+
+} // namespace audible_test
+
+TEST(DefensivePersonnel, TheComputersAudibleMatchesTheWrittenCopyAtEveryEdgeOfTheRoll) {
+    engine_test::EngineFixture f;
+    const std::int16_t iCalledType = 2;
+    auto firstOf = [](std::int16_t iFormation, std::int16_t iType) {
+        for (std::int16_t id = 1; id <= 230; ++id)
+            if (auto p = modGlobals::g_oDefPlays->ItemById(id); p && p->Formation == iFormation && p->PlayType == iType)
+                return p;
+        return std::shared_ptr<clsDefPlay>();
+    };
+    const clsTeam& oDefence = *modGlobals::g_oTeams->ItemById(engine_test::kAway);
+    const std::int16_t iBase = modFormations::GetBaseDefFormation(oDefence.iDefense);
+    for (const testing_support::ReferenceRow& row : audible_test::Ref().Table("audible"))
+        for (const testing_support::ReferenceRow& band : audible_test::Ref().Table("bands")) {
+            const auto iCol = static_cast<std::size_t>(band.Int(0));
+            const std::string& sAnswer = row.Text(iCol);
+            for (const int r : {band.Int(1), band.Int(2)}) {
+                engine_test::StartGameState();
+                G().sTeamWBall = "Home";
+                G().iDown = 1;
+                G().iDistance = 10;
+                G().iQuarter = 1;
+                G().iOffForm = Formation(row.Text(0).c_str());
+                G().iOPlayType = static_cast<std::int16_t>(row.Int(1));
+                const auto iCalledForm = static_cast<std::int16_t>(row.Int(2));
+                auto oPlay = firstOf(iCalledForm, iCalledType);
+                ASSERT_TRUE(oPlay) << row.Where(2);
+                const auto pCalled = oPlay;
+                FirstThen source(D100s({r}));
+                {
+                    platform::RandomSourceScope scope(source);
+                    SetDefensivePersonnel(oPlay);
+                }
+                const std::string sWhere = row.Where(iCol) + " r " + std::to_string(r);
+                if (sAnswer == "keep") {
+                    EXPECT_EQ(oPlay, pCalled) << sWhere;
+                } else if (sAnswer == "stop pass" || sAnswer == "stop run") {
+                    EXPECT_EQ(oPlay->PlayType, sAnswer == "stop pass" ? 3 : 1) << sWhere;
+                } else {
+                    const std::int16_t iForm = sAnswer == "nickel" ? 7 : sAnswer == "dime" ? 8 : iBase;
+                    ASSERT_TRUE(sAnswer == "nickel" || sAnswer == "dime" || sAnswer == "base") << sWhere;
+                    EXPECT_EQ(oPlay->Formation, iForm) << sWhere;
+                    EXPECT_EQ(oPlay->PlayType, iCalledType) << sWhere;
+                }
+            }
+        }
+}
