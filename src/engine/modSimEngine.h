@@ -298,6 +298,10 @@ constexpr bool HomeFieldWeek(std::int16_t iWeek) { return iWeek <= 15; }
 // The home side's crowd factor: its fan interest until it has drawn a crowd,
 // then the game's attendance share of capacity with the fans and the prestige.
 double CrowdFactor(const clsTeam& oHome, std::int32_t lAttendance);
+// The game-day weather from the forecast's sky and a d100 r ("" for a sky not
+// known), and a home game's crowd by the home side's fan interest and capacity.
+std::string WeatherFromSky(const std::string& sSky, std::int16_t r);
+std::int32_t GameDayAttendance(const clsTeam& oHome);
 // A run into a blitz from the other side: one d100 (only when the directions
 // cross and the defence blitzes), -40 above 30, else 0.
 int BlitzTerm(const std::string& sOffDir, const std::string& sDefDir, int iBlitzers);

@@ -104,6 +104,8 @@ std::string FormatAttendance(std::int32_t l) {
     return l < 0 ? "-" + out : out;
 }
 
+} // namespace
+
 std::string WeatherFromSky(const std::string& sSky, std::int16_t r) {
     struct Row {
         const char* sSky;
@@ -130,6 +132,8 @@ std::string WeatherFromSky(const std::string& sSky, std::int16_t r) {
     }
     return {};
 }
+
+namespace {
 
 // What a game may change of the league outside the databases, put back when
 // the game does not count.
@@ -246,7 +250,9 @@ Stadium FindStadium(const clsSchedule* pEntry) {
     return {v.bDome, v.iCity, v.lCapacity};
 }
 
-std::int32_t Attendance(const clsTeam& oHome) {
+} // namespace
+
+std::int32_t GameDayAttendance(const clsTeam& oHome) {
     const std::int16_t f = oHome.iFanInterest;
     const double c = oHome.lCapacity;
     double d;
@@ -259,6 +265,8 @@ std::int32_t Attendance(const clsTeam& oHome) {
     else d = c * 0.55 + RandomInteger(500, 4000);
     return platform::CLng(d);
 }
+
+namespace {
 
 // The columns of a player's season row a game reads, in the order
 // PrepareRoster selects them.
@@ -495,7 +503,7 @@ void SetUpGame(GameScope& scope, std::int32_t lWatch, bool bLog = true) {
     g_iDriveNo = 1;
     g_aiGameInjuries = {};
 
-    g.lAttendance = oStadium.lBowlCapacity > 0 ? oStadium.lBowlCapacity : Attendance(*g_oHomeTeam);
+    g.lAttendance = oStadium.lBowlCapacity > 0 ? oStadium.lBowlCapacity : GameDayAttendance(*g_oHomeTeam);
     if (iWeek <= 16) {
         g_oHomeTeam->lAttendance += g.lAttendance;
         ++g_oHomeTeam->iHomeGames;

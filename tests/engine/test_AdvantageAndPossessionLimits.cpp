@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,4 +136,59 @@ TEST(PossessionClockLimits, AClockStepCountsForPossessionBelowTheLimit) {
     // window, and the clock goes back up to 113.
     EXPECT_EQ(Step(112, {Draw(10, 10, 18), Draw(113, 109, 113)}, lRunOff), 0) << row.Where(0);
     EXPECT_EQ(modGlobals::g_oGameInfo->iSecondsLeft, 113);
+}
+
+namespace {
+
+const ReferenceTables& GameDayRef() {
+    static const ReferenceTables ref("tests/engine/data/game_day.txt");
+    return ref;
+}
+
+} // namespace
+
+TEST(GameDayLimits, TheWeatherBySkyAndRoll) {
+    for (const ReferenceRow& row : GameDayRef().Table("weather")) {
+        const int iUpper = row.Int(1), iLower = row.Int(2);
+        for (const int r : {1, iLower, iLower + 1, iUpper, iUpper + 1, 100}) {
+            const std::size_t iCol = r > iUpper ? 3 : r > iLower ? 4 : 5;
+            ASSERT_NE(row.Text(iCol), "-") << row.Where(iCol);
+            EXPECT_EQ(modSimEngine::WeatherFromSky(row.Text(0), static_cast<std::int16_t>(r)), row.Text(iCol))
+                << row.Where(iCol) << " r " << r;
+        }
+    }
+    for (const ReferenceRow& row : GameDayRef().Table("weather_none"))
+        for (const int r : {1, 50, 100})
+            EXPECT_EQ(modSimEngine::WeatherFromSky(row.Text(0), static_cast<std::int16_t>(r)), "") << row.Where(0);
+}
+
+TEST(GameDayLimits, TheCrowdByFanInterestAtBothEdgesAndBothEndsOfTheDraw) {
+    clsTeam home;
+    home.lCapacity = 41234; // shares that leave a fraction to round
+    for (const ReferenceRow& row : GameDayRef().Table("attendance")) {
+        const bool bDrawn = row.Text(3) != "none";
+        for (const int iInterest : {row.Text(0) == "-" ? 1 : row.Int(0), row.Text(1) == "-" ? 100 : row.Int(1)}) {
+            home.iFanInterest = static_cast<std::int16_t>(iInterest);
+            std::vector<int> draws;
+            if (bDrawn)
+                draws = {row.Int(4), row.Int(5)};
+            else
+                draws = {0};
+            for (const int v : draws) {
+                std::vector<double> script;
+                if (bDrawn)
+                    script.push_back(Draw(v, row.Int(4), row.Int(5)));
+                platform::ScriptedRandom source(script);
+                std::int32_t lCrowd = 0;
+                {
+                    platform::RandomSourceScope scope(source);
+                    lCrowd = modSimEngine::GameDayAttendance(home);
+                }
+                EXPECT_EQ(source.Remaining(), 0u) << row.Where(3);
+                const double dExpected = home.lCapacity * row.Real(2) + (row.Text(3) == "-" ? -v : v);
+                EXPECT_EQ(lCrowd, static_cast<std::int32_t>(std::nearbyint(dExpected)))
+                    << row.Where(2) << " fan interest " << iInterest << " draw " << v;
+            }
+        }
+    }
 }

@@ -3,9 +3,11 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "support/EngineFixture.h"
+#include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
 #include "platform/Random.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,105 @@ TEST(Energy, TheResetAtAChangeOfPossession) {
     Energy(lId) = 40;
     sp::RestoreTeamEnergy(Home());
     EXPECT_EQ(Energy(lId), 40);
+}
+
+namespace energy_tables {
+
+using testing_support::ReferenceRow;
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/energy.txt");
+    return ref;
+}
+
+// The values a band of the copy stands on: both edges, an open end standing at
+// the far value given.
+std::vector<int> Edges(const ReferenceRow& row, std::size_t iFrom, int iOpenLow, int iOpenHigh) {
+    const bool bLowOpen = row.Text(iFrom) == "-";
+    const bool bHighOpen = row.Text(iFrom + 1) == "-";
+    return {bLowOpen ? iOpenLow : row.Int(iFrom), bHighOpen ? iOpenHigh : row.Int(iFrom + 1)};
+}
+
+} // namespace energy_tables
+
+TEST(EnergyTables, EveryCostAtBothEdgesOfEveryEnduranceBand) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetRB(1);
+    const auto& bands = energy_tables::Ref().Table("cost_band");
+    for (const testing_support::ReferenceRow& part : energy_tables::Ref().Table("cost")) {
+        ASSERT_EQ(part.Size(), bands.size() + 1) << part.Where(0);
+        for (const testing_support::ReferenceRow& band : bands)
+            for (int iEndurance : energy_tables::Edges(band, 1, 1, 100)) {
+                Endurance(lId, iEndurance);
+                const auto iBand = static_cast<std::size_t>(band.Int(0));
+                EXPECT_EQ(sp::GetEnergyCost(static_cast<std::int16_t>(part.Int(0)), lId), part.Int(iBand))
+                    << part.Where(iBand) << " endurance " << iEndurance;
+            }
+    }
+}
+
+TEST(EnergyTables, TheBenchGainsByEnergy) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetRB(3);
+    ClearLineups();
+    for (const testing_support::ReferenceRow& row : energy_tables::Ref().Table("bench"))
+        for (int iEnergy : energy_tables::Edges(row, 0, 10, 100)) {
+            Energy(lId) = static_cast<std::int16_t>(iEnergy);
+            sp::RecoverBenchEnergy();
+            EXPECT_EQ(Energy(lId), iEnergy + row.Int(2)) << row.Where(2) << " energy " << iEnergy;
+        }
+}
+
+TEST(EnergyTables, TheResetByInjuryReportEnergyAndQuarter) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetQB(1);
+    for (const testing_support::ReferenceRow& row : energy_tables::Ref().Table("reset")) {
+        // The last row holds for every report from its own on.
+        std::vector<int> reports{row.Int(0)};
+        if (&row == &energy_tables::Ref().Table("reset").back())
+            reports.push_back(row.Int(0) + 4);
+        const int iThreshold = row.Int(1);
+        for (int iReport : reports)
+            for (int iBefore : {iThreshold, iThreshold - 1, 100, 40})
+                for (int iQuarter = 1; iQuarter <= 5; ++iQuarter) {
+                    Player(lId).InjuryReport = static_cast<std::int16_t>(iReport);
+                    G().iQuarter = static_cast<std::int16_t>(iQuarter);
+                    Energy(lId) = static_cast<std::int16_t>(iBefore);
+                    sp::RestoreTeamEnergy(Home());
+                    const std::size_t iCol = iBefore >= iThreshold || iQuarter == 1 ? 2 : iQuarter <= 3 ? 3 : 4;
+                    EXPECT_EQ(Energy(lId), row.Int(iCol))
+                        << row.Where(iCol) << " report " << iReport << " energy " << iBefore << " quarter " << iQuarter;
+                }
+    }
+}
+
+TEST(EnergyTables, TheCarriersWorkloadCodeAtEveryEdge) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetRB(1);
+    const testing_support::ReferenceRow& over = energy_tables::Ref().Table("overworked").front();
+    for (const testing_support::ReferenceRow& row : energy_tables::Ref().Table("workload"))
+        for (int iEndurance : energy_tables::Edges(row, 0, 1, 100))
+            for (int q = 1; q <= 4; ++q) {
+                std::vector<int> carries{0, over.Int(0), over.Int(0) + 1};
+                for (std::size_t c = 2; c <= 4; ++c)
+                    if (row.Text(c) != "-") {
+                        carries.push_back(row.Int(c) * q);
+                        carries.push_back(row.Int(c) * q - 1);
+                    }
+                for (int iCarries : carries) {
+                    Endurance(lId, iEndurance);
+                    G().iQuarter = static_cast<std::int16_t>(q);
+                    g_oGameStats.Line(lId)->iRBRushes = iCarries;
+                    int iCode = 0;
+                    for (std::size_t c = 2; c <= 4 && iCode == 0; ++c)
+                        if (row.Text(c) != "-" && iCarries >= row.Int(c) * q)
+                            iCode = static_cast<int>(5 - c);
+                    if (iCarries > over.Int(0))
+                        iCode = over.Int(1);
+                    EXPECT_EQ(modOffEngine::CheckRunnerFatigue(lId), iCode)
+                        << row.Where(0) << " endurance " << iEndurance << " quarter " << q << " carries " << iCarries;
+                }
+            }
 }
 
 TEST(Matchups, CoordinatorsGamePlanning) {

@@ -6,6 +6,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
 #include "playbook/clsOffPlay.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,48 @@ TEST(PassTarget, ATightEndWhoHasCaughtPlentyIsLookedOffMostOfTheTime) {
                   [] { modOffEngine::ChooseTargetReceiver(); });
         EXPECT_EQ(G().lReceiver, iRoll > 30 ? SE + 1 : TE + 1);
     }
+}
+
+namespace open_score_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/open_score.txt");
+    return ref;
+}
+
+} // namespace open_score_test
+
+// A receiver fresh in the game: the slot's draw (at its lowest here), his base
+// and the bonus of the option, a drawn bonus at both ends of its range.
+TEST(PassTarget, TheOpenScoreBonusByOptionAndPositionMatchesTheWrittenCopy) {
+    PersonnelFixture f;
+    struct Column {
+        std::size_t iCol;
+        std::int32_t lPlayer;
+        std::int16_t iPos;
+    } columns[] = {{1, RB + 1, 2}, {1, FB + 1, 3}, {2, TE + 1, 5}, {3, SE + 1, 4}, {3, QB + 1, 1}};
+    for (const testing_support::ReferenceRow& row : open_score_test::Ref().Table("bonus"))
+        for (const Column& c : columns) {
+            P(c.lPlayer).pos = c.iPos;
+            const bool bBack = c.iPos == 2 || c.iPos == 3;
+            const double dBase = bBack ? P(c.lPlayer).GetOpenScoreRB() : P(c.lPlayer).GetOpenScoreWR();
+            const std::string& sBonus = row.Text(c.iCol);
+            const std::size_t iDash = sBonus.find('-', 1);
+            const bool bDrawn = iDash != std::string::npos;
+            const int iLow = bDrawn ? std::stoi(sBonus.substr(0, iDash)) : std::stoi(sBonus);
+            const int iHigh = bDrawn ? std::stoi(sBonus.substr(iDash + 1)) : iLow;
+            for (const int iBonus : {iLow, iHigh}) {
+                std::vector<double> draws = R(5, 5, 70);
+                if (bDrawn)
+                    draws.push_back(engine_tests::Draw(iBonus, iLow, iHigh));
+                std::optional<double> dScore;
+                WithDraws(draws, [&] {
+                    dScore = modOffEngine::GetReceiverOpenScore(c.lPlayer, 5, 70, static_cast<std::int16_t>(row.Int(0)));
+                });
+                ASSERT_TRUE(dScore) << row.Where(c.iCol);
+                EXPECT_DOUBLE_EQ(*dScore, 5 + dBase + iBonus) << row.Where(c.iCol) << " position " << c.iPos;
+            }
+        }
 }
 
 TEST(PassTarget, TheDepthComesFromTheTargetsRoute) {
@@ -262,6 +305,65 @@ TEST(OffensiveCredit, ThePancakeGatekeeperAndTheTargetedReceiver) {
     G().lReceiver = TE + 1;
     WithDraws(Rolls({R(1, 1, 25), R(15, 1, 15), D100s({1})}), [] { modOffEngine::ChooseSackAllowedBlocker(); });
     EXPECT_TRUE(G().lSackAllowed == LT + 1 || G().lSackAllowed == TE + 2) << G().lSackAllowed;
+}
+
+namespace credit_grades_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/credit_grades.txt");
+    return ref;
+}
+
+// The check of the copy's name on its player with the card; the mark it leaves.
+std::int32_t CheckByCard(const std::string& sCheck, const std::string& sGrade, const std::vector<double>& draws) {
+    clsGameInfo& g = G();
+    g.lBadPass = g.lGreatPass = g.lCreateRun = g.lMissedHole = 0;
+    const std::string sCard = sGrade + (sGrade.rfind("RB", 0) == 0 ? "I1" : "1");
+    if (sCheck == "bad pass" || sCheck == "great pass") {
+        P(QB + 1).SetCardQB(sCard);
+        WithDraws(draws, sCheck == "bad pass" ? modOffEngine::CheckBadPass : modOffEngine::CheckGreatPass);
+        return sCheck == "bad pass" ? g.lBadPass : g.lGreatPass;
+    }
+    P(RB + 1).SetCardRB(sCard);
+    if (sCheck == "created run") {
+        WithDraws(draws, modOffEngine::CheckCreatedRun);
+        return g.lCreateRun;
+    }
+    WithDraws(draws, modOffEngine::CheckMissedHole);
+    return g.lMissedHole;
+}
+
+} // namespace credit_grades_test
+
+TEST(OffensiveCredit, EveryGradeOfTheOneRollChecksMatchesTheWrittenCopy) {
+    PersonnelFixture f;
+    g_lQB = QB + 1;
+    g_lRB = RB + 1;
+    CallPlay(1, 1, "", {{1, ""}}); // the back of the first option is graded
+    using credit_grades_test::CheckByCard;
+    using testing_support::ReferenceRow;
+    for (const ReferenceRow& row : credit_grades_test::Ref().Table("card")) {
+        const int t = row.Int(2);
+        const std::int32_t lPlayer = row.Text(0) == "bad pass" || row.Text(0) == "great pass" ? QB + 1 : RB + 1;
+        EXPECT_EQ(CheckByCard(row.Text(0), row.Text(1), D100s({t})), 0) << row.Where(2);
+        EXPECT_EQ(CheckByCard(row.Text(0), row.Text(1), D100s({t + 1})), lPlayer) << row.Where(2);
+    }
+    for (const ReferenceRow& row : credit_grades_test::Ref().Table("card_none"))
+        EXPECT_EQ(CheckByCard(row.Text(0), row.Text(1), {}), 0) << row.Where(1);
+
+    G().lReceiver = SE + 1;
+    for (const ReferenceRow& row : credit_grades_test::Ref().Table("hands")) {
+        const int t = row.Int(2);
+        for (const std::size_t iCol : {std::size_t{0}, std::size_t{1}}) {
+            const int iHands = row.Text(iCol) == "-" ? (iCol == 0 ? 1 : 100) : row.Int(iCol);
+            P(SE + 1).PlayerSkills().Hands = static_cast<std::int16_t>(iHands);
+            for (const int iRoll : {t, t + 1}) {
+                G().lDroppedPass = 0;
+                WithDraws(D100s({iRoll}), modOffEngine::CheckDroppedPass);
+                EXPECT_EQ(G().lDroppedPass, iRoll > t ? SE + 1 : 0) << row.Where(2) << " hands " << iHands;
+            }
+        }
+    }
 }
 
 TEST(PlaySentence, GradeSentences) {

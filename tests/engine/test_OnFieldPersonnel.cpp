@@ -9,12 +9,14 @@
 #include "playbook/clsDefPlay.h"
 #include "playbook/clsOffPlay.h"
 #include "support/EngineFixture.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -188,6 +190,70 @@ TEST(OffensivePersonnel, ByFormationDownAndDistance) {
         EXPECT_EQ(g_iOffTeamId, kHome);
         EXPECT_EQ(G().iOffForm, oPlay.Formation);
     }
+}
+
+namespace rotation_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/lineup_rotation.txt");
+    return ref;
+}
+
+// A band's edges, an open end standing at the far endurance.
+std::vector<int> Edges(const testing_support::ReferenceRow& row) {
+    return {row.Text(0) == "-" ? 1 : row.Int(0), row.Text(1) == "-" ? 100 : row.Int(1)};
+}
+
+// The offence of a two-receiver set with no fullback put on the field by the
+// computer: the d100s given first (the quarterback's pick, then the back's,
+// then the split end's), every later draw a 1 that rotates nobody.
+void FieldDoubleTE(std::vector<double> draws) {
+    for (int i = 0; i < 40; ++i)
+        draws.push_back(engine_tests::Draw(1, 1, 100));
+    platform::ScriptedRandom source(draws);
+    platform::RandomSourceScope scope(source);
+    ClearLineups();
+    SetOffensivePersonnel(OffPlayOf(Formation("Double TE")));
+}
+
+} // namespace rotation_test
+
+TEST(OffensivePersonnel, TheComputersRotationOfItsBackAndSplitEndMatchesTheWrittenCopy) {
+    PersonnelFixture f;
+    Situation(1, 10);
+    using rotation_test::FieldDoubleTE;
+    for (const testing_support::ReferenceRow& row : rotation_test::Ref().Table("back_rotation"))
+        for (const int iEndurance : rotation_test::Edges(row)) {
+            P(RB + 1).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance);
+            for (const int iRoll : {row.Int(2), row.Int(2) + 1}) {
+                FieldDoubleTE(D100s({1, iRoll}));
+                EXPECT_EQ(g_lRB, iRoll > row.Int(2) ? RB + 2 : RB + 1) << row.Where(2) << " endurance " << iEndurance;
+            }
+        }
+    for (const testing_support::ReferenceRow& row : rotation_test::Ref().Table("back_workload"))
+        for (const int iEndurance : rotation_test::Edges(row))
+            for (int q = 1; q <= 4; ++q)
+                for (const int iCarries : {row.Int(2) * q - 1, row.Int(2) * q})
+                    for (const int iRoll : {row.Int(3), row.Int(3) + 1}) {
+                        P(RB + 1).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance);
+                        G().iQuarter = static_cast<std::int16_t>(q);
+                        Line(RB + 1).iRBRushes = iCarries;
+                        FieldDoubleTE(D100s({1, 1, iRoll}));
+                        const bool bBusy = iCarries >= row.Int(2) * q && iRoll > row.Int(3);
+                        EXPECT_EQ(g_lRB, bBusy ? RB + 2 : RB + 1) << row.Where(3) << " endurance " << iEndurance
+                                                                 << " quarter " << q << " carries " << iCarries;
+                    }
+    G().iQuarter = 1;
+    Line(RB + 1).iRBRushes = 0;
+    for (const testing_support::ReferenceRow& row : rotation_test::Ref().Table("split_end_rotation"))
+        for (const int iEndurance : rotation_test::Edges(row)) {
+            P(SE + 1).PlayerAttr().Endurance = static_cast<std::int16_t>(iEndurance);
+            for (const int iRoll : {row.Int(2), row.Int(2) + 1}) {
+                FieldDoubleTE(D100s({1, 1, iRoll}));
+                EXPECT_EQ(g_alWR[1], iRoll > row.Int(2) ? FL + 1 : SE + 1)
+                    << row.Where(2) << " endurance " << iEndurance;
+            }
+        }
 }
 
 TEST(OffensivePersonnel, APlayWithoutFormationChangesNothing) {
@@ -564,4 +630,223 @@ TEST(OnFieldPersonnel, SeededGamesFieldElevenASideAndNameThePlayers) {
                           "gets sacked for a ", "pass intercepted by J. Smith at the ", "It's recovered by J. Smith of ",
                           " (CB J. Smith", " (DE J. Smith", " allowed the sack."})
         EXPECT_NE(sLogs.find(s), std::string::npos) << s;
+}
+
+namespace audible_test {
+
+const testing_support::ReferenceTables& Ref() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/audible.txt");
+    return ref;
+}
+
+} // namespace audible_test
+
+TEST(DefensivePersonnel, TheComputersAudibleMatchesTheWrittenCopyAtEveryEdgeOfTheRoll) {
+    engine_test::EngineFixture f;
+    const std::int16_t iCalledType = 2;
+    auto firstOf = [](std::int16_t iFormation, std::int16_t iType) {
+        for (std::int16_t id = 1; id <= 230; ++id)
+            if (auto p = modGlobals::g_oDefPlays->ItemById(id); p && p->Formation == iFormation && p->PlayType == iType)
+                return p;
+        return std::shared_ptr<clsDefPlay>();
+    };
+    const clsTeam& oDefence = *modGlobals::g_oTeams->ItemById(engine_test::kAway);
+    const std::int16_t iBase = modFormations::GetBaseDefFormation(oDefence.iDefense);
+    for (const testing_support::ReferenceRow& row : audible_test::Ref().Table("audible"))
+        for (const testing_support::ReferenceRow& band : audible_test::Ref().Table("bands")) {
+            const auto iCol = static_cast<std::size_t>(band.Int(0));
+            const std::string& sAnswer = row.Text(iCol);
+            for (const int r : {band.Int(1), band.Int(2)}) {
+                engine_test::StartGameState();
+                G().sTeamWBall = "Home";
+                G().iDown = 1;
+                G().iDistance = 10;
+                G().iQuarter = 1;
+                G().iOffForm = Formation(row.Text(0).c_str());
+                G().iOPlayType = static_cast<std::int16_t>(row.Int(1));
+                const auto iCalledForm = static_cast<std::int16_t>(row.Int(2));
+                auto oPlay = firstOf(iCalledForm, iCalledType);
+                ASSERT_TRUE(oPlay) << row.Where(2);
+                const auto pCalled = oPlay;
+                FirstThen source(D100s({r}));
+                {
+                    platform::RandomSourceScope scope(source);
+                    SetDefensivePersonnel(oPlay);
+                }
+                const std::string sWhere = row.Where(iCol) + " r " + std::to_string(r);
+                if (sAnswer == "keep") {
+                    EXPECT_EQ(oPlay, pCalled) << sWhere;
+                } else if (sAnswer == "stop pass" || sAnswer == "stop run") {
+                    EXPECT_EQ(oPlay->PlayType, sAnswer == "stop pass" ? 3 : 1) << sWhere;
+                } else {
+                    const std::int16_t iForm = sAnswer == "nickel" ? 7 : sAnswer == "dime" ? 8 : iBase;
+                    ASSERT_TRUE(sAnswer == "nickel" || sAnswer == "dime" || sAnswer == "base") << sWhere;
+                    EXPECT_EQ(oPlay->Formation, iForm) << sWhere;
+                    EXPECT_EQ(oPlay->PlayType, iCalledType) << sWhere;
+                }
+            }
+        }
+}
+
+namespace fill_in_test {
+
+using DefGet = std::int32_t (clsDefDepth::*)(std::int16_t) const;
+using DefSet = void (clsDefDepth::*)(std::int16_t, std::int32_t);
+
+struct ListInfo {
+    DefGet get;
+    DefSet set;
+    std::int32_t lBase;
+    std::int16_t iPos;
+};
+
+const std::map<std::string, ListInfo>& Lists() {
+    using D = clsDefDepth;
+    static const std::map<std::string, ListInfo> lists = {
+        {"LDE", {&D::GetLDE, &D::SetLDE, LDE, 9}},       {"RDE", {&D::GetRDE, &D::SetRDE, RDE, 9}},
+        {"LDT", {&D::GetLDT, &D::SetLDT, LDT, 10}},      {"RDT", {&D::GetRDT, &D::SetRDT, RDT, 10}},
+        {"DLDepth", {&D::GetDLDepth, &D::SetDLDepth, DL, 10}}, {"SLB", {&D::GetSLB, &D::SetSLB, SLB, 12}},
+        {"WLB", {&D::GetWLB, &D::SetWLB, WLB, 12}},      {"MLB", {&D::GetMLB, &D::SetMLB, MLB, 11}},
+        {"RILB", {&D::GetRILB, &D::SetRILB, RILB, 11}},  {"PCB", {&D::GetPCB, &D::SetPCB, PCB, 13}},
+        {"SCB", {&D::GetSCB, &D::SetSCB, SCB, 13}},      {"SS", {&D::GetSS, &D::SetSS, SS, 15}},
+        {"FS", {&D::GetFS, &D::SetFS, FS, 14}},          {"DBDepth", {&D::GetDBDepth, &D::SetDBDepth, DBD, 13}}};
+    return lists;
+}
+
+// The slots of the defensive record by the copy's names, in the record's order.
+std::vector<std::pair<std::string, std::int32_t*>> Slots() {
+    return {{"LDE", &g_lLDE},     {"RDE", &g_lRDE},     {"LDT", &g_lLDT},     {"RDT", &g_lRDT},
+            {"DL5", &g_lDL5},     {"SLB", &g_lSLB},     {"WLB", &g_lWLB},     {"ILB1", &g_alILB[1]},
+            {"ILB2", &g_alILB[2]}, {"LB1", &g_alLB[1]}, {"LB2", &g_alLB[2]},  {"LB3", &g_alLB[3]},
+            {"CB1", &g_alCB[1]},  {"CB2", &g_alCB[2]},  {"SS", &g_lSS},       {"FS", &g_lFS},
+            {"S", &g_lS},         {"DB1", &g_alDB[1]},  {"DB2", &g_alDB[2]}};
+}
+
+std::int16_t& CountOf(clsDefPlay& p, const std::string& s) {
+    if (s == "NumDT") return p.NumDT;
+    if (s == "NumDL") return p.NumDL;
+    if (s == "NumOLB") return p.NumOLB;
+    if (s == "NumILB") return p.NumILB;
+    if (s == "NumLB") return p.NumLB;
+    if (s == "NumCB") return p.NumCB;
+    if (s == "NumSS") return p.NumSS;
+    if (s == "NumFS") return p.NumFS;
+    if (s == "NumS") return p.NumS;
+    if (s == "NumDB") return p.NumDB;
+    ADD_FAILURE() << "no count " << s;
+    static std::int16_t none = 0;
+    return none;
+}
+
+using Record = std::map<std::string, std::int32_t>;
+
+// The copy's fill-in played out on a record.
+Record FillByTheCopy(Record rec, clsDefPlay& play, const clsDefDepth& d) {
+    static const testing_support::ReferenceTables ref("tests/engine/data/defence_fill_in.txt");
+    auto taken = [&rec](std::int32_t lId) {
+        if (lId == 0)
+            return true;
+        for (const auto& [sSlot, lIn] : rec)
+            if (lIn == lId)
+                return true;
+        return false;
+    };
+    for (const testing_support::ReferenceRow& row : ref.Table("fill_in")) {
+        if (row.Text(1) != "-" && CountOf(play, row.Text(1)) < row.Int(2))
+            continue;
+        if (rec.at(row.Text(0)) != 0)
+            continue;
+        std::stringstream ss(row.Text(3));
+        std::string sPart;
+        bool bPlaced = false;
+        while (!bPlaced && std::getline(ss, sPart, ',')) {
+            std::stringstream part(sPart);
+            std::string sList, sSpan;
+            part >> sList >> sSpan;
+            const ListInfo& l = Lists().at(sList);
+            const int iFrom = std::stoi(sSpan.substr(0, sSpan.find('-')));
+            const int iTo = std::stoi(sSpan.substr(sSpan.find('-') + 1));
+            for (int n = iFrom; n <= iTo && !bPlaced; ++n) {
+                const std::int32_t lId = (d.*l.get)(static_cast<std::int16_t>(n));
+                if (!taken(lId)) {
+                    rec[row.Text(0)] = lId;
+                    bPlaced = true;
+                }
+            }
+        }
+    }
+    return rec;
+}
+
+} // namespace fill_in_test
+
+// Every block and every entry of the fill-in: depth charts with entries left
+// empty in turning patterns and players listed twice, records empty or with a
+// few places taken, and plays with each count just short of its block.
+TEST(DefensivePersonnel, TheFillInMatchesTheWrittenCopy) {
+    using namespace fill_in_test;
+    PersonnelFixture f;
+    clsDefDepth& d = Def();
+    for (const auto& [sName, l] : Lists())
+        for (std::int16_t n = 4; n <= 5; ++n) {
+            AddPlayer(l.lBase + n, l.iPos, engine_test::kAway);
+            (d.*l.set)(n, l.lBase + n);
+        }
+    const clsDefDepth full = d;
+
+    auto playWith = [](std::function<void(clsDefPlay&)> fn) {
+        clsDefPlay p;
+        p.NumDT = 2, p.NumDL = 1, p.NumOLB = 2, p.NumILB = 2, p.NumLB = 3, p.NumCB = 2, p.NumSS = 1, p.NumFS = 1,
+        p.NumS = 1, p.NumDB = 2;
+        fn(p);
+        return p;
+    };
+    std::vector<clsDefPlay> plays = {playWith([](clsDefPlay&) {}), clsDefPlay{}};
+    for (const char* s : {"NumDT", "NumDL", "NumOLB", "NumILB", "NumLB", "NumCB", "NumSS", "NumFS", "NumS", "NumDB"})
+        plays.push_back(playWith([s](clsDefPlay& p) { --CountOf(p, s); }));
+
+    const std::vector<Record> starts = {{}, {{"SS", PCB + 1}, {"LB2", MLB + 1}, {"RDE", LDE + 1}}};
+    // The charts: every fourth entry left empty in turn (with players listed
+    // twice in every third), then only one list kept, then only two, so that
+    // every search goes as deep as its order and meets each pair of its lists.
+    const int iLists = static_cast<int>(Lists().size());
+    std::vector<std::function<bool(int, int)>> keeps; // (list, entry) stays filled
+    for (int p = 0; p < 12; ++p)
+        keeps.push_back([p](int iList, int n) { return (iList + 2 * n + p) % 4 != 0; });
+    for (int i = 0; i < iLists; ++i) {
+        keeps.push_back([i](int iList, int) { return iList == i; });
+        for (int j = i + 1; j < iLists; ++j)
+            keeps.push_back([i, j](int iList, int) { return iList == i || iList == j; });
+    }
+    for (std::size_t iPattern = 0; iPattern < keeps.size(); ++iPattern) {
+        d = full;
+        int iList = 0;
+        for (const auto& [sName, l] : Lists()) {
+            for (std::int16_t n = 1; n <= 5; ++n)
+                if (!keeps[iPattern](iList, n))
+                    (d.*l.set)(n, 0);
+            ++iList;
+        }
+        if (iPattern < 12 && iPattern % 3 == 1) {
+            // Players the chart lists twice.
+            d.SetFS(2, d.GetSS(1));
+            d.SetMLB(3, d.GetSLB(1));
+            d.SetDBDepth(1, d.GetPCB(2));
+            d.SetRDT(1, d.GetLDE(2));
+        }
+        for (const Record& start : starts)
+            for (clsDefPlay& play : plays) {
+                Record rec;
+                for (const auto& [sSlot, pSlot] : Slots())
+                    rec[sSlot] = start.count(sSlot) ? start.at(sSlot) : 0;
+                for (const auto& [sSlot, pSlot] : Slots())
+                    *pSlot = rec[sSlot];
+                FillDefenseSlots(AwayTeam(), play);
+                const Record expected = FillByTheCopy(rec, play, d);
+                for (const auto& [sSlot, pSlot] : Slots())
+                    EXPECT_EQ(*pSlot, expected.at(sSlot))
+                        << "pattern " << iPattern << " slot " << sSlot << " NumDT " << play.NumDT << " NumLB "
+                        << play.NumLB << " NumDB " << play.NumDB;
+            }
+    }
 }

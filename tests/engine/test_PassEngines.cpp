@@ -6,8 +6,12 @@
 #include "engine/modLongPassEngine.h"
 #include "engine/modMedPassEngine.h"
 #include "engine/modShortPassEngine.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 using namespace play_scenario;
 using playresolution::PlayFacts;
@@ -205,5 +209,81 @@ TEST(PassEngines, AScrambleRowHandsThePlayBack) {
     for (const PassCase& c : cases) {
         const clsGameInfo g = Play(c);
         EXPECT_EQ(g.lRunner, c.oExpect.iComplete == -1 ? kQB : 0) << c.sName;
+    }
+}
+
+namespace {
+
+const testing_support::ReferenceTables& ResolutionRef() {
+    static const testing_support::ReferenceTables ref("tests/engine/data/play_resolution.txt");
+    return ref;
+}
+
+// The program's constants in the copy's notation.
+std::string Span(const playresolution::YardRange& r) { return std::to_string(r.iLow) + "-" + std::to_string(r.iHigh); }
+std::string YesNo(bool b) { return b ? "yes" : "no"; }
+std::string Cuts(const playresolution::CutTiers& tiers) {
+    std::string s;
+    for (const playresolution::Cut& c : tiers)
+        if (c.iYards != 0)
+            s += (s.empty() ? "" : " ") + std::to_string(c.iAbove) + ":" + std::to_string(c.iYards);
+    return s;
+}
+std::string Gains(const downfieldpass::GainBand& b) {
+    return std::to_string(b.oFirst.iAbove) + ":" + Span(b.oFirst.oYards) + " " + std::to_string(b.oSecond.iAbove) +
+           ":" + Span(b.oSecond.oYards);
+}
+std::string Brake(const downfieldpass::Rules& r, int iTDs) {
+    for (const playresolution::TouchdownBrake& b : r.aTouchdownBrakes)
+        if (b.iTDs == iTDs)
+            return std::to_string(b.iAbove) + ":" + Span(b.oShort);
+    return "none";
+}
+
+std::map<std::string, std::string> PassConstants(const downfieldpass::Rules& r) {
+    const auto n = [](auto v) { return std::to_string(v); };
+    return {
+        {"defence cut on stop run", Cuts(r.oDefenceCuts.aStopRun)},
+        {"defence cut on normal", Cuts(r.oDefenceCuts.aNormal)},
+        {"defence cut on stop pass", Cuts(r.oDefenceCuts.aStopPass)},
+        {"interception dropped on a d100 at most", n(r.iIntCancelAtMost)},
+        {"late interception on a d100 above", n(r.iLateIntAbove)},
+        {"late interception clears the sack", YesNo(r.bLateIntClearsSack)},
+        {"late interception yards", Span(r.oLateIntYards)},
+        {"noise from", n(r.iNoiseFrom)},
+        {"noise down", Span(r.oNoiseDown)},
+        {"coverage sack", YesNo(r.bCoverageSack)},
+        {"third down converted on a d100 above", n(r.iThirdDownAbove)},
+        {"third down past the line", Span(r.oThirdDownPast)},
+        {"top gains from", n(r.oTopGains.iFrom)},
+        {"top gains", Gains(r.oTopGains)},
+        {"middle gains from", n(r.oMiddleGains.iFrom)},
+        {"middle gains", Gains(r.oMiddleGains)},
+        {"short gain adds a yard on a d100 above", n(r.iShortGainAbove)},
+        {"yards brake past", n(r.lYardsBrakeAbove)},
+        {"no short completion with a rating above", n(static_cast<int>(r.dRatingLimit))},
+        {"human offence's one-yard completion", YesNo(r.bHumanShortCompletion)},
+        {"touchdown brake from 6", Brake(r, 6)},
+        {"touchdown brake at 5", Brake(r, 5)},
+        {"touchdown brake at 4", Brake(r, 4)},
+        {"fourth-down catch a yard short", YesNo(r.bFourthDownShort)},
+    };
+}
+
+} // namespace
+
+// The medium and the long pass hold every constant of the copy, and no more.
+TEST(PassEngines, TheMediumAndLongConstantsMatchTheWrittenCopy) {
+    const auto medium = PassConstants(modMedPassEngine::MediumRules());
+    const auto longer = PassConstants(modLongPassEngine::LongRules());
+    const auto& rows = ResolutionRef().Table("pass");
+    EXPECT_EQ(rows.size(), medium.size());
+    EXPECT_EQ(modMedPassEngine::MediumRules().dRatingLimit, 95.0);
+    EXPECT_EQ(modLongPassEngine::LongRules().dRatingLimit, 100.0);
+    for (const testing_support::ReferenceRow& row : rows) {
+        const auto it = medium.find(row.Text(0));
+        ASSERT_NE(it, medium.end()) << row.Where(0) << ": no such constant";
+        EXPECT_EQ(it->second, row.Text(1)) << row.Where(1);
+        EXPECT_EQ(longer.at(row.Text(0)), row.Text(2)) << row.Where(2);
     }
 }

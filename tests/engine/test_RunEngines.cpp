@@ -6,8 +6,12 @@
 
 #include "engine/modInsideRunEngine.h"
 #include "engine/modOutsideRunEngine.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 using namespace play_scenario;
 using playresolution::PlayFacts;
@@ -121,4 +125,51 @@ TEST(RunEngines, Scenarios) {
     };
     for (const RunCase& c : cases)
         Play(c);
+}
+
+namespace {
+
+std::string RunSpan(const playresolution::YardRange& r) {
+    return std::to_string(r.iLow) + "-" + std::to_string(r.iHigh);
+}
+std::string RunYesNo(bool b) { return b ? "yes" : "no"; }
+
+std::map<std::string, std::string> RunConstants(const runengine::Rules& r) {
+    const auto n = [](auto v) { return std::to_string(v); };
+    return {
+        {"loss capped below", n(r.iLossCapBelow)},
+        {"loss cap", RunSpan(r.oLossCap)},
+        {"loss cap after the injury roll", RunYesNo(r.bLossCapAfterInjury)},
+        {"fumble stands above 90 on a d100 at most", n(r.iSecureAbove90)},
+        {"breakaway above a scrambling of", n(static_cast<int>(r.dBreakawayFrom))},
+        {"breakaway on a d100 above", n(r.iBreakawayAbove)},
+        {"breakaway nudge of 0 to 1", RunYesNo(r.bBreakawayNudge)},
+        {"scrambling tiers", RunYesNo(r.bScramblingTiers)},
+        {"over-sacked quarterback may keep a loss", RunYesNo(r.bOverSackedMayKeepLoss)},
+        {"the quarterback is helped", RunYesNo(r.bSupportQuarterback)},
+        {"no gain gives 3 on a d100 above", r.iNoGainThreeAbove > 0 ? n(r.iNoGainThreeAbove) : std::string("-")},
+        {"first tier below game yards", n(r.lFirstTierBelow)},
+        {"second tier adds 1 on a d100 above", n(r.iSecondTierOneAbove)},
+        {"workload 3 takes yards on a d100 above", n(r.iTiredAbove)},
+        {"fourth-down stop", RunYesNo(r.bFourthDownStop)},
+    };
+}
+
+} // namespace
+
+// The outside and the inside run hold every constant of the copy, and no more.
+TEST(RunEngines, TheOutsideAndInsideConstantsMatchTheWrittenCopy) {
+    static const testing_support::ReferenceTables ref("tests/engine/data/play_resolution.txt");
+    const auto outside = RunConstants(modOutsideRunEngine::OutsideRules());
+    const auto inside = RunConstants(modInsideRunEngine::InsideRules());
+    const auto& rows = ref.Table("run");
+    EXPECT_EQ(rows.size(), outside.size());
+    EXPECT_EQ(modOutsideRunEngine::OutsideRules().dBreakawayFrom, 80.0);
+    EXPECT_EQ(modInsideRunEngine::InsideRules().dBreakawayFrom, 85.0);
+    for (const testing_support::ReferenceRow& row : rows) {
+        const auto it = outside.find(row.Text(0));
+        ASSERT_NE(it, outside.end()) << row.Where(0) << ": no such constant";
+        EXPECT_EQ(it->second, row.Text(1)) << row.Where(1);
+        EXPECT_EQ(inside.at(row.Text(0)), row.Text(2)) << row.Where(2);
+    }
 }
