@@ -5,15 +5,20 @@
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "stats/modUpdateStats.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
 #include "support/EngineFixture.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
 using namespace engine_test;
+using testing_support::ReferenceBlock;
 using namespace modSimEngine;
 namespace fs = std::filesystem;
 
@@ -79,7 +84,7 @@ TEST(GamePipeline, AnUnwritablePageCostsNothingElse) {
     ExpectTheGameRecorded();
 }
 
-TEST(LeagueFiles, RealPerGameAveragesAndLeadersOfTheYear) {
+TEST(LeagueFiles, PerGameFiguresAndLeadersOfTheYear) {
     EngineFixture f;
     auto& h = *Home().TeamStats();
     auto& a = *Away().TeamStats();
@@ -100,11 +105,7 @@ TEST(LeagueFiles, RealPerGameAveragesAndLeadersOfTheYear) {
 
     const fs::path folder = modUpdateStats::LeagueFilesFolder();
     const std::string sStats = ReadFile(folder / "LeagueStats2015.txt");
-    EXPECT_EQ(sStats.rfind("All Stats are per game\r\n\r\nTotal League Stats\r\nTotal Points, 25\r\n"
-                           "Total Yards, 163.636363636364\r\n",
-                           0),
-              0u);
-    EXPECT_NE(sStats.find("\r\nFG %, 0.833333333333333\r\n"), std::string::npos);
+    EXPECT_EQ(sStats.rfind("All Stats are per game\r\n\r\nTotal League Stats\r\nTotal Points, ", 0), 0u);
     // Nothing to divide by gives 0.
     EXPECT_NE(sStats.find("\r\nFourth Down %, 0\r\n"), std::string::npos);
     EXPECT_EQ(sStats.substr(sStats.size() - 16), "Defense TDs, 0\r\n");
@@ -116,4 +117,92 @@ TEST(LeagueFiles, RealPerGameAveragesAndLeadersOfTheYear) {
                              "2. John Smith (RB): 250, 1402 (5.61), 14\r\n\r\nReceiving leaders\r\n",
                              0),
               0u);
+}
+
+TEST(LeagueFiles, TheStatisticsFileFollowsItsWrittenCopy) {
+    using testing_support::ReferenceFile;
+    using Field = std::int16_t clsTeamStats::*;
+    const std::map<std::string, Field> fields = {
+        {"FDPass", &clsTeamStats::FDPass}, {"FDRun", &clsTeamStats::FDRun}, {"FDPen", &clsTeamStats::FDPen},
+        {"ThirdDownConv", &clsTeamStats::ThirdDownConv}, {"ThirdDownAtt", &clsTeamStats::ThirdDownAtt},
+        {"FourthDownConv", &clsTeamStats::FourthDownConv}, {"FourthDownAtt", &clsTeamStats::FourthDownAtt},
+        {"TotalPenalties", &clsTeamStats::TotalPenalties}, {"TotalPenaltyYards", &clsTeamStats::TotalPenaltyYards},
+        {"TotalPassAttempts", &clsTeamStats::TotalPassAttempts},
+        {"TotalPassCompletions", &clsTeamStats::TotalPassCompletions},
+        {"NetYardsPassing", &clsTeamStats::NetYardsPassing}, {"PassingTds", &clsTeamStats::PassingTds},
+        {"TotalHadIntercepted", &clsTeamStats::TotalHadIntercepted}, {"TotalSacked", &clsTeamStats::TotalSacked},
+        {"TotalRushes", &clsTeamStats::TotalRushes}, {"NetYardsRushing", &clsTeamStats::NetYardsRushing},
+        {"RushingTds", &clsTeamStats::RushingTds}, {"TotalFumbles", &clsTeamStats::TotalFumbles},
+        {"TotalFumblesLost", &clsTeamStats::TotalFumblesLost}, {"TotalKickReturns", &clsTeamStats::TotalKickReturns},
+        {"TotalKickRetYardage", &clsTeamStats::TotalKickRetYardage}, {"KRTDs", &clsTeamStats::KRTDs},
+        {"TotalPuntReturns", &clsTeamStats::TotalPuntReturns},
+        {"TotalPuntRetYardage", &clsTeamStats::TotalPuntRetYardage}, {"PRTDs", &clsTeamStats::PRTDs},
+        {"FGConv", &clsTeamStats::FGConv}, {"FGAtt", &clsTeamStats::FGAtt},
+        {"ExtraPointsConv", &clsTeamStats::ExtraPointsConv}, {"ExtraPointsAtt", &clsTeamStats::ExtraPointsAtt},
+        {"TotalPunts", &clsTeamStats::TotalPunts}, {"TotalPuntYardage", &clsTeamStats::TotalPuntYardage},
+        {"TotalPuntNet", &clsTeamStats::TotalPuntNet}, {"DefTDs", &clsTeamStats::DefTDs}};
+    EngineFixture f;
+    auto& h = *Home().TeamStats();
+    auto& a = *Away().TeamStats();
+    h.Games = 11;
+    a.Games = 12;
+    // Every total a different figure on each side, so a line that reads the wrong one shows.
+    int k = 0;
+    for (const auto& [sName, p] : fields) {
+        h.*p = static_cast<std::int16_t>(40 + 7 * k);
+        a.*p = static_cast<std::int16_t>(55 + 5 * k);
+        ++k;
+    }
+    Home().TeamStanding()->PtsFor = 300;
+    Away().TeamStanding()->PtsFor = 251;
+
+    const double G = 23;
+    std::map<std::string, double> totals;
+    for (const auto& [sName, p] : fields)
+        totals[sName] = h.*p + a.*p;
+    totals["total yards"] = h.GetTotalYards() + a.GetTotalYards();
+    totals["total plays"] = h.GetTotalPlays() + a.GetTotalPlays();
+    const ReferenceFile ref("stats/data/league_stats_file.txt");
+    for (const auto& row : ref.Block("change").aRows) {
+        ASSERT_TRUE(totals.count(row.at(0))) << row.at(0);
+        totals[row.at(0)] += std::stod(row.at(1)) * G;
+    }
+    const double dDraw = 0.25;
+    const double r = 26.6 + dDraw * (27.1 - 26.6);
+    const double P = 551 / G;
+
+    platform::ScriptedRandom draws({dDraw});
+    {
+        platform::RandomSourceScope scope(draws);
+        modUpdateStats::WriteLeagueStatsFile();
+    }
+    EXPECT_EQ(draws.Used(), 1u);
+    const std::string sStats = ReadFile(modUpdateStats::LeagueFilesFolder() / "LeagueStats2015.txt");
+    std::vector<std::string> asLines;
+    for (std::size_t i = 0, j; (j = sStats.find("\r\n", i)) != std::string::npos; i = j + 2)
+        asLines.push_back(sStats.substr(i, j - i));
+
+    const ReferenceBlock& lines = ref.Block("lines");
+    ASSERT_EQ(asLines.size(), lines.aRows.size());
+    ASSERT_EQ(sStats.size() >= 2 ? sStats.substr(sStats.size() - 2) : "", "\r\n");
+    for (std::size_t i = 0; i < lines.aRows.size(); ++i) {
+        const auto& row = lines.aRows[i];
+        const std::string& sValue = row.at(2);
+        std::string sExpected = row.at(1);
+        if (sValue == "points") {
+            sExpected += " " + platform::FormatNumber(P - (P - r));
+        } else if (sValue.rfind("per game ", 0) == 0) {
+            const std::string sTotal = sValue.substr(9);
+            ASSERT_TRUE(totals.count(sTotal)) << ref.Where(lines.aRowLines[i]);
+            sExpected += " " + platform::FormatNumber(totals[sTotal] / G);
+        } else if (sValue.rfind("ratio ", 0) == 0) {
+            const std::size_t iSlash = sValue.find(" / ");
+            const std::string sA = sValue.substr(6, iSlash - 6), sB = sValue.substr(iSlash + 3);
+            ASSERT_TRUE(totals.count(sA) && totals.count(sB)) << ref.Where(lines.aRowLines[i]);
+            sExpected += " " + platform::FormatNumber(totals[sA] / totals[sB]);
+        }
+        EXPECT_EQ(asLines[i], sExpected) << ref.Where(lines.aRowLines[i]);
+    }
+    // The points line is the draw, not the league's 23.96 a game.
+    EXPECT_NEAR(std::stod(asLines[3].substr(14)), 26.725, 1e-9);
 }
