@@ -9,10 +9,12 @@
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
 #include "stats/StatsFixture.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace engine_test;
 using namespace stats_test;
@@ -246,4 +248,130 @@ TEST(StorePlayerStats, LaterGamesAddToTheSeasonRowWhateverGroupsTheirLinesFill) 
     EXPECT_EQ(Count("SELECT SUM(WRYardsReceiving) FROM Week5Stats WHERE PlayerId = ?", {rb}), 9);
     EXPECT_EQ(Count("SELECT MIN(RBLongestRun) FROM Week5Stats WHERE PlayerId = ?", {rb}), 0);
     EXPECT_EQ(Count("SELECT SUM(start) FROM Week5Stats WHERE PlayerId = ?", {rb}), 1);
+}
+
+TEST(StatsRowMapping, EveryColumnTakesItsWrittenField) {
+    using testing_support::ReferenceFile;
+    using Setter = void (*)(clsGameStats&, double);
+#define F(FIELD) {#FIELD, [](clsGameStats& l, double v) { l.FIELD = static_cast<decltype(l.FIELD)>(v); }}
+    const std::map<std::string, Setter> setters = {
+        F(iQBAttempts),
+        F(iQBCompletions),
+        F(iQBYardsPassing),
+        F(iQBPassingTDs),
+        F(iQBPassingInts),
+        F(iQBLongestCompl),
+        F(iQBSacked),
+        F(iQBSackedYL),
+        F(iQBBadPass),
+        F(iQBGreatPass),
+        F(iRBRushes),
+        F(iRBRushingYards),
+        F(iRBLongestRun),
+        F(iRBRushingTDs),
+        F(iRBFumbles),
+        F(iRBFumblesLost),
+        F(iRBMissedHoles),
+        F(iRBCreateRuns),
+        F(iWRAttempts),
+        F(iWRCatches),
+        F(iWRYardsReceiving),
+        F(iWRReceivingTDs),
+        F(iWRYAC),
+        F(iWRLongestRec),
+        F(iWRDroppedPasses),
+        F(iWRIncorrectRoutes),
+        F(iWRGreatCatches),
+        F(iOLRunBlocks),
+        F(iOLPancakes),
+        F(iOLMissedBlocks),
+        F(iOLHoldingCalls),
+        F(iOLFalseStarts),
+        F(iOLSacksAllowed),
+        F(iDefSacks),
+        F(iDefSackYL),
+        F(iDefStuffs),
+        F(iDefStuffYL),
+        F(iDefQBHurrys),
+        F(iDefDeflectedPasses),
+        F(iDefSoloTackles),
+        F(iDefAstTackles),
+        F(iDefMissedTackles),
+        F(iDefBigPlaysAllowed),
+        F(iDefPassDefenses),
+        F(iDefOutofPosition),
+        F(iDefForcedFumbles),
+        F(iDefRecFumbles),
+        F(iDefRecFumbleYards),
+        F(iDefInts),
+        F(iDefIntYards),
+        F(iDefTDs),
+        F(iPNPunts),
+        F(iPNYards),
+        F(iPNNetYards),
+        F(iPNIn20),
+        F(iPNTB),
+        F(iPNLG),
+        F(iPNBlocked),
+        F(iPNPReturns),
+        F(iPNPRetYards),
+        F(iKFGM29),
+        F(iKFGA29),
+        F(iKFGM39),
+        F(iKFGA39),
+        F(iKFGM49),
+        F(iKFGA49),
+        F(iKFGM50),
+        F(iKFGA50),
+        F(iKFGLong),
+        F(iKXPM),
+        F(iKXPA),
+        F(iKickOffs),
+        F(iKOYards),
+        F(iKTB),
+        F(iPuntReturns),
+        F(iPuntRetYards),
+        F(iPuntRetTDs),
+        F(iLongPuntRet),
+        F(iPuntFC),
+        F(iKickoffReturns),
+        F(iKickoffRetYards),
+        F(iKORetTDs),
+        F(iLongKickRet),
+        F(iSTtackles)};
+#undef F
+    const ReferenceFile ref("stats/data/stat_row_columns.txt");
+    const auto& rows = ref.Block("columns").aRows;
+    std::vector<std::string> asWritten;
+    for (const auto& r : rows)
+        asWritten.push_back(r.at(0));
+    // The tables' columns, in their order.
+    EXPECT_EQ(modUpdateStats::StatColumns(), asWritten);
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string& sColumn = rows[i].at(0);
+        const auto it = setters.find(rows[i].at(1));
+        ASSERT_NE(it, setters.end()) << ref.Where(ref.Block("columns").aRowLines[i]);
+        const bool bLongest = rows[i].at(3) == "longest";
+        SCOPED_TRACE(sColumn);
+        clsGameStats l;
+        it->second(l, 7);
+        // A season row holding 9 everywhere: a sum takes the 7 on, a longest keeps its 9;
+        // no other column moves.
+        auto season = modUpdateStats::EmptyStatsRow();
+        std::fill(season.adValue.begin(), season.adValue.end(), 9.0);
+        modUpdateStats::UpdateStatsRow(season, l, 2);
+        for (const std::string& s : modUpdateStats::StatColumns())
+            EXPECT_EQ(Column(season, s), s == sColumn && !bLongest ? 16 : 9) << s;
+        // A new weekly row takes the game's 7 either way.
+        auto week = modUpdateStats::EmptyStatsRow();
+        modUpdateStats::UpdateStatsRow(week, l, 1);
+        EXPECT_EQ(Column(week, sColumn), 7);
+        // A longer game raises a season's longest.
+        if (bLongest) {
+            it->second(l, 12);
+            modUpdateStats::UpdateStatsRow(season, l, 2);
+            EXPECT_EQ(Column(season, sColumn), 12);
+        }
+    }
 }
