@@ -9,6 +9,7 @@
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
 #include "stats/StatsFixture.h"
+#include "stats/GameLineFields.h"
 #include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
@@ -252,94 +253,7 @@ TEST(StorePlayerStats, LaterGamesAddToTheSeasonRowWhateverGroupsTheirLinesFill) 
 
 TEST(StatsRowMapping, EveryColumnTakesItsWrittenField) {
     using testing_support::ReferenceFile;
-    using Setter = void (*)(clsGameStats&, double);
-#define F(FIELD) {#FIELD, [](clsGameStats& l, double v) { l.FIELD = static_cast<decltype(l.FIELD)>(v); }}
-    const std::map<std::string, Setter> setters = {
-        F(iQBAttempts),
-        F(iQBCompletions),
-        F(iQBYardsPassing),
-        F(iQBPassingTDs),
-        F(iQBPassingInts),
-        F(iQBLongestCompl),
-        F(iQBSacked),
-        F(iQBSackedYL),
-        F(iQBBadPass),
-        F(iQBGreatPass),
-        F(iRBRushes),
-        F(iRBRushingYards),
-        F(iRBLongestRun),
-        F(iRBRushingTDs),
-        F(iRBFumbles),
-        F(iRBFumblesLost),
-        F(iRBMissedHoles),
-        F(iRBCreateRuns),
-        F(iWRAttempts),
-        F(iWRCatches),
-        F(iWRYardsReceiving),
-        F(iWRReceivingTDs),
-        F(iWRYAC),
-        F(iWRLongestRec),
-        F(iWRDroppedPasses),
-        F(iWRIncorrectRoutes),
-        F(iWRGreatCatches),
-        F(iOLRunBlocks),
-        F(iOLPancakes),
-        F(iOLMissedBlocks),
-        F(iOLHoldingCalls),
-        F(iOLFalseStarts),
-        F(iOLSacksAllowed),
-        F(iDefSacks),
-        F(iDefSackYL),
-        F(iDefStuffs),
-        F(iDefStuffYL),
-        F(iDefQBHurrys),
-        F(iDefDeflectedPasses),
-        F(iDefSoloTackles),
-        F(iDefAstTackles),
-        F(iDefMissedTackles),
-        F(iDefBigPlaysAllowed),
-        F(iDefPassDefenses),
-        F(iDefOutofPosition),
-        F(iDefForcedFumbles),
-        F(iDefRecFumbles),
-        F(iDefRecFumbleYards),
-        F(iDefInts),
-        F(iDefIntYards),
-        F(iDefTDs),
-        F(iPNPunts),
-        F(iPNYards),
-        F(iPNNetYards),
-        F(iPNIn20),
-        F(iPNTB),
-        F(iPNLG),
-        F(iPNBlocked),
-        F(iPNPReturns),
-        F(iPNPRetYards),
-        F(iKFGM29),
-        F(iKFGA29),
-        F(iKFGM39),
-        F(iKFGA39),
-        F(iKFGM49),
-        F(iKFGA49),
-        F(iKFGM50),
-        F(iKFGA50),
-        F(iKFGLong),
-        F(iKXPM),
-        F(iKXPA),
-        F(iKickOffs),
-        F(iKOYards),
-        F(iKTB),
-        F(iPuntReturns),
-        F(iPuntRetYards),
-        F(iPuntRetTDs),
-        F(iLongPuntRet),
-        F(iPuntFC),
-        F(iKickoffReturns),
-        F(iKickoffRetYards),
-        F(iKORetTDs),
-        F(iLongKickRet),
-        F(iSTtackles)};
-#undef F
+    const auto& setters = LineSetters();
     const ReferenceFile ref("stats/data/stat_row_columns.txt");
     const auto& rows = ref.Block("columns").aRows;
     std::vector<std::string> asWritten;
