@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -205,4 +207,110 @@ TEST(LeagueFiles, TheStatisticsFileFollowsItsWrittenCopy) {
     }
     // The points line is the draw, not the league's 23.96 a game.
     EXPECT_NEAR(std::stod(asLines[3].substr(14)), 26.725, 1e-9);
+}
+
+TEST(LeagueFiles, TheLeadersFileFollowsItsWrittenCopy) {
+    using testing_support::ReferenceFile;
+    struct Piece {
+        bool bText;
+        std::string s;
+        int iDecimals = -1;
+    };
+    // A line template: quoted text, or a column with an optional ":n" rounding.
+    auto parse = [](const std::string& sLine) {
+        std::vector<Piece> v;
+        for (std::size_t i = 0; i < sLine.size();) {
+            if (sLine[i] == ' ') {
+                ++i;
+            } else if (sLine[i] == '"') {
+                const std::size_t j = sLine.find('"', i + 1);
+                v.push_back({true, sLine.substr(i + 1, j - i - 1)});
+                i = j + 1;
+            } else {
+                std::size_t j = sLine.find(' ', i);
+                if (j == std::string::npos)
+                    j = sLine.size();
+                std::string sWord = sLine.substr(i, j - i);
+                int n = -1;
+                if (const std::size_t c = sWord.find(':'); c != std::string::npos) {
+                    n = std::stoi(sWord.substr(c + 1));
+                    sWord.resize(c);
+                }
+                v.push_back({false, sWord, n});
+                i = j;
+            }
+        }
+        return v;
+    };
+    EngineFixture f;
+    const ReferenceFile ref("stats/data/league_leaders_file.txt");
+    const auto& cats = ref.Block("category").aRows;
+    // Each view's columns: its ranking columns and every column its lines show.
+    std::map<std::string, std::vector<std::string>> viewColumns;
+    for (const auto& c : cats) {
+        auto& cols = viewColumns[c.at(1)];
+        auto add = [&cols](const std::string& s) {
+            if (std::find(cols.begin(), cols.end(), s) == cols.end())
+                cols.push_back(s);
+        };
+        add(c.at(2));
+        for (const Piece& p : parse(c.at(4)))
+            if (!p.bText)
+                add(p.s);
+    }
+    // Three leaders of the year, each first in some column, and one row of the
+    // year before that beats them all and must not show.
+    const std::int16_t aiPos[] = {2, 9, 0};
+    const char* asPos[] = {"RB", "DE", ""};
+    auto value = [](int r, std::size_t c, bool bRate) { return ((r + 1) * 29 + int(c) * 13) % 50 + 1 + (bRate ? 0.456 : 0); };
+    auto& db = modDatabase::g_dbStats;
+    std::map<std::string, std::set<std::string>> rated; // the columns shown rounded
+    for (const auto& c : cats)
+        for (const Piece& p : parse(c.at(4)))
+            if (!p.bText && p.iDecimals >= 0)
+                rated[c.at(1)].insert(p.s);
+    for (const auto& [sView, cols] : viewColumns) {
+        std::string sCreate = "CREATE TABLE " + sView + " (year INTEGER, PlayerId INTEGER, FName TEXT, LName TEXT, pos INTEGER";
+        for (const std::string& s : cols)
+            sCreate += ", " + s + " REAL";
+        db.Execute(sCreate + ")");
+        for (int r = 0; r < 4; ++r) {
+            std::string sInsert = "INSERT INTO " + sView + " VALUES (" + (r < 3 ? "2015" : "2014") + ", " +
+                                  std::to_string(r + 1) + ", 'First" + std::to_string(r) + "', 'Last" +
+                                  std::to_string(r) + "', " + std::to_string(r < 3 ? aiPos[r] : 1);
+            for (std::size_t k = 0; k < cols.size(); ++k)
+                sInsert += ", " + platform::FormatNumber(r < 3 ? value(r, k, rated[sView].count(cols[k]) > 0) : 99);
+            db.Execute(sInsert + ")");
+        }
+    }
+    platform::ScriptedRandom draws({0.5});
+    {
+        platform::RandomSourceScope scope(draws);
+        modUpdateStats::WriteLeagueStatsFile();
+    }
+
+    std::string sExpected;
+    for (std::size_t iCat = 0; iCat < cats.size(); ++iCat) {
+        const auto& c = cats[iCat];
+        const auto& cols = viewColumns[c.at(1)];
+        auto at = [&](int r, const std::string& s) {
+            const std::size_t k = static_cast<std::size_t>(std::find(cols.begin(), cols.end(), s) - cols.begin());
+            return value(r, k, rated[c.at(1)].count(s) > 0);
+        };
+        if (iCat > 0)
+            sExpected += "\r\n";
+        sExpected += c.at(0) + "\r\n\r\n";
+        std::vector<int> order = {0, 1, 2};
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return at(a, c.at(2)) > at(b, c.at(2)); });
+        int k = 0;
+        for (int r : order) {
+            sExpected += std::to_string(++k) + ". First" + std::to_string(r) + " Last" + std::to_string(r) +
+                         (c.at(3) == "yes" ? std::string(" (") + asPos[r] + "): " : std::string(": "));
+            for (const Piece& p : parse(c.at(4)))
+                sExpected += p.bText ? p.s
+                                     : platform::FormatNumber(p.iDecimals < 0 ? at(r, p.s) : platform::RoundTo(at(r, p.s), p.iDecimals));
+            sExpected += "\r\n";
+        }
+    }
+    EXPECT_EQ(ReadFile(modUpdateStats::LeagueFilesFolder() / "LeagueLeaders2015.txt"), sExpected);
 }
