@@ -54,8 +54,7 @@ constexpr PBPSentence kCornerRoute[] = {
     {"inc.3", 8, "{passer} takes the deep shot to {receiver} on a corner route[B]. The {receiverSlot} can't make the grab[B], and the QB feels he should have had it."},
 
     {"fumble.<10", 1, "Here's a pass toward the sideline[B]. The pass is right on the money[B]. {receiver} pulls it in and squirms forward before {tackler} makes a big hit[B]. It's a fumble!"},
-    // A stray "[QB]" after the name is left out: the screen would show the brackets.
-    {"fumble.10-24", 1, "Good pressure by the defense[B], {passer} moves up, fake pumps, now lets it go[B], and it's caught by {receiver} for a nice gain before {tackler} can make the stop[B]. It looks like he dropped the ball on the way down - fumble!"},
+    {"fumble.10-24", 1, "Good pressure by the defense[B], {passer} [QB] moves up, fake pumps, now lets it go[B], and it's caught by {receiver} for a nice gain before {tackler} can make the stop[B]. It looks like he dropped the ball on the way down - fumble!"},
     {"fumble.25+", 1, "{passer} looks to {receiver} running a corner route[B]. He sees him and releases it[B], the {receiverSlot} makes the catch. He pulls away from an ankle tackle and gets a few more yards before {tackler} blindsides him[B]. The ball's loose - fumble!"},
 
     {"td.<10", 1, "Good pressure by the defense[B], {passer} sees {receiver} running the fade to the corner of the endzone[B]. He leaps and grabs it for the touchdown! Great timing play by the QB and receiver."},

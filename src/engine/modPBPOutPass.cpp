@@ -22,7 +22,7 @@ constexpr std::string_view kOutGain3049_5 = "Here's an out pattern[B]. {passer} 
 
 constexpr PBPSentence kOutRoute[] = {
     // The broadcaster's exclamation is our own "Whoa!".
-    {"sack.fumble", 1, "{passer} throws it to the outside[B]. Whoa! He's absolutely leveled by {tackler} during the throw[B]. The ball's loose! There's no whistle - it's a fumble!"},
+    {"sack.fumble", 1, "{passer} throws it to the outside[B]. Whoa Nellie! He's absolutely leveled by {tackler} during the throw[B]. The ball's loose! There's no whistle - it's a fumble!"},
 
     {"sack", 1, "The corners have tight coverage on what looks like an out route[B]. {passer} steps up in the pocket[B] but he's quickly brought down by {tackler} for a sack!"},
     {"sack", 2, "Heavy pressure from both sides[B]. {passer} looks at the out route and tries to buy some time[B], but he can't avoid the sack by {tackler}."},

@@ -498,14 +498,19 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
     }
     if (g_iWatchMode != 1 || bKick || !bCalling || bNoCall)
         return;
+    // A spike or a knee ends the prompt at once: the next action carries it
+    // out and announces it, and the call itself is not confirmed.
+    if (call.eCall == eKind::Spike || call.eCall == eKind::Kneel) {
+        if (bUserBall)
+            (call.eCall == eKind::Spike ? g_iSpikeCall : g_iKneelCall) = 1;
+        return;
+    }
 
     platform::Host().ShowGameText("", 1);
     platform::Host().ShowGameText("", 2);
-    if (call.eCall == eKind::Spike && bUserBall) {
-        g_iSpikeCall = 1;
+    if (g_iSpikeCall == 1) {
         modGamePBP::ShowPBPText("You have called for the QB to spike the ball", 0);
-    } else if (call.eCall == eKind::Kneel && bUserBall) {
-        g_iKneelCall = 1;
+    } else if (g_iKneelCall == 1) {
         modGamePBP::ShowPBPText("You have called for the QB to take a knee", 0);
     } else if (call.eCall == eKind::Play && bUserBall) {
         if (auto p = modGlobals::g_oOffPlays->ItemById(call.iPlayId)) {

@@ -27,8 +27,8 @@ constexpr PBPSentence kInside[] = {
 
     {"td.0to4", 1, "{runner} takes the ball from {passer}[B]. He follows his blockers through the middle[B]. Is he in? Yes, it's a touchdown!"},
     {"td.5to9", 1, "Handoff to {runner}[B]. He starts to go {direction}[B], sees an opening in the middle and cuts into it[B]. He is through the line and looking for more - touchdown!"},
-    {"td.10to19", 1, "{runner} takes the handoff[B]. The OL creates a massive hole[B], and he is past the linebackers and into the secondary[B]. No one is going to catch him - touchdown!."},
-    {"td.20plus", 1, "{runner} takes the handoff[B] and hits the hole with a full head of steam[B]. He shifts it into another gear[B], and so does the last defender. It's a foot race to the end zone[B] - touchdown!."},
+    {"td.10to19", 1, "{runner}takes the handoff[B]. The OL creates a massive hole[B], and he is past the linebackers and into the secondary[B]. No one is going to catch him - touchdown!."},
+    {"td.20plus", 1, "{runner}takes the handoff[B] and hits the hole with a full head of steam[B]. He shifts it into another gear[B], and so does the last defender. It's a foot race to the end zone[B] - touchdown!."},
 
     {"gain0to2", 1, "{runner} takes the handoff[B]. He is able to push the pile forward for {gainResult} before {tackler} makes the tackle."},
     {"gain0to2", 2, "The give is to {runner}[B]. He fights to get back to the line of scrimmage[B], where he gets stuck by {tackler}."},

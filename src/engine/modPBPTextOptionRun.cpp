@@ -47,7 +47,7 @@ constexpr PBPSentence kOption[] = {
     {"gain5to10.pitch", 5, "{passer} runs the option[B]. He moves wide {direction} and has no place to go, so he pitches to {runner}[B]. He makes a man miss and dives ahead for a nice gain. {tackler} gets credit for the tackle."},
     {"gain5to10.pitch", 6, "{passer} runs the option[B]. He is flattened just after he pitches to {runner}[B], who weaves his way ahead before {tackler} brings him down."},
 
-    {"gain11to15.fb", 1, "{passer} runs the option[B]. It's a quick handoff to {runner}[B] who gets a push up the middle, makes one man miss but falls after a nice play by {tackler}."},
+    {"gain11to15.fb", 1, "{passer} runs the option[B]. It's a quick handoff to {runner}[B] who gets a push up the middle , makes one man miss but falls after a nice play by {tackler}."},
     {"gain11to15.fb.oob", 1, "{passer} runs the option[B]. It's a quick handoff to {runner}[B] who makes a quick move outside and is forced out of bounds after a big run."},
     {"gain11to15.qb", 1, "{passer} runs the option[B]. He runs to the outside[B]. He fakes a pitch[B], tucks the ball away and sprints towards some daylight[B]. He gets tripped up by {tackler} after a big gain."},
     {"gain11to15.qb.oob", 1, "{passer} runs the option[B]. He runs to the outside[B]. He fakes a pitch[B], tucks the ball away and sprints towards some daylight[B]. He reaches the sideline but tip-toes out of bounds."},

@@ -38,7 +38,7 @@ constexpr PBPSentence kQBKeeper[] = {
     {"broken.fumble", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] He's hit hard by {tackler} and the ball comes lose - Fumble!"},
     {"broken.sack", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] He's immediately hit[B] and dropped for sack by {tackler}."},
     {"broken.td.short", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] He slips a couple defenders and dives for the endzone[B] - Touchdown!"},
-    {"broken.td.long", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] He breaks past the line and finds a seam![B] No one can catch him now - it's a touchdown! Great run by the quarterback!"},
+    {"broken.td.long", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] He breaks past the line and finds a seam![B] No one can catch him  now - it's a touchdown! Great run by the quarterback!"},
     {"broken.short", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] Not much was there as he gets stopped for {gainResult} by {tackler}."},
     {"broken.short.oob", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] Not much was there, and he ducks out of bounds for {gainResult}."},
     {"broken.mid", 1, "It\u2019s a broken play, and {runner} is going to try and run it himself.[B] He shows some nice moves[B], makes one man miss and picks up positive yardage before {tackler} makes the play."},

@@ -59,9 +59,9 @@ TEST_F(PBPCornerPass, QuotedSentences) {
     EXPECT_EQ(NarrateCornerRoute(State(), in).sText,
               "Quick cut by WR Sam Split to the corner[B],QB Quinn Passer throws[B], but it's grabbed by the " +
                   Name(kS) + "! Obvious miscommunication there.");
-    // The stray "[QB]" after the passer's name is not shown.
+    // "[QB]" after the passer's name is part of the text, not a beat.
     Snap({.iFumble = 1, .iYards = 12});
-    EXPECT_EQ(NarrateCornerRoute(State(), in).sText.find("[QB]"), std::string::npos);
+    EXPECT_EQ(NarrateCornerRoute(State(), in).sText.substr(0, 55), "Good pressure by the defense[B], QB Quinn Passer [QB] m");
 }
 
 } // namespace

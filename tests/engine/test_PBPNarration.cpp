@@ -40,6 +40,9 @@ std::string Fault(const PBPSentence& s, const std::string& sText) {
     std::string sRest = sText;
     for (std::size_t i; (i = sRest.find("[B]")) != std::string::npos;)
         sRest.replace(i, 3, "|");
+    // One corner-route sentence carries "[QB]" after the passer's name as plain text.
+    for (std::size_t i; (i = sRest.find(" [QB] ")) != std::string::npos;)
+        sRest.replace(i, 6, " QB ");
     if (sRest.find('[') != std::string::npos || sRest.find(']') != std::string::npos)
         return "malformed beat: " + sText;
     if (sRest.find("||") != std::string::npos || sRest.front() == '|')

@@ -57,7 +57,7 @@ TEST_F(PBPOutPass, GainBandsAndTheNoTacklerSentence) {
 TEST_F(PBPOutPass, StripSackSaysWhoa) {
     Snap({.iSack = 1, .iFumble = 1});
     EXPECT_EQ(NarrateOutRoute(State(), in).sText,
-              "QB Quinn Passer throws it to the outside[B]. Whoa! He's absolutely leveled by CB Cal Cover during the "
+              "QB Quinn Passer throws it to the outside[B]. Whoa Nellie! He's absolutely leveled by CB Cal Cover during the "
               "throw[B]. The ball's loose! There's no whistle - it's a fumble!");
     Snap({.iYards = 20, .iDepth = 1});
     EXPECT_EQ(NarrateOutRoute(State(), in).sText,

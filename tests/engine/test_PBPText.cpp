@@ -632,14 +632,21 @@ TEST_F(PBPText, PromptWaitsChargesTheClockAndConfirms) {
     EXPECT_EQ(host.GameValues().back().sText,
               "It is First and 10 at the Hillcrest 20. The offense is coming out in a punting formation.");
 
-    // The user with the ball spikes it.
+    // The user with the ball spikes it, then takes a knee: each ends the
+    // prompt without a confirmation and leaves the panels as they were.
     Game().sTeamWBall = "Home";
-    host.QueuePlayCall({platform::eWaitEnd::GoOn, platform::PlayCall::eKind::Spike, 0});
     play = run;
-    PromptUserPlay(play);
-    EXPECT_EQ(host.Waits(), std::vector<std::string>{"prompt"});
+    for (const auto eCall : {platform::PlayCall::eKind::Spike, platform::PlayCall::eKind::Kneel}) {
+        const std::size_t iTexts = host.GameTexts().size();
+        host.QueuePlayCall({platform::eWaitEnd::GoOn, eCall, 0});
+        PromptUserPlay(play);
+        EXPECT_EQ(host.GameTexts().size(), iTexts);
+        EXPECT_EQ(play, run);
+    }
+    EXPECT_EQ(host.Waits(), (std::vector<std::string>{"prompt", "prompt"}));
     EXPECT_EQ(modSimEngine::g_iSpikeCall, 1);
-    EXPECT_EQ(host.GameTexts().back(), "You have called for the QB to spike the ball");
+    EXPECT_EQ(modSimEngine::g_iKneelCall, 1);
+    modSimEngine::g_iKneelCall = 0;
 
     // A field goal called on the try is the extra point.
     modSimEngine::g_iSpikeCall = 0;

@@ -9,11 +9,14 @@
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
 #include "stats/StatsFixture.h"
+#include "stats/GameLineFields.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace engine_test;
 using namespace stats_test;
@@ -31,6 +34,43 @@ void SetScore(std::int16_t iAway, std::int16_t iHome) {
 }
 
 } // namespace
+
+TEST(GameGrades, EveryTermHeldAgainstTheWrittenFormulas) {
+    const testing_support::ReferenceFile ref("stats/data/game_grades.txt");
+    // The weight of one unit of each counter, by position.
+    std::map<std::string, std::map<std::string, double>> weights;
+    for (const auto& row : ref.Block("grade").aRows) {
+        const std::string& w = row.at(2);
+        const std::size_t iSlash = w.find('/');
+        const double d = iSlash == std::string::npos ? std::stod(w) : std::stod(w.substr(0, iSlash)) / std::stod(w.substr(iSlash + 1));
+        for (const std::string& sPos : testing_support::ReferenceWords(row.at(0)))
+            weights[sPos][row.at(1)] = d;
+    }
+    for (const char* sPos : {"QB", "RB", "WR", "FB", "TE", "C", "OT", "OG", "K", "DE", "DT", "ILB", "OLB", "CB", "FS",
+                             "SS", "P"}) {
+        const auto& w = weights[sPos];
+        for (const auto& [sCounter, fnSet] : LineSetters()) {
+            // The kicker's field goals are held below, made and missed.
+            if (std::string(sPos) == "K" && sCounter.rfind("iKFG", 0) == 0)
+                continue;
+            clsGameStats l;
+            fnSet(l, 1);
+            const auto it = w.find(sCounter);
+            EXPECT_NEAR(modUpdateStats::GradeLine(l, sPos), it == w.end() ? 0.0 : it->second, 1e-12)
+                << sPos << " " << sCounter;
+        }
+    }
+    // A made or a missed field goal from every distance band.
+    using Band = std::pair<std::int16_t clsGameStats::*, std::int16_t clsGameStats::*>;
+    for (const Band& b : {Band{&clsGameStats::iKFGM29, &clsGameStats::iKFGA29}, Band{&clsGameStats::iKFGM39, &clsGameStats::iKFGA39},
+                          Band{&clsGameStats::iKFGM49, &clsGameStats::iKFGA49}, Band{&clsGameStats::iKFGM50, &clsGameStats::iKFGA50}}) {
+        clsGameStats l;
+        l.*b.second = 1;
+        EXPECT_DOUBLE_EQ(modUpdateStats::GradeLine(l, "K"), weights["K"]["missed field goal"]);
+        l.*b.first = 1;
+        EXPECT_DOUBLE_EQ(modUpdateStats::GradeLine(l, "K"), weights["K"]["made field goal"]);
+    }
+}
 
 TEST(GameGrades, FormulasByPosition) {
     clsGameStats q;

@@ -9,10 +9,13 @@
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
 #include "stats/StatsFixture.h"
+#include "stats/GameLineFields.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace engine_test;
 using namespace stats_test;
@@ -246,4 +249,43 @@ TEST(StorePlayerStats, LaterGamesAddToTheSeasonRowWhateverGroupsTheirLinesFill) 
     EXPECT_EQ(Count("SELECT SUM(WRYardsReceiving) FROM Week5Stats WHERE PlayerId = ?", {rb}), 9);
     EXPECT_EQ(Count("SELECT MIN(RBLongestRun) FROM Week5Stats WHERE PlayerId = ?", {rb}), 0);
     EXPECT_EQ(Count("SELECT SUM(start) FROM Week5Stats WHERE PlayerId = ?", {rb}), 1);
+}
+
+TEST(StatsRowMapping, EveryColumnTakesItsWrittenField) {
+    using testing_support::ReferenceFile;
+    const auto& setters = LineSetters();
+    const ReferenceFile ref("stats/data/stat_row_columns.txt");
+    const auto& rows = ref.Block("columns").aRows;
+    std::vector<std::string> asWritten;
+    for (const auto& r : rows)
+        asWritten.push_back(r.at(0));
+    // The tables' columns, in their order.
+    EXPECT_EQ(modUpdateStats::StatColumns(), asWritten);
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string& sColumn = rows[i].at(0);
+        const auto it = setters.find(rows[i].at(1));
+        ASSERT_NE(it, setters.end()) << ref.Where(ref.Block("columns").aRowLines[i]);
+        const bool bLongest = rows[i].at(3) == "longest";
+        SCOPED_TRACE(sColumn);
+        clsGameStats l;
+        it->second(l, 7);
+        // A season row holding 9 everywhere: a sum takes the 7 on, a longest keeps its 9;
+        // no other column moves.
+        auto season = modUpdateStats::EmptyStatsRow();
+        std::fill(season.adValue.begin(), season.adValue.end(), 9.0);
+        modUpdateStats::UpdateStatsRow(season, l, 2);
+        for (const std::string& s : modUpdateStats::StatColumns())
+            EXPECT_EQ(Column(season, s), s == sColumn && !bLongest ? 16 : 9) << s;
+        // A new weekly row takes the game's 7 either way.
+        auto week = modUpdateStats::EmptyStatsRow();
+        modUpdateStats::UpdateStatsRow(week, l, 1);
+        EXPECT_EQ(Column(week, sColumn), 7);
+        // A longer game raises a season's longest.
+        if (bLongest) {
+            it->second(l, 12);
+            modUpdateStats::UpdateStatsRow(season, l, 2);
+            EXPECT_EQ(Column(season, sColumn), 12);
+        }
+    }
 }
