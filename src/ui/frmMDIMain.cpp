@@ -27,6 +27,7 @@
 #include "ui/frmStage.h"
 #include "ui/frmTeamSummary.h"
 #include "ui/frmWeekPostseason.h"
+#include "ui/frmWeekSchedule.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
 #include "ui/modUnloadForms.h"
@@ -205,7 +206,8 @@ void frmMDIMain::InstallShellServices() {
         frmPlayerCard::ShowCard(pScreen ? pScreen->parentWidget() : nullptr, lPlayerId,
                                 pChart ? pChart->g_sTeamId : std::string(), 0);
     };
-    // The postseason week screen's last week moves the stage: the panel follows.
+    // The postseason week screen's last week moves the stage, and the regular
+    // season's last week the panel's picture: the panel follows.
     frmWeekPostseason::g_fnRefreshShell = [] {
         frmMDIMain* pMain = frmMDIMain::Current();
         if (frmMenu* pMenu = pMain ? pMain->ControlPanel() : nullptr) {
@@ -213,6 +215,7 @@ void frmMDIMain::InstallShellServices() {
             pMenu->LoadMenuItems();
         }
     };
+    frmWeekSchedule::g_fnRefreshShell = frmWeekPostseason::g_fnRefreshShell;
 }
 
 void frmMDIMain::SetCaption(const std::string& sCaption) {
