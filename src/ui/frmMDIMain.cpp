@@ -131,8 +131,8 @@ frmTitleBar* frmMDIMain::TitleBar() const { return m_pTitleBar.data(); }
 frmTeamSummary* frmMDIMain::TeamSummary() const { return m_pSummary.data(); }
 
 QSize frmMDIMain::WindowSize(int iScreenHeight, std::int16_t iLargeWindow) {
-    // The full size only where the whole window fits and the ini file allows it.
-    if (iScreenHeight >= 768 && iLargeWindow == 1)
+    // The full size only on a screen it fills exactly, and when the ini file allows it.
+    if (iScreenHeight == 768 && iLargeWindow == 1)
         return {1024, 768};
     return {1019, 762};
 }
