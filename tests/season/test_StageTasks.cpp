@@ -4,11 +4,14 @@
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruitDecision.h"
 #include "season/clsStageModel.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -273,6 +276,62 @@ TEST_F(StageTasksLeague, RecruitingLeftAsksFirst) {
     modGlobals::g_oOptions->SetHumanRecruitAI(0, 1);
     EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Advanced);
     EXPECT_EQ(host.Questions().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StageTasksRows, EveryRowHeldAgainstTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/season/data/stage_tasks.txt");
+    const std::map<std::string, Model::eSwitch> kSwitches{
+        {"-", Model::eSwitch::None},
+        {"GetHumanBudgetAI", Model::eSwitch::Budget},
+        {"GetHumanSchedulingAI", Model::eSwitch::Scheduling},
+        {"GetHumanRosterAI", Model::eSwitch::Roster},
+        {"GetHumanGameplanAI", Model::eSwitch::Gameplan},
+        {"GetHumanStaffAI", Model::eSwitch::Staff},
+        {"GetHumanTransferAI", Model::eSwitch::Transfer},
+        {"GetHumanRecruitAI", Model::eSwitch::Recruit},
+        {"GetHumanTrainAI", Model::eSwitch::Train}};
+    const auto& rows = ref.Table("tasks");
+    auto stands = [](const testing_support::ReferenceRow& row, std::int16_t iWeek, std::int16_t iFormat) {
+        std::istringstream in(row.Text(1));
+        bool bWeek = false;
+        for (int w; in >> w;)
+            bWeek = bWeek || w == iWeek;
+        const std::string& f = row.Text(2);
+        const bool bFormat = f == "any" || (f == "other" ? iFormat != 1 && iFormat != 2 : std::stoi(f) == iFormat);
+        return bWeek && bFormat;
+    };
+    // Each stage's weeks; past the last week of camp and of the offseason there
+    // are no rows (the season's ten stand in every week).
+    for (const auto& [sStage, iLast] : {std::pair<std::string, std::int16_t>{"Training Camp", 7}, {"Season", 22},
+                                        {"Offseason", 19}})
+        for (std::int16_t iWeek = 1; iWeek <= iLast; ++iWeek)
+            for (const std::int16_t iFormat : {0, 1, 2, 3}) {
+                std::map<int, const testing_support::ReferenceRow*> want;
+                for (const auto& row : rows)
+                    if (row.Text(0) == sStage && stands(row, iWeek, iFormat)) {
+                        EXPECT_EQ(want.count(row.Int(3)), 0u) << row.Where(3) << ": two rows at one place";
+                        want[row.Int(3)] = &row;
+                    }
+                const auto tasks = Model::Tasks(sStage, iWeek, iFormat);
+                const std::string sAt = sStage + " week " + std::to_string(iWeek) + " format " + std::to_string(iFormat);
+                ASSERT_EQ(tasks.size(), want.size()) << sAt;
+                std::size_t i = 0;
+                for (const auto& [iRow, pRow] : want) {
+                    EXPECT_EQ(iRow, static_cast<int>(i + 1)) << pRow->Where(3);
+                    std::string sText = pRow->Text(4).substr(1, pRow->Text(4).size() - 2);
+                    // One slip of the written text is mended in the game's own.
+                    if (const auto at = sText.find("transfering"); at != std::string::npos)
+                        sText.replace(at, 11, "transferring");
+                    EXPECT_EQ(tasks[i].sText, sText) << pRow->Where(4) << " " << sAt;
+                    EXPECT_EQ(tasks[i].sKey, pRow->Text(5)) << pRow->Where(5) << " " << sAt;
+                    EXPECT_EQ(tasks[i].eTickedBy, kSwitches.at(pRow->Text(6))) << pRow->Where(6) << " " << sAt;
+                    ++i;
+                }
+            }
 }
 
 } // namespace
