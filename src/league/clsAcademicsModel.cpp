@@ -82,7 +82,6 @@ void clsAcademicsModel::LoadAcademicList(std::int16_t iTeam) {
 // player first.
 void clsAcademicsModel::LoadPlayers() {
     m_alIds.clear();
-    m_iFirst = 1;
     const auto pTeam = modGlobals::g_oTeams->ItemById(m_iTeam);
     if (!pTeam)
         return;
@@ -98,7 +97,8 @@ void clsAcademicsModel::LoadPlayers() {
     }
     const auto iCount = static_cast<std::int16_t>(entries.size() - 1);
     modRosterAI::SortIdsByScore(entries, iCount, 1);
-    for (std::size_t i = 1; i < entries.size(); ++i)
+    // The grid holds the 30 with the lowest keys; the rest are not shown.
+    for (std::size_t i = 1; i < entries.size() && m_alIds.size() < static_cast<std::size_t>(kRows); ++i)
         m_alIds.push_back(entries[i].lId);
 }
 
@@ -152,16 +152,10 @@ std::string clsAcademicsModel::GetDepthRole(std::int32_t lId) const {
     }
 }
 
-std::int16_t clsAcademicsModel::LastFirst() const {
-    return static_cast<std::int16_t>(std::max<int>(1, Count() - kRows + 1));
-}
-
-void clsAcademicsModel::ScrollTo(std::int16_t iFirst) { m_iFirst = std::clamp<std::int16_t>(iFirst, 1, LastFirst()); }
-
 std::size_t clsAcademicsModel::PositionOf(std::int16_t iRow) const {
     if (iRow < 1 || iRow > kRows)
         return 0;
-    const std::size_t iPosition = static_cast<std::size_t>(m_iFirst + iRow - 1);
+    const std::size_t iPosition = static_cast<std::size_t>(iRow);
     return iPosition <= m_alIds.size() && m_aRows[iPosition - 1].lId != 0 ? iPosition : 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the academic probation screen shows and does, without the screen: the
-// user's players whose average is under 2.00, starters first (30 rows in view,
-// the rest scrolled to), each with a box for the study hall hours he gets for
+// user's players whose average is under 2.00, starters first (the 30 with the
+// lowest keys), each with a box for the study hall hours he gets for
 // the coming term, and the hours left in the team's season pool as they would
 // be after saving. The form in ui/frmAcademics draws this state and hands every
 // typed box, click and double click to it.
@@ -28,10 +28,7 @@ public:
 
     // Lists the team's players on probation and shows the pool.
     void LoadAcademicList(std::int16_t iTeam);
-    // The first list position in view (the grid's scroll bar).
-    void ScrollTo(std::int16_t iFirst);
-
-    // A grid row's hours box as typed (rows 1 to 30 of those in view); leaving
+    // A grid row's hours box as typed (rows 1 to 30); leaving
     // the box takes a whole number from 0 to 15 as the row's hours, shows 15
     // for a larger one and 0 for anything else (those rows keep their hours
     // until the box is taken again), and shows the pool as it would be.
@@ -45,13 +42,11 @@ public:
 
     std::int16_t Team() const { return m_iTeam; }
     std::int16_t Count() const { return static_cast<std::int16_t>(m_alIds.size()); }
-    std::int16_t First() const { return m_iFirst; }
-    std::int16_t LastFirst() const;
     const Row& GridRow(std::int16_t iRow) const;
     const std::string& HoursText(std::int16_t iRow) const;
     std::int16_t PendingHours(std::int16_t iRow) const;
     const std::string& TotalText() const { return m_sTotal; }
-    // The list in order, for tests and the scroll bar.
+    // The list in order, for tests.
     const std::vector<std::int32_t>& Ids() const { return m_alIds; }
 
 private:
@@ -63,7 +58,6 @@ private:
     std::string GetDepthRole(std::int32_t lId) const;
 
     std::int16_t m_iTeam = 0;
-    std::int16_t m_iFirst = 1;
     std::vector<std::int32_t> m_alIds;
     std::vector<Row> m_aRows;            // by list position, from 0
     std::vector<std::string> m_asHours;  // the boxes, by list position

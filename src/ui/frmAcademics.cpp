@@ -2,7 +2,6 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
-#include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QWheelEvent>
 
 namespace {
 
@@ -92,15 +90,6 @@ frmAcademics::frmAcademics(QWidget* pParent) : QWidget(pParent) {
         });
         txtHours[static_cast<std::size_t>(r)] = pBox;
     }
-    dtScrollBar = new dtVisualScrollBar(this);
-    dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
-    dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(762, kAcademicsRowTop, 14, kRows * kAcademicsRowHeight);
-    dtScrollBar->SetEnabled(false);
-    connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
-        if (m_bRendering || modGlobals::g_iReady == 0) return;
-        Act([this] { m_model.ScrollTo(static_cast<std::int16_t>(dtScrollBar->Value())); });
-    });
 
     NewLabel(QStringLiteral("lblTotalCaption"), QRect(20, 590, 150, 20), false)->setText(QStringLiteral("Hours left in the pool:"));
     lblTotal = NewLabel(QStringLiteral("lblTotal"), QRect(172, 590, 60, 20), false);
@@ -169,10 +158,6 @@ void frmAcademics::Render() {
         txtHours[i]->setText(Text(m_model.HoursText(r)));
     }
     lblTotal->setText(Text(m_model.TotalText()));
-    dtScrollBar->SetMin(1);
-    dtScrollBar->SetMax(std::max<std::int32_t>(2, m_model.LastFirst()));
-    dtScrollBar->SetValue(m_model.First());
-    dtScrollBar->SetEnabled(m_model.LastFirst() > 1);
     m_bRendering = false;
 }
 
@@ -226,11 +211,4 @@ void frmAcademics::mouseMoveEvent(QMouseEvent* pEvent) {
     modNavigation::UnlightCloseButton();
     modInterface::ResetHighlights();
     QWidget::mouseMoveEvent(pEvent);
-}
-
-void frmAcademics::wheelEvent(QWheelEvent* pEvent) {
-    const int iSteps = pEvent->angleDelta().y() / 120;
-    if (iSteps != 0 && m_model.LastFirst() > 1)
-        Act([&] { m_model.ScrollTo(static_cast<std::int16_t>(m_model.First() - iSteps)); });
-    pEvent->accept();
 }

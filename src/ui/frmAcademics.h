@@ -12,7 +12,6 @@
 
 class QLabel;
 class QLineEdit;
-class dtVisualScrollBar;
 
 class frmAcademics : public QWidget {
     Q_OBJECT
@@ -39,12 +38,10 @@ public:
     QLabel* imgButton = nullptr;
     QLabel* lblCloseButton = nullptr;
     QLabel* imgBottomClose = nullptr;
-    dtVisualScrollBar* dtScrollBar = nullptr;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
-    void wheelEvent(QWheelEvent* pEvent) override;
 
 private:
     QLabel* NewLabel(const QString& sName, const QRect& place, bool bWatched);

@@ -27,6 +27,7 @@
 #include "ui/frmStage.h"
 #include "ui/frmTeamSummary.h"
 #include "ui/frmWeekPostseason.h"
+#include "ui/frmWeekSchedule.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
 #include "ui/modUnloadForms.h"
@@ -130,8 +131,8 @@ frmTitleBar* frmMDIMain::TitleBar() const { return m_pTitleBar.data(); }
 frmTeamSummary* frmMDIMain::TeamSummary() const { return m_pSummary.data(); }
 
 QSize frmMDIMain::WindowSize(int iScreenHeight, std::int16_t iLargeWindow) {
-    // The full size only where the whole window fits and the ini file allows it.
-    if (iScreenHeight >= 768 && iLargeWindow == 1)
+    // The full size only on a screen it fills exactly, and when the ini file allows it.
+    if (iScreenHeight == 768 && iLargeWindow == 1)
         return {1024, 768};
     return {1019, 762};
 }
@@ -205,7 +206,8 @@ void frmMDIMain::InstallShellServices() {
         frmPlayerCard::ShowCard(pScreen ? pScreen->parentWidget() : nullptr, lPlayerId,
                                 pChart ? pChart->g_sTeamId : std::string(), 0);
     };
-    // The postseason week screen's last week moves the stage: the panel follows.
+    // The postseason week screen's last week moves the stage, and the regular
+    // season's last week the panel's picture: the panel follows.
     frmWeekPostseason::g_fnRefreshShell = [] {
         frmMDIMain* pMain = frmMDIMain::Current();
         if (frmMenu* pMenu = pMain ? pMain->ControlPanel() : nullptr) {
@@ -213,6 +215,7 @@ void frmMDIMain::InstallShellServices() {
             pMenu->LoadMenuItems();
         }
     };
+    frmWeekSchedule::g_fnRefreshShell = frmWeekPostseason::g_fnRefreshShell;
 }
 
 void frmMDIMain::SetCaption(const std::string& sCaption) {

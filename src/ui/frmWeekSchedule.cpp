@@ -425,6 +425,9 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
         frmWeekSchedule* p;
         ~Enable() {
             p->EnableChoosers(true);
+            // The week played may end the regular season: the panel's stage picture follows.
+            if (g_fnRefreshShell)
+                g_fnRefreshShell();
             modTeamSummary::LoadTeamSummary();
             modTeamSummary::LoadNewEmails();
         }

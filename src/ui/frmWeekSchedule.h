@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -29,6 +30,9 @@ public:
     // show the chosen week through its invokable ShowWeek(int).
     static constexpr const char* kPostseasonKey = "WeekPostseason";
     static constexpr int kCapsules = clsWeekScheduleModel::kCapsules;
+    // The control panel's stage picture and items after a button's action,
+    // once the shell has them.
+    static inline std::function<void()> g_fnRefreshShell;
 
     explicit frmWeekSchedule(QWidget* pParent = nullptr);
     ~frmWeekSchedule() override;

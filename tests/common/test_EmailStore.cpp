@@ -1,6 +1,10 @@
 #include "EmailFixture.h"
 
 #include "common/modEmails.h"
+#include "support/ReferenceTables.h"
+
+#include <string>
+#include <utility>
 
 using namespace email_test;
 
@@ -115,6 +119,31 @@ TEST_F(EmailStore, InstructionTextsReadCleanly) {
         for (const char* sSlip : {"camp.You", " thats ", " a your "})
             EXPECT_EQ(modEmails::InstructionMessage(sKey).find(sSlip), std::string::npos) << sKey << ": " << sSlip;
     EXPECT_EQ(modEmails::InstructionMessage("Nothing"), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(EmailStoreTexts, InstructionMessagesHeldAgainstTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/common/data/instruction_emails.txt");
+    // Three slips of the written text are mended in the game's own (tested above).
+    const std::pair<const char*, const char*> kMended[] = {
+        {"camp.You", "camp. You"}, {" thats ", " that "}, {"notice a your", "notice your"}};
+    for (const char* sKey : {"Budget", "Formations", "ScheduleBidding", "Redshirts", "Training"}) {
+        std::string sWant;
+        for (const auto& row : ref.Table(sKey)) {
+            const std::string& s = row.Text(0);
+            ASSERT_TRUE(s.size() >= 2 && s.front() == '"' && s.back() == '"') << row.Where(0);
+            if (!sWant.empty())
+                sWant += "\r\n\r\n";
+            sWant += s.substr(1, s.size() - 2);
+        }
+        for (const auto& [sSlip, sMend] : kMended)
+            if (const auto at = sWant.find(sSlip); at != std::string::npos)
+                sWant.replace(at, std::string(sSlip).size(), sMend);
+        EXPECT_EQ(modEmails::InstructionMessage(sKey), sWant) << sKey;
+    }
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "common/modInterfaceRoutes.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 
 namespace {
@@ -122,3 +124,32 @@ TEST_F(ScreenRouterTable, AwardsByTheCalendar) {
 }
 
 } // namespace
+
+TEST_F(ScreenRouterTable, EveryKeyHeldAgainstTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/common/data/router_table.txt");
+    const char* const names[] = {"", "Harbor Point", "Lakeside", "Ridge State"};
+    modInterface::g_iSummaryTeam = 3;
+    for (const auto& row : ref.Table("routes")) {
+        const std::string sKey = row.Text(0);
+        const auto route = modInterface::FindRoute(sKey);
+        ASSERT_TRUE(route) << row.Where(0);
+        EXPECT_EQ(route->sScreen, row.Text(3)) << row.Where(3);
+        EXPECT_EQ(route->bHiddenWhileFilled, row.Text(4) == "yes") << row.Where(4);
+        // The working team follows the panel only in a multiplayer league with
+        // the commissioner logged in; the user's team never does.
+        const std::string& sTeam = row.Text(1);
+        for (const bool bCommish : {false, true}) {
+            modGlobals::g_oConfig->iMultiplayer = bCommish ? 1 : 0;
+            modGlobals::g_iCommishLogin = bCommish ? 1 : 0;
+            const std::int16_t iWant = sTeam == "S" ? 3 : sTeam == "U" ? 1 : sTeam == "W" ? (bCommish ? 3 : 1) : 0;
+            const std::int16_t iTeam = modInterface::RouteTeam(*route);
+            EXPECT_EQ(iTeam, iWant) << row.Where(1) << (bCommish ? " with the commissioner" : "");
+            std::string sWant = row.Text(2) == "-" ? std::string() : row.Text(2).substr(1, row.Text(2).size() - 2);
+            for (const auto& [sField, sValue] : {std::pair<std::string, std::string>{"{name}", names[iTeam > 0 ? iTeam : 1]},
+                                                 {"{year}", "2024"}, {"{week}", "7"}})
+                if (const auto at = sWant.find(sField); at != std::string::npos)
+                    sWant.replace(at, sField.size(), sValue);
+            EXPECT_EQ(modInterface::RouteCaption(*route, iTeam), sWant) << row.Where(2);
+        }
+    }
+}

@@ -380,7 +380,8 @@ TEST_F(AcademicTables, TheProbationScreensLimitsOnBothSides) {
     clsPlayer& onLine = Student(1, 50, 50, dLine);
     clsAcademicsModel model;
     model.LoadAcademicList(1);
-    EXPECT_EQ(model.Count(), iRows + 1) << p.at("gpa below").Where(1);
+    // Everybody under the line is listed as far as the rows go; the one on it never.
+    EXPECT_EQ(model.Count(), iRows) << p.at("rows in view").Where(1);
     EXPECT_EQ(std::count(model.Ids().begin(), model.Ids().end(), onLine.Id), 0) << p.at("gpa below").Where(1);
     EXPECT_NE(model.GridRow(static_cast<std::int16_t>(iRows)).lId, 0) << p.at("rows in view").Where(1);
     EXPECT_EQ(model.GridRow(static_cast<std::int16_t>(iRows + 1)).lId, 0) << p.at("rows in view").Where(1);

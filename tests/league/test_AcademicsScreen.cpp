@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,17 +175,25 @@ TEST_F(AcademicsScreen, ThePoolMayEndAtZeroButNotBelow) {
     EXPECT_EQ(team.iSeasonHours, 0);
 }
 
-TEST_F(AcademicsScreen, MoreThanThirtyOnProbationScroll) {
+TEST_F(AcademicsScreen, MoreThanThirtyOnProbationShowsTheThirtyWithTheLowestKeys) {
+    // Ids 1 to 33 by falling current value: the higher value comes first.
     for (std::int32_t lId = 1; lId <= 33; ++lId) Add(lId, 2, 1.5, 90 - lId);
     Open();
-    EXPECT_EQ(model.Count(), 33);
+    EXPECT_EQ(model.Count(), 30);
+    EXPECT_EQ(model.GridRow(1).lId, 1);
     EXPECT_EQ(model.GridRow(30).lId, 30);
-    model.ScrollTo(10);
-    EXPECT_EQ(model.First(), 4);
-    EXPECT_EQ(model.GridRow(30).lId, 33);
+    for (std::int32_t lId = 31; lId <= 33; ++lId)
+        EXPECT_EQ(std::count(model.Ids().begin(), model.Ids().end(), lId), 0) << lId << " is past the grid";
+    // Saving touches only the rows shown.
+    modGlobals::g_oPlayers->ItemById(31)->iAcadHours = 4;
     model.SetHoursText(30, "2");
     model.LeaveHours(30);
     EXPECT_EQ(model.TotalText(), "18");
+    league.host.ExpectMessage("Changes saved");
+    model.Save();
+    EXPECT_EQ(modGlobals::g_oPlayers->ItemById(30)->iAcadHours, 2);
+    EXPECT_EQ(modGlobals::g_oPlayers->ItemById(31)->iAcadHours, 4);
+    EXPECT_EQ(team.iSeasonHours, 18);
 }
 
 TEST_F(AcademicsScreen, NobodyOnProbationShowsAnEmptyGridAndThePool) {

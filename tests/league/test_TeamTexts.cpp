@@ -1,10 +1,13 @@
 #include "league/modRosterAI.h"
+#include "support/ReferenceTables.h"
 #include "support/RosterFixture.h"
 #include "support/TextPattern.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace roster_test;
@@ -196,4 +199,154 @@ TEST_F(TeamTextsExpectations, EveryTextIsReached) {
     AddTeam(1).dPrestige = 20;
     EXPECT_EQ(modRosterAI::GetExpectationsText(1),
               "We have a great chance at winning the . There will be some tough games, but try to deliver that conference title this season.");
+}
+
+namespace {
+
+// The places a row of the written copy is read at: the edges of its range.
+std::vector<std::int16_t> PlacesOf(const std::string& sPlace) {
+    static const std::map<std::string, std::vector<std::int16_t>> kPlaces{
+        {"any", {1, 2, 9, 14}},          {"1", {1}},                   {"not 1", {2, 9, 14}},
+        {"below 8, not 1", {2, 7}},      {"8 or more", {8, 14}},       {"below 4, not 1", {2, 3}},
+        {"4 to 7", {4, 7}},              {"below 5, not 1", {2, 4}},   {"5 to 7", {5, 7}},
+        {"5 or more", {5, 14}},          {"below 3", {1, 2}},          {"3 to 4", {3, 4}}};
+    const auto it = kPlaces.find(sPlace);
+    EXPECT_NE(it, kPlaces.end()) << "unknown place \"" << sPlace << "\"";
+    return it == kPlaces.end() ? std::vector<std::int16_t>{} : it->second;
+}
+
+std::string Ordinal(std::int16_t i) {
+    const int iTens = i % 100;
+    const char* s = iTens >= 11 && iTens <= 13 ? "th" : i % 10 == 1 ? "st" : i % 10 == 2 ? "nd" : i % 10 == 3 ? "rd" : "th";
+    return std::to_string(i) + s;
+}
+
+} // namespace
+
+TEST_F(TeamTextsExpectations, EveryTextAndTierHeldAgainstTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/league/data/expectations_texts.txt");
+    // Each tier is read at its top and just above its floor.
+    std::map<int, std::pair<double, double>> range;
+    double dTop = 100;
+    for (const auto& row : ref.Table("expectations_tier")) {
+        const double dAbove = row.Real(1);
+        EXPECT_EQ(modRosterAI::GetExpectationsTier(dAbove + 0.01), row.Int(0)) << row.Where(1);
+        EXPECT_EQ(modRosterAI::GetExpectationsTier(dAbove), row.Int(0) + 1) << row.Where(1);
+        range[row.Int(0)] = {dTop, dAbove + 0.01};
+        dTop = dAbove;
+    }
+    range[20] = {dTop, -10};
+
+    const auto& texts = ref.Table("expectations_text");
+    EXPECT_EQ(texts.size(), 58u);
+    for (const auto& row : texts) {
+        const auto [dHigh, dLow] = range[row.Int(0)];
+        for (const std::int16_t iPlace : PlacesOf(row.Text(1))) {
+            std::string sWant = testing_support::ReplaceAll(row.Text(2), "\\[conference\\]", "Plains");
+            sWant = testing_support::ReplaceAll(sWant, "\\[rival\\]", "Rivals U");
+            sWant = testing_support::ReplaceAll(sWant, "\\[place\\]", Ordinal(iPlace));
+            for (const double dPrestige : {dHigh, dLow})
+                EXPECT_EQ(For(dPrestige, iPlace), sWant) << row.Where(2) << " at prestige " << dPrestige << ", place " << iPlace;
+        }
+    }
+}
+
+namespace {
+
+const testing_support::ReferenceTables& ScoutingRef() {
+    static const testing_support::ReferenceTables ref("tests/league/data/scouting_texts.txt");
+    return ref;
+}
+
+// A quoted cell of the written copy without its quotes.
+std::string Quoted(const testing_support::ReferenceRow& row, std::size_t iCol) {
+    const std::string& s = row.Text(iCol);
+    EXPECT_TRUE(s.size() >= 2 && s.front() == '"' && s.back() == '"') << row.Where(iCol);
+    return s.size() >= 2 ? s.substr(1, s.size() - 2) : s;
+}
+
+// The two edges of a band row: "above X" is read just above X and at the next
+// row's bound (or 99 at the top); "X or less" at X and well below it.
+std::vector<double> Edges(const std::string& sBand, double& dTop) {
+    double dBound = 0;
+    std::vector<double> v;
+    if (std::sscanf(sBand.c_str(), "above %lf", &dBound) == 1)
+        v = {dBound + 0.01, dTop};
+    else if (std::sscanf(sBand.c_str(), "%lf or less", &dBound) == 1)
+        v = {dBound, dBound - 20};
+    else
+        ADD_FAILURE() << "unknown band \"" << sBand << "\"";
+    dTop = dBound;
+    return v;
+}
+
+void Rescore(std::int32_t lId, double dScore, const std::function<double(const clsPlayer&)>& overall) {
+    clsPlayer& p = Player(lId);
+    p.dGameScore = 0;
+    p.dGameScore = dScore - overall(p);
+}
+
+} // namespace
+
+TEST_F(TeamTexts, PreviewSentencesHeldAgainstTheWrittenCopy) {
+    Rank(1);
+    for (const auto& row : ScoutingRef().Table("preview")) {
+        int iLow = 0, iHigh = 0;
+        const std::string& sRanks = row.Text(0);
+        if (std::sscanf(sRanks.c_str(), "below %d", &iHigh) == 1) {
+            iLow = 1;
+            --iHigh;
+        } else if (std::sscanf(sRanks.c_str(), "%d to %d", &iLow, &iHigh) != 2 &&
+                   std::sscanf(sRanks.c_str(), "%d or more", &iLow) == 1) {
+            iHigh = 200;
+        }
+        const std::string sWant = "Team1" + testing_support::ReplaceAll(Quoted(row, 1), "\\[year\\]", "2016");
+        for (const int iRank : {iLow, iHigh}) {
+            modGlobals::g_oRankings->ItemById(1)->TalentRank = static_cast<std::int16_t>(iRank);
+            EXPECT_EQ(modRosterAI::GetTeamPreviewText(1), sWant) << row.Where(1) << " at rank " << iRank;
+        }
+    }
+}
+
+TEST_F(TeamTexts, LineAndUnitSentencesHeldAgainstTheWrittenCopy) {
+    Rank(1);
+    const auto kILB = [](const clsPlayer& p) { return p.GetILBOverall(3); };
+    // One guard makes the line: his score is its average and he leads it.
+    Team(1).OffDepth()->SetRG(1, Scored(1, 7, 50, kOL));
+    const std::string sGuard = "OG " + Player(1).GetFullName();
+    const auto& lines = ScoutingRef().Table("line");
+    double dTop = 99;
+    for (const auto& row : lines)
+        for (const double dAverage : Edges(row.Text(0), dTop)) {
+            Rescore(1, dAverage, kOL);
+            EXPECT_EQ(modRosterAI::GetTeamScoutingText(1, 1, 1),
+                      "The Owls run a Balanced offense." + Quoted(row, 3) + sGuard + Quoted(row, 4))
+                << row.Where(3) << " at an average of " << dAverage;
+        }
+    // With nobody on the line the average is 0: the weakest row without a name.
+    Team(1).OffDepth()->SetRG(1, 0);
+    EXPECT_EQ(modRosterAI::GetTeamScoutingText(1, 1, 1),
+              "The Owls run a Balanced offense." + Quoted(lines.back(), 1) + Quoted(lines.back(), 2));
+
+    // One starter makes each unit, scored three times the unit average; the
+    // others stay empty. The unit's first slot names it.
+    struct Unit { std::int32_t lId; std::int16_t iPos; const char* sPos; std::function<double(const clsPlayer&)> overall; };
+    const Unit units[] = {{11, 9, "DE", kDE}, {12, 11, "ILB", kILB}, {13, 13, "CB", kCB}};
+    clsDefDepth& d = *Team(1).DefDepth();
+    for (std::size_t u = 0; u < 3; ++u) {
+        const Unit& unit = units[u];
+        Scored(unit.lId, unit.iPos, 0, unit.overall);
+        d.SetLDE(1, u == 0 ? unit.lId : 0);
+        d.SetMLB(1, u == 1 ? unit.lId : 0);
+        d.SetPCB(1, u == 2 ? unit.lId : 0);
+        const std::string sLead = std::string(unit.sPos) + " " + Player(unit.lId).GetFullName();
+        dTop = 99;
+        for (const auto& row : ScoutingRef().Table("unit"))
+            for (const double dAverage : Edges(row.Text(0), dTop)) {
+                Rescore(unit.lId, 3 * dAverage, unit.overall);
+                EXPECT_EQ(modRosterAI::GetTeamScoutingText(1, 2, 1),
+                          "The Owls also run a 4-3 defense and rely on " + sLead + "." + Quoted(row, 1 + u))
+                    << row.Where(1 + u) << " at an average of " << dAverage;
+            }
+    }
 }

@@ -6,8 +6,13 @@
 #include "core/clsTeamList.h"
 #include "data/TemplateCopy.h"
 #include "recruiting/RecruitFixture.h"
+#include "season/modRanking.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
 
 using namespace recruit_test;
 using S = eHSStat;
@@ -170,4 +175,48 @@ TEST_F(RecruitRecord, SchoolLookupsReadTheSetupTables) {
     EXPECT_EQ(senior.GetSchoolName(), "-");
     EXPECT_EQ(senior.GetLongSchool(), "-");
     modDatabase::CloseSetupDatabase();
+}
+
+TEST(RecruitRecordTables, EveryStatisticSlotHeldAgainstTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/recruiting/data/recruit_record_tables.txt");
+    static const char* const kNames[kHSStats] = {
+        "RushAve", "RushYards", "Receptions", "RecYards", "CompPercent", "PassingYards", "TDs", "INTs",
+        "Tackles", "Sacks", "TackleLoss", "ForcedFumble", "PassesDefensed", "DefINTs", "DefTDs", "PRAvg",
+        "PRTDs", "KRAvg", "KRTDs", "FGPercent", "FGLong", "PuntAvg", "PuntNET"};
+    std::map<std::string, S> byName;
+    for (int i = 0; i < kHSStats; ++i)
+        byName[kNames[i]] = static_cast<S>(i);
+    auto split = [](const std::string& s, char c) {
+        std::vector<std::string> v;
+        std::stringstream in(s);
+        for (std::string part; std::getline(in, part, c);) {
+            const auto b = part.find_first_not_of(' '), e = part.find_last_not_of(' ');
+            if (b != std::string::npos) v.push_back(part.substr(b, e - b + 1));
+        }
+        return v;
+    };
+    std::vector<bool> seen(18, false);
+    for (const auto& row : ref.Table("stat_slots")) {
+        // Every statistic a row does not name has no slot at its positions.
+        std::map<S, std::int16_t> want;
+        for (std::size_t iSlot = 1; iSlot <= 10; ++iSlot)
+            for (const std::string& sName : split(row.Text(iSlot), '/'))
+                if (sName != "-") {
+                    const auto it = byName.find(sName);
+                    ASSERT_NE(it, byName.end()) << row.Where(iSlot) << ": unknown statistic " << sName;
+                    want[it->second] = static_cast<std::int16_t>(iSlot);
+                }
+        for (const std::string& sPos : split(row.Text(0), ',')) {
+            const std::int16_t iPos = modRanking::GetPosFromAbbr(sPos);
+            ASSERT_GT(iPos, 0) << row.Where(0) << ": unknown position " << sPos;
+            seen[static_cast<std::size_t>(iPos)] = true;
+            for (int i = 0; i < kHSStats; ++i) {
+                const auto it = want.find(static_cast<S>(i));
+                EXPECT_EQ(clsRecruit::StatSlot(iPos, static_cast<S>(i)), it == want.end() ? 0 : it->second)
+                    << row.Where(0) << " " << sPos << " " << kNames[i];
+            }
+        }
+    }
+    for (std::int16_t iPos = 1; iPos <= 17; ++iPos)
+        EXPECT_TRUE(seen[static_cast<std::size_t>(iPos)]) << "position " << iPos << " missing";
 }

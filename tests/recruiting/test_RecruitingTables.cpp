@@ -5,12 +5,14 @@
 #include "season/modRanking.h"
 #include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingFixture.h"
+#include "recruiting/PitchOrders.h"
 #include "recruiting/RecruitingShared.h"
 #include "recruiting/modRecruiting.h"
 #include "support/ReferenceTables.h"
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 using namespace recruiting_test;
 using namespace modRecruiting::bands;
@@ -342,4 +344,86 @@ TEST_F(RecruitingLimits, CommitmentOfferThresholdsAtTheRollsOnEitherSide) {
         EXPECT_TRUE(Decides(w, static_cast<std::int16_t>(iWithout + 1), low)) << row.Where(3);
         EXPECT_FALSE(Decides(w, iWithout, low)) << row.Where(3) << " at the threshold";
     }
+}
+
+TEST_F(RecruitingLimits, PitchNamesRecommendationNamesAndOrders) {
+    for (const ReferenceRow& row : Ref().Table("pitch_name")) {
+        const auto iPitch = static_cast<std::int16_t>(row.Int(0));
+        EXPECT_EQ(modRecruiting::GetPitchName(iPitch), row.Text(1)) << row.Where(1);
+        EXPECT_EQ(modRecruiting::GetPitchId(row.Text(1)), iPitch) << row.Where(1);
+        // A recruit who wants this pitch is first recommended it by its staff name
+        // (a second draw of 50 or less keeps the places).
+        clsRecruit& r = AddRecruit(100 + iPitch, 1, "GA", 250);
+        r.iPitch = iPitch;
+        ScriptedRandom rnd({Pick(60, 1, 100), Pick(50, 1, 100)});
+        RandomSourceScope scope(rnd);
+        EXPECT_EQ(modRecruiting::RecommendPitches(r.Id)[0], row.Text(2)) << row.Where(2);
+    }
+    for (const std::int16_t iOther : {std::int16_t{0}, std::int16_t{7}, std::int16_t{-1}})
+        EXPECT_EQ(modRecruiting::GetPitchName(iOther), "None chosen") << iOther;
+
+    // Each pitch's second and third preferences are the next two of the order,
+    // wrapping round; the names come from the recommendation column.
+    std::map<std::int16_t, std::string> advice;
+    for (const ReferenceRow& row : Ref().Table("pitch_name"))
+        advice[static_cast<std::int16_t>(row.Int(0))] = row.Text(2);
+    const auto& orders = Ref().Table("pitch_order");
+    ASSERT_EQ(orders.size(), 6u);
+    for (const ReferenceRow& row : orders) {
+        const std::int32_t lId = 600 + row.Int(0);
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(modRecruiting::PitchOrderOf(lId)[k], row.Int(1 + k)) << row.Where(1 + k);
+        clsRecruit& r = AddRecruit(lId, 1, "GA", 250);
+        for (std::size_t k = 0; k < 6; ++k) {
+            r.iPitch = static_cast<std::int16_t>(row.Int(1 + k));
+            const auto iNext = static_cast<std::int16_t>(row.Int(1 + (k + 1) % 6));
+            const auto iAfter = static_cast<std::int16_t>(row.Int(1 + (k + 2) % 6));
+            ScriptedRandom rnd({Pick(51, 1, 100), Pick(1, 1, 100), Pick(50, 1, 100), Pick(1, 1, 100)});
+            RandomSourceScope scope(rnd);
+            EXPECT_EQ(modRecruiting::RecommendPitches(lId)[1], advice[iNext]) << row.Where(1 + k);
+            EXPECT_EQ(modRecruiting::RecommendPitches(lId)[1], advice[iAfter]) << row.Where(1 + k);
+        }
+    }
+}
+
+TEST(RecruitingTables, ServiceReportInterestCodesAndWords) {
+    const std::int16_t aiBids[4][2] = {{0, 2}, {3, 4}, {5, 5}, {6, 40}};
+    for (const ReferenceRow& row : Ref().Table("service_interest_code")) {
+        const bool bOffHigh = row.Text(0) == "off high", bOffLow = row.Text(0) == "off low";
+        const std::int16_t iPlace = bOffHigh || bOffLow ? 0 : static_cast<std::int16_t>(row.Int(0));
+        for (std::size_t c = 0; c < 4; ++c)
+            for (const std::int16_t iBids : aiBids[c]) {
+                // The shown interest counts only off the first six places, at both sides of 4.
+                for (const std::int16_t iShown : {bOffLow ? std::int16_t{4} : std::int16_t{5}, bOffLow ? std::int16_t{1} : std::int16_t{10}})
+                    EXPECT_EQ(modRecruiting::ServiceInterestCode(iPlace, iBids, iShown), row.Int(1 + c))
+                        << row.Where(1 + c) << " with " << iBids << " suitors, shown " << iShown;
+                if (bOffHigh || bOffLow)
+                    for (const std::int16_t iFar : {std::int16_t{7}, std::int16_t{10}})
+                        EXPECT_EQ(modRecruiting::ServiceInterestCode(iFar, iBids, bOffHigh ? 5 : 4), row.Int(1 + c))
+                            << row.Where(1 + c) << " at place " << iFar;
+            }
+    }
+    for (const ReferenceRow& row : Ref().Table("service_interest_word"))
+        for (std::int16_t iRank = 1; iRank <= 3; ++iRank) {
+            std::string sWord = row.Text(static_cast<std::size_t>(iRank));
+            sWord.resize(10, ' ');
+            EXPECT_EQ(modRecruiting::ServiceInterestWord(iRank, static_cast<std::int16_t>(row.Int(0))), sWord)
+                << row.Where(static_cast<std::size_t>(iRank));
+        }
+}
+
+TEST(RecruitingTables, SigningDayRosterTargets) {
+    std::vector<bool> seen(18, false);
+    int iSum = 0;
+    for (const ReferenceRow& row : Ref().Table("roster_target")) {
+        const std::int16_t iPos = PosOf(row);
+        seen[static_cast<std::size_t>(iPos)] = true;
+        EXPECT_EQ(modRecruiting::RosterTarget(iPos), row.Int(1)) << row.Where(1);
+        iSum += row.Int(1);
+    }
+    for (std::int16_t p = 1; p <= 17; ++p)
+        EXPECT_TRUE(seen[static_cast<std::size_t>(p)]) << "roster_target: position " << p << " missing";
+    EXPECT_EQ(iSum, 75);
+    EXPECT_EQ(modRecruiting::RosterTarget(0), 0);
+    EXPECT_EQ(modRecruiting::RosterTarget(18), 0);
 }

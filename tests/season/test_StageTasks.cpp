@@ -4,11 +4,15 @@
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruitDecision.h"
 #include "season/clsStageModel.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -273,6 +277,137 @@ TEST_F(StageTasksLeague, RecruitingLeftAsksFirst) {
     modGlobals::g_oOptions->SetHumanRecruitAI(0, 1);
     EXPECT_EQ(Model::Advance(1, {}, advance), Model::eAdvance::Advanced);
     EXPECT_EQ(host.Questions().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StageTasksRows, EveryRowHeldAgainstTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/season/data/stage_tasks.txt");
+    const std::map<std::string, Model::eSwitch> kSwitches{
+        {"-", Model::eSwitch::None},
+        {"GetHumanBudgetAI", Model::eSwitch::Budget},
+        {"GetHumanSchedulingAI", Model::eSwitch::Scheduling},
+        {"GetHumanRosterAI", Model::eSwitch::Roster},
+        {"GetHumanGameplanAI", Model::eSwitch::Gameplan},
+        {"GetHumanStaffAI", Model::eSwitch::Staff},
+        {"GetHumanTransferAI", Model::eSwitch::Transfer},
+        {"GetHumanRecruitAI", Model::eSwitch::Recruit},
+        {"GetHumanTrainAI", Model::eSwitch::Train}};
+    const auto& rows = ref.Table("tasks");
+    auto stands = [](const testing_support::ReferenceRow& row, std::int16_t iWeek, std::int16_t iFormat) {
+        std::istringstream in(row.Text(1));
+        bool bWeek = false;
+        for (int w; in >> w;)
+            bWeek = bWeek || w == iWeek;
+        const std::string& f = row.Text(2);
+        const bool bFormat = f == "any" || (f == "other" ? iFormat != 1 && iFormat != 2 : std::stoi(f) == iFormat);
+        return bWeek && bFormat;
+    };
+    // Each stage's weeks; past the last week of camp and of the offseason there
+    // are no rows (the season's ten stand in every week).
+    for (const auto& [sStage, iLast] : {std::pair<std::string, std::int16_t>{"Training Camp", 7}, {"Season", 22},
+                                        {"Offseason", 19}})
+        for (std::int16_t iWeek = 1; iWeek <= iLast; ++iWeek)
+            for (const std::int16_t iFormat : {0, 1, 2, 3}) {
+                std::map<int, const testing_support::ReferenceRow*> want;
+                for (const auto& row : rows)
+                    if (row.Text(0) == sStage && stands(row, iWeek, iFormat)) {
+                        EXPECT_EQ(want.count(row.Int(3)), 0u) << row.Where(3) << ": two rows at one place";
+                        want[row.Int(3)] = &row;
+                    }
+                const auto tasks = Model::Tasks(sStage, iWeek, iFormat);
+                const std::string sAt = sStage + " week " + std::to_string(iWeek) + " format " + std::to_string(iFormat);
+                ASSERT_EQ(tasks.size(), want.size()) << sAt;
+                std::size_t i = 0;
+                for (const auto& [iRow, pRow] : want) {
+                    EXPECT_EQ(iRow, static_cast<int>(i + 1)) << pRow->Where(3);
+                    std::string sText = pRow->Text(4).substr(1, pRow->Text(4).size() - 2);
+                    // One slip of the written text is mended in the game's own.
+                    if (const auto at = sText.find("transfering"); at != std::string::npos)
+                        sText.replace(at, 11, "transferring");
+                    EXPECT_EQ(tasks[i].sText, sText) << pRow->Where(4) << " " << sAt;
+                    EXPECT_EQ(tasks[i].sKey, pRow->Text(5)) << pRow->Where(5) << " " << sAt;
+                    EXPECT_EQ(tasks[i].eTickedBy, kSwitches.at(pRow->Text(6))) << pRow->Where(6) << " " << sAt;
+                    ++i;
+                }
+            }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StageTasksHeader, EveryWeekHeldAgainstTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/season/data/stage_header.txt");
+    const std::map<std::string, int> kSteps{
+        {"-", Model::None},           {"imgCamp(1)", Model::Camp1},           {"imgCamp(2)", Model::Camp2},
+        {"imgCamp(3)", Model::Camp3}, {"imgCamp(4)", Model::Camp4},           {"imgSeason", Model::RegularSeason},
+        {"imgPostseason(1)", Model::Postseason1}, {"imgPostseason(2)", Model::Postseason2},
+        {"imgJobOffers", Model::JobOffers},       {"imgHireFire", Model::HireFire},
+        {"imgTransfers", Model::Transfers},       {"imgRecruiting(1)", Model::Recruiting1},
+        {"imgRecruiting(2)", Model::Recruiting2}};
+    const std::map<std::string, int> kPassed{{"lblCamp(1)", Model::Camp1}, {"lblCamp(2)", Model::Camp2},
+                                             {"lblCamp(3)", Model::Camp3}, {"lblPostseason(1)", Model::Postseason1},
+                                             {"lblRecruiting(1)", Model::Recruiting1}};
+    auto unquote = [](const std::string& s) { return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s; };
+    // The weeks a row is read at: every week of a range, and two past "and later" or "other".
+    auto weeks = [](const std::string& s) {
+        int a = 0, b = 0;
+        std::vector<std::int16_t> v;
+        if (s == "other")
+            return std::vector<std::int16_t>{7, 8};
+        if (std::sscanf(s.c_str(), "%d and later", &a) == 1 && s.find("later") != std::string::npos)
+            return std::vector<std::int16_t>{static_cast<std::int16_t>(a), static_cast<std::int16_t>(a + 1)};
+        if (std::sscanf(s.c_str(), "%d-%d", &a, &b) != 2)
+            b = a = std::stoi(s);
+        for (int w = a; w <= b; ++w)
+            v.push_back(static_cast<std::int16_t>(w));
+        return v;
+    };
+    auto firstMatch = [&](const char* sTable, const std::string& sValue) {
+        for (const auto& row : ref.Table(sTable)) {
+            std::istringstream in(row.Text(0));
+            for (std::string w; in >> w;)
+                if (w == sValue || w == "other")
+                    return unquote(row.Text(1));
+        }
+        return std::string("(none)");
+    };
+    for (const auto& row : ref.Table("header"))
+        for (const std::int16_t iWeek : weeks(row.Text(1)))
+            for (const std::int16_t iFormat : {0, 1, 2, 3}) {
+                const std::string sAt = row.Text(0) + " week " + std::to_string(iWeek) + " format " + std::to_string(iFormat);
+                const Model::View v = Model::Build(row.Text(0), iWeek, iFormat);
+                std::string sLine = unquote(row.Text(2));
+                if (const auto at = sLine.find("{n}"); at != std::string::npos)
+                    sLine.replace(at, 3, std::to_string(iWeek));
+                EXPECT_EQ(v.sStageMain, sLine) << row.Where(2) << " " << sAt;
+                const std::string& sDesc = row.Text(3);
+                if (sDesc == "-")
+                    EXPECT_FALSE(v.sDescription.has_value()) << row.Where(3) << " " << sAt;
+                else
+                    EXPECT_EQ(v.sDescription.value_or("(unset)"),
+                              sDesc == "by week"     ? firstMatch("season_description", std::to_string(iWeek))
+                              : sDesc == "by format" ? firstMatch("format_description", std::to_string(iFormat))
+                                                     : unquote(sDesc))
+                        << row.Where(3) << " " << sAt;
+                EXPECT_EQ(v.sIndicator, row.Text(4)) << row.Where(4) << " " << sAt;
+                EXPECT_EQ(v.iCurrentStep, kSteps.at(row.Text(5))) << row.Where(5) << " " << sAt;
+                std::vector<int> passed;
+                std::istringstream in(row.Text(6));
+                for (std::string s; in >> s;)
+                    if (s != "-")
+                        passed.push_back(kPassed.at(s));
+                for (int s = 1; s <= Model::kStepCount; ++s)
+                    EXPECT_EQ(v.abPassed[static_cast<std::size_t>(s)],
+                              std::find(passed.begin(), passed.end(), s) != passed.end())
+                        << row.Where(6) << " " << sAt << " step " << s;
+                const std::string& sAdvance = row.Text(7);
+                EXPECT_EQ(v.sAdvancePicture, sAdvance == "-" ? "" : "/graphics/screens/status/" + sAdvance + ".jpg")
+                    << row.Where(7) << " " << sAt;
+            }
 }
 
 } // namespace

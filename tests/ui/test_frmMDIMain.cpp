@@ -26,10 +26,11 @@ using ui_testing::Click;
 using ui_testing::Hover;
 
 TEST(Shell, WindowSizeByScreenAndIniFlag) {
+    // The full size only on a screen exactly 768 high and with the ini file's leave.
     EXPECT_EQ(frmMDIMain::WindowSize(768, 1), QSize(1024, 768));
-    EXPECT_EQ(frmMDIMain::WindowSize(1080, 1), QSize(1024, 768));
     EXPECT_EQ(frmMDIMain::WindowSize(768, 0), QSize(1019, 762));
-    EXPECT_EQ(frmMDIMain::WindowSize(720, 1), QSize(1019, 762));
+    for (const int iHeight : {720, 767, 769, 1080})
+        EXPECT_EQ(frmMDIMain::WindowSize(iHeight, 1), QSize(1019, 762)) << iHeight;
 }
 
 TEST(Shell, TheProgressWindowGivesBackTheMainWindowsState) {

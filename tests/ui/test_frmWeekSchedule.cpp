@@ -267,6 +267,27 @@ TEST_F(WeekScheduleForm, ButtonsWithNoRegularWeekToPlaySayWhy) {
     EXPECT_TRUE(host.Questions().empty());
 }
 
+TEST_F(WeekScheduleForm, TheLastRegularWeekPlayedTurnsTheControlPanelsStagePicture) {
+    // The whole shell, its control panel with it, on the last regular week.
+    auto& config = *modGlobals::g_oConfig;
+    config.iWeek = 15;
+    window.ShowLeague();
+    modInterface::LoadScreen("WeekSched");
+    pScreen = window.WorkArea()->findChild<frmWeekSchedule*>(QStringLiteral("frmWeekSchedule"));
+    ASSERT_TRUE(pScreen);
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->UpdateMenuStage();
+    const QImage season = pMenu->imgStage->pixmap().toImage();
+    Click(pScreen->lblButton[1]);
+    ASSERT_EQ(config.iWeek, 16);
+    const QImage shown = pMenu->imgStage->pixmap().toImage();
+    // What the panel shows is what it would show for week 16 on its own.
+    pMenu->UpdateMenuStage();
+    EXPECT_EQ(shown, pMenu->imgStage->pixmap().toImage());
+    EXPECT_NE(shown, season);
+}
+
 TEST_F(WeekScheduleForm, PrintReportWritesTheShownWeeksResultsOrScheduleWhileItsScreenIsOpen) {
     ASSERT_TRUE(pScreen);
     ASSERT_GT(iWeek, 1);
