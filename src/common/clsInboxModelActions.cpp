@@ -104,7 +104,7 @@ void clsInboxModel::JobOffer() {
             pFormer->DefCoord = 0;
         sNews += ". He was an assistant for " + pFormer->GetTeamName() + " last season.";
     } else {
-        sNews += ". He was not employed last season.";
+        sNews += ". He was an not employed last season.";
     }
     modEmails::AddEmail("League", "New head coach", sNews, cfg.iWeek, cfg.GetStage(), 3, 0, 0, 0, 0);
     pNew->Salary = modRandom::RandomRounded25000(1000000, 2100000);

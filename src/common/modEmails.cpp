@@ -40,7 +40,7 @@ constexpr const char* kBudget[] = {
     "preferences. This information can be very valuable in determining which kids to go after and offer "
     "a scholarship to.",
     "After you have set both your budget and scouting service, you have finished the first week of "
-    "training camp. You can advance to the next week by clicking the advance week button in the lower "
+    "training camp.You can advance to the next week by clicking the advance week button in the lower "
     "left of the game (looks like play button). You can also advance the week from the Game Status menu.",
     "To begin evaluating your team roster, click the 'Take Action' button to head to the stage status "
     "screen and select item number two.",
@@ -70,7 +70,7 @@ constexpr const char* kFormations[] = {
     "Back and Weak. They face a penalty when they use the Flexbone, I Form Big, Trips, Wing T, and "
     "Wishbone.",
     "On the defensive side, teams have seven choices to look at. The first is the base 4-3, a defense "
-    "that needs the front four to both hold the POA against the run while also getting to the QB. The "
+    "thats needs the front four to both hold the POA against the run while also getting to the QB. The "
     "LBs often make the tackles and the DBs tend to focus more on coverage. Teams choosing this "
     "philosophy will face a penalty for the 3-4, 3-3-5, and 5-2 formations because of limited practice "
     "time. The Base 3-4 relies on the linebackers to be playmakers and help both against the run and in "
@@ -98,7 +98,7 @@ constexpr const char* kFormations[] = {
 constexpr const char* kScheduleBidding[] = {
     "Setting a good nonconference schedule is an important part of running a college program. To begin "
     "this process in Sideline, you will need to click on the Set Schedule item under the Camp submenu.",
-    "Once you are in the screen you will notice your current schedule to the left. To schedule a "
+    "Once you are in the screen you will notice a your current schedule to the left. To schedule a "
     "potential game, first select a week with OPEN listed under the opponent field. You will then see "
     "the list to the far right update with a set of potential opponents for that week. Select an "
     "opponent that you wish to play and you will see team information loaded in the center area. This "

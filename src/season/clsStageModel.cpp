@@ -51,7 +51,7 @@ constexpr TaskRow kOffseasonTasks[] = {
     {3, 4, 1, "Check email to see if any offers were accepted.", "Email", eSwitch::None},
     {2, 4, 2, "Evaluate your team staff to decide which positions to replace.", "Staff", eSwitch::None},
     {2, 4, 3, "Visit the coach bidding screen to bid for replacements.", "CoachHire", eSwitch::Staff},
-    {5, 5, 1, "Check email for information on players transferring.", "Email", eSwitch::None},
+    {5, 5, 1, "Check email for information on players transfering.", "Email", eSwitch::None},
     {6, 7, 1, "Check email to see if any scholarship offers were accepted.", "Email", eSwitch::None},
     {5, 7, 2, "Evaluate your team roster to see which areas to target.", "Roster", eSwitch::None},
     {5, 7, 3, "View the transfer bidding screen to make offers to current players.", "PlayerTransfer",

@@ -189,7 +189,7 @@ TEST_F(EmailActions, TheOfferingTeamsFormerHeadCoachCanTakeTheOldPost) {
     EXPECT_EQ(Team(1).HeadCoach, lOfferHead);
     EXPECT_EQ(Coach(lOfferHead).Team, 1);
     const auto news = modDatabase::g_dbStats.QueryValue("SELECT Message FROM Emails WHERE Subject = 'New head coach'");
-    EXPECT_TRUE(news.AsText().ends_with(". He was not employed last season.")) << news.AsText();
+    EXPECT_TRUE(news.AsText().ends_with(". He was an not employed last season.")) << news.AsText();
 }
 
 TEST_F(EmailActions, ADeclinedOfferChangesNothing) {

@@ -4,7 +4,6 @@
 #include "support/ReferenceTables.h"
 
 #include <string>
-#include <utility>
 
 using namespace email_test;
 
@@ -106,18 +105,10 @@ TEST_F(EmailStore, TheFiveInstructionMailsAndTheirWeeks) {
     EXPECT_EQ(Rows(), 6) << "unknown keys file nothing";
 }
 
-TEST_F(EmailStore, InstructionTextsReadCleanly) {
+TEST_F(EmailStore, InstructionParagraphsStandApart) {
     const std::string sBudget = modEmails::InstructionMessage("Budget");
     EXPECT_NE(sBudget.find("and scouting service.\r\n\r\nFirst, set your team's budget"), std::string::npos)
         << "paragraphs stand apart by an empty line";
-    EXPECT_NE(sBudget.find("first week of training camp. You can advance"), std::string::npos);
-    EXPECT_NE(modEmails::InstructionMessage("Formations").find("a defense that needs the front four"),
-              std::string::npos);
-    EXPECT_NE(modEmails::InstructionMessage("ScheduleBidding").find("you will notice your current schedule"),
-              std::string::npos);
-    for (const char* sKey : {"Budget", "Formations", "ScheduleBidding", "Redshirts", "Training"})
-        for (const char* sSlip : {"camp.You", " thats ", " a your "})
-            EXPECT_EQ(modEmails::InstructionMessage(sKey).find(sSlip), std::string::npos) << sKey << ": " << sSlip;
     EXPECT_EQ(modEmails::InstructionMessage("Nothing"), "");
 }
 
@@ -127,9 +118,7 @@ namespace {
 
 TEST(EmailStoreTexts, InstructionMessagesHeldAgainstTheWrittenCopy) {
     const testing_support::ReferenceTables ref("tests/common/data/instruction_emails.txt");
-    // Three slips of the written text are mended in the game's own (tested above).
-    const std::pair<const char*, const char*> kMended[] = {
-        {"camp.You", "camp. You"}, {" thats ", " that "}, {"notice a your", "notice your"}};
+    // The mails read letter for letter as written, slips and all.
     for (const char* sKey : {"Budget", "Formations", "ScheduleBidding", "Redshirts", "Training"}) {
         std::string sWant;
         for (const auto& row : ref.Table(sKey)) {
@@ -139,9 +128,6 @@ TEST(EmailStoreTexts, InstructionMessagesHeldAgainstTheWrittenCopy) {
                 sWant += "\r\n\r\n";
             sWant += s.substr(1, s.size() - 2);
         }
-        for (const auto& [sSlip, sMend] : kMended)
-            if (const auto at = sWant.find(sSlip); at != std::string::npos)
-                sWant.replace(at, std::string(sSlip).size(), sMend);
         EXPECT_EQ(modEmails::InstructionMessage(sKey), sWant) << sKey;
     }
 }

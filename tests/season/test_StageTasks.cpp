@@ -132,7 +132,7 @@ TEST(StageTasksRows, CampAndOffseasonRowsInOrder) {
     EXPECT_EQ(Texts(Model::Tasks("Training Camp", 4, 0)),
               (std::vector<std::string>{"Check email for replies to schedule proposals.",
                                         "Request nonconference opponents for upcoming season."}));
-    EXPECT_EQ(Model::Tasks("Offseason", 5, 0)[0].sText, "Check email for information on players transferring.");
+    EXPECT_EQ(Model::Tasks("Offseason", 5, 0)[0].sText, "Check email for information on players transfering.");
     EXPECT_EQ(Model::Tasks("Offseason", 9, 0)[0].sText, "Check email to see if any offers were accepted.");
     const auto week8 = Model::Tasks("Offseason", 8, 0);
     EXPECT_EQ(week8[0].sText, "Check email for information on recruiting.");
@@ -323,10 +323,8 @@ TEST(StageTasksRows, EveryRowHeldAgainstTheWrittenCopy) {
                 std::size_t i = 0;
                 for (const auto& [iRow, pRow] : want) {
                     EXPECT_EQ(iRow, static_cast<int>(i + 1)) << pRow->Where(3);
-                    std::string sText = pRow->Text(4).substr(1, pRow->Text(4).size() - 2);
-                    // One slip of the written text is mended in the game's own.
-                    if (const auto at = sText.find("transfering"); at != std::string::npos)
-                        sText.replace(at, 11, "transferring");
+                    const std::string sText = pRow->Text(4).substr(1, pRow->Text(4).size() - 2);
+                    // Letter for letter, slips and all.
                     EXPECT_EQ(tasks[i].sText, sText) << pRow->Where(4) << " " << sAt;
                     EXPECT_EQ(tasks[i].sKey, pRow->Text(5)) << pRow->Where(5) << " " << sAt;
                     EXPECT_EQ(tasks[i].eTickedBy, kSwitches.at(pRow->Text(6))) << pRow->Where(6) << " " << sAt;
