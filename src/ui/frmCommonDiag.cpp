@@ -353,7 +353,7 @@ void frmCommonDiag::ShowMessageText(const QString& sText) {
     lblMessage->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: %1px;").arg(iPixels));
     lblMessage->setText(sText);
     scrMessage->setVerticalScrollBarPolicy(bScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    lblMessage->resize(iWidth, std::max(box.height(), heightAt(iPixels, iWidth) + 4));
+    lblMessage->resize(iWidth, bScroll ? std::max(box.height(), heightAt(iPixels, iWidth) + 4) : box.height());
     scrMessage->verticalScrollBar()->setValue(0);
 }
 

@@ -101,7 +101,8 @@ TEST(frmCommonDiag, ALongMessageReadsWholeAndScrollsToItsEnd) {
             EXPECT_LE(iNeeded, l.height());
             const bool bScrolls = box.verticalScrollBar()->isVisible();
             EXPECT_LE(l.width() + (bScrolls ? box.verticalScrollBar()->width() : 0), box.width());
-            EXPECT_EQ(bScrolls, l.height() > box.viewport()->height());
+            EXPECT_EQ(bScrolls, l.height() > box.viewport()->height())
+                << sMessage.size() << ": " << l.height() << " in " << box.viewport()->height() << ", box " << box.height();
             if (bScrolls) {
                 EXPECT_EQ(box.verticalScrollBar()->value(), 0); // it opens at its top
                 EXPECT_GE(box.verticalScrollBar()->maximum(), l.height() - box.viewport()->height());
