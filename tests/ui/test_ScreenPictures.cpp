@@ -22,6 +22,7 @@
 #include "core/modGlobals.h"
 #include "platform/Random.h"
 #include "common/modEmails.h"
+#include "persistence/modDatabase.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsWeekPostseasonModel.h"
@@ -166,6 +167,11 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     testing_support::TestLeague league(testing_support::eLeague::Small);
     // The season's games replay the same way every run.
     platform::Randomize(20261219);
+    // The user's school in the shipped league's hardest colours: crimson with
+    // navy, over a dark shade of crimson.
+    modDatabase::g_dbStats.Execute("UPDATE Teams SET PrimR = 190, PrimG = 20, PrimB = 60, SecR = 16, SecG = 24, SecB = 64, "
+                                   "PShadeR = 104, PShadeG = 11, PShadeB = 33 WHERE Id = " +
+                                   std::to_string(modGlobals::g_oConfig->iTeamSelected));
     testing_support::ScriptedHost host;
     host.AllowMessages();
     host.AnswerEveryQuestion(0);
