@@ -173,7 +173,12 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
     scrMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrMessage->setWidgetResizable(false);
     scrMessage->setAutoFillBackground(false);
-    scrMessage->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scrMessage->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: #1b2a4a; width: 10px; border: none; }"
+        "QScrollBar::handle:vertical { background: #c8a85a; min-height: 24px; border-radius: 4px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     scrMessage->viewport()->setAutoFillBackground(false);
     lblMessage = new QLabel;
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
