@@ -30,4 +30,29 @@ struct LinkTarget {
 LinkTarget ResolveLink(const std::string& sHref, const std::filesystem::path& pageFolder,
                        const std::vector<std::filesystem::path>& roots);
 
+// What a written page may link. The site is built by several actions (Create
+// website, Update team reports, Update record reports, Update player cards)
+// in whatever order the player likes, so a page links another file only when
+// a reader can follow the link: the file is there as the page is written, or
+// the action writing the page writes it before it ends (a promise held for the
+// action's length). Otherwise the page shows the same text without the link;
+// the link appears when the page is next written.
+bool FileThere(const std::filesystem::path& file);
+
+class PromisedFiles {
+public:
+    // bFolders: the paths are folders, and every file directly in one is promised.
+    explicit PromisedFiles(std::vector<std::filesystem::path> files, bool bFolders = false);
+    ~PromisedFiles();
+    PromisedFiles(const PromisedFiles&) = delete;
+    PromisedFiles& operator=(const PromisedFiles&) = delete;
+
+private:
+    std::vector<std::filesystem::path> m_files;
+    bool m_bFolders = false;
+};
+
+// sOpenTag + sInner + "</a>" when the file is there, else sInner alone.
+std::string LinkIfThere(const std::filesystem::path& file, const std::string& sOpenTag, const std::string& sInner);
+
 } // namespace modPageLinks

@@ -47,7 +47,8 @@ std::string RecordText(const clsTeam& t) {
 }
 
 std::string TeamLink(std::int16_t iTeam) {
-    return "<a href=\"team" + N(iTeam) + ".htm\">" + HtmlEscape(SiteTeam(iTeam).GetTeamName());
+    const std::string sFile = "team" + N(iTeam) + ".htm";
+    return SiteLink(sFile, "<a href=\"" + sFile + "\">", HtmlEscape(SiteTeam(iTeam).GetTeamName()));
 }
 
 void WritePollTable(PageLines& page, std::int16_t iPoll) {
@@ -89,7 +90,7 @@ void WritePollTable(PageLines& page, std::int16_t iPoll) {
         const std::int16_t iTeam = teamAt(i);
         if (iTeam < 1 || !(votes(iTeam) > 0))
             break;
-        sOthers += (sOthers.empty() ? "" : ", ") + TeamLink(iTeam) + "</a> " + Votes(votes(iTeam));
+        sOthers += (sOthers.empty() ? "" : ", ") + TeamLink(iTeam) + " " + Votes(votes(iTeam));
     }
     page.push_back("<tr><td class=c9 colspan=10><b>Others receiving votes</b></td></tr>");
     page.push_back("<tr><td class=c6 colspan=10>" + sOthers + "</td></tr>");
@@ -99,7 +100,7 @@ void WritePollTable(PageLines& page, std::int16_t iPoll) {
         if (iTeam < 1)
             continue;
         if (Ranked(prev(iTeam)))
-            sDropped += (sDropped.empty() ? "" : ", ") + TeamLink(iTeam) + "</a> (" + N(prev(iTeam)) + ")";
+            sDropped += (sDropped.empty() ? "" : ", ") + TeamLink(iTeam) + " (" + N(prev(iTeam)) + ")";
     }
     page.push_back("<tr><td class=c9 colspan=10><b>Dropped out of the Top 25</b></td></tr>");
     page.push_back("<tr><td class=c6 colspan=10>" + sDropped + "</td></tr>");

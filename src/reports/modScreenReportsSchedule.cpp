@@ -14,6 +14,8 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
+#include "reports/modPageLinks.h"
+#include "reports/modPlayerCard.h"
 #include "season/clsRankingList.h"
 #include "season/clsScheduleList.h"
 #include "season/modPostseason.h"
@@ -46,8 +48,9 @@ std::string GetScheduleTeamCells(std::int16_t iTeam, const std::string& sForm, s
     const auto pStanding = t.TeamStanding();
     const std::int16_t iWins = pStanding ? pStanding->TotalWins : 0;
     const std::int16_t iLosses = pStanding ? pStanding->TotalLosses : 0;
-    s += "<td class=c6><b><a href=\"team" + N(iTeam) + ".htm\">" + sLabel + " (" + N(iWins) + "-" + N(iLosses) +
-         ")</a></B></td>";
+    const std::string sFile = "team" + N(iTeam) + ".htm";
+    s += "<td class=c6><b>" +
+         SiteLink(sFile, "<a href=\"" + sFile + "\">", sLabel + " (" + N(iWins) + "-" + N(iLosses) + ")") + "</B></td>";
     return s;
 }
 
@@ -106,8 +109,17 @@ void WriteSchedulePage(std::int16_t& iWeek, const std::filesystem::path& path, s
             s += "<td class=c6><a href=\"../playercard/player" + N(g.lPOG) + ".htm\">" + HtmlEscape(g.GetPOG()) +
                  "</a></td>";
             cards.push_back(g.lPOG);
-            s += "<td class=c6><a href=\"../boxscores/Game" + N(g.GameId) + ".htm\">Click here</a></td>";
-            s += "<td class=c6><a href=\"../gamelogs/GameLog" + N(g.GameId) + ".txt\">Click here</a></td></tr>";
+            // A game played without its box score or log (or before they
+            // were kept) says so rather than link a file that is not there.
+            const std::string sBox = "Game" + N(g.GameId) + ".htm", sLog = "GameLog" + N(g.GameId) + ".txt";
+            s += "<td class=c6>" +
+                 modPageLinks::LinkIfThere(modPlayerCard::SavePageFolder("boxscores") / sBox,
+                                           "<a href=\"../boxscores/" + sBox + "\">", "Click here") +
+                 "</td>";
+            s += "<td class=c6>" +
+                 modPageLinks::LinkIfThere(modPlayerCard::SavePageFolder("gamelogs") / sLog,
+                                           "<a href=\"../gamelogs/" + sLog + "\">", "Click here") +
+                 "</td></tr>";
         }
         page.push_back(s);
     };
@@ -147,8 +159,7 @@ void WriteStandingsTableRows(PageLines& page, const std::vector<std::int16_t>& a
         std::int16_t iMW = 0, iML = 0, iCW = 0, iCL = 0;
         modGlobalFunctions::GetRecordVsTop25(iMW, iML, N(iTeam), 1);
         modGlobalFunctions::GetRecordVsTop25(iCW, iCL, N(iTeam), 2);
-        page.push_back("<tr><td class=c3>" + N(i) + "</td>" + "<td class=c6><b><a href=\"team" + N(iTeam) + ".htm\">" +
-                       HtmlEscape(t.GetTeamName()) + "</a></b></td>" + cell(wl(s.ConfWins, s.ConfLosses)) +
+        page.push_back("<tr><td class=c3>" + N(i) + "</td>" + TeamCell(iTeam, t.GetTeamName()) + cell(wl(s.ConfWins, s.ConfLosses)) +
                        cell(N(s.ConfPtsFor)) + cell(N(s.ConfPtsAllowed)) + cell(wl(s.TotalWins, s.TotalLosses)) +
                        cell(N(s.PtsFor)) + cell(N(s.PtsAllowed)) + cell(GetStreakText(s.Streak)) +
                        cell(wl(s.HomeWins, s.HomeLosses)) + cell(wl(s.RoadWins, s.RoadLosses)) + cell(wl(iMW, iML)) +

@@ -14,6 +14,8 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "reports/modHTML.h"
+#include "reports/modPageLinks.h"
+#include "reports/modPlayerCard.h"
 
 #include <charconv>
 #include <fstream>
@@ -181,13 +183,19 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(aRows[r].lId);
         std::string sRow;
         sRow.reserve(160 + 40 * s.aColumns.size());
-        sRow += "<tr><td class=c6><a href=\"../playercard/player"sv;
-        Num(sRow, pPlayer->Id);
-        sRow += ".htm\">"sv;
+        // The name links the player's card only when the card is written
+        // (Update player cards writes them all); the box score stays as it is.
+        const bool bCard = modPageLinks::FileThere(modPlayerCard::CardPath(pPlayer->Id));
+        sRow += "<tr><td class=c6>"sv;
+        if (bCard) {
+            sRow += "<a href=\"../playercard/player"sv;
+            Num(sRow, pPlayer->Id);
+            sRow += ".htm\">"sv;
+        }
         modHTML::AppendHtmlEscaped(sRow, pPlayer->GetPos());
         sRow += ' ';
         modHTML::AppendHtmlEscaped(sRow, pPlayer->GetAbbrName());
-        sRow += "</a></td><td class=c6><center>"sv;
+        sRow += bCard ? "</a></td><td class=c6><center>"sv : "</td><td class=c6><center>"sv;
         for (std::size_t c = 0; c < s.aColumns.size(); ++c) {
             if (c > 0)
                 sRow += "</center></td><td class=c6><center>"sv;

@@ -16,6 +16,8 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -161,10 +163,33 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
         return l;
     };
     lblBar = label("lblBar", CommonDiagTwips(30, -15, 7665, 375));
-    lblMessage = label("lblMessage", CommonDiagTwips(2955, 435, 4635, 1785));
+    // The message lies in a box that scrolls when the text is too long for it,
+    // so every line can be read however long the message.
+    scrMessage = new QScrollArea(this);
+    scrMessage->setObjectName(QStringLiteral("scrMessage"));
+    scrMessage->setGeometry(CommonDiagTwips(2955, 435, 4635, 1785));
+    scrMessage->setFrameShape(QFrame::NoFrame);
+    scrMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrMessage->setWidgetResizable(false);
+    scrMessage->setAutoFillBackground(false);
+    scrMessage->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: #1b2a4a; width: 10px; border: none; }"
+        "QScrollBar::handle:vertical { background: #c8a85a; min-height: 24px; border-radius: 4px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    scrMessage->viewport()->setAutoFillBackground(false);
+    lblMessage = new QLabel;
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setMouseTracking(true);
+    lblMessage->installEventFilter(this);
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setAutoFillBackground(false);
     lblMessage->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    scrMessage->setWidget(lblMessage);
+    lblMessage->resize(scrMessage->size());
     imgContinue = label("imgContinue", CommonDiagTwips(2835, 2305, 1875, 675));
     imgNo = label("imgNo", CommonDiagTwips(4695, 2310, 1920, 675));
     lblContinue = label("lblContinue", CommonDiagTwips(2880, 2415, 1740, 390));
@@ -244,7 +269,7 @@ void frmCommonDiag::Run(Mode mode, const QString& sMessage, const std::vector<st
     txtPassword->setVisible(bText);
     cmbTeam->raise();
     txtPassword->raise();
-    lblMessage->setText(sShown);
+    ShowMessageText(sShown);
 
     activateWindow();
     if (bText) txtPassword->setFocus();
@@ -312,7 +337,30 @@ void frmCommonDiag::Answer(int iResponse) {
     m_loop.quit();
 }
 
-void frmCommonDiag::WrongPassword() { lblMessage->setText(QString::fromLatin1(kWrongPassword)); }
+void frmCommonDiag::WrongPassword() { ShowMessageText(QString::fromLatin1(kWrongPassword)); }
+
+// A long message is set a little smaller first; one still too long for the
+// box at the smallest size gets a scroll bar and opens at its top.
+void frmCommonDiag::ShowMessageText(const QString& sText) {
+    constexpr int kLargest = 12, kSmallest = 10;
+    const QSize box = scrMessage->size();
+    auto heightAt = [&](int iPixels, int iWidth) {
+        QFont f = lblMessage->font();
+        f.setBold(true);
+        f.setPixelSize(iPixels);
+        return QFontMetrics(f).boundingRect(QRect(0, 0, iWidth, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, sText).height();
+    };
+    int iPixels = kLargest;
+    while (iPixels > kSmallest && heightAt(iPixels, box.width()) > box.height())
+        --iPixels;
+    const bool bScroll = heightAt(iPixels, box.width()) > box.height();
+    const int iWidth = bScroll ? box.width() - scrMessage->verticalScrollBar()->sizeHint().width() - 2 : box.width();
+    lblMessage->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: %1px;").arg(iPixels));
+    lblMessage->setText(sText);
+    scrMessage->setVerticalScrollBarPolicy(bScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    lblMessage->resize(iWidth, bScroll ? std::max(box.height(), heightAt(iPixels, iWidth) + 4) : box.height());
+    scrMessage->verticalScrollBar()->setValue(0);
+}
 
 void frmCommonDiag::LeftButton() {
     if (m_iResponse != 2) return;

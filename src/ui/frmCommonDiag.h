@@ -22,6 +22,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 class frmCommonDiag : public QDialog {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
     // The dialog's parts by their names.
     QLabel* lblBar = nullptr;
     QLabel* lblMessage = nullptr;
+    QScrollArea* scrMessage = nullptr; // holds lblMessage; scrolls a message too long for the box
     QComboBox* cmbTeam = nullptr;
     QLineEdit* txtPassword = nullptr;
     QLabel* imgContinue = nullptr;
@@ -99,6 +101,7 @@ private:
     void SetLit(bool bLeftLit, bool bRightLit);
     bool HandleKey(int iKey);
     void WrongPassword();
+    void ShowMessageText(const QString& sText);
 
     int m_iResponse = 3;
     Mode m_mode = kMessage;

@@ -236,6 +236,19 @@ void frmEmail::RenderBar() {
     dtScrollBar->SetEnabled(m_model.BarEnabled());
 }
 
+// A sender's name and title ("Def Coordinator Christopher Christensen") is
+// set smaller to fit its column; one still too long ends in "..." with the
+// whole name in its tip, and the pop-up shows it whole.
+static void EmailSenderText(QLabel* pLabel, const QString& sFrom) {
+    modScreenParts::SetFittedText(pLabel, sFrom, 8);
+    pLabel->ensurePolished();
+    const QFontMetrics metrics(pLabel->font());
+    const int iWidth = pLabel->contentsRect().width() - 2 * pLabel->margin();
+    const bool bLong = metrics.horizontalAdvance(sFrom) > iWidth;
+    pLabel->setText(bLong ? metrics.elidedText(sFrom, Qt::ElideRight, iWidth) : sFrom);
+    pLabel->setToolTip(bLong ? sFrom : QString());
+}
+
 void frmEmail::Render() {
     m_bRendering = true;
     for (std::int16_t r = 1; r <= kRows; ++r) {
@@ -245,7 +258,7 @@ void frmEmail::Render() {
         lblWeek[i]->setText(Text(row.sWeek));
         lblCategory[i]->setText(Text(row.sCategory));
         modScreenParts::SetFittedText(lblSubject[i], Text(row.sSubject), 8);
-        lblFrom[i]->setText(Text(row.sFrom));
+        EmailSenderText(lblFrom[i], Text(row.sFrom));
     }
     for (std::int16_t i = 1; i <= 7; ++i)
         lblEmailData[static_cast<std::size_t>(i)]->setText(QString::number(m_model.Count(i)));

@@ -440,8 +440,18 @@ void frmPBP::RenderSwitches() {
     ShowPicture(Label("imgToggle"), Misc(modSimEngine::g_oWatch.iCallPlays == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
     ShowPicture(Label("imgASub"), Misc(modSimEngine::g_oWatch.aiCPUSub[1] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
     ShowPicture(Label("imgHSub"), Misc(modSimEngine::g_oWatch.aiCPUSub[2] == 1 ? "toggle-button-lit.gif" : "toggle-button.gif"));
-    for (int i = 1; i <= 3; ++i)
-        Control(PBPIndexed("lblBottomButtons", i))->setEnabled(g_oCallLists.bCallButtons);
+    // Out of reach, the call buttons are shaded over their pictures and show
+    // no hand, so they no longer look like the buttons that can be pressed.
+    const bool bOn = g_oCallLists.bCallButtons;
+    for (int i = 1; i <= 3; ++i) {
+        QLabel* pButton = Label(PBPIndexed("lblBottomButtons", i));
+        pButton->setEnabled(bOn);
+        pButton->setStyleSheet(bOn ? QStringLiteral("color: white;")
+                                   : QStringLiteral("color: white; background-color: rgba(12, 12, 16, 170);"));
+        pButton->setCursor(bOn ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    if (!bOn)
+        Label("imgBottomButtons")->clear();
 }
 
 // ---------------------------------------------------------------- the buttons
@@ -616,6 +626,8 @@ void frmPBP::Hover(QObject* pWatched) {
         Lit("imgMinClose", "minlit.jpg");
     } else if (s == "lblClose") {
         Lit("imgMinClose", "closelit.jpg");
+    } else if (s.starts_with("lblBottomButtons(") && !Label(s)->isEnabled()) {
+        Label("imgBottomButtons")->clear(); // a button out of reach never lights
     } else if (s.starts_with("lblBottomButtons(")) {
         const char* const kLit[] = {"", "callplaylit.jpg", "suggestlit.jpg", "timeoutlit.jpg"};
         Label("imgBottomButtons")->setGeometry(Label(s)->geometry());

@@ -8,6 +8,8 @@
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
+#include <initializer_list>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -27,6 +29,19 @@ using modScreenParts::Text;
 QString PlayerCardColour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
 
 void SetColour(QLabel* p, std::int32_t l) { p->setStyleSheet(QStringLiteral("color: %1;").arg(PlayerCardColour(l))); }
+
+// A school colour as text, moved until it reads on each ground it lies on
+// (the card's dark panel, the school's bands).
+void SetReadableColour(QLabel* p, std::int32_t l, std::initializer_list<QColor> grounds) {
+    QColor text(PlayerCardColour(l));
+    for (int iPass = 0; iPass < 3; ++iPass)
+        for (const QColor& ground : grounds)
+            text = modScreenParts::ReadableOn(text, ground);
+    p->setStyleSheet(QStringLiteral("color: %1;").arg(text.name()));
+}
+
+// The card's dark panel.
+const QColor kPlayerCardPanel(0x0e, 0x1d, 0x3a);
 void PlayerCardSetFill(QWidget* p, std::int32_t l) {
     p->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerCardColour(l)));
 }
@@ -241,7 +256,7 @@ void frmPlayerCard::ShowCardFields() {
     m_bFilling = false;
     for (std::size_t i = 1; i <= 5; ++i) {
         lblQuickLabel[i]->setText(Text(c.asQuickLabel[i]));
-        SetColour(lblQuickLabel[i], c.lQuickLabelColor);
+        SetReadableColour(lblQuickLabel[i], c.lQuickLabelColor, {kPlayerCardPanel});
         lblQuickStat[i]->setText(Text(c.asQuickStat[i]));
         lblQuickStat[i]->setStyleSheet(QStringLiteral("color: white;"));
         // A best against a school of a long name is set smaller rather than cut.
@@ -257,7 +272,8 @@ void frmPlayerCard::ShowCardFields() {
     lblPos->setText(Text(c.sPos));
     lblNum->setText(Text(c.sNum));
     lblYear->setText(Text(c.sYear));
-    for (QLabel* p : {lblPos, lblNum, lblYear}) SetColour(p, c.lSecondary);
+    const QColor primary(PlayerCardColour(c.lPrimary)), shade(PlayerCardColour(c.lShade));
+    for (QLabel* p : {lblPos, lblNum, lblYear}) SetReadableColour(p, c.lSecondary, {primary, shade});
     lblHt->setText(Text(c.sHt));
     lblWt->setText(Text(c.sWt));
     lblIdealWt->setText(Text(c.sIdealWt));
@@ -288,7 +304,7 @@ void frmPlayerCard::ShowCardFields() {
     lblPotential->setText(Text(c.sPotential));
     lblPotential->setStyleSheet(QStringLiteral("font-size: 8pt;"));
     lblTeamAbbr->setText(Text(c.sTeamAbbr));
-    SetColour(lblTeamAbbr, c.lAbbrColor);
+    SetReadableColour(lblTeamAbbr, c.lAbbrColor, {primary, kPlayerCardPanel});
     lblTeamAbbr->setStyleSheet(lblTeamAbbr->styleSheet() + QStringLiteral(" font-size: 40px; font-weight: bold;"));
     lblTeamMarquee->setText(Text(c.sMarquee));
     SetColour(lblTeamMarquee, c.lText);

@@ -429,13 +429,22 @@ void frmPlayerEdit::Render() {
     lblPlayerRating->setText(Text(c.sRating));
     imgPlayer->setPixmap(Picture(c.sPhoto));
     lblPlayerName->setText(Text(c.sName));
+    // School colours as text, made to read on the school's bands they lie on.
+    auto rgb = [](std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF); };
+    const QColor primary = rgb(c.lPrimary), shade = rgb(c.lShade);
+    auto readable = [&](std::int32_t lColour) {
+        QColor text = rgb(lColour);
+        for (int iPass = 0; iPass < 3; ++iPass)
+            text = modScreenParts::ReadableOn(modScreenParts::ReadableOn(text, primary), shade);
+        return text.name();
+    };
     for (QLabel* pLabel : {lblPos, lblNum, lblYear})
-        pLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(PlayerEditColour(c.lPosColour)));
+        pLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(readable(c.lPosColour)));
     lblPos->setText(Text(c.sPos));
     lblNum->setText(Text(c.sNum));
     lblYear->setText(Text(c.sYear));
     lblTeamAbbr->setText(Text(c.sTeamAbbr));
-    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(PlayerEditColour(c.lAbbrColour)));
+    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(readable(c.lAbbrColour)));
     lblTeamMarquee->setText(Text(c.sMarquee));
     lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(PlayerEditColour(c.lMarqueeColour)));
     modScreenParts::FitBanner(lblTeamMarquee);

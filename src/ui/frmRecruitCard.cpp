@@ -151,14 +151,15 @@ frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
     for (std::size_t p = 1; p <= 6; ++p)
         lblPref[p] = NewLabel(QStringLiteral("lblPref_%1").arg(p), QRect(130, 250 + static_cast<int>(p - 1) * 16, 320, 15), false);
 
-    // His schools.
+    // His schools, under the panel's SCHOOLS heading: a long school name on
+    // the heading's band would run into the heading's word.
     for (std::size_t j = 1; j <= 10; ++j) {
-        const int y = 116 + static_cast<int>(j - 1) * 18;
+        const int y = 134 + static_cast<int>(j - 1) * 17;
         imgSchool[j] = NewLabel(QStringLiteral("imgSchool_%1").arg(j), QRect(460, y + 2, 12, 12), false);
         lblSchools[j] = NewLabel(QStringLiteral("lblSchools_%1").arg(j), QRect(476, y, 200, 16), false);
     }
     // A scouting report runs to five lines; the panel has room for them below the schools.
-    lblPotential = NewLabel(QStringLiteral("lblPotential"), QRect(460, 300, 316, 90), false);
+    lblPotential = NewLabel(QStringLiteral("lblPotential"), QRect(460, 306, 316, 90), false);
     lblPotential->setWordWrap(true);
     lblPotential->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -347,9 +347,10 @@ void frmRecruitPlayer::Render() {
     lblOverall->setText(Text(pn.sInterest));
     imgAbility->setPixmap(Picture(pn.sDot));
     imgAbility->setToolTip(Text(pn.sDotTip));
-    lblDMS->setText(Text(pn.sDMS));
-    lblDMSPos->setText(Text(pn.sDMSPos));
-    lblDMSReg->setText(Text(pn.sDMSReg));
+    // A rank of four digits is set smaller to fit its narrow place.
+    modScreenParts::SetFittedText(lblDMS, Text(pn.sDMS), 8);
+    modScreenParts::SetFittedText(lblDMSPos, Text(pn.sDMSPos), 8);
+    modScreenParts::SetFittedText(lblDMSReg, Text(pn.sDMSReg), 8);
     lblDMSPosLabel->setText(Text(pn.sDMSPosLabel));
     lblDMSRegLabel->setText(Text(pn.sDMSRegLabel));
     lblVisit->setText(Text(pn.sVisit));

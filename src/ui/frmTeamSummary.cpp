@@ -172,17 +172,24 @@ void frmTeamSummary::LoadTeamSummary() {
     imgHelmet->setPixmap(modScreenParts::Picture(s.sHelmet));
     UpdateTabs();
     const QString sPrimary = TeamSummaryColour(s.lPrimary), sSecondary = TeamSummaryColour(s.lSecondary);
-    lblTeam->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(sPrimary));
-    lblNick->setStyleSheet(QStringLiteral("color: %1;").arg(sPrimary));
-    lblConf->setStyleSheet(QStringLiteral("color: %1;").arg(sPrimary));
+    // The school's name in its first colour, made to read on its second.
+    const QString sName =
+        modScreenParts::ReadableOn(QColor(sPrimary), QColor(TeamSummaryColour(s.lSecondary))).name();
+    lblTeam->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(sName));
+    lblNick->setStyleSheet(QStringLiteral("color: %1;").arg(sName));
+    lblConf->setStyleSheet(QStringLiteral("color: %1;").arg(sName));
     for (QWidget* p : {shColor2, shColor3, picColor->findChild<QWidget*>(QStringLiteral("lnTeam"))})
         p->setStyleSheet(QStringLiteral("background-color: %1;").arg(sPrimary));
     shColor1->setStyleSheet(QStringLiteral("background-color: %1;").arg(TeamSummaryColour(s.lShade)));
     picColor->setStyleSheet(QStringLiteral("#picColor { background-color: %1; }").arg(sSecondary));
     for (std::size_t k = 1; k <= 8; ++k) {
         lblRow[k]->setText(Text(s.asCaption[k]));
-        // A point smaller than the values, so the longest caption fits its place.
-        lblRow[k]->setStyleSheet(QStringLiteral("color: %1; font-size: 10px;").arg(sSecondary));
+        // A point smaller than the values, so the longest caption fits its place;
+        // the school's second colour, made to read on its row (the first and
+        // third rows lie on the shade, the others on the first colour).
+        const std::int32_t lRow = k % 2 == 1 ? s.lShade : s.lPrimary;
+        const QColor caption = modScreenParts::ReadableOn(QColor(TeamSummaryColour(s.lSecondary)), QColor(TeamSummaryColour(lRow)));
+        lblRow[k]->setStyleSheet(QStringLiteral("color: %1; font-size: 10px;").arg(caption.name()));
         lblValues[k]->setText(Text(s.asValue[k]));
     }
     m_bFilling = true;

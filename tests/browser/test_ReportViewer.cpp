@@ -101,11 +101,12 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return bLoaded; })) << "the page did not load: " << path;
         return pWindow;
     }
-    // The site's front: top 25, index, control panel and the team pages of team 3.
+    // The site's front: the team pages of team 3, then the top 25, index and
+    // control panel, which link the team pages written before them.
     void WriteSite() {
+        ASSERT_TRUE(modGameReports::WriteTeamPages(modGameReports::WriteOnly, 3).Ok());
         for (std::int16_t iType : {5, 10})
             ASSERT_TRUE(modScreenReports::WriteLeagueReport(iType, 1).Ok());
-        ASSERT_TRUE(modGameReports::WriteTeamPages(modGameReports::WriteOnly, 3).Ok());
         host.windows.clear();
     }
 };

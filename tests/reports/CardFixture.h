@@ -4,6 +4,7 @@
 // team 1, a statistics database with the template's tables and two seasons'
 // player tables, and a setup database with the morale phrases. The host records
 // every page window it is asked for.
+#include "EveryPage.h"
 #include "common/modGlobalFunctions.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -98,9 +100,11 @@ protected:
         AddTeam(1, "Bayside", "Gulls", "BAY");
         AddTeam(2, "Pine & Oak", "Owls", "P&O");
         tx.Commit();
+        everyPage.emplace();
     }
 
     void TearDown() override {
+        everyPage.reset();
         modDatabase::g_dbStats.Close();
         modDatabase::g_dbSetup.Close();
         modGameFlows::g_sSaveFolder.clear();
@@ -169,6 +173,7 @@ protected:
     }
 
     testing_support::TempFolders folders;
+    std::optional<site_test::EveryPageWritten> everyPage; // every link of a page followed
     PageHost host;
 };
 

@@ -61,6 +61,7 @@ TEST(LeagueSitePagesFrame, TheFrameLinesOfEachBanner) {
         f.sTitle = "T";
         f.sCaption = "C";
         f.banner = c.banner;
+        const modPageLinks::PromisedFiles written({modScreenReports::SitePagePath("b.htm")});
         f.sLinksRow = LinksRow({{"#a", "A"}, {"b.htm", "B"}});
         PageLines page;
         OpenPage(page, f);

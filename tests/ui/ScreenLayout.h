@@ -3,8 +3,10 @@
 // its control and inside what holds it, no two texts over one another (words
 // a picture carries count as text), and every text readable against what lies
 // under it. Texts are measured in the font they are drawn in; what lies under
-// a text is found by drawing the window once with every caption blanked.
+// a text is found by drawing the window once with every caption blanked and
+// every combo box put away (a box over words in a picture hides them).
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -222,22 +224,75 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
                                  Quoted(tb.sText) + " overlap");
         }
 
-    // What lies under each caption: the window drawn with the captions blanked.
+    // What lies under each caption and each combo box: the window drawn with
+    // the captions blanked and the boxes put away.
     std::vector<std::pair<QPointer<QLabel>, QString>> blanked;
+    std::vector<QPointer<QComboBox>> boxes;
     for (const TextItem& t : items)
         if (t.bLabel) {
             auto* pLabel = static_cast<QLabel*>(t.pWidget);
             blanked.emplace_back(pLabel, pLabel->text());
             pLabel->setText(QString());
+        } else if (auto* pBox = qobject_cast<QComboBox*>(t.pWidget)) {
+            boxes.emplace_back(pBox);
         }
+    // Put away for one drawing, with no signal of theirs reaching the screen
+    // and the focus given back where it was.
+    QPointer<QWidget> pFocus = QApplication::focusWidget();
+    for (auto& pBox : boxes) {
+        pBox->blockSignals(true);
+        pBox->hide();
+    }
     const QImage under = pWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (auto& pBox : boxes)
+        if (pBox) {
+            pBox->show();
+            pBox->blockSignals(false);
+        }
+    if (pFocus && QApplication::focusWidget() != pFocus)
+        pFocus->setFocus(Qt::OtherFocusReason);
     for (auto& [pLabel, sText] : blanked)
         if (pLabel)
             pLabel->setText(sText);
     const double dScale = under.width() / std::max(1.0, static_cast<double>(pWindow->width()));
     for (const TextItem& t : items) {
-        if (!t.bLabel)
+        if (!t.bLabel) {
+            // A box over words or drawing of a picture: only its field is
+            // looked at, the rim a picture may draw round it left out.
+            const QRect area = (InWindow(t.pWidget, pWindow) & t.shown).adjusted(4, 4, -4, -4);
+            if (area.width() < 4 || area.height() < 4)
+                continue;
+            std::map<QRgb, int> counts;
+            std::vector<QRgb> pixels;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
+                    if (px < 0 || py < 0 || px >= under.width() || py >= under.height())
+                        continue;
+                    const QRgb c = under.pixel(px, py);
+                    pixels.push_back(c);
+                    ++counts[c & 0xF0F0F0];
+                }
+            if (pixels.empty())
+                continue;
+            const QRgb key = std::max_element(counts.begin(), counts.end(), [](const auto& x, const auto& y) {
+                                 return x.second < y.second;
+                             })->first;
+            QColor back;
+            for (QRgb c : pixels)
+                if ((c & 0xF0F0F0) == key) {
+                    back = QColor(c);
+                    break;
+                }
+            int iBusy = 0;
+            for (QRgb c : pixels)
+                if (ContrastRatio(QColor(c), back) >= 2.0)
+                    ++iBusy;
+            if (iBusy * 100 > static_cast<int>(pixels.size()) * 6)
+                faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies over other drawing (" +
+                                 std::to_string(iBusy * 100 / static_cast<int>(pixels.size())) + "% of its place)");
             continue;
+        }
         const QRect area = (t.ink & t.shown).adjusted(1, 1, -1, -1);
         if (area.width() < 2 || area.height() < 2)
             continue;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
@@ -32,6 +33,22 @@ struct ButtonSeen {
     bool bTextless = false;    // the picture carries the words
     bool bLitInPlace = false;  // its overlay shows a picture over the button itself
 };
+
+// How light the call buttons look, the mean of their pixels' luminance (0-255).
+double CallButtonsLightness(frmPBP& screen) {
+    double dSum = 0;
+    long lCount = 0;
+    for (int i = 1; i <= 3; ++i) {
+        QLabel* pButton = screen.Label("lblBottomButtons(" + std::to_string(i) + ")");
+        const QImage image = screen.grab(pButton->geometry()).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                dSum += qGray(image.pixel(x, y));
+                ++lCount;
+            }
+    }
+    return lCount ? dSum / lCount : 0;
+}
 
 // The pointer over each button in turn, as the player's passes over them.
 void HoverEveryButton(frmPBP& screen, std::vector<ButtonSeen>& seen) {
@@ -65,6 +82,8 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     modScreenParts::ClearMissingPictures();
     bool bPaused = false, bExited = false;
     int iCalls = 0;
+    double dCallsOn = -1, dCallsOff = -1;
+    bool bOffPressed = false;
     const auto look = [&](frmPBP* pScreen, const std::string& sWhen) {
         views.emplace_back(sWhen, ui_testing::LayoutFaults(pScreen));
     };
@@ -89,6 +108,21 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
         if (!host.IsPrompting())
             return;
         look(pScreen, "play call " + std::to_string(iCalls + 1));
+        if (iCalls == 0 && dCallsOff < 0) {
+            // The call buttons with play calling switched off, then on again
+            // (none lit under the pointer either time).
+            modSimEngine::g_oWatch.iCallPlays = 0;
+            platform::GameScreenValue toggle;
+            toggle.sControl = "imgToggle";
+            pScreen->ShowValue(toggle);
+            dCallsOff = CallButtonsLightness(*pScreen);
+            look(pScreen, "play calling off");
+            ui_testing::Hover(pScreen->Label("lblBottomButtons(1)"));
+            bOffPressed = !pScreen->Label("imgBottomButtons")->pixmap().isNull();
+            modSimEngine::g_oWatch.iCallPlays = 1;
+            pScreen->ShowValue(toggle);
+            dCallsOn = CallButtonsLightness(*pScreen);
+        }
         if (iCalls == 2 && !bPaused) {
             bPaused = true;
             ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
@@ -110,6 +144,11 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     platform::SetHost(&f.host);
     ASSERT_TRUE(bExited);
     EXPECT_EQ(modScreenParts::MissingPictures(), std::vector<std::string>());
+    // Switched off, the call buttons are shaded well below their lit-able look
+    // and do not light under the pointer.
+    ASSERT_GE(dCallsOn, 0);
+    EXPECT_LT(dCallsOff, 0.6 * dCallsOn) << dCallsOff << " against " << dCallsOn;
+    EXPECT_FALSE(bOffPressed);
     ASSERT_EQ(buttons.size(), 9u);
     for (const ButtonSeen& b : buttons) {
         EXPECT_TRUE(b.bTextless) << b.sButton;

@@ -21,7 +21,11 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "platform/Random.h"
+#include "common/modEmails.h"
+#include "persistence/modDatabase.h"
+#include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
+#include "season/clsWeekPostseasonModel.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -163,6 +167,11 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     testing_support::TestLeague league(testing_support::eLeague::Small);
     // The season's games replay the same way every run.
     platform::Randomize(20261219);
+    // The user's school in the shipped league's hardest colours: crimson with
+    // navy, over a dark shade of crimson.
+    modDatabase::g_dbStats.Execute("UPDATE Teams SET PrimR = 190, PrimG = 20, PrimB = 60, SecR = 16, SecG = 24, SecB = 64, "
+                                   "PShadeR = 104, PShadeG = 11, PShadeB = 33 WHERE Id = " +
+                                   std::to_string(modGlobals::g_oConfig->iTeamSelected));
     testing_support::ScriptedHost host;
     host.AllowMessages();
     host.AnswerEveryQuestion(0);
@@ -197,9 +206,34 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     VisitEveryScreen(window, [&](const std::string& sView) {
         check("postseason week " + std::to_string(modGlobals::g_oConfig->iWeek), sView);
     });
+    // The bowls already played, as their results show, every page of each week.
+    int iResultWeeks = 0;
+    for (int w = clsWeekPostseasonModel::kFirstWeek; w < modGlobals::g_oConfig->iWeek; ++w) {
+        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
+        ASSERT_TRUE(pBowls);
+        pBowls->ShowWeek(w);
+        if (!pBowls->isVisible())
+            continue;
+        ++iResultWeeks;
+        for (int iPage = 0; iPage < 4; ++iPage) {
+            check("postseason results", "week " + std::to_string(w) + ", page " + std::to_string(iPage + 1));
+            pBowls->ScrollListDown();
+        }
+    }
+    EXPECT_GT(iResultWeeks, 0);
 
-    // The offseason of the same league.
+    // The offseason of the same league, with what a full-sized league holds
+    // and the small one does not: recruit ranks of four digits and a sender
+    // with the longest title and names the name lists have.
     modGlobals::g_oConfig->SetStage("Offseason");
     modGlobals::g_oConfig->iWeek = 1;
+    ASSERT_GT(modGlobals::g_oRecruits->Count(), 0);
+    for (const auto& pRecruit : *modGlobals::g_oRecruits) {
+        pRecruit->iDMRank = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMRank + 2000));
+        pRecruit->iDMRegion = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMRegion + 1000));
+        pRecruit->iDMPosition = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMPosition + 1000));
+    }
+    modEmails::AddEmail("Def Coordinator Christopher Christensen", "Opting out of my contract", "I am leaving.", 1,
+                        "Offseason", 1, modGlobals::g_oConfig->iTeamSelected, 1, 0, 0);
     VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason", sView); });
 }

@@ -1,6 +1,6 @@
 // The helpers that keep a screen's texts readable and whole: a team colour
 // moved until it reads on its ground, and the repeated team banner ending
-// between two copies of the name.
+// between two copies of the name; and the layout check itself.
 #include "ui/modScreenParts.h"
 
 #include "ScreenLayout.h"
@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
     const struct {
@@ -50,3 +53,36 @@ TEST(ScreenTextParts, TheBannerEndsAfterTheLastWholeCopyAndNeverGrows) {
     EXPECT_LE(banner.width(), 400);
     EXPECT_GT(banner.width(), iOne);
 }
+
+// The layout check sees words a picture carries under a combo box, as it sees
+// them under a caption; a box on a plain part of the picture passes.
+TEST(ScreenTextParts, TheLayoutCheckFindsABoxOverWordsInAPicture) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 120);
+    QPixmap picture(300, 120);
+    picture.fill(QColor(30, 40, 60));
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.drawText(QRect(10, 10, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("SELECT A TEAM"));
+    }
+    auto* pBackground = new QLabel(&window);
+    pBackground->setGeometry(window.rect());
+    pBackground->setPixmap(picture);
+    auto* pBox = new QComboBox(&window);
+    pBox->addItem(QStringLiteral("Bayside"));
+    pBox->setGeometry(10, 10, 200, 30);
+    window.show();
+    auto faults = ui_testing::LayoutFaults(&window);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("lies over other drawing"), std::string::npos) << faults[0];
+    EXPECT_TRUE(pBox->isVisible());
+    pBox->move(10, 70);
+    faults = ui_testing::LayoutFaults(&window);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+

@@ -1,5 +1,6 @@
 #include "ui/frmCommonDiag.h"
 
+#include "ScreenLayout.h"
 #include "UiApp.h"
 #include "WhenOpen.h"
 #include "core/modGlobals.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <fstream>
 #include <functional>
@@ -73,6 +76,50 @@ TEST(frmCommonDiag, MessageClosesOnContinueAndOnYAndN) {
         EXPECT_EQ(frmCommonDiag::Active(), nullptr);
     }
     platform::SetHost(nullptr);
+}
+
+// However long a message, all of it can be read: the lineup stop with the
+// longest school name the league allows and the longest slot name of each
+// unit, and a message three times as long, which scrolls to its last line.
+TEST(frmCommonDiag, ALongMessageReadsWholeAndScrollsToItsEnd) {
+    ui_testing::UiApp();
+    const QString sLineupStop = QStringLiteral(
+        "The Northeastern Pennsylvania Tech lineup is not set up correctly! The problem is at the Short Yardage QB "
+        "position.\nHoles in the depth chart: offense at Short Yardage QB, defense at Nickel\\Dime DB, special "
+        "teams at Special Teams Coverage. Open Depth chart (Season on the control panel), and for each of these "
+        "units press Suggest, then SAVE.\nPlease correct the issue(s) before beginning game simulations.");
+    ASSERT_EQ(QStringLiteral("Northeastern Pennsylvania Tech").size(), 30); // the longest school name
+    for (const QString& sMessage : {QStringLiteral("Season saved."), sLineupStop, sLineupStop + "\n" + sLineupStop + "\n" + sLineupStop}) {
+        CommonDiagWhenOpen([&](frmCommonDiag& d) {
+            QLabel& l = *d.lblMessage;
+            const QScrollArea& box = *d.scrMessage;
+            EXPECT_EQ(l.text(), sMessage);
+            // The label holds every line of the text at the width it is given.
+            const QFontMetrics metrics(l.font());
+            const int iNeeded =
+                metrics.boundingRect(QRect(0, 0, l.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, sMessage).height();
+            EXPECT_LE(iNeeded, l.height());
+            const bool bScrolls = box.verticalScrollBar()->isVisible();
+            EXPECT_LE(l.width() + (bScrolls ? box.verticalScrollBar()->width() : 0), box.width());
+            EXPECT_EQ(bScrolls, l.height() > box.viewport()->height())
+                << sMessage.size() << ": " << l.height() << " in " << box.viewport()->height() << ", box " << box.height();
+            if (bScrolls) {
+                EXPECT_EQ(box.verticalScrollBar()->value(), 0); // it opens at its top
+                EXPECT_GE(box.verticalScrollBar()->maximum(), l.height() - box.viewport()->height());
+            }
+            EXPECT_GE(l.font().pixelSize(), 10);
+            const auto faults = ui_testing::LayoutFaults(&d);
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            CommonDiagClick(d.lblContinue);
+        });
+        frmCommonDiag::LoadOKMessage(sMessage.toStdString());
+    }
+    // The lineup stop itself needs no scrolling: only the longer message does.
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
+        EXPECT_FALSE(d.scrMessage->verticalScrollBar()->isVisible());
+        CommonDiagClick(d.lblContinue);
+    });
+    frmCommonDiag::LoadOKMessage(sLineupStop.toStdString());
 }
 
 TEST(frmCommonDiag, QuestionAnswersByKeysAndClicks) {
