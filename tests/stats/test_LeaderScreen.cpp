@@ -189,6 +189,7 @@ TEST_F(LeaderScreen, PagingFollowsTheListingsLength) {
 
 TEST_F(LeaderScreen, SelectorsRelistByMode) {
     Line(m_players[0], {{"QBAttempts", 150}, {"QBCompletions", 90}});
+    Line(m_players[1], {{"QBAttempts", 50}, {"QBCompletions", 20}}); // no qualifier
     modDBStats::RebuildStatQueries();
     model.LoadSeasonArchive(-1);
     ASSERT_EQ(model.Rows(), 1);
@@ -209,13 +210,14 @@ TEST_F(LeaderScreen, SelectorsRelistByMode) {
     EXPECT_EQ(model.Rows(), 0);
     EXPECT_NE(model.Heading().find(" single season passing stats"), std::string::npos);
 
-    // A category without qualifiers turns the toggle off, and it stays off.
+    // A category without qualifiers clears only the statement builder's copy
+    // of the flag: the toggle stays lit, and passing lists qualifiers again.
     model.LoadCareerArchive(0);
     ASSERT_TRUE(model.QualifyOn());
     model.ChooseCategory(4); // "Kicking"
-    EXPECT_FALSE(model.QualifyOn());
+    EXPECT_TRUE(model.QualifyOn());
     model.ChooseCategory(0);
-    EXPECT_FALSE(model.QualifyOn());
+    EXPECT_TRUE(model.QualifyOn());
     EXPECT_EQ(model.Rows(), 1);
 }
 
