@@ -282,13 +282,8 @@ void clsPlayerEditModel::LoadPlayerList() {
     if (pTeam)
         for (const auto& pEntry : *pTeam->RosterPlayer()) entries.push_back({pEntry->lId, 0});
     modRosterAI::SortIdsByName(entries, static_cast<std::int16_t>(entries.size() - 1), 0, 0);
-    const std::int32_t lKeep = m_lKeepSelected;
-    m_lKeepSelected = 0;
     m_alIds.clear();
-    for (const SortEntry& e : std::vector<SortEntry>(entries.begin() + 1, entries.end())) {
-        m_alIds.push_back(e.lId);
-        if (lKeep != 0 && e.lId == lKeep) g_iPIndex = static_cast<std::int16_t>(m_alIds.size());
-    }
+    for (const SortEntry& e : std::vector<SortEntry>(entries.begin() + 1, entries.end())) m_alIds.push_back(e.lId);
     m_iMax = static_cast<std::int16_t>(m_alIds.size());
 
     if (m_iMax >= kRows + 1) {
@@ -683,8 +678,8 @@ bool clsPlayerEditModel::SavePlayer() {
             modPlayerDev::CalcOverall(*p);
         LoadPlayerInfo();
     }
-    // The player saved stays selected, wherever his name now sorts.
-    m_lKeepSelected = lId;
+    // Relisted by name: the selection stays at its index, so a renamed player
+    // who sorts elsewhere hands it to whoever now stands there.
     LoadPlayerList();
     return true;
 }

@@ -186,7 +186,6 @@ private:
     int m_iChosenEntry = -1;
     std::array<Row, kRows + 1> m_aRows{};
     ScrollState m_scroll;
-    std::int32_t m_lKeepSelected = 0; // the player a save keeps selected across the relisting
     std::int16_t m_iPointerRow = 11;
     bool m_bPointer = false;
     Card m_card;

@@ -102,7 +102,9 @@ std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std:
     const auto inches = WholeNumber(sHeight.size() > 2 ? sHeight.substr(2) : std::string());
     if (!inches) return 0;
     iInches = *inches;
-    return iFeet >= 5 && iFeet <= 7 && iInches >= 0 && iInches <= 11 ? 1 : 0;
+    // Twelve inches are accepted as written (6-12 is 84); a typed minus sign
+    // in the inches is refused rather than taken off the feet.
+    return iFeet >= 5 && iFeet <= 7 && iInches >= 0 && iInches <= 12 ? 1 : 0;
 }
 
 std::optional<std::int32_t> FirstNameId(const std::string& sTyped) {

@@ -29,7 +29,7 @@ std::int16_t CheckValue(const std::string& sValue);
 // Clears the flag when CheckValue fails; never sets it.
 void CheckRating(std::int16_t& iCurrent, const std::string& sValue);
 // Feet from the first character, inches from the third on; 1 when the feet
-// are 5 to 7 and the inches 0 to 11, else 0: "6--2" or "7-12" is no height.
+// are 5 to 7 and the inches 0 to 12, else 0: "6--2" or "6-13" is no height.
 std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches);
 
 // The id of a typed first (or last) name: trimmed and cut to the pools'

@@ -82,10 +82,10 @@ const std::array<std::array<Ref, 15>, clsAwardWatchModel::kAwardTypes + 1> kWatc
 // clang-format on
 #undef SIDELINE_LINE_DEFENSE
 
-// The column each award opens on. The quarterbacks open on their rating, as
-// every other passing list does, not on their rushing touchdowns.
+// The column each award opens on; the quarterbacks open on their rushing
+// touchdowns, the last column of their grid.
 constexpr std::array<std::int16_t, clsAwardWatchModel::kAwardTypes + 1> kDefaultColumn{
-    0, 10, 2, 3, 3, 1, 4, 1, 1, 9, 3, 3, clsAwardWatchModel::kNameColumn, clsAwardWatchModel::kNameColumn};
+    0, 14, 2, 3, 3, 1, 4, 1, 1, 9, 3, 3, clsAwardWatchModel::kNameColumn, clsAwardWatchModel::kNameColumn};
 
 const clsAwardWatchModel::Header kNoHeader{};
 const LeaderColumn kBlank{};

@@ -335,11 +335,13 @@ void clsLeadersModel::SortTeamStatColumns(std::int16_t iColumn) {
 void clsLeadersModel::SortArchiveColumns(std::int16_t iColumn) {
     SettleDirection(iColumn);
     const auto& cfg = *modGlobals::g_oConfig;
-    // A category without qualifiers turns the toggle off.
+    // The builders get their own copy of the flag: one that clears it for a
+    // category without qualifiers leaves the toggle as the player set it.
+    std::int16_t iQualify = m_iQualify;
     const modStatSupport::StatQuery q =
-        IsCareer() ? modStatSupport::GetCareerArchiveSQL(iColumn, Category(), m_iQualify, m_iSortDir, m_iTeam)
+        IsCareer() ? modStatSupport::GetCareerArchiveSQL(iColumn, Category(), iQualify, m_iSortDir, m_iTeam)
                    : modStatSupport::GetSeasonArchiveSQL(
-                         iColumn, Category(), m_iQualify, m_iSortDir, m_eMode == YearlyArchive ? 0 : m_iTeam, m_eMode,
+                         iColumn, Category(), iQualify, m_iSortDir, m_eMode == YearlyArchive ? 0 : m_iTeam, m_eMode,
                          static_cast<std::int16_t>(m_eMode == YearlyArchive && m_iSecondIndex >= 0
                                                        ? std::stoi(m_asSecond[static_cast<std::size_t>(m_iSecondIndex)])
                                                        : 0));

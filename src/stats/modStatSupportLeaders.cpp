@@ -147,12 +147,11 @@ StatQuery GetStatLeadersSQL(std::int16_t iColumn, const std::string& sCategory, 
     const SortKey* pKey = static_cast<std::size_t>(iColumn) <= kMostCodes
                               ? &cat.aKeys[static_cast<std::size_t>(iColumn)]
                               : nullptr;
+    // One key only: equal figures, a code that orders nothing and the rows to
+    // be rated come in the table's own order.
     if (pKey && pKey->sExpr && !bRating) {
         const bool bDesc = iDirection == 2 ? !pKey->bDesc : pKey->bDesc;
-        q.sSql += std::string(" Order by ") + pKey->sExpr + (bDesc ? " DESC" : " ASC") + ", PlayerId";
-    } else {
-        // Unordered lists and the rows to be rated still come the same way every time.
-        q.sSql += " Order by PlayerId";
+        q.sSql += std::string(" Order by ") + pKey->sExpr + (bDesc ? " DESC" : " ASC");
     }
     return q;
 }

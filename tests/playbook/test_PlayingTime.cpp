@@ -3,9 +3,13 @@
 // with the all-starters box and the offence's two team values.
 #include "DepthChartFixture.h"
 #include "playbook/clsPlayingTimeModel.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -239,6 +243,47 @@ TEST_F(PlayingTimeTest, ResetAfterSuggestBringsTheStoredValuesBack) {
     m.LoadPT(kTeamId);
     EXPECT_EQ(m.Box(2), "77");
     EXPECT_EQ(m.Box(19), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The scales and captions against the copy written down apart from the code:
+// every limit takes its own band, a hair above it the next one, and a
+// difference below the first limit (a backup rated higher) the first band.
+TEST(PlayingTimeReference, ScalesAndCaptionsFollowTheWrittenTable) {
+    const testing_support::ReferenceTables ref("tests/playbook/data/playing_time_scales.txt");
+    const std::map<std::string, eScale> kScales = {
+        {"nine-step", eScale::NineStep},     {"quarterback", eScale::Quarterback},
+        {"offensive-line", eScale::OffensiveLine}, {"situational", eScale::Situational},
+        {"linebacker", eScale::Linebacker},  {"secondary", eScale::Secondary}};
+    std::size_t iScales = 0;
+    for (const auto& row : ref.Table("scales")) {
+        ASSERT_TRUE(kScales.count(row.Text(0))) << row.Where(0);
+        const eScale e = kScales.at(row.Text(0));
+        ++iScales;
+        double dLast = -1000;
+        for (std::size_t c = 1; c < row.Size(); ++c) {
+            const auto parts = testing_support::cells::Split(row.Text(c), ':');
+            ASSERT_EQ(parts.size(), 2u) << row.Where(c);
+            const auto iShare = static_cast<std::int16_t>(std::stoi(parts[1]));
+            if (parts[0] == "above") {
+                EXPECT_EQ(clsPlayingTimeModel::ScaleValue(e, dLast + 0.01), iShare) << row.Where(c);
+                EXPECT_EQ(clsPlayingTimeModel::ScaleValue(e, dLast + 50), iShare) << row.Where(c);
+                continue;
+            }
+            const double dLimit = std::stod(parts[0]);
+            EXPECT_EQ(clsPlayingTimeModel::ScaleValue(e, dLimit), iShare) << row.Where(c) << " at the limit";
+            EXPECT_EQ(clsPlayingTimeModel::ScaleValue(e, dLast + 0.01), iShare) << row.Where(c) << " just above the last";
+            dLast = dLimit;
+        }
+    }
+    EXPECT_EQ(iScales, kScales.size());
+    for (const auto& row : ref.Table("slots"))
+        EXPECT_EQ(clsPlayingTimeModel::Caption(row.Text(0) == "off", static_cast<std::int16_t>(row.Int(1))),
+                  row.Text(2))
+            << row.Where(2);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "recruiting/clsRecruitBoardModel.h"
 
 #include "support/RecruitBoardFixture.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +342,25 @@ TEST_F(RecruitBoard, PanelOfTheSelectedRecruit) {
     board.GridClick(0, 9);
     EXPECT_EQ(board.SelectedPanel().lId, 4) << "an empty row changes nothing";
     EXPECT_EQ(board.PointerRow(), 4);
+}
+
+// The headers and tooltips of the seven views and the figure after every
+// position count, against the copy written down apart from the code.
+TEST_F(RecruitBoard, ViewHeadersAndPositionFiguresFollowTheWrittenTable) {
+    const testing_support::ReferenceTables ref("tests/recruiting/data/board_tables.txt");
+    Open();
+    for (const auto& row : ref.Table("board columns")) {
+        ASSERT_EQ(row.Size(), 4u) << row.Where(0);
+        const auto iView = static_cast<std::int16_t>(row.Int(0));
+        const auto iColumn = static_cast<std::int16_t>(row.Int(1));
+        board.ChooseView(Board::ViewItems().at(static_cast<std::size_t>(iView - 1)));
+        ASSERT_EQ(board.ViewType(), iView) << row.Where(0);
+        EXPECT_EQ(board.Caption(iColumn), row.Text(2)) << row.Where(2);
+        EXPECT_EQ(board.Tip(iColumn), row.Text(3)) << row.Where(3);
+    }
+    for (const auto& row : ref.Table("position figures"))
+        for (int iPos : testing_support::cells::Numbers(row.Text(0)))
+            EXPECT_EQ(board.PositionCount(static_cast<std::int16_t>(iPos)), "0 " + row.Text(1)) << row.Where(0);
 }
 
 } // namespace

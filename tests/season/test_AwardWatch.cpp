@@ -139,9 +139,9 @@ TEST_F(AwardWatch, ColumnsMatchTheWrittenTable) {
 }
 
 TEST_F(AwardWatch, EachAwardOpensOnItsDefaultColumn) {
-    // The quarterbacks open on their rating, as every passing list does.
+    // The quarterbacks open on their rushing touchdowns, the last column.
     const std::vector<std::pair<std::int16_t, std::int16_t>> cases{
-        {1, 10}, {2, 2}, {3, 3}, {4, 3}, {5, 1}, {6, 4}, {7, 1}, {8, 1}, {9, 9}, {10, 3}, {11, 3}, {12, 21}, {13, 21}};
+        {1, 14}, {2, 2}, {3, 3}, {4, 3}, {5, 1}, {6, 4}, {7, 1}, {8, 1}, {9, 9}, {10, 3}, {11, 3}, {12, 21}, {13, 21}};
     for (const auto& [iAward, iColumn] : cases)
         EXPECT_EQ(clsAwardWatchModel::DefaultWatchColumn(iAward), iColumn) << iAward;
 
@@ -149,7 +149,7 @@ TEST_F(AwardWatch, EachAwardOpensOnItsDefaultColumn) {
     Line(m_players[0], {{"QBAttempts", 10}, {"QBCompletions", 5}, {"RBRushingTDs", 3}});
     Line(m_players[1], {{"QBAttempts", 10}, {"QBCompletions", 9}, {"RBRushingTDs", 0}});
     model.LoadAwardWatch();
-    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{m_players[1], m_players[0]})); // the better rating first
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{m_players[0], m_players[1]})); // the more rushing touchdowns first
 }
 
 TEST_F(AwardWatch, CellsWithAndWithoutASeasonLine) {

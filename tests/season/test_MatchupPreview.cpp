@@ -5,6 +5,7 @@
 #include "season/ScheduleFixture.h"
 #include "season/clsMatchupModel.h"
 #include "stats/modDBStats.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,35 @@ TEST_F(MatchupPreview, HeaderRecordNamesAndYardsPerGame) {
     EXPECT_EQ(a.sTotalOffense, "0.0");
     EXPECT_EQ(a.sTotalDefense, "0.0");
     EXPECT_EQ(a.asOffense[0], "-");
+}
+
+// Every band's ends, and one step past them, against the copy written down
+// apart from the code.
+TEST(MatchupPreviewReference, AdvantageLevelsFollowTheWrittenTable) {
+    const testing_support::ReferenceTables ref("tests/season/data/matchup_tables.txt");
+    for (const auto& row : ref.Table("advantage levels")) {
+        const auto iLevel = static_cast<std::int16_t>(row.Int(2));
+        const std::string& sFrom = row.Text(0);
+        if (sFrom.rfind("above ", 0) == 0) {
+            const int iLimit = std::stoi(sFrom.substr(6));
+            EXPECT_EQ(M::FindAdv(iLimit + 1), iLevel) << row.Where(0);
+            EXPECT_EQ(M::FindAdv(iLimit + 10000), iLevel) << row.Where(0);
+            EXPECT_NE(M::FindAdv(iLimit), iLevel) << row.Where(0);
+            continue;
+        }
+        if (sFrom.rfind("below ", 0) == 0) {
+            const int iLimit = std::stoi(sFrom.substr(6));
+            EXPECT_EQ(M::FindAdv(iLimit - 1), iLevel) << row.Where(0);
+            EXPECT_EQ(M::FindAdv(iLimit - 10000), iLevel) << row.Where(0);
+            EXPECT_NE(M::FindAdv(iLimit), iLevel) << row.Where(0);
+            continue;
+        }
+        const int iFrom = row.Int(0), iTo = row.Int(1);
+        EXPECT_EQ(M::FindAdv(iFrom), iLevel) << row.Where(0);
+        EXPECT_EQ(M::FindAdv(iTo), iLevel) << row.Where(1);
+        EXPECT_NE(M::FindAdv(iFrom - 1), iLevel) << row.Where(0);
+        EXPECT_NE(M::FindAdv(iTo + 1), iLevel) << row.Where(1);
+    }
 }
 
 TEST_F(MatchupPreview, FindAdvBandsAndTheirPictures) {

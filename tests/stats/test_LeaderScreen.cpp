@@ -7,11 +7,14 @@
 #include "persistence/modDatabase.h"
 #include "stats/modDBStats.h"
 #include "stats/modStatSupport.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +192,7 @@ TEST_F(LeaderScreen, PagingFollowsTheListingsLength) {
 
 TEST_F(LeaderScreen, SelectorsRelistByMode) {
     Line(m_players[0], {{"QBAttempts", 150}, {"QBCompletions", 90}});
+    Line(m_players[1], {{"QBAttempts", 50}, {"QBCompletions", 20}}); // no qualifier
     modDBStats::RebuildStatQueries();
     model.LoadSeasonArchive(-1);
     ASSERT_EQ(model.Rows(), 1);
@@ -209,13 +213,14 @@ TEST_F(LeaderScreen, SelectorsRelistByMode) {
     EXPECT_EQ(model.Rows(), 0);
     EXPECT_NE(model.Heading().find(" single season passing stats"), std::string::npos);
 
-    // A category without qualifiers turns the toggle off, and it stays off.
+    // A category without qualifiers clears only the statement builder's copy
+    // of the flag: the toggle stays lit, and passing lists qualifiers again.
     model.LoadCareerArchive(0);
     ASSERT_TRUE(model.QualifyOn());
     model.ChooseCategory(4); // "Kicking"
-    EXPECT_FALSE(model.QualifyOn());
+    EXPECT_TRUE(model.QualifyOn());
     model.ChooseCategory(0);
-    EXPECT_FALSE(model.QualifyOn());
+    EXPECT_TRUE(model.QualifyOn());
     EXPECT_EQ(model.Rows(), 1);
 }
 
@@ -270,6 +275,37 @@ TEST_F(LeaderScreen, AnArchiveThatCannotBeReadListsNothingAndSaysSo) {
     EXPECT_TRUE(model.Row(1).sName.empty());
     EXPECT_EQ(model.CardPlayerAt(1), 0);
     EXPECT_FALSE(model.BarEnabled());
+}
+
+// Every column of the nine individual categories, header, tooltip and form,
+// against the copy written down apart from the code; a column the copy does
+// not list is blank.
+TEST(LeaderColumns, FollowTheWrittenTable) {
+    using F = modStatSupport::eStatForm;
+    const ReferenceTables ref("tests/stats/data/leader_columns.txt");
+    const std::map<std::string, F> kForms = {
+        {"integer", F::Integer}, {"0.0", F::OneDecimal}, {"0.00", F::TwoDecimals}, {"number", F::Number}};
+    std::set<std::pair<int, int>> listed;
+    for (const auto& row : ref.Table("leader columns")) {
+        ASSERT_EQ(row.Size(), 5u) << row.Where(0);
+        const auto iCategory = static_cast<std::int16_t>(row.Int(0));
+        const auto iColumn = static_cast<std::int16_t>(row.Int(1));
+        listed.insert({iCategory, iColumn});
+        const auto& col = modStatSupport::GetLeaderColumn(iCategory, iColumn);
+        EXPECT_EQ(std::string(col.sCaption), row.Text(2)) << row.Where(2);
+        EXPECT_EQ(std::string(col.sTip), row.Text(3)) << row.Where(3);
+        ASSERT_TRUE(kForms.count(row.Text(4))) << row.Where(4);
+        EXPECT_EQ(col.eForm, kForms.at(row.Text(4))) << row.Where(4);
+        EXPECT_NE(col.fnValue, nullptr) << row.Where(0);
+    }
+    for (std::int16_t c = 1; c <= modStatSupport::kLeaderCategories; ++c)
+        for (std::int16_t k = 1; k <= 14; ++k)
+            if (!listed.count({c, k})) {
+                const auto& col = modStatSupport::GetLeaderColumn(c, k);
+                EXPECT_STREQ(col.sCaption, "") << c << "/" << k;
+                EXPECT_EQ(col.fnValue, nullptr) << c << "/" << k;
+                EXPECT_EQ(col.eForm, F::Blank) << c << "/" << k;
+            }
 }
 
 } // namespace

@@ -55,10 +55,13 @@ protected:
         Row(502, 2, {{"OLPancakes", 3}});
         Row(601, 1, {{"DefSoloTackles", 10}});
         Row(602, 3, {{"DefSoloTackles", 4}, {"DefAstTackles", 6}});
+        // Two interceptors level on interceptions, the higher id written first.
+        Row(702, 1, {{"DefInts", 3}});
+        Row(701, 2, {{"DefInts", 3}});
 
         StatsDb::AddRow("PlayerStats2030", 101, {{"TeamId", 1}, {"Games", 10}, {"QBAttempts", 10}});
 
-        for (std::int32_t lId : {101, 102, 103, 201, 202, 203, 301, 302, 303, 401, 402, 501, 502, 601, 602})
+        for (std::int32_t lId : {101, 102, 103, 201, 202, 203, 301, 302, 303, 401, 402, 501, 502, 601, 602, 701, 702})
             StatsDb::AddPlayer(lId, 1);
     }
     void TearDown() override { modGlobals::g_oConfig.Release(); }
@@ -90,14 +93,14 @@ TEST_F(StatQueries, StatementOfAConferenceListBindsItsValues) {
     // The rushing leaders of conference 3 in 2006 by yards, qualifiers only.
     const auto q = modStatSupport::GetStatLeadersSQL(2, "Rushing", 1, 1, 3, 0, 2006);
     EXPECT_EQ(q.sSql, "Select PlayerStats2006.PlayerId from PlayerStats2006, Teams where TeamId = Teams.Id and "
-                      "Conference = ? and  RBRushes > 0 and RBRushes > Games*12 Order by RBRushingYards DESC, PlayerId");
+                      "Conference = ? and  RBRushes > 0 and RBRushes > Games*12 Order by RBRushingYards DESC");
     ASSERT_EQ(q.aParams.size(), 1u);
     EXPECT_EQ(q.aParams[0].AsLong(), 3);
 
     // A team's list; a conference wins over a team.
     const auto t = modStatSupport::GetStatLeadersSQL(4, "Passing", 0, 2, 0, 5, 2031);
     EXPECT_EQ(t.sSql, "Select PlayerStats2031.PlayerId from PlayerStats2031 where TeamId = ? And  QBAttempts > 0 "
-                      "Order by QBYardsPassing ASC, PlayerId");
+                      "Order by QBYardsPassing ASC");
     ASSERT_EQ(t.aParams.size(), 1u);
     EXPECT_EQ(t.aParams[0].AsLong(), 5);
     const auto c = modStatSupport::GetStatLeadersSQL(4, "Passing", 0, 1, 2, 5, 2031);
@@ -107,7 +110,7 @@ TEST_F(StatQueries, StatementOfAConferenceListBindsItsValues) {
     // Kicking has no qualifier to add.
     EXPECT_EQ(modStatSupport::GetStatLeadersSQL(1, "Kicking", 1, 1, 0, 0, 2031).sSql,
               "Select PlayerStats2031.PlayerId from PlayerStats2031 where (KXPA+KFGA29+KFGA39+KFGA49+KFGA50) > 0 "
-              "Order by KXPM DESC, PlayerId");
+              "Order by KXPM DESC");
 }
 
 struct ListCase {
@@ -135,10 +138,12 @@ TEST_F(StatQueries, ListsFilterAndOrderOnTheSeasonRows) {
         {"punt returns qualify punt returners", 6, "Kick/Punt Returns", 1, 1, 0, 0, {402}},
         {"punt return yards fewest first", 7, "Kick/Punt Returns", 0, 1, 0, 0, {401, 402}},
         {"pancakes", 2, "Offensive Line", 1, 1, 0, 0, {502, 501}},
-        {"a code without a column lists in id order", 7, "Offensive Line", 0, 1, 0, 0, {501, 502}},
-        {"equal tackles by id", 1, "Defense", 0, 1, 0, 0, {601, 602}},
-        {"equal tackles by id reversed", 1, "Defense", 0, 2, 0, 0, {601, 602}},
-        {"no activity in the category", 1, "Defensive Turnovers", 0, 1, 0, 0, {}},
+        {"a code without a column lists in the table's order", 7, "Offensive Line", 0, 1, 0, 0, {501, 502}},
+        {"equal tackles in the table's order", 1, "Defense", 0, 1, 0, 0, {601, 602}},
+        {"equal tackles reversed, still in the table's order", 1, "Defense", 0, 2, 0, 0, {601, 602}},
+        // No player-id key parts equals: the row written first comes first.
+        {"equal interceptions in the table's order", 1, "Defensive Turnovers", 0, 1, 0, 0, {702, 701}},
+        {"no activity in the category", 1, "Defensive Turnovers", 0, 1, 0, 3, {}},
         {"unknown category", 1, "passing", 0, 1, 0, 0, {}},
         {"code below 1", 0, "Passing", 0, 1, 0, 0, {}},
     };
@@ -167,8 +172,7 @@ TEST_F(StatQueries, PasserRatingIsRatedFromTheRows) {
     EXPECT_EQ(List(14, "Passing", 0, 2, 0, 0, 2), (Ids{103, 102}));
     EXPECT_EQ(List(14, "Passing", 1, 1), (Ids{101, 103}));
     EXPECT_EQ(modStatSupport::GetStatLeadersSQL(14, "Passing", 1, 1, 0, 0, 2031).sSql,
-              "Select PlayerStats2031.* from PlayerStats2031 where QBAttempts > 0 and QBAttempts > Games*10 "
-              "Order by PlayerId");
+              "Select PlayerStats2031.* from PlayerStats2031 where QBAttempts > 0 and QBAttempts > Games*10");
 }
 
 TEST_F(StatQueries, SeasonFollowsTheStage) {

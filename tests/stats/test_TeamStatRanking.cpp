@@ -2,10 +2,13 @@
 
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,40 @@ TEST_F(TeamStatRanking, ScoringPerGameAndShownFigures) {
     Own(1).TimeofPos = 3691; // 30:45.5 a game
     EXPECT_EQ(Cell("Total Offense", 14, 1), "30:46");
     EXPECT_EQ(modStatSupport::FormatPer(0, "0.0"), "0.0");
+}
+
+// Every column of every team category, header, tooltip, format and the order
+// of a first click, against the copy written down apart from the code; a
+// column the copy does not list is empty.
+TEST(TeamStatColumns, FollowTheWrittenTable) {
+    using F = modStatSupport::eTeamFormat;
+    const testing_support::ReferenceTables ref("tests/stats/data/team_leader_columns.txt");
+    // Per-game points read "0" without games, which the copy tells in its value
+    // text; their figure is the one-decimal one all the same.
+    const std::map<std::string, std::set<F>> kFormats = {
+        {"integer", {F::Integer}},   {"0.0", {F::OneDecimal, F::PerGame}}, {"0.00", {F::TwoDecimals}},
+        {"percent", {F::Percent}},   {"clock text", {F::Clock}},          {"text", {F::Margin}}};
+    std::set<std::pair<int, int>> listed;
+    for (const auto& row : ref.Table("team columns")) {
+        ASSERT_EQ(row.Size(), 6u) << row.Where(0);
+        const auto iCategory = static_cast<std::int16_t>(row.Int(0));
+        const auto iColumn = static_cast<std::int16_t>(row.Int(1));
+        listed.insert({iCategory, iColumn});
+        const auto h = modStatSupport::GetTeamStatHeader(iCategory, iColumn);
+        EXPECT_EQ(std::string(h.sCaption), row.Text(2)) << row.Where(2);
+        EXPECT_EQ(std::string(h.sTip), row.Text(3)) << row.Where(3);
+        ASSERT_TRUE(kFormats.count(row.Text(4))) << row.Where(4);
+        EXPECT_TRUE(kFormats.at(row.Text(4)).count(h.eFormat)) << row.Where(4);
+        EXPECT_EQ(h.bHighFirst, row.Text(5) == "high first") << row.Where(5);
+    }
+    for (std::int16_t c = 1; c <= modStatSupport::kTeamCategories; ++c)
+        for (std::int16_t k = 1; k <= modStatSupport::kTeamStatColumns; ++k)
+            if (!listed.count({c, k})) {
+                const auto h = modStatSupport::GetTeamStatHeader(c, k);
+                EXPECT_STREQ(h.sCaption, "") << c << "/" << k;
+                EXPECT_STREQ(h.sTip, "") << c << "/" << k;
+                EXPECT_EQ(h.eFormat, F::Empty) << c << "/" << k;
+            }
 }
 
 } // namespace
