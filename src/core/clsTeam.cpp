@@ -385,15 +385,15 @@ void clsTeam::SetGrades(std::int16_t i, double dScore) {
         m_adMin[static_cast<std::size_t>(14 + i)] = dScore;
 }
 
-// A roll inside the shares always names a blitzer: slot s takes exactly its share
-// of the rolls 1 to 100 (a roll equal to the running total belongs to the slot
-// that reached it).
+// The first slot whose running total of shares is above the roll sends the
+// blitz; a roll at or past the total sends nobody, and the one-man blitz
+// choice then takes any one-man blitz of the formation.
 std::int16_t clsTeam::GetBlitzPlayer() const {
     const std::int32_t lRoll = modRandom::RandomInteger(1, 100);
     std::int32_t lSum = 0;
     for (std::size_t i = 1; i <= 8; ++i) {
         lSum += m_aiBlitzPos[i];
-        if (lRoll <= lSum)
+        if (lRoll < lSum)
             return static_cast<std::int16_t>(i);
     }
     return 0;

@@ -233,7 +233,7 @@ TEST_F(clsTeamTest, AudiblesGoToTheCoachsPlaybookAndHonourTheGivenFormation) {
 
 // --- Staff, scouting and tendencies ---
 
-TEST_F(clsTeamTest, BlitzerDrawGivesEveryRollInsideTheSharesABlitzer) {
+TEST_F(clsTeamTest, BlitzerDrawNamesTheFirstSlotWhoseRunningTotalIsAboveTheRoll) {
     struct BlitzCase {
         std::vector<std::pair<std::int16_t, std::int16_t>> shares;
         int iRoll;
@@ -241,11 +241,13 @@ TEST_F(clsTeamTest, BlitzerDrawGivesEveryRollInsideTheSharesABlitzer) {
     };
     const std::vector<BlitzCase> cases = {
         {{{1, 100}}, 1, 1},
-        {{{1, 100}}, 100, 1}, // the roll equal to the total used to name nobody
-        {{{2, 30}, {5, 70}}, 30, 2},
+        {{{1, 100}}, 99, 1},
+        {{{1, 100}}, 100, 0}, // a roll equal to the total names nobody
+        {{{2, 30}, {5, 70}}, 29, 2},
+        {{{2, 30}, {5, 70}}, 30, 5}, // equal to slot 2's running total: the next slot
         {{{2, 30}, {5, 70}}, 31, 5},
-        {{{8, 40}}, 40, 8},
-        {{{8, 40}}, 41, 0},
+        {{{8, 40}}, 39, 8},
+        {{{8, 40}}, 40, 0},
         {{}, 1, 0},
     };
     for (const BlitzCase& c : cases) {
