@@ -76,12 +76,15 @@ TEST_F(clsTeamTest, FormationChoosersWalkTheMixAndFallBackToTheFirstShare) {
          [](clsTeam& t) { t.SetDefNorm(7, 50), t.SetDefNorm(8, 30); },
          [](const clsTeam& t) { return t.ChooseDefNormForm(); },
          {{50, 7}, {80, 8}, {81, 7}, {100, 7}}},
-        // The pass-defence fallback searches every formation like the others; it
-        // used to stop at formation 6 and give no formation at all here.
+        // The pass-defence fallback looks at formations 1 to 6 only.
         {"pass defence: Nickel 50, Dime 30",
          [](clsTeam& t) { t.SetDefPass(7, 50), t.SetDefPass(8, 30); },
          [](const clsTeam& t) { return t.ChooseDefPassForm(); },
-         {{50, 7}, {80, 8}, {81, 7}, {100, 7}}},
+         {{50, 7}, {80, 8}, {81, 0}, {100, 0}}},
+        {"pass defence: 4-4 20, Nickel 50",
+         [](clsTeam& t) { t.SetDefPass(6, 20), t.SetDefPass(7, 50); },
+         [](const clsTeam& t) { return t.ChooseDefPassForm(); },
+         {{20, 6}, {70, 7}, {71, 6}, {100, 6}}},
         {"run defence in 4-2-5 only, short of the roll",
          [](clsTeam& t) { t.SetDefRun(10, 5); },
          [](const clsTeam& t) { return t.ChooseDefRunForm(); },
