@@ -78,6 +78,9 @@ set(SIDELINE_UNITY_ALONE
   tests/playbook/test_PlayCatalogueTables.cpp
   tests/playbook/test_StrategyTables.cpp
   tests/league/test_OverallWeights.cpp
+  tests/core/test_RatingFormulaTables.cpp
+  tests/core/test_RecordTextTables.cpp
+  tests/common/test_StateNameTable.cpp
   # Kept out of the batches so that the batches of the files around them stay
   # as they were (a shifted batch meets file-local names of its neighbours).
   src/platform/OwnFiles.cpp

@@ -17,9 +17,9 @@ std::string RecordText(int iWins, int iLosses) { return std::to_string(iWins) + 
 
 // The walk of every formation chooser: a roll of 1 to 100 against the running
 // total of the mix; when the mix totals less than the roll, the first formation
-// with a share; 0 when there is none.
+// with a share among formations 1 to iLastFallback; 0 when there is none.
 template <std::size_t N>
-std::int16_t ChooseFormation(const std::array<std::int16_t, N>& aiMix) {
+std::int16_t ChooseFormation(const std::array<std::int16_t, N>& aiMix, std::size_t iLastFallback = N - 1) {
     const std::int32_t lRoll = modRandom::RandomInteger(1, 100);
     std::int32_t lTotal = 0;
     for (std::size_t i = 1; i < N; ++i) {
@@ -27,7 +27,7 @@ std::int16_t ChooseFormation(const std::array<std::int16_t, N>& aiMix) {
         if (lTotal >= lRoll)
             return static_cast<std::int16_t>(i);
     }
-    for (std::size_t i = 1; i < N; ++i)
+    for (std::size_t i = 1; i <= iLastFallback && i < N; ++i)
         if (aiMix[i] > 0)
             return static_cast<std::int16_t>(i);
     return 0;
@@ -121,10 +121,10 @@ std::int16_t clsTeam::ChooseMedPassForm() const { return ChooseFormation(m_aiMed
 std::int16_t clsTeam::ChooseLongPassForm() const { return ChooseFormation(m_aiLongPass); }
 std::int16_t clsTeam::ChooseDefRunForm() const { return ChooseFormation(m_aiDefRun); }
 std::int16_t clsTeam::ChooseDefNormForm() const { return ChooseFormation(m_aiDefNorm); }
-// Searches all ten formations when the mix falls short of the roll, like the
-// other choosers: stopping at formation 6 left a nickel or dime mix without a
-// formation.
-std::int16_t clsTeam::ChooseDefPassForm() const { return ChooseFormation(m_aiDefPass); }
+// A pass-defence mix that falls short of the roll looks for a share among the
+// first six formations only; past them it gives no formation, and the defence
+// then calls a nickel or dime play of its playbook.
+std::int16_t clsTeam::ChooseDefPassForm() const { return ChooseFormation(m_aiDefPass, 6); }
 
 namespace {
 std::int16_t OffFormFor(const clsTeam& team, std::int16_t iType) {
@@ -385,15 +385,15 @@ void clsTeam::SetGrades(std::int16_t i, double dScore) {
         m_adMin[static_cast<std::size_t>(14 + i)] = dScore;
 }
 
-// A roll inside the shares always names a blitzer: slot s takes exactly its share
-// of the rolls 1 to 100 (a roll equal to the running total belongs to the slot
-// that reached it).
+// The first slot whose running total of shares is above the roll sends the
+// blitz; a roll at or past the total sends nobody, and the one-man blitz
+// choice then takes any one-man blitz of the formation.
 std::int16_t clsTeam::GetBlitzPlayer() const {
     const std::int32_t lRoll = modRandom::RandomInteger(1, 100);
     std::int32_t lSum = 0;
     for (std::size_t i = 1; i <= 8; ++i) {
         lSum += m_aiBlitzPos[i];
-        if (lRoll <= lSum)
+        if (lRoll < lSum)
             return static_cast<std::int16_t>(i);
     }
     return 0;

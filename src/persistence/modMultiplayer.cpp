@@ -666,9 +666,8 @@ void ExportCoachFile(std::int16_t iTeam) {
             return;
         platform::WriteFileAtomic(path, BuildCoachFile(*pTeam));
         platform::Host().ShowMessage("Your multiplayer file is stored here: " + path.string());
-    } catch (const std::exception& e) {
-        platform::Host().ShowMessage("There was an error with your export. Please save the game and try again.\n(" +
-                                     std::string(e.what()) + ")");
+    } catch (const std::exception&) {
+        platform::Host().ShowMessage("There was an error with your export. Please save the game and try again.");
     }
 }
 

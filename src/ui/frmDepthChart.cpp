@@ -260,8 +260,9 @@ void frmDepthChart::DrawEntry(int i) {
                           : view.eColour == clsDepthChartEditModel::eNameColour::Yellow ? "#ffff00"
                                                                                          : "#ff0000";
     lblDepthPlayer[k]->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(sColour)));
-    // A rating pair with a season figure runs longer than the cell: it is set smaller.
-    modScreenParts::SetFittedText(lblDepthInfo[k], Text(view.sInfo), 8);
+    // A rating pair with a season figure runs longer than the cell: it is set
+    // smaller, down to 7 pixels, which a receiver's "4.0/4.5, 107.5 YPG" needs.
+    modScreenParts::SetFittedText(lblDepthInfo[k], Text(view.sInfo), 7);
     lblDepthPlayer[k]->setEnabled(view.bEnabled);
     lblDepthInfo[k]->setEnabled(view.bEnabled);
     imgDepthPlayer[k]->setPixmap(Dot(view.sDotPath));

@@ -76,12 +76,15 @@ TEST_F(clsTeamTest, FormationChoosersWalkTheMixAndFallBackToTheFirstShare) {
          [](clsTeam& t) { t.SetDefNorm(7, 50), t.SetDefNorm(8, 30); },
          [](const clsTeam& t) { return t.ChooseDefNormForm(); },
          {{50, 7}, {80, 8}, {81, 7}, {100, 7}}},
-        // The pass-defence fallback searches every formation like the others; it
-        // used to stop at formation 6 and give no formation at all here.
+        // The pass-defence fallback looks at formations 1 to 6 only.
         {"pass defence: Nickel 50, Dime 30",
          [](clsTeam& t) { t.SetDefPass(7, 50), t.SetDefPass(8, 30); },
          [](const clsTeam& t) { return t.ChooseDefPassForm(); },
-         {{50, 7}, {80, 8}, {81, 7}, {100, 7}}},
+         {{50, 7}, {80, 8}, {81, 0}, {100, 0}}},
+        {"pass defence: 4-4 20, Nickel 50",
+         [](clsTeam& t) { t.SetDefPass(6, 20), t.SetDefPass(7, 50); },
+         [](const clsTeam& t) { return t.ChooseDefPassForm(); },
+         {{20, 6}, {70, 7}, {71, 6}, {100, 6}}},
         {"run defence in 4-2-5 only, short of the roll",
          [](clsTeam& t) { t.SetDefRun(10, 5); },
          [](const clsTeam& t) { return t.ChooseDefRunForm(); },
@@ -233,7 +236,7 @@ TEST_F(clsTeamTest, AudiblesGoToTheCoachsPlaybookAndHonourTheGivenFormation) {
 
 // --- Staff, scouting and tendencies ---
 
-TEST_F(clsTeamTest, BlitzerDrawGivesEveryRollInsideTheSharesABlitzer) {
+TEST_F(clsTeamTest, BlitzerDrawNamesTheFirstSlotWhoseRunningTotalIsAboveTheRoll) {
     struct BlitzCase {
         std::vector<std::pair<std::int16_t, std::int16_t>> shares;
         int iRoll;
@@ -241,11 +244,13 @@ TEST_F(clsTeamTest, BlitzerDrawGivesEveryRollInsideTheSharesABlitzer) {
     };
     const std::vector<BlitzCase> cases = {
         {{{1, 100}}, 1, 1},
-        {{{1, 100}}, 100, 1}, // the roll equal to the total used to name nobody
-        {{{2, 30}, {5, 70}}, 30, 2},
+        {{{1, 100}}, 99, 1},
+        {{{1, 100}}, 100, 0}, // a roll equal to the total names nobody
+        {{{2, 30}, {5, 70}}, 29, 2},
+        {{{2, 30}, {5, 70}}, 30, 5}, // equal to slot 2's running total: the next slot
         {{{2, 30}, {5, 70}}, 31, 5},
-        {{{8, 40}}, 40, 8},
-        {{{8, 40}}, 41, 0},
+        {{{8, 40}}, 39, 8},
+        {{{8, 40}}, 40, 0},
         {{}, 1, 0},
     };
     for (const BlitzCase& c : cases) {

@@ -564,6 +564,15 @@ TEST_F(CoachFileTest, OffseasonStaffWeeksReleaseTheCoordinatorsTheCoachLetGo) {
     EXPECT_EQ(coord->Team, 0);
 }
 
+TEST_F(CoachFileTest, AFailedExportSaysSoInTheGamesOwnWords) {
+    // No team of that id: the export fails before anything is written.
+    fx.host.ExpectMessage("There was an error with your export.");
+    modMultiplayer::ExportCoachFile(150);
+    ASSERT_FALSE(fx.host.Messages().empty());
+    EXPECT_EQ(fx.host.Messages().back(), "There was an error with your export. Please save the game and try again.");
+    EXPECT_FALSE(fs::exists(modMultiplayer::CoachFilePath(150)));
+}
+
 TEST_F(CoachFileTest, TheLeagueAbbreviationNamesAFolderOnlyInsideTheMultiplayerFolder) {
     g_oLeague->SetLeagueAbbr("../..");
     const fs::path p = modMultiplayer::CoachFilePath(kTeamB);
