@@ -84,6 +84,7 @@ set(SIDELINE_UNITY_ALONE
   # Kept out of the batches so that the batches of the files around them stay
   # as they were (a shifted batch meets file-local names of its neighbours).
   src/platform/OwnFiles.cpp
+  src/platform/MappedFile.cpp
   src/persistence/modSaveSchema.cpp
 )
 list(TRANSFORM SIDELINE_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")

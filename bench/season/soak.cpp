@@ -11,6 +11,9 @@
 // seasons without playing its past again; the seed then seeds the draws from
 // the load on, so that a run replays.
 //
+// With SIDELINE_SOAK_KEEP set to a folder, each season's save folder is copied
+// there as season<N> after its reload, for a later run (or a profiler) to load.
+//
 // A check that fails names the team, week or player it found, so that the
 // seed and the season replay it.
 #include "support/BenchLeague.h"
@@ -29,6 +32,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -460,6 +464,12 @@ int Run(int nSeasons, const std::string& sLeague, std::uint64_t seed) {
                     100.0 * ratio(f.lCompletions, f.lAttempts), f.lTurnovers / dTeamGames, f.lPunts / dTeamGames,
                     f.lPenalties / dTeamGames);
         std::fflush(stdout);
+        if (const char* pKeep = std::getenv("SIDELINE_SOAK_KEEP"); pKeep && *pKeep) {
+            const fs::path kept = fs::path(pKeep) / ("season" + std::to_string(iSeason));
+            fs::remove_all(kept);
+            fs::create_directories(kept.parent_path());
+            fs::copy(folder, kept, fs::copy_options::recursive);
+        }
         if (!f.sShort.empty())
             std::fprintf(stderr, "season %d, short of 12 regular-season games:%s\n", iSeason, f.sShort.c_str());
     }

@@ -199,8 +199,7 @@ void AnnounceEarlyDeclarations() {
         const auto p = modGlobals::g_oPlayers->ItemById(chosen[i].lId);
         if (!p)
             continue;
-        modRecords::CheckCareerTotalRecords(p->Id);
-        const clsPlayerSeasonStats oCareer = modRecords::CheckCareerAverageRecords(p->Id);
+        const clsPlayerSeasonStats oCareer = modRecords::CheckCareerRecords(p->Id);
         CloseCareerRow(p->Id, p->Team, p->GetPos(), cfg.iYearStart, oCareer);
         sMessage += PlayerLine(*p);
         const std::string sName = p->GetFullName();

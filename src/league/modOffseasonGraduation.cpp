@@ -91,8 +91,7 @@ void GraduateTeam(clsTeam& oTeam) {
     const std::int16_t iFinish = modGlobals::g_oConfig->iYearStart;
     for (const auto& p : graduates) {
         modGlobalFunctions::ProgressTick(1);
-        modRecords::CheckCareerTotalRecords(p->Id);
-        const clsPlayerSeasonStats oCareer = modRecords::CheckCareerAverageRecords(p->Id);
+        const clsPlayerSeasonStats oCareer = modRecords::CheckCareerRecords(p->Id);
         CloseCareerRow(p->Id, oTeam.Id, p->GetPos(), iFinish, oCareer);
         pRoster->Delete(std::to_string(p->Id));
     }

@@ -2,6 +2,7 @@
 
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
+#include "platform/OwnFiles.h"
 
 #include <cstdint>
 #include <exception>
@@ -23,8 +24,15 @@ RolloverRestorePoint::RolloverRestorePoint() {
         std::error_code ec;
         std::filesystem::remove(m_copy, ec);
         std::filesystem::remove(m_league, ec);
-        // A copy made by the database itself is whole even while it is open.
-        db.Execute("VACUUM INTO ?", {m_copy.string()});
+        // Outside a transaction a working file with a rollback journal is
+        // whole on its own (every commit is in the file): its bytes are the
+        // copy. A copy rebuilt by the database cost in proportion to every
+        // season the league has kept. A write-ahead log would hold commits
+        // apart, so there the database makes the copy.
+        if (db.QueryValue("PRAGMA journal_mode").AsText() != "wal")
+            platform::CopyFileReplacing(db.Path(), m_copy);
+        else
+            db.Execute("VACUUM INTO ?", {m_copy.string()});
         // The league's bytes go to the disk a piece at a time as they are made:
         // held in memory through the whole new year, an old league's save
         // (every player it ever had) would raise the year's peak by its size.

@@ -52,11 +52,23 @@ void ResetPlayers() {
     }
 }
 
-// Rewrites the statistics database compactly. The original file stays until
-// the compacted copy replaces it; when the copy cannot be made the league
-// goes on with the original.
+// Rewrites the statistics database compactly when it is mostly free pages.
+// The original file stays until the compacted copy replaces it; when the copy
+// cannot be made the league goes on with the original.
 void CompactStats() {
     auto& db = modDatabase::g_dbStats;
+    // The pages a season's week rows leave free are filled again by the next
+    // season's; a rewrite (and its check) costs in proportion to every season
+    // the league has kept. The file is rewritten only when free pages are
+    // the larger part of it, so it never holds much more than a season's
+    // churn beside what it keeps.
+    try {
+        const long long lPages = db.QueryValue("PRAGMA page_count").AsLong();
+        const long long lFree = db.QueryValue("PRAGMA freelist_count").AsLong();
+        if (lFree * 2 <= lPages)
+            return;
+    } catch (const std::exception&) {
+    }
     const auto path = db.Path();
     db.Close();
     try {

@@ -284,7 +284,7 @@ void DevelopPlayers(std::int16_t iMode) {
         read.emplace(modDatabase::g_dbStats, "develop_pass");
     clsPlayerSeasonStats oStats;
     oStats.OpenPlayerRecordset(modGlobals::g_oConfig->iYearStart, 0);
-    oStats.ReadWholeTable(); // nearly every player is looked up
+    oStats.ReadWholeTableLines(); // nearly every player is looked up
     const std::int32_t lCount = modGlobals::g_oPlayers->Count();
     for (std::int32_t i = 1; i <= lCount; ++i) {
         const auto pPlayer = modGlobals::g_oPlayers->Item(i);

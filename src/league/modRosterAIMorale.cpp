@@ -235,9 +235,16 @@ void UpdateOnePlayerMorale(std::int32_t lPlayerId) {
 void UpdatePlayerMorale(std::int16_t) {
     SeasonLines lines;
     // Most rostered players have a line to look up: one read of the table
-    // costs far less than a search for each of them.
+    // costs far less than a search for each of them. A line's score reads a
+    // few columns by the player's position, and only those are read.
     if (InSeason() && modGlobals::g_oConfig->iWeek > 1)
-        lines.stats.ReadWholeTable(false); // a line's score reads no kicking or returns
+        lines.stats.ReadWholeTableLines({"QBPassingTds", "QBPassingInts", "QBYardsPassing", "RBRushingTDs",
+                                         "RBRushingYards", "WRReceivingTDs", "WRYardsReceiving", "OLRunBlocks",
+                                         "OLPancakes", "OLHoldingCalls", "OLFalseStarts", "OLSacksAllowed",
+                                         "DefStuffs", "DefSacks", "DefQBHurrys", "DefDeflectedPasses",
+                                         "DefForcedFumbles", "DefInts", "DefRecFumbles", "DefSoloTackles",
+                                         "DefAstTackles", "DefPassDefenses", "DefMissedTackles",
+                                         "DefOutofPosition", "DefBigPlaysAllowed"});
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         std::int32_t j = 0;

@@ -399,9 +399,12 @@ private:
             }
             if (iTickEvery > 0 && i % static_cast<std::size_t>(iTickEvery) == 1 % static_cast<std::size_t>(iTickEvery))
                 Tick(lTicks);
+            if (i % 256 == 0)
+                Passed();
         }
         if (!m_bBuild)
             keys.Check(m_r);
+        Passed();
     }
 
     // A count read from the file: never negative, at most lMax, and its items
@@ -460,7 +463,21 @@ private:
         return pList;
     }
 
+public:
+    // The mapped file the reader reads, whose pages behind it are handed back.
+    void ReleaseBehind(const platform::MappedFile* pFile) { m_pFile = pFile; }
+
+private:
+    void Passed() {
+        if (!m_pFile)
+            return;
+        m_pFile->Release(m_nPassed, m_r.Position());
+        m_nPassed = m_r.Position();
+    }
+
     BinaryReader& m_r;
+    const platform::MappedFile* m_pFile = nullptr;
+    std::size_t m_nPassed = 0; // where the pages handed back end
     const bool m_bBuild;
     const modRecTeam::TeamRows& m_rows;
     modRecTeam::TeamRows* m_pRowsTaken = nullptr;
@@ -703,19 +720,42 @@ std::int16_t SaveWalker::Walk() {
 
 } // namespace
 
-CheckedSave CheckSaveFile(std::vector<std::uint8_t> bytes, std::string sName, platform::Database& dbStats,
-                          platform::Database& dbSetup) {
-    CheckedSave save;
-    save.m_bytes = std::move(bytes);
-    save.m_sName = std::move(sName);
-    BinaryReader r(save.m_bytes.data(), save.m_bytes.size(), save.m_sName);
+namespace {
+
+void CheckSave(std::int16_t& iVersion, modRecTeam::TeamRows& rows, const std::uint8_t* pBytes, std::size_t nBytes,
+               const std::string& sName, const platform::MappedFile* pFile, platform::Database& dbStats,
+               platform::Database& dbSetup) {
+    BinaryReader r(pBytes, nBytes, sName);
     // The rows of every team come from the databases in one read transaction.
     std::optional<platform::Database::Transaction> stats, setup;
     if (!dbStats.InTransaction())
         stats.emplace(dbStats);
     if (!dbSetup.InTransaction())
         setup.emplace(dbSetup);
-    save.m_iVersion = SaveWalker(r, save.m_rows, dbStats, dbSetup).Walk();
+    SaveWalker walker(r, rows, dbStats, dbSetup);
+    walker.ReleaseBehind(pFile);
+    iVersion = walker.Walk();
+}
+
+} // namespace
+
+CheckedSave CheckSaveFile(std::vector<std::uint8_t> bytes, std::string sName, platform::Database& dbStats,
+                          platform::Database& dbSetup) {
+    CheckedSave save;
+    save.m_bytes = std::move(bytes);
+    save.m_sName = std::move(sName);
+    CheckSave(save.m_iVersion, save.m_rows, save.m_bytes.data(), save.m_bytes.size(), save.m_sName, nullptr, dbStats,
+              dbSetup);
+    return save;
+}
+
+CheckedSave CheckSaveFile(std::shared_ptr<const platform::MappedFile> pFile, std::string sName,
+                          platform::Database& dbStats, platform::Database& dbSetup) {
+    CheckedSave save;
+    save.m_pMapped = std::move(pFile);
+    save.m_sName = std::move(sName);
+    CheckSave(save.m_iVersion, save.m_rows, save.m_pMapped->Data(), save.m_pMapped->Size(), save.m_sName,
+              save.m_pMapped.get(), dbStats, dbSetup);
     return save;
 }
 
@@ -741,8 +781,10 @@ void InstallGame(const CheckedSave& save) {
         }
     } // the league that was open is let go here
     try {
-        BinaryReader r(save.m_bytes.data(), save.m_bytes.size(), save.m_sName);
-        SaveWalker(r, save.m_rows).Walk();
+        BinaryReader r(save.Bytes(), save.ByteCount(), save.m_sName);
+        SaveWalker walker(r, save.m_rows);
+        walker.ReleaseBehind(save.m_pMapped.get());
+        walker.Walk();
         modSaveVersions::FixUpLeague(save.m_iVersion);
         // In a single-player league the computer looks after every other team's roster.
         if (g_oConfig->iMultiplayer == 0)

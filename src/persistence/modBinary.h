@@ -13,10 +13,12 @@
 #include "persistence/modSaveVersions.h"
 #include "platform/BinaryFile.h"
 #include "platform/Database.h"
+#include "platform/MappedFile.h"
 
 #include <cstdint>
 #include <limits>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,14 +70,20 @@ std::int16_t SaveGameFile(const std::filesystem::path& path);
 class CheckedSave {
 public:
     std::int16_t Version() const { return m_iVersion; }
-    std::size_t Size() const { return m_bytes.size(); }
+    std::size_t Size() const { return ByteCount(); }
 
 private:
     friend CheckedSave CheckSaveFile(std::vector<std::uint8_t> bytes, std::string sName, platform::Database& dbStats,
                                      platform::Database& dbSetup);
+    friend CheckedSave CheckSaveFile(std::shared_ptr<const platform::MappedFile> pFile, std::string sName,
+                                     platform::Database& dbStats, platform::Database& dbSetup);
     friend void InstallGame(const CheckedSave& save);
 
+    const std::uint8_t* Bytes() const { return m_pMapped ? m_pMapped->Data() : m_bytes.data(); }
+    std::size_t ByteCount() const { return m_pMapped ? m_pMapped->Size() : m_bytes.size(); }
+
     std::vector<std::uint8_t> m_bytes;
+    std::shared_ptr<const platform::MappedFile> m_pMapped; // in place of the bytes, read from the file
     std::string m_sName;
     std::int16_t m_iVersion = 0;
     modRecTeam::TeamRows m_rows;
@@ -89,6 +97,11 @@ private:
 // is wrong.
 CheckedSave CheckSaveFile(std::vector<std::uint8_t> bytes, std::string sName, platform::Database& dbStats,
                           platform::Database& dbSetup);
+// The same of a file mapped in place of its bytes: both passes hand back the
+// pages they have read, so that an old league's save (every player it has had)
+// never lies in memory whole beside the league.
+CheckedSave CheckSaveFile(std::shared_ptr<const platform::MappedFile> pFile, std::string sName,
+                          platform::Database& dbStats, platform::Database& dbSetup);
 
 // A load that failed after the league that was open had been let go: the
 // league is then empty.

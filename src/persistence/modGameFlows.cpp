@@ -300,8 +300,9 @@ struct Incoming {
     fs::path setup = platform::DataPath("current\\setup.dat.load");
     fs::path stats = platform::DataPath("current\\stats.dat.load");
     fs::path data = platform::DataPath("current\\data.load");
+    fs::path save = platform::DataPath("current\\save.load");
     void Remove() const {
-        for (const fs::path& p : {setup, stats, data})
+        for (const fs::path& p : {setup, stats, data, save})
             RemoveQuietly(p);
     }
 };
@@ -318,6 +319,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     in.Remove();
     platform::MakeRealFolder(in.data);
     std::vector<std::uint8_t> bytes;
+    std::shared_ptr<const platform::MappedFile> pMapped;
     if (c.manifest) {
         const modSaveFolder::Manifest& m = *c.manifest;
         // Every file's size is compared with the manifest's, and with the most
@@ -346,8 +348,13 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         const modSaveFolder::FileEntry* pSave = m.Find(m.sSaveFile);
         if (!pSave)
             throw modSaveFolder::GenerationMismatch(m.sSaveFile + " is not part of that save");
-        bytes = modBinary::ReadSaveFileBytes(c.saveFile, pSave->stamp.nSize);
-        modSaveFolder::CheckStamp(m, m.sSaveFile, {bytes.size(), platform::Crc32(bytes)});
+        // The save file is copied beside the databases' copies and read from
+        // there in place: an old league's file is large, and held whole it
+        // would lie in memory beside the league the whole load.
+        modSaveFolder::CheckStamp(
+            m, m.sSaveFile,
+            platform::CopyFileStamped(c.saveFile, in.save, std::min(pSave->stamp.nSize, modBinary::MostSaveFileSize())));
+        pMapped = std::make_shared<const platform::MappedFile>(in.save, pSave->stamp.nSize);
         // Each copy stops at the size the manifest gives: a file that grows
         // meanwhile is not copied on.
         auto copy = [&](const std::string& sName, const fs::path& to) {
@@ -390,6 +397,8 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     for (const char* sTable : {"City", "Morale"})
         if (!dbSetup.TableExists(sTable))
             throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
+    if (pMapped)
+        return modBinary::CheckSaveFile(std::move(pMapped), c.saveFile.filename().string(), dbStats, dbSetup);
     return modBinary::CheckSaveFile(std::move(bytes), c.saveFile.filename().string(), dbStats, dbSetup);
 }
 
@@ -747,6 +756,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
         return refuse(e.what());
     }
     save.reset();
+    RemoveQuietly(incoming.save);
     working.Keep();
     modMultiplayer::ClearDeletedEmails();
     modLeagueSetup::CountPlayerPhotos();

@@ -58,6 +58,38 @@ std::string DbValue::AsText() const {
     return std::string();
 }
 
+// ---- DbCells ----
+
+int DbCells::Count() const { return sqlite3_column_count(static_cast<sqlite3_stmt*>(m_pStatement)); }
+
+long long DbCells::AsLong(int iColumn) const {
+    auto* st = static_cast<sqlite3_stmt*>(m_pStatement);
+    switch (sqlite3_column_type(st, iColumn)) {
+    case SQLITE_INTEGER: return static_cast<long long>(sqlite3_column_int64(st, iColumn));
+    case SQLITE_FLOAT: return DbValue(sqlite3_column_double(st, iColumn)).AsLong();
+    case SQLITE_NULL: return 0;
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, iColumn));
+        return DbValue(p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, iColumn))) : std::string())
+            .AsLong();
+    }
+    }
+}
+
+double DbCells::AsDouble(int iColumn) const {
+    auto* st = static_cast<sqlite3_stmt*>(m_pStatement);
+    switch (sqlite3_column_type(st, iColumn)) {
+    case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(st, iColumn));
+    case SQLITE_FLOAT: return sqlite3_column_double(st, iColumn);
+    case SQLITE_NULL: return 0.0;
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, iColumn));
+        return DbValue(p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, iColumn))) : std::string())
+            .AsDouble();
+    }
+    }
+}
+
 // ---- DbRow ----
 
 namespace {
@@ -437,6 +469,18 @@ DbRows Database::Statements::Query(Database& db, const std::string& sSql, std::s
         Prepared& p = Prepare(db, sSql, params);
         ResetWhenDone done(*p.pStatement);
         return Collect(*p.pStatement, p.pColumns);
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+    }
+}
+
+void Database::QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, const DbCells&), void* pContext) {
+    try {
+        Prepared& p = Statements::Prepare(*this, sSql, {});
+        ResetWhenDone done(*p.pStatement);
+        const DbCells cells(p.pStatement->Get());
+        while (Step(*p.pStatement))
+            pfnRow(pContext, cells);
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }

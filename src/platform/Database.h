@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -110,6 +111,20 @@ private:
 using DbRows = std::vector<DbRow>;
 using DbParams = std::initializer_list<DbValue>;
 
+// The cells of the row a query has just stepped to, read in place: valid only
+// inside the call that hands them over. Each reads as a DbValue of the same
+// cell would (AsLong, AsDouble).
+class DbCells {
+public:
+    explicit DbCells(void* pStatement) : m_pStatement(pStatement) {}
+    int Count() const;
+    long long AsLong(int iColumn) const;
+    double AsDouble(int iColumn) const;
+
+private:
+    void* m_pStatement;
+};
+
 class Database {
 public:
     Database();
@@ -131,6 +146,14 @@ public:
 
     DbRows Query(const std::string& sSql, DbParams params = {});
     DbRows Query(const std::string& sSql, const std::vector<DbValue>& params);
+    // Steps through the query's rows, handing each one's cells to fn in turn
+    // without making rows of them: a pass over a whole table of numbers needs
+    // neither the names nor a copy of every value.
+    template <class Fn>
+    void QueryEach(const std::string& sSql, Fn&& fn) {
+        QueryEachCells(sSql, [](void* p, const DbCells& cells) { (*static_cast<std::remove_reference_t<Fn>*>(p))(cells); },
+                       &fn);
+    }
     // The first row, if any.
     std::optional<DbRow> QueryRow(const std::string& sSql, DbParams params = {});
     // The first column of the first row; NULL when there is no row.
@@ -187,6 +210,7 @@ public:
 private:
     struct Statements;
     struct Prepared;
+    void QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, const DbCells&), void* pContext);
     // The kept statement of a text, reset and with the parameters bound.
     Prepared& Prepare(const std::string& sSql, const std::vector<DbValue>& params);
 

@@ -7,7 +7,9 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -212,6 +214,59 @@ void clsPlayerSeasonStats::ReadWholeTable(bool bSpecialTeams) {
     m_bWhole = true;
 }
 
+namespace {
+constexpr std::uint8_t kNoCell = 0xff;
+static_assert(kFields.size() + 2 < kNoCell);
+
+bool SameColumn(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x | 0x20) == (y | 0x20);
+           });
+}
+} // namespace
+
+void clsPlayerSeasonStats::ReadWholeTableLines(std::initializer_list<std::string_view> asColumns) {
+    if (m_sTable.empty() || m_bWhole)
+        return;
+    std::string sSql = "SELECT PlayerId, Games, GameStarted";
+    m_cellOf.assign(kFields.size(), kNoCell);
+    std::vector<std::size_t> read; // the fields read, in the order of their cells
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const bool bWanted = asColumns.size() == 0 ||
+                             std::any_of(asColumns.begin(), asColumns.end(),
+                                         [&](std::string_view s) { return SameColumn(s, kFields[i].sColumn); });
+        if (!bWanted)
+            continue;
+        m_cellOf[i] = static_cast<std::uint8_t>(2 + read.size());
+        read.push_back(i);
+        sSql.append(", ").append(kFields[i].sColumn);
+    }
+    // A name that is no statistic is the caller's mistake, which would read as none.
+    if (read.size() != (asColumns.size() == 0 ? kFields.size() : asColumns.size()))
+        throw std::invalid_argument("ReadWholeTableLines: a column named is no statistic of the season table");
+    m_nCellsPerLine = 2 + read.size();
+    try {
+        modDatabase::g_dbStats.QueryEach(sSql + " FROM " + m_sTable, [&](const platform::DbCells& row) {
+            const auto lId = static_cast<std::int32_t>(row.AsLong(0));
+            // The first row of an id is the one a search finds.
+            if (m_rowOf.emplace(lId, m_cells.size() / m_nCellsPerLine).second) {
+                m_cells.push_back(row.AsLong(1));
+                m_cells.push_back(row.AsLong(2));
+                for (std::size_t k = 0; k < read.size(); ++k) {
+                    const Field& f = kFields[read[k]];
+                    const int iColumn = static_cast<int>(3 + k);
+                    m_cells.push_back(f.pD ? std::bit_cast<long long>(row.AsDouble(iColumn)) : row.AsLong(iColumn));
+                }
+            }
+        });
+    } catch (const std::exception&) {
+        m_cells.clear();
+        m_rowOf.clear();
+        return; // searched row by row, as before
+    }
+    m_bWhole = m_bLines = true;
+}
+
 void clsPlayerSeasonStats::OpenGameRecordset(std::int16_t iWeek) {
     CloseRecordset();
     iType = 1;
@@ -229,12 +284,18 @@ void clsPlayerSeasonStats::CloseRecordset() {
     m_rows.clear();
     m_rowOf.clear();
     m_bWhole = false;
+    m_cells.clear();
+    m_cellOf.clear();
+    m_nCellsPerLine = 0;
+    m_bLines = false;
     m_iOpenTeam = 0;
     m_current.reset();
     m_iRow = SIZE_MAX;
 }
 
 const platform::DbRow* clsPlayerSeasonStats::CurrentRow() const {
+    if (m_bLines)
+        return nullptr;
     if (m_iRow < m_rows.size())
         return &m_rows[m_iRow];
     return m_current ? &*m_current : nullptr;
@@ -250,6 +311,12 @@ bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
             if (it == m_rowOf.end())
                 return false;
             m_iRow = it->second;
+            if (m_bLines) {
+                const long long* pLine = &m_cells[m_iRow * m_nCellsPerLine];
+                iGames = static_cast<std::int16_t>(pLine[0]);
+                iGameStart = static_cast<std::int16_t>(pLine[1]);
+                return true;
+            }
         } else {
             auto& db = modDatabase::g_dbStats;
             std::optional<platform::DbRow> row =
@@ -272,6 +339,24 @@ bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
 }
 
 void clsPlayerSeasonStats::LoadGroup(int iGroup) {
+    if (m_bLines) {
+        if (m_iRow == SIZE_MAX)
+            return;
+        const long long* pLine = &m_cells[m_iRow * m_nCellsPerLine];
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            const Field& f = kFields[i];
+            if (f.group != iGroup || m_cellOf[i] == kNoCell)
+                continue;
+            const long long l = pLine[m_cellOf[i]];
+            if (f.p32)
+                this->*f.p32 = static_cast<std::int32_t>(l);
+            else if (f.p16)
+                this->*f.p16 = static_cast<std::int16_t>(l);
+            else
+                this->*f.pD = std::bit_cast<double>(l);
+        }
+        return;
+    }
     const platform::DbRow* pRow = CurrentRow();
     if (!pRow)
         return;

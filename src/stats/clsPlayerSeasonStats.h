@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -69,6 +71,12 @@ public:
     // games and every loaded group; without bSpecialTeams not the punting,
     // kicking and return columns, whose loads then change nothing.
     void ReadWholeTable(bool bSpecialTeams = true);
+    // The same read kept as numbers alone, for a pass that only loads lines:
+    // no row is made (CurrentRow() stays empty). With asColumns only those
+    // statistic columns are read, and a load sets only their fields (the
+    // others keep what they held); empty, every statistic. A weekly pass over
+    // every rostered player reads a few columns of each line, not ninety.
+    void ReadWholeTableLines(std::initializer_list<std::string_view> asColumns = {});
     // Moves to the player's row and sets iGames and iGameStart from it; false
     // (nothing else changed) when he has no row, nothing is open or the row
     // lacks those two columns (the row then stays current).
@@ -146,6 +154,13 @@ private:
     std::vector<platform::DbRow> m_rows;
     std::unordered_map<std::int32_t, std::size_t> m_rowOf;
     bool m_bWhole = false;
+    // The lines of ReadWholeTableLines, one after another: games, starts,
+    // then the read fields' values as their loads read them (a real's bits),
+    // by field position m_cellOf (kNoCell where the field was not read).
+    std::vector<long long> m_cells;
+    std::size_t m_nCellsPerLine = 0;
+    std::vector<std::uint8_t> m_cellOf;
+    bool m_bLines = false;
     std::size_t m_iRow = SIZE_MAX; // the current row of m_rows; past their end, m_current is current
     std::vector<std::int32_t> m_ids; // entry 0 unused, as the list counts from 1
 };

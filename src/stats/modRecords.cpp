@@ -356,6 +356,19 @@ void CheckCareerTotalRecords(std::int32_t lPlayerId) {
     });
 }
 
+clsPlayerSeasonStats CheckCareerRecords(std::int32_t lPlayerId) {
+    clsPlayerSeasonStats s;
+    std::int16_t iPos = 0;
+    if (!CareerLine(lPlayerId, s, iPos))
+        return clsPlayerSeasonStats{};
+    const auto offer = [lPlayerId](const char* sCategory, double dValue) {
+        OfferCareerRecord(lPlayerId, sCategory, dValue);
+    };
+    OfferTotals(s, iPos, offer);
+    OfferAverages(s, iPos, kSeasonMinimums, offer);
+    return s;
+}
+
 clsPlayerSeasonStats CheckCareerAverageRecords(std::int32_t lPlayerId) {
     clsPlayerSeasonStats s;
     std::int16_t iPos = 0;

@@ -35,6 +35,9 @@ public:
 // the career line it built (empty for a player without a team).
 void CheckCareerTotalRecords(std::int32_t lPlayerId);
 clsPlayerSeasonStats CheckCareerAverageRecords(std::int32_t lPlayerId);
+// Both in that order from one reading of his seasons (a departing class reads
+// five season rows a player, not ten); answers the career line.
+clsPlayerSeasonStats CheckCareerRecords(std::int32_t lPlayerId);
 
 // The offer chain of one record type: team book, conference book, national book.
 void OfferRecord(RecordType type, std::int32_t lPlayerId, std::string_view sCategory, double dValue);

@@ -15,9 +15,22 @@
 #include <map>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 using namespace offseason_test;
 
 namespace {
+
+// Leaves most of the statistics file's pages free, as a season's emptied week
+// rows do in a young league: the new year then rewrites the file.
+void LeaveMostPagesFree(platform::Database& db) {
+    db.ExecuteScript("CREATE TABLE Filler AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 40000) SELECT i, randomblob(200) AS b FROM n; DROP TABLE Filler;");
+}
+
+long long Pragma(platform::Database& db, const char* sName) {
+    return db.QueryValue(std::string("PRAGMA ") + sName).AsLong();
+}
 
 class Rollover : public OffseasonFixture {
 protected:
@@ -260,6 +273,7 @@ TEST_F(Rollover, TheWorkingDatabasesKeepTheirSettingsThroughTheNewYearAndItsUndo
     const auto setupBefore = ConnectionSettings(setup), statsBefore = ConnectionSettings(stats);
     ASSERT_EQ(statsBefore.at("synchronous"), "0") << "a working file does not wait for the disk";
     ASSERT_EQ(setupBefore.at("synchronous"), "0");
+    LeaveMostPagesFree(stats); // so that the new year compacts and opens the file again
 
     auto services = modWeek::LeagueAdvanceServices();
     services.RollOverYear = [] {
@@ -280,6 +294,34 @@ TEST_F(Rollover, TheWorkingDatabasesKeepTheirSettingsThroughTheNewYearAndItsUndo
     EXPECT_EQ(ConnectionSettings(setup), setupBefore) << "after the new year";
 }
 
+// The pages a season leaves free are filled by the next one: the file is
+// rewritten (a new file in its place) only when they are most of it.
+TEST_F(Rollover, TheStatisticsFileIsCompactedOnlyWhenMostOfItIsFree) {
+    auto& db = modDatabase::g_dbStats;
+    const auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(db.Path().c_str(), &st), 0);
+        return st.st_ino;
+    };
+    for (const bool bMostlyFree : {false, true}) {
+        SCOPED_TRACE(bMostlyFree ? "mostly free" : "mostly in use");
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.iWeek = 22;
+        cfg.iSeason = 1;
+        if (bMostlyFree)
+            LeaveMostPagesFree(db);
+        const long long lPages = Pragma(db, "page_count");
+        ASSERT_EQ(Pragma(db, "freelist_count") * 2 > lPages, bMostlyFree);
+        const auto before = inode();
+        modOffseason::RollOverYear();
+        EXPECT_EQ(inode() != before, bMostlyFree);
+        if (bMostlyFree) {
+            EXPECT_EQ(Pragma(db, "freelist_count"), 0);
+            EXPECT_LT(Pragma(db, "page_count") * 2, lPages);
+        }
+    }
+}
+
 TEST_F(Rollover, ACompactionThatCannotBeMadeKeepsTheOriginal) {
     // A folder where the compacted copy would go, with a file in it so that it
     // cannot simply be cleared away.
@@ -288,6 +330,7 @@ TEST_F(Rollover, ACompactionThatCannotBeMadeKeepsTheOriginal) {
     std::filesystem::create_directory(blocker);
     { std::ofstream(blocker / "keep") << "x"; }
     const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+    LeaveMostPagesFree(modDatabase::g_dbStats);
 
     modOffseason::RollOverYear();
 
@@ -313,6 +356,7 @@ TEST(RolloverKilled, TheWorkingDatabaseStaysWholeAndTheSaveLoads) {
         cfg.iSeason = 1;
     }
     const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+    LeaveMostPagesFree(modDatabase::g_dbStats); // the new year compacts: its copy's renaming is a step
     ASSERT_EQ(modGameFlows::SaveNewLeague(), 1);
     const std::string sSave = modGameFlows::g_sSaveFolder;
 

@@ -2,10 +2,12 @@
 
 #include "platform/BinaryFile.h"
 #include "platform/DurableFiles.h"
+#include "platform/MappedFile.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -136,4 +138,30 @@ TEST_F(OwnFilesTest, ABoundedCopyOfAFileTooLargeWritesNothing) {
     EXPECT_FALSE(fs::exists(save / "copy"));
     Put(big, "small");
     EXPECT_EQ(CopyFileStamped(big, save / "copy", 5).nSize, 5u);
+}
+
+// A mapped file read front to back hands back the pages behind it; whatever is
+// read again afterwards is still the file's, a larger file than allowed is
+// refused before it is mapped, and a link is not followed.
+TEST_F(OwnFilesTest, AMappedFileReadsTheSameAfterItsPagesAreHandedBack) {
+    const fs::path file = save / "league.sav";
+    std::string sBytes(3 * 4096 + 100, '\0');
+    for (std::size_t i = 0; i < sBytes.size(); ++i)
+        sBytes[i] = static_cast<char>(i * 7 % 251);
+    Put(file, sBytes);
+    const MappedFile mapped(file, sBytes.size());
+    ASSERT_EQ(mapped.Size(), sBytes.size());
+    const auto same = [&] { return std::equal(sBytes.begin(), sBytes.end(), mapped.Data(), [](char c, std::uint8_t b) {
+                                 return static_cast<std::uint8_t>(c) == b;
+                             }); };
+    EXPECT_TRUE(same());
+    mapped.Release(0, 2 * 4096 + 10);
+    mapped.Release(2 * 4096 + 10, sBytes.size() + 4096); // past the end: as far as the end
+    EXPECT_TRUE(same()) << "read again from the file";
+    mapped.Release(0, sBytes.size());
+    EXPECT_TRUE(same()) << "a second pass hands back the same pages again";
+
+    EXPECT_THROW(MappedFile(file, sBytes.size() - 1), FileTooLarge);
+    fs::create_symlink(mine, save / "linked.sav");
+    EXPECT_THROW(MappedFile(save / "linked.sav", 1 << 20), LinkRefused);
 }
