@@ -543,14 +543,9 @@ bool clsDepthChartEditModel::Save() {
 bool clsDepthChartEditModel::Suggest() {
     if (!m_bCanStore)
         return false;
-    // The refill replaces the unit in view; the other two are stored as they
-    // stand, so they must pass the check first.
-    for (const eUnit eWhich : {eUnit::Offense, eUnit::Defense, eUnit::SpecialTeams})
-        if (eWhich != m_eUnit)
-            if (const std::int32_t r = CheckUnit(eWhich, PanelIds(eWhich)); r != 0) {
-                modGlobalFunctions::ShowMessage(CheckMessage(r));
-                return false;
-            }
+    // All three units are stored as they stand, without the starter check and
+    // without a word: a unit that breaks the rules is kept and shown, and the
+    // next Save names the player.
     SaveChangesDepth();
     switch (m_eUnit) {
     case eUnit::Offense: modDepthChartAI::FillOffenseDepth(m_sTeamId, 0); break;

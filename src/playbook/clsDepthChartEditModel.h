@@ -105,10 +105,9 @@ public:
     // Save: the check, then the store and "Your changes have been saved.", or
     // the check's message and nothing stored. True when stored.
     bool Save();
-    // Suggest: the other units are stored when they pass the check (else its
-    // message and nothing changes), then the computer refills the unit on
-    // screen around its locks, and the panel shows the team's new charts and
-    // flags. True when the refill ran.
+    // Suggest: all three units are stored without the check, then the
+    // computer refills the unit on screen around its locks, and the panel
+    // shows the team's new charts and flags. True when the refill ran.
     bool Suggest();
 
     // The working copies.

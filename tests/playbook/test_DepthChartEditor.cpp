@@ -298,7 +298,9 @@ TEST_F(DepthChartEditor, SuggestKeepsAvailableLocksAndDropsClearedOnes) {
     EXPECT_EQ(Off().GetLockPos(1), 1);
 }
 
-TEST_F(DepthChartEditor, SuggestStoresNothingWhileAnotherUnitFailsTheCheck) {
+// Suggest stores the units not in view as they stand, errors included, and
+// says nothing; the next Save is the one that names the player.
+TEST_F(DepthChartEditor, SuggestStoresAnotherUnitsErrorsAndSaveReportsThem) {
     Ranked(DE, "abcd");
     Named('Q', QB, "Quin", "Hart");
     Named('T', TE);
@@ -308,10 +310,13 @@ TEST_F(DepthChartEditor, SuggestStoresNothingWhileAnotherUnitFailsTheCheck) {
     DragPlayer(Id('T'), 13);
     DragPlayer(Id('T'), 21); // SPLIT END and TIGHT END starter
     ed.SelectUnit("Defense");
+    ASSERT_TRUE(ed.Suggest());
+    EXPECT_EQ(Off().GetQB(1), Id('Q'));
+    EXPECT_EQ(Off().GetSE(1), Id('T'));
+    EXPECT_EQ(Off().GetTE(1), Id('T')) << "the broken offence is stored as it stood";
+    EXPECT_NE(Def().GetLDE(1), 0) << "the defence in view is refilled";
     host.ExpectMessage("FirstT LastT is listed in an invalid manner.");
-    EXPECT_FALSE(ed.Suggest());
-    EXPECT_EQ(Off().GetQB(1), 0);
-    EXPECT_EQ(Def().GetLDE(1), 0) << "no refill either";
+    EXPECT_FALSE(ed.Save());
 }
 
 TEST_F(DepthChartEditor, EntryTexts) {

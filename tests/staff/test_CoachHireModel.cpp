@@ -406,4 +406,114 @@ TEST_F(CoachHire, TheBudgetPanel) {
     EXPECT_EQ(m.BudgetText(7).front(), '-');
 }
 
+// Every sort of the written table, for each view and job it names: two free
+// coaches are ordered one way by the key and the other way by every other key,
+// so a sort that reads the wrong key, or runs the wrong way, swaps them.
+TEST_F(CoachHire, SortsAsTheWrittenTableSays) {
+    auto& db = modDatabase::g_dbStats;
+    const std::int16_t iSeason = LastSeason();
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), ::tolower);
+        return s;
+    };
+    // Two schools, by name and by abbreviation, and two last names, each pair in order.
+    std::vector<std::shared_ptr<clsTeam>> byName(modGlobals::g_oTeams->begin(), modGlobals::g_oTeams->end());
+    std::sort(byName.begin(), byName.end(),
+              [&](const auto& a, const auto& b) { return lower(a->GetTeamName()) < lower(b->GetTeamName()); });
+    auto byAbbr = byName;
+    std::sort(byAbbr.begin(), byAbbr.end(),
+              [&](const auto& a, const auto& b) { return lower(a->GetTeamAbbr()) < lower(b->GetTeamAbbr()); });
+    std::vector<std::shared_ptr<clsName>> names(modGlobals::g_oLastNames->begin(), modGlobals::g_oLastNames->end());
+    std::sort(names.begin(), names.end(),
+              [&](const auto& a, const auto& b) { return lower(a->GetName()) < lower(b->GetName()); });
+    ASSERT_GE(byName.size(), 2u);
+    ASSERT_GE(names.size(), 2u);
+    // The first and last names of the style lists in the order of the names shown.
+    const auto styleOrder = [&](std::size_t n, const char* const* asNames) {
+        std::vector<std::int16_t> v;
+        for (std::size_t i = 1; i < n; ++i)
+            v.push_back(static_cast<std::int16_t>(i));
+        std::sort(v.begin(), v.end(), [&](auto a, auto b) { return lower(asNames[a]) < lower(asNames[b]); });
+        return std::pair{v.front(), v.back()};
+    };
+    const auto off = styleOrder(clsCoach::kOffenseStyles.size(), clsCoach::kOffenseStyles.data());
+    const auto def = styleOrder(clsCoach::kDefenseStyles.size(), clsCoach::kDefenseStyles.data());
+
+    // Sets every key of a coach low (bLow) or high; the history keys go into
+    // last season's rows of the job's table and of his school's history.
+    const auto setKeys = [&](clsCoach& c, std::int16_t iJob, const std::string& sKey, bool bLowOnKey) {
+        const auto low = [&](const char* s) { return (sKey == s) == bLowOnKey; };
+        const auto pick = [&](const char* s, auto a, auto b) { return low(s) ? a : b; };
+        c.iBirthYear = static_cast<std::int16_t>(modGlobals::g_oConfig->iYear - pick("age", 40, 50));
+        c.SalaryReq = pick("SalaryReq", 300000, 400000);
+        c.iCollege = pick("alma", byName.front(), byName.back())->Id;
+        c.iTopTeam = pick("topteam", byAbbr.front(), byAbbr.back())->Id;
+        c.lLastName = pick("name", names.front(), names.back())->Id;
+        c.lFirstName = 1;
+        c.iBids = pick("iBids", 1, 3);
+        c.PrefOffense = pick("PrefOffense", off.first, off.second);
+        c.PrefDefense = pick("PrefDefense", def.first, def.second);
+        c.Motivation = pick("Motivation", 40, 60);
+        using Field = std::pair<const char*, std::int16_t clsCoach::*>;
+        for (const auto& [s, p] : std::initializer_list<Field>{{"OffGameplan", &clsCoach::OffGameplan}, {"DefGameplan", &clsCoach::DefGameplan},
+                            {"STGameplan", &clsCoach::STGameplan}, {"DevQB", &clsCoach::DevQB},
+                            {"DevRB", &clsCoach::DevRB}, {"DevWR", &clsCoach::DevWR}, {"DevOL", &clsCoach::DevOL},
+                            {"DevDL", &clsCoach::DevDL}, {"DevLB", &clsCoach::DevLB}, {"DevDB", &clsCoach::DevDB},
+                            {"DevST", &clsCoach::DevST}})
+            c.*p = static_cast<std::int16_t>(pick(s, 40, 60));
+        for (const auto& [s, p] : std::initializer_list<Field>{{"ScoutQB", &clsCoach::ScoutQB}, {"ScoutRB", &clsCoach::ScoutRB},
+                            {"ScoutWR", &clsCoach::ScoutWR}, {"ScoutOL", &clsCoach::ScoutOL},
+                            {"ScoutDL", &clsCoach::ScoutDL}, {"ScoutLB", &clsCoach::ScoutLB},
+                            {"ScoutDB", &clsCoach::ScoutDB}, {"ScoutST", &clsCoach::ScoutST}})
+            c.*p = static_cast<std::int16_t>(pick(s, 2, 4));
+        const std::int16_t iSchool = pick("lastschool", byName.front(), byName.back())->Id;
+        const auto v = [&](const char* s, double a, double b) { return platform::DbValue(pick(s, a, b)); };
+        db.Execute("Delete from TeamHistory where TeamId = ? and Season = ?", {iSchool, iSeason});
+        db.Execute("Insert into TeamHistory (TeamId, Season, SeasonWins, SeasonLosses, ConfWins, ConfLosses, "
+                   "OffenseYards, OffenseRank, DefenseYards, DefenseRank) values (?, ?, ?, ?, 0, 0, ?, 1, ?, 1)",
+                   {iSchool, iSeason, v("record", 5, 9), v("record", 7, 3), v("OffenseYards", 300, 400),
+                    v("DefenseYards", 300, 400)});
+        if (iJob == 3)
+            db.Execute("Insert into STCoach (CoachId, TeamId, Season, PuntNet, PuntNetRank, PuntRetAve, PuntRetRank, "
+                       "KickRetAve, KickRetRank) values (?, ?, ?, ?, 1, 9, ?, 20, ?)",
+                       {c.Id, iSchool, iSeason, v("PuntNet", 35, 40), v("PuntRetRank", 10, 20),
+                        v("KickRetRank", 10, 20)});
+        else
+            db.Execute(std::string("Insert into ") + (iJob == 1 ? "OffCoord" : "DefCoord") +
+                           " (CoachId, TeamId, Season, RushingYards, RushingRank, PassingYards, PassingRank, "
+                           "SeasonPoints, PointsRank) values (?, ?, ?, 150, ?, 200, ?, 24, ?)",
+                       {c.Id, iSchool, iSeason, v("RushingRank", 10, 20), v("PassingRank", 10, 20),
+                        v("PointsRank", 10, 20)});
+    };
+
+    using V = std::vector<std::int32_t>;
+    for (const auto& w : staff_test::Rows("coach_hire.txt", "sortkey")) {
+        const auto iCode = static_cast<std::int16_t>(std::stoi(w[0]));
+        const std::string& sKey = w[3];
+        const bool bUp = w[4] == "up";
+        for (const auto& sView : staff_test::Split(w[1], ','))
+            for (const auto& sJob : staff_test::Split(w[2], ',')) {
+                const auto iView = static_cast<std::int16_t>(std::stoi(sView));
+                const auto iJob = static_cast<std::int16_t>(std::stoi(sJob));
+                for (const char* sTable : {"OffCoord", "DefCoord", "STCoach"})
+                    db.Execute(std::string("Delete from ") + sTable);
+                for (const auto& p : *modGlobals::g_oCoaches)
+                    if (p->Team == 0)
+                        p->iJob = 0;
+                clsCoach& lo = Free(iJob, 0);
+                clsCoach& hi = Free(iJob, 0);
+                setKeys(lo, iJob, sKey, true);
+                setKeys(hi, iJob, sKey, false);
+                M m;
+                m.LoadCoachScreen();
+                m.ChooseJob(M::JobTitles()[static_cast<std::size_t>(iJob)]);
+                m.ChooseType(M::ViewNames()[static_cast<std::size_t>(iView)]);
+                if (iCode != 1) // a reload leaves the list by name in its first direction
+                    m.GridClick(iCode, 0);
+                EXPECT_EQ(Listed(m), bUp ? (V{lo.Id, hi.Id}) : (V{hi.Id, lo.Id}))
+                    << "code " << iCode << ", view " << iView << ", job " << iJob << ": " << sKey;
+            }
+    }
+}
+
 } // namespace

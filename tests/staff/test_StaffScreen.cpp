@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -206,6 +207,54 @@ TEST_F(StaffScreen, EachPostsLinesDotsAndGrid) {
     EXPECT_EQ(m.aAst[1].asStat[0], "38.5 (4)");
     EXPECT_EQ(m.aAst[1].asStat[2], "22.25 (8)");
     EXPECT_TRUE(m.aAst[1].asStat[3].empty());
+}
+
+// The assistant grid's columns by post, from a season whose every figure differs.
+TEST_F(StaffScreen, AssistantGridColumnsAsWrittenDown) {
+    const std::map<std::string, double> values = {
+        {"h.OffenseYards", 407}, {"h.OffenseRank", 10}, {"h.DefenseYards", 509.5}, {"h.DefenseRank", 11},
+        {"t.RushingYards", 101.5}, {"t.RushingRank", 2}, {"t.PassingYards", 203}, {"t.PassingRank", 4},
+        {"t.SeasonPoints", 30.5}, {"t.PointsRank", 6}, {"t.PuntNet", 41.5}, {"t.PuntNetRank", 7},
+        {"t.PuntRetAve", 9.25}, {"t.PuntRetRank", 8}, {"t.KickRetAve", 21.75}, {"t.KickRetRank", 9}};
+    const auto v = [&](const char* s) { return platform::DbValue(values.at(s)); };
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("INSERT INTO TeamHistory (CoachId, TeamId, Season, SeasonWins, SeasonLosses, ConfWins, ConfLosses, "
+               "OffenseYards, OffenseRank, DefenseYards, DefenseRank) VALUES (0, 2, 2005, 8, 4, 5, 3, ?, ?, ?, ?)",
+               {v("h.OffenseYards"), v("h.OffenseRank"), v("h.DefenseYards"), v("h.DefenseRank")});
+    for (const auto& [sTable, lCoach] : {std::pair{"OffCoord", 11}, std::pair{"DefCoord", 12}})
+        db.Execute(std::string("INSERT INTO ") + sTable +
+                       " (CoachId, TeamId, Season, RushingYards, RushingRank, PassingYards, PassingRank, SeasonPoints, "
+                       "PointsRank) VALUES (?, 2, 2005, ?, ?, ?, ?, ?, ?)",
+                   {lCoach, v("t.RushingYards"), v("t.RushingRank"), v("t.PassingYards"), v("t.PassingRank"),
+                    v("t.SeasonPoints"), v("t.PointsRank")});
+    db.Execute("INSERT INTO STCoach (CoachId, TeamId, Season, PuntNet, PuntNetRank, PuntRetAve, PuntRetRank, "
+               "KickRetAve, KickRetRank) VALUES (13, 2, 2005, ?, ?, ?, ?, ?, ?)",
+               {v("t.PuntNet"), v("t.PuntNetRank"), v("t.PuntRetAve"), v("t.PuntRetRank"), v("t.KickRetAve"),
+                v("t.KickRetRank")});
+    const auto text = [](double d) {
+        char s[40];
+        std::snprintf(s, sizeof s, "%.15g", d);
+        return std::string(s);
+    };
+    std::map<std::string, std::string> roles;
+    for (const auto& w : Rows("screens.txt", "role"))
+        roles[w[0]] = w[1];
+    clsStaffModel m;
+    m.LoadStaff("1");
+    for (const auto& w : Rows("screens.txt", "astcol")) {
+        m.ChoosePost(clsStaffModel::kPosts[static_cast<std::size_t>(std::stoi(w[0]) - 1)]);
+        const auto iCol = static_cast<std::size_t>(std::stoi(w[1]));
+        std::string sHeader;
+        for (std::size_t i = 4; i < w.size(); ++i)
+            sHeader += (i > 4 ? " " : "") + w[i];
+        SCOPED_TRACE("post " + w[0] + " column " + w[1]);
+        EXPECT_EQ(m.asStatHeader[iCol], sHeader);
+        EXPECT_EQ(m.aAst[1].asStat[iCol - 1],
+                  w[2] == "-" ? std::string() : text(values.at(w[2])) + " (" + text(values.at(w[3])) + ")");
+        EXPECT_EQ(m.aAst[1].sRole, roles.at(w[0]));
+        EXPECT_EQ(m.aAst[1].sRecord, "8-4 (5-3)");
+        EXPECT_EQ(m.aAst[1].sYear, "2005");
+    }
 }
 
 TEST_F(StaffScreen, TheAssistantsBarBy14And15AndItsCarryOver) {

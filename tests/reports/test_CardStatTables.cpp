@@ -1,0 +1,287 @@
+// The card's season tables and game log held against the columns written down
+// in data/card_stat_tables.txt: every heading, and every cell read from a
+// season line whose counters all differ, so a cell that reads the wrong counter
+// or getter, or formats it the wrong way, shows.
+#include "reports/modPlayerCard.h"
+
+#include "CardFixture.h"
+#include "persistence/modDatabase.h"
+#include "stats/clsPlayerSeasonStats.h"
+#include "support/ReferenceTables.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+using card_test::CardLeague;
+using testing_support::ReferenceRow;
+using testing_support::ReferenceTables;
+
+namespace {
+
+using Line = clsPlayerSeasonStats;
+
+// A counter of the season line by its name, to read and to set.
+struct Counter {
+    std::int16_t Line::*p16 = nullptr;
+    std::int32_t Line::*p32 = nullptr;
+    double Line::*pD = nullptr;
+    double Get(const Line& l) const { return p16 ? l.*p16 : p32 ? l.*p32 : l.*pD; }
+    void Set(Line& l, double d) const {
+        if (p16)
+            l.*p16 = static_cast<std::int16_t>(d);
+        else if (p32)
+            l.*p32 = static_cast<std::int32_t>(d);
+        else
+            l.*pD = d;
+    }
+};
+Counter Of(std::int16_t Line::*p) { return {p, nullptr, nullptr}; }
+Counter Of(std::int32_t Line::*p) { return {nullptr, p, nullptr}; }
+Counter Of(double Line::*p) { return {nullptr, nullptr, p}; }
+
+const std::map<std::string, Counter>& Counters() {
+#define C(name) {#name, Of(&Line::name)}
+    static const std::map<std::string, Counter> counters = {
+        C(iGames), C(iGameStart),
+        C(iQBAttempts), C(iQBCompletions), C(iQBYardsPassing), C(iQBPassingTDs), C(iQBPassingInts),
+        C(iQBLongestCompl), C(iQBSacked), C(iQBSackedYL), C(iQBBadPass), C(iQBGreatPass),
+        C(iRBRushes), C(iRBRushingYards), C(iRBLongestRun), C(iRBRushingTDs), C(iRBFumbles), C(iRBFumblesLost),
+        C(iRBMissedHoles), C(iRBCreateRuns),
+        C(iWRAttempts), C(iWRCatches), C(iWRYardsReceiving), C(iWRReceivingTDs), C(iWRYAC), C(iWRLongestRec),
+        C(iWRDroppedPasses), C(iWRIncorrectRoutes), C(iWRGreatCatches),
+        C(iOLRunBlocks), C(iOLPancakes), C(iOLMissedBlocks), C(iOLHoldingCalls), C(iOLFalseStarts),
+        C(iOLSacksAllowed),
+        C(iDefSacks), C(iDefStuffs), C(iDefQBHurrys), C(iDefDeflectedPasses), C(iDefSoloTackles),
+        C(iDefAstTackles), C(iDefMissedTackles), C(iDefBigPlaysAllowed), C(iDefPassDefenses), C(iDefOutofPosition),
+        C(iDefForcedFumbles), C(iDefRecFumbles), C(iDefRecFumbleYards), C(iDefInts), C(iDefIntYards), C(iDefTDs),
+        C(iPNPunts), C(iPNYards), C(iPNNetYards), C(iPNIn20), C(iPNTB), C(iPNLG), C(iPNBlocked), C(iPNPReturns),
+        C(iPNPRetYards),
+        C(iKFGM29), C(iKFGA29), C(iKFGM39), C(iKFGA39), C(iKFGM49), C(iKFGA49), C(iKFGM50), C(iKFGA50),
+        C(iKFGLong), C(iKXPM), C(iKXPA), C(iKickOffs), C(iKOYards), C(iKTB),
+        C(iPuntReturns), C(iPuntRetYards), C(iPuntRetTDs), C(iLongPuntRet), C(iPuntFC),
+        C(iKickoffReturns), C(iKickoffRetYards), C(iKORetTDs), C(iLongKickRet),
+    };
+#undef C
+    return counters;
+}
+
+const std::map<std::string, std::function<double(const Line&)>>& Getters() {
+#define G(name) {#name, [](const Line& l) { return static_cast<double>(l.name()); }}
+    static const std::map<std::string, std::function<double(const Line&)>> getters = {
+        G(GetQBComplPercent), G(GetQBYardsPerAttempt), G(GetQBTDPercent), G(GetQBIntPercent), G(GetQBRating),
+        G(GetRushYardsPerGame), G(GetRBYardsPerCarry), G(GetRecYardsPerGame), G(GetWRYardsPerCatch),
+        G(GetWRDroppedPercent), G(GetDefTotalTackles), G(GetDefYardsPerInt), G(GetDefYardsPerFumble),
+        G(GetKickRetAve), G(GetPuntRetAve), G(GetTotalFGM), G(GetTotalFGA), G(GetPuntingAve),
+        G(GetNetPuntingAve),
+    };
+#undef G
+    return getters;
+}
+
+double Read(const Line& l, const std::string& sName) {
+    if (const auto it = Counters().find(sName); it != Counters().end())
+        return it->second.Get(l);
+    if (const auto it = Getters().find(sName); it != Getters().end())
+        return it->second(l);
+    ADD_FAILURE() << "the table names an unknown value " << sName;
+    return 0;
+}
+
+std::string Plain(double d) {
+    char s[40];
+    std::snprintf(s, sizeof s, "%.15g", d);
+    return s;
+}
+
+std::string OneDecimal(double d) {
+    char s[40];
+    std::snprintf(s, sizeof s, "%.1f", std::round(d * 10.0) / 10.0);
+    return s;
+}
+
+std::string Unquoted(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+// The cell a written value gives for a line (the notation is explained in the data file).
+std::string Expected(const std::string& sValue, const Line& l) {
+    if (sValue == "none")
+        return "";
+    std::istringstream in(sValue);
+    std::string sToken, sOut;
+    while (in >> sToken) {
+        if (sToken.front() == '"') {
+            sOut += Unquoted(sToken);
+        } else if (sToken == "-") {
+            sOut += "-";
+        } else if (const auto q = sToken.find('?'); q != std::string::npos) {
+            sOut += Read(l, sToken.substr(q + 1)) >= 1 ? Plain(Read(l, sToken.substr(0, q))) : "-";
+        } else if (const auto p = sToken.find("+3x"); p != std::string::npos) {
+            sOut += Plain(Read(l, sToken.substr(0, p)) + 3 * Read(l, sToken.substr(p + 3)));
+        } else if (const auto c = sToken.find(":0.0"); c != std::string::npos) {
+            sOut += OneDecimal(Read(l, sToken.substr(0, c)));
+        } else {
+            sOut += Plain(Read(l, sToken));
+        }
+    }
+    return sOut;
+}
+
+std::set<std::int16_t> Codes(const std::string& s) {
+    std::set<std::int16_t> codes;
+    std::istringstream in(s);
+    for (int i = 0; in >> i;)
+        codes.insert(static_cast<std::int16_t>(i));
+    return codes;
+}
+
+class CardStatTables : public CardLeague {
+protected:
+    static constexpr std::int32_t kPlayer = 1;
+
+    void SetUp() override {
+        CardLeague::SetUp();
+        // Every column of the player's season row gets its own value; the
+        // defence's tackles and sacks, which count halves, get a half.
+        AddSeasonRow(kYear, kPlayer, {});
+        const std::string sTable = "PlayerStats" + std::to_string(kYear);
+        const std::string sSelect = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
+        const auto blank = modDatabase::g_dbStats.QueryRow(sSelect, {static_cast<long long>(kPlayer)});
+        ASSERT_TRUE(blank);
+        std::string sSet;
+        std::vector<platform::DbValue> values;
+        double dNext = 11;
+        for (const std::string& sColumn : blank->Columns()) {
+            if (sColumn == "PlayerId" || sColumn == "Id" || sColumn == "TeamId" || sColumn == "GameId")
+                continue;
+            const bool bHalves = sColumn.find("Sacks") != std::string::npos ||
+                                 sColumn.find("Tackles") != std::string::npos;
+            sSet += (sSet.empty() ? "" : ", ") + sColumn + " = ?";
+            values.emplace_back(dNext + (bHalves ? 0.5 : 0.0));
+            dNext += 7;
+        }
+        values.emplace_back(static_cast<long long>(kPlayer));
+        modDatabase::g_dbStats.Execute("UPDATE " + sTable + " SET " + sSet + " WHERE PlayerId = ?", values);
+        const auto row = modDatabase::g_dbStats.QueryRow(sSelect, {static_cast<long long>(kPlayer)});
+        ASSERT_TRUE(row);
+        line.LoadRecordsetStats(*row, 1);
+        // Each counter the tables name holds a value of its own, so a cell
+        // that reads the wrong one cannot match by chance.
+        std::map<double, std::string> seen;
+        for (const auto& [sName, counter] : Counters()) {
+            const double d = counter.Get(line);
+            EXPECT_NE(d, 0) << sName << " was given no value";
+            const auto [it, bNew] = seen.emplace(d, sName);
+            EXPECT_TRUE(bNew) << sName << " and " << it->second << " hold the same value";
+        }
+    }
+
+    const ReferenceTables ref{"tests/reports/data/card_stat_tables.txt"};
+    Line line;
+};
+
+TEST_F(CardStatTables, EachCategoryOpensOnItsOwnCountersAlone) {
+    for (const ReferenceRow& r : ref.Table("titles")) {
+        const auto iCategory = static_cast<std::int16_t>(r.Int(0));
+        std::set<std::string> opens;
+        std::istringstream in(r.Text(2));
+        for (std::string s; in >> s;)
+            opens.insert(s);
+        EXPECT_EQ(modPlayerCard::HasCategoryStats(iCategory, Line{}), 0) << r.Where(0);
+        for (const auto& [sName, counter] : Counters()) {
+            Line one;
+            counter.Set(one, 1);
+            EXPECT_EQ(modPlayerCard::HasCategoryStats(iCategory, one), opens.count(sName) ? 1 : 0)
+                << r.Where(2) << ": " << sName << " alone";
+        }
+    }
+    EXPECT_EQ(modPlayerCard::HasCategoryStats(0, line), 0);
+    EXPECT_EQ(modPlayerCard::HasCategoryStats(10, line), 0);
+}
+
+TEST_F(CardStatTables, SeasonTablesHeadingsCellsAndTitles) {
+    std::map<std::int16_t, std::string> titles;
+    for (const ReferenceRow& r : ref.Table("titles"))
+        titles[static_cast<std::int16_t>(r.Int(0))] = Unquoted(r.Text(1));
+    std::map<std::int16_t, int> columns;
+    for (const ReferenceRow& r : ref.Table("season")) {
+        const auto iCategory = static_cast<std::int16_t>(r.Int(0));
+        const auto iCol = static_cast<std::size_t>(r.Int(1));
+        ++columns[iCategory];
+        for (const std::int16_t iPos : {std::int16_t{2}, std::int16_t{4}}) {
+            modPlayerCard::StatCells headings;
+            modPlayerCard::FillStatHeaders(iCategory, headings, iPos);
+            EXPECT_EQ(headings[iCol], Unquoted(r.Text(2))) << r.Where(2);
+            EXPECT_EQ(headings[1] + "|" + headings[2] + "|" + headings[3], "Year|GP|GS");
+        }
+        modPlayerCard::StatCells cells;
+        modPlayerCard::FillStatRow(iCategory, cells, kYear, line);
+        EXPECT_EQ(cells[iCol], Expected(r.Text(3), line)) << r.Where(3);
+        EXPECT_EQ(cells[1] + "|" + cells[2] + "|" + cells[3],
+                  std::to_string(kYear) + "|" + Plain(line.iGames) + "|" + Plain(line.iGameStart));
+        modPlayerCard::FillStatRow(iCategory, cells, 0, line);
+        EXPECT_EQ(cells[1], "Total");
+    }
+    for (std::int16_t c = 1; c <= 9; ++c)
+        EXPECT_EQ(columns[c], 13) << "category " << c << " lists columns 4 to 16";
+
+    // The rushing table of a quarterback's card names the sack columns.
+    for (const ReferenceRow& r : ref.Table("rushing quarterback")) {
+        modPlayerCard::StatCells headings;
+        modPlayerCard::FillStatHeaders(2, headings, 1);
+        EXPECT_EQ(headings[static_cast<std::size_t>(r.Int(0))], Unquoted(r.Text(1))) << r.Where(1);
+    }
+    // Without a sack the rushing table's sack cells are dashes.
+    Line noSack = line;
+    noSack.iQBSacked = 0;
+    modPlayerCard::StatCells cells;
+    modPlayerCard::FillStatRow(2, cells, kYear, noSack);
+    EXPECT_EQ(cells[14] + cells[15], "--");
+
+    // The titles stand over the tables, in category order.
+    modPlayerCard::PageLines page;
+    std::int16_t iFirst = 0;
+    modPlayerCard::WriteSeasonStats(page, kPlayer, 4, iFirst, static_cast<std::int16_t>(kYear - 5));
+    std::vector<std::string> shown, expected;
+    for (const std::string& s : page)
+        if (s.rfind("<tr><td class=c2 colspan=16><b>", 0) == 0)
+            shown.push_back(s);
+    for (const auto& [c, sTitle] : titles)
+        expected.push_back("<tr><td class=c2 colspan=16><b>" + sTitle + "</b></td></tr>");
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(iFirst, kYear);
+}
+
+TEST_F(CardStatTables, GameLogColumnsByPositionGroup) {
+    std::map<std::int16_t, int> columns;
+    clsPlayer& player = AddPlayer(kPlayer, 1, 1, "Pat", "Rowe");
+    for (const ReferenceRow& r : ref.Table("log")) {
+        const auto iCol = static_cast<std::size_t>(r.Int(1));
+        for (const std::int16_t iPos : Codes(r.Text(0))) {
+            ++columns[iPos];
+            modPlayerCard::StatCells headings;
+            headings.fill("?");
+            modPlayerCard::FillGameLogHeaders(iPos, headings, 0);
+            EXPECT_EQ(headings[iCol], Unquoted(r.Text(2))) << r.Where(2) << " position " << iPos;
+            EXPECT_EQ(headings[1] + "|" + headings[2] + "|" + headings[3], "Week|Opp|Res");
+            modPlayerCard::FillGameLogHeaders(iPos, headings, 1);
+            EXPECT_EQ(headings[1] + "|" + headings[2] + "|" + headings[3], "Year|GP|GS");
+
+            // The season row of the game log reads the season line; the
+            // player's position picks the columns.
+            player.pos = iPos;
+            modPlayerCard::StatCells cells;
+            modPlayerCard::FillGameLogRow(kPlayer, kYear, cells, 1);
+            EXPECT_EQ(cells[iCol], Expected(r.Text(3), line)) << r.Where(3) << " position " << iPos;
+            EXPECT_EQ(cells[1], std::to_string(kYear));
+        }
+    }
+    for (std::int16_t iPos = 1; iPos <= 17; ++iPos)
+        EXPECT_EQ(columns[iPos], 13) << "position " << iPos << " lists columns 4 to 16";
+}
+
+} // namespace
