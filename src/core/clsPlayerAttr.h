@@ -74,6 +74,10 @@ public:
     static constexpr int kScoutedRatings = 14;
     std::int16_t GetLevel(int iRating, std::int16_t iIndex) const;
     void RestoreLevel(int iRating, std::int16_t iIndex, std::int16_t iValue);
+    // All five scouted values of one rating (numbered as above), for a pass that
+    // writes every level of every rating: they go in through ScoutedLevels::Store,
+    // which keeps the setters' clamp. iRating must be in range.
+    ScoutedLevels::Levels& ScoutedLevelsOf(int iRating) { return this->*LevelMember(iRating); }
 
 private:
     using Levels = ScoutedLevels::Levels;
