@@ -74,6 +74,10 @@ public:
     static constexpr int kScoutedRatings = 14;
     std::int16_t GetLevel(int iRating, std::int16_t iIndex) const;
     void RestoreLevel(int iRating, std::int16_t iIndex, std::int16_t iValue);
+    // All five scouted values of one rating (numbered as above), for a pass that
+    // writes every level of every rating: they go in through ScoutedLevels::Store,
+    // which keeps the setters' clamp. iRating must be in range.
+    ScoutedLevels::Levels& ScoutedLevelsOf(int iRating) { return this->*LevelMember(iRating); }
 
 private:
     using Levels = ScoutedLevels::Levels;
@@ -96,3 +100,30 @@ private:
     Levels m_aiDurability{};
     Levels m_aiArmStrength{};
 };
+
+// Inline: the save file reads every level of every rating of every player.
+inline clsPlayerAttr::Levels clsPlayerAttr::*clsPlayerAttr::LevelMember(int iRating) {
+    static constexpr std::array<Levels clsPlayerAttr::*, kScoutedRatings> kLevels = {
+        &clsPlayerAttr::m_aiAggressiveness,
+        &clsPlayerAttr::m_aiDiscipline,
+        &clsPlayerAttr::m_aiIntelligence,
+        &clsPlayerAttr::m_aiWorkEthic,
+        &clsPlayerAttr::m_aiInstincts,
+        &clsPlayerAttr::m_aiMaturity,
+        &clsPlayerAttr::m_aiStrength,
+        &clsPlayerAttr::m_aiSpeed,
+        &clsPlayerAttr::m_aiAgility,
+        &clsPlayerAttr::m_aiAcceleration,
+        &clsPlayerAttr::m_aiJumping,
+        &clsPlayerAttr::m_aiEndurance,
+        &clsPlayerAttr::m_aiDurability,
+        &clsPlayerAttr::m_aiArmStrength,
+    };
+    return kLevels[static_cast<std::size_t>(iRating)];
+}
+
+inline std::int16_t clsPlayerAttr::GetLevel(int iRating, std::int16_t iIndex) const {
+    if (iRating < 0 || iRating >= kScoutedRatings)
+        return 0;
+    return Read(this->*LevelMember(iRating), iIndex);
+}

@@ -81,6 +81,10 @@ public:
     static constexpr int kScoutedRatings = 19;
     std::int16_t GetLevel(int iRating, std::int16_t iIndex) const;
     void RestoreLevel(int iRating, std::int16_t iIndex, std::int16_t iValue);
+    // All five scouted values of one rating (numbered as above), for a pass that
+    // writes every level of every rating: they go in through ScoutedLevels::Store,
+    // which keeps the setters' clamp. iRating must be in range.
+    ScoutedLevels::Levels& ScoutedLevelsOf(int iRating) { return this->*LevelMember(iRating); }
 
 private:
     using Levels = ScoutedLevels::Levels;
@@ -108,3 +112,35 @@ private:
     Levels m_aiPuntReturn{};
     Levels m_aiKickReturn{};
 };
+
+// Inline: the save file reads every level of every rating of every player.
+inline clsPlayerSkills::Levels clsPlayerSkills::*clsPlayerSkills::LevelMember(int iRating) {
+    static constexpr std::array<Levels clsPlayerSkills::*, kScoutedRatings> kLevels = {
+        &clsPlayerSkills::m_aiHands,
+        &clsPlayerSkills::m_aiPassAccuracy,
+        &clsPlayerSkills::m_aiPassTouch,
+        &clsPlayerSkills::m_aiRunning,
+        &clsPlayerSkills::m_aiRouteRunning,
+        &clsPlayerSkills::m_aiRunBlock,
+        &clsPlayerSkills::m_aiPassBlock,
+        &clsPlayerSkills::m_aiPassRush,
+        &clsPlayerSkills::m_aiPointOfAttack,
+        &clsPlayerSkills::m_aiTackling,
+        &clsPlayerSkills::m_aiCoverage,
+        &clsPlayerSkills::m_aiLongSnapping,
+        &clsPlayerSkills::m_aiPuntAccuracy,
+        &clsPlayerSkills::m_aiPuntLength,
+        &clsPlayerSkills::m_aiKickAccuracy,
+        &clsPlayerSkills::m_aiKickStrength,
+        &clsPlayerSkills::m_aiKickoffLength,
+        &clsPlayerSkills::m_aiPuntReturn,
+        &clsPlayerSkills::m_aiKickReturn,
+    };
+    return kLevels[static_cast<std::size_t>(iRating)];
+}
+
+inline std::int16_t clsPlayerSkills::GetLevel(int iRating, std::int16_t iIndex) const {
+    if (iRating < 0 || iRating >= kScoutedRatings)
+        return 0;
+    return Read(this->*LevelMember(iRating), iIndex);
+}

@@ -270,27 +270,37 @@ std::int16_t Pick(double dU, std::int16_t iLo, std::int16_t iHi) {
 
 } // namespace
 
-std::int16_t GetScoutingError(std::int16_t iLevel, std::int16_t iSpread) {
-    if (iLevel < 1 || iLevel > 5)
-        return 0;
-    // All three numbers are drawn whichever sign wins.
+namespace {
+
+// One error of the given sizes. All three numbers are drawn whichever sign
+// wins; only the winning side's pick is worked out.
+inline std::int16_t DrawError(const ErrorSizes& e) {
     const double dU1 = platform::Rnd();
     const double dU2 = platform::Rnd();
     const double dU3 = platform::Rnd();
-    const ErrorSizes& e = (iSpread == 0 ? kNarrowErrors : kWideErrors)[static_cast<std::size_t>(iLevel - 1)];
-    const std::int16_t iPositive = Pick(dU2, e.iPosLo, e.iPosHi);
-    const std::int16_t iNegative = static_cast<std::int16_t>(-Pick(dU3, e.iNegLo, e.iNegHi));
-    return Pick(dU1, 1, 10) > 5 ? iPositive : iNegative;
+    return Pick(dU1, 1, 10) > 5 ? Pick(dU2, e.iPosLo, e.iPosHi)
+                                : static_cast<std::int16_t>(-Pick(dU3, e.iNegLo, e.iNegHi));
+}
+
+} // namespace
+
+std::int16_t GetScoutingError(std::int16_t iLevel, std::int16_t iSpread) {
+    if (iLevel < 1 || iLevel > 5)
+        return 0;
+    return DrawError((iSpread == 0 ? kNarrowErrors : kWideErrors)[static_cast<std::size_t>(iLevel - 1)]);
 }
 
 void ApplyScoutingNoise(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills) {
+    // Every player of a new league passes through here twice: the rating's five
+    // values are found once, and each level's error goes straight into its slot.
     for (Rating eRating : kScoutedRatings) {
         const std::int16_t iTrue = modRatings::TrueValue(oAttr, oSkills, eRating);
         if (iTrue <= 0)
             continue; // not a rating of his: the old scouted values stand
+        ScoutedLevels::Levels& aiLevels = modRatings::ScoutedLevelsOf(oAttr, oSkills, eRating);
         for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel) {
-            const std::int16_t iError = GetScoutingError(iLevel, 0);
-            modRatings::WriteScouted(oAttr, oSkills, eRating, static_cast<std::int16_t>(iTrue + iError), iLevel);
+            const std::int16_t iError = DrawError(kNarrowErrors[static_cast<std::size_t>(iLevel - 1)]);
+            ScoutedLevels::Store(aiLevels, static_cast<std::int16_t>(iTrue + iError), iLevel);
         }
     }
 }

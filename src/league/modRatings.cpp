@@ -91,4 +91,11 @@ void WriteScouted(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills, Rating eRating
         (oAttr.*(a.pSet))(iValue, iLevel);
 }
 
+ScoutedLevels::Levels& ScoutedLevelsOf(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills, Rating eRating) {
+    // Both rating sets number their scouted ratings in the enumeration's order.
+    if (IsSkill(eRating))
+        return oSkills.ScoutedLevelsOf(static_cast<int>(Index(eRating) - kFirstSkill));
+    return oAttr.ScoutedLevelsOf(static_cast<int>(Index(eRating)));
+}
+
 } // namespace modRatings

@@ -37,5 +37,8 @@ std::int16_t Read(const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, Ra
 // 1 to 99). Does nothing for a personal trait.
 void WriteScouted(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills, Rating eRating, std::int16_t iValue,
                   std::int16_t iLevel);
+// The five scouted values of a scouted rating (IsScouted), written through
+// ScoutedLevels::Store as WriteScouted writes them, without its look-up per level.
+ScoutedLevels::Levels& ScoutedLevelsOf(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills, Rating eRating);
 
 } // namespace modRatings

@@ -14,7 +14,7 @@ namespace modRosterAI {
 
 namespace {
 
-constexpr std::int16_t kSimpleSortLimit = 1000;
+constexpr std::int16_t kSimpleSortLimit = kSelectionSortLimit;
 
 template <class T>
 void CheckCount(const std::vector<T>& entries, std::int16_t iCount) {

@@ -46,6 +46,8 @@ std::int16_t GetTopDefensiveUnit(std::int16_t iTeam, double& dAverage);
 // Up to 1,000 entries a selection sort, whose exchanges can move an equal score
 // behind its peers; above that the quicksort.
 void SortIdsByScore(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection);
+// Lists up to this long are sorted by selection, longer ones by the quick sort.
+inline constexpr std::int16_t kSelectionSortLimit = 1000;
 
 // Direction 0 A to Z, other Z to A; texts compare without regard to case. Up to
 // 1,000 entries a bubble sort that keeps equal texts in input order.

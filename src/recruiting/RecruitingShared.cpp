@@ -62,6 +62,26 @@ void Sort(std::vector<SortEntry>& entries, std::int16_t iDirection) {
         modRosterAI::SortIdsByScore(entries, static_cast<std::int16_t>(entries.size() - 1), iDirection);
 }
 
+void SortTop(std::vector<SortEntry>& entries, std::int16_t iDirection, std::int32_t iTop) {
+    const auto n = static_cast<std::int32_t>(entries.size()) - 1;
+    // The roster sort orders a short list by selection: its first iTop passes
+    // settle places 1 to iTop and the later ones never touch them, so they are
+    // all a caller reading those places needs. A longer list takes the whole sort.
+    if (n > modRosterAI::kSelectionSortLimit || n <= 1) {
+        Sort(entries, iDirection);
+        return;
+    }
+    const std::int32_t iPasses = std::min(iTop, n - 1);
+    for (std::int32_t i = 1; i <= iPasses; ++i) {
+        std::int32_t best = i;
+        for (std::int32_t j = i + 1; j <= n; ++j) {
+            if (iDirection == 0 && entries[j].dScore > entries[best].dScore) best = j;
+            else if (iDirection == 1 && entries[j].dScore < entries[best].dScore) best = j;
+        }
+        std::swap(entries[i], entries[best]);
+    }
+}
+
 std::int16_t PlaceOnList(const clsRecruit& r, std::int16_t iTeam) {
     if (iTeam <= 0)
         return 0;

@@ -63,6 +63,9 @@ std::int16_t Week();
 std::string Stage();
 // Sorts places 1 to n of a 1-based list (direction 0 highest first).
 void Sort(std::vector<SortEntry>& entries, std::int16_t iDirection);
+// Puts into places 1 to iTop what Sort puts there; the places after them are
+// left in no particular order. For a caller that reads only the first few.
+void SortTop(std::vector<SortEntry>& entries, std::int16_t iDirection, std::int32_t iTop);
 // Place 1 to 10 of the team on the recruit's school list, 0 when absent.
 std::int16_t PlaceOnList(const clsRecruit& r, std::int16_t iTeam);
 // Grade at the sharpest scouting level, rounded halves to even.

@@ -215,6 +215,14 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
     const std::int16_t iWeek = Week();
     // Each recruit's candidates and taken marks, in storage kept for the whole pass.
     const std::size_t nTeamSlots = static_cast<std::size_t>(MaxTeamId()) + 1;
+    // The teams by id, looked up once: every recruit tries every team.
+    std::vector<clsTeam*> apTeams(nTeamSlots, nullptr);
+    for (const auto& pTeam : *modGlobals::g_oTeams)
+        if (pTeam->Id >= 0)
+            apTeams[static_cast<std::size_t>(pTeam->Id)] = pTeam.get();
+    const auto TeamAt = [&](std::int16_t t) -> clsTeam* {
+        return t >= 0 && static_cast<std::size_t>(t) < apTeams.size() ? apTeams[static_cast<std::size_t>(t)] : nullptr;
+    };
     std::vector<SortEntry> cand;
     cand.reserve(102);
     std::vector<bool> taken;
@@ -232,7 +240,7 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
 
         if (iFinal == 1) {
             const auto Takes = [&](std::int16_t t) {
-                const auto pTeam = TeamOf(t);
+                const clsTeam* pTeam = TeamAt(t);
                 if (!pTeam || !InWindow(*pTeam) || need.At(t, iPos) <= 0 || allowance.At(t, iPos) <= 0)
                     return false;
                 need.At(t, iPos) -= 1;
@@ -258,7 +266,7 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
         const auto Take = [&](std::int16_t t, bool bNeedTest) {
             if (cand.size() > 100 || t < 0 || static_cast<std::size_t>(t) >= taken.size() || taken[static_cast<std::size_t>(t)])
                 return;
-            const auto pTeam = TeamOf(t);
+            const clsTeam* pTeam = TeamAt(t);
             if (!pTeam || !InWindow(*pTeam) || (bNeedTest && need.At(t, iPos) <= 0))
                 return;
             taken[static_cast<std::size_t>(t)] = true;
@@ -275,7 +283,7 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
         const double H = pPlayer->Hometown, PT = pPlayer->PlayingTime, W = pPlayer->PlayWinner;
         for (std::size_t c = 1; c < cand.size(); ++c) {
             const std::int16_t t = static_cast<std::int16_t>(cand[c].lId);
-            const clsTeam& team = *TeamOf(t);
+            const clsTeam& team = *TeamAt(t);
             const Where eWhere = aiTeamState[static_cast<std::size_t>(t)] == r.iState      ? Where::State
                                  : aiTeamRegion[static_cast<std::size_t>(t)] == iRegion ? Where::Region
                                                                                          : Where::Distant;
@@ -306,7 +314,8 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
                 cand.back().dScore += dDream;
             }
         }
-        Sort(cand, 0);
+        // Only the first ten places make his list.
+        SortTop(cand, 0, 10);
 
         for (std::int16_t iPlace = 1; iPlace <= 10; ++iPlace) {
             const std::int16_t t = static_cast<std::size_t>(iPlace) < cand.size()

@@ -2,6 +2,7 @@
 // in data/recruiting_tables.txt: every target, every band at both of its edges,
 // every score term, and the pitch odds and commitment thresholds at the rolls
 // on either side of each limit.
+#include "league/modRosterAI.h"
 #include "season/modRanking.h"
 #include "recruiting/RecruitingBands.h"
 #include "recruiting/RecruitingFixture.h"
@@ -10,9 +11,11 @@
 #include "recruiting/modRecruiting.h"
 #include "support/ReferenceTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 using namespace recruiting_test;
 using namespace modRecruiting::bands;
@@ -48,6 +51,28 @@ constexpr double kLowest = 0.0;
 constexpr double kHighest = 0.999999;
 
 } // namespace
+
+// The interest pass orders only the ten schools it keeps: those places must be
+// what the whole sort puts there, equal scores included (the selection sort's
+// exchanges move an equal score behind its peers), in both directions, and a
+// list past the selection sort's length goes to the whole sort.
+TEST(RecruitingTables, TheTopPlacesOfAListAreThoseOfTheWholeSort) {
+    for (const int n : {1, 2, 9, 10, 11, 100, modRosterAI::kSelectionSortLimit + 5}) {
+        for (const std::int16_t iDirection : {std::int16_t{0}, std::int16_t{1}}) {
+            std::vector<SortEntry> whole(1);
+            for (int i = 1; i <= n; ++i)
+                whole.push_back({i, static_cast<double>((i * 37) % 13)}); // many equal scores
+            std::vector<SortEntry> top = whole;
+            modRecruiting::shared::Sort(whole, iDirection);
+            modRecruiting::shared::SortTop(top, iDirection, 10);
+            for (int i = 1; i <= std::min(n, 10); ++i) {
+                EXPECT_EQ(top[static_cast<std::size_t>(i)].lId, whole[static_cast<std::size_t>(i)].lId)
+                    << n << " entries, direction " << iDirection << ", place " << i;
+                EXPECT_EQ(top[static_cast<std::size_t>(i)].dScore, whole[static_cast<std::size_t>(i)].dScore);
+            }
+        }
+    }
+}
 
 TEST(RecruitingTables, NeedAndEstimateTargetsByPosition) {
     for (const auto& [sTable, fn] :
