@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 namespace modEditorBoxes {
 
@@ -70,21 +71,23 @@ std::vector<TeamEntry> TeamsByShownText() {
     return teams;
 }
 
-std::optional<std::int16_t> WholeNumber(const std::string& sText) {
+namespace {
+// The typed number rounded half to even, when it fits the type.
+template <class T>
+std::optional<T> WholeNumberOf(const std::string& sText) {
     const auto d = modGlobalFunctions::ParseTypedNumber(sText);
     if (!d) return std::nullopt;
     const double dWhole = platform::RoundHalfEven(*d);
-    if (dWhole < -32768.0 || dWhole > 32767.0) return std::nullopt;
-    return static_cast<std::int16_t>(dWhole);
+    if (dWhole < static_cast<double>(std::numeric_limits<T>::min()) ||
+        dWhole > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(dWhole);
 }
+} // namespace
 
-std::optional<std::int32_t> WholeNumber32(const std::string& sText) {
-    const auto d = modGlobalFunctions::ParseTypedNumber(sText);
-    if (!d) return std::nullopt;
-    const double dWhole = platform::RoundHalfEven(*d);
-    if (dWhole < -2147483648.0 || dWhole > 2147483647.0) return std::nullopt;
-    return static_cast<std::int32_t>(dWhole);
-}
+std::optional<std::int16_t> WholeNumber(const std::string& sText) { return WholeNumberOf<std::int16_t>(sText); }
+
+std::optional<std::int32_t> WholeNumber32(const std::string& sText) { return WholeNumberOf<std::int32_t>(sText); }
 
 std::int16_t CheckValue(const std::string& sValue) {
     const auto i = WholeNumber(sValue);
