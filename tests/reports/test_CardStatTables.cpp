@@ -3,12 +3,14 @@
 // season line whose counters all differ, so a cell that reads the wrong counter
 // or getter, or formats it the wrong way, shows.
 #include "reports/modPlayerCard.h"
+#include "reports/modGameReports.h"
 
 #include "CardFixture.h"
 #include "persistence/modDatabase.h"
 #include "stats/clsPlayerSeasonStats.h"
 #include "support/ReferenceTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -22,6 +24,7 @@ using testing_support::ReferenceTables;
 
 namespace {
 
+namespace fs = std::filesystem;
 using Line = clsPlayerSeasonStats;
 
 // A counter of the season line by its name, to read and to set.
@@ -76,7 +79,8 @@ const std::map<std::string, std::function<double(const Line&)>>& Getters() {
         G(GetRushYardsPerGame), G(GetRBYardsPerCarry), G(GetRecYardsPerGame), G(GetWRYardsPerCatch),
         G(GetWRDroppedPercent), G(GetDefTotalTackles), G(GetDefYardsPerInt), G(GetDefYardsPerFumble),
         G(GetKickRetAve), G(GetPuntRetAve), G(GetTotalFGM), G(GetTotalFGA), G(GetPuntingAve),
-        G(GetNetPuntingAve),
+        G(GetNetPuntingAve), G(GetPoints),
+        {"GetFGPercent", [](const Line& l) { return l.GetFGPercent(0); }}, // every distance
     };
 #undef G
     return getters;
@@ -107,6 +111,12 @@ std::string Unquoted(const std::string& s) {
     return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
 }
 
+std::string TwoDecimals(double d) {
+    char s[40];
+    std::snprintf(s, sizeof s, "%.2f", std::round(d * 100.0) / 100.0);
+    return s;
+}
+
 // The cell a written value gives for a line (the notation is explained in the data file).
 std::string Expected(const std::string& sValue, const Line& l) {
     if (sValue == "none")
@@ -122,6 +132,8 @@ std::string Expected(const std::string& sValue, const Line& l) {
             sOut += Read(l, sToken.substr(q + 1)) >= 1 ? Plain(Read(l, sToken.substr(0, q))) : "-";
         } else if (const auto p = sToken.find("+3x"); p != std::string::npos) {
             sOut += Plain(Read(l, sToken.substr(0, p)) + 3 * Read(l, sToken.substr(p + 3)));
+        } else if (const auto c2 = sToken.find(":0.00"); c2 != std::string::npos) {
+            sOut += TwoDecimals(Read(l, sToken.substr(0, c2)));
         } else if (const auto c = sToken.find(":0.0"); c != std::string::npos) {
             sOut += OneDecimal(Read(l, sToken.substr(0, c)));
         } else {
@@ -282,6 +294,70 @@ TEST_F(CardStatTables, GameLogColumnsByPositionGroup) {
     }
     for (std::int16_t iPos = 1; iPos <= 17; ++iPos)
         EXPECT_EQ(columns[iPos], 13) << "position " << iPos << " lists columns 4 to 16";
+}
+
+// A team's statistics page from the same season line: every table's caption,
+// headers and cells against the tables written down apart from the code. A
+// second player with punt returns alone is listed in both return tables but
+// has a row only in the punt returns'.
+TEST_F(CardStatTables, TeamStatisticsPageTablesAndCells) {
+    const ReferenceTables site{"tests/reports/data/site_page_tables.txt"};
+    const std::string sTable = "PlayerStats" + std::to_string(kYear);
+    modDatabase::g_dbStats.Execute("UPDATE " + sTable + " SET TeamId = 1 WHERE PlayerId = ?",
+                                   {static_cast<long long>(kPlayer)});
+    clsPlayer& player = AddPlayer(kPlayer, 1, 1, "Pat", "Rowe");
+    player.iNumber = 12;
+    clsPlayer& returner = AddPlayer(2, 15, 1, "Ray", "Punt");
+    returner.iNumber = 4;
+    AddSeasonRow(kYear, 2, {{"TeamId", 1}, {"Games", 5}, {"STPuntReturns", 3}, {"STPuntRetYards", 17}});
+    const fs::path page = modPlayerCard::SavePageFolder("reports") / "team1s.htm";
+    modGameReports::WriteTeamStatsPage(1, page);
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(testing_support::ReadText(page));
+        for (std::string s; std::getline(in, s);)
+            lines.push_back(s.empty() || s.back() != '\r' ? s : s.substr(0, s.size() - 1));
+    }
+    const auto cell = [](const std::string& s) { return "<td class=c6><center>" + s + "</center></td>"; };
+    std::map<std::int16_t, std::vector<const ReferenceRow*>> columns;
+    for (const ReferenceRow& r : site.Table("team stats columns"))
+        columns[static_cast<std::int16_t>(r.Int(0))].push_back(&r);
+    std::size_t i = 0;
+    for (const ReferenceRow& t : site.Table("team stats tables")) {
+        const auto iTable = static_cast<std::int16_t>(t.Int(0));
+        const auto& cols = columns[iTable];
+        ASSERT_EQ(static_cast<int>(cols.size()) + 4, t.Int(2)) << t.Where(2);
+        const std::string sCaption = "<tr><td class=c2 colspan=" + t.Text(2) + "><b>" + std::to_string(kYear) +
+                                     Unquoted(t.Text(1)) + "</b></td></tr>";
+        while (i < lines.size() && lines[i] != sCaption)
+            ++i;
+        ASSERT_LT(i + 1, lines.size()) << t.Where(1) << ": no caption " << sCaption;
+        EXPECT_EQ(lines[i - 1], "<table cellspacing=1 cellPadding=2 width=100% class=standard>") << t.Where(1);
+        std::string sHead = "<tr><td class=c7>#</td><td class=c7>POS</td><td class=c7>NAME</td><td class=c7>G</td>";
+        std::string sRow = cell("12") + cell(player.GetPos()) +
+                           "<td class=c6><a href=\"../playercard/player1.htm\">Pat Rowe</a></td>" +
+                           cell(Plain(line.iGames));
+        for (std::size_t k = 0; k < cols.size(); ++k) {
+            EXPECT_EQ(cols[k]->Int(1), static_cast<int>(k) + 5) << cols[k]->Where(1);
+            sHead += "<td class=c7>" + Unquoted(cols[k]->Text(2)) + "</td>";
+            sRow += cell(Expected(cols[k]->Text(3), line));
+        }
+        EXPECT_EQ(lines[i + 1], sHead + "</tr>") << t.Where(1);
+        // The table's rows, up to its closing.
+        std::vector<std::string> rows;
+        for (std::size_t k = i + 2; k < lines.size() && lines[k] != "</table>"; ++k)
+            if (!lines[k].empty())
+                rows.push_back(lines[k]);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "<tr>" + sRow + "</tr>"), rows.end())
+            << t.Where(1) << ": no row " << sRow;
+        // Only the tables with an "only when" counter it holds list the returner.
+        const bool bReturner = std::any_of(rows.begin(), rows.end(), [](const std::string& s) {
+            return s.find(">Ray Punt</a>") != std::string::npos;
+        });
+        EXPECT_EQ(bReturner, t.Text(5) == "iPuntReturns") << t.Where(5);
+        EXPECT_EQ(rows.size(), bReturner ? 2u : 1u) << t.Where(1);
+        i += 2;
+    }
 }
 
 } // namespace

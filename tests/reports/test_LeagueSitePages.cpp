@@ -13,6 +13,7 @@
 #include "recruiting/clsRecruitList.h"
 #include "platform/Paths.h"
 #include "stats/clsTeamRecordList.h"
+#include "support/ReferenceTables.h"
 
 #include <algorithm>
 
@@ -384,6 +385,79 @@ TEST_F(LeagueSitePages, ARecordFolderOutsideTheSaveIsRefused) {
     }
     EXPECT_EQ(GetRecordFieldName(38), "FGLong");
     EXPECT_EQ(GetRecordCaption(39), "");
+}
+
+// A conference's season page of an empty book, line for line as the page is
+// laid down, with the categories in the order written down apart from the code.
+TEST_F(LeagueSitePages, ARecordPageLineForLineWithItsCategories) {
+    const testing_support::ReferenceTables ref{"tests/reports/data/site_page_tables.txt"};
+    const auto& categories = ref.Table("record categories");
+    ASSERT_EQ(categories.size(), 38u);
+    const auto unquoted = [](const std::string& s) { return s.substr(1, s.size() - 2); };
+    for (const auto& r : categories) {
+        const auto i = static_cast<std::int16_t>(r.Int(0));
+        EXPECT_EQ(GetRecordFieldName(i), r.Text(1)) << r.Where(1);
+        EXPECT_EQ(GetRecordCaption(i), unquoted(r.Text(2))) << r.Where(2);
+    }
+    for (const std::int16_t i : {0, 39, -1}) {
+        EXPECT_EQ(GetRecordFieldName(i), "") << i;
+        EXPECT_EQ(GetRecordCaption(i), "") << i;
+    }
+
+    auto& conf = *modGlobals::g_oConferences->Item(1);
+    conf.SetConfAbbr("XYZ");
+    const std::string sId = std::to_string(conf.Id);
+    std::string sFolder;
+    WriteRecordPages(2, conf.Id, 2, sFolder);
+    std::vector<std::string> expected = {
+        "<html>",
+        "<head><meta charset=utf-8><title>XYZ Season Records</title><link rel=stylesheet type=text/css "
+        "href=../htmlfiles/styles.css>",
+        "<script language=JavaScript type=text/JavaScript>",
+        "<!--",
+        "function OpenBrowserWindow(theURL,winName,features) { //v2.0",
+        "  window.open(theURL,winName,features);",
+        " }",
+        "//-->",
+        "</script>",
+        "</head>",
+        "",
+        "<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>",
+        "",
+        "<table cellpadding=10 cellspacing=0>",
+        "<tr><td width=100% align=center colspan=4>",
+        "",
+        "<table cellpadding=0 cellspacing=0 width=100%>",
+        "<tr><td class=c8 width=100>",
+        R"(  <img border=0 src=../htmlfiles/sidelinecol.jpg width="266" height="111"></td><td class=c8><center>)"
+        "XYZ Season Records</span></center></td>",
+        "<tr><td class=c3 colspan=3><b>Links:  | <a href=conf" + sId + "gamerec.htm>XYZ Game Records</a> | | <a href=conf" +
+            sId + "seasonrec.htm>XYZ Season Records</a> | | <a href=conf" + sId +
+            "careerrec.htm>XYZ Career Records</a> |</b></td></tr>",
+        "  </td></table>",
+        "</td></tr>",
+    };
+    for (const auto& r : categories) {
+        expected.push_back("<tr><td width=100% align=center colspan=8>");
+        expected.push_back("<table cellspacing=1 cellpadding=2 width=70% class=standard>");
+        expected.push_back("<tr><td class=c2 colspan=6><a name=\"" + r.Text(1) + "\"><b>" + unquoted(r.Text(2)) +
+                           "</b></td></tr>");
+        expected.push_back("<tr><td class=c7 width=8%>Rank</td><td class=c7 width=15%>Value</td><td class=c9 "
+                           "width=39%><b>Player</b></td><td class=c7 width=12%>Team</td><td class=c7 "
+                           "width=12%>Year</td><td class=c7 width=12%>Opp</td></tr>");
+        for (int k = 1; k <= 10; ++k)
+            expected.push_back("<tr><td class=c3>#" + std::to_string(k) +
+                               "</td><td class=c3>-</td><td class=c6><b>-</b></td><td class=c3>-</td><td "
+                               "class=c3>-</td><td class=c3>-</td></tr>");
+        expected.push_back("</table>");
+        expected.push_back("");
+    }
+    for (const char* s : {"<br>", "</td></tr>", "", "</table>", "", "</body>"})
+        expected.push_back(s);
+    const auto lines = Page("conf" + sId + "seasonrec.htm");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
 TEST_F(LeagueSitePages, TheControlPanelListsEverythingAndTheIndexCopiesTheSheet) {

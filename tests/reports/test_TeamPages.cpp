@@ -11,6 +11,10 @@
 #include "season/clsRanking.h"
 #include "season/clsRankingList.h"
 #include "season/clsScheduleList.h"
+#include "support/ReferenceTables.h"
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -166,6 +170,104 @@ TEST_F(TeamPages, DepthChartRowsShowDashesForEmptyOrDepartedEntries) {
     EXPECT_TRUE(Has(lines, "<tr><td class=c3></td><td class=c3></td><td class=c3></td><td class=c3></td>"
                            "<td class=c3></td><td class=c3></td></tr>"));
     EXPECT_TRUE(Has(lines, "<td class=c7>NICKEL DB (2)</td><td class=c7></td></tr>"));
+}
+
+// Every slot's entries held by players of their own (named by their ids), so
+// each cell of the page shows which entry of which slot it reads; the columns
+// and rows are held against the tables written down apart from the code.
+TEST_F(TeamPages, DepthChartColumnsAndRowsAsWrittenDown) {
+    using Chart = std::function<void(clsTeam&, std::int16_t, std::int32_t)>;
+#define OFF(N) {"off " #N, [](clsTeam& t, std::int16_t e, std::int32_t l) { t.OffDepth()->Set##N(e, l); }}
+#define DEF(N) {"def " #N, [](clsTeam& t, std::int16_t e, std::int32_t l) { t.DefDepth()->Set##N(e, l); }}
+#define ST(N) {"st " #N, [](clsTeam& t, std::int16_t e, std::int32_t l) { t.STDepth()->Set##N(e, l); }}
+    const std::map<std::string, Chart> setters = {
+        OFF(QB), OFF(RB), OFF(FB), OFF(SE), OFF(FL), OFF(TE), OFF(LT), OFF(LG), OFF(C), OFF(RG), OFF(RT),
+        OFF(Wingback), OFF(ShortQB), OFF(ShortRB), OFF(ThirdRB), OFF(PassFB), OFF(ThirdWR), OFF(PassTE),
+        DEF(LDE), DEF(LDT), DEF(RDT), DEF(RDE), DEF(PDE), DEF(PDT), DEF(DLDepth), DEF(SLB), DEF(WLB), DEF(MLB),
+        DEF(RILB), DEF(LBDepth), DEF(PCB), DEF(SCB), DEF(FS), DEF(SS), DEF(DBDepth),
+        ST(Holder), ST(K), ST(P), ST(KO), ST(LS), ST(KR), ST(PR)};
+#undef OFF
+#undef DEF
+#undef ST
+    const testing_support::ReferenceTables ref{"tests/reports/data/site_page_tables.txt"};
+    const auto unquoted = [](const std::string& s) { return s.substr(1, s.size() - 2); };
+    clsTeam& team = Team(1);
+    std::int32_t lNext = 1000;
+    // The player of each entry a column can read: key "group column entry".
+    std::map<std::string, std::int32_t> held;
+    std::map<int, std::vector<std::string>> captions;
+    std::map<int, std::string> blocks;
+    for (const auto& r : ref.Table("depth chart columns")) {
+        const int g = r.Int(1), c = r.Int(2);
+        blocks[g] = unquoted(r.Text(0));
+        captions[g].push_back(unquoted(r.Text(3)));
+        const std::string sChart = r.Text(4);
+        const std::string sKey = std::to_string(g) + " " + std::to_string(c) + " ";
+        if (sChart == "none")
+            continue;
+        if (sChart == "cov") {
+            const auto iPlace = static_cast<std::int16_t>(r.Int(5));
+            team.STDepth()->SetCoverage(iPlace, lNext);
+            AddPlayer(lNext, 11, 1, "X", std::to_string(lNext));
+            held[sKey + "1"] = lNext++;
+            continue;
+        }
+        const auto it = setters.find(sChart + " " + r.Text(5));
+        ASSERT_NE(it, setters.end()) << r.Where(5);
+        // Every entry the chart holds, the unseen fifth (third) one too.
+        for (std::int16_t e = 1; e <= (sChart == "st" ? 3 : 5); ++e) {
+            it->second(team, e, lNext);
+            AddPlayer(lNext, 11, 1, "X", std::to_string(lNext));
+            held[sKey + std::to_string(e)] = lNext++;
+        }
+    }
+    team.STDepth()->SetCoverage(12, lNext); // the twelfth place is never shown
+    AddPlayer(lNext, 11, 1, "X", std::to_string(lNext));
+
+    WriteDepthChartPage(1, Reports() / "dc.htm");
+    const auto lines = Lines(Reports() / "dc.htm");
+    const auto cellText = [](std::int32_t lId) {
+        return "<td class=c3><a href=\"../playercard/player" + std::to_string(lId) + ".htm\">X. " +
+               std::to_string(lId) + "</a></td>";
+    };
+    std::map<int, std::vector<std::string>> rows;
+    for (const auto& r : ref.Table("depth chart rows")) {
+        const int g = r.Int(0);
+        std::string s = "<tr>";
+        for (int c = 1; c <= 6; ++c) {
+            const std::string& sCell = r.Text(static_cast<std::size_t>(c + 1));
+            if (sCell == "empty")
+                s += "<td class=c3></td>";
+            else if (sCell == "dash")
+                s += "<td class=c3>-</td>";
+            else
+                s += cellText(held.at(std::to_string(g) + " " + std::to_string(c) + " " + sCell));
+        }
+        rows[g].push_back(s + "</tr>");
+    }
+    // Each block's title, then its groups: the caption row and four player rows.
+    std::size_t i = 0;
+    const auto find = [&](const std::string& s) {
+        while (i < lines.size() && lines[i] != s)
+            ++i;
+        return i < lines.size();
+    };
+    for (int g = 1; g <= 9; ++g) {
+        if (g % 3 == 1)
+            ASSERT_TRUE(find("<tr><td class=c2 colspan=6><b><center>" + blocks[g] + "</center></b></td></tr>"))
+                << "block " << blocks[g];
+        std::string sCaptions = "<tr>";
+        for (const auto& sCaption : captions[g])
+            sCaptions += "<td class=c7>" + sCaption + "</td>";
+        ASSERT_LT(++i, lines.size());
+        EXPECT_EQ(lines[i], sCaptions + "</tr>") << "group " << g;
+        ASSERT_EQ(rows[g].size(), 4u);
+        for (int r = 0; r < 4; ++r) {
+            ASSERT_LT(++i, lines.size());
+            EXPECT_EQ(lines[i], rows[g][static_cast<std::size_t>(r)]) << "group " << g << " row " << r + 1;
+        }
+    }
+    EXPECT_EQ(captions.size(), 9u);
 }
 
 TEST_F(TeamPages, InfoRowAndScheduleTexts) {

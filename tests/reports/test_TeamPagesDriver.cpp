@@ -7,6 +7,13 @@
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"
 #include "reports/modGameReports.h"
+#include "season/clsTeamStanding.h"
+#include "stats/clsTeamStats.h"
+#include "support/ReferenceTables.h"
+
+#include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -23,6 +30,84 @@ TEST_F(NationalStatRank, ANewLeagueRanksByTheTeamListAndAnUnknownTeamIsZero) {
             EXPECT_EQ(GetNationalStatRank(static_cast<std::int16_t>(teams.Item(i)->Id), c), i) << c;
     EXPECT_EQ(GetNationalStatRank(999, 1), 0);
     EXPECT_EQ(GetNationalStatRank(1, 18), 0);
+}
+
+// Every team's counts differ, so each of the seventeen values orders the
+// teams its own way; each category's ranks are held against the value and the
+// direction written down apart from the code.
+TEST_F(NationalStatRank, EachCategoryRanksByItsWrittenValueAndDirection) {
+    const auto& teams = *modGlobals::g_oTeams;
+    const int n = teams.Count();
+    for (int k = 1; k <= n; ++k) {
+        clsTeam& t = *teams.Item(k);
+        // Orders that differ by value: k, its reverse, and a shuffle of both.
+        const int up = k, down = n + 1 - k, mix = (k * 5) % (n + 1) + 1;
+        auto s = t.TeamStanding();
+        s->TotalWins = static_cast<std::int16_t>(1 + k % 3);
+        s->TotalLosses = 2;
+        s->PtsFor = static_cast<std::int16_t>(40 + 13 * mix);
+        s->PtsAllowed = static_cast<std::int16_t>(30 + 11 * down);
+        for (int side = 0; side < 2; ++side) {
+            clsTeamStats& ts = side == 0 ? *t.TeamStats() : *t.OppTeamStats();
+            const int a = side == 0 ? up : down, b = side == 0 ? mix : up, c = side == 0 ? down : mix;
+            ts.Games = static_cast<std::int16_t>(3 + (a + b) % 4);
+            ts.TotalRushes = static_cast<std::int16_t>(100 + 17 * c);
+            ts.NetYardsRushing = static_cast<std::int16_t>(300 + 61 * a * a);
+            ts.TotalPassAttempts = static_cast<std::int16_t>(120 + 19 * b);
+            ts.TotalPassCompletions = static_cast<std::int16_t>(50 + 7 * c);
+            ts.NetYardsPassing = static_cast<std::int16_t>(500 + 83 * b);
+        }
+        // Margins from -5 to +6, +0 among them.
+        t.TeamStats()->TotalHadIntercepted = 6;
+        t.OppTeamStats()->TotalFumblesLost = static_cast<std::int16_t>(mix);
+    }
+    using Value = std::function<double(const clsTeam&, const std::string&)>;
+    const std::map<std::string, Value> sources = {
+        {"standing", [](const clsTeam& t, const std::string& s) {
+             return s == "GetPPG" ? t.TeamStanding()->GetPPG() : t.TeamStanding()->GetPPGAllowed();
+         }},
+        {"team", [](const clsTeam& t, const std::string&) { return std::stod(t.GetTurnoverMargin()); }},
+    };
+    const std::map<std::string, std::function<double(const clsTeamStats&)>> stats = {
+        {"GetYardsPerGame", [](const clsTeamStats& s) { return s.GetYardsPerGame(); }},
+        {"TotalRushes", [](const clsTeamStats& s) { return static_cast<double>(s.TotalRushes); }},
+        {"GetRushingYardsPerGame", [](const clsTeamStats& s) { return s.GetRushingYardsPerGame(); }},
+        {"GetAveragePerRush", [](const clsTeamStats& s) { return s.GetAveragePerRush(); }},
+        {"TotalPassAttempts", [](const clsTeamStats& s) { return static_cast<double>(s.TotalPassAttempts); }},
+        {"GetPassingYardsPerGame", [](const clsTeamStats& s) { return s.GetPassingYardsPerGame(); }},
+        {"GetCompletionPercent", [](const clsTeamStats& s) { return s.GetCompletionPercent(); }},
+    };
+    const testing_support::ReferenceTables ref{"tests/reports/data/site_page_tables.txt"};
+    const auto& categories = ref.Table("national rank categories");
+    ASSERT_EQ(categories.size(), 17u);
+    for (const auto& r : categories) {
+        const auto iCategory = static_cast<std::int16_t>(r.Int(0));
+        const std::string sSource = r.Text(1), sValue = r.Text(2);
+        const bool bHighest = r.Text(3) == "highest";
+        const auto value = [&](const clsTeam& t) {
+            if (sSource == "own" || sSource == "opp") {
+                const auto it = stats.find(sValue);
+                if (it == stats.end()) {
+                    ADD_FAILURE() << r.Where(2);
+                    return 0.0;
+                }
+                return it->second(sSource == "own" ? *t.TeamStats() : *t.OppTeamStats());
+            }
+            return sources.at(sSource)(t, sValue);
+        };
+        std::vector<double> values;
+        for (int k = 1; k <= n; ++k)
+            values.push_back(value(*teams.Item(k)));
+        ASSERT_EQ(std::set<double>(values.begin(), values.end()).size(), values.size())
+            << r.Where(2) << ": the fixture gives two teams one value";
+        for (int k = 1; k <= n; ++k) {
+            int iBetter = 0;
+            for (const double d : values)
+                iBetter += bHighest ? d > values[k - 1] : d < values[k - 1];
+            EXPECT_EQ(GetNationalStatRank(static_cast<std::int16_t>(teams.Item(k)->Id), iCategory), iBetter + 1)
+                << r.Where(0) << " team " << k;
+        }
+    }
 }
 
 TEST_F(NationalStatRank, BestIsHighestForOwnPlayAndLowestForOpponents) {

@@ -64,8 +64,16 @@ ReferenceTables::ReferenceTables(const std::string& sRelativePath) : m_sFile(sRe
     int iLine = 0;
     for (std::string s; std::getline(in, s);) {
         ++iLine;
-        if (const auto h = s.find('#'); h != std::string::npos)
-            s.erase(h);
+        // A '#' starts a comment, except inside a quoted text ("COV. #2 (1)").
+        bool bQuoted = false;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '"')
+                bQuoted = !bQuoted;
+            else if (s[i] == '#' && !bQuoted) {
+                s.erase(i);
+                break;
+            }
+        }
         s = TrimCell(s);
         if (s.empty())
             continue;

@@ -4,7 +4,8 @@
 // own tables and bands against cell by cell.
 //
 // The format:
-//   # a comment line (also after a cell: "4 | 5  # why")
+//   # a comment line (also after a cell: "4 | 5  # why"; a "#" inside a
+//   quoted text is part of the text)
 //   [table name]
 //   cell | cell | cell
 // Cells are separated by "|" and trimmed; blank lines are skipped. A row keeps
