@@ -358,6 +358,16 @@ TEST_F(CardStatTables, TeamStatisticsPageTablesAndCells) {
         EXPECT_EQ(rows.size(), bReturner ? 2u : 1u) << t.Where(1);
         i += 2;
     }
+
+    // In the offseason the captions carry the new year over the finished season's rows.
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Offseason");
+    cfg.iYear = static_cast<std::int16_t>(kYear + 1);
+    cfg.iYearStart = static_cast<std::int16_t>(kYear + 1);
+    modGameReports::WriteTeamStatsPage(1, page);
+    const std::string sOff = testing_support::ReadText(page);
+    EXPECT_NE(sOff.find("<b>" + std::to_string(kYear + 1) + " Passing Stats</b>"), std::string::npos);
+    EXPECT_NE(sOff.find(">Pat Rowe</a>"), std::string::npos);
 }
 
 } // namespace
