@@ -551,6 +551,9 @@ std::int16_t SaveWalker::Walk() {
         modRecAD::Layout().Read(r, *p);
         g_aoAD.Slot(t).Set(p);
     }
+    // What follows the athletic directors is the league itself.
+    if (bBuild)
+        platform::Host().ProgressMessage("Loading Game");
 
     auto pServices = std::make_shared<clsRecruitServiceList>();
     for (std::int16_t p = 1; p <= 20; ++p)

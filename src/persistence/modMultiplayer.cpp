@@ -496,17 +496,15 @@ std::map<std::int32_t, std::vector<std::string>> Apply(const CoachFile& f, clsTe
             layout.SetNumber(k, team, i, kept[static_cast<std::size_t>(i - field.iFirst)]);
     }
 
-    // The roster is only pruned: entries the coach cut go when the sizes differ.
-    std::vector<std::int32_t> alRoster;
-    for (std::int32_t lId : f.alRosterIds) {
-        if (PlaysFor(lId, t))
-            alRoster.push_back(lId);
-        else
+    // The roster is only pruned: entries the coach cut go when the file's
+    // roster size differs from the master's. Nobody is ever added, so a file
+    // naming a player of another team changes nothing by him; he is named.
+    for (std::int32_t lId : f.alRosterIds)
+        if (!PlaysFor(lId, t))
             leftOut[lId].push_back("roster");
-    }
     auto pRoster = team.RosterPlayer();
-    if (pRoster->Size() != alRoster.size()) {
-        const std::set<std::int32_t> keep(alRoster.begin(), alRoster.end());
+    if (pRoster->Size() != f.alRosterIds.size()) {
+        const std::set<std::int32_t> keep(f.alRosterIds.begin(), f.alRosterIds.end());
         std::vector<std::int32_t> cut;
         for (const auto& pEntry : *pRoster)
             if (!keep.count(pEntry->lId))

@@ -257,6 +257,37 @@ TEST_F(SaveFileTest, OlderFormatsAreMigratedOnce) {
     EXPECT_EQ(I16At(ReadBytes(path), kConfig + 1332), modBinary::kFormatVersion);
 }
 
+// The progress window moves by the records: the writer twice a team, once for
+// the players at positions 1, 4, 7, ... and once a record book; the reader (the
+// install, which has its own window after the check) twice a team, coach and
+// book of kinds 1 to 3, once for players and recruits at 1, 4, 7, ..., once a
+// book of kinds 4 to 6 and twice a week. Past the athletic directors the
+// window says it is loading the game.
+TEST_F(SaveFileTest, SaveAndLoadTickByTheirRecordsAndTheLoadSaysSo) {
+    const long lTeams = static_cast<long>(g_oTeams->Count());
+    const long lPlayers = static_cast<long>(g_oPlayers->Count());
+    const long lCoaches = static_cast<long>(g_oCoaches->Count());
+    const long lRecruits = static_cast<long>(g_oRecruits->Count());
+    const long lBooks = static_cast<long>(g_oTeamRecords[4].Size());
+    auto everyThird = [](long n) { return (n + 2) / 3; };
+    ASSERT_GT(lPlayers % 3, 1); // the last third counts too
+
+    long lBefore = fx.host.ProgressTicks();
+    ASSERT_EQ(modBinary::SaveGameFile(path), 1);
+    EXPECT_EQ(fx.host.ProgressTicks() - lBefore, 2 * lTeams + everyThird(lPlayers) + 3 * lTeams + 3 * lBooks);
+
+    const auto save = modBinary::CheckSaveFile(modBinary::ReadSaveFileBytes(path), path.filename().string(),
+                                               modDatabase::g_dbStats, modDatabase::g_dbSetup);
+    const std::size_t nMessages = fx.host.ProgressMessages().size();
+    lBefore = fx.host.ProgressTicks();
+    modBinary::InstallGame(save);
+    EXPECT_EQ(fx.host.ProgressTicks() - lBefore, 2 * lTeams + everyThird(lPlayers) + 2 * lCoaches +
+                                                    everyThird(lRecruits) + 2 * 3 * lTeams + 3 * lBooks + 2 * 21);
+    const std::vector<std::string> messages(fx.host.ProgressMessages().begin() + static_cast<long>(nMessages),
+                                            fx.host.ProgressMessages().end());
+    EXPECT_EQ(messages, std::vector<std::string>{"Loading Game"});
+}
+
 TEST_F(SaveFileTest, OldGameListsAtTheEndAreReadAndDropped) {
     ASSERT_EQ(modBinary::SaveGameFile(path), 1);
     auto b = AsOlderFile(ReadBytes(path), 150);

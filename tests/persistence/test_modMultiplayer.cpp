@@ -551,6 +551,29 @@ TEST_F(CoachFileTest, AnOffseasonFileWithADepartedChartedPlayerImportsWithItsOff
     EXPECT_EQ(team.GetUniformNumber(12), 1010);
 }
 
+// The roster is pruned only when the file's roster size differs from the
+// master's: a coach who cut one player and listed another in his place keeps
+// the master roster whole, and the stranger is still never added.
+TEST_F(CoachFileTest, ARosterOfTheMastersSizeLeavesTheMasterRosterAsItIs) {
+    clsTeam& team = TeamA();
+    team.RosterPlayer()->Delete(std::string("1013"));
+    auto stranger = std::make_shared<clsRosterPlayer>();
+    stranger->lId = 2010; // team B's player
+    team.RosterPlayer()->Add(stranger);
+    Export();
+    team.RosterPlayer()->Delete(std::string("2010"));
+    auto cut = std::make_shared<clsRosterPlayer>();
+    cut->lId = 1013;
+    team.RosterPlayer()->Add(cut);
+
+    fx.host.ExpectMessage("Left out, for players who no longer play for the team:\n" +
+                          g_oPlayers->ItemById(2010)->GetFullName() + ": roster");
+    ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+    EXPECT_EQ(team.RosterPlayer()->Count(), 4);
+    EXPECT_TRUE(team.RosterPlayer()->Item(std::string("1013")));
+    EXPECT_FALSE(team.RosterPlayer()->Item(std::string("2010")));
+}
+
 TEST_F(CoachFileTest, OffseasonStaffWeeksReleaseTheCoordinatorsTheCoachLetGo) {
     g_oConfig->SetStage("Offseason");
     g_oConfig->iWeek = 3;
