@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class KeyedListError : public std::runtime_error {
@@ -108,6 +109,29 @@ public:
         RemoveAt(i);
     }
     void Delete(const char* sKey) { Delete(std::string(sKey)); }
+
+    // Removes every item filed under one of the ids, the rest keeping their
+    // order; ids not in the list are passed over. One pass over the list, where
+    // a Delete for each id would search and shift it once per id (the player
+    // list keeps every graduate, so that grew with the league's age).
+    void DeleteIds(const std::unordered_set<long long>& ids) {
+        if (ids.empty())
+            return;
+        std::size_t iKept = 0;
+        for (std::size_t i = 0; i < m_order.size(); ++i) {
+            if (ids.count(m_ids[i])) {
+                m_byId.erase(m_ids[i]);
+                continue;
+            }
+            if (iKept != i) {
+                m_order[iKept] = std::move(m_order[i]);
+                m_ids[iKept] = m_ids[i];
+            }
+            ++iKept;
+        }
+        m_order.resize(iKept);
+        m_ids.resize(iKept);
+    }
 
     // Removes the entry of sIndex and appends pItem under its own id: the stored
     // item ends up last in the order.

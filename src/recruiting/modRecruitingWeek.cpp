@@ -2,6 +2,7 @@
 #include "recruiting/modRecruiting.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
@@ -16,29 +17,31 @@ namespace modRecruiting {
 void ClearRecruitClass() {
     auto& recruits = *modGlobals::g_oRecruits;
     const std::int16_t iNextYear = static_cast<std::int16_t>(modGlobals::g_oConfig->iYearStart + 1);
-    std::vector<std::int32_t> alGone;
+    std::unordered_set<long long> gone;
     for (const auto& pRecruit : recruits) {
         if (pRecruit->iCommitted > 0)
-            alGone.push_back(pRecruit->Id);
+            gone.insert(pRecruit->Id);
         else if (pRecruit->iIneligible >= 1000)
             continue; // sits out until his year's class
         else if (pRecruit->iIneligible == 1)
             pRecruit->iIneligible = iNextYear;
         else
-            alGone.push_back(pRecruit->Id);
+            gone.insert(pRecruit->Id);
     }
-    for (const std::int32_t lId : alGone) {
-        const std::string sKey = std::to_string(lId);
-        // No watch or visit list may go on naming a recruit who is gone.
-        for (std::size_t t = 1; t < modGlobals::kTeamSlots; ++t) {
-            modGlobals::g_aoWatchList[static_cast<long long>(t)].Delete(sKey);
-            modGlobals::g_aoVisitList[static_cast<long long>(t)].Delete(sKey);
-        }
-        recruits.Delete(sKey);
-        const auto pPlayer = modGlobals::g_oPlayers->Item(sKey);
+    // No watch or visit list may go on naming a recruit who is gone.
+    for (std::size_t t = 1; t < modGlobals::kTeamSlots; ++t) {
+        modGlobals::g_aoWatchList[static_cast<long long>(t)].DeleteIds(gone);
+        modGlobals::g_aoVisitList[static_cast<long long>(t)].DeleteIds(gone);
+    }
+    recruits.DeleteIds(gone);
+    // A gone recruit who never joined a team leaves the player list too.
+    std::unordered_set<long long> leaving;
+    for (const long long lId : gone) {
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
         if (pPlayer && pPlayer->Team <= 0)
-            modGlobals::g_oPlayers->Delete(sKey);
+            leaving.insert(lId);
     }
+    modGlobals::g_oPlayers->DeleteIds(leaving);
 }
 
 } // namespace modRecruiting

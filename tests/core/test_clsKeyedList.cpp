@@ -56,6 +56,27 @@ TEST(KeyedList, StoreItemMovesTheItemToTheEndUnderItsOwnId) {
     EXPECT_EQ(list.Count(), 3);
 }
 
+TEST(KeyedList, DeleteIdsRemovesManyAtOnceAndKeepsTheRestInOrder) {
+    StrictList list;
+    for (int id : {5, 1, 9, 3, 7, 2})
+        list.Add(R(id));
+    list.DeleteIds({9, 5, 2, 404}); // 404 is not there: passed over
+    EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1, 3, 7}));
+    EXPECT_EQ(list.Count(), 3);
+    for (int id : {5, 9, 2})
+        EXPECT_FALSE(list.Exists(id)) << id;
+    // Keys and positions still agree after the items moved down.
+    EXPECT_EQ(list.Item(2)->Id, 3);
+    EXPECT_EQ(list.Item("7")->Id, 7);
+    list.Delete("3");
+    EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1, 7}));
+    list.Add(R(5)); // a removed id can come back
+    EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1, 7, 5}));
+    list.DeleteIds({});
+    list.DeleteIds({1, 7, 5});
+    EXPECT_EQ(list.Count(), 0);
+}
+
 TEST(KeyedList, DuplicatesAndMissingEntriesFollowTheListsRules) {
     StrictList strict;
     strict.Add(R(1, "first"));
