@@ -177,6 +177,7 @@ void clsInboxModel::LoadPreviewMessage(std::int32_t lPos) {
             lPlayer = static_cast<std::int32_t>((*row)["Player"].AsLong());
             iEmailWeek = AsInt16((*row)["Week"]);
         }
+        ++m_uPreviewLoads;
     }
     m_bSubjectMarker = true;
 }
@@ -208,6 +209,7 @@ void clsInboxModel::LoadEmailPopup(std::int32_t lPos) {
     lPlayer = static_cast<std::int32_t>((*row)["Player"].AsLong());
     iEmailWeek = AsInt16((*row)["Week"]);
     p.sMarker = Marker(*row);
+    ++m_uPopupLoads;
     modDatabase::g_dbStats.Execute("UPDATE Emails SET \"Read\" = 1 WHERE Id = ?", {lId});
     iPopup = 1;
 }

@@ -113,6 +113,41 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     EXPECT_EQ(modGlobals::g_iScreen, 0);
 }
 
+// Loading a mail into a pane puts out the lit button picture of that pane: a
+// row clicked or a Delete for the preview, another row double-clicked beside
+// the open popup for the popup.
+TEST(InboxScreen, AMailLoadedPutsOutItsPanesLitButton) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+    for (int i = 1; i <= 3; ++i)
+        modEmails::AddEmail("AD", "Mail " + std::to_string(i), "Text", 3, "Season", 3, cfg.iTeamSelected, 0, 0, 0);
+    frmMDIMain window;
+    QPointer<frmEmail> pForm = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+    ASSERT_TRUE(pForm);
+
+    ui_testing::Hover(pForm->lblPrint);
+    ASSERT_FALSE(pForm->imgEmailButton->pixmap().isNull());
+    ui_testing::Click(pForm->lblSubject[2]);
+    EXPECT_TRUE(pForm->imgEmailButton->pixmap().isNull()) << "a row clicked";
+    ui_testing::Hover(pForm->lblDelete);
+    ASSERT_FALSE(pForm->imgEmailButton->pixmap().isNull());
+    ui_testing::Click(pForm->lblDelete);
+    EXPECT_EQ(pForm->lblPrevSubject->text(), "Mail 1");
+    EXPECT_TRUE(pForm->imgEmailButton->pixmap().isNull()) << "the mail that moved up is previewed";
+
+    EmailDoubleClick(pForm->lblWeek[1]);
+    ASSERT_FALSE(pForm->picPopup->isHidden());
+    ui_testing::Hover(pForm->lblPopUpButton[3]);
+    ASSERT_FALSE(pForm->imgPopupButton->pixmap().isNull());
+    EmailDoubleClick(pForm->lblWeek[2]); // beside the popup, which covers the subjects
+    EXPECT_EQ(pForm->lblPopSubject->text(), "Mail 1");
+    EXPECT_TRUE(pForm->imgPopupButton->pixmap().isNull());
+    delete pForm.data();
+}
+
 // A mail longer than the preview pane is read there in full: the pane scrolls
 // by the page keys and by the wheel over it, and the next mail starts at its top.
 TEST(InboxScreen, ALongMailScrollsInThePreviewPane) {
