@@ -153,8 +153,9 @@ void clsInboxModel::PreviewRow(std::int16_t r) {
         LoadPreviewMessage(lFirst + r - 1);
         return;
     }
-    // The header or a blank row: the pointer goes back to the selection.
-    m_iPointerRow = iPointer >= 1 && iPointer <= kRows && lSelectedEmail != 0 ? iPointer : 0;
+    // The header or a blank row: the pointer goes back to the selected row,
+    // also when that row is blank (an empty inbox, or a delete that left it so).
+    m_iPointerRow = iPointer >= 1 && iPointer <= kRows ? iPointer : 0;
 }
 
 void clsInboxModel::HoverRow(std::int16_t r) {
@@ -176,6 +177,7 @@ void clsInboxModel::LoadPreviewMessage(std::int32_t lPos) {
             lPlayer = static_cast<std::int32_t>((*row)["Player"].AsLong());
             iEmailWeek = AsInt16((*row)["Week"]);
         }
+        ++m_uPreviewLoads;
     }
     m_bSubjectMarker = true;
 }
@@ -207,6 +209,7 @@ void clsInboxModel::LoadEmailPopup(std::int32_t lPos) {
     lPlayer = static_cast<std::int32_t>((*row)["Player"].AsLong());
     iEmailWeek = AsInt16((*row)["Week"]);
     p.sMarker = Marker(*row);
+    ++m_uPopupLoads;
     modDatabase::g_dbStats.Execute("UPDATE Emails SET \"Read\" = 1 WHERE Id = ?", {lId});
     iPopup = 1;
 }
@@ -225,8 +228,6 @@ void clsInboxModel::AfterRemoval() {
 }
 
 void clsInboxModel::DeleteSelected() {
-    if (lSelectedEmail == 0)
-        return;
     modMultiplayer::AddDeletedEmail(lSelectedEmail);
     modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = ?", {lSelectedEmail});
     AfterRemoval();

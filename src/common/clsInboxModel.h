@@ -77,6 +77,11 @@ public:
     bool PreviewFixedPitch() const { return m_bPrevFixed; }
     bool SubjectMarkerShown() const { return m_bSubjectMarker; }
 
+    // How often an e-mail was loaded into the preview and into the popup: each
+    // load puts out the lit button picture of its pane.
+    std::uint32_t PreviewLoads() const { return m_uPreviewLoads; }
+    std::uint32_t PopupLoads() const { return m_uPopupLoads; }
+
     // A double click on page row r opens its e-mail in the popup and marks it
     // read; the row's marker goes until the page is filled again.
     void DoubleClickRow(std::int16_t r);
@@ -117,4 +122,5 @@ private:
     bool m_bPrevFixed = false;
     bool m_bSubjectMarker = false;
     Popup m_popup;
+    std::uint32_t m_uPreviewLoads = 0, m_uPopupLoads = 0;
 };

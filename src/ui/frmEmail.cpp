@@ -277,6 +277,17 @@ void frmEmail::Render() {
         scrPrevMessage->verticalScrollBar()->setValue(0); // another e-mail starts at its top
     }
 
+    // A mail loaded into a pane puts out that pane's lit button until the
+    // mouse moves over a button again.
+    if (m_model.PreviewLoads() != m_uPreviewLoadsShown) {
+        m_uPreviewLoadsShown = m_model.PreviewLoads();
+        imgEmailButton->setPixmap(QPixmap());
+    }
+    if (m_model.PopupLoads() != m_uPopupLoadsShown) {
+        m_uPopupLoadsShown = m_model.PopupLoads();
+        imgPopupButton->setPixmap(QPixmap());
+    }
+
     const auto& popup = m_model.PopupShown();
     if (m_model.iPopup == 1) {
         imgPopup->setPixmap(MarkerPicture(popup.sMarker));

@@ -81,4 +81,5 @@ private:
 
     clsInboxModel m_model;
     bool m_bRendering = false;
+    std::uint32_t m_uPreviewLoadsShown = 0, m_uPopupLoadsShown = 0;
 };

@@ -241,8 +241,9 @@ void frmOptions::Render() {
         imgOptionYes[u]->setPixmap(OptionsTogglePicture(m_model.Switch(i) == 0));
         imgOptionNo[u]->setPixmap(OptionsTogglePicture(m_model.Switch(i) == 1));
     }
-    if (m_model.PrestigeEnabled())
-        txtTeamPrestige->setText(Text(m_model.sPrestige));
+    // Locked in a multiplayer league without the commissioner, the box still
+    // shows the user's school's prestige.
+    txtTeamPrestige->setText(Text(m_model.sPrestige));
     m_bRendering = false;
 }
 

@@ -44,7 +44,23 @@ TEST_F(Inbox, AnEmptyInbox) {
     EXPECT_EQ(inbox.BarValue(), 1);
     EXPECT_EQ(inbox.lSelectedEmail, 0);
     EXPECT_FALSE(inbox.ActionLit());
+    // The opening click on row 1 finds no mail and puts the pointer back on
+    // the selected row, which is row 1; the bare screen hides it again.
+    EXPECT_EQ(inbox.PointerRow(), 1);
+    inbox.HoverRow(inbox.iPointer);
     EXPECT_EQ(inbox.PointerRow(), 0);
+    inbox.PreviewRow(0);
+    EXPECT_EQ(inbox.PointerRow(), 1) << "a click on the header brings it back";
+    EXPECT_FALSE(inbox.SubjectMarkerShown());
+
+    // Delete asks nothing of the selection: the empty one goes onto the
+    // deleted-mail list as it stands, and the summary panel recounts.
+    inbox.DeleteSelected();
+    EXPECT_EQ(modMultiplayer::g_lDeletedEmailCount, 1);
+    EXPECT_EQ(modMultiplayer::g_alDeletedEmailIds[1], 0);
+    EXPECT_EQ(iRecounts, 1);
+    EXPECT_EQ(inbox.lEmailCount, 0);
+    EXPECT_EQ(inbox.PointerRow(), 1);
 }
 
 TEST_F(Inbox, PagesOfTwentyTwo) {

@@ -2,11 +2,13 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -111,6 +113,84 @@ TEST_F(OptionsScreen, ListsShowAndSaveBackTheirValues) {
     model.Save();
     EXPECT_EQ(cfg.iInjury, 4);
     EXPECT_EQ(cfg.iConfMovement, 1);
+}
+
+// The five lists and the nine switches held against the written-down tables:
+// every entry in its place with its value, shown on load and stored on save,
+// and what a value or a text in no entry gives.
+TEST_F(OptionsScreen, ListsAndSwitchesMatchTheWrittenTables) {
+    const testing_support::ReferenceTables ref("tests/common/data/options_tables.txt");
+    auto& cfg = *modGlobals::g_oConfig;
+    const std::map<std::string, std::pair<eList, std::int16_t*>> lists = {
+        {"injury", {eList::Injury, &cfg.iInjury}},
+        {"prestige", {eList::Prestige, &cfg.iPrestigeChange}},
+        {"movement", {eList::Movement, &cfg.iConfMovement}},
+        {"ratings", {eList::Ratings, &cfg.iRatingType}},
+        {"overall", {eList::Overall, &cfg.iOverallType}},
+    };
+    std::map<std::string, std::size_t> seen;
+    for (const auto& row : ref.Table("entries")) {
+        const auto& [e, pValue] = lists.at(row.Text(0));
+        const auto entries = clsOptionsModel::Entries(e);
+        const auto iPos = static_cast<std::size_t>(row.Int(1));
+        ++seen[row.Text(0)];
+        ASSERT_LE(iPos, entries.size()) << row.Where(1);
+        EXPECT_EQ(entries[iPos - 1].sText, row.Text(2)) << row.Where(2);
+        EXPECT_EQ(entries[iPos - 1].iValue, row.Int(3)) << row.Where(3);
+        *pValue = static_cast<std::int16_t>(row.Int(3));
+        model.Load();
+        EXPECT_EQ(model.ListText(e), row.Text(2)) << row.Where(2) << " shown on load";
+        *pValue = -1;
+        model.ChooseList(e, row.Text(2));
+        Host().ExpectMessage("Game options saved.");
+        ASSERT_TRUE(model.Save());
+        EXPECT_EQ(*pValue, row.Int(3)) << row.Where(3) << " stored on save";
+    }
+    for (const auto& [sName, list] : lists)
+        EXPECT_EQ(seen[sName], clsOptionsModel::Entries(list.first).size()) << sName << ": entries beyond the table";
+
+    for (const auto& row : ref.Table("fallbacks")) {
+        const auto& [e, pValue] = lists.at(row.Text(0));
+        *pValue = 99;
+        model.Load();
+        EXPECT_EQ(model.ListText(e), row.Text(1) == "-" ? "" : row.Text(1)) << row.Where(1);
+        *pValue = 77;
+        model.ChooseList(e, "average"); // matched with its case
+        Host().ExpectMessage("Game options saved.");
+        ASSERT_TRUE(model.Save());
+        EXPECT_EQ(*pValue, row.Text(2) == "-" ? 77 : row.Int(2)) << row.Where(2);
+    }
+
+    using Get = std::int16_t (clsOptions::*)(std::int16_t) const;
+    const std::map<std::string, Get> switches = {
+        {"Budget", &clsOptions::GetHumanBudgetAI},       {"Scheduling", &clsOptions::GetHumanSchedulingAI},
+        {"Roster", &clsOptions::GetHumanRosterAI},       {"Gameplan", &clsOptions::GetHumanGameplanAI},
+        {"Staff", &clsOptions::GetHumanStaffAI},         {"Transfer", &clsOptions::GetHumanTransferAI},
+        {"Recruit", &clsOptions::GetHumanRecruitAI},     {"Train", &clsOptions::GetHumanTrainAI},
+        {"Academics", &clsOptions::GetHumanAcademicsAI},
+    };
+    auto& options = *modGlobals::g_oOptions;
+    const auto rows = ref.Table("switches");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(clsOptionsModel::kSwitches));
+    const std::int16_t iUser = cfg.iTeamSelected;
+    for (const auto& row : rows) {
+        const auto i = static_cast<std::int16_t>(row.Int(0));
+        EXPECT_EQ(std::string(clsOptionsModel::SwitchCaption(i)), row.Text(1)) << row.Where(1);
+        // Every switch Yes, then this row's No: only its task is the user's.
+        model.Load();
+        for (std::int16_t k = 1; k <= clsOptionsModel::kSwitches; ++k)
+            model.ClickSwitch(k, true);
+        model.ClickSwitch(i, false);
+        Host().ExpectMessage("Game options saved.");
+        ASSERT_TRUE(model.Save());
+        for (const auto& other : rows)
+            EXPECT_EQ((options.*switches.at(other.Text(2)))(iUser), other.Int(0) == i ? 1 : 0)
+                << row.Where(2) << " saved, " << other.Text(2) << " read";
+        model.Load();
+        for (const auto& other : rows)
+            EXPECT_EQ(model.Switch(static_cast<std::int16_t>(other.Int(0))), other.Int(0) == i ? 1 : 0)
+                << row.Where(2) << " loaded";
+    }
 }
 
 TEST_F(OptionsScreen, NamesTogglesSwitchesAndTheTrophyAreWritten) {

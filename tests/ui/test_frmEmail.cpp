@@ -8,6 +8,7 @@
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
@@ -111,6 +112,130 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     modTeamSummary::SetHandlers({});
     delete pForm.data();
     EXPECT_EQ(modGlobals::g_iScreen, 0);
+}
+
+// Every control of the inbox and its popup stands where the written-down
+// layout puts it, to within a pixel of its twips.
+TEST(InboxScreen, ControlsStandWhereTheLayoutPutsThem) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+    for (int i = 1; i <= 22; ++i)
+        modEmails::AddEmail("AD", "Mail " + std::to_string(i), "Text", 3, "Season", 3, cfg.iTeamSelected, 0, 0, 0);
+    frmMDIMain window;
+    QPointer<frmEmail> pForm = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+    ASSERT_TRUE(pForm);
+    const testing_support::ReferenceTables ref("tests/ui/data/inbox_layout.txt");
+
+    // A twips value against a pixel one; "-" is a value the layout leaves open.
+    const auto near = [](const testing_support::ReferenceRow& row, std::size_t iCol, int iPixels) {
+        if (row.Text(iCol) == "-")
+            return;
+        EXPECT_NEAR(iPixels, row.Int(iCol) / 15.0, 1.0) << row.Where(iCol);
+    };
+    const auto place = [&](const testing_support::ReferenceRow& row, QWidget* pWidget, QWidget* pWithin) {
+        ASSERT_TRUE(pWidget) << row.Where(0) << ": no such control";
+        const QPoint at = pWidget->mapTo(pWithin, QPoint(0, 0));
+        near(row, 1, at.x());
+        near(row, 2, at.y());
+        near(row, 3, pWidget->width());
+        near(row, 4, pWidget->height());
+    };
+    const auto control = [](QWidget* pIn, const std::string& sName) {
+        // The preview text scrolls in its pane: the pane holds the label's place.
+        const QString s = QString::fromStdString(sName == "lblPrevMessage" ? "scrPrevMessage" : sName);
+        return pIn->findChild<QWidget*>(s);
+    };
+
+    const auto& window_row = ref.Table("window").front();
+    near(window_row, 1, pForm->x());
+    near(window_row, 2, pForm->y());
+    near(window_row, 3, pForm->width());
+    near(window_row, 4, pForm->height());
+    for (const auto& row : ref.Table("controls"))
+        place(row, control(pForm, row.Text(0)), pForm);
+    for (const auto& row : ref.Table("popup controls"))
+        place(row, control(pForm->picPopup, row.Text(0)), pForm->picPopup);
+
+    const auto tops = ref.Table("row tops");
+    ASSERT_EQ(tops.size(), static_cast<std::size_t>(frmEmail::kRows + 1));
+    for (const auto& column : ref.Table("columns")) {
+        for (const auto& top : tops) {
+            const int r = top.Int(0);
+            QWidget* p = control(pForm, column.Text(0) + "_" + std::to_string(r));
+            ASSERT_TRUE(p) << column.Where(0) << " row " << r;
+            near(column, 1, p->x());
+            near(column, 2, p->width());
+            near(top, 1, p->y());
+            EXPECT_NEAR(p->height(), 255 / 15.0, 1.0);
+        }
+        EXPECT_EQ(static_cast<QLabel*>(control(pForm, column.Text(0) + "_0"))->text().toStdString(), column.Text(3));
+    }
+    const auto& picture = ref.Table("row picture").front();
+    for (const auto& top : tops) {
+        const int r = top.Int(0);
+        if (r == 0)
+            continue;
+        QLabel* p = pForm->imgEmail[static_cast<std::size_t>(r)];
+        near(picture, 1, p->x());
+        near(picture, 2, p->width());
+        near(picture, 3, p->height());
+        EXPECT_NEAR(p->y(), top.Int(1) / 15.0, 5 / 15.0 + 1.0) << top.Where(1);
+    }
+    for (const auto& row : ref.Table("summary")) {
+        const auto i = static_cast<std::size_t>(row.Int(0));
+        EXPECT_EQ(pForm->lblSummary[i]->text().toStdString(), row.Text(1)) << row.Where(1);
+        near(row, 2, pForm->lblSummary[i]->x());
+        near(row, 3, pForm->lblSummary[i]->y());
+        EXPECT_NEAR(pForm->lblSummary[i]->width(), 2265 / 15.0, 1.0);
+        near(row, 3, pForm->lblEmailData[i + 1]->y());
+        EXPECT_NEAR(pForm->lblEmailData[i + 1]->x(), 10725 / 15.0, 1.0);
+        EXPECT_NEAR(pForm->lblEmailData[i + 1]->width(), 450 / 15.0, 1.0);
+    }
+    for (const auto& row : ref.Table("pointer tops")) {
+        ui_testing::Hover(pForm->lblSubject[static_cast<std::size_t>(row.Int(0))]);
+        ASSERT_FALSE(pForm->imgPointer->isHidden()) << row.Where(0);
+        near(row, 1, pForm->imgPointer->y());
+        EXPECT_NEAR(pForm->imgPointer->x(), 3600 / 15.0, 1.0);
+    }
+    delete pForm.data();
+}
+
+// Loading a mail into a pane puts out the lit button picture of that pane: a
+// row clicked or a Delete for the preview, another row double-clicked beside
+// the open popup for the popup.
+TEST(InboxScreen, AMailLoadedPutsOutItsPanesLitButton) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+    for (int i = 1; i <= 3; ++i)
+        modEmails::AddEmail("AD", "Mail " + std::to_string(i), "Text", 3, "Season", 3, cfg.iTeamSelected, 0, 0, 0);
+    frmMDIMain window;
+    QPointer<frmEmail> pForm = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+    ASSERT_TRUE(pForm);
+
+    ui_testing::Hover(pForm->lblPrint);
+    ASSERT_FALSE(pForm->imgEmailButton->pixmap().isNull());
+    ui_testing::Click(pForm->lblSubject[2]);
+    EXPECT_TRUE(pForm->imgEmailButton->pixmap().isNull()) << "a row clicked";
+    ui_testing::Hover(pForm->lblDelete);
+    ASSERT_FALSE(pForm->imgEmailButton->pixmap().isNull());
+    ui_testing::Click(pForm->lblDelete);
+    EXPECT_EQ(pForm->lblPrevSubject->text(), "Mail 1");
+    EXPECT_TRUE(pForm->imgEmailButton->pixmap().isNull()) << "the mail that moved up is previewed";
+
+    EmailDoubleClick(pForm->lblWeek[1]);
+    ASSERT_FALSE(pForm->picPopup->isHidden());
+    ui_testing::Hover(pForm->lblPopUpButton[3]);
+    ASSERT_FALSE(pForm->imgPopupButton->pixmap().isNull());
+    EmailDoubleClick(pForm->lblWeek[2]); // beside the popup, which covers the subjects
+    EXPECT_EQ(pForm->lblPopSubject->text(), "Mail 1");
+    EXPECT_TRUE(pForm->imgPopupButton->pixmap().isNull());
+    delete pForm.data();
 }
 
 // A mail longer than the preview pane is read there in full: the pane scrolls

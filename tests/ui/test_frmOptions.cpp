@@ -92,4 +92,29 @@ TEST(OptionsScreenForm, ChangedWithTheKeyboardAndSaved) {
     delete pForm.data();
 }
 
+// A coach of a multiplayer league without the commissioner's login sees his
+// school's prestige in the locked box, and his Save writes none.
+TEST(OptionsScreenForm, AMultiplayerCoachSeesHisPrestigeLocked) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.iMultiplayer = 1;
+    auto& team = *modGlobals::g_oTeams->ItemById(cfg.iTeamSelected);
+    team.dPrestige = 64.25;
+    frmMDIMain window;
+    QPointer<frmOptions> pForm = dynamic_cast<frmOptions*>(modInterface::LoadScreen("GameOptions"));
+    ASSERT_TRUE(pForm);
+    EXPECT_FALSE(pForm->txtTeamPrestige->isEnabled());
+    EXPECT_FALSE(pForm->cmbTeamPrestige->isEnabled());
+    EXPECT_FALSE(pForm->cmbUserTeam->isEnabled());
+    EXPECT_EQ(pForm->txtTeamPrestige->text(), "64.2");
+    ui_testing::Click(pForm->lblSuspend[2]);
+    EXPECT_EQ(pForm->txtTeamPrestige->text(), "64.2") << "a click keeps it shown";
+    host.ExpectMessage("Game options saved.");
+    ui_testing::Click(pForm->lblSave);
+    EXPECT_DOUBLE_EQ(team.dPrestige, 64.25);
+    delete pForm.data();
+}
+
 } // namespace
