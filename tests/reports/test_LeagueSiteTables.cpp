@@ -73,6 +73,57 @@ std::string LeaderCell(const std::string& sValue, const clsPlayerSeasonStats& li
 
 std::string C3(const std::string& s) { return "<td class=c3>" + s + "</td>"; }
 
+// Gives the player a season row whose every statistic column holds the value
+// fnValue gives for the column's place (the tackles and sacks, which count
+// halves, a half more), with one game played, and answers the line it loads.
+clsPlayerSeasonStats SeasonRow(const std::string& sTable, const clsPlayer& p,
+                               const std::function<double(int)>& fnValue) {
+    auto& db = modDatabase::g_dbStats;
+    const long long lId = p.Id;
+    db.Execute("INSERT INTO " + sTable + " (PlayerId, TeamId) VALUES (?, ?)", {lId, static_cast<long long>(p.Team)});
+    const std::string sSelect = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
+    const auto blank = db.QueryRow(sSelect, {lId});
+    EXPECT_TRUE(blank);
+    std::string sSet;
+    std::vector<platform::DbValue> values;
+    int iColumn = 0;
+    for (const std::string& sColumn : blank->Columns()) {
+        if (sColumn == "PlayerId" || sColumn == "Id" || sColumn == "TeamId" || sColumn == "GameId")
+            continue;
+        const bool bHalves = sColumn.find("Sacks") != std::string::npos || sColumn.find("Tackles") != std::string::npos;
+        sSet += (sSet.empty() ? "" : ", ") + sColumn + " = ?";
+        values.emplace_back(sColumn == "Games" ? 1.0 : fnValue(iColumn++) + (bHalves ? 0.5 : 0.0));
+    }
+    values.emplace_back(lId);
+    db.Execute("UPDATE " + sTable + " SET " + sSet + " WHERE PlayerId = ?", values);
+    clsPlayerSeasonStats line;
+    line.LoadRecordsetStats(*db.QueryRow(sSelect, {lId}), 1);
+    return line;
+}
+
+// The players of the league's teams, the first n of them.
+std::vector<const clsPlayer*> RosteredPlayers(std::size_t n) {
+    std::vector<const clsPlayer*> players;
+    for (const auto& p : *modGlobals::g_oPlayers)
+        if (p->Team > 0 && players.size() < n)
+            players.push_back(p.get());
+    return players;
+}
+
+// A sort value as the data file writes it: a sum of names and numbers, or
+// the ratio of two such sums.
+double SortValue(const std::string& sValue, const clsPlayerSeasonStats& line) {
+    auto sum = [&](const std::string& s) {
+        double d = 0;
+        std::istringstream in(s);
+        for (std::string sTerm; std::getline(in, sTerm, '+');)
+            d += std::isdigit(static_cast<unsigned char>(sTerm[0])) ? std::stod(sTerm) : Read(line, sTerm);
+        return d;
+    };
+    const auto slash = sValue.find(" / ");
+    return slash == std::string::npos ? sum(sValue) : sum(sValue.substr(0, slash)) / sum(sValue.substr(slash + 3));
+}
+
 using LeagueSiteTables = SiteLeague;
 
 TEST_F(LeagueSiteTables, LeaderTablesTitlesHeadingsAndEveryCell) {
@@ -81,36 +132,12 @@ TEST_F(LeagueSiteTables, LeaderTablesTitlesHeadingsAndEveryCell) {
     const std::string sTable = "PlayerStats" + std::to_string(cfg.iYearStart);
     auto& db = modDatabase::g_dbStats;
     ASSERT_TRUE(db.TableExists(sTable));
-    const clsPlayer* pLeader = nullptr;
-    for (const auto& p : *modGlobals::g_oPlayers)
-        if (p->Team > 0) {
-            pLeader = p.get();
-            break;
-        }
-    ASSERT_NE(pLeader, nullptr);
+    const auto players = RosteredPlayers(1);
+    ASSERT_EQ(players.size(), 1u);
+    const clsPlayer* pLeader = players[0];
     const long long lId = pLeader->Id;
-    // Every column of his season row gets its own value (the tackles and
-    // sacks, which count halves, a half); one game played, so that every
-    // qualifier is met.
-    db.Execute("INSERT INTO " + sTable + " (PlayerId, TeamId) VALUES (?, ?)", {lId, static_cast<long long>(pLeader->Team)});
-    const std::string sSelect = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
-    const auto blank = db.QueryRow(sSelect, {lId});
-    ASSERT_TRUE(blank);
-    std::string sSet;
-    std::vector<platform::DbValue> values;
-    double dNext = 20;
-    for (const std::string& sColumn : blank->Columns()) {
-        if (sColumn == "PlayerId" || sColumn == "Id" || sColumn == "TeamId" || sColumn == "GameId")
-            continue;
-        const bool bHalves = sColumn.find("Sacks") != std::string::npos || sColumn.find("Tackles") != std::string::npos;
-        sSet += (sSet.empty() ? "" : ", ") + sColumn + " = ?";
-        values.emplace_back(sColumn == "Games" ? 1.0 : dNext + (bHalves ? 0.5 : 0.0));
-        dNext += 7;
-    }
-    values.emplace_back(lId);
-    db.Execute("UPDATE " + sTable + " SET " + sSet + " WHERE PlayerId = ?", values);
-    clsPlayerSeasonStats line;
-    line.LoadRecordsetStats(*db.QueryRow(sSelect, {lId}), 1);
+    // Every column of his season row its own value.
+    const clsPlayerSeasonStats line = SeasonRow(sTable, *pLeader, [](int i) { return 20.0 + 7 * i; });
     ASSERT_EQ(line.iGames, 1);
 
     CardIds cards;
@@ -154,6 +181,52 @@ TEST_F(LeagueSiteTables, LeaderTablesTitlesHeadingsAndEveryCell) {
         iFrom = i + 1;
     }
     EXPECT_EQ(cards, CardIds(9, static_cast<std::int32_t>(lId)));
+}
+
+// Six leaders whose every column orders them differently: each table lists
+// them by its own value alone, highest first.
+TEST_F(LeagueSiteTables, EachLeaderTableOrdersByItsOwnValue) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    const std::string sTable = "PlayerStats" + std::to_string(cfg.iYearStart);
+    ASSERT_TRUE(modDatabase::g_dbStats.TableExists(sTable));
+    const auto players = RosteredPlayers(6);
+    ASSERT_EQ(players.size(), 6u);
+    std::vector<clsPlayerSeasonStats> lines;
+    for (std::size_t p = 0; p < players.size(); ++p)
+        lines.push_back(SeasonRow(sTable, *players[p], [p](int i) {
+            // A different order of the six in every column, every value 20 or more.
+            const int n = static_cast<int>(p);
+            return 20.0 + static_cast<double>(((n * 7 + i * 13 + 3) * (n * 11 + i * 5 + 7)) % 389);
+        }));
+    CardIds cards;
+    WriteLeadersPage(Reports() / "leagueleaders.htm", cards);
+    const auto page = Page("leagueleaders.htm");
+    const ReferenceTables ref("tests/reports/data/league_site_tables.txt");
+    std::size_t iFrom = 0;
+    for (const ReferenceRow& r : ref.Table("leader categories")) {
+        std::vector<std::pair<double, std::int32_t>> byValue;
+        for (std::size_t p = 0; p < players.size(); ++p)
+            byValue.emplace_back(SortValue(r.Text(5), lines[p]), players[p]->Id);
+        std::sort(byValue.begin(), byValue.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 1; i < byValue.size(); ++i)
+            ASSERT_NE(byValue[i - 1].first, byValue[i].first) << r.Where(5) << ": two leaders tie";
+        std::vector<std::int32_t> expected, shown;
+        for (const auto& [d, lId] : byValue)
+            expected.push_back(lId);
+        const std::string sTitle = "<a name=\"" + r.Text(1) + "\">";
+        std::size_t i = iFrom;
+        while (i < page.size() && page[i].find(sTitle) == std::string::npos)
+            ++i;
+        ASSERT_LT(i, page.size()) << r.Where(1);
+        for (i += 2; i < page.size() && page[i] != "</table>"; ++i) {
+            const auto at = page[i].find("playercard/player");
+            ASSERT_NE(at, std::string::npos) << page[i];
+            shown.push_back(std::stoi(page[i].substr(at + 17)));
+        }
+        EXPECT_EQ(shown, expected) << r.Where(5);
+        iFrom = i;
+    }
 }
 
 // A ranking cell as the data file writes it.
