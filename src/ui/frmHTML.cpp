@@ -65,9 +65,10 @@ QMainWindow* NewFrame(QWidget* pParent, const std::string& sCaption, int iWidth)
     // Closing the last page window never ends the game.
     pWindow->setAttribute(Qt::WA_QuitOnClose, false);
     pWindow->setWindowTitle(QString::fromStdString(sCaption));
-    QMenu* pFile = pWindow->menuBar()->addMenu(QStringLiteral("&File"));
+    // The captions as the window has always read: only Exit has a key of its own.
+    QMenu* pFile = pWindow->menuBar()->addMenu(QStringLiteral("File"));
     pFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* pPrint = pFile->addAction(QStringLiteral("&Print"));
+    QAction* pPrint = pFile->addAction(QStringLiteral("Print"));
     pPrint->setObjectName(QStringLiteral("mnuPrint"));
     QObject::connect(pPrint, &QAction::triggered, pWindow, [pWindow] { PrintPreview(pWindow); });
     pFile->addSeparator()->setObjectName(QStringLiteral("sp1"));

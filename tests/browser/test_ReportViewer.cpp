@@ -1,6 +1,6 @@
 // The page window with the real web view, offscreen: the league site's index
 // with its frames and scripts, the control panel's Go, a page that opens a
-// window, the File menu by keys, printing, a page not written and a link that
+// window, the File menu, printing, a page not written and a link that
 // leads out of the save.
 #include "reports/SiteFixture.h"
 
@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPrinter>
 #include <QTest>
@@ -147,12 +149,23 @@ TEST_F(ReportViewer, APageThatOpensAWindowOpensASecondPageWindow) {
         << pSecond->windowTitle().toStdString();
 }
 
-TEST_F(ReportViewer, AltFThenXClosesTheWindow) {
+// The File menu reads "File" with "Print", a separator and "E&xit": only
+// Exit has a key of its own. Opened from the menu bar, its X closes the window.
+TEST_F(ReportViewer, TheFileMenuReadsAsWrittenAndItsXCloses) {
     WriteSite();
     QWidget* pWindow = Show(Reports() / "top25.htm");
     QPointer<QWidget> pGuard(pWindow);
+    auto* pFile = pWindow->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(pFile->title(), QStringLiteral("File"));
+    QStringList items;
+    for (QAction* pAction : pFile->actions())
+        items << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Print"), QStringLiteral("-"), QStringLiteral("E&xit")}));
     pWindow->activateWindow();
-    QTest::keyClick(pWindow, Qt::Key_F, Qt::AltModifier);
+    auto* pBar = pWindow->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->actionGeometry(pFile->menuAction()).center());
     ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << "no File menu";
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
     EXPECT_TRUE(WaitFor([&] { return pGuard.isNull() || !pGuard->isVisible(); }, 5000));

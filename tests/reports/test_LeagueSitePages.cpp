@@ -649,4 +649,53 @@ TEST_F(LeagueSitePages, TransferCandidatesByPositionAndValue) {
     EXPECT_EQ(CountContaining(Page("transferlist.htm"), "<tr><td class=c6><center>"), static_cast<int>(order.size()));
 }
 
+// The lists under a poll need teams past the 25th: the full league.
+class LeagueSitePollLists : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.AllowMessages();
+        modGlobals::g_oLeague->SetLeagueAbbr("TL");
+    }
+    testing_support::TestLeague league{testing_support::eLeague::Default};
+    SiteHost host;
+    EveryPageWritten everyPage;
+};
+
+TEST_F(LeagueSitePollLists, OthersReceivingVotesStopAtTheFirstWithoutAndTheDroppedKeepTheCurrentOrder) {
+    auto& r = *modGlobals::g_oRankings;
+    const auto iTeams = static_cast<std::int16_t>(modGlobals::g_oTeams->Count());
+    ASSERT_GT(iTeams, 32);
+    for (std::int16_t i = 1; i <= iTeams; ++i) {
+        r.SetMediaPoll(i, i);
+        r.SetCoachPoll(i, i);
+        auto& k = *r.ItemById(i);
+        k.MediaPollRank = k.CoachPollRank = i;
+        k.MediaPollVotes = k.CoachPollVotes = i <= 25 ? 1000 - i : 0;
+        k.PrevMediaRank = k.PrevCoachRank = 0;
+    }
+    // Media: 26th and 27th have votes, 28th none, so the 29th's are not listed;
+    // the 27th and 30th were ranked, the 31st was 26th before.
+    r.ItemById(26)->MediaPollVotes = 37.5;
+    r.ItemById(27)->MediaPollVotes = 12;
+    r.ItemById(29)->MediaPollVotes = 5;
+    r.ItemById(27)->PrevMediaRank = 17;
+    r.ItemById(30)->PrevMediaRank = 25;
+    r.ItemById(31)->PrevMediaRank = 26;
+    WriteTop25Page(modPlayerCard::SavePageFolder("reports") / "top25.htm");
+    const auto lines = ReadLines(modPlayerCard::SavePageFolder("reports") / "top25.htm");
+    auto link = [](std::int16_t i) {
+        return "<a href=\"team" + std::to_string(i) + ".htm\">" +
+               modHTML::HtmlEscape(modGlobals::g_oTeams->ItemById(i)->GetTeamName()) + "</a>";
+    };
+    std::vector<std::string> lists;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].rfind("<tr><td class=c9 colspan=10><b>", 0) == 0)
+            lists.push_back(lines[i + 1]);
+    EXPECT_EQ(lists, (std::vector<std::string>{
+                         "<tr><td class=c6 colspan=10>" + link(26) + " 38, " + link(27) + " 12</td></tr>",
+                         "<tr><td class=c6 colspan=10>" + link(27) + " (17), " + link(30) + " (25)</td></tr>",
+                         // The coaches poll: nobody past the 25th with votes, nobody dropped.
+                         "<tr><td class=c6 colspan=10></td></tr>", "<tr><td class=c6 colspan=10></td></tr>"}));
+}
+
 } // namespace
