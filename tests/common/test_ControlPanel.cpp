@@ -3,8 +3,12 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "season/clsSchedule.h"
+#include "support/ReferenceTables.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <set>
 #include <string>
@@ -163,6 +167,63 @@ TEST_F(ControlPanelMenus, TabsByStageAndLeagueKind) {
     EXPECT_EQ(m.iMenu, clsMenuModel::History);
     m.RefreshMenuOptions();
     EXPECT_EQ(m.iMenu, clsMenuModel::Camp);
+}
+
+// A quoted cell of the written copy without its quotes (an item keeps its leading blanks).
+std::string Unquoted(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+const testing_support::ReferenceTables& PanelCopy() {
+    static const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
+    return ref;
+}
+
+TEST_F(ControlPanelMenus, EveryMenuAndItemHeldAgainstTheWrittenCopy) {
+    const auto& ref = PanelCopy();
+    std::map<int, std::vector<const testing_support::ReferenceRow*>> items;
+    for (const auto& row : ref.Table("items"))
+        items[row.Int(0)].push_back(&row);
+    modGlobals::g_iCommishLogin = 1;
+    for (const auto& menu : ref.Table("menus")) {
+        const auto iMenu = static_cast<std::int16_t>(menu.Int(0));
+        const int iLines = menu.Int(3), iRange = menu.Int(4);
+        EXPECT_EQ(clsMenuModel::LacesPicture(iMenu), menu.Text(2)) << menu.Where(2);
+        // Outside the Season weeks 1 to 15, in a week where the Camp menu's items are all there.
+        modGlobals::g_oConfig->SetStage("Training Camp");
+        modGlobals::g_oConfig->iWeek = 3;
+        m.aiItemEnabled.fill(7); // a flag no build writes
+        m.iMenu = iMenu;
+        m.LoadMenuItems();
+        ASSERT_EQ(static_cast<int>(items[iMenu].size()), iLines) << menu.Where(3);
+        for (const auto* pItem : items[iMenu]) {
+            const int i = pItem->Int(1);
+            const auto& line = m.lines[static_cast<std::size_t>(i)];
+            EXPECT_EQ(line.sCaption, Unquoted(pItem->Text(2))) << pItem->Where(2);
+            const std::string& sAction = pItem->Text(3);
+            const bool bHeading = sAction == "heading";
+            EXPECT_EQ(m.IsItem(i), !bHeading) << pItem->Where(2);
+            if (bHeading)
+                EXPECT_EQ(m.aiItemEnabled[static_cast<std::size_t>(i)], 0) << pItem->Where(3);
+            else
+                EXPECT_NE(m.aiItemEnabled[static_cast<std::size_t>(i)], 7) << pItem->Where(3);
+            // A screen key opens through the router; a page or an own action is the panel's.
+            const bool bKey = !bHeading && sAction != "own" && sAction.rfind("page ", 0) != 0;
+            EXPECT_EQ(m.ItemKey(i), bKey ? sAction : std::string()) << pItem->Where(3);
+        }
+        for (int i = iLines + 1; i <= clsMenuModel::kLines; ++i) {
+            EXPECT_EQ(m.lines[static_cast<std::size_t>(i)].sCaption, "") << menu.Where(3) << " line " << i;
+            // The flags up to the menu's range are written, those above it kept.
+            EXPECT_EQ(m.aiItemEnabled[static_cast<std::size_t>(i)], i <= iRange ? 0 : 7) << menu.Where(4) << " line " << i;
+        }
+    }
+    for (const auto& row : ref.Table("award captions")) {
+        modGlobals::g_oConfig->SetStage(row.Text(0));
+        modGlobals::g_oConfig->iWeek = static_cast<std::int16_t>(row.Int(1));
+        m.iMenu = clsMenuModel::Season;
+        m.LoadMenuItems();
+        EXPECT_EQ(m.lines[23].sCaption, Unquoted(row.Text(2))) << row.Where(2);
+    }
 }
 
 TEST(ControlPanelPointer, TopsAndPictures) {
