@@ -291,7 +291,7 @@ void EachTeamWithProgress(const std::string& sMessage, Fn&& fn) {
 
 void clsMenuModel::FixHumanOptions() {
     if (platform::Host().AskYesNo("This will set the control for hiring coaches, transfers, recruiting and scheduling "
-                                  "on human teams to manual. Do you still wish to proceed?") != 1)
+                                  "on human teams to manual. Do you still wish to procede?") != 1)
         return;
     EachTeamWithProgress("Updating human options", [](clsTeam& t) {
         if (modGlobals::g_oConfig->GetTeamHuman(t.Id) <= 0)
@@ -307,7 +307,7 @@ void clsMenuModel::FixHumanOptions() {
 void clsMenuModel::FixDepthCharts() {
     if (platform::Host().AskYesNo("This will fix all depth charts for human teams with an issue that would stop "
                                   "simming. This action could potentially change any spot on the rosters for these "
-                                  "teams. Do you still wish to proceed?") != 1)
+                                  "teams. Do you still wish to procede?") != 1)
         return;
     EachTeamWithProgress("Fixing depth charts", [](clsTeam& t) {
         if (modGlobals::g_oConfig->GetTeamHuman(t.Id) > 0 && modDepthChartAI::ValidateDepthCharts(t.Id) < 0)

@@ -226,6 +226,40 @@ TEST_F(ControlPanelMenus, EveryMenuAndItemHeldAgainstTheWrittenCopy) {
     }
 }
 
+// The commissioner's two tools ask their question as written, and work under
+// a progress window of one step per team.
+TEST_F(ControlPanelMenus, CommissionerToolsAskAndShowTheirTextsAsWritten) {
+    std::map<std::string, const testing_support::ReferenceRow*> questions, progress;
+    for (const auto& row : PanelCopy().Table("questions"))
+        questions[row.Text(0)] = &row;
+    for (const auto& row : PanelCopy().Table("progress"))
+        progress[row.Text(0)] = &row;
+    auto second = std::make_shared<clsTeam>();
+    second->Id = 2;
+    modGlobals::g_oTeams->Add(second);
+    const struct {
+        const char* sAction;
+        void (*fn)();
+    } tools[] = {{"Fix human options", &clsMenuModel::FixHumanOptions}, {"Fix depth chart", &clsMenuModel::FixDepthCharts}};
+    for (const auto& tool : tools) {
+        testing_support::ScriptedHost host;
+        host.QueueAnswer(0);
+        tool.fn();
+        host.QueueAnswer(1);
+        tool.fn();
+        ASSERT_EQ(host.Questions().size(), 2u) << tool.sAction;
+        const auto* pQuestion = questions.at(tool.sAction);
+        EXPECT_EQ(host.Questions()[0], Unquoted(pQuestion->Text(1))) << pQuestion->Where(1);
+        // A no opens nothing; a yes one window, one step for each team.
+        const auto* pProgress = progress.at(tool.sAction);
+        ASSERT_EQ(host.ProgressOpenings().size(), 1u) << tool.sAction;
+        EXPECT_EQ(pProgress->Text(2), "teams");
+        EXPECT_EQ(host.ProgressOpenings()[0], (std::pair<long, std::string>{2, Unquoted(pProgress->Text(1))}))
+            << pProgress->Where(1);
+        EXPECT_EQ(host.ProgressTicks(), 2) << tool.sAction;
+    }
+}
+
 TEST(ControlPanelPointer, TopsAndPictures) {
     const std::int32_t tops[] = {2960, 3200, 3420, 3640, 3870, 4090, 4320, 4540, 4770, 4990, 5220, 5440, 5670,
                                  5890, 6120, 6340, 6570, 6790, 7020, 7240, 7470, 7690, 7920, 8140, 8370};
