@@ -63,10 +63,9 @@ public:
     // entry has them refilled (locked entries stay).
     static void FixDepthCharts();
     // The progress maximum of updating the record pages: three kinds for
-    // each team, each conference and the league.
-    static std::int32_t RecordReportsMax(std::int32_t lTeams, std::int32_t lConferences) {
-        return 3 * (lTeams + lConferences + 1);
-    }
+    // each team, and 33 for the conferences and the league, room for ten
+    // conferences. With more, the last steps find the bar full already.
+    static std::int32_t RecordReportsMax(std::int32_t lTeams) { return 3 * lTeams + 33; }
 
     // The web page Print report writes for the screen in view: a league page
     // by its number or a page of the summary team by its kind, or none.
