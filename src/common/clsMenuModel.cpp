@@ -253,10 +253,8 @@ bool clsMenuModel::IsItem(int iLine) const {
     return !s.empty() && s[0] == ' ';
 }
 
-bool clsMenuModel::MovesPointer(int iLine, std::int32_t iX) const {
-    if (iLine < 1 || iLine > kLines || iX > 1500 || aiItemEnabled[static_cast<std::size_t>(iLine)] == 0)
-        return false;
-    return IsItem(iLine);
+bool clsMenuModel::PointerLeaves(int iLine, std::int32_t iX) const {
+    return iLine >= 1 && iLine <= kLines && iX <= 1500 && aiItemEnabled[static_cast<std::size_t>(iLine)] != 0;
 }
 
 std::string clsMenuModel::ItemKey(int iLine) const {
