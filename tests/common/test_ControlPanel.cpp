@@ -3,6 +3,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "season/clsSchedule.h"
+#include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 
@@ -223,6 +224,23 @@ TEST_F(ControlPanelMenus, EveryMenuAndItemHeldAgainstTheWrittenCopy) {
         m.iMenu = clsMenuModel::Season;
         m.LoadMenuItems();
         EXPECT_EQ(m.lines[23].sCaption, Unquoted(row.Text(2))) << row.Where(2);
+    }
+}
+
+// After an advance the panel shows the stage's picture and opens the stage's
+// menu, whichever was open; each band held at both ends.
+TEST_F(ControlPanelMenus, StatusAndMenuAfterAnAdvanceHeldAgainstTheWrittenCopy) {
+    for (const auto& row : PanelCopy().Table("status after an advance")) {
+        const auto [iFirst, iLast] = testing_support::cells::Band(row.Text(1));
+        for (const int iWeek : {iFirst, iLast}) {
+            modGlobals::g_oConfig->SetStage(row.Text(0));
+            modGlobals::g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+            EXPECT_EQ(clsMenuModel::StatusAfterAdvance(row.Text(0), static_cast<std::int16_t>(iWeek)), row.Text(2))
+                << row.Where(2) << " week " << iWeek;
+            m.iMenu = clsMenuModel::History;
+            m.UpdateMenuStage();
+            EXPECT_EQ(m.iMenu, row.Int(3)) << row.Where(3) << " week " << iWeek;
+        }
     }
 }
 
