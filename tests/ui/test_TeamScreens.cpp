@@ -5,10 +5,12 @@
 #include "common/modGlobalFunctions.h"
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
+#include "WhenOpen.h"
 #include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/frmCommonDiag.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
 #include "ui/frmPlayerCard.h"
@@ -213,6 +215,38 @@ TEST_F(ControlPanelWindow, NewAndLoadAskTheirQuestionsAndANoChangesNothing) {
     EXPECT_EQ(host.Questions()[1], questions.at("Load"));
     EXPECT_EQ(pMenu->lblItem[2]->text(), sLine2);
     EXPECT_EQ(modGlobals::g_oTeams->Count(), lTeams);
+}
+
+// The commissioner logs in from the Online menu through the password prompt
+// as written; his three tools are usable at once, without another tab click.
+TEST_F(ControlPanelWindow, CommissionerLoginEnablesHisItemsAtOnce) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
+    const std::string sPrompt = ref.ByKey("other texts").at("commissioner password prompt").Text(1);
+    modGlobals::g_oConfig->iMultiplayer = 4321;
+    modGlobals::g_iCommishLogin = 0;
+    pMenu->ClickTab(clsMenuModel::Online);
+    ASSERT_EQ(pMenu->Model().iMenu, clsMenuModel::Online);
+    for (const std::size_t i : {5u, 6u, 7u})
+        EXPECT_EQ(pMenu->Model().aiItemEnabled[i], 0) << i;
+    QString sShown;
+    ui_testing::WhenOpen<frmCommonDiag>(
+        [&sShown](frmCommonDiag& d) {
+            sShown = d.lblMessage->text();
+            d.txtPassword->setText(QStringLiteral("4321"));
+            ui_testing::Click(d.lblYes);
+        },
+        [](frmCommonDiag& d) { d.RightButton(); });
+    ui_testing::Click(pMenu->lblItem[4]);
+    EXPECT_EQ(sShown.toStdString(), sPrompt.substr(1, sPrompt.size() - 2));
+    EXPECT_EQ(modGlobals::g_iCommishLogin, 1);
+    for (const std::size_t i : {5u, 6u, 7u}) {
+        EXPECT_EQ(pMenu->Model().aiItemEnabled[i], 1) << i;
+        EXPECT_EQ(pMenu->Model().lines[i].colour, clsMenuModel::eColour::Normal) << i;
+    }
+    EXPECT_EQ(pMenu->Model().iBusy, 0);
+    modGlobals::g_iCommishLogin = 0;
 }
 
 TEST_F(RosterScreenWindow, FollowsTheTeamChangeAndOpensTheCard) {
