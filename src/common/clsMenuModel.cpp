@@ -253,10 +253,8 @@ bool clsMenuModel::IsItem(int iLine) const {
     return !s.empty() && s[0] == ' ';
 }
 
-bool clsMenuModel::MovesPointer(int iLine, std::int32_t iX) const {
-    if (iLine < 1 || iLine > kLines || iX > 1500 || aiItemEnabled[static_cast<std::size_t>(iLine)] == 0)
-        return false;
-    return IsItem(iLine);
+bool clsMenuModel::PointerLeaves(int iLine, std::int32_t iX) const {
+    return iLine >= 1 && iLine <= kLines && iX <= 1500 && aiItemEnabled[static_cast<std::size_t>(iLine)] != 0;
 }
 
 std::string clsMenuModel::ItemKey(int iLine) const {
@@ -291,7 +289,7 @@ void EachTeamWithProgress(const std::string& sMessage, Fn&& fn) {
 
 void clsMenuModel::FixHumanOptions() {
     if (platform::Host().AskYesNo("This will set the control for hiring coaches, transfers, recruiting and scheduling "
-                                  "on human teams to manual. Do you still wish to proceed?") != 1)
+                                  "on human teams to manual. Do you still wish to procede?") != 1)
         return;
     EachTeamWithProgress("Updating human options", [](clsTeam& t) {
         if (modGlobals::g_oConfig->GetTeamHuman(t.Id) <= 0)
@@ -307,7 +305,7 @@ void clsMenuModel::FixHumanOptions() {
 void clsMenuModel::FixDepthCharts() {
     if (platform::Host().AskYesNo("This will fix all depth charts for human teams with an issue that would stop "
                                   "simming. This action could potentially change any spot on the rosters for these "
-                                  "teams. Do you still wish to proceed?") != 1)
+                                  "teams. Do you still wish to procede?") != 1)
         return;
     EachTeamWithProgress("Fixing depth charts", [](clsTeam& t) {
         if (modGlobals::g_oConfig->GetTeamHuman(t.Id) > 0 && modDepthChartAI::ValidateDepthCharts(t.Id) < 0)

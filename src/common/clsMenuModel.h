@@ -46,8 +46,11 @@ public:
     // The pointer's top in twips for an item line, and which of the two pictures.
     static std::int32_t PointerTop(int iLine);
     static std::int16_t PointerPicture(int iLine) { return iLine % 2 == 0 ? 2 : 1; }
-    // Whether a mouse move at iX twips into line i moves the pointer there.
-    bool MovesPointer(int iLine, std::int32_t iX) const;
+    // Whether a mouse move at iX twips into line i takes the pointer from
+    // where it is: near the line's left edge of a line whose flag is set. It
+    // comes back beside the line when the line is an item; a line left empty
+    // by a shorter menu keeps its flag and only puts the pointer out.
+    bool PointerLeaves(int iLine, std::int32_t iX) const;
     // A line is an item (not a heading) when its caption begins with a blank.
     bool IsItem(int iLine) const;
     // The router key an item opens ("" for an action of the panel's own or none).
@@ -63,10 +66,9 @@ public:
     // entry has them refilled (locked entries stay).
     static void FixDepthCharts();
     // The progress maximum of updating the record pages: three kinds for
-    // each team, each conference and the league.
-    static std::int32_t RecordReportsMax(std::int32_t lTeams, std::int32_t lConferences) {
-        return 3 * (lTeams + lConferences + 1);
-    }
+    // each team, and 33 for the conferences and the league, room for ten
+    // conferences. With more, the last steps find the bar full already.
+    static std::int32_t RecordReportsMax(std::int32_t lTeams) { return 3 * lTeams + 33; }
 
     // The web page Print report writes for the screen in view: a league page
     // by its number or a page of the summary team by its kind, or none.

@@ -291,7 +291,7 @@ ReportResult UpdateRecordReports() {
     ReportResult all;
     const auto& teams = *modGlobals::g_oTeams;
     const auto& confs = *modGlobals::g_oConferences;
-    platform::ProgressScope progress(clsMenuModel::RecordReportsMax(teams.Count(), confs.Count()),
+    platform::ProgressScope progress(clsMenuModel::RecordReportsMax(teams.Count()),
                                      "Updating all record reports");
     // One read of each database for all the pages: each query on its own
     // would take and give back the file's lock, which costs more than the query.

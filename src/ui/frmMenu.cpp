@@ -317,9 +317,10 @@ bool frmMenu::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseMove) {
         if (const int i = index(lblItem)) {
             const auto* pMove = static_cast<QMouseEvent*>(pEvent);
-            if (m_model.MovesPointer(i, static_cast<std::int32_t>(pMove->position().x() * 15))) {
+            if (m_model.PointerLeaves(i, static_cast<std::int32_t>(pMove->position().x() * 15))) {
                 imgPointer[static_cast<std::size_t>(m_model.iPointer)]->hide();
-                SetItemPosition(i);
+                if (m_model.IsItem(i))
+                    SetItemPosition(i);
             }
         } else if (const int t = index(lblMenu)) {
             if (clsMenuModel::TabAvailable(static_cast<std::int16_t>(t)))

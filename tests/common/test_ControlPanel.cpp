@@ -3,8 +3,13 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "season/clsSchedule.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <set>
 #include <string>
@@ -163,6 +168,114 @@ TEST_F(ControlPanelMenus, TabsByStageAndLeagueKind) {
     EXPECT_EQ(m.iMenu, clsMenuModel::History);
     m.RefreshMenuOptions();
     EXPECT_EQ(m.iMenu, clsMenuModel::Camp);
+}
+
+// A quoted cell of the written copy without its quotes (an item keeps its leading blanks).
+std::string Unquoted(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+const testing_support::ReferenceTables& PanelCopy() {
+    static const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
+    return ref;
+}
+
+TEST_F(ControlPanelMenus, EveryMenuAndItemHeldAgainstTheWrittenCopy) {
+    const auto& ref = PanelCopy();
+    std::map<int, std::vector<const testing_support::ReferenceRow*>> items;
+    for (const auto& row : ref.Table("items"))
+        items[row.Int(0)].push_back(&row);
+    modGlobals::g_iCommishLogin = 1;
+    for (const auto& menu : ref.Table("menus")) {
+        const auto iMenu = static_cast<std::int16_t>(menu.Int(0));
+        const int iLines = menu.Int(3), iRange = menu.Int(4);
+        EXPECT_EQ(clsMenuModel::LacesPicture(iMenu), menu.Text(2)) << menu.Where(2);
+        // Outside the Season weeks 1 to 15, in a week where the Camp menu's items are all there.
+        modGlobals::g_oConfig->SetStage("Training Camp");
+        modGlobals::g_oConfig->iWeek = 3;
+        m.aiItemEnabled.fill(7); // a flag no build writes
+        m.iMenu = iMenu;
+        m.LoadMenuItems();
+        ASSERT_EQ(static_cast<int>(items[iMenu].size()), iLines) << menu.Where(3);
+        for (const auto* pItem : items[iMenu]) {
+            const int i = pItem->Int(1);
+            const auto& line = m.lines[static_cast<std::size_t>(i)];
+            EXPECT_EQ(line.sCaption, Unquoted(pItem->Text(2))) << pItem->Where(2);
+            const std::string& sAction = pItem->Text(3);
+            const bool bHeading = sAction == "heading";
+            EXPECT_EQ(m.IsItem(i), !bHeading) << pItem->Where(2);
+            if (bHeading)
+                EXPECT_EQ(m.aiItemEnabled[static_cast<std::size_t>(i)], 0) << pItem->Where(3);
+            else
+                EXPECT_NE(m.aiItemEnabled[static_cast<std::size_t>(i)], 7) << pItem->Where(3);
+            // A screen key opens through the router; a page or an own action is the panel's.
+            const bool bKey = !bHeading && sAction != "own" && sAction.rfind("page ", 0) != 0;
+            EXPECT_EQ(m.ItemKey(i), bKey ? sAction : std::string()) << pItem->Where(3);
+        }
+        for (int i = iLines + 1; i <= clsMenuModel::kLines; ++i) {
+            EXPECT_EQ(m.lines[static_cast<std::size_t>(i)].sCaption, "") << menu.Where(3) << " line " << i;
+            // The flags up to the menu's range are written, those above it kept.
+            EXPECT_EQ(m.aiItemEnabled[static_cast<std::size_t>(i)], i <= iRange ? 0 : 7) << menu.Where(4) << " line " << i;
+        }
+    }
+    for (const auto& row : ref.Table("award captions")) {
+        modGlobals::g_oConfig->SetStage(row.Text(0));
+        modGlobals::g_oConfig->iWeek = static_cast<std::int16_t>(row.Int(1));
+        m.iMenu = clsMenuModel::Season;
+        m.LoadMenuItems();
+        EXPECT_EQ(m.lines[23].sCaption, Unquoted(row.Text(2))) << row.Where(2);
+    }
+}
+
+// After an advance the panel shows the stage's picture and opens the stage's
+// menu, whichever was open; each band held at both ends.
+TEST_F(ControlPanelMenus, StatusAndMenuAfterAnAdvanceHeldAgainstTheWrittenCopy) {
+    for (const auto& row : PanelCopy().Table("status after an advance")) {
+        const auto [iFirst, iLast] = testing_support::cells::Band(row.Text(1));
+        for (const int iWeek : {iFirst, iLast}) {
+            modGlobals::g_oConfig->SetStage(row.Text(0));
+            modGlobals::g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+            EXPECT_EQ(clsMenuModel::StatusAfterAdvance(row.Text(0), static_cast<std::int16_t>(iWeek)), row.Text(2))
+                << row.Where(2) << " week " << iWeek;
+            m.iMenu = clsMenuModel::History;
+            m.UpdateMenuStage();
+            EXPECT_EQ(m.iMenu, row.Int(3)) << row.Where(3) << " week " << iWeek;
+        }
+    }
+}
+
+// The commissioner's two tools ask their question as written, and work under
+// a progress window of one step per team.
+TEST_F(ControlPanelMenus, CommissionerToolsAskAndShowTheirTextsAsWritten) {
+    std::map<std::string, const testing_support::ReferenceRow*> questions, progress;
+    for (const auto& row : PanelCopy().Table("questions"))
+        questions[row.Text(0)] = &row;
+    for (const auto& row : PanelCopy().Table("progress"))
+        progress[row.Text(0)] = &row;
+    auto second = std::make_shared<clsTeam>();
+    second->Id = 2;
+    modGlobals::g_oTeams->Add(second);
+    const struct {
+        const char* sAction;
+        void (*fn)();
+    } tools[] = {{"Fix human options", &clsMenuModel::FixHumanOptions}, {"Fix depth chart", &clsMenuModel::FixDepthCharts}};
+    for (const auto& tool : tools) {
+        testing_support::ScriptedHost host;
+        host.QueueAnswer(0);
+        tool.fn();
+        host.QueueAnswer(1);
+        tool.fn();
+        ASSERT_EQ(host.Questions().size(), 2u) << tool.sAction;
+        const auto* pQuestion = questions.at(tool.sAction);
+        EXPECT_EQ(host.Questions()[0], Unquoted(pQuestion->Text(1))) << pQuestion->Where(1);
+        // A no opens nothing; a yes one window, one step for each team.
+        const auto* pProgress = progress.at(tool.sAction);
+        ASSERT_EQ(host.ProgressOpenings().size(), 1u) << tool.sAction;
+        EXPECT_EQ(pProgress->Text(2), "teams");
+        EXPECT_EQ(host.ProgressOpenings()[0], (std::pair<long, std::string>{2, Unquoted(pProgress->Text(1))}))
+            << pProgress->Where(1);
+        EXPECT_EQ(host.ProgressTicks(), 2) << tool.sAction;
+    }
 }
 
 TEST(ControlPanelPointer, TopsAndPictures) {

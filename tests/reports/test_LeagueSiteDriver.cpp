@@ -7,6 +7,11 @@
 #include "core/clsConfList.h"
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"
+#include "reports/modGameReports.h"
+#include "support/ReferenceTables.h"
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -200,6 +205,46 @@ TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
     EXPECT_EQ(UpdatePlayerCards().iCardsWritten, iRostered);
     EXPECT_EQ(host.Messages().back(), "The player cards have been updated: " + std::to_string(iRostered) +
                                           " cards. Update team reports and Create website link them from the pages.");
+}
+
+// The control panel's site items ask their questions and open their progress
+// windows as written down apart from the code: a 12-team league, three
+// record pages for each team plus 33.
+TEST_F(LeagueSiteDriver, SiteItemsAskAndShowTheirTextsAsWritten) {
+    const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
+    auto unquoted = [](const std::string& s) { return s.size() >= 2 ? s.substr(1, s.size() - 2) : s; };
+    std::map<std::string, std::string> questions;
+    for (const auto& row : ref.Table("questions"))
+        questions[row.Text(0)] = unquoted(row.Text(1));
+    const long lTeams = modGlobals::g_oTeams->Count();
+    ASSERT_EQ(lTeams, 12);
+    const std::map<std::string, std::function<void()>> actions = {
+        {"Create website", [] { CreateWebsite(); }},
+        {"Update team reports", [] { modGameReports::UpdateTeamReports(); }},
+        {"Update record reports", [] { UpdateRecordReports(); }},
+        {"Update player cards", [] { UpdatePlayerCards(); }},
+    };
+    for (const auto& row : ref.Table("progress")) {
+        const auto it = actions.find(row.Text(0));
+        if (it == actions.end())
+            continue; // the commissioner's tools, held with the menus
+        const auto pQuestion = questions.find(row.Text(0));
+        const std::size_t iAsked = host.Questions().size();
+        if (pQuestion != questions.end()) {
+            host.QueueAnswer(0);
+            it->second();
+            ASSERT_EQ(host.Questions().size(), iAsked + 1) << row.Where(0);
+            EXPECT_EQ(host.Questions().back(), pQuestion->second) << row.Where(0);
+            host.QueueAnswer(1);
+        }
+        const std::size_t iOpened = host.ProgressOpenings().size();
+        it->second();
+        ASSERT_EQ(host.ProgressOpenings().size(), iOpened + 1) << row.Where(1);
+        const std::string& sMax = row.Text(2);
+        const long lMax = sMax == "teams" ? lTeams : sMax == "3 x teams + 33" ? 3 * lTeams + 33 : row.Int(2);
+        EXPECT_EQ(host.ProgressOpenings().back(), (std::pair<long, std::string>{lMax, unquoted(row.Text(1))}))
+            << row.Where(2);
+    }
 }
 
 } // namespace

@@ -39,10 +39,11 @@ int ScriptedHost::AskYesNo(const std::string& sText) {
     return answer;
 }
 
-void ScriptedHost::ProgressOpen(long, const std::string&) {
+void ScriptedHost::ProgressOpen(long lMax, const std::string& sMessage) {
     EXPECT_FALSE(m_bProgressOpen) << "a progress window was opened over another";
     m_bProgressOpen = true;
     ++m_iProgressOpens;
+    m_progressOpenings.emplace_back(lMax, sMessage);
 }
 
 void ScriptedHost::ProgressLimit(long lMax, bool bRestart) {

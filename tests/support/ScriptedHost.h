@@ -35,6 +35,8 @@ public:
     const std::vector<std::string>& ProgressMessages() const { return m_progressMessages; }
     bool ProgressOpen() const { return m_bProgressOpen; }
     int ProgressWindowsOpened() const { return m_iProgressOpens; }
+    // The maximum and the message of every progress window opened, in order.
+    const std::vector<std::pair<long, std::string>>& ProgressOpenings() const { return m_progressOpenings; }
     // Every new maximum given to an open progress window, and whether its bar started again.
     const std::vector<std::pair<long, bool>>& ProgressLimits() const { return m_progressLimits; }
     int DoEventsCalls() const { return m_iDoEvents; }
@@ -96,6 +98,7 @@ private:
     std::vector<std::string> m_progressMessages;
     bool m_bProgressOpen = false;
     int m_iProgressOpens = 0;
+    std::vector<std::pair<long, std::string>> m_progressOpenings;
     std::vector<std::pair<long, bool>> m_progressLimits;
     int m_iDoEvents = 0;
     double m_dWaited = 0;

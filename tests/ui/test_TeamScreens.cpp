@@ -5,9 +5,12 @@
 #include "common/modGlobalFunctions.h"
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
+#include "WhenOpen.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
+#include "ui/frmCommonDiag.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
 #include "ui/frmPlayerCard.h"
@@ -18,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
+
+#include <map>
 
 namespace {
 
@@ -113,6 +119,134 @@ TEST_F(ControlPanelWindow, PrintReportWithoutAPageAndSimFullSeasonAskFirstOrSayW
         << host.Questions()[0];
     EXPECT_EQ(config.iWeek, iWeek);
     EXPECT_EQ(config.GetStage(), sStage);
+}
+
+// The panel's controls stand where the written copy puts them (twips, 15 to a
+// pixel), and its item lines take the copy's colours.
+TEST_F(ControlPanelWindow, ControlsAndLineColoursHeldAgainstTheWrittenCopy) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
+    auto px = [](const testing_support::ReferenceRow& row, std::size_t i) { return row.Int(i) / 15; };
+    for (const auto& row : ref.Table("controls")) {
+        const QString sName = QString::fromStdString(row.Text(0));
+        auto* pControl = sName == "frmMenu" ? pMenu : pMenu->findChild<QWidget*>(sName);
+        ASSERT_TRUE(pControl) << row.Where(0);
+        EXPECT_EQ(pControl->geometry(), QRect(px(row, 1), px(row, 2), px(row, 3), px(row, 4))) << row.Where(1);
+    }
+    for (const auto& row : ref.Table("item tops")) {
+        const QLabel* pLine = pMenu->lblItem[static_cast<std::size_t>(row.Int(0))];
+        EXPECT_EQ(pLine->geometry().topLeft(), QPoint(225 / 15, px(row, 1))) << row.Where(1);
+        EXPECT_EQ(pLine->height(), 195 / 15) << row.Where(1);
+    }
+    for (QWidget* p : {static_cast<QWidget*>(pMenu->imgFile), static_cast<QWidget*>(pMenu->imgAdvance),
+                       static_cast<QWidget*>(pMenu->imgStage)})
+        EXPECT_EQ(p->toolTip(), "View Game Status screen") << p->objectName().toStdString();
+    std::map<std::string, QString> colours;
+    for (const auto& row : ref.Table("colours"))
+        colours[row.Text(0)] = QColor(row.Int(1), row.Int(2), row.Int(3)).name();
+    // Training Camp week 2: "Set schedule" in the scheduling shade, the
+    // formations enabled; week 1: the formations dimmed.
+    auto& config = *modGlobals::g_oConfig;
+    config.SetStage("Training Camp");
+    for (const std::int16_t iWeek : {std::int16_t{2}, std::int16_t{1}}) {
+        config.iWeek = iWeek;
+        pMenu->Model().iMenu = clsMenuModel::Camp;
+        pMenu->LoadMenuItems();
+        auto colourOf = [pMenu](int i) { return pMenu->lblItem[static_cast<std::size_t>(i)]->styleSheet(); };
+        EXPECT_TRUE(colourOf(1).contains(colours.at("normal"))) << colourOf(1).toStdString();
+        EXPECT_TRUE(colourOf(11).contains(colours.at(iWeek == 2 ? "dimmed (scheduling)" : "dimmed")))
+            << iWeek << " " << colourOf(11).toStdString();
+        EXPECT_TRUE(colourOf(8).contains(colours.at(iWeek == 2 ? "normal" : "dimmed"))) << iWeek;
+    }
+}
+
+// The pointer moves beside an item under the mouse; a heading leaves it where
+// it is; a line a shorter menu left empty, whose flag is still set, puts it out.
+TEST_F(ControlPanelWindow, PointerFollowsItemsAndGoesOutOverAnEmptyLineStillFlagged) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    auto& config = *modGlobals::g_oConfig;
+    config.SetStage("Training Camp");
+    config.iWeek = 3;
+    auto& model = pMenu->Model();
+    model.iMenu = clsMenuModel::Season;
+    pMenu->LoadMenuItems();
+    ui_testing::Hover(pMenu->lblItem[24]);
+    EXPECT_FALSE(pMenu->imgPointer[2]->isHidden());
+    EXPECT_EQ(pMenu->imgPointer[2]->y(), clsMenuModel::PointerTop(24) / 15);
+    ui_testing::Hover(pMenu->lblItem[20]); // the MEDIA heading
+    EXPECT_FALSE(pMenu->imgPointer[2]->isHidden());
+    ui_testing::Hover(pMenu->lblItem[21]);
+    EXPECT_TRUE(pMenu->imgPointer[2]->isHidden());
+    EXPECT_FALSE(pMenu->imgPointer[1]->isHidden());
+    // The Camp menu has 13 lines; line 24 keeps the Season menu's flag.
+    model.iMenu = clsMenuModel::Camp;
+    pMenu->LoadMenuItems();
+    ui_testing::Hover(pMenu->lblItem[2]);
+    ASSERT_FALSE(pMenu->imgPointer[2]->isHidden());
+    ASSERT_EQ(model.aiItemEnabled[24], 1);
+    ui_testing::Hover(pMenu->lblItem[24]);
+    EXPECT_TRUE(pMenu->imgPointer[1]->isHidden());
+    EXPECT_TRUE(pMenu->imgPointer[2]->isHidden());
+    // Line 14 kept the flag of the Season menu's heading there: 0, the pointer stays.
+    ui_testing::Hover(pMenu->lblItem[2]);
+    ui_testing::Hover(pMenu->lblItem[14]);
+    EXPECT_FALSE(pMenu->imgPointer[2]->isHidden());
+}
+
+// New and Load ask first; a no leaves the league and the panel's lines as they were.
+TEST_F(ControlPanelWindow, NewAndLoadAskTheirQuestionsAndANoChangesNothing) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
+    std::map<std::string, std::string> questions;
+    for (const auto& row : ref.Table("questions"))
+        questions[row.Text(0)] = row.Text(1).substr(1, row.Text(1).size() - 2);
+    const QString sLine2 = pMenu->lblItem[2]->text();
+    ASSERT_FALSE(sLine2.isEmpty());
+    const long lTeams = modGlobals::g_oTeams->Count();
+    host.QueueAnswer(0);
+    ui_testing::Click(pMenu->lblNew);
+    host.QueueAnswer(0);
+    ui_testing::Click(pMenu->lblLoad);
+    ASSERT_EQ(host.Questions().size(), 2u);
+    EXPECT_EQ(host.Questions()[0], questions.at("New"));
+    EXPECT_EQ(host.Questions()[1], questions.at("Load"));
+    EXPECT_EQ(pMenu->lblItem[2]->text(), sLine2);
+    EXPECT_EQ(modGlobals::g_oTeams->Count(), lTeams);
+}
+
+// The commissioner logs in from the Online menu through the password prompt
+// as written; his three tools are usable at once, without another tab click.
+TEST_F(ControlPanelWindow, CommissionerLoginEnablesHisItemsAtOnce) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
+    const std::string sPrompt = ref.ByKey("other texts").at("commissioner password prompt").Text(1);
+    modGlobals::g_oConfig->iMultiplayer = 4321;
+    modGlobals::g_iCommishLogin = 0;
+    pMenu->ClickTab(clsMenuModel::Online);
+    ASSERT_EQ(pMenu->Model().iMenu, clsMenuModel::Online);
+    for (const std::size_t i : {5u, 6u, 7u})
+        EXPECT_EQ(pMenu->Model().aiItemEnabled[i], 0) << i;
+    QString sShown;
+    ui_testing::WhenOpen<frmCommonDiag>(
+        [&sShown](frmCommonDiag& d) {
+            sShown = d.lblMessage->text();
+            d.txtPassword->setText(QStringLiteral("4321"));
+            ui_testing::Click(d.lblYes);
+        },
+        [](frmCommonDiag& d) { d.RightButton(); });
+    ui_testing::Click(pMenu->lblItem[4]);
+    EXPECT_EQ(sShown.toStdString(), sPrompt.substr(1, sPrompt.size() - 2));
+    EXPECT_EQ(modGlobals::g_iCommishLogin, 1);
+    for (const std::size_t i : {5u, 6u, 7u}) {
+        EXPECT_EQ(pMenu->Model().aiItemEnabled[i], 1) << i;
+        EXPECT_EQ(pMenu->Model().lines[i].colour, clsMenuModel::eColour::Normal) << i;
+    }
+    EXPECT_EQ(pMenu->Model().iBusy, 0);
+    modGlobals::g_iCommishLogin = 0;
 }
 
 TEST_F(RosterScreenWindow, FollowsTheTeamChangeAndOpensTheCard) {
