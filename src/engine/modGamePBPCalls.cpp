@@ -216,7 +216,8 @@ void ClickPlayRow(int iRow) {
         if (const auto p = modGlobals::g_oOffPlays->ItemById(iValue)) {
             // The diagram names the players on the field: the picked play's own
             // men, not whoever stood there at the last snap.
-            SetOffensivePersonnel(*p);
+            if (pBall && pOther)
+                SetOffensivePersonnel(*p);
             modOffPlayDiag::DrawOffPlay(iValue, sUserTeam, 1, 0);
             l.iOffDiagram = iValue;
             l.sOffensePlay = sA + " ball on offense, they run " + p->GetName();
@@ -226,7 +227,8 @@ void ClickPlayRow(int iRow) {
         }
     } else if (l.iOff == 2) {
         if (auto p = modGlobals::g_oDefPlays->ItemById(iValue)) {
-            SetDefensivePersonnel(p);
+            if (pBall && pOther)
+                SetDefensivePersonnel(p);
             modDefPlayDiag::DrawDefPlay(iValue, sUserTeam, 1);
             l.iDefDiagram = iValue;
             l.sDefensePlay = sD + " comes out on defense, they run " + p->GetName();
