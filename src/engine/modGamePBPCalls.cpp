@@ -214,6 +214,10 @@ void ClickPlayRow(int iRow) {
         l.sOffensePlay = sCaption;
     } else if (l.iOff == 1) {
         if (const auto p = modGlobals::g_oOffPlays->ItemById(iValue)) {
+            // The diagram names the players on the field: the picked play's own
+            // men, not whoever stood there at the last snap.
+            if (pBall && pOther)
+                SetOffensivePersonnel(*p);
             modOffPlayDiag::DrawOffPlay(iValue, sUserTeam, 1, 0);
             l.iOffDiagram = iValue;
             l.sOffensePlay = sA + " ball on offense, they run " + p->GetName();
@@ -222,7 +226,9 @@ void ClickPlayRow(int iRow) {
             l.sOffensePlay = sCaption;
         }
     } else if (l.iOff == 2) {
-        if (const auto p = modGlobals::g_oDefPlays->ItemById(iValue)) {
+        if (auto p = modGlobals::g_oDefPlays->ItemById(iValue)) {
+            if (pBall && pOther)
+                SetDefensivePersonnel(p);
             modDefPlayDiag::DrawDefPlay(iValue, sUserTeam, 1);
             l.iDefDiagram = iValue;
             l.sDefensePlay = sD + " comes out on defense, they run " + p->GetName();

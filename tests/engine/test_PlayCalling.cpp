@@ -4,7 +4,11 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
+#include "core/clsPlayer.h"
+#include "core/clsPlayerList.h"
 #include "engine/modSimEngine.h"
+#include "playbook/modDefPlayDiag.h"
+#include "playbook/modOffPlayDiag.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +208,48 @@ TEST_F(PlayCalling, KickoffChoicesAreNeverThePreviousCall) {
     G().iOffensePlay = pRun->Id;
     modGamePBP::FillPlayCallLists();
     EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+}
+
+// A picked play's diagram names the men that play puts on the field, not the
+// lineup the last snap left (here none at all): five receivers in the Spread,
+// five backs in the Dime, every one of them the user's.
+TEST_F(PlayCalling, APickedPlayPutsItsOwnPlayersOnTheFieldBeforeItIsDrawn) {
+    const auto IdsOfTheUsersTeam = [](const auto& labels) {
+        for (std::size_t i = 1; i <= 11; ++i) {
+            SCOPED_TRACE(labels[i].sCaption);
+            const auto p = labels[i].lPlayerId > 0 ? modGlobals::g_oPlayers->ItemById(labels[i].lPlayerId) : nullptr;
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->Team, kHome);
+        }
+    };
+    std::shared_ptr<clsOffPlay> pSpread;
+    for (const auto& p : *modGlobals::g_oOffPlays)
+        if (!pSpread && p->Formation == 10 && p->PlayType == 3 && !p->GetName().empty())
+            pSpread = p;
+    ASSERT_TRUE(pSpread);
+    g_oWatch.iOldOffPlay = pSpread->Id;
+    modGamePBP::FillPlayCallLists();
+    ASSERT_GT(RowOf(pSpread->Id), 0);
+    ClearLineups();
+    modGamePBP::ClickPlayRow(RowOf(pSpread->Id));
+    IdsOfTheUsersTeam(modOffPlayDiag::g_oGameOffDiagram.aLabels);
+    EXPECT_NE(g_oLineup.g_alWR[5], 0);
+
+    // On defence, after the offence's formation was put on the field for its picture.
+    G().sTeamWBall = "Away";
+    std::shared_ptr<clsDefPlay> pDime;
+    for (const auto& p : *modGlobals::g_oDefPlays)
+        if (!pDime && p->Formation == 8 && p->PlayType == 3 && !p->GetName().empty())
+            pDime = p;
+    ASSERT_TRUE(pDime);
+    g_oWatch.iOldDefPlay = pDime->Id;
+    modGamePBP::FillPlayCallLists();
+    ASSERT_GT(RowOf(pDime->Id), 0);
+    ClearLineups();
+    SetOffensivePersonnel(*pSpread);
+    modGamePBP::ClickPlayRow(RowOf(pDime->Id));
+    IdsOfTheUsersTeam(modDefPlayDiag::g_oGameDefDiagram.aLabels);
+    EXPECT_NE(g_oLineup.g_alDB[2], 0);
 }
 
 TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
