@@ -343,8 +343,13 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
     platform::Host().DoEvents();
     if (!g_oGameLog.is_open())
         return;
-    // The log holds the words only, never the beat markers of the screen.
-    const std::string sMessage = WithoutBeats(sMessageIn);
+    // The log holds the words only, never the beat markers of the screen; most
+    // messages have none, and those are read where they stand.
+    std::string sBeatless;
+    const bool bBeats = sMessageIn.find("[B]") != std::string::npos;
+    if (bBeats)
+        sBeatless = WithoutBeats(sMessageIn);
+    const std::string& sMessage = bBeats ? sBeatless : sMessageIn;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const bool bPenalty = Contains(sMessage, "penalty"sv) || Contains(sMessage, "Penalty"sv);
     bool bHeader = !Contains(sMessage, "accept"sv);

@@ -132,7 +132,8 @@ struct SeasonLines {
     }
 };
 
-void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines) {
+// bInSeason: the stage is the season (a pass finds it once for all its players).
+void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, bool bInSeason) {
     const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!p)
         return;
@@ -143,7 +144,7 @@ void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines) {
     }
     const auto& cfg = *modGlobals::g_oConfig;
     std::int16_t iPlaying = 0, iPlayer = 0, iTeamScore = 0, iScore = 0;
-    if (!InSeason()) {
+    if (!bInSeason) {
         iScore = p->iTransfer == 1 ? 1 : 3;
     } else {
         iPlaying = GetPlayingTimeScore(*p, GetStarterRole(p->Id, p->Team), GetDepthRank(p->Id, p->Team));
@@ -229,15 +230,16 @@ std::int16_t GetPlayerPerformance(std::int32_t lPlayerId) {
 
 void UpdateOnePlayerMorale(std::int32_t lPlayerId) {
     SeasonLines lines;
-    UpdateOne(lPlayerId, lines.stats);
+    UpdateOne(lPlayerId, lines.stats, InSeason());
 }
 
 void UpdatePlayerMorale(std::int16_t) {
     SeasonLines lines;
+    const bool bInSeason = InSeason();
     // Most rostered players have a line to look up: one read of the table
     // costs far less than a search for each of them. A line's score reads a
     // few columns by the player's position, and only those are read.
-    if (InSeason() && modGlobals::g_oConfig->iWeek > 1)
+    if (bInSeason && modGlobals::g_oConfig->iWeek > 1)
         lines.stats.ReadWholeTableLines({"QBPassingTds", "QBPassingInts", "QBYardsPassing", "RBRushingTDs",
                                          "RBRushingYards", "WRReceivingTDs", "WRYardsReceiving", "OLRunBlocks",
                                          "OLPancakes", "OLHoldingCalls", "OLFalseStarts", "OLSacksAllowed",
@@ -250,7 +252,7 @@ void UpdatePlayerMorale(std::int16_t) {
         std::int32_t j = 0;
         for (const auto& pEntry : *pTeam->RosterPlayer()) {
             ++j;
-            UpdateOne(pEntry->lId, lines.stats);
+            UpdateOne(pEntry->lId, lines.stats, bInSeason);
             modGlobalFunctions::YieldIfInputPending();
             if (j % 7 == 0)
                 modGlobalFunctions::ProgressTick(0);

@@ -22,6 +22,22 @@ public:
         if (iFlag >= 0)
             Self().SetLockPos(iFlag, 0);
     }
+    // The same for the slot itself, whose key names it (every slot has a key
+    // of its own): a refill asks after every entry's lock, and finding the
+    // slot again by its key each time cost more than the rest of the asking.
+    // (Slot is the chart's eSlot, which the chart has not declared where this
+    // base is read.)
+    template <class Slot>
+    std::int16_t GetSlotLock(Slot eSlot, std::int16_t iSpot) const {
+        const std::int16_t iFlag = SlotFlag(eSlot, iSpot);
+        return iFlag < 0 ? 0 : Self().GetLockPos(iFlag);
+    }
+    template <class Slot>
+    void ResetSlotLock(Slot eSlot, std::int16_t iSpot) {
+        const std::int16_t iFlag = SlotFlag(eSlot, iSpot);
+        if (iFlag >= 0)
+            Self().SetLockPos(iFlag, 0);
+    }
 
 protected:
     // Empties every entry whose flag is clear, and every entry e for which
@@ -30,9 +46,8 @@ protected:
     void EmptyUnlocked(Predicate&& fEmptyAnyway) {
         for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
             const auto eSlot = static_cast<typename Chart::eSlot>(s);
-            const std::string sKey(Chart::SlotKey(eSlot));
             for (std::int16_t e = 1; e <= Chart::SlotEntries(eSlot); ++e)
-                if (fEmptyAnyway(e) || GetLockByPos(sKey, e) == 0)
+                if (fEmptyAnyway(e) || GetSlotLock(eSlot, e) == 0)
                     Self().SetSlotEntry(eSlot, e, 0);
         }
     }
@@ -45,11 +60,14 @@ private:
     static std::int16_t FlagOf(const std::string& sType, std::int16_t iSpot) {
         for (std::int16_t s = 0; s < Chart::kSlots; ++s) {
             const auto eSlot = static_cast<typename Chart::eSlot>(s);
-            if (Chart::SlotKey(eSlot) == sType) {
-                const std::int16_t iBase = Chart::LockBase(eSlot);
-                return iBase < 0 ? -1 : static_cast<std::int16_t>(iBase + iSpot);
-            }
+            if (Chart::SlotKey(eSlot) == sType)
+                return SlotFlag(eSlot, iSpot);
         }
         return -1;
+    }
+    template <class Slot>
+    static std::int16_t SlotFlag(Slot eSlot, std::int16_t iSpot) {
+        const std::int16_t iBase = Chart::LockBase(eSlot);
+        return iBase < 0 ? -1 : static_cast<std::int16_t>(iBase + iSpot);
     }
 };

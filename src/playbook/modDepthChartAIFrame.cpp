@@ -49,10 +49,15 @@ FillContext FillContext::For(const std::string& sTeamId) {
     if (!ctx.pTeam)
         return ctx;
     ctx.pRoster = RosterScope::RecordsOf(*ctx.pTeam);
-    ctx.sStage = modGlobals::g_oConfig->GetStage();
-    ctx.iWeek = modGlobals::g_oConfig->iWeek;
-    ctx.iWins = ctx.pTeam->TeamStanding()->TotalWins;
+    ctx.SetSeason(modGlobals::g_oConfig->GetStage(), modGlobals::g_oConfig->iWeek, ctx.pTeam->TeamStanding()->TotalWins);
     return ctx;
+}
+
+void FillContext::SetSeason(std::string_view sStage, std::int16_t iWeek, std::int16_t iWins) {
+    m_bLateWeeks = sStage != "Offseason" && iWeek >= 9 && iWeek <= 17;
+    m_bQuarterbackWeeks = sStage == "Season" && iWeek >= 12 && iWeek <= 15;
+    // Half the week rounded half to even: 13 gives 6, 15 gives 8.
+    m_bLosing = iWins < platform::RoundHalfEven(iWeek / 2.0);
 }
 
 namespace {
@@ -91,11 +96,8 @@ static_assert([] {
 
 double FillContext::Blend(eBlend eKind, double dBase, double dFuture) const {
     const BlendRow& row = kBlends[static_cast<std::size_t>(eKind)];
-    const bool bInWindow = row.eWhen == eWindow::Late ? sStage != "Offseason" && iWeek >= 9 && iWeek <= 17
-                                                      : sStage == "Season" && iWeek >= 12 && iWeek <= 15;
-    // Losing: fewer wins than half the week, rounded half to even (13 gives 6, 15 gives 8).
-    const bool bLosing = iWins < platform::RoundHalfEven(iWeek / 2.0);
-    const Weights& w = !bInWindow ? row.outside : bLosing ? row.losing : row.winning;
+    const bool bInWindow = row.eWhen == eWindow::Late ? m_bLateWeeks : m_bQuarterbackWeeks;
+    const Weights& w = !bInWindow ? row.outside : m_bLosing ? row.losing : row.winning;
     return w.dBase * dBase + w.dFuture * dFuture;
 }
 

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modDepthChartAI::frame {
@@ -74,15 +75,21 @@ using RosterRecords = std::vector<RosterRecord>;
 struct FillContext {
     std::shared_ptr<clsTeam> pTeam;
     std::string sTeamId;
-    std::string sStage;
-    std::int16_t iWeek = 0;
-    std::int16_t iWins = 0;
     // The team's roster in its order, records resolved.
     std::shared_ptr<const RosterRecords> pRoster;
 
     // The team's context, or an empty team pointer when the id names no team.
     static FillContext For(const std::string& sTeamId);
+    // The stage, the week and the team's wins the blends weigh by.
+    void SetSeason(std::string_view sStage, std::int16_t iWeek, std::int16_t iWins);
     double Blend(eBlend eKind, double dBase, double dFuture) const;
+
+private:
+    // What the blends read of the stage, the week and the record, found once
+    // by SetSeason: every score of every filler blends.
+    bool m_bLateWeeks = false;        // weeks 9 to 17 of any stage but the offseason
+    bool m_bQuarterbackWeeks = false; // weeks 12 to 15 of the season
+    bool m_bLosing = false;           // fewer wins than half the week, rounded half to even
 };
 
 // While one lives, the contexts of its team share one resolved roster: every
@@ -191,13 +198,12 @@ struct Kept {
 template <class Chart>
 Kept LockPass(const FillContext& ctx, Chart& chart, typename Chart::eSlot eSlot) {
     Kept kept;
-    const std::string sKey(Chart::SlotKey(eSlot));
     for (std::int16_t e = 1; e <= Chart::LockableEntries(eSlot); ++e) {
-        if (chart.GetLockByPos(sKey, e) != 1)
+        if (chart.GetSlotLock(eSlot, e) != 1)
             continue;
         kept.alId[e] = GetAvailablePlayerId(chart.GetSlotEntry(eSlot, e), ctx.sTeamId);
         if (kept.alId[e] == 0) {
-            chart.ResetLockByPos(sKey, e);
+            chart.ResetSlotLock(eSlot, e);
             kept.abLost[e] = true;
         }
     }

@@ -85,6 +85,22 @@ bool FileThere(const fs::path& file) {
     return fs::is_regular_file(p, ec);
 }
 
+FolderFiles::FolderFiles(const fs::path& folder) : m_folder(folder.lexically_normal()) {
+    m_sPrefix = m_folder.native();
+    if (m_folder.has_filename())
+        m_sPrefix += fs::path::preferred_separator;
+}
+
+bool FolderFiles::There(std::string_view sFileName) const {
+    if (!Promised().empty() || !PromisedFolders().empty())
+        return FileThere(m_folder / sFileName);
+    std::string s;
+    s.reserve(m_sPrefix.size() + sFileName.size());
+    s.append(m_sPrefix).append(sFileName);
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(std::move(s)), ec);
+}
+
 PromisedFiles::PromisedFiles(std::vector<fs::path> files, bool bFolders) : m_files(std::move(files)), m_bFolders(bFolders) {
     for (fs::path& p : m_files) {
         p = bFolders ? FolderKey(p) : p.lexically_normal();

@@ -7,6 +7,7 @@
 // there) does nothing, so the window never loses the page it shows.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modPageLinks {
@@ -38,6 +39,22 @@ LinkTarget ResolveLink(const std::string& sHref, const std::filesystem::path& pa
 // action's length). Otherwise the page shows the same text without the link;
 // the link appears when the page is next written.
 bool FileThere(const std::filesystem::path& file);
+
+// The files of one folder asked after one by one, each answered as
+// FileThere(folder / name) answers for a plain file name (no separator, no
+// "." or ".."). A box score asks after some seventy players' cards, and making
+// and normalising each card's whole path cost more than writing its row: the
+// folder is normalised once, and while nothing is promised a name is only
+// added to it before the file is looked at.
+class FolderFiles {
+public:
+    explicit FolderFiles(const std::filesystem::path& folder);
+    bool There(std::string_view sFileName) const;
+
+private:
+    std::filesystem::path m_folder; // normalised
+    std::string m_sPrefix;          // the folder's text with its closing separator
+};
 
 class PromisedFiles {
 public:

@@ -66,8 +66,10 @@ inline constexpr int kPageWidth = 12220 / 15;
 // of the user data folder while no save is open.
 std::filesystem::path SavePageFolder(const std::string& sFolder);
 // The card page of a player (a current or a former one): the save's
-// playercard/player<id>.htm.
+// playercard/player<id>.htm, CardFileName in CardFolder.
 std::filesystem::path CardPath(std::int32_t lPlayerId);
+std::filesystem::path CardFolder();
+std::string CardFileName(std::int32_t lPlayerId);
 // The printable e-mail page: the save's reports/email.htm.
 std::filesystem::path EmailPagePath();
 // Writes the lines, each ended by CR LF, beside the file and renames them over it.

@@ -57,9 +57,11 @@ fs::path SavePageFolder(const std::string& sFolder) {
     return modGameFlows::SaveFolderOf(modGameFlows::g_sSaveFolder) / sFolder;
 }
 
-fs::path CardPath(std::int32_t lPlayerId) {
-    return SavePageFolder("playercard") / ("player" + std::to_string(lPlayerId) + ".htm");
-}
+fs::path CardFolder() { return SavePageFolder("playercard"); }
+
+std::string CardFileName(std::int32_t lPlayerId) { return "player" + std::to_string(lPlayerId) + ".htm"; }
+
+fs::path CardPath(std::int32_t lPlayerId) { return CardFolder() / CardFileName(lPlayerId); }
 
 fs::path EmailPagePath() { return SavePageFolder("reports") / "email.htm"; }
 

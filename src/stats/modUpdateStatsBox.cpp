@@ -19,6 +19,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <type_traits>
 
 namespace modUpdateStats {
@@ -142,6 +143,10 @@ const std::vector<BoxSection>& Sections() {
     return sections;
 }
 
+// The card folder of the box score being built, looked at once for all its
+// sections; a section written on its own looks at it itself.
+const modPageLinks::FolderFiles* g_pBoxScoreCards = nullptr;
+
 void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t iSide) {
     const BoxSection& s = Sections().at(iSection);
     const clsTeam& oTeam = iSide == 1 ? *modSimEngine::g_oAwayTeam : *modSimEngine::g_oHomeTeam;
@@ -178,6 +183,9 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     }
     sHeadings += "</tr>"sv;
     page.push_back(std::move(sHeadings));
+    std::optional<modPageLinks::FolderFiles> oOwnCards;
+    const modPageLinks::FolderFiles& cards =
+        g_pBoxScoreCards ? *g_pBoxScoreCards : oOwnCards.emplace(modPlayerCard::CardFolder());
     for (std::size_t r = 1; r < aRows.size(); ++r) {
         const auto pLine = modSimEngine::g_oGameStats.ItemById(aRows[r].lId);
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(aRows[r].lId);
@@ -185,7 +193,7 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
         sRow.reserve(160 + 40 * s.aColumns.size());
         // The name links the player's card only when the card is written
         // (Update player cards writes them all); the box score stays as it is.
-        const bool bCard = modPageLinks::FileThere(modPlayerCard::CardPath(pPlayer->Id));
+        const bool bCard = cards.There(modPlayerCard::CardFileName(pPlayer->Id));
         sRow += "<tr><td class=c6>"sv;
         if (bCard) {
             sRow += "<a href=\"../playercard/player"sv;
@@ -227,6 +235,11 @@ void WriteBoxPuntReturns(modHTML::PageLines& page, std::int16_t iSide) { WriteSe
 void WriteBoxDefense(modHTML::PageLines& page, std::int16_t iSide) { WriteSection(page, 9, iSide); }
 
 std::vector<std::string> BuildBoxScore() {
+    const modPageLinks::FolderFiles cards(modPlayerCard::CardFolder());
+    g_pBoxScoreCards = &cards;
+    struct Forget {
+        ~Forget() { g_pBoxScoreCards = nullptr; }
+    } forget;
     modHTML::PageLines page;
     modHTML::WriteBoxScoreHead(page);
     modHTML::WriteTeamStatsTable(page);

@@ -50,9 +50,7 @@ TEST(DepthChartBlends, WeightsByStageWeekAndWins) {
     };
     for (const BlendCase& c : cases) {
         FillContext ctx;
-        ctx.sStage = c.sStage;
-        ctx.iWeek = c.iWeek;
-        ctx.iWins = c.iWins;
+        ctx.SetSeason(c.sStage, c.iWeek, c.iWins);
         EXPECT_DOUBLE_EQ(ctx.Blend(c.eKind, 50, 90), c.dBase * 50 + c.dFuture * 90)
             << static_cast<int>(c.eKind) << " " << c.sStage << " week " << c.iWeek << " wins " << c.iWins;
     }

@@ -62,3 +62,47 @@ TEST(PageLinks, OnlyPagesOfTheSaveAreFollowed) {
             EXPECT_EQ(target.page.parent_path(), card.parent_path());
     }
 }
+
+// A folder asked after name by name answers as FileThere does for the whole
+// path: whatever form the folder is given in, for files there and not, a
+// folder rather than a file, and while files or folders are promised.
+TEST(PageLinks, AFolderAskedNameByNameAnswersAsTheWholePathDoes) {
+    testing_support::TempFolders folders;
+    const fs::path cards = folders.DataFolder() / "saves" / "My League" / "playercard";
+    fs::create_directories(cards / "player9.htm"); // a folder, not a card
+    std::ofstream(cards / "player12.htm") << "<html></html>";
+    const fs::path other = folders.DataFolder() / "saves" / "My League" / "reports";
+    fs::create_directories(other);
+
+    const std::vector<fs::path> forms = {cards, cards / "", cards / "." / "", cards.parent_path() / "reports" / ".." / "playercard"};
+    const std::vector<std::string> names = {"player12.htm", "player13.htm", "player9.htm", "player14.htm"};
+    auto expectSame = [&](const char* sWhen) {
+        for (const fs::path& folder : forms) {
+            const modPageLinks::FolderFiles files(folder);
+            for (const std::string& sName : names)
+                EXPECT_EQ(files.There(sName), modPageLinks::FileThere(folder / sName))
+                    << sWhen << ": " << folder << " " << sName;
+        }
+    };
+    expectSame("nothing promised");
+    EXPECT_TRUE(modPageLinks::FolderFiles(cards).There("player12.htm"));
+    EXPECT_FALSE(modPageLinks::FolderFiles(cards).There("player13.htm"));
+    EXPECT_FALSE(modPageLinks::FolderFiles(cards).There("player9.htm"));
+    {
+        const modPageLinks::PromisedFiles promised({cards / "player13.htm"});
+        expectSame("a card promised");
+        EXPECT_TRUE(modPageLinks::FolderFiles(cards).There("player13.htm"));
+        EXPECT_FALSE(modPageLinks::FolderFiles(cards).There("player14.htm"));
+    }
+    {
+        const modPageLinks::PromisedFiles promised({other}, true);
+        expectSame("another folder promised");
+        EXPECT_FALSE(modPageLinks::FolderFiles(cards).There("player14.htm"));
+    }
+    {
+        const modPageLinks::PromisedFiles promised({cards / ""}, true);
+        expectSame("the folder promised");
+        EXPECT_TRUE(modPageLinks::FolderFiles(cards).There("player14.htm"));
+    }
+    EXPECT_FALSE(modPageLinks::FolderFiles(cards).There("player14.htm"));
+}
