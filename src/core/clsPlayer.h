@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The development store's slot of each tracked rating (what a development pass
 // changed, or the value it started from). Slot 29 has no rating.
@@ -234,6 +235,20 @@ public:
     std::string GetPotentialReport() const;
     // Titles and records of his five career-best categories, at entries 1 to 5.
     void GetPersonalBestList(std::array<std::string, 6>& sTitles, std::array<clsRecord, 6>& oRecords) const;
+
+    // --- The save file's plain access: the stored arrays whole, each entry at
+    // the place the file gives it, stored and read as they stand; the texts as
+    // shown, without a copy. ---
+    std::array<std::int16_t, 41>& LastYearRatingsStore() { return m_aiLastYearRatings; }
+    std::array<double, 6>& CurrValueStore() { return m_adCurrValue; }
+    std::array<double, 6>& FutureValueStore() { return m_adFutureValue; }
+    std::array<std::int16_t, 6>& ScoutPotentialStore() { return m_aiScoutPotential; }
+    std::array<std::int16_t, 6>& RecordValueStore() { return m_aiRecordValue; }
+    std::array<std::int16_t, 6>& RecordOppStore() { return m_aiRecordOpp; }
+    std::array<std::int16_t, 6>& RecordYearStore() { return m_aiRecordYear; }
+    std::string_view PhotoView() const { return m_sPhotoCode.View(); }
+    std::string_view CardQBView() const { return m_sCardQB.View(); }
+    std::string_view CardRBView() const { return m_sCardRB.View(); }
 
 private:
     static std::int16_t ClampRating(std::int16_t& iValue, std::int16_t iPotential);

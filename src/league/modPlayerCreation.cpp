@@ -273,13 +273,14 @@ std::int16_t Pick(double dU, std::int16_t iLo, std::int16_t iHi) {
 namespace {
 
 // One error of the given sizes. All three numbers are drawn whichever sign
-// wins; only the winning side's pick is worked out.
+// wins; only the winning side's pick is worked out. The sign is a pick of 1 to
+// 10 above 5, that is a product dU1 * 10 of 5 or more (the pick is its whole
+// part plus one), compared without working out the pick.
 inline std::int16_t DrawError(const ErrorSizes& e) {
     const double dU1 = platform::Rnd();
     const double dU2 = platform::Rnd();
     const double dU3 = platform::Rnd();
-    return Pick(dU1, 1, 10) > 5 ? Pick(dU2, e.iPosLo, e.iPosHi)
-                                : static_cast<std::int16_t>(-Pick(dU3, e.iNegLo, e.iNegHi));
+    return dU1 * 10 >= 5 ? Pick(dU2, e.iPosLo, e.iPosHi) : static_cast<std::int16_t>(-Pick(dU3, e.iNegLo, e.iNegHi));
 }
 
 } // namespace

@@ -86,9 +86,15 @@ const FieldShape& RecordValues::At(const std::string& sField, int iElement) cons
     return f;
 }
 
-void WriteFixedTextField(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q) {
-    const std::string s = platform::Utf8ToCp1252(sUtf8);
+void WriteFixedTextField(std::string_view sUtf8, std::size_t nWidth, std::uint8_t* q) {
+    // Plain ASCII, nearly every text the game keeps, is the same in the code page.
+    bool bAscii = true;
+    for (const char c : sUtf8)
+        bAscii = bAscii && static_cast<unsigned char>(c) < 0x80;
+    const std::string sConverted = bAscii ? std::string() : platform::Utf8ToCp1252(std::string(sUtf8));
+    const std::string_view s = bAscii ? sUtf8 : std::string_view(sConverted);
     const std::size_t n = s.size() < nWidth ? s.size() : nWidth;
-    std::memcpy(q, s.data(), n);
+    if (n > 0)
+        std::memcpy(q, s.data(), n);
     std::memset(q + n, ' ', nWidth - n);
 }

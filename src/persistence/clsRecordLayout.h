@@ -12,6 +12,13 @@
 // first and apply nothing until all of it was found sound. Nothing is built per
 // field on the way: values go straight from the bytes to the object's setters.
 //
+// The table is compiled, as it is built, into one step per field (a block laid
+// inline is one step) with the field's place, its used entries and whether its
+// values need a range check worked out once. A field held in a public member,
+// an array the object holds as a plain run of entries and a text the object
+// can show without a copy are written and read by their step alone, with no
+// call through an accessor; every other field goes through its accessors.
+//
 // Every array lies inline from element 0; the entries a field does not use (and
 // element 0 always, unless a field says otherwise) are written as zero bytes and
 // ignored on reading. An array can be bounded by a count field of the same
@@ -19,6 +26,7 @@
 #include "platform/BinaryFile.h"
 
 #include <cmath>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -26,6 +34,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -187,10 +197,17 @@ public:
         std::function<void(T&, const long long*)> setNumbers;
         std::function<void(T&, double*)> getReals;
         std::function<void(T&, const double*)> setReals;
-        // A scalar held in a public member is reached directly.
+        // A scalar held in a public member is reached directly (an Integer
+        // member may stand in a Long field).
         std::int16_t T::*pInteger = nullptr;
         std::int32_t T::*pLong = nullptr;
         double T::*pDouble = nullptr;
+        // An array held as a plain run of entries of the field's type is
+        // reached at its entry 0, which run(object, iRunArg) gives.
+        void* (*run)(T&, int) = nullptr;
+        int iRunArg = 0;
+        // A text the object shows without a copy.
+        std::string_view (*textView)(T&) = nullptr;
         // A field of a block laid inline belongs to that block's own layout.
         int iBlock = -1;
         bool Gets() const { return getNumber || getReal || getText; }
@@ -208,12 +225,14 @@ public:
     explicit clsRecordLayout(std::string sRecord) : m_pShape(std::make_shared<RecordShape>(std::move(sRecord))) {}
     // A copy has a table of its own, so fields added to it stay its own.
     clsRecordLayout(const clsRecordLayout& o)
-        : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks) {}
+        : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks),
+          m_steps(o.m_steps) {}
     clsRecordLayout& operator=(const clsRecordLayout& o) {
         if (this != &o) {
             m_pShape = std::make_shared<RecordShape>(*o.m_pShape);
             m_access = o.m_access;
             m_blocks = o.m_blocks;
+            m_steps = o.m_steps;
         }
         return *this;
     }
@@ -236,16 +255,10 @@ public:
 
     // Scalars held in a public member.
     clsRecordLayout& Integer(const std::string& sName, std::int16_t T::*p) {
-        Number(sName, FieldType::Integer, [p](T& t, int) -> long long { return t.*p; },
-               [p](T& t, int, long long v) { t.*p = static_cast<std::int16_t>(v); });
-        m_access.back().pInteger = p;
-        return *this;
+        return Add(Shape(sName, FieldType::Integer), MemberAccess(p));
     }
     clsRecordLayout& Long(const std::string& sName, std::int32_t T::*p) {
-        Number(sName, FieldType::Long, [p](T& t, int) -> long long { return t.*p; },
-               [p](T& t, int, long long v) { t.*p = static_cast<std::int32_t>(v); });
-        m_access.back().pLong = p;
-        return *this;
+        return Add(Shape(sName, FieldType::Long), MemberAccess(p));
     }
     clsRecordLayout& Double(const std::string& sName, double T::*p) {
         Access a;
@@ -256,8 +269,7 @@ public:
     }
     // A Long in the file for an Integer member (widened on writing, checked on reading).
     clsRecordLayout& LongOfInteger(const std::string& sName, std::int16_t T::*p) {
-        Number(sName, FieldType::Long, [p](T& t, int) -> long long { return t.*p; },
-               [p](T& t, int, long long v) { t.*p = static_cast<std::int16_t>(v); });
+        Add(Shape(sName, FieldType::Long), MemberAccess(p));
         return Range(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     }
 
@@ -279,6 +291,8 @@ public:
     }
     // A fixed text of n characters: written from the getter (cut or padded with
     // blanks), handed to the setter on reading as the full field, blanks included.
+    // A getter without captures that gives a std::string_view is called
+    // straight, with no text built on the way.
     template <class G, class S>
     clsRecordLayout& Text(const std::string& sName, std::size_t n, G get, S set) {
         FieldShape f = Shape(sName, FieldType::Text);
@@ -286,6 +300,9 @@ public:
         Access a;
         a.getText = TextGet(get);
         a.setText = TextSet(set);
+        if constexpr (std::is_empty_v<G> && std::is_default_constructible_v<G> &&
+                      std::is_same_v<decltype(get(std::declval<T&>(), 0)), std::string_view>)
+            a.textView = [](T& t) { return G{}(t, 0); };
         return Add(std::move(f), std::move(a));
     }
 
@@ -308,6 +325,22 @@ public:
         a.setReal = RealSet(set);
         Add(ArrayShape(sName, FieldType::Double, iElements, iFirst, iLast), std::move(a));
         return Whole<double, double>(iFirst, iLast, get, set, m_access.back().getReals, m_access.back().setReals);
+    }
+    // Arrays the object holds as a std::array whose entry i is the file's entry
+    // i: run(object, iArg) gives that array, and the used entries are written
+    // from it and read into it as they stand. run has no captures (iArg tells
+    // one array of the object from another), and the array must hold entry iLast.
+    template <class R>
+    clsRecordLayout& IntegerRun(const std::string& sName, int iElements, int iFirst, int iLast, R, int iArg = 0) {
+        return Run<R, std::int16_t>(sName, FieldType::Integer, iElements, iFirst, iLast, iArg);
+    }
+    template <class R>
+    clsRecordLayout& LongRun(const std::string& sName, int iElements, int iFirst, int iLast, R, int iArg = 0) {
+        return Run<R, std::int32_t>(sName, FieldType::Long, iElements, iFirst, iLast, iArg);
+    }
+    template <class R>
+    clsRecordLayout& DoubleRun(const std::string& sName, int iElements, int iFirst, int iLast, R, int iArg = 0) {
+        return Run<R, double>(sName, FieldType::Double, iElements, iFirst, iLast, iArg);
     }
     template <class G, class S>
     clsRecordLayout& TextArray(const std::string& sName, std::size_t n, int iElements, int iFirst, int iLast, G get, S set) {
@@ -369,10 +402,12 @@ public:
         m_pShape->Last().lMin = lMin;
         m_pShape->Last().lMax = lMax;
         m_pShape->Recount();
+        RecompileLast();
         return *this;
     }
     clsRecordLayout& CountedBy(const std::string& sCountField) {
         m_pShape->CountLastBy(sCountField);
+        RecompileLast();
         return *this;
     }
 
@@ -431,6 +466,36 @@ private:
     template <class>
     friend class clsRecordLayout;
 
+    // One step of the compiled record: a field, or a block laid inline, with
+    // what it needs resolved when the field was added.
+    struct Step {
+        enum class Kind : std::uint8_t {
+            None,          // written as zero bytes, not read
+            Integer,       // an Integer member in an Integer field
+            IntegerAsLong, // an Integer member in a Long field
+            Long,
+            Double,
+            Run,           // the used entries of a run of the field's type
+            Text,          // a text the object shows without a copy
+            Accessors,     // through the field's accessors
+            Block,
+        };
+        Kind kind = Kind::None;
+        bool bRanged = false;  // its range is narrower than its type's
+        bool bChecked = false; // a run whose values are checked as written: ranged, or reals
+        std::size_t nWidth = 0; // of one element
+        std::size_t nAt = 0;  // of element 0 from the start of the record
+        std::size_t iField = 0;
+        int iFirst = 0, iLast = -1;
+        int iBlock = -1;
+        std::int16_t T::*pInteger = nullptr;
+        std::int32_t T::*pLong = nullptr;
+        double T::*pDouble = nullptr;
+        void* (*run)(T&, int) = nullptr;
+        int iRunArg = 0;
+        std::string_view (*textView)(T&) = nullptr;
+    };
+
     static FieldShape Shape(const std::string& sName, FieldType type) {
         FieldShape f;
         f.sName = sName;
@@ -460,7 +525,106 @@ private:
     clsRecordLayout& Add(FieldShape f, Access a) {
         m_pShape->Add(std::move(f));
         m_access.push_back(std::move(a));
+        const std::size_t k = m_access.size() - 1;
+        const int iBlock = m_access[k].iBlock;
+        if (iBlock < 0)
+            m_steps.push_back(Compile(k));
+        else if (m_blocks[static_cast<std::size_t>(iBlock)].iFirst == k)
+            m_steps.push_back(BlockStep(k));
         return *this;
+    }
+
+    // The step of the field at k, from its shape and accessors.
+    Step Compile(std::size_t k) const {
+        const FieldShape& f = Fields()[k];
+        const Access& a = m_access[k];
+        Step s;
+        s.iField = k;
+        s.nAt = f.nOffset;
+        s.iFirst = f.iFirst;
+        s.iLast = f.iLast;
+        const bool bInteger = f.type == FieldType::Integer;
+        const long long lTypeMin = bInteger ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+        const long long lTypeMax = bInteger ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
+        s.bRanged = f.lMin > lTypeMin || f.lMax < lTypeMax;
+        s.bChecked = s.bRanged || f.type == FieldType::Double;
+        s.nWidth = f.ElementWidth();
+        s.pInteger = a.pInteger;
+        s.pLong = a.pLong;
+        s.pDouble = a.pDouble;
+        s.run = a.run;
+        s.iRunArg = a.iRunArg;
+        s.textView = a.textView;
+        const bool bCounted = !f.sCountField.empty();
+        if (!a.Gets() && !a.Sets())
+            s.kind = Step::Kind::None;
+        else if (a.pInteger)
+            s.kind = bInteger ? Step::Kind::Integer : Step::Kind::IntegerAsLong;
+        else if (a.pLong)
+            s.kind = Step::Kind::Long;
+        else if (a.pDouble)
+            s.kind = Step::Kind::Double;
+        else if (a.run && !bCounted)
+            s.kind = Step::Kind::Run;
+        else if (a.textView && f.iElements == 1)
+            s.kind = Step::Kind::Text;
+        else
+            s.kind = Step::Kind::Accessors;
+        return s;
+    }
+    Step BlockStep(std::size_t k) const {
+        Step s;
+        s.kind = Step::Kind::Block;
+        s.iField = k;
+        s.nAt = Fields()[k].nOffset;
+        s.iBlock = m_access[k].iBlock;
+        return s;
+    }
+    // A modifier changed the field added last.
+    void RecompileLast() {
+        const std::size_t k = m_access.size() - 1;
+        if (m_access[k].iBlock < 0)
+            m_steps.back() = Compile(k);
+    }
+
+    // The accessors of a number held in a public member.
+    template <class N>
+    static Access MemberAccess(N T::*p) {
+        Access a;
+        a.getNumber = [p](T& t, int) -> long long { return t.*p; };
+        a.setNumber = [p](T& t, int, long long v) { t.*p = static_cast<N>(v); };
+        if constexpr (std::is_same_v<N, std::int16_t>)
+            a.pInteger = p;
+        else
+            a.pLong = p;
+        return a;
+    }
+
+    // An array held as a run: the whole goes by its step, and each entry stays
+    // reachable by itself (GetNumber, SetNumber).
+    template <class R, class V>
+    clsRecordLayout& Run(const std::string& sName, FieldType type, int iElements, int iFirst, int iLast, int iArg) {
+        static_assert(std::is_empty_v<R> && std::is_default_constructible_v<R>,
+                      "a run is reached by a function without captures");
+        using Got = decltype(R{}(std::declval<T&>(), 0));
+        static_assert(std::is_lvalue_reference_v<Got>, "a run is the object's own array");
+        using Array = std::remove_cvref_t<Got>;
+        static_assert(std::is_same_v<typename Array::value_type, V>, "a run holds entries of its field's type");
+        if (iFirst < 0 || iLast >= static_cast<int>(std::tuple_size_v<Array>))
+            throw std::logic_error(Name() + " field " + sName + " uses entries its run does not hold");
+        Access a;
+        a.run = [](T& t, int i) -> void* { return R{}(t, i).data(); };
+        a.iRunArg = iArg;
+        if constexpr (std::is_same_v<V, double>) {
+            a.getReal = [iArg](T& t, int i) { return R{}(t, iArg)[static_cast<std::size_t>(i)]; };
+            a.setReal = [iArg](T& t, int i, double v) { R{}(t, iArg)[static_cast<std::size_t>(i)] = v; };
+        } else {
+            a.getNumber = [iArg](T& t, int i) -> long long { return R{}(t, iArg)[static_cast<std::size_t>(i)]; };
+            a.setNumber = [iArg](T& t, int i, long long v) {
+                R{}(t, iArg)[static_cast<std::size_t>(i)] = static_cast<V>(v);
+            };
+        }
+        return Add(ArrayShape(sName, type, iElements, iFirst, iLast), std::move(a));
     }
 
     // The whole-array accessors of an array from its entry accessors (which
@@ -555,118 +719,165 @@ private:
         return platform::FileFormatError(Name() + " field " + f.sName + f.ElementName(i) + " value " +
                                          std::to_string(l) + " does not fit the file");
     }
-    static void WriteText(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q);
+    static void WriteText(std::string_view sUtf8, std::size_t nWidth, std::uint8_t* q);
 
-    // Each field in file order; a block laid inline goes whole, by its own
-    // layout, where its first field stands.
-    template <class OnField, class OnBlock>
-    void EachField(OnField onField, OnBlock onBlock) const {
-        const auto& fields = Fields();
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            const FieldShape& f = fields[k];
-            const Access& a = m_access[k];
-            if (a.iBlock < 0) {
-                onField(f, a);
-                continue;
+    // The record of obj into p, zeroed beforehand: the used entries, step by step.
+    void WriteBytes(T& obj, std::uint8_t* p) const {
+        for (const Step& s : m_steps) {
+            std::uint8_t* const q = p + s.nAt;
+            switch (s.kind) {
+            case Step::Kind::None: break;
+            case Step::Kind::Integer: PutNumber<std::int16_t>(s, 0, obj.*s.pInteger, q); break;
+            case Step::Kind::IntegerAsLong: PutNumber<std::int32_t>(s, 0, obj.*s.pInteger, q); break;
+            case Step::Kind::Long: PutNumber<std::int32_t>(s, 0, obj.*s.pLong, q); break;
+            case Step::Kind::Double: PutReal(s, 0, obj.*s.pDouble, q); break;
+            case Step::Kind::Run:
+                if (s.iFirst <= s.iLast) {
+                    const std::size_t nFrom = static_cast<std::size_t>(s.iFirst) * s.nWidth;
+                    const std::size_t n = static_cast<std::size_t>(s.iLast - s.iFirst + 1) * s.nWidth;
+                    std::memcpy(q + nFrom, static_cast<const std::uint8_t*>(s.run(obj, s.iRunArg)) + nFrom, n);
+                    if (s.bChecked)
+                        CheckWritten(Fields()[s.iField], q - s.nAt);
+                }
+                break;
+            case Step::Kind::Text: WriteText(s.textView(obj), Fields()[s.iField].nTextWidth, q); break;
+            case Step::Kind::Accessors: WriteByAccessors(Fields()[s.iField], m_access[s.iField], obj, q); break;
+            case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].write(obj, q); break;
             }
-            const BlockUse& b = m_blocks[static_cast<std::size_t>(a.iBlock)];
-            onBlock(b, f.nOffset);
-            k = b.iFirst + b.nFields - 1;
         }
     }
 
-    // The record of obj into p, zeroed beforehand: the used entries from the getters.
-    void WriteBytes(T& obj, std::uint8_t* p) const {
-        EachField(
-            [&](const FieldShape& f, const Access& a) {
-                if (!a.Gets())
-                    return;
-                std::uint8_t* q = p + f.nOffset;
-                if (a.pInteger || a.pLong)
-                    return StoreNumber(f, 0, a.pInteger ? obj.*a.pInteger : obj.*a.pLong, q);
-                if (a.pDouble)
-                    return StoreReal(f, 0, obj.*a.pDouble, q);
-                if (f.iCountField < 0 && f.iElements <= kWholeMax) {
-                    if (a.getNumbers) {
-                        long long al[kWholeMax];
-                        a.getNumbers(obj, al);
-                        for (int i = f.iFirst; i <= f.iLast; ++i)
-                            StoreNumber(f, i, al[i], q + static_cast<std::size_t>(i) * f.ElementWidth());
-                        return;
-                    }
-                    if (a.getReals) {
-                        double ad[kWholeMax];
-                        a.getReals(obj, ad);
-                        for (int i = f.iFirst; i <= f.iLast; ++i)
-                            StoreReal(f, i, ad[i], q + static_cast<std::size_t>(i) * 8);
-                        return;
-                    }
-                }
-                const auto [iFirst, iLast] = m_pShape->UsedRange(f, [&](const FieldShape&) {
-                    return m_access[static_cast<std::size_t>(f.iCountField)].getNumber(obj, 0);
-                });
-                for (int i = iFirst; i <= iLast; ++i)
-                    WriteElement(f, a, obj, i, q + static_cast<std::size_t>(i) * f.ElementWidth());
-            },
-            [&](const BlockUse& b, std::size_t nOffset) { b.write(obj, p + nOffset); });
+    // One value into its place; what the field would refuse on reading is not written.
+    template <class N>
+    void PutNumber(const Step& s, int i, long long l, std::uint8_t* q) const {
+        if (s.bRanged) {
+            const FieldShape& f = Fields()[s.iField];
+            if (l < f.lMin || l > f.lMax)
+                Refuse(f, i, l);
+        }
+        const auto v = static_cast<N>(l);
+        std::memcpy(q, &v, sizeof v);
+    }
+    void PutReal(const Step& s, int i, double d, std::uint8_t* q) const {
+        if (!std::isfinite(d))
+            NotFinite(Fields()[s.iField], i);
+        std::memcpy(q, &d, 8);
     }
 
-    // A checked record at p into obj, field by field in file order.
+    // The used entries of a field as they now lie in the record at p: what
+    // could not be read back is refused, as the writers of single values do.
+    void CheckWritten(const FieldShape& f, const std::uint8_t* p) const {
+        for (int i = f.iFirst; i <= f.iLast; ++i) {
+            if (f.type == FieldType::Double) {
+                if (!std::isfinite(RecordShape::RealAt(f, p, i)))
+                    NotFinite(f, i);
+                continue;
+            }
+            const long long l = RecordShape::NumberAt(f, p, i);
+            if (l < f.lMin || l > f.lMax)
+                Refuse(f, i, l);
+        }
+    }
+
+    // A field reached through its accessors into its place q: the used entries
+    // from the getters.
+    void WriteByAccessors(const FieldShape& f, const Access& a, T& obj, std::uint8_t* q) const {
+        if (!a.Gets())
+            return;
+        if (f.iCountField < 0 && f.iElements <= kWholeMax) {
+            if (a.getNumbers) {
+                long long al[kWholeMax];
+                a.getNumbers(obj, al);
+                for (int i = f.iFirst; i <= f.iLast; ++i)
+                    StoreNumber(f, i, al[i], q + static_cast<std::size_t>(i) * f.ElementWidth());
+                return;
+            }
+            if (a.getReals) {
+                double ad[kWholeMax];
+                a.getReals(obj, ad);
+                for (int i = f.iFirst; i <= f.iLast; ++i)
+                    StoreReal(f, i, ad[i], q + static_cast<std::size_t>(i) * 8);
+                return;
+            }
+        }
+        const auto [iFirst, iLast] = m_pShape->UsedRange(f, [&](const FieldShape&) {
+            return m_access[static_cast<std::size_t>(f.iCountField)].getNumber(obj, 0);
+        });
+        for (int i = iFirst; i <= iLast; ++i)
+            WriteElement(f, a, obj, i, q + static_cast<std::size_t>(i) * f.ElementWidth());
+    }
+
+    // A checked record at p into obj, step by step.
     void ApplyBytes(const std::uint8_t* p, T& obj) const {
-        EachField(
-            [&](const FieldShape& f, const Access& a) {
-                if (a.pInteger) {
-                    obj.*a.pInteger = static_cast<std::int16_t>(RecordShape::NumberAt(f, p, 0));
-                    return;
+        for (const Step& s : m_steps) {
+            const std::uint8_t* const q = p + s.nAt;
+            switch (s.kind) {
+            case Step::Kind::None: break;
+            case Step::Kind::Integer: obj.*s.pInteger = Load<std::int16_t>(q); break;
+            case Step::Kind::IntegerAsLong: obj.*s.pInteger = static_cast<std::int16_t>(Load<std::int32_t>(q)); break;
+            case Step::Kind::Long: obj.*s.pLong = Load<std::int32_t>(q); break;
+            case Step::Kind::Double: obj.*s.pDouble = Load<double>(q); break;
+            case Step::Kind::Run:
+                if (s.iFirst <= s.iLast) {
+                    const std::size_t nFrom = static_cast<std::size_t>(s.iFirst) * s.nWidth;
+                    const std::size_t n = static_cast<std::size_t>(s.iLast - s.iFirst + 1) * s.nWidth;
+                    std::memcpy(static_cast<std::uint8_t*>(s.run(obj, s.iRunArg)) + nFrom, q + nFrom, n);
                 }
-                if (a.pLong) {
-                    obj.*a.pLong = static_cast<std::int32_t>(RecordShape::NumberAt(f, p, 0));
-                    return;
-                }
-                if (a.pDouble) {
-                    obj.*a.pDouble = RecordShape::RealAt(f, p, 0);
-                    return;
-                }
-                if (!a.Sets())
-                    return;
-                if (f.iCountField < 0 && f.iElements <= kWholeMax) {
-                    if (a.setNumbers) {
-                        long long al[kWholeMax];
-                        for (int i = f.iFirst; i <= f.iLast; ++i)
-                            al[i] = RecordShape::NumberAt(f, p, i);
-                        a.setNumbers(obj, al);
-                        return;
-                    }
-                    if (a.setReals) {
-                        double ad[kWholeMax];
-                        for (int i = f.iFirst; i <= f.iLast; ++i)
-                            ad[i] = RecordShape::RealAt(f, p, i);
-                        a.setReals(obj, ad);
-                        return;
-                    }
-                }
-                const auto [iFirst, iLast] = m_pShape->UsedRange(f, p);
-                for (int i = iFirst; i <= iLast; ++i) {
-                    switch (f.type) {
-                    case FieldType::Integer:
-                    case FieldType::Long: a.setNumber(obj, i, RecordShape::NumberAt(f, p, i)); break;
-                    case FieldType::Double: a.setReal(obj, i, RecordShape::RealAt(f, p, i)); break;
-                    case FieldType::Text: a.setText(obj, i, RecordShape::TextAt(f, p, i)); break;
-                    }
-                }
-            },
-            [&](const BlockUse& b, std::size_t nOffset) { b.apply(obj, p + nOffset); });
+                break;
+            case Step::Kind::Text:
+            case Step::Kind::Accessors: ApplyByAccessors(Fields()[s.iField], m_access[s.iField], p, obj); break;
+            case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].apply(obj, q); break;
+            }
+        }
+    }
+    template <class N>
+    static N Load(const std::uint8_t* q) {
+        N v;
+        std::memcpy(&v, q, sizeof v);
+        return v;
+    }
+
+    // A field of the checked record at p reached through its setters.
+    void ApplyByAccessors(const FieldShape& f, const Access& a, const std::uint8_t* p, T& obj) const {
+        if (!a.Sets())
+            return;
+        if (f.iCountField < 0 && f.iElements <= kWholeMax) {
+            if (a.setNumbers) {
+                long long al[kWholeMax];
+                for (int i = f.iFirst; i <= f.iLast; ++i)
+                    al[i] = RecordShape::NumberAt(f, p, i);
+                a.setNumbers(obj, al);
+                return;
+            }
+            if (a.setReals) {
+                double ad[kWholeMax];
+                for (int i = f.iFirst; i <= f.iLast; ++i)
+                    ad[i] = RecordShape::RealAt(f, p, i);
+                a.setReals(obj, ad);
+                return;
+            }
+        }
+        const auto [iFirst, iLast] = m_pShape->UsedRange(f, p);
+        for (int i = iFirst; i <= iLast; ++i) {
+            switch (f.type) {
+            case FieldType::Integer:
+            case FieldType::Long: a.setNumber(obj, i, RecordShape::NumberAt(f, p, i)); break;
+            case FieldType::Double: a.setReal(obj, i, RecordShape::RealAt(f, p, i)); break;
+            case FieldType::Text: a.setText(obj, i, RecordShape::TextAt(f, p, i)); break;
+            }
+        }
     }
 
     std::shared_ptr<RecordShape> m_pShape;
     std::vector<Access> m_access;
     std::vector<BlockUse> m_blocks;
+    std::vector<Step> m_steps; // in file order
 };
 
 // Lays a text into its fixed field: the game's code page, cut or padded with blanks.
-void WriteFixedTextField(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q);
+void WriteFixedTextField(std::string_view sUtf8, std::size_t nWidth, std::uint8_t* q);
 
 template <class T>
-void clsRecordLayout<T>::WriteText(const std::string& sUtf8, std::size_t nWidth, std::uint8_t* q) {
+void clsRecordLayout<T>::WriteText(std::string_view sUtf8, std::size_t nWidth, std::uint8_t* q) {
     WriteFixedTextField(sUtf8, nWidth, q);
 }

@@ -10,10 +10,9 @@ using namespace RecordRanges;
 
 template <class P>
 void AddTable(clsRecordLayout<P>& L, const char* sName, int iTable) {
-    L.IntegerArray(
-        sName, modSituation::kCells, 0, modSituation::kCells - 1,
-        [iTable](P& p, int iCell) { return p.GetCell(iTable, iCell); },
-        [iTable](P& p, int iCell, std::int16_t v) { p.SetCell(iTable, iCell, v); });
+    L.IntegerRun(
+        sName, modSituation::kCells, 0, modSituation::kCells - 1, [](P& p, int iOf) -> auto& { return p.TableStore(iOf); },
+        iTable);
 }
 
 } // namespace
@@ -23,7 +22,7 @@ const clsRecordLayout<clsOffGamePlan>& OffLayout() {
         using P = clsOffGamePlan;
         clsRecordLayout<P> L("offensive game plan record");
         L.Integer("Id", &P::Id).Range(kIdMin, kMaxInteger)
-            .Text("Name", 20, [](P& p, int) { return p.GetName(); }, [](P& p, int, const std::string& s) { p.SetName(s); })
+            .Text("Name", 20, [](P& p, int) { return p.NameView(); }, [](P& p, int, const std::string& s) { p.SetName(s); })
             .Integer("iOffense", &P::iOffense).Range(0, kMaxOffense)
             .Integer("iType", &P::iType).Range(0, 3) // 0 normal, 1 inside run, 2 outside run, 3 pass
             .Integer("iTeam", &P::iTeam).Range(0, kMaxTeam)
@@ -43,7 +42,7 @@ const clsRecordLayout<clsDefGameplan>& DefLayout() {
         using P = clsDefGameplan;
         clsRecordLayout<P> L("defensive game plan record");
         L.Integer("Id", &P::Id).Range(kIdMin, kMaxInteger)
-            .Text("Name", 20, [](P& p, int) { return p.GetName(); }, [](P& p, int, const std::string& s) { p.SetName(s); })
+            .Text("Name", 20, [](P& p, int) { return p.NameView(); }, [](P& p, int, const std::string& s) { p.SetName(s); })
             .Integer("iDefense", &P::iDefense).Range(0, kMaxDefense)
             .Integer("iType", &P::iType).Range(0, 3) // 1 run, 2 normal, 3 pass
             .Integer("iTeam", &P::iTeam).Range(0, kMaxTeam)

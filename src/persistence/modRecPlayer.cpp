@@ -12,10 +12,8 @@ using namespace RecordRanges;
 // ratings) at levels 1 to 5, stored as they come.
 template <class R>
 void AddLevels(clsRecordLayout<R>& L, const char* sName, int iRating) {
-    L.IntegerArray(
-        std::string(sName) + "Levels", 6, 1, 5,
-        [iRating](R& r, int i) { return r.GetLevel(iRating, static_cast<std::int16_t>(i)); },
-        [iRating](R& r, int i, std::int16_t v) { r.RestoreLevel(iRating, static_cast<std::int16_t>(i), v); });
+    L.IntegerRun(
+        std::string(sName) + "Levels", 6, 1, 5, [](R& r, int iOf) -> auto& { return r.ScoutedLevelsOf(iOf); }, iRating);
 }
 
 clsRecordLayout<clsPlayerAttr> BuildAttr() {
@@ -106,7 +104,7 @@ clsRecordLayout<clsPlayer> BuildPlayer() {
     L.Long("Id", &P::Id).Range(kIdMin, kMaxCounter)
         .Long("lFirstName", &P::lFirstName).Range(kIdMin, kMaxLong)
         .Long("lLastName", &P::lLastName).Range(kIdMin, kMaxLong)
-        .Text("Photo", 5, [](P& p, int) { return p.GetPhoto(); }, [](P& p, int, const std::string& s) { p.SetPhoto(s); })
+        .Text("Photo", 5, [](P& p, int) { return p.PhotoView(); }, [](P& p, int, const std::string& s) { p.SetPhoto(s); })
         .Integer("iYear", &P::iYear).Range(0, kGraduated)
         .Double("dGPA", &P::dGPA)
         .Integer("iMonth", &P::iMonth).Range(0, 12)
@@ -140,36 +138,22 @@ clsRecordLayout<clsPlayer> BuildPlayer() {
         .Integer("iTargetWeight", &P::iTargetWeight)
         .Integer("BoomBust", &P::BoomBust)
         .Integer("iPlayerType", &P::iPlayerType)
-        .IntegerArray(
-            "LastYearRatings", 41, 1, 40, [](P& p, int i) { return p.GetLastYearRatings(static_cast<std::int16_t>(i)); },
-            [](P& p, int i, std::int16_t v) { p.SetLastYearRatings(v, static_cast<std::int16_t>(i)); })
-        .IntegerArray(
-            "ScoutPotential", 6, 1, 5, [](P& p, int i) { return p.GetScoutPotential(static_cast<std::int16_t>(i)); },
-            [](P& p, int i, std::int16_t v) { p.SetScoutPotential(v, static_cast<std::int16_t>(i)); })
+        .IntegerRun("LastYearRatings", 41, 1, 40, [](P& p, int) -> auto& { return p.LastYearRatingsStore(); })
+        .IntegerRun("ScoutPotential", 6, 1, 5, [](P& p, int) -> auto& { return p.ScoutPotentialStore(); })
         .Integer("iBids", &P::iBids)
         .Integer("iTopTeam", &P::iTopTeam)
         .Integer("iTransfer", &P::iTransfer).Range(0, 3)
-        .DoubleArray(
-            "CurrValue", 6, 1, 5, [](P& p, int i) { return p.GetCurrValue(static_cast<std::int16_t>(i)); },
-            [](P& p, int i, double v) { p.SetCurrValue(v, static_cast<std::int16_t>(i)); })
-        .DoubleArray(
-            "FutureValue", 6, 1, 5, [](P& p, int i) { return p.GetFutureValue(static_cast<std::int16_t>(i)); },
-            [](P& p, int i, double v) { p.RestoreFutureValue(v, static_cast<std::int16_t>(i)); })
+        .DoubleRun("CurrValue", 6, 1, 5, [](P& p, int) -> auto& { return p.CurrValueStore(); })
+        .DoubleRun("FutureValue", 6, 1, 5, [](P& p, int) -> auto& { return p.FutureValueStore(); })
         .Double("CurrOverall", &P::CurrOverall)
         .Double("FutureOverall", &P::FutureOverall)
-        .IntegerArray(
-            "RecordValue", 11, 1, 5, [](P& p, int i) { return p.GetRecordValue(static_cast<std::int16_t>(i)); },
-            [](P& p, int i, std::int16_t v) { p.SetRecordValue(v, static_cast<std::int16_t>(i)); })
-        .IntegerArray(
-            "RecordOpp", 11, 1, 5, [](P& p, int i) { return p.GetRecordOpp(static_cast<std::int16_t>(i)); },
-            [](P& p, int i, std::int16_t v) { p.SetRecordOpp(v, static_cast<std::int16_t>(i)); })
-        .IntegerArray(
-            "RecordYear", 11, 1, 5, [](P& p, int i) { return p.GetRecordYear(static_cast<std::int16_t>(i)); },
-            [](P& p, int i, std::int16_t v) { p.SetRecordYear(v, static_cast<std::int16_t>(i)); })
+        .IntegerRun("RecordValue", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordValueStore(); })
+        .IntegerRun("RecordOpp", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordOppStore(); })
+        .IntegerRun("RecordYear", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordYearStore(); })
         .Double("dGameScore", &P::dGameScore)
         .Integer("iGames", &P::iGames)
-        .Text("CardQB", 4, [](P& p, int) { return p.GetCardQB(); }, [](P& p, int, const std::string& s) { p.SetCardQB(s); })
-        .Text("CardRB", 5, [](P& p, int) { return p.GetCardRB(); }, [](P& p, int, const std::string& s) { p.SetCardRB(s); })
+        .Text("CardQB", 4, [](P& p, int) { return p.CardQBView(); }, [](P& p, int, const std::string& s) { p.SetCardQB(s); })
+        .Text("CardRB", 5, [](P& p, int) { return p.CardRBView(); }, [](P& p, int, const std::string& s) { p.SetCardRB(s); })
         .Integer("CardFB", &P::CardFB)
         .Integer("CardPR", &P::CardPR)
         .Integer("CardKR", &P::CardKR)

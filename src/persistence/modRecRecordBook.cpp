@@ -16,10 +16,7 @@ clsRecordLayout<BookSlot> Build() {
     });
     L.Range(0, RecordRanges::kMaxInteger); // a team's id, a conference's, or 0 for the league's own book
     const int n = clsTeamRecordInd::kCategories;
-#define SIDELINE_CATEGORY(KIND, NAME)                                                                                \
-    L.KIND##Array(                                                                                                   \
-        #NAME, n + 1, 1, n, [](S& s, int c) { return Slot(s).BinaryGet##NAME(static_cast<std::int16_t>(c)); },       \
-        [](S& s, int c, auto v) { Slot(s).BinarySet##NAME(static_cast<std::int16_t>(c), v); });
+#define SIDELINE_CATEGORY(KIND, NAME) L.KIND##Run(#NAME, n + 1, 1, n, [](S& s, int) -> auto& { return Slot(s).NAME##Store(); });
     SIDELINE_CATEGORY(Long, FName)
     SIDELINE_CATEGORY(Long, LName)
     SIDELINE_CATEGORY(Double, Value)

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class clsOffGamePlan {
 public:
@@ -63,6 +64,13 @@ public:
     void SetOffGameplanSP(int iDown, int iDistance, int iFP, int iScore, int iTime, std::int16_t v) { Set(SP, iDown, iDistance, iFP, iScore, iTime, v); }
     void SetOffGameplanMP(int iDown, int iDistance, int iFP, int iScore, int iTime, std::int16_t v) { Set(MP, iDown, iDistance, iFP, iScore, iTime, v); }
     void SetOffGameplanLP(int iDown, int iDistance, int iFP, int iScore, int iTime, std::int16_t v) { Set(LP, iDown, iDistance, iFP, iScore, iTime, v); }
+
+    // The save file's plain access: one table whole by its number (0 to
+    // kTables - 1), and the name as shown, without a copy.
+    std::array<std::int16_t, modSituation::kCells>& TableStore(int iTable) {
+        return m_aaiTables.at(static_cast<std::size_t>(iTable));
+    }
+    std::string_view NameView() const { return m_sName.View(); }
 
     // One cell of one table by cell number (the file layouts); outside the
     // tables reads 0 and stores nothing.

@@ -13,12 +13,15 @@ class clsTeamRecordInd {
 public:
     static constexpr std::int16_t kCategories = 40;
 
+    // NAME##Store is the save file's plain access to the whole column, entry i
+    // for category i.
 #define SIDELINE_RECORD_ENTRY(NAME, TYPE, MEMBER)                                                                  \
     TYPE BinaryGet##NAME(std::int16_t i) const { return Valid(i) ? MEMBER[At(i)] : TYPE{}; }                     \
     void BinarySet##NAME(std::int16_t i, TYPE v) {                                                                \
         if (Valid(i))                                                                                             \
             MEMBER[At(i)] = v;                                                                                    \
-    }
+    }                                                                                                             \
+    std::array<TYPE, kCategories + 1>& NAME##Store() { return MEMBER; }
     SIDELINE_RECORD_ENTRY(FName, std::int32_t, m_alFName)
     SIDELINE_RECORD_ENTRY(LName, std::int32_t, m_alLName)
     SIDELINE_RECORD_ENTRY(Value, double, m_adValue)

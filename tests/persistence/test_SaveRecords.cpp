@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "persistence/RecordBytes.h"
+#include "persistence/RecordRanges.h"
 #include "persistence/modRecAD.h"
 #include "persistence/modRecCoach.h"
 #include "persistence/modRecConfig.h"
@@ -24,6 +25,11 @@
 #include "persistence/modRecTeam.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace persistence_test;
 
@@ -836,4 +842,81 @@ TEST(SaveRecords, ARecordThatCannotBeWrittenLeavesNothingBehind) {
     player.PlayerAttr().SetSpeed(50, 2);
     modRecPlayer::Layout().Write(player, w);
     EXPECT_EQ(w.Size(), 1u + modRecPlayer::Layout().Size());
+}
+
+// Arrays copied whole from the object are held to their field's range and to
+// finite reals as every value is: a value the file could not give back stops
+// the record, names its entry, and leaves the writer as it was.
+TEST(SaveRecords, AWholeArrayWithAValueTheFileCannotHoldIsRefusedByItsEntry) {
+    struct Case {
+        const char* sWhy;
+        std::function<void(clsPlayer&)> spoil;
+        const char* sNamed;
+    };
+    const std::vector<Case> cases = {
+        {"a scouted value's real", [](clsPlayer& p) { p.SetCurrValue(std::nan(""), 3); }, "CurrValue(3)"},
+        {"a ceiling's real", [](clsPlayer& p) { p.RestoreFutureValue(HUGE_VAL, 5); }, "FutureValue(5)"},
+    };
+    for (const Case& c : cases) {
+        clsPlayer player;
+        player.pos = 1;
+        c.spoil(player);
+        platform::BinaryWriter w;
+        w.WriteByte(7);
+        try {
+            modRecPlayer::Layout().Write(player, w);
+            ADD_FAILURE() << c.sWhy << " was written";
+        } catch (const platform::FileFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.sNamed), std::string::npos) << c.sWhy << ": " << e.what();
+        }
+        EXPECT_EQ(w.Bytes(), (Bytes{7})) << c.sWhy;
+    }
+
+    clsTeamRecord book;
+    book.TeamId = 1;
+    book.Records(2).BinarySetTeam(3, static_cast<std::int16_t>(RecordRanges::kMaxTeam + 1));
+    platform::BinaryWriter w;
+    try {
+        modRecRecordBook::WriteRecordBook(book, w);
+        ADD_FAILURE() << "a record holder's team beyond the last was written";
+    } catch (const platform::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("Team(3)"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(w.Size(), 1070u); // the first slot, whole; nothing of the second
+}
+
+// A text taken from the object without a copy is laid as through its getter:
+// trimmed, cut or padded with blanks to its width, in the game's code page.
+TEST(SaveRecords, TextsTakenWithoutACopyAreLaidInTheCodePageCutAndPadded) {
+    const std::size_t nPhoto = modRecPlayer::Layout().OffsetOf("Photo");
+    const std::size_t nCardQB = modRecPlayer::Layout().OffsetOf("CardQB");
+    struct Case {
+        std::string sPhoto, sCardQB;
+        std::string sPhotoBytes, sCardQBBytes;
+    };
+    const std::vector<Case> cases = {
+        {"ab", "Q", "ab   ", "Q   "},
+        {"  x ", "", "x    ", "    "},
+        {"abcdefg", "QRSTU", "abcde", "QRST"},
+        {"Jos\xC3\xA9", "\xC3\xA9t\xC3\xA9", "Jos\xE9 ", "\xE9t\xE9 "},
+    };
+    for (const Case& c : cases) {
+        clsPlayer player;
+        player.pos = 1;
+        player.SetPhoto(c.sPhoto);
+        player.SetCardQB(c.sCardQB);
+        const Bytes b = WriteRecord(modRecPlayer::Layout(), player);
+        EXPECT_EQ(std::string(b.begin() + static_cast<long>(nPhoto), b.begin() + static_cast<long>(nPhoto + 5)),
+                  c.sPhotoBytes)
+            << c.sPhoto;
+        EXPECT_EQ(std::string(b.begin() + static_cast<long>(nCardQB), b.begin() + static_cast<long>(nCardQB + 4)),
+                  c.sCardQBBytes)
+            << c.sCardQB;
+    }
+    clsOffGamePlan plan;
+    plan.SetName("R\xC3\xA9" "cit");
+    const Bytes b = WriteRecord(modRecGameplan::OffLayout(), plan);
+    const std::size_t nName = modRecGameplan::OffLayout().OffsetOf("Name");
+    EXPECT_EQ(std::string(b.begin() + static_cast<long>(nName), b.begin() + static_cast<long>(nName + 20)),
+              "R\xE9" "cit" + std::string(15, ' '));
 }
