@@ -84,13 +84,31 @@ inline constexpr std::array<StateRow, 52> kStates = {{
     {"WY", "Wyoming", 5, 12},
 }};
 
-// The state index of an exact code, 0 when unlisted.
-inline std::int16_t FindStateCode(const char* sCode, std::size_t nLen) {
+// Every pair of capital letters' state index (0 for no state), filled from
+// kStates when compiling: recruiting asks for a team's state for every team it
+// weighs against every recruit, and one read beats a walk over 51 codes.
+inline constexpr std::array<std::int16_t, 26 * 26> kStateByCode = [] {
+    std::array<std::int16_t, 26 * 26> a{};
     for (std::int16_t i = 1; i < static_cast<std::int16_t>(kStates.size()); ++i) {
         const char* s = kStates[i].sCode;
-        if (nLen == 2 && s[0] == sCode[0] && s[1] == sCode[1]) return i;
+        if (s[0] < 'A' || s[0] > 'Z' || s[1] < 'A' || s[1] > 'Z' || s[2] != '\0')
+            throw "a state code is two capital letters";
+        auto& iAt = a[static_cast<std::size_t>((s[0] - 'A') * 26 + (s[1] - 'A'))];
+        if (iAt == 0) // the first row of a code holds it, as a walk from the top would find
+            iAt = i;
     }
-    return 0;
+    return a;
+}();
+
+// The state index of an exact code, 0 when unlisted.
+inline std::int16_t FindStateCode(const char* sCode, std::size_t nLen) {
+    if (nLen != 2)
+        return 0;
+    const unsigned u0 = static_cast<unsigned char>(sCode[0]) - static_cast<unsigned>('A');
+    const unsigned u1 = static_cast<unsigned char>(sCode[1]) - static_cast<unsigned>('A');
+    if (u0 >= 26 || u1 >= 26)
+        return 0;
+    return kStateByCode[u0 * 26 + u1];
 }
 
 } // namespace codetables

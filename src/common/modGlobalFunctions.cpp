@@ -98,10 +98,13 @@ std::int16_t IsKnownState(const std::string& sCode) {
     return codetables::FindStateCode(sCode.c_str(), sCode.size()) != 0 ? 1 : 0;
 }
 
-std::string GetRegionOfState(const std::string& sCode) {
+std::int16_t GetRegionNumberOfState(const std::string& sCode) {
     const std::int16_t i = codetables::FindStateCode(sCode.c_str(), sCode.size());
-    const std::int16_t iRegion = i == 0 ? std::int16_t{1} : codetables::kStates[i].iRegion;
-    return codetables::kRegions[iRegion].sName;
+    return i == 0 ? std::int16_t{1} : codetables::kStates[i].iRegion;
+}
+
+std::string GetRegionOfState(const std::string& sCode) {
+    return codetables::kRegions[GetRegionNumberOfState(sCode)].sName;
 }
 
 std::int16_t GetRegionNumber(const std::string& sRegion) {

@@ -33,6 +33,9 @@ std::string GetStateAbbr(const std::string& sName);
 std::int16_t IsKnownState(const std::string& sCode);
 // Region name of an exact code; an unlisted code falls into "Atlantic East".
 std::string GetRegionOfState(const std::string& sCode);
+// The number 1..5 of that region, as GetRegionNumber(GetRegionOfState(sCode))
+// reads it, without the name between.
+std::int16_t GetRegionNumberOfState(const std::string& sCode);
 // The state's name as the City table of the setup database holds it: the full
 // name of a code, DC as "District of Columbia". An unlisted code comes back as given.
 std::string GetCityStateName(const std::string& sCode);

@@ -42,7 +42,7 @@ std::shared_ptr<clsRecruitDecision> DecisionOn(const clsTeam& oTeam, std::int32_
 }
 
 std::int16_t TeamStateIndex(const clsTeam& oTeam) { return modRecruitScouting::GetStateIndex(oTeam.GetState()); }
-std::int16_t TeamRegion(const clsTeam& oTeam) { return modGlobalFunctions::GetRegionNumber(oTeam.GetRegion()); }
+std::int16_t TeamRegion(const clsTeam& oTeam) { return modGlobalFunctions::GetRegionNumberOfState(oTeam.GetState()); }
 
 double CoachPrestige(const clsTeam& oTeam) {
     const auto pCoach = modGlobals::g_oCoaches->ItemById(oTeam.HeadCoach);

@@ -246,8 +246,16 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
         modGlobalFunctions::YieldIfInputPending();
     }
 
-    // Step 4: prestige pass for the recruits few schools went after.
+    // Step 4: prestige pass for the recruits few schools went after. The
+    // teams it may call on, in prestige order, are found once for all the
+    // recruits: no action of the pass moves a ranking or changes who recruits.
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
+    std::vector<std::shared_ptr<clsTeam>> byPrestige;
+    for (std::int32_t k = 1; k <= lTeams; ++k) {
+        const std::int16_t t = modGlobals::g_oRankings->GetPresTalentRank(static_cast<std::int16_t>(k));
+        if (auto pTeam = TeamOf(t); pTeam && PassRecruits(t))
+            byPrestige.push_back(std::move(pTeam));
+    }
     for (std::size_t e = 1; e < order.size(); ++e) {
         if (!bands::CpuPrestigePassLooks(bidCount[e]))
             continue;
@@ -257,10 +265,9 @@ void RunCpuRecruiting(std::int16_t iFirstWeek) {
         clsRecruit& r = *pRecruit;
         const std::int16_t iPos = RecruitPos(r.Id);
         const double dThreshold = PrestigeThreshold(r);
-        for (std::int32_t k = 1; k <= lTeams; ++k) {
-            const std::int16_t t = modGlobals::g_oRankings->GetPresTalentRank(static_cast<std::int16_t>(k));
-            const auto pTeam = TeamOf(t);
-            if (!pTeam || !PassRecruits(t) || pTeam->dPrestige <= dThreshold || need.At(t, iPos) <= 0)
+        for (const auto& pTeam : byPrestige) {
+            const std::int16_t t = pTeam->Id;
+            if (pTeam->dPrestige <= dThreshold || need.At(t, iPos) <= 0)
                 continue;
             const std::int32_t lEffort = GetBaseEffort(r.Id, t);
             if (!bands::CpuPrestigePassGoes(lEffort) || DecisionOn(*pTeam, r.Id))

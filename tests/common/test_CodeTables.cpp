@@ -47,6 +47,7 @@ TEST(CodeTables, FiftyOneStatesWithTheirRegions) {
             EXPECT_EQ(GetRegionOfState(code), regionNames[r]);
             // The two ways to a region number agree.
             EXPECT_EQ(GetRegionNumber(GetRegionOfState(code)), r + 1);
+            EXPECT_EQ(GetRegionNumberOfState(code), r + 1);
             EXPECT_EQ(GetRegionOfStateIndex(GetStateIndex(code)), r + 1);
             names.insert(GetStateName(code));
             if (code != "DC") {
@@ -77,6 +78,12 @@ TEST(CodeTables, StateLookupsCaseAndFallbacks) {
     EXPECT_EQ(GetStateIndex("Tx"), 39);
     EXPECT_EQ(GetStateRegionIndex("tx"), 9);
     EXPECT_EQ(GetStateIndex("T"), 0);
+    EXPECT_EQ(GetRegionNumberOfState("tx"), 1);
+    EXPECT_EQ(GetRegionNumberOfState(""), 1);
+    // Codes one letter off the capitals, too long, or cut short by a zero byte are no state.
+    for (const std::string& sCode : {std::string("@A"), std::string("[A"), std::string("A["), std::string("TXX"),
+                                     std::string("T\0", 2), std::string("\xff\xff"), std::string("ZZ")})
+        EXPECT_EQ(IsKnownState(sCode), 0) << sCode;
     EXPECT_EQ(GetStateCode(52), "");
     EXPECT_EQ(GetStateCode(0), "");
     const std::pair<std::int16_t, std::int16_t> bounds[] = {{-3, 1}, {0, 1}, {15, 1}, {16, 2}, {24, 2}, {25, 3},
