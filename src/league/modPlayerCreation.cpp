@@ -272,16 +272,24 @@ std::int16_t Pick(double dU, std::int16_t iLo, std::int16_t iHi) {
 
 namespace {
 
-// One error of the given sizes. All three numbers are drawn whichever sign
-// wins; only the winning side's pick is worked out. The sign is a pick of 1 to
-// 10 above 5, that is a product dU1 * 10 of 5 or more (the pick is its whole
-// part plus one), compared without working out the pick.
-inline std::int16_t DrawError(const ErrorSizes& e) {
-    const double dU1 = platform::Rnd();
-    const double dU2 = platform::Rnd();
-    const double dU3 = platform::Rnd();
-    return dU1 * 10 >= 5 ? Pick(dU2, e.iPosLo, e.iPosHi) : static_cast<std::int16_t>(-Pick(dU3, e.iNegLo, e.iNegHi));
+// The error of the given sizes that three draws make. All three numbers are
+// drawn whichever sign wins; only the winning side's pick is worked out. The
+// sign is a pick of 1 to 10 above 5, that is a product dU1 * 10 of 5 or more
+// (the pick is its whole part plus one), compared without working out the pick.
+inline std::int16_t ErrorOf(const ErrorSizes& e, const double* adU) {
+    return adU[0] * 10 >= 5 ? Pick(adU[1], e.iPosLo, e.iPosHi)
+                            : static_cast<std::int16_t>(-Pick(adU[2], e.iNegLo, e.iNegHi));
 }
+
+inline std::int16_t DrawError(const ErrorSizes& e) { return ErrorOf(e, platform::RndN<3>().data()); }
+
+// The largest error below the true value a new player's scouting makes.
+constexpr std::int16_t kLargestNarrowUnder = [] {
+    std::int16_t i = 0;
+    for (const ErrorSizes& e : kNarrowErrors)
+        i = e.iNegHi > i ? e.iNegHi : i;
+    return i;
+}();
 
 } // namespace
 
@@ -299,6 +307,17 @@ void ApplyScoutingNoise(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills) {
         if (iTrue <= 0)
             continue; // not a rating of his: the old scouted values stand
         ScoutedLevels::Levels& aiLevels = modRatings::ScoutedLevelsOf(oAttr, oSkills, eRating);
+        if (iTrue > kLargestNarrowUnder) {
+            // No level can come out at 0 or below, so no low guess draws
+            // between the levels: the rating's fifteen draws are taken at once.
+            const std::array<double, 15> adU = platform::RndN<15>();
+            for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel) {
+                const std::size_t k = static_cast<std::size_t>(iLevel - 1);
+                const std::int16_t iError = ErrorOf(kNarrowErrors[k], adU.data() + 3 * k);
+                ScoutedLevels::Store(aiLevels, static_cast<std::int16_t>(iTrue + iError), iLevel);
+            }
+            continue;
+        }
         for (std::int16_t iLevel = 1; iLevel <= 5; ++iLevel) {
             const std::int16_t iError = DrawError(kNarrowErrors[static_cast<std::size_t>(iLevel - 1)]);
             ScoutedLevels::Store(aiLevels, static_cast<std::int16_t>(iTrue + iError), iLevel);

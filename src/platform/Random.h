@@ -2,6 +2,8 @@
 // The game's one source of uniform random numbers in [0, 1). Every draw of the
 // game goes through Rnd(), so seeding it replays a game and a test can script
 // the exact values a routine will see.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,23 @@ inline double Rnd() {
     if (detail::g_pNext != detail::g_pEnd)
         return *detail::g_pNext++;
     return detail::NextBlock();
+}
+
+// The next N uniform values, in order: the same values as N calls of Rnd(),
+// taken from the block drawn ahead with one bounds check where it holds them
+// all (a new league draws millions of numbers in runs of known length).
+template <std::size_t N>
+inline std::array<double, N> RndN() {
+    std::array<double, N> ad;
+    if (!detail::g_pSource && static_cast<std::size_t>(detail::g_pEnd - detail::g_pNext) >= N) {
+        for (std::size_t i = 0; i < N; ++i)
+            ad[i] = detail::g_pNext[i];
+        detail::g_pNext += N;
+    } else {
+        for (double& d : ad)
+            d = Rnd();
+    }
+    return ad;
 }
 
 // Reseeds the default source from the clock (as at start-up).
