@@ -169,7 +169,12 @@ std::vector<fs::path> OwnFilesIn(const fs::path& folder) {
     }
     if (ec)
         throw FileFormatError("cannot read the folder " + folder.string() + ": " + ec.message());
-    std::sort(files.begin(), files.end());
+    // Entries of one folder differ only in their last name, so the order of
+    // their whole texts is the order of the paths, without the paths' walk
+    // over their parts at each comparison (a saved league folder holds
+    // many files, each with a long path).
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return files;
 }
 
