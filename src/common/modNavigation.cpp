@@ -66,9 +66,10 @@ std::optional<std::int32_t> IdOfName(const NameTable& table, const std::string& 
         platform::DbValue id = db.QueryValue(table.sSelectId, {sName});
         if (id.IsNull()) {
             db.Execute(table.sInsert, {sName});
-            id = db.QueryValue(table.sSelectId, {sName});
+            // No row held the name, so the new row's id (the table's row id) is
+            // the one the lookup would find: a file adds some fifteen hundred.
+            return static_cast<std::int32_t>(db.LastInsertId());
         }
-        if (id.IsNull()) return std::nullopt;
         return static_cast<std::int32_t>(id.AsLong());
     } catch (const std::exception&) {
         return std::nullopt;
