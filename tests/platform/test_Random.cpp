@@ -75,3 +75,26 @@ TEST(Random, WholeTurnsMatchTheMersenneTwisterForAnySeed) {
             ASSERT_EQ(Rnd(), static_cast<double>(reference() >> 11) * 0x1.0p-53) << i;
     }
 }
+
+// Runs of draws taken at once are the same values in the same order as one
+// draw at a time: runs that end a block, start the next or straddle both (15
+// does not divide a block of 312), runs mixed with single draws, and runs from
+// a scripted source.
+TEST(Random, RunsOfDrawsAreTheSingleDrawsInOrder) {
+    Randomize(20240611);
+    std::mt19937_64 reference(20240611);
+    auto expected = [&] { return static_cast<double>(reference() >> 11) * 0x1.0p-53; };
+    for (int i = 0; i < 3 * 312; ++i) {
+        if (i % 7 == 0) {
+            ASSERT_EQ(Rnd(), expected()) << i;
+            continue;
+        }
+        const auto ad = RndN<15>();
+        for (std::size_t k = 0; k < ad.size(); ++k)
+            ASSERT_EQ(ad[k], expected()) << i << ", draw " << k;
+    }
+    ScriptedRandom script({0.1, 0.2, 0.3});
+    RandomSourceScope scope(script);
+    EXPECT_EQ(RndN<3>(), (std::array<double, 3>{0.1, 0.2, 0.3}));
+    EXPECT_THROW(RndN<1>(), std::logic_error);
+}
