@@ -4,8 +4,20 @@
 // A chart derives from clsDepthChartBase<itself> and gives, for its eSlot enum
 // and kSlots count, SlotKey, LockBase (-1: no flag), SlotEntries, GetLockPos,
 // SetLockPos and SetSlotEntry.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+// True when no two rows of a chart's slot table share a lock key: a slot's
+// lock is found by its key as well as by the slot, so both must name one lock.
+template <class Row, std::size_t N>
+constexpr bool SlotKeysAreDistinct(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (rows[i].sKey == rows[j].sKey)
+                return false;
+    return true;
+}
 
 template <class Chart>
 class clsDepthChartBase {

@@ -37,14 +37,7 @@ const clsOffDepth::SlotInfo& clsOffDepth::Info(eSlot eWhich) {
                 return false;
         return true;
     }());
-    // A slot's lock is found by its key as well as by the slot: no two share one.
-    static_assert([] {
-        for (int i = 0; i < kSlots; ++i)
-            for (int j = i + 1; j < kSlots; ++j)
-                if (kTable[i].sKey == kTable[j].sKey)
-                    return false;
-        return true;
-    }());
+    static_assert(SlotKeysAreDistinct(kTable));
     return kTable[static_cast<std::size_t>(eWhich)];
 }
 
