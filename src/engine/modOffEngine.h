@@ -54,8 +54,10 @@ void ChooseSackAllowedBlocker();
 
 // --- The play sentence ---
 // The snap's line with its grade sentences, sent to the game log with the
-// play's penalty lines; then the snap's injury roll.
-void BuildOffensePlayText();
+// play's penalty lines; then the snap's injury roll. With bRead false nobody
+// reads the line (no log, screen or watcher): only the draws its words take
+// are made, and g.sPBPMes is left as the play left it.
+void BuildOffensePlayText(bool bRead = true);
 // One grade sentence (code 1 to 16) about the player; empty for another code.
 std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode);
 // The words of the target's route ("post ", "screen " ...), "pass " when he has

@@ -9,11 +9,13 @@
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "league/modInjury.h"
+#include "platform/Host.h"
 #include "playbook/clsOffPlay.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 
@@ -25,6 +27,14 @@ using involvement::PlayerOf;
 using namespace std::string_view_literals;
 
 namespace {
+
+// The sentence of a play nobody reads (no log open, no screen, no watcher):
+// the words are dropped, and only the draws they take are made, in their place.
+struct Unread {
+    Unread& operator+=(std::string_view) { return *this; }
+    Unread& operator+=(char) { return *this; }
+    void clear() {}
+};
 
 // "RB J. Smith": position text, a space and the abbreviated name; the parts of
 // a player who cannot be found are empty.
@@ -49,8 +59,15 @@ void AppendNumber(std::string& s, int iValue) {
     s.append(buf, std::to_chars(buf, buf + sizeof buf, iValue).ptr);
 }
 
-// The hole of a run by the called play's side and kind, added to s.
-void AppendHoleWords(std::string& s, const clsOffPlay& oPlay) {
+// Names and numbers of an unread sentence are not looked up.
+void AppendPosAndName(Unread&, std::int32_t) {}
+void AppendAbbrName(Unread&, std::int32_t) {}
+void AppendNumber(Unread&, int) {}
+
+// The hole of a run by the called play's side and kind, added to s. Its d100
+// is drawn whether or not the words are kept.
+template <class Text>
+void AppendHoleWords(Text& s, const clsOffPlay& oPlay) {
     const std::string sDir = oPlay.GetPlayDir();
     const bool bInside = oPlay.PlayType == 1;
     if (sDir == "L" || sDir == "R") {
@@ -65,7 +82,8 @@ void AppendHoleWords(std::string& s, const clsOffPlay& oPlay) {
 }
 
 // " (T1, T2). " of the tacklers, added to s; the second alone when there is no first.
-void AppendTacklerPart(std::string& s, const clsGameInfo& g) {
+template <class Text>
+void AppendTacklerPart(Text& s, const clsGameInfo& g) {
     const bool bFirst = g.lTackler1 >= 1;
     if (bFirst) {
         s += " ("sv;
@@ -83,25 +101,27 @@ constexpr std::string_view kTwoPoints = " ****Two Points!*****";
 constexpr std::string_view kTouchdown = " ****Touchdown!*****";
 
 // The passer ("QB" and his name) and the receiver (" None" when there is none).
-void AppendPasser(std::string& s) {
+template <class Text>
+void AppendPasser(Text& s) {
     s += "QB "sv;
     if (g_lQB >= 1)
         AppendAbbrName(s, g_lQB);
 }
 
-void AppendReceiver(std::string& s, const clsGameInfo& g) {
+template <class Text>
+void AppendReceiver(Text& s, const clsGameInfo& g) {
     if (g.lReceiver >= 1)
         AppendPosAndName(s, g.lReceiver);
     else
         s += " None"sv;
 }
 
-// The play's sentence in g.sPBPMes, built in the text itself (its room stays
-// from snap to snap); F is the fumble's text, said after the play.
-void BuildSentence(clsGameInfo& g, const std::string& F) {
-    std::string& m = g.sPBPMes;
+// The play's sentence in m (g.sPBPMes, its room kept from snap to snap, or an
+// Unread that keeps nothing); F is the fumble's text, said after the play.
+template <class Text>
+void BuildSentence(clsGameInfo& g, Text& m, const std::string& F) {
+    constexpr bool bWords = !std::is_same_v<Text, Unread>;
     const std::int16_t N = g.iYardage;
-    const auto pPlay = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
     const bool bScores = N >= g.GetTotalDistance();
     if (g.iInt == 1) {
         m += F;
@@ -125,7 +145,7 @@ void BuildSentence(clsGameInfo& g, const std::string& F) {
         else
             AppendPasser(m);
         m += " runs "sv;
-        if (pPlay)
+        if (const auto pPlay = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay))
             AppendHoleWords(m, *pPlay);
         m += "for "sv;
         AppendNumber(m, N);
@@ -149,27 +169,29 @@ void BuildSentence(clsGameInfo& g, const std::string& F) {
             m += F;
         }
     } else if (g.iComplete == 1) {
-        const auto sRoute = GetRouteName();
-        m.clear();
-        AppendPasser(m);
-        m += " completes a "sv;
-        AppendNumber(m, N);
-        m += " yard "sv;
-        if (sRoute)
-            m += *sRoute;
-        m += "to "sv;
-        AppendReceiver(m, g);
-        if (g.iAction == 2 && bScores) {
-            m += kTwoPoints;
-        } else if (bScores) {
-            m += kTouchdown;
-        } else if (g.iOB != 0) {
-            if (g.iFumble == 0)
-                m += " (OOB)."sv;
-            m += F;
-        } else {
-            AppendTacklerPart(m, g);
-            m += F;
+        if constexpr (bWords) {
+            const auto sRoute = GetRouteName();
+            m.clear();
+            AppendPasser(m);
+            m += " completes a "sv;
+            AppendNumber(m, N);
+            m += " yard "sv;
+            if (sRoute)
+                m += *sRoute;
+            m += "to "sv;
+            AppendReceiver(m, g);
+            if (g.iAction == 2 && bScores) {
+                m += kTwoPoints;
+            } else if (bScores) {
+                m += kTouchdown;
+            } else if (g.iOB != 0) {
+                if (g.iFumble == 0)
+                    m += " (OOB)."sv;
+                m += F;
+            } else {
+                AppendTacklerPart(m, g);
+                m += F;
+            }
         }
     } else if (g.iComplete == 0) {
         m.clear();
@@ -264,29 +286,38 @@ std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode) {
     return s;
 }
 
-void BuildOffensePlayText() {
+void BuildOffensePlayText(bool bRead) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const std::string F = g.iFumble == 1 ? g.sPBPMes : std::string();
-
     // A loss that ends behind the offence's own goal line is told by the safety's own line.
     const bool bSafety = g.sTeamWBall == g.sField && g.iYardslost < 0 && g.iYardline <= 0;
-    if (!bSafety)
-        BuildSentence(g, F);
+    if (!bRead) {
+        // Nobody reads the line: its draws are taken, and the game breathes as
+        // it does at each line it writes.
+        if (!bSafety) {
+            Unread oUnread;
+            BuildSentence(g, oUnread, g.sPBPMes);
+        }
+        platform::Host().DoEvents();
+    } else {
+        const std::string F = g.iFumble == 1 ? g.sPBPMes : std::string();
+        if (!bSafety)
+            BuildSentence(g, g.sPBPMes, F);
 
-    const std::pair<std::int32_t, std::int16_t> aGrades[] = {
-        {g.lGreatPass, 1},  {g.lCreateRun, 2},     {g.lGreatCatch, 3},   {g.lBadPass, 4},
-        {g.lMissedHole, 5}, {g.lIncorrectRoute, 6}, {g.lMissBlock, 7},    {g.lSackAllowed, 8},
-        {g.lPancake, 9},    {g.lRunBlock, 10},      {g.lDroppedPass, 16}, {g.lMissedTackle, 11},
-        {g.lOutofPosition, 12}, {g.lQBHurry, 13},   {g.lPassDefense, 14}, {g.lBigPlayAllowed, 15}};
-    for (const auto& [lId, iCode] : aGrades)
-        if (lId > 0)
-            AppendGradeText(g.sPBPMes, lId, iCode);
+        const std::pair<std::int32_t, std::int16_t> aGrades[] = {
+            {g.lGreatPass, 1},  {g.lCreateRun, 2},     {g.lGreatCatch, 3},   {g.lBadPass, 4},
+            {g.lMissedHole, 5}, {g.lIncorrectRoute, 6}, {g.lMissBlock, 7},    {g.lSackAllowed, 8},
+            {g.lPancake, 9},    {g.lRunBlock, 10},      {g.lDroppedPass, 16}, {g.lMissedTackle, 11},
+            {g.lOutofPosition, 12}, {g.lQBHurry, 13},   {g.lPassDefense, 14}, {g.lBigPlayAllowed, 15}};
+        for (const auto& [lId, iCode] : aGrades)
+            if (lId > 0)
+                AppendGradeText(g.sPBPMes, lId, iCode);
 
-    if (!g.sPBPMes.empty())
-        modGamePBP::ShowPenaltyLine(g.sPBPMes);
-    for (std::int16_t i = 1; i <= 3; ++i)
-        if (g.GetPenaltyOrder(i) > 0)
-            modGamePBP::ShowPenaltyLine(g.GetPenaltyMes(i));
+        if (!g.sPBPMes.empty())
+            modGamePBP::ShowPenaltyLine(g.sPBPMes);
+        for (std::int16_t i = 1; i <= 3; ++i)
+            if (g.GetPenaltyOrder(i) > 0)
+                modGamePBP::ShowPenaltyLine(g.GetPenaltyMes(i));
+    }
 
     if (g.iInjury == 1)
         modInjury::CheckPlayInjury();

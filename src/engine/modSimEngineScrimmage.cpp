@@ -329,7 +329,12 @@ void CommonEnd() {
         return;
     }
     modSimProbabilities::ApplyPlayFatigue();
-    modOffEngine::BuildOffensePlayText();
+    // The play's line is read by the game log, the game screen and its
+    // commentary, or a watcher of every action; with none of them only the
+    // draws its words take are made.
+    const bool bRead = modGamePBP::GameLogOpen() || modGamePBP::CommentaryOpen() || g_iWatchMode > 0 ||
+                       static_cast<bool>(g_fnAfterAction);
+    modOffEngine::BuildOffensePlayText(bRead);
     if (g.sTeamWBall == "Home"sv) {
         CountCall(g_aiHomePlayCalls, g.iOffensePlay);
         CountCall(g_aiAwayPlayCalls, g.iDefensePlay);

@@ -424,3 +424,35 @@ TEST(SimGame, SeasonLinesAreReadWhenFirstAskedForAndOnlyForTheTwoSides) {
     EXPECT_FALSE(modSimEngine::GameSeasonLine(0));
     EXPECT_FALSE(modSimEngine::GameSeasonLine(987654)); // on neither side
 }
+
+// A game nobody reads (no log open, no screen, no watcher) skips the words of
+// its plays' lines but not one of their draws: from one seed it plays as the
+// same game with its log open, to the same lines and the next draw.
+TEST(SimGame, AGameWithNoLogOpenPlaysAsTheSameGameWithItsLog) {
+    for (const std::uint64_t seed : {5u, 23u}) {
+        std::vector<std::string> asRuns;
+        for (const bool bLog : {true, false}) {
+            EngineFixture f(seed);
+            modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+            modGlobals::g_oGameInfo->GameId = kGameId;
+            modSimEngine::SnapsOnlyGame game(kHome, kAway);
+            if (bLog)
+                modGamePBP::OpenGameLog(kGameId);
+            const int iActions = game.Play();
+            if (bLog) {
+                modGamePBP::CloseGameLog();
+                EXPECT_GT(ReadFile(modGamePBP::GameLogPath(kGameId)).size(), 1000u);
+            }
+            const clsGameInfo& g = G();
+            std::ostringstream s;
+            s << iActions << ' ' << g.GetTotalHomeScore() << '-' << g.GetTotalAwayScore() << ' '
+              << modSimEngine::g_oHomeStats.GetTotalPlays() << ' ' << modSimEngine::g_oAwayStats.GetTotalPlays();
+            for (const auto& p : modSimEngine::g_oGameStats)
+                s << " | " << p->GameId << ' ' << p->Energy << ' ' << p->iRBRushingYards << ' ' << p->iQBYardsPassing
+                  << ' ' << p->iDefSoloTackles;
+            s << " next " << platform::Rnd();
+            asRuns.push_back(s.str());
+        }
+        EXPECT_EQ(asRuns[0], asRuns[1]) << "seed " << seed;
+    }
+}
