@@ -94,17 +94,21 @@ PlayFacts GameFacts(const clsGameInfo& g) {
     return f;
 }
 
-PlayCalls GameCalls() {
-    PlayCalls c;
-    c.ChooseSacker = modDefEngine::ChooseSacker;
-    c.ChooseTacklers = modDefEngine::ChooseTacklers;
-    c.AdvanceToInterception = [] { modSimEngine::AdvanceDownAndDistance(0); };
-    c.ResolveInterception = modDefEngine::ResolveInterception;
-    c.ResolveFumble = modDefEngine::ResolveFumble;
-    c.RollPassPlayPenalty = modPenalty::RollPassPlayPenalty;
-    c.RollRunPlayPenalty = modPenalty::RollRunPlayPenalty;
-    c.CheckRunnerFatigue = modOffEngine::CheckRunnerFatigue;
-    return c;
+const PlayCalls& GameCalls() {
+    // The same neighbours for every play: made once, not eight wrappers a snap.
+    static const PlayCalls kCalls = [] {
+        PlayCalls c;
+        c.ChooseSacker = modDefEngine::ChooseSacker;
+        c.ChooseTacklers = modDefEngine::ChooseTacklers;
+        c.AdvanceToInterception = [] { modSimEngine::AdvanceDownAndDistance(0); };
+        c.ResolveInterception = modDefEngine::ResolveInterception;
+        c.ResolveFumble = modDefEngine::ResolveFumble;
+        c.RollPassPlayPenalty = modPenalty::RollPassPlayPenalty;
+        c.RollRunPlayPenalty = modPenalty::RollRunPlayPenalty;
+        c.CheckRunnerFatigue = modOffEngine::CheckRunnerFatigue;
+        return c;
+    }();
+    return kCalls;
 }
 
 std::int16_t D100() {

@@ -68,7 +68,7 @@ struct PlayCalls {
 };
 
 // The game's own neighbours.
-PlayCalls GameCalls();
+const PlayCalls& GameCalls();
 
 // ---------------------------------------------------------------- steps every engine shares
 
