@@ -27,10 +27,10 @@ namespace involvement {
 // A fresh d100.
 inline std::int16_t D100() { return static_cast<std::int16_t>(modRandom::RandomInteger(1, 100)); }
 
-// The player of an id; nothing for 0 or an id the league does not hold.
-inline std::shared_ptr<clsPlayer> PlayerOf(std::int32_t lId) {
-    return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
-}
+// The player of an id; nothing for 0 or an id the league does not hold. Not
+// shared: the league keeps its players through a game, and a snap asks for
+// dozens of them.
+inline clsPlayer* PlayerOf(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
 
 // The player's line of the game in play (made when missing); nothing for an empty slot.
 inline clsGameStats* LineOf(std::int32_t lId) { return lId > 0 ? modSimProbabilities::GameLine(lId) : nullptr; }

@@ -16,9 +16,7 @@ namespace playresolution {
 
 namespace {
 
-std::shared_ptr<clsPlayer> Player(std::int32_t lId) {
-    return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
-}
+clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
 
 bool HumanCallsOffence(const clsGameInfo& g) {
     using namespace modSimEngine;

@@ -116,7 +116,7 @@ DefPlay LookUpDef(std::int16_t iId) {
     return p ? p : std::make_shared<clsDefPlay>();
 }
 
-std::shared_ptr<clsPlayer> Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr; }
+clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
 
 using involvement::D100;
 
