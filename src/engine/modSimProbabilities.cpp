@@ -438,6 +438,39 @@ using RosterWalk = ActivePlayer;
 bool g_bRosterMemo = false;
 std::unordered_map<std::int16_t, std::vector<RosterWalk>> g_rosterWalks; // by team id
 
+// The coordinators' game-plan gap of an offence against a defence. While a
+// game's snaps run (the memo lives) it is found once for each side's offence:
+// no coordinator or game-plan rating changes during a game.
+struct CoachingGap {
+    std::int16_t iOffTeam = 0, iDefTeam = 0;
+    int iGap = 0;
+    bool bKept = false;
+};
+std::array<CoachingGap, 2> g_aCoachingGaps{};
+
+int FindCoachingGap(std::int16_t iOffTeam, std::int16_t iDefTeam) {
+    const auto pOff = modGlobals::g_oTeams->ItemById(iOffTeam);
+    const auto pDef = modGlobals::g_oTeams->ItemById(iDefTeam);
+    const auto pOC = pOff ? modGlobals::g_oCoaches->ItemById(pOff->OffCoord) : nullptr;
+    const auto pDC = pDef ? modGlobals::g_oCoaches->ItemById(pDef->DefCoord) : nullptr;
+    return (pOC ? pOC->OffGameplan : 0) - (pDC ? pDC->DefGameplan : 0);
+}
+
+int CoachingGapOf(std::int16_t iOffTeam, std::int16_t iDefTeam) {
+    if (!g_bRosterMemo)
+        return FindCoachingGap(iOffTeam, iDefTeam);
+    for (const CoachingGap& c : g_aCoachingGaps)
+        if (c.bKept && c.iOffTeam == iOffTeam && c.iDefTeam == iDefTeam)
+            return c.iGap;
+    const int iGap = FindCoachingGap(iOffTeam, iDefTeam);
+    for (CoachingGap& c : g_aCoachingGaps)
+        if (!c.bKept) {
+            c = CoachingGap{iOffTeam, iDefTeam, iGap, true};
+            break;
+        }
+    return iGap;
+}
+
 std::vector<RosterWalk> WalkRoster(const clsTeam& oTeam) {
     std::vector<RosterWalk> v;
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
@@ -464,6 +497,7 @@ std::vector<RosterWalk>& Walk(const clsTeam& oTeam, std::vector<RosterWalk>& vSc
 
 RosterWalkMemo::RosterWalkMemo() {
     g_rosterWalks.clear();
+    g_aCoachingGaps = {};
     g_gamePlayerMemo.Start(true);
     g_bRosterMemo = true;
     // The game set-up's lines below 100 (the injured) rest from the first snap.
@@ -476,6 +510,7 @@ RosterWalkMemo::~RosterWalkMemo() {
     g_bRosterMemo = false;
     g_gamePlayerMemo.Start(false);
     g_rosterWalks.clear();
+    g_aCoachingGaps = {};
 }
 
 std::span<const ActivePlayer> ActivePlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch) {
@@ -512,11 +547,7 @@ void RestoreTeamEnergy(const clsTeam& oTeam) {
 }
 
 std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam) {
-    const auto pOff = modGlobals::g_oTeams->ItemById(iOffTeam);
-    const auto pDef = modGlobals::g_oTeams->ItemById(iDefTeam);
-    const auto pOC = pOff ? modGlobals::g_oCoaches->ItemById(pOff->OffCoord) : nullptr;
-    const auto pDC = pDef ? modGlobals::g_oCoaches->ItemById(pDef->DefCoord) : nullptr;
-    const int g = (pOC ? pOC->OffGameplan : 0) - (pDC ? pDC->DefGameplan : 0);
+    const int g = CoachingGapOf(iOffTeam, iDefTeam);
     if (g > 30) return static_cast<std::int16_t>(modRandom::RandomInteger(9, 18));
     if (g > 20) return static_cast<std::int16_t>(modRandom::RandomInteger(5, 15));
     if (g > 10) return static_cast<std::int16_t>(modRandom::RandomInteger(5, 10));

@@ -270,6 +270,26 @@ TEST(Matchups, CoordinatorsGamePlanning) {
         }
 }
 
+// While a game's snaps run, each side's offence keeps its own coordinators'
+// gap: home against away and away against home are told apart.
+TEST(Matchups, EachOffenceKeepsItsOwnCoordinatorsGapThroughAGame) {
+    EngineFixture f;
+    modGlobals::g_oCoaches->ItemById(Home().OffCoord)->OffGameplan = 95;
+    modGlobals::g_oCoaches->ItemById(Away().DefCoord)->DefGameplan = 60;
+    modGlobals::g_oCoaches->ItemById(Away().OffCoord)->OffGameplan = 60;
+    modGlobals::g_oCoaches->ItemById(Home().DefCoord)->DefGameplan = 95;
+    platform::Randomize(5);
+    const sp::RosterWalkMemo memo;
+    for (int i = 0; i < 20; ++i) {
+        const std::int16_t iHomeBall = sp::CoachingMatchupBonus(kHome, kAway);
+        const std::int16_t iAwayBall = sp::CoachingMatchupBonus(kAway, kHome);
+        EXPECT_GE(iHomeBall, 9);
+        EXPECT_LE(iHomeBall, 18);
+        EXPECT_GE(iAwayBall, -18);
+        EXPECT_LE(iAwayBall, -9);
+    }
+}
+
 TEST(Matchups, PlayAgainstPlayMovesTheAdvantageOneStep) {
     EngineFixture f;
     sp::InitPlayMatchupTable();
