@@ -528,11 +528,14 @@ void RestoreTeamEnergy(const clsTeam& oTeam) {
         };
         static constexpr Row kRows[] = {{95, 100, 95, 90}, {90, 95, 90, 85}, {85, 90, 85, 85}, {85, 85, 85, 80}};
         const std::int16_t iReport = w.pPlayer->InjuryReport;
-        const Row& r = kRows[iReport <= 0 ? 0 : iReport >= 3 ? 3 : iReport];
         // The line is found (or made) when first needed, in roster order.
         if (!w.pLine)
             w.pLine = g_oGameStats.Line(w.pPlayer->Id).get();
         clsGameStats& oLine = *w.pLine;
+        // A fit player at full energy (most of a roster) stays as he is.
+        if (iReport <= 0 && oLine.Energy == 100)
+            continue;
+        const Row& r = kRows[iReport >= 3 ? 3 : iReport <= 0 ? 0 : iReport];
         const bool bWasFresh = oLine.Energy >= 100;
         if (oLine.Energy >= r.iAtOrAbove || iQuarter <= 1)
             oLine.Energy = r.iFresh;
