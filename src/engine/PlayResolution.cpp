@@ -62,7 +62,7 @@ PlayFacts GameFacts(const clsGameInfo& g) {
     f.bHumanOffence = HumanCallsOffence(g);
     f.iWeek = modGlobals::g_oConfig->iWeek;
 
-    if (const auto pLine = g_lQB > 0 ? g_oGameStats.ItemById(g_lQB) : nullptr) {
+    if (const clsGameStats* pLine = g_lQB > 0 ? g_oGameStats.Lookup(g_lQB) : nullptr) {
         f.lQBGameInts = pLine->iQBPassingInts;
         f.lQBGameTDs = pLine->iQBPassingTDs;
         f.lQBGameYards = pLine->iQBYardsPassing;
@@ -87,7 +87,7 @@ PlayFacts GameFacts(const clsGameInfo& g) {
         f.lRunnerRushes = pSeason->iRBRushes;
         f.dRunnerYardsPerCarry = pSeason->GetRBYardsPerCarry();
     }
-    if (const auto pLine = g.lRunner > 0 ? g_oGameStats.ItemById(g.lRunner) : nullptr)
+    if (const clsGameStats* pLine = g.lRunner > 0 ? g_oGameStats.Lookup(g.lRunner) : nullptr)
         f.lRunnerGameYards = pLine->iRBRushingYards;
     return f;
 }

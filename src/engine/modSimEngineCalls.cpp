@@ -13,7 +13,7 @@ std::int16_t FieldGoalRange(const clsTeam& oOff) {
     if (modGlobals::g_oOptions->GetHumanGameplanAI(oOff.Id) > 0 && oOff.iMaxFG > 25)
         return oOff.iMaxFG;
     const std::int32_t lKicker = oOff.STDepth()->GetK(1);
-    const auto pKicker = lKicker > 0 ? modGlobals::g_oPlayers->ItemById(lKicker) : nullptr;
+    const clsPlayer* pKicker = lKicker > 0 ? modGlobals::g_oPlayers->Lookup(lKicker) : nullptr;
     switch (pKicker ? pKicker->CardFG : 0) {
     case 5: return 39;
     case 4: return 34;

@@ -715,7 +715,7 @@ void CoinToss() {
 }
 
 clsPlayerStats* GameSeasonLine(std::int32_t lPlayerId) {
-    if (clsPlayerStats* p = g_oSeasonStats.ItemById(lPlayerId).get())
+    if (clsPlayerStats* p = g_oSeasonStats.Lookup(lPlayerId))
         return p;
     const auto it = g_unreadSeasonLines.teamOf.find(lPlayerId);
     if (it == g_unreadSeasonLines.teamOf.end())
@@ -738,7 +738,7 @@ clsPlayerStats* GameSeasonLine(std::int32_t lPlayerId) {
     AddSeasonLine(lPlayerId, rows, [](const platform::DbRow& row, std::size_t i) -> const platform::DbValue* {
         return i < row.Size() ? &row[i] : nullptr;
     });
-    return g_oSeasonStats.ItemById(lPlayerId).get();
+    return g_oSeasonStats.Lookup(lPlayerId);
 }
 
 void LoadPlayerSeasonStats(std::int32_t lPlayerId, const std::vector<platform::DbRow>& rows) {

@@ -155,7 +155,7 @@ clsGameStats& ChargedLine(std::int32_t lPlayerId) {
 // GetEnergyCost, with the player's endurance from the memo.
 std::int16_t CostOf(GamePlayerMemo::Entry& e, std::int16_t iKind) {
     if (!e.bEndurance) {
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(e.lId);
+        const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(e.lId);
         e.iEndurance = pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0};
         e.bEndurance = true;
     }
@@ -254,7 +254,7 @@ void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v);
 std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId) {
     if (lPlayerId == 0 || iKind < 1 || iKind > 6)
         return 0;
-    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(lPlayerId);
     const std::int16_t iEndurance = pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0};
     return kCost[static_cast<std::size_t>(iKind)][EnduranceBand(iEndurance)];
 }
@@ -585,8 +585,8 @@ void ApplyPlayMatchup(std::int16_t iScore) {
     else if (iScore >= -80) b = -2;
     else b = -3;
 
-    const auto pOff = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
-    const auto pDef = modGlobals::g_oDefPlays->ItemById(g.iDefensePlay);
+    const clsOffPlay* pOff = modGlobals::g_oOffPlays->Lookup(g.iOffensePlay);
+    const clsDefPlay* pDef = modGlobals::g_oDefPlays->Lookup(g.iDefensePlay);
     const std::int16_t iOffFamily = pOff ? pOff->PlayCode : std::int16_t{0};
     const std::int16_t iDefFamily = pDef ? pDef->PlayCode : std::int16_t{0};
     int e = GetPlayMatchup(iOffFamily, iDefFamily);
