@@ -23,60 +23,64 @@ namespace modUpdateStats {
 
 namespace {
 
-// One statistic column of the season and weekly tables and the line's value
-// it takes. A "longest" column holds a best, every other one a sum.
+// One statistic column of the season and weekly tables. A "longest" column
+// holds a best, every other one a sum.
 struct StatColumn {
     std::string_view sName;
-    double (*fnValue)(const clsGameStats&);
     bool bLongest = false;
 };
 
-#define SIDELINE_SUM(NAME, FIELD) StatColumn{NAME, [](const clsGameStats& l) { return double(l.FIELD); }}
-#define SIDELINE_BEST(NAME, FIELD) StatColumn{NAME, [](const clsGameStats& l) { return double(l.FIELD); }, true}
-constexpr std::array kColumns = {
-    SIDELINE_SUM("QBAttempts", iQBAttempts), SIDELINE_SUM("QBCompletions", iQBCompletions),
-    SIDELINE_SUM("QBYardsPassing", iQBYardsPassing), SIDELINE_SUM("QBPassingTDs", iQBPassingTDs),
-    SIDELINE_SUM("QBPassingInts", iQBPassingInts), SIDELINE_BEST("QBLongestCompl", iQBLongestCompl),
-    SIDELINE_SUM("QBSacked", iQBSacked), SIDELINE_SUM("QBSackedYL", iQBSackedYL),
-    SIDELINE_SUM("QBBadPass", iQBBadPass), SIDELINE_SUM("QBGreatPass", iQBGreatPass),
-    SIDELINE_SUM("RBRushes", iRBRushes), SIDELINE_SUM("RBRushingYards", iRBRushingYards),
-    SIDELINE_BEST("RBLongestRun", iRBLongestRun), SIDELINE_SUM("RBRushingTDs", iRBRushingTDs),
-    SIDELINE_SUM("RBFumbles", iRBFumbles), SIDELINE_SUM("RBFumblesLost", iRBFumblesLost),
-    SIDELINE_SUM("RBMissedHoles", iRBMissedHoles), SIDELINE_SUM("RBCreateRun", iRBCreateRuns),
-    SIDELINE_SUM("WRAttempts", iWRAttempts), SIDELINE_SUM("WRCatches", iWRCatches),
-    SIDELINE_SUM("WRYardsReceiving", iWRYardsReceiving), SIDELINE_SUM("WRReceivingTDs", iWRReceivingTDs),
-    SIDELINE_SUM("WRYAC", iWRYAC), SIDELINE_BEST("WRLongestRec", iWRLongestRec),
-    SIDELINE_SUM("WRDroppedPasses", iWRDroppedPasses), SIDELINE_SUM("WRIncorrectRoutes", iWRIncorrectRoutes),
-    SIDELINE_SUM("WRGreatCatches", iWRGreatCatches), SIDELINE_SUM("OLRunBlocks", iOLRunBlocks),
-    SIDELINE_SUM("OLPancakes", iOLPancakes), SIDELINE_SUM("OLMissedBlocks", iOLMissedBlocks),
-    SIDELINE_SUM("OLHoldingCalls", iOLHoldingCalls), SIDELINE_SUM("OLFalseStarts", iOLFalseStarts),
-    SIDELINE_SUM("OLSacksAllowed", iOLSacksAllowed), SIDELINE_SUM("DefSacks", iDefSacks),
-    SIDELINE_SUM("DefSacksYL", iDefSackYL), SIDELINE_SUM("DefStuffs", iDefStuffs),
-    SIDELINE_SUM("DefStuffsYL", iDefStuffYL), SIDELINE_SUM("DefQBHurrys", iDefQBHurrys),
-    SIDELINE_SUM("DefDeflectedPasses", iDefDeflectedPasses), SIDELINE_SUM("DefSoloTackles", iDefSoloTackles),
-    SIDELINE_SUM("DefAstTackles", iDefAstTackles), SIDELINE_SUM("DefMissedTackles", iDefMissedTackles),
-    SIDELINE_SUM("DefBigPlaysAllowed", iDefBigPlaysAllowed), SIDELINE_SUM("DefPassDefenses", iDefPassDefenses),
-    SIDELINE_SUM("DefOutofPosition", iDefOutofPosition), SIDELINE_SUM("DefForcedFumbles", iDefForcedFumbles),
-    SIDELINE_SUM("DefRecFumbles", iDefRecFumbles), SIDELINE_SUM("DefRecFumbleYards", iDefRecFumbleYards),
-    SIDELINE_SUM("DefInts", iDefInts), SIDELINE_SUM("DefIntYards", iDefIntYards), SIDELINE_SUM("DefTDs", iDefTDs),
-    SIDELINE_SUM("PUPunts", iPNPunts), SIDELINE_SUM("PUYards", iPNYards), SIDELINE_SUM("PUNetYards", iPNNetYards),
-    SIDELINE_SUM("PUIn20", iPNIn20), SIDELINE_SUM("PUTB", iPNTB), SIDELINE_BEST("PULG", iPNLG),
-    SIDELINE_SUM("PUBlocked", iPNBlocked), SIDELINE_SUM("PUPReturns", iPNPReturns),
-    SIDELINE_SUM("PUPRetYards", iPNPRetYards), SIDELINE_SUM("KFGM29", iKFGM29), SIDELINE_SUM("KFGA29", iKFGA29),
-    SIDELINE_SUM("KFGM39", iKFGM39), SIDELINE_SUM("KFGA39", iKFGA39), SIDELINE_SUM("KFGM49", iKFGM49),
-    SIDELINE_SUM("KFGA49", iKFGA49), SIDELINE_SUM("KFGM50", iKFGM50), SIDELINE_SUM("KFGA50", iKFGA50),
-    SIDELINE_BEST("KFGLong", iKFGLong), SIDELINE_SUM("KXPM", iKXPM), SIDELINE_SUM("KXPA", iKXPA),
-    SIDELINE_SUM("Kickoffs", iKickOffs), SIDELINE_SUM("KOYards", iKOYards), SIDELINE_SUM("KTB", iKTB),
-    SIDELINE_SUM("STPuntReturns", iPuntReturns), SIDELINE_SUM("STPuntRetYards", iPuntRetYards),
-    SIDELINE_SUM("STPuntRetTDs", iPuntRetTDs), SIDELINE_BEST("STLongPuntRet", iLongPuntRet),
-    SIDELINE_SUM("STPuntFC", iPuntFC), SIDELINE_SUM("STKickoffReturns", iKickoffReturns),
-    SIDELINE_SUM("STKickoffRetYards", iKickoffRetYards), SIDELINE_SUM("STKORetTDs", iKORetTDs),
-    SIDELINE_BEST("STLongKickRet", iLongKickRet), SIDELINE_SUM("STTackles", iSTtackles),
-};
+// Every statistic column of the season and weekly tables with the line's
+// field it takes, in the tables' order: SUM a count, BEST a longest. The
+// column table and the reading of a whole line are both made from it.
+#define SIDELINE_STAT_COLUMNS(SUM, BEST) \
+    SUM("QBAttempts", iQBAttempts) SUM("QBCompletions", iQBCompletions) SUM("QBYardsPassing", iQBYardsPassing) \
+    SUM("QBPassingTDs", iQBPassingTDs) SUM("QBPassingInts", iQBPassingInts) \
+    BEST("QBLongestCompl", iQBLongestCompl) SUM("QBSacked", iQBSacked) SUM("QBSackedYL", iQBSackedYL) \
+    SUM("QBBadPass", iQBBadPass) SUM("QBGreatPass", iQBGreatPass) SUM("RBRushes", iRBRushes) \
+    SUM("RBRushingYards", iRBRushingYards) BEST("RBLongestRun", iRBLongestRun) \
+    SUM("RBRushingTDs", iRBRushingTDs) SUM("RBFumbles", iRBFumbles) SUM("RBFumblesLost", iRBFumblesLost) \
+    SUM("RBMissedHoles", iRBMissedHoles) SUM("RBCreateRun", iRBCreateRuns) SUM("WRAttempts", iWRAttempts) \
+    SUM("WRCatches", iWRCatches) SUM("WRYardsReceiving", iWRYardsReceiving) \
+    SUM("WRReceivingTDs", iWRReceivingTDs) SUM("WRYAC", iWRYAC) BEST("WRLongestRec", iWRLongestRec) \
+    SUM("WRDroppedPasses", iWRDroppedPasses) SUM("WRIncorrectRoutes", iWRIncorrectRoutes) \
+    SUM("WRGreatCatches", iWRGreatCatches) SUM("OLRunBlocks", iOLRunBlocks) SUM("OLPancakes", iOLPancakes) \
+    SUM("OLMissedBlocks", iOLMissedBlocks) SUM("OLHoldingCalls", iOLHoldingCalls) \
+    SUM("OLFalseStarts", iOLFalseStarts) SUM("OLSacksAllowed", iOLSacksAllowed) SUM("DefSacks", iDefSacks) \
+    SUM("DefSacksYL", iDefSackYL) SUM("DefStuffs", iDefStuffs) SUM("DefStuffsYL", iDefStuffYL) \
+    SUM("DefQBHurrys", iDefQBHurrys) SUM("DefDeflectedPasses", iDefDeflectedPasses) \
+    SUM("DefSoloTackles", iDefSoloTackles) SUM("DefAstTackles", iDefAstTackles) \
+    SUM("DefMissedTackles", iDefMissedTackles) SUM("DefBigPlaysAllowed", iDefBigPlaysAllowed) \
+    SUM("DefPassDefenses", iDefPassDefenses) SUM("DefOutofPosition", iDefOutofPosition) \
+    SUM("DefForcedFumbles", iDefForcedFumbles) SUM("DefRecFumbles", iDefRecFumbles) \
+    SUM("DefRecFumbleYards", iDefRecFumbleYards) SUM("DefInts", iDefInts) SUM("DefIntYards", iDefIntYards) \
+    SUM("DefTDs", iDefTDs) SUM("PUPunts", iPNPunts) SUM("PUYards", iPNYards) SUM("PUNetYards", iPNNetYards) \
+    SUM("PUIn20", iPNIn20) SUM("PUTB", iPNTB) BEST("PULG", iPNLG) SUM("PUBlocked", iPNBlocked) \
+    SUM("PUPReturns", iPNPReturns) SUM("PUPRetYards", iPNPRetYards) SUM("KFGM29", iKFGM29) \
+    SUM("KFGA29", iKFGA29) SUM("KFGM39", iKFGM39) SUM("KFGA39", iKFGA39) SUM("KFGM49", iKFGM49) \
+    SUM("KFGA49", iKFGA49) SUM("KFGM50", iKFGM50) SUM("KFGA50", iKFGA50) BEST("KFGLong", iKFGLong) \
+    SUM("KXPM", iKXPM) SUM("KXPA", iKXPA) SUM("Kickoffs", iKickOffs) SUM("KOYards", iKOYards) SUM("KTB", iKTB) \
+    SUM("STPuntReturns", iPuntReturns) SUM("STPuntRetYards", iPuntRetYards) SUM("STPuntRetTDs", iPuntRetTDs) \
+    BEST("STLongPuntRet", iLongPuntRet) SUM("STPuntFC", iPuntFC) SUM("STKickoffReturns", iKickoffReturns) \
+    SUM("STKickoffRetYards", iKickoffRetYards) SUM("STKORetTDs", iKORetTDs) BEST("STLongKickRet", iLongKickRet) \
+    SUM("STTackles", iSTtackles)
+
+#define SIDELINE_SUM(NAME, FIELD) StatColumn{NAME},
+#define SIDELINE_BEST(NAME, FIELD) StatColumn{NAME, true},
+constexpr std::array kColumns = {SIDELINE_STAT_COLUMNS(SIDELINE_SUM, SIDELINE_BEST)};
 #undef SIDELINE_SUM
 #undef SIDELINE_BEST
 static_assert(kColumns.size() == 84, "the tables hold 84 statistics");
 static_assert(kColumns.front().sName == "QBAttempts" && kColumns.back().sName == "STTackles");
+
+// Every figure of a line in column order, read field by field in one go: a
+// store reads every column of each of a game's seventy lines.
+std::array<double, kColumns.size()> LineFigures(const clsGameStats& l) {
+#define SIDELINE_READ(NAME, FIELD) double(l.FIELD),
+    return {SIDELINE_STAT_COLUMNS(SIDELINE_READ, SIDELINE_READ)};
+#undef SIDELINE_READ
+}
+#undef SIDELINE_STAT_COLUMNS
 
 std::string ColumnList(const std::string& sPrefix = "") {
     std::string s;
@@ -298,8 +302,9 @@ struct LineScratch {
         // As a new weekly row counts the line: every count as it is, a
         // longest when above none.
         uGroups = 0;
+        const auto adFigure = LineFigures(oLine);
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            const double v = kColumns[c].fnValue(oLine);
+            const double v = adFigure[c];
             adValue[c] = kColumns[c].bLongest && !(v > 0) ? 0.0 : v;
             if (adValue[c] != 0)
                 uGroups |= 1u << kGroupOfColumn[c];
@@ -446,24 +451,23 @@ StatsRow EmptyStatsRow() {
 }
 
 std::int16_t PlayedInGame(const clsGameStats& l) {
-    const double adShown[] = {
-        double(l.iStart), double(l.iQBAttempts), double(l.iQBSacked), double(l.iRBRushes), double(l.iWRAttempts),
-        double(l.iOLRunBlocks), double(l.iOLPancakes), double(l.iOLMissedBlocks), double(l.iOLHoldingCalls),
-        double(l.iOLFalseStarts), double(l.iOLSacksAllowed), l.iDefSoloTackles, l.iDefAstTackles, l.iDefSacks,
-        double(l.iDefInts), double(l.iDefStuffs), double(l.iDefQBHurrys), double(l.iDefPassDefenses),
-        double(l.iPuntReturns), double(l.iPuntFC), double(l.iKickoffReturns), double(l.iSTtackles),
-        double(l.iDefDeflectedPasses), double(l.iDefMissedTackles), double(l.iDefBigPlaysAllowed),
-        double(l.iDefOutofPosition), double(l.iDefRecFumbles), double(l.iPNPunts), double(l.GetTotalFGA()),
-        double(l.iKXPA), double(l.iKickOffs)};
-    for (double d : adShown)
-        if (d > 0)
-            return 1;
-    return 0;
+    // The figures a line is shown for, each tested in turn until one is above
+    // none: most lines have one of the first few.
+    const auto anyAboveNone = [](auto... v) { return ((v > 0) || ...); };
+    return anyAboveNone(l.iStart, l.iQBAttempts, l.iQBSacked, l.iRBRushes, l.iWRAttempts, l.iOLRunBlocks,
+                        l.iOLPancakes, l.iOLMissedBlocks, l.iOLHoldingCalls, l.iOLFalseStarts, l.iOLSacksAllowed,
+                        l.iDefSoloTackles, l.iDefAstTackles, l.iDefSacks, l.iDefInts, l.iDefStuffs, l.iDefQBHurrys,
+                        l.iDefPassDefenses, l.iPuntReturns, l.iPuntFC, l.iKickoffReturns, l.iSTtackles,
+                        l.iDefDeflectedPasses, l.iDefMissedTackles, l.iDefBigPlaysAllowed, l.iDefOutofPosition,
+                        l.iDefRecFumbles, l.iPNPunts, l.GetTotalFGA(), l.iKXPA, l.iKickOffs)
+               ? 1
+               : 0;
 }
 
 void UpdateStatsRow(StatsRow& oRow, const clsGameStats& oLine, std::int16_t iKind) {
+    const auto adFigure = LineFigures(oLine);
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        const double v = kColumns[c].fnValue(oLine);
+        const double v = adFigure[c];
         double& column = oRow.adValue[c];
         if (!kColumns[c].bLongest)
             column += v;
