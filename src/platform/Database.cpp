@@ -325,7 +325,24 @@ struct Database::Statements {
     void Clear() {
         recent.fill(nullptr);
         byText.clear();
+        lStamp = NextStamp();
     }
+
+    // Tells the entries of these kept statements from those of any other set,
+    // and of this one before it was cleared: a held text whose stamp differs
+    // looks its statement up again.
+    static std::uint64_t NextStamp() {
+        static std::uint64_t lLast = 0;
+        return ++lLast;
+    }
+    std::uint64_t lStamp = NextStamp();
+
+    // The kept statement of a text, prepared when there is none yet.
+    static Entry& Find(Database& db, const std::string& sSql);
+    // The kept statement reset, with the parameters bound from where they
+    // stand: a run copies none of them first.
+    static void Ready(Prepared& prepared, std::span<const DbValue> params);
+    static int Run(Database& db, Prepared& prepared, const std::string& sSql, std::span<const DbValue> params);
 
     // The kept statement of a text, reset and with the parameters bound from
     // where they stand: a run copies none of them first.
@@ -353,27 +370,27 @@ private:
 Database::Database() = default;
 Database::~Database() { Close(); }
 
-Database::Prepared& Database::Statements::Prepare(Database& owner, const std::string& sSql,
-                                                  std::span<const DbValue> params) {
+Database::Statements::Entry& Database::Statements::Find(Database& owner, const std::string& sSql) {
     sqlite3* db = owner.Raw().getHandle();
     if (!owner.m_pStatements)
         owner.m_pStatements = std::make_unique<Statements>();
     Statements& kept = *owner.m_pStatements;
-    Statements::Entry* pEntry = kept.FindRecent(sSql);
-    if (!pEntry) {
-        auto it = kept.byText.find(sSql);
-        if (it == kept.byText.end()) {
-            if (kept.byText.size() >= Statements::kMax)
-                kept.Clear();
-            Prepared p;
-            p.pStatement = std::make_unique<KeptStatement>(db, sSql);
-            p.iParameters = sqlite3_bind_parameter_count(p.pStatement->Get());
-            it = kept.byText.emplace(sSql, std::move(p)).first;
-        }
-        pEntry = &*it;
-        kept.MakeRecent(pEntry);
+    if (Statements::Entry* pEntry = kept.FindRecent(sSql))
+        return *pEntry;
+    auto it = kept.byText.find(sSql);
+    if (it == kept.byText.end()) {
+        if (kept.byText.size() >= Statements::kMax)
+            kept.Clear();
+        Prepared p;
+        p.pStatement = std::make_unique<KeptStatement>(db, sSql);
+        p.iParameters = sqlite3_bind_parameter_count(p.pStatement->Get());
+        it = kept.byText.emplace(sSql, std::move(p)).first;
     }
-    Prepared& prepared = pEntry->second;
+    kept.MakeRecent(&*it);
+    return *it;
+}
+
+void Database::Statements::Ready(Prepared& prepared, std::span<const DbValue> params) {
     sqlite3_stmt* st = prepared.pStatement->Get();
     sqlite3_reset(st);
     // Marks left without a value run as NULL, never with an earlier run's value.
@@ -382,6 +399,12 @@ Database::Prepared& Database::Statements::Prepare(Database& owner, const std::st
         prepared.marks.clear();
     }
     Bind(*prepared.pStatement, params, prepared.marks);
+}
+
+Database::Prepared& Database::Statements::Prepare(Database& owner, const std::string& sSql,
+                                                  std::span<const DbValue> params) {
+    Prepared& prepared = Find(owner, sSql).second;
+    Ready(prepared, params);
     return prepared;
 }
 
@@ -436,9 +459,11 @@ SQLite::Database& Database::Raw() {
     return *m_pDb;
 }
 
-int Database::Statements::Execute(Database& db, const std::string& sSql, std::span<const DbValue> params) {
+int Database::Statements::Run(Database& db, Prepared& prepared, const std::string& sSql,
+                              std::span<const DbValue> params) {
     try {
-        const KeptStatement& st = *Prepare(db, sSql, params).pStatement;
+        Ready(prepared, params);
+        const KeptStatement& st = *prepared.pStatement;
         ResetWhenDone done(st);
         if (Step(st))
             throw DatabaseError("a statement run for its changes gave rows");
@@ -446,6 +471,29 @@ int Database::Statements::Execute(Database& db, const std::string& sSql, std::sp
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }
+}
+
+int Database::Statements::Execute(Database& db, const std::string& sSql, std::span<const DbValue> params) {
+    Prepared* pPrepared = nullptr;
+    try {
+        pPrepared = &Find(db, sSql).second;
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+    }
+    return Run(db, *pPrepared, sSql, params);
+}
+
+int Database::Execute(KeptSql& sql, std::span<const DbValue> params) {
+    if (!m_pStatements || sql.m_pFound == nullptr || sql.m_lStamp != m_pStatements->lStamp) {
+        try {
+            sql.m_pFound = &Statements::Find(*this, sql.m_sSql);
+        } catch (const DatabaseError& e) {
+            sql.m_pFound = nullptr;
+            throw DatabaseError(std::string(e.what()) + " in: " + sql.m_sSql);
+        }
+        sql.m_lStamp = m_pStatements->lStamp;
+    }
+    return Statements::Run(*this, static_cast<Statements::Entry*>(sql.m_pFound)->second, sql.m_sSql, params);
 }
 
 int Database::Execute(const std::string& sSql, DbParams params) {

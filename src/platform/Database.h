@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -141,6 +142,24 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int Execute(const std::string& sSql, DbParams params = {});
     int Execute(const std::string& sSql, const std::vector<DbValue>& params);
+    // A text run many times over, holding the kept statement it was last found
+    // as: a run through it skips finding the text among the kept ones, which
+    // for a text of two thousand characters (a game's store runs a few dozen
+    // such, a row at a time) cost about as much as binding its values. Found
+    // on another connection, or before the kept statements started over, it
+    // finds its text again.
+    class KeptSql {
+    public:
+        explicit KeptSql(std::string sSql) : m_sSql(std::move(sSql)) {}
+        const std::string& Text() const { return m_sSql; }
+
+    private:
+        friend class Database;
+        std::string m_sSql;
+        void* m_pFound = nullptr;
+        std::uint64_t m_lStamp = 0;
+    };
+    int Execute(KeptSql& sql, std::span<const DbValue> params);
     // Runs a script of several statements of the program's own text (schemas).
     void ExecuteScript(const std::string& sSql);
 

@@ -1,4 +1,5 @@
 #include "reports/modPageLinks.h"
+#include "platform/FileKind.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,8 +98,7 @@ bool FolderFiles::There(std::string_view sFileName) const {
     std::string s;
     s.reserve(m_sPrefix.size() + sFileName.size());
     s.append(m_sPrefix).append(sFileName);
-    std::error_code ec;
-    return fs::is_regular_file(fs::path(std::move(s)), ec);
+    return platform::RegularFileThere(s);
 }
 
 PromisedFiles::PromisedFiles(std::vector<fs::path> files, bool bFolders) : m_files(std::move(files)), m_bFolders(bFolders) {

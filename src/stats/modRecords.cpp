@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace modRecords {
@@ -220,14 +221,24 @@ void InsertRecord(RecordType type, std::string_view sCategory, std::int32_t lPla
         pBook->CascadeRecords(sCategory, iSpot);
 }
 
-void OfferRecord(RecordType type, std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
+namespace {
+
+// The team and conference whose books a player's entries are offered to.
+struct Offerer {
+    std::int16_t iTeam = 0, iConf = 0;
+};
+
+std::optional<Offerer> OffererOf(std::int32_t lPlayerId) {
     const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!pPlayer)
-        return;
-    const std::int16_t iTeam = pPlayer->Team;
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
-    const std::int16_t iConf = pTeam ? pTeam->iConference : std::int16_t{0};
+        return std::nullopt;
+    const auto pTeam = modGlobals::g_oTeams->ItemById(pPlayer->Team);
+    return Offerer{pPlayer->Team, pTeam ? pTeam->iConference : std::int16_t{0}};
+}
 
+void OfferRecordBy(RecordType type, std::int32_t lPlayerId, const Offerer& by, std::string_view sCategory,
+                   double dValue) {
+    const std::int16_t iTeam = by.iTeam, iConf = by.iConf;
     if (!Beats(Book(type, true, iTeam), sCategory, dValue))
         return;
     InsertRecord(type, sCategory, lPlayerId, iTeam, dValue, 0);
@@ -241,6 +252,13 @@ void OfferRecord(RecordType type, std::int32_t lPlayerId, std::string_view sCate
     }
     if (Beats(Book(type, false, 0), sCategory, dValue))
         InsertRecord(type, sCategory, lPlayerId, 0, dValue, iConf);
+}
+
+} // namespace
+
+void OfferRecord(RecordType type, std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
+    if (const auto by = OffererOf(lPlayerId))
+        OfferRecordBy(type, lPlayerId, *by, sCategory, dValue);
 }
 
 void OfferGameRecord(std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
@@ -278,8 +296,10 @@ void CheckGameRecords(std::int32_t lPlayerId, std::int16_t iLinePos) {
     else
         g_side = GameSide{g.TeamId != 0 ? g.TeamId : pPlayer->Team, g.OppId,
                           static_cast<std::int16_t>(g.iHome == 1 ? 2 : 1)};
-    const auto offer = [lPlayerId](const char* sCategory, double dValue) {
-        OfferGameRecord(lPlayerId, sCategory, dValue);
+    // The player and his team are found once, not for each of the line's offers.
+    const Offerer by = OffererOf(lPlayerId).value_or(Offerer{});
+    const auto offer = [lPlayerId, &by](const char* sCategory, double dValue) {
+        OfferRecordBy(RecordType::Game, lPlayerId, by, sCategory, dValue);
     };
     OfferTotals(g, pPlayer->pos, offer);
     OfferAverages(g, pPlayer->pos, kGameMinimums, offer);

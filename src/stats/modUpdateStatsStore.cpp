@@ -11,70 +11,76 @@
 #include "stats/modDBStats.h"
 #include "stats/modRecords.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace modUpdateStats {
 
 namespace {
 
-// One statistic column of the season and weekly tables and the line's value
-// it takes. A "longest" column holds a best, every other one a sum.
+// One statistic column of the season and weekly tables. A "longest" column
+// holds a best, every other one a sum.
 struct StatColumn {
     std::string_view sName;
-    double (*fnValue)(const clsGameStats&);
     bool bLongest = false;
 };
 
-#define SIDELINE_SUM(NAME, FIELD) StatColumn{NAME, [](const clsGameStats& l) { return double(l.FIELD); }}
-#define SIDELINE_BEST(NAME, FIELD) StatColumn{NAME, [](const clsGameStats& l) { return double(l.FIELD); }, true}
-constexpr std::array kColumns = {
-    SIDELINE_SUM("QBAttempts", iQBAttempts), SIDELINE_SUM("QBCompletions", iQBCompletions),
-    SIDELINE_SUM("QBYardsPassing", iQBYardsPassing), SIDELINE_SUM("QBPassingTDs", iQBPassingTDs),
-    SIDELINE_SUM("QBPassingInts", iQBPassingInts), SIDELINE_BEST("QBLongestCompl", iQBLongestCompl),
-    SIDELINE_SUM("QBSacked", iQBSacked), SIDELINE_SUM("QBSackedYL", iQBSackedYL),
-    SIDELINE_SUM("QBBadPass", iQBBadPass), SIDELINE_SUM("QBGreatPass", iQBGreatPass),
-    SIDELINE_SUM("RBRushes", iRBRushes), SIDELINE_SUM("RBRushingYards", iRBRushingYards),
-    SIDELINE_BEST("RBLongestRun", iRBLongestRun), SIDELINE_SUM("RBRushingTDs", iRBRushingTDs),
-    SIDELINE_SUM("RBFumbles", iRBFumbles), SIDELINE_SUM("RBFumblesLost", iRBFumblesLost),
-    SIDELINE_SUM("RBMissedHoles", iRBMissedHoles), SIDELINE_SUM("RBCreateRun", iRBCreateRuns),
-    SIDELINE_SUM("WRAttempts", iWRAttempts), SIDELINE_SUM("WRCatches", iWRCatches),
-    SIDELINE_SUM("WRYardsReceiving", iWRYardsReceiving), SIDELINE_SUM("WRReceivingTDs", iWRReceivingTDs),
-    SIDELINE_SUM("WRYAC", iWRYAC), SIDELINE_BEST("WRLongestRec", iWRLongestRec),
-    SIDELINE_SUM("WRDroppedPasses", iWRDroppedPasses), SIDELINE_SUM("WRIncorrectRoutes", iWRIncorrectRoutes),
-    SIDELINE_SUM("WRGreatCatches", iWRGreatCatches), SIDELINE_SUM("OLRunBlocks", iOLRunBlocks),
-    SIDELINE_SUM("OLPancakes", iOLPancakes), SIDELINE_SUM("OLMissedBlocks", iOLMissedBlocks),
-    SIDELINE_SUM("OLHoldingCalls", iOLHoldingCalls), SIDELINE_SUM("OLFalseStarts", iOLFalseStarts),
-    SIDELINE_SUM("OLSacksAllowed", iOLSacksAllowed), SIDELINE_SUM("DefSacks", iDefSacks),
-    SIDELINE_SUM("DefSacksYL", iDefSackYL), SIDELINE_SUM("DefStuffs", iDefStuffs),
-    SIDELINE_SUM("DefStuffsYL", iDefStuffYL), SIDELINE_SUM("DefQBHurrys", iDefQBHurrys),
-    SIDELINE_SUM("DefDeflectedPasses", iDefDeflectedPasses), SIDELINE_SUM("DefSoloTackles", iDefSoloTackles),
-    SIDELINE_SUM("DefAstTackles", iDefAstTackles), SIDELINE_SUM("DefMissedTackles", iDefMissedTackles),
-    SIDELINE_SUM("DefBigPlaysAllowed", iDefBigPlaysAllowed), SIDELINE_SUM("DefPassDefenses", iDefPassDefenses),
-    SIDELINE_SUM("DefOutofPosition", iDefOutofPosition), SIDELINE_SUM("DefForcedFumbles", iDefForcedFumbles),
-    SIDELINE_SUM("DefRecFumbles", iDefRecFumbles), SIDELINE_SUM("DefRecFumbleYards", iDefRecFumbleYards),
-    SIDELINE_SUM("DefInts", iDefInts), SIDELINE_SUM("DefIntYards", iDefIntYards), SIDELINE_SUM("DefTDs", iDefTDs),
-    SIDELINE_SUM("PUPunts", iPNPunts), SIDELINE_SUM("PUYards", iPNYards), SIDELINE_SUM("PUNetYards", iPNNetYards),
-    SIDELINE_SUM("PUIn20", iPNIn20), SIDELINE_SUM("PUTB", iPNTB), SIDELINE_BEST("PULG", iPNLG),
-    SIDELINE_SUM("PUBlocked", iPNBlocked), SIDELINE_SUM("PUPReturns", iPNPReturns),
-    SIDELINE_SUM("PUPRetYards", iPNPRetYards), SIDELINE_SUM("KFGM29", iKFGM29), SIDELINE_SUM("KFGA29", iKFGA29),
-    SIDELINE_SUM("KFGM39", iKFGM39), SIDELINE_SUM("KFGA39", iKFGA39), SIDELINE_SUM("KFGM49", iKFGM49),
-    SIDELINE_SUM("KFGA49", iKFGA49), SIDELINE_SUM("KFGM50", iKFGM50), SIDELINE_SUM("KFGA50", iKFGA50),
-    SIDELINE_BEST("KFGLong", iKFGLong), SIDELINE_SUM("KXPM", iKXPM), SIDELINE_SUM("KXPA", iKXPA),
-    SIDELINE_SUM("Kickoffs", iKickOffs), SIDELINE_SUM("KOYards", iKOYards), SIDELINE_SUM("KTB", iKTB),
-    SIDELINE_SUM("STPuntReturns", iPuntReturns), SIDELINE_SUM("STPuntRetYards", iPuntRetYards),
-    SIDELINE_SUM("STPuntRetTDs", iPuntRetTDs), SIDELINE_BEST("STLongPuntRet", iLongPuntRet),
-    SIDELINE_SUM("STPuntFC", iPuntFC), SIDELINE_SUM("STKickoffReturns", iKickoffReturns),
-    SIDELINE_SUM("STKickoffRetYards", iKickoffRetYards), SIDELINE_SUM("STKORetTDs", iKORetTDs),
-    SIDELINE_BEST("STLongKickRet", iLongKickRet), SIDELINE_SUM("STTackles", iSTtackles),
-};
+// Every statistic column of the season and weekly tables with the line's
+// field it takes, in the tables' order: SUM a count, BEST a longest. The
+// column table and the reading of a whole line are both made from it.
+#define SIDELINE_STAT_COLUMNS(SUM, BEST) \
+    SUM("QBAttempts", iQBAttempts) SUM("QBCompletions", iQBCompletions) SUM("QBYardsPassing", iQBYardsPassing) \
+    SUM("QBPassingTDs", iQBPassingTDs) SUM("QBPassingInts", iQBPassingInts) \
+    BEST("QBLongestCompl", iQBLongestCompl) SUM("QBSacked", iQBSacked) SUM("QBSackedYL", iQBSackedYL) \
+    SUM("QBBadPass", iQBBadPass) SUM("QBGreatPass", iQBGreatPass) SUM("RBRushes", iRBRushes) \
+    SUM("RBRushingYards", iRBRushingYards) BEST("RBLongestRun", iRBLongestRun) \
+    SUM("RBRushingTDs", iRBRushingTDs) SUM("RBFumbles", iRBFumbles) SUM("RBFumblesLost", iRBFumblesLost) \
+    SUM("RBMissedHoles", iRBMissedHoles) SUM("RBCreateRun", iRBCreateRuns) SUM("WRAttempts", iWRAttempts) \
+    SUM("WRCatches", iWRCatches) SUM("WRYardsReceiving", iWRYardsReceiving) \
+    SUM("WRReceivingTDs", iWRReceivingTDs) SUM("WRYAC", iWRYAC) BEST("WRLongestRec", iWRLongestRec) \
+    SUM("WRDroppedPasses", iWRDroppedPasses) SUM("WRIncorrectRoutes", iWRIncorrectRoutes) \
+    SUM("WRGreatCatches", iWRGreatCatches) SUM("OLRunBlocks", iOLRunBlocks) SUM("OLPancakes", iOLPancakes) \
+    SUM("OLMissedBlocks", iOLMissedBlocks) SUM("OLHoldingCalls", iOLHoldingCalls) \
+    SUM("OLFalseStarts", iOLFalseStarts) SUM("OLSacksAllowed", iOLSacksAllowed) SUM("DefSacks", iDefSacks) \
+    SUM("DefSacksYL", iDefSackYL) SUM("DefStuffs", iDefStuffs) SUM("DefStuffsYL", iDefStuffYL) \
+    SUM("DefQBHurrys", iDefQBHurrys) SUM("DefDeflectedPasses", iDefDeflectedPasses) \
+    SUM("DefSoloTackles", iDefSoloTackles) SUM("DefAstTackles", iDefAstTackles) \
+    SUM("DefMissedTackles", iDefMissedTackles) SUM("DefBigPlaysAllowed", iDefBigPlaysAllowed) \
+    SUM("DefPassDefenses", iDefPassDefenses) SUM("DefOutofPosition", iDefOutofPosition) \
+    SUM("DefForcedFumbles", iDefForcedFumbles) SUM("DefRecFumbles", iDefRecFumbles) \
+    SUM("DefRecFumbleYards", iDefRecFumbleYards) SUM("DefInts", iDefInts) SUM("DefIntYards", iDefIntYards) \
+    SUM("DefTDs", iDefTDs) SUM("PUPunts", iPNPunts) SUM("PUYards", iPNYards) SUM("PUNetYards", iPNNetYards) \
+    SUM("PUIn20", iPNIn20) SUM("PUTB", iPNTB) BEST("PULG", iPNLG) SUM("PUBlocked", iPNBlocked) \
+    SUM("PUPReturns", iPNPReturns) SUM("PUPRetYards", iPNPRetYards) SUM("KFGM29", iKFGM29) \
+    SUM("KFGA29", iKFGA29) SUM("KFGM39", iKFGM39) SUM("KFGA39", iKFGA39) SUM("KFGM49", iKFGM49) \
+    SUM("KFGA49", iKFGA49) SUM("KFGM50", iKFGM50) SUM("KFGA50", iKFGA50) BEST("KFGLong", iKFGLong) \
+    SUM("KXPM", iKXPM) SUM("KXPA", iKXPA) SUM("Kickoffs", iKickOffs) SUM("KOYards", iKOYards) SUM("KTB", iKTB) \
+    SUM("STPuntReturns", iPuntReturns) SUM("STPuntRetYards", iPuntRetYards) SUM("STPuntRetTDs", iPuntRetTDs) \
+    BEST("STLongPuntRet", iLongPuntRet) SUM("STPuntFC", iPuntFC) SUM("STKickoffReturns", iKickoffReturns) \
+    SUM("STKickoffRetYards", iKickoffRetYards) SUM("STKORetTDs", iKORetTDs) BEST("STLongKickRet", iLongKickRet) \
+    SUM("STTackles", iSTtackles)
+
+#define SIDELINE_SUM(NAME, FIELD) StatColumn{NAME},
+#define SIDELINE_BEST(NAME, FIELD) StatColumn{NAME, true},
+constexpr std::array kColumns = {SIDELINE_STAT_COLUMNS(SIDELINE_SUM, SIDELINE_BEST)};
 #undef SIDELINE_SUM
 #undef SIDELINE_BEST
 static_assert(kColumns.size() == 84, "the tables hold 84 statistics");
 static_assert(kColumns.front().sName == "QBAttempts" && kColumns.back().sName == "STTackles");
+
+// Every figure of a line in column order, read field by field in one go: a
+// store reads every column of each of a game's seventy lines.
+std::array<double, kColumns.size()> LineFigures(const clsGameStats& l) {
+#define SIDELINE_READ(NAME, FIELD) double(l.FIELD),
+    return {SIDELINE_STAT_COLUMNS(SIDELINE_READ, SIDELINE_READ)};
+#undef SIDELINE_READ
+}
+#undef SIDELINE_STAT_COLUMNS
 
 std::string ColumnList(const std::string& sPrefix = "") {
     std::string s;
@@ -153,15 +159,6 @@ constexpr bool EveryColumnHasAGroup() {
 }
 static_assert(EveryColumnHasAGroup());
 
-// The groups in which the line has a figure other than none.
-unsigned GroupsWithFigures(const std::vector<double>& adValue) {
-    unsigned uMask = 0;
-    for (std::size_t c = 0; c < kColumns.size(); ++c)
-        if (adValue[c] != 0)
-            uMask |= 1u << kGroupOfColumn[c];
-    return uMask;
-}
-
 // Whether the season row's column c is written for a line of these groups. A
 // longest always is: a season's longest below none (a run that lost yards)
 // is raised to the none of a game without one, as it always was.
@@ -169,43 +166,81 @@ bool AddedFor(std::size_t c, unsigned uMask) {
     return kColumns[c].bLongest || (uMask >> kGroupOfColumn[c] & 1u) != 0;
 }
 
-// The statement texts of one game's store; the database keeps each prepared.
-// The season row is made by the player's first game and added to by each
-// later one (the table's id index is unique). A later game adds to the row
-// only the columns of the groups its line has figures in: a sum the game adds
-// none to stays as it is (every row is made with every column), and an update
-// of some twenty columns costs half one of ninety.
+// The columns written for a line of these groups, in table order, listed once
+// for each mix of groups a game's lines bring.
+const std::vector<std::uint8_t>& ColumnsWritten(unsigned uMask) {
+    static std::array<std::optional<std::vector<std::uint8_t>>, 1u << kGroupPrefixes.size()> aKept;
+    auto& o = aKept[uMask];
+    if (!o) {
+        o.emplace();
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            if (AddedFor(c, uMask))
+                o->push_back(static_cast<std::uint8_t>(c));
+    }
+    return *o;
+}
+
+// The statement texts of one game's store; the database keeps each prepared
+// and each text holds its kept statement. The season row is made by the
+// player's first game and added to by each later one (the table's id index is
+// unique). A later game adds to the row only the columns of the groups its
+// line has figures in: a sum the game adds none to stays as it is (every row
+// is made with every column), and an update of some twenty columns costs half
+// one of ninety. The row is found by its rowid, kept from game to game, and
+// the player's id, so that a rowid gone stale (the row taken back with a
+// failed game, the file compacted or another league loaded) changes nothing
+// and sends the line to the look-up by id.
 struct SeasonStatements {
     std::string sTable;
-    std::string sAdd;
-    std::array<std::string, 1u << kGroupPrefixes.size()> asUpdate;
+    platform::Database::KeptSql oAdd;
+    platform::Database::KeptSql oFindRow;
+    std::array<std::optional<platform::Database::KeptSql>, 1u << kGroupPrefixes.size()> aoUpdate;
+    // Each player's row, as the table was read when the store first met it and
+    // as rows were made or found since.
+    std::unordered_map<std::int32_t, long long> rowOf;
     explicit SeasonStatements(const std::string& t)
-        : sTable(t), sAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
-                          StoreParts().sColumns + ") VALUES (" + StoreParts().sSeasonMarks +
-                          ") ON CONFLICT(PlayerId) DO UPDATE SET " + StoreParts().sAdditions) {}
+        : sTable(t),
+          oAdd("INSERT INTO " + t + " (PlayerId, FirstName, LastName, pos, TeamId, Games, GameStarted, " +
+               StoreParts().sColumns + ") VALUES (" + StoreParts().sSeasonMarks +
+               ") ON CONFLICT(PlayerId) DO UPDATE SET " + StoreParts().sAdditions),
+          oFindRow("SELECT rowid FROM " + t + " WHERE PlayerId = ?") {}
 
     // The update of an existing row for a line of these groups; its values
-    // are the games, the start, each column written, then the player.
-    const std::string& Update(unsigned uMask) {
-        std::string& s = asUpdate[uMask];
-        if (s.empty()) {
-            s = "UPDATE " + sTable + " SET Games = IFNULL(Games, 0) + ?, GameStarted = IFNULL(GameStarted, 0) + ?";
-            for (std::size_t c = 0; c < kColumns.size(); ++c)
-                if (AddedFor(c, uMask)) {
-                    const std::string n(kColumns[c].sName);
-                    s += ", " + n + (kColumns[c].bLongest ? " = MAX(IFNULL(" + n + ", 0), ?)" : " = IFNULL(" + n + ", 0) + ?");
-                }
-            s += " WHERE PlayerId = ?";
+    // are the games, the start, each column written, then the row and the player.
+    platform::Database::KeptSql& Update(unsigned uMask) {
+        auto& o = aoUpdate[uMask];
+        if (!o) {
+            std::string s = "UPDATE " + sTable + " SET Games = IFNULL(Games, 0) + ?, GameStarted = IFNULL(GameStarted, 0) + ?";
+            for (const std::uint8_t c : ColumnsWritten(uMask)) {
+                const std::string n(kColumns[c].sName);
+                s += ", " + n + (kColumns[c].bLongest ? " = MAX(IFNULL(" + n + ", 0), ?)" : " = IFNULL(" + n + ", 0) + ?");
+            }
+            o.emplace(s + " WHERE rowid = ? AND PlayerId = ?");
         }
-        return s;
+        return *o;
+    }
+
+    // A table that cannot be read leaves every line to the look-up by id.
+    void ReadRows(platform::Database& db) {
+        rowOf.clear();
+        try {
+            db.QueryEach("SELECT PlayerId, rowid FROM " + sTable, [&](const platform::DbCells& cells) {
+                rowOf[static_cast<std::int32_t>(cells.AsLong(0))] = cells.AsLong(1);
+            });
+        } catch (const platform::DatabaseError&) {
+            rowOf.clear();
+        }
     }
 };
 
-// The season's texts, kept from game to game while the season table is the same.
-SeasonStatements& SeasonStatementsOf(const std::string& sTable) {
+// The season's texts and rows, kept from game to game while the season table
+// is the same.
+SeasonStatements& SeasonStatementsOf(platform::Database& db, const std::string& sTable) {
     static std::optional<SeasonStatements> oKept;
-    if (!oKept || oKept->sTable != sTable)
+    if (!oKept || oKept->sTable != sTable) {
         oKept.emplace(sTable);
+        oKept->ReadRows(db);
+    }
     return *oKept;
 }
 
@@ -215,24 +250,21 @@ SeasonStatements& SeasonStatementsOf(const std::string& sTable) {
 // from some twenty costs half as much to insert.
 struct WeekStatements {
     std::string sTable;
-    std::array<std::string, 1u << kGroupPrefixes.size()> asInsert;
+    std::array<std::optional<platform::Database::KeptSql>, 1u << kGroupPrefixes.size()> aoInsert;
     explicit WeekStatements(const std::string& t) : sTable(t) {}
 
     // The insert of a line of these groups; its values are the player, the
     // game, the team, the start and the score, then each column written.
-    const std::string& Insert(unsigned uMask) {
-        std::string& s = asInsert[uMask];
-        if (s.empty()) {
-            s = "INSERT INTO " + sTable + " (PlayerId, GameId, TeamId, start, Score";
-            std::size_t n = 5;
-            for (std::size_t c = 0; c < kColumns.size(); ++c)
-                if (AddedFor(c, uMask)) {
-                    s.append(", ").append(kColumns[c].sName);
-                    ++n;
-                }
-            s += ") VALUES (" + Marks(n) + ")";
+    platform::Database::KeptSql& Insert(unsigned uMask) {
+        auto& o = aoInsert[uMask];
+        if (!o) {
+            std::string s = "INSERT INTO " + sTable + " (PlayerId, GameId, TeamId, start, Score";
+            const auto& written = ColumnsWritten(uMask);
+            for (const std::uint8_t c : written)
+                s.append(", ").append(kColumns[c].sName);
+            o.emplace(s + ") VALUES (" + Marks(5 + written.size()) + ")");
         }
-        return s;
+        return *o;
     }
 };
 
@@ -245,47 +277,56 @@ WeekStatements& WeekStatementsOf(const std::string& sTable) {
 }
 
 // The room one game's lines are stored through, made once for the game: the
-// values each statement binds, in place from line to line, and the row the
-// line's figures are counted into. The week row and the season row take the
-// same figures: a longest counted from nothing is the line's own either way.
+// values each statement binds, in place from line to line, and the figures of
+// the line. The week row and the season row take the same figures: a longest
+// counted from nothing is the line's own either way.
 struct LineScratch {
     static constexpr std::size_t kWeekLead = 5;   // PlayerId, GameId, TeamId, start, Score
     static constexpr std::size_t kSeasonLead = 7; // PlayerId, names, pos, TeamId, Games, GameStarted
     std::vector<platform::DbValue> week;
     std::vector<platform::DbValue> season = std::vector<platform::DbValue>(kSeasonLead + kColumns.size());
     std::vector<platform::DbValue> update;
+    std::array<double, kColumns.size()> adValue{};
+    const std::vector<std::uint8_t>* pWritten = nullptr;
     unsigned uGroups = 0;
     int iStarted = 0;
-    StatsRow oRow = EmptyStatsRow();
 
     LineScratch() {
         week.reserve(kWeekLead + kColumns.size());
-        update.reserve(3 + kColumns.size());
+        update.reserve(4 + kColumns.size());
     }
 
-    // The week row's and the season update's values of the line.
+    // The week row's and the season update's values of the line; the update
+    // ends with the row and the player, which the caller sets.
     void Take(const clsPlayer& oPlayer, const clsGameStats& oLine) {
-        std::fill(oRow.adValue.begin(), oRow.adValue.end(), 0.0);
-        oRow.dScore = 0;
-        UpdateStatsRow(oRow, oLine, 1);
+        // As a new weekly row counts the line: every count as it is, a
+        // longest when above none.
+        uGroups = 0;
+        const auto adFigure = LineFigures(oLine);
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            const double v = adFigure[c];
+            adValue[c] = kColumns[c].bLongest && !(v > 0) ? 0.0 : v;
+            if (adValue[c] != 0)
+                uGroups |= 1u << kGroupOfColumn[c];
+        }
         iStarted = oLine.iStart == 1 ? 1 : 0;
-        uGroups = GroupsWithFigures(oRow.adValue);
-        week.clear();
-        week.emplace_back(oPlayer.Id);
-        week.emplace_back(modGlobals::g_oGameInfo->GameId);
-        week.emplace_back(oPlayer.Team);
-        week.emplace_back(iStarted);
-        week.emplace_back(oRow.dScore);
-        update.clear();
-        update.emplace_back(1);
-        update.emplace_back(iStarted);
-        for (std::size_t c = 0; c < kColumns.size(); ++c)
-            if (AddedFor(c, uGroups)) {
-                week.push_back(Value(oRow.adValue[c]));
-                update.push_back(week.back());
-            }
-        update.emplace_back(oPlayer.Id);
+        pWritten = &ColumnsWritten(uGroups);
+        week.resize(kWeekLead + pWritten->size());
+        week[0] = oPlayer.Id;
+        week[1] = modGlobals::g_oGameInfo->GameId;
+        week[2] = oPlayer.Team;
+        week[3] = iStarted;
+        week[4] = oLine.dScore;
+        update.resize(4 + pWritten->size());
+        update[0] = 1;
+        update[1] = iStarted;
+        for (std::size_t i = 0; i < pWritten->size(); ++i) {
+            week[kWeekLead + i] = Value(adValue[(*pWritten)[i]]);
+            update[2 + i] = week[kWeekLead + i];
+        }
+        update[update.size() - 1] = oPlayer.Id;
     }
+    void SetRow(long long lRow) { update[update.size() - 2] = lRow; }
 
     // The whole season row of the line taken last, for the player's first
     // game of the season.
@@ -298,9 +339,33 @@ struct LineScratch {
         season[5] = 1;
         season[6] = iStarted;
         for (std::size_t c = 0; c < kColumns.size(); ++c)
-            season[kSeasonLead + c] = Value(oRow.adValue[c]);
+            season[kSeasonLead + c] = Value(adValue[c]);
     }
 };
+
+// Adds the line taken last to the player's season row, or makes the row with
+// his first game of the season.
+void AddToSeasonRow(platform::Database& db, SeasonStatements& oSeason, LineScratch& scratch, std::int32_t lPlayer,
+                    const clsPlayer& oPlayer) {
+    platform::Database::KeptSql& oUpdate = oSeason.Update(scratch.uGroups);
+    if (const auto it = oSeason.rowOf.find(lPlayer); it != oSeason.rowOf.end()) {
+        scratch.SetRow(it->second);
+        if (db.Execute(oUpdate, scratch.update) == 1)
+            return;
+        oSeason.rowOf.erase(it);
+    }
+    const platform::DbValue id(lPlayer);
+    const platform::DbValue row = db.QueryValue(oSeason.oFindRow.Text(), {id});
+    if (!row.IsNull()) {
+        scratch.SetRow(row.AsLong());
+        db.Execute(oUpdate, scratch.update);
+        oSeason.rowOf[lPlayer] = row.AsLong();
+        return;
+    }
+    scratch.TakeSeason(oPlayer);
+    db.Execute(oSeason.oAdd, scratch.season);
+    oSeason.rowOf[lPlayer] = db.LastInsertId();
+}
 
 void StorePlayerStats() {
     const auto& cfg = *modGlobals::g_oConfig;
@@ -321,7 +386,7 @@ void StorePlayerStats() {
         oGame.emplace(db, "game_statistics");
         oWeek = &WeekStatementsOf(sWeekTable);
         if (bSeason)
-            oSeason = &SeasonStatementsOf(sSeasonTable);
+            oSeason = &SeasonStatementsOf(db, sSeasonTable);
     }
 
     std::int32_t lFailed = 0;
@@ -347,11 +412,7 @@ void StorePlayerStats() {
             if (oSeason) {
                 const long long lWeekRow = db.LastInsertId();
                 try {
-                    // The player's first game of the season makes his row.
-                    if (db.Execute(oSeason->Update(scratch.uGroups), scratch.update) == 0) {
-                        scratch.TakeSeason(*pPlayer);
-                        db.Execute(oSeason->sAdd, scratch.season);
-                    }
+                    AddToSeasonRow(db, *oSeason, scratch, pPlayer->Id, *pPlayer);
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;
@@ -390,24 +451,23 @@ StatsRow EmptyStatsRow() {
 }
 
 std::int16_t PlayedInGame(const clsGameStats& l) {
-    const double adShown[] = {
-        double(l.iStart), double(l.iQBAttempts), double(l.iQBSacked), double(l.iRBRushes), double(l.iWRAttempts),
-        double(l.iOLRunBlocks), double(l.iOLPancakes), double(l.iOLMissedBlocks), double(l.iOLHoldingCalls),
-        double(l.iOLFalseStarts), double(l.iOLSacksAllowed), l.iDefSoloTackles, l.iDefAstTackles, l.iDefSacks,
-        double(l.iDefInts), double(l.iDefStuffs), double(l.iDefQBHurrys), double(l.iDefPassDefenses),
-        double(l.iPuntReturns), double(l.iPuntFC), double(l.iKickoffReturns), double(l.iSTtackles),
-        double(l.iDefDeflectedPasses), double(l.iDefMissedTackles), double(l.iDefBigPlaysAllowed),
-        double(l.iDefOutofPosition), double(l.iDefRecFumbles), double(l.iPNPunts), double(l.GetTotalFGA()),
-        double(l.iKXPA), double(l.iKickOffs)};
-    for (double d : adShown)
-        if (d > 0)
-            return 1;
-    return 0;
+    // The figures a line is shown for, each tested in turn until one is above
+    // none: most lines have one of the first few.
+    const auto anyAboveNone = [](auto... v) { return ((v > 0) || ...); };
+    return anyAboveNone(l.iStart, l.iQBAttempts, l.iQBSacked, l.iRBRushes, l.iWRAttempts, l.iOLRunBlocks,
+                        l.iOLPancakes, l.iOLMissedBlocks, l.iOLHoldingCalls, l.iOLFalseStarts, l.iOLSacksAllowed,
+                        l.iDefSoloTackles, l.iDefAstTackles, l.iDefSacks, l.iDefInts, l.iDefStuffs, l.iDefQBHurrys,
+                        l.iDefPassDefenses, l.iPuntReturns, l.iPuntFC, l.iKickoffReturns, l.iSTtackles,
+                        l.iDefDeflectedPasses, l.iDefMissedTackles, l.iDefBigPlaysAllowed, l.iDefOutofPosition,
+                        l.iDefRecFumbles, l.iPNPunts, l.GetTotalFGA(), l.iKXPA, l.iKickOffs)
+               ? 1
+               : 0;
 }
 
 void UpdateStatsRow(StatsRow& oRow, const clsGameStats& oLine, std::int16_t iKind) {
+    const auto adFigure = LineFigures(oLine);
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        const double v = kColumns[c].fnValue(oLine);
+        const double v = adFigure[c];
         double& column = oRow.adValue[c];
         if (!kColumns[c].bLongest)
             column += v;

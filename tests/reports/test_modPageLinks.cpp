@@ -65,17 +65,20 @@ TEST(PageLinks, OnlyPagesOfTheSaveAreFollowed) {
 
 // A folder asked after name by name answers as FileThere does for the whole
 // path: whatever form the folder is given in, for files there and not, a
-// folder rather than a file, and while files or folders are promised.
+// folder rather than a file, a link to a file, and while files or folders are
+// promised.
 TEST(PageLinks, AFolderAskedNameByNameAnswersAsTheWholePathDoes) {
     testing_support::TempFolders folders;
     const fs::path cards = folders.DataFolder() / "saves" / "My League" / "playercard";
     fs::create_directories(cards / "player9.htm"); // a folder, not a card
     std::ofstream(cards / "player12.htm") << "<html></html>";
+    fs::create_symlink(cards / "player12.htm", cards / "player15.htm"); // a link, followed to the card
     const fs::path other = folders.DataFolder() / "saves" / "My League" / "reports";
     fs::create_directories(other);
 
     const std::vector<fs::path> forms = {cards, cards / "", cards / "." / "", cards.parent_path() / "reports" / ".." / "playercard"};
-    const std::vector<std::string> names = {"player12.htm", "player13.htm", "player9.htm", "player14.htm"};
+    const std::vector<std::string> names = {"player12.htm", "player13.htm", "player9.htm", "player14.htm",
+                                            "player15.htm"};
     auto expectSame = [&](const char* sWhen) {
         for (const fs::path& folder : forms) {
             const modPageLinks::FolderFiles files(folder);

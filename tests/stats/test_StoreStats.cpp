@@ -289,3 +289,37 @@ TEST(StatsRowMapping, EveryColumnTakesItsWrittenField) {
         }
     }
 }
+
+// The store keeps where each season row sits from game to game; a row that
+// has moved (the file compacted, another league's table of the same year) or
+// gone (taken back with a failed game) is found again by its player, and a
+// row standing where his used to is left alone.
+TEST(StorePlayerStats, ASeasonRowThatMovedOrWentIsFoundByItsPlayer) {
+    for (const bool bMoved : {true, false}) {
+        SCOPED_TRACE(bMoved ? "moved" : "gone");
+        EngineFixture f;
+        const std::int32_t rb = Player(Home(), "RB"), cb = Player(Away(), "CB");
+        const auto game = [&] {
+            StartGameState();
+            modGlobals::g_oGameInfo->GameId = kGameId;
+            g_oGameStats.Line(rb)->iRBRushes = 2;
+            modUpdateStats::SavePlayerStats();
+        };
+        game();
+        auto& db = modDatabase::g_dbStats;
+        const long long lRow = Count("SELECT rowid FROM PlayerStats2015 WHERE PlayerId = ?", {rb});
+        db.Execute("DELETE FROM PlayerStats2015 WHERE PlayerId = ?", {rb});
+        // Another player's row where the runner's stood.
+        db.Execute("INSERT INTO PlayerStats2015 (rowid, PlayerId, Games, RBRushes) VALUES (?, ?, 7, 7)", {lRow, cb});
+        if (bMoved)
+            db.Execute("INSERT INTO PlayerStats2015 (PlayerId, Games, RBRushes) VALUES (?, 3, 6)", {rb});
+        game();
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), 1);
+        EXPECT_EQ(Count("SELECT Games FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), bMoved ? 4 : 1);
+        EXPECT_EQ(Count("SELECT RBRushes FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), bMoved ? 8 : 2);
+        EXPECT_EQ(Count("SELECT Games + RBRushes FROM PlayerStats2015 WHERE rowid = ? AND PlayerId = ?", {lRow, cb}), 14);
+        // And the row found again is the one the next game adds to.
+        game();
+        EXPECT_EQ(Count("SELECT Games FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), bMoved ? 5 : 2);
+    }
+}
