@@ -29,9 +29,11 @@ RosterScope::RosterScope(const std::string& sTeamId) : m_pOuter(g_pDepthFrameInn
     if (const auto pTeam = modGlobals::g_oTeams->Item(sTeamId)) {
         m_pTeam = pTeam.get();
         m_pRoster = RecordsOf(*pTeam);
-        m_context = FillContext::For(sTeamId);
     }
     g_pDepthFrameInnermostScope = this;
+    // Made once the scope is open, so that it takes the roster just resolved.
+    if (m_pTeam)
+        m_context = FillContext::For(sTeamId);
 }
 
 RosterScope::~RosterScope() { g_pDepthFrameInnermostScope = m_pOuter; }
@@ -147,6 +149,10 @@ void Ranking::Offer(std::int32_t lId, double dScore) {
     }
     // The first place whose score it beats strictly; equal scores keep the
     // player met first ahead, and a score of 0 or less beats no empty place.
+    // The compared places stand best first, so a score that does not beat the
+    // last of them beats none (most players offered to a top list).
+    if (m_iCompared <= 0 || !(dScore > m_entries[static_cast<std::size_t>(m_iCompared)].dScore))
+        return;
     const std::size_t nPlaces = m_entries.size() - 1;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(m_iCompared); ++k) {
         if (dScore > m_entries[k].dScore) {

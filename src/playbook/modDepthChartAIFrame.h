@@ -196,7 +196,10 @@ struct Target {
 struct Kept {
     std::array<std::int32_t, 6> alId{};
     std::array<bool, 6> abLost{};
+    bool bAny = false; // some entry keeps its player (most slots keep none)
     bool Holds(std::int32_t lId) const {
+        if (!bAny)
+            return false;
         for (std::size_t e = 1; e < alId.size(); ++e)
             if (alId[e] != 0 && alId[e] == lId)
                 return true;
@@ -211,6 +214,7 @@ Kept LockPass(const FillContext& ctx, Chart& chart, typename Chart::eSlot eSlot)
         if (chart.GetSlotLock(eSlot, e) != 1)
             continue;
         kept.alId[e] = GetAvailablePlayerId(chart.GetSlotEntry(eSlot, e), ctx.sTeamId);
+        kept.bAny = kept.bAny || kept.alId[e] != 0;
         if (kept.alId[e] == 0) {
             chart.ResetSlotLock(eSlot, e);
             kept.abLost[e] = true;
