@@ -233,30 +233,41 @@ std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId) {
     return 6;
 }
 
+StarterEntries GetStarterEntries(const clsTeam& oTeam) {
+    const clsOffDepth& off = *oTeam.OffDepth();
+    const clsDefDepth& def = *oTeam.DefDepth();
+    const clsSTDepth& st = *oTeam.STDepth();
+    StarterEntries entries{};
+    std::size_t n = 0;
+    auto add = [&](std::int32_t lId, std::int16_t iRole, bool bCounts = true) { entries[n++] = {lId, iRole, bCounts}; };
+    for (const Off eSlot : {Off::QB, Off::RB, Off::FB, Off::SE, Off::FL, Off::TE, Off::LT, Off::LG, Off::C, Off::RG,
+                            Off::RT})
+        add(off.GetSlotEntry(eSlot, 1), 1);
+    for (const Def eSlot : {Def::LDE, Def::RDE, Def::LDT, Def::SLB, Def::WLB, Def::MLB, Def::RDT})
+        add(def.GetSlotEntry(eSlot, 1), 1);
+    add(def.GetSlotEntry(Def::RILB, 1), 1, UsesRILB(oTeam));
+    add(def.GetSlotEntry(Def::PCB, 1), 1);
+    add(def.GetSlotEntry(Def::SCB, 1), 2);
+    add(def.GetSlotEntry(Def::FS, 1), 1);
+    add(def.GetSlotEntry(Def::SS, 1), 1);
+    add(st.GetSlotEntry(ST::P, 1), 1);
+    add(st.GetSlotEntry(ST::K, 1), 1);
+    return entries;
+}
+
+std::int16_t StarterRoleIn(const StarterEntries& entries, std::int32_t lPlayerId) {
+    std::int16_t iRole = 0;
+    for (const StarterEntry& e : entries)
+        if (e.bCounts && e.lId == lPlayerId)
+            iRole = e.iRole;
+    return iRole;
+}
+
 std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId) {
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
     if (!pTeam)
         return 0;
-    const clsOffDepth& off = *pTeam->OffDepth();
-    const clsDefDepth& def = *pTeam->DefDepth();
-    const clsSTDepth& st = *pTeam->STDepth();
-    std::int16_t iRole = 0;
-    auto check = [&](bool bStarts, std::int16_t iValue) {
-        if (bStarts) iRole = iValue;
-    };
-    for (const Off eSlot : {Off::QB, Off::RB, Off::FB, Off::SE, Off::FL, Off::TE, Off::LT, Off::LG, Off::C, Off::RG,
-                            Off::RT})
-        check(off.GetSlotEntry(eSlot, 1) == lPlayerId, 1);
-    for (const Def eSlot : {Def::LDE, Def::RDE, Def::LDT, Def::SLB, Def::WLB, Def::MLB, Def::RDT})
-        check(def.GetSlotEntry(eSlot, 1) == lPlayerId, 1);
-    check(UsesRILB(*pTeam) && def.GetSlotEntry(Def::RILB, 1) == lPlayerId, 1);
-    check(def.GetSlotEntry(Def::PCB, 1) == lPlayerId, 1);
-    check(def.GetSlotEntry(Def::SCB, 1) == lPlayerId, 2);
-    check(def.GetSlotEntry(Def::FS, 1) == lPlayerId, 1);
-    check(def.GetSlotEntry(Def::SS, 1) == lPlayerId, 1);
-    check(st.GetSlotEntry(ST::P, 1) == lPlayerId, 1);
-    check(st.GetSlotEntry(ST::K, 1) == lPlayerId, 1);
-    return iRole;
+    return StarterRoleIn(GetStarterEntries(*pTeam), lPlayerId);
 }
 
 std::int16_t StarterLeavesForPros(std::int32_t lPlayerId, std::int16_t iTeamId) {

@@ -10,9 +10,12 @@
 #include "playbook/clsOffDepth.h"
 #include "playbook/clsSTDepth.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class clsTeam;
 
 namespace modRosterAI {
 
@@ -80,6 +83,19 @@ std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId);
 // or punter, 2 when he starts at SCB, else 0; the later slot decides for a
 // player who starts at two (QB .. RT, LDE .. RDT, RILB, PCB, SCB, FS, SS, P, K).
 std::int16_t GetStarterRole(std::int32_t lPlayerId, std::int16_t iTeamId);
+// The entries GetStarterRole reads, in its order, each with the role it gives
+// (an entry that does not count for the team's front gives none), so that a
+// pass over a whole roster reads the charts once, not once a player.
+struct StarterEntry {
+    std::int32_t lId = 0;
+    std::int16_t iRole = 0;
+    bool bCounts = false;
+};
+using StarterEntries = std::array<StarterEntry, 25>;
+StarterEntries GetStarterEntries(const clsTeam& oTeam);
+// GetStarterRole's answer from the team's entries: the role of the last entry
+// that counts and holds the player, else 0.
+std::int16_t StarterRoleIn(const StarterEntries& entries, std::int32_t lPlayerId);
 // 1 when entry 1 of the slot the player's position names (QB, RB, FB, SE, TE,
 // LDE, LDT, MLB, SLB, PCB) holds a player who is considering the pro draft;
 // 0 otherwise, for the other positions and for a missing player or team.

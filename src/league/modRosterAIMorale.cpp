@@ -6,6 +6,7 @@
 #include "common/modGlobalFunctions.h"
 #include "league/RosterAIBands.h"
 #include "common/modRandom.h"
+#include "core/clsMorale.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
@@ -14,7 +15,9 @@
 #include "platform/Numbers.h"
 #include "stats/clsPlayerSeasonStats.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace modRosterAI {
@@ -51,35 +54,42 @@ bool Within(T value, std::int32_t lMin, std::int32_t lMax) {
     return lMin <= value && value <= lMax;
 }
 
-// The score of one season line by the player's position.
-std::int16_t ScoreSeasonLine(clsPlayerSeasonStats& s, const std::string& sPos) {
+// Position codes as the player record keeps them.
+namespace morale_pos {
+enum : std::int16_t { QB = 1, RB, FB, WR, TE, OT, OG, C, DE, DT, ILB, OLB, CB, FS, SS };
+} // namespace morale_pos
+
+// The score of one season line by the player's position code (read as a
+// number: a weekly pass scores most rostered players).
+std::int16_t ScoreSeasonLine(clsPlayerSeasonStats& s, std::int16_t iPos) {
+    namespace P = morale_pos;
     const double g = s.iGames;
     std::int16_t iScore = 0;
     auto first = [&](double dPerGame, double dAbove, double dBelow) {
         iScore = dPerGame > dAbove ? 1 : dPerGame < dBelow ? -1 : 0;
     };
-    if (sPos == "QB") {
+    if (iPos == P::QB) {
         s.LoadQBStats();
         first(static_cast<std::int16_t>(s.iQBPassingTDs - s.iQBPassingInts) / g, 1.0, -1.0);
         const double dYards = s.iQBYardsPassing / g;
         iScore += dYards > 250 ? 1 : dYards < 150 ? -1 : 0;
-    } else if (sPos == "RB") {
+    } else if (iPos == P::RB) {
         s.LoadRBStats();
         first(s.iRBRushingTDs / g, 0.5, 0.25);
         const double d = s.GetRushYardsPerGame();
         iScore += d > 90 ? 1 : d < 70 ? -1 : 0;
-    } else if (sPos == "WR" || sPos == "TE") {
+    } else if (iPos == P::WR || iPos == P::TE) {
         s.LoadWRStats();
         first(s.iWRReceivingTDs / g, 0.5, 0.25);
         const double d = s.GetRecYardsPerGame();
-        const double dHigh = sPos == "WR" ? 70 : 50, dLow = sPos == "WR" ? 50 : 30;
+        const double dHigh = iPos == P::WR ? 70 : 50, dLow = iPos == P::WR ? 50 : 30;
         iScore += d > dHigh ? 1 : d < dLow ? -1 : 0;
-    } else if (sPos == "OG" || sPos == "OT" || sPos == "C") {
+    } else if (iPos == P::OG || iPos == P::OT || iPos == P::C) {
         s.LoadOLStats();
         iScore = static_cast<std::int16_t>(s.iOLRunBlocks + s.iOLPancakes) / g > 3.0 ? 1 : 0;
         if (static_cast<std::int16_t>(s.iOLHoldingCalls + s.iOLFalseStarts + s.iOLSacksAllowed) / g > 2.0)
             --iScore;
-    } else if (sPos == "DT" || sPos == "DE") {
+    } else if (iPos == P::DT || iPos == P::DE) {
         s.LoadDefStats();
         first((static_cast<std::int16_t>(s.iDefStuffs) + s.iDefSacks + static_cast<std::int16_t>(s.iDefQBHurrys + s.iDefDeflectedPasses)) / g,
               1.0, 0.5);
@@ -87,7 +97,7 @@ std::int16_t ScoreSeasonLine(clsPlayerSeasonStats& s, const std::string& sPos) {
             ++iScore;
         const double dTackles = s.GetDefTotalTackles() / g;
         iScore += dTackles > 5.0 ? 1 : dTackles < 2.0 ? -1 : 0;
-    } else if (sPos == "ILB" || sPos == "OLB") {
+    } else if (iPos == P::ILB || iPos == P::OLB) {
         s.LoadDefStats();
         const double dPlays = static_cast<std::int16_t>(s.iDefStuffs) + s.iDefSacks +
                               static_cast<std::int16_t>(s.iDefQBHurrys + s.iDefDeflectedPasses + s.iDefForcedFumbles +
@@ -97,7 +107,7 @@ std::int16_t ScoreSeasonLine(clsPlayerSeasonStats& s, const std::string& sPos) {
             ++iScore;
         if (static_cast<std::int16_t>(s.iDefMissedTackles + s.iDefOutofPosition + s.iDefBigPlaysAllowed) / g > 1.0)
             --iScore;
-    } else if (sPos == "CB" || sPos == "FS" || sPos == "SS") {
+    } else if (iPos == P::CB || iPos == P::FS || iPos == P::SS) {
         s.LoadDefStats();
         first((s.iDefInts + s.iDefSacks + s.iDefPassDefenses) / g, 1.0, 0.5);
         if (s.GetDefTotalTackles() / g > 4.0)
@@ -111,7 +121,7 @@ std::int16_t ScoreSeasonLine(clsPlayerSeasonStats& s, const std::string& sPos) {
 std::int16_t PerformanceFrom(clsPlayerSeasonStats& s, const clsPlayer& p) {
     if (!s.FindPlayerRecord(p.Id) || s.iGames == 0)
         return 0;
-    return ScoreSeasonLine(s, p.GetPos());
+    return ScoreSeasonLine(s, p.pos);
 }
 
 // The season's statistics, opened once for a whole pass over the players and
@@ -132,8 +142,50 @@ struct SeasonLines {
     }
 };
 
-// bInSeason: the stage is the season (a pass finds it once for all its players).
-void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, bool bInSeason) {
+// The morale rules a player's new level can draw from, found once for a whole
+// pass: by level and position group, each list in the rule list's order (the
+// order the draw numbers them in), with the rules no player can fit left out.
+class RuleShelves {
+public:
+    RuleShelves() {
+        for (const auto& r : *modGlobals::g_oMoraleList) {
+            if (r->lMorale < 1 || r->lMorale > 5 || r->lInjured < 0)
+                continue; // a level is 1 to 5
+            for (std::size_t g = 0; g < kGroups.size(); ++g)
+                if (r->sPOS == "-" || r->sPOS == kGroups[g])
+                    m_shelves[static_cast<std::size_t>(r->lMorale)][g].push_back(r.get());
+        }
+    }
+    const std::vector<const clsMorale*>& For(std::int16_t iLevel, const std::string& sGroup) const {
+        for (std::size_t g = 0; g < kGroups.size(); ++g)
+            if (sGroup == kGroups[g])
+                return m_shelves[static_cast<std::size_t>(iLevel)][g];
+        return m_none;
+    }
+
+private:
+    // The groups PositionGroup names.
+    static constexpr std::array<std::string_view, 3> kGroups = {"OFF SKILL", "OFF", "DEF"};
+    std::array<std::array<std::vector<const clsMorale*>, 3>, 6> m_shelves;
+    std::vector<const clsMorale*> m_none;
+};
+
+// What a pass over the players finds once: whether the stage is the season,
+// the rules by level and group, and the starters of the team being walked.
+struct MoralePass {
+    bool bInSeason = false;
+    RuleShelves rules;
+    std::int16_t iStartersTeam = 0; // the team whose entries starters holds; 0 none
+    StarterEntries starters{};
+    std::vector<std::int32_t> candidates; // kept between players: only its size changes
+};
+
+std::int16_t StarterRoleOf(const clsPlayer& p, const MoralePass& pass) {
+    return pass.iStartersTeam != 0 && p.Team == pass.iStartersTeam ? StarterRoleIn(pass.starters, p.Id)
+                                                                   : GetStarterRole(p.Id, p.Team);
+}
+
+void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, MoralePass& pass) {
     const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!p)
         return;
@@ -144,10 +196,10 @@ void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, bool bInSeas
     }
     const auto& cfg = *modGlobals::g_oConfig;
     std::int16_t iPlaying = 0, iPlayer = 0, iTeamScore = 0, iScore = 0;
-    if (!bInSeason) {
+    if (!pass.bInSeason) {
         iScore = p->iTransfer == 1 ? 1 : 3;
     } else {
-        iPlaying = GetPlayingTimeScore(*p, GetStarterRole(p->Id, p->Team), GetDepthRank(p->Id, p->Team));
+        iPlaying = GetPlayingTimeScore(*p, StarterRoleOf(*p, pass), GetDepthRank(p->Id, p->Team));
         if (const auto pTeam = modGlobals::g_oTeams->ItemById(p->Team))
             iTeamScore = cfg.iWeek > 2 ? GetTeamPerformanceScore(*pTeam->TeamStanding()) : std::int16_t{0};
         iPlayer = cfg.iWeek > 1 ? PerformanceFrom(lines, *p) : std::int16_t{0};
@@ -156,14 +208,13 @@ void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, bool bInSeas
     const std::int16_t iLevel = MoraleLevel(iScore);
     if (iLevel == p->Morale)
         return;
-    const std::string sGroup = PositionGroup(p->GetPos());
     const double dCurr = p->GetCurrValue(1), dFuture = p->GetFutureValue(1);
     const clsPlayerAttr& a = p->PlayerAttr();
     // Every fitting rule is a candidate, however many there are.
-    std::vector<std::int32_t> candidates;
-    for (const auto& r : *modGlobals::g_oMoraleList) {
-        if (r->lMorale == iLevel && (r->sPOS == "-" || r->sPOS == sGroup) && r->lInjured >= 0 &&
-            Within<std::int32_t>(p->iYear, r->lYearMin, r->lYearMax) && Within(dCurr, r->lCurrentOVRMin, r->lCurrentOVRMax) &&
+    std::vector<std::int32_t>& candidates = pass.candidates;
+    candidates.clear();
+    for (const clsMorale* r : pass.rules.For(iLevel, PositionGroup(p->GetPos()))) {
+        if (Within<std::int32_t>(p->iYear, r->lYearMin, r->lYearMax) && Within(dCurr, r->lCurrentOVRMin, r->lCurrentOVRMax) &&
             Within(dFuture, r->lPotentialOVRMin, r->lPotentialOVRMax) &&
             Within<std::int32_t>(iPlaying, r->lPlayingTimeMin, r->lPlayingTimeMax) &&
             Within<std::int32_t>(p->Expectation, r->lExpectationsMin, r->lExpectationsMax) &&
@@ -230,12 +281,16 @@ std::int16_t GetPlayerPerformance(std::int32_t lPlayerId) {
 
 void UpdateOnePlayerMorale(std::int32_t lPlayerId) {
     SeasonLines lines;
-    UpdateOne(lPlayerId, lines.stats, InSeason());
+    MoralePass pass;
+    pass.bInSeason = InSeason();
+    UpdateOne(lPlayerId, lines.stats, pass);
 }
 
 void UpdatePlayerMorale(std::int16_t) {
     SeasonLines lines;
-    const bool bInSeason = InSeason();
+    MoralePass pass;
+    pass.bInSeason = InSeason();
+    const bool bInSeason = pass.bInSeason;
     // Most rostered players have a line to look up: one read of the table
     // costs far less than a search for each of them. A line's score reads a
     // few columns by the player's position, and only those are read.
@@ -249,10 +304,13 @@ void UpdatePlayerMorale(std::int16_t) {
                                          "DefOutofPosition", "DefBigPlaysAllowed"});
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
     for (const auto& pTeam : *modGlobals::g_oTeams) {
+        // Morale changes no chart: the team's starters stand for its whole roster.
+        pass.iStartersTeam = pTeam->Id;
+        pass.starters = GetStarterEntries(*pTeam);
         std::int32_t j = 0;
         for (const auto& pEntry : *pTeam->RosterPlayer()) {
             ++j;
-            UpdateOne(pEntry->lId, lines.stats, bInSeason);
+            UpdateOne(pEntry->lId, lines.stats, pass);
             modGlobalFunctions::YieldIfInputPending();
             if (j % 7 == 0)
                 modGlobalFunctions::ProgressTick(0);
@@ -267,12 +325,13 @@ void UpdatePlayerMorale(std::int16_t) {
 void UpdateTeamMorale() {
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         const clsOffDepth& off = *pTeam->OffDepth();
+        const StarterEntries starters = GetStarterEntries(*pTeam);
         std::int16_t iSum = 0, iTotal = 0;
         for (const auto& pEntry : *pTeam->RosterPlayer()) {
             const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
             if (!p)
                 continue;
-            if (GetStarterRole(p->Id, pTeam->Id) > 0) {
+            if (StarterRoleIn(starters, p->Id) > 0) {
                 const std::int16_t w = off.GetQB(1) == p->Id ? 4 : off.GetRB(1) == p->Id ? 3 : 2;
                 iSum = static_cast<std::int16_t>(iSum + p->Morale * w);
                 iTotal = static_cast<std::int16_t>(iTotal + w);

@@ -31,6 +31,9 @@ RosterScope::RosterScope(const std::string& sTeamId) : m_pOuter(g_pDepthFrameInn
         m_pRoster = RecordsOf(*pTeam);
     }
     g_pDepthFrameInnermostScope = this;
+    // Made once the scope is open, so that it takes the roster just resolved.
+    if (m_pTeam)
+        m_context = FillContext::For(sTeamId);
 }
 
 RosterScope::~RosterScope() { g_pDepthFrameInnermostScope = m_pOuter; }
@@ -40,6 +43,13 @@ std::shared_ptr<const RosterRecords> RosterScope::RecordsOf(const clsTeam& team)
         if (pScope->m_pTeam == &team)
             return pScope->m_pRoster;
     return ResolveDepthFrameRoster(team);
+}
+
+const FillContext* FillContext::Open(const std::string& sTeamId) {
+    for (const RosterScope* pScope = g_pDepthFrameInnermostScope; pScope; pScope = pScope->m_pOuter)
+        if (pScope->m_context.pTeam && pScope->m_context.sTeamId == sTeamId)
+            return &pScope->m_context;
+    return nullptr;
 }
 
 FillContext FillContext::For(const std::string& sTeamId) {
@@ -139,6 +149,10 @@ void Ranking::Offer(std::int32_t lId, double dScore) {
     }
     // The first place whose score it beats strictly; equal scores keep the
     // player met first ahead, and a score of 0 or less beats no empty place.
+    // The compared places stand best first, so a score that does not beat the
+    // last of them beats none (most players offered to a top list).
+    if (m_iCompared <= 0 || !(dScore > m_entries[static_cast<std::size_t>(m_iCompared)].dScore))
+        return;
     const std::size_t nPlaces = m_entries.size() - 1;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(m_iCompared); ++k) {
         if (dScore > m_entries[k].dScore) {
@@ -196,23 +210,35 @@ constexpr PairRule kPairRules[] = {
     {eDealing::PairD, {{{L, 1, -1}, {R, 1, -1}}}, {{{L, 1, -1}, {R, 1, -1}}}},
 };
 
-} // namespace
+using PairDeal = std::array<DealStep, 10>;
 
-std::vector<DealStep> PairSteps(eDealing eRule) {
-    const PairRule* pRule = nullptr;
-    for (const PairRule& rule : kPairRules)
-        if (rule.eRule == eRule)
-            pRule = &rule;
-    std::vector<DealStep> steps;
-    if (!pRule)
-        return steps;
-    steps.push_back({L, 1, {}});
-    steps.push_back({R, 1, {{{L, 1, 1}}}});
+constexpr PairDeal MakePairSteps(const PairRule& rule) {
+    PairDeal steps{};
+    steps[0] = {L, 1, {}};
+    steps[1] = {R, 1, {{{L, 1, 1}}}};
     for (std::int8_t e = 2; e <= 5; ++e) {
-        steps.push_back({L, e, pRule->aLeft});
-        steps.push_back({R, e, pRule->aRight});
+        steps[static_cast<std::size_t>(2 * e - 2)] = {L, e, rule.aLeft};
+        steps[static_cast<std::size_t>(2 * e - 1)] = {R, e, rule.aRight};
     }
     return steps;
+}
+
+// Worked out once from the rules, not at each deal: the line, linebacker and
+// corner fillers of every refill deal by them.
+constexpr std::array<PairDeal, std::size(kPairRules)> kPairSteps = [] {
+    std::array<PairDeal, std::size(kPairRules)> all{};
+    for (std::size_t i = 0; i < std::size(kPairRules); ++i)
+        all[i] = MakePairSteps(kPairRules[i]);
+    return all;
+}();
+
+} // namespace
+
+std::span<const DealStep> PairSteps(eDealing eRule) {
+    for (std::size_t i = 0; i < std::size(kPairRules); ++i)
+        if (kPairRules[i].eRule == eRule)
+            return kPairSteps[i];
+    return {};
 }
 
 } // namespace modDepthChartAI::frame

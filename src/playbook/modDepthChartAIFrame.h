@@ -15,10 +15,12 @@
 #include "core/modGlobals.h"
 #include "playbook/modDepthChartAI.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +82,8 @@ struct FillContext {
 
     // The team's context, or an empty team pointer when the id names no team.
     static FillContext For(const std::string& sTeamId);
+    // The context an open scope made for this very team id, else nullptr.
+    static const FillContext* Open(const std::string& sTeamId);
     // The stage, the week and the team's wins the blends weigh by.
     void SetSeason(std::string_view sStage, std::int16_t iWeek, std::int16_t iWins);
     double Blend(eBlend eKind, double dBase, double dFuture) const;
@@ -96,6 +100,9 @@ private:
 // filler of a refill scans the same roster, and looking each player up again
 // for each of them was a good part of a game's time. Fillers change charts and
 // flags on the records, never who is on the roster, so the table stays true.
+// The scope also keeps the whole context its fillers would each have made
+// again: no filler changes the team list, the stage, the week or a team's
+// wins, so the team and the blends' reading of the season stay as found.
 // Scopes nest; an inner one for the team already resolved keeps the outer table.
 class RosterScope {
 public:
@@ -108,9 +115,11 @@ public:
     static std::shared_ptr<const RosterRecords> RecordsOf(const clsTeam& team);
 
 private:
+    friend struct FillContext;
     const RosterScope* m_pOuter = nullptr;
     const clsTeam* m_pTeam = nullptr;
     std::shared_ptr<const RosterRecords> m_pRoster;
+    FillContext m_context; // empty team pointer when the id names no team
 };
 
 // --- Scores ---
@@ -187,7 +196,10 @@ struct Target {
 struct Kept {
     std::array<std::int32_t, 6> alId{};
     std::array<bool, 6> abLost{};
+    bool bAny = false; // some entry keeps its player (most slots keep none)
     bool Holds(std::int32_t lId) const {
+        if (!bAny)
+            return false;
         for (std::size_t e = 1; e < alId.size(); ++e)
             if (alId[e] != 0 && alId[e] == lId)
                 return true;
@@ -202,6 +214,7 @@ Kept LockPass(const FillContext& ctx, Chart& chart, typename Chart::eSlot eSlot)
         if (chart.GetSlotLock(eSlot, e) != 1)
             continue;
         kept.alId[e] = GetAvailablePlayerId(chart.GetSlotEntry(eSlot, e), ctx.sTeamId);
+        kept.bAny = kept.bAny || kept.alId[e] != 0;
         if (kept.alId[e] == 0) {
             chart.ResetSlotLock(eSlot, e);
             kept.abLost[e] = true;
@@ -265,7 +278,7 @@ struct Member {
 // What the first four steps leave for the dealing.
 struct Prepared {
     std::array<Kept, 3> kept{};
-    Ranking ranking = Ranking::Top(0, 0);
+    Ranking ranking; // no places until the scan sets it
     std::int32_t lCandidates = 0;
 };
 
@@ -282,9 +295,14 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
             prep.kept[s] = LockPass(ctx, chart, m.aSlots[s]);
 
     // Entries whose players are no candidates, as they stand now.
-    std::vector<std::int32_t> alNotIn;
+    std::array<std::int32_t, std::tuple_size_v<decltype(m.aNotIn)>> alNotIn{};
     for (std::int16_t i = 0; i < m.nNotIn; ++i)
-        alNotIn.push_back(chart.GetSlotEntry(m.aNotIn[i].eSlot, m.aNotIn[i].iEntry));
+        alNotIn[static_cast<std::size_t>(i)] = chart.GetSlotEntry(m.aNotIn[i].eSlot, m.aNotIn[i].iEntry);
+
+    // The charts whose jobs keep players out, found once for the scan.
+    const clsSTDepth* pTakenST = (m.uTaken & kTakenST) ? ctx.pTeam->STDepth().get() : nullptr;
+    const clsOffDepth* pTakenOff = (m.uTaken & kTakenOff) ? ctx.pTeam->OffDepth().get() : nullptr;
+    const clsDefDepth* pTakenDef = (m.uTaken & kTakenDef) ? ctx.pTeam->DefDepth().get() : nullptr;
 
     const RosterRecords& roster = *ctx.pRoster;
     const auto lRoster = static_cast<std::int32_t>(roster.size());
@@ -305,15 +323,15 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
         } else if (m.kept == eKept::FirstSlotOnly && prep.kept[0].Holds(lId)) {
             continue;
         }
-        if ((m.uTaken & kTakenST) && ctx.pTeam->STDepth()->PlayerTaken(lId) != 0)
+        if (pTakenST && pTakenST->PlayerTaken(lId) != 0)
             continue;
-        if ((m.uTaken & kTakenOff) && ctx.pTeam->OffDepth()->PlayerTaken(lId) != 0)
+        if (pTakenOff && pTakenOff->PlayerTaken(lId) != 0)
             continue;
-        if ((m.uTaken & kTakenDef) && ctx.pTeam->DefDepth()->PlayerTaken(lId) != 0)
+        if (pTakenDef && pTakenDef->PlayerTaken(lId) != 0)
             continue;
         bool bNotIn = false;
-        for (const std::int32_t l : alNotIn)
-            bNotIn = bNotIn || (l != 0 && l == lId);
+        for (std::int16_t i = 0; i < m.nNotIn; ++i)
+            bNotIn = bNotIn || (alNotIn[static_cast<std::size_t>(i)] != 0 && alNotIn[static_cast<std::size_t>(i)] == lId);
         if (bNotIn || fExclude(p))
             continue;
         ++prep.lCandidates;
@@ -380,26 +398,29 @@ struct DealStep {
 
 template <class Chart>
 void Deal(Chart& chart, const std::array<typename Chart::eSlot, 3>& aSlots, const std::array<Kept, 3>& kept,
-          const Ranking& ranking, const std::vector<DealStep>& steps) {
+          const Ranking& ranking, std::span<const DealStep> steps) {
+    // A span covers entries 1 to 5 at most, and a step has four spans.
+    constexpr std::size_t kMostSkipped = std::tuple_size_v<decltype(DealStep::aSpans)> * 5;
     for (const DealStep& step : steps) {
         const Kept& own = kept[static_cast<std::size_t>(step.iSide)];
         if (own.alId[static_cast<std::size_t>(step.iEntry)] != 0)
             continue;
-        std::vector<std::int32_t> alSkip;
+        std::array<std::int32_t, kMostSkipped> alSkip{};
+        std::size_t nSkip = 0;
         for (const Span& span : step.aSpans) {
             if (span.iSide < 0 || step.iEntry < span.iFromEntry)
                 continue;
-            const int iFrom = span.iFrom >= 1 ? span.iFrom : step.iEntry + span.iFrom;
-            const int iTo = span.iTo >= 1 ? span.iTo : step.iEntry + span.iTo;
+            const int iFrom = std::max(span.iFrom >= 1 ? span.iFrom : step.iEntry + span.iFrom, 1);
+            const int iTo = std::min(span.iTo >= 1 ? span.iTo : step.iEntry + span.iTo, 5);
             for (int e = iFrom; e <= iTo; ++e)
-                alSkip.push_back(
-                    chart.GetSlotEntry(aSlots[static_cast<std::size_t>(span.iSide)], static_cast<std::int16_t>(e)));
+                alSkip[nSkip++] =
+                    chart.GetSlotEntry(aSlots[static_cast<std::size_t>(span.iSide)], static_cast<std::int16_t>(e));
         }
         const std::int32_t k = ranking.FindFrom(1, [&](std::int32_t lId) {
             if (own.Holds(lId))
                 return true;
-            for (const std::int32_t l : alSkip)
-                if (l == lId)
+            for (std::size_t i = 0; i < nSkip; ++i)
+                if (alSkip[i] == lId)
                     return true;
             return false;
         });
@@ -408,8 +429,8 @@ void Deal(Chart& chart, const std::array<typename Chart::eSlot, 3>& aSlots, cons
 }
 
 // The steps of the pair rules for slots L (side 0) and R (side 1): L 1, R 1,
-// then L e and R e for e = 2 to 5.
-std::vector<DealStep> PairSteps(eDealing eRule);
+// then L e and R e for e = 2 to 5 (none for a dealing without pair rules).
+std::span<const DealStep> PairSteps(eDealing eRule);
 
 // Steps 1 to 5 for a member with a standard dealing.
 template <class Chart>
@@ -444,6 +465,10 @@ void DealOut(const FillContext& ctx, const Member<Chart>& m, const Prepared& pre
 // Runs fFill with the team's context; a team id that names no team fills nothing.
 template <class Fill>
 eFillStatus WithContext(const std::string& sTeamId, Fill&& fFill) {
+    if (const FillContext* pOpen = FillContext::Open(sTeamId)) {
+        fFill(*pOpen);
+        return eFillStatus::Filled;
+    }
     const FillContext ctx = FillContext::For(sTeamId);
     if (!ctx.pTeam)
         return eFillStatus::NoTeam;

@@ -137,6 +137,13 @@ constexpr ReceiverPick kReceiverRows[] = {
     {6, {kWR3, 4, {{{kSE, 1, 1}, {kFL, 1, 1}, {kWR3, 1, -1}}}}},
     {7, {kWR3, 5, {{{kSE, 1, 1}, {kFL, 1, 1}, {kWR3, 1, -1}}}}},
 };
+// Their steps alone, as the deal takes them.
+constexpr auto kReceiverSteps = [] {
+    std::array<DealStep, std::size(kReceiverRows)> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = kReceiverRows[i].step;
+    return steps;
+}();
 
 // The backs and tight ends a short receiving corps borrows, in this order.
 constexpr Target<clsOffDepth> kFallbackReceivers[] = {{OffSlot::FB, 2}, {OffSlot::RB, 2}, {OffSlot::TE, 2}, {OffSlot::RB, 3}, {OffSlot::TE, 3}};
@@ -200,10 +207,7 @@ eFillStatus FillReceivers(const std::string& sTeamId) {
     return WithContext(sTeamId, [&](const FillContext& ctx) {
         clsOffDepth& chart = *ctx.pTeam->OffDepth();
         const Prepared prep = Prepare(ctx, kReceivers);
-        std::vector<DealStep> steps;
-        for (const ReceiverPick& pick : kReceiverRows)
-            steps.push_back(pick.step);
-        Deal(chart, kReceivers.aSlots, prep.kept, prep.ranking, steps);
+        Deal(chart, kReceivers.aSlots, prep.kept, prep.ranking, kReceiverSteps);
 
         // One to four receivers leave rows (receivers + 1) to 5 empty: they borrow
         // the backup backs and tight ends, best receiver first, one per row.

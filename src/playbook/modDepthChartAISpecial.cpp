@@ -2,6 +2,10 @@
 // offensive and defensive fills, whose starters some of them leave out.
 #include "playbook/modDepthChartAIFrame.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 namespace modDepthChartAI {
 
 using namespace frame;
@@ -92,11 +96,16 @@ eFillStatus FillCoverage(const std::string& sTeamId) {
         std::array<Kept, clsSTDepth::kCoverage + 1> kept{};
         for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i)
             kept[static_cast<std::size_t>(i)] = LockPass(ctx, chart, static_cast<StSlot>(i - 1));
+        // The ids the places keep, gathered once: the scan asks after every candidate.
+        std::array<std::int32_t, (clsSTDepth::kCoverage + 1) * 5> alKept{};
+        std::size_t nKept = 0;
+        for (const Kept& place : kept)
+            for (std::size_t e = 1; e < place.alId.size(); ++e)
+                if (place.alId[e] != 0)
+                    alKept[nKept++] = place.alId[e];
         const auto fKept = [&](const clsPlayer& p) {
-            for (const Kept& place : kept)
-                if (place.Holds(p.Id))
-                    return true;
-            return false;
+            return std::find(alKept.begin(), alKept.begin() + static_cast<std::ptrdiff_t>(nKept), p.Id) !=
+                   alKept.begin() + static_cast<std::ptrdiff_t>(nKept);
         };
         const Prepared prep = Prepare(ctx, kCoverage, fKept);
         std::int32_t k = 1;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace roster_test;
 
 namespace {
@@ -172,4 +175,57 @@ TEST_F(Morale, TeamMoraleWeighsStarters) {
     AddTeam(2).dMorale = 3.7;
     modRosterAI::UpdateTeamMorale();
     EXPECT_EQ(Team(2).dMorale, 3.7) << "nobody to weigh keeps the old value";
+}
+
+// The weekly pass reads each team's starters once for its roster and sorts
+// the rules by level and group once: each player must still get what updating
+// him alone gives, a player carried on a roster but signed to another team
+// being judged by the other team's chart.
+TEST_F(Morale, TheWeeklyPassGivesEachPlayerWhatUpdatingHimAloneGives) {
+    AddTeam(2, 1);
+    Starter(1, 1, 5);                      // starts at QB: level 5
+    Team(1).OffDepth()->SetQB(1, 1);
+    Starter(2, 2, 2);                      // fourth at RB: level 2
+    Team(1).OffDepth()->SetRB(4, 2);
+    Starter(3, 13, 5);                     // starts at SCB (role 2): level 4
+    Team(1).DefDepth()->SetSCB(1, 3);
+    clsPlayer& away = Starter(4, 4, 5);    // on team 1's roster, signed to team 2 where he starts: level 5
+    away.Team = 2;
+    Team(2).OffDepth()->SetSE(1, 4);
+    Team(1).OffDepth()->SetSE(5, 4);       // (judged by this chart he would fall to level 4)
+    AddRule(30, 5, "OFF");
+    AddRule(31, 5, "-");
+    AddRule(32, 5, "OFF SKILL");
+    AddRule(33, 4, "-");
+    AddRule(34, 4, "DEF");
+    AddRule(35, 2, "OFF SKILL");
+    AddRule(36, 2, "-").lInjured = -1;     // fits nobody
+    AddRule(37, 0, "-");                   // no level 0 is ever reached
+    const auto run = [&](bool bPass) {
+        for (std::int32_t id = 1; id <= 4; ++id) {
+            roster_test::Player(id).Morale = 3; // every level found is a change
+            roster_test::Player(id).MoraleComment = 0;
+        }
+        // Every changed level draws once, each the last of its candidates.
+        platform::ScriptedRandom draws({0.9, 0.9, 0.9, 0.9});
+        platform::RandomSourceScope scope(draws);
+        if (bPass) {
+            modRosterAI::UpdatePlayerMorale(0);
+        } else {
+            for (std::int32_t id = 1; id <= 4; ++id)
+                modRosterAI::UpdateOnePlayerMorale(id);
+        }
+        std::vector<std::pair<std::int16_t, std::int16_t>> out;
+        for (std::int32_t id = 1; id <= 4; ++id)
+            out.emplace_back(roster_test::Player(id).Morale, roster_test::Player(id).MoraleComment);
+        return out;
+    };
+    const auto alone = run(false);
+    const auto pass = run(true);
+    EXPECT_EQ(pass, alone);
+    using Result = std::pair<std::int16_t, std::int16_t>;
+    EXPECT_EQ(alone[0], Result(5, 31)) << "OFF, then any position";
+    EXPECT_EQ(alone[1], Result(2, 35)) << "a rule for no injury state is never drawn";
+    EXPECT_EQ(alone[2], Result(4, 34)) << "any position, then DEF";
+    EXPECT_EQ(alone[3], Result(5, 32)) << "a starter where he is signed";
 }
