@@ -485,6 +485,7 @@ private:
         bool bChecked = false; // a run whose values are checked as written: ranged, or reals
         std::size_t nWidth = 0; // of one element
         std::size_t nAt = 0;  // of element 0 from the start of the record
+        std::size_t nRunFrom = 0, nRunBytes = 0; // a run's used entries, in bytes from its element 0
         std::size_t iField = 0;
         int iFirst = 0, iLast = -1;
         int iBlock = -1;
@@ -564,8 +565,13 @@ private:
             s.kind = Step::Kind::Long;
         else if (a.pDouble)
             s.kind = Step::Kind::Double;
-        else if (a.run && !bCounted)
+        else if (a.run && !bCounted) {
             s.kind = Step::Kind::Run;
+            if (f.iFirst <= f.iLast) {
+                s.nRunFrom = static_cast<std::size_t>(f.iFirst) * s.nWidth;
+                s.nRunBytes = static_cast<std::size_t>(f.iLast - f.iFirst + 1) * s.nWidth;
+            }
+        }
         else if (a.textView && f.iElements == 1)
             s.kind = Step::Kind::Text;
         else
@@ -732,10 +738,9 @@ private:
             case Step::Kind::Long: PutNumber<std::int32_t>(s, 0, obj.*s.pLong, q); break;
             case Step::Kind::Double: PutReal(s, 0, obj.*s.pDouble, q); break;
             case Step::Kind::Run:
-                if (s.iFirst <= s.iLast) {
-                    const std::size_t nFrom = static_cast<std::size_t>(s.iFirst) * s.nWidth;
-                    const std::size_t n = static_cast<std::size_t>(s.iLast - s.iFirst + 1) * s.nWidth;
-                    std::memcpy(q + nFrom, static_cast<const std::uint8_t*>(s.run(obj, s.iRunArg)) + nFrom, n);
+                if (s.nRunBytes > 0) {
+                    CopyRun(q + s.nRunFrom, static_cast<const std::uint8_t*>(s.run(obj, s.iRunArg)) + s.nRunFrom,
+                            s.nRunBytes);
                     if (s.bChecked)
                         CheckWritten(Fields()[s.iField], q - s.nAt);
                 }
@@ -745,6 +750,35 @@ private:
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].write(obj, q); break;
             }
         }
+    }
+
+    // The used entries of a run, between the object and the record. Most runs
+    // are a few entries (a rating's five scouted levels are ten bytes), where
+    // the library's copy costs more in reaching it than in copying: up to 32
+    // bytes go as two overlapping moves of the largest width that fits.
+    static void CopyRun(std::uint8_t* pTo, const std::uint8_t* pFrom, std::size_t n) {
+        if (n > 32) {
+            std::memcpy(pTo, pFrom, n);
+        } else if (n >= 16) {
+            Move<16>(pTo, pFrom);
+            Move<16>(pTo + n - 16, pFrom + n - 16);
+        } else if (n >= 8) {
+            Move<8>(pTo, pFrom);
+            Move<8>(pTo + n - 8, pFrom + n - 8);
+        } else if (n >= 4) {
+            Move<4>(pTo, pFrom);
+            Move<4>(pTo + n - 4, pFrom + n - 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                pTo[i] = pFrom[i];
+        }
+    }
+    // A copy of a width known here, which the compiler makes a single move. The
+    // object and the record never share bytes, so the two moves of a run may
+    // overlap each other.
+    template <std::size_t N>
+    static void Move(std::uint8_t* pTo, const std::uint8_t* pFrom) {
+        std::memcpy(pTo, pFrom, N);
     }
 
     // One value into its place; what the field would refuse on reading is not written.
@@ -818,11 +852,8 @@ private:
             case Step::Kind::Long: obj.*s.pLong = Load<std::int32_t>(q); break;
             case Step::Kind::Double: obj.*s.pDouble = Load<double>(q); break;
             case Step::Kind::Run:
-                if (s.iFirst <= s.iLast) {
-                    const std::size_t nFrom = static_cast<std::size_t>(s.iFirst) * s.nWidth;
-                    const std::size_t n = static_cast<std::size_t>(s.iLast - s.iFirst + 1) * s.nWidth;
-                    std::memcpy(static_cast<std::uint8_t*>(s.run(obj, s.iRunArg)) + nFrom, q + nFrom, n);
-                }
+                if (s.nRunBytes > 0)
+                    CopyRun(static_cast<std::uint8_t*>(s.run(obj, s.iRunArg)) + s.nRunFrom, q + s.nRunFrom, s.nRunBytes);
                 break;
             case Step::Kind::Text:
             case Step::Kind::Accessors: ApplyByAccessors(Fields()[s.iField], m_access[s.iField], p, obj); break;
