@@ -141,8 +141,18 @@ private:
     std::unordered_map<std::string, std::size_t> m_index;
     std::size_t m_nSize = 0;
     // The fields whose values can be refused: reals, and numbers whose range is
-    // narrower than their type's.
-    std::vector<std::size_t> m_checked;
+    // narrower than their type's, each with what its check reads laid out once.
+    struct CheckedField {
+        std::size_t iField = 0;
+        std::size_t nOffset = 0; // of element 0
+        FieldType type = FieldType::Integer;
+        int iFirst = 0, iLast = 0;
+        int iCountField = -1;
+        long long lMin = 0, lMax = 0;
+    };
+    std::vector<CheckedField> m_checked;
+    [[noreturn, gnu::cold, gnu::noinline]] void RefuseRead(const FieldShape& f, int i, const std::uint8_t* p,
+                                                           const std::string& sFile, std::size_t nAt) const;
 };
 
 // A record as read from a file and found sound, kept by itself; its values by
