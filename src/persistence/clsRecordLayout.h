@@ -236,13 +236,15 @@ public:
     // A copy has a table of its own, so fields added to it stay its own.
     clsRecordLayout(const clsRecordLayout& o)
         : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks),
-          m_steps(o.m_steps) {}
+          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members) {}
     clsRecordLayout& operator=(const clsRecordLayout& o) {
         if (this != &o) {
             m_pShape = std::make_shared<RecordShape>(*o.m_pShape);
             m_access = o.m_access;
             m_blocks = o.m_blocks;
             m_steps = o.m_steps;
+            m_plan = o.m_plan;
+            m_members = o.m_members;
         }
         return *this;
     }
@@ -489,6 +491,7 @@ private:
             Text,          // a text the object shows without a copy
             Accessors,     // through the field's accessors
             Block,
+            Integers,      // Integer members in Integer fields, unchecked: m_members from iMember on
         };
         Kind kind = Kind::None;
         bool bRanged = false;  // its range is narrower than its type's
@@ -496,6 +499,7 @@ private:
         std::size_t nWidth = 0; // of one element
         std::size_t nAt = 0;  // of element 0 from the start of the record
         std::size_t nRunFrom = 0, nRunBytes = 0; // a run's used entries, in bytes from its element 0
+        std::size_t iMember = 0, nMembers = 0;   // a group's members
         std::size_t iField = 0;
         int iFirst = 0, iLast = -1;
         int iBlock = -1;
@@ -542,6 +546,7 @@ private:
             m_steps.push_back(Compile(k));
         else if (m_blocks[static_cast<std::size_t>(iBlock)].iFirst == k)
             m_steps.push_back(BlockStep(k));
+        Plan();
         return *this;
     }
 
@@ -601,6 +606,30 @@ private:
         const std::size_t k = m_access.size() - 1;
         if (m_access[k].iBlock < 0)
             m_steps.back() = Compile(k);
+        Plan();
+    }
+
+    // The steps as records are written and read: each run of Integer members
+    // in Integer fields with nothing to check (most of a rating block) folds
+    // into one step, which moves its members one after another without going
+    // back through the choice of step for each.
+    void Plan() {
+        m_plan.clear();
+        m_members.clear();
+        for (const Step& s : m_steps) {
+            if (s.kind != Step::Kind::Integer || s.bRanged) {
+                m_plan.push_back(s);
+                continue;
+            }
+            if (m_plan.empty() || m_plan.back().kind != Step::Kind::Integers) {
+                Step group;
+                group.kind = Step::Kind::Integers;
+                group.iMember = m_members.size();
+                m_plan.push_back(group);
+            }
+            m_members.push_back({s.pInteger, s.nAt});
+            ++m_plan.back().nMembers;
+        }
     }
 
     // The accessors of a number held in a public member.
@@ -739,7 +768,7 @@ private:
 
     // The record of obj into p, zeroed beforehand: the used entries, step by step.
     void WriteBytes(T& obj, std::uint8_t* p) const {
-        for (const Step& s : m_steps) {
+        for (const Step& s : m_plan) {
             std::uint8_t* const q = p + s.nAt;
             switch (s.kind) {
             case Step::Kind::None: break;
@@ -758,6 +787,12 @@ private:
             case Step::Kind::Text: WriteText(s.textView(obj), Fields()[s.iField].nTextWidth, q); break;
             case Step::Kind::Accessors: WriteByAccessors(Fields()[s.iField], m_access[s.iField], obj, q); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].write(obj, q); break;
+            case Step::Kind::Integers:
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i) {
+                    const std::int16_t v = obj.*m_members[i].p;
+                    std::memcpy(p + m_members[i].nAt, &v, 2);
+                }
+                break;
             }
         }
     }
@@ -853,7 +888,7 @@ private:
 
     // A checked record at p into obj, step by step.
     void ApplyBytes(const std::uint8_t* p, T& obj) const {
-        for (const Step& s : m_steps) {
+        for (const Step& s : m_plan) {
             const std::uint8_t* const q = p + s.nAt;
             switch (s.kind) {
             case Step::Kind::None: break;
@@ -868,6 +903,10 @@ private:
             case Step::Kind::Text:
             case Step::Kind::Accessors: ApplyByAccessors(Fields()[s.iField], m_access[s.iField], p, obj); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].apply(obj, q); break;
+            case Step::Kind::Integers:
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i)
+                    obj.*m_members[i].p = Load<std::int16_t>(p + m_members[i].nAt);
+                break;
             }
         }
     }
@@ -912,7 +951,14 @@ private:
     std::shared_ptr<RecordShape> m_pShape;
     std::vector<Access> m_access;
     std::vector<BlockUse> m_blocks;
-    std::vector<Step> m_steps; // in file order
+    std::vector<Step> m_steps; // in file order, one a field or block
+    // One Integer member of a group, and its place in the record.
+    struct Member {
+        std::int16_t T::*p;
+        std::size_t nAt;
+    };
+    std::vector<Step> m_plan;      // the steps as records are written and read
+    std::vector<Member> m_members; // the groups' members in file order
 };
 
 // Lays a text into its fixed field: the game's code page, cut or padded with blanks.
