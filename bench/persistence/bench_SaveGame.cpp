@@ -3,7 +3,9 @@
 // the game's own flows: the save file, the database copies, every sync and the
 // turn-over of the save folder; a load reads the save back while a league of
 // the same size is open; "grown75k" is the default league with the 75,000
-// players of about thirty seasons in its list. PeakRSS is the process's peak resident memory while
+// players of about thirty seasons in its list; "kept" is a league saved by a
+// played run (the save folder named by SIDELINE_BENCH_SAVE, e.g. one the soak
+// run kept), registered only when that is set. PeakRSS is the process's peak resident memory while
 // the benchmark ran, the open league included.
 #include "support/BenchLeague.h"
 
@@ -17,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,8 +48,11 @@ Bench& TheBench() {
 constexpr std::int32_t kGrownPlayers = 75'000;
 constexpr int kGrown = -120; // the default league, grown
 
+std::string g_sKeptFolder; // the kept league's folder while it is the open one
+
 void UseLeague(int iTeams) {
     Bench& b = TheBench();
+    g_sKeptFolder.clear();
     if (b.iTeams == iTeams)
         return;
     modGameFlows::g_sSaveFolder.clear();
@@ -141,6 +148,43 @@ void CheckSaveFile(benchmark::State& state, int iTeams) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
+// A played league's save folder, copied into the saves folder and loaded once;
+// then saved and loaded back as a coach would, with the league's own history.
+
+void UseKeptLeague(const std::filesystem::path& kept) {
+    Bench& b = TheBench();
+    if (!g_sKeptFolder.empty())
+        return;
+    b.iTeams = 0;
+    g_sKeptFolder = kept.filename().string();
+    std::filesystem::copy(kept, modGameFlows::SavesFolder() / g_sKeptFolder, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    if (modGameFlows::LoadSave(g_sKeptFolder) != 1)
+        throw std::runtime_error("the kept league could not be loaded: " + BenchFolders::LastMessage());
+}
+
+// One save and one load of it, by name for callgrind's --toggle-collect (the
+// first load, which opens the league, is not one of them).
+[[gnu::noinline]] std::int16_t SaveKeptOnce() { return modGameFlows::SaveGame(); }
+[[gnu::noinline]] std::int16_t LoadKeptOnce() { return modGameFlows::LoadSave(g_sKeptFolder); }
+
+void SaveKept(benchmark::State& state, std::filesystem::path kept) {
+    UseKeptLeague(kept);
+    ResetPeakResident();
+    for (auto _ : state)
+        if (SaveKeptOnce() != 1)
+            state.SkipWithError(("the save failed: " + BenchFolders::LastMessage()).c_str());
+    ReportPeak(state);
+}
+
+void LoadKept(benchmark::State& state, std::filesystem::path kept) {
+    UseKeptLeague(kept);
+    ResetPeakResident();
+    for (auto _ : state)
+        if (LoadKeptOnce() != 1)
+            state.SkipWithError(("the load failed: " + BenchFolders::LastMessage()).c_str());
+    ReportPeak(state);
+}
+
 // Every benchmark of one size runs before the next size, so each league is built once.
 const bool kRegistered = [] {
     for (int iTeams : {120, 200, kGrown}) {
@@ -152,6 +196,11 @@ const bool kRegistered = [] {
                 fn, iTeams)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
+    }
+    if (const char* pKept = std::getenv("SIDELINE_BENCH_SAVE"); pKept && *pKept) {
+        const std::filesystem::path kept = std::filesystem::absolute(pKept);
+        benchmark::RegisterBenchmark("SaveGame/kept", &SaveKept, kept)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("LoadGame/kept", &LoadKept, kept)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     return true;
 }();

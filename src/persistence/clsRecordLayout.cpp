@@ -3,6 +3,7 @@
 #include "platform/TextCodec.h"
 
 #include <cmath>
+#include <cstring>
 
 std::size_t RecordShape::IndexOf(const std::string& sField) const {
     const auto it = m_index.find(sField);
@@ -44,7 +45,7 @@ void RecordShape::Recount() {
         const long long lTypeMin = bInteger ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
         const long long lTypeMax = bInteger ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
         if (f.type == FieldType::Double || (f.type != FieldType::Text && (f.lMin > lTypeMin || f.lMax < lTypeMax)))
-            m_checked.push_back(k);
+            m_checked.push_back({k, f.nOffset, f.type, f.iFirst, f.iLast, f.iCountField, f.lMin, f.lMax});
     }
 }
 
@@ -53,28 +54,58 @@ std::string RecordShape::TextAt(const FieldShape& f, const std::uint8_t* pRecord
     return platform::Cp1252ToUtf8(reinterpret_cast<const char*>(q), f.nTextWidth);
 }
 
+// Every record of a file passes here, so the loop reads each checked value
+// straight from its place; the message is made only for a value refused.
 void RecordShape::Check(const std::uint8_t* p, const std::string& sFile, std::size_t nAt) const {
-    for (const std::size_t k : m_checked) {
-        const FieldShape& f = m_fields[k];
-        const auto [iFirst, iLast] = UsedRange(f, p);
-        if (f.type == FieldType::Double) {
-            // The game never keeps a real that is not a number or infinite.
-            for (int i = iFirst; i <= iLast; ++i)
-                if (!std::isfinite(RealAt(f, p, i)))
-                    throw platform::FileFormatError(sFile + " is damaged: " + m_sRecord + " field " + f.sName +
-                                                    f.ElementName(i) + " holds a value that is not a finite number" +
-                                                    " (record at offset " + std::to_string(nAt) + ")");
-            continue;
+    for (const CheckedField& c : m_checked) {
+        int iLast = c.iLast;
+        if (c.iCountField >= 0) {
+            const long long lCount = NumberAt(m_fields[static_cast<std::size_t>(c.iCountField)], p, 0);
+            if (lCount < iLast)
+                iLast = static_cast<int>(lCount < c.iFirst - 1 ? c.iFirst - 1 : lCount);
         }
-        for (int i = iFirst; i <= iLast; ++i) {
-            const long long l = NumberAt(f, p, i);
-            if (l < f.lMin || l > f.lMax)
-                throw platform::FileFormatError(sFile + " is damaged: " + m_sRecord + " field " + f.sName +
-                                                f.ElementName(i) + " holds " + std::to_string(l) + ", outside " +
-                                                std::to_string(f.lMin) + " to " + std::to_string(f.lMax) +
-                                                " (record at offset " + std::to_string(nAt) + ")");
+        const std::uint8_t* const q = p + c.nOffset;
+        switch (c.type) {
+        case FieldType::Double:
+            // The game never keeps a real that is not a number or infinite.
+            for (int i = c.iFirst; i <= iLast; ++i) {
+                double d;
+                std::memcpy(&d, q + static_cast<std::size_t>(i) * 8, 8);
+                if (!std::isfinite(d))
+                    RefuseRead(m_fields[c.iField], i, p, sFile, nAt);
+            }
+            break;
+        case FieldType::Integer:
+            for (int i = c.iFirst; i <= iLast; ++i) {
+                std::int16_t v;
+                std::memcpy(&v, q + static_cast<std::size_t>(i) * 2, 2);
+                if (v < c.lMin || v > c.lMax)
+                    RefuseRead(m_fields[c.iField], i, p, sFile, nAt);
+            }
+            break;
+        case FieldType::Long:
+            for (int i = c.iFirst; i <= iLast; ++i) {
+                std::int32_t v;
+                std::memcpy(&v, q + static_cast<std::size_t>(i) * 4, 4);
+                if (v < c.lMin || v > c.lMax)
+                    RefuseRead(m_fields[c.iField], i, p, sFile, nAt);
+            }
+            break;
+        case FieldType::Text: break;
         }
     }
+}
+
+void RecordShape::RefuseRead(const FieldShape& f, int i, const std::uint8_t* p, const std::string& sFile,
+                             std::size_t nAt) const {
+    if (f.type == FieldType::Double)
+        throw platform::FileFormatError(sFile + " is damaged: " + m_sRecord + " field " + f.sName + f.ElementName(i) +
+                                        " holds a value that is not a finite number" + " (record at offset " +
+                                        std::to_string(nAt) + ")");
+    throw platform::FileFormatError(sFile + " is damaged: " + m_sRecord + " field " + f.sName + f.ElementName(i) +
+                                    " holds " + std::to_string(NumberAt(f, p, i)) + ", outside " +
+                                    std::to_string(f.lMin) + " to " + std::to_string(f.lMax) + " (record at offset " +
+                                    std::to_string(nAt) + ")");
 }
 
 const FieldShape& RecordValues::At(const std::string& sField, int iElement) const {

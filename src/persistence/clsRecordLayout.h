@@ -141,8 +141,18 @@ private:
     std::unordered_map<std::string, std::size_t> m_index;
     std::size_t m_nSize = 0;
     // The fields whose values can be refused: reals, and numbers whose range is
-    // narrower than their type's.
-    std::vector<std::size_t> m_checked;
+    // narrower than their type's, each with what its check reads laid out once.
+    struct CheckedField {
+        std::size_t iField = 0;
+        std::size_t nOffset = 0; // of element 0
+        FieldType type = FieldType::Integer;
+        int iFirst = 0, iLast = 0;
+        int iCountField = -1;
+        long long lMin = 0, lMax = 0;
+    };
+    std::vector<CheckedField> m_checked;
+    [[noreturn, gnu::cold, gnu::noinline]] void RefuseRead(const FieldShape& f, int i, const std::uint8_t* p,
+                                                           const std::string& sFile, std::size_t nAt) const;
 };
 
 // A record as read from a file and found sound, kept by itself; its values by
@@ -226,13 +236,15 @@ public:
     // A copy has a table of its own, so fields added to it stay its own.
     clsRecordLayout(const clsRecordLayout& o)
         : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks),
-          m_steps(o.m_steps) {}
+          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members) {}
     clsRecordLayout& operator=(const clsRecordLayout& o) {
         if (this != &o) {
             m_pShape = std::make_shared<RecordShape>(*o.m_pShape);
             m_access = o.m_access;
             m_blocks = o.m_blocks;
             m_steps = o.m_steps;
+            m_plan = o.m_plan;
+            m_members = o.m_members;
         }
         return *this;
     }
@@ -479,12 +491,15 @@ private:
             Text,          // a text the object shows without a copy
             Accessors,     // through the field's accessors
             Block,
+            Integers,      // Integer members in Integer fields, unchecked: m_members from iMember on
         };
         Kind kind = Kind::None;
         bool bRanged = false;  // its range is narrower than its type's
         bool bChecked = false; // a run whose values are checked as written: ranged, or reals
         std::size_t nWidth = 0; // of one element
         std::size_t nAt = 0;  // of element 0 from the start of the record
+        std::size_t nRunFrom = 0, nRunBytes = 0; // a run's used entries, in bytes from its element 0
+        std::size_t iMember = 0, nMembers = 0;   // a group's members
         std::size_t iField = 0;
         int iFirst = 0, iLast = -1;
         int iBlock = -1;
@@ -531,6 +546,7 @@ private:
             m_steps.push_back(Compile(k));
         else if (m_blocks[static_cast<std::size_t>(iBlock)].iFirst == k)
             m_steps.push_back(BlockStep(k));
+        Plan();
         return *this;
     }
 
@@ -564,8 +580,13 @@ private:
             s.kind = Step::Kind::Long;
         else if (a.pDouble)
             s.kind = Step::Kind::Double;
-        else if (a.run && !bCounted)
+        else if (a.run && !bCounted) {
             s.kind = Step::Kind::Run;
+            if (f.iFirst <= f.iLast) {
+                s.nRunFrom = static_cast<std::size_t>(f.iFirst) * s.nWidth;
+                s.nRunBytes = static_cast<std::size_t>(f.iLast - f.iFirst + 1) * s.nWidth;
+            }
+        }
         else if (a.textView && f.iElements == 1)
             s.kind = Step::Kind::Text;
         else
@@ -585,6 +606,30 @@ private:
         const std::size_t k = m_access.size() - 1;
         if (m_access[k].iBlock < 0)
             m_steps.back() = Compile(k);
+        Plan();
+    }
+
+    // The steps as records are written and read: each run of Integer members
+    // in Integer fields with nothing to check (most of a rating block) folds
+    // into one step, which moves its members one after another without going
+    // back through the choice of step for each.
+    void Plan() {
+        m_plan.clear();
+        m_members.clear();
+        for (const Step& s : m_steps) {
+            if (s.kind != Step::Kind::Integer || s.bRanged) {
+                m_plan.push_back(s);
+                continue;
+            }
+            if (m_plan.empty() || m_plan.back().kind != Step::Kind::Integers) {
+                Step group;
+                group.kind = Step::Kind::Integers;
+                group.iMember = m_members.size();
+                m_plan.push_back(group);
+            }
+            m_members.push_back({s.pInteger, s.nAt});
+            ++m_plan.back().nMembers;
+        }
     }
 
     // The accessors of a number held in a public member.
@@ -723,7 +768,7 @@ private:
 
     // The record of obj into p, zeroed beforehand: the used entries, step by step.
     void WriteBytes(T& obj, std::uint8_t* p) const {
-        for (const Step& s : m_steps) {
+        for (const Step& s : m_plan) {
             std::uint8_t* const q = p + s.nAt;
             switch (s.kind) {
             case Step::Kind::None: break;
@@ -732,10 +777,9 @@ private:
             case Step::Kind::Long: PutNumber<std::int32_t>(s, 0, obj.*s.pLong, q); break;
             case Step::Kind::Double: PutReal(s, 0, obj.*s.pDouble, q); break;
             case Step::Kind::Run:
-                if (s.iFirst <= s.iLast) {
-                    const std::size_t nFrom = static_cast<std::size_t>(s.iFirst) * s.nWidth;
-                    const std::size_t n = static_cast<std::size_t>(s.iLast - s.iFirst + 1) * s.nWidth;
-                    std::memcpy(q + nFrom, static_cast<const std::uint8_t*>(s.run(obj, s.iRunArg)) + nFrom, n);
+                if (s.nRunBytes > 0) {
+                    CopyRun(q + s.nRunFrom, static_cast<const std::uint8_t*>(s.run(obj, s.iRunArg)) + s.nRunFrom,
+                            s.nRunBytes);
                     if (s.bChecked)
                         CheckWritten(Fields()[s.iField], q - s.nAt);
                 }
@@ -743,8 +787,43 @@ private:
             case Step::Kind::Text: WriteText(s.textView(obj), Fields()[s.iField].nTextWidth, q); break;
             case Step::Kind::Accessors: WriteByAccessors(Fields()[s.iField], m_access[s.iField], obj, q); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].write(obj, q); break;
+            case Step::Kind::Integers:
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i) {
+                    const std::int16_t v = obj.*m_members[i].p;
+                    std::memcpy(p + m_members[i].nAt, &v, 2);
+                }
+                break;
             }
         }
+    }
+
+    // The used entries of a run, between the object and the record. Most runs
+    // are a few entries (a rating's five scouted levels are ten bytes), where
+    // the library's copy costs more in reaching it than in copying: up to 32
+    // bytes go as two overlapping moves of the largest width that fits.
+    static void CopyRun(std::uint8_t* pTo, const std::uint8_t* pFrom, std::size_t n) {
+        if (n > 32) {
+            std::memcpy(pTo, pFrom, n);
+        } else if (n >= 16) {
+            Move<16>(pTo, pFrom);
+            Move<16>(pTo + n - 16, pFrom + n - 16);
+        } else if (n >= 8) {
+            Move<8>(pTo, pFrom);
+            Move<8>(pTo + n - 8, pFrom + n - 8);
+        } else if (n >= 4) {
+            Move<4>(pTo, pFrom);
+            Move<4>(pTo + n - 4, pFrom + n - 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                pTo[i] = pFrom[i];
+        }
+    }
+    // A copy of a width known here, which the compiler makes a single move. The
+    // object and the record never share bytes, so the two moves of a run may
+    // overlap each other.
+    template <std::size_t N>
+    static void Move(std::uint8_t* pTo, const std::uint8_t* pFrom) {
+        std::memcpy(pTo, pFrom, N);
     }
 
     // One value into its place; what the field would refuse on reading is not written.
@@ -809,7 +888,7 @@ private:
 
     // A checked record at p into obj, step by step.
     void ApplyBytes(const std::uint8_t* p, T& obj) const {
-        for (const Step& s : m_steps) {
+        for (const Step& s : m_plan) {
             const std::uint8_t* const q = p + s.nAt;
             switch (s.kind) {
             case Step::Kind::None: break;
@@ -818,15 +897,16 @@ private:
             case Step::Kind::Long: obj.*s.pLong = Load<std::int32_t>(q); break;
             case Step::Kind::Double: obj.*s.pDouble = Load<double>(q); break;
             case Step::Kind::Run:
-                if (s.iFirst <= s.iLast) {
-                    const std::size_t nFrom = static_cast<std::size_t>(s.iFirst) * s.nWidth;
-                    const std::size_t n = static_cast<std::size_t>(s.iLast - s.iFirst + 1) * s.nWidth;
-                    std::memcpy(static_cast<std::uint8_t*>(s.run(obj, s.iRunArg)) + nFrom, q + nFrom, n);
-                }
+                if (s.nRunBytes > 0)
+                    CopyRun(static_cast<std::uint8_t*>(s.run(obj, s.iRunArg)) + s.nRunFrom, q + s.nRunFrom, s.nRunBytes);
                 break;
             case Step::Kind::Text:
             case Step::Kind::Accessors: ApplyByAccessors(Fields()[s.iField], m_access[s.iField], p, obj); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].apply(obj, q); break;
+            case Step::Kind::Integers:
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i)
+                    obj.*m_members[i].p = Load<std::int16_t>(p + m_members[i].nAt);
+                break;
             }
         }
     }
@@ -871,7 +951,14 @@ private:
     std::shared_ptr<RecordShape> m_pShape;
     std::vector<Access> m_access;
     std::vector<BlockUse> m_blocks;
-    std::vector<Step> m_steps; // in file order
+    std::vector<Step> m_steps; // in file order, one a field or block
+    // One Integer member of a group, and its place in the record.
+    struct Member {
+        std::int16_t T::*p;
+        std::size_t nAt;
+    };
+    std::vector<Step> m_plan;      // the steps as records are written and read
+    std::vector<Member> m_members; // the groups' members in file order
 };
 
 // Lays a text into its fixed field: the game's code page, cut or padded with blanks.

@@ -446,17 +446,19 @@ private:
         return pList;
     }
 
-    // Full playbooks are few: both passes read them whole.
-    template <class List, class ReadOne>
-    std::shared_ptr<List> Playbooks(ReadOne readOne, const char* sWhat, const char* sItem) {
+    // Full playbooks, each checked where it lies by the check pass (a league
+    // keeps every coach's, and their entries run to hundreds of thousands) and
+    // read whole by the build pass.
+    template <class List, class ReadOne, class CheckOne>
+    std::shared_ptr<List> Playbooks(ReadOne readOne, CheckOne checkOne, const char* sWhat, const char* sItem) {
         const std::size_t nMin = modRecPlaybook::OffFullLayout().Size() + 3 * modRecPlaybook::PlaybookLayout().Size();
         auto pList = std::make_shared<List>();
         Keys keys(sItem);
         for (std::size_t n = ReadCount(nMin, kMaxList, sWhat); n > 0; --n) {
-            auto p = readOne(m_r);
-            keys.Add(p->Id);
             if (m_bBuild)
-                pList->Add(std::move(p));
+                pList->Add(readOne(m_r));
+            else
+                keys.Add(checkOne(m_r));
         }
         if (!m_bBuild)
             keys.Check(m_r);
@@ -560,9 +562,11 @@ std::int16_t SaveWalker::Walk() {
         pServices->SetRankId(p, r.ReadInt16());
     Records(static_cast<std::size_t>(std::max<std::int16_t>(cfg.iRecruitService, 0)), modRecRecruitService::Layout(),
             "Id", "recruiting service", [&](auto p) { pServices->Add(std::move(p)); });
-    auto pOffBooks = Playbooks<clsOffPlayBookList>(modRecPlaybook::ReadOffFullPlaybook, "offensive playbooks",
+    auto pOffBooks = Playbooks<clsOffPlayBookList>(modRecPlaybook::ReadOffFullPlaybook,
+                                                   modRecPlaybook::CheckOffFullPlaybook, "offensive playbooks",
                                                    "offensive playbook");
-    auto pDefBooks = Playbooks<clsDefPlaybookList>(modRecPlaybook::ReadDefFullPlaybook, "defensive playbooks",
+    auto pDefBooks = Playbooks<clsDefPlaybookList>(modRecPlaybook::ReadDefFullPlaybook,
+                                                   modRecPlaybook::CheckDefFullPlaybook, "defensive playbooks",
                                                    "defensive playbook");
     if (bBuild) {
         g_oRecruitServices.Set(pServices);

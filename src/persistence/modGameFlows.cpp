@@ -524,7 +524,16 @@ std::int16_t SaveOpenLeague() {
             }
         });
         {
-            modDatabase::DatabasesClosed closed;
+            // A working database with no transaction open has every change in
+            // its file (the journal holds nothing), so it is copied as it lies
+            // and stays open: opening it again would read its whole schema
+            // anew, and an old league's stat views name every season's table.
+            // One in the middle of a transaction, or not open, goes the old
+            // way, closed for the copy and opened after it.
+            auto idle = [](const platform::Database& db) { return db.IsOpen() && !db.InTransaction(); };
+            std::optional<modDatabase::DatabasesClosed> closed;
+            if (!idle(modDatabase::g_dbSetup) || !idle(modDatabase::g_dbStats))
+                closed.emplace();
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }

@@ -2,6 +2,8 @@
 
 #include "persistence/RecordRanges.h"
 
+#include <bitset>
+#include <cstring>
 #include <limits>
 
 namespace modRecPlaybook {
@@ -26,18 +28,35 @@ void WritePlaybook(clsPlaybookBase& pb, platform::BinaryWriter& w) {
         EntryLayout().Write(*pEntry, w);
 }
 
-void ReadPlaybook(platform::BinaryReader& r, clsPlaybookBase& pb) {
+// One playbook and its entries into pb; without pb, the same checks where the
+// bytes lie, with nothing built (a save's first reading, which checks every
+// playbook of the league before any is kept).
+void ReadPlaybook(platform::BinaryReader& r, clsPlaybookBase* pb) {
     const RecordValues v = PlaybookLayout().Decode(r);
     const auto n = static_cast<std::size_t>(v.Int("Count"));
     r.Require(n * EntryLayout().Size());
-    PlaybookLayout().Apply(v, pb);
+    if (pb)
+        PlaybookLayout().Apply(v, *pb);
+    const std::size_t nId = EntryLayout().OffsetOf("Id");
+    std::bitset<kMaxPlayId + 1> seen;
     for (std::size_t i = 0; i < n; ++i) {
-        auto pEntry = std::make_shared<clsPlayBookEntry>();
-        EntryLayout().Read(r, *pEntry);
-        if (pb.Exists(pEntry->Id))
-            throw platform::FileFormatError(r.Name() + " is damaged: playbook " + std::to_string(pb.Id) +
-                                            " names play " + std::to_string(pEntry->Id) + " twice");
-        pb.Add(std::move(pEntry));
+        std::shared_ptr<clsPlayBookEntry> pEntry;
+        std::int16_t iId = 0;
+        if (pb) {
+            pEntry = std::make_shared<clsPlayBookEntry>();
+            EntryLayout().Read(r, *pEntry);
+            iId = pEntry->Id;
+        } else {
+            std::memcpy(&iId, r.Peek(EntryLayout().Size()) + nId, sizeof iId);
+            EntryLayout().Check(r);
+        }
+        // Checked: the id is a play id, 1 to the last.
+        if (seen.test(static_cast<std::size_t>(iId)))
+            throw platform::FileFormatError(r.Name() + " is damaged: playbook " + std::to_string(v.Int("Id")) +
+                                            " names play " + std::to_string(iId) + " twice");
+        seen.set(static_cast<std::size_t>(iId));
+        if (pb)
+            pb->Add(std::move(pEntry));
     }
 }
 
@@ -100,7 +119,7 @@ std::shared_ptr<ClsOffFullPlaybook> ReadOffFullPlaybook(platform::BinaryReader& 
     auto pBook = std::make_shared<ClsOffFullPlaybook>();
     OffFullLayout().Read(r, *pBook);
     for (auto pb : {pBook->IRPlaybook(), pBook->ORPlaybook(), pBook->SPPlaybook(), pBook->MPPlaybook(), pBook->LPPlaybook()})
-        ReadPlaybook(r, *pb);
+        ReadPlaybook(r, pb.get());
     for (auto pb : {pBook->IRPlaybook(), pBook->ORPlaybook(), pBook->SPPlaybook(), pBook->MPPlaybook(), pBook->LPPlaybook()})
         pb->SortPlaybook();
     return pBook;
@@ -109,10 +128,24 @@ std::shared_ptr<ClsOffFullPlaybook> ReadOffFullPlaybook(platform::BinaryReader& 
 std::shared_ptr<ClsDefFullPlayBook> ReadDefFullPlaybook(platform::BinaryReader& r) {
     auto pBook = std::make_shared<ClsDefFullPlayBook>();
     DefFullLayout().Read(r, *pBook);
-    ReadPlaybook(r, *pBook->NormalPlaybook());
-    ReadPlaybook(r, *pBook->PassPlaybook());
-    ReadPlaybook(r, *pBook->RunPlaybook());
+    ReadPlaybook(r, pBook->NormalPlaybook().get());
+    ReadPlaybook(r, pBook->PassPlaybook().get());
+    ReadPlaybook(r, pBook->RunPlaybook().get());
     return pBook;
+}
+
+std::int32_t CheckOffFullPlaybook(platform::BinaryReader& r) {
+    const auto iId = static_cast<std::int32_t>(OffFullLayout().Decode(r).Int("Id"));
+    for (int i = 0; i < 5; ++i)
+        ReadPlaybook(r, nullptr);
+    return iId;
+}
+
+std::int32_t CheckDefFullPlaybook(platform::BinaryReader& r) {
+    const auto iId = static_cast<std::int32_t>(DefFullLayout().Decode(r).Int("Id"));
+    for (int i = 0; i < 3; ++i)
+        ReadPlaybook(r, nullptr);
+    return iId;
 }
 
 } // namespace modRecPlaybook

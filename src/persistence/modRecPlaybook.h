@@ -8,6 +8,7 @@
 #include "playbook/ClsOffFullPlaybook.h"
 #include "playbook/clsPlaybookBase.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace modRecPlaybook {
@@ -26,5 +27,9 @@ void WriteDefFullPlaybook(ClsDefFullPlayBook& book, platform::BinaryWriter& w);
 // damaged file.
 std::shared_ptr<ClsOffFullPlaybook> ReadOffFullPlaybook(platform::BinaryReader& r);
 std::shared_ptr<ClsDefFullPlayBook> ReadDefFullPlaybook(platform::BinaryReader& r);
+// The same checks of one full playbook where its bytes lie, building nothing;
+// the reader moves past it. Gives the full playbook's id.
+std::int32_t CheckOffFullPlaybook(platform::BinaryReader& r);
+std::int32_t CheckDefFullPlaybook(platform::BinaryReader& r);
 
 } // namespace modRecPlaybook

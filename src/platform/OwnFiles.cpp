@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,11 +182,58 @@ std::vector<fs::path> OwnFilesIn(const fs::path& folder) {
 std::optional<fs::path> FindLink(const fs::path& folder) {
     if (S_ISLNK(EntryMode(folder)))
         return folder;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec))
-        if (it->is_symlink(ec))
-            return it->path();
+    // An old league's save folder holds tens of thousands of pages: the walk
+    // reads each folder's entries with their kinds and builds a path only for
+    // the folders it goes into, depth first in the order the folder lists them.
+    // A folder is opened without following a link, so one put in its place
+    // meanwhile is not walked into; one that cannot be opened is passed over.
+    struct Level {
+        DIR* pDir;
+        fs::path path;
+    };
+    std::vector<Level> stack;
+    auto enter = [&stack](int atFd, const char* sName, fs::path path) {
+        const int fd = ::openat(atFd, sName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        DIR* pDir = ::fdopendir(fd);
+        if (!pDir) {
+            ::close(fd);
+            return;
+        }
+        stack.push_back({pDir, std::move(path)});
+    };
+    struct CloseAll {
+        std::vector<Level>& s;
+        ~CloseAll() {
+            for (const Level& l : s)
+                ::closedir(l.pDir);
+        }
+    } closeAll{stack};
+    enter(AT_FDCWD, folder.c_str(), folder);
+    while (!stack.empty()) {
+        DIR* const pDir = stack.back().pDir;
+        const dirent* e = ::readdir(pDir);
+        if (!e) {
+            ::closedir(pDir);
+            stack.pop_back();
+            continue;
+        }
+        const char* sName = e->d_name;
+        if (sName[0] == '.' && (sName[1] == '\0' || (sName[1] == '.' && sName[2] == '\0')))
+            continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(::dirfd(pDir), sName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_LNK)
+            return stack.back().path / sName;
+        if (type == DT_DIR)
+            enter(::dirfd(pDir), sName, stack.back().path / sName);
+    }
     return std::nullopt;
 }
 

@@ -310,9 +310,12 @@ void ReplaceView(platform::Database& db, const std::string& sName, const std::st
         db.Execute("DROP VIEW IF EXISTS " + sName);
         db.Execute(sCreate);
     }
-    // The engine checks a view's tables only when it is read: read it once, so
-    // a view that cannot open fails the rebuild instead of its screen.
-    db.Query("SELECT * FROM " + sName + " LIMIT 0");
+    // The engine checks a view's tables only when it is read: have it work out
+    // the view's columns once, so a view that cannot open fails the rebuild
+    // instead of its screen. That finds every missing table, column or
+    // function a read would, without planning the read: a season view joins
+    // every season's table, and planning it cost three times its making.
+    db.Query("PRAGMA table_info(" + sName + ")");
 }
 
 } // namespace

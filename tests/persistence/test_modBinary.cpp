@@ -154,6 +154,11 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     const std::size_t nPlayer = FindPlayer(good, 1011);
     const std::size_t nCount = FindPlayerCount(good);
     ASSERT_NE(nPlayer, std::string::npos);
+    // The inside-run playbook's entries: plays 101, 102 and 103 at 30, 50 and 20 percent.
+    const auto entries = std::vector<std::uint8_t>{101, 0, 30, 0, 102, 0, 50, 0};
+    const auto itPlays = std::search(good.begin(), good.end(), entries.begin(), entries.end());
+    ASSERT_NE(itPlays, good.end());
+    const auto nSecondPlay = static_cast<std::size_t>(itPlays - good.begin()) + 4;
 
     struct Case {
         const char* sWhat;
@@ -170,6 +175,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         {"more than 200 teams", [](auto& b) { Put16(b, kConfig + 44, 201); }, "iTeams"},
         {"a negative count", [](auto& b) { Put16(b, kAwardLists, -1); }, "award candidates"},
         {"a player twice", [&](auto& b) { Put32(b, nPlayer, 1010); }, "player 1010 twice"},
+        {"a play twice in a playbook", [&](auto& b) { Put16(b, nSecondPlay, 101); }, "playbook 11 names play 101 twice"},
+        {"a play past the last", [&](auto& b) { Put16(b, nSecondPlay, 1000); }, "entry record field Id holds 1000"},
         {"a newer format", [](auto& b) { Put16(b, kConfig + 1332, modBinary::kFormatVersion + 1); }, "newer version"},
         {"no format", [](auto& b) { Put16(b, kConfig + 1332, 0); }, "format version 0"},
     };

@@ -109,6 +109,29 @@ TEST_F(GameFlowTest, SaveKeepsOnePreviousGenerationAndLoadBringsTheLeagueBack) {
     EXPECT_EQ(modGameFlows::g_sSaveFolder, "Small League");
 }
 
+// The working databases are copied as they lie: the save holds their bytes,
+// they stay open with their settings, and one in the middle of a transaction is
+// closed for the copy as before (which ends its transaction).
+TEST_F(GameFlowTest, TheSavedDatabasesAreTheWorkingFilesAndStayOpenWithTheirSettings) {
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE rowid = (SELECT MIN(rowid) FROM Emails)");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_EQ(ReadBytes(folder / "stats.dat"), ReadBytes(modDatabase::StatsDatabasePath()));
+    EXPECT_EQ(ReadBytes(folder / "setup.dat"), ReadBytes(modDatabase::SetupDatabasePath()));
+    for (platform::Database* pDb : {&modDatabase::g_dbSetup, &modDatabase::g_dbStats}) {
+        EXPECT_TRUE(pDb->IsOpen());
+        EXPECT_EQ(pDb->QueryValue("PRAGMA synchronous").AsLong(), 0);
+        EXPECT_EQ(pDb->QueryValue("PRAGMA journal_mode").AsText(), "truncate");
+    }
+    EXPECT_EQ(EmailCount(), 2);
+
+    modDatabase::g_dbStats.Execute("BEGIN");
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_FALSE(modDatabase::g_dbStats.InTransaction());
+    EXPECT_EQ(EmailCount(), 2);
+    EXPECT_EQ(ReadBytes(folder / "stats.dat"), ReadBytes(modDatabase::StatsDatabasePath()));
+}
+
 TEST_F(GameFlowTest, AFailedSaveLeavesThePreviousSaveAsItWas) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     const auto saved = ReadBytes(folder / "Small League.sav");

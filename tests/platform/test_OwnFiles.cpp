@@ -165,3 +165,39 @@ TEST_F(OwnFilesTest, AMappedFileReadsTheSameAfterItsPagesAreHandedBack) {
     fs::create_symlink(mine, save / "linked.sav");
     EXPECT_THROW(MappedFile(save / "linked.sav", 1 << 20), LinkRefused);
 }
+
+// The walk for links goes into every folder of the save, however deep, and
+// finds a link of any kind (to a file, to a folder, to nothing) wherever it
+// lies; it never walks into a linked folder, and the save folder itself may be
+// the link.
+TEST_F(OwnFilesTest, TheWalkForLinksFindsOneAtAnyDepthAndOfAnyKind) {
+    for (int i = 0; i < 50; ++i)
+        Put(save / "boxscores" / ("game" + std::to_string(i) + ".htm"), "box");
+    Put(save / "stats" / "one" / "two" / "three.txt", "deep");
+    EXPECT_EQ(FindLink(save), std::nullopt);
+    struct Case {
+        const char* sWhat;
+        fs::path link;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"to a file, deep down", save / "stats" / "one" / "two" / "l", mine},
+        {"to a folder", save / "stats" / "one" / "dir", myFolder},
+        {"to nothing", save / "boxscores" / "gone.htm", folders.Root() / "nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        fs::create_symlink(c.target, c.link);
+        EXPECT_EQ(FindLink(save), c.link);
+        fs::remove(c.link);
+    }
+    // A link inside the linked folder's target is not the save's.
+    fs::create_symlink(mine, myFolder / "inner");
+    fs::create_symlink(myFolder, save / "reports" / "outside");
+    EXPECT_EQ(FindLink(save), save / "reports" / "outside");
+    fs::remove(save / "reports" / "outside");
+    EXPECT_EQ(FindLink(save), std::nullopt);
+    const fs::path linked = folders.DataFolder() / "saves" / "Linked";
+    fs::create_symlink(save, linked);
+    EXPECT_EQ(FindLink(linked), linked);
+}

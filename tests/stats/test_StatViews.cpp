@@ -306,3 +306,30 @@ TEST_F(StatViews, ALeagueWithoutSeasonTablesHasEmptyViews) {
     EXPECT_EQ(Db().Query("SELECT * FROM SeasonDefenseStats").size(), 0u);
     EXPECT_EQ(Db().Query("SELECT * FROM CareerDefenseStats").size(), 0u);
 }
+
+// A view made but unable to open fails the rebuild there, not on its screen:
+// a season table without the columns the views read, and a league without the
+// names table the season views join. (The tables are renamed the old way, so
+// that the views keep naming them as they were.)
+TEST_F(StatViews, AViewThatCannotOpenFailsTheRebuild) {
+    struct Case {
+        const char* sWhat;
+        const char* sBreak;
+        const char* sMend;
+    };
+    const Case cases[] = {
+        {"a season table short of its columns",
+         "ALTER TABLE PlayerStats2031 RENAME TO Kept2031; CREATE TABLE PlayerStats2031 (PlayerId INTEGER, "
+         "FirstName INTEGER, LastName INTEGER, TeamId INTEGER, pos INTEGER)",
+         "DROP TABLE PlayerStats2031; ALTER TABLE Kept2031 RENAME TO PlayerStats2031"},
+        {"no names table", "ALTER TABLE LastNames RENAME TO KeptNames", "ALTER TABLE KeptNames RENAME TO LastNames"},
+    };
+    Db().Execute("PRAGMA legacy_alter_table = ON");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Db().ExecuteScript(c.sBreak);
+        EXPECT_FALSE(modDBStats::RebuildStatQueries());
+        Db().ExecuteScript(c.sMend);
+        EXPECT_TRUE(modDBStats::RebuildStatQueries());
+    }
+}
