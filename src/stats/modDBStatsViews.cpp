@@ -310,9 +310,13 @@ void ReplaceView(platform::Database& db, const std::string& sName, const std::st
         db.Execute("DROP VIEW IF EXISTS " + sName);
         db.Execute(sCreate);
     }
-    // The engine checks a view's tables only when it is read: read it once, so
-    // a view that cannot open fails the rebuild instead of its screen.
-    db.Query("SELECT * FROM " + sName + " LIMIT 0");
+    // The engine checks a view's tables only when it is read: have it work out
+    // the view's columns once, so a view that cannot open fails the rebuild
+    // instead of its screen. Working out the columns finds every missing
+    // table, column or refused function a read would; a read also plans and
+    // compiles every season's part of the view, three times the work in an
+    // old league.
+    db.Query("PRAGMA table_info(" + sName + ")");
 }
 
 } // namespace

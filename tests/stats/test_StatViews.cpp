@@ -306,3 +306,35 @@ TEST_F(StatViews, ALeagueWithoutSeasonTablesHasEmptyViews) {
     EXPECT_EQ(Db().Query("SELECT * FROM SeasonDefenseStats").size(), 0u);
     EXPECT_EQ(Db().Query("SELECT * FROM CareerDefenseStats").size(), 0u);
 }
+
+// A view the rebuild would keep as it stands is still checked: a season table
+// that lost its columns, or a names table gone, fails the rebuild instead of
+// the screen that reads the view, and the views stay as they were.
+TEST_F(StatViews, AViewThatCannotBeReadFailsTheRebuild) {
+    struct Case {
+        const char* sWhat;
+        const char* sBreak;
+        const char* sMend;
+    };
+    const Case cases[] = {
+        {"a season table without its columns", "ALTER TABLE PlayerStats2030 RENAME TO Kept2030; "
+                                               "CREATE TABLE PlayerStats2030 (PlayerId INTEGER)",
+         "DROP TABLE PlayerStats2030; ALTER TABLE Kept2030 RENAME TO PlayerStats2030"},
+        {"the last names gone", "ALTER TABLE LastNames RENAME TO KeptNames",
+         "ALTER TABLE KeptNames RENAME TO LastNames"},
+    };
+    Season(2030, 1, 1, {{"RBRushes", 5}});
+    ASSERT_TRUE(modDBStats::RebuildStatQueries());
+    for (const Case& c : cases) {
+        // Renaming a table rewrites the views that read it; without legacy
+        // renames the views would follow the table away.
+        Db().ExecuteScript("PRAGMA legacy_alter_table = ON");
+        Db().ExecuteScript(c.sBreak);
+        EXPECT_FALSE(modDBStats::RebuildStatQueries()) << c.sWhat;
+        EXPECT_TRUE(Db().ViewExists("SeasonRushingStats")) << c.sWhat;
+        Db().ExecuteScript(c.sMend);
+        Db().ExecuteScript("PRAGMA legacy_alter_table = OFF");
+        ASSERT_TRUE(modDBStats::RebuildStatQueries()) << c.sWhat;
+        EXPECT_EQ(Db().QueryValue("SELECT RBRushesS FROM CareerRushingStats").AsLong(), 5) << c.sWhat;
+    }
+}
