@@ -306,9 +306,12 @@ void RunUpkeep(WeekProgress& progress) {
     }
     s.UpdatePlayerMorale();
     s.SendInjuryReports();
-    const std::int32_t lPlayers = modGlobals::g_oPlayers->Count();
+    // Every player the league has ever had is looked at, each week: a look at
+    // his mark takes no shared copy of him (the list keeps him meanwhile).
+    const auto& players = *modGlobals::g_oPlayers;
+    const std::int32_t lPlayers = players.Count();
     for (std::int32_t p = 1; p <= lPlayers; ++p) {
-        const auto pPlayer = modGlobals::g_oPlayers->Item(p);
+        const clsPlayer* pPlayer = p <= players.Count() ? players.begin()[p - 1].get() : nullptr;
         if (pPlayer && pPlayer->Active == 1)
             s.SetPlayerGameScore(p);
         if (p % 5 == 1) {

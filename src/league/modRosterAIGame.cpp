@@ -48,6 +48,16 @@ std::int16_t KickCard(double dValue) {
 
 std::int16_t Rounded(double d) { return static_cast<std::int16_t>(platform::RoundHalfEven(d)); }
 
+// The player at a list position, or null, without a shared copy of him: the
+// weekly form pass and the new year's reset ask it of every player the league
+// has ever had, and the list keeps him meanwhile.
+clsPlayer* PlayerAtPosition(std::int32_t lListPosition) {
+    const auto& players = *modGlobals::g_oPlayers;
+    if (lListPosition < 1 || lListPosition > players.Count())
+        return nullptr;
+    return players.begin()[lListPosition - 1].get();
+}
+
 // The position card from the current overall and the given condition score.
 void AssignPositionCard(clsPlayer& p, double dScore) {
     const std::string sPos = p.GetPos();
@@ -92,7 +102,7 @@ void SetGameDayForm(std::int32_t lPlayerId) {
 }
 
 void SetPlayerGameScore(std::int32_t lListPosition) {
-    const auto p = modGlobals::g_oPlayers->Item(lListPosition);
+    clsPlayer* const p = PlayerAtPosition(lListPosition);
     if (!p)
         return;
     constexpr std::array<double, 5> kInjury{0, -0.05, -0.10, -0.15, -0.20};
@@ -114,7 +124,7 @@ void SetPlayerGameScore(std::int32_t lListPosition) {
 }
 
 void ResetPlayerCards(std::int32_t lListPosition) {
-    const auto p = modGlobals::g_oPlayers->Item(lListPosition);
+    clsPlayer* const p = PlayerAtPosition(lListPosition);
     if (!p)
         return;
     p->dGameScore = 0;

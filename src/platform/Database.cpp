@@ -228,9 +228,16 @@ void Bind(const KeptStatement& kept, std::span<const DbValue> params, std::vecto
 }
 
 // The column names of a statement's rows, kept with the statement while they
-// stay the same. A change of the schema can change them: SQLite prepares a kept
-// statement again by itself, so they are read from the statement as it runs.
-std::shared_ptr<const DbColumns> Columns(sqlite3_stmt* st, std::shared_ptr<const DbColumns>& pKept) {
+// stay the same. A change of the schema can change them: SQLite then prepares a
+// kept statement again by itself, and counts each time it does. Names read
+// since the last such preparing are the statement's names still; after one
+// they are compared again (a row of ninety columns costs some eight thousand
+// instructions to compare, as much as an indexed look-up of it).
+std::shared_ptr<const DbColumns> Columns(sqlite3_stmt* st, std::shared_ptr<const DbColumns>& pKept,
+                                         int& iKeptPreparing) {
+    const int iPreparing = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (pKept && iPreparing == iKeptPreparing)
+        return pKept;
     const int n = sqlite3_column_count(st);
     bool bSame = pKept && static_cast<int>(pKept->Names().size()) == n;
     for (int c = 0; bSame && c < n; ++c)
@@ -242,6 +249,7 @@ std::shared_ptr<const DbColumns> Columns(sqlite3_stmt* st, std::shared_ptr<const
             names.emplace_back(sqlite3_column_name(st, c));
         pKept = std::make_shared<const DbColumns>(std::move(names));
     }
+    iKeptPreparing = iPreparing;
     return pKept;
 }
 
@@ -255,13 +263,13 @@ bool Step(const KeptStatement& kept) {
     throw DatabaseError(kept.Error());
 }
 
-DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKeptColumns) {
+DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKeptColumns, int& iKeptPreparing) {
     DbRows rows;
     std::shared_ptr<const DbColumns> pColumns;
     sqlite3_stmt* st = kept.Get();
     while (Step(kept)) {
         if (!pColumns)
-            pColumns = Columns(st, pKeptColumns);
+            pColumns = Columns(st, pKeptColumns, iKeptPreparing);
         const int n = static_cast<int>(pColumns->Names().size());
         std::vector<DbValue> values;
         values.reserve(static_cast<std::size_t>(n));
@@ -287,6 +295,7 @@ DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKep
 struct Database::Prepared {
     std::unique_ptr<KeptStatement> pStatement;
     std::shared_ptr<const DbColumns> pColumns;
+    int iColumnsPreparing = 0; // SQLite's count of its own preparings when pColumns was read
     int iParameters = 0; // the statement's parameter marks
     std::vector<BoundMark> marks; // what each mark was last given
 };
@@ -516,7 +525,7 @@ DbRows Database::Statements::Query(Database& db, const std::string& sSql, std::s
     try {
         Prepared& p = Prepare(db, sSql, params);
         ResetWhenDone done(*p.pStatement);
-        return Collect(*p.pStatement, p.pColumns);
+        return Collect(*p.pStatement, p.pColumns, p.iColumnsPreparing);
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }

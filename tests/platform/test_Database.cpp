@@ -154,6 +154,12 @@ TEST_F(DatabaseTest, AKeptStatementAnswersAsANewOneWould) {
     EXPECT_EQ(db.Query("SELECT Id FROM Teams ORDER BY Id").size(), 2u);
     other.Execute("UPDATE Teams SET School = ? WHERE Id = 1", {"Changed"});
     EXPECT_EQ(db.QueryValue("SELECT School FROM Teams WHERE Id = ?", {1}).AsText(), "Changed");
+    // Another connection's change of the schema shows as well: the kept
+    // statement is prepared again, and its rows' names are read again.
+    other.ExecuteScript("ALTER TABLE Teams RENAME COLUMN Nickname TO Mascot;");
+    const auto renamed = db.QueryRow(sAll, {1});
+    EXPECT_EQ((*renamed)["Mascot"].AsText(), "Owls");
+    EXPECT_FALSE(renamed->Has("Nickname"));
 
     // Closed and opened again on another file, nothing of the first one is used.
     db.Close();
