@@ -16,9 +16,11 @@ public:
     GlobalObject(const GlobalObject&) = delete;
     GlobalObject& operator=(const GlobalObject&) = delete;
 
+    // The making is kept out of line, so that a look-up (every use but the
+    // first) is a test and a load where it is written.
     T& Get() {
-        if (!m_p)
-            m_p = std::make_shared<T>();
+        if (!m_p) [[unlikely]]
+            Create();
         return *m_p;
     }
     T* operator->() { return &Get(); }
@@ -34,7 +36,7 @@ public:
     std::shared_ptr<T> Held() const { return m_p; }
     bool IsCreated() const { return m_p != nullptr; }
     void Release() { m_p.reset(); }
-    void Create() { m_p = std::make_shared<T>(); }
+    [[gnu::noinline]] void Create() { m_p = std::make_shared<T>(); }
 
 private:
     std::shared_ptr<T> m_p;
