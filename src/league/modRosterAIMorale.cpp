@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "stats/clsPlayerSeasonStats.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -132,8 +133,34 @@ struct SeasonLines {
     }
 };
 
+// The morale rules of each level 1 to 5 in the list's order, each with whether
+// it fits every position: a player's comment is drawn among the rules of his
+// level, so a pass looks at those alone, not at the whole list for each player.
+// A rule of any other level fits nobody. The list stays as it is during a pass.
+class RulesByLevel {
+public:
+    struct Rule {
+        const clsMorale* pRule;
+        bool bAnyPos;
+    };
+    RulesByLevel() {
+        for (const auto& r : *modGlobals::g_oMoraleList)
+            if (r->lMorale >= 1 && r->lMorale <= 5)
+                m_aRules[static_cast<std::size_t>(r->lMorale)].push_back({r.get(), r->sPOS == "-"});
+    }
+    const std::vector<Rule>& Of(std::int16_t iLevel) const {
+        static const std::vector<Rule> kNone;
+        return iLevel >= 1 && iLevel <= 5 ? m_aRules[static_cast<std::size_t>(iLevel)] : kNone;
+    }
+    // The fitting rules' ids of one player, kept between players.
+    std::vector<std::int32_t> candidates;
+
+private:
+    std::array<std::vector<Rule>, 6> m_aRules;
+};
+
 // bInSeason: the stage is the season (a pass finds it once for all its players).
-void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, bool bInSeason) {
+void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, bool bInSeason, RulesByLevel& rules) {
     const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!p)
         return;
@@ -160,9 +187,11 @@ void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, bool bInSeas
     const double dCurr = p->GetCurrValue(1), dFuture = p->GetFutureValue(1);
     const clsPlayerAttr& a = p->PlayerAttr();
     // Every fitting rule is a candidate, however many there are.
-    std::vector<std::int32_t> candidates;
-    for (const auto& r : *modGlobals::g_oMoraleList) {
-        if (r->lMorale == iLevel && (r->sPOS == "-" || r->sPOS == sGroup) && r->lInjured >= 0 &&
+    std::vector<std::int32_t>& candidates = rules.candidates;
+    candidates.clear();
+    for (const RulesByLevel::Rule& rule : rules.Of(iLevel)) {
+        const clsMorale* r = rule.pRule;
+        if ((rule.bAnyPos || r->sPOS == sGroup) && r->lInjured >= 0 &&
             Within<std::int32_t>(p->iYear, r->lYearMin, r->lYearMax) && Within(dCurr, r->lCurrentOVRMin, r->lCurrentOVRMax) &&
             Within(dFuture, r->lPotentialOVRMin, r->lPotentialOVRMax) &&
             Within<std::int32_t>(iPlaying, r->lPlayingTimeMin, r->lPlayingTimeMax) &&
@@ -230,7 +259,8 @@ std::int16_t GetPlayerPerformance(std::int32_t lPlayerId) {
 
 void UpdateOnePlayerMorale(std::int32_t lPlayerId) {
     SeasonLines lines;
-    UpdateOne(lPlayerId, lines.stats, InSeason());
+    RulesByLevel rules;
+    UpdateOne(lPlayerId, lines.stats, InSeason(), rules);
 }
 
 void UpdatePlayerMorale(std::int16_t) {
@@ -247,12 +277,13 @@ void UpdatePlayerMorale(std::int16_t) {
                                          "DefForcedFumbles", "DefInts", "DefRecFumbles", "DefSoloTackles",
                                          "DefAstTackles", "DefPassDefenses", "DefMissedTackles",
                                          "DefOutofPosition", "DefBigPlaysAllowed"});
+    RulesByLevel rules;
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         std::int32_t j = 0;
         for (const auto& pEntry : *pTeam->RosterPlayer()) {
             ++j;
-            UpdateOne(pEntry->lId, lines.stats, bInSeason);
+            UpdateOne(pEntry->lId, lines.stats, bInSeason, rules);
             modGlobalFunctions::YieldIfInputPending();
             if (j % 7 == 0)
                 modGlobalFunctions::ProgressTick(0);
