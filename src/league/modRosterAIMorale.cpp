@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace modRosterAI {
@@ -31,9 +32,11 @@ std::int16_t MoraleLevel(std::int16_t iScore) {
 }
 
 std::string PositionGroup(const std::string& sPos) {
-    if (sPos == "TE" || sPos == "WR" || sPos == "RB")
+    // Compared as views: a code of another length is passed over on its length.
+    const std::string_view s = sPos;
+    if (s == "TE" || s == "WR" || s == "RB")
         return "OFF SKILL";
-    if (sPos == "C" || sPos == "QB" || sPos == "FB" || sPos == "OT" || sPos == "OG")
+    if (s == "C" || s == "QB" || s == "FB" || s == "OT" || s == "OG")
         return "OFF";
     return "DEF";
 }
