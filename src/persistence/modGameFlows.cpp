@@ -524,7 +524,7 @@ std::int16_t SaveOpenLeague() {
             }
         });
         {
-            modDatabase::DatabasesClosed closed;
+            WorkingFilesWhole whole;
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
@@ -605,7 +605,7 @@ std::int16_t SaveNewLeague() {
                 modBinary::WriteSaveFile([&](const std::uint8_t* p, std::size_t n) { out.Append(p, n); });
             });
             {
-                modDatabase::DatabasesClosed closed;
+                WorkingFilesWhole whole;
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
                 gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
             }
@@ -803,6 +803,28 @@ void DeleteSave(const std::string& sFolder) {
     } catch (const std::exception&) {
         // As before: a save that cannot be removed stays listed.
     }
+}
+
+namespace {
+
+// A working file copies whole as it stands, its connection open, when no
+// transaction is under way and it keeps a rollback journal: every commit is
+// then in the file. A write-ahead log holds commits apart from it.
+bool CopiesWholeOpen(platform::Database& db) {
+    if (!db.IsOpen() || db.InTransaction())
+        return false;
+    try {
+        return db.QueryValue("PRAGMA journal_mode").AsText() != "wal";
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+WorkingFilesWhole::WorkingFilesWhole() {
+    if (!CopiesWholeOpen(modDatabase::g_dbSetup) || !CopiesWholeOpen(modDatabase::g_dbStats))
+        m_closed.emplace();
 }
 
 } // namespace modGameFlows
