@@ -2,16 +2,14 @@
 
 #include "common/CodeTables.h"
 
-#include <cctype>
 
 namespace modRecruitScouting {
 
 namespace {
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+// State codes are ASCII letters: a lower-case one is raised, any other byte
+// stands (and can then be no code).
+constexpr char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 struct RatingBand {
     double dAbove;
@@ -42,9 +40,13 @@ std::string GetRegionName(std::int16_t iRegion) {
     return "None";
 }
 
-std::int16_t GetStateIndex(const std::string& sCode) {
-    const std::string s = Upper(sCode);
-    return codetables::FindStateCode(s.c_str(), s.size());
+std::int16_t GetStateIndex(std::string_view sCode) {
+    // Recruiting asks for a team's state for every team it weighs against
+    // every recruit: the two letters are raised in place, no text is built.
+    if (sCode.size() != 2)
+        return 0;
+    const char ac[2] = {UpperLetter(sCode[0]), UpperLetter(sCode[1])};
+    return codetables::FindStateCode(ac, 2);
 }
 
 std::string GetStateCode(std::int16_t iIndex) {
@@ -52,7 +54,7 @@ std::string GetStateCode(std::int16_t iIndex) {
     return "";
 }
 
-std::int16_t GetStateRegionIndex(const std::string& sCode) {
+std::int16_t GetStateRegionIndex(std::string_view sCode) {
     const std::int16_t i = GetStateIndex(sCode);
     return i == 0 ? std::int16_t{0} : codetables::kStates[i].iRegionIndex;
 }

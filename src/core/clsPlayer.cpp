@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -1312,14 +1313,16 @@ std::string clsPlayer::GetPotentialReport() const {
 std::int16_t clsPlayer::FindNumber(std::int16_t iTeam) {
     std::int32_t lLow = 0;
     std::int32_t lHigh = 0;
-    const std::string sPos = GetPos();
+    // Compared as a view: a code of another length is passed over on its length.
+    const std::string sPosText = GetPos();
+    const std::string_view sPos = sPosText;
     if (sPos == "P" || sPos == "QB" || sPos == "K") {
         lLow = 1;
         lHigh = 20;
     } else if (sPos == "FB" || sPos == "RB" || sPos == "CB" || sPos == "FS" || sPos == "SS") {
         lLow = 21;
         lHigh = 49;
-    } else if (sPos.size() >= 2 && sPos.compare(sPos.size() - 2, 2, "LB") == 0) {
+    } else if (sPos.size() >= 2 && sPos.substr(sPos.size() - 2) == "LB") {
         lLow = 40;
         lHigh = 59;
     } else if (sPos == "C") {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -79,8 +80,10 @@ struct CoordinatorGrade {
 };
 
 CoordinatorGrade GradeFor(const std::string& sPos, bool bScoutTeamList) {
-    auto is = [&](std::initializer_list<const char*> names) {
-        return std::any_of(names.begin(), names.end(), [&](const char* s) { return sPos == s; });
+    // Held as views, so that a code of another length is passed over on its
+    // length: the ratings of every player shown or scouted come through here.
+    auto is = [&](std::initializer_list<std::string_view> names) {
+        return std::any_of(names.begin(), names.end(), [&](std::string_view s) { return std::string_view(sPos) == s; });
     };
     if (is({"QB"}))
         return {Side::Off, &clsCoach::ScoutQB, &clsCoach::DevQB};
@@ -90,13 +93,13 @@ CoordinatorGrade GradeFor(const std::string& sPos, bool bScoutTeamList) {
         return {Side::Off, &clsCoach::ScoutWR, &clsCoach::DevWR};
     if (is({"OT", "OG", "C"}))
         return {Side::Off, &clsCoach::ScoutOL, &clsCoach::DevOL};
-    if (is({"DE", "DT"}) || (bScoutTeamList && sPos == "DL"))
+    if (is({"DE", "DT"}) || (bScoutTeamList && is({"DL"})))
         return {Side::Def, &clsCoach::ScoutDL, &clsCoach::DevDL};
     if (is({"ILB", "OLB"}))
         return {Side::Def, &clsCoach::ScoutLB, &clsCoach::DevLB};
     if (is({"CB", "FS", "SS"}))
         return {Side::Def, &clsCoach::ScoutDB, &clsCoach::DevDB};
-    if (is({"P", "K"}) || (bScoutTeamList ? is({"LS", "KR", "PR"}) : sPos == "ST"))
+    if (is({"P", "K"}) || (bScoutTeamList ? is({"LS", "KR", "PR"}) : is({"ST"})))
         return {Side::ST, &clsCoach::ScoutST, &clsCoach::DevST};
     return {};
 }

@@ -56,7 +56,7 @@ void Yield() { modGlobalFunctions::YieldIfInputPending(); }
 class EditedTemplates {
 public:
     EditedTemplates() {
-        modDatabase::DatabasesClosed closed;
+        modGameFlows::WorkingFilesWhole whole;
         platform::CopyFileReplacing(modDatabase::SetupDatabasePath(), Aside(modDatabase::SetupDatabasePath()));
         platform::CopyFileReplacing(modDatabase::StatsDatabasePath(), Aside(modDatabase::StatsDatabasePath()));
     }

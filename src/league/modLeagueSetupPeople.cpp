@@ -56,6 +56,20 @@ PhotoCounts& Counts() {
 
 bool ValidPos(std::int16_t iPos) { return iPos >= 1 && iPos <= 17; }
 
+// A picture number as "%03d" writes it, without the format parser for the
+// whole numbers drawn (a new league gives some twelve thousand players one).
+std::string PictureNumber(std::int32_t n) {
+    if (n < 0) {
+        char sNumber[16];
+        std::snprintf(sNumber, sizeof sNumber, "%03d", static_cast<int>(n));
+        return sNumber;
+    }
+    std::string s = std::to_string(n);
+    if (s.size() < 3)
+        s.insert(0, 3 - s.size(), '0');
+    return s;
+}
+
 } // namespace
 
 void BuildNamePools(NamePool& firstPool, NamePool& lastPool) {
@@ -122,9 +136,7 @@ void AssignPlayerPhoto(clsPlayer& oPlayer) {
         const std::int32_t n = bSecond ? modRandom::RandomInteger(kSecondSetStart, kSecondSetStart - 1 + iCount)
                                        : modRandom::RandomInteger(1, iCount);
         if (Counts().aNumbers[i].count(n)) {
-            char sNumber[16];
-            std::snprintf(sNumber, sizeof sNumber, "%03d", static_cast<int>(n));
-            oPlayer.SetPhoto(group.sPrefix + std::string(sNumber));
+            oPlayer.SetPhoto(group.sPrefix + PictureNumber(n));
             return;
         }
     }

@@ -3,6 +3,7 @@
 // current attributes derived from the potentials by class year.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/clsPlayer.h"
 #include "league/modPlayerCreation.h"
@@ -48,9 +49,10 @@ constexpr std::array<EnduranceRule, 5> kEndurance = {{
     {{60, 100}, {40, 100}, {30, 70}, {35, 80}},
 }};
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-    for (const char* p : list)
-        if (s == p)
+// Compared as views: a code of another length is passed over on its length.
+bool IsOneOf(const std::string& s, std::initializer_list<std::string_view> list) {
+    for (const std::string_view p : list)
+        if (std::string_view(s) == p)
             return true;
     return false;
 }

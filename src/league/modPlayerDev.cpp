@@ -232,14 +232,24 @@ std::int16_t Graded(Adj eAdj, std::int16_t iValue, std::int16_t iPos, std::int16
     return iValue;
 }
 
-// The weighted sum over one pair of rating sets: level 0 reads the true
-// values, 1 to 5 the scouted ones.
-double Evaluate(Formula aTerms, const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, std::int16_t iLevel,
-                std::int16_t iPos) {
-    double dSum = 0;
-    for (const Term& t : aTerms)
-        dSum += t.dWeight * Graded(t.eAdj, modRatings::Read(oAttr, oSkills, t.eRating, iLevel), iPos, iLevel);
-    return dSum;
+// The weighted sums over one pair of rating sets at levels iFirst to 5 (the
+// entries below iFirst stay 0): level 0 reads the true values, graded for
+// iTruePos, and 1 to 5 the scouted ones, graded for iPos. Each rating is read
+// once for all its levels (a player's values take eleven sums of the same
+// formula), and each level's sum adds the same terms in the same order as a
+// sum taken for that level alone.
+using LevelSums = std::array<double, 6>;
+LevelSums Evaluate(Formula aTerms, const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, std::int16_t iFirst,
+                   std::int16_t iTruePos, std::int16_t iPos) {
+    LevelSums adSum{};
+    for (const Term& t : aTerms) {
+        const std::array<std::int16_t, 6> aiValue = modRatings::ReadLevels(oAttr, oSkills, t.eRating);
+        for (std::int16_t k = iFirst; k <= 5; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            adSum[i] += t.dWeight * Graded(t.eAdj, aiValue[i], k == 0 ? iTruePos : iPos, k);
+        }
+    }
+    return adSum;
 }
 
 constexpr std::array<Term, 6> kQBFormula = {{
@@ -368,10 +378,12 @@ void SetValues(clsPlayer& oPlayer, Formula aTerms, std::int16_t iOwnCode) {
     const clsPlayerSkills& curSkills = oPlayer.PlayerSkills();
     const clsPlayerAttr& pot = oPlayer.PotPlayerAttr();
     const clsPlayerSkills& potSkills = oPlayer.PotPlayerSkills();
-    oPlayer.FutureOverall = Evaluate(aTerms, pot, potSkills, 0, iOwnCode);
+    const LevelSums adPot = Evaluate(aTerms, pot, potSkills, 0, iOwnCode, oPlayer.pos);
+    const LevelSums adCurr = Evaluate(aTerms, cur, curSkills, 1, oPlayer.pos, oPlayer.pos);
+    oPlayer.FutureOverall = adPot[0];
     for (std::int16_t k = 1; k <= 5; ++k) {
-        double dCurr = Evaluate(aTerms, cur, curSkills, k, oPlayer.pos);
-        const double dFuture = Evaluate(aTerms, pot, potSkills, k, oPlayer.pos);
+        double dCurr = adCurr[static_cast<std::size_t>(k)];
+        const double dFuture = adPot[static_cast<std::size_t>(k)];
         oPlayer.AdjustForWeight(dCurr);
         oPlayer.SetCurrValue(dCurr, k);
         oPlayer.SetFutureValue(dFuture, k);
@@ -400,10 +412,12 @@ void CalcQBOverall(clsPlayer& oPlayer) {
     const clsPlayerSkills& curSkills = oPlayer.PlayerSkills();
     const clsPlayerAttr& pot = oPlayer.PotPlayerAttr();
     const clsPlayerSkills& potSkills = oPlayer.PotPlayerSkills();
-    oPlayer.FutureOverall = 0.15 * dPotScramble + 0.85 * Evaluate(kQBFormula, pot, potSkills, 0, 1);
+    const LevelSums adPot = Evaluate(kQBFormula, pot, potSkills, 0, 1, oPlayer.pos);
+    const LevelSums adCurr = Evaluate(kQBFormula, cur, curSkills, 1, oPlayer.pos, oPlayer.pos);
+    oPlayer.FutureOverall = 0.15 * dPotScramble + 0.85 * adPot[0];
     for (std::int16_t k = 1; k <= 5; ++k) {
-        double dCurr = 0.15 * dScramble + 0.85 * Evaluate(kQBFormula, cur, curSkills, k, oPlayer.pos);
-        const double dFuture = 0.15 * dPotScramble + 0.85 * Evaluate(kQBFormula, pot, potSkills, k, oPlayer.pos);
+        double dCurr = 0.15 * dScramble + 0.85 * adCurr[static_cast<std::size_t>(k)];
+        const double dFuture = 0.15 * dPotScramble + 0.85 * adPot[static_cast<std::size_t>(k)];
         // Scouts see a passer's strengths and faults a little larger than
         // they are; the ordinary middle draws nothing.
         if (dCurr > 65)

@@ -80,6 +80,24 @@ std::int16_t Read(const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, Ra
     return a.pGet ? (oAttr.*(a.pGet))(iLevel) : 0;
 }
 
+std::array<std::int16_t, 6> ReadLevels(const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, Rating eRating) {
+    // Both rating sets number their scouted ratings in the enumeration's order;
+    // a personal trait is past the attributes' scouted ones and reads 0.
+    std::array<std::int16_t, 6> ai{};
+    if (IsSkill(eRating)) {
+        const std::size_t i = Index(eRating) - kFirstSkill;
+        ai[0] = oSkills.*(kSkills[i].pValue);
+        for (std::int16_t k = 1; k <= 5; ++k)
+            ai[static_cast<std::size_t>(k)] = oSkills.GetLevel(static_cast<int>(i), k);
+    } else {
+        const std::size_t i = Index(eRating);
+        ai[0] = oAttr.*(kAttrs[i].pValue);
+        for (std::int16_t k = 1; k <= 5; ++k)
+            ai[static_cast<std::size_t>(k)] = oAttr.GetLevel(static_cast<int>(i), k);
+    }
+    return ai;
+}
+
 void WriteScouted(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills, Rating eRating, std::int16_t iValue,
                   std::int16_t iLevel) {
     if (IsSkill(eRating)) {

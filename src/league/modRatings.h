@@ -6,6 +6,7 @@
 // A rating is either an attribute (clsPlayerAttr) or a skill (clsPlayerSkills).
 // Level 0 reads the true value; levels 1 to 5 read what a scout of that level
 // sees.
+#include <array>
 #include <cstdint>
 
 #include "core/clsPlayerAttr.h"
@@ -33,6 +34,9 @@ std::int16_t& TrueValue(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills, Rating e
 // Level 0: the true value; 1 to 5: the scouted value (0 for a personal trait).
 std::int16_t Read(const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, Rating eRating,
                   std::int16_t iLevel);
+// Read at levels 0 to 5 at once (entry k is Read at level k): a formula taken
+// at every level looks the rating up once, not once a level.
+std::array<std::int16_t, 6> ReadLevels(const clsPlayerAttr& oAttr, const clsPlayerSkills& oSkills, Rating eRating);
 // Stores a scouted value through the rating's own setter (which keeps it within
 // 1 to 99). Does nothing for a personal trait.
 void WriteScouted(clsPlayerAttr& oAttr, clsPlayerSkills& oSkills, Rating eRating, std::int16_t iValue,

@@ -524,16 +524,7 @@ std::int16_t SaveOpenLeague() {
             }
         });
         {
-            // A working database with no transaction open has every change in
-            // its file (the journal holds nothing), so it is copied as it lies
-            // and stays open: opening it again would read its whole schema
-            // anew, and an old league's stat views name every season's table.
-            // One in the middle of a transaction, or not open, goes the old
-            // way, closed for the copy and opened after it.
-            auto idle = [](const platform::Database& db) { return db.IsOpen() && !db.InTransaction(); };
-            std::optional<modDatabase::DatabasesClosed> closed;
-            if (!idle(modDatabase::g_dbSetup) || !idle(modDatabase::g_dbStats))
-                closed.emplace();
+            WorkingFilesWhole whole;
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
@@ -614,7 +605,7 @@ std::int16_t SaveNewLeague() {
                 modBinary::WriteSaveFile([&](const std::uint8_t* p, std::size_t n) { out.Append(p, n); });
             });
             {
-                modDatabase::DatabasesClosed closed;
+                WorkingFilesWhole whole;
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
                 gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
             }
@@ -812,6 +803,28 @@ void DeleteSave(const std::string& sFolder) {
     } catch (const std::exception&) {
         // As before: a save that cannot be removed stays listed.
     }
+}
+
+namespace {
+
+// A working file copies whole as it stands, its connection open, when no
+// transaction is under way and it keeps a rollback journal: every commit is
+// then in the file. A write-ahead log holds commits apart from it.
+bool CopiesWholeOpen(platform::Database& db) {
+    if (!db.IsOpen() || db.InTransaction())
+        return false;
+    try {
+        return db.QueryValue("PRAGMA journal_mode").AsText() != "wal";
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+WorkingFilesWhole::WorkingFilesWhole() {
+    if (!CopiesWholeOpen(modDatabase::g_dbSetup) || !CopiesWholeOpen(modDatabase::g_dbStats))
+        m_closed.emplace();
 }
 
 } // namespace modGameFlows

@@ -15,6 +15,8 @@
 // the program, leaves the old save or the new one whole. A load reads and checks
 // the whole save before it touches the open league; a failure on either side
 // leaves things as they were and says why.
+#include "persistence/modDatabase.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -76,6 +78,23 @@ std::int16_t SaveGameInRun();
 // name, the next list of the saves puts the new one in place (or the old one
 // back), never neither. 1 when the save is complete.
 std::int16_t SaveNewLeague();
+
+// Both working databases' files stand whole on disk for the life of the scope,
+// to be copied. Outside a transaction, with a rollback journal, every commit is
+// already in the file, so the connections stay open as they are (opening them
+// again would read each schema anew, and a league has hundreds of tables).
+// Otherwise (a transaction under way, a write-ahead log, a database not open)
+// both are closed for the scope and opened again after it, as
+// modDatabase::DatabasesClosed does.
+class WorkingFilesWhole {
+public:
+    WorkingFilesWhole();
+    WorkingFilesWhole(const WorkingFilesWhole&) = delete;
+    WorkingFilesWhole& operator=(const WorkingFilesWhole&) = delete;
+
+private:
+    std::optional<modDatabase::DatabasesClosed> m_closed;
+};
 
 // Lets the user pick a save and, after asking, removes that save's folder.
 void DeleteSavedGame();

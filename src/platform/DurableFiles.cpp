@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,10 +211,12 @@ FileStamp ReadBlocks(OpenFd& in, const fs::path& path, Fn fn, std::uint64_t nMos
     struct stat st {};
     if (::fstat(in.Get(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > nMost)
         throw tooLarge(static_cast<std::uint64_t>(st.st_size));
-    std::vector<std::uint8_t> buffer(1 << 20);
+    // Left unfilled: only the bytes just read are handed on.
+    constexpr std::size_t kBlock = 1 << 20;
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kBlock);
     FileStamp stamp;
     for (;;) {
-        const ssize_t r = ::read(in.Get(), buffer.data(), buffer.size());
+        const ssize_t r = ::read(in.Get(), buffer.get(), kBlock);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -224,8 +227,8 @@ FileStamp ReadBlocks(OpenFd& in, const fs::path& path, Fn fn, std::uint64_t nMos
         const auto n = static_cast<std::size_t>(r);
         if (stamp.nSize + n > nMost)
             throw tooLarge(stamp.nSize + n);
-        fn(buffer.data(), n);
-        stamp.lCrc = Crc32(buffer.data(), n, stamp.lCrc);
+        fn(buffer.get(), n);
+        stamp.lCrc = Crc32(buffer.get(), n, stamp.lCrc);
         stamp.nSize += n;
     }
     return stamp;

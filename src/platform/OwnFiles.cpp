@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -255,16 +256,19 @@ void CopyFileReplacing(const fs::path& from, const fs::path& to, const char* sSu
     const fs::path tmp = to.string() + sSuffix;
     OpenFd out(CreateFreshFile(tmp));
     try {
-        std::vector<char> buffer(1 << 16);
+        // Left unfilled: every byte written out is one just read in, and a new
+        // league copies its hundred-odd data files through here.
+        constexpr std::size_t kPiece = 1 << 16;
+        const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
         for (;;) {
-            const ssize_t r = ::read(in.Get(), buffer.data(), buffer.size());
+            const ssize_t r = ::read(in.Get(), buffer.get(), kPiece);
             if (r < 0 && errno == EINTR)
                 continue;
             if (r < 0)
                 throw FileFormatError("cannot read " + from.string() + ": " + ErrorText(errno));
             if (r == 0)
                 break;
-            WriteWhole(out.Get(), buffer.data(), static_cast<std::size_t>(r), tmp);
+            WriteWhole(out.Get(), buffer.get(), static_cast<std::size_t>(r), tmp);
         }
     } catch (const FileFormatError&) {
         out.Close();

@@ -215,11 +215,15 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
     const std::int16_t iWeek = Week();
     // Each recruit's candidates and taken marks, in storage kept for the whole pass.
     const std::size_t nTeamSlots = static_cast<std::size_t>(MaxTeamId()) + 1;
-    // The teams by id, looked up once: every recruit tries every team.
+    // The teams by id, and their head coaches' prestige, looked up once: every
+    // recruit tries every team, and no coach changes during the pass.
     std::vector<clsTeam*> apTeams(nTeamSlots, nullptr);
+    std::vector<double> adCoachPrestige(nTeamSlots, 0.0);
     for (const auto& pTeam : *modGlobals::g_oTeams)
-        if (pTeam->Id >= 0)
+        if (pTeam->Id >= 0) {
             apTeams[static_cast<std::size_t>(pTeam->Id)] = pTeam.get();
+            adCoachPrestige[static_cast<std::size_t>(pTeam->Id)] = CoachPrestige(*pTeam);
+        }
     const auto TeamAt = [&](std::int16_t t) -> clsTeam* {
         return t >= 0 && static_cast<std::size_t>(t) < apTeams.size() ? apTeams[static_cast<std::size_t>(t)] : nullptr;
     };
@@ -290,7 +294,7 @@ void UpdateRecruitInterest(std::int16_t iNewClass, std::int16_t iFinal) {
             double s = InterestLocation(eWhere, H);
             s += InterestPlayingTime(need.At(t, iPos), average.At(t, iPos), PT);
             s += InterestPrestige(team.dPrestige, W);
-            s += InterestHeadCoach(CoachPrestige(team));
+            s += InterestHeadCoach(adCoachPrestige[static_cast<std::size_t>(t)]);
             if (const auto d = DecisionOn(team, r.Id)) {
                 s += InterestDecision(d->iPitch, d->dPoints, d->iOffer);
                 if (d->iVisit > 0)

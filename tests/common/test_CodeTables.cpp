@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
 #include <set>
 
 using namespace modGlobalFunctions;
@@ -23,15 +25,22 @@ TEST(CodeTables, PositionsAreExactAndBounded) {
         EXPECT_EQ(modRanking::GetPosFromAbbr(modRanking::GetPosAbbr(i)), i);
 }
 
+namespace {
+
+// Every state code in index order (index 1 first), by region.
+const char* const kStateCodes[] = {
+    "CT", "DE", "DC", "ME", "MD", "MA", "NH", "NJ", "NY", "NC", "PA", "RI", "VT", "VA", "WV", // AE
+    "AL", "AR", "FL", "GA", "KY", "LA", "MS", "SC", "TN",                                     // SE
+    "IL", "IN", "MI", "MN", "OH", "WI",                                                       // MW
+    "CO", "IA", "KS", "MO", "NE", "ND", "OK", "SD", "TX",                                     // GP
+    "AK", "AZ", "CA", "HI", "ID", "MT", "NV", "NM", "OR", "UT", "WA", "WY",                   // W
+};
+
+} // namespace
+
 // Every code in index order with its region: the whole table is the contract.
 TEST(CodeTables, FiftyOneStatesWithTheirRegions) {
-    const char* codes[] = {
-        "CT", "DE", "DC", "ME", "MD", "MA", "NH", "NJ", "NY", "NC", "PA", "RI", "VT", "VA", "WV", // AE
-        "AL", "AR", "FL", "GA", "KY", "LA", "MS", "SC", "TN",                                     // SE
-        "IL", "IN", "MI", "MN", "OH", "WI",                                                       // MW
-        "CO", "IA", "KS", "MO", "NE", "ND", "OK", "SD", "TX",                                     // GP
-        "AK", "AZ", "CA", "HI", "ID", "MT", "NV", "NM", "OR", "UT", "WA", "WY",                   // W
-    };
+    const auto& codes = kStateCodes;
     const int firstOfRegion[] = {1, 16, 25, 31, 40, 52};
     const char* regionNames[] = {"Atlantic East", "Southeast", "Midwest", "Great Plains", "West"};
     const char* regionAbbrs[] = {"AE", "SE", "MW", "GP", "W"};
@@ -89,6 +98,30 @@ TEST(CodeTables, StateLookupsCaseAndFallbacks) {
     const std::pair<std::int16_t, std::int16_t> bounds[] = {{-3, 1}, {0, 1}, {15, 1}, {16, 2}, {24, 2}, {25, 3},
                                                             {30, 3}, {31, 4}, {39, 4}, {40, 5}, {52, 5}};
     for (auto [idx, region] : bounds) EXPECT_EQ(GetRegionOfStateIndex(idx), region) << idx;
+}
+
+// Every text of two bytes, and texts of other lengths, get the index a plain
+// lookup gives: the code raised to capitals, then found in the list by a walk.
+TEST(CodeTables, StateIndexOfEveryTwoByteTextMatchesAPlainWalk) {
+    const auto plain = [](std::string s) -> std::int16_t {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (std::size_t i = 0; i < std::size(kStateCodes); ++i)
+            if (s == kStateCodes[i]) return static_cast<std::int16_t>(i + 1);
+        return 0;
+    };
+    int iFound = 0;
+    for (int c0 = 0; c0 < 256; ++c0)
+        for (int c1 = 0; c1 < 256; ++c1) {
+            const std::string s{static_cast<char>(c0), static_cast<char>(c1)};
+            const std::int16_t iWant = plain(s);
+            ASSERT_EQ(GetStateIndex(s), iWant) << c0 << " " << c1;
+            ASSERT_EQ(GetStateRegionIndex(s), GetStateRegionIndex(GetStateCode(iWant))) << c0 << " " << c1;
+            iFound += iWant != 0;
+        }
+    EXPECT_EQ(iFound, 51 * 4); // each code in all four mixes of case
+    for (const std::string& s : {std::string(), std::string("T"), std::string("TXX"), std::string("tx "),
+                                 std::string(" tx"), std::string("CAL")})
+        EXPECT_EQ(GetStateIndex(s), 0) << s;
 }
 
 TEST(CodeTables, TextFormatters) {

@@ -7,6 +7,7 @@
 // through, and the play cards graded from the overalls (data/play_cards.txt).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -77,6 +78,27 @@ double Weight(const std::string& sTable, const std::string& sKey) {
 } // namespace overall_weights
 
 using namespace overall_weights;
+
+// The formulas read each rating at all six levels at once: every rating, the
+// personal traits among them, gives there what a read level by level gives.
+TEST(OverallWeights, EveryRatingReadAtAllLevelsAtOnceAsLevelByLevel) {
+    clsPlayerAttr attr;
+    clsPlayerSkills skills;
+    const int iLast = static_cast<int>(Rating::KickReturn);
+    for (int i = 0; i <= iLast; ++i) {
+        const auto e = static_cast<Rating>(i);
+        modRatings::TrueValue(attr, skills, e) = static_cast<std::int16_t>(10 + i);
+        for (std::int16_t k = 1; k <= 5; ++k)
+            modRatings::WriteScouted(attr, skills, e, static_cast<std::int16_t>(50 + i - 7 * k), k);
+    }
+    for (int i = 0; i <= iLast; ++i) {
+        const auto e = static_cast<Rating>(i);
+        const std::array<std::int16_t, 6> ai = modRatings::ReadLevels(attr, skills, e);
+        for (std::int16_t k = 0; k <= 5; ++k)
+            EXPECT_EQ(ai[static_cast<std::size_t>(k)], modRatings::Read(attr, skills, e, k)) << i << " at " << k;
+        EXPECT_EQ(ai[1] != 0, modRatings::IsScouted(e)) << i;
+    }
+}
 
 TEST(OverallWeights, EveryPositionsWeightsAddUpToOne) {
     std::map<std::string, double> sums;

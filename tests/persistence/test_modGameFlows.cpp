@@ -132,6 +132,24 @@ TEST_F(GameFlowTest, TheSavedDatabasesAreTheWorkingFilesAndStayOpenWithTheirSett
     EXPECT_EQ(ReadBytes(folder / "stats.dat"), ReadBytes(modDatabase::StatsDatabasePath()));
 }
 
+// Outside a transaction the working files are copied with their connections
+// open: the copies are the files' bytes, every commit in them, and the
+// connections go on as they were (what they made for themselves alone stays).
+TEST_F(GameFlowTest, ASaveCopiesTheWorkingFilesWithEveryCommitAndLeavesTheConnectionsOpen) {
+    modDatabase::g_dbStats.ExecuteScript("CREATE TEMP TABLE OnlyThisConnection (x INTEGER)");
+    const long long lEmails = EmailCount();
+    modDatabase::g_dbStats.Execute("INSERT INTO Emails (Subject) VALUES ('committed just before the save')");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_EQ(ReadBytes(folder / "stats.dat"), ReadBytes(modDatabase::StatsDatabasePath()));
+    EXPECT_EQ(ReadBytes(folder / "setup.dat"), ReadBytes(modDatabase::SetupDatabasePath()));
+    {
+        platform::Database copy;
+        copy.Open(folder / "stats.dat");
+        EXPECT_EQ(copy.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), lEmails + 1);
+    }
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM temp.OnlyThisConnection").AsLong(), 0);
+}
+
 TEST_F(GameFlowTest, AFailedSaveLeavesThePreviousSaveAsItWas) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     const auto saved = ReadBytes(folder / "Small League.sav");

@@ -1,10 +1,13 @@
 // Where recruits come from: a position's count over the regions, a region's
 // over its states, the state draw, and the school pick lists.
 #include "common/modGlobalFunctions.h"
+#include "common/modRecruitScouting.h"
+#include "core/clsTeam.h"
 #include "data/TemplateCopy.h"
 #include "platform/Random.h"
 #include "recruiting/ModRecruitSetup.h"
 #include "recruiting/RecruitFixture.h"
+#include "recruiting/RecruitingShared.h"
 #include "recruiting/modRecruiting.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,22 @@
 using namespace recruit_test;
 using ModRecruitSetup::RegionCounts;
 using ModRecruitSetup::StateCounts;
+
+// A team's state and region read from its stored text, blanks and case as the
+// team screen may leave them, the same as from the text it gives out.
+TEST(RecruitGeography, ATeamsStateAndRegionReadAsItsStateText) {
+    for (const char* sState : {"TX", "tx", " Ca", "wy ", "DC", "", "  ", "XX", "T", "TXX"}) {
+        clsTeam oTeam;
+        oTeam.SetState(sState);
+        EXPECT_EQ(modRecruiting::shared::TeamStateIndex(oTeam), modRecruitScouting::GetStateIndex(oTeam.GetState()))
+            << sState;
+        EXPECT_EQ(modRecruiting::shared::TeamRegion(oTeam), modGlobalFunctions::GetRegionNumberOfState(oTeam.GetState()))
+            << sState;
+    }
+    clsTeam oTexas;
+    oTexas.SetState(" tx ");
+    EXPECT_EQ(modRecruiting::shared::TeamStateIndex(oTexas), 39);
+}
 
 TEST(RecruitGeography, RegionsAlwaysAddUpToTheCount) {
     struct Case {
