@@ -1,5 +1,6 @@
-// The eight fillers of the special-teams depth chart. They run after the
-// offensive and defensive fills, whose starters some of them leave out.
+// Filling the special-teams depth chart: the seven specialists and the
+// coverage unit. It is filled after the offensive and defensive charts, since
+// the long snapper, the holder and the coverage unit pass over their starters.
 #include "playbook/modDepthChartAIFrame.h"
 
 #include <algorithm>
@@ -60,13 +61,13 @@ constexpr STMember kKR = Specialist({StSlot::KR, Positions::Any(), 3, kTakenNone
 constexpr STMember kLS = Specialist({StSlot::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
 constexpr STMember kHolder = Specialist({StSlot::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
 
-// The coverage unit: anyone but a quarterback who holds no job the three charts
-// count, by aggressiveness; linemen and inside linebackers give 15 away, and so
+// The coverage unit: anyone but a quarterback who holds no job on any of the
+// three charts, by aggressiveness; linemen and inside linebackers give 15 away, and so
 // does a "Questionable" player. Every candidate is ranked, low scores too.
 constexpr STMember kCoverage = [] {
     STMember m;
     m.nSlots = 0;
-    m.bLockPass = false; // twelve places, each under its own key: see FillCoverage
+    m.bLockPass = false; // FillCoverage keeps each of the twelve places under its own key
     m.positions = Positions::AllBut(QB);
     m.iInjuryBelow = 3;
     m.uTaken = kTakenST | kTakenOff | kTakenDef;
