@@ -97,6 +97,19 @@ void AppendTacklerPart(Text& s, const clsGameInfo& g) {
         s += "). "sv;
 }
 
+// How a gain ended, then the fumble's text F: " (OOB)." when the carrier went
+// out of bounds (said only without a fumble), otherwise the tacklers.
+template <class Text>
+void AppendEndOfGain(Text& s, const clsGameInfo& g, bool bOutOfBounds, const std::string& F) {
+    if (bOutOfBounds) {
+        if (g.iFumble == 0)
+            s += " (OOB)."sv;
+    } else {
+        AppendTacklerPart(s, g);
+    }
+    s += F;
+}
+
 constexpr std::string_view kTwoPoints = " ****Two Points!*****";
 constexpr std::string_view kTouchdown = " ****Touchdown!*****";
 
@@ -160,13 +173,8 @@ void BuildSentence(clsGameInfo& g, Text& m, const std::string& F) {
                 AppendPosAndName(m, g.lTackler1);
                 m += ")."sv;
             }
-        } else if (g.iOB != 0 || g.iFumble != 0) {
-            if (g.iFumble == 0)
-                m += " (OOB)."sv;
-            m += F;
         } else {
-            AppendTacklerPart(m, g);
-            m += F;
+            AppendEndOfGain(m, g, g.iOB != 0 || g.iFumble != 0, F);
         }
     } else if (g.iComplete == 1) {
         if constexpr (bWords) {
@@ -184,13 +192,8 @@ void BuildSentence(clsGameInfo& g, Text& m, const std::string& F) {
                 m += kTwoPoints;
             } else if (bScores) {
                 m += kTouchdown;
-            } else if (g.iOB != 0) {
-                if (g.iFumble == 0)
-                    m += " (OOB)."sv;
-                m += F;
             } else {
-                AppendTacklerPart(m, g);
-                m += F;
+                AppendEndOfGain(m, g, g.iOB != 0, F);
             }
         }
     } else if (g.iComplete == 0) {
