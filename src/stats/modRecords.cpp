@@ -236,10 +236,12 @@ std::optional<Offerer> OffererOf(std::int32_t lPlayerId) {
     return Offerer{pPlayer->Team, pTeam ? pTeam->iConference : std::int16_t{0}};
 }
 
-void OfferRecordBy(RecordType type, std::int32_t lPlayerId, const Offerer& by, std::string_view sCategory,
-                   double dValue) {
+// pTeamBook is the team's book of the type, found by the caller: a line's
+// dozen offers go to the same one.
+void OfferRecordBy(RecordType type, std::int32_t lPlayerId, const Offerer& by, const clsTeamRecord* pTeamBook,
+                   std::string_view sCategory, double dValue) {
     const std::int16_t iTeam = by.iTeam, iConf = by.iConf;
-    if (!Beats(Book(type, true, iTeam), sCategory, dValue))
+    if (!Beats(pTeamBook, sCategory, dValue))
         return;
     InsertRecord(type, sCategory, lPlayerId, iTeam, dValue, 0);
     // A team outside every conference (or one whose conference has no book)
@@ -258,7 +260,7 @@ void OfferRecordBy(RecordType type, std::int32_t lPlayerId, const Offerer& by, s
 
 void OfferRecord(RecordType type, std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
     if (const auto by = OffererOf(lPlayerId))
-        OfferRecordBy(type, lPlayerId, *by, sCategory, dValue);
+        OfferRecordBy(type, lPlayerId, *by, Book(type, true, by->iTeam), sCategory, dValue);
 }
 
 void OfferGameRecord(std::int32_t lPlayerId, std::string_view sCategory, double dValue) {
@@ -296,10 +298,12 @@ void CheckGameRecords(std::int32_t lPlayerId, std::int16_t iLinePos) {
     else
         g_side = GameSide{g.TeamId != 0 ? g.TeamId : pPlayer->Team, g.OppId,
                           static_cast<std::int16_t>(g.iHome == 1 ? 2 : 1)};
-    // The player and his team are found once, not for each of the line's offers.
+    // The player, his team and its book are found once, not for each of the
+    // line's offers.
     const Offerer by = OffererOf(lPlayerId).value_or(Offerer{});
-    const auto offer = [lPlayerId, &by](const char* sCategory, double dValue) {
-        OfferRecordBy(RecordType::Game, lPlayerId, by, sCategory, dValue);
+    const clsTeamRecord* pTeamBook = Book(RecordType::Game, true, by.iTeam);
+    const auto offer = [lPlayerId, &by, pTeamBook](const char* sCategory, double dValue) {
+        OfferRecordBy(RecordType::Game, lPlayerId, by, pTeamBook, sCategory, dValue);
     };
     OfferTotals(g, pPlayer->pos, offer);
     OfferAverages(g, pPlayer->pos, kGameMinimums, offer);
