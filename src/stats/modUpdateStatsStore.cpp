@@ -210,12 +210,16 @@ struct SeasonStatements {
     platform::Database::KeptSql& Update(unsigned uMask) {
         auto& o = aoUpdate[uMask];
         if (!o) {
-            std::string s = "UPDATE " + sTable + " SET Games = IFNULL(Games, 0) + ?, GameStarted = IFNULL(GameStarted, 0) + ?";
+            // The marks are numbered, a longest's game value being read twice.
+            // The longer of the two is taken as MAX would take it (the game's
+            // only when the row's is less) without the cost of calling it.
+            std::string s = "UPDATE " + sTable + " SET Games = IFNULL(Games, 0) + ?1, GameStarted = IFNULL(GameStarted, 0) + ?2";
+            int iMark = 2;
             for (const std::uint8_t c : ColumnsWritten(uMask)) {
-                const std::string n(kColumns[c].sName);
-                s += ", " + n + (kColumns[c].bLongest ? " = MAX(IFNULL(" + n + ", 0), ?)" : " = IFNULL(" + n + ", 0) + ?");
+                const std::string n(kColumns[c].sName), v = "?" + std::to_string(++iMark), was = "IFNULL(" + n + ", 0)";
+                s += ", " + n + " = " + (kColumns[c].bLongest ? "CASE WHEN " + was + " < " + v + " THEN " + v + " ELSE " + was + " END" : was + " + " + v);
             }
-            o.emplace(s + " WHERE rowid = ? AND PlayerId = ?");
+            o.emplace(s + " WHERE rowid = ?" + std::to_string(iMark + 1) + " AND PlayerId = ?" + std::to_string(iMark + 2));
         }
         return *o;
     }

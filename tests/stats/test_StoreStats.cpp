@@ -323,3 +323,48 @@ TEST(StorePlayerStats, ASeasonRowThatMovedOrWentIsFoundByItsPlayer) {
         EXPECT_EQ(Count("SELECT Games FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), bMoved ? 5 : 2);
     }
 }
+
+// A season row's longest after a game is the longer of the row's (none when
+// missing) and the game's, the row's kept on a tie, exactly as SQLite's MAX
+// gives it, whatever the row held: nothing, a loss, a text, a real.
+TEST(StorePlayerStats, ASeasonLongestIsTheLongerOfTheRowsAndTheGames) {
+    struct Case {
+        const char* sWhat;
+        platform::DbValue held;
+        int iGame;
+    };
+    const Case cases[] = {
+        {"nothing held", platform::DbValue(), 5},      {"a loss held, a game without a run", -3LL, 0},
+        {"a shorter run held", 4LL, 9},                 {"a longer run held", 12LL, 9},
+        {"the same run held", 9LL, 9},                  {"a real of the same length held", 9.0, 9},
+        {"a longer real held", 9.5, 9},                 {"a text held", std::string("long"), 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        EngineFixture f;
+        const std::int32_t rb = Player(Home(), "RB");
+        auto& db = modDatabase::g_dbStats;
+        const auto game = [&](int iLongest) {
+            StartGameState();
+            modGlobals::g_oGameInfo->GameId = kGameId;
+            auto& l = *g_oGameStats.Line(rb);
+            l.iRBRushes = 1;
+            l.iRBLongestRun = static_cast<std::int16_t>(iLongest);
+            modUpdateStats::SavePlayerStats();
+        };
+        game(1); // the row is made; the next game updates it
+        db.Execute("UPDATE PlayerStats2015 SET RBLongestRun = ? WHERE PlayerId = ?", {c.held, rb});
+        // The reference: MAX on a copy of the held value in a column like his.
+        db.Execute("CREATE TEMP TABLE Held (RBLongestRun INTEGER DEFAULT 0)");
+        db.Execute("INSERT INTO Held SELECT RBLongestRun FROM PlayerStats2015 WHERE PlayerId = ?", {rb});
+        db.Execute("UPDATE Held SET RBLongestRun = MAX(IFNULL(RBLongestRun, 0), ?)", {c.iGame});
+        game(c.iGame);
+        const auto expected = db.QueryRow("SELECT RBLongestRun AS v, typeof(RBLongestRun) AS t FROM Held");
+        const auto stored =
+            db.QueryRow("SELECT RBLongestRun AS v, typeof(RBLongestRun) AS t FROM PlayerStats2015 WHERE PlayerId = ?", {rb});
+        ASSERT_TRUE(expected && stored);
+        EXPECT_EQ((*stored)["t"].AsText(), (*expected)["t"].AsText());
+        EXPECT_EQ((*stored)["v"].AsText(), (*expected)["v"].AsText());
+        db.Execute("DROP TABLE Held");
+    }
+}
