@@ -178,52 +178,58 @@ struct BoundMark {
     bool operator==(const BoundMark&) const = default;
 };
 
-BoundMark MarkOf(const DbValue& v) {
-    BoundMark m;
-    if (const auto* p = std::get_if<long long>(&v.Raw())) {
-        m.eKind = BoundMark::kInteger;
-        m.lBits = static_cast<std::uint64_t>(*p);
-    } else if (const auto* d = std::get_if<double>(&v.Raw())) {
-        // By its bits: 0.0 and -0.0 are bound apart, as they are stored apart.
-        m.eKind = BoundMark::kReal;
-        std::memcpy(&m.lBits, d, sizeof m.lBits);
-    } else if (v.IsNull()) {
-        m.eKind = BoundMark::kNull;
-    }
-    return m;
-}
-
 void Bind(const KeptStatement& kept, std::span<const DbValue> params, std::vector<BoundMark>& marks) {
     sqlite3_stmt* st = kept.Get();
     if (marks.size() < params.size())
         marks.resize(params.size());
-    int i = 1;
-    for (const DbValue& v : params) {
-        BoundMark& last = marks[static_cast<std::size_t>(i - 1)];
-        const BoundMark now = MarkOf(v);
-        if (now.eKind != BoundMark::kUnknown && now == last) {
-            ++i;
-            continue;
+    // By the value's kind in one switch: most marks are left as they are, and
+    // telling so is all the work they cost.
+    for (std::size_t k = 0; k < params.size(); ++k) {
+        const auto& v = params[k].Raw();
+        BoundMark& last = marks[k];
+        const int i = static_cast<int>(k) + 1;
+        BoundMark now;
+        int rc = SQLITE_OK;
+        switch (v.index()) {
+        case 0:
+            if (last.eKind == BoundMark::kNull)
+                continue;
+            last = BoundMark{}; // unknown until the bind is known to have taken
+            now.eKind = BoundMark::kNull;
+            rc = sqlite3_bind_null(st, i);
+            break;
+        case 1: {
+            const long long x = *std::get_if<long long>(&v);
+            now.eKind = BoundMark::kInteger;
+            now.lBits = static_cast<std::uint64_t>(x);
+            if (now == last)
+                continue;
+            last = BoundMark{};
+            rc = sqlite3_bind_int64(st, i, static_cast<sqlite3_int64>(x));
+            break;
         }
-        // Unknown until the bind is known to have taken.
-        last = BoundMark{};
-        const int rc = std::visit(
-            [&](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, std::monostate>)
-                    return sqlite3_bind_null(st, i);
-                else if constexpr (std::is_same_v<T, long long>)
-                    return sqlite3_bind_int64(st, i, static_cast<sqlite3_int64>(x));
-                else if constexpr (std::is_same_v<T, double>)
-                    return sqlite3_bind_double(st, i, x);
-                else
-                    return sqlite3_bind_text(st, i, x.data(), static_cast<int>(x.size()), SQLITE_TRANSIENT);
-            },
-            v.Raw());
+        case 2: {
+            const double x = *std::get_if<double>(&v);
+            // By its bits: 0.0 and -0.0 are bound apart, as they are stored apart.
+            now.eKind = BoundMark::kReal;
+            std::memcpy(&now.lBits, &x, sizeof now.lBits);
+            if (now == last)
+                continue;
+            last = BoundMark{};
+            rc = sqlite3_bind_double(st, i, x);
+            break;
+        }
+        default: {
+            // A text is always bound again and its mark stays unknown.
+            const std::string& x = *std::get_if<std::string>(&v);
+            last = BoundMark{};
+            rc = sqlite3_bind_text(st, i, x.data(), static_cast<int>(x.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
         if (rc != SQLITE_OK)
             throw DatabaseError("parameter " + std::to_string(i) + ": " + kept.Error());
         last = now;
-        ++i;
     }
 }
 
