@@ -11,6 +11,7 @@
 #include "stats/modDBStats.h"
 #include "stats/modRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -159,6 +160,30 @@ constexpr bool EveryColumnHasAGroup() {
 }
 static_assert(EveryColumnHasAGroup());
 
+// The tables hold each group's columns side by side, in group order: group g
+// is the columns from kGroupStart[g] up to kGroupStart[g + 1].
+constexpr auto kGroupStart = [] {
+    std::array<std::size_t, kGroupPrefixes.size() + 1> a{};
+    for (std::size_t g = 0; g <= kGroupPrefixes.size(); ++g)
+        a[g] = static_cast<std::size_t>(
+            std::find_if(kGroupOfColumn.begin(), kGroupOfColumn.end(), [g](std::uint8_t x) { return x >= g; }) -
+            kGroupOfColumn.begin());
+    return a;
+}();
+static_assert(std::is_sorted(kGroupOfColumn.begin(), kGroupOfColumn.end()));
+
+// The longest columns, each a best of the line's to be kept above none.
+constexpr auto kLongestColumns = [] {
+    std::array<std::uint8_t, 7> a{};
+    std::size_t n = 0;
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        if (kColumns[c].bLongest)
+            a[n++] = static_cast<std::uint8_t>(c);
+    return a;
+}();
+static_assert(std::count_if(kColumns.begin(), kColumns.end(), [](const StatColumn& c) { return c.bLongest; }) ==
+              kLongestColumns.size());
+
 // Whether the season row's column c is written for a line of these groups. A
 // longest always is: a season's longest below none (a run that lost yards)
 // is raised to the none of a game without one, as it always was.
@@ -305,14 +330,18 @@ struct LineScratch {
     void Take(const clsPlayer& oPlayer, const clsGameStats& oLine) {
         // As a new weekly row counts the line: every count as it is, a
         // longest when above none.
+        adValue = LineFigures(oLine);
+        for (const std::uint8_t c : kLongestColumns)
+            if (!(adValue[c] > 0))
+                adValue[c] = 0.0;
+        // A group has figures when any of its columns is not none; the scan
+        // of a group stops at its first.
         uGroups = 0;
-        const auto adFigure = LineFigures(oLine);
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            const double v = adFigure[c];
-            adValue[c] = kColumns[c].bLongest && !(v > 0) ? 0.0 : v;
-            if (adValue[c] != 0)
-                uGroups |= 1u << kGroupOfColumn[c];
-        }
+        for (std::size_t g = 0; g < kGroupPrefixes.size(); ++g)
+            if (std::any_of(adValue.begin() + static_cast<std::ptrdiff_t>(kGroupStart[g]),
+                            adValue.begin() + static_cast<std::ptrdiff_t>(kGroupStart[g + 1]),
+                            [](double v) { return v != 0; }))
+                uGroups |= 1u << g;
         iStarted = oLine.iStart == 1 ? 1 : 0;
         pWritten = &ColumnsWritten(uGroups);
         week.resize(kWeekLead + pWritten->size());
