@@ -85,7 +85,10 @@ public:
         std::string sPosAndName;
     };
     void Start(bool bActive) {
-        m_aSlots.fill(Entry{});
+        // Only the slots the last game filled are emptied: a game fills some
+        // hundred and fifty of the 512, and emptying each costs its two texts.
+        for (std::size_t i = 0; i < m_iUsed; ++i)
+            m_aSlots[m_aiFilled[i]] = Entry{};
         m_iUsed = 0;
         m_bActive = bActive;
         m_vResting.clear();
@@ -147,7 +150,7 @@ public:
                 return &m_aSlots[h];
         if (m_iUsed >= kSlots / 2)
             return nullptr; // probes stay short; the rest is looked up as without a memo
-        ++m_iUsed;
+        m_aiFilled[m_iUsed++] = static_cast<std::uint16_t>(h);
         m_aSlots[h].lId = lId;
         return &m_aSlots[h];
     }
@@ -156,6 +159,7 @@ private:
     static constexpr std::size_t kSlots = 512; // a power of two, over twice a game's lines
     static constexpr std::size_t kMask = kSlots - 1;
     std::array<Entry, kSlots> m_aSlots{};
+    std::array<std::uint16_t, kSlots / 2> m_aiFilled{}; // the slots filled since the last start, m_iUsed of them
     std::size_t m_iUsed = 0;
     bool m_bActive = false;
     std::vector<Entry*> m_vResting;
