@@ -87,9 +87,12 @@ public:
     void Start(bool bActive) {
         // Only the slots the last game filled are emptied: a game fills some
         // hundred and fifty of the 512, and emptying each costs its two texts.
-        for (std::size_t i = 0; i < m_iUsed; ++i)
+        for (std::size_t i = 0; i < m_iUsed; ++i) {
             m_aSlots[m_aiFilled[i]] = Entry{};
+            m_aLines[m_aiFilled[i]] = detail::KeptLine{};
+        }
         m_iUsed = 0;
+        detail::g_pKeptLines = bActive ? m_aLines.data() : nullptr;
         m_bActive = bActive;
         m_vResting.clear();
         m_bRestAll = false;
@@ -99,7 +102,7 @@ public:
     bool Active() const { return m_bActive; }
     clsGameStats& Line(Entry& e) {
         if (!e.pLine)
-            e.pLine = g_oGameStats.Line(e.lId).get();
+            KeepLine(e, g_oGameStats.Line(e.lId).get());
         return *e.pLine;
     }
 
@@ -114,7 +117,7 @@ public:
             m_bRestAll = true;
             return;
         }
-        e->pLine = &oLine;
+        KeepLine(*e, &oLine);
         if (!e->bResting) {
             e->bResting = true;
             m_vResting.push_back(e);
@@ -152,13 +155,22 @@ public:
             return nullptr; // probes stay short; the rest is looked up as without a memo
         m_aiFilled[m_iUsed++] = static_cast<std::uint16_t>(h);
         m_aSlots[h].lId = lId;
+        m_aLines[h].lId = lId;
         return &m_aSlots[h];
     }
 
 private:
-    static constexpr std::size_t kSlots = 512; // a power of two, over twice a game's lines
+    static constexpr std::size_t kSlots = detail::kKeptLines; // a power of two, over twice a game's lines
     static constexpr std::size_t kMask = kSlots - 1;
+    // The entry's line, in the entry and in the inline GameLine's table.
+    void KeepLine(Entry& e, clsGameStats* pLine) {
+        e.pLine = pLine;
+        m_aLines[static_cast<std::size_t>(&e - m_aSlots.data())].pLine = pLine;
+    }
     std::array<Entry, kSlots> m_aSlots{};
+    // Each slot's id and line again, slot for slot, for the inline GameLine
+    // (detail::g_pKeptLines): the look-up a snap makes most, read without a call.
+    std::array<detail::KeptLine, kSlots> m_aLines{};
     std::array<std::uint16_t, kSlots / 2> m_aiFilled{}; // the slots filled since the last start, m_iUsed of them
     std::size_t m_iUsed = 0;
     bool m_bActive = false;
@@ -204,7 +216,11 @@ std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
 
 } // namespace
 
-clsGameStats* GameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+namespace detail {
+const KeptLine* g_pKeptLines = nullptr;
+
+clsGameStats* FindGameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+} // namespace detail
 
 std::string GameAbbrName(const clsPlayer& oPlayer) {
     std::string s;
