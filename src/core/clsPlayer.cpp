@@ -11,6 +11,7 @@
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -128,7 +129,9 @@ private:
     };
     static constexpr std::size_t kSlots = 2048; // a power of two, twice the most kept
     static constexpr std::size_t kMask = kSlots - 1;
-    std::vector<Slot> m_aSlots = std::vector<Slot>(kSlots);
+    // In place, not on the heap: the memo is then set up before the program
+    // starts (zeroed storage), not cleared slot by slot at the first game's first grade.
+    std::array<Slot, kSlots> m_aSlots{};
     std::uint64_t m_llMemo = 0;
     std::size_t m_iUsed = 0;
     Grades m_scratch{};
@@ -138,7 +141,7 @@ Grades GradesAt(const clsPlayerAttr& a, const clsPlayerSkills& s, std::int16_t i
     const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
     if (llMemo == 0)
         return ComputeGradesAt(a, s, iPos);
-    static PlayerGradesMemo memo;
+    constinit static PlayerGradesMemo memo;
     return memo.At(a, s, iPos, llMemo);
 }
 
@@ -183,12 +186,12 @@ private:
     };
     static constexpr std::size_t kSlots = 4096; // a power of two, twice the most kept
     static constexpr std::size_t kMask = kSlots - 1;
-    std::vector<Slot> m_aSlots = std::vector<Slot>(kSlots);
+    std::array<Slot, kSlots> m_aSlots{}; // in place, as the grades' memo's
     std::uint64_t m_llMemo = 0;
     std::size_t m_iUsed = 0;
 };
 
-PlayerScoreMemo g_scoreMemo;
+constinit PlayerScoreMemo g_scoreMemo;
 
 enum class eScore : std::uint64_t { Ball = 1, Tackle = 2, Cover = 3 };
 

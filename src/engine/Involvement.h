@@ -110,17 +110,19 @@ class Shortlist {
 
 public:
     void Offer(std::int32_t lId, double dScore) {
-        for (std::size_t i = 1; i <= N; ++i) {
-            if (dScore > m_aScore[i]) {
-                for (std::size_t j = N; j > i; --j) {
-                    m_aId[j] = m_aId[j - 1];
-                    m_aScore[j] = m_aScore[j - 1];
-                }
-                m_aId[i] = lId;
-                m_aScore[i] = dScore;
-                return;
-            }
+        // The scores run from high to low, so the places a score exceeds are
+        // the last ones: it enters at the bottom and rises past each place it
+        // exceeds, which puts it where the first such place was. (Moved this
+        // way the places cost no library call per offer.)
+        if (!(dScore > m_aScore[N]))
+            return;
+        std::size_t i = N;
+        for (; i > 1 && dScore > m_aScore[i - 1]; --i) {
+            m_aId[i] = m_aId[i - 1];
+            m_aScore[i] = m_aScore[i - 1];
         }
+        m_aId[i] = lId;
+        m_aScore[i] = dScore;
     }
     std::int32_t Id(std::size_t iPlace) const { return m_aId.at(iPlace); }
     double Score(std::size_t iPlace) const { return m_aScore.at(iPlace); }

@@ -78,7 +78,8 @@ void clsGameInfo::ResetPlay() {
     iInside20 = iTB = iFC = 0;
     lReturner = 0;
     iPAccept = iInjury = 0;
-    m_aPenalties = {};
+    for (PenaltySlot& p : m_aPenalties)
+        p.Clear();
     sTeamScore = "0";
     sPBPMes.clear();
     sInjuryMes.clear();

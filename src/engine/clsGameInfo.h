@@ -200,6 +200,16 @@ private:
         std::string sMes;
         std::int16_t iPost = 0;       // 1 after the play: the play stands
         std::int16_t iDownChange = 0; // 1 automatic first down, 2 loss of down
+        // Back to a fresh slot, in place: a fresh array of slots at every snap
+        // made and freed eight texts.
+        void Clear() {
+            iOrder = 0;
+            lIndex = lPlayer = 0;
+            sTeam.clear();
+            iYardage = 0;
+            sMes.clear();
+            iPost = iDownChange = 0;
+        }
     };
     struct FumbleSlot {
         std::int32_t lLost = 0;

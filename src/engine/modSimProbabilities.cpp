@@ -58,6 +58,9 @@ constexpr std::array<std::array<std::int16_t, 11>, 13> kMatchups{{
     {1, 1, 0, 1, 1, 1, 0, -1, 1, 0, 2},
 }};
 
+// The places of a snap's lineup, both sides, the wing-back's apart.
+constexpr std::size_t kLineupPlaces = 35;
+
 // Offensive family 0 to 11 by defensive family 0 to 13; family 0 is never set.
 std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 
@@ -77,22 +80,29 @@ public:
         bool bPosAndName = false;
         bool bResting = false;        // in the resting list
         std::uint32_t iOnFieldAt = 0; // the last snap that charged him as one of its lineup
-        std::int16_t iEndurance = 0;
+        std::uint8_t iBand = 0;       // his endurance band, the column of his cost
         std::string sAbbrName;
         std::string sPosAndName;
     };
     void Start(bool bActive) {
-        m_aSlots.fill(Entry{});
+        // Only the slots the last game filled are emptied: a game fills some
+        // hundred and fifty of the 512, and emptying each costs its two texts.
+        for (std::size_t i = 0; i < m_iUsed; ++i) {
+            m_aSlots[m_aiFilled[i]] = Entry{};
+            m_aLines[m_aiFilled[i]] = detail::KeptLine{};
+        }
         m_iUsed = 0;
+        detail::g_pKeptLines = bActive ? m_aLines.data() : nullptr;
         m_bActive = bActive;
         m_vResting.clear();
         m_bRestAll = false;
         m_iSnap = 0;
+        m_aPlaces.fill(Place{});
     }
     bool Active() const { return m_bActive; }
     clsGameStats& Line(Entry& e) {
         if (!e.pLine)
-            e.pLine = g_oGameStats.Line(e.lId).get();
+            KeepLine(e, g_oGameStats.Line(e.lId).get());
         return *e.pLine;
     }
 
@@ -107,7 +117,7 @@ public:
             m_bRestAll = true;
             return;
         }
-        e->pLine = &oLine;
+        KeepLine(*e, &oLine);
         if (!e->bResting) {
             e->bResting = true;
             m_vResting.push_back(e);
@@ -117,6 +127,22 @@ public:
     std::uint32_t Snap() const { return m_iSnap; }
     // The resting list, or null when every line must be walked.
     std::vector<Entry*>* Resting() { return m_bActive && !m_bRestAll ? &m_vResting : nullptr; }
+    // The entry of the player in place iPlace of the snap's lineup, the places
+    // numbered in the order the charge visits them. The lineup seldom changes
+    // from one snap to the next, so each place keeps the entry it found last.
+    Entry* AtPlace(std::size_t iPlace, std::int32_t lId) {
+        Place& p = m_aPlaces[iPlace];
+        if (p.lId != lId || !p.pEntry) {
+            p.lId = lId;
+            p.pEntry = Find(lId);
+        }
+        return p.pEntry;
+    }
+    // The entry the place found last when it still holds the player, or null.
+    Entry* KeptAtPlace(std::size_t iPlace, std::int32_t lId) const {
+        const Place& p = m_aPlaces[iPlace];
+        return p.lId == lId ? p.pEntry : nullptr;
+    }
     // The player's entry, or null with no memo (or a full one).
     Entry* Find(std::int32_t lId) {
         if (!m_bActive || lId == 0)
@@ -127,20 +153,35 @@ public:
                 return &m_aSlots[h];
         if (m_iUsed >= kSlots / 2)
             return nullptr; // probes stay short; the rest is looked up as without a memo
-        ++m_iUsed;
+        m_aiFilled[m_iUsed++] = static_cast<std::uint16_t>(h);
         m_aSlots[h].lId = lId;
+        m_aLines[h].lId = lId;
         return &m_aSlots[h];
     }
 
 private:
-    static constexpr std::size_t kSlots = 512; // a power of two, over twice a game's lines
+    static constexpr std::size_t kSlots = detail::kKeptLines; // a power of two, over twice a game's lines
     static constexpr std::size_t kMask = kSlots - 1;
+    // The entry's line, in the entry and in the inline GameLine's table.
+    void KeepLine(Entry& e, clsGameStats* pLine) {
+        e.pLine = pLine;
+        m_aLines[static_cast<std::size_t>(&e - m_aSlots.data())].pLine = pLine;
+    }
     std::array<Entry, kSlots> m_aSlots{};
+    // Each slot's id and line again, slot for slot, for the inline GameLine
+    // (detail::g_pKeptLines): the look-up a snap makes most, read without a call.
+    std::array<detail::KeptLine, kSlots> m_aLines{};
+    std::array<std::uint16_t, kSlots / 2> m_aiFilled{}; // the slots filled since the last start, m_iUsed of them
     std::size_t m_iUsed = 0;
     bool m_bActive = false;
     std::vector<Entry*> m_vResting;
     bool m_bRestAll = false;
     std::uint32_t m_iSnap = 0;
+    struct Place {
+        std::int32_t lId = 0;
+        Entry* pEntry = nullptr;
+    };
+    std::array<Place, kLineupPlaces> m_aPlaces{};
 };
 
 GamePlayerMemo g_gamePlayerMemo;
@@ -152,14 +193,18 @@ clsGameStats& ChargedLine(std::int32_t lPlayerId) {
     return g_gamePlayerMemo.Line(*e);
 }
 
-// GetEnergyCost, with the player's endurance from the memo.
-std::int16_t CostOf(GamePlayerMemo::Entry& e, std::int16_t iKind) {
+void KnowBand(GamePlayerMemo::Entry& e) {
     if (!e.bEndurance) {
         const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(e.lId);
-        e.iEndurance = pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0};
+        e.iBand = static_cast<std::uint8_t>(EnduranceBand(pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0}));
         e.bEndurance = true;
     }
-    return kCost[static_cast<std::size_t>(iKind)][EnduranceBand(e.iEndurance)];
+}
+
+// GetEnergyCost, with the player's endurance band from the memo.
+std::int16_t CostOf(GamePlayerMemo::Entry& e, std::int16_t iKind) {
+    KnowBand(e);
+    return kCost[static_cast<std::size_t>(iKind)][e.iBand];
 }
 
 std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
@@ -171,7 +216,11 @@ std::int16_t ChargedCost(std::int16_t iKind, std::int32_t lPlayerId) {
 
 } // namespace
 
-clsGameStats* GameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+namespace detail {
+const KeptLine* g_pKeptLines = nullptr;
+
+clsGameStats* FindGameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+} // namespace detail
 
 std::string GameAbbrName(const clsPlayer& oPlayer) {
     std::string s;
@@ -232,21 +281,35 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
     }
 }
 
-void ChargeOnField(std::int32_t lPlayerId, std::int16_t iCost) {
-    if (lPlayerId > 0)
-        ChargeEntry(g_gamePlayerMemo.Find(lPlayerId), lPlayerId, iCost);
+// A place's charge the long way: a new player in the place, a line not yet
+// resting, or no memo. One look-up of his entry serves the cost and the charge,
+// and his band is known from then on.
+[[gnu::noinline]] void ChargePlaceFully(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.AtPlace(iPlace, lPlayerId);
+    if (e)
+        KnowBand(*e);
+    const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : e ? CostOf(*e, iKind) : GetEnergyCost(iKind, lPlayerId);
+    ChargeEntry(e, lPlayerId, iCost);
 }
 
-// The same for a defender, whose cost goes by his part and endurance: one
-// look-up of his entry serves both.
-void ChargeDefender(std::int16_t iKind, std::int32_t lPlayerId) {
+// The player in lineup place iPlace pays for the snap: 1 on the offence
+// (iKind 0), a defender by his part and endurance. Most snaps find the
+// place's player of the snap before, already resting, and charge him here
+// without a call.
+inline void ChargePlace(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
     if (lPlayerId <= 0)
         return;
-    GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
-    ChargeEntry(e, lPlayerId, e ? CostOf(*e, iKind) : GetEnergyCost(iKind, lPlayerId));
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.KeptAtPlace(iPlace, lPlayerId);
+    if (!e || !e->bResting) {
+        ChargePlaceFully(iPlace, lPlayerId, iKind);
+        return;
+    }
+    // A resting entry has its line, and a place's entry its band.
+    const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : kCost[static_cast<std::size_t>(iKind)][e->iBand];
+    e->pLine->Energy = static_cast<std::int16_t>(e->pLine->Energy - iCost);
+    e->iOnFieldAt = g_gamePlayerMemo.Snap();
 }
 
-bool IsInLineup(std::int32_t lPlayerId);
 void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v);
 
 } // namespace
@@ -280,27 +343,38 @@ void ApplyPlayFatigue() {
         }
     }
     Charge(lCharged, iCost);
+    // The lineup's own charges below skip him in the passer's and the skill
+    // places: he is noted here, and on the field only when he stands in a
+    // lineup place (a wing-back does not). In the line's and the defence's
+    // places his charge notes him itself.
+    GamePlayerMemo::Entry* pCarrier = nullptr;
     if (lCharged > 0 && g_gamePlayerMemo.Active()) {
-        // The lineup's own charges below skip him: he is noted here, on the
-        // field only when he stands in a lineup slot (a wing-back does not).
-        GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lCharged);
-        if (e && IsInLineup(lCharged))
-            e->iOnFieldAt = g_gamePlayerMemo.Snap();
-        g_gamePlayerMemo.NoteResting(e, ChargedLine(lCharged));
+        pCarrier = g_gamePlayerMemo.Find(lCharged);
+        g_gamePlayerMemo.NoteResting(pCarrier, ChargedLine(lCharged));
     }
+    auto carrierPlaced = [pCarrier] {
+        if (pCarrier)
+            pCarrier->iOnFieldAt = g_gamePlayerMemo.Snap();
+    };
 
+    std::size_t iPlace = 0; // numbered as OnFieldIds lists them
     if (g_lQB > 0) {
         if (g_lQB == lCharged) {
             // A quarterback who carries pays half.
             clsGameStats& oLine = ChargedLine(g_lQB);
             oLine.Energy = static_cast<std::int16_t>(platform::RoundHalfEven(oLine.Energy + iCost / 2.0));
+            carrierPlaced();
         } else {
-            ChargeOnField(g_lQB, 1);
+            ChargePlace(iPlace, g_lQB, 0);
         }
     }
-    auto chargeSkill = [lCharged](std::int32_t lId) {
+    ++iPlace;
+    auto chargeSkill = [&](std::int32_t lId) {
         if (lId != lCharged)
-            ChargeOnField(lId, 1);
+            ChargePlace(iPlace, lId, 0);
+        else if (lId > 0)
+            carrierPlaced();
+        ++iPlace;
     };
     chargeSkill(g_lRB);
     chargeSkill(g_lFB);
@@ -309,15 +383,15 @@ void ApplyPlayFatigue() {
     for (std::size_t i = 1; i <= 3; ++i)
         chargeSkill(g_alTE[i]);
     for (std::int32_t lId : {g_lLT, g_lLG, g_lC, g_lRG, g_lRT})
-        ChargeOnField(lId, 1);
+        ChargePlace(iPlace++, lId, 0);
 
     const std::int16_t iFront = bPass ? FrontOnPass : FrontOnRun;
     for (std::int32_t lId : {g_lLDE, g_lLDT, g_lRDE, g_lRDT, g_lDL5, g_alILB[1], g_alILB[2]})
-        ChargeDefender(iFront, lId);
+        ChargePlace(iPlace++, lId, iFront);
     const std::int16_t iBack = bPass ? BackSevenOnPass : BackSevenOnRun;
     for (std::int32_t lId : {g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS, g_alDB[1], g_alDB[2], g_alLB[1],
                              g_alLB[2], g_alLB[3]})
-        ChargeDefender(iBack, lId);
+        ChargePlace(iPlace++, lId, iBack);
 
     if (std::vector<GamePlayerMemo::Entry*>* pResting = g_gamePlayerMemo.Resting())
         RestTheResting(*pResting);
@@ -328,14 +402,14 @@ void ApplyPlayFatigue() {
 namespace {
 
 // Every slot of the snap's lineup, both sides, as IsOnField reads them.
-std::array<std::int32_t, 35> OnFieldIds() {
+std::array<std::int32_t, kLineupPlaces> OnFieldIds() {
     return {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
             g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_lLDE, g_lLDT, g_lRDE, g_lRDT,
             g_lDL5, g_alILB[1], g_alILB[2], g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS,
             g_alDB[1], g_alDB[2], g_alLB[1], g_alLB[2], g_alLB[3]};
 }
 
-bool Contains(const std::array<std::int32_t, 35>& alIds, std::int32_t lPlayerId) {
+bool Contains(const std::array<std::int32_t, kLineupPlaces>& alIds, std::int32_t lPlayerId) {
     bool bFound = false;
     for (const std::int32_t lId : alIds)
         bFound |= lId == lPlayerId;
@@ -348,7 +422,7 @@ bool Contains(const std::array<std::int32_t, 35>& alIds, std::int32_t lPlayerId)
 // again only when it does.
 class BenchPassLineup {
 public:
-    void Update(const std::array<std::int32_t, 35>& alOnField) {
+    void Update(const std::array<std::int32_t, kLineupPlaces>& alOnField) {
         if (alOnField == m_alRead)
             return;
         m_alRead = alOnField;
@@ -373,7 +447,7 @@ private:
     static constexpr std::size_t kSlots = 128; // a power of two, over thrice the lineup
     static constexpr std::size_t kMask = kSlots - 1;
     static std::size_t Slot(std::int32_t lId) { return static_cast<std::uint32_t>(lId) & kMask; }
-    std::array<std::int32_t, 35> m_alRead{};
+    std::array<std::int32_t, kLineupPlaces> m_alRead{};
     std::array<std::int32_t, kSlots> m_alSlots{};
 };
 
@@ -386,8 +460,6 @@ std::int16_t BenchGain(std::int16_t iEnergy) {
     if (iEnergy >= 61) return 4;
     return 5;
 }
-
-bool IsInLineup(std::int32_t lPlayerId) { return Contains(OnFieldIds(), lPlayerId); }
 
 // The bench recovery of a snap just charged, over the resting list: a line at
 // 100 is left alone, and the snap's lineup is everybody it charged, so the

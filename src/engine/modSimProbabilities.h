@@ -5,6 +5,7 @@
 // teams. Two adjustments shape a snap's advantage: the coordinators' game
 // planning against each other, and the called offensive family against the
 // called defensive family through a fixed table.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,10 +32,36 @@ enum eInvolvement : std::int16_t {
 std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId);
 // Charges the play just run to everybody on the field, then rests the bench.
 void ApplyPlayFatigue();
+namespace detail {
+// A game's line by player id as the memo of a living RosterWalkMemo holds it.
+struct KeptLine {
+    std::int32_t lId = 0; // 0 marks a free slot
+    clsGameStats* pLine = nullptr; // null until the line is first asked for
+};
+// The memo's lines, an open-addressed table of kKeptLines slots filed by id
+// (linear probing from the id's low bits), or null with no memo.
+inline constexpr std::size_t kKeptLines = 512;
+extern const KeptLine* g_pKeptLines;
+// GameLine the long way: the line not yet kept, or no memo.
+clsGameStats* FindGameLine(std::int32_t lPlayerId);
+} // namespace detail
+
 // The player's line of the game in play, made when missing (as
 // clsPlayerGameStats::Line makes it); null for id 0. While a RosterWalkMemo
-// lives the line is found in the game's memo, not looked up again.
-clsGameStats* GameLine(std::int32_t lPlayerId);
+// lives the line is found in the game's memo, not looked up again: a game asks
+// some three thousand times, and a kept line is found here without a call.
+inline clsGameStats* GameLine(std::int32_t lPlayerId) {
+    constexpr std::size_t kMask = detail::kKeptLines - 1;
+    if (const detail::KeptLine* p = detail::g_pKeptLines; p && lPlayerId != 0) {
+        for (std::size_t h = static_cast<std::uint32_t>(lPlayerId) & kMask; p[h].lId != 0; h = (h + 1) & kMask)
+            if (p[h].lId == lPlayerId) {
+                if (p[h].pLine)
+                    return p[h].pLine;
+                break;
+            }
+    }
+    return detail::FindGameLine(lPlayerId);
+}
 // The player's abbreviated name (clsPlayer::GetAbbrName), remembered for the
 // game while a RosterWalkMemo lives.
 std::string GameAbbrName(const clsPlayer& oPlayer);

@@ -4,6 +4,7 @@
 // and its end no player's ratings, position, weight or game-day form change,
 // so the value computed at the first snap is the value of every later one.
 // Without a memo every look-up computes afresh.
+#include <cstddef>
 #include <cstdint>
 
 namespace modPlayerOveralls {
@@ -19,10 +20,51 @@ public:
     GameMemo& operator=(const GameMemo&) = delete;
 };
 
+namespace detail {
+// The remembered values by key in one open-addressed table, for the look-up
+// below. Key 0 marks a free slot: no key is 0, its side letter being in it.
+struct KeptOverall {
+    std::uint64_t lKey = 0;
+    double dValue = 0;
+};
+// The living memo's table (null with none): a power of two slots, never full.
+struct KeptOveralls {
+    const KeptOverall* pSlots = nullptr;
+    std::size_t mask = 0;
+};
+extern KeptOveralls g_kept;
+
+inline std::uint64_t OverallKey(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(lPlayerId)) << 32 |
+           static_cast<std::uint64_t>(static_cast<std::uint16_t>(iType)) << 16 |
+           static_cast<std::uint64_t>(static_cast<std::uint8_t>(iPos)) << 8 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(cSide));
+}
+inline std::size_t OverallSlot(std::uint64_t lKey, std::size_t mask) {
+    return static_cast<std::size_t>((lKey * 0x9E3779B97F4A7C15ULL) >> 40) & mask;
+}
+
+// Remembered when the value is not kept yet, or no memo lives.
+double RememberOrCompute(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType,
+                         double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t));
+} // namespace detail
+
 // The overall fnCompute gives for the player at that position and situation;
 // cSide tells the offensive from the defensive reading of a position number.
-double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType,
-                  double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t));
+// A game asks some three thousand times, nearly always for a kept value: that
+// look-up is made here, in the caller, without a call.
+inline double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType,
+                         double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t)) {
+    const detail::KeptOveralls& t = detail::g_kept;
+    // Positions past 255 would share a key; none exists, but they are computed.
+    if (t.pSlots && iPos >= 0 && iPos <= 255) {
+        const std::uint64_t lKey = detail::OverallKey(cSide, lPlayerId, iPos, iType);
+        for (std::size_t h = detail::OverallSlot(lKey, t.mask); t.pSlots[h].lKey != 0; h = (h + 1) & t.mask)
+            if (t.pSlots[h].lKey == lKey)
+                return t.pSlots[h].dValue;
+    }
+    return detail::RememberOrCompute(cSide, lPlayerId, iPos, iType, fnCompute);
+}
 
 // 0 with no GameMemo alive; else the number of the living one, a new number
 // for each memo, so that a value kept under one number is never read under

@@ -90,10 +90,12 @@ TEST(Energy, APlayChargesTheFieldAndRestsTheBench) {
 }
 
 // While a game's memo lives the bench rest walks only the lines that may be
-// below 100 and knows the lineup by what the snap charged: over snaps whose
-// lineups change, with a carrier outside the lineup slots, a line set low
-// before the game and an injured fresh player dropped by the reset, every
-// line ends each snap as the walk of every line leaves it.
+// below 100 and knows the lineup by what the snap charged, and each lineup
+// place charges the entry it found last: over snaps whose lineups change (a
+// receiver moving to another place among them), with a carrier outside the
+// lineup slots, a quarterback who scrambles, a line set low before the game
+// and an injured fresh player dropped by the reset, every line ends each snap
+// as the walk of every line leaves it.
 TEST(Energy, TheGameMemoRestsTheBenchAsTheWholeWalkDoes) {
     EngineFixture f;
     const clsOffDepth& o = *Home().OffDepth();
@@ -114,11 +116,17 @@ TEST(Energy, TheGameMemoRestsTheBenchAsTheWholeWalkDoes) {
             g_lQB = o.GetQB(1);
             g_lRB = iSnap % 3 == 0 ? o.GetRB(2) : o.GetRB(1);
             g_alWR[1] = iSnap < 30 ? o.GetSE(1) : 0;
+            g_alWR[2] = iSnap >= 33 ? o.GetSE(1) : 0;
             g_lLDT = iSnap < 20 ? d.GetLDT(1) : d.GetLDT(2);
             g_lSS = d.GetSS(1);
             G().iOPlayType = static_cast<std::int16_t>(iSnap % 2 == 0 ? 1 : 4);
             G().lRunner = g_lRB;
             G().lReceiver = iSnap % 5 == 1 ? lWingBack : 0;
+            if (iSnap % 7 == 3) { // a scramble: the passer carries
+                G().iOPlayType = 3;
+                G().lRunner = g_lQB;
+                G().lReceiver = 0;
+            }
             if (iSnap == 25)
                 sp::RestoreTeamEnergy(Home());
             sp::ApplyPlayFatigue();
