@@ -60,21 +60,25 @@ std::string FormatClock(std::int32_t lSeconds) {
 }
 
 void AppendClock(std::string& s, std::int32_t lSeconds) {
+    // Built on the stack and added in one piece.
+    char buf[kClockChars];
+    s.append(buf, WriteClock(buf, lSeconds));
+}
+
+char* WriteClock(char* p, std::int32_t lSeconds) {
     const std::int32_t lMinutes = lSeconds / 60;
     const std::int32_t lRest = lSeconds - 60 * lMinutes;
-    // Each part with a "0" before it when below 10, built on the stack and
-    // added in one piece.
-    char buf[32];
-    char* p = buf;
-    auto put = [&p, &buf](std::int32_t l) {
+    // Each part with a "0" before it when below 10.
+    char* const pEnd = p + kClockChars;
+    auto put = [&p, pEnd](std::int32_t l) {
         if (l < 10)
             *p++ = '0';
-        p = std::to_chars(p, buf + sizeof buf, l).ptr;
+        p = std::to_chars(p, pEnd, l).ptr;
     };
     put(lMinutes);
     *p++ = ':';
     put(lRest);
-    s.append(buf, p);
+    return p;
 }
 
 std::int32_t GetClockElapsed(std::int32_t lFirst, std::int32_t lSecond, std::int16_t iNoWrap) {

@@ -51,6 +51,10 @@ std::string GetQuarterName(std::int16_t iQuarter);
 std::string FormatClock(std::int32_t lSeconds);
 // The same text added to the end of s (the game log writes a clock at every snap).
 void AppendClock(std::string& s, std::int32_t lSeconds);
+// The same text written from p on (at most kClockChars characters, no ending
+// zero); gives the end of what was written.
+inline constexpr std::size_t kClockChars = 32;
+char* WriteClock(char* p, std::int32_t lSeconds);
 // Seconds run off a clock counting down from 900 per quarter between two readings.
 // When the later reading is higher a new quarter began: 0 with noWrap, else the
 // difference plus 900.

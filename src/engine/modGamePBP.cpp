@@ -12,7 +12,9 @@
 #include "playbook/modPlays.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 
@@ -33,18 +35,55 @@ void OpenFile(std::ofstream& f, const fs::path& path) {
     platform::OpenFreshStream(f, path);
 }
 
+// Makes every line break of any kind in out's characters iFrom to iTo a "\n";
+// gives where those characters end now.
+std::size_t MendBreaks(std::string& out, std::size_t iFrom, std::size_t iTo) {
+    for (std::size_t i = iFrom; i < iTo; ++i) {
+        if (out[i] != '\r')
+            continue;
+        if (i + 1 < iTo && out[i + 1] == '\n') {
+            out.erase(i, 1);
+            --iTo;
+        } else {
+            out[i] = '\n';
+        }
+    }
+    return iTo;
+}
+
 // Ends the text added to out from iFrom on as lines: every line break of any
 // kind becomes "\n", and a "\n" ends the last line.
 void EndLines(std::string& out, std::size_t iFrom) {
-    for (std::size_t i; (i = out.find('\r', iFrom)) != std::string::npos;) {
-        if (i + 1 < out.size() && out[i + 1] == '\n')
-            out.erase(i, 1);
-        else
-            out[i] = '\n';
-        iFrom = i + 1;
-    }
+    if (out.find('\r', iFrom) != std::string::npos)
+        MendBreaks(out, iFrom, out.size());
     out += '\n';
 }
+
+// The parts of one entry of the log, each ended as lines the way EndLines ends
+// a text. A break other than "\n" stands in a part only where a name or a
+// message was typed with one, so the entry is searched for them once, when it
+// is whole, and only then mended part by part, the last first so that the
+// parts before it stay where they are.
+class EntryParts {
+public:
+    explicit EntryParts(std::string& s) : m_s(s) { m_s.clear(); }
+    // Ends the part added since the last one.
+    void EndPart() {
+        m_aiEnd.at(m_n++) = m_s.size();
+        m_s += '\n';
+    }
+    void Mend() {
+        if (m_s.find('\r') == std::string::npos)
+            return;
+        for (std::size_t k = m_n; k-- > 0;)
+            MendBreaks(m_s, k == 0 ? 0 : m_aiEnd[k - 1] + 1, m_aiEnd[k]);
+    }
+
+private:
+    std::string& m_s;
+    std::array<std::size_t, 4> m_aiEnd{}; // the header, the calls and a message in two
+    std::size_t m_n = 0;
+};
 
 void AppendLines(std::string& out, std::string_view sText) {
     const std::size_t iFrom = out.size();
@@ -126,18 +165,64 @@ void CommentaryLine(const std::string& sLine) { WriteLines(g_oCommentary, sLine)
 
 namespace {
 
-// A short run of text made on the stack and added to a line in one piece; it
-// holds only the drive header's numbers and marks (some thirty characters).
-struct Piece {
-    char a[48];
-    char* p = a;
-    void Add(std::string_view s) { p = std::copy(s.begin(), s.end(), p); }
-    void Add(long lValue) { p = std::to_chars(p, a + sizeof a, lValue).ptr; }
-    // Adds what was made to s and starts anew.
-    void MoveTo(std::string& s) {
-        s.append(a, static_cast<std::size_t>(p - a));
-        p = a;
+// A line made on the stack and added to a text in one piece: the header and
+// the play calls of every snap are a dozen short pieces each, and one append of
+// them all costs far less than an append of each. A piece that does not fit
+// sends what was made on first, so a text of any length comes out whole.
+class LineRun {
+public:
+    explicit LineRun(std::string& s) : m_s(s) {}
+    LineRun(const LineRun&) = delete;
+    LineRun& operator=(const LineRun&) = delete;
+
+    // A literal's length is known where it is added, so its copy is a few moves.
+    template <std::size_t N>
+    LineRun& operator+=(const char (&sLiteral)[N]) {
+        Add(sLiteral, N - 1);
+        return *this;
     }
+    LineRun& operator+=(std::string_view s) {
+        Add(s.data(), s.size());
+        return *this;
+    }
+    LineRun& operator+=(long lValue) {
+        MakeRoom(kLongChars);
+        m_p = std::to_chars(m_p, m_a + sizeof m_a, lValue).ptr;
+        return *this;
+    }
+    void AddClock(std::int32_t lSeconds) {
+        MakeRoom(modRandom::kClockChars);
+        m_p = modRandom::WriteClock(m_p, lSeconds);
+    }
+    // Adds what was made to the text and starts anew.
+    void Flush() {
+        m_s.append(m_a, static_cast<std::size_t>(m_p - m_a));
+        m_p = m_a;
+    }
+
+private:
+    static constexpr std::size_t kLongChars = 20; // the sign and digits of any long
+
+    std::size_t Room() const { return static_cast<std::size_t>(m_a + sizeof m_a - m_p); }
+    void MakeRoom(std::size_t n) {
+        if (n > Room())
+            Flush();
+    }
+    [[gnu::always_inline]] void Add(const char* p, std::size_t n) {
+        if (n > Room()) {
+            Flush();
+            if (n > sizeof m_a) {
+                m_s.append(p, n);
+                return;
+            }
+        }
+        std::memcpy(m_p, p, n);
+        m_p += n;
+    }
+
+    std::string& m_s;
+    char m_a[256];
+    char* m_p = m_a;
 };
 
 // "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3" added to s.
@@ -146,66 +231,64 @@ void AppendDriveHeader(std::string& s) {
     const std::int16_t iHome = g.GetTotalHomeScore();
     const std::int16_t iAway = g.GetTotalAwayScore();
     const bool bHomeBall = std::string_view(g_sSnapTeamWBall) == "Home"sv;
-    s += Name(g_sSnapTeamWBall);
-    Piece a;
+    LineRun a(s);
+    a += Name(g_sSnapTeamWBall);
     if (g.iQuarter == 5) {
-        a.Add(" ball, OT, ");
+        a += " ball, OT, ";
     } else {
-        a.Add(" ball, Q");
-        a.Add(g.iQuarter);
-        a.Add(", ");
+        a += " ball, Q";
+        a += g.iQuarter;
+        a += ", ";
     }
-    a.Add(g_iSnapDown);
-    a.Add("-");
-    a.Add(g_iSnapDistance);
-    a.Add("-");
-    a.MoveTo(s);
-    s += Abbr(g_sSnapField);
-    Piece b;
-    b.Add(g_iSnapYardline);
+    a += g_iSnapDown;
+    a += "-";
+    a += g_iSnapDistance;
+    a += "-";
+    a += Abbr(g_sSnapField);
+    a += g_iSnapYardline;
     if (g.iQuarter == 5) {
-        b.Add(" (-) ");
+        a += " (-) ";
     } else {
-        b.Add(" (");
-        b.MoveTo(s);
-        modRandom::AppendClock(s, g.iSecondsLeft);
-        b.Add(") ");
+        a += " (";
+        a.AddClock(g.iSecondsLeft);
+        a += ") ";
     }
-    b.Add(bHomeBall ? iHome : iAway);
-    b.Add("-");
-    b.Add(bHomeBall ? iAway : iHome);
-    b.MoveTo(s);
+    a += bHomeBall ? iHome : iAway;
+    a += "-";
+    a += bHomeBall ? iAway : iHome;
+    a.Flush();
 }
 
 // The two play-call lines added to s; nothing while either play type is unset.
 // Every name is added where it stands, without a copy.
 void AppendPlayCallLogLine(std::string& s) {
-    using namespace std::string_view_literals;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g.iOPlayType == 0 || g.iDPlayType == 0)
         return;
-    s += "Offense: "sv;
-    s += modPlays::OffPlayTypeNameView(g.iOPlayType);
+    LineRun a(s);
+    a += "Offense: ";
+    a += modPlays::OffPlayTypeNameView(g.iOPlayType);
     if (g.iOPlayType <= 5) {
         const clsOffPlay* p = modGlobals::g_oOffPlays->Lookup(g.iOffensePlay);
-        s += ", Set: "sv;
+        a += ", Set: ";
         if (p)
-            s += modFormations::OffFormationNameView(p->Formation);
-        s += ", Play: "sv;
+            a += modFormations::OffFormationNameView(p->Formation);
+        a += ", Play: ";
         if (p)
-            s += p->NameView();
+            a += p->NameView();
     }
-    s += "\nDefense: "sv;
-    s += modPlays::DefPlayTypeNameView(g.iDPlayType);
+    a += "\nDefense: ";
+    a += modPlays::DefPlayTypeNameView(g.iDPlayType);
     if (g.iDPlayType <= 3) {
         const clsDefPlay* p = modGlobals::g_oDefPlays->Lookup(g.iDefensePlay);
-        s += ", Set: "sv;
+        a += ", Set: ";
         if (p)
-            s += modFormations::DefFormationNameView(p->Formation);
-        s += ", Play: "sv;
+            a += modFormations::DefFormationNameView(p->Formation);
+        a += ", Play: ";
         if (p)
-            s += p->NameView();
+            a += p->NameView();
     }
+    a.Flush();
 }
 
 } // namespace
@@ -358,14 +441,13 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
         bHeader = lCode == 2 || lCode == 4 || lCode == 19;
     }
     std::string& s = g_sLines;
-    s.clear();
+    EntryParts parts(s);
     if (bHeader) {
         AppendDriveHeader(s);
-        EndLines(s, 0);
+        parts.EndPart();
         if (g.iOPlayType != 0 && g.iDPlayType != 0) {
-            const std::size_t iFrom = s.size();
             AppendPlayCallLogLine(s);
-            EndLines(s, iFrom);
+            parts.EndPart();
         }
     }
     // A long message is broken once, after the first space from character 90 on.
@@ -378,11 +460,15 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
             }
     const std::string_view sText(sMessage);
     if (iBreak == std::string::npos) {
-        AppendLines(s, sText);
+        s += sText;
+        parts.EndPart();
     } else {
-        AppendLines(s, sText.substr(0, iBreak + 1));
-        AppendLines(s, sText.substr(iBreak + 1));
+        s += sText.substr(0, iBreak + 1);
+        parts.EndPart();
+        s += sText.substr(iBreak + 1);
+        parts.EndPart();
     }
+    parts.Mend();
     if (!bPenalty)
         s += '\n';
     Put(g_oGameLog, s);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace modOffEngine {
 
@@ -62,6 +63,6 @@ void BuildOffensePlayText(bool bRead = true);
 std::string BuildGradeText(std::int32_t lPlayerId, std::int16_t iCode);
 // The words of the target's route ("post ", "screen " ...), "pass " when he has
 // none; nothing when the called play cannot be found.
-std::optional<std::string> GetRouteName();
+std::optional<std::string_view> GetRouteName();
 
 } // namespace modOffEngine

@@ -68,7 +68,7 @@ void AppendNumber(Unread&, int) {}
 // is drawn whether or not the words are kept.
 template <class Text>
 void AppendHoleWords(Text& s, const clsOffPlay& oPlay) {
-    const std::string sDir = oPlay.GetPlayDir();
+    const std::string_view sDir = oPlay.PlayDirView();
     const bool bInside = oPlay.PlayType == 1;
     if (sDir == "L" || sDir == "R") {
         s += sDir == "L" ? "left "sv : "right "sv;
@@ -158,7 +158,7 @@ void BuildSentence(clsGameInfo& g, Text& m, const std::string& F) {
         else
             AppendPasser(m);
         m += " runs "sv;
-        if (const auto pPlay = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay))
+        if (const clsOffPlay* pPlay = modGlobals::g_oOffPlays->Lookup(g.iOffensePlay))
             AppendHoleWords(m, *pPlay);
         m += "for "sv;
         AppendNumber(m, N);
@@ -213,26 +213,26 @@ void BuildSentence(clsGameInfo& g, Text& m, const std::string& F) {
 
 } // namespace
 
-std::optional<std::string> GetRouteName() {
+std::optional<std::string_view> GetRouteName() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t c = GetLineupSlotCode(g.lReceiver);
     if (c <= 0)
-        return std::string("pass ");
-    const auto pPlay = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+        return "pass "sv;
+    const clsOffPlay* pPlay = modGlobals::g_oOffPlays->Lookup(g.iOffensePlay);
     if (!pPlay)
         return std::nullopt;
-    static constexpr std::pair<char, const char*> kRoutes[] = {
+    static constexpr std::pair<char, std::string_view> kRoutes[] = {
         {'s', "streak "}, {'f', "dump off "}, {'p', "post "}, {'o', "out "},   {'c', "corner "},
         {'h', "hook "},   {'i', "in "},       {'x', "cross "}, {'a', "angle "}, {'u', "out-and-up "}};
-    std::string sWords = "pass ";
+    std::string_view sWords = "pass "sv;
     for (std::int16_t i = 1; i <= 5; ++i) {
         if (pPlay->GetOption(i) != c)
             continue;
         if (pPlay->PlayCode == 5) {
-            sWords = "screen ";
+            sWords = "screen "sv;
             continue;
         }
-        const std::string sRoute = pPlay->GetRoute(i);
+        const std::string_view sRoute = pPlay->RouteView(i);
         if (sRoute.empty())
             continue;
         for (const auto& [cLetter, sName] : kRoutes)

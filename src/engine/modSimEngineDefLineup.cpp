@@ -355,9 +355,8 @@ struct Entries {
     std::int16_t iTo;
 };
 
-void FillSlot(const clsDefDepth& d, std::int32_t& lSlot, bool bUsed, std::span<const Entries> order) {
-    if (!bUsed || lSlot != 0)
-        return;
+// Puts the first candidate who is not on the field into the empty slot.
+void FillEmptySlot(const clsDefDepth& d, std::int32_t& lSlot, std::span<const Entries> order) {
     for (const Entries& e : order)
         for (std::int16_t n = e.iFrom; n <= e.iTo; ++n) {
             const std::int32_t lId = (d.*e.list)(n);
@@ -368,14 +367,26 @@ void FillSlot(const clsDefDepth& d, std::int32_t& lSlot, bool bUsed, std::span<c
         }
 }
 
+// Nearly every slot is filled by the choice before: the check is made where
+// the slot is named, and only an empty one used by the play is searched for.
+inline void FillSlot(const clsDefDepth& d, std::int32_t& lSlot, bool bUsed, std::span<const Entries> order) {
+    if (bUsed && lSlot == 0)
+        FillEmptySlot(d, lSlot, order);
+}
+
 } // namespace
 
 std::int16_t IsDefenseSlotTaken(std::int32_t lPlayerId) {
     if (lPlayerId == 0)
         return 1;
-    for (std::int32_t lId : {g_lLDE, g_lRDE, g_lLDT, g_lRDT, g_lDL5, g_lSLB, g_lWLB, g_alILB[1], g_alILB[2], g_alLB[1],
-                             g_alLB[2], g_alLB[3], g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS, g_alDB[1], g_alDB[2]})
-        if (lId == lPlayerId)
+    // The places themselves, read where they stand: the fill-in asks this of
+    // every candidate it passes.
+    static const std::int32_t* const kPlaces[] = {&g_lLDE,    &g_lRDE,    &g_lLDT,    &g_lRDT,    &g_lDL5,
+                                                  &g_lSLB,    &g_lWLB,    &g_alILB[1], &g_alILB[2], &g_alLB[1],
+                                                  &g_alLB[2], &g_alLB[3], &g_alCB[1], &g_alCB[2], &g_lSS,
+                                                  &g_lFS,     &g_lS,      &g_alDB[1], &g_alDB[2]};
+    for (const std::int32_t* pPlace : kPlaces)
+        if (*pPlace == lPlayerId)
             return 1;
     return 0;
 }

@@ -404,9 +404,14 @@ bool FillSlot(const clsOffDepth& d, std::int32_t& lSlot, std::span<const LineupE
 std::int16_t IsOffenseSlotTaken(std::int32_t lPlayerId) {
     if (lPlayerId == 0)
         return 1;
-    for (std::int32_t lId : {g_lQB, g_lRB, g_lFB, g_alWR[1], g_alWR[2], g_alWR[3], g_alWR[4], g_alWR[5], g_alTE[1],
-                             g_alTE[2], g_alTE[3], g_lLT, g_lLG, g_lC, g_lRG, g_lRT, g_alWB[1], g_alWB[2]})
-        if (lId == lPlayerId)
+    // The places themselves, read where they stand: the fill-in asks this of
+    // every candidate it passes.
+    static const std::int32_t* const kPlaces[] = {&g_lQB,     &g_lRB,     &g_lFB,     &g_alWR[1], &g_alWR[2],
+                                                  &g_alWR[3], &g_alWR[4], &g_alWR[5], &g_alTE[1], &g_alTE[2],
+                                                  &g_alTE[3], &g_lLT,     &g_lLG,     &g_lC,      &g_lRG,
+                                                  &g_lRT,     &g_alWB[1], &g_alWB[2]};
+    for (const std::int32_t* pPlace : kPlaces)
+        if (*pPlace == lPlayerId)
             return 1;
     return 0;
 }

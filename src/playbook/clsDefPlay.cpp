@@ -6,11 +6,6 @@
 #include "engine/modSimEngine.h"
 #include "playbook/modPlayerOveralls.h"
 
-std::int16_t clsDefPlay::GetBlitzers() const {
-    return static_cast<std::int16_t>(BlitzSAM + BlitzWIL + BlitzMIKE + BlitzRILB + BlitzRCB + BlitzSS + BlitzFS + BlitzS +
-                                     BlitzLCB + BlitzDB1 + BlitzDB2);
-}
-
 std::int16_t clsDefPlay::GetBlitzIds(std::array<std::int32_t, 12>& lPids, std::array<std::string, 12>& sPOS,
                                      const std::string& sTeamId) const {
     if (GetBlitzers() == 0)

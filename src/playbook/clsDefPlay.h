@@ -51,8 +51,12 @@ public:
     // "L", "R" or the empty text.
     std::string GetPlayDir() const { return m_sPlayDir.Get(); }
 
-    // The number of blitz flags set.
-    std::int16_t GetBlitzers() const;
+    // The number of blitz flags set; inline, as the play pickers count them for
+    // every play they pass.
+    std::int16_t GetBlitzers() const {
+        return static_cast<std::int16_t>(BlitzSAM + BlitzWIL + BlitzMIKE + BlitzRILB + BlitzRCB + BlitzSS + BlitzFS +
+                                         BlitzS + BlitzLCB + BlitzDB1 + BlitzDB2);
+    }
     // The blitzers read from the defensive depth chart of the team whose id is
     // sTeamId, written from index 1 of both arrays with their labels; returns how
     // many. 0 with the arrays untouched when nobody blitzes or the team is unknown.

@@ -6,14 +6,11 @@
 #include "engine/modSimEngine.h"
 #include "playbook/modPlayerOveralls.h"
 
-std::size_t clsOffPlay::SlotIndex(std::int16_t iIndex) {
-    if (iIndex < 1 || iIndex > 5)
-        throw std::out_of_range("play slot " + std::to_string(iIndex) + " is outside 1 to 5");
-    return static_cast<std::size_t>(iIndex - 1);
+void clsOffPlay::ThrowSlot(std::int16_t iIndex) {
+    throw std::out_of_range("play slot " + std::to_string(iIndex) + " is outside 1 to 5");
 }
 
 void clsOffPlay::SetOption(std::int16_t iOption, std::int16_t iIndex) { m_aiOption[SlotIndex(iIndex)] = iOption; }
-std::int16_t clsOffPlay::GetOption(std::int16_t iIndex) const { return m_aiOption[SlotIndex(iIndex)]; }
 void clsOffPlay::SetRoute(const std::string& sRoute, std::int16_t iIndex) { m_asRoute[SlotIndex(iIndex)] = sRoute; }
 std::string clsOffPlay::GetRoute(std::int16_t iIndex) const { return m_asRoute[SlotIndex(iIndex)]; }
 

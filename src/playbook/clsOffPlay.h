@@ -35,12 +35,14 @@ public:
     void SetPlayDir(const std::string& sPlayDir) { m_sPlayDir = sPlayDir.empty() ? std::string(" ") : sPlayDir.substr(0, 1); }
     // "L", "R" or the empty text.
     std::string GetPlayDir() const { return m_sPlayDir.Get(); }
+    std::string_view PlayDirView() const { return m_sPlayDir.View(); }
 
     // Option and route slots 1 to 5; any other index is a programming fault and throws.
     void SetOption(std::int16_t iOption, std::int16_t iIndex);
-    std::int16_t GetOption(std::int16_t iIndex) const;
+    std::int16_t GetOption(std::int16_t iIndex) const { return m_aiOption[SlotIndex(iIndex)]; }
     void SetRoute(const std::string& sRoute, std::int16_t iIndex);
     std::string GetRoute(std::int16_t iIndex) const;
+    std::string_view RouteView(std::int16_t iIndex) const { return m_asRoute[SlotIndex(iIndex)]; }
 
     // The depth-chart player behind option slot 1 for the team of sTeamId and his
     // place label ("RB", "FB", ...); 0 with the label untouched when slot 1 names
@@ -59,7 +61,13 @@ public:
     double GetTotal(std::int16_t iTeam) const;
 
 private:
-    static std::size_t SlotIndex(std::int16_t iIndex);
+    // Read inline: the play pickers look at an option of every play they pass.
+    static std::size_t SlotIndex(std::int16_t iIndex) {
+        if (iIndex < 1 || iIndex > 5)
+            ThrowSlot(iIndex);
+        return static_cast<std::size_t>(iIndex - 1);
+    }
+    [[noreturn]] static void ThrowSlot(std::int16_t iIndex);
 
     FixedText<25> m_sName;
     FixedText<1> m_sPlayDir;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 using namespace engine_test;
 using namespace modSimEngine;
@@ -113,6 +114,29 @@ TEST_F(GamePacing, BallPlaceAndDownAndDistance) {
     EXPECT_EQ(modGamePBP::GetDownDistanceText(), "1st & 10");
     G().iDown = 5;
     EXPECT_EQ(modGamePBP::GetDownDistanceText(), "4th & 10");
+}
+
+// Each part of an entry (the header, and a long message's two lines) has its own
+// breaks of every kind made "\n" before it ends: a break in the team's name
+// splits the header, and a lone one closing the message leaves an empty line.
+TEST_F(GamePacing, BreaksInEachPartOfALogEntryEndLinesOfTheirOwn) {
+    g_sSnapTeamWBall = "Away";
+    g_sSnapField = "Away";
+    g_iSnapDown = 1;
+    g_iSnapDistance = 10;
+    g_iSnapYardline = 25;
+    G().iQuarter = 1;
+    G().iSecondsLeft = 900;
+    g_oAwayTeam->SetTeamName("North\rState");
+    const std::string sAbbr = g_oAwayTeam->GetTeamAbbr();
+    const std::string sScore = std::to_string(G().GetTotalAwayScore()) + "-" + std::to_string(G().GetTotalHomeScore());
+    const std::string sRun(85, 'a');
+    // 98 characters: the first blank from position 90 on is at 92.
+    Logged({"first\r\n" + sRun + " tail\r"});
+    std::ifstream in(modGamePBP::GameLogPath(kGameId), std::ios::binary);
+    const std::string sBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(sBytes, "North\nState ball, Q1, 1-10-" + sAbbr + "25 (15:00) " + sScore + "\nfirst\n" + sRun +
+                          " \ntail\n\n\n");
 }
 
 TEST_F(GamePacing, LogEntriesBreaksAndHeaders) {
