@@ -153,7 +153,7 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     // Entry 0 is never used; lines of players no longer in the league get no row.
     std::vector<SortEntry> aRows(1);
     for (const auto& pLine : modSimEngine::g_oGameStats)
-        if (s.fnRowTest(*pLine) && pLine->TeamId == oTeam.Id && modGlobals::g_oPlayers->Exists(pLine->GameId))
+        if (pLine->TeamId == oTeam.Id && s.fnRowTest(*pLine) && modGlobals::g_oPlayers->Exists(pLine->GameId))
             aRows.push_back({pLine->GameId, s.fnScore(*pLine)});
     modRosterAI::SortIdsByScore(aRows, static_cast<std::int16_t>(aRows.size() - 1), 0);
 
@@ -186,23 +186,27 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     std::optional<modPageLinks::FolderFiles> oOwnCards;
     const modPageLinks::FolderFiles& cards =
         g_pBoxScoreCards ? *g_pBoxScoreCards : oOwnCards.emplace(modPlayerCard::CardFolder());
+    const bool bAnyCard = cards.MayHold();
+    std::string sName;
     for (std::size_t r = 1; r < aRows.size(); ++r) {
-        const auto pLine = modSimEngine::g_oGameStats.ItemById(aRows[r].lId);
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(aRows[r].lId);
+        const clsGameStats* pLine = modSimEngine::g_oGameStats.Lookup(aRows[r].lId);
+        const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(aRows[r].lId);
         std::string sRow;
         sRow.reserve(160 + 40 * s.aColumns.size());
         // The name links the player's card only when the card is written
         // (Update player cards writes them all); the box score stays as it is.
-        const bool bCard = cards.There(modPlayerCard::CardFileName(pPlayer->Id));
+        const bool bCard = bAnyCard && cards.There(modPlayerCard::CardFileName(pPlayer->Id));
         sRow += "<tr><td class=c6>"sv;
         if (bCard) {
             sRow += "<a href=\"../playercard/player"sv;
             Num(sRow, pPlayer->Id);
             sRow += ".htm\">"sv;
         }
-        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetPos());
+        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetPosView());
         sRow += ' ';
-        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetAbbrName());
+        sName.clear();
+        pPlayer->AppendAbbrName(sName);
+        modHTML::AppendHtmlEscaped(sRow, sName);
         sRow += bCard ? "</a></td><td class=c6><center>"sv : "</td><td class=c6><center>"sv;
         for (std::size_t c = 0; c < s.aColumns.size(); ++c) {
             if (c > 0)
@@ -241,6 +245,8 @@ std::vector<std::string> BuildBoxScore() {
         ~Forget() { g_pBoxScoreCards = nullptr; }
     } forget;
     modHTML::PageLines page;
+    // A page runs to some two hundred and fifty lines: room for them at once.
+    page.reserve(320);
     modHTML::WriteBoxScoreHead(page);
     modHTML::WriteTeamStatsTable(page);
     modHTML::WriteScoringSummary(page);
