@@ -85,9 +85,11 @@ std::int16_t SetStarters(const clsTeam& oTeam) {
             d.GetPCB(1), d.GetSCB(1), d.GetFS(1), d.GetSS(1),
             // The fourth man of the front: a tackle in the four-man front, else a linebacker.
             oTeam.iDefense == 1 ? d.GetRDT(1) : d.GetRILB(1), st.GetP(1), st.GetK(1)};
+        // By id, without making its text; a starter the set-up gave no line
+        // gets his line here, as any player credited in the game does.
         for (std::int32_t lId : alStarters)
             if (lId != 0)
-                g_oGameStats.Item(std::to_string(lId))->iStart = 1;
+                g_oGameStats.Line(lId)->iStart = 1;
         return 1;
     } catch (const std::exception&) {
         return 0;
