@@ -130,7 +130,7 @@ Ranking Ranking::Sorted(std::int32_t lRoom, std::int16_t iPlaces) {
     return r;
 }
 
-void Ranking::Offer(std::int32_t lId, double dScore) {
+void Ranking::Place(std::int32_t lId, double dScore) {
     if (m_eKind == eRanking::FullSort) {
         // Room for the whole roster, so a large roster never writes past the end.
         if (static_cast<std::size_t>(m_lCount) + 1 < m_entries.size())
@@ -139,10 +139,7 @@ void Ranking::Offer(std::int32_t lId, double dScore) {
     }
     // The first place whose score it beats strictly; equal scores keep the
     // player met first ahead, and a score of 0 or less beats no empty place.
-    // The compared places stand best first, so a score that does not beat the
-    // last of them beats none (most players offered to a top list).
-    if (m_iCompared <= 0 || !(dScore > m_entries[static_cast<std::size_t>(m_iCompared)].dScore))
-        return;
+    // Offer has passed over a score that does not beat the last compared place.
     const std::size_t nPlaces = m_entries.size() - 1;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(m_iCompared); ++k) {
         if (dScore > m_entries[k].dScore) {

@@ -158,7 +158,14 @@ public:
     // places 1 to iPlaces are read, and only they need be in order.
     static Ranking Sorted(std::int32_t lRoom, std::int16_t iPlaces = 0);
 
-    void Offer(std::int32_t lId, double dScore);
+    void Offer(std::int32_t lId, double dScore) {
+        // Most players offered to a top list beat none of its compared places
+        // (they stand best first): that test is made here, without a call.
+        if (m_eKind == eRanking::TopList &&
+            (m_iCompared <= 0 || !(dScore > m_entries[static_cast<std::size_t>(m_iCompared)].dScore)))
+            return;
+        Place(lId, dScore);
+    }
     // Sorts a full-sort ranking; a top list is always in order.
     void Finish();
     // Replaces place 1 (the quarterback taken off redshirt).
@@ -177,6 +184,9 @@ public:
     }
 
 private:
+    // Offer for a candidate that takes a place (or any of a full sort).
+    void Place(std::int32_t lId, double dScore);
+
     eRanking m_eKind = eRanking::TopList;
     std::int16_t m_iCompared = 0;
     std::int16_t m_iSortedPlaces = 0; // full sort: the places read, 0 for all
@@ -295,7 +305,8 @@ struct Prepared {
 
 // The score of a player: the blend of the base rating and his future
 // overall by the weights, the rule after the blend, then the injury penalty.
-inline double ScoreOf(const BlendWeights& w, const clsPlayer& p, BaseRating pBase, Penalty penalty,
+// Inline in every scan: a refill scores some four hundred players a team.
+[[gnu::always_inline]] inline double ScoreOf(const BlendWeights& w, const clsPlayer& p, BaseRating pBase, Penalty penalty,
                       AfterBlend pAfterBlend = nullptr) {
     const double dBase = pBase(p);
     double dScore = w.dBase * dBase + w.dFuture * p.FutureOverall;
