@@ -20,7 +20,7 @@ std::shared_ptr<const RosterRecords> ResolveDepthFrameRoster(const clsTeam& team
     auto pRecords = std::make_shared<RosterRecords>();
     pRecords->reserve(pRoster->Size());
     for (const auto& pEntry : *pRoster)
-        pRecords->push_back({pEntry->lId, modGlobals::g_oPlayers->ItemById(pEntry->lId)});
+        pRecords->push_back({pEntry->lId, modGlobals::g_oPlayers->Lookup(pEntry->lId)});
     return pRecords;
 }
 

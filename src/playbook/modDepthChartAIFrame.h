@@ -72,10 +72,12 @@ struct BlendWeights {
     double dBase, dFuture;
 };
 
-// One roster entry with its player's record (nullptr when the id names no player).
+// One roster entry with its player's record (nullptr when the id names no
+// player). Not shared: the player list keeps every record alive, and no filler
+// takes a player out of it.
 struct RosterRecord {
     std::int32_t lId = 0;
-    std::shared_ptr<const clsPlayer> pPlayer;
+    const clsPlayer* pPlayer = nullptr;
 };
 using RosterRecords = std::vector<RosterRecord>;
 
