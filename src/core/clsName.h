@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class clsName {
 public:
@@ -13,6 +14,7 @@ public:
 
     void SetName(const std::string& sStoreName) { m_sName = sStoreName; }
     std::string GetName() const { return m_sName.Get(); }
+    std::string_view NameView() const { return m_sName.View(); }
 
 private:
     FixedText<15> m_sName;

@@ -11,6 +11,7 @@ public:
     using Base::ItemPtr;
     using Base::Item;
     using Base::ItemById;
+    using Base::Lookup;
     using Base::Exists;
     using Base::Add;
     using Base::Count;

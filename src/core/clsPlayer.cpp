@@ -260,9 +260,9 @@ void clsPlayer::SetPos(const std::string& sPOS) {
         }
 }
 
-std::string clsPlayer::GetPos() const {
-    return pos >= 1 && pos <= 17 ? kPositionAbbr[pos] : "";
-}
+std::string clsPlayer::GetPos() const { return std::string(GetPosView()); }
+
+std::string_view clsPlayer::GetPosView() const { return pos >= 1 && pos <= 17 ? kPositionAbbr[pos] : ""; }
 
 // --- Cards ---
 
@@ -297,19 +297,28 @@ std::string clsPlayer::GetFullName() const {
 }
 
 std::string clsPlayer::GetAbbrName() const {
-    // The initial, ". " and the last name, trimmed, built in one text: the
-    // play-by-play names players at every snap.
-    const std::string sFirst = GetFirstName();
-    const std::string sLast = GetLastName();
     std::string s;
-    s.reserve(3 + sLast.size());
+    AppendAbbrName(s);
+    return s;
+}
+
+void clsPlayer::AppendAbbrName(std::string& s) const {
+    // The initial, ". " and the last name, trimmed, read from the name pools
+    // in place: the play-by-play and the box score name players by the score.
+    // A name missing from a pool reads as the stock name.
+    const clsName* pFirst = modGlobals::g_oFirstNames->Lookup(lFirstName);
+    const clsName* pLast = modGlobals::g_oLastNames->Lookup(lLastName);
+    const std::string_view sFirst = pFirst ? pFirst->NameView() : std::string_view("John");
+    const std::string_view sLast = pLast ? pLast->NameView() : std::string_view("Smith");
+    const std::size_t nStart = s.size();
     if (!sFirst.empty())
         s += sFirst[0];
-    s += ". ";
+    s.append(". ", 2);
     s += sLast;
-    s.erase(s.find_last_not_of(' ') + 1); // never npos: the text holds a '.'
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
+    // Trimmed as a text of its own: never past the '.' the name holds.
+    s.erase(s.find_last_not_of(' ') + 1);
+    const std::size_t nFirstKept = s.find_first_not_of(' ', nStart);
+    s.erase(nStart, nFirstKept - nStart);
 }
 
 // --- School texts ---

@@ -134,10 +134,14 @@ public:
     // --- Position, names, schools, home state ---
     void SetPos(const std::string& sPOS);
     std::string GetPos() const;
+    // The same abbreviation without a copy ("" outside the table).
+    std::string_view GetPosView() const;
     std::string GetFirstName() const;
     std::string GetFullName() const;
     std::string GetLastName() const;
     std::string GetAbbrName() const;
+    // The same name added to the end of s, with no copy of its parts made first.
+    void AppendAbbrName(std::string& s) const;
     std::string GetPhoto() const { return m_sPhotoCode.Get(); }
     void SetPhoto(const std::string& sPhoto) { m_sPhotoCode = sPhoto; }
     std::string GetHighSchoolState(std::int16_t iCut) const;

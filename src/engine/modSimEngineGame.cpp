@@ -38,7 +38,6 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace modSimEngine {
@@ -324,7 +323,32 @@ void AddSeasonLine(std::int32_t lPlayerId, std::span<const platform::DbRow> rows
 struct UnreadSeasonLines {
     std::string sTable;
     bool bSeason = false; // the season table exists
-    std::unordered_map<std::int32_t, std::int16_t> teamOf;
+    // Each player with his team, the first entry of an id counting. A plain
+    // list put in order of id when first asked: filling and emptying an index
+    // for some 170 players cost more than the dozen look-ups a game makes.
+    std::vector<std::pair<std::int32_t, std::int16_t>> teamOf;
+    bool bInOrder = true;
+    void Add(std::int32_t lPlayerId, std::int16_t iTeam) {
+        teamOf.emplace_back(lPlayerId, iTeam);
+        bInOrder = false;
+    }
+    // The team of the player's unread line, taken off the list; none when
+    // the list holds no line of his.
+    std::optional<std::int16_t> Take(std::int32_t lPlayerId) {
+        const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!bInOrder) {
+            // Stable: of an id's entries the first added stays first.
+            std::stable_sort(teamOf.begin(), teamOf.end(), byId);
+            bInOrder = true;
+        }
+        const auto [first, last] =
+            std::equal_range(teamOf.begin(), teamOf.end(), std::pair<std::int32_t, std::int16_t>{lPlayerId, 0}, byId);
+        if (first == last)
+            return std::nullopt;
+        const std::int16_t iTeam = first->second;
+        teamOf.erase(first, last); // a line is read once
+        return iTeam;
+    }
 };
 UnreadSeasonLines g_unreadSeasonLines;
 
@@ -334,12 +358,12 @@ void PrepareRoster(const clsTeam& oTeam, const clsTeam& oOpponent, bool bHome, c
     g_unreadSeasonLines.sTable = sTable;
     g_unreadSeasonLines.bSeason = bSeason;
     for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto p = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+        const clsPlayer* p = modGlobals::g_oPlayers->Lookup(pEntry->lId);
         if (!p || p->Active != 1)
             continue;
         modRosterAI::SetGameDayForm(p->Id);
         if (!g_oSeasonStats.Exists(p->Id))
-            g_unreadSeasonLines.teamOf.emplace(p->Id, oTeam.Id);
+            g_unreadSeasonLines.Add(p->Id, oTeam.Id);
         auto pLine = std::make_shared<clsGameStats>();
         pLine->GameId = p->Id;
         pLine->TeamId = p->Team;
@@ -360,6 +384,11 @@ void PrepareRosters(GameScope& scope) {
         auto& db = modDatabase::g_dbStats;
         const std::string sTable = NumberedTable("PlayerStats", modGlobals::g_oConfig->iYearStart);
         const bool bSeason = db.IsOpen() && db.TableExists(sTable);
+        // Room for both rosters at once: the lines and the unread season
+        // lines would otherwise grow step by step, line after line.
+        const std::size_t nPlayers = oHome.RosterPlayer()->Size() + oAway.RosterPlayer()->Size();
+        g_oGameStats.Reserve(g_oGameStats.Size() + nPlayers);
+        g_unreadSeasonLines.teamOf.reserve(g_unreadSeasonLines.teamOf.size() + nPlayers);
         PrepareRoster(oHome, oAway, true, sTable, bSeason);
         PrepareRoster(oAway, oHome, false, sTable, bSeason);
         for (clsTeam* p : {&oHome, &oAway}) {
@@ -717,11 +746,10 @@ void CoinToss() {
 clsPlayerStats* GameSeasonLine(std::int32_t lPlayerId) {
     if (clsPlayerStats* p = g_oSeasonStats.Lookup(lPlayerId))
         return p;
-    const auto it = g_unreadSeasonLines.teamOf.find(lPlayerId);
-    if (it == g_unreadSeasonLines.teamOf.end())
+    const std::optional<std::int16_t> oTeam = g_unreadSeasonLines.Take(lPlayerId);
+    if (!oTeam)
         return nullptr;
-    const std::int16_t iTeam = it->second;
-    g_unreadSeasonLines.teamOf.erase(it);
+    const std::int16_t iTeam = *oTeam;
     platform::DbRows rows;
     if (g_unreadSeasonLines.bSeason) {
         static std::string sFind, sTable;

@@ -1,9 +1,11 @@
 #include "league/modRosterAI.h"
+#include "league/modRosterAISort.h"
 
 #include "common/modQuickSort.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <stdexcept>
@@ -25,10 +27,18 @@ void CheckCount(const std::vector<T>& entries, std::int16_t iCount) {
 } // namespace
 
 void SortIdsByScore(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection) {
+    SortIdsByScoreTop(entries, iCount, iDirection, iCount);
+}
+
+void SortIdsByScoreTop(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection,
+                       std::int16_t iPlaces) {
     if (iCount <= 1) return;
     CheckCount(entries, iCount);
     if (iCount <= kSimpleSortLimit) {
-        for (std::int32_t i = 1; i <= iCount - 1; ++i) {
+        // Each pass settles one place for good, so the passes past the last
+        // place read change nothing that is read.
+        const std::int32_t iLast = std::min<std::int32_t>(iPlaces, iCount - 1);
+        for (std::int32_t i = 1; i <= iLast; ++i) {
             std::int32_t best = i;
             for (std::int32_t j = i + 1; j <= iCount; ++j) {
                 if (iDirection == 0 && entries[j].dScore > entries[best].dScore) best = j;

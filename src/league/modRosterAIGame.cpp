@@ -60,7 +60,8 @@ clsPlayer* PlayerAtPosition(std::int32_t lListPosition) {
 
 // The position card from the current overall and the given condition score.
 void AssignPositionCard(clsPlayer& p, double dScore) {
-    const std::string sPos = p.GetPos();
+    // A view of the position's text: both teams' players get their cards before every game.
+    const std::string_view sPos = p.GetPosView();
     const clsPlayerAttr& a = p.PlayerAttr();
     if (sPos == "QB") {
         modPlayerDev::AssignQBCard(p, Rounded(dScore + p.CurrOverall));
@@ -80,7 +81,7 @@ void AssignPositionCard(clsPlayer& p, double dScore) {
 } // namespace
 
 void SetGameDayForm(std::int32_t lPlayerId) {
-    const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    clsPlayer* const p = modGlobals::g_oPlayers->Lookup(lPlayerId);
     if (!p)
         return;
     if (p->iYear < 4) {
@@ -91,7 +92,7 @@ void SetGameDayForm(std::int32_t lPlayerId) {
     modPlayerCreation::SetCardPR(*p);
     modPlayerCreation::SetCardKR(*p);
     modPlayerCreation::SetCardDefRet(*p);
-    const std::string sPos = p->GetPos();
+    const std::string_view sPos = p->GetPosView();
     if (sPos == "K" || sPos == "P") {
         p->CardFG = KickCard(p->GetKOverall());
         p->CardPunt = KickCard(p->GetPOverall());

@@ -253,7 +253,7 @@ void ClearUnavailableEntries(std::int16_t iTeam) {
 }
 
 std::int16_t IsPlayerAvailable(std::int32_t lPId, std::int16_t iTeam) {
-    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPId);
+    const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(lPId);
     if (!pPlayer)
         return 0;
     // Only an active player: a suspended one (Active 0) cannot take the field either.
@@ -267,7 +267,7 @@ std::int32_t GetAvailablePlayerId(std::int32_t lPId, const std::string& sTeamId)
     const auto [pEnd, err] = std::from_chars(sTeamId.data(), sTeamId.data() + sTeamId.size(), iTeam);
     if (err != std::errc() || pEnd != sTeamId.data() + sTeamId.size())
         return 0;
-    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPId);
+    const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(lPId);
     if (!pPlayer)
         return 0;
     return pPlayer->Team == iTeam && pPlayer->Active == 1 && pPlayer->InjuryReport < 4 ? lPId : 0;

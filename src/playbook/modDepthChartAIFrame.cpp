@@ -1,6 +1,7 @@
 #include "playbook/modDepthChartAIFrame.h"
 
 #include "league/modRosterAI.h"
+#include "league/modRosterAISort.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::shared_ptr<const RosterRecords> ResolveDepthFrameRoster(const clsTeam& team
     auto pRecords = std::make_shared<RosterRecords>();
     pRecords->reserve(pRoster->Size());
     for (const auto& pEntry : *pRoster)
-        pRecords->push_back({pEntry->lId, modGlobals::g_oPlayers->ItemById(pEntry->lId)});
+        pRecords->push_back({pEntry->lId, modGlobals::g_oPlayers->Lookup(pEntry->lId)});
     return pRecords;
 }
 
@@ -76,16 +77,12 @@ namespace {
 // offseason, or (the quarterback's) weeks 12 to 15 of the season.
 enum class eWindow : std::int16_t { Late, QuarterbackWeeks };
 
-struct Weights {
-    double dBase, dFuture;
-};
-
 struct BlendRow {
     eBlend eKind;
     eWindow eWhen;
-    Weights outside; // outside the window
-    Weights losing;  // in the window, the team losing
-    Weights winning; // in the window, the team not losing
+    BlendWeights outside; // outside the window
+    BlendWeights losing;  // in the window, the team losing
+    BlendWeights winning; // in the window, the team not losing
 };
 
 constexpr BlendRow kBlends[] = {
@@ -104,23 +101,15 @@ static_assert([] {
 
 } // namespace
 
-double FillContext::Blend(eBlend eKind, double dBase, double dFuture) const {
+BlendWeights FillContext::WeightsOf(eBlend eKind) const {
     const BlendRow& row = kBlends[static_cast<std::size_t>(eKind)];
     const bool bInWindow = row.eWhen == eWindow::Late ? m_bLateWeeks : m_bQuarterbackWeeks;
-    const Weights& w = !bInWindow ? row.outside : m_bLosing ? row.losing : row.winning;
-    return w.dBase * dBase + w.dFuture * dFuture;
+    return !bInWindow ? row.outside : m_bLosing ? row.losing : row.winning;
 }
 
-double ScoreOf(const FillContext& ctx, const clsPlayer& p, BaseRating pBase, eBlend blend, Penalty penalty,
-               AfterBlend pAfterBlend) {
-    double dScore = ctx.Blend(blend, pBase(p), p.FutureOverall);
-    if (pAfterBlend)
-        dScore = pAfterBlend(p, dScore);
-    if (p.InjuryReport == 2)
-        dScore -= penalty.iQuestionable;
-    else if (p.InjuryReport == 3)
-        dScore -= penalty.iDoubtful;
-    return dScore;
+double FillContext::Blend(eBlend eKind, double dBase, double dFuture) const {
+    const BlendWeights w = WeightsOf(eKind);
+    return w.dBase * dBase + w.dFuture * dFuture;
 }
 
 // --- Rankings ---
@@ -133,14 +122,15 @@ Ranking Ranking::Top(std::int16_t iPlaces, std::int16_t iCompared) {
     return r;
 }
 
-Ranking Ranking::Sorted(std::int32_t lRoom) {
+Ranking Ranking::Sorted(std::int32_t lRoom, std::int16_t iPlaces) {
     Ranking r;
     r.m_eKind = eRanking::FullSort;
+    r.m_iSortedPlaces = iPlaces;
     r.m_entries.resize(static_cast<std::size_t>(std::max<std::int32_t>(lRoom, 0)) + 1);
     return r;
 }
 
-void Ranking::Offer(std::int32_t lId, double dScore) {
+void Ranking::Place(std::int32_t lId, double dScore) {
     if (m_eKind == eRanking::FullSort) {
         // Room for the whole roster, so a large roster never writes past the end.
         if (static_cast<std::size_t>(m_lCount) + 1 < m_entries.size())
@@ -149,10 +139,7 @@ void Ranking::Offer(std::int32_t lId, double dScore) {
     }
     // The first place whose score it beats strictly; equal scores keep the
     // player met first ahead, and a score of 0 or less beats no empty place.
-    // The compared places stand best first, so a score that does not beat the
-    // last of them beats none (most players offered to a top list).
-    if (m_iCompared <= 0 || !(dScore > m_entries[static_cast<std::size_t>(m_iCompared)].dScore))
-        return;
+    // Offer has passed over a score that does not beat the last compared place.
     const std::size_t nPlaces = m_entries.size() - 1;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(m_iCompared); ++k) {
         if (dScore > m_entries[k].dScore) {
@@ -165,8 +152,10 @@ void Ranking::Offer(std::int32_t lId, double dScore) {
 }
 
 void Ranking::Finish() {
-    if (m_eKind == eRanking::FullSort && m_lCount > 1)
-        modRosterAI::SortIdsByScore(m_entries, platform::NarrowToInt16(m_lCount), 0);
+    if (m_eKind == eRanking::FullSort && m_lCount > 1) {
+        const std::int16_t iCount = platform::NarrowToInt16(m_lCount);
+        modRosterAI::SortIdsByScoreTop(m_entries, iCount, 0, m_iSortedPlaces > 0 ? m_iSortedPlaces : iCount);
+    }
 }
 
 void Ranking::SetFirst(std::int32_t lId) {

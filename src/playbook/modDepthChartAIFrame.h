@@ -67,10 +67,17 @@ enum class eBlend : std::int16_t {
     Defence,     // X; late in a losing season 0.6 X + 0.4 F
 };
 
-// One roster entry with its player's record (nullptr when the id names no player).
+// The share of the base rating and of the future overall in a blended score.
+struct BlendWeights {
+    double dBase, dFuture;
+};
+
+// One roster entry with its player's record (nullptr when the id names no
+// player). Not shared: the player list keeps every record alive, and no filler
+// takes a player out of it.
 struct RosterRecord {
     std::int32_t lId = 0;
-    std::shared_ptr<const clsPlayer> pPlayer;
+    const clsPlayer* pPlayer = nullptr;
 };
 using RosterRecords = std::vector<RosterRecord>;
 
@@ -87,6 +94,9 @@ struct FillContext {
     // The stage, the week and the team's wins the blends weigh by.
     void SetSeason(std::string_view sStage, std::int16_t iWeek, std::int16_t iWins);
     double Blend(eBlend eKind, double dBase, double dFuture) const;
+    // The weights Blend gives a kind in this context, found once for all the
+    // players a member scores.
+    BlendWeights WeightsOf(eBlend eKind) const;
 
 private:
     // What the blends read of the stage, the week and the record, found once
@@ -146,10 +156,18 @@ public:
     // A top list of iPlaces places of which the first iCompared take part in
     // the comparison.
     static Ranking Top(std::int16_t iPlaces, std::int16_t iCompared);
-    // A full sort with room for every player of the roster.
-    static Ranking Sorted(std::int32_t lRoom);
+    // A full sort with room for every player of the roster; iPlaces > 0: only
+    // places 1 to iPlaces are read, and only they need be in order.
+    static Ranking Sorted(std::int32_t lRoom, std::int16_t iPlaces = 0);
 
-    void Offer(std::int32_t lId, double dScore);
+    void Offer(std::int32_t lId, double dScore) {
+        // Most players offered to a top list beat none of its compared places
+        // (they stand best first): that test is made here, without a call.
+        if (m_eKind == eRanking::TopList &&
+            (m_iCompared <= 0 || !(dScore > m_entries[static_cast<std::size_t>(m_iCompared)].dScore)))
+            return;
+        Place(lId, dScore);
+    }
     // Sorts a full-sort ranking; a top list is always in order.
     void Finish();
     // Replaces place 1 (the quarterback taken off redshirt).
@@ -168,8 +186,12 @@ public:
     }
 
 private:
+    // Offer for a candidate that takes a place (or any of a full sort).
+    void Place(std::int32_t lId, double dScore);
+
     eRanking m_eKind = eRanking::TopList;
     std::int16_t m_iCompared = 0;
+    std::int16_t m_iSortedPlaces = 0; // full sort: the places read, 0 for all
     std::int32_t m_lCount = 0;       // full sort: candidates appended
     std::vector<SortEntry> m_entries; // 1-based
 };
@@ -271,6 +293,7 @@ struct Member {
     eRanking ranking = eRanking::TopList;
     std::int16_t iPlaces = 5;
     std::int16_t iCompared = 5;
+    std::int16_t iSortedPlaces = 0;             // a full sort's places read (0: all of them)
     eDealing dealing = eDealing::Cursor;
     eNoCandidate noCandidate = eNoCandidate::Fill;
 };
@@ -282,8 +305,21 @@ struct Prepared {
     std::int32_t lCandidates = 0;
 };
 
-double ScoreOf(const FillContext& ctx, const clsPlayer& p, BaseRating pBase, eBlend blend, Penalty penalty,
-               AfterBlend pAfterBlend = nullptr);
+// The score of a player: the blend of the base rating and his future
+// overall by the weights, the rule after the blend, then the injury penalty.
+// Inline in every scan: a refill scores some four hundred players a team.
+[[gnu::always_inline]] inline double ScoreOf(const BlendWeights& w, const clsPlayer& p, BaseRating pBase, Penalty penalty,
+                      AfterBlend pAfterBlend = nullptr) {
+    const double dBase = pBase(p);
+    double dScore = w.dBase * dBase + w.dFuture * p.FutureOverall;
+    if (pAfterBlend)
+        dScore = pAfterBlend(p, dScore);
+    if (p.InjuryReport == 2)
+        dScore -= penalty.iQuestionable;
+    else if (p.InjuryReport == 3)
+        dScore -= penalty.iDoubtful;
+    return dScore;
+}
 
 // Steps 1 to 4 for a member; fExclude(player) can leave further players out.
 template <class Chart, class Exclude>
@@ -306,7 +342,8 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
 
     const RosterRecords& roster = *ctx.pRoster;
     const auto lRoster = static_cast<std::int32_t>(roster.size());
-    prep.ranking = m.ranking == eRanking::TopList ? Ranking::Top(m.iPlaces, m.iCompared) : Ranking::Sorted(lRoster);
+    prep.ranking = m.ranking == eRanking::TopList ? Ranking::Top(m.iPlaces, m.iCompared) : Ranking::Sorted(lRoster, m.iSortedPlaces);
+    const BlendWeights weights = ctx.WeightsOf(m.blend);
     for (const RosterRecord& record : roster) {
         const std::int32_t lId = record.lId;
         if (!record.pPlayer) // a roster entry without a player: pass over it
@@ -335,7 +372,7 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
         if (bNotIn || fExclude(p))
             continue;
         ++prep.lCandidates;
-        double dScore = m.plain.Has(p.pos) ? m.pBase(p) : ScoreOf(ctx, p, m.pBase, m.blend, m.penalty, m.pAfterBlend);
+        double dScore = m.plain.Has(p.pos) ? m.pBase(p) : ScoreOf(weights, p, m.pBase, m.penalty, m.pAfterBlend);
         if (m.dFloor != 0 && dScore <= 0)
             dScore = m.dFloor;
         prep.ranking.Offer(lId, dScore);

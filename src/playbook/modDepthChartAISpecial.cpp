@@ -77,6 +77,7 @@ constexpr STMember kCoverage = [] {
     };
     m.penalty = {15, 0};
     m.ranking = eRanking::FullSort;
+    m.iSortedPlaces = clsSTDepth::kCoverage; // one place a coverage entry at most
     m.dealing = eDealing::Own;
     return m;
 }();

@@ -90,7 +90,12 @@ FolderFiles::FolderFiles(const fs::path& folder) : m_folder(folder.lexically_nor
     m_sPrefix = m_folder.native();
     if (m_folder.has_filename())
         m_sPrefix += fs::path::preferred_separator;
+    std::error_code ec;
+    // An empty folder is the working folder, there whatever it holds.
+    m_bFolderThere = m_folder.empty() || fs::is_directory(m_folder, ec);
 }
+
+bool FolderFiles::MayHold() const { return m_bFolderThere || !Promised().empty() || !PromisedFolders().empty(); }
 
 bool FolderFiles::There(std::string_view sFileName) const {
     if (!Promised().empty() || !PromisedFolders().empty())

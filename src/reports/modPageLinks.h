@@ -50,10 +50,15 @@ class FolderFiles {
 public:
     explicit FolderFiles(const std::filesystem::path& folder);
     bool There(std::string_view sFileName) const;
+    // False when nothing is promised and the folder was not there when this
+    // was made: then no name needs making to be asked after (a league whose
+    // cards were never written has no card folder).
+    bool MayHold() const;
 
 private:
     std::filesystem::path m_folder; // normalised
     std::string m_sPrefix;          // the folder's text with its closing separator
+    bool m_bFolderThere = false;    // a folder (or a link to one) when this was made
 };
 
 class PromisedFiles {

@@ -91,6 +91,8 @@ void SetGameGrades();
 // The game grade of a line for a position abbreviation ("QB" ...); a position
 // without a formula keeps the line's grade.
 double GradeLine(const clsGameStats& oLine, const std::string& sPos);
+// The same grade for a position code (clsPlayer::pos).
+double GradeLine(const clsGameStats& oLine, std::int16_t iPos);
 
 // The box score page of the game in play, boxscores/Game<id>.htm in the save's folder.
 void WriteBoxScore();

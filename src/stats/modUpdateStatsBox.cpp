@@ -17,6 +17,7 @@
 #include "reports/modPageLinks.h"
 #include "reports/modPlayerCard.h"
 
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -143,17 +144,39 @@ const std::vector<BoxSection>& Sections() {
     return sections;
 }
 
-// The card folder of the box score being built, looked at once for all its
-// sections; a section written on its own looks at it itself.
-const modPageLinks::FolderFiles* g_pBoxScoreCards = nullptr;
+// What the sections of a box score look at alike, found once for all twenty:
+// the card folder, and each side's lines (away, home) in the game's order,
+// lines of players no longer in the league left out (they get no row).
+struct BoxScoreParts {
+    modPageLinks::FolderFiles cards{modPlayerCard::CardFolder()};
+    std::array<std::vector<const clsGameStats*>, 2> aSideLines;
+    BoxScoreParts() {
+        const std::int16_t iAway = modSimEngine::g_oAwayTeam->Id;
+        const std::int16_t iHome = modSimEngine::g_oHomeTeam->Id;
+        for (auto& lines : aSideLines)
+            lines.reserve(modSimEngine::g_oGameStats.Size());
+        for (const auto& pLine : modSimEngine::g_oGameStats) {
+            const bool bAway = pLine->TeamId == iAway;
+            if ((bAway || pLine->TeamId == iHome) && modGlobals::g_oPlayers->Exists(pLine->GameId))
+                aSideLines[bAway ? 0 : 1].push_back(pLine.get());
+        }
+    }
+};
+
+// Those of the box score being built; a section written on its own finds its own.
+const BoxScoreParts* g_pBoxScoreParts = nullptr;
 
 void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t iSide) {
     const BoxSection& s = Sections().at(iSection);
     const clsTeam& oTeam = iSide == 1 ? *modSimEngine::g_oAwayTeam : *modSimEngine::g_oHomeTeam;
-    // Entry 0 is never used; lines of players no longer in the league get no row.
+    std::optional<BoxScoreParts> oOwnParts;
+    const BoxScoreParts& parts = g_pBoxScoreParts ? *g_pBoxScoreParts : oOwnParts.emplace();
+    const std::vector<const clsGameStats*>& lines = parts.aSideLines[iSide == 1 ? 0 : 1];
+    // Entry 0 is never used.
     std::vector<SortEntry> aRows(1);
-    for (const auto& pLine : modSimEngine::g_oGameStats)
-        if (s.fnRowTest(*pLine) && pLine->TeamId == oTeam.Id && modGlobals::g_oPlayers->Exists(pLine->GameId))
+    aRows.reserve(lines.size() + 1);
+    for (const clsGameStats* pLine : lines)
+        if (s.fnRowTest(*pLine))
             aRows.push_back({pLine->GameId, s.fnScore(*pLine)});
     modRosterAI::SortIdsByScore(aRows, static_cast<std::int16_t>(aRows.size() - 1), 0);
 
@@ -183,26 +206,28 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     }
     sHeadings += "</tr>"sv;
     page.push_back(std::move(sHeadings));
-    std::optional<modPageLinks::FolderFiles> oOwnCards;
-    const modPageLinks::FolderFiles& cards =
-        g_pBoxScoreCards ? *g_pBoxScoreCards : oOwnCards.emplace(modPlayerCard::CardFolder());
+    const modPageLinks::FolderFiles& cards = parts.cards;
+    const bool bAnyCard = cards.MayHold();
+    std::string sName;
     for (std::size_t r = 1; r < aRows.size(); ++r) {
-        const auto pLine = modSimEngine::g_oGameStats.ItemById(aRows[r].lId);
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(aRows[r].lId);
+        const clsGameStats* pLine = modSimEngine::g_oGameStats.Lookup(aRows[r].lId);
+        const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(aRows[r].lId);
         std::string sRow;
         sRow.reserve(160 + 40 * s.aColumns.size());
         // The name links the player's card only when the card is written
         // (Update player cards writes them all); the box score stays as it is.
-        const bool bCard = cards.There(modPlayerCard::CardFileName(pPlayer->Id));
+        const bool bCard = bAnyCard && cards.There(modPlayerCard::CardFileName(pPlayer->Id));
         sRow += "<tr><td class=c6>"sv;
         if (bCard) {
             sRow += "<a href=\"../playercard/player"sv;
             Num(sRow, pPlayer->Id);
             sRow += ".htm\">"sv;
         }
-        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetPos());
+        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetPosView());
         sRow += ' ';
-        modHTML::AppendHtmlEscaped(sRow, pPlayer->GetAbbrName());
+        sName.clear();
+        pPlayer->AppendAbbrName(sName);
+        modHTML::AppendHtmlEscaped(sRow, sName);
         sRow += bCard ? "</a></td><td class=c6><center>"sv : "</td><td class=c6><center>"sv;
         for (std::size_t c = 0; c < s.aColumns.size(); ++c) {
             if (c > 0)
@@ -235,12 +260,14 @@ void WriteBoxPuntReturns(modHTML::PageLines& page, std::int16_t iSide) { WriteSe
 void WriteBoxDefense(modHTML::PageLines& page, std::int16_t iSide) { WriteSection(page, 9, iSide); }
 
 std::vector<std::string> BuildBoxScore() {
-    const modPageLinks::FolderFiles cards(modPlayerCard::CardFolder());
-    g_pBoxScoreCards = &cards;
+    const BoxScoreParts parts;
+    g_pBoxScoreParts = &parts;
     struct Forget {
-        ~Forget() { g_pBoxScoreCards = nullptr; }
+        ~Forget() { g_pBoxScoreParts = nullptr; }
     } forget;
     modHTML::PageLines page;
+    // A page runs to some two hundred and fifty lines: room for them at once.
+    page.reserve(320);
     modHTML::WriteBoxScoreHead(page);
     modHTML::WriteTeamStatsTable(page);
     modHTML::WriteScoringSummary(page);

@@ -9,8 +9,10 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
+#include "season/modRanking.h"
 
 #include <functional>
+#include <span>
 
 namespace modUpdateStats {
 
@@ -83,9 +85,11 @@ std::int16_t SetStarters(const clsTeam& oTeam) {
             d.GetPCB(1), d.GetSCB(1), d.GetFS(1), d.GetSS(1),
             // The fourth man of the front: a tackle in the four-man front, else a linebacker.
             oTeam.iDefense == 1 ? d.GetRDT(1) : d.GetRILB(1), st.GetP(1), st.GetK(1)};
+        // By id, without making its text; a starter the set-up gave no line
+        // gets his line here, as any player credited in the game does.
         for (std::int32_t lId : alStarters)
             if (lId != 0)
-                g_oGameStats.Item(std::to_string(lId))->iStart = 1;
+                g_oGameStats.Line(lId)->iStart = 1;
         return 1;
     } catch (const std::exception&) {
         return 0;
@@ -94,37 +98,60 @@ std::int16_t SetStarters(const clsTeam& oTeam) {
 
 // ---------------------------------------------------------------- grades
 
-double GradeLine(const clsGameStats& l, const std::string& sPos) {
+namespace {
+
+// The position codes the grades tell apart (clsPlayer::pos).
+enum eGradedPos : std::int16_t {
+    kQB = 1, kRB, kFB, kWR, kTE, kOT, kOG, kC, kDE, kDT, kILB, kOLB, kCB, kFS, kSS, kK
+};
+
+} // namespace
+
+double GradeLine(const clsGameStats& l, std::int16_t iPos) {
     const double dRB = l.iRBRushingYards / 10.0 + 6 * l.iRBRushingTDs - 2 * l.iRBFumblesLost +
                        l.iWRYardsReceiving / 10.0 + 6 * l.iWRReceivingTDs - l.iWRIncorrectRoutes -
                        2 * l.iWRDroppedPasses;
-    if (sPos == "QB")
-        return l.iQBYardsPassing / 30.0 + 5 * l.iQBPassingTDs - 2 * l.iQBPassingInts - 2 * l.iRBFumblesLost -
-               l.iQBSacked + l.iRBRushingYards / 10.0 + 6 * l.iRBRushingTDs;
-    if (sPos == "RB" || sPos == "WR")
-        return dRB;
-    if (sPos == "FB")
-        return dRB + 2.5 * l.iOLRunBlocks - l.iOLMissedBlocks;
-    if (sPos == "TE")
-        return l.iWRYardsReceiving / 10.0 - 2 * l.iRBFumblesLost + 6 * l.iWRReceivingTDs - l.iWRIncorrectRoutes -
-               2 * l.iWRDroppedPasses + 2 * l.iOLRunBlocks - l.iOLMissedBlocks;
-    if (sPos == "C" || sPos == "OT" || sPos == "OG")
-        return 3 * l.iOLRunBlocks + 3 * l.iOLPancakes - 2 * l.iOLSacksAllowed - l.iOLHoldingCalls -
-               l.iOLFalseStarts - l.iOLMissedBlocks;
-    if (sPos == "K")
-        return 3 * l.GetTotalFGM() - l.GetTotalFGA() + l.GetTotalFGM();
     const double dTackles = l.iDefSoloTackles + l.iDefAstTackles;
     const double dBlame = 2 * l.iDefMissedTackles + l.iDefOutofPosition + l.iDefBigPlaysAllowed;
-    if (sPos == "DE" || sPos == "DT")
+    switch (iPos) {
+    case kQB:
+        return l.iQBYardsPassing / 30.0 + 5 * l.iQBPassingTDs - 2 * l.iQBPassingInts - 2 * l.iRBFumblesLost -
+               l.iQBSacked + l.iRBRushingYards / 10.0 + 6 * l.iRBRushingTDs;
+    case kRB:
+    case kWR:
+        return dRB;
+    case kFB:
+        return dRB + 2.5 * l.iOLRunBlocks - l.iOLMissedBlocks;
+    case kTE:
+        return l.iWRYardsReceiving / 10.0 - 2 * l.iRBFumblesLost + 6 * l.iWRReceivingTDs - l.iWRIncorrectRoutes -
+               2 * l.iWRDroppedPasses + 2 * l.iOLRunBlocks - l.iOLMissedBlocks;
+    case kC:
+    case kOT:
+    case kOG:
+        return 3 * l.iOLRunBlocks + 3 * l.iOLPancakes - 2 * l.iOLSacksAllowed - l.iOLHoldingCalls -
+               l.iOLFalseStarts - l.iOLMissedBlocks;
+    case kK:
+        return 3 * l.GetTotalFGM() - l.GetTotalFGA() + l.GetTotalFGM();
+    case kDE:
+    case kDT:
         return dTackles + 4 * l.iDefSacks + 4 * l.iDefStuffs + 2 * l.iDefDeflectedPasses + 2 * l.iDefForcedFumbles +
                3 * l.iDefInts - dBlame + 5 * l.iDefTDs;
-    if (sPos == "ILB" || sPos == "OLB")
+    case kILB:
+    case kOLB:
         return dTackles / 2 + 4 * l.iDefSacks + 2 * l.iDefStuffs + 2 * l.iDefForcedFumbles + 2 * l.iDefInts +
                5 * l.iDefTDs - dBlame + l.iDefDeflectedPasses + l.iDefPassDefenses;
-    if (sPos == "CB" || sPos == "FS" || sPos == "SS")
+    case kCB:
+    case kFS:
+    case kSS:
         return dTackles + 4 * l.iDefSacks + 4 * l.iDefStuffs + 3 * l.iDefForcedFumbles + 4 * l.iDefInts +
                2 * l.iDefPassDefenses + 5 * l.iDefTDs - dBlame;
-    return l.dScore;
+    default:
+        return l.dScore;
+    }
+}
+
+double GradeLine(const clsGameStats& l, const std::string& sPos) {
+    return GradeLine(l, modRanking::GetPosFromAbbr(sPos));
 }
 
 void SetGameGrades() {
@@ -132,9 +159,12 @@ void SetGameGrades() {
         clsGameInfo& g = *modGlobals::g_oGameInfo;
         // Entry 0 is never used; a line of a player no longer in the league takes none.
         std::vector<SortEntry> aGrades(1);
+        aGrades.reserve(static_cast<std::size_t>(g_oGameStats.Count()) + 1);
         for (const auto& pLine : g_oGameStats) {
-            if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(pLine->GameId)) {
-                pLine->dScore = GradeLine(*pLine, pPlayer->GetPos());
+            if (const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(pLine->GameId)) {
+                // By the position's code: comparing its text with every
+                // position's cost more than the grade itself.
+                pLine->dScore = GradeLine(*pLine, pPlayer->pos);
                 aGrades.push_back({pLine->GameId, pLine->dScore});
             }
             modGlobalFunctions::YieldIfInputPending();
@@ -145,22 +175,59 @@ void SetGameGrades() {
 
 // ---------------------------------------------------------------- leaders
 
-void FindTeamLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayer, std::int16_t& iYards) {
-    // The category is read once, not for each of the game's lines.
-    const auto fnYards = sCategory == "Pass"        ? +[](const clsGameStats& l) -> double { return l.iQBYardsPassing; }
-                         : sCategory == "Rushing"   ? +[](const clsGameStats& l) -> double { return l.iRBRushingYards; }
-                         : sCategory == "Receiving" ? +[](const clsGameStats& l) -> double { return l.iWRYardsReceiving; }
-                                                    : +[](const clsGameStats&) -> double { return 0; };
-    std::vector<SortEntry> aLeaders(1);
-    aLeaders.reserve(static_cast<std::size_t>(g_oGameStats.Count()) + 1);
+namespace {
+
+using YardsOf = double (*)(const clsGameStats&);
+
+double PassYards(const clsGameStats& l) { return l.iQBYardsPassing; }
+double RushYards(const clsGameStats& l) { return l.iRBRushingYards; }
+double ReceivingYards(const clsGameStats& l) { return l.iWRYardsReceiving; }
+double NoYards(const clsGameStats&) { return 0; }
+
+// One team's leader of one category: the first of its lines of known players
+// with the most yards.
+struct LeaderSearch {
+    std::int16_t iTeam = 0;
+    YardsOf fnYards = NoYards;
+    std::int32_t lId = 0;
+    double dYards = 0;
+    bool bAny = false;
+    void Found(std::int32_t& lPlayer, std::int16_t& iYards) const {
+        lPlayer = bAny ? lId : 0;
+        iYards = bAny ? platform::CInt(dYards) : std::int16_t{0};
+    }
+};
+
+// Every search in one walk of the game's lines: the six leaders of a game
+// each walked them on their own before.
+void FindLeaders(std::span<LeaderSearch> searches) {
     for (const auto& pLine : g_oGameStats) {
-        if (pLine->TeamId == iTeam && modGlobals::g_oPlayers->Exists(pLine->GameId))
-            aLeaders.push_back({pLine->GameId, fnYards(*pLine)});
+        if (modGlobals::g_oPlayers->Exists(pLine->GameId))
+            for (LeaderSearch& s : searches) {
+                if (pLine->TeamId != s.iTeam)
+                    continue;
+                const double dYards = s.fnYards(*pLine);
+                if (!s.bAny || dYards > s.dYards) {
+                    s.lId = pLine->GameId;
+                    s.dYards = dYards;
+                    s.bAny = true;
+                }
+            }
         modGlobalFunctions::YieldIfInputPending();
     }
-    const bool bAny = aLeaders.size() > 1;
-    lPlayer = bAny ? FirstOfHighest(aLeaders).lId : 0;
-    iYards = bAny ? platform::CInt(FirstOfHighest(aLeaders).dScore) : std::int16_t{0};
+}
+
+YardsOf CategoryYards(const std::string& sCategory) {
+    return sCategory == "Pass" ? PassYards : sCategory == "Rushing" ? RushYards
+                                         : sCategory == "Receiving" ? ReceivingYards : NoYards;
+}
+
+} // namespace
+
+void FindTeamLeader(const std::string& sCategory, std::int16_t iTeam, std::int32_t& lPlayer, std::int16_t& iYards) {
+    LeaderSearch search{iTeam, CategoryYards(sCategory)};
+    FindLeaders(std::span(&search, 1));
+    search.Found(lPlayer, iYards);
 }
 
 namespace {
@@ -199,12 +266,15 @@ void SetGameLeaders() {
         clsSchedule& e = *pEntry;
         const std::int16_t iHome = g_oHomeTeam->Id;
         const std::int16_t iAway = g_oAwayTeam->Id;
-        FindTeamLeader("Pass", iHome, e.lHomePassP, e.iHomePassing);
-        FindTeamLeader("Pass", iAway, e.lAwayPassP, e.iAwayPassing);
-        FindTeamLeader("Rushing", iHome, e.lHomeRushP, e.iHomeRushing);
-        FindTeamLeader("Rushing", iAway, e.lAwayRushP, e.iAwayRushing);
-        FindTeamLeader("Receiving", iHome, e.lHomeRecP, e.iHomeReceiving);
-        FindTeamLeader("Receiving", iAway, e.lAwayRecP, e.iAwayReceiving);
+        LeaderSearch leaders[] = {{iHome, PassYards}, {iAway, PassYards},      {iHome, RushYards},
+                                  {iAway, RushYards}, {iHome, ReceivingYards}, {iAway, ReceivingYards}};
+        FindLeaders(leaders);
+        leaders[0].Found(e.lHomePassP, e.iHomePassing);
+        leaders[1].Found(e.lAwayPassP, e.iAwayPassing);
+        leaders[2].Found(e.lHomeRushP, e.iHomeRushing);
+        leaders[3].Found(e.lAwayRushP, e.iAwayRushing);
+        leaders[4].Found(e.lHomeRecP, e.iHomeReceiving);
+        leaders[5].Found(e.lAwayRecP, e.iAwayReceiving);
         for (std::int16_t q = 1; q <= 5; ++q)
             e.SetAwayScore(q, g.GetAwayScore(q));
         for (std::int16_t q = 1; q <= 5; ++q)

@@ -1,5 +1,6 @@
 #include "common/modQuickSort.h"
 #include "league/modRosterAI.h"
+#include "league/modRosterAISort.h"
 
 #include "platform/Random.h"
 
@@ -56,6 +57,32 @@ TEST(Sorting, SortIdsByScoreTieCases) {
     SortIdsByScore(v, 1, 0);
     SortIdsByScore(v, 0, 0);
     EXPECT_EQ(Ids(v), (std::vector<std::int32_t>{1, 2}));
+}
+
+// A sort of the first places puts there what the whole sort does, ties and
+// both directions alike, and keeps every entry with its score.
+TEST(Sorting, SortingTheFirstPlacesPutsThereWhatTheWholeSortDoes) {
+    platform::Randomize(11);
+    for (int n : {2, 7, 40, 1001}) {
+        std::vector<double> scores;
+        for (int i = 0; i < n; ++i) scores.push_back(std::floor(platform::Rnd() * 6)); // many ties
+        for (std::int16_t dir : {0, 1}) {
+            auto whole = Scores(scores);
+            SortIdsByScore(whole, static_cast<std::int16_t>(n), dir);
+            for (int places : {0, 1, 3, 12, n - 1, n, n + 5}) {
+                auto top = Scores(scores);
+                SortIdsByScoreTop(top, static_cast<std::int16_t>(n), dir, static_cast<std::int16_t>(places));
+                for (int i = 1; i <= std::min(places, n); ++i)
+                    ASSERT_EQ(top[i].lId, whole[i].lId) << n << " entries, " << places << " places, place " << i;
+                std::vector<bool> seen(n + 1, false);
+                for (int i = 1; i <= n; ++i) {
+                    ASSERT_EQ(top[i].dScore, scores[top[i].lId - 1]);
+                    ASSERT_FALSE(seen[top[i].lId]);
+                    seen[top[i].lId] = true;
+                }
+            }
+        }
+    }
 }
 
 // Above 1,000 entries the quicksort takes over; league-wide lists pass 10,000,

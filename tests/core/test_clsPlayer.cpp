@@ -150,6 +150,21 @@ TEST_F(clsPlayerTest, NamesComeFromThePoolsWithStockFallbacks) {
     EXPECT_EQ(p.GetLastName(), "Smith");
     EXPECT_EQ(p.GetFullName(), "John Smith");
     EXPECT_EQ(p.GetAbbrName(), "J. Smith");
+
+    // Added to a text, the name is trimmed on its own and the text kept as it stands.
+    auto blank = std::make_shared<clsName>();
+    blank->Id = 13;
+    blank->SetName("");
+    modGlobals::g_oFirstNames->Add(blank);
+    p.lFirstName = 13;
+    p.lLastName = 22;
+    EXPECT_EQ(p.GetAbbrName(), ". Abernathy");
+    std::string s = "QB  ";
+    p.AppendAbbrName(s);
+    EXPECT_EQ(s, "QB  . Abernathy");
+    p.lFirstName = 11;
+    p.AppendAbbrName(s);
+    EXPECT_EQ(s, "QB  . AbernathyM. Abernathy");
 }
 
 TEST_F(clsPlayerLookupTest, SchoolTexts) {

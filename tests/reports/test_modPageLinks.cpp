@@ -109,3 +109,31 @@ TEST(PageLinks, AFolderAskedNameByNameAnswersAsTheWholePathDoes) {
     }
     EXPECT_FALSE(modPageLinks::FolderFiles(cards).There("player14.htm"));
 }
+
+// A folder that is not there holds nothing, so its names need not be asked
+// after, unless something in it is promised; a folder that is there may hold
+// anything, even when it holds nothing yet.
+TEST(PageLinks, AFolderMayHoldFilesOnlyWhenItIsThereOrSomethingIsPromised) {
+    testing_support::TempFolders folders;
+    const fs::path missing = folders.DataFolder() / "saves" / "My League" / "playercard";
+    const fs::path empty = folders.DataFolder() / "saves" / "My League" / "boxscores";
+    fs::create_directories(empty);
+    const fs::path file = folders.DataFolder() / "saves" / "My League" / "notes.txt";
+    std::ofstream(file) << "not a folder";
+
+    EXPECT_FALSE(modPageLinks::FolderFiles(missing).MayHold());
+    EXPECT_FALSE(modPageLinks::FolderFiles(missing / "").MayHold());
+    EXPECT_FALSE(modPageLinks::FolderFiles(file).MayHold());
+    EXPECT_TRUE(modPageLinks::FolderFiles(empty).MayHold());
+    {
+        const modPageLinks::PromisedFiles promised({missing / "player3.htm"});
+        const modPageLinks::FolderFiles cards(missing);
+        EXPECT_TRUE(cards.MayHold());
+        EXPECT_TRUE(cards.There("player3.htm"));
+    }
+    {
+        const modPageLinks::PromisedFiles promised({missing}, true);
+        EXPECT_TRUE(modPageLinks::FolderFiles(missing).MayHold());
+    }
+    EXPECT_FALSE(modPageLinks::FolderFiles(missing).MayHold());
+}
