@@ -18,9 +18,10 @@
 // an array the object holds as a plain run of entries and a text the object
 // can show without a copy are written and read by their step alone, with no
 // call through an accessor; every other field goes through its accessors.
-// Where the type can be made empty, each field held in a public member is also
-// found where it lies in every object of the type, and such fields next to
-// each other in both the object and the record move as one copy of bytes.
+// Where the type can be made empty, each field held in a public member (and
+// each run the layout marks as an array member of the object) is also found
+// where it lies in every object of the type, and such fields next to each
+// other in both the object and the record move as one copy of bytes.
 //
 // Every array lies inline from element 0; the entries a field does not use (and
 // element 0 always, unless a field says otherwise) are written as zero bytes and
@@ -219,6 +220,8 @@ public:
         // reached at its entry 0, which run(object, iRunArg) gives.
         void* (*run)(T&, int) = nullptr;
         int iRunArg = 0;
+        // The run is an array member of the object itself (InObject).
+        bool bRunInObject = false;
         // A text the object shows without a copy.
         std::string_view (*textView)(T&) = nullptr;
         // A field of a block laid inline belongs to that block's own layout.
@@ -427,6 +430,15 @@ public:
         RecompileLast();
         return *this;
     }
+    // The run added last is an array member of the object itself, so its
+    // function may be called on an object made only to find where it lies.
+    clsRecordLayout& InObject() {
+        if (!m_access.back().run)
+            throw std::logic_error(Name() + " field " + Fields().back().sName + " is not a run");
+        m_access.back().bRunInObject = true;
+        RecompileLast();
+        return *this;
+    }
 
     // ---- Using it ----
 
@@ -602,7 +614,7 @@ private:
             s.kind = Step::Kind::Text;
         else
             s.kind = Step::Kind::Accessors;
-        FindInObject(s);
+        FindInObject(s, a.bRunInObject);
         return s;
     }
 
@@ -616,10 +628,11 @@ private:
             return nullptr;
         }
     }
-    // Where a member's bytes lie in every object, by its pointer on the probe.
-    // A run is left to its function, which may reach beyond the object (and
-    // is not called on an object made only for this).
-    static void FindInObject(Step& s) {
+    // Where a member's bytes lie in every object, by its pointer on the probe,
+    // and a run's, by its function on the probe when the layout says it is an
+    // array member of the object. Any other run is left to its function,
+    // which may reach beyond the object (and is not called on the probe).
+    static void FindInObject(Step& s, bool bRunInObject) {
         T* const pProbe = Probe();
         if (!pProbe)
             return;
@@ -629,11 +642,17 @@ private:
         case Step::Kind::Integer: pAt = reinterpret_cast<const std::uint8_t*>(&(pProbe->*s.pInteger)); break;
         case Step::Kind::Long: pAt = reinterpret_cast<const std::uint8_t*>(&(pProbe->*s.pLong)); break;
         case Step::Kind::Double: pAt = reinterpret_cast<const std::uint8_t*>(&(pProbe->*s.pDouble)); break;
+        case Step::Kind::Run:
+            if (!bRunInObject)
+                return;
+            pAt = static_cast<const std::uint8_t*>(s.run(*pProbe, s.iRunArg));
+            break;
         default: return;
         }
         const auto uBase = reinterpret_cast<std::uintptr_t>(pBase), uAt = reinterpret_cast<std::uintptr_t>(pAt);
-        if (uAt < uBase || uAt - uBase + s.nWidth > sizeof(T))
-            return;
+        const std::size_t nBytes = s.kind == Step::Kind::Run ? s.nRunFrom + s.nRunBytes : s.nWidth;
+        if (uAt < uBase || uAt - uBase + nBytes > sizeof(T))
+            throw std::logic_error("a field of a record is not where its object lies");
         s.bAtOffset = true;
         s.nObject = uAt - uBase;
     }
@@ -658,7 +677,8 @@ private:
     // into one step, which moves its members one after another without going
     // back through the choice of step for each.
     // Where the type's members are known, each run of steps that copy a
-    // member's bytes (ranged or not) becomes one step of spans instead,
+    // member's bytes (ranged or not, and runs in the object) becomes one step
+    // of spans instead,
     // merging the fields that lie next to each other in the object and in the
     // record; on writing, the fields with values to check are checked in the
     // record as they were laid, before any later step.
@@ -669,6 +689,8 @@ private:
         m_checks.clear();
         for (const Step& s : m_steps) {
             if (s.bAtOffset) {
+                if (s.kind == Step::Kind::Run && s.nRunBytes == 0)
+                    continue; // no entry in use: nothing moves either way
                 if (m_plan.empty() || m_plan.back().kind != Step::Kind::Spans) {
                     Step group;
                     group.kind = Step::Kind::Spans;
@@ -677,7 +699,9 @@ private:
                     m_plan.push_back(group);
                 }
                 Step& group = m_plan.back();
-                const Span span{s.nObject, s.nAt, s.nWidth};
+                const bool bRun = s.kind == Step::Kind::Run;
+                const Span span{s.nObject + (bRun ? s.nRunFrom : 0), s.nAt + (bRun ? s.nRunFrom : 0),
+                                bRun ? s.nRunBytes : s.nWidth};
                 if (group.nMembers > 0 && m_spans.back().nObject + m_spans.back().nBytes == span.nObject &&
                     m_spans.back().nRecord + m_spans.back().nBytes == span.nRecord) {
                     m_spans.back().nBytes += span.nBytes;

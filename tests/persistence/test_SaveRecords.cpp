@@ -927,9 +927,9 @@ TEST(SaveRecords, TextsTakenWithoutACopyAreLaidInTheCodePageCutAndPadded) {
 namespace {
 
 // Members laid so that some lie next to each other in the object as in the
-// record (a and b) and some do not (the long between b and c in the record
-// only, the real after the ranged number), between runs of the object's own
-// and a run kept outside it.
+// record (a and b, the run's used entries after c) and some do not (the long
+// between b and c in the record only, the real after the ranged number), with
+// a run kept outside the object.
 struct NeighbourRecord {
     std::int16_t a = 0, b = 0, c = 0, iRanged = 0;
     std::int32_t l = 0;
@@ -950,7 +950,7 @@ clsRecordLayout<R> NeighbourLayout() {
         .Integer("b", &R::b)
         .Long("l", &R::l)
         .Integer("c", &R::c)
-        .IntegerRun("run", 4, 1, 3, [](R& r, int) -> auto& { return r.run; })
+        .IntegerRun("run", 4, 1, 3, [](R& r, int) -> auto& { return r.run; }).InObject()
         .Integer("iRanged", &R::iRanged).Range(0, 9)
         .Double("d", &R::d)
         .IntegerRun("outside", 3, 0, 2, [](R& r, int) -> auto& { return *r.pOutside; });
