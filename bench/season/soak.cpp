@@ -99,10 +99,15 @@ void RecordingHost::WeekGamePlayed(std::int32_t lListPos) {
     X(RushingTds) X(PassingTds) X(KRTDs) X(PRTDs) X(DefTDs) X(ExtraPointsConv) X(ExtraPointsAtt) X(FGConv) X(FGAtt)  \
     X(RedzoneConv) X(RedzoneAtt) X(TimeofPos)
 
-void Require(bool bTrue, const std::string& sWhat) {
-    if (!bTrue)
-        throw Broken(sWhat);
-}
+// A check, whose message is made only when it fails: the checks after each
+// postseason walk every player the league has ever had, and making every
+// message whether or not it is needed cost more than a season's own work
+// on the players, growing with the league.
+#define SOAK_REQUIRE(bTrue, sWhat)                                                                                    \
+    do {                                                                                                              \
+        if (!(bTrue))                                                                                                 \
+            throw Broken(sWhat);                                                                                      \
+    } while (false)
 
 std::string TeamName(std::int16_t iTeam) {
     const auto p = g_oTeams->ItemById(iTeam);
@@ -128,7 +133,7 @@ SeasonFigures g_figures;
 // the rosters and the players' ratings.
 void CheckSeason() {
     g_figures = {};
-    Require(g_asTwice.empty(), "a game was played twice: " + (g_asTwice.empty() ? "" : g_asTwice.front()));
+    SOAK_REQUIRE(g_asTwice.empty(), "a game was played twice: " + (g_asTwice.empty() ? "" : g_asTwice.front()));
     std::map<std::int16_t, clsTeamStanding> fromGames;
     std::map<std::int16_t, clsTeamStats> sums;
     std::map<std::int16_t, int> games, regular;
@@ -140,17 +145,17 @@ void CheckSeason() {
             const std::string sGame = "week " + std::to_string(w) + " game " + std::to_string(pGame->GameId) + " " +
                                       TeamName(pGame->AwayId) + " at " + TeamName(pGame->HomeId);
             for (std::int16_t iTeam : {pGame->HomeId, pGame->AwayId})
-                Require(playing.insert(iTeam).second, "a team plays twice in a week: " + TeamName(iTeam) +
+                SOAK_REQUIRE(playing.insert(iTeam).second, "a team plays twice in a week: " + TeamName(iTeam) +
                                                           " in week " + std::to_string(w));
             const auto key = std::make_pair(static_cast<int>(w), pGame->GameId);
             scheduled.insert(key);
             const auto it = g_games.find(key);
-            Require(it != g_games.end() && pGame->lPOG > 0, "a scheduled game was not played: " + sGame);
-            Require(it->second.iHome == pGame->HomeId && it->second.iAway == pGame->AwayId,
+            SOAK_REQUIRE(it != g_games.end() && pGame->lPOG > 0, "a scheduled game was not played: " + sGame);
+            SOAK_REQUIRE(it->second.iHome == pGame->HomeId && it->second.iAway == pGame->AwayId,
                     "a game was played by other teams than scheduled: " + sGame);
             const std::int16_t H = pGame->GetTotalHomeScore();
             const std::int16_t A = pGame->GetTotalAwayScore();
-            Require(H != A, "a game ended level: " + sGame);
+            SOAK_REQUIRE(H != A, "a game ended level: " + sGame);
             const bool bConference = w < 16 && g_oTeams->ItemById(pGame->HomeId)->iConference ==
                                                    g_oTeams->ItemById(pGame->AwayId)->iConference;
             auto book = [&](std::int16_t iTeam, bool bWon, bool bHome, std::int16_t iFor, std::int16_t iAgainst) {
@@ -189,7 +194,7 @@ void CheckSeason() {
         }
     }
     for (const auto& [key, game] : g_games)
-        Require(scheduled.count(key) == 1, "a game was played that the schedule does not hold: week " +
+        SOAK_REQUIRE(scheduled.count(key) == 1, "a game was played that the schedule does not hold: week " +
                                                std::to_string(key.first) + " game " + std::to_string(key.second));
 
     for (const auto& pTeam : *g_oTeams) {
@@ -206,7 +211,7 @@ void CheckSeason() {
         const clsTeamStanding& s = *pTeam->TeamStanding();
         const clsTeamStanding& g = fromGames[pTeam->Id];
 #define SOAK_STANDING(F)                                                                                             \
-    Require(s.F == g.F, "the standings of " + sTeam + " do not match the results: " #F " " + std::to_string(s.F) +  \
+    SOAK_REQUIRE(s.F == g.F, "the standings of " + sTeam + " do not match the results: " #F " " + std::to_string(s.F) +  \
                             ", the games give " + std::to_string(g.F));
         SOAK_STANDING(TotalWins) SOAK_STANDING(TotalLosses) SOAK_STANDING(HomeWins) SOAK_STANDING(HomeLosses)
         SOAK_STANDING(RoadWins) SOAK_STANDING(RoadLosses) SOAK_STANDING(ConfWins) SOAK_STANDING(ConfLosses)
@@ -214,17 +219,17 @@ void CheckSeason() {
 #undef SOAK_STANDING
         const clsTeamStats& t = *pTeam->TeamStats();
         const clsTeamStats& sum = sums[pTeam->Id];
-        Require(t.Games == games[pTeam->Id], "the season statistics of " + sTeam + " count " +
+        SOAK_REQUIRE(t.Games == games[pTeam->Id], "the season statistics of " + sTeam + " count " +
                                                  std::to_string(t.Games) + " games, the schedule " +
                                                  std::to_string(games[pTeam->Id]));
 #define SOAK_STAT(F)                                                                                                 \
-    Require(t.F == sum.F, "the season statistics of " + sTeam + " are not the sum of its games: " #F " " +          \
+    SOAK_REQUIRE(t.F == sum.F, "the season statistics of " + sTeam + " are not the sum of its games: " #F " " +          \
                               std::to_string(t.F) + ", the games give " + std::to_string(sum.F));
         SOAK_TEAM_STATS(SOAK_STAT)
 #undef SOAK_STAT
 
         const int nRoster = pTeam->RosterPlayer()->Count();
-        Require(nRoster >= 22, "the roster of " + sTeam + " cannot field a lineup: " + std::to_string(nRoster));
+        SOAK_REQUIRE(nRoster >= 22, "the roster of " + sTeam + " cannot field a lineup: " + std::to_string(nRoster));
         // Scholarships are reported, not held to a limit: recruiting caps the
         // offers (66 held and offered for a team a human coach runs, 70 for
         // computer recruiting), but a dream school offers past its cap and the
@@ -232,8 +237,8 @@ void CheckSeason() {
         g_figures.iMostScholarships = std::max<int>(g_figures.iMostScholarships, pTeam->GetTotalScholarships());
         for (const auto& e : *pTeam->RosterPlayer()) {
             const auto p = g_oPlayers->ItemById(e->lId);
-            Require(onRoster.insert(e->lId).second, "player " + std::to_string(e->lId) + " is on two rosters");
-            Require(p && p->Team == pTeam->Id, "the roster of " + sTeam + " lists player " + std::to_string(e->lId) +
+            SOAK_REQUIRE(onRoster.insert(e->lId).second, "player " + std::to_string(e->lId) + " is on two rosters");
+            SOAK_REQUIRE(p && p->Team == pTeam->Id, "the roster of " + sTeam + " lists player " + std::to_string(e->lId) +
                                                    (p ? " of team " + std::to_string(p->Team) : " who does not exist"));
         }
     }
@@ -241,9 +246,10 @@ void CheckSeason() {
     for (const auto& p : *g_oPlayers) {
         const clsPlayerSkills& k = p->PlayerSkills();
         const clsPlayerAttr& a = p->PlayerAttr();
-        const std::string sWho = "player " + std::to_string(p->Id) + " (" + p->GetPos() + ", team " +
-                                 std::to_string(p->Team) + ")";
-#define SOAK_RATING(OBJ, F) Require(OBJ.F >= 0, sWho + " has a negative " #F ": " + std::to_string(OBJ.F));
+        const auto who = [&p] {
+            return "player " + std::to_string(p->Id) + " (" + p->GetPos() + ", team " + std::to_string(p->Team) + ")";
+        };
+#define SOAK_RATING(OBJ, F) SOAK_REQUIRE(OBJ.F >= 0, who() + " has a negative " #F ": " + std::to_string(OBJ.F));
 #define SOAK_SKILL(F) SOAK_RATING(k, F)
 #define SOAK_ATTR(F) SOAK_RATING(a, F)
         SOAK_SKILL(Hands) SOAK_SKILL(PassAccuracy) SOAK_SKILL(PassTouch) SOAK_SKILL(Running) SOAK_SKILL(RouteRunning)
@@ -266,7 +272,7 @@ RecordingHost& Host() {
 }
 
 void RequireNothingShown(const std::string& sWhen) {
-    Require(Host().asShown.empty(), "the game showed the user something " + sWhen + ": " +
+    SOAK_REQUIRE(Host().asShown.empty(), "the game showed the user something " + sWhen + ": " +
                                         (Host().asShown.empty() ? "" : Host().asShown.front()));
 }
 
@@ -353,20 +359,20 @@ fs::path SaveFilePath() { return modGameFlows::SavesFolder() / modGameFlows::g_s
 // the first byte for byte. The first is set aside on disk, not held in memory:
 // an old league's save is large, and the row's peak memory is the game's.
 void SaveAndReload(const std::string& sWhen) {
-    Require(modGameFlows::SaveGame() == 1, "the league could not be saved " + sWhen);
+    SOAK_REQUIRE(modGameFlows::SaveGame() == 1, "the league could not be saved " + sWhen);
     RequireNothingShown("while saving " + sWhen);
     const fs::path first = modGameFlows::SavesFolder().parent_path() / "soak-first-save";
     fs::copy_file(SaveFilePath(), first, fs::copy_options::overwrite_existing);
     const std::string sFolder = modGameFlows::g_sSaveFolder;
-    Require(modGameFlows::LoadSave(sFolder) == 1, "the league saved " + sWhen + " could not be loaded");
+    SOAK_REQUIRE(modGameFlows::LoadSave(sFolder) == 1, "the league saved " + sWhen + " could not be loaded");
     RequireNothingShown("while loading " + sWhen);
-    Require(modGameFlows::SaveGame() == 1, "the reloaded league could not be saved " + sWhen);
+    SOAK_REQUIRE(modGameFlows::SaveGame() == 1, "the reloaded league could not be saved " + sWhen);
     RequireNothingShown("while saving the reloaded league " + sWhen);
     const fs::path second = SaveFilePath();
     std::error_code ec;
     const std::string sSizes = std::to_string(fs::file_size(first, ec)) + " and " +
                                std::to_string(fs::file_size(second, ec)) + " bytes";
-    Require(SameBytes(first, second),
+    SOAK_REQUIRE(SameBytes(first, second),
             "the reloaded league saved " + sWhen + " does not save to the same file (" + sSizes + ")");
     fs::remove(first, ec);
 }
@@ -374,7 +380,7 @@ void SaveAndReload(const std::string& sWhen) {
 void CreateLeague(bool bSmall, std::uint64_t seed) {
     const bool bSaved = bench_support::CreateLeagueFromTemplates(bSmall, seed);
     RequireNothingShown("while the league was created and saved");
-    Require(bSaved, "the new league could not be saved");
+    SOAK_REQUIRE(bSaved, "the new league could not be saved");
 }
 
 // The ratings part of a row: the starters' mean overall by position, then the
@@ -398,7 +404,7 @@ void PrintRatings() {
 void LoadLeague(const fs::path& folder) {
     const std::string sName = folder.filename().string();
     fs::copy(folder, modGameFlows::SavesFolder() / sName, fs::copy_options::recursive);
-    Require(modGameFlows::LoadSave(sName) == 1, "the league saved in " + folder.string() + " could not be loaded");
+    SOAK_REQUIRE(modGameFlows::LoadSave(sName) == 1, "the league saved in " + folder.string() + " could not be loaded");
     RequireNothingShown("while loading " + folder.string());
 }
 
@@ -440,11 +446,11 @@ int Run(int nSeasons, const std::string& sLeague, std::uint64_t seed) {
         g_asTwice.clear();
         bChecked = false;
         bench_support::ResetPeakResident();
-        Require(modWeek::SimSeasons(1, simWeek) == 1,
+        SOAK_REQUIRE(modWeek::SimSeasons(1, simWeek) == 1,
                 "season " + std::to_string(iSeason) + " did not run to the next training camp (" +
                     g_oConfig->GetStage() + " week " + std::to_string(g_oConfig->iWeek) +
                     (Host().asShown.empty() ? "" : "; " + Host().asShown.front()) + ")");
-        Require(bChecked, "season " + std::to_string(iSeason) + " passed the end of its postseason unseen");
+        SOAK_REQUIRE(bChecked, "season " + std::to_string(iSeason) + " passed the end of its postseason unseen");
         RequireNothingShown("during the offseason");
         const double dCpuSaves = bench_support::CpuSeconds();
         SaveAndReload("after season " + std::to_string(iSeason));

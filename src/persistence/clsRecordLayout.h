@@ -18,6 +18,10 @@
 // an array the object holds as a plain run of entries and a text the object
 // can show without a copy are written and read by their step alone, with no
 // call through an accessor; every other field goes through its accessors.
+// Where the type can be made empty, each field held in a public member (and
+// each run the layout marks as an array member of the object) is also found
+// where it lies in every object of the type, and such fields next to each
+// other in both the object and the record move as one copy of bytes.
 //
 // Every array lies inline from element 0; the entries a field does not use (and
 // element 0 always, unless a field says otherwise) are written as zero bytes and
@@ -216,6 +220,8 @@ public:
         // reached at its entry 0, which run(object, iRunArg) gives.
         void* (*run)(T&, int) = nullptr;
         int iRunArg = 0;
+        // The run is an array member of the object itself (InObject).
+        bool bRunInObject = false;
         // A text the object shows without a copy.
         std::string_view (*textView)(T&) = nullptr;
         // A field of a block laid inline belongs to that block's own layout.
@@ -236,7 +242,7 @@ public:
     // A copy has a table of its own, so fields added to it stay its own.
     clsRecordLayout(const clsRecordLayout& o)
         : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks),
-          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members) {}
+          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members), m_spans(o.m_spans), m_checks(o.m_checks) {}
     clsRecordLayout& operator=(const clsRecordLayout& o) {
         if (this != &o) {
             m_pShape = std::make_shared<RecordShape>(*o.m_pShape);
@@ -245,6 +251,8 @@ public:
             m_steps = o.m_steps;
             m_plan = o.m_plan;
             m_members = o.m_members;
+            m_spans = o.m_spans;
+            m_checks = o.m_checks;
         }
         return *this;
     }
@@ -422,6 +430,15 @@ public:
         RecompileLast();
         return *this;
     }
+    // The run added last is an array member of the object itself, so its
+    // function may be called on an object made only to find where it lies.
+    clsRecordLayout& InObject() {
+        if (!m_access.back().run)
+            throw std::logic_error(Name() + " field " + Fields().back().sName + " is not a run");
+        m_access.back().bRunInObject = true;
+        RecompileLast();
+        return *this;
+    }
 
     // ---- Using it ----
 
@@ -492,6 +509,7 @@ private:
             Accessors,     // through the field's accessors
             Block,
             Integers,      // Integer members in Integer fields, unchecked: m_members from iMember on
+            Spans,         // copies of bytes, m_spans from iMember on, then the checks m_checks from iCheck on
         };
         Kind kind = Kind::None;
         bool bRanged = false;  // its range is narrower than its type's
@@ -500,6 +518,11 @@ private:
         std::size_t nAt = 0;  // of element 0 from the start of the record
         std::size_t nRunFrom = 0, nRunBytes = 0; // a run's used entries, in bytes from its element 0
         std::size_t iMember = 0, nMembers = 0;   // a group's members
+        std::size_t iCheck = 0, nChecks = 0;     // the fields a group of spans checks as it writes
+        // Where a member's bytes lie in every object of the type, from its
+        // start, when that is known.
+        bool bAtOffset = false;
+        std::size_t nObject = 0;
         std::size_t iField = 0;
         int iFirst = 0, iLast = -1;
         int iBlock = -1;
@@ -591,7 +614,47 @@ private:
             s.kind = Step::Kind::Text;
         else
             s.kind = Step::Kind::Accessors;
+        FindInObject(s, a.bRunInObject);
         return s;
+    }
+
+    // An object of the type made only to find where its members lie, when the
+    // type can be made empty; kept to the end, so that no layout outlives it.
+    static T* Probe() {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            static T* const pProbe = new T{};
+            return pProbe;
+        } else {
+            return nullptr;
+        }
+    }
+    // Where a member's bytes lie in every object, by its pointer on the probe,
+    // and a run's, by its function on the probe when the layout says it is an
+    // array member of the object. Any other run is left to its function,
+    // which may reach beyond the object (and is not called on the probe).
+    static void FindInObject(Step& s, bool bRunInObject) {
+        T* const pProbe = Probe();
+        if (!pProbe)
+            return;
+        const auto* const pBase = reinterpret_cast<const std::uint8_t*>(pProbe);
+        const std::uint8_t* pAt = nullptr;
+        switch (s.kind) {
+        case Step::Kind::Integer: pAt = reinterpret_cast<const std::uint8_t*>(&(pProbe->*s.pInteger)); break;
+        case Step::Kind::Long: pAt = reinterpret_cast<const std::uint8_t*>(&(pProbe->*s.pLong)); break;
+        case Step::Kind::Double: pAt = reinterpret_cast<const std::uint8_t*>(&(pProbe->*s.pDouble)); break;
+        case Step::Kind::Run:
+            if (!bRunInObject)
+                return;
+            pAt = static_cast<const std::uint8_t*>(s.run(*pProbe, s.iRunArg));
+            break;
+        default: return;
+        }
+        const auto uBase = reinterpret_cast<std::uintptr_t>(pBase), uAt = reinterpret_cast<std::uintptr_t>(pAt);
+        const std::size_t nBytes = s.kind == Step::Kind::Run ? s.nRunFrom + s.nRunBytes : s.nWidth;
+        if (uAt < uBase || uAt - uBase + nBytes > sizeof(T))
+            throw std::logic_error("a field of a record is not where its object lies");
+        s.bAtOffset = true;
+        s.nObject = uAt - uBase;
     }
     Step BlockStep(std::size_t k) const {
         Step s;
@@ -613,10 +676,45 @@ private:
     // in Integer fields with nothing to check (most of a rating block) folds
     // into one step, which moves its members one after another without going
     // back through the choice of step for each.
+    // Where the type's members are known, each run of steps that copy a
+    // member's bytes (ranged or not, and runs in the object) becomes one step
+    // of spans instead,
+    // merging the fields that lie next to each other in the object and in the
+    // record; on writing, the fields with values to check are checked in the
+    // record as they were laid, before any later step.
     void Plan() {
         m_plan.clear();
         m_members.clear();
+        m_spans.clear();
+        m_checks.clear();
         for (const Step& s : m_steps) {
+            if (s.bAtOffset) {
+                if (s.kind == Step::Kind::Run && s.nRunBytes == 0)
+                    continue; // no entry in use: nothing moves either way
+                if (m_plan.empty() || m_plan.back().kind != Step::Kind::Spans) {
+                    Step group;
+                    group.kind = Step::Kind::Spans;
+                    group.iMember = m_spans.size();
+                    group.iCheck = m_checks.size();
+                    m_plan.push_back(group);
+                }
+                Step& group = m_plan.back();
+                const bool bRun = s.kind == Step::Kind::Run;
+                const Span span{s.nObject + (bRun ? s.nRunFrom : 0), s.nAt + (bRun ? s.nRunFrom : 0),
+                                bRun ? s.nRunBytes : s.nWidth};
+                if (group.nMembers > 0 && m_spans.back().nObject + m_spans.back().nBytes == span.nObject &&
+                    m_spans.back().nRecord + m_spans.back().nBytes == span.nRecord) {
+                    m_spans.back().nBytes += span.nBytes;
+                } else {
+                    m_spans.push_back(span);
+                    ++group.nMembers;
+                }
+                if (s.bChecked) {
+                    m_checks.push_back(s.iField);
+                    ++group.nChecks;
+                }
+                continue;
+            }
             if (s.kind != Step::Kind::Integer || s.bRanged) {
                 m_plan.push_back(s);
                 continue;
@@ -793,6 +891,14 @@ private:
                     std::memcpy(p + m_members[i].nAt, &v, 2);
                 }
                 break;
+            case Step::Kind::Spans: {
+                const auto* const pObject = reinterpret_cast<const std::uint8_t*>(&obj);
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i)
+                    CopyRun(p + m_spans[i].nRecord, pObject + m_spans[i].nObject, m_spans[i].nBytes);
+                for (std::size_t i = s.iCheck, iEnd = s.iCheck + s.nChecks; i < iEnd; ++i)
+                    CheckWritten(Fields()[m_checks[i]], p);
+                break;
+            }
             }
         }
     }
@@ -907,6 +1013,12 @@ private:
                 for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i)
                     obj.*m_members[i].p = Load<std::int16_t>(p + m_members[i].nAt);
                 break;
+            case Step::Kind::Spans: {
+                auto* const pObject = reinterpret_cast<std::uint8_t*>(&obj);
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i)
+                    CopyRun(pObject + m_spans[i].nObject, p + m_spans[i].nRecord, m_spans[i].nBytes);
+                break;
+            }
             }
         }
     }
@@ -957,8 +1069,14 @@ private:
         std::int16_t T::*p;
         std::size_t nAt;
     };
+    // Bytes that move as they are between an object and its record.
+    struct Span {
+        std::size_t nObject, nRecord, nBytes;
+    };
     std::vector<Step> m_plan;      // the steps as records are written and read
     std::vector<Member> m_members; // the groups' members in file order
+    std::vector<Span> m_spans;     // the groups' spans in file order
+    std::vector<std::size_t> m_checks; // the fields the groups of spans check on writing
 };
 
 // Lays a text into its fixed field: the game's code page, cut or padded with blanks.

@@ -13,7 +13,8 @@ using namespace RecordRanges;
 template <class R>
 void AddLevels(clsRecordLayout<R>& L, const char* sName, int iRating) {
     L.IntegerRun(
-        std::string(sName) + "Levels", 6, 1, 5, [](R& r, int iOf) -> auto& { return r.ScoutedLevelsOf(iOf); }, iRating);
+        std::string(sName) + "Levels", 6, 1, 5, [](R& r, int iOf) -> auto& { return r.ScoutedLevelsOf(iOf); }, iRating)
+        .InObject();
 }
 
 clsRecordLayout<clsPlayerAttr> BuildAttr() {
@@ -138,18 +139,18 @@ clsRecordLayout<clsPlayer> BuildPlayer() {
         .Integer("iTargetWeight", &P::iTargetWeight)
         .Integer("BoomBust", &P::BoomBust)
         .Integer("iPlayerType", &P::iPlayerType)
-        .IntegerRun("LastYearRatings", 41, 1, 40, [](P& p, int) -> auto& { return p.LastYearRatingsStore(); })
-        .IntegerRun("ScoutPotential", 6, 1, 5, [](P& p, int) -> auto& { return p.ScoutPotentialStore(); })
+        .IntegerRun("LastYearRatings", 41, 1, 40, [](P& p, int) -> auto& { return p.LastYearRatingsStore(); }).InObject()
+        .IntegerRun("ScoutPotential", 6, 1, 5, [](P& p, int) -> auto& { return p.ScoutPotentialStore(); }).InObject()
         .Integer("iBids", &P::iBids)
         .Integer("iTopTeam", &P::iTopTeam)
         .Integer("iTransfer", &P::iTransfer).Range(0, 3)
-        .DoubleRun("CurrValue", 6, 1, 5, [](P& p, int) -> auto& { return p.CurrValueStore(); })
-        .DoubleRun("FutureValue", 6, 1, 5, [](P& p, int) -> auto& { return p.FutureValueStore(); })
+        .DoubleRun("CurrValue", 6, 1, 5, [](P& p, int) -> auto& { return p.CurrValueStore(); }).InObject()
+        .DoubleRun("FutureValue", 6, 1, 5, [](P& p, int) -> auto& { return p.FutureValueStore(); }).InObject()
         .Double("CurrOverall", &P::CurrOverall)
         .Double("FutureOverall", &P::FutureOverall)
-        .IntegerRun("RecordValue", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordValueStore(); })
-        .IntegerRun("RecordOpp", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordOppStore(); })
-        .IntegerRun("RecordYear", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordYearStore(); })
+        .IntegerRun("RecordValue", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordValueStore(); }).InObject()
+        .IntegerRun("RecordOpp", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordOppStore(); }).InObject()
+        .IntegerRun("RecordYear", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordYearStore(); }).InObject()
         .Double("dGameScore", &P::dGameScore)
         .Integer("iGames", &P::iGames)
         .Text("CardQB", 4, [](P& p, int) { return p.CardQBView(); }, [](P& p, int, const std::string& s) { p.SetCardQB(s); })

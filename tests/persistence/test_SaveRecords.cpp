@@ -2,6 +2,7 @@
 // and held against the offsets its layout gives.
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
+#include "persistence/clsRecordLayout.h"
 #include "persistence/RecordBytes.h"
 #include "persistence/RecordRanges.h"
 #include "persistence/modRecAD.h"
@@ -26,8 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -919,4 +922,118 @@ TEST(SaveRecords, TextsTakenWithoutACopyAreLaidInTheCodePageCutAndPadded) {
     const std::size_t nName = modRecGameplan::OffLayout().OffsetOf("Name");
     EXPECT_EQ(std::string(b.begin() + static_cast<long>(nName), b.begin() + static_cast<long>(nName + 20)),
               "R\xE9" "cit" + std::string(15, ' '));
+}
+
+namespace {
+
+// Members laid so that some lie next to each other in the object as in the
+// record (a and b, the run's used entries after c) and some do not (the long
+// between b and c in the record only, the real after the ranged number), with
+// a run kept outside the object.
+struct NeighbourRecord {
+    std::int16_t a = 0, b = 0, c = 0, iRanged = 0;
+    std::int32_t l = 0;
+    double d = 0;
+    std::array<std::int16_t, 4> run{};
+    std::unique_ptr<std::array<std::int16_t, 3>> pOutside = std::make_unique<std::array<std::int16_t, 3>>();
+};
+
+// The same members in a type that cannot be made empty.
+struct NeighbourWithoutDefault : NeighbourRecord {
+    explicit NeighbourWithoutDefault(int) {}
+};
+
+template <class R>
+clsRecordLayout<R> NeighbourLayout() {
+    clsRecordLayout<R> L("neighbour record");
+    L.Integer("a", &R::a)
+        .Integer("b", &R::b)
+        .Long("l", &R::l)
+        .Integer("c", &R::c)
+        .IntegerRun("run", 4, 1, 3, [](R& r, int) -> auto& { return r.run; }).InObject()
+        .Integer("iRanged", &R::iRanged).Range(0, 9)
+        .Double("d", &R::d)
+        .IntegerRun("outside", 3, 0, 2, [](R& r, int) -> auto& { return *r.pOutside; });
+    return L;
+}
+
+template <class R>
+void HoldNeighbourRecord(R& written, R& read) {
+    const clsRecordLayout<R> L = NeighbourLayout<R>();
+    written.a = 11;
+    written.b = -12;
+    written.l = 1300000;
+    written.c = 14;
+    written.run = {99, 21, 22, 23}; // entry 0 is not the file's
+    written.iRanged = 9;
+    written.d = 2.5;
+    *written.pOutside = {31, 32, 33};
+    const Bytes b = WriteRecord(L, written);
+    ASSERT_EQ(b.size(), L.Size());
+    EXPECT_EQ(I16(b, L.OffsetOf("a")), 11);
+    EXPECT_EQ(I16(b, L.OffsetOf("b")), -12);
+    EXPECT_EQ(I32(b, L.OffsetOf("l")), 1300000);
+    EXPECT_EQ(I16(b, L.OffsetOf("c")), 14);
+    EXPECT_EQ(I16(b, L.OffsetOf("run")), 0);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(I16(b, L.OffsetOf("run") + 2 * static_cast<std::size_t>(i)), 20 + i);
+    EXPECT_EQ(I16(b, L.OffsetOf("iRanged")), 9);
+    EXPECT_EQ(F64(b, L.OffsetOf("d")), 2.5);
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_EQ(I16(b, L.OffsetOf("outside") + 2 * static_cast<std::size_t>(i)), 31 + i);
+
+    platform::BinaryReader r(b);
+    L.Read(r, read);
+    EXPECT_EQ(read.a, 11);
+    EXPECT_EQ(read.b, -12);
+    EXPECT_EQ(read.l, 1300000);
+    EXPECT_EQ(read.c, 14);
+    EXPECT_EQ(read.run, (std::array<std::int16_t, 4>{0, 21, 22, 23}));
+    EXPECT_EQ(read.iRanged, 9);
+    EXPECT_EQ(read.d, 2.5);
+    EXPECT_EQ(*read.pOutside, (std::array<std::int16_t, 3>{31, 32, 33}));
+
+    // A value the file could not give back, among neighbours that move
+    // together, stops the record by its name and leaves the writer as it was.
+    struct Case {
+        const char* sWhy;
+        std::function<void(R&)> spoil;
+        const char* sNamed;
+    };
+    const std::vector<Case> cases = {
+        {"a number past its range", [](R& o) { o.iRanged = 10; }, "iRanged value 10"},
+        {"a real that is not finite", [](R& o) { o.d = std::nan(""); }, "field d holds"},
+    };
+    for (const Case& c : cases) {
+        c.spoil(written);
+        platform::BinaryWriter w;
+        w.WriteByte(7);
+        try {
+            L.Write(written, w);
+            ADD_FAILURE() << c.sWhy << " was written";
+        } catch (const platform::FileFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.sNamed), std::string::npos) << c.sWhy << ": " << e.what();
+        }
+        EXPECT_EQ(w.Bytes(), (Bytes{7})) << c.sWhy;
+        written.iRanged = 9;
+        written.d = 2.5;
+    }
+}
+
+} // namespace
+
+// Fields whose members lie side by side in the object and the record are
+// moved together: each still lands in its own place and comes back into its
+// own member, and each keeps its own checks, whichever way its neighbours lie.
+TEST(SaveRecords, NeighbouringMembersComeBackEachInItsPlaceAndKeepTheirChecks) {
+    {
+        SCOPED_TRACE("a type that can be made empty");
+        NeighbourRecord written, read;
+        HoldNeighbourRecord(written, read);
+    }
+    {
+        SCOPED_TRACE("a type that cannot");
+        NeighbourWithoutDefault written(0), read(0);
+        HoldNeighbourRecord(written, read);
+    }
 }
