@@ -116,5 +116,8 @@ std::int16_t GetRatingChange(std::int16_t iNew, std::int16_t iOld);
 // no group scores 0 and leaves iLevel alone.
 std::int16_t GetSeasonPerformance(std::int32_t lPlayerId, const std::string& sPos, clsPlayerSeasonStats& oStats,
                                   std::int16_t& iLevel, std::int16_t iGames);
+// Reads the open whole season table's lines at once for a pass that grades
+// most of the league: the figures GetSeasonPerformance reads, no others.
+void ReadSeasonLines(clsPlayerSeasonStats& oStats);
 
 } // namespace modPlayerDev

@@ -275,6 +275,13 @@ std::int16_t GetSeasonPerformance(std::int32_t lPlayerId, const std::string& sPo
     return Score(pGroup->levels[static_cast<std::size_t>(pGroup->iLevels - 1)]);
 }
 
+void ReadSeasonLines(clsPlayerSeasonStats& oStats) {
+    // Nearly every player is looked up, and a season table is ninety columns
+    // wide: only the columns GroupOf grades by, every position's, are read.
+    oStats.ReadWholeTableLines({"QBYardsPassing", "RBRushingYards", "WRYardsReceiving", "OLRunBlocks", "DefSacks",
+                                "DefSoloTackles", "DefAstTackles", "DefPassDefenses", "DefInts"});
+}
+
 void DevelopPlayers(std::int16_t iMode) {
     const eDevMode eMode = iMode == 1 ? eDevMode::Full : eDevMode::InSeason;
     // The season's lines are read under one savepoint for the whole pass: each
@@ -284,7 +291,7 @@ void DevelopPlayers(std::int16_t iMode) {
         read.emplace(modDatabase::g_dbStats, "develop_pass");
     clsPlayerSeasonStats oStats;
     oStats.OpenPlayerRecordset(modGlobals::g_oConfig->iYearStart, 0);
-    oStats.ReadWholeTableLines(); // nearly every player is looked up
+    ReadSeasonLines(oStats);
     const std::int32_t lCount = modGlobals::g_oPlayers->Count();
     for (std::int32_t i = 1; i <= lCount; ++i) {
         const auto pPlayer = modGlobals::g_oPlayers->Item(i);

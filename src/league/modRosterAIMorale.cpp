@@ -148,6 +148,7 @@ struct SeasonLines {
 class RuleShelves {
 public:
     RuleShelves() {
+        m_groupOfPos.fill(kUnknown);
         for (const auto& r : *modGlobals::g_oMoraleList) {
             if (r->lMorale < 1 || r->lMorale > 5 || r->lInjured < 0)
                 continue; // a level is 1 to 5
@@ -156,18 +157,33 @@ public:
                     m_shelves[static_cast<std::size_t>(r->lMorale)][g].push_back(r.get());
         }
     }
-    const std::vector<const clsMorale*>& For(std::int16_t iLevel, const std::string& sGroup) const {
-        for (std::size_t g = 0; g < kGroups.size(); ++g)
-            if (sGroup == kGroups[g])
-                return m_shelves[static_cast<std::size_t>(iLevel)][g];
-        return m_none;
+    // The rules of a level for a player of the position, whose group is
+    // found the first time a player of that position code is met: a pass
+    // asks for thousands of players of a few positions.
+    const std::vector<const clsMorale*>& For(std::int16_t iLevel, const clsPlayer& p) {
+        const bool bKept = p.pos >= 0 && static_cast<std::size_t>(p.pos) < m_groupOfPos.size();
+        std::size_t g = bKept ? m_groupOfPos[static_cast<std::size_t>(p.pos)] : kUnknown;
+        if (g == kUnknown) {
+            g = GroupIndex(PositionGroup(p.GetPos()));
+            if (bKept)
+                m_groupOfPos[static_cast<std::size_t>(p.pos)] = static_cast<std::uint8_t>(g);
+        }
+        return g == kNoGroup ? m_none : m_shelves[static_cast<std::size_t>(iLevel)][g];
     }
 
 private:
     // The groups PositionGroup names.
     static constexpr std::array<std::string_view, 3> kGroups = {"OFF SKILL", "OFF", "DEF"};
+    static constexpr std::uint8_t kNoGroup = kGroups.size(), kUnknown = 0xff;
+    static std::size_t GroupIndex(const std::string& sGroup) {
+        for (std::size_t g = 0; g < kGroups.size(); ++g)
+            if (sGroup == kGroups[g])
+                return g;
+        return kNoGroup;
+    }
     std::array<std::array<std::vector<const clsMorale*>, 3>, 6> m_shelves;
     std::vector<const clsMorale*> m_none;
+    std::array<std::uint8_t, 32> m_groupOfPos; // by position code (codes past it are found each time)
 };
 
 // What a pass over the players finds once: whether the stage is the season,
@@ -178,7 +194,21 @@ struct MoralePass {
     std::int16_t iStartersTeam = 0; // the team whose entries starters holds; 0 none
     StarterEntries starters{};
     std::vector<std::int32_t> candidates; // kept between players: only its size changes
+    // The team performance score of the team last asked for: a team's
+    // players are walked one after another.
+    std::int16_t iScoredTeam = 0;
+    std::int16_t iTeamScore = 0;
 };
+
+std::int16_t TeamScoreOf(std::int16_t iTeam, MoralePass& pass) {
+    if (iTeam != pass.iScoredTeam) {
+        pass.iScoredTeam = iTeam;
+        pass.iTeamScore = 0;
+        if (const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam))
+            pass.iTeamScore = GetTeamPerformanceScore(*pTeam->TeamStanding());
+    }
+    return pass.iTeamScore;
+}
 
 std::int16_t StarterRoleOf(const clsPlayer& p, const MoralePass& pass) {
     return pass.iStartersTeam != 0 && p.Team == pass.iStartersTeam ? StarterRoleIn(pass.starters, p.Id)
@@ -200,8 +230,7 @@ void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, MoralePass& 
         iScore = p->iTransfer == 1 ? 1 : 3;
     } else {
         iPlaying = GetPlayingTimeScore(*p, StarterRoleOf(*p, pass), GetDepthRank(p->Id, p->Team));
-        if (const auto pTeam = modGlobals::g_oTeams->ItemById(p->Team))
-            iTeamScore = cfg.iWeek > 2 ? GetTeamPerformanceScore(*pTeam->TeamStanding()) : std::int16_t{0};
+        iTeamScore = cfg.iWeek > 2 ? TeamScoreOf(p->Team, pass) : std::int16_t{0};
         iPlayer = cfg.iWeek > 1 ? PerformanceFrom(lines, *p) : std::int16_t{0};
         iScore = static_cast<std::int16_t>(iPlaying + iPlayer + 5);
     }
@@ -213,7 +242,7 @@ void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, MoralePass& 
     // Every fitting rule is a candidate, however many there are.
     std::vector<std::int32_t>& candidates = pass.candidates;
     candidates.clear();
-    for (const clsMorale* r : pass.rules.For(iLevel, PositionGroup(p->GetPos()))) {
+    for (const clsMorale* r : pass.rules.For(iLevel, *p)) {
         if (Within<std::int32_t>(p->iYear, r->lYearMin, r->lYearMax) && Within(dCurr, r->lCurrentOVRMin, r->lCurrentOVRMax) &&
             Within(dFuture, r->lPotentialOVRMin, r->lPotentialOVRMax) &&
             Within<std::int32_t>(iPlaying, r->lPlayingTimeMin, r->lPlayingTimeMax) &&

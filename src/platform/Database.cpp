@@ -62,31 +62,39 @@ std::string DbValue::AsText() const {
 
 int DbCells::Count() const { return sqlite3_column_count(static_cast<sqlite3_stmt*>(m_pStatement)); }
 
+namespace {
+// A text or blob cell as Collect reads it into a row.
+DbValue TextCell(sqlite3_stmt* st, int iColumn) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, iColumn));
+    return DbValue(p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, iColumn))) : std::string());
+}
+} // namespace
+
+// Each cell is found once: asking the statement for the type and then for the
+// number finds the cell twice, and a pass over a table of numbers reads tens
+// of thousands of cells. The value's type and number are then read off the
+// value the statement holds. (The connection is opened without SQLite's own
+// locking and used by one thread at a time, so reading that value directly is
+// as safe as asking the statement.) Text and blobs are read as before.
 long long DbCells::AsLong(int iColumn) const {
     auto* st = static_cast<sqlite3_stmt*>(m_pStatement);
-    switch (sqlite3_column_type(st, iColumn)) {
-    case SQLITE_INTEGER: return static_cast<long long>(sqlite3_column_int64(st, iColumn));
-    case SQLITE_FLOAT: return DbValue(sqlite3_column_double(st, iColumn)).AsLong();
+    sqlite3_value* v = sqlite3_column_value(st, iColumn);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return static_cast<long long>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return DbValue(sqlite3_value_double(v)).AsLong();
     case SQLITE_NULL: return 0;
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, iColumn));
-        return DbValue(p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, iColumn))) : std::string())
-            .AsLong();
-    }
+    default: return TextCell(st, iColumn).AsLong();
     }
 }
 
 double DbCells::AsDouble(int iColumn) const {
     auto* st = static_cast<sqlite3_stmt*>(m_pStatement);
-    switch (sqlite3_column_type(st, iColumn)) {
-    case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(st, iColumn));
-    case SQLITE_FLOAT: return sqlite3_column_double(st, iColumn);
+    sqlite3_value* v = sqlite3_column_value(st, iColumn);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return static_cast<double>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
     case SQLITE_NULL: return 0.0;
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, iColumn));
-        return DbValue(p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, iColumn))) : std::string())
-            .AsDouble();
-    }
+    default: return TextCell(st, iColumn).AsDouble();
     }
 }
 

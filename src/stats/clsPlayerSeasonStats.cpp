@@ -88,6 +88,34 @@ constexpr bool OneMemberEach() {
 }
 static_assert(OneMemberEach());
 
+// The fields of each group stand together in kFields: a group's load walks
+// its own few fields, not all of them.
+struct FieldRange {
+    std::size_t iBegin = 0, iEnd = 0;
+};
+constexpr std::array<FieldRange, kReturner + 1> GroupRanges() {
+    std::array<FieldRange, kReturner + 1> at{};
+    for (std::size_t i = kFields.size(); i-- > 0;) {
+        FieldRange& r = at[kFields[i].group];
+        if (r.iEnd == 0)
+            r.iEnd = i + 1;
+        r.iBegin = i;
+    }
+    return at;
+}
+constexpr std::array<FieldRange, kReturner + 1> kGroupFields = GroupRanges();
+constexpr bool GroupsStandTogether() {
+    std::size_t n = 0;
+    for (std::size_t g = 0; g < kGroupFields.size(); ++g) {
+        for (std::size_t i = kGroupFields[g].iBegin; i < kGroupFields[g].iEnd; ++i)
+            if (kFields[i].group != static_cast<Group>(g))
+                return false;
+        n += kGroupFields[g].iEnd - kGroupFields[g].iBegin;
+    }
+    return n == kFields.size();
+}
+static_assert(GroupsStandTogether());
+
 // Where each field's column stands in the rows of one statement. A pass reads
 // thousands of rows of the same few statements, and a look-up by name for
 // every field of every row cost more than the reading; the positions are found
@@ -245,18 +273,33 @@ void clsPlayerSeasonStats::ReadWholeTableLines(std::initializer_list<std::string
     if (read.size() != (asColumns.size() == 0 ? kFields.size() : asColumns.size()))
         throw std::invalid_argument("ReadWholeTableLines: a column named is no statistic of the season table");
     m_nCellsPerLine = 2 + read.size();
+    std::vector<std::uint8_t> real(read.size()); // whether each read cell is kept as a real's bits
+    for (std::size_t k = 0; k < read.size(); ++k)
+        real[k] = kFields[read[k]].pD != nullptr;
     try {
-        modDatabase::g_dbStats.QueryEach(sSql + " FROM " + m_sTable, [&](const platform::DbCells& row) {
+        auto& db = modDatabase::g_dbStats;
+        // Room for every line at once: grown row by row, the lines and their
+        // index were copied over and over.
+        const long long lRows = db.QueryValue("SELECT count(*) FROM " + m_sTable).AsLong();
+        if (lRows > 0) {
+            m_cells.reserve(static_cast<std::size_t>(lRows) * m_nCellsPerLine);
+            m_rowOf.reserve(static_cast<std::size_t>(lRows));
+        }
+        std::size_t iLines = 0;
+        db.QueryEach(sSql + " FROM " + m_sTable, [&](const platform::DbCells& row) {
             const auto lId = static_cast<std::int32_t>(row.AsLong(0));
             // The first row of an id is the one a search finds.
-            if (m_rowOf.emplace(lId, m_cells.size() / m_nCellsPerLine).second) {
-                m_cells.push_back(row.AsLong(1));
-                m_cells.push_back(row.AsLong(2));
-                for (std::size_t k = 0; k < read.size(); ++k) {
-                    const Field& f = kFields[read[k]];
-                    const int iColumn = static_cast<int>(3 + k);
-                    m_cells.push_back(f.pD ? std::bit_cast<long long>(row.AsDouble(iColumn)) : row.AsLong(iColumn));
-                }
+            if (!m_rowOf.emplace(lId, iLines).second)
+                return;
+            ++iLines;
+            const std::size_t iAt = m_cells.size();
+            m_cells.resize(iAt + m_nCellsPerLine);
+            long long* pLine = m_cells.data() + iAt;
+            pLine[0] = row.AsLong(1);
+            pLine[1] = row.AsLong(2);
+            for (std::size_t k = 0; k < real.size(); ++k) {
+                const int iColumn = static_cast<int>(3 + k);
+                pLine[2 + k] = real[k] ? std::bit_cast<long long>(row.AsDouble(iColumn)) : row.AsLong(iColumn);
             }
         });
     } catch (const std::exception&) {
@@ -339,13 +382,14 @@ bool clsPlayerSeasonStats::FindPlayerRecord(std::int32_t lId) {
 }
 
 void clsPlayerSeasonStats::LoadGroup(int iGroup) {
+    const FieldRange& r = kGroupFields[static_cast<std::size_t>(iGroup)];
     if (m_bLines) {
         if (m_iRow == SIZE_MAX)
             return;
         const long long* pLine = &m_cells[m_iRow * m_nCellsPerLine];
-        for (std::size_t i = 0; i < kFields.size(); ++i) {
+        for (std::size_t i = r.iBegin; i < r.iEnd; ++i) {
             const Field& f = kFields[i];
-            if (f.group != iGroup || m_cellOf[i] == kNoCell)
+            if (m_cellOf[i] == kNoCell)
                 continue;
             const long long l = pLine[m_cellOf[i]];
             if (f.p32)
@@ -362,9 +406,8 @@ void clsPlayerSeasonStats::LoadGroup(int iGroup) {
         return;
     const platform::DbRow& row = *pRow;
     const auto& at = PositionsOf(row);
-    for (std::size_t i = 0; i < kFields.size(); ++i)
-        if (kFields[i].group == iGroup)
-            Read(*this, kFields[i], ValueOf(row, at, i));
+    for (std::size_t i = r.iBegin; i < r.iEnd; ++i)
+        Read(*this, kFields[i], ValueOf(row, at, i));
 }
 
 void clsPlayerSeasonStats::LoadQBStats() { LoadGroup(kQB); }

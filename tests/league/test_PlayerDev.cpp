@@ -381,15 +381,19 @@ TEST(PlayerDevPerformance, LevelsByLineAndGamesPlayed) {
         DevLeague::Line line = c.line;
         line.emplace_back("Games", 5);
         league.AddSeasonRow(lId, 1, line);
-        clsPlayerSeasonStats stats;
+        // Searched, and read at once as the league pass reads the lines.
+        clsPlayerSeasonStats stats, lines;
         stats.OpenPlayerRecordset(2010, 0);
-        for (const double dDraw : {kLow, kHigh}) {
-            std::int16_t iLevel = 0;
-            Script draws({dDraw}, 0);
-            EXPECT_EQ(modPlayerDev::GetSeasonPerformance(lId, c.sPos, stats, iLevel, c.iGames),
-                      dDraw == kLow ? c.iLow : c.iHigh);
-            EXPECT_EQ(iLevel, c.iLevel);
-        }
+        lines.OpenPlayerRecordset(2010, 0);
+        modPlayerDev::ReadSeasonLines(lines);
+        for (clsPlayerSeasonStats* pStats : {&stats, &lines})
+            for (const double dDraw : {kLow, kHigh}) {
+                std::int16_t iLevel = 0;
+                Script draws({dDraw}, 0);
+                EXPECT_EQ(modPlayerDev::GetSeasonPerformance(lId, c.sPos, *pStats, iLevel, c.iGames),
+                          dDraw == kLow ? c.iLow : c.iHigh);
+                EXPECT_EQ(iLevel, c.iLevel);
+            }
         ++lId;
     }
 }

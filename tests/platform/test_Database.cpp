@@ -65,6 +65,38 @@ TEST_F(DatabaseTest, NullsMissingRowsAndBadColumnsHaveDefinedAnswers) {
     EXPECT_THROW(db.Execute("SELECT * FROM NoSuchTable"), DatabaseError);
 }
 
+// A cell read in place answers as the row's value of the same cell, for every
+// storage class: a column without a declared type keeps each as given.
+TEST_F(DatabaseTest, CellsReadInPlaceAnswerAsTheRowsValues) {
+    db.Execute("CREATE TABLE Mixed (Seq INTEGER PRIMARY KEY, V)");
+    db.Execute("INSERT INTO Mixed (V) VALUES (NULL), (0), (7), (-3), (9007199254740993), (9223372036854775807), "
+               "(-9223372036854775808), (2.5), (3.5), (-2.5), (0.49999999999999994), (1e300), ('12'), (' 4.5'), "
+               "('-7.5x'), ('abc'), (''), ('9223372036854775807'), (x'3132'), (x'')");
+    const auto rows = db.Query("SELECT V, Seq FROM Mixed ORDER BY Seq");
+    ASSERT_EQ(rows.size(), 20u);
+    std::size_t n = 0;
+    db.QueryEach("SELECT V, Seq FROM Mixed ORDER BY Seq", [&](const DbCells& cells) {
+        ASSERT_LT(n, rows.size());
+        const DbValue& v = rows[n++][0];
+        SCOPED_TRACE(v.AsText());
+        EXPECT_EQ(cells.Count(), 2);
+        EXPECT_EQ(cells.AsLong(0), v.AsLong());
+        const double d = cells.AsDouble(0);
+        EXPECT_TRUE(d == v.AsDouble() || (d != d && v.AsDouble() != v.AsDouble()));
+        // The same cell read again, and its neighbour, answer alike.
+        EXPECT_EQ(cells.AsLong(0), v.AsLong());
+        EXPECT_EQ(cells.AsLong(1), static_cast<long long>(n));
+    });
+    EXPECT_EQ(n, rows.size());
+    // The classes the rows hold are the ones the reads were asked of.
+    EXPECT_TRUE(rows[0][0].IsNull());
+    EXPECT_EQ(rows[5][0].AsLong(), 9223372036854775807LL);
+    EXPECT_EQ(rows[7][0].AsLong(), 2); // half to even
+    EXPECT_EQ(rows[8][0].AsLong(), 4);
+    EXPECT_TRUE(rows[12][0].IsText());
+    EXPECT_EQ(rows[13][0].AsLong(), 4);
+}
+
 TEST_F(DatabaseTest, TransactionsCommitOrRollBack) {
     {
         Database::Transaction t(db);

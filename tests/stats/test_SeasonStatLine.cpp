@@ -19,23 +19,33 @@ std::vector<std::string> StatColumns(platform::Database& db, const std::string& 
     return {as.begin() + 7, as.begin() + 91}; // QBAttempts .. STTackles
 }
 
-// Every stat field but iSTtackles, added up.
+// Every stat field in table order (iSTtackles too, which no load reads).
+std::vector<double> Fields(const clsPlayerSeasonStats& s) {
+    const auto D = [](auto v) { return static_cast<double>(v); };
+    return {D(s.iQBAttempts), D(s.iQBCompletions), D(s.iQBYardsPassing), D(s.iQBPassingTDs), D(s.iQBPassingInts),
+            D(s.iQBLongestCompl), D(s.iQBSacked), D(s.iQBSackedYL), D(s.iQBBadPass), D(s.iQBGreatPass),
+            D(s.iRBRushes), D(s.iRBRushingYards), D(s.iRBLongestRun), D(s.iRBRushingTDs), D(s.iRBFumbles),
+            D(s.iRBFumblesLost), D(s.iRBMissedHoles), D(s.iRBCreateRuns), D(s.iWRAttempts), D(s.iWRCatches),
+            D(s.iWRYardsReceiving), D(s.iWRReceivingTDs), D(s.iWRYAC), D(s.iWRLongestRec), D(s.iWRDroppedPasses),
+            D(s.iWRIncorrectRoutes), D(s.iWRGreatCatches), D(s.iOLRunBlocks), D(s.iOLPancakes),
+            D(s.iOLMissedBlocks), D(s.iOLHoldingCalls), D(s.iOLFalseStarts), D(s.iOLSacksAllowed), D(s.iDefSacks),
+            D(s.iDefSackYL), D(s.iDefStuffs), D(s.iDefStuffYL), D(s.iDefQBHurrys), D(s.iDefDeflectedPasses),
+            D(s.iDefSoloTackles), D(s.iDefAstTackles), D(s.iDefMissedTackles), D(s.iDefBigPlaysAllowed),
+            D(s.iDefPassDefenses), D(s.iDefOutofPosition), D(s.iDefForcedFumbles), D(s.iDefRecFumbles),
+            D(s.iDefRecFumbleYards), D(s.iDefInts), D(s.iDefIntYards), D(s.iDefTDs), D(s.iPNPunts), D(s.iPNYards),
+            D(s.iPNNetYards), D(s.iPNIn20), D(s.iPNTB), D(s.iPNLG), D(s.iPNBlocked), D(s.iPNPReturns),
+            D(s.iPNPRetYards), D(s.iKFGM29), D(s.iKFGA29), D(s.iKFGM39), D(s.iKFGA39), D(s.iKFGM49), D(s.iKFGA49),
+            D(s.iKFGM50), D(s.iKFGA50), D(s.iKFGLong), D(s.iKXPM), D(s.iKXPA), D(s.iKickOffs), D(s.iKOYards),
+            D(s.iKTB), D(s.iPuntReturns), D(s.iPuntRetYards), D(s.iPuntRetTDs), D(s.iLongPuntRet), D(s.iPuntFC),
+            D(s.iKickoffReturns), D(s.iKickoffRetYards), D(s.iKORetTDs), D(s.iLongKickRet), D(s.iSTtackles)};
+}
+
+// Every stat field, added up.
 double SumOfFields(const clsPlayerSeasonStats& s) {
-    return s.iQBAttempts + s.iQBCompletions + s.iQBYardsPassing + s.iQBPassingTDs + s.iQBPassingInts +
-           s.iQBLongestCompl + s.iQBSacked + s.iQBSackedYL + s.iQBBadPass + s.iQBGreatPass + s.iRBRushes +
-           s.iRBRushingYards + s.iRBLongestRun + s.iRBRushingTDs + s.iRBFumbles + s.iRBFumblesLost +
-           s.iRBMissedHoles + s.iRBCreateRuns + s.iWRAttempts + s.iWRCatches + s.iWRYardsReceiving +
-           s.iWRReceivingTDs + s.iWRYAC + s.iWRLongestRec + s.iWRDroppedPasses + s.iWRIncorrectRoutes +
-           s.iWRGreatCatches + s.iOLRunBlocks + s.iOLPancakes + s.iOLMissedBlocks + s.iOLHoldingCalls +
-           s.iOLFalseStarts + s.iOLSacksAllowed + s.iDefSacks + s.iDefSackYL + s.iDefStuffs + s.iDefStuffYL +
-           s.iDefQBHurrys + s.iDefDeflectedPasses + s.iDefSoloTackles + s.iDefAstTackles + s.iDefMissedTackles +
-           s.iDefBigPlaysAllowed + s.iDefPassDefenses + s.iDefOutofPosition + s.iDefForcedFumbles +
-           s.iDefRecFumbles + s.iDefRecFumbleYards + s.iDefInts + s.iDefIntYards + s.iDefTDs + s.iPNPunts +
-           s.iPNYards + s.iPNNetYards + s.iPNIn20 + s.iPNTB + s.iPNLG + s.iPNBlocked + s.iPNPReturns +
-           s.iPNPRetYards + s.iKFGM29 + s.iKFGA29 + s.iKFGM39 + s.iKFGA39 + s.iKFGM49 + s.iKFGA49 + s.iKFGM50 +
-           s.iKFGA50 + s.iKFGLong + s.iKXPM + s.iKXPA + s.iKickOffs + s.iKOYards + s.iKTB + s.iPuntReturns +
-           s.iPuntRetYards + s.iPuntRetTDs + s.iLongPuntRet + s.iPuntFC + s.iKickoffReturns + s.iKickoffRetYards +
-           s.iKORetTDs + s.iLongKickRet + s.iSTtackles;
+    double d = 0;
+    for (const double v : Fields(s))
+        d += v;
+    return d;
 }
 
 // Makes Week<N>Stats shaped as the template's: a season table's columns plus GameId.
@@ -165,6 +175,71 @@ TEST(SeasonStatLine, AWholeTableReadFindsWhatASearchFinds) {
     team.ReadWholeTable();
     EXPECT_TRUE(team.FindPlayerRecord(7));
     EXPECT_FALSE(team.FindPlayerRecord(3)); // of team 3
+}
+
+// The lines kept as numbers load, group by group, what a search loads; read
+// narrow, only the columns named, the other fields keeping what they held.
+TEST(SeasonStatLine, LinesReadAtOnceLoadWhatASearchLoads) {
+    StatsDb s;
+    modDBStats::CreatePlayerStatsTable(2030);
+    const auto as = StatColumns(s.Db(), "PlayerStats2030");
+    for (const std::int32_t lId : {7, 3, 12}) {
+        Columns line{{"Games", lId}, {"GameStarted", lId / 2}};
+        for (std::size_t i = 0; i < as.size(); ++i)
+            line.emplace_back(as[i], lId * 100 + static_cast<double>(i));
+        s.AddRow("PlayerStats2030", lId, line);
+    }
+    // Half sacks and tackles, a real in a whole-number column, text and NULL.
+    s.Db().Execute("UPDATE PlayerStats2030 SET DefSacks = 2.5, DefSoloTackles = 3.5, QBSacked = 2.5, "
+                   "WRYAC = 'abc', RBRushes = '41', KTB = NULL WHERE PlayerId = 3");
+
+    clsPlayerSeasonStats search, lines, narrow;
+    for (auto* p : {&search, &lines, &narrow})
+        p->OpenPlayerRecordset(2030, 0);
+    lines.ReadWholeTableLines();
+    narrow.ReadWholeTableLines({"defsacks", "QBPassingTds", "STLongKickRet", "WRYAC"});
+    EXPECT_EQ(lines.CurrentRow(), nullptr); // no row is made
+
+    using Load = void (clsPlayerSeasonStats::*)();
+    const Load loads[] = {&clsPlayerSeasonStats::LoadQBStats,     &clsPlayerSeasonStats::LoadRBStats,
+                          &clsPlayerSeasonStats::LoadWRStats,     &clsPlayerSeasonStats::LoadOLStats,
+                          &clsPlayerSeasonStats::LoadDefStats,    &clsPlayerSeasonStats::LoadPunterStats,
+                          &clsPlayerSeasonStats::LoadKickerStats, &clsPlayerSeasonStats::LoadReturnerStats};
+    for (const std::int32_t lId : {12, 99, 7, 3}) {
+        SCOPED_TRACE(lId);
+        const bool bFound = search.FindPlayerRecord(lId);
+        EXPECT_EQ(lines.FindPlayerRecord(lId), bFound);
+        EXPECT_EQ(lines.iGames, search.iGames);
+        EXPECT_EQ(lines.iGameStart, search.iGameStart);
+        // One group at a time: a load that set another group's fields shows.
+        for (const Load load : loads) {
+            (search.*load)();
+            (lines.*load)();
+            EXPECT_EQ(Fields(lines), Fields(search));
+        }
+        narrow.iQBAttempts = -1;
+        narrow.iDefSoloTackles = -1;
+        EXPECT_EQ(narrow.FindPlayerRecord(lId), bFound);
+        narrow.LoadAllStats();
+        EXPECT_EQ(narrow.iDefSacks, search.iDefSacks);
+        EXPECT_EQ(narrow.iQBPassingTDs, search.iQBPassingTDs);
+        EXPECT_EQ(narrow.iLongKickRet, search.iLongKickRet);
+        EXPECT_EQ(narrow.iWRYAC, search.iWRYAC);
+        EXPECT_EQ(narrow.iQBAttempts, -1);
+        EXPECT_EQ(narrow.iDefSoloTackles, -1);
+    }
+    // Player 3's line, each storage class read as a search reads it.
+    EXPECT_EQ(lines.iDefSacks, 2.5);
+    EXPECT_EQ(lines.iDefSoloTackles, 3.5);
+    EXPECT_EQ(lines.iQBSacked, 2); // half to even
+    EXPECT_EQ(lines.iWRYAC, 0);
+    EXPECT_EQ(lines.iRBRushes, 41);
+    EXPECT_EQ(lines.iKTB, 0);
+    EXPECT_EQ(lines.iQBAttempts, 300);
+
+    clsPlayerSeasonStats wrong;
+    wrong.OpenPlayerRecordset(2030, 0);
+    EXPECT_THROW(wrong.ReadWholeTableLines({"QBAttempts", "Award"}), std::invalid_argument);
 }
 
 TEST(SeasonStatLine, RowsOfDifferentColumnsLoadTheirOwnFields) {
