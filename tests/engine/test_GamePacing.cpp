@@ -32,6 +32,16 @@ protected:
             lines.push_back(s);
         return lines;
     }
+    // The away side's first and ten at its own 25, at the start of the game.
+    static void AwayFirstAndTenAtItsOwn25() {
+        g_sSnapTeamWBall = "Away";
+        g_sSnapField = "Away";
+        g_iSnapDown = 1;
+        g_iSnapDistance = 10;
+        g_iSnapYardline = 25;
+        G().iQuarter = 1;
+        G().iSecondsLeft = 900;
+    }
     EngineFixture f;
 };
 
@@ -120,13 +130,7 @@ TEST_F(GamePacing, BallPlaceAndDownAndDistance) {
 // breaks of every kind made "\n" before it ends: a break in the team's name
 // splits the header, and a lone one closing the message leaves an empty line.
 TEST_F(GamePacing, BreaksInEachPartOfALogEntryEndLinesOfTheirOwn) {
-    g_sSnapTeamWBall = "Away";
-    g_sSnapField = "Away";
-    g_iSnapDown = 1;
-    g_iSnapDistance = 10;
-    g_iSnapYardline = 25;
-    G().iQuarter = 1;
-    G().iSecondsLeft = 900;
+    AwayFirstAndTenAtItsOwn25();
     g_oAwayTeam->SetTeamName("North\rState");
     const std::string sAbbr = g_oAwayTeam->GetTeamAbbr();
     const std::string sScore = std::to_string(G().GetTotalAwayScore()) + "-" + std::to_string(G().GetTotalHomeScore());
@@ -140,13 +144,7 @@ TEST_F(GamePacing, BreaksInEachPartOfALogEntryEndLinesOfTheirOwn) {
 }
 
 TEST_F(GamePacing, LogEntriesBreaksAndHeaders) {
-    g_sSnapTeamWBall = "Away";
-    g_sSnapField = "Away";
-    g_iSnapDown = 1;
-    g_iSnapDistance = 10;
-    g_iSnapYardline = 25;
-    G().iQuarter = 1;
-    G().iSecondsLeft = 900;
+    AwayFirstAndTenAtItsOwn25();
     const std::string sHeader = modGamePBP::GetDriveHeader();
     // The team with the ball, the quarter, down-distance-half and yard line, the clock
     // and the score with the ball's side first; overtime shows no clock.
