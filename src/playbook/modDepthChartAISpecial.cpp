@@ -1,6 +1,7 @@
-// Filling the special-teams depth chart: the seven specialists and the
-// coverage unit. It is filled after the offensive and defensive charts, since
-// the long snapper, the holder and the coverage unit pass over their starters.
+// The computer's special-teams chart: kicker, kickoff man, punter, both
+// returners, long snapper and holder, then the twelve men who cover kicks. It
+// is made after the offence's and the defence's charts, because the snapper,
+// the holder and the cover men are picked from outside those starters.
 #include "playbook/modDepthChartAIFrame.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ struct SpecialistSettings {
     double dFloor;             // a score of 0 or less becomes this (0: none)
 };
 
-// A specialist slot: the players locked in it stay and are not ranked; the
-// others are ranked into five places, and the best three fill the slot's
-// unlocked entries 1 to 3 in order.
+// A kicking-game job three deep: a man the coach locked in keeps his entry,
+// and the best of the others by the job's rating fill the free entries, the
+// best first.
 constexpr STMember Specialist(const SpecialistSettings& s) {
     STMember m;
     m.aSlots = {s.eSlot, s.eSlot, s.eSlot};
@@ -51,8 +52,8 @@ double KickReturn(const clsPlayer& p) { return p.PlayerSkills().KickReturn; }
 double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; }
 double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
 
-// The specialists. One kicker may kick, kick off and punt; the snapper and the
-// holder may not start on offence.
+// The jobs. A good kicker may hold all three kicking jobs; the snapper and the
+// holder come from outside the offence's starters.
 constexpr STMember kK = Specialist({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
 constexpr STMember kKO = Specialist({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
 constexpr STMember kP = Specialist({StSlot::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
@@ -61,13 +62,14 @@ constexpr STMember kKR = Specialist({StSlot::KR, Positions::Any(), 3, kTakenNone
 constexpr STMember kLS = Specialist({StSlot::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
 constexpr STMember kHolder = Specialist({StSlot::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
 
-// The coverage unit: anyone but a quarterback who holds no job on any of the
-// three charts, by aggressiveness; linemen and inside linebackers give 15 away, and so
-// does a "Questionable" player. Every candidate is ranked, low scores too.
+// The cover men: the most aggressive non-quarterbacks who start nowhere else
+// on the three charts. Linemen and inside linebackers count 15 lower, and so
+// does a questionable player; a low or negative score still keeps a man in the
+// order, so that the twelve entries fill while players are left.
 constexpr STMember kCoverage = [] {
     STMember m;
     m.nSlots = 0;
-    m.bLockPass = false; // FillCoverage keeps each of the twelve places under its own key
+    m.bLockPass = false; // each cover man has a lock of his own, which FillCoverage reads
     m.positions = Positions::AllBut(QB);
     m.iInjuryBelow = 3;
     m.uTaken = kTakenST | kTakenOff | kTakenDef;
@@ -77,7 +79,7 @@ constexpr STMember kCoverage = [] {
     };
     m.penalty = {15, 0};
     m.ranking = eRanking::FullSort;
-    m.iSortedPlaces = clsSTDepth::kCoverage; // one place a coverage entry at most
+    m.iSortedPlaces = clsSTDepth::kCoverage; // no more men are read than there are entries
     m.dealing = eDealing::Own;
     return m;
 }();
@@ -98,7 +100,7 @@ eFillStatus FillCoverage(const std::string& sTeamId) {
         std::array<Kept, clsSTDepth::kCoverage + 1> kept{};
         for (std::int16_t i = 1; i <= clsSTDepth::kCoverage; ++i)
             kept[static_cast<std::size_t>(i)] = LockPass(ctx, chart, static_cast<StSlot>(i - 1));
-        // The ids the places keep, gathered once: the scan asks after every candidate.
+        // The locked men's ids in one list: the scan asks about every player.
         std::array<std::int32_t, (clsSTDepth::kCoverage + 1) * 5> alKept{};
         std::size_t nKept = 0;
         for (const Kept& place : kept)
