@@ -54,6 +54,23 @@ std::string RecordShape::TextAt(const FieldShape& f, const std::uint8_t* pRecord
     return platform::Cp1252ToUtf8(reinterpret_cast<const char*>(q), f.nTextWidth);
 }
 
+namespace {
+
+// The first of entries iFirst to iLast, numbers of type N laid from q, that
+// lies outside lMin to lMax, or iLast + 1 when every one is inside.
+template <class N>
+int FirstOutOfRange(const std::uint8_t* q, int iFirst, int iLast, long long lMin, long long lMax) {
+    for (int i = iFirst; i <= iLast; ++i) {
+        N v;
+        std::memcpy(&v, q + static_cast<std::size_t>(i) * sizeof(N), sizeof(N));
+        if (v < lMin || v > lMax)
+            return i;
+    }
+    return iLast + 1;
+}
+
+} // namespace
+
 // Every record of a file passes here, so the loop reads each checked value
 // straight from its place; the message is made only for a value refused.
 void RecordShape::Check(const std::uint8_t* p, const std::string& sFile, std::size_t nAt) const {
@@ -76,20 +93,12 @@ void RecordShape::Check(const std::uint8_t* p, const std::string& sFile, std::si
             }
             break;
         case FieldType::Integer:
-            for (int i = c.iFirst; i <= iLast; ++i) {
-                std::int16_t v;
-                std::memcpy(&v, q + static_cast<std::size_t>(i) * 2, 2);
-                if (v < c.lMin || v > c.lMax)
-                    RefuseRead(m_fields[c.iField], i, p, sFile, nAt);
-            }
+            if (const int i = FirstOutOfRange<std::int16_t>(q, c.iFirst, iLast, c.lMin, c.lMax); i <= iLast)
+                RefuseRead(m_fields[c.iField], i, p, sFile, nAt);
             break;
         case FieldType::Long:
-            for (int i = c.iFirst; i <= iLast; ++i) {
-                std::int32_t v;
-                std::memcpy(&v, q + static_cast<std::size_t>(i) * 4, 4);
-                if (v < c.lMin || v > c.lMax)
-                    RefuseRead(m_fields[c.iField], i, p, sFile, nAt);
-            }
+            if (const int i = FirstOutOfRange<std::int32_t>(q, c.iFirst, iLast, c.lMin, c.lMax); i <= iLast)
+                RefuseRead(m_fields[c.iField], i, p, sFile, nAt);
             break;
         case FieldType::Text: break;
         }
