@@ -1,5 +1,4 @@
 #include "league/modRosterAI.h"
-#include "league/modRosterAISort.h"
 
 #include "common/modQuickSort.h"
 #include "core/modGlobals.h"

@@ -49,6 +49,13 @@ std::int16_t GetTopDefensiveUnit(std::int16_t iTeam, double& dAverage);
 // Up to 1,000 entries a selection sort, whose exchanges can move an equal score
 // behind its peers; above that the quicksort.
 void SortIdsByScore(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection);
+// The same when only the first places are read (a depth chart's coverage unit
+// reads twelve of a ranking of half the roster): places 1 to iPlaces of
+// entries 1 to iCount hold what SortIdsByScore puts there, ties alike; the
+// places after them hold the other entries in an order of no meaning. A list
+// past the selection sort's limit is sorted whole.
+void SortIdsByScoreTop(std::vector<SortEntry>& entries, std::int16_t iCount, std::int16_t iDirection,
+                       std::int16_t iPlaces);
 // Lists up to this long are sorted by selection, longer ones by the quick sort.
 inline constexpr std::int16_t kSelectionSortLimit = 1000;
 

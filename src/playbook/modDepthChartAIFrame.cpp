@@ -1,7 +1,6 @@
 #include "playbook/modDepthChartAIFrame.h"
 
 #include "league/modRosterAI.h"
-#include "league/modRosterAISort.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "common/modQuickSort.h"
 #include "league/modRosterAI.h"
-#include "league/modRosterAISort.h"
 
 #include "platform/Random.h"
 
