@@ -30,6 +30,7 @@
 #include "playbook/modPlayerOveralls.h"
 #include "season/modPostseason.h"
 #include "season/modWeek.h"
+#include "stats/clsPlayerSeasonStats.h"
 #include "stats/modUpdateStats.h"
 
 #include <algorithm>
@@ -743,6 +744,43 @@ void CoinToss() {
     g_iKickoffTeam = bHome ? g_oHomeTeam->Id : g_oAwayTeam->Id;
 }
 
+namespace {
+// The player's season row of his team as the search below finds it, from the
+// season's rows the store keeps in memory (cell for cell the table's); none
+// when they are not kept, and the table is read.
+std::optional<platform::DbRows> KeptSeasonLine(std::int32_t lPlayerId, std::int16_t iTeam) {
+    static const auto cellOf = [] {
+        std::array<std::size_t, kSeasonLineColumns.size()> a{};
+        for (std::size_t i = 1; i < a.size(); ++i)
+            a[i] = clsKeptSeasonRows::CellOf(kSeasonLineColumns[i]);
+        return a;
+    }();
+    if (std::find(cellOf.begin() + 1, cellOf.end(), std::string::npos) != cellOf.end())
+        return std::nullopt;
+    const clsKeptSeasonRows* pKept = clsKeptSeasonRows::Current(modDatabase::g_dbStats, g_unreadSeasonLines.sTable);
+    if (!pKept)
+        return std::nullopt;
+    platform::DbRows rows;
+    const clsKeptSeasonRows::Row* pRow = pKept->Find(lPlayerId);
+    if (!pRow)
+        return rows;
+    using Cell = clsKeptSeasonRows::Cell;
+    const Cell& team = pRow->team;
+    const bool bHisTeam = team.eKind == Cell::kInteger ? team.l == iTeam
+                                                       : team.eKind == Cell::kReal && team.d == static_cast<double>(iTeam);
+    if (!bHisTeam)
+        return rows;
+    static const auto pColumns = std::make_shared<const platform::DbColumns>(
+        std::vector<std::string>(kSeasonLineColumns.begin(), kSeasonLineColumns.end()));
+    std::vector<platform::DbValue> values(kSeasonLineColumns.size());
+    values[0] = static_cast<long long>(lPlayerId);
+    for (std::size_t i = 1; i < values.size(); ++i)
+        values[i] = pRow->cells[cellOf[i]].Value();
+    rows.emplace_back(pColumns, std::move(values));
+    return rows;
+}
+} // namespace
+
 clsPlayerStats* GameSeasonLine(std::int32_t lPlayerId) {
     if (clsPlayerStats* p = g_oSeasonStats.Lookup(lPlayerId))
         return p;
@@ -751,7 +789,11 @@ clsPlayerStats* GameSeasonLine(std::int32_t lPlayerId) {
         return nullptr;
     const std::int16_t iTeam = *oTeam;
     platform::DbRows rows;
-    if (g_unreadSeasonLines.bSeason) {
+    if (!g_unreadSeasonLines.bSeason) {
+        // No season table: an empty line.
+    } else if (auto oKept = KeptSeasonLine(lPlayerId, iTeam)) {
+        rows = std::move(*oKept);
+    } else {
         static std::string sFind, sTable;
         if (sFind.empty() || sTable != g_unreadSeasonLines.sTable) {
             sTable = g_unreadSeasonLines.sTable;

@@ -62,6 +62,16 @@ std::string DbValue::AsText() const {
 
 int DbCells::Count() const { return sqlite3_column_count(static_cast<sqlite3_stmt*>(m_pStatement)); }
 
+DbCells::Kind DbCells::KindOf(int iColumn) const {
+    switch (sqlite3_column_type(static_cast<sqlite3_stmt*>(m_pStatement), iColumn)) {
+    case SQLITE_INTEGER: return Kind::Integer;
+    case SQLITE_FLOAT: return Kind::Real;
+    case SQLITE_NULL: return Kind::Null;
+    case SQLITE_TEXT: return Kind::Text;
+    default: return Kind::Blob;
+    }
+}
+
 namespace {
 // A text or blob cell as Collect reads it into a row.
 DbValue TextCell(sqlite3_stmt* st, int iColumn) {
@@ -306,8 +316,26 @@ DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKep
 
 } // namespace
 
+namespace {
+// Stamps of the change counters, one sequence for every connection: a counter
+// read from one connection, or before a reopening, never matches a later one.
+std::uint64_t g_lLastStamp = 0;
+std::uint64_t NextStamp() { return ++g_lLastStamp; }
+} // namespace
+
+// What a statement changes, as the authorizer reported it while SQLite
+// prepared it: the counters of the tables it writes, whether it may change
+// any table (renaming, attaching), whether it rolls back.
+struct Database::Marks {
+    std::vector<std::uint64_t*> writes;
+    bool bAll = false;
+    bool bRollback = false;
+};
+
+
 struct Database::Prepared {
     std::unique_ptr<KeptStatement> pStatement;
+    Marks changes;
     std::shared_ptr<const DbColumns> pColumns;
     int iColumnsPreparing = 0; // SQLite's count of its own preparings when pColumns was read
     int iParameters = 0; // the statement's parameter marks
@@ -374,6 +402,34 @@ struct Database::Statements {
     static DbRows Query(Database& db, const std::string& sSql, std::span<const DbValue> params);
 };
 
+// A kept statement's run: its changes are counted before it steps, and again
+// after it when SQLite prepared it anew inside the step (the schema changed,
+// and with it perhaps what the statement writes). Reports made meanwhile are
+// the statement's own; the statement run before it is put back when done, a
+// pass's callback running others inside its own.
+class Database::Running {
+public:
+    Running(Database& db, Prepared& prepared)
+        : m_db(db), m_marks(prepared.changes), m_pBefore(db.m_pMarking), m_lMarked(db.m_lMarked) {
+        Marks& marks = m_marks;
+        db.NoteRun(marks);
+        db.m_pMarking = &marks;
+    }
+    ~Running() {
+        m_db.m_pMarking = m_pBefore;
+        if (m_db.m_lMarked != m_lMarked)
+            m_db.NoteRun(m_marks);
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    Database& m_db;
+    Marks& m_marks;
+    Marks* m_pBefore;
+    std::uint64_t m_lMarked;
+};
+
 namespace {
 
 // Resets a kept statement when its use ends, so it holds no lock or read.
@@ -405,7 +461,15 @@ Database::Statements::Entry& Database::Statements::Find(Database& owner, const s
         if (kept.byText.size() >= Statements::kMax)
             kept.Clear();
         Prepared p;
-        p.pStatement = std::make_unique<KeptStatement>(db, sSql);
+        Marks* pBefore = owner.m_pMarking;
+        owner.m_pMarking = &p.changes;
+        try {
+            p.pStatement = std::make_unique<KeptStatement>(db, sSql);
+        } catch (...) {
+            owner.m_pMarking = pBefore;
+            throw;
+        }
+        owner.m_pMarking = pBefore;
         p.iParameters = sqlite3_bind_parameter_count(p.pStatement->Get());
         it = kept.byText.emplace(sSql, std::move(p)).first;
     }
@@ -460,7 +524,11 @@ void Database::Open(const fs::path& path, bool bCreate) {
             m_pDb.reset();
             throw DatabaseError("cannot open " + path.string() + " safely");
         }
+        sqlite3_set_authorizer(db, &Database::Authorize, this);
+        sqlite3_rollback_hook(db, [](void* p) { static_cast<Database*>(p)->MoveSinceQuiet(); }, this);
         m_path = path;
+        m_lDataVersion = -1;
+        MoveAll();
     } catch (const SQLite::Exception& e) {
         m_pDb.reset();
         throw DatabaseError("cannot open " + path.string() + ": " + e.what());
@@ -472,6 +540,111 @@ void Database::Close() {
     m_pStatements.reset();
     m_pDb.reset();
     m_path.clear();
+    m_pMarking = nullptr;
+    MoveAll();
+}
+
+// ---- Change counters ----
+
+std::uint64_t& Database::CounterOf(std::string_view sTable) {
+    std::string sKey(sTable);
+    for (char& c : sKey)
+        c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    const auto [it, bNew] = m_counters.try_emplace(std::move(sKey), 0);
+    if (bNew)
+        it->second = NextStamp();
+    return it->second;
+}
+
+const std::uint64_t* Database::ChangeCounter(std::string_view sTable) { return &CounterOf(sTable); }
+
+void Database::MoveAll() {
+    for (auto& [sTable, lCount] : m_counters)
+        lCount = NextStamp();
+}
+
+// A rollback can undo writes made since the connection was last outside a
+// transaction, and no earlier ones.
+void Database::MoveSinceQuiet() {
+    for (auto& [sTable, lCount] : m_counters)
+        if (lCount > m_lQuiet)
+            lCount = NextStamp();
+}
+
+void Database::NoteWrite(const char* sTable) {
+    std::uint64_t* p = &CounterOf(sTable);
+    if (!m_pMarking) {
+        *p = NextStamp();
+        return;
+    }
+    auto& writes = m_pMarking->writes;
+    if (std::find(writes.begin(), writes.end(), p) == writes.end()) {
+        writes.push_back(p);
+        ++m_lMarked;
+    }
+}
+
+void Database::NoteRun(const Marks& marks) {
+    if (m_pDb && sqlite3_get_autocommit(m_pDb->getHandle()) != 0)
+        m_lQuiet = g_lLastStamp;
+    for (std::uint64_t* p : marks.writes)
+        *p = NextStamp();
+    if (marks.bAll)
+        MoveAll();
+    if (marks.bRollback)
+        MoveSinceQuiet();
+}
+
+int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, const char*, const char*) {
+    auto& db = *static_cast<Database*>(pDb);
+    const auto noteAll = [&](bool Marks::*flag) {
+        if (db.m_pMarking) {
+            if (!(db.m_pMarking->*flag)) {
+                db.m_pMarking->*flag = true;
+                ++db.m_lMarked;
+            }
+        } else if (flag == &Marks::bAll) {
+            db.MoveAll();
+        } else {
+            db.MoveSinceQuiet();
+        }
+    };
+    switch (iAction) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_TABLE:
+        if (a1)
+            db.NoteWrite(a1);
+        break;
+    // A renamed table takes a name the report does not give; an attached file
+    // can hold tables of any name.
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        noteAll(&Marks::bAll);
+        break;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        if (a1 && std::strcmp(a1, "ROLLBACK") == 0)
+            noteAll(&Marks::bRollback);
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
+void Database::SeeOtherConnections() {
+    if (!m_pDb)
+        return;
+    const long long lVersion = QueryValue("PRAGMA data_version").AsLong();
+    if (m_lDataVersion != -1 && lVersion != m_lDataVersion)
+        MoveAll();
+    m_lDataVersion = lVersion;
 }
 
 bool Database::IsOpen() const { return m_pDb != nullptr; }
@@ -488,6 +661,7 @@ int Database::Statements::Run(Database& db, Prepared& prepared, const std::strin
         Ready(prepared, params);
         const KeptStatement& st = *prepared.pStatement;
         ResetWhenDone done(st);
+        const Running running(db, prepared);
         if (Step(st))
             throw DatabaseError("a statement run for its changes gave rows");
         return sqlite3_changes(db.Raw().getHandle());
@@ -528,17 +702,27 @@ int Database::Execute(const std::string& sSql, const std::vector<DbValue>& param
 }
 
 void Database::ExecuteScript(const std::string& sSql) {
+    // A script's statements are prepared and run one after another out of
+    // sight: whatever they write counts as it is prepared, and the script as
+    // a whole as a change of everything.
+    Marks* pBefore = m_pMarking;
+    m_pMarking = nullptr;
     try {
         Raw().exec(sSql);
     } catch (const SQLite::Exception& e) {
+        m_pMarking = pBefore;
+        MoveAll();
         throw DatabaseError(std::string("script failed: ") + e.what());
     }
+    m_pMarking = pBefore;
+    MoveAll();
 }
 
 DbRows Database::Statements::Query(Database& db, const std::string& sSql, std::span<const DbValue> params) {
     try {
         Prepared& p = Prepare(db, sSql, params);
         ResetWhenDone done(*p.pStatement);
+        const Running running(db, p);
         return Collect(*p.pStatement, p.pColumns, p.iColumnsPreparing);
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
@@ -549,6 +733,7 @@ void Database::QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, con
     try {
         Prepared& p = Statements::Prepare(*this, sSql, {});
         ResetWhenDone done(*p.pStatement);
+        const Running running(*this, p);
         const DbCells cells(p.pStatement->Get());
         while (Step(*p.pStatement))
             pfnRow(pContext, cells);

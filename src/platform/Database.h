@@ -119,6 +119,8 @@ class DbCells {
 public:
     explicit DbCells(void* pStatement) : m_pStatement(pStatement) {}
     int Count() const;
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Kind KindOf(int iColumn) const;
     long long AsLong(int iColumn) const;
     double AsDouble(int iColumn) const;
 
@@ -226,9 +228,33 @@ public:
 
     SQLite::Database& Raw();
 
+    // ---- Whether a table may have changed ----
+    // A copy of a table's rows kept in memory stays current while this counter
+    // of the table (by name, without regard to case) stands where it stood when
+    // the copy was made or last brought up to date. It moves whenever the table
+    // may have changed through this connection, found from what SQLite reports
+    // of each statement as it prepares it rather than from the text: every run
+    // of a statement that writes the table (also through a trigger or a view),
+    // makes, drops or renames tables or attaches a file; a rollback of any
+    // transaction the table was written in (asked for or made by an error); a
+    // script; opening and closing. The pointer stays valid for the life of
+    // the Database.
+    const std::uint64_t* ChangeCounter(std::string_view sTable);
+    // Moves every counter when another connection has committed to the file
+    // since this was last asked: called before a kept copy is trusted.
+    void SeeOtherConnections();
+
 private:
     struct Statements;
     struct Prepared;
+    struct Marks;
+    class Running;
+    static int Authorize(void* pDb, int iAction, const char* a1, const char* a2, const char* a3, const char* a4);
+    std::uint64_t& CounterOf(std::string_view sTable);
+    void NoteWrite(const char* sTable);
+    void NoteRun(const Marks& marks);
+    void MoveAll();
+    void MoveSinceQuiet();
     void QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, const DbCells&), void* pContext);
     // The kept statement of a text, reset and with the parameters bound.
     Prepared& Prepare(const std::string& sSql, const std::vector<DbValue>& params);
@@ -236,6 +262,14 @@ private:
     std::unique_ptr<SQLite::Database> m_pDb;
     std::unique_ptr<Statements> m_pStatements;
     std::filesystem::path m_path;
+    // The change counters by lower-case table name; entries are never removed.
+    std::unordered_map<std::string, std::uint64_t> m_counters;
+    // The statement being prepared or run, which takes what the authorizer
+    // reports; none, and a write counts at once.
+    Marks* m_pMarking = nullptr;
+    std::uint64_t m_lMarked = 0;   // reports taken, to tell a preparing inside a step
+    std::uint64_t m_lQuiet = 0;    // the stamp when the connection was last outside a transaction
+    long long m_lDataVersion = -1; // the file's data version last seen; -1 unknown
 };
 
 } // namespace platform

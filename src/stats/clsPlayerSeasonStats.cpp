@@ -5,9 +5,12 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
+#include "stats/modUpdateStats.h"
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -276,6 +279,8 @@ void clsPlayerSeasonStats::ReadWholeTableLines(std::initializer_list<std::string
     std::vector<std::uint8_t> real(read.size()); // whether each read cell is kept as a real's bits
     for (std::size_t k = 0; k < read.size(); ++k)
         real[k] = kFields[read[k]].pD != nullptr;
+    if (ReadKeptLines(read, real))
+        return;
     try {
         auto& db = modDatabase::g_dbStats;
         // Room for every line at once: grown row by row, the lines and their
@@ -308,6 +313,32 @@ void clsPlayerSeasonStats::ReadWholeTableLines(std::initializer_list<std::string
         return; // searched row by row, as before
     }
     m_bWhole = m_bLines = true;
+}
+
+bool clsPlayerSeasonStats::ReadKeptLines(const std::vector<std::size_t>& read, const std::vector<std::uint8_t>& real) {
+    const clsKeptSeasonRows* pKept = clsKeptSeasonRows::Current(modDatabase::g_dbStats, m_sTable);
+    if (!pKept)
+        return false;
+    std::vector<std::size_t> cellOf(read.size());
+    for (std::size_t k = 0; k < read.size(); ++k)
+        if ((cellOf[k] = clsKeptSeasonRows::CellOf(kFields[read[k]].sColumn)) == std::string::npos)
+            return false;
+    const auto& rows = pKept->Rows();
+    m_cells.resize(rows.size() * m_nCellsPerLine);
+    m_rowOf.reserve(rows.size());
+    long long* pLine = m_cells.data();
+    for (std::size_t iLine = 0; iLine < rows.size(); ++iLine, pLine += m_nCellsPerLine) {
+        const clsKeptSeasonRows::Row& row = rows[iLine];
+        m_rowOf.emplace(row.lPlayerId, iLine);
+        pLine[0] = row.cells[clsKeptSeasonRows::kGames].AsLong();
+        pLine[1] = row.cells[clsKeptSeasonRows::kStarts].AsLong();
+        for (std::size_t k = 0; k < cellOf.size(); ++k) {
+            const clsKeptSeasonRows::Cell& c = row.cells[cellOf[k]];
+            pLine[2 + k] = real[k] ? std::bit_cast<long long>(c.AsDouble()) : c.AsLong();
+        }
+    }
+    m_bWhole = m_bLines = true;
+    return true;
 }
 
 void clsPlayerSeasonStats::OpenGameRecordset(std::int16_t iWeek) {
@@ -590,4 +621,271 @@ double clsPlayerSeasonStats::GetStatScore() const {
     if (sPos == "TE")
         return (iWRReceivingTDs / g * 100 + iWRYardsReceiving / g) / 200;
     return 0;
+}
+
+// ---- The season's rows kept in memory ----
+
+long long clsKeptSeasonRows::Cell::AsLong() const {
+    switch (eKind) {
+    case kInteger: return l;
+    case kReal: return platform::DbValue(d).AsLong();
+    default: return 0;
+    }
+}
+
+double clsKeptSeasonRows::Cell::AsDouble() const {
+    switch (eKind) {
+    case kInteger: return static_cast<double>(l);
+    case kReal: return d;
+    default: return 0.0;
+    }
+}
+
+platform::DbValue clsKeptSeasonRows::Cell::Value() const {
+    switch (eKind) {
+    case kInteger: return platform::DbValue(l);
+    case kReal: return platform::DbValue(d);
+    default: return platform::DbValue();
+    }
+}
+
+namespace {
+
+using Cell = clsKeptSeasonRows::Cell;
+
+Cell IntegerCell(long long l) {
+    Cell c;
+    c.eKind = Cell::kInteger;
+    c.l = l;
+    return c;
+}
+
+// A real as a column of whole-number type keeps it: as the whole number when
+// it is one strictly inside the 64-bit range, else as the real.
+Cell RealCell(double d) {
+    Cell c;
+    constexpr double kMin = -9223372036854775808.0;
+    long long ix = 0;
+    if (d <= kMin)
+        ix = std::numeric_limits<long long>::min();
+    else if (d >= -kMin)
+        ix = std::numeric_limits<long long>::max();
+    else
+        ix = static_cast<long long>(d);
+    if (d == static_cast<double>(ix) && ix > std::numeric_limits<long long>::min() &&
+        ix < std::numeric_limits<long long>::max()) {
+        c.eKind = Cell::kInteger;
+        c.l = ix;
+    } else {
+        c.eKind = Cell::kReal;
+        c.d = d;
+    }
+    return c;
+}
+
+// The value of a bound parameter as a cell; false for a text.
+bool CellOfValue(const platform::DbValue& v, Cell& out) {
+    const auto& raw = v.Raw();
+    if (const auto* p = std::get_if<long long>(&raw))
+        out = IntegerCell(*p);
+    else if (const auto* pd = std::get_if<double>(&raw))
+        out = std::isnan(*pd) ? Cell{} : RealCell(*pd);
+    else if (raw.index() == 0)
+        out = Cell{};
+    else
+        return false;
+    return true;
+}
+
+// The exact order of two numbers, whole or real, as SQLite compares them.
+bool Less(const Cell& a, const Cell& b) {
+    if (a.eKind == Cell::kInteger && b.eKind == Cell::kInteger)
+        return a.l < b.l;
+    const long double x = a.eKind == Cell::kInteger ? static_cast<long double>(a.l) : a.d;
+    const long double y = b.eKind == Cell::kInteger ? static_cast<long double>(b.l) : b.d;
+    return x < y;
+}
+
+Cell NoneAsZero(const Cell& c) { return c.eKind == Cell::kNull ? IntegerCell(0) : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The kept columns after PlayerId and TeamId, in cell order.
+const std::vector<std::string>& KeptColumns() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v = {"Games", "GameStarted"};
+        for (const std::string& s : modUpdateStats::StatColumns())
+            v.push_back(s);
+        return v;
+    }();
+    return names;
+}
+
+} // namespace
+
+bool clsKeptSeasonRows::Store(Cell& c, const platform::DbValue& v) { return CellOfValue(v, c); }
+
+bool clsKeptSeasonRows::Sum(Cell& c, const platform::DbValue& v) {
+    Cell b;
+    if (!CellOfValue(v, b))
+        return false;
+    const Cell a = NoneAsZero(c);
+    if (b.eKind == Cell::kNull) {
+        c = Cell{};
+        return true;
+    }
+    long long l = 0;
+    if (a.eKind == Cell::kInteger && b.eKind == Cell::kInteger && !__builtin_add_overflow(a.l, b.l, &l)) {
+        c = IntegerCell(l);
+        return true;
+    }
+    // A real in either, or whole numbers past the range: added as reals.
+    const double d = a.AsDouble() + b.AsDouble();
+    if (std::isnan(d))
+        return false;
+    c = RealCell(d);
+    return true;
+}
+
+bool clsKeptSeasonRows::KeepLonger(Cell& c, const platform::DbValue& v) {
+    Cell b;
+    if (!CellOfValue(v, b))
+        return false;
+    const Cell was = NoneAsZero(c);
+    // A comparison with none is not true: the row's stays.
+    c = b.eKind != Cell::kNull && Less(was, b) ? b : was;
+    return true;
+}
+
+std::size_t clsKeptSeasonRows::CellOf(std::string_view sColumn) {
+    const auto& names = KeptColumns();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (SameName(names[i], sColumn))
+            return i;
+    return std::string::npos;
+}
+
+namespace {
+std::optional<clsKeptSeasonRows>& KeptRows() {
+    static std::optional<clsKeptSeasonRows> o;
+    return o;
+}
+
+std::uint64_t g_lTablesRead = 0;
+} // namespace
+
+void clsKeptSeasonRows::Forget() { KeptRows().reset(); }
+
+std::uint64_t clsKeptSeasonRows::TablesRead() { return g_lTablesRead; }
+
+clsKeptSeasonRows* clsKeptSeasonRows::Current(platform::Database& db, const std::string& sTable) {
+    if (!db.IsOpen())
+        return nullptr;
+    auto& kept = KeptRows();
+    const std::uint64_t* pCounter = nullptr;
+    try {
+        db.SeeOtherConnections();
+        pCounter = db.ChangeCounter(sTable);
+    } catch (const std::exception&) {
+        kept.reset();
+        return nullptr;
+    }
+    if (kept && kept->m_pDb == &db && kept->m_pCounter == pCounter && *pCounter == kept->m_lCount)
+        return kept->m_bKept ? &*kept : nullptr;
+    kept.emplace();
+    kept->m_pDb = &db;
+    kept->m_sTable = sTable;
+    kept->m_pCounter = pCounter;
+    kept->m_bKept = kept->Read(db);
+    kept->m_lCount = *pCounter;
+    return kept->m_bKept ? &*kept : nullptr;
+}
+
+bool clsKeptSeasonRows::Read(platform::Database& db) {
+    ++g_lTablesRead;
+    m_rows.clear();
+    m_rowOf.clear();
+    const auto& names = KeptColumns();
+    try {
+        if (!db.TableExists(m_sTable))
+            return false;
+        // Only columns of whole-number type are kept: they store a whole real
+        // as the whole number, which the rules above follow.
+        const platform::DbRows info = db.Query("PRAGMA table_info(" + m_sTable + ")");
+        const auto wholeNumbers = [&](std::string_view sColumn) {
+            for (const platform::DbRow& r : info) {
+                if (!SameName(r["name"].AsText(), sColumn))
+                    continue;
+                std::string sType = r["type"].AsText();
+                for (char& ch : sType)
+                    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                return sType.find("INT") != std::string::npos;
+            }
+            return false;
+        };
+        if (!wholeNumbers("PlayerId") || !wholeNumbers("TeamId"))
+            return false;
+        std::string sSql = "SELECT PlayerId, TeamId";
+        for (const std::string& s : names) {
+            if (!wholeNumbers(s))
+                return false;
+            sSql.append(", ").append(s);
+        }
+        bool bKeepable = true;
+        const auto cellOf = [&](const platform::DbCells& row, int iColumn, Cell& c) {
+            switch (row.KindOf(iColumn)) {
+            case platform::DbCells::Kind::Integer: c = IntegerCell(row.AsLong(iColumn)); break;
+            case platform::DbCells::Kind::Real: c.eKind = Cell::kReal; c.d = row.AsDouble(iColumn); break;
+            case platform::DbCells::Kind::Null: c = Cell{}; break;
+            default: bKeepable = false; break;
+            }
+        };
+        db.QueryEach(sSql + " FROM " + m_sTable, [&](const platform::DbCells& row) {
+            if (!bKeepable)
+                return;
+            Cell id;
+            cellOf(row, 0, id);
+            if (id.eKind != Cell::kInteger || id.l < std::numeric_limits<std::int32_t>::min() ||
+                id.l > std::numeric_limits<std::int32_t>::max() ||
+                !m_rowOf.emplace(static_cast<std::int32_t>(id.l), m_rows.size()).second) {
+                bKeepable = false;
+                return;
+            }
+            Row& r = m_rows.emplace_back();
+            r.lPlayerId = static_cast<std::int32_t>(id.l);
+            cellOf(row, 1, r.team);
+            for (std::size_t i = 0; i < kCells; ++i)
+                cellOf(row, static_cast<int>(2 + i), r.cells[i]);
+        });
+        if (!bKeepable) {
+            m_rows.clear();
+            m_rowOf.clear();
+        }
+        return bKeepable;
+    } catch (const std::exception&) {
+        m_rows.clear();
+        m_rowOf.clear();
+        return false;
+    }
+}
+
+const clsKeptSeasonRows::Row* clsKeptSeasonRows::Find(std::int32_t lPlayerId) const {
+    const auto it = m_rowOf.find(lPlayerId);
+    return it == m_rowOf.end() ? nullptr : &m_rows[it->second];
+}
+
+clsKeptSeasonRows::Row* clsKeptSeasonRows::FindToChange(std::int32_t lPlayerId) {
+    const auto it = m_rowOf.find(lPlayerId);
+    return it == m_rowOf.end() ? nullptr : &m_rows[it->second];
+}
+
+clsKeptSeasonRows::Row& clsKeptSeasonRows::AddRow(std::int32_t lPlayerId) {
+    m_rowOf.emplace(lPlayerId, m_rows.size());
+    Row& r = m_rows.emplace_back();
+    r.lPlayerId = lPlayerId;
+    return r;
 }

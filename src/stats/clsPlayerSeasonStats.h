@@ -145,6 +145,9 @@ public:
 
 private:
     void LoadGroup(int iGroup);
+    // ReadWholeTableLines from the season's rows kept in memory, when they are
+    // current: the same lines as the table's. False leaves the table to be read.
+    bool ReadKeptLines(const std::vector<std::size_t>& read, const std::vector<std::uint8_t>& real);
 
     std::string m_sFind; // the search of the open table or team; empty when nothing is open
     std::string m_sTable; // the open whole season table; empty otherwise
@@ -163,4 +166,86 @@ private:
     bool m_bLines = false;
     std::size_t m_iRow = SIZE_MAX; // the current row of m_rows; past their end, m_current is current
     std::vector<std::int32_t> m_ids; // entry 0 unused, as the list counts from 1
+};
+
+// The rows of this season's table (PlayerStats<year>) kept in memory as the
+// table holds them, cell for cell: the store of a game's lines adds each line
+// to its row here as it writes the row, and the weekly passes and a game's
+// set-up read the rows here instead of reading the wide table again. The
+// table stays written game by game; the copy is trusted only while the
+// database's change counter of the table stands where the store's own last
+// write left it (platform::Database::ChangeCounter), so any other write, a
+// rollback, a reopening or another connection's commit has it read again from
+// the table when it is next asked for.
+class clsKeptSeasonRows {
+public:
+    // One cell as SQLite holds it: none, a whole number or a real.
+    struct Cell {
+        enum Kind : std::uint8_t { kNull, kInteger, kReal };
+        union {
+            long long l = 0;
+            double d;
+        };
+        Kind eKind = kNull;
+        // As platform::DbValue reads the same value.
+        long long AsLong() const;
+        double AsDouble() const;
+        platform::DbValue Value() const;
+    };
+    static constexpr std::size_t kStats = 84;
+    // A row's cells: the games, the starts, then every statistic in the
+    // store's column order (modUpdateStats::StatColumns).
+    static constexpr std::size_t kGames = 0, kStarts = 1, kFirstStat = 2, kCells = kFirstStat + kStats;
+    struct Row {
+        std::int32_t lPlayerId = 0;
+        Cell team;
+        std::array<Cell, kCells> cells{};
+    };
+
+    // The kept rows of sTable of the database, read from the table when they
+    // are not current. Null when the table cannot be kept so: it is missing,
+    // one of the kept columns is not of whole-number type, a cell holds text,
+    // or a player has two rows. Its readers then read the table.
+    static clsKeptSeasonRows* Current(platform::Database& db, const std::string& sTable);
+    // Forgets the kept rows: the next Current reads the table.
+    static void Forget();
+    // How many times the rows have been read from a table, to tell a copy
+    // followed from one read again.
+    static std::uint64_t TablesRead();
+    // The cell of a column (Games, GameStarted or a statistic), without regard
+    // to case; npos for any other.
+    static std::size_t CellOf(std::string_view sColumn);
+
+    // The rows in the table's order (its rowids).
+    const std::vector<Row>& Rows() const { return m_rows; }
+    const Row* Find(std::int32_t lPlayerId) const;
+
+    // ---- For the store, around its own write of a row ----
+    // Whether nothing but the store has changed the table since the copy was
+    // read or last settled: asked before each write of a row.
+    bool StillCurrent() const { return *m_pCounter == m_lCount; }
+    // The copy takes the store's write just made as its own.
+    void Settle() { m_lCount = *m_pCounter; }
+    Row* FindToChange(std::int32_t lPlayerId);
+    // A new row, last in the table's order, its cells none.
+    Row& AddRow(std::int32_t lPlayerId);
+
+    // The store's rules as SQLite works them into a column of whole-number
+    // type, false where the copy cannot follow (the sum leaves the 64-bit
+    // range or is no number): "IFNULL(c, 0) + v", "CASE WHEN IFNULL(c, 0) < v
+    // THEN v ELSE IFNULL(c, 0) END", and v stored as it is given.
+    static bool Sum(Cell& c, const platform::DbValue& v);
+    static bool KeepLonger(Cell& c, const platform::DbValue& v);
+    static bool Store(Cell& c, const platform::DbValue& v);
+
+private:
+    bool Read(platform::Database& db);
+
+    platform::Database* m_pDb = nullptr;
+    std::string m_sTable;
+    const std::uint64_t* m_pCounter = nullptr;
+    std::uint64_t m_lCount = 0;
+    bool m_bKept = false;
+    std::vector<Row> m_rows;
+    std::unordered_map<std::int32_t, std::size_t> m_rowOf;
 };

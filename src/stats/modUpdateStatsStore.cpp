@@ -8,6 +8,7 @@
 #include "common/modGlobalFunctions.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
+#include "stats/clsPlayerSeasonStats.h"
 #include "stats/modDBStats.h"
 #include "stats/modRecords.h"
 
@@ -72,6 +73,7 @@ constexpr std::array kColumns = {SIDELINE_STAT_COLUMNS(SIDELINE_SUM, SIDELINE_BE
 #undef SIDELINE_SUM
 #undef SIDELINE_BEST
 static_assert(kColumns.size() == 84, "the tables hold 84 statistics");
+static_assert(kColumns.size() == clsKeptSeasonRows::kStats, "the kept season rows hold every statistic");
 static_assert(kColumns.front().sName == "QBAttempts" && kColumns.back().sName == "STTackles");
 
 // Every figure of a line in column order, read field by field in one go: a
@@ -376,15 +378,17 @@ struct LineScratch {
     }
 };
 
+enum class SeasonWrite { kAdded, kMade };
+
 // Adds the line taken last to the player's season row, or makes the row with
 // his first game of the season.
-void AddToSeasonRow(platform::Database& db, SeasonStatements& oSeason, LineScratch& scratch, std::int32_t lPlayer,
-                    const clsPlayer& oPlayer) {
+SeasonWrite AddToSeasonRow(platform::Database& db, SeasonStatements& oSeason, LineScratch& scratch,
+                           std::int32_t lPlayer, const clsPlayer& oPlayer) {
     platform::Database::KeptSql& oUpdate = oSeason.Update(scratch.uGroups);
     if (const auto it = oSeason.rowOf.find(lPlayer); it != oSeason.rowOf.end()) {
         scratch.SetRow(it->second);
         if (db.Execute(oUpdate, scratch.update) == 1)
-            return;
+            return SeasonWrite::kAdded;
         oSeason.rowOf.erase(it);
     }
     const platform::DbValue id(lPlayer);
@@ -393,11 +397,43 @@ void AddToSeasonRow(platform::Database& db, SeasonStatements& oSeason, LineScrat
         scratch.SetRow(row.AsLong());
         db.Execute(oUpdate, scratch.update);
         oSeason.rowOf[lPlayer] = row.AsLong();
-        return;
+        return SeasonWrite::kAdded;
     }
     scratch.TakeSeason(oPlayer);
     db.Execute(oSeason.oAdd, scratch.season);
     oSeason.rowOf[lPlayer] = db.LastInsertId();
+    return SeasonWrite::kMade;
+}
+
+// The same write made to the kept copy of the season's rows, by the rules of
+// the statements above: the update adds the games, the start and each written
+// column, a longest kept by its CASE; a new row takes every value the insert
+// gives it. False when the copy cannot follow: it is then read again.
+bool AddToKeptRow(clsKeptSeasonRows& kept, SeasonWrite eWrite, const LineScratch& scratch, const clsPlayer& oPlayer) {
+    using K = clsKeptSeasonRows;
+    if (eWrite == SeasonWrite::kMade) {
+        // A copy that lacked the row knew the table to lack it, so the insert
+        // made it rather than adding to one.
+        if (kept.Find(oPlayer.Id))
+            return false;
+        K::Row& r = kept.AddRow(oPlayer.Id);
+        bool bOk = K::Store(r.team, scratch.season[4]) && K::Store(r.cells[K::kGames], scratch.season[5]) &&
+                   K::Store(r.cells[K::kStarts], scratch.season[6]);
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            bOk = bOk && K::Store(r.cells[K::kFirstStat + c], scratch.season[LineScratch::kSeasonLead + c]);
+        return bOk;
+    }
+    K::Row* r = kept.FindToChange(oPlayer.Id);
+    if (!r)
+        return false;
+    bool bOk = K::Sum(r->cells[K::kGames], scratch.update[0]) && K::Sum(r->cells[K::kStarts], scratch.update[1]);
+    const auto& written = *scratch.pWritten;
+    for (std::size_t i = 0; bOk && i < written.size(); ++i) {
+        K::Cell& cell = r->cells[K::kFirstStat + written[i]];
+        const platform::DbValue& v = scratch.update[2 + i];
+        bOk = kColumns[written[i]].bLongest ? K::KeepLonger(cell, v) : K::Sum(cell, v);
+    }
+    return bOk;
 }
 
 void StorePlayerStats() {
@@ -413,13 +449,16 @@ void StorePlayerStats() {
     std::optional<platform::Database::Savepoint> oGame;
     WeekStatements* oWeek = nullptr;
     SeasonStatements* oSeason = nullptr;
+    clsKeptSeasonRows* pKept = nullptr;
     if (db.IsOpen()) {
         if (bSeason && !db.TableExists(sSeasonTable))
             modDBStats::CreatePlayerStatsTable(cfg.iYearStart);
         oGame.emplace(db, "game_statistics");
         oWeek = &WeekStatementsOf(sWeekTable);
-        if (bSeason)
+        if (bSeason) {
             oSeason = &SeasonStatementsOf(db, sSeasonTable);
+            pKept = clsKeptSeasonRows::Current(db, sSeasonTable);
+        }
     }
 
     std::int32_t lFailed = 0;
@@ -444,11 +483,23 @@ void StorePlayerStats() {
             db.Execute(oWeek->Insert(scratch.uGroups), scratch.week);
             if (oSeason) {
                 const long long lWeekRow = db.LastInsertId();
+                // The copy follows the store's write only when nothing else
+                // has changed the table since it was read or last followed.
+                const bool bKeptCurrent = pKept && pKept->StillCurrent();
+                SeasonWrite eWrite{};
                 try {
-                    AddToSeasonRow(db, *oSeason, scratch, pPlayer->Id, *pPlayer);
+                    eWrite = AddToSeasonRow(db, *oSeason, scratch, pPlayer->Id, *pPlayer);
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;
+                }
+                if (pKept) {
+                    if (bKeptCurrent && AddToKeptRow(*pKept, eWrite, scratch, *pPlayer)) {
+                        pKept->Settle();
+                    } else {
+                        clsKeptSeasonRows::Forget();
+                        pKept = nullptr;
+                    }
                 }
             }
         } catch (const std::exception& e) {

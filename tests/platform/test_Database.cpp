@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -214,4 +215,107 @@ TEST_F(DatabaseTest, EveryConnectionIsDefensive) {
     db.Open(path);
     EXPECT_EQ(db.QueryValue("PRAGMA trusted_schema").AsLong(), 0);
     EXPECT_TRUE(db.TableExists("Teams"));
+}
+
+// A kept copy of a table trusts the table's change counter: it must move on
+// everything that can change the table's rows through the connection, and
+// only then, or a copy would go stale or be read again for nothing.
+TEST_F(DatabaseTest, ATablesChangeCounterMovesWhenTheTableMayHaveChanged) {
+    db.ExecuteScript("CREATE TABLE Season (PlayerId INTEGER, Games INTEGER DEFAULT 0);"
+                     "CREATE TABLE Other (Id INTEGER);"
+                     "CREATE TABLE Log (Id INTEGER);"
+                     "CREATE TRIGGER other_counts AFTER INSERT ON Log BEGIN "
+                     "UPDATE Season SET Games = Games + 1; END;"
+                     "CREATE VIEW SeasonView AS SELECT * FROM Season;"
+                     "CREATE TRIGGER view_writes INSTEAD OF INSERT ON SeasonView BEGIN "
+                     "INSERT INTO Season (PlayerId) VALUES (NEW.PlayerId); END;"
+                     "INSERT INTO Season (PlayerId) VALUES (1);");
+    struct Case {
+        const char* sWhat;
+        std::vector<const char*> statements;
+        bool bMoves;
+    };
+    const Case cases[] = {
+        {"an insert", {"INSERT INTO Season (PlayerId) VALUES (2)"}, true},
+        {"an update of no row", {"UPDATE Season SET Games = 3 WHERE PlayerId = 99"}, true},
+        {"a delete", {"DELETE FROM Season WHERE PlayerId = 99"}, true},
+        {"a read, also through the view", {"SELECT * FROM Season", "SELECT COUNT(*) FROM SeasonView"}, false},
+        {"a write of another table", {"INSERT INTO Other VALUES (1)"}, false},
+        {"a trigger of another table", {"INSERT INTO Log VALUES (1)"}, true},
+        {"a write through the view", {"INSERT INTO SeasonView (PlayerId) VALUES (3)"}, true},
+        {"another table renamed", {"ALTER TABLE Other RENAME TO Other2", "ALTER TABLE Other2 RENAME TO Other"}, true},
+        {"a transaction of other writes rolled back",
+         {"BEGIN", "INSERT INTO Other VALUES (2)", "ROLLBACK"}, false},
+        {"a read-only savepoint rolled back", {"SAVEPOINT s", "SELECT * FROM Season", "ROLLBACK TO s", "RELEASE s"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        const std::uint64_t* p = db.ChangeCounter("season");
+        const std::uint64_t lBefore = *p;
+        for (const char* s : c.statements)
+            db.Query(s);
+        EXPECT_EQ(*p != lBefore, c.bMoves);
+        EXPECT_EQ(db.ChangeCounter("SEASON"), p);
+    }
+
+    // A rollback moves the counter again when the table was written since the
+    // connection was last outside a transaction, by a savepoint as by a
+    // transaction, and whether it was asked for or made by the destructor.
+    const std::uint64_t* p = db.ChangeCounter("Season");
+    for (const bool bSavepoint : {false, true}) {
+        SCOPED_TRACE(bSavepoint ? "savepoint" : "transaction");
+        std::uint64_t lWritten = 0;
+        {
+            std::optional<Database::Transaction> t;
+            std::optional<Database::Savepoint> s;
+            if (bSavepoint)
+                s.emplace(db, "inner");
+            else
+                t.emplace(db);
+            db.Execute("UPDATE Season SET Games = 9");
+            lWritten = *p;
+        }
+        EXPECT_NE(*p, lWritten);
+        EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Season WHERE Games = 9").AsLong(), 0);
+    }
+    // A write committed before a transaction began is not undone by its rollback.
+    db.Execute("UPDATE Season SET Games = 1");
+    const std::uint64_t lCommitted = *p;
+    {
+        Database::Transaction t(db);
+        db.Execute("INSERT INTO Other VALUES (3)");
+    }
+    EXPECT_EQ(*p, lCommitted);
+
+    // A kept statement prepared before a trigger existed writes through it
+    // once SQLite has prepared it again.
+    db.Execute("INSERT INTO Other VALUES (4)");
+    db.Execute("CREATE TRIGGER late AFTER INSERT ON Other BEGIN UPDATE Season SET Games = 0; END");
+    std::uint64_t lBefore = *p;
+    db.Execute("INSERT INTO Other VALUES (4)");
+    EXPECT_NE(*p, lBefore);
+    lBefore = *p;
+    db.Execute("INSERT INTO Other VALUES (4)");
+    EXPECT_NE(*p, lBefore);
+
+    // A script, closing and opening, and another connection's commit.
+    lBefore = *p;
+    db.ExecuteScript("SELECT 1");
+    EXPECT_NE(*p, lBefore);
+    lBefore = *p;
+    db.Close();
+    db.Open(path);
+    EXPECT_NE(*p, lBefore);
+    db.SeeOtherConnections();
+    lBefore = *p;
+    db.SeeOtherConnections();
+    EXPECT_EQ(*p, lBefore);
+    {
+        Database other;
+        other.Open(path);
+        other.Execute("UPDATE Season SET Games = 5");
+    }
+    db.SeeOtherConnections();
+    EXPECT_NE(*p, lBefore);
 }

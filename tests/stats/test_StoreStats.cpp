@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
+#include "stats/clsPlayerSeasonStats.h"
 #include "stats/modDBStats.h"
 #include "stats/modUpdateStats.h"
 #include "support/EngineFixture.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <map>
 
 using namespace engine_test;
@@ -366,5 +369,200 @@ TEST(StorePlayerStats, ASeasonLongestIsTheLongerOfTheRowsAndTheGames) {
         EXPECT_EQ((*stored)["t"].AsText(), (*expected)["t"].AsText());
         EXPECT_EQ((*stored)["v"].AsText(), (*expected)["v"].AsText());
         db.Execute("DROP TABLE Held");
+    }
+}
+
+namespace {
+
+const char* TypeName(const clsKeptSeasonRows::Cell& c) {
+    return c.eKind == clsKeptSeasonRows::Cell::kInteger ? "integer"
+           : c.eKind == clsKeptSeasonRows::Cell::kReal  ? "real"
+                                                        : "null";
+}
+
+// The kept rows against the table, row by row in the table's order and cell
+// by cell, each cell's type as well as its value.
+void ExpectKeptAsTable(const std::string& sTable) {
+    auto& db = modDatabase::g_dbStats;
+    const clsKeptSeasonRows* pKept = clsKeptSeasonRows::Current(db, sTable);
+    ASSERT_NE(pKept, nullptr);
+    std::vector<std::string> columns = {"TeamId", "Games", "GameStarted"};
+    for (const std::string& s : modUpdateStats::StatColumns())
+        columns.push_back(s);
+    std::string sSql = "SELECT PlayerId";
+    for (const std::string& s : columns)
+        sSql += ", typeof(" + s + "), " + s;
+    const auto rows = db.Query(sSql + " FROM " + sTable + " ORDER BY rowid");
+    ASSERT_EQ(rows.size(), pKept->Rows().size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const clsKeptSeasonRows::Row& kept = pKept->Rows()[r];
+        ASSERT_EQ(rows[r][0].AsLong(), kept.lPlayerId);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const clsKeptSeasonRows::Cell& cell = c == 0 ? kept.team : kept.cells[c - 1];
+            SCOPED_TRACE(std::to_string(kept.lPlayerId) + " " + columns[c]);
+            EXPECT_EQ(rows[r][1 + 2 * c].AsText(), TypeName(cell));
+            const auto& v = rows[r][2 + 2 * c].Raw();
+            if (const auto* pl = std::get_if<long long>(&v))
+                EXPECT_EQ(*pl, cell.l);
+            else if (const auto* pd = std::get_if<double>(&v))
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(*pd), std::bit_cast<std::uint64_t>(cell.d));
+        }
+    }
+}
+
+} // namespace
+
+// The kept copy's rules against SQLite's own on a column of the same type: a
+// sum and a longest from every kind of cell a row can hold, with the game's
+// whole numbers and halves, at the edges of the 64-bit range.
+TEST(KeptSeasonRows, TheRulesGiveWhatTheTableWouldStore) {
+    EngineFixture f;
+    auto& db = modDatabase::g_dbStats;
+    using K = clsKeptSeasonRows;
+    enum Rule { kSum, kLongest, kStore };
+    struct Case {
+        Rule eRule;
+        platform::DbValue held, game;
+    };
+    const long long kMax = std::numeric_limits<long long>::max();
+    const Case cases[] = {
+        {kSum, {}, 3LL},          {kSum, {}, 0.5},          {kSum, 2LL, 0.5},        {kSum, 0.5, 0.5},
+        {kSum, -0.5, 0.5},        {kSum, 1.5, -2LL},        {kSum, kMax, 1LL},       {kSum, kMax, -1LL},
+        {kSum, -kMax - 1, -1LL},  {kSum, 1e300, 1e300},     {kSum, 2LL, 1e16},       {kSum, 4.5, 0LL},
+        {kSum, 3LL, {}},          {kLongest, {}, -3LL},     {kLongest, {}, 5LL},     {kLongest, 4LL, 9LL},
+        {kLongest, 12LL, 9LL},    {kLongest, 9LL, 9.0},     {kLongest, 9.5, 9LL},    {kLongest, 9LL, 9.5},
+        {kLongest, -3LL, -5LL},   {kLongest, -2LL, 0LL},    {kLongest, kMax, 9.3e18}, {kLongest, 5LL, {}},
+        {kStore, {}, 2.0},        {kStore, {}, 2.5},        {kStore, {}, 9.2233720368547758e18},
+        {kStore, {}, 1e16},       {kStore, {}, -9.2233720368547758e18},                  {kStore, {}, -0.0},
+    };
+    db.Execute("CREATE TEMP TABLE Rule (c INTEGER DEFAULT 0)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.eRule) + ": " + c.held.AsText() + " and " + c.game.AsText());
+        db.Execute("DELETE FROM Rule");
+        db.Execute("INSERT INTO Rule (c) VALUES (?)", {c.held});
+        const char* sSet = c.eRule == kSum       ? "IFNULL(c, 0) + ?1"
+                           : c.eRule == kLongest ? "CASE WHEN IFNULL(c, 0) < ?1 THEN ?1 ELSE IFNULL(c, 0) END"
+                                                 : "?1";
+        db.Execute(std::string("UPDATE Rule SET c = ") + sSet, {c.game});
+        const auto expected = db.QueryRow("SELECT typeof(c), c FROM Rule");
+        ASSERT_TRUE(expected);
+        K::Cell cell;
+        ASSERT_TRUE(K::Store(cell, c.held));
+        const bool bFollowed = c.eRule == kSum       ? K::Sum(cell, c.game)
+                               : c.eRule == kLongest ? K::KeepLonger(cell, c.game)
+                                                     : K::Store(cell, c.game);
+        ASSERT_TRUE(bFollowed);
+        EXPECT_EQ((*expected)[0].AsText(), TypeName(cell));
+        if ((*expected)[0].AsText() == "integer")
+            EXPECT_EQ((*expected)[1].AsLong(), cell.l);
+        else if ((*expected)[0].AsText() == "real")
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((*expected)[1].AsDouble()), std::bit_cast<std::uint64_t>(cell.d));
+    }
+}
+
+// The store's copy of the season's rows follows its writes cell for cell
+// (rows made in the order the players first played, halves, losses, longests
+// below none, cells the table holds as none or as reals), and is read again
+// from the table only when something else may have changed it: another
+// write, a rolled-back game, a reopening. The weekly passes' lines read from
+// it are those a search of the table finds.
+TEST(KeptSeasonRows, FollowTheStoreAndAreReadAgainOnlyWhenTheTableMayHaveChanged) {
+    EngineFixture f;
+    auto& db = modDatabase::g_dbStats;
+    const std::int32_t rb = Player(Home(), "RB"), qb = Player(Home(), "QB"), cb = Player(Away(), "CB"),
+                       k = Player(Away(), "K");
+    const std::string sTable = "PlayerStats2015";
+    const auto game = [&](int iGame) {
+        StartGameState();
+        modGlobals::g_oGameInfo->GameId = kGameId;
+        auto& r = *g_oGameStats.Line(rb);
+        r.iRBRushes = 2 + iGame;
+        r.iRBRushingYards = iGame % 2 ? -3 : 14;
+        r.iRBLongestRun = iGame % 2 ? -2 : 9;
+        r.iStart = iGame % 2;
+        if (iGame > 0) {
+            auto& q = *g_oGameStats.Line(qb);
+            q.iQBAttempts = 20;
+            q.iQBYardsPassing = 100 + iGame;
+            q.iQBLongestCompl = 30 - iGame;
+        }
+        auto& c = *g_oGameStats.Line(cb);
+        c.iDefSoloTackles = 0.5 * iGame + 0.5;
+        c.iDefAstTackles = 0.5;
+        c.iDefSacks = iGame % 2 ? 0.5 : 0;
+        if (iGame > 1)
+            g_oGameStats.Line(k)->iKFGA29 = 1;
+        modUpdateStats::SavePlayerStats();
+    };
+    game(0);
+    const std::uint64_t lRead = clsKeptSeasonRows::TablesRead();
+    for (int i = 1; i <= 3; ++i) {
+        game(i);
+        ExpectKeptAsTable(sTable);
+    }
+    EXPECT_EQ(clsKeptSeasonRows::TablesRead(), lRead) << "followed, not read again";
+
+    struct Change {
+        const char* sWhat;
+        void (*fn)();
+    };
+    const Change changes[] = {
+        {"cells set to none and to reals", [] {
+             modDatabase::g_dbStats.Execute("UPDATE PlayerStats2015 SET RBRushes = NULL, RBLongestRun = NULL, "
+                                            "QBYardsPassing = 2.5, Games = 1.5");
+         }},
+        {"a game rolled back", [] {
+             platform::Database::Transaction t(modDatabase::g_dbStats);
+             StartGameState();
+             modGlobals::g_oGameInfo->GameId = kGameId;
+             g_oGameStats.Line(Player(Home(), "RB"))->iRBRushes = 50;
+             modUpdateStats::SavePlayerStats();
+         }},
+        {"the file reopened", [] {
+             const auto path = modDatabase::g_dbStats.Path();
+             modDatabase::g_dbStats.Close();
+             modDatabase::g_dbStats.Open(path);
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.sWhat);
+        const std::uint64_t lBefore = clsKeptSeasonRows::TablesRead();
+        c.fn();
+        ExpectKeptAsTable(sTable);
+        EXPECT_EQ(clsKeptSeasonRows::TablesRead(), lBefore + 1);
+        game(4);
+        ExpectKeptAsTable(sTable);
+        EXPECT_EQ(clsKeptSeasonRows::TablesRead(), lBefore + 1);
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE RBRushes >= 50"), 0);
+
+    // A cell of text is not followed: the store writes on and its readers read the table.
+    db.Execute("UPDATE PlayerStats2015 SET PUPunts = 'many' WHERE PlayerId = ?", {k});
+    game(5);
+    EXPECT_EQ(clsKeptSeasonRows::Current(db, sTable), nullptr);
+    db.Execute("UPDATE PlayerStats2015 SET PUPunts = 2 WHERE PlayerId = ?", {k});
+    ASSERT_NE(clsKeptSeasonRows::Current(db, sTable), nullptr);
+
+    // The lines of a whole read are those of a search, field for field.
+    clsPlayerSeasonStats whole, search;
+    whole.OpenPlayerRecordset(2015, 0);
+    whole.ReadWholeTableLines();
+    search.OpenPlayerRecordset(2015, 0);
+    for (const std::int32_t id : {rb, qb, cb, k}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(whole.FindPlayerRecord(id));
+        ASSERT_TRUE(search.FindPlayerRecord(id));
+        whole.LoadAllStats();
+        search.LoadAllStats();
+        EXPECT_EQ(whole.iGames, search.iGames);
+        EXPECT_EQ(whole.iGameStart, search.iGameStart);
+        EXPECT_EQ(whole.iRBRushes, search.iRBRushes);
+        EXPECT_EQ(whole.iRBLongestRun, search.iRBLongestRun);
+        EXPECT_EQ(whole.iQBYardsPassing, search.iQBYardsPassing);
+        EXPECT_EQ(whole.iQBLongestCompl, search.iQBLongestCompl);
+        EXPECT_EQ(whole.iDefSoloTackles, search.iDefSoloTackles);
+        EXPECT_EQ(whole.iDefAstTackles, search.iDefAstTackles);
+        EXPECT_EQ(whole.iDefSacks, search.iDefSacks);
+        EXPECT_EQ(whole.iKFGA29, search.iKFGA29);
     }
 }
