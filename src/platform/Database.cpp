@@ -525,7 +525,14 @@ void Database::Open(const fs::path& path, bool bCreate) {
             throw DatabaseError("cannot open " + path.string() + " safely");
         }
         sqlite3_set_authorizer(db, &Database::Authorize, this);
-        sqlite3_rollback_hook(db, [](void* p) { static_cast<Database*>(p)->MoveSinceQuiet(); }, this);
+        sqlite3_rollback_hook(
+            db,
+            [](void* p) {
+                auto& self = *static_cast<Database*>(p);
+                self.MoveSinceQuiet();
+                ++self.m_lOutsideRuns; // the transaction is over
+            },
+            this);
         m_path = path;
         m_lDataVersion = -1;
         MoveAll();
@@ -561,6 +568,7 @@ const std::uint64_t* Database::ChangeCounter(std::string_view sTable) { return &
 void Database::MoveAll() {
     for (auto& [sTable, lCount] : m_counters)
         lCount = NextStamp();
+    ++m_lOutsideRuns; // a script or a reopening may have ended a transaction
 }
 
 // A rollback can undo writes made since the connection was last outside a
@@ -585,8 +593,10 @@ void Database::NoteWrite(const char* sTable) {
 }
 
 void Database::NoteRun(const Marks& marks) {
-    if (m_pDb && sqlite3_get_autocommit(m_pDb->getHandle()) != 0)
+    if (m_pDb && sqlite3_get_autocommit(m_pDb->getHandle()) != 0) {
         m_lQuiet = g_lLastStamp;
+        ++m_lOutsideRuns;
+    }
     for (std::uint64_t* p : marks.writes)
         *p = NextStamp();
     if (marks.bAll)
@@ -641,10 +651,19 @@ int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, 
 void Database::SeeOtherConnections() {
     if (!m_pDb)
         return;
+    // Once asked inside a transaction, the answer stands to its end: the
+    // question read the file, and from that read on no other connection's
+    // commit can show in it. (A new transaction begins with a statement run
+    // outside one, which m_lOutsideRuns counts.)
+    const bool bInTransaction = sqlite3_get_autocommit(m_pDb->getHandle()) == 0;
+    if (bInTransaction && m_bVersionSeenInTransaction && m_lVersionSeenAt == m_lOutsideRuns)
+        return;
     const long long lVersion = QueryValue("PRAGMA data_version").AsLong();
     if (m_lDataVersion != -1 && lVersion != m_lDataVersion)
         MoveAll();
     m_lDataVersion = lVersion;
+    m_bVersionSeenInTransaction = bInTransaction;
+    m_lVersionSeenAt = m_lOutsideRuns;
 }
 
 bool Database::IsOpen() const { return m_pDb != nullptr; }

@@ -270,6 +270,9 @@ private:
     std::uint64_t m_lMarked = 0;   // reports taken, to tell a preparing inside a step
     std::uint64_t m_lQuiet = 0;    // the stamp when the connection was last outside a transaction
     long long m_lDataVersion = -1; // the file's data version last seen; -1 unknown
+    std::uint64_t m_lOutsideRuns = 0; // statements run outside a transaction (and ends of one)
+    std::uint64_t m_lVersionSeenAt = 0;
+    bool m_bVersionSeenInTransaction = false;
 };
 
 } // namespace platform

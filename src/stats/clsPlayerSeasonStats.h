@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <string_view>
 #include <optional>
@@ -217,7 +218,7 @@ public:
     static std::size_t CellOf(std::string_view sColumn);
 
     // The rows in the table's order (its rowids).
-    const std::vector<Row>& Rows() const { return m_rows; }
+    const std::deque<Row>& Rows() const { return m_rows; }
     const Row* Find(std::int32_t lPlayerId) const;
 
     // ---- For the store, around its own write of a row ----
@@ -246,6 +247,6 @@ private:
     const std::uint64_t* m_pCounter = nullptr;
     std::uint64_t m_lCount = 0;
     bool m_bKept = false;
-    std::vector<Row> m_rows;
+    std::deque<Row> m_rows; // grown without moving the rows
     std::unordered_map<std::int32_t, std::size_t> m_rowOf;
 };

@@ -382,8 +382,10 @@ enum class SeasonWrite { kAdded, kMade };
 
 // Adds the line taken last to the player's season row, or makes the row with
 // his first game of the season.
+// bNoRow: the table is known to hold no row of the player (the kept copy is
+// current and has none), so none is looked for.
 SeasonWrite AddToSeasonRow(platform::Database& db, SeasonStatements& oSeason, LineScratch& scratch,
-                           std::int32_t lPlayer, const clsPlayer& oPlayer) {
+                           std::int32_t lPlayer, const clsPlayer& oPlayer, bool bNoRow) {
     platform::Database::KeptSql& oUpdate = oSeason.Update(scratch.uGroups);
     if (const auto it = oSeason.rowOf.find(lPlayer); it != oSeason.rowOf.end()) {
         scratch.SetRow(it->second);
@@ -392,7 +394,7 @@ SeasonWrite AddToSeasonRow(platform::Database& db, SeasonStatements& oSeason, Li
         oSeason.rowOf.erase(it);
     }
     const platform::DbValue id(lPlayer);
-    const platform::DbValue row = db.QueryValue(oSeason.oFindRow.Text(), {id});
+    const platform::DbValue row = bNoRow ? platform::DbValue() : db.QueryValue(oSeason.oFindRow.Text(), {id});
     if (!row.IsNull()) {
         scratch.SetRow(row.AsLong());
         db.Execute(oUpdate, scratch.update);
@@ -488,7 +490,8 @@ void StorePlayerStats() {
                 const bool bKeptCurrent = pKept && pKept->StillCurrent();
                 SeasonWrite eWrite{};
                 try {
-                    eWrite = AddToSeasonRow(db, *oSeason, scratch, pPlayer->Id, *pPlayer);
+                    eWrite = AddToSeasonRow(db, *oSeason, scratch, pPlayer->Id, *pPlayer,
+                                            bKeptCurrent && !pKept->Find(pPlayer->Id));
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;

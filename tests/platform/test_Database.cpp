@@ -311,11 +311,26 @@ TEST_F(DatabaseTest, ATablesChangeCounterMovesWhenTheTableMayHaveChanged) {
     lBefore = *p;
     db.SeeOtherConnections();
     EXPECT_EQ(*p, lBefore);
-    {
-        Database other;
-        other.Open(path);
-        other.Execute("UPDATE Season SET Games = 5");
-    }
+    Database other;
+    other.Open(path);
+    other.Execute("UPDATE Season SET Games = 5");
     db.SeeOtherConnections();
     EXPECT_NE(*p, lBefore);
+    // Also when first asked inside a transaction begun after the commit.
+    lBefore = *p;
+    other.Execute("UPDATE Season SET Games = 6");
+    {
+        Database::Transaction t(db);
+        db.SeeOtherConnections();
+        EXPECT_NE(*p, lBefore);
+        lBefore = *p;
+        db.SeeOtherConnections();
+        EXPECT_EQ(*p, lBefore);
+    }
+    other.Execute("UPDATE Season SET Games = 7");
+    {
+        Database::Transaction t(db);
+        db.SeeOtherConnections();
+        EXPECT_NE(*p, lBefore);
+    }
 }
