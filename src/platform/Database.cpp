@@ -461,6 +461,8 @@ void Database::Open(const fs::path& path, bool bCreate) {
             throw DatabaseError("cannot open " + path.string() + " safely");
         }
         m_path = path;
+        static std::uint64_t lOpenings = 0;
+        m_lOpening = ++lOpenings;
     } catch (const SQLite::Exception& e) {
         m_pDb.reset();
         throw DatabaseError("cannot open " + path.string() + ": " + e.what());
@@ -472,9 +474,16 @@ void Database::Close() {
     m_pStatements.reset();
     m_pDb.reset();
     m_path.clear();
+    m_lOpening = 0;
 }
 
 bool Database::IsOpen() const { return m_pDb != nullptr; }
+
+Database::ReadMark Database::Mark() const {
+    if (!m_pDb)
+        return {};
+    return {m_lOpening, static_cast<long long>(sqlite3_total_changes64(m_pDb->getHandle()))};
+}
 
 SQLite::Database& Database::Raw() {
     if (!m_pDb)
