@@ -256,6 +256,7 @@ void Check() {
                 p->TimeInjured = 5;
             else if (dTime == 0.5)
                 p->TimeInjured = 10;
+            modSimProbabilities::NoteConditionChanged(lHurt);
             Announce(*p, row.sBodyPart, true);
             return;
         }
@@ -264,6 +265,7 @@ void Check() {
     p->TimeInjured = dTime;
     p->InjuryReport = iStatus;
     p->Health = iHealth;
+    modSimProbabilities::NoteConditionChanged(lHurt);
     Announce(*p, BodyPartOf(iHealth), false);
 }
 
@@ -326,8 +328,8 @@ void RollInjuryDuration(std::int16_t iClass, std::int16_t iMax, double& dTime, s
 }
 
 void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam) {
-    // Every snap runs mode 1: during a game the walk of the active players is the game's own.
-    modSimProbabilities::ForEachActivePlayer(oTeam, [iMode](clsPlayer& p) {
+    // Every kick runs mode 1: during a game only the players a reset can change are walked.
+    modSimProbabilities::ForEachMarkedPlayer(oTeam, [iMode](clsPlayer& p) {
         if (p.Health != 0)
             return;
         if (iMode == 1) {
