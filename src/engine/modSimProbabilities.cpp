@@ -604,9 +604,8 @@ RosterWalkMemo::~RosterWalkMemo() {
 
 std::span<const ActivePlayer> MarkedPlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch) {
     std::vector<RosterWalk> vWalk;
-    const std::vector<RosterWalk>& vAll = Walk(oTeam, vWalk);
     if (!g_bRosterMemo) {
-        for (const RosterWalk& w : vAll)
+        for (const RosterWalk& w : Walk(oTeam, vWalk))
             if (IsMarked(*w.pPlayer))
                 vScratch.push_back(w);
         return vScratch;
@@ -614,7 +613,7 @@ std::span<const ActivePlayer> MarkedPlayers(const clsTeam& oTeam, std::vector<Ac
     auto it = g_markedWalks.find(oTeam.Id);
     if (it == g_markedWalks.end()) {
         it = g_markedWalks.try_emplace(oTeam.Id).first;
-        for (const RosterWalk& w : vAll)
+        for (const RosterWalk& w : Walk(oTeam, vWalk))
             if (IsMarked(*w.pPlayer))
                 it->second.vMarked.push_back(w);
         it->second.iNotesRead = g_vConditionNotes.size();
@@ -625,6 +624,9 @@ std::span<const ActivePlayer> MarkedPlayers(const clsTeam& oTeam, std::vector<Ac
     // since join it (the order does not matter: a reset of one player reads
     // nothing of another).
     std::erase_if(m.vMarked, [](const RosterWalk& w) { return !IsMarked(*w.pPlayer); });
+    if (m.iNotesRead == g_vConditionNotes.size())
+        return m.vMarked;
+    const std::vector<RosterWalk>& vAll = Walk(oTeam, vWalk);
     for (; m.iNotesRead < g_vConditionNotes.size(); ++m.iNotesRead) {
         const std::int32_t lId = g_vConditionNotes[m.iNotesRead];
         const auto known = [lId](const RosterWalk& w) { return w.pPlayer->Id == lId; };
