@@ -15,7 +15,6 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
-#include "league/modInjury.h"
 #include "persistence/modDatabase.h"
 #include "platform/Random.h"
 #include "season/clsSchedule.h"
@@ -156,8 +155,6 @@ void SimGame(benchmark::State& state) {
     if (!pGame)
         return;
     modSimEngine::g_asFailedGames.clear();
-    // As in a week of games, the injury table is read once for them all.
-    const modInjury::InjuryTableScope injuries;
     // Each iteration's week rows are taken out again before the next, as a
     // week holds one row of each player: played a thousand times over, the
     // same game would store into a week table, and an index, a thousand
@@ -195,7 +192,6 @@ void Snaps(benchmark::State& state) {
     if (!pGame)
         return;
     const auto aMarks = TakePlayerMarks({pGame->HomeId, pGame->AwayId});
-    const modInjury::InjuryTableScope injuries;
     long lActions = 0, lGames = 0;
     for (auto _ : state) {
         state.PauseTiming();

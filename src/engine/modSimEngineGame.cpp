@@ -839,7 +839,6 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
     std::optional<platform::Database::Savepoint> oSetupReads;
     if (modDatabase::g_dbSetup.IsOpen())
         oSetupReads.emplace(modDatabase::g_dbSetup, "game_reads");
-    const modInjury::InjuryTableScope injuries;
     GameScope scope;
     try {
         scope.KeepRecords();
@@ -863,7 +862,6 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
 // and whatever a look-up might leave behind rolls back with them.
 struct SnapsOnlyGame::Scope {
     std::optional<platform::Database::Savepoint> oStats, oSetup;
-    modInjury::InjuryTableScope injuries;
     GameScope game;
 };
 

@@ -172,8 +172,6 @@ bool CheckLineups(const clsScheduleList& oWeek) {
 
 void PlayGames(const clsScheduleList& oWeek, bool bWatched) {
     const std::int32_t lCount = oWeek.Count();
-    // The week's games draw their injuries from one read of the table.
-    const modInjury::InjuryTableScope injuries;
     for (std::int32_t i = 1; i <= lCount; ++i) {
         modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
         const auto pGame = oWeek.Item(i);

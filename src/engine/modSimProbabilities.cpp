@@ -510,6 +510,19 @@ using RosterWalk = ActivePlayer;
 bool g_bRosterMemo = false;
 std::unordered_map<std::int16_t, std::vector<RosterWalk>> g_rosterWalks; // by team id
 
+// A reset of knocks can change only a player whose Health is 0 and whose
+// TimeInjured is not.
+bool IsMarked(const clsPlayer& p) { return p.Health == 0 && p.TimeInjured != 0; }
+
+// While the memo lives, each team's marked players as its last reset of knocks
+// left them, with the part of the injury check's notes taken in since.
+struct MarkedWalk {
+    std::vector<RosterWalk> vMarked;
+    std::size_t iNotesRead = 0;
+};
+std::unordered_map<std::int16_t, MarkedWalk> g_markedWalks; // by team id
+std::vector<std::int32_t> g_vConditionNotes;                // the players the check changed, in turn
+
 // The coordinators' game-plan gap of an offence against a defence. While a
 // game's snaps run (the memo lives) it is found once for each side's offence:
 // no coordinator or game-plan rating changes during a game.
@@ -569,6 +582,8 @@ std::vector<RosterWalk>& Walk(const clsTeam& oTeam, std::vector<RosterWalk>& vSc
 
 RosterWalkMemo::RosterWalkMemo() {
     g_rosterWalks.clear();
+    g_markedWalks.clear();
+    g_vConditionNotes.clear();
     g_aCoachingGaps = {};
     g_gamePlayerMemo.Start(true);
     g_bRosterMemo = true;
@@ -582,11 +597,54 @@ RosterWalkMemo::~RosterWalkMemo() {
     g_bRosterMemo = false;
     g_gamePlayerMemo.Start(false);
     g_rosterWalks.clear();
+    g_markedWalks.clear();
+    g_vConditionNotes.clear();
     g_aCoachingGaps = {};
 }
 
-std::span<const ActivePlayer> ActivePlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch) {
-    return Walk(oTeam, vScratch);
+std::span<const ActivePlayer> MarkedPlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch) {
+    std::vector<RosterWalk> vWalk;
+    if (!g_bRosterMemo) {
+        for (const RosterWalk& w : Walk(oTeam, vWalk))
+            if (IsMarked(*w.pPlayer))
+                vScratch.push_back(w);
+        return vScratch;
+    }
+    auto it = g_markedWalks.find(oTeam.Id);
+    if (it == g_markedWalks.end()) {
+        it = g_markedWalks.try_emplace(oTeam.Id).first;
+        for (const RosterWalk& w : Walk(oTeam, vWalk))
+            if (IsMarked(*w.pPlayer))
+                it->second.vMarked.push_back(w);
+        it->second.iNotesRead = g_vConditionNotes.size();
+        return it->second.vMarked;
+    }
+    MarkedWalk& m = it->second;
+    // Those the last reset cleared leave the list; those the check has marked
+    // since join it (the order does not matter: a reset of one player reads
+    // nothing of another).
+    std::erase_if(m.vMarked, [](const RosterWalk& w) { return !IsMarked(*w.pPlayer); });
+    if (m.iNotesRead == g_vConditionNotes.size())
+        return m.vMarked;
+    const std::vector<RosterWalk>& vAll = Walk(oTeam, vWalk);
+    for (; m.iNotesRead < g_vConditionNotes.size(); ++m.iNotesRead) {
+        const std::int32_t lId = g_vConditionNotes[m.iNotesRead];
+        const auto known = [lId](const RosterWalk& w) { return w.pPlayer->Id == lId; };
+        if (std::any_of(m.vMarked.begin(), m.vMarked.end(), known))
+            continue;
+        for (const RosterWalk& w : vAll)
+            if (w.pPlayer->Id == lId) {
+                if (IsMarked(*w.pPlayer))
+                    m.vMarked.push_back(w);
+                break;
+            }
+    }
+    return m.vMarked;
+}
+
+void NoteConditionChanged(std::int32_t lPlayerId) {
+    if (g_bRosterMemo)
+        g_vConditionNotes.push_back(lPlayerId);
 }
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {

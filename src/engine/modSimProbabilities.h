@@ -76,10 +76,11 @@ void RecoverBenchEnergy();
 std::int16_t IsOnField(std::int32_t lPlayerId);
 // Resets the energy of the team's active players by injury, present energy and quarter.
 void RestoreTeamEnergy(const clsTeam& oTeam);
-// While one lives (a game's snaps), RestoreTeamEnergy and ForEachActivePlayer
+// While one lives (a game's snaps), RestoreTeamEnergy and ForEachMarkedPlayer
 // walk each team's active players (and the reset their game lines) as the
 // first walk of the team found them, not looking them up again at every
-// kickoff and snap: no roster changes during a game.
+// kickoff and snap: no roster changes during a game. ForEachMarkedPlayer then
+// keeps the few players it walks from one reset to the next.
 class RosterWalkMemo {
 public:
     RosterWalkMemo();
@@ -92,16 +93,24 @@ struct ActivePlayer {
     clsPlayer* pPlayer;
     clsGameStats* pLine;
 };
-// The team's active players in roster order: the memo's walk, or one made in vScratch.
-std::span<const ActivePlayer> ActivePlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch);
-// Calls fn for each of the team's active players, in roster order (a template,
-// so that the per-snap walks call no function per player).
+// The team's active players whom a reset of the game's knocks could change:
+// those whose Health is 0 and whose TimeInjured is not (any other player a
+// reset leaves as he is), made in vScratch. While a memo lives they are found
+// once, by the first reset of the team, and then kept: during a game only the
+// injury check (which notes whom it changes) and the resets themselves change
+// a player's Health or TimeInjured.
+std::span<const ActivePlayer> MarkedPlayers(const clsTeam& oTeam, std::vector<ActivePlayer>& vScratch);
+// Calls fn for each of them (a template, so that the resets call no function
+// per player).
 template <class Fn>
-void ForEachActivePlayer(const clsTeam& oTeam, Fn&& fn) {
+void ForEachMarkedPlayer(const clsTeam& oTeam, Fn&& fn) {
     std::vector<ActivePlayer> vScratch;
-    for (const ActivePlayer& w : ActivePlayers(oTeam, vScratch))
+    for (const ActivePlayer& w : MarkedPlayers(oTeam, vScratch))
         fn(*w.pPlayer);
 }
+// Tells a living memo that the injury check has changed the player's Health
+// or TimeInjured, so that the resets of his team walk him.
+void NoteConditionChanged(std::int32_t lPlayerId);
 
 // The offensive coordinator's game planning against the defensive one's: -18 to 18.
 std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam);

@@ -103,20 +103,6 @@ struct InjuryRow {
     std::string sBodyPart;
 };
 
-// The copy a live InjuryTableScope holds, in the order of Id.
-int g_iTableScopes = 0;
-std::optional<std::vector<InjuryRow>> g_oTable;
-
-const std::vector<InjuryRow>& InjuryTable() {
-    if (!g_oTable) {
-        std::vector<InjuryRow> v;
-        for (const auto& row : modDatabase::g_dbSetup.Query("Select Id, \"Min\", \"Max\", BodyPart from Injury order by Id"))
-            v.push_back({row[0], row[1], row[2], row[3].AsText()});
-        g_oTable = std::move(v);
-    }
-    return *g_oTable;
-}
-
 // As the column's "= ?" compares it with a whole number: text never matches.
 bool Equals(const platform::DbValue& v, std::int64_t llValue) {
     if (const auto* p = std::get_if<long long>(&v.Raw()))
@@ -132,30 +118,52 @@ struct ClassRow {
     std::string sBodyPart;
 };
 
-std::vector<ClassRow> RowsOfClass(std::int16_t iClass) {
-    std::vector<ClassRow> v;
-    if (g_iTableScopes > 0) {
-        for (const InjuryRow& r : InjuryTable())
-            if (Equals(r.vMin, iClass))
-                v.push_back({static_cast<std::int16_t>(r.vId.AsLong()), static_cast<std::int16_t>(r.vMax.AsLong()),
-                             r.sBodyPart});
-        return v;
+// A copy of table Injury, in the order of Id, with the rows of each severity
+// class a check can draw sorted out once. The table is the league's fixed
+// reference: nothing in play writes it, and it changes only with the setup
+// database, when a league is made or loaded. So the copy stands for as long as
+// that database's mark does (the same opening, no row changed through it), over
+// every game and week of a season, and is read again after any of those.
+struct InjuryCopy {
+    platform::Database::ReadMark mark;
+    std::vector<InjuryRow> rows;
+    std::array<std::vector<ClassRow>, 25> byClass; // classes 1 to 24, as SeverityClass draws them
+};
+std::optional<InjuryCopy> g_oTable;
+
+const InjuryCopy& InjuryTable() {
+    auto& db = modDatabase::g_dbSetup;
+    const platform::Database::ReadMark mark = db.Mark();
+    if (!g_oTable || g_oTable->mark != mark) {
+        g_oTable.reset();
+        InjuryCopy copy;
+        copy.mark = mark;
+        for (const auto& row : db.Query("Select Id, \"Min\", \"Max\", BodyPart from Injury order by Id"))
+            copy.rows.push_back({row[0], row[1], row[2], row[3].AsText()});
+        for (const InjuryRow& r : copy.rows)
+            for (std::size_t i = 1; i < copy.byClass.size(); ++i)
+                if (Equals(r.vMin, static_cast<std::int64_t>(i)))
+                    copy.byClass[i].push_back({static_cast<std::int16_t>(r.vId.AsLong()),
+                                               static_cast<std::int16_t>(r.vMax.AsLong()), r.sBodyPart});
+        g_oTable = std::move(copy);
     }
-    for (const auto& row : modDatabase::g_dbSetup.Query("Select * from Injury where Min = ? order by Id", {iClass}))
-        v.push_back({static_cast<std::int16_t>(row["Id"].AsLong()), static_cast<std::int16_t>(row["Max"].AsLong()),
-                     row["BodyPart"].AsText()});
-    return v;
+    return *g_oTable;
+}
+
+// The rows of the class (none for a class SeverityClass never draws).
+const std::vector<ClassRow>& RowsOfClass(std::int16_t iClass) {
+    static const std::vector<ClassRow> kNone;
+    const InjuryCopy& t = InjuryTable();
+    if (iClass >= 1 && static_cast<std::size_t>(iClass) < t.byClass.size())
+        return t.byClass[static_cast<std::size_t>(iClass)];
+    return kNone;
 }
 
 std::string BodyPartOf(std::int16_t iRow) {
-    if (g_iTableScopes > 0) {
-        for (const InjuryRow& r : InjuryTable())
-            if (Equals(r.vId, iRow))
-                return r.sBodyPart;
-        return std::string();
-    }
-    const auto row = modDatabase::g_dbSetup.QueryRow("Select BodyPart from Injury where Id = ?", {iRow});
-    return row ? (*row)["BodyPart"].AsText() : std::string();
+    for (const InjuryRow& r : InjuryTable().rows)
+        if (Equals(r.vId, iRow))
+            return r.sBodyPart;
+    return std::string();
 }
 
 void Announce(const clsPlayer& p, const std::string& sBodyPart, bool bMinor) {
@@ -231,7 +239,7 @@ void Check() {
             iStatus = 2;
         dTime = p->TimeInjured + RandomInteger(1, 2);
     } else {
-        const auto rows = RowsOfClass(iClass);
+        const auto& rows = RowsOfClass(iClass);
         if (rows.empty())
             return;
         const auto lPick = RandomInteger(1, static_cast<std::int32_t>(rows.size()));
@@ -248,6 +256,7 @@ void Check() {
                 p->TimeInjured = 5;
             else if (dTime == 0.5)
                 p->TimeInjured = 10;
+            modSimProbabilities::NoteConditionChanged(lHurt);
             Announce(*p, row.sBodyPart, true);
             return;
         }
@@ -256,6 +265,7 @@ void Check() {
     p->TimeInjured = dTime;
     p->InjuryReport = iStatus;
     p->Health = iHealth;
+    modSimProbabilities::NoteConditionChanged(lHurt);
     Announce(*p, BodyPartOf(iHealth), false);
 }
 
@@ -317,16 +327,9 @@ void RollInjuryDuration(std::int16_t iClass, std::int16_t iMax, double& dTime, s
     }
 }
 
-InjuryTableScope::InjuryTableScope() { ++g_iTableScopes; }
-
-InjuryTableScope::~InjuryTableScope() {
-    if (--g_iTableScopes == 0)
-        g_oTable.reset();
-}
-
 void ResetTimeInjured(std::int16_t iMode, const clsTeam& oTeam) {
-    // Every snap runs mode 1: during a game the walk of the active players is the game's own.
-    modSimProbabilities::ForEachActivePlayer(oTeam, [iMode](clsPlayer& p) {
+    // Every kick runs mode 1: during a game only the players a reset can change are walked.
+    modSimProbabilities::ForEachMarkedPlayer(oTeam, [iMode](clsPlayer& p) {
         if (p.Health != 0)
             return;
         if (iMode == 1) {

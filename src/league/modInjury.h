@@ -45,19 +45,6 @@ void TakeOutOfDepthCharts(std::int32_t lPlayerId, clsTeam& oTeam);
 // as the same) a starter of its own from the backups, by a fixed list of rules.
 void ResolveDoubleStarters(clsTeam& oTeam);
 
-// While one of these lives (a week of games, a game), table Injury is read once,
-// at the first injury, and the checks draw from that copy: the table is the
-// league's fixed reference and the game writes nothing to it. Scopes nest; the
-// copy goes with the outermost, so a league loaded or a table edited between
-// weeks is read afresh. Without a scope every injury reads the table.
-class InjuryTableScope {
-public:
-    InjuryTableScope();
-    ~InjuryTableScope();
-    InjuryTableScope(const InjuryTableScope&) = delete;
-    InjuryTableScope& operator=(const InjuryTableScope&) = delete;
-};
-
 // --- The game's breaks and the week ---
 
 // For the team's active players whose Health is 0: mode 1 (each kickoff) sets a

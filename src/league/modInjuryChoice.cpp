@@ -6,6 +6,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 
 #include <vector>
 
@@ -202,7 +203,8 @@ std::int32_t ChooseInjuredPlayer(const std::string& sSide) {
                 continue;
             dScore = RandomInteger(1, 40) + 100 - p->PlayerAttr().Durability;
         } else {
-            const std::int16_t iRushes = modSimEngine::g_oGameStats.Item(std::to_string(lId))->iRBRushes;
+            // His game line, made when missing, as a look-up by the id's text makes it.
+            const std::int16_t iRushes = modSimProbabilities::GameLine(lId)->iRBRushes;
             dScore = ScrimmageRoll(*p, iRushes) + 100 - p->PlayerAttr().Durability;
         }
         if (lHurt == 0 || dScore > dBest) {

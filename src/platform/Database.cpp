@@ -536,6 +536,8 @@ void Database::Open(const fs::path& path, bool bCreate) {
         m_path = path;
         m_lDataVersion = -1;
         MoveAll();
+        static std::uint64_t lOpenings = 0;
+        m_lOpening = ++lOpenings;
     } catch (const SQLite::Exception& e) {
         m_pDb.reset();
         throw DatabaseError("cannot open " + path.string() + ": " + e.what());
@@ -548,6 +550,7 @@ void Database::Close() {
     m_pDb.reset();
     m_path.clear();
     m_pMarking = nullptr;
+    m_lOpening = 0;
     MoveAll();
 }
 
@@ -667,6 +670,12 @@ void Database::SeeOtherConnections() {
 }
 
 bool Database::IsOpen() const { return m_pDb != nullptr; }
+
+Database::ReadMark Database::Mark() const {
+    if (!m_pDb)
+        return {};
+    return {m_lOpening, static_cast<long long>(sqlite3_total_changes64(m_pDb->getHandle()))};
+}
 
 SQLite::Database& Database::Raw() {
     if (!m_pDb)

@@ -6,6 +6,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "league/modInjury.h"
 #include "platform/Random.h"
 #include "support/ReferenceTables.h"
 
@@ -139,6 +140,56 @@ TEST(Energy, TheGameMemoRestsTheBenchAsTheWholeWalkDoes) {
     const std::vector<std::int16_t> whole = play(false);
     EXPECT_EQ(play(true), whole);
     EXPECT_NE(std::count(whole.begin(), whole.end(), 100), static_cast<std::ptrdiff_t>(whole.size()));
+}
+
+// While a game's memo lives the resets of knocks walk only the players they
+// could change, kept from one reset to the next. Over a game's resets, with a
+// mark from before the game, knocks the check gives on the way (and notes), a
+// knocked player hurt again and one hurt outright, every player's mark ends
+// each reset as the walk of the whole roster leaves it.
+TEST(Energy, TheResetsOfKnocksMarkAsTheWholeWalkDoes) {
+    EngineFixture f;
+    const clsOffDepth& o = *Home().OffDepth();
+    const std::int32_t lEarly = o.GetTE(1), lKnock4 = o.GetRB(3), lKnock10 = o.GetSE(3), lHurt = o.GetQB(2);
+    for (std::int32_t l : {lEarly, lKnock4, lKnock10, lHurt})
+        ASSERT_NE(l, 0);
+    auto mark = [](std::int32_t lId, double dTime, std::int16_t iHealth) {
+        Player(lId).TimeInjured = dTime;
+        Player(lId).Health = iHealth;
+        sp::NoteConditionChanged(lId);
+    };
+    auto play = [&](bool bMemo) {
+        for (const auto& pEntry : *Home().RosterPlayer()) {
+            Player(pEntry->lId).Health = 0;
+            Player(pEntry->lId).TimeInjured = 0;
+        }
+        Player(lEarly).TimeInjured = 10;
+        std::optional<sp::RosterWalkMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        std::vector<double> trace;
+        // Kicks (mode 1) and breaks between quarters (mode 2), then the end (mode 3).
+        const std::int16_t modes[] = {1, 1, 2, 1, 1, 2, 1, 2, 1, 1, 3};
+        for (std::size_t i = 0; i < std::size(modes); ++i) {
+            if (i == 1)
+                mark(lKnock4, 4, 0);
+            if (i == 3) {
+                mark(lKnock10, 10, 0);
+                mark(lKnock4, 5, 0);
+            }
+            if (i == 6)
+                mark(lKnock10, 10, 0); // hurt again after the break cleared him to 5
+            if (i == 7)
+                mark(lHurt, 3, 6); // out for weeks: the resets leave him alone
+            modInjury::ResetTimeInjured(modes[i], Home());
+            for (const auto& pEntry : *Home().RosterPlayer())
+                trace.push_back(Player(pEntry->lId).TimeInjured);
+        }
+        return trace;
+    };
+    const std::vector<double> whole = play(false);
+    EXPECT_EQ(play(true), whole);
+    EXPECT_NE(std::count(whole.begin(), whole.end(), 0.0), static_cast<std::ptrdiff_t>(whole.size()));
 }
 
 TEST(Energy, TheResetAtAChangeOfPossession) {

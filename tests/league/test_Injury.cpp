@@ -345,6 +345,37 @@ TEST_F(InjuryCheck, MinorAndGameEndingInjuries) {
     }
 }
 
+// The check keeps its copy of table Injury while the setup database stays as
+// it was read: a row changed through it, the file changed while closed (as a
+// loaded save replaces it) or another league's file is read again.
+TEST_F(InjuryCheck, TheTableIsReadAgainWhenItsDatabaseChanges) {
+    auto knock = [] {
+        Script draws({kHomeSide, kLow, Roll(10), kLow, kLow, Roll(50)}, 0);
+        modInjury::CheckPlayInjury();
+        return modPBPText::g_sInjuryText;
+    };
+    EXPECT_EQ(knock(), Sentence(11, "hip", true));
+    EXPECT_EQ(knock(), Sentence(11, "hip", true));
+    modDatabase::g_dbSetup.Execute("UPDATE Injury SET BodyPart = 'thigh' WHERE Id = 1");
+    EXPECT_EQ(knock(), Sentence(11, "thigh", true));
+
+    const std::filesystem::path path = modDatabase::g_dbSetup.Path();
+    modDatabase::g_dbSetup.Close();
+    {
+        platform::Database other;
+        other.Open(path);
+        other.Execute("UPDATE Injury SET BodyPart = 'shin' WHERE Id = 1");
+    }
+    modDatabase::g_dbSetup.Open(path);
+    EXPECT_EQ(knock(), Sentence(11, "shin", true));
+
+    modDatabase::g_dbSetup.Open(folders.DataFolder() / "other.dat", true);
+    modDatabase::g_dbSetup.ExecuteScript(
+        "CREATE TABLE Injury (Id INTEGER PRIMARY KEY, \"Min\" INTEGER, \"Max\" INTEGER, BodyPart TEXT, InjuryType TEXT);"
+        "INSERT INTO Injury VALUES (1, 1, 1, 'toe', 'Bruise');");
+    EXPECT_EQ(knock(), Sentence(11, "toe", true));
+}
+
 TEST_F(InjuryCheck, HurtAgainWhileInjured) {
     struct Case {
         std::int16_t iReport;
