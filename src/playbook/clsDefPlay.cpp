@@ -80,11 +80,19 @@ double clsDefPlay::GetDefTotal(std::int16_t /*iTeam*/, std::int16_t RunPass) con
         {g_alILB[1], 11}, {g_alILB[2], 11}, {g_alCB[1], 13},  {g_alCB[2], 13},  {g_lFS, 14},     {g_lSS, 15},
         {g_lDL5, 10},    {g_alLB[1], 12},  {g_alLB[2], 12},  {g_alLB[3], 12},  {g_alDB[1], 13},  {g_alDB[2], 13},
     };
-    double dTotal = 0;
-    for (const Slot& s : aSlots)
-        if (s.lId > 0)
-            dTotal += GetPlayerOverall(s.lId, s.iPos, RunPass);
-    return dTotal;
+    constexpr std::size_t kPlaces = std::size(aSlots);
+    modPlayerOveralls::LineupTotals<kPlaces + 1>::Key key;
+    for (std::size_t i = 0; i < kPlaces; ++i)
+        key[i] = aSlots[i].lId;
+    key[kPlaces] = RunPass;
+    constinit static modPlayerOveralls::LineupTotals<kPlaces + 1> totals;
+    return totals.Get(key, [&] {
+        double dTotal = 0;
+        for (const Slot& s : aSlots)
+            if (s.lId > 0)
+                dTotal += GetPlayerOverall(s.lId, s.iPos, RunPass);
+        return dTotal;
+    });
 }
 
 double clsDefPlay::GetSTTotal(std::int16_t iTeam) const {
