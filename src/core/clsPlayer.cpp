@@ -193,7 +193,9 @@ private:
 
 constinit PlayerScoreMemo g_scoreMemo;
 
-enum class eScore : std::uint64_t { Ball = 1, Tackle = 2, Cover = 3 };
+enum class eScore : std::uint64_t { Ball = 1, Tackle = 2, Cover = 3, Open = 4 };
+// The columns of the open scores.
+enum OpenColumn : std::size_t { kOpenBack, kOpenReceiver };
 
 std::uint64_t ScoreJob(eScore eKind, std::size_t iColumn, std::int16_t iGradePos, bool bPotential) {
     return static_cast<std::uint64_t>(eKind) << 56 | static_cast<std::uint64_t>(bPotential) << 48 |
@@ -844,24 +846,32 @@ double clsPlayer::GetWingBackOverall(std::int16_t iPass) const {
     return FinishOverall(WeightedColumn(W, v, OneOrOther(iPass)));
 }
 
+// Kept in the score memo: the target choice scores each receiver of the
+// lineup at every pass.
 double clsPlayer::GetOpenScoreRB() const {
-    const clsPlayerAttr& a = PlayerAttr();
-    const clsPlayerSkills& s = PlayerSkills();
-    const Grades g = GradesAt(a, s, pos);
-    double dSum = 0.40 * s.Hands + 0.20 * s.RouteRunning + 0.21 * g.dSpeed + 0.08 * g.dAcceleration +
-                  0.11 * a.Instincts;
-    AdjustForWeight(dSum);
-    return dSum;
+    const auto compute = [&] {
+        const clsPlayerAttr& a = PlayerAttr();
+        const clsPlayerSkills& s = PlayerSkills();
+        const Grades g = GradesAt(a, s, pos);
+        double dSum = 0.40 * s.Hands + 0.20 * s.RouteRunning + 0.21 * g.dSpeed + 0.08 * g.dAcceleration +
+                      0.11 * a.Instincts;
+        AdjustForWeight(dSum);
+        return dSum;
+    };
+    return g_scoreMemo.At(this, ScoreJob(eScore::Open, kOpenBack, pos, false), compute);
 }
 
 double clsPlayer::GetOpenScoreWR() const {
-    const clsPlayerAttr& a = PlayerAttr();
-    const clsPlayerSkills& s = PlayerSkills();
-    const Grades g = GradesAt(a, s, pos);
-    double dSum = 0.20 * s.Hands + 0.40 * s.RouteRunning + 0.21 * g.dSpeed + 0.05 * g.dAcceleration +
-                  0.05 * g.dStrength + 0.03 * g.dAggressiveness + 0.06 * a.Instincts;
-    AdjustForWeight(dSum);
-    return dSum;
+    const auto compute = [&] {
+        const clsPlayerAttr& a = PlayerAttr();
+        const clsPlayerSkills& s = PlayerSkills();
+        const Grades g = GradesAt(a, s, pos);
+        double dSum = 0.20 * s.Hands + 0.40 * s.RouteRunning + 0.21 * g.dSpeed + 0.05 * g.dAcceleration +
+                      0.05 * g.dStrength + 0.03 * g.dAggressiveness + 0.06 * a.Instincts;
+        AdjustForWeight(dSum);
+        return dSum;
+    };
+    return g_scoreMemo.At(this, ScoreJob(eScore::Open, kOpenReceiver, pos, false), compute);
 }
 
 double clsPlayer::GetWROverall(std::int16_t iPass, std::int16_t iNoWeight) const {
