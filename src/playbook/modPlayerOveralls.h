@@ -109,8 +109,10 @@ public:
     }
 
 private:
-    // Direct-mapped: a clash only costs a fresh sum.
-    static constexpr unsigned kEntryBits = 6;
+    // Direct-mapped, with room for several times the lineups a side shows in
+    // a game: a clash only costs a fresh sum (with a quarter of this room,
+    // clashes lost about one kept sum in six).
+    static constexpr unsigned kEntryBits = 8;
     struct Entry {
         std::uint64_t llMemo = 0; // 0: empty (no memo has the number 0)
         Key key{};
