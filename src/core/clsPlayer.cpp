@@ -163,18 +163,19 @@ public:
         }
         const auto uP = reinterpret_cast<std::uintptr_t>(pPlayer);
         std::size_t h = static_cast<std::size_t>(((uP >> 4) ^ llJob) * 0x9E3779B97F4A7C15ULL >> 40) & kMask;
-        for (;; h = (h + 1) & kMask) {
-            Slot& slot = m_aSlots[h];
-            if (slot.llMemo != llMemo) {
-                if (m_iUsed >= kSlots / 2)
-                    return make(); // full: no more are kept this game
-                ++m_iUsed;
-                slot = Slot{llMemo, pPlayer, llJob, make()};
-                return slot.dValue;
-            }
-            if (slot.pPlayer == pPlayer && slot.llJob == llJob)
-                return slot.dValue;
-        }
+        for (; m_aSlots[h].llMemo == llMemo; h = (h + 1) & kMask)
+            if (m_aSlots[h].pPlayer == pPlayer && m_aSlots[h].llJob == llJob)
+                return m_aSlots[h].dValue;
+        if (m_iUsed >= kSlots / 2)
+            return make(); // full: no more are kept this game
+        const double d = make();
+        // The making may have kept a score of its own (a weighed score keeps
+        // its ball score) in the free slot found: the next free one is taken.
+        while (m_aSlots[h].llMemo == llMemo)
+            h = (h + 1) & kMask;
+        ++m_iUsed;
+        m_aSlots[h] = Slot{llMemo, pPlayer, llJob, d};
+        return d;
     }
 
 private:
@@ -193,7 +194,9 @@ private:
 
 constinit PlayerScoreMemo g_scoreMemo;
 
-enum class eScore : std::uint64_t { Ball = 1, Tackle = 2, Cover = 3 };
+enum class eScore : std::uint64_t { Ball = 1, Tackle = 2, Cover = 3, Open = 4, WeighedBall = 5 };
+// The columns of the open scores.
+enum OpenColumn : std::size_t { kOpenBack, kOpenReceiver };
 
 std::uint64_t ScoreJob(eScore eKind, std::size_t iColumn, std::int16_t iGradePos, bool bPotential) {
     return static_cast<std::uint64_t>(eKind) << 56 | static_cast<std::uint64_t>(bPotential) << 48 |
@@ -844,24 +847,32 @@ double clsPlayer::GetWingBackOverall(std::int16_t iPass) const {
     return FinishOverall(WeightedColumn(W, v, OneOrOther(iPass)));
 }
 
+// Kept in the score memo: the target choice scores each receiver of the
+// lineup at every pass.
 double clsPlayer::GetOpenScoreRB() const {
-    const clsPlayerAttr& a = PlayerAttr();
-    const clsPlayerSkills& s = PlayerSkills();
-    const Grades g = GradesAt(a, s, pos);
-    double dSum = 0.40 * s.Hands + 0.20 * s.RouteRunning + 0.21 * g.dSpeed + 0.08 * g.dAcceleration +
-                  0.11 * a.Instincts;
-    AdjustForWeight(dSum);
-    return dSum;
+    const auto compute = [&] {
+        const clsPlayerAttr& a = PlayerAttr();
+        const clsPlayerSkills& s = PlayerSkills();
+        const Grades g = GradesAt(a, s, pos);
+        double dSum = 0.40 * s.Hands + 0.20 * s.RouteRunning + 0.21 * g.dSpeed + 0.08 * g.dAcceleration +
+                      0.11 * a.Instincts;
+        AdjustForWeight(dSum);
+        return dSum;
+    };
+    return g_scoreMemo.At(this, ScoreJob(eScore::Open, kOpenBack, pos, false), compute);
 }
 
 double clsPlayer::GetOpenScoreWR() const {
-    const clsPlayerAttr& a = PlayerAttr();
-    const clsPlayerSkills& s = PlayerSkills();
-    const Grades g = GradesAt(a, s, pos);
-    double dSum = 0.20 * s.Hands + 0.40 * s.RouteRunning + 0.21 * g.dSpeed + 0.05 * g.dAcceleration +
-                  0.05 * g.dStrength + 0.03 * g.dAggressiveness + 0.06 * a.Instincts;
-    AdjustForWeight(dSum);
-    return dSum;
+    const auto compute = [&] {
+        const clsPlayerAttr& a = PlayerAttr();
+        const clsPlayerSkills& s = PlayerSkills();
+        const Grades g = GradesAt(a, s, pos);
+        double dSum = 0.20 * s.Hands + 0.40 * s.RouteRunning + 0.21 * g.dSpeed + 0.05 * g.dAcceleration +
+                      0.05 * g.dStrength + 0.03 * g.dAggressiveness + 0.06 * a.Instincts;
+        AdjustForWeight(dSum);
+        return dSum;
+    };
+    return g_scoreMemo.At(this, ScoreJob(eScore::Open, kOpenReceiver, pos, false), compute);
 }
 
 double clsPlayer::GetWROverall(std::int16_t iPass, std::int16_t iNoWeight) const {
@@ -1221,30 +1232,38 @@ double clsPlayer::CoverScore(std::size_t iColumn, std::int16_t iGradePos) const 
     return g_scoreMemo.At(this, ScoreJob(eScore::Cover, iColumn, iGradePos, false), compute);
 }
 
+namespace {
+
+// A ball score with the weight adjustment, kept whole in the score memo: the
+// snaps ask for the carrier's and the passer's at every play.
+template <class Score>
+double WeighedScore(const clsPlayer& p, std::size_t iColumn, std::int16_t iGradePos, Score score) {
+    return g_scoreMemo.At(&p, ScoreJob(eScore::WeighedBall, iColumn, iGradePos, false), [&] {
+        double dSum = score();
+        p.AdjustForWeight(dSum);
+        return dSum;
+    });
+}
+
+} // namespace
+
 double clsPlayer::GetQBScrambling(std::int16_t iPotential) const {
-    double dSum = BallScore(kQBScrambling, 1, iPotential != 0);
     // His ceiling is judged without his present weight.
-    if (iPotential == 0)
-        AdjustForWeight(dSum);
-    return dSum;
+    if (iPotential != 0)
+        return BallScore(kQBScrambling, 1, true);
+    return WeighedScore(*this, kQBScrambling, 1, [&] { return BallScore(kQBScrambling, 1); });
 }
 
 double clsPlayer::GetPassBlock() const {
-    double dSum = BallScore(kPassBlock, 6);
-    AdjustForWeight(dSum);
-    return dSum;
+    return WeighedScore(*this, kPassBlock, 6, [&] { return BallScore(kPassBlock, 6); });
 }
 
 double clsPlayer::GetRunBlock() const {
-    double dSum = BallScore(kRunBlock, 6);
-    AdjustForWeight(dSum);
-    return dSum;
+    return WeighedScore(*this, kRunBlock, 6, [&] { return BallScore(kRunBlock, 6); });
 }
 
 double clsPlayer::GetCarrying() const {
-    double dSum = BallScore(kCarrying, pos);
-    AdjustForWeight(dSum);
-    return dSum;
+    return WeighedScore(*this, kCarrying, pos, [&] { return BallScore(kCarrying, pos); });
 }
 
 double clsPlayer::GetHolder(std::int16_t iPos) const {

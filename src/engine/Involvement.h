@@ -146,6 +146,14 @@ public:
         if (m_n < kPlaces)
             m_alId[++m_n] = lId;
     }
+    // Takes the next place for a player the choice has already found by his
+    // id, so that ranking him needs no second look-up.
+    void Found(const clsPlayer& oPlayer, std::int32_t lId) {
+        if (m_n < kPlaces) {
+            m_alId[++m_n] = lId;
+            m_apFound[m_n] = &oPlayer;
+        }
+    }
     // Takes the next place when the slot holds a player.
     void IfFilled(std::int32_t lId) {
         if (lId > 0)
@@ -153,9 +161,17 @@ public:
     }
     std::size_t Count() const { return m_n; }
     std::int32_t Id(std::size_t iPlace) const { return m_alId.at(iPlace); }
+    // The player of the place's id: the one it was found with, else looked up
+    // (nothing for an id the league does not hold).
+    const clsPlayer* PlayerAt(std::size_t iPlace) const {
+        if (const clsPlayer* p = m_apFound.at(iPlace))
+            return p;
+        return modGlobals::g_oPlayers->Lookup(m_alId[iPlace]);
+    }
 
 private:
     std::array<std::int32_t, kPlaces + 1> m_alId{};
+    std::array<const clsPlayer*, kPlaces + 1> m_apFound{};
     std::size_t m_n = 0;
 };
 
@@ -180,7 +196,7 @@ bool RankCandidates(const Candidates& list, Score score, Shortlist<N>& oList) {
         const std::int32_t lId = list.Id(i);
         if (lId <= 0)
             continue;
-        const clsPlayer* p = modGlobals::g_oPlayers->Lookup(lId); // the list keeps him
+        const clsPlayer* p = list.PlayerAt(i); // the list keeps him
         if (!p)
             return false;
         if (const std::optional<double> d = score(*p, DefKindOf(p->pos)))

@@ -161,18 +161,26 @@ void ChooseSacker() {
     modOffEngine::ChooseSackAllowedBlocker();
 }
 
-std::int32_t IsTacklerCandidate(std::int32_t lPlayerId) {
+namespace {
+
+// The defender of the id when he may make the tackle, else nothing: the
+// choice below keeps him found for the ranking.
+const clsPlayer* TacklerCandidate(std::int32_t lPlayerId) {
     const clsPlayer* p = lPlayerId > 0 ? modGlobals::g_oPlayers->Lookup(lPlayerId) : nullptr;
     if (!p)
-        return 0;
+        return nullptr;
     const std::int16_t q = TacklersGame().iQuarter;
     // Tackles a defender may make per quarter before others get his share.
     const int iAllowance = q == 1 ? 6 : p->pos == 9 || p->pos == 10 ? 3 : 4;
     const auto pLine = LineOf(lPlayerId);
     if (pLine->iDefSoloTackles + pLine->iDefAstTackles < iAllowance * q)
-        return lPlayerId;
-    return D100() > 60 ? lPlayerId : 0;
+        return p;
+    return D100() > 60 ? p : nullptr;
 }
+
+} // namespace
+
+std::int32_t IsTacklerCandidate(std::int32_t lPlayerId) { return TacklerCandidate(lPlayerId) ? lPlayerId : 0; }
 
 void ChooseTacklers() {
     clsGameInfo& g = TacklersGame();
@@ -186,8 +194,8 @@ void ChooseTacklers() {
             c.Always(st.GetLS(1));
     } else if (g.iAction == 0 || g.iAction == 2) {
         auto gated = [&c](std::int32_t lId) {
-            if (const std::int32_t lAccepted = IsTacklerCandidate(lId); lAccepted > 0)
-                c.Always(lAccepted);
+            if (const clsPlayer* p = TacklerCandidate(lId))
+                c.Found(*p, lId);
         };
         // The line is in on the tackle only when the carrier was stopped short.
         const bool bShort = g.iYardage < 2 || (g.iYardage < 6 && (g.iOPlayType < 3 || g.iComplete == -1));

@@ -112,7 +112,7 @@ std::optional<double> GetReceiverOpenScore(std::int32_t lPlayerId, std::int16_t 
 
 void ChooseTargetReceiver() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const auto pPlay = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+    const clsOffPlay* pPlay = modGlobals::g_oOffPlays->Lookup(g.iOffensePlay);
     if (!pPlay)
         return;
     // A screen goes to the slot of its first option.
@@ -182,13 +182,13 @@ void SetPassDepthFromRoute() {
     const std::int16_t c = GetLineupSlotCode(g.lReceiver);
     if (c <= 0)
         return;
-    const auto pPlay = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+    const clsOffPlay* pPlay = modGlobals::g_oOffPlays->Lookup(g.iOffensePlay);
     if (!pPlay)
         return;
     for (std::int16_t i = 1; i <= 5; ++i) {
         if (pPlay->GetOption(i) != c)
             continue;
-        const std::string sRoute = pPlay->GetRoute(i);
+        const std::string_view sRoute = pPlay->RouteView(i);
         if (sRoute.empty() || !std::isdigit(static_cast<unsigned char>(sRoute.back())))
             continue;
         const char cDepth = sRoute.back();
@@ -219,8 +219,9 @@ std::int32_t ChooseReceiverRunner() {
     return lBest;
 }
 
-std::int16_t ComputeYardsAfterCatch(const std::string& sReceiverId) {
-    const auto p = modGlobals::g_oPlayers->Item(sReceiverId);
+namespace {
+
+std::int16_t YardsAfterCatch(const clsPlayer* p) {
     if (!p)
         return 0;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
@@ -263,6 +264,16 @@ std::int16_t ComputeYardsAfterCatch(const std::string& sReceiverId) {
             iYAC = N;
     }
     return static_cast<std::int16_t>(iYAC);
+}
+
+} // namespace
+
+std::int16_t ComputeYardsAfterCatch(const std::string& sReceiverId) {
+    return YardsAfterCatch(modGlobals::g_oPlayers->Item(sReceiverId).get());
+}
+
+std::int16_t ComputeYardsAfterCatch(std::int32_t lReceiverId) {
+    return YardsAfterCatch(modGlobals::g_oPlayers->Lookup(lReceiverId));
 }
 
 } // namespace modOffEngine

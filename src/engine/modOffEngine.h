@@ -32,6 +32,8 @@ void SetPassDepthFromRoute();
 std::int32_t ChooseReceiverRunner();
 // Yards after the catch of a completion to the receiver (id as decimal text).
 std::int16_t ComputeYardsAfterCatch(const std::string& sReceiverId);
+// The same by the receiver's id, without making its text (every completion asks).
+std::int16_t ComputeYardsAfterCatch(std::int32_t lReceiverId);
 
 // --- Credit and blame: each may write its one mark in the game state ---
 // How worn a ball carrier is: 0 fresh, 1 to 3 increasingly for this quarter, 4

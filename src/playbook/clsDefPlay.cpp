@@ -70,21 +70,22 @@ double clsDefPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::i
 
 double clsDefPlay::GetDefTotal(std::int16_t /*iTeam*/, std::int16_t RunPass) const {
     using namespace modSimEngine;
-    struct Slot {
-        std::int32_t lId;
-        std::int16_t iPos;
-    };
-    // Eighteen places: the single safety (g_lS) is not counted.
-    const Slot aSlots[] = {
-        {g_lRDE, 9},     {g_lLDE, 9},     {g_lLDT, 10},    {g_lRDT, 10},    {g_lSLB, 12},    {g_lWLB, 12},
-        {g_alILB[1], 11}, {g_alILB[2], 11}, {g_alCB[1], 13},  {g_alCB[2], 13},  {g_lFS, 14},     {g_lSS, 15},
-        {g_lDL5, 10},    {g_alLB[1], 12},  {g_alLB[2], 12},  {g_alLB[3], 12},  {g_alDB[1], 13},  {g_alDB[2], 13},
-    };
-    double dTotal = 0;
-    for (const Slot& s : aSlots)
-        if (s.lId > 0)
-            dTotal += GetPlayerOverall(s.lId, s.iPos, RunPass);
-    return dTotal;
+    // Eighteen places, each rated by its position: the single safety (g_lS)
+    // is not counted. The lineup's ids are the key, with the run or pass
+    // reading last.
+    static constexpr std::int16_t kPositions[] = {9, 9, 10, 10, 12, 12, 11, 11, 13, 13, 14, 15, 10, 12, 12, 12, 13, 13};
+    constexpr std::size_t kPlaces = std::size(kPositions);
+    const modPlayerOveralls::LineupTotals<kPlaces + 1>::Key key = {
+        g_lRDE,    g_lLDE,    g_lLDT,    g_lRDT,    g_lSLB,    g_lWLB,    g_alILB[1], g_alILB[2], g_alCB[1], g_alCB[2],
+        g_lFS,     g_lSS,     g_lDL5,    g_alLB[1], g_alLB[2], g_alLB[3], g_alDB[1],  g_alDB[2],  RunPass};
+    constinit static modPlayerOveralls::LineupTotals<kPlaces + 1> totals;
+    return totals.Get(key, [&] {
+        double dTotal = 0;
+        for (std::size_t i = 0; i < kPlaces; ++i)
+            if (key[i] > 0)
+                dTotal += GetPlayerOverall(key[i], kPositions[i], RunPass);
+        return dTotal;
+    });
 }
 
 double clsDefPlay::GetSTTotal(std::int16_t iTeam) const {

@@ -79,23 +79,34 @@ double clsOffPlay::GetPlayerOverall(std::int32_t lPId, std::int16_t iPos, std::i
 double clsOffPlay::GetOffTotal(std::int16_t /*iTeam*/) const {
     // The lineup of the snap is the offence's, so the team is not consulted.
     using namespace modSimEngine;
-    double dTotal = 0;
-    auto add = [&dTotal](std::int32_t lId, std::int16_t iPos, std::int16_t iType) {
-        if (lId > 0)
-            dTotal += GetPlayerOverall(lId, iPos, iType);
-    };
-    add(g_lQB, 1, RunPass);
-    for (std::int32_t lId : {g_lC, g_lLG, g_lRG, g_lLT, g_lRT})
-        add(lId, 6, RunPass);
-    add(g_lRB, 2, FindGameSituation());
-    add(g_lFB, 3, RunPass);
-    for (std::size_t i = 1; i <= 5; ++i)
-        add(g_alWR[i], 4, RunPass);
-    for (std::size_t i = 1; i <= 3; ++i)
-        add(g_alTE[i], 5, RunPass);
-    for (std::size_t i = 1; i <= 2; ++i)
-        add(g_alWB[i], 10, RunPass);
-    return dTotal;
+    // The places in the order they are added (the quarterback, the line, the
+    // backs, the receivers, the tight ends and the wingbacks), then the two
+    // readings the overalls are looked up by.
+    const std::int16_t iSituation = FindGameSituation();
+    const modPlayerOveralls::LineupTotals<20>::Key key = {
+        g_lQB,      g_lC,       g_lLG,      g_lRG,      g_lLT,      g_lRT,      g_lRB,
+        g_lFB,      g_alWR[1],  g_alWR[2],  g_alWR[3],  g_alWR[4],  g_alWR[5],  g_alTE[1],
+        g_alTE[2],  g_alTE[3],  g_alWB[1],  g_alWB[2],  RunPass,    iSituation};
+    constinit static modPlayerOveralls::LineupTotals<20> totals;
+    return totals.Get(key, [&] {
+        double dTotal = 0;
+        auto add = [&dTotal](std::int32_t lId, std::int16_t iPos, std::int16_t iType) {
+            if (lId > 0)
+                dTotal += GetPlayerOverall(lId, iPos, iType);
+        };
+        add(key[0], 1, RunPass);
+        for (std::size_t i = 1; i <= 5; ++i)
+            add(key[i], 6, RunPass);
+        add(key[6], 2, iSituation);
+        add(key[7], 3, RunPass);
+        for (std::size_t i = 8; i <= 12; ++i)
+            add(key[i], 4, RunPass);
+        for (std::size_t i = 13; i <= 15; ++i)
+            add(key[i], 5, RunPass);
+        for (std::size_t i = 16; i <= 17; ++i)
+            add(key[i], 10, RunPass);
+        return dTotal;
+    });
 }
 
 double clsOffPlay::GetSTTotal(std::int16_t iTeam) const {

@@ -6,6 +6,7 @@ namespace modPlayerOveralls {
 
 namespace detail {
 KeptOveralls g_kept;
+std::uint64_t g_llLivingMemo = 0;
 } // namespace detail
 
 namespace {
@@ -80,10 +81,12 @@ GameMemo::GameMemo() {
     g_bActive = true;
     g_memo.clear();
     ++g_llMemoNumber;
+    detail::g_llLivingMemo = g_llMemoNumber;
 }
 
 GameMemo::~GameMemo() {
     g_bActive = false;
+    detail::g_llLivingMemo = 0;
     g_memo.clear();
 }
 
@@ -99,7 +102,5 @@ double RememberOrCompute(char cSide, std::int32_t lPlayerId, std::int16_t iPos, 
 }
 
 } // namespace detail
-
-std::uint64_t GameMemoNumber() { return g_bActive ? g_llMemoNumber : 0; }
 
 } // namespace modPlayerOveralls

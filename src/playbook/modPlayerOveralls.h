@@ -4,6 +4,7 @@
 // and its end no player's ratings, position, weight or game-day form change,
 // so the value computed at the first snap is the value of every later one.
 // Without a memo every look-up computes afresh.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -66,9 +67,58 @@ inline double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, 
     return detail::RememberOrCompute(cSide, lPlayerId, iPos, iType, fnCompute);
 }
 
+namespace detail {
+// The living memo's number, 0 with none.
+extern std::uint64_t g_llLivingMemo;
+} // namespace detail
+
 // 0 with no GameMemo alive; else the number of the living one, a new number
 // for each memo, so that a value kept under one number is never read under
-// another.
-std::uint64_t GameMemoNumber();
+// another. Inline: the game's memos ask at every look-up.
+inline std::uint64_t GameMemoNumber() { return detail::g_llLivingMemo; }
+
+// The sum of a lineup's remembered overalls, kept for the lineups seen while
+// one memo lives. Its inputs are the key (the lineup's player ids place by
+// place and whatever else picks the overall looked up for a place, such as the
+// run or pass reading): while the memo lives each place's overall is a
+// function of its key alone, so a total worked out once for a key is the
+// total of every later asking with that key, to the last bit. A snap asks for
+// both sides' totals, and a side keeps its lineup for many snaps. Without a
+// living memo every asking adds afresh. One table serves one summing routine.
+template <std::size_t N>
+class LineupTotals {
+public:
+    using Key = std::array<std::int32_t, N>;
+
+    // The total fnSum gives for the lineup of the key; fnSum is called only
+    // when the key was not kept under the living memo.
+    template <class Sum>
+    double Get(const Key& key, Sum fnSum) {
+        const std::uint64_t llMemo = GameMemoNumber();
+        if (llMemo == 0)
+            return fnSum();
+        std::uint64_t h = llMemo;
+        for (const std::int32_t v : key)
+            h = (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B97F4A7C15ULL;
+        Entry& e = m_aEntries[static_cast<std::size_t>(h >> (64 - kEntryBits))];
+        if (e.llMemo == llMemo && e.key == key)
+            return e.dTotal;
+        const double d = fnSum();
+        e = Entry{llMemo, key, d};
+        return d;
+    }
+
+private:
+    // Direct-mapped, with room for several times the lineups a side shows in
+    // a game: a clash only costs a fresh sum (with a quarter of this room,
+    // clashes lost about one kept sum in six).
+    static constexpr unsigned kEntryBits = 8;
+    struct Entry {
+        std::uint64_t llMemo = 0; // 0: empty (no memo has the number 0)
+        Key key{};
+        double dTotal = 0;
+    };
+    std::array<Entry, std::size_t{1} << kEntryBits> m_aEntries{};
+};
 
 } // namespace modPlayerOveralls

@@ -53,7 +53,7 @@ clsTeamStats& SideStats(const std::string& sSide) { return sSide == "Home"sv ? g
 
 // The home side when the player belongs to the home team, else the away side.
 clsTeamStats& PlayerSide(std::int32_t lPlayer) {
-    const auto p = modGlobals::g_oPlayers->ItemById(lPlayer);
+    const clsPlayer* p = modGlobals::g_oPlayers->Lookup(lPlayer);
     return p && g_oHomeTeam && p->Team == g_oHomeTeam->Id ? g_oHomeStats : g_oAwayStats;
 }
 clsTeamStats& OtherSideOf(const clsTeamStats& s) { return &s == &g_oHomeStats ? g_oAwayStats : g_oHomeStats; }
@@ -67,7 +67,7 @@ clsPlayTracker* Tracker(GlobalTable<clsPlayTrackerList, modGlobals::kTeamSlots>&
                         std::int16_t iPlay) {
     if (iTeam < 1 || iTeam >= static_cast<std::int16_t>(modGlobals::kTeamSlots))
         return nullptr;
-    return table[iTeam].ItemById(iPlay).get();
+    return table[iTeam].Lookup(iPlay);
 }
 
 struct Trackers {
@@ -182,7 +182,7 @@ void CountPass(const clsGameInfo& g) {
         Add(w->iWRCatches, 1);
         Add(w->iWRYardsReceiving, g.iYardage);
         Raise(w->iWRLongestRec, g.iYardage);
-        Add(w->iWRYAC, modOffEngine::ComputeYardsAfterCatch(std::to_string(g.lReceiver)));
+        Add(w->iWRYAC, modOffEngine::ComputeYardsAfterCatch(g.lReceiver));
         // A catch always shows a little run after it, now and then.
         if (w->iWRYAC == 0 && modRandom::RandomInteger(1, 100) > 50)
             Add(w->iWRYAC, modRandom::RandomInteger(1, 3));

@@ -22,6 +22,7 @@
 // Tackling 63, Coverage 77, PuntAccuracy 80, PuntLength 60, KickAccuracy 69,
 // KickStrength 73, KickoffLength 40.
 #include "core/PlayerFixture.h"
+#include "playbook/modPlayerOveralls.h"
 
 #include <gtest/gtest.h>
 
@@ -267,4 +268,40 @@ TEST(clsPlayerOverall, PlayerWithoutRatingsYieldsHisForm) {
         p.dGameScore = 3.5;
         EXPECT_NEAR(p.GetOverall(), 3.5, 1e-12) << iPos;
     }
+}
+
+// The scores a game keeps while its memo lives are the scores worked out
+// afresh, asked for once or again; the next game's memo works them out anew,
+// after the player's weight or position changed in between.
+TEST(clsPlayerOverall, ScoresKeptForAGameAreTheScoresWorkedOutAfresh) {
+    const std::function<double(const clsPlayer&)> aScores[] = {
+        [](const clsPlayer& p) { return p.GetOpenScoreRB(); },    [](const clsPlayer& p) { return p.GetOpenScoreWR(); },
+        [](const clsPlayer& p) { return p.GetCarrying(); },       [](const clsPlayer& p) { return p.GetQBScrambling(0); },
+        [](const clsPlayer& p) { return p.GetQBScrambling(1); }, [](const clsPlayer& p) { return p.GetPassBlock(); },
+        [](const clsPlayer& p) { return p.GetRunBlock(); },
+    };
+    auto back = MakeRatedPlayer(2);
+    auto receiver = MakeRatedPlayer(4);
+    auto scores = [&] {
+        std::vector<double> v;
+        for (const auto& score : aScores)
+            for (const clsPlayer* p : {back.get(), receiver.get()})
+                v.push_back(score(*p));
+        return v;
+    };
+    const std::vector<double> fresh = scores();
+    {
+        const modPlayerOveralls::GameMemo memo;
+        EXPECT_EQ(scores(), fresh);
+        EXPECT_EQ(scores(), fresh);
+    }
+    back->Weight = static_cast<std::int16_t>(back->iTargetWeight + 30);
+    receiver->Weight = static_cast<std::int16_t>(receiver->iTargetWeight - 10);
+    receiver->pos = 5; // now graded as a tight end
+    const std::vector<double> changed = scores();
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        if (i != 8 && i != 9) // the potential scramble ignores weight and position
+            EXPECT_NE(changed[i], fresh[i]) << i;
+    const modPlayerOveralls::GameMemo memo;
+    EXPECT_EQ(scores(), changed);
 }

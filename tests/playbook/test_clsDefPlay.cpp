@@ -1,4 +1,5 @@
 #include "playbook/clsDefPlay.h"
+#include "playbook/modPlayerOveralls.h"
 #include "playbook/modPlays.h"
 
 #include "PlaybookFixture.h"
@@ -155,6 +156,45 @@ TEST_F(DefPlayTest, DefensiveTotalSumsTheLineupButLeavesTheSingleSafetyOut) {
                                               fs->GetFSOverall(1) + ss->GetSSOverall(1));
     ClearLineup();
     EXPECT_EQ(p.GetDefTotal(0, 0), 0.0);
+}
+
+// Under a game's memo a total is kept by its lineup and reading: a change of
+// a place or of the run or pass reading gives the total afresh, and a later
+// memo keeps nothing of an earlier one's.
+TEST_F(DefPlayTest, TheGameMemoKeepsATotalOnlyForTheSameLineupAndReading) {
+    using namespace modSimEngine;
+    auto de = AddPlayer(1, 9, 1), dt = AddPlayer(2, 10, 2), lb = AddPlayer(3, 12, 3), cb = AddPlayer(4, 13, 4);
+    clsDefPlay p;
+    struct Snap {
+        std::int32_t lLDE, lSLB, lILB1;
+        std::int16_t iRunPass;
+    };
+    // The linebacker moves from the outside to the inside, where he is rated
+    // as an inside linebacker.
+    const Snap aSnaps[] = {{1, 3, 0, 0}, {1, 3, 0, 1}, {2, 3, 0, 1}, {2, 0, 3, 1}, {1, 3, 0, 0}, {2, 0, 3, 0}};
+    auto play = [&] {
+        std::vector<double> totals;
+        for (const Snap& s : aSnaps) {
+            g_lLDE = s.lLDE, g_lSLB = s.lSLB, g_alILB[1] = s.lILB1, g_alCB[1] = 4;
+            totals.push_back(p.GetDefTotal(0, s.iRunPass));
+        }
+        return totals;
+    };
+    const std::vector<double> fresh = play();
+    EXPECT_NE(fresh[0], fresh[1]);
+    EXPECT_NE(fresh[1], fresh[2]);
+    EXPECT_NE(fresh[2], fresh[3]);
+    {
+        const modPlayerOveralls::GameMemo memo;
+        EXPECT_EQ(play(), fresh);
+        EXPECT_EQ(play(), fresh);
+    }
+    de->Weight = 300; // between two games
+    const std::vector<double> changed = play();
+    EXPECT_NE(changed[0], fresh[0]);
+    const modPlayerOveralls::GameMemo memo;
+    EXPECT_EQ(play(), changed);
+    (void)dt, (void)lb, (void)cb;
 }
 
 TEST_F(DefPlayTest, ReturnTotalReadsTheTeamByIdAndCountsElevenPlaces) {

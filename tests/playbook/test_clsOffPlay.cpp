@@ -1,4 +1,5 @@
 #include "playbook/clsOffPlay.h"
+#include "playbook/modPlayerOveralls.h"
 #include "playbook/modPlays.h"
 
 #include "PlaybookFixture.h"
@@ -7,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,55 @@ TEST_F(OffRatingSumsTest, OffensiveTotalRatesEveryPlaceByItsKindAndThePlaysRunPa
 
     ClearLineup();
     EXPECT_EQ(pass.GetOffTotal(0), 0.0);
+}
+
+// Under a game's memo a total is kept by its lineup and readings: each change
+// of a place, of the play's run or pass reading or of the halfback's situation
+// gives the total worked out afresh, a return to an earlier lineup gives its
+// total again, and a later memo keeps nothing of an earlier one's.
+TEST_F(OffRatingSumsTest, TheGameMemoKeepsATotalOnlyForTheSameLineupAndReadings) {
+    using namespace modSimEngine;
+    auto qb = AddPlayer(101, 1, 1);
+    auto rb = AddPlayer(102, 2, 2);
+    auto rb2 = AddPlayer(103, 2, 3);
+    auto wr = AddPlayer(120, 4, 4);
+    clsOffPlay run, pass;
+    pass.RunPass = 1;
+    clsGameInfo& g = *modGlobals::g_oGameInfo;
+    // The snaps: the play, the halfback, the fullback and the yards (below 3
+    // is short yardage); the second back moves to the fullback's place.
+    struct Snap {
+        const clsOffPlay* pPlay;
+        std::int32_t lRB, lFB;
+        std::int16_t iYardage;
+    };
+    const Snap aSnaps[] = {{&run, 102, 0, 5},   {&pass, 102, 0, 5}, {&run, 102, 0, 1},   {&run, 103, 0, 1},
+                           {&run, 102, 103, 1}, {&run, 102, 0, 5},  {&pass, 103, 102, 5}, {&pass, 102, 0, 5}};
+    auto play = [&] {
+        std::vector<double> totals;
+        for (const Snap& s : aSnaps) {
+            g_lQB = 101, g_lRB = s.lRB, g_lFB = s.lFB, g_alWR[1] = 120;
+            g.iDown = 1;
+            g.iYardage = s.iYardage;
+            totals.push_back(s.pPlay->GetOffTotal(0));
+        }
+        return totals;
+    };
+    const std::vector<double> fresh = play();
+    for (std::size_t i = 1; i < 5; ++i)
+        EXPECT_NE(fresh[i - 1], fresh[i]) << i; // every input tells the totals apart
+    {
+        const modPlayerOveralls::GameMemo memo;
+        EXPECT_EQ(play(), fresh);
+        EXPECT_EQ(play(), fresh);
+    }
+    // A new game: the halfback has changed in between.
+    rb->Weight = 260;
+    const std::vector<double> changed = play();
+    EXPECT_NE(changed[0], fresh[0]);
+    const modPlayerOveralls::GameMemo memo;
+    EXPECT_EQ(play(), changed);
+    (void)qb, (void)rb2, (void)wr;
 }
 
 TEST_F(OffRatingSumsTest, SpecialTeamsTotalReadsTheTeamByIdAndFillsElevenWithCoverage) {
