@@ -42,7 +42,8 @@ struct Positions {
         for (ePos e : list)
             uMask |= 1u << e;
     }
-    constexpr bool Has(std::int16_t iPos) const { return iPos >= 0 && iPos < 32 && (uMask >> iPos & 1u) != 0; }
+    // The bit of a position code; 0 for a code no set can hold.
+    static constexpr std::uint32_t BitOf(std::int16_t iPos) { return iPos >= 0 && iPos < 32 ? 1u << iPos : 0u; }
     static constexpr Positions Any() {
         Positions all;
         all.uMask = ~0u;
@@ -74,10 +75,14 @@ struct BlendWeights {
 
 // One roster entry with its player's record (nullptr when the id names no
 // player). Not shared: the player list keeps every record alive, and no filler
-// takes a player out of it.
+// takes a player out of it. uPosBit is his position as a Positions bit (0 with
+// no player, or a position outside the set): every filler scans the whole
+// roster for its few positions, and most entries fail that test without the
+// player's record being read. No filler moves a player to another position.
 struct RosterRecord {
     std::int32_t lId = 0;
     const clsPlayer* pPlayer = nullptr;
+    std::uint32_t uPosBit = 0;
 };
 using RosterRecords = std::vector<RosterRecord>;
 
@@ -345,11 +350,12 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
     prep.ranking = m.ranking == eRanking::TopList ? Ranking::Top(m.iPlaces, m.iCompared) : Ranking::Sorted(lRoster, m.iSortedPlaces);
     const BlendWeights weights = ctx.WeightsOf(m.blend);
     for (const RosterRecord& record : roster) {
-        const std::int32_t lId = record.lId;
-        if (!record.pPlayer) // a roster entry without a player: pass over it
+        // A roster entry without a player, or at another position: pass over it.
+        if ((record.uPosBit & m.positions.uMask) == 0)
             continue;
+        const std::int32_t lId = record.lId;
         const clsPlayer& p = *record.pPlayer;
-        if (!m.positions.Has(p.pos) || p.Active != 1 || p.InjuryReport >= m.iInjuryBelow)
+        if (p.Active != 1 || p.InjuryReport >= m.iInjuryBelow)
             continue;
         if (m.kept == eKept::NotCandidates) {
             bool bKept = false;
@@ -372,7 +378,8 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
         if (bNotIn || fExclude(p))
             continue;
         ++prep.lCandidates;
-        double dScore = m.plain.Has(p.pos) ? m.pBase(p) : ScoreOf(weights, p, m.pBase, m.penalty, m.pAfterBlend);
+        double dScore = (record.uPosBit & m.plain.uMask) != 0 ? m.pBase(p)
+                                                               : ScoreOf(weights, p, m.pBase, m.penalty, m.pAfterBlend);
         if (m.dFloor != 0 && dScore <= 0)
             dScore = m.dFloor;
         prep.ranking.Offer(lId, dScore);
