@@ -165,7 +165,7 @@ public:
     // places 1 to iPlaces are read, and only they need be in order.
     static Ranking Sorted(std::int32_t lRoom, std::int16_t iPlaces = 0);
 
-    void Offer(std::int32_t lId, double dScore) {
+    [[gnu::always_inline]] void Offer(std::int32_t lId, double dScore) {
         // Most players offered to a top list beat none of its compared places
         // (they stand best first): that test is made here, without a call.
         if (m_eKind == eRanking::TopList &&
@@ -349,6 +349,10 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
     const auto lRoster = static_cast<std::int32_t>(roster.size());
     prep.ranking = m.ranking == eRanking::TopList ? Ranking::Top(m.iPlaces, m.iCompared) : Ranking::Sorted(lRoster, m.iSortedPlaces);
     const BlendWeights weights = ctx.WeightsOf(m.blend);
+    // Most slots keep no locked player: then no candidate is asked about them.
+    bool bAnyKept = false;
+    for (std::int16_t s = 0; s < m.nSlots; ++s)
+        bAnyKept = bAnyKept || prep.kept[s].bAny;
     for (const RosterRecord& record : roster) {
         // A roster entry without a player, or at another position: pass over it.
         if ((record.uPosBit & m.positions.uMask) == 0)
@@ -357,13 +361,13 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
         const clsPlayer& p = *record.pPlayer;
         if (p.Active != 1 || p.InjuryReport >= m.iInjuryBelow)
             continue;
-        if (m.kept == eKept::NotCandidates) {
+        if (bAnyKept && m.kept == eKept::NotCandidates) {
             bool bKept = false;
             for (std::int16_t s = 0; s < m.nSlots; ++s)
                 bKept = bKept || prep.kept[s].Holds(lId);
             if (bKept)
                 continue;
-        } else if (m.kept == eKept::FirstSlotOnly && prep.kept[0].Holds(lId)) {
+        } else if (bAnyKept && m.kept == eKept::FirstSlotOnly && prep.kept[0].Holds(lId)) {
             continue;
         }
         if (pTakenST && pTakenST->PlayerTaken(lId) != 0)
