@@ -19,6 +19,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <type_traits>
@@ -33,13 +34,31 @@ using L = const clsGameStats&;
 
 using S = std::string&;
 
-// A number added to a row as FormatNumber shows it; a count is written
-// straight from its digits, which are what FormatNumber gives a whole number.
+// The digits of a whole number added to a row. Nearly every cell of a box
+// score is a count below a hundred: those go in a character at a time.
+void AppendWhole(std::string& s, long long l) {
+    if (l >= 0 && l < 10) {
+        s.push_back(static_cast<char>('0' + l));
+        return;
+    }
+    if (l >= 10 && l < 100) {
+        s.push_back(static_cast<char>('0' + l / 10));
+        s.push_back(static_cast<char>('0' + l % 10));
+        return;
+    }
+    char buf[24];
+    s.append(buf, std::to_chars(buf, buf + sizeof buf, l).ptr);
+}
+
+// A number added to a row as FormatNumber shows it. A whole number (a count,
+// or a tally of tackles and sacks that holds no half) is written straight from
+// its digits, which are what FormatNumber gives a whole number below 10^15.
 template <class T>
 void Num(std::string& s, T value) {
     if constexpr (std::is_integral_v<T>) {
-        char buf[24];
-        s.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr);
+        AppendWhole(s, static_cast<long long>(value));
+    } else if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        AppendWhole(s, static_cast<long long>(value));
     } else {
         s += platform::FormatNumber(value);
     }
