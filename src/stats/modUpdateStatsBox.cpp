@@ -163,6 +163,26 @@ const std::vector<BoxSection>& Sections() {
     return sections;
 }
 
+// Each section's row of column headings: the same in every box score, so
+// made once.
+const std::string& HeadingRow(std::size_t iSection) {
+    static const std::vector<std::string> rows = [] {
+        std::vector<std::string> all;
+        for (const BoxSection& s : Sections()) {
+            std::string sHeadings = "<tr><td class=c7></td>";
+            for (const BoxColumn& c : s.aColumns) {
+                sHeadings += s.bCentredHeadings ? "<td class=c7><center>"sv : "<td class=c7>"sv;
+                sHeadings += c.sHeading;
+                sHeadings += s.bCentredHeadings ? "</center></td>"sv : "</td>"sv;
+            }
+            sHeadings += "</tr>"sv;
+            all.push_back(std::move(sHeadings));
+        }
+        return all;
+    }();
+    return rows.at(iSection);
+}
+
 // What the sections of a box score look at alike, found once for all twenty:
 // the card folder, and each side's lines (away, home) in the game's order,
 // lines of players no longer in the league left out (they get no row).
@@ -215,16 +235,7 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     sTitle += s.sTitle;
     sTitle += "</b></td></tr>"sv;
     page.push_back(std::move(sTitle));
-    std::string sHeadings;
-    sHeadings.reserve(48 + 40 * s.aColumns.size());
-    sHeadings += "<tr><td class=c7></td>"sv;
-    for (const BoxColumn& c : s.aColumns) {
-        sHeadings += s.bCentredHeadings ? "<td class=c7><center>"sv : "<td class=c7>"sv;
-        sHeadings += c.sHeading;
-        sHeadings += s.bCentredHeadings ? "</center></td>"sv : "</td>"sv;
-    }
-    sHeadings += "</tr>"sv;
-    page.push_back(std::move(sHeadings));
+    page.push_back(HeadingRow(iSection));
     const modPageLinks::FolderFiles& cards = parts.cards;
     const bool bAnyCard = cards.MayHold();
     std::string sName;
