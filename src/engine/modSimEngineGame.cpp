@@ -392,6 +392,13 @@ void PrepareRosters(GameScope& scope) {
         g_unreadSeasonLines.teamOf.reserve(g_unreadSeasonLines.teamOf.size() + nPlayers);
         PrepareRoster(oHome, oAway, true, sTable, bSeason);
         PrepareRoster(oAway, oHome, false, sTable, bSeason);
+        // The game-day form is drawn: from here to the starters no player's
+        // ratings, position, weight or form change, and the charts, the
+        // strategies and the plans of both teams grade the same players again
+        // and again. (A set-up inside a game's memo uses that one.)
+        std::optional<modPlayerOveralls::GameMemo> overalls;
+        if (modPlayerOveralls::GameMemoNumber() == 0)
+            overalls.emplace();
         for (clsTeam* p : {&oHome, &oAway}) {
             if (opt.GetHumanRosterAI(p->Id) == 0 || g_iSimSeason == 1)
                 modDepthChartAI::FillDepthCharts(std::to_string(p->Id), 0);

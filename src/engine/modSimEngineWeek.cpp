@@ -123,10 +123,15 @@ bool CheckGameplansAndClearLocks() {
                 }
             }
         }
+        // Each chart is fetched once, not once a lock: every team has three
+        // hundred of them.
+        clsOffDepth& off = *pTeam->OffDepth();
+        clsDefDepth& def = *pTeam->DefDepth();
+        clsSTDepth& st = *pTeam->STDepth();
         for (std::int16_t i = 1; i <= 100; ++i) {
-            pTeam->OffDepth()->SetLockPos(i, 0);
-            pTeam->DefDepth()->SetLockPos(i, 0);
-            pTeam->STDepth()->SetLockPos(i, 0);
+            off.SetLockPos(i, 0);
+            def.SetLockPos(i, 0);
+            st.SetLockPos(i, 0);
         }
     }
     return true;

@@ -18,8 +18,10 @@ std::shared_ptr<const RosterRecords> ResolveDepthFrameRoster(const clsTeam& team
     const auto pRoster = team.RosterPlayer();
     auto pRecords = std::make_shared<RosterRecords>();
     pRecords->reserve(pRoster->Size());
-    for (const auto& pEntry : *pRoster)
-        pRecords->push_back({pEntry->lId, modGlobals::g_oPlayers->Lookup(pEntry->lId)});
+    for (const auto& pEntry : *pRoster) {
+        const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(pEntry->lId);
+        pRecords->push_back({pEntry->lId, pPlayer, pPlayer ? Positions::BitOf(pPlayer->pos) : 0u});
+    }
     return pRecords;
 }
 

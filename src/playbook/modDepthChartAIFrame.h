@@ -42,7 +42,8 @@ struct Positions {
         for (ePos e : list)
             uMask |= 1u << e;
     }
-    constexpr bool Has(std::int16_t iPos) const { return iPos >= 0 && iPos < 32 && (uMask >> iPos & 1u) != 0; }
+    // The bit of a position code; 0 for a code no set can hold.
+    static constexpr std::uint32_t BitOf(std::int16_t iPos) { return iPos >= 0 && iPos < 32 ? 1u << iPos : 0u; }
     static constexpr Positions Any() {
         Positions all;
         all.uMask = ~0u;
@@ -74,10 +75,14 @@ struct BlendWeights {
 
 // One roster entry with its player's record (nullptr when the id names no
 // player). Not shared: the player list keeps every record alive, and no filler
-// takes a player out of it.
+// takes a player out of it. uPosBit is his position as a Positions bit (0 with
+// no player, or a position outside the set): every filler scans the whole
+// roster for its few positions, and most entries fail that test without the
+// player's record being read. No filler moves a player to another position.
 struct RosterRecord {
     std::int32_t lId = 0;
     const clsPlayer* pPlayer = nullptr;
+    std::uint32_t uPosBit = 0;
 };
 using RosterRecords = std::vector<RosterRecord>;
 
@@ -160,7 +165,7 @@ public:
     // places 1 to iPlaces are read, and only they need be in order.
     static Ranking Sorted(std::int32_t lRoom, std::int16_t iPlaces = 0);
 
-    void Offer(std::int32_t lId, double dScore) {
+    [[gnu::always_inline]] void Offer(std::int32_t lId, double dScore) {
         // Most players offered to a top list beat none of its compared places
         // (they stand best first): that test is made here, without a call.
         if (m_eKind == eRanking::TopList &&
@@ -344,20 +349,25 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
     const auto lRoster = static_cast<std::int32_t>(roster.size());
     prep.ranking = m.ranking == eRanking::TopList ? Ranking::Top(m.iPlaces, m.iCompared) : Ranking::Sorted(lRoster, m.iSortedPlaces);
     const BlendWeights weights = ctx.WeightsOf(m.blend);
+    // Most slots keep no locked player: then no candidate is asked about them.
+    bool bAnyKept = false;
+    for (std::int16_t s = 0; s < m.nSlots; ++s)
+        bAnyKept = bAnyKept || prep.kept[s].bAny;
     for (const RosterRecord& record : roster) {
+        // A roster entry without a player, or at another position: pass over it.
+        if ((record.uPosBit & m.positions.uMask) == 0)
+            continue;
         const std::int32_t lId = record.lId;
-        if (!record.pPlayer) // a roster entry without a player: pass over it
-            continue;
         const clsPlayer& p = *record.pPlayer;
-        if (!m.positions.Has(p.pos) || p.Active != 1 || p.InjuryReport >= m.iInjuryBelow)
+        if (p.Active != 1 || p.InjuryReport >= m.iInjuryBelow)
             continue;
-        if (m.kept == eKept::NotCandidates) {
+        if (bAnyKept && m.kept == eKept::NotCandidates) {
             bool bKept = false;
             for (std::int16_t s = 0; s < m.nSlots; ++s)
                 bKept = bKept || prep.kept[s].Holds(lId);
             if (bKept)
                 continue;
-        } else if (m.kept == eKept::FirstSlotOnly && prep.kept[0].Holds(lId)) {
+        } else if (bAnyKept && m.kept == eKept::FirstSlotOnly && prep.kept[0].Holds(lId)) {
             continue;
         }
         if (pTakenST && pTakenST->PlayerTaken(lId) != 0)
@@ -372,7 +382,8 @@ Prepared Prepare(const FillContext& ctx, const Member<Chart>& m, Exclude&& fExcl
         if (bNotIn || fExclude(p))
             continue;
         ++prep.lCandidates;
-        double dScore = m.plain.Has(p.pos) ? m.pBase(p) : ScoreOf(weights, p, m.pBase, m.penalty, m.pAfterBlend);
+        double dScore = (record.uPosBit & m.plain.uMask) != 0 ? m.pBase(p)
+                                                               : ScoreOf(weights, p, m.pBase, m.penalty, m.pAfterBlend);
         if (m.dFloor != 0 && dScore <= 0)
             dScore = m.dFloor;
         prep.ranking.Offer(lId, dScore);

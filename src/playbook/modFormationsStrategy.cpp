@@ -362,7 +362,7 @@ void PassMix(clsTeam& team, const PassRow* aRows, std::size_t nRows, MixSetter s
 std::int16_t R(std::int16_t iLow, std::int16_t iHigh) { return Pick({iLow, iHigh}); }
 
 double OverallAt(std::int32_t lId) {
-    const auto p = lId >= 1 ? modGlobals::g_oPlayers->Item(std::to_string(lId)) : nullptr;
+    const clsPlayer* p = lId >= 1 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr;
     return p ? p->GetOverall() : 0;
 }
 
@@ -377,7 +377,7 @@ void WithTeam(const std::string& sTeamId, Fn&& fn) {
 OffStrategyRatings ReadOffStrategyRatings(const clsTeam& team) {
     const auto chart = team.OffDepth();
     const auto player = [](std::int32_t lId) {
-        return lId >= 1 ? modGlobals::g_oPlayers->Item(std::to_string(lId)) : nullptr;
+        return lId >= 1 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr;
     };
     OffStrategyRatings r;
     if (const auto p = player(chart->GetQB(1)))

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <type_traits>
@@ -33,13 +34,31 @@ using L = const clsGameStats&;
 
 using S = std::string&;
 
-// A number added to a row as FormatNumber shows it; a count is written
-// straight from its digits, which are what FormatNumber gives a whole number.
+// The digits of a whole number added to a row. Nearly every cell of a box
+// score is a count below a hundred: those go in a character at a time.
+void AppendWhole(std::string& s, long long l) {
+    if (l >= 0 && l < 10) {
+        s.push_back(static_cast<char>('0' + l));
+        return;
+    }
+    if (l >= 10 && l < 100) {
+        s.push_back(static_cast<char>('0' + l / 10));
+        s.push_back(static_cast<char>('0' + l % 10));
+        return;
+    }
+    char buf[24];
+    s.append(buf, std::to_chars(buf, buf + sizeof buf, l).ptr);
+}
+
+// A number added to a row as FormatNumber shows it. A whole number (a count,
+// or a tally of tackles and sacks that holds no half) is written straight from
+// its digits, which are what FormatNumber gives a whole number below 10^15.
 template <class T>
 void Num(std::string& s, T value) {
     if constexpr (std::is_integral_v<T>) {
-        char buf[24];
-        s.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr);
+        AppendWhole(s, static_cast<long long>(value));
+    } else if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        AppendWhole(s, static_cast<long long>(value));
     } else {
         s += platform::FormatNumber(value);
     }
@@ -144,6 +163,26 @@ const std::vector<BoxSection>& Sections() {
     return sections;
 }
 
+// Each section's row of column headings: the same in every box score, so
+// made once.
+const std::string& HeadingRow(std::size_t iSection) {
+    static const std::vector<std::string> rows = [] {
+        std::vector<std::string> all;
+        for (const BoxSection& s : Sections()) {
+            std::string sHeadings = "<tr><td class=c7></td>";
+            for (const BoxColumn& c : s.aColumns) {
+                sHeadings += s.bCentredHeadings ? "<td class=c7><center>"sv : "<td class=c7>"sv;
+                sHeadings += c.sHeading;
+                sHeadings += s.bCentredHeadings ? "</center></td>"sv : "</td>"sv;
+            }
+            sHeadings += "</tr>"sv;
+            all.push_back(std::move(sHeadings));
+        }
+        return all;
+    }();
+    return rows.at(iSection);
+}
+
 // What the sections of a box score look at alike, found once for all twenty:
 // the card folder, and each side's lines (away, home) in the game's order,
 // lines of players no longer in the league left out (they get no row).
@@ -196,16 +235,7 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     sTitle += s.sTitle;
     sTitle += "</b></td></tr>"sv;
     page.push_back(std::move(sTitle));
-    std::string sHeadings;
-    sHeadings.reserve(48 + 40 * s.aColumns.size());
-    sHeadings += "<tr><td class=c7></td>"sv;
-    for (const BoxColumn& c : s.aColumns) {
-        sHeadings += s.bCentredHeadings ? "<td class=c7><center>"sv : "<td class=c7>"sv;
-        sHeadings += c.sHeading;
-        sHeadings += s.bCentredHeadings ? "</center></td>"sv : "</td>"sv;
-    }
-    sHeadings += "</tr>"sv;
-    page.push_back(std::move(sHeadings));
+    page.push_back(HeadingRow(iSection));
     const modPageLinks::FolderFiles& cards = parts.cards;
     const bool bAnyCard = cards.MayHold();
     std::string sName;
