@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/LineRun.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modGameFlows.h"
 #include "platform/OwnFiles.h"
@@ -114,11 +115,32 @@ void WriteLines(std::ofstream& f, const std::string& sText) {
     Put(f, g_sLines);
 }
 
-bool Contains(const std::string& s, std::string_view sPart) { return s.find(sPart) != std::string::npos; }
-
-const clsTeam* Team(const std::string& sSide) {
-    return (std::string_view(sSide) == "Home"sv ? g_oHomeTeam : g_oAwayTeam).get();
+// Whether s holds the word. Its letters are sought by the one at iKey, chosen
+// as one seldom seen in the game's messages, and compared around it: a search
+// by a word's first letter ("accept" by its 'a') stops at nearly every word.
+// The word is a literal, so its comparison is a few loads, not a call.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool HasWord(std::string_view s, const char (&sWord)[N], std::size_t iKey) {
+    constexpr std::size_t n = N - 1;
+    if (s.size() < n)
+        return false;
+    const char* p = s.data() + iKey;
+    const char* const pEnd = s.data() + s.size() - (n - iKey) + 1; // one past the key letter's last place
+    while (p < pEnd) {
+        p = static_cast<const char*>(std::memchr(p, sWord[iKey], static_cast<std::size_t>(pEnd - p)));
+        if (!p)
+            return false;
+        if (std::memcmp(p - iKey, sWord, n) == 0)
+            return true;
+        ++p;
+    }
+    return false;
 }
+
+// A side is "Home" or "Away"; four letters are compared as one word.
+bool IsHome(const std::string& sSide) { return sSide.size() == 4 && std::memcmp(sSide.data(), "Home", 4) == 0; }
+
+const clsTeam* Team(const std::string& sSide) { return (IsHome(sSide) ? g_oHomeTeam : g_oAwayTeam).get(); }
 
 std::string_view Name(const std::string& sSide) {
     const clsTeam* p = Team(sSide);
@@ -165,72 +187,14 @@ void CommentaryLine(const std::string& sLine) { WriteLines(g_oCommentary, sLine)
 
 namespace {
 
-// A line made on the stack and added to a text in one piece: the header and
-// the play calls of every snap are a dozen short pieces each, and one append of
-// them all costs far less than an append of each. A piece that does not fit
-// sends what was made on first, so a text of any length comes out whole.
-class LineRun {
-public:
-    explicit LineRun(std::string& s) : m_s(s) {}
-    LineRun(const LineRun&) = delete;
-    LineRun& operator=(const LineRun&) = delete;
-
-    // A literal's length is known where it is added, so its copy is a few moves.
-    template <std::size_t N>
-    LineRun& operator+=(const char (&sLiteral)[N]) {
-        Add(sLiteral, N - 1);
-        return *this;
-    }
-    LineRun& operator+=(std::string_view s) {
-        Add(s.data(), s.size());
-        return *this;
-    }
-    LineRun& operator+=(long lValue) {
-        MakeRoom(kLongChars);
-        m_p = std::to_chars(m_p, m_a + sizeof m_a, lValue).ptr;
-        return *this;
-    }
-    void AddClock(std::int32_t lSeconds) {
-        MakeRoom(modRandom::kClockChars);
-        m_p = modRandom::WriteClock(m_p, lSeconds);
-    }
-    // Adds what was made to the text and starts anew.
-    void Flush() {
-        m_s.append(m_a, static_cast<std::size_t>(m_p - m_a));
-        m_p = m_a;
-    }
-
-private:
-    static constexpr std::size_t kLongChars = 20; // the sign and digits of any long
-
-    std::size_t Room() const { return static_cast<std::size_t>(m_a + sizeof m_a - m_p); }
-    void MakeRoom(std::size_t n) {
-        if (n > Room())
-            Flush();
-    }
-    [[gnu::always_inline]] void Add(const char* p, std::size_t n) {
-        if (n > Room()) {
-            Flush();
-            if (n > sizeof m_a) {
-                m_s.append(p, n);
-                return;
-            }
-        }
-        std::memcpy(m_p, p, n);
-        m_p += n;
-    }
-
-    std::string& m_s;
-    char m_a[256];
-    char* m_p = m_a;
-};
+using linerun::LineRun;
 
 // "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3" added to s.
 void AppendDriveHeader(std::string& s) {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t iHome = g.GetTotalHomeScore();
     const std::int16_t iAway = g.GetTotalAwayScore();
-    const bool bHomeBall = std::string_view(g_sSnapTeamWBall) == "Home"sv;
+    const bool bHomeBall = IsHome(g_sSnapTeamWBall);
     LineRun a(s);
     a += Name(g_sSnapTeamWBall);
     if (g.iQuarter == 5) {
@@ -256,7 +220,6 @@ void AppendDriveHeader(std::string& s) {
     a += bHomeBall ? iHome : iAway;
     a += "-";
     a += bHomeBall ? iAway : iHome;
-    a.Flush();
 }
 
 // The two play-call lines added to s; nothing while either play type is unset.
@@ -288,7 +251,6 @@ void AppendPlayCallLogLine(std::string& s) {
         if (p)
             a += p->NameView();
     }
-    a.Flush();
 }
 
 } // namespace
@@ -434,9 +396,9 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
         sBeatless = WithoutBeats(sMessageIn);
     const std::string& sMessage = bBeats ? sBeatless : sMessageIn;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bPenalty = Contains(sMessage, "penalty"sv) || Contains(sMessage, "Penalty"sv);
-    bool bHeader = !Contains(sMessage, "accept"sv);
-    if (bHeader && (bPenalty || Contains(sMessage, "Timeout"sv))) {
+    const bool bPenalty = HasWord(sMessage, "penalty", 0) || HasWord(sMessage, "Penalty", 0);
+    bool bHeader = !HasWord(sMessage, "accept", 4);
+    if (bHeader && (bPenalty || HasWord(sMessage, "Timeout", 0))) {
         const std::int32_t lCode = g.GetPenaltyIndex(1);
         bHeader = lCode == 2 || lCode == 4 || lCode == 19;
     }

@@ -99,3 +99,42 @@ TEST(GameLog, LongMessagesPenaltiesDecisionsAndOvertime) {
     lines = Logged({"Overtime."});
     EXPECT_EQ(lines[0], "Northfield ball, OT, 3-4-SOU35 (-) 14-10");
 }
+
+// The words that shape an entry are found anywhere in the message, and only
+// whole: at its very start and end, after a false start on the same letters,
+// and never in a message shorter than the word.
+TEST(GameLog, EntryWordsAreFoundAnywhereAndOnlyWhole) {
+    EngineFixture f;
+    struct Case {
+        std::string sMessage;
+        bool bHeader, bBlank;
+    };
+    const std::vector<Case> cases = {
+        {"accept", false, true},
+        {"They accept", false, true},
+        {"accepaccept it", false, true},
+        {"acceptable", false, true},
+        {"acept xccept accep", true, true},
+        {"acc", true, true},
+        {"p", true, true},
+        {"penalty", false, false},
+        {"No penalty", false, false},
+        {"pppenalty!", false, false},
+        {"Penalty first", false, false},
+        {"penalt Penalt enalty", true, true},
+        {"Northfield Timeout", false, true},
+        {"Timeou", true, true},
+        {"The Defense will accept the penalty.", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sMessage);
+        Snap();
+        std::vector<std::string> expected;
+        if (c.bHeader)
+            expected.push_back("Northfield ball, Q2, 3-4-SOU35 (07:05) 14-10");
+        expected.push_back(c.sMessage);
+        if (c.bBlank)
+            expected.push_back("");
+        EXPECT_EQ(Logged({c.sMessage}), expected);
+    }
+}
