@@ -29,13 +29,6 @@ using namespace modSimEngine;
 
 namespace {
 
-std::ofstream g_oGameLog;
-std::ofstream g_oCommentary;
-
-void OpenFile(std::ofstream& f, const fs::path& path) {
-    platform::OpenFreshStream(f, path);
-}
-
 // Makes every line break of any kind in out's characters iFrom to iTo a "\n";
 // gives where those characters end now.
 std::size_t MendBreaks(std::string& out, std::size_t iFrom, std::size_t iTo) {
@@ -67,21 +60,23 @@ void EndLines(std::string& out, std::size_t iFrom) {
 // parts before it stay where they are.
 class EntryParts {
 public:
-    explicit EntryParts(std::string& s) : m_s(s) { m_s.clear(); }
+    // The entry is added to the end of s.
+    explicit EntryParts(std::string& s) : m_s(s), m_iStart(s.size()) {}
     // Ends the part added since the last one.
     void EndPart() {
         m_aiEnd.at(m_n++) = m_s.size();
         m_s += '\n';
     }
     void Mend() {
-        if (m_s.find('\r') == std::string::npos)
+        if (m_s.find('\r', m_iStart) == std::string::npos)
             return;
         for (std::size_t k = m_n; k-- > 0;)
-            MendBreaks(m_s, k == 0 ? 0 : m_aiEnd[k - 1] + 1, m_aiEnd[k]);
+            MendBreaks(m_s, k == 0 ? m_iStart : m_aiEnd[k - 1] + 1, m_aiEnd[k]);
     }
 
 private:
     std::string& m_s;
+    std::size_t m_iStart;
     std::array<std::size_t, 4> m_aiEnd{}; // the header, the calls and a message in two
     std::size_t m_n = 0;
 };
@@ -101,18 +96,63 @@ void Put(std::ofstream& f, std::string_view sLines) {
         f.setstate(std::ios::badbit);
 }
 
-// The lines of one message of the game, made in one reused text: every snap
-// of every game writes some, so neither the lines nor their pieces are copied
-// into texts of their own.
-std::string g_sLines;
+// A file of the game's lines. Finished lines gather in a text of the file's
+// own and go to the stream some thousands of characters at a time: every snap
+// of every game writes a few, and handing each entry to the stream cost more
+// than making it. Whatever has gathered goes on when the file is flushed,
+// closed or opened afresh, and when the game ends with the file still open.
+class GameFile {
+public:
+    GameFile() = default;
+    GameFile(const GameFile&) = delete;
+    GameFile& operator=(const GameFile&) = delete;
+    ~GameFile() { Close(); }
+
+    bool IsOpen() const { return m_f.is_open(); }
+    void Open(const fs::path& path) {
+        Close();
+        platform::OpenFreshStream(m_f, path);
+    }
+    void Close() {
+        if (!m_f.is_open())
+            return;
+        Send();
+        m_f.close();
+    }
+    void Flush() {
+        if (!m_f.is_open())
+            return;
+        Send();
+        m_f.flush();
+    }
+    // The text an entry's finished lines are added to; Added after each entry.
+    std::string& Lines() { return m_sLines; }
+    void Added() {
+        if (m_sLines.size() >= kSendAt)
+            Send();
+    }
+
+private:
+    static constexpr std::size_t kSendAt = std::size_t{1} << 15;
+
+    void Send() {
+        Put(m_f, m_sLines);
+        m_sLines.clear();
+    }
+
+    std::ofstream m_f;
+    std::string m_sLines;
+};
+
+GameFile g_oGameLog;
+GameFile g_oCommentary;
 
 // Writes the text, line breaks of any kind ending lines, and a final line end.
-void WriteLines(std::ofstream& f, const std::string& sText) {
-    if (!f.is_open())
+void WriteLines(GameFile& f, const std::string& sText) {
+    if (!f.IsOpen())
         return;
-    g_sLines.clear();
-    AppendLines(g_sLines, sText);
-    Put(f, g_sLines);
+    AppendLines(f.Lines(), sText);
+    f.Added();
 }
 
 // Whether s holds the word. Its letters are sought by the one at iKey, chosen
@@ -164,24 +204,16 @@ fs::path GameLogPath(std::int32_t lGameId) { return GameLogFolder() / ("GameLog"
 
 fs::path CommentaryPath() { return platform::UserDataFolder() / "PBPOutput.txt"; }
 
-void OpenGameLog(std::int32_t lGameId) { OpenFile(g_oGameLog, GameLogPath(lGameId)); }
-void OpenCommentaryFile() { OpenFile(g_oCommentary, CommentaryPath()); }
-void CloseGameLog() {
-    if (g_oGameLog.is_open())
-        g_oGameLog.close();
-}
-void CloseCommentaryFile() {
-    if (g_oCommentary.is_open())
-        g_oCommentary.close();
-}
+void OpenGameLog(std::int32_t lGameId) { g_oGameLog.Open(GameLogPath(lGameId)); }
+void OpenCommentaryFile() { g_oCommentary.Open(CommentaryPath()); }
+void CloseGameLog() { g_oGameLog.Close(); }
+void CloseCommentaryFile() { g_oCommentary.Close(); }
 void FlushGameFiles() {
-    if (g_oGameLog.is_open())
-        g_oGameLog.flush();
-    if (g_oCommentary.is_open())
-        g_oCommentary.flush();
+    g_oGameLog.Flush();
+    g_oCommentary.Flush();
 }
-bool GameLogOpen() { return g_oGameLog.is_open(); }
-bool CommentaryOpen() { return g_oCommentary.is_open(); }
+bool GameLogOpen() { return g_oGameLog.IsOpen(); }
+bool CommentaryOpen() { return g_oCommentary.IsOpen(); }
 void GameLogLine(const std::string& sLine) { WriteLines(g_oGameLog, sLine); }
 void CommentaryLine(const std::string& sLine) { WriteLines(g_oCommentary, sLine); }
 
@@ -386,7 +418,7 @@ std::int32_t GetBallX(const std::string& sHalf, std::int16_t iYardline) {
 void ShowPenaltyLine(const std::string& sMessageIn) {
     using namespace std::string_view_literals;
     platform::Host().DoEvents();
-    if (!g_oGameLog.is_open())
+    if (!g_oGameLog.IsOpen())
         return;
     // The log holds the words only, never the beat markers of the screen; most
     // messages have none, and those are read where they stand.
@@ -402,7 +434,7 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
         const std::int32_t lCode = g.GetPenaltyIndex(1);
         bHeader = lCode == 2 || lCode == 4 || lCode == 19;
     }
-    std::string& s = g_sLines;
+    std::string& s = g_oGameLog.Lines();
     EntryParts parts(s);
     if (bHeader) {
         AppendDriveHeader(s);
@@ -433,7 +465,7 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
     parts.Mend();
     if (!bPenalty)
         s += '\n';
-    Put(g_oGameLog, s);
+    g_oGameLog.Added();
 }
 
 } // namespace modGamePBP
