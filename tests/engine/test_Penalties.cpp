@@ -117,6 +117,14 @@ TEST(AssessPenalty, TheOfficialCallReachesTheCommentaryOnlyInAShownGame) {
                   iWatch == 1 ? "Illegal Substitution against Southport, for 5 yards." : "")
             << iWatch;
     }
+    // A call that gives a down says so after the yards; the next call replaces the last.
+    KickFixture f;
+    KickFixture::HomeSnapAt(70, 1, 10);
+    g_iWatchMode = 1;
+    modPenalty::AssessPenalty(33);
+    g_iWatchMode = 0;
+    EXPECT_EQ(modPBPText::g_sPenaltyText,
+              "Unnecessary Roughness against Southport, for 15 yards and an automatic first down.");
     modPBPText::g_sPenaltyText.clear();
 }
 
