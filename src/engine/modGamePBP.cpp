@@ -214,6 +214,7 @@ void FlushGameFiles() {
 }
 bool GameLogOpen() { return g_oGameLog.IsOpen(); }
 bool CommentaryOpen() { return g_oCommentary.IsOpen(); }
+bool TextRead() { return GameLogOpen() || CommentaryOpen() || g_iWatchMode > 0 || static_cast<bool>(g_fnAfterAction); }
 void GameLogLine(const std::string& sLine) { WriteLines(g_oGameLog, sLine); }
 void CommentaryLine(const std::string& sLine) { WriteLines(g_oCommentary, sLine); }
 

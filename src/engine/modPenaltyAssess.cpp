@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
 #include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
@@ -364,9 +365,15 @@ void AssessPenalty(std::int32_t lCode) {
         g.lHoldCall = lPlayer;
     }
 
-    // The call's sentence is made in one text, each piece added where it stands:
-    // a flag is thrown every few snaps, and pieces made and copied as texts of
-    // their own cost more than the call's draws.
+    // The call's sentence is read by the game log, the commentary and a shown
+    // game's prompts; with none of them it is left unmade (it takes no draws).
+    if (!modGamePBP::TextRead()) {
+        g.SetPenaltyMes(iSlot, std::string());
+        return;
+    }
+    // It is made in one text, each piece added where it stands: a flag is
+    // thrown every few snaps, and pieces made and copied as texts of their own
+    // cost more than the call's draws.
     std::string sMes(f.sName);
     sMes += " against "sv;
     if (const clsPlayer* pPlayer = lPlayer > 0 ? modGlobals::g_oPlayers->Lookup(lPlayer) : nullptr) {
