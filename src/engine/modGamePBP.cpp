@@ -157,7 +157,7 @@ void WriteLines(GameFile& f, const std::string& sText) {
 
 // Whether s holds the word. Its letters are sought by the one at iKey, chosen
 // as one seldom seen in the game's messages, and compared around it: a search
-// by a word's first letter ("accept" by its 'a') stops at nearly every word.
+// by a common letter (the 'a' of "accept") stops at nearly every word.
 // The word is a literal, so its comparison is a few loads, not a call.
 template <std::size_t N>
 [[gnu::always_inline]] inline bool HasWord(std::string_view s, const char (&sWord)[N], std::size_t iKey) {
@@ -175,6 +175,29 @@ template <std::size_t N>
         ++p;
     }
     return false;
+}
+
+// Whether a message holds "penalty" and whether it holds "accept": the two
+// share their 'p', so one search by it finds both.
+struct PenaltyWords {
+    bool bPenalty = false;
+    bool bAccept = false;
+};
+
+PenaltyWords FindPenaltyWords(std::string_view s) {
+    PenaltyWords w;
+    const char* const pBegin = s.data();
+    const char* const pEnd = pBegin + s.size();
+    for (const char* p = pBegin; p < pEnd && !(w.bPenalty && w.bAccept); ++p) {
+        p = static_cast<const char*>(std::memchr(p, 'p', static_cast<std::size_t>(pEnd - p)));
+        if (!p)
+            break;
+        if (!w.bPenalty && pEnd - p >= 7 && std::memcmp(p, "penalty", 7) == 0)
+            w.bPenalty = true;
+        if (!w.bAccept && p - pBegin >= 4 && pEnd - p >= 2 && std::memcmp(p - 4, "accept", 6) == 0)
+            w.bAccept = true;
+    }
+    return w;
 }
 
 // A side is "Home" or "Away"; four letters are compared as one word.
@@ -429,8 +452,9 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
         sBeatless = WithoutBeats(sMessageIn);
     const std::string& sMessage = bBeats ? sBeatless : sMessageIn;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bPenalty = HasWord(sMessage, "penalty", 0) || HasWord(sMessage, "Penalty", 0);
-    bool bHeader = !HasWord(sMessage, "accept", 4);
+    const PenaltyWords words = FindPenaltyWords(sMessage);
+    const bool bPenalty = words.bPenalty || HasWord(sMessage, "Penalty", 0);
+    bool bHeader = !words.bAccept;
     if (bHeader && (bPenalty || HasWord(sMessage, "Timeout", 0))) {
         const std::int32_t lCode = g.GetPenaltyIndex(1);
         bHeader = lCode == 2 || lCode == 4 || lCode == 19;
