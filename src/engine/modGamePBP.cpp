@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/LineRun.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modGameFlows.h"
 #include "platform/OwnFiles.h"
@@ -27,13 +28,6 @@ namespace fs = std::filesystem;
 using namespace modSimEngine;
 
 namespace {
-
-std::ofstream g_oGameLog;
-std::ofstream g_oCommentary;
-
-void OpenFile(std::ofstream& f, const fs::path& path) {
-    platform::OpenFreshStream(f, path);
-}
 
 // Makes every line break of any kind in out's characters iFrom to iTo a "\n";
 // gives where those characters end now.
@@ -66,21 +60,23 @@ void EndLines(std::string& out, std::size_t iFrom) {
 // parts before it stay where they are.
 class EntryParts {
 public:
-    explicit EntryParts(std::string& s) : m_s(s) { m_s.clear(); }
+    // The entry is added to the end of s.
+    explicit EntryParts(std::string& s) : m_s(s), m_iStart(s.size()) {}
     // Ends the part added since the last one.
     void EndPart() {
         m_aiEnd.at(m_n++) = m_s.size();
         m_s += '\n';
     }
     void Mend() {
-        if (m_s.find('\r') == std::string::npos)
+        if (m_s.find('\r', m_iStart) == std::string::npos)
             return;
         for (std::size_t k = m_n; k-- > 0;)
-            MendBreaks(m_s, k == 0 ? 0 : m_aiEnd[k - 1] + 1, m_aiEnd[k]);
+            MendBreaks(m_s, k == 0 ? m_iStart : m_aiEnd[k - 1] + 1, m_aiEnd[k]);
     }
 
 private:
     std::string& m_s;
+    std::size_t m_iStart;
     std::array<std::size_t, 4> m_aiEnd{}; // the header, the calls and a message in two
     std::size_t m_n = 0;
 };
@@ -100,25 +96,114 @@ void Put(std::ofstream& f, std::string_view sLines) {
         f.setstate(std::ios::badbit);
 }
 
-// The lines of one message of the game, made in one reused text: every snap
-// of every game writes some, so neither the lines nor their pieces are copied
-// into texts of their own.
-std::string g_sLines;
+// A file of the game's lines. Finished lines gather in a text of the file's
+// own and go to the stream some thousands of characters at a time: every snap
+// of every game writes a few, and handing each entry to the stream cost more
+// than making it. Whatever has gathered goes on when the file is flushed,
+// closed or opened afresh, and when the game ends with the file still open.
+class GameFile {
+public:
+    GameFile() = default;
+    GameFile(const GameFile&) = delete;
+    GameFile& operator=(const GameFile&) = delete;
+    ~GameFile() { Close(); }
+
+    bool IsOpen() const { return m_f.is_open(); }
+    void Open(const fs::path& path) {
+        Close();
+        platform::OpenFreshStream(m_f, path);
+    }
+    void Close() {
+        if (!m_f.is_open())
+            return;
+        Send();
+        m_f.close();
+    }
+    void Flush() {
+        if (!m_f.is_open())
+            return;
+        Send();
+        m_f.flush();
+    }
+    // The text an entry's finished lines are added to; Added after each entry.
+    std::string& Lines() { return m_sLines; }
+    void Added() {
+        if (m_sLines.size() >= kSendAt)
+            Send();
+    }
+
+private:
+    static constexpr std::size_t kSendAt = std::size_t{1} << 15;
+
+    void Send() {
+        Put(m_f, m_sLines);
+        m_sLines.clear();
+    }
+
+    std::ofstream m_f;
+    std::string m_sLines;
+};
+
+GameFile g_oGameLog;
+GameFile g_oCommentary;
 
 // Writes the text, line breaks of any kind ending lines, and a final line end.
-void WriteLines(std::ofstream& f, const std::string& sText) {
-    if (!f.is_open())
+void WriteLines(GameFile& f, const std::string& sText) {
+    if (!f.IsOpen())
         return;
-    g_sLines.clear();
-    AppendLines(g_sLines, sText);
-    Put(f, g_sLines);
+    AppendLines(f.Lines(), sText);
+    f.Added();
 }
 
-bool Contains(const std::string& s, std::string_view sPart) { return s.find(sPart) != std::string::npos; }
-
-const clsTeam* Team(const std::string& sSide) {
-    return (std::string_view(sSide) == "Home"sv ? g_oHomeTeam : g_oAwayTeam).get();
+// Whether s holds the word. Its letters are sought by the one at iKey, chosen
+// as one seldom seen in the game's messages, and compared around it: a search
+// by a common letter (the 'a' of "accept") stops at nearly every word.
+// The word is a literal, so its comparison is a few loads, not a call.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool HasWord(std::string_view s, const char (&sWord)[N], std::size_t iKey) {
+    constexpr std::size_t n = N - 1;
+    if (s.size() < n)
+        return false;
+    const char* p = s.data() + iKey;
+    const char* const pEnd = s.data() + s.size() - (n - iKey) + 1; // one past the key letter's last place
+    while (p < pEnd) {
+        p = static_cast<const char*>(std::memchr(p, sWord[iKey], static_cast<std::size_t>(pEnd - p)));
+        if (!p)
+            return false;
+        if (std::memcmp(p - iKey, sWord, n) == 0)
+            return true;
+        ++p;
+    }
+    return false;
 }
+
+// Whether a message holds "penalty" and whether it holds "accept": the two
+// share their 'p', so one search by it finds both.
+struct PenaltyWords {
+    bool bPenalty = false;
+    bool bAccept = false;
+};
+
+PenaltyWords FindPenaltyWords(std::string_view s) {
+    PenaltyWords w;
+    const char* const pBegin = s.data();
+    const char* const pEnd = pBegin + s.size();
+    for (const char* p = pBegin; p < pEnd && !(w.bPenalty && w.bAccept); ++p) {
+        p = static_cast<const char*>(std::memchr(p, 'p', static_cast<std::size_t>(pEnd - p)));
+        if (!p)
+            break;
+        if (!w.bPenalty && pEnd - p >= 7 && std::memcmp(p, "penalty", 7) == 0)
+            w.bPenalty = true;
+        if (!w.bAccept && p - pBegin >= 4 && pEnd - p >= 2 && std::memcmp(p - 4, "accept", 6) == 0)
+            w.bAccept = true;
+    }
+    return w;
+}
+
+// A side is "Home" or "Away"; four letters are compared as one word.
+bool IsHome(const std::string& sSide) { return sSide.size() == 4 && std::memcmp(sSide.data(), "Home", 4) == 0; }
+
+const clsTeam* Team(const std::string& sSide) { return (IsHome(sSide) ? g_oHomeTeam : g_oAwayTeam).get(); }
 
 std::string_view Name(const std::string& sSide) {
     const clsTeam* p = Team(sSide);
@@ -142,95 +227,30 @@ fs::path GameLogPath(std::int32_t lGameId) { return GameLogFolder() / ("GameLog"
 
 fs::path CommentaryPath() { return platform::UserDataFolder() / "PBPOutput.txt"; }
 
-void OpenGameLog(std::int32_t lGameId) { OpenFile(g_oGameLog, GameLogPath(lGameId)); }
-void OpenCommentaryFile() { OpenFile(g_oCommentary, CommentaryPath()); }
-void CloseGameLog() {
-    if (g_oGameLog.is_open())
-        g_oGameLog.close();
-}
-void CloseCommentaryFile() {
-    if (g_oCommentary.is_open())
-        g_oCommentary.close();
-}
+void OpenGameLog(std::int32_t lGameId) { g_oGameLog.Open(GameLogPath(lGameId)); }
+void OpenCommentaryFile() { g_oCommentary.Open(CommentaryPath()); }
+void CloseGameLog() { g_oGameLog.Close(); }
+void CloseCommentaryFile() { g_oCommentary.Close(); }
 void FlushGameFiles() {
-    if (g_oGameLog.is_open())
-        g_oGameLog.flush();
-    if (g_oCommentary.is_open())
-        g_oCommentary.flush();
+    g_oGameLog.Flush();
+    g_oCommentary.Flush();
 }
-bool GameLogOpen() { return g_oGameLog.is_open(); }
-bool CommentaryOpen() { return g_oCommentary.is_open(); }
+bool GameLogOpen() { return g_oGameLog.IsOpen(); }
+bool CommentaryOpen() { return g_oCommentary.IsOpen(); }
+bool TextRead() { return GameLogOpen() || CommentaryOpen() || g_iWatchMode > 0 || static_cast<bool>(g_fnAfterAction); }
 void GameLogLine(const std::string& sLine) { WriteLines(g_oGameLog, sLine); }
 void CommentaryLine(const std::string& sLine) { WriteLines(g_oCommentary, sLine); }
 
 namespace {
 
-// A line made on the stack and added to a text in one piece: the header and
-// the play calls of every snap are a dozen short pieces each, and one append of
-// them all costs far less than an append of each. A piece that does not fit
-// sends what was made on first, so a text of any length comes out whole.
-class LineRun {
-public:
-    explicit LineRun(std::string& s) : m_s(s) {}
-    LineRun(const LineRun&) = delete;
-    LineRun& operator=(const LineRun&) = delete;
-
-    // A literal's length is known where it is added, so its copy is a few moves.
-    template <std::size_t N>
-    LineRun& operator+=(const char (&sLiteral)[N]) {
-        Add(sLiteral, N - 1);
-        return *this;
-    }
-    LineRun& operator+=(std::string_view s) {
-        Add(s.data(), s.size());
-        return *this;
-    }
-    LineRun& operator+=(long lValue) {
-        MakeRoom(kLongChars);
-        m_p = std::to_chars(m_p, m_a + sizeof m_a, lValue).ptr;
-        return *this;
-    }
-    void AddClock(std::int32_t lSeconds) {
-        MakeRoom(modRandom::kClockChars);
-        m_p = modRandom::WriteClock(m_p, lSeconds);
-    }
-    // Adds what was made to the text and starts anew.
-    void Flush() {
-        m_s.append(m_a, static_cast<std::size_t>(m_p - m_a));
-        m_p = m_a;
-    }
-
-private:
-    static constexpr std::size_t kLongChars = 20; // the sign and digits of any long
-
-    std::size_t Room() const { return static_cast<std::size_t>(m_a + sizeof m_a - m_p); }
-    void MakeRoom(std::size_t n) {
-        if (n > Room())
-            Flush();
-    }
-    [[gnu::always_inline]] void Add(const char* p, std::size_t n) {
-        if (n > Room()) {
-            Flush();
-            if (n > sizeof m_a) {
-                m_s.append(p, n);
-                return;
-            }
-        }
-        std::memcpy(m_p, p, n);
-        m_p += n;
-    }
-
-    std::string& m_s;
-    char m_a[256];
-    char* m_p = m_a;
-};
+using linerun::LineRun;
 
 // "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3" added to s.
 void AppendDriveHeader(std::string& s) {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t iHome = g.GetTotalHomeScore();
     const std::int16_t iAway = g.GetTotalAwayScore();
-    const bool bHomeBall = std::string_view(g_sSnapTeamWBall) == "Home"sv;
+    const bool bHomeBall = IsHome(g_sSnapTeamWBall);
     LineRun a(s);
     a += Name(g_sSnapTeamWBall);
     if (g.iQuarter == 5) {
@@ -256,7 +276,6 @@ void AppendDriveHeader(std::string& s) {
     a += bHomeBall ? iHome : iAway;
     a += "-";
     a += bHomeBall ? iAway : iHome;
-    a.Flush();
 }
 
 // The two play-call lines added to s; nothing while either play type is unset.
@@ -288,7 +307,6 @@ void AppendPlayCallLogLine(std::string& s) {
         if (p)
             a += p->NameView();
     }
-    a.Flush();
 }
 
 } // namespace
@@ -424,7 +442,7 @@ std::int32_t GetBallX(const std::string& sHalf, std::int16_t iYardline) {
 void ShowPenaltyLine(const std::string& sMessageIn) {
     using namespace std::string_view_literals;
     platform::Host().DoEvents();
-    if (!g_oGameLog.is_open())
+    if (!g_oGameLog.IsOpen())
         return;
     // The log holds the words only, never the beat markers of the screen; most
     // messages have none, and those are read where they stand.
@@ -434,13 +452,14 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
         sBeatless = WithoutBeats(sMessageIn);
     const std::string& sMessage = bBeats ? sBeatless : sMessageIn;
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bPenalty = Contains(sMessage, "penalty"sv) || Contains(sMessage, "Penalty"sv);
-    bool bHeader = !Contains(sMessage, "accept"sv);
-    if (bHeader && (bPenalty || Contains(sMessage, "Timeout"sv))) {
+    const PenaltyWords words = FindPenaltyWords(sMessage);
+    const bool bPenalty = words.bPenalty || HasWord(sMessage, "Penalty", 0);
+    bool bHeader = !words.bAccept;
+    if (bHeader && (bPenalty || HasWord(sMessage, "Timeout", 0))) {
         const std::int32_t lCode = g.GetPenaltyIndex(1);
         bHeader = lCode == 2 || lCode == 4 || lCode == 19;
     }
-    std::string& s = g_sLines;
+    std::string& s = g_oGameLog.Lines();
     EntryParts parts(s);
     if (bHeader) {
         AppendDriveHeader(s);
@@ -471,7 +490,7 @@ void ShowPenaltyLine(const std::string& sMessageIn) {
     parts.Mend();
     if (!bPenalty)
         s += '\n';
-    Put(g_oGameLog, s);
+    g_oGameLog.Added();
 }
 
 } // namespace modGamePBP

@@ -28,6 +28,11 @@ void CloseCommentaryFile();
 void FlushGameFiles();
 bool GameLogOpen();
 bool CommentaryOpen();
+// Whether anything reads the game's text as it is made: the game log, the
+// commentary file, a shown game or a watcher of every action. With none of
+// them the words of a play or a call are left unmade, and only the draws they
+// take are made.
+bool TextRead();
 // One line (a text holding line breaks gives several) into the game log or the
 // commentary file; nothing when that file is not open.
 void GameLogLine(const std::string& sLine);

@@ -6,13 +6,13 @@
 
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
+#include "engine/LineRun.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
 #include "playbook/clsOffPlay.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <iterator>
 #include <type_traits>
@@ -54,10 +54,11 @@ void AppendAbbrName(std::string& s, std::int32_t lId) {
         modSimProbabilities::AppendGameAbbrName(s, *p);
 }
 
-void AppendNumber(std::string& s, int iValue) {
-    char buf[12];
-    s.append(buf, std::to_chars(buf, buf + sizeof buf, iValue).ptr);
-}
+// The sentence is made in a run: its words and numbers stay on the stack, and
+// only a name, added to the string by the name memo, sends them on first.
+void AppendPosAndName(linerun::LineRun& r, std::int32_t lId) { AppendPosAndName(r.Whole(), lId); }
+void AppendAbbrName(linerun::LineRun& r, std::int32_t lId) { AppendAbbrName(r.Whole(), lId); }
+void AppendNumber(linerun::LineRun& r, int iValue) { r += iValue; }
 
 // Names and numbers of an unread sentence are not looked up.
 void AppendPosAndName(Unread&, std::int32_t) {}
@@ -129,8 +130,8 @@ void AppendReceiver(Text& s, const clsGameInfo& g) {
         s += " None"sv;
 }
 
-// The play's sentence in m (g.sPBPMes, its room kept from snap to snap, or an
-// Unread that keeps nothing); F is the fumble's text, said after the play.
+// The play's sentence in m (a run into g.sPBPMes, its room kept from snap to
+// snap, or an Unread that keeps nothing); F is the fumble's text, said after the play.
 template <class Text>
 void BuildSentence(clsGameInfo& g, Text& m, const std::string& F) {
     constexpr bool bWords = !std::is_same_v<Text, Unread>;
@@ -303,8 +304,10 @@ void BuildOffensePlayText(bool bRead) {
         platform::Host().DoEvents();
     } else {
         const std::string F = g.iFumble == 1 ? g.sPBPMes : std::string();
-        if (!bSafety)
-            BuildSentence(g, g.sPBPMes, F);
+        if (!bSafety) {
+            linerun::LineRun oSentence(g.sPBPMes);
+            BuildSentence(g, oSentence, F);
+        }
 
         const std::pair<std::int32_t, std::int16_t> aGrades[] = {
             {g.lGreatPass, 1},  {g.lCreateRun, 2},     {g.lGreatCatch, 3},   {g.lBadPass, 4},

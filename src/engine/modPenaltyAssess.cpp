@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
 #include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
@@ -169,8 +170,6 @@ std::string FlaggedSide(std::int16_t iSlot) {
     return g.GetPenaltyTeam(iSlot) == "Offense" ? g.sTeamWBall : OtherSide(g.sTeamWBall);
 }
 
-std::shared_ptr<clsPlayer> PlayerOf(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr; }
-
 // A coverage place 1 to 9 of the flagged side's special teams.
 std::int32_t CoveragePlayer(std::int16_t iSlot) {
     const clsTeam* pTeam = TeamOfSide(FlaggedSide(iSlot));
@@ -263,12 +262,26 @@ std::int32_t DefensivePlayer(std::int16_t iGroup) {
     }
 }
 
-std::string DownEnding(std::int16_t iDown, const char* sJoin) {
-    if (iDown == kFirstDown)
-        return std::string(sJoin) + "and an automatic first down.";
-    if (iDown == kLossOfDown)
-        return std::string(sJoin) + "and a loss of down.";
-    return ".";
+// The end of a call's sentence added to s: the down it gives, after sJoin, or a full stop.
+void AppendDownEnding(std::string& s, std::int16_t iDown, std::string_view sJoin) {
+    if (iDown == kFirstDown) {
+        s += sJoin;
+        s += "and an automatic first down."sv;
+    } else if (iDown == kLossOfDown) {
+        s += sJoin;
+        s += "and a loss of down."sv;
+    } else {
+        s += '.';
+    }
+}
+
+// The yards of a call after sYardsLead, and the down they give, added to s.
+void AppendCallYards(std::string& s, std::string_view sYardsLead, std::int16_t iYards, std::int16_t iDown,
+                     std::string_view sJoin) {
+    s += sYardsLead;
+    s += std::to_string(iYards);
+    s += " yards"sv;
+    AppendDownEnding(s, iDown, sJoin);
 }
 
 } // namespace
@@ -332,11 +345,15 @@ void AssessPenalty(std::int32_t lCode) {
     g.SetPenaltyYardage(iSlot, iYards);
 
     const clsTeam* pFlagged = TeamOfSide(FlaggedSide(iSlot));
-    const std::string sFlaggedName = pFlagged ? pFlagged->GetTeamName() : std::string();
+    const std::string_view sFlaggedName = pFlagged ? pFlagged->TeamNameView() : std::string_view();
     // The official call beside the flag in a watched game; the commentary empties it once shown.
-    if (g_iWatchMode == 1)
-        modPBPText::g_sPenaltyText = std::string(f.sName) + " against " + sFlaggedName + ", for " + std::to_string(iYards) +
-                      " yards" + DownEnding(f.iDown, " ");
+    if (g_iWatchMode == 1) {
+        std::string& sCall = modPBPText::g_sPenaltyText;
+        sCall.assign(f.sName);
+        sCall += " against "sv;
+        sCall += sFlaggedName;
+        AppendCallYards(sCall, ", for "sv, iYards, f.iDown, " "sv);
+    }
 
     const std::int32_t lPlayer = iGroup > 0 ? ChooseFlaggedPlayer(iSlot, iGroup) : 0;
     g.SetPenaltyPlayer(iSlot, lPlayer);
@@ -348,16 +365,31 @@ void AssessPenalty(std::int32_t lCode) {
         g.lHoldCall = lPlayer;
     }
 
-    std::string sMes = std::string(f.sName) + " against ";
-    const auto pPlayer = PlayerOf(lPlayer);
-    if (pPlayer) {
-        const auto pOwn = modGlobals::g_oTeams->ItemById(pPlayer->Team);
-        sMes += pPlayer->GetPos() + " " + pPlayer->GetFirstName() + " " + pPlayer->GetLastName() + " on " +
-                (pOwn ? pOwn->GetTeamName() : std::string()) + ". ";
-    } else {
-        sMes += sFlaggedName + ". ";
+    // The call's sentence is read by the game log, the commentary and a shown
+    // game's prompts; with none of them it is left unmade (it takes no draws).
+    if (!modGamePBP::TextRead()) {
+        g.SetPenaltyMes(iSlot, std::string());
+        return;
     }
-    sMes += "The Penalty is for " + std::to_string(iYards) + " yards" + DownEnding(f.iDown, ", ");
+    // It is made in one text, each piece added where it stands: a flag is
+    // thrown every few snaps, and pieces made and copied as texts of their own
+    // cost more than the call's draws.
+    std::string sMes(f.sName);
+    sMes += " against "sv;
+    if (const clsPlayer* pPlayer = lPlayer > 0 ? modGlobals::g_oPlayers->Lookup(lPlayer) : nullptr) {
+        const clsTeam* pOwn = modGlobals::g_oTeams->Lookup(pPlayer->Team);
+        sMes += pPlayer->GetPosView();
+        sMes += ' ';
+        sMes += pPlayer->GetFirstName();
+        sMes += ' ';
+        sMes += pPlayer->GetLastName();
+        sMes += " on "sv;
+        if (pOwn)
+            sMes += pOwn->TeamNameView();
+    } else {
+        sMes += sFlaggedName;
+    }
+    AppendCallYards(sMes, ". The Penalty is for "sv, iYards, f.iDown, ", "sv);
     g.SetPenaltyMes(iSlot, sMes);
 }
 

@@ -332,9 +332,7 @@ void CommonEnd() {
     // The play's line is read by the game log, the game screen and its
     // commentary, or a watcher of every action; with none of them only the
     // draws its words take are made.
-    const bool bRead = modGamePBP::GameLogOpen() || modGamePBP::CommentaryOpen() || g_iWatchMode > 0 ||
-                       static_cast<bool>(g_fnAfterAction);
-    modOffEngine::BuildOffensePlayText(bRead);
+    modOffEngine::BuildOffensePlayText(modGamePBP::TextRead());
     if (g.sTeamWBall == "Home"sv) {
         CountCall(g_aiHomePlayCalls, g.iOffensePlay);
         CountCall(g_aiAwayPlayCalls, g.iDefensePlay);

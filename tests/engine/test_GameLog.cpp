@@ -15,16 +15,20 @@ using namespace modSimEngine;
 
 namespace {
 
+std::vector<std::string> FileLines(std::int32_t lGameId) {
+    std::ifstream f(modGamePBP::GameLogPath(lGameId), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string s; std::getline(f, s);)
+        lines.push_back(s);
+    return lines;
+}
+
 std::vector<std::string> Logged(const std::vector<std::string>& asMessages) {
     modGamePBP::OpenGameLog(kGameId);
     for (const auto& s : asMessages)
         modGamePBP::ShowPenaltyLine(s);
     modGamePBP::CloseGameLog();
-    std::ifstream f(modGamePBP::GameLogPath(kGameId), std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string s; std::getline(f, s);)
-        lines.push_back(s);
-    return lines;
+    return FileLines(kGameId);
 }
 
 // The snap: the home side on the visitors' 35, third and 4, 7:05 of the second quarter, 14-10.
@@ -98,4 +102,71 @@ TEST(GameLog, LongMessagesPenaltiesDecisionsAndOvertime) {
     G().iQuarter = 5;
     lines = Logged({"Overtime."});
     EXPECT_EQ(lines[0], "Northfield ball, OT, 3-4-SOU35 (-) 14-10");
+}
+
+// The words that shape an entry are found anywhere in the message, and only
+// whole: at its very start and end, after a false start on the same letters,
+// and never in a message shorter than the word.
+TEST(GameLog, EntryWordsAreFoundAnywhereAndOnlyWhole) {
+    EngineFixture f;
+    struct Case {
+        std::string sMessage;
+        bool bHeader, bBlank;
+    };
+    const std::vector<Case> cases = {
+        {"accept", false, true},
+        {"They accept", false, true},
+        {"accepaccept it", false, true},
+        {"acceptable", false, true},
+        {"acept xccept accep", true, true},
+        {"acc", true, true},
+        {"p", true, true},
+        {"penalty", false, false},
+        {"No penalty", false, false},
+        {"pppenalty!", false, false},
+        {"Penalty first", false, false},
+        {"penalt Penalt enalty", true, true},
+        {"Northfield Timeout", false, true},
+        {"Timeou", true, true},
+        {"The Defense will accept the penalty.", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sMessage);
+        Snap();
+        std::vector<std::string> expected;
+        if (c.bHeader)
+            expected.push_back("Northfield ball, Q2, 3-4-SOU35 (07:05) 14-10");
+        expected.push_back(c.sMessage);
+        if (c.bBlank)
+            expected.push_back("");
+        EXPECT_EQ(Logged({c.sMessage}), expected);
+    }
+}
+
+// The log's lines gather before they reach the file: a flush shows every line
+// so far while the game goes on, and opening the next game's log first
+// finishes this one, every line in its order, however many have gathered.
+TEST(GameLog, EveryLineReachesTheFileInOrderByAFlushOrTheNextLog) {
+    EngineFixture f;
+    Snap();
+    modGamePBP::OpenGameLog(kGameId);
+    modGamePBP::ShowPenaltyLine("First.");
+    modGamePBP::FlushGameFiles();
+    std::vector<std::string> expected = {"Northfield ball, Q2, 3-4-SOU35 (07:05) 14-10", "First.", ""};
+    EXPECT_EQ(FileLines(kGameId), expected);
+
+    for (int i = 0; i < 3000; ++i) {
+        const std::string sMessage = "The Defense will accept the penalty number " + std::to_string(i) + ".";
+        modGamePBP::ShowPenaltyLine(sMessage);
+        modGamePBP::GameLogLine("note " + std::to_string(i));
+        expected.push_back(sMessage);
+        expected.push_back("note " + std::to_string(i));
+    }
+    modGamePBP::OpenGameLog(kGameId + 1);
+    modGamePBP::ShowPenaltyLine("Next game.");
+    modGamePBP::CloseGameLog();
+    EXPECT_EQ(FileLines(kGameId), expected);
+    EXPECT_EQ(FileLines(kGameId + 1), (std::vector<std::string>{"Northfield ball, Q2, 3-4-SOU35 (07:05) 14-10",
+                                                                 "Next game.", ""}));
+    EXPECT_FALSE(modGamePBP::GameLogOpen());
 }

@@ -400,7 +400,20 @@ TEST(PlaySentence, TheLineOfEachKindOfPlay) {
         std::vector<double> draws;
         const char* sExpected;
     };
+    // A fumble's story longer than the line's own room on the stack.
+    static const std::string sLongStory = " He fumbles the ball" + std::string(300, '.');
+    static const std::string sLongFumble = "RB J. P121 runs up the middle for 3 yards" + sLongStory;
     const Case cases[] = {
+        {"a fumbled run names no tackler and tells the fumble's story, of any length",
+         [](clsGameInfo& g) {
+             CallPlay(1, 2, "", {{1, ""}});
+             g.lRunner = RB + 1;
+             g.iYardage = 3;
+             g.lTackler1 = LDE + 1;
+             g.iFumble = 1;
+             g.sPBPMes = sLongStory;
+         },
+         {}, sLongFumble.c_str()},
         {"an inside run to the left with two tacklers",
          [](clsGameInfo& g) {
              CallPlay(1, 2, "L", {{1, ""}});

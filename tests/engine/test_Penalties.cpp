@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace kick_test;
 using namespace modSimEngine;
 
@@ -89,18 +91,26 @@ TEST(AssessPenalty, YardsAndTheirAnnouncement) {
         {"grounding costs a down", 16, 70, 0, 3, Range(9, 3, 15), 9,
          "Intentional Grounding against QB John P101 on Northfield. The Penalty is for 9 yards, and a loss of down."},
     };
-    for (const Case& c : cases) {
-        KickFixture f;
-        KickFixture::HomeSnapAt(c.iToGoal, 1, 10);
-        G().iYardage = static_cast<std::int16_t>(c.iGain);
-        G().iOPlayType = static_cast<std::int16_t>(c.iPlayType);
-        g_lQB = QB + 1;
-        g_lFS = FS + 1;
-        WithDraws(c.aDraws, [&] { modPenalty::AssessPenalty(c.lCode); });
-        EXPECT_EQ(G().GetPenaltyYardage(1), c.iYards) << c.sName;
-        if (c.sMes)
-            EXPECT_EQ(G().GetPenaltyMes(1), c.sMes) << c.sName;
-    }
+    // The sentence is made while something reads the game's text (here a
+    // watcher of every action), and left empty otherwise, with the same draws.
+    for (const Case& c : cases)
+        for (const bool bRead : {true, false}) {
+            KickFixture f;
+            KickFixture::HomeSnapAt(c.iToGoal, 1, 10);
+            G().iYardage = static_cast<std::int16_t>(c.iGain);
+            G().iOPlayType = static_cast<std::int16_t>(c.iPlayType);
+            g_lQB = QB + 1;
+            g_lFS = FS + 1;
+            G().SetPenaltyMes(1, "an earlier call");
+            g_fnAfterAction = bRead ? std::function<void()>([] {}) : nullptr;
+            WithDraws(c.aDraws, [&] { modPenalty::AssessPenalty(c.lCode); });
+            g_fnAfterAction = nullptr;
+            EXPECT_EQ(G().GetPenaltyYardage(1), c.iYards) << c.sName << bRead;
+            if (!bRead)
+                EXPECT_EQ(G().GetPenaltyMes(1), "") << c.sName;
+            else if (c.sMes)
+                EXPECT_EQ(G().GetPenaltyMes(1), c.sMes) << c.sName;
+        }
 }
 
 // The official call beside the flag is the commentary's penalty line, made only
@@ -117,6 +127,14 @@ TEST(AssessPenalty, TheOfficialCallReachesTheCommentaryOnlyInAShownGame) {
                   iWatch == 1 ? "Illegal Substitution against Southport, for 5 yards." : "")
             << iWatch;
     }
+    // A call that gives a down says so after the yards; the next call replaces the last.
+    KickFixture f;
+    KickFixture::HomeSnapAt(70, 1, 10);
+    g_iWatchMode = 1;
+    modPenalty::AssessPenalty(33);
+    g_iWatchMode = 0;
+    EXPECT_EQ(modPBPText::g_sPenaltyText,
+              "Unnecessary Roughness against Southport, for 15 yards and an automatic first down.");
     modPBPText::g_sPenaltyText.clear();
 }
 
