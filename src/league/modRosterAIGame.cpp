@@ -13,6 +13,11 @@
 #include "stats/modUpdateStats.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace modRosterAI {
 
@@ -78,6 +83,81 @@ void AssignPositionCard(clsPlayer& p, double dScore) {
     }
 }
 
+// Every position's overall is a sum over his ratings with his form added last,
+// and the weekly pass asks it of every graduate the league has ever had, week
+// after week, though what the sum reads (his ratings, weight and position) no
+// longer changes once he has left. So the sum is kept for each graduate, in
+// memory only, with everything it reads (a new player list, a load or a new
+// league, keeps none): while that is unchanged, byte for byte, his overall is
+// the kept sum with his form added, as the overall itself adds it, to the bit.
+class GraduateOveralls {
+public:
+    double Overall(clsPlayer& p, std::int32_t lListPosition) {
+        if (m_pList != &*modGlobals::g_oPlayers) {
+            m_pList = &*modGlobals::g_oPlayers;
+            m_kept.clear();
+        }
+        const auto iSlot = static_cast<std::size_t>(lListPosition - 1);
+        if (iSlot >= m_kept.size())
+            m_kept.resize(iSlot + 1);
+        auto& pKept = m_kept[iSlot];
+        if (!pKept)
+            pKept = std::make_unique<Kept>();
+        Kept& k = *pKept;
+        if (k.lId != p.Id || !k.inputs.SameAs(p)) {
+            k.lId = p.Id;
+            k.inputs.Take(p);
+            const double dForm = p.dGameScore;
+            p.dGameScore = 0;
+            k.dSum = p.GetOverall();
+            p.dGameScore = dForm;
+        }
+        // A sum of nothing (a position outside the table has no overall at
+        // all, and a zero would lose its sign) is not taken for his.
+        if (k.dSum == 0)
+            return p.GetOverall();
+        return k.dSum + p.dGameScore;
+    }
+
+private:
+    // Compared byte for byte: alike in their bytes exactly when alike in value.
+    static_assert(std::has_unique_object_representations_v<clsPlayerAttr> &&
+                  std::has_unique_object_representations_v<clsPlayerSkills>);
+    struct Inputs {
+        clsPlayerAttr oAttr;
+        clsPlayerSkills oSkills;
+        std::int16_t iPos = 0, iWeight = 0, iTargetWeight = 0;
+
+        bool SameAs(const clsPlayer& p) const {
+            return iPos == p.pos && iWeight == p.Weight && iTargetWeight == p.iTargetWeight &&
+                   std::memcmp(&oAttr, &p.PlayerAttr(), sizeof oAttr) == 0 &&
+                   std::memcmp(&oSkills, &p.PlayerSkills(), sizeof oSkills) == 0;
+        }
+        void Take(const clsPlayer& p) {
+            oAttr = p.PlayerAttr();
+            oSkills = p.PlayerSkills();
+            iPos = p.pos;
+            iWeight = p.Weight;
+            iTargetWeight = p.iTargetWeight;
+        }
+    };
+    struct Kept {
+        std::int32_t lId = 0;
+        double dSum = 0;
+        Inputs inputs;
+    };
+    const clsPlayerList* m_pList = nullptr;
+    // By place in the player list; a place another player has taken since is taken over.
+    std::vector<std::unique_ptr<Kept>> m_kept;
+};
+
+GraduateOveralls& KeptGraduateOveralls() {
+    static GraduateOveralls overalls;
+    return overalls;
+}
+
+constexpr std::int16_t kGraduated = 10;
+
 } // namespace
 
 void SetGameDayForm(std::int32_t lPlayerId) {
@@ -120,7 +200,7 @@ void SetPlayerGameScore(std::int32_t lListPosition) {
         p->dGameScore = 0;
         return;
     }
-    const double ov = p->GetOverall();
+    const double ov = p->iYear == kGraduated ? KeptGraduateOveralls().Overall(*p, lListPosition) : p->GetOverall();
     p->dGameScore = dInjury * ov + dMorale * ov;
 }
 

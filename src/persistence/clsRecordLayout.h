@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -680,8 +681,11 @@ private:
     // member's bytes (ranged or not, and runs in the object) becomes one step
     // of spans instead,
     // merging the fields that lie next to each other in the object and in the
-    // record; on writing, the fields with values to check are checked in the
-    // record as they were laid, before any later step.
+    // record, and then spans of one width that follow each other at one step
+    // in both (a rating block's scouted levels: five used entries of six, one
+    // rating after another) into one span moved that many times; on writing,
+    // the fields with values to check are checked in the record as they were
+    // laid, before any later step.
     void Plan() {
         m_plan.clear();
         m_members.clear();
@@ -700,12 +704,11 @@ private:
                 }
                 Step& group = m_plan.back();
                 const bool bRun = s.kind == Step::Kind::Run;
-                const Span span{s.nObject + (bRun ? s.nRunFrom : 0), s.nAt + (bRun ? s.nRunFrom : 0),
-                                bRun ? s.nRunBytes : s.nWidth};
-                if (group.nMembers > 0 && m_spans.back().nObject + m_spans.back().nBytes == span.nObject &&
-                    m_spans.back().nRecord + m_spans.back().nBytes == span.nRecord) {
-                    m_spans.back().nBytes += span.nBytes;
-                } else {
+                Span span;
+                span.nObject = s.nObject + (bRun ? s.nRunFrom : 0);
+                span.nRecord = s.nAt + (bRun ? s.nRunFrom : 0);
+                span.nBytes = bRun ? s.nRunBytes : s.nWidth;
+                if (group.nMembers == 0 || !m_spans.back().Take(span)) {
                     m_spans.push_back(span);
                     ++group.nMembers;
                 }
@@ -893,8 +896,11 @@ private:
                 break;
             case Step::Kind::Spans: {
                 const auto* const pObject = reinterpret_cast<const std::uint8_t*>(&obj);
-                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i)
-                    CopyRun(p + m_spans[i].nRecord, pObject + m_spans[i].nObject, m_spans[i].nBytes);
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i) {
+                    const Span& span = m_spans[i];
+                    CopyRuns(p + span.nRecord, span.nRecordStep, pObject + span.nObject, span.nObjectStep, span.nBytes,
+                             span.nTimes);
+                }
                 for (std::size_t i = s.iCheck, iEnd = s.iCheck + s.nChecks; i < iEnd; ++i)
                     CheckWritten(Fields()[m_checks[i]], p);
                 break;
@@ -922,6 +928,33 @@ private:
         } else {
             for (std::size_t i = 0; i < n; ++i)
                 pTo[i] = pFrom[i];
+        }
+    }
+    // A span moved nTimes, each time nToStep and nFromStep further on. The width
+    // is chosen once for all of them.
+    static void CopyRuns(std::uint8_t* pTo, std::ptrdiff_t nToStep, const std::uint8_t* pFrom, std::ptrdiff_t nFromStep,
+                         std::size_t n, std::size_t nTimes) {
+        if (nTimes == 1)
+            CopyRun(pTo, pFrom, n);
+        else if (n > 32)
+            for (; nTimes > 0; --nTimes, pTo += nToStep, pFrom += nFromStep)
+                std::memcpy(pTo, pFrom, n);
+        else if (n >= 16)
+            MoveEach<16>(pTo, nToStep, pFrom, nFromStep, n, nTimes);
+        else if (n >= 8)
+            MoveEach<8>(pTo, nToStep, pFrom, nFromStep, n, nTimes);
+        else if (n >= 4)
+            MoveEach<4>(pTo, nToStep, pFrom, nFromStep, n, nTimes);
+        else
+            for (; nTimes > 0; --nTimes, pTo += nToStep, pFrom += nFromStep)
+                CopyRun(pTo, pFrom, n);
+    }
+    template <std::size_t N>
+    static void MoveEach(std::uint8_t* pTo, std::ptrdiff_t nToStep, const std::uint8_t* pFrom, std::ptrdiff_t nFromStep,
+                         std::size_t n, std::size_t nTimes) {
+        for (; nTimes > 0; --nTimes, pTo += nToStep, pFrom += nFromStep) {
+            Move<N>(pTo, pFrom);
+            Move<N>(pTo + n - N, pFrom + n - N);
         }
     }
     // A copy of a width known here, which the compiler makes a single move. The
@@ -1015,8 +1048,11 @@ private:
                 break;
             case Step::Kind::Spans: {
                 auto* const pObject = reinterpret_cast<std::uint8_t*>(&obj);
-                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i)
-                    CopyRun(pObject + m_spans[i].nObject, p + m_spans[i].nRecord, m_spans[i].nBytes);
+                for (std::size_t i = s.iMember, iEnd = s.iMember + s.nMembers; i < iEnd; ++i) {
+                    const Span& span = m_spans[i];
+                    CopyRuns(pObject + span.nObject, span.nObjectStep, p + span.nRecord, span.nRecordStep, span.nBytes,
+                             span.nTimes);
+                }
                 break;
             }
             }
@@ -1069,9 +1105,34 @@ private:
         std::int16_t T::*p;
         std::size_t nAt;
     };
-    // Bytes that move as they are between an object and its record.
+    // Bytes that move as they are between an object and its record, nTimes,
+    // each time the steps further on in both.
     struct Span {
-        std::size_t nObject, nRecord, nBytes;
+        std::size_t nObject = 0, nRecord = 0, nBytes = 0;
+        std::size_t nTimes = 1;
+        std::ptrdiff_t nObjectStep = 0, nRecordStep = 0;
+
+        // Takes in the next span when it lies right after this one in both, or
+        // when it is this one's width at this one's step; false when it is not.
+        bool Take(const Span& next) {
+            if (nTimes == 1 && nObject + nBytes == next.nObject && nRecord + nBytes == next.nRecord) {
+                nBytes += next.nBytes;
+                return true;
+            }
+            if (next.nBytes != nBytes)
+                return false;
+            const std::ptrdiff_t nObjectAt = static_cast<std::ptrdiff_t>(next.nObject) - static_cast<std::ptrdiff_t>(nObject);
+            const std::ptrdiff_t nRecordAt = static_cast<std::ptrdiff_t>(next.nRecord) - static_cast<std::ptrdiff_t>(nRecord);
+            const auto nPast = static_cast<std::ptrdiff_t>(nTimes);
+            if (nTimes == 1) {
+                nObjectStep = nObjectAt;
+                nRecordStep = nRecordAt;
+            } else if (nObjectAt != nPast * nObjectStep || nRecordAt != nPast * nRecordStep) {
+                return false;
+            }
+            ++nTimes;
+            return true;
+        }
     };
     std::vector<Step> m_plan;      // the steps as records are written and read
     std::vector<Member> m_members; // the groups' members in file order

@@ -1037,3 +1037,66 @@ TEST(SaveRecords, NeighbouringMembersComeBackEachInItsPlaceAndKeepTheirChecks) {
         HoldNeighbourRecord(written, read);
     }
 }
+
+// Runs of one width one after another at one step in the object and in the
+// record (scouted levels: five used entries of six, rating after rating) move
+// as one span repeated; a run off the step, of another width, or whose place
+// in the object runs the other way still lands in its own place, and no entry
+// the file does not hold is written or read.
+struct LevelRows {
+    std::int16_t a = 0;
+    std::array<std::int16_t, 6> r1{}, r2{}, r3{};
+    std::array<std::int16_t, 4> odd{};
+    std::array<std::int16_t, 6> late{}, early{};
+};
+
+TEST(SaveRecords, RunsAtOneStepComeBackEachInItsPlace) {
+    using R = LevelRows;
+    clsRecordLayout<R> L("level rows");
+    L.Integer("a", &R::a)
+        .IntegerRun("r1", 6, 1, 5, [](R& r, int) -> auto& { return r.r1; }).InObject()
+        .IntegerRun("r2", 6, 1, 5, [](R& r, int) -> auto& { return r.r2; }).InObject()
+        // The next in the record, but not at the step in the object; and the
+        // one after it lies before it in the object.
+        .IntegerRun("early", 6, 1, 5, [](R& r, int) -> auto& { return r.early; }).InObject()
+        .IntegerRun("r3", 6, 1, 5, [](R& r, int) -> auto& { return r.r3; }).InObject()
+        .IntegerRun("odd", 4, 1, 2, [](R& r, int) -> auto& { return r.odd; }).InObject()
+        .IntegerRun("late", 6, 1, 5, [](R& r, int) -> auto& { return r.late; }).InObject();
+    R written;
+    written.a = 5;
+    std::int16_t v = 100;
+    for (auto* run : {&written.r1, &written.r2, &written.r3, &written.early, &written.late})
+        for (auto& e : *run)
+            e = v++;
+    written.odd = {-1, -2, -3, -4};
+    const Bytes b = WriteRecord(L, written);
+    ASSERT_EQ(b.size(), L.Size());
+    EXPECT_EQ(I16(b, L.OffsetOf("a")), 5);
+    const std::pair<const char*, const std::array<std::int16_t, 6>*> runs[] = {
+        {"r1", &written.r1}, {"r2", &written.r2}, {"r3", &written.r3}, {"early", &written.early}, {"late", &written.late}};
+    for (const auto& [sName, pRun] : runs) {
+        EXPECT_EQ(I16(b, L.OffsetOf(sName)), 0) << sName << ": entry 0 is not the file's";
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(I16(b, L.OffsetOf(sName) + 2 * static_cast<std::size_t>(i)), (*pRun)[static_cast<std::size_t>(i)])
+                << sName << " entry " << i;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(I16(b, L.OffsetOf("odd") + 2 * static_cast<std::size_t>(i)), i == 1 || i == 2 ? -1 - i : 0) << i;
+
+    R read;
+    for (auto* run : {&read.r1, &read.r2, &read.r3, &read.early, &read.late})
+        run->fill(-9);
+    read.odd.fill(-9);
+    platform::BinaryReader r(b);
+    L.Read(r, read);
+    EXPECT_EQ(read.a, 5);
+    const std::pair<const std::array<std::int16_t, 6>*, const std::array<std::int16_t, 6>*> pairs[] = {
+        {&read.r1, &written.r1}, {&read.r2, &written.r2}, {&read.r3, &written.r3},
+        {&read.early, &written.early}, {&read.late, &written.late}};
+    for (const auto& [pRead, pWritten] : pairs) {
+        EXPECT_EQ((*pRead)[0], -9) << "entry 0 is not read";
+        for (std::size_t i = 1; i <= 5; ++i)
+            EXPECT_EQ((*pRead)[i], (*pWritten)[i]) << i;
+    }
+    EXPECT_EQ(read.odd, (std::array<std::int16_t, 4>{-9, -2, -3, -9}));
+}
