@@ -15,6 +15,7 @@
 #include "persistence/modDatabase.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -122,10 +123,12 @@ struct ClassRow {
 // class a check can draw sorted out once. The table is the league's fixed
 // reference: nothing in play writes it, and it changes only with the setup
 // database, when a league is made or loaded. So the copy stands for as long as
-// that database's mark does (the same opening, no row changed through it), over
-// every game and week of a season, and is read again after any of those.
+// the table's change counter does (the same opening, nothing written to the
+// table and no rollback of a write to it), over every game and week of a
+// season, and is read again after any of those. The program writes an open
+// file through no other connection.
 struct InjuryCopy {
-    platform::Database::ReadMark mark;
+    std::uint64_t lStamp = 0;
     std::vector<InjuryRow> rows;
     std::array<std::vector<ClassRow>, 25> byClass; // classes 1 to 24, as SeverityClass draws them
 };
@@ -133,11 +136,11 @@ std::optional<InjuryCopy> g_oTable;
 
 const InjuryCopy& InjuryTable() {
     auto& db = modDatabase::g_dbSetup;
-    const platform::Database::ReadMark mark = db.Mark();
-    if (!g_oTable || g_oTable->mark != mark) {
+    static const std::uint64_t* const pCounter = db.ChangeCounter("Injury");
+    if (!g_oTable || g_oTable->lStamp != *pCounter) {
         g_oTable.reset();
         InjuryCopy copy;
-        copy.mark = mark;
+        copy.lStamp = *pCounter;
         for (const auto& row : db.Query("Select Id, \"Min\", \"Max\", BodyPart from Injury order by Id"))
             copy.rows.push_back({row[0], row[1], row[2], row[3].AsText()});
         for (const InjuryRow& r : copy.rows)

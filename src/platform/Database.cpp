@@ -536,8 +536,6 @@ void Database::Open(const fs::path& path, bool bCreate) {
         m_path = path;
         m_lDataVersion = -1;
         MoveAll();
-        static std::uint64_t lOpenings = 0;
-        m_lOpening = ++lOpenings;
     } catch (const SQLite::Exception& e) {
         m_pDb.reset();
         throw DatabaseError("cannot open " + path.string() + ": " + e.what());
@@ -550,7 +548,6 @@ void Database::Close() {
     m_pDb.reset();
     m_path.clear();
     m_pMarking = nullptr;
-    m_lOpening = 0;
     MoveAll();
 }
 
@@ -608,7 +605,7 @@ void Database::NoteRun(const Marks& marks) {
         MoveSinceQuiet();
 }
 
-int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, const char*, const char*) {
+int Database::Authorize(void* pDb, int iAction, const char* a1, const char*, const char*, const char*) {
     auto& db = *static_cast<Database*>(pDb);
     const auto noteAll = [&](bool Marks::*flag) {
         if (db.m_pMarking) {
@@ -670,12 +667,6 @@ void Database::SeeOtherConnections() {
 }
 
 bool Database::IsOpen() const { return m_pDb != nullptr; }
-
-Database::ReadMark Database::Mark() const {
-    if (!m_pDb)
-        return {};
-    return {m_lOpening, static_cast<long long>(sqlite3_total_changes64(m_pDb->getHandle()))};
-}
 
 SQLite::Database& Database::Raw() {
     if (!m_pDb)

@@ -140,16 +140,6 @@ public:
     void Close();
     bool IsOpen() const;
     const std::filesystem::path& Path() const { return m_path; }
-    // Two marks of a database are equal while it stays the same opening and no
-    // row has changed through it: a copy of a table read under the first still
-    // stands for the table under the second. Each opening, of any file, marks
-    // anew (the program writes an open file through no other connection).
-    struct ReadMark {
-        std::uint64_t lOpening = 0;
-        long long llChanges = 0;
-        bool operator==(const ReadMark&) const = default;
-    };
-    ReadMark Mark() const;
 
     // Runs one statement; returns the number of rows it changed.
     int Execute(const std::string& sSql, DbParams params = {});
@@ -283,7 +273,6 @@ private:
     std::uint64_t m_lOutsideRuns = 0; // statements run outside a transaction (and ends of one)
     std::uint64_t m_lVersionSeenAt = 0;
     bool m_bVersionSeenInTransaction = false;
-    std::uint64_t m_lOpening = 0; // this opening's number, 0 while closed
 };
 
 } // namespace platform

@@ -345,9 +345,9 @@ TEST_F(InjuryCheck, MinorAndGameEndingInjuries) {
     }
 }
 
-// The check keeps its copy of table Injury while the setup database stays as
-// it was read: a row changed through it, the file changed while closed (as a
-// loaded save replaces it) or another league's file is read again.
+// The check keeps its copy of table Injury while the table stays as it was
+// read: a row changed or a change taken back, the file changed while closed
+// (as a loaded save replaces it) or another league's file is read again.
 TEST_F(InjuryCheck, TheTableIsReadAgainWhenItsDatabaseChanges) {
     auto knock = [] {
         Script draws({kHomeSide, kLow, Roll(10), kLow, kLow, Roll(50)}, 0);
@@ -357,6 +357,13 @@ TEST_F(InjuryCheck, TheTableIsReadAgainWhenItsDatabaseChanges) {
     EXPECT_EQ(knock(), Sentence(11, "hip", true));
     EXPECT_EQ(knock(), Sentence(11, "hip", true));
     modDatabase::g_dbSetup.Execute("UPDATE Injury SET BodyPart = 'thigh' WHERE Id = 1");
+    EXPECT_EQ(knock(), Sentence(11, "thigh", true));
+    {
+        // A change read and then taken back leaves the table as it was.
+        platform::Database::Savepoint undone(modDatabase::g_dbSetup, "undone");
+        modDatabase::g_dbSetup.Execute("UPDATE Injury SET BodyPart = 'knee' WHERE Id = 1");
+        EXPECT_EQ(knock(), Sentence(11, "knee", true));
+    }
     EXPECT_EQ(knock(), Sentence(11, "thigh", true));
 
     const std::filesystem::path path = modDatabase::g_dbSetup.Path();

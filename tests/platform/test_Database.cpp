@@ -113,24 +113,6 @@ TEST_F(DatabaseTest, TransactionsCommitOrRollBack) {
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 100);
 }
 
-// A mark stands while reads and statements that change no row run; a
-// row changed through the connection, or the file opened anew, moves it.
-TEST_F(DatabaseTest, AMarkMovesWithAChangedRowOrANewOpening) {
-    db.Execute("INSERT INTO Teams (Id) VALUES (1)");
-    const Database::ReadMark first = db.Mark();
-    db.Query("SELECT * FROM Teams");
-    db.Execute("UPDATE Teams SET Prestige = 1 WHERE Id = 99");
-    EXPECT_EQ(db.Mark(), first);
-    db.Execute("UPDATE Teams SET Prestige = 1 WHERE Id = 1");
-    const Database::ReadMark second = db.Mark();
-    EXPECT_NE(second, first);
-    db.Close();
-    EXPECT_EQ(db.Mark(), Database::ReadMark{});
-    db.Open(path);
-    EXPECT_NE(db.Mark(), second);
-    EXPECT_NE(db.Mark(), Database::ReadMark{});
-}
-
 TEST_F(DatabaseTest, CompactionKeepsTheDataAndTestTellsGoodFromBad) {
     for (int i = 1; i <= 200; ++i)
         db.Execute("INSERT INTO Teams (Id, School) VALUES (?, ?)", {i, std::string(200, 'a')});
