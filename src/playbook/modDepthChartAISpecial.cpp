@@ -1,7 +1,7 @@
-// The computer's special-teams chart: kicker, kickoff man, punter, both
-// returners, long snapper and holder, then the twelve men who cover kicks. It
-// is made after the offence's and the defence's charts, because the snapper,
-// the holder and the cover men are picked from outside those starters.
+// Special teams for a computer-run side: who kicks, punts, returns, snaps and
+// holds, and the twelve who run down under kicks. This chart comes last: the
+// snapper, the holder and the coverage men are found among players who do not
+// already start on offence or defence.
 #include "playbook/modDepthChartAIFrame.h"
 
 #include <algorithm>
@@ -20,16 +20,15 @@ using StSlot = clsSTDepth::eSlot;
 struct SpecialistSettings {
     StSlot eSlot;
     Positions positions;
-    std::int16_t iInjuryBelow; // InjuryReport must be below this
-    std::uint8_t uTaken;       // charts whose starters are left out
+    std::int16_t iInjuryBelow; // an injury report this bad or worse sits the job out
+    std::uint8_t uTaken;       // charts whose starters may not also do the job
     BaseRating pBase;
     std::int16_t iDoubtfulPenalty;
-    double dFloor;             // a score of 0 or less becomes this (0: none)
+    double dFloor;             // when set, what a rating at or under zero is lifted to
 };
 
-// A kicking-game job three deep: a man the coach locked in keeps his entry,
-// and the best of the others by the job's rating fill the free entries, the
-// best first.
+// A job three players deep. Players the coach locked in stay where he put
+// them; the open spots go to the others with the highest rating for the job.
 constexpr STMember Specialist(const SpecialistSettings& s) {
     STMember m;
     m.aSlots = {s.eSlot, s.eSlot, s.eSlot};
@@ -52,8 +51,8 @@ double KickReturn(const clsPlayer& p) { return p.PlayerSkills().KickReturn; }
 double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; }
 double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
 
-// The jobs. A good kicker may hold all three kicking jobs; the snapper and the
-// holder come from outside the offence's starters.
+// One good kicker may end up with every kicking job. The snapper and the
+// holder never come from the offence's starters.
 constexpr STMember kK = Specialist({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
 constexpr STMember kKO = Specialist({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
 constexpr STMember kP = Specialist({StSlot::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
@@ -62,10 +61,10 @@ constexpr STMember kKR = Specialist({StSlot::KR, Positions::Any(), 3, kTakenNone
 constexpr STMember kLS = Specialist({StSlot::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
 constexpr STMember kHolder = Specialist({StSlot::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
 
-// The cover men: the most aggressive non-quarterbacks who start nowhere else
-// on the three charts. Linemen and inside linebackers count 15 lower, and so
-// does a questionable player; a low or negative score still keeps a man in the
-// order, so that the twelve entries fill while players are left.
+// Coverage: ranked by aggressiveness among the players, quarterbacks aside,
+// who start on none of the charts. Big men and anyone listed questionable are
+// marked down, and a marked-down player still ranks however low he falls, so
+// the twelve spots fill as long as there are bodies.
 constexpr STMember kCoverage = [] {
     STMember m;
     m.nSlots = 0;
@@ -74,7 +73,7 @@ constexpr STMember kCoverage = [] {
     m.iInjuryBelow = 3;
     m.uTaken = kTakenST | kTakenOff | kTakenDef;
     m.pBase = [](const clsPlayer& p) {
-        const bool bBigMan = p.pos >= OT && p.pos <= ILB; // OT, OG, C, DE, DT, ILB
+        const bool bBigMan = p.pos >= OT && p.pos <= ILB; // both lines and the inside linebackers
         return double(p.PlayerAttr().Aggressiveness - (bBigMan ? 15 : 0));
     };
     m.penalty = {15, 0};
