@@ -10,6 +10,7 @@
 #include "ui/frmMDIMain.h"
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "WhenOpen.h"
 #include "ui/frmCommonDiag.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,10 @@ TEST(WatchedGame, ClosingTheWindowDuringAWaitUnwindsTheGameFirst) {
         poll.stop();
         bWaiting = true;
         engine_test::Home().OffDepth()->SetQB(1, 0);
-        // The user answers yes to the exit prompt.
-        QTimer::singleShot(30, [] {
-            if (frmCommonDiag* pDialog = frmCommonDiag::Active())
-                ui_testing::Click(pDialog->lblYes);
-        });
+        // The user answers yes to the exit prompt, once it shows: a loaded
+        // machine may take longer than any fixed delay to open it.
+        ui_testing::WhenOpen<frmCommonDiag>([](frmCommonDiag& d) { ui_testing::Click(d.lblYes); },
+                                            [](frmCommonDiag& d) { ui_testing::Click(d.lblYes); });
         window.close();
         // The window stays while the game unwinds.
         EXPECT_TRUE(window.isVisible());
