@@ -201,45 +201,101 @@ bool UsesRILB(const clsTeam& oTeam) { return oTeam.iDefense == 2 || oTeam.iDefen
 
 } // namespace
 
+namespace {
+
+// The position groups a depth rank is read in, each with its main slots and
+// how deep it reads them: a kicker or punter the first three entries, anyone
+// else the first five. kNoGroup for a position code outside them.
+enum class eChart : std::int16_t { Off, Def, ST };
+struct RankGroup {
+    eChart eWhich;
+    std::array<std::int16_t, 5> aiSlots;
+    std::int16_t nSlots;
+    std::int16_t iLast;
+};
+constexpr std::size_t kNoGroup = DepthRanks::kGroups;
+
+template <class Slot, class... Rest>
+constexpr RankGroup Group(eChart eWhich, std::int16_t iLast, Slot first, Rest... rest) {
+    return {eWhich, {static_cast<std::int16_t>(first), static_cast<std::int16_t>(rest)...},
+            static_cast<std::int16_t>(1 + sizeof...(rest)), iLast};
+}
+
+// Inside and outside linebackers read RILB too in the fronts that play one.
+constexpr std::array<RankGroup, DepthRanks::kGroups> kRankGroups = {
+    Group(eChart::Off, 5, Off::QB),
+    Group(eChart::Off, 5, Off::RB, Off::FB),
+    Group(eChart::Off, 5, Off::SE, Off::FL),
+    Group(eChart::Off, 5, Off::TE),
+    Group(eChart::Off, 5, Off::RT, Off::LT, Off::RG, Off::LG, Off::C),
+    Group(eChart::Def, 5, Def::LDE, Def::RDE, Def::LDT, Def::RDT),
+    Group(eChart::Def, 5, Def::SLB, Def::MLB, Def::WLB, Def::RILB),
+    Group(eChart::Def, 5, Def::PCB, Def::SCB),
+    Group(eChart::Def, 5, Def::FS, Def::SS),
+    Group(eChart::ST, 3, ST::P, ST::K),
+};
+constexpr std::size_t kLinebackers = 6;
+
+std::size_t RankGroupOf(std::int16_t iPos) {
+    switch (iPos) {
+    case 1: return 0;
+    case 2: case 3: return 1;
+    case 4: return 2;
+    case 5: return 3;
+    case 6: case 7: case 8: return 4;
+    case 9: case 10: return 5;
+    case 11: case 12: return kLinebackers;
+    case 13: return 7;
+    case 14: case 15: return 8;
+    default: return iPos > 15 ? 9 : kNoGroup;
+    }
+}
+
+DepthRanks::Listing ListGroup(const clsTeam& oTeam, std::size_t iGroup) {
+    DepthRanks::Listing out;
+    const RankGroup& g = kRankGroups[iGroup];
+    const std::int16_t nSlots =
+        iGroup == kLinebackers && !UsesRILB(oTeam) ? static_cast<std::int16_t>(g.nSlots - 1) : g.nSlots;
+    const clsOffDepth& off = *oTeam.OffDepth();
+    const clsDefDepth& def = *oTeam.DefDepth();
+    const clsSTDepth& st = *oTeam.STDepth();
+    for (std::int16_t e = 1; e <= g.iLast; ++e)
+        for (std::int16_t s = 0; s < nSlots; ++s) {
+            const std::int16_t iSlot = g.aiSlots[static_cast<std::size_t>(s)];
+            const std::int32_t lId = g.eWhich == eChart::Off   ? off.GetSlotEntry(static_cast<Off>(iSlot), e)
+                                     : g.eWhich == eChart::Def ? def.GetSlotEntry(static_cast<Def>(iSlot), e)
+                                                               : st.GetSlotEntry(static_cast<ST>(iSlot), e);
+            out.entries[out.n++] = {lId, e};
+        }
+    return out;
+}
+
+} // namespace
+
+std::int16_t DepthRanks::Listing::RankOf(std::int32_t lPlayerId) const {
+    for (std::size_t i = 0; i < n; ++i)
+        if (entries[i].lId == lPlayerId)
+            return entries[i].iEntry;
+    return 6;
+}
+
+DepthRanks::DepthRanks(const clsTeam& oTeam) {
+    for (std::size_t g = 0; g < kGroups; ++g)
+        m_groups[g] = ListGroup(oTeam, g);
+}
+
+std::int16_t DepthRanks::Of(const clsPlayer& p) const {
+    const std::size_t g = RankGroupOf(p.pos);
+    return g == kNoGroup ? std::int16_t{6} : m_groups[g].RankOf(p.Id);
+}
+
 std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId) {
     const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeamId);
     if (!pPlayer || !pTeam)
         return 6;
-    const clsOffDepth& off = *pTeam->OffDepth();
-    const clsDefDepth& def = *pTeam->DefDepth();
-    const clsSTDepth& st = *pTeam->STDepth();
-    const std::int16_t p = pPlayer->pos;
-    auto listed = [lPlayerId](auto& chart, std::initializer_list<typename std::remove_cvref_t<decltype(chart)>::eSlot> slots,
-                              std::int16_t e) {
-        for (const auto eSlot : slots)
-            if (chart.GetSlotEntry(eSlot, e) == lPlayerId)
-                return true;
-        return false;
-    };
-    const std::int16_t iLast = p > 15 ? 3 : 5;
-    for (std::int16_t e = 1; e <= iLast; ++e) {
-        bool bFound = false;
-        switch (p) {
-        case 1: bFound = listed(off, {Off::QB}, e); break;
-        case 2: case 3: bFound = listed(off, {Off::RB, Off::FB}, e); break;
-        case 4: bFound = listed(off, {Off::SE, Off::FL}, e); break;
-        case 5: bFound = listed(off, {Off::TE}, e); break;
-        case 6: case 7: case 8: bFound = listed(off, {Off::RT, Off::LT, Off::RG, Off::LG, Off::C}, e); break;
-        case 9: case 10: bFound = listed(def, {Def::LDE, Def::RDE, Def::LDT, Def::RDT}, e); break;
-        case 11: case 12:
-            bFound = listed(def, {Def::SLB, Def::MLB, Def::WLB}, e) || (UsesRILB(*pTeam) && listed(def, {Def::RILB}, e));
-            break;
-        case 13: bFound = listed(def, {Def::PCB, Def::SCB}, e); break;
-        case 14: case 15: bFound = listed(def, {Def::FS, Def::SS}, e); break;
-        default:
-            if (p > 15) bFound = listed(st, {ST::P, ST::K}, e);
-            break;
-        }
-        if (bFound)
-            return e;
-    }
-    return 6;
+    const std::size_t g = RankGroupOf(pPlayer->pos);
+    return g == kNoGroup ? std::int16_t{6} : ListGroup(*pTeam, g).RankOf(lPlayerId);
 }
 
 StarterEntries GetStarterEntries(const clsTeam& oTeam) {

@@ -86,6 +86,32 @@ std::int32_t ActivateRedshirt(std::int16_t iPos, std::int16_t iTeam, bool bPlaya
 // Inside and outside linebackers share SLB, MLB, WLB, and RILB in the 3-4 and
 // 4-4 fronts.
 std::int16_t GetDepthRank(std::int32_t lPlayerId, std::int16_t iTeamId);
+// A team's depth ranks, its charts read once for every position group: a pass
+// over a whole roster asks for each player's rank. Holds while the charts
+// stand as they were read.
+class DepthRanks {
+public:
+    explicit DepthRanks(const clsTeam& oTeam);
+    // GetDepthRank's answer for a player of the team.
+    std::int16_t Of(const clsPlayer& p) const;
+
+    // The entries a group's rank reads, in the order it reads them: entry 1
+    // of each of the group's slots, then entry 2, and so on.
+    struct Listing {
+        struct Entry {
+            std::int32_t lId = 0;
+            std::int16_t iEntry = 0;
+        };
+        std::array<Entry, 25> entries{}; // the line's five slots, five entries deep, fill it
+        std::size_t n = 0;
+        // The first entry that holds the player, 6 when none does.
+        std::int16_t RankOf(std::int32_t lPlayerId) const;
+    };
+    static constexpr std::size_t kGroups = 10;
+
+private:
+    std::array<Listing, kGroups> m_groups;
+};
 // 1 when the player starts at a main offensive or defensive slot or as kicker
 // or punter, 2 when he starts at SCB, else 0; the later slot decides for a
 // player who starts at two (QB .. RT, LDE .. RDT, RILB, PCB, SCB, FS, SS, P, K).

@@ -5,13 +5,17 @@
 #include "common/modEmails.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
 #include "stats/clsPlayerSeasonStats.h"
 
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace modRosterAI {
@@ -57,13 +61,40 @@ std::string NameColumn(const clsPlayer& p, bool bPassing) {
 
 double Tackles(const Stats& s) { return s.GetDefTotalTackles(); }
 
-std::string BuildReport(const std::string& sTitle, const std::vector<Section>& sections, std::int16_t iTeam) {
+// The first and last rowid of the team's rows in the week's table, found in
+// one read of it: the seven leader lists of the two reports then read those
+// rows alone instead of every game's. An empty span when the team has no row;
+// none when the table cannot be read so, and the lists read it whole.
+using RowSpan = std::optional<std::pair<long long, long long>>;
+
+RowSpan TeamRows(std::int16_t iTeam) {
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen())
+        return std::nullopt;
+    try {
+        const auto row = db.QueryRow("SELECT min(rowid), max(rowid) FROM Week" +
+                                         std::to_string(modGlobals::g_oConfig->iWeek) + "Stats WHERE TeamId = ?",
+                                     {iTeam});
+        if (!row || row->Size() != 2)
+            return std::nullopt;
+        if ((*row)[0].IsNull())
+            return std::make_pair(1LL, 0LL);
+        return std::make_pair((*row)[0].AsLong(), (*row)[1].AsLong());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string BuildReport(const std::string& sTitle, const std::vector<Section>& sections, std::int16_t iTeam,
+                        const RowSpan& teamRows) {
     const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
     std::string sText = sTitle + kCrLf + kCrLf;
     bool bFirst = true;
     for (const Section& sec : sections) {
         Stats s;
         s.OpenGameRecordset(iWeek);
+        if (teamRows)
+            s.LimitLeadersToRows(teamRows->first, teamRows->second);
         if (!bFirst)
             sText += kCrLf;
         bFirst = false;
@@ -109,9 +140,7 @@ std::string OpponentName(std::int16_t iOpponent) {
     return t ? t->GetTeamName() : std::string();
 }
 
-} // namespace
-
-void SendOffensiveFilmReport(std::int16_t iTeam, std::int32_t, std::int16_t iOpponent) {
+void SendOffensive(std::int16_t iTeam, std::int16_t iOpponent, const RowSpan& teamRows) {
     const std::vector<Section> sections{
         {"FILM REPORT ON PASSING GAME", "Comp Att GreatP BadP", &Stats::GetWeeklyPassingLeaders, &Stats::LoadQBStats,
          [](const Stats& s) { return s.iQBAttempts > 0; }, {},
@@ -139,14 +168,15 @@ void SendOffensiveFilmReport(std::int16_t iTeam, std::int32_t, std::int16_t iOpp
     const std::string sName = OpponentName(iOpponent);
     try {
         const std::string sText =
-            BuildReport("Post-Game Offensive Scouting Report for the " + sName + " game.", sections, iTeam) + kCrLf;
+            BuildReport("Post-Game Offensive Scouting Report for the " + sName + " game.", sections, iTeam, teamRows) +
+            kCrLf;
         Mail("Offensive Post-Game Report (" + sName + ")", sText, iTeam);
     } catch (const std::exception&) {
         // A report that cannot be read from the week's table is not sent; the game goes on.
     }
 }
 
-void SendDefensiveFilmReport(std::int16_t iTeam, std::int32_t, std::int16_t iOpponent) {
+void SendDefensive(std::int16_t iTeam, std::int16_t iOpponent, const RowSpan& teamRows) {
     const std::vector<Section> sections{
         {"FILM REPORT ON DEFENSIVE LINE PLAY", "Sck Stf DP Hur MT OutP", &Stats::GetWeeklyDLLeaders, &Stats::LoadDefStats,
          [](const Stats& s) { return Tackles(s) + s.iDefSacks + s.iDefQBHurrys + s.iDefStuffs > 0; }, {9, 10},
@@ -175,15 +205,28 @@ void SendDefensiveFilmReport(std::int16_t iTeam, std::int32_t, std::int16_t iOpp
     const std::string sName = OpponentName(iOpponent);
     try {
         const std::string sText =
-            BuildReport("Post-Game Defensive Scouting Report for " + sName + " game.", sections, iTeam);
+            BuildReport("Post-Game Defensive Scouting Report for " + sName + " game.", sections, iTeam, teamRows);
         Mail("Defensive Post-Game Report (" + sName + ")", sText, iTeam);
     } catch (const std::exception&) {
     }
 }
 
-void SendFilmReports(std::int16_t iTeam, std::int32_t lGameId, std::int16_t iOpponent) {
-    SendOffensiveFilmReport(iTeam, lGameId, iOpponent);
-    SendDefensiveFilmReport(iTeam, lGameId, iOpponent);
+} // namespace
+
+void SendOffensiveFilmReport(std::int16_t iTeam, std::int32_t, std::int16_t iOpponent) {
+    SendOffensive(iTeam, iOpponent, TeamRows(iTeam));
+}
+
+void SendDefensiveFilmReport(std::int16_t iTeam, std::int32_t, std::int16_t iOpponent) {
+    SendDefensive(iTeam, iOpponent, TeamRows(iTeam));
+}
+
+void SendFilmReports(std::int16_t iTeam, std::int32_t, std::int16_t iOpponent) {
+    // The offensive report's mail does not touch the week's table, so one
+    // span serves both reports.
+    const RowSpan teamRows = TeamRows(iTeam);
+    SendOffensive(iTeam, iOpponent, teamRows);
+    SendDefensive(iTeam, iOpponent, teamRows);
 }
 
 } // namespace modRosterAI

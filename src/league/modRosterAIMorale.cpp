@@ -193,6 +193,7 @@ struct MoralePass {
     RuleShelves rules;
     std::int16_t iStartersTeam = 0; // the team whose entries starters holds; 0 none
     StarterEntries starters{};
+    std::optional<DepthRanks> ranks; // that team's depth ranks, beside its starters
     std::vector<std::int32_t> candidates; // kept between players: only its size changes
     // The team performance score of the team last asked for: a team's
     // players are walked one after another.
@@ -215,6 +216,10 @@ std::int16_t StarterRoleOf(const clsPlayer& p, const MoralePass& pass) {
                                                                    : GetStarterRole(p.Id, p.Team);
 }
 
+std::int16_t DepthRankOf(const clsPlayer& p, const MoralePass& pass) {
+    return pass.ranks && p.Team == pass.iStartersTeam ? pass.ranks->Of(p) : GetDepthRank(p.Id, p.Team);
+}
+
 void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, MoralePass& pass) {
     const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!p)
@@ -229,7 +234,7 @@ void UpdateOne(std::int32_t lPlayerId, clsPlayerSeasonStats& lines, MoralePass& 
     if (!pass.bInSeason) {
         iScore = p->iTransfer == 1 ? 1 : 3;
     } else {
-        iPlaying = GetPlayingTimeScore(*p, StarterRoleOf(*p, pass), GetDepthRank(p->Id, p->Team));
+        iPlaying = GetPlayingTimeScore(*p, StarterRoleOf(*p, pass), DepthRankOf(*p, pass));
         iTeamScore = cfg.iWeek > 2 ? TeamScoreOf(p->Team, pass) : std::int16_t{0};
         iPlayer = cfg.iWeek > 1 ? PerformanceFrom(lines, *p) : std::int16_t{0};
         iScore = static_cast<std::int16_t>(iPlaying + iPlayer + 5);
@@ -333,9 +338,11 @@ void UpdatePlayerMorale(std::int16_t) {
                                          "DefOutofPosition", "DefBigPlaysAllowed"});
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
     for (const auto& pTeam : *modGlobals::g_oTeams) {
-        // Morale changes no chart: the team's starters stand for its whole roster.
+        // Morale changes no chart: the team's starters and depth ranks stand
+        // for its whole roster.
         pass.iStartersTeam = pTeam->Id;
         pass.starters = GetStarterEntries(*pTeam);
+        pass.ranks.emplace(*pTeam);
         std::int32_t j = 0;
         for (const auto& pEntry : *pTeam->RosterPlayer()) {
             ++j;

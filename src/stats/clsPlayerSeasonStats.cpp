@@ -365,6 +365,7 @@ void clsPlayerSeasonStats::CloseRecordset() {
     m_iOpenTeam = 0;
     m_current.reset();
     m_iRow = SIZE_MAX;
+    m_leaderRows.reset();
 }
 
 const platform::DbRow* clsPlayerSeasonStats::CurrentRow() const {
@@ -503,12 +504,18 @@ std::int32_t clsPlayerSeasonStats::GetPlayerRecord(std::int16_t iRecord) const {
 
 namespace {
 
-// "Select PlayerId from Week<N>Stats where [TeamId = <team> and] (<filter>) Order by <order> Desc".
+// "Select PlayerId from Week<N>Stats where [rowid between <first> and <last> and]
+// [TeamId = <team> and] (<filter>) Order by <order> Desc".
 // The team is tested first: the week's table holds every game's players, and
 // a row of another team is then passed over on one column rather than on the
-// filter's sums of columns further along the row.
-std::string LeaderQuery(std::int16_t iWeek, std::int16_t iTeam, const char* sFilter, const char* sOrder) {
+// filter's sums of columns further along the row. A span of rows that holds
+// all of the team's is searched by rowid, in the table's own order, so the
+// sort is handed the same rows in the same order as a read of the whole table.
+std::string LeaderQuery(std::int16_t iWeek, std::int16_t iTeam, const char* sFilter, const char* sOrder,
+                        const std::optional<std::pair<long long, long long>>& rows) {
     std::string s = "Select PlayerId from Week" + std::to_string(iWeek) + "Stats where ";
+    if (iTeam != 0 && rows)
+        s += "rowid between " + std::to_string(rows->first) + " and " + std::to_string(rows->second) + " and ";
     if (iTeam != 0)
         s += "TeamId = " + std::to_string(iTeam) + " and ";
     s += std::string("(") + sFilter + ")";
@@ -518,43 +525,47 @@ std::string LeaderQuery(std::int16_t iWeek, std::int16_t iTeam, const char* sFil
 
 } // namespace
 
+void clsPlayerSeasonStats::LimitLeadersToRows(long long lFirst, long long lLast) {
+    m_leaderRows.emplace(lFirst, lLast);
+}
+
 void clsPlayerSeasonStats::GetWeeklyPassingLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
-    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "QBAttempts > 0", "QBYardsPassing"));
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "QBAttempts > 0", "QBYardsPassing", m_leaderRows));
 }
 
 void clsPlayerSeasonStats::GetWeeklyRushingLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
-    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "RBRushes > 0", "RBRushingYards"));
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "RBRushes > 0", "RBRushingYards", m_leaderRows));
 }
 
 void clsPlayerSeasonStats::GetWeeklyReceivingLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
-    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "WRAttempts > 0", "WRYardsReceiving"));
+    DoRecordsetSQL(LeaderQuery(iWeek, iTeamId, "WRAttempts > 0", "WRYardsReceiving", m_leaderRows));
 }
 
 void clsPlayerSeasonStats::GetWeeklyOLLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
     DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
                                "(OLRunBlocks + OLPancakes + OLMissedBlocks + OLHoldingCalls + OLFalseStarts + "
                                "OLSacksAllowed) > 0",
-                               "(OLRunBlocks + OLPancakes)"));
+                               "(OLRunBlocks + OLPancakes)", m_leaderRows));
 }
 
 void clsPlayerSeasonStats::GetWeeklyDLLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
     DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
                                "(DefSacks + DefSoloTackles + DefAstTackles + DefQBHurrys + DefStuffs) > 0",
-                               "(DefSacks + DefStuffs)"));
+                               "(DefSacks + DefStuffs)", m_leaderRows));
 }
 
 void clsPlayerSeasonStats::GetWeeklyLBLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
     DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
                                "(DefSacks + DefSoloTackles + DefAstTackles + DefQBHurrys + DefStuffs + "
                                "DefMissedTackles + DefOutofPosition + DefPassDefenses + DefBigPlaysAllowed) > 0",
-                               "(DefSoloTackles + DefAstTackles)"));
+                               "(DefSoloTackles + DefAstTackles)", m_leaderRows));
 }
 
 void clsPlayerSeasonStats::GetWeeklyDBLeaders(std::int16_t iWeek, std::int16_t iTeamId) {
     DoRecordsetSQL(LeaderQuery(iWeek, iTeamId,
                                "(DefSacks + DefSoloTackles + DefAstTackles + DefMissedTackles + DefInts + "
                                "DefOutofPosition + DefPassDefenses + DefBigPlaysAllowed) > 0",
-                               "(DefInts + DefPassDefenses)"));
+                               "(DefInts + DefPassDefenses)", m_leaderRows));
 }
 
 double clsPlayerSeasonStats::GetQBTDPercent() const { return Round(Ratio(iQBPassingTDs, iQBAttempts) * 100, 1); }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class clsPlayerSeasonStats {
@@ -115,6 +116,11 @@ public:
     void GetWeeklyDLLeaders(std::int16_t iWeek, std::int16_t iTeam);
     void GetWeeklyLBLeaders(std::int16_t iWeek, std::int16_t iTeam);
     void GetWeeklyDBLeaders(std::int16_t iWeek, std::int16_t iTeam);
+    // Has the week's leader lists of a team, until the table is closed, look
+    // only at the table's rows lFirst to lLast (by rowid), where the caller
+    // found every row of the team: the same rows come in the same order, and
+    // the rest of the week's games are not read again for each list.
+    void LimitLeadersToRows(long long lFirst, long long lLast);
 
     // --- Derived values: 0 when the divisor is 0 ---
     double GetQBTDPercent() const;
@@ -167,6 +173,7 @@ private:
     bool m_bLines = false;
     std::size_t m_iRow = SIZE_MAX; // the current row of m_rows; past their end, m_current is current
     std::vector<std::int32_t> m_ids; // entry 0 unused, as the list counts from 1
+    std::optional<std::pair<long long, long long>> m_leaderRows; // LimitLeadersToRows's rows, while set
 };
 
 // The rows of this season's table (PlayerStats<year>) kept in memory as the

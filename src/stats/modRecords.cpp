@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace modRecords {
 
@@ -273,6 +274,22 @@ void OfferCareerRecord(std::int32_t lPlayerId, std::string_view sCategory, doubl
     OfferRecord(RecordType::Career, lPlayerId, sCategory, dValue);
 }
 
+namespace {
+
+// A category's index by the address of its name. The names a line offers are
+// literals, each at one address for the whole run, so each text is looked up
+// once: a game offers some four hundred figures, and a lookup by text cost
+// more than the test it serves.
+std::int16_t CategoryAt(const char* sCategory) {
+    static std::unordered_map<const char*, std::int16_t> byAddress;
+    const auto [it, bNew] = byAddress.try_emplace(sCategory, std::int16_t{0});
+    if (bNew)
+        it->second = clsTeamRecordInd::GetRecordIndex(sCategory);
+    return it->second;
+}
+
+} // namespace
+
 void CheckGameRecords(std::int32_t lPlayerId, std::int16_t iLinePos) {
     const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
     const auto pLine = modSimEngine::g_oGameStats.Item(iLinePos);
@@ -303,6 +320,11 @@ void CheckGameRecords(std::int32_t lPlayerId, std::int16_t iLinePos) {
     const Offerer by = OffererOf(lPlayerId).value_or(Offerer{});
     const clsTeamRecord* pTeamBook = Book(RecordType::Game, true, by.iTeam);
     const auto offer = [lPlayerId, &by, pTeamBook](const char* sCategory, double dValue) {
+        // Nearly every figure falls short of the team's tenth place; that test
+        // comes first, by the category's index, as OfferRecordBy makes it.
+        if (!pTeamBook ||
+            !(dValue > const_cast<clsTeamRecord*>(pTeamBook)->Records(10).BinaryGetValue(CategoryAt(sCategory))))
+            return;
         OfferRecordBy(RecordType::Game, lPlayerId, by, pTeamBook, sCategory, dValue);
     };
     OfferTotals(g, pPlayer->pos, offer);

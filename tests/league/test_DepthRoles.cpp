@@ -43,6 +43,9 @@ TEST_F(DepthRoles, RankAndStarterRoleCases) {
         {"receiver only at ThirdWR", 4, 1, [&](DepthRoles& f) { f.Off().SetThirdWR(1, P); }, 6, 0},
         {"punter third", 17, 1, [&](DepthRoles& f) { f.ST().SetP(3, P); }, 3, 0},
         {"guard at LG 4", 7, 1, [&](DepthRoles& f) { f.Off().SetLG(4, P); }, 4, 0},
+        {"back at RB 4 and FB 2", 2, 1, [&](DepthRoles& f) { f.Off().SetRB(4, P); f.Off().SetFB(2, P); }, 2, 0},
+        {"tight end fifth", 5, 1, [&](DepthRoles& f) { f.Off().SetTE(5, P); }, 5, 0},
+        {"no position at QB 1", 0, 1, [&](DepthRoles& f) { f.Off().SetQB(1, P); }, 6, 1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -50,6 +53,8 @@ TEST_F(DepthRoles, RankAndStarterRoleCases) {
         AddPlayer(P, 1, c.iPos);
         c.place(*this);
         EXPECT_EQ(modRosterAI::GetDepthRank(P, 1), c.iRank) << c.what;
+        // The whole team's ranks, read at once, give each player the same.
+        EXPECT_EQ(modRosterAI::DepthRanks(Team(1)).Of(Player(P)), c.iRank) << c.what;
         EXPECT_EQ(modRosterAI::GetStarterRole(P, 1), c.iRole) << c.what;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,44 @@ TEST_F(FilmReport, TheWeeksTablesLaidOutInColumns) {
               "FILM REPORT ON DEFENSIVE SECONDARY\r\n\r\n"
               "Player                 Tak Sck PD Int MT BPA OutP\r\n"
               "CB Ned Corner          3   0   2  1   0  0   0\r\n");
+}
+
+// The team's rows among other games' rows, before, between and after them:
+// the lists hold the team's players alone, equal figures in the table's order.
+TEST_F(FilmReport, ATeamsRowsAmongOtherGamesKeepTheTablesOrder) {
+    Named(20, 2, 2, "Pat", "Other");
+    Named(21, 2, 2, "Rex", "Other");
+    Named(3, 1, 2, "Bob", "Runner");
+    Named(12, 1, 2, "Cal", "Runner");
+    Named(14, 1, 2, "Dee", "Runner");
+    Named(120, 2, 2, "Sid", "Other");
+    Line(20, 2, {{"RBRushes", 9}, {"RBRushingYards", 90}});
+    Line(12, 1, {{"RBRushes", 1}, {"RBRushingYards", 30}});
+    Line(21, 2, {{"RBRushes", 9}, {"RBRushingYards", 30}});
+    Line(3, 1, {{"RBRushes", 2}, {"RBRushingYards", 30}});
+    Line(14, 1, {{"RBRushes", 3}, {"RBRushingYards", 40}});
+    Line(120, 2, {{"RBRushes", 9}, {"RBRushingYards", 30}});
+
+    modRosterAI::SendOffensiveFilmReport(1, 501, 2);
+
+    const std::string sText = modDatabase::g_dbStats.QueryValue("SELECT Message FROM Emails").AsText();
+    EXPECT_NE(sText.find("Player                 Rush CreateR MissH Fumble\r\n"
+                         "RB Dee Runner          3    0       0     0\r\n"
+                         "RB Cal Runner          1    0       0     0\r\n"
+                         "RB Bob Runner          2    0       0     0\r\n"
+                         "\r\n"),
+              std::string::npos)
+        << sText;
+}
+
+TEST_F(FilmReport, ATeamWithoutRowsGetsEmptyTables) {
+    Named(20, 2, 1, "Pat", "Other");
+    Line(20, 2, {{"QBAttempts", 30}, {"QBYardsPassing", 300}});
+    modRosterAI::SendFilmReports(1, 501, 2);
+    const auto rows = modDatabase::g_dbStats.Query("SELECT Message FROM Emails ORDER BY Id");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["Message"].AsText().find("Pat"), std::string::npos);
+    EXPECT_NE(rows[0]["Message"].AsText().find("Player               Comp Att GreatP BadP\r\n\r\n"), std::string::npos);
 }
 
 TEST_F(FilmReport, AMissingWeekTableSendsNothing) {
