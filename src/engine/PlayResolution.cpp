@@ -9,9 +9,6 @@
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
 
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
-
 namespace playresolution {
 
 namespace {
@@ -21,7 +18,7 @@ clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->L
 bool HumanCallsOffence(const clsGameInfo& g) {
     using namespace modSimEngine;
     return g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
-           ((g_oWatch.iUser == 1 && g.sTeamWBall == "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"sv));
+           ((g_oWatch.iUser == 1 && IsAwaySide(g.sTeamWBall)) || (g_oWatch.iUser == 2 && IsHomeSide(g.sTeamWBall)));
 }
 
 // A catch: no further than the goal line, the touchdown brake, the fourth-down

@@ -7,9 +7,6 @@
 
 #include <cstdlib>
 
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
-
 namespace modAudible {
 
 namespace {
@@ -301,7 +298,7 @@ void ApplySituationalCalls() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g.iAction == 2 || !g_oHomeTeam || !g_oAwayTeam)
         return;
-    const bool bHomeBall = g.sTeamWBall == "Home"sv;
+    const bool bHomeBall = IsHomeSide(g.sTeamWBall);
     Situation s{g,
                 bHomeBall ? *g_oHomeTeam : *g_oAwayTeam,
                 bHomeBall ? *g_oAwayTeam : *g_oHomeTeam,

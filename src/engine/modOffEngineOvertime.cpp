@@ -7,16 +7,13 @@
 #include "engine/modSimEngine.h"
 #include "league/modInjury.h"
 
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
-
 namespace modOffEngine {
 
 namespace {
 
 using namespace modSimEngine;
 
-std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
+std::string OtherSide(const std::string& s) { return IsHomeSide(s) ? "Away" : "Home"; }
 
 // Both possessions start alike: first and 10 at the defence's 25. The long
 // clock only keeps the end-of-half clock rules out of the way.

@@ -6,9 +6,6 @@
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
-
 namespace modPenalty {
 
 namespace {
@@ -111,7 +108,7 @@ void RunOffClock(std::int16_t& iSeconds) {
             iSeconds = static_cast<std::int16_t>(RandomInteger(25, 33));
         return;
     }
-    const bool bHomeBall = g.sTeamWBall == "Home"sv;
+    const bool bHomeBall = IsHomeSide(g.sTeamWBall);
     const int iHome = g.GetTotalHomeScore();
     const int iAway = g.GetTotalAwayScore();
     ClockSituation c{g,

@@ -33,9 +33,6 @@
 #include <array>
 #include <string_view>
 
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
-
 namespace modSimEngine {
 
 int AdvantageSwing(int iScore) {
@@ -57,7 +54,7 @@ int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall) {
         iFavourite = 2;
     if (iFavourite == 0)
         return 0;
-    const bool bFavouriteBall = iFavourite == 1 ? sTeamWBall == "Away"sv : sTeamWBall == "Home"sv;
+    const bool bFavouriteBall = iFavourite == 1 ? IsAwaySide(sTeamWBall) : IsHomeSide(sTeamWBall);
     if (bFavouriteBall)
         return modRandom::RandomInteger(1, 100) < 20 ? modRandom::RandomInteger(10, 20) : 0;
     return modRandom::RandomInteger(1, 100) < 15 ? -modRandom::RandomInteger(10, 15) : 0;
@@ -184,8 +181,8 @@ void ShowPicture(const std::string& sControl) {
     platform::Host().ShowGameValue(v);
 }
 
-const clsTeam& Offence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? *g_oHomeTeam : *g_oAwayTeam; }
-const clsTeam& Defence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? *g_oAwayTeam : *g_oHomeTeam; }
+const clsTeam& Offence() { return IsHomeSide(modGlobals::g_oGameInfo->sTeamWBall) ? *g_oHomeTeam : *g_oAwayTeam; }
+const clsTeam& Defence() { return IsHomeSide(modGlobals::g_oGameInfo->sTeamWBall) ? *g_oAwayTeam : *g_oHomeTeam; }
 
 // The kicking captions with both markers in the teams' colours.
 void ShowKickCaptions(const std::string& sOffence, const std::string& sDefence) {
@@ -333,7 +330,7 @@ void CommonEnd() {
     // commentary, or a watcher of every action; with none of them only the
     // draws its words take are made.
     modOffEngine::BuildOffensePlayText(modGamePBP::TextRead());
-    if (g.sTeamWBall == "Home"sv) {
+    if (IsHomeSide(g.sTeamWBall)) {
         CountCall(g_aiHomePlayCalls, g.iOffensePlay);
         CountCall(g_aiAwayPlayCalls, g.iDefensePlay);
     } else {
@@ -545,7 +542,7 @@ std::int16_t ScrambleCardRow(std::int32_t lRoll) {
 
 void RunScrimmagePlay() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bHomeBall = g.sTeamWBall == "Home"sv;
+    const bool bHomeBall = IsHomeSide(g.sTeamWBall);
     const bool bUserOffence = IsUserSide(bHomeBall);
     const bool bUserDefence = IsUserSide(!bHomeBall);
 
@@ -573,7 +570,7 @@ void RunScrimmagePlay() {
                 modGlobals::g_oDefPlays->Exists(g_iUserPick))
                 g.iDefensePlay = g_iUserPick;
             const bool bUserSideOnDefence =
-                (g_oWatch.iUser == 1 && g.sTeamWBall != "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall != "Home"sv);
+                (g_oWatch.iUser == 1 && !IsAwaySide(g.sTeamWBall)) || (g_oWatch.iUser == 2 && !IsHomeSide(g.sTeamWBall));
             if (bUserSideOnDefence && oOff->Formation > 0) {
                 SetOffensivePersonnel(*oOff);
                 modOffPlayDiag::PlaceOffFormation(oOff->Formation, std::to_string(Offence().Id), 1);

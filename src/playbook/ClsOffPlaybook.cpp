@@ -8,9 +8,6 @@
 #include <array>
 #include <vector>
 
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
-
 namespace {
 
 constexpr std::int16_t kSpread = 10;
@@ -47,7 +44,7 @@ bool ForEachBookPlay(const clsPlaybookBase& book, Fn&& fn) {
 
 // How often the side with the ball has called the play this game.
 std::int16_t CallCount(std::int16_t iPlay) {
-    const auto& counts = modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? modSimEngine::g_aiHomePlayCalls
+    const auto& counts = IsHomeSide(modGlobals::g_oGameInfo->sTeamWBall) ? modSimEngine::g_aiHomePlayCalls
                                                                         : modSimEngine::g_aiAwayPlayCalls;
     return iPlay >= 0 && static_cast<std::size_t>(iPlay) < counts.size() ? counts[static_cast<std::size_t>(iPlay)] : 0;
 }
