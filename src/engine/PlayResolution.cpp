@@ -18,7 +18,8 @@ clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->L
 bool HumanCallsOffence(const clsGameInfo& g) {
     using namespace modSimEngine;
     return g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
-           ((g_oWatch.iUser == 1 && IsAwaySide(g.sTeamWBall)) || (g_oWatch.iUser == 2 && IsHomeSide(g.sTeamWBall)));
+           ((g_oWatch.iUser == 1 && IsAwaySide(g.sTeamWBall)) ||
+            (g_oWatch.iUser == 2 && IsHomeSide(g.sTeamWBall)));
 }
 
 // A catch: no further than the goal line, the touchdown brake, the fourth-down

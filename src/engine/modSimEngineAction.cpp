@@ -113,7 +113,8 @@ void RunTryAction() {
     if (g_iWatchMode > 0)
         ShowKickScreen("PAT attempt", "PAT coverage");
     const bool bUserBall = g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
-                           ((g_oWatch.iUser == 1 && IsAwaySide(g.sTeamWBall)) || (g_oWatch.iUser == 2 && IsHomeSide(g.sTeamWBall)));
+                           ((g_oWatch.iUser == 1 && IsAwaySide(g.sTeamWBall)) ||
+                            (g_oWatch.iUser == 2 && IsHomeSide(g.sTeamWBall)));
     bool bFromScrimmage = false;
     if (bUserBall) {
         g_iTryState = 1;

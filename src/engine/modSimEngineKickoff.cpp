@@ -30,7 +30,8 @@ void ShowBox(const std::string& sControl, int iVisible) {
 // is switched off, during the wait the computer decides instead.
 std::int16_t DecideOnside(const std::string& sKicking) {
     const bool bUserKicks = g_iWatchMode >= 1 && g_oWatch.iCallPlays == 1 &&
-                            ((g_oWatch.iUser == 1 && IsAwaySide(sKicking)) || (g_oWatch.iUser == 2 && IsHomeSide(sKicking)));
+                            ((g_oWatch.iUser == 1 && IsAwaySide(sKicking)) ||
+                             (g_oWatch.iUser == 2 && IsHomeSide(sKicking)));
     if (!bUserKicks)
         return ShouldOnsideKick();
     ShowBox("cmbPlaytype", 0);

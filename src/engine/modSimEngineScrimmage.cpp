@@ -113,6 +113,16 @@ DefPlay LookUpDef(std::int16_t iId) {
     return p ? p : std::make_shared<clsDefPlay>();
 }
 
+// The call in hand for the id, looked up again only when the id has changed:
+// the catalogue is only read once loaded, so the play of an id stays the same
+// object. A game on the screen always looks again, since the user's prompt
+// may have put another play in hand.
+template <class Play, class LookUp>
+void KeepCall(Play& oPlay, std::int16_t iId, LookUp lookUp) {
+    if (g_iWatchMode > 0 || !oPlay || oPlay->Id != iId)
+        oPlay = lookUp(iId);
+}
+
 clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
 
 using involvement::D100;
@@ -570,7 +580,8 @@ void RunScrimmagePlay() {
                 modGlobals::g_oDefPlays->Exists(g_iUserPick))
                 g.iDefensePlay = g_iUserPick;
             const bool bUserSideOnDefence =
-                (g_oWatch.iUser == 1 && !IsAwaySide(g.sTeamWBall)) || (g_oWatch.iUser == 2 && !IsHomeSide(g.sTeamWBall));
+                (g_oWatch.iUser == 1 && !IsAwaySide(g.sTeamWBall)) ||
+                (g_oWatch.iUser == 2 && !IsHomeSide(g.sTeamWBall));
             if (bUserSideOnDefence && oOff->Formation > 0) {
                 SetOffensivePersonnel(*oOff);
                 modOffPlayDiag::PlaceOffFormation(oOff->Formation, std::to_string(Offence().Id), 1);
@@ -580,7 +591,7 @@ void RunScrimmagePlay() {
     }
 
     modPBPText::PromptUserPlay(oOff);
-    oOff = LookUpOff(g.iOffensePlay);
+    KeepCall(oOff, g.iOffensePlay, LookUpOff);
 
     if (g.iAction == 2 && oOff->NumK == 1) {
         g_iTryState = -1;
@@ -608,7 +619,7 @@ void RunScrimmagePlay() {
                 g.iFourthAtt = 1;
             g_oPossession->iDown = g.iDown;
         }
-        oDef = LookUpDef(g.iDefensePlay);
+        KeepCall(oDef, g.iDefensePlay, LookUpDef);
         g.iOPlayType = oOff->PlayType;
         g.iDPlayType = oDef->PlayType;
 
