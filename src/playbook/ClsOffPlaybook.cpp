@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "playbook/BookPlays.h"
 #include "playbook/modFormations.h"
 
 #include <array>
@@ -22,24 +23,14 @@ const clsOffPlayList* FormationList(std::int16_t iFormation) {
     return &modGlobals::g_aoOffFormPlays[iFormation];
 }
 
-// Walks the book's play order (places 1 to Count holding a play id) and hands
-// each play to fn. A place whose entry or catalogue play is missing stops the
-// walk: false.
+// Hands the book's plays to fn in play order. A place whose entry or
+// catalogue play is missing stops the walk: false.
 template <class Fn>
 bool ForEachBookPlay(const clsPlaybookBase& book, Fn&& fn) {
-    const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
-    const clsOffPlayList& catalogue = *modGlobals::g_oOffPlays;
-    for (std::int16_t i = 1; i <= n; ++i) {
-        const std::int16_t iPlay = book.GetPlayOrder(i);
-        if (iPlay <= 0)
-            continue;
-        const clsPlayBookEntry* pEntry = book.Lookup(iPlay);
-        const clsOffPlay* pPlay = pEntry ? catalogue.Lookup(pEntry->Id) : nullptr;
-        if (!pPlay)
-            return false;
+    const auto& plays = bookplays::PlaysOf<clsOffPlay>(book, *modGlobals::g_oOffPlays, true);
+    for (const clsOffPlay* pPlay : plays.vPlays)
         fn(pPlay);
-    }
-    return true;
+    return plays.bComplete;
 }
 
 // How often the side with the ball has called the play this game.
