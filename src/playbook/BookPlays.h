@@ -6,7 +6,8 @@
 // same books at many snaps, so under a living game memo a book's plays are
 // kept for its next walk while its size and play order stand as they were
 // (its entries change only with its play order sorted again, and the
-// catalogue is only read once loaded). Without a memo they are found afresh.
+// catalogue is only read once loaded). Plays found under another game's memo
+// are found again. Without a memo they are found afresh.
 #include "playbook/clsPlaybookBase.h"
 #include "playbook/modPlayerOveralls.h"
 
@@ -19,6 +20,7 @@ namespace bookplays {
 
 template <class Play>
 struct Found {
+    std::uint64_t llMemo = 0; // the game memo they were found under, 0 for none
     std::int32_t lCount = -1;
     std::vector<std::int16_t> vOrder; // places 1 to n as found
     std::vector<const Play*> vPlays;
@@ -33,6 +35,8 @@ void Find(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtM
     found.lCount = book.Count();
     found.vOrder.clear();
     found.vPlays.clear();
+    found.vOrder.reserve(static_cast<std::size_t>(n));
+    found.vPlays.reserve(static_cast<std::size_t>(n));
     found.bComplete = true;
     for (std::int16_t i = 1; i <= n; ++i)
         found.vOrder.push_back(book.GetPlayOrder(i));
@@ -51,8 +55,8 @@ void Find(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtM
 }
 
 template <class Play>
-bool StillHolds(const Found<Play>& kept, const clsPlaybookBase& book, std::int32_t n) {
-    if (kept.lCount != book.Count() || kept.vOrder.size() != static_cast<std::size_t>(n))
+bool StillHolds(const Found<Play>& kept, std::uint64_t llMemo, const clsPlaybookBase& book, std::int32_t n) {
+    if (kept.llMemo != llMemo || kept.lCount != book.Count() || kept.vOrder.size() != static_cast<std::size_t>(n))
         return false;
     for (std::int16_t i = 1; i <= n; ++i)
         if (kept.vOrder[static_cast<std::size_t>(i - 1)] != book.GetPlayOrder(i))
@@ -67,6 +71,10 @@ bool StillHolds(const Found<Play>& kept, const clsPlaybookBase& book, std::int32
 // of book asks with the same bStopAtMissing throughout.
 template <class Play, class Catalogue>
 const Found<Play>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing) {
+    // The books walked in earlier games keep their entries, and so the room
+    // their lists took, for the next game they play; a league loaded anew
+    // brings new books, so past a bound the table starts again.
+    constexpr std::size_t kMostBooks = 4096;
     static Found<Play> fresh;
     static std::uint64_t llKeptFor = 0;
     static std::unordered_map<const clsPlaybookBase*, Found<Play>> kept;
@@ -78,11 +86,14 @@ const Found<Play>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalog
     }
     if (llKeptFor != llMemo) {
         llKeptFor = llMemo;
-        kept.clear();
+        if (kept.size() > kMostBooks)
+            kept.clear();
     }
     Found<Play>& plays = kept[&book];
-    if (!detail::StillHolds(plays, book, n))
+    if (!detail::StillHolds(plays, llMemo, book, n)) {
         detail::Find(book, catalogue, bStopAtMissing, n, plays);
+        plays.llMemo = llMemo;
+    }
     return plays;
 }
 
