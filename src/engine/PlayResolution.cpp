@@ -7,6 +7,7 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
 
 namespace playresolution {

@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
 
 #include <stdexcept>

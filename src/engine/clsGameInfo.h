@@ -15,14 +15,7 @@
 // A fresh instance holds no game: every number 0, every text empty.
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
-
-// Whether a side's text names the home side or the away side. The four bytes
-// are compared at once where the text is asked: a comparison of views was a
-// call, and a snap asks which side has the ball a dozen times.
-inline bool IsHomeSide(const std::string& sSide) { return sSide.size() == 4 && std::memcmp(sSide.data(), "Home", 4) == 0; }
-inline bool IsAwaySide(const std::string& sSide) { return sSide.size() == 4 && std::memcmp(sSide.data(), "Away", 4) == 0; }
 
 class clsGameInfo {
 public:

@@ -4,6 +4,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 
 #include <cstdlib>
 

@@ -6,6 +6,7 @@
 #include "core/modGlobals.h"
 #include "engine/modAudible.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 
 namespace modAudible {
 

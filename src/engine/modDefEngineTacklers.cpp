@@ -9,6 +9,7 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 
 namespace modDefEngine {
 

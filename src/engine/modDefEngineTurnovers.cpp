@@ -4,6 +4,7 @@
 #include "engine/modDefEngine.h"
 
 #include "common/SortEntry.h"
+#include "engine/SideText.h"
 #include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

@@ -5,6 +5,7 @@
 #include "engine/modGamePBP.h"
 #include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 
 namespace modOffEngine {

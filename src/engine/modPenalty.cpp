@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 
 namespace modPenalty {
 

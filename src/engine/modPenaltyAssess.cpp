@@ -7,6 +7,7 @@
 #include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
 
 #include <array>

@@ -7,6 +7,7 @@
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
+#include "engine/SideText.h"
 #include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"

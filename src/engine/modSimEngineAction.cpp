@@ -11,6 +11,7 @@
 #include "engine/PossessionClock.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"

@@ -2,6 +2,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 
 namespace modSimEngine {
 

@@ -7,6 +7,7 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "playbook/clsDefPlay.h"
 #include "playbook/modFormations.h"
 

@@ -5,6 +5,7 @@
 #include "engine/KickPlay.h"
 #include "engine/modCardsST.h"
 #include "engine/modSTEngine.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
 

@@ -6,6 +6,7 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "playbook/clsOffPlay.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"

@@ -21,6 +21,7 @@
 #include "engine/modShortPassEngine.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"

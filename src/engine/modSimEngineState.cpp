@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "platform/Host.h"
 #include "stats/modUpdateStats.h"
 

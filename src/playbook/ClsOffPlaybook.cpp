@@ -3,6 +3,7 @@
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "playbook/BookPlays.h"
 #include "playbook/modFormations.h"
 
