@@ -9,12 +9,35 @@
 #include "engine/modSimEngine.h"
 #include "engine/SideText.h"
 #include "platform/Numbers.h"
+#include "playbook/modPlayerOveralls.h"
 
 namespace playresolution {
 
 namespace {
 
 clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
+
+// A player's season line as the game found it, kept while a game's memo lives
+// and the same player is asked for: the line found stays his through the
+// game, and the play asks for the same quarterback at nearly every snap.
+// A player without a line is asked for afresh.
+struct KeptSeasonLine {
+    std::uint64_t llMemo = 0;
+    std::int32_t lId = 0;
+    const clsPlayerStats* pLine = nullptr;
+};
+
+const clsPlayerStats* SeasonLineOf(std::int32_t lId, KeptSeasonLine& kept) {
+    if (lId <= 0)
+        return nullptr;
+    const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
+    if (llMemo != 0 && kept.llMemo == llMemo && kept.lId == lId)
+        return kept.pLine;
+    const clsPlayerStats* pLine = modSimEngine::GameSeasonLine(lId);
+    if (pLine)
+        kept = {llMemo, lId, pLine};
+    return pLine;
+}
 
 bool HumanCallsOffence(const clsGameInfo& g) {
     using namespace modSimEngine;
@@ -66,7 +89,8 @@ PlayFacts GameFacts(const clsGameInfo& g) {
         f.lQBGameTDs = pLine->iQBPassingTDs;
         f.lQBGameYards = pLine->iQBYardsPassing;
     }
-    if (const auto* pSeason = g_lQB > 0 ? modSimEngine::GameSeasonLine(g_lQB) : nullptr) {
+    static KeptSeasonLine keptQB, keptRunner;
+    if (const clsPlayerStats* pSeason = SeasonLineOf(g_lQB, keptQB)) {
         f.bQBSeasonLine = true;
         f.dQBRating = pSeason->GetQBRating();
         f.lQBSeasonTDs = pSeason->iQBPassingTDs;
@@ -81,7 +105,7 @@ PlayFacts GameFacts(const clsGameInfo& g) {
         f.dReceiverCarrying = pTarget->GetCarrying();
     if (const auto pRunner = Player(g.lRunner))
         f.dRunnerCarrying = pRunner->GetCarrying();
-    if (const auto* pSeason = g.lRunner > 0 ? modSimEngine::GameSeasonLine(g.lRunner) : nullptr) {
+    if (const clsPlayerStats* pSeason = SeasonLineOf(g.lRunner, keptRunner)) {
         f.lRunnerGames = pSeason->Games;
         f.lRunnerRushes = pSeason->iRBRushes;
         f.dRunnerYardsPerCarry = pSeason->GetRBYardsPerCarry();
