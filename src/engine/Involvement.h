@@ -49,23 +49,22 @@ inline bool IsTired(std::int32_t lId) {
 // Nobody stands in two places: a player already in an earlier slot of the list
 // leaves the later one empty, for the fill-in to close.
 // An earlier slot left empty held a player who stands earlier still, so the
-// players seen so far are the earlier slots as they now stand. They are kept in
-// a small open-addressed table on the stack, not compared slot against slot: it
-// runs at every snap for both lineups.
+// players seen so far are the earlier slots as they now stand. It runs at every
+// snap for both lineups, and nearly every slot holds a new player: the players
+// seen are marked by the low six bits of their ids, and only an id whose mark
+// is already set is looked for among the earlier slots.
 inline void ClearLaterDoubles(std::initializer_list<std::int32_t*> slots) {
-    constexpr std::size_t kSeen = 64; // a power of two, over thrice a side's 19 places
-    std::array<std::int32_t, kSeen> alSeen{}; // 0 marks a free place
-    for (std::int32_t* pSlot : slots) {
-        const std::int32_t lId = *pSlot;
+    std::uint64_t llSeen = 0;
+    for (auto it = slots.begin(); it != slots.end(); ++it) {
+        const std::int32_t lId = **it;
         if (lId == 0)
             continue;
-        std::size_t h = static_cast<std::uint32_t>(lId) & (kSeen - 1);
-        while (alSeen[h] != 0 && alSeen[h] != lId)
-            h = (h + 1) & (kSeen - 1);
-        if (alSeen[h] == lId)
-            *pSlot = 0;
+        const std::uint64_t llMark = std::uint64_t{1} << (static_cast<std::uint32_t>(lId) & 63U);
+        if ((llSeen & llMark) != 0 &&
+            std::any_of(slots.begin(), it, [lId](const std::int32_t* pEarlier) { return *pEarlier == lId; }))
+            **it = 0;
         else
-            alSeen[h] = lId;
+            llSeen |= llMark;
     }
 }
 

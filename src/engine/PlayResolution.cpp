@@ -7,10 +7,9 @@
 #include "engine/modOffEngine.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
+#include "playbook/modPlayerOveralls.h"
 
 namespace playresolution {
 
@@ -18,10 +17,33 @@ namespace {
 
 clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
 
+// A player's season line as the game found it, kept while a game's memo lives
+// and the same player is asked for: the line found stays his through the
+// game, and the play asks for the same quarterback at nearly every snap.
+// A player without a line is asked for afresh.
+struct KeptSeasonLine {
+    std::uint64_t llMemo = 0;
+    std::int32_t lId = 0;
+    const clsPlayerStats* pLine = nullptr;
+};
+
+const clsPlayerStats* SeasonLineOf(std::int32_t lId, KeptSeasonLine& kept) {
+    if (lId <= 0)
+        return nullptr;
+    const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
+    if (llMemo != 0 && kept.llMemo == llMemo && kept.lId == lId)
+        return kept.pLine;
+    const clsPlayerStats* pLine = modSimEngine::GameSeasonLine(lId);
+    if (pLine)
+        kept = {llMemo, lId, pLine};
+    return pLine;
+}
+
 bool HumanCallsOffence(const clsGameInfo& g) {
     using namespace modSimEngine;
     return g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
-           ((g_oWatch.iUser == 1 && g.sTeamWBall == "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"sv));
+           ((g_oWatch.iUser == 1 && IsAwaySide(g.sTeamWBall)) ||
+            (g_oWatch.iUser == 2 && IsHomeSide(g.sTeamWBall)));
 }
 
 // A catch: no further than the goal line, the touchdown brake, the fourth-down
@@ -67,7 +89,8 @@ PlayFacts GameFacts(const clsGameInfo& g) {
         f.lQBGameTDs = pLine->iQBPassingTDs;
         f.lQBGameYards = pLine->iQBYardsPassing;
     }
-    if (const auto* pSeason = g_lQB > 0 ? modSimEngine::GameSeasonLine(g_lQB) : nullptr) {
+    static KeptSeasonLine keptQB, keptRunner;
+    if (const clsPlayerStats* pSeason = SeasonLineOf(g_lQB, keptQB)) {
         f.bQBSeasonLine = true;
         f.dQBRating = pSeason->GetQBRating();
         f.lQBSeasonTDs = pSeason->iQBPassingTDs;
@@ -82,7 +105,7 @@ PlayFacts GameFacts(const clsGameInfo& g) {
         f.dReceiverCarrying = pTarget->GetCarrying();
     if (const auto pRunner = Player(g.lRunner))
         f.dRunnerCarrying = pRunner->GetCarrying();
-    if (const auto* pSeason = g.lRunner > 0 ? modSimEngine::GameSeasonLine(g.lRunner) : nullptr) {
+    if (const clsPlayerStats* pSeason = SeasonLineOf(g.lRunner, keptRunner)) {
         f.lRunnerGames = pSeason->Games;
         f.lRunnerRushes = pSeason->iRBRushes;
         f.dRunnerYardsPerCarry = pSeason->GetRBYardsPerCarry();

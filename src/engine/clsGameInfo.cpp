@@ -3,13 +3,10 @@
 #include "common/modRandom.h"
 #include "core/clsTeam.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
 
 #include <stdexcept>
-#include <string_view>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace {
 
@@ -20,10 +17,10 @@ std::int16_t Sum(const std::array<std::int16_t, 6>& a) {
     return static_cast<std::int16_t>(iSum);
 }
 
-std::string OtherSide(const std::string& sSide) { return sSide == "Home"sv ? "Away" : "Home"; }
+std::string OtherSide(const std::string& sSide) { return IsHomeSide(sSide) ? "Away" : "Home"; }
 
 const clsTeam* TeamOfSide(const std::string& sSide) {
-    const auto& p = sSide == "Home"sv ? modSimEngine::g_oHomeTeam : modSimEngine::g_oAwayTeam;
+    const auto& p = IsHomeSide(sSide) ? modSimEngine::g_oHomeTeam : modSimEngine::g_oAwayTeam;
     return p.get();
 }
 
@@ -87,10 +84,9 @@ void clsGameInfo::ResetPlay() {
 
 std::int16_t clsGameInfo::GetTotalDistance() const {
     // The ball is in the defence's half when sField differs from the side with
-    // the ball. Compared as views: this is asked many times a snap, and making
-    // the side's text each time cost more than the comparing.
-    const std::string_view sOwn = std::string_view(sTeamWBall) == "Home"sv ? "Home" : "Away";
-    if (std::string_view(sField) != sOwn)
+    // the ball (any side but the home one counting as the away side).
+    const bool bOwnHalf = IsHomeSide(sTeamWBall) ? IsHomeSide(sField) : IsAwaySide(sField);
+    if (!bOwnHalf)
         return iYardline;
     return static_cast<std::int16_t>(100 - iYardline);
 }

@@ -4,11 +4,9 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 
 #include <cstdlib>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modAudible {
 
@@ -301,7 +299,7 @@ void ApplySituationalCalls() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     if (g.iAction == 2 || !g_oHomeTeam || !g_oAwayTeam)
         return;
-    const bool bHomeBall = g.sTeamWBall == "Home"sv;
+    const bool bHomeBall = IsHomeSide(g.sTeamWBall);
     Situation s{g,
                 bHomeBall ? *g_oHomeTeam : *g_oAwayTeam,
                 bHomeBall ? *g_oAwayTeam : *g_oHomeTeam,

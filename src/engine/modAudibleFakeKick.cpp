@@ -6,9 +6,7 @@
 #include "core/modGlobals.h"
 #include "engine/modAudible.h"
 #include "engine/modSimEngine.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
+#include "engine/SideText.h"
 
 namespace modAudible {
 
@@ -42,7 +40,7 @@ bool Succeeds(clsGameInfo& g) {
 
 void RunFakeKick(std::int16_t iKind) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const clsTeam& oTeam = g.sTeamWBall == "Home"sv ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    const clsTeam& oTeam = IsHomeSide(g.sTeamWBall) ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
     const clsSTDepth& st = *oTeam.STDepth();
     const bool bFieldGoal = iKind == 1;
     g.iSTPlay = 0;

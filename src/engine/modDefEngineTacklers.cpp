@@ -9,9 +9,7 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
+#include "engine/SideText.h"
 
 namespace modDefEngine {
 
@@ -123,8 +121,8 @@ std::optional<double> SackScore(const clsPlayer& p, eDefKind k, bool bUserDefenc
 void ChooseSacker() {
     clsGameInfo& g = TacklersGame();
     // Unless the user watches his own defence, every linebacker may get to the passer.
-    const bool bUserDefence = g_iWatchMode == 1 && ((g_oWatch.iUser == 1 && g.sTeamWBall == "Home"sv) ||
-                                                    (g_oWatch.iUser == 2 && g.sTeamWBall == "Away"sv));
+    const bool bUserDefence = g_iWatchMode == 1 && ((g_oWatch.iUser == 1 && IsHomeSide(g.sTeamWBall)) ||
+                                                    (g_oWatch.iUser == 2 && IsAwaySide(g.sTeamWBall)));
     Candidates c;
     c.Always(g_lLDE);
     c.Always(g_lRDE);
@@ -186,7 +184,7 @@ void ChooseTacklers() {
     clsGameInfo& g = TacklersGame();
     Candidates c;
     if (g.iAction == 1 || g.iSTPlay > 0) {
-        const clsTeam& oCovering = g.sTeamWBall == "Home"sv ? *g_oAwayTeam : *g_oHomeTeam;
+        const clsTeam& oCovering = IsHomeSide(g.sTeamWBall) ? *g_oAwayTeam : *g_oHomeTeam;
         const clsSTDepth& st = *oCovering.STDepth();
         for (std::int16_t i = 1; i <= 9; ++i)
             c.Always(st.GetCoverage(i));

@@ -4,6 +4,7 @@
 #include "engine/modDefEngine.h"
 
 #include "common/SortEntry.h"
+#include "engine/SideText.h"
 #include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -11,9 +12,6 @@
 #include "engine/modSimEngine.h"
 
 #include <vector>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modDefEngine {
 
@@ -30,9 +28,9 @@ std::string AbbrName(std::int32_t lId) {
     return p ? modSimProbabilities::GameAbbrName(*p) : std::string();
 }
 
-std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
+std::string OtherSide(const std::string& s) { return IsHomeSide(s) ? "Away" : "Home"; }
 
-const clsTeam& TeamOfSide(const std::string& sSide) { return sSide == "Home"sv ? *g_oHomeTeam : *g_oAwayTeam; }
+const clsTeam& TeamOfSide(const std::string& sSide) { return IsHomeSide(sSide) ? *g_oHomeTeam : *g_oAwayTeam; }
 
 std::optional<double> InterceptionScore(const clsPlayer& p, eDefKind k) {
     const std::int16_t iType = TurnoversGame().iOPlayType;
@@ -94,7 +92,7 @@ void ResolveInterception() {
                 AbbrName(g.lIntPlayer) + " at the " + g.GetField() + " " + std::to_string(g.iYardline) + ".";
 
     g_iBallChanged = 1;
-    g.sTeamWBall = g.sTeamWBall == "Home"sv ? "Away" : "Home";
+    g.sTeamWBall = IsHomeSide(g.sTeamWBall) ? "Away" : "Home";
 
     if (g.iYardline == 0 && g.iAction != 2) {
         g.sPBPMes += " He kneels for the touchback.";

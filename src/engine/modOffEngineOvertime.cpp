@@ -5,10 +5,8 @@
 #include "engine/modGamePBP.h"
 #include "engine/modOffEngine.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modOffEngine {
 
@@ -16,7 +14,7 @@ namespace {
 
 using namespace modSimEngine;
 
-std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
+std::string OtherSide(const std::string& s) { return IsHomeSide(s) ? "Away" : "Home"; }
 
 // Both possessions start alike: first and 10 at the defence's 25. The long
 // clock only keeps the end-of-half clock rules out of the way.

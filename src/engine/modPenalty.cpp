@@ -5,9 +5,7 @@
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
+#include "engine/SideText.h"
 
 namespace modPenalty {
 
@@ -111,7 +109,7 @@ void RunOffClock(std::int16_t& iSeconds) {
             iSeconds = static_cast<std::int16_t>(RandomInteger(25, 33));
         return;
     }
-    const bool bHomeBall = g.sTeamWBall == "Home"sv;
+    const bool bHomeBall = IsHomeSide(g.sTeamWBall);
     const int iHome = g.GetTotalHomeScore();
     const int iAway = g.GetTotalAwayScore();
     ClockSituation c{g,

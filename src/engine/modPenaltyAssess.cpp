@@ -7,6 +7,7 @@
 #include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
 
 #include <array>
@@ -160,9 +161,9 @@ std::int16_t FoulYards(std::int32_t lCode) {
     return kFouls[static_cast<std::size_t>(lCode)].iYards;
 }
 
-std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
+std::string OtherSide(const std::string& s) { return IsHomeSide(s) ? "Away" : "Home"; }
 
-const clsTeam* TeamOfSide(const std::string& sSide) { return (sSide == "Home"sv ? g_oHomeTeam : g_oAwayTeam).get(); }
+const clsTeam* TeamOfSide(const std::string& sSide) { return (IsHomeSide(sSide) ? g_oHomeTeam : g_oAwayTeam).get(); }
 
 // The side of the team the slot's foul is against.
 std::string FlaggedSide(std::int16_t iSlot) {

@@ -7,12 +7,10 @@
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "platform/Numbers.h"
 
 #include <optional>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modPenalty {
 
@@ -22,13 +20,13 @@ using namespace modSimEngine;
 
 clsGameInfo& EnforceGame() { return *modGlobals::g_oGameInfo; }
 
-std::string SideAgainst(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
+std::string SideAgainst(const std::string& s) { return IsHomeSide(s) ? "Away" : "Home"; }
 
 std::int16_t Half(int iYards) { return static_cast<std::int16_t>(platform::RoundHalfEven(iYards / 2.0)); }
 
 // One penalty and the slot's yards against the side.
 void Charge(const std::string& sSide, std::int16_t iSlot) {
-    clsTeamStats& s = sSide == "Home"sv ? g_oHomeStats : g_oAwayStats;
+    clsTeamStats& s = IsHomeSide(sSide) ? g_oHomeStats : g_oAwayStats;
     ++s.TotalPenalties;
     s.TotalPenaltyYards = static_cast<std::int16_t>(s.TotalPenaltyYards + EnforceGame().GetPenaltyYardage(iSlot));
 }

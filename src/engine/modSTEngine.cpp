@@ -2,6 +2,7 @@
 
 #include "common/SortEntry.h"
 #include "common/modRandom.h"
+#include "engine/SideText.h"
 #include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -10,9 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <vector>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modSTEngine {
 
@@ -59,7 +57,7 @@ void ReadFieldGoalChart(std::int32_t lRow, std::int16_t iToGoal, std::int16_t& i
 
 void ChooseKickBlocker() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const clsTeam& oRushing = g.sTeamWBall == "Home"sv ? *modSimEngine::g_oAwayTeam : *modSimEngine::g_oHomeTeam;
+    const clsTeam& oRushing = IsHomeSide(g.sTeamWBall) ? *modSimEngine::g_oAwayTeam : *modSimEngine::g_oHomeTeam;
     const clsSTDepth& st = *oRushing.STDepth();
     // Coverage places 1 to 10 in entries 1 to 10; entry 11 stays empty.
     std::vector<SortEntry> aEntries(12);

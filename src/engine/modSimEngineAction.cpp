@@ -11,13 +11,11 @@
 #include "engine/PossessionClock.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"
 #include "stats/modUpdateStats.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modSimEngine {
 
@@ -25,9 +23,9 @@ namespace {
 
 using modRandom::RandomInteger;
 
-std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
+std::string OtherSide(const std::string& s) { return IsHomeSide(s) ? "Away" : "Home"; }
 
-clsTeamStats& StatsOf(const std::string& sSide) { return sSide == "Home"sv ? g_oHomeStats : g_oAwayStats; }
+clsTeamStats& StatsOf(const std::string& sSide) { return IsHomeSide(sSide) ? g_oHomeStats : g_oAwayStats; }
 
 std::string PlayerName(std::int32_t lId) {
     const auto p = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
@@ -68,8 +66,8 @@ void ShowValue(const std::string& sControl, const std::string& sText, std::int32
 // The kick's captions of a watched game, the kicking side's colour on the offence marker.
 void ShowKickScreen(const std::string& sKicking, const std::string& sReceiving) {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const clsTeam& oKicking = g.sTeamWBall == "Home"sv ? *g_oHomeTeam : *g_oAwayTeam;
-    const clsTeam& oReceiving = g.sTeamWBall == "Home"sv ? *g_oAwayTeam : *g_oHomeTeam;
+    const clsTeam& oKicking = IsHomeSide(g.sTeamWBall) ? *g_oHomeTeam : *g_oAwayTeam;
+    const clsTeam& oReceiving = IsHomeSide(g.sTeamWBall) ? *g_oAwayTeam : *g_oHomeTeam;
     ShowValue("ResetPlayDiags", "");
     ShowValue("shOffPlay", "", oKicking.GetPrimaryColor());
     ShowValue("shDefPlay", "", oReceiving.GetPrimaryColor());
@@ -116,7 +114,8 @@ void RunTryAction() {
     if (g_iWatchMode > 0)
         ShowKickScreen("PAT attempt", "PAT coverage");
     const bool bUserBall = g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
-                           ((g_oWatch.iUser == 1 && g.sTeamWBall == "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall == "Home"sv));
+                           ((g_oWatch.iUser == 1 && IsAwaySide(g.sTeamWBall)) ||
+                            (g_oWatch.iUser == 2 && IsHomeSide(g.sTeamWBall)));
     bool bFromScrimmage = false;
     if (bUserBall) {
         g_iTryState = 1;
@@ -294,7 +293,7 @@ std::int32_t RunClock(bool& bWritePlay) {
         modPenalty::RunOffClock(S);
     }
 
-    const clsTeam& oOff = g.sTeamWBall == "Home"sv ? *g_oHomeTeam : *g_oAwayTeam;
+    const clsTeam& oOff = IsHomeSide(g.sTeamWBall) ? *g_oHomeTeam : *g_oAwayTeam;
     if (g_iSpikeCall == 1) {
         S = static_cast<std::int16_t>(RandomInteger(6, 8));
         g.lPasser = oOff.OffDepth()->GetQB(1);
@@ -371,7 +370,7 @@ void ApplyScoring(bool bKickoff, std::int32_t lRunOff) {
     if (g.iPoints > 0)
         g.iScoreOT = 1;
     const std::int16_t q = g.iQuarter >= 1 && g.iQuarter <= 5 ? g.iQuarter : std::int16_t{5};
-    if (g.sTeamScore == "Home"sv)
+    if (IsHomeSide(g.sTeamScore))
         g.SetHomeScore(q, static_cast<std::int16_t>(g.GetHomeScore(q) + g.iPoints));
     else
         g.SetAwayScore(q, static_cast<std::int16_t>(g.GetAwayScore(q) + g.iPoints));
@@ -383,7 +382,7 @@ void ApplyScoring(bool bKickoff, std::int32_t lRunOff) {
         d.HomeScore = g.GetTotalHomeScore();
         d.AwayScore = g.GetTotalAwayScore();
         d.ScoreType = iType;
-        d.TeamScore = g.sTeamScore == "Home"sv ? 1 : 2;
+        d.TeamScore = IsHomeSide(g.sTeamScore) ? 1 : 2;
         g_oDriveList.Add(g_oPossession);
         ++g_iDriveNo;
         g_oPossession = std::make_shared<clsPossession>();

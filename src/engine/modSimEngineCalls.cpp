@@ -2,9 +2,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
+#include "engine/SideText.h"
 
 namespace modSimEngine {
 
@@ -57,7 +55,7 @@ void ChooseAIPlays() {
     const std::int16_t iDistanceBand = DistanceBand(g.iDistance);
     const std::int16_t iTimeBand = TimeBand(g.iQuarter, g.iSecondsLeft);
 
-    const bool bHomeBall = g.sTeamWBall == "Home"sv;
+    const bool bHomeBall = IsHomeSide(g.sTeamWBall);
     const clsTeam& oOff = bHomeBall ? *g_oHomeTeam : *g_oAwayTeam;
     const clsTeam& oDef = bHomeBall ? *g_oAwayTeam : *g_oHomeTeam;
     const std::int16_t iFieldBand = FieldBand(g.GetTotalDistance(), FieldGoalRange(oOff));

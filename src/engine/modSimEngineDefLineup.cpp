@@ -7,14 +7,12 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "playbook/clsDefPlay.h"
 #include "playbook/modFormations.h"
 
 #include <initializer_list>
 #include <span>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modSimEngine {
 
@@ -32,16 +30,16 @@ bool IsManualDefence(const clsGameInfo& g) {
         return false;
     const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
     if (g_oHomeTeam->Id == iUser)
-        return g.sTeamWBall == "Away"sv && g_oWatch.aiCPUSub[2] == 0;
+        return IsAwaySide(g.sTeamWBall) && g_oWatch.aiCPUSub[2] == 0;
     if (g_oAwayTeam->Id == iUser)
-        return g.sTeamWBall == "Home"sv && g_oWatch.aiCPUSub[1] == 0;
+        return IsHomeSide(g.sTeamWBall) && g_oWatch.aiCPUSub[1] == 0;
     return false;
 }
 
 // The user calls the defence of the game shown: the computer does not audible.
 bool IsUserCalledDefence(const clsGameInfo& g) {
     return g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 &&
-           ((g_oWatch.iUser == 1 && g.sTeamWBall != "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall != "Home"sv));
+           ((g_oWatch.iUser == 1 && !IsAwaySide(g.sTeamWBall)) || (g_oWatch.iUser == 2 && !IsHomeSide(g.sTeamWBall)));
 }
 
 // The computer's answer to the offensive personnel. The d100 comes before
@@ -396,7 +394,7 @@ void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
     if (g.iOffForm == 0 || !oPlay)
         return;
     const bool bManual = IsManualDefence(g);
-    const clsTeam& oDefence = g.sTeamWBall == "Home"sv ? *g_oAwayTeam : *g_oHomeTeam;
+    const clsTeam& oDefence = IsHomeSide(g.sTeamWBall) ? *g_oAwayTeam : *g_oHomeTeam;
     g.iDefForm = oPlay->Formation;
     g.iDPlayType = oPlay->PlayType;
     modFormations::OffPersonnel n{0, 0, 0, 0, 0};

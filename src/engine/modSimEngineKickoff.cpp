@@ -5,11 +5,9 @@
 #include "engine/KickPlay.h"
 #include "engine/modCardsST.h"
 #include "engine/modSTEngine.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modSimEngine {
 
@@ -33,7 +31,8 @@ void ShowBox(const std::string& sControl, int iVisible) {
 // is switched off, during the wait the computer decides instead.
 std::int16_t DecideOnside(const std::string& sKicking) {
     const bool bUserKicks = g_iWatchMode >= 1 && g_oWatch.iCallPlays == 1 &&
-                            ((g_oWatch.iUser == 1 && sKicking == "Away"sv) || (g_oWatch.iUser == 2 && sKicking == "Home"sv));
+                            ((g_oWatch.iUser == 1 && IsAwaySide(sKicking)) ||
+                             (g_oWatch.iUser == 2 && IsHomeSide(sKicking)));
     if (!bUserKicks)
         return ShouldOnsideKick();
     ShowBox("cmbPlaytype", 0);

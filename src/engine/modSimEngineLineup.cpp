@@ -6,6 +6,7 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
 #include "playbook/clsOffPlay.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
@@ -13,9 +14,6 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modSimEngine {
 
@@ -34,7 +32,7 @@ bool IsManualOffence(const clsGameInfo& g) {
     if (g_iWatchMode < 1)
         return false;
     const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
-    if (g.sTeamWBall == "Home"sv)
+    if (IsHomeSide(g.sTeamWBall))
         return g_oHomeTeam->Id == iUser && g_oWatch.aiCPUSub[2] == 0;
     return g_oAwayTeam->Id == iUser && g_oWatch.aiCPUSub[1] == 0;
 }
@@ -422,7 +420,7 @@ void SetOffensivePersonnel(const clsOffPlay& oPlay) {
     if (g.iOffForm == 0)
         return;
     const bool bManual = IsManualOffence(g);
-    clsTeam& oOffence = g.sTeamWBall == "Home"sv ? *g_oHomeTeam : *g_oAwayTeam;
+    clsTeam& oOffence = IsHomeSide(g.sTeamWBall) ? *g_oHomeTeam : *g_oAwayTeam;
     modFormations::OffPersonnel n{0, 0, 0, 0, 0};
     modFormations::GetFormationPersonnel(n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
     modGlobalFunctions::YieldIfInputPending();

@@ -21,6 +21,7 @@
 #include "engine/modShortPassEngine.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
@@ -32,9 +33,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modSimEngine {
 
@@ -57,7 +55,7 @@ int RankingTerm(int iAwayRank, int iHomeRank, const std::string& sTeamWBall) {
         iFavourite = 2;
     if (iFavourite == 0)
         return 0;
-    const bool bFavouriteBall = iFavourite == 1 ? sTeamWBall == "Away"sv : sTeamWBall == "Home"sv;
+    const bool bFavouriteBall = iFavourite == 1 ? IsAwaySide(sTeamWBall) : IsHomeSide(sTeamWBall);
     if (bFavouriteBall)
         return modRandom::RandomInteger(1, 100) < 20 ? modRandom::RandomInteger(10, 20) : 0;
     return modRandom::RandomInteger(1, 100) < 15 ? -modRandom::RandomInteger(10, 15) : 0;
@@ -114,6 +112,16 @@ OffPlay LookUpOff(std::int16_t iId) {
 DefPlay LookUpDef(std::int16_t iId) {
     auto p = modGlobals::g_oDefPlays->ItemById(iId);
     return p ? p : std::make_shared<clsDefPlay>();
+}
+
+// The call in hand for the id, looked up again only when the id has changed:
+// the catalogue is only read once loaded, so the play of an id stays the same
+// object. A game on the screen always looks again, since the user's prompt
+// may have put another play in hand.
+template <class Play, class LookUp>
+void KeepCall(Play& oPlay, std::int16_t iId, LookUp lookUp) {
+    if (g_iWatchMode > 0 || !oPlay || oPlay->Id != iId)
+        oPlay = lookUp(iId);
 }
 
 clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
@@ -184,8 +192,8 @@ void ShowPicture(const std::string& sControl) {
     platform::Host().ShowGameValue(v);
 }
 
-const clsTeam& Offence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? *g_oHomeTeam : *g_oAwayTeam; }
-const clsTeam& Defence() { return modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? *g_oAwayTeam : *g_oHomeTeam; }
+const clsTeam& Offence() { return IsHomeSide(modGlobals::g_oGameInfo->sTeamWBall) ? *g_oHomeTeam : *g_oAwayTeam; }
+const clsTeam& Defence() { return IsHomeSide(modGlobals::g_oGameInfo->sTeamWBall) ? *g_oAwayTeam : *g_oHomeTeam; }
 
 // The kicking captions with both markers in the teams' colours.
 void ShowKickCaptions(const std::string& sOffence, const std::string& sDefence) {
@@ -333,7 +341,7 @@ void CommonEnd() {
     // commentary, or a watcher of every action; with none of them only the
     // draws its words take are made.
     modOffEngine::BuildOffensePlayText(modGamePBP::TextRead());
-    if (g.sTeamWBall == "Home"sv) {
+    if (IsHomeSide(g.sTeamWBall)) {
         CountCall(g_aiHomePlayCalls, g.iOffensePlay);
         CountCall(g_aiAwayPlayCalls, g.iDefensePlay);
     } else {
@@ -545,7 +553,7 @@ std::int16_t ScrambleCardRow(std::int32_t lRoll) {
 
 void RunScrimmagePlay() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const bool bHomeBall = g.sTeamWBall == "Home"sv;
+    const bool bHomeBall = IsHomeSide(g.sTeamWBall);
     const bool bUserOffence = IsUserSide(bHomeBall);
     const bool bUserDefence = IsUserSide(!bHomeBall);
 
@@ -573,7 +581,8 @@ void RunScrimmagePlay() {
                 modGlobals::g_oDefPlays->Exists(g_iUserPick))
                 g.iDefensePlay = g_iUserPick;
             const bool bUserSideOnDefence =
-                (g_oWatch.iUser == 1 && g.sTeamWBall != "Away"sv) || (g_oWatch.iUser == 2 && g.sTeamWBall != "Home"sv);
+                (g_oWatch.iUser == 1 && !IsAwaySide(g.sTeamWBall)) ||
+                (g_oWatch.iUser == 2 && !IsHomeSide(g.sTeamWBall));
             if (bUserSideOnDefence && oOff->Formation > 0) {
                 SetOffensivePersonnel(*oOff);
                 modOffPlayDiag::PlaceOffFormation(oOff->Formation, std::to_string(Offence().Id), 1);
@@ -583,7 +592,7 @@ void RunScrimmagePlay() {
     }
 
     modPBPText::PromptUserPlay(oOff);
-    oOff = LookUpOff(g.iOffensePlay);
+    KeepCall(oOff, g.iOffensePlay, LookUpOff);
 
     if (g.iAction == 2 && oOff->NumK == 1) {
         g_iTryState = -1;
@@ -611,7 +620,7 @@ void RunScrimmagePlay() {
                 g.iFourthAtt = 1;
             g_oPossession->iDown = g.iDown;
         }
-        oDef = LookUpDef(g.iDefensePlay);
+        KeepCall(oDef, g.iDefensePlay, LookUpDef);
         g.iOPlayType = oOff->PlayType;
         g.iDPlayType = oDef->PlayType;
 

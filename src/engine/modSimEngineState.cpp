@@ -3,11 +3,9 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "platform/Host.h"
 #include "stats/modUpdateStats.h"
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modSimEngine {
 
@@ -75,7 +73,7 @@ void HandleWaitEnd(platform::eWaitEnd eEnd) {
 
 std::int16_t GetScoreMargin() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    if (g.sTeamWBall != "Home"sv)
+    if (!IsHomeSide(g.sTeamWBall))
         return static_cast<std::int16_t>(g.GetTotalAwayScore() - g.GetTotalHomeScore());
     return static_cast<std::int16_t>(g.GetTotalHomeScore() - g.GetTotalAwayScore());
 }
@@ -120,7 +118,7 @@ void AdvanceDownAndDistance(std::int16_t iFlag) {
     g.UpdateFieldPosition();
     if (g.iDown == 5 && g.iSTPlay == 0 && iFlag == 0 && g.iInt == 0 && g.iTurnover == 0) {
         // Turnover on downs: the other side takes over where the ball lies.
-        g.sTeamWBall = g.sTeamWBall == "Home"sv ? "Away" : "Home";
+        g.sTeamWBall = IsHomeSide(g.sTeamWBall) ? "Away" : "Home";
         modSimProbabilities::RestoreTeamEnergy(*g_oHomeTeam);
         modSimProbabilities::RestoreTeamEnergy(*g_oAwayTeam);
         StartNewDrive();

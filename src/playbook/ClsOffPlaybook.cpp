@@ -3,13 +3,12 @@
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "engine/SideText.h"
+#include "playbook/BookPlays.h"
 #include "playbook/modFormations.h"
 
 #include <array>
 #include <vector>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace {
 
@@ -25,29 +24,19 @@ const clsOffPlayList* FormationList(std::int16_t iFormation) {
     return &modGlobals::g_aoOffFormPlays[iFormation];
 }
 
-// Walks the book's play order (places 1 to Count holding a play id) and hands
-// each play to fn. A place whose entry or catalogue play is missing stops the
-// walk: false.
+// Hands the book's plays to fn in play order. A place whose entry or
+// catalogue play is missing stops the walk: false.
 template <class Fn>
 bool ForEachBookPlay(const clsPlaybookBase& book, Fn&& fn) {
-    const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
-    const clsOffPlayList& catalogue = *modGlobals::g_oOffPlays;
-    for (std::int16_t i = 1; i <= n; ++i) {
-        const std::int16_t iPlay = book.GetPlayOrder(i);
-        if (iPlay <= 0)
-            continue;
-        const clsPlayBookEntry* pEntry = book.Lookup(iPlay);
-        const clsOffPlay* pPlay = pEntry ? catalogue.Lookup(pEntry->Id) : nullptr;
-        if (!pPlay)
-            return false;
+    const auto& plays = bookplays::PlaysOf<clsOffPlay>(book, *modGlobals::g_oOffPlays, true);
+    for (const clsOffPlay* pPlay : plays.vPlays)
         fn(pPlay);
-    }
-    return true;
+    return plays.bComplete;
 }
 
 // How often the side with the ball has called the play this game.
 std::int16_t CallCount(std::int16_t iPlay) {
-    const auto& counts = modGlobals::g_oGameInfo->sTeamWBall == "Home"sv ? modSimEngine::g_aiHomePlayCalls
+    const auto& counts = IsHomeSide(modGlobals::g_oGameInfo->sTeamWBall) ? modSimEngine::g_aiHomePlayCalls
                                                                         : modSimEngine::g_aiAwayPlayCalls;
     return iPlay >= 0 && static_cast<std::size_t>(iPlay) < counts.size() ? counts[static_cast<std::size_t>(iPlay)] : 0;
 }

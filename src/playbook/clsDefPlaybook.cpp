@@ -2,6 +2,7 @@
 
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
+#include "playbook/BookPlays.h"
 
 
 namespace {
@@ -27,14 +28,8 @@ void ForEachFormationPlay(std::int16_t iFormation, Fn&& fn) {
 // the catalogue is skipped, so a stored book with a stale id does no harm.
 template <class Fn>
 void ForEachDefBookPlay(const clsPlaybookBase& book, Fn&& fn) {
-    const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
-    const clsDefPlayList& catalogue = *modGlobals::g_oDefPlays;
-    for (std::int16_t i = 1; i <= n; ++i) {
-        const clsPlayBookEntry* pEntry = book.Lookup(book.GetPlayOrder(i));
-        const clsDefPlay* pPlay = pEntry ? catalogue.Lookup(pEntry->Id) : nullptr;
-        if (pPlay)
-            fn(*pPlay);
-    }
+    for (const clsDefPlay* pPlay : bookplays::PlaysOf<clsDefPlay>(book, *modGlobals::g_oDefPlays, false).vPlays)
+        fn(*pPlay);
 }
 
 // The two stages every blitz and coverage pick shares. Stage 1 scores the

@@ -52,6 +52,30 @@ TEST(Shortlist, StrictlyGreaterEntersTiesKeepTheEarlierAndNothingAtOrBelowZero) 
     EXPECT_EQ(pair.Score(2), 0);
 }
 
+TEST(ClearLaterDoubles, APlayerKeepsOnlyHisFirstSlotWhateverTheIdsShare) {
+    // Ids 5, 69 and 133 share their low bits, as do 64 and 128: only an equal
+    // id is a double, and an emptied slot stands for nobody.
+    struct Case {
+        std::vector<std::int32_t> in, out;
+    };
+    const Case kCases[] = {
+        {{1, 2, 3, 4}, {1, 2, 3, 4}},
+        {{5, 69, 133, 5, 69, 133}, {5, 69, 133, 0, 0, 0}},
+        {{64, 0, 128, 0, 64, 128, 192}, {64, 0, 128, 0, 0, 0, 192}},
+        {{7, 7, 7, 71, 7}, {7, 0, 0, 71, 0}},
+        {{0, 0, 0}, {0, 0, 0}},
+        {{-3, 61, -3, 125}, {-3, 61, 0, 125}},
+    };
+    for (const Case& c : kCases) {
+        std::int32_t a[7] = {};
+        std::copy(c.in.begin(), c.in.end(), a);
+        involvement::ClearLaterDoubles({&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]});
+        EXPECT_EQ(std::vector<std::int32_t>(a, a + c.out.size()), c.out);
+        for (std::size_t i = c.out.size(); i < 7; ++i)
+            EXPECT_EQ(a[i], 0);
+    }
+}
+
 TEST(Tacklers, AShortStopGoesToTheSecondWhenTheLeaderHasHisStuffsAndIsNeverShared) {
     PersonnelFixture f;
     Snap(1, 1);

@@ -4,6 +4,7 @@
 #include "PersonnelFixture.h"
 
 #include "engine/PlayResolution.h"
+#include "playbook/modPlayerOveralls.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,31 @@ TEST(PlayFacts, SeasonLinesRatingsAndCarrying) {
     EXPECT_DOUBLE_EQ(facts.dRunnerCarrying, P(RB + 1).GetCarrying());
     EXPECT_EQ(facts.lRunnerRushes, 3);
     EXPECT_DOUBLE_EQ(facts.dRunnerYardsPerCarry, 3.3);
+}
+
+TEST(PlayFacts, UnderAGameMemoTheSeasonLineFollowsThePlayerAskedFor) {
+    PersonnelFixture f;
+    modSimEngine::g_lQB = QB + 1;
+    SeasonLine(QB + 1).iQBPassingTDs = 4;
+    SeasonLine(QB + 2).iQBPassingTDs = 9;
+    {
+        const modPlayerOveralls::GameMemo memo;
+        EXPECT_EQ(GameFacts(G()).lQBSeasonTDs, 4);
+        modSimEngine::g_lQB = QB + 2;
+        EXPECT_EQ(GameFacts(G()).lQBSeasonTDs, 9);
+        modSimEngine::g_lQB = QB + 1;
+        EXPECT_EQ(GameFacts(G()).lQBSeasonTDs, 4);
+        // A quarterback without a line is asked for again, and found once he has one.
+        modSimEngine::g_lQB = QB + 3;
+        EXPECT_FALSE(GameFacts(G()).bQBSeasonLine);
+        SeasonLine(QB + 3).iQBPassingTDs = 2;
+        EXPECT_EQ(GameFacts(G()).lQBSeasonTDs, 2);
+    }
+    // The next game's memo reads the lines its list holds then.
+    modSimEngine::g_oSeasonStats.Clear();
+    SeasonLine(QB + 3).iQBPassingTDs = 7;
+    const modPlayerOveralls::GameMemo memo;
+    EXPECT_EQ(GameFacts(G()).lQBSeasonTDs, 7);
 }
 
 TEST(PlayFacts, TheHumanCallsTheOffenceOnlyInAShownGame) {

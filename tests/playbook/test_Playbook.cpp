@@ -5,6 +5,7 @@
 #include "playbook/PlayCallingFixture.h"
 #include "playbook/PlaybookFixture.h"
 #include "playbook/ScriptedDraws.h"
+#include "playbook/modPlayerOveralls.h"
 #include "playbook/modPlays.h"
 #include "staff/modStaff.h"
 
@@ -376,6 +377,30 @@ TEST_F(PlaybookTest, ABookNamingAPlayMissingFromTheCatalogueGivesNoPlay) {
     RandomSourceScope scope(rnd);
     EXPECT_EQ(pBook->SelectFormationPlay(4), 0);
     EXPECT_EQ(pBook->SelectRunningPlay(1, 6, 3), 0);
+}
+
+TEST_F(PlaybookTest, UnderAGameMemoABooksWalkFollowsItsOrderAndStopsAtAMissingPlay) {
+    auto c = AddCoachWithBooks(1);
+    AddOffPlay(201, 4, 1, 1);
+    AddOffPlay(202, 4, 1, 1);
+    const auto pBook = c.pOff->IRPlaybook();
+    FillBook(*pBook, {201});
+    const modPlayerOveralls::GameMemo memo;
+    const auto pick = [&](std::vector<double> draws) {
+        ScriptedRandom rnd(std::move(draws));
+        RandomSourceScope scope(rnd);
+        const std::int16_t iPlay = pBook->SelectFormationPlay(4);
+        EXPECT_EQ(rnd.Remaining(), 0u);
+        return iPlay;
+    };
+    EXPECT_EQ(pick({Draw(20, 60, 30)}), 201);
+    EXPECT_EQ(pick({Draw(20, 60, 30)}), 201);
+    // A play added and the book sorted again: the next walk finds both.
+    FillBook(*pBook, {202});
+    EXPECT_EQ(pick({Draw(20, 60, 30), Draw(20, 60, 31)}), 202);
+    // The order naming a play the book lacks stops the walk before any draw.
+    pBook->SetPlayOrder(999, 1);
+    EXPECT_EQ(pick({}), 0);
 }
 
 // --- Defensive selectors ---
