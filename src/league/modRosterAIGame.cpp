@@ -166,13 +166,16 @@ constinit GraduateOveralls g_graduateOveralls;
 // The share of his overall a player's injury (report 1 to 4) and his morale
 // take off or add to his weekly score.
 constexpr std::array<double, 5> kInjuryShare{0, -0.05, -0.10, -0.15, -0.20};
+static_assert(kInjuryShare[1] != 0 && kInjuryShare[2] != 0 && kInjuryShare[3] != 0 && kInjuryShare[4] != 0);
 
 double MoraleShare(std::int16_t iMorale) {
-    if (iMorale == 5) return 0.05;
-    if (iMorale == 3) return -0.02;
-    if (iMorale == 2) return -0.05;
-    if (iMorale < 2) return -0.10;
-    return 0;
+    switch (iMorale) {
+    case 5: return 0.05;
+    case 4: return 0;
+    case 3: return -0.02;
+    case 2: return -0.05;
+    default: return iMorale < 2 ? -0.10 : 0;
+    }
 }
 
 } // namespace
@@ -203,16 +206,17 @@ void SetPlayerGameScore(std::int32_t lListPosition) {
     clsPlayer* const p = PlayerAtPosition(lListPosition);
     if (!p)
         return;
-    const double dInjury =
-        p->InjuryReport >= 1 && p->InjuryReport <= 4 ? kInjuryShare[static_cast<std::size_t>(p->InjuryReport)] : 0;
+    const std::int16_t iInjury = p->InjuryReport;
+    const bool bHurt = iInjury >= 1 && iInjury <= 4; // every such report takes a share
     const double dMorale = MoraleShare(p->Morale);
     // A fit player of even morale has no form either way, whatever his overall
     // (never below zero while his form is not): the weekly pass walks every
     // player the league has ever had, and the overall is the dear part of it.
-    if (dInjury == 0 && dMorale == 0 && p->dGameScore >= 0) {
+    if (!bHurt && dMorale == 0 && p->dGameScore >= 0) {
         p->dGameScore = 0;
         return;
     }
+    const double dInjury = bHurt ? kInjuryShare[static_cast<std::size_t>(iInjury)] : 0;
     const double ov = WeeklyOverall(*p, lListPosition);
     p->dGameScore = dInjury * ov + dMorale * ov;
 }
