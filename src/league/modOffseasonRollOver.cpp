@@ -31,9 +31,12 @@ void Message(const char* sText) {
 // Heals the season's injuries, re-derives each player's card and rolls the
 // transfer marks: a transfer who sat out is eligible, every other mark ends.
 void ResetPlayers() {
-    const std::int32_t n = modGlobals::g_oPlayers->Count();
+    // Every player the league has ever had: each is looked at without a shared
+    // copy of him (the list keeps him meanwhile).
+    const auto& players = *modGlobals::g_oPlayers;
+    const std::int32_t n = players.Count();
     for (std::int32_t i = 1; i <= n; ++i) {
-        const auto p = modGlobals::g_oPlayers->Item(i);
+        clsPlayer* const p = players.begin()[i - 1].get();
         if (p->InjuryReport < 6) {
             p->InjuryReport = 0;
             p->TimeInjured = 0;

@@ -292,11 +292,15 @@ void DevelopPlayers(std::int16_t iMode) {
     clsPlayerSeasonStats oStats;
     oStats.OpenPlayerRecordset(modGlobals::g_oConfig->iYearStart, 0);
     ReadSeasonLines(oStats);
-    const std::int32_t lCount = modGlobals::g_oPlayers->Count();
+    const auto& players = *modGlobals::g_oPlayers;
+    const std::int32_t lCount = players.Count();
     for (std::int32_t i = 1; i <= lCount; ++i) {
-        const auto pPlayer = modGlobals::g_oPlayers->Item(i);
-        if (!pPlayer || pPlayer->iYear == 10 || pPlayer->Team <= 0)
+        // The pass walks every player the league has ever had: a graduate, or
+        // a player without a team, is passed over without a shared copy of him.
+        const clsPlayer* pSeen = i <= players.Count() ? players.begin()[i - 1].get() : nullptr;
+        if (!pSeen || pSeen->iYear == 10 || pSeen->Team <= 0)
             continue;
+        const auto pPlayer = players.Item(i);
         const auto pTeam = modGlobals::g_oTeams->ItemById(pPlayer->Team);
         if (!pTeam)
             continue; // a team that no longer exists develops nobody

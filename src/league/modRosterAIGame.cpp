@@ -151,12 +151,32 @@ private:
     std::vector<std::unique_ptr<Kept>> m_kept;
 };
 
-GraduateOveralls& KeptGraduateOveralls() {
-    static GraduateOveralls overalls;
-    return overalls;
+constexpr std::int16_t kGraduated = 10;
+
+// Made before any code runs (no guard to test on every call of the weekly pass).
+constinit GraduateOveralls g_graduateOveralls;
+
+// The overall the weekly score takes its shares of. Kept out of the pass's own
+// body: most calls (every fit graduate of even morale) never need it, and
+// they would pay for its registers and stack on every call.
+[[gnu::noinline]] double WeeklyOverall(clsPlayer& p, std::int32_t lListPosition) {
+    return p.iYear == kGraduated ? g_graduateOveralls.Overall(p, lListPosition) : p.GetOverall();
 }
 
-constexpr std::int16_t kGraduated = 10;
+// The share of his overall a player's injury (report 1 to 4) and his morale
+// take off or add to his weekly score.
+constexpr std::array<double, 5> kInjuryShare{0, -0.05, -0.10, -0.15, -0.20};
+static_assert(kInjuryShare[1] != 0 && kInjuryShare[2] != 0 && kInjuryShare[3] != 0 && kInjuryShare[4] != 0);
+
+double MoraleShare(std::int16_t iMorale) {
+    switch (iMorale) {
+    case 5: return 0.05;
+    case 4: return 0;
+    case 3: return -0.02;
+    case 2: return -0.05;
+    default: return iMorale < 2 ? -0.10 : 0;
+    }
+}
 
 } // namespace
 
@@ -186,21 +206,18 @@ void SetPlayerGameScore(std::int32_t lListPosition) {
     clsPlayer* const p = PlayerAtPosition(lListPosition);
     if (!p)
         return;
-    constexpr std::array<double, 5> kInjury{0, -0.05, -0.10, -0.15, -0.20};
-    const double dInjury = p->InjuryReport >= 1 && p->InjuryReport <= 4 ? kInjury[static_cast<std::size_t>(p->InjuryReport)] : 0;
-    double dMorale = 0;
-    if (p->Morale == 5) dMorale = 0.05;
-    else if (p->Morale == 3) dMorale = -0.02;
-    else if (p->Morale == 2) dMorale = -0.05;
-    else if (p->Morale < 2) dMorale = -0.10;
+    const std::int16_t iInjury = p->InjuryReport;
+    const bool bHurt = iInjury >= 1 && iInjury <= 4; // every such report takes a share
+    const double dMorale = MoraleShare(p->Morale);
     // A fit player of even morale has no form either way, whatever his overall
     // (never below zero while his form is not): the weekly pass walks every
     // player the league has ever had, and the overall is the dear part of it.
-    if (dInjury == 0 && dMorale == 0 && p->dGameScore >= 0) {
+    if (!bHurt && dMorale == 0 && p->dGameScore >= 0) {
         p->dGameScore = 0;
         return;
     }
-    const double ov = p->iYear == kGraduated ? KeptGraduateOveralls().Overall(*p, lListPosition) : p->GetOverall();
+    const double dInjury = bHurt ? kInjuryShare[static_cast<std::size_t>(iInjury)] : 0;
+    const double ov = WeeklyOverall(*p, lListPosition);
     p->dGameScore = dInjury * ov + dMorale * ov;
 }
 
