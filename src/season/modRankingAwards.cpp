@@ -20,7 +20,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace modRanking {
@@ -128,21 +131,83 @@ double AwardScore(const clsPlayerSeasonStats& st, std::int16_t iPos) {
     }
 }
 
+namespace {
+
+// A season row's player and the award score the row holds, when it holds a real.
+struct HeldScore {
+    std::int32_t lId = 0;
+    bool bReal = false;
+    double dScore = 0;
+};
+
+// The season table's rows in the table's order, which is the order the scores
+// are written in. None when an id stands on two rows (a table without its
+// unique index): each write reaches every row of the id, so each row must be
+// scored from its own line, in turn, as it is read.
+std::optional<std::vector<HeldScore>> HeldScores(platform::Database& db, const std::string& sTable) {
+    std::vector<HeldScore> held;
+    std::unordered_set<std::int32_t> seen;
+    bool bTwice = false;
+    db.QueryEach("Select PlayerId, Award from " + sTable + " Order by rowid", [&](const platform::DbCells& row) {
+        HeldScore h;
+        h.lId = static_cast<std::int32_t>(row.AsLong(0));
+        h.bReal = row.KindOf(1) == platform::DbCells::Kind::Real;
+        h.dScore = h.bReal ? row.AsDouble(1) : 0;
+        bTwice = bTwice || !seen.insert(h.lId).second;
+        held.push_back(h);
+    });
+    if (bTwice)
+        return std::nullopt;
+    return held;
+}
+
+} // namespace
+
 void ComputeAwardScores() {
     auto& db = modDatabase::g_dbStats;
-    const std::string sTable = SeasonStatsTable(modGlobals::g_oConfig->iYearStart);
-    const auto rows = db.Query("Select * from " + sTable);
+    const std::int16_t iYear = modGlobals::g_oConfig->iYearStart;
+    const std::string sTable = SeasonStatsTable(iYear);
+    const auto held = HeldScores(db, sTable);
+    // The lines come from the season's rows kept in memory when those are
+    // current, else from one read of the table: reading every wide row again,
+    // twice a season, cost more than scoring them.
+    clsPlayerSeasonStats lines;
+    std::vector<platform::DbRow> rows;
+    if (held) {
+        lines.OpenPlayerRecordset(iYear, 0);
+        lines.ReadWholeTableLines();
+    } else {
+        rows = db.Query("Select * from " + sTable);
+    }
+    platform::Database::KeptSql update("Update " + sTable + " set Award = ? where PlayerId = ?");
     platform::Database::Savepoint save(db, "award_scores");
-    for (const auto& row : rows) {
-        const std::int32_t lId = static_cast<std::int32_t>(row["PlayerId"].AsLong());
+    const std::size_t n = held ? held->size() : rows.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t lId = held ? (*held)[i].lId : static_cast<std::int32_t>(rows[i]["PlayerId"].AsLong());
         // The player's position now, not the one the row was started with.
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
         if (!pPlayer)
             continue; // a row of nobody keeps the score it had
-        clsPlayerSeasonStats line;
-        line.LoadRecordsetStats(row, 0);
-        const double dScore = platform::RoundTo(AwardScore(line, pPlayer->pos), 2);
-        db.Execute("Update " + sTable + " set Award = ? where PlayerId = ?", {dScore, lId});
+        double dRaw = 0;
+        if (!held) {
+            clsPlayerSeasonStats line;
+            line.LoadRecordsetStats(rows[i], 0);
+            dRaw = AwardScore(line, pPlayer->pos);
+        } else if (lines.FindPlayerRecord(lId)) {
+            lines.LoadAllStats();
+            dRaw = AwardScore(lines, pPlayer->pos);
+        } else {
+            continue; // the row could not be read again: it keeps its score
+        }
+        const double dScore = platform::RoundTo(dRaw, 2);
+        // A row that holds this very score already is left unwritten: the
+        // write would leave every byte of the file as it was, and still mark
+        // the table changed, so that the season's kept rows are read again.
+        if (held && (*held)[i].bReal &&
+            std::bit_cast<std::uint64_t>((*held)[i].dScore) == std::bit_cast<std::uint64_t>(dScore))
+            continue;
+        const platform::DbValue values[] = {dScore, lId};
+        db.Execute(update, values);
     }
     save.Release();
 }

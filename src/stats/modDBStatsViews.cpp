@@ -300,7 +300,9 @@ const char* const kHSPoints =
     "+ HighSchool.OneStar * 5 AS Points "
     "FROM HighSchool JOIN RecruitRegion ON HighSchool.Region = RecruitRegion.Id";
 
-void ReplaceView(platform::Database& db, const std::string& sName, const std::string& sSelect) {
+// bCheck has the engine work out the view's columns (below); a view read whole
+// by another one that is checked is checked with it.
+void ReplaceView(platform::Database& db, const std::string& sName, const std::string& sSelect, bool bCheck = true) {
     // A view the file already holds as the same text stays: a load would
     // otherwise replace every one unchanged, and a season view names every
     // season's table, so each replacement costs more the older the league.
@@ -315,7 +317,8 @@ void ReplaceView(platform::Database& db, const std::string& sName, const std::st
     // instead of its screen. That finds every missing table, column or
     // function a read would, without planning the read: a season view joins
     // every season's table, and planning it cost three times its making.
-    db.Query("PRAGMA table_info(" + sName + ")");
+    if (bCheck)
+        db.Query("PRAGMA table_info(" + sName + ")");
 }
 
 } // namespace
@@ -327,7 +330,11 @@ void BuildHSPointsQuery() { ReplaceView(modDatabase::g_dbSetup, "HSPoints", kHSP
 void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::int16_t iYear) {
     auto& db = modDatabase::g_dbStats;
     const Category& cat = kCategories.at(iCategory);
-    ReplaceView(db, std::string("Season") + cat.sWord + "Stats", SeasonView(db, cat, iCareerStart, iYear));
+    // The career view reads the season view whole: working out its columns
+    // works out the season view's, every season's arm of it, so its check
+    // fails wherever the season view's would. Checking both cost the season
+    // view's arms twice, and there is one arm for every season played.
+    ReplaceView(db, std::string("Season") + cat.sWord + "Stats", SeasonView(db, cat, iCareerStart, iYear), false);
     ReplaceView(db, std::string("Career") + cat.sWord + "Stats", CareerView(cat));
 }
 

@@ -343,7 +343,10 @@ SeasonRecordsPass::SeasonRecordsPass() {
     g_iPassYear = modGlobals::g_oConfig->iYearStart;
     g_pPassLines = std::make_unique<clsPlayerSeasonStats>();
     g_pPassLines->OpenPlayerRecordset(g_iPassYear, 0);
-    g_pPassLines->ReadWholeTable();
+    // The lines as numbers alone, from the season's rows kept in memory when
+    // those are current: rows of every value, made for each player, cost more
+    // than the checks that read them.
+    g_pPassLines->ReadWholeTableLines();
 }
 
 SeasonRecordsPass::~SeasonRecordsPass() { g_pPassLines.reset(); }
@@ -358,11 +361,15 @@ void CheckSeasonRecords(std::int32_t lPlayerId) {
     if (!db.IsOpen() || !db.TableExists(sTable))
         return;
     clsPlayerSeasonStats s;
+    const clsPlayerSeasonStats* pLine = &s;
     if (g_pPassLines && g_iPassYear == modGlobals::g_oConfig->iYearStart) {
-        // The pass's rows carry every column a line loads.
+        // The pass's lines carry every statistic; the line is loaded in the
+        // pass's own reader (its games, which no season record reads, are
+        // the row's).
         if (!g_pPassLines->FindPlayerRecord(lPlayerId))
             return;
-        s.LoadRecordsetStats(*g_pPassLines->CurrentRow(), 0);
+        g_pPassLines->LoadAllStats();
+        pLine = g_pPassLines.get();
     } else {
         const auto row =
             db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
@@ -373,8 +380,8 @@ void CheckSeasonRecords(std::int32_t lPlayerId) {
     const auto offer = [lPlayerId](const char* sCategory, double dValue) {
         OfferSeasonRecord(lPlayerId, sCategory, dValue);
     };
-    OfferTotals(s, pPlayer->pos, offer);
-    OfferAverages(s, pPlayer->pos, kSeasonMinimums, offer);
+    OfferTotals(*pLine, pPlayer->pos, offer);
+    OfferAverages(*pLine, pPlayer->pos, kSeasonMinimums, offer);
 }
 
 namespace {

@@ -99,6 +99,51 @@ TEST(AwardScores, EachPositionByItsOwnFormulaAndCurrentPosition) {
         EXPECT_DOUBLE_EQ(AwardLeague::Award(static_cast<std::int32_t>(i + 1)), cases[i].dScore) << "case " << i;
 }
 
+// The scores follow the table as it stands, and a row already holding its
+// score is not written again: the table's change counter stays put.
+TEST(AwardScores, FollowTheTableAndLeaveHeldScoresUnwritten) {
+    AwardLeague league;
+    league.AddConference(1, 1);
+    league.AddTeam(1, 1);
+    league.AddPlayer(1, 6, 1, "Guard", "OLRunBlocks = 10");
+    league.AddPlayer(2, 16, 1, "Kicker", "KXPM = 5");
+    league.AddPlayer(3, 1, 1, "Passer", "QBYardsPassing = 100");
+    modRanking::ComputeAwardScores();
+    EXPECT_DOUBLE_EQ(AwardLeague::Award(1), 30);
+    EXPECT_DOUBLE_EQ(AwardLeague::Award(2), 5);
+    EXPECT_DOUBLE_EQ(AwardLeague::Award(3), 3.12);
+
+    const std::uint64_t* pChanges = Db().ChangeCounter("PlayerStats2010");
+    const std::uint64_t lBefore = *pChanges;
+    modRanking::ComputeAwardScores();
+    EXPECT_EQ(*pChanges, lBefore);
+
+    Db().Execute("UPDATE PlayerStats2010 SET OLRunBlocks = 12 WHERE PlayerId = 1");
+    AwardLeague::SetAward(2, 4);
+    modRanking::ComputeAwardScores();
+    EXPECT_DOUBLE_EQ(AwardLeague::Award(1), 36);
+    EXPECT_DOUBLE_EQ(AwardLeague::Award(2), 5);
+    EXPECT_DOUBLE_EQ(AwardLeague::Award(3), 3.12);
+}
+
+// Without its unique index a table can hold a player twice. Each row is scored
+// from its own line in turn, and each write reaches both rows, so the later
+// row's score is the one both keep.
+TEST(AwardScores, APlayerOnTwoRowsKeepsTheLaterRowsScore) {
+    AwardLeague league;
+    league.AddConference(1, 1);
+    league.AddTeam(1, 1);
+    Db().Execute("DROP TABLE PlayerStats2010");
+    Db().Execute(modDBStats::PlayerStatsTableSchema(2010)[0]);
+    league.AddPlayer(1, 6, 1, "Guard", "OLRunBlocks = 10");
+    Db().Execute("INSERT INTO PlayerStats2010 (PlayerId, pos, TeamId, OLRunBlocks, Award) VALUES (1, 6, 1, 2, 30)");
+    modRanking::ComputeAwardScores();
+    const auto rows = Db().Query("SELECT Award FROM PlayerStats2010 WHERE PlayerId = 1 ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[0][0].AsDouble(), 6);
+    EXPECT_DOUBLE_EQ(rows[1][0].AsDouble(), 6);
+}
+
 TEST(AwardFinalists, FifteenByScoreListedByNameAndMailedToTheUser) {
     AwardLeague league;
     league.AddConference(1, 2);

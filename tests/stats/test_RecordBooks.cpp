@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using modRecords::RecordType;
 
@@ -263,4 +265,51 @@ TEST_F(RecordBooks, SeasonAndCareerChecksReadTheTablesWithTheirMinimums) {
     // A player without a team is passed over.
     modGlobals::g_oPlayers->ItemById(102)->Team = 0;
     EXPECT_EQ(modRecords::CheckCareerAverageRecords(102).iQBAttempts, 0);
+}
+
+// A season pass reads the table's lines once for the checks it serves; each
+// player's check must offer what his own read of his row offers, however the
+// lines before his were loaded (halves, zeros and missing rows included).
+TEST_F(RecordBooks, ASeasonPassOffersWhatEachPlayersOwnReadOffers) {
+    modDBStats::CreatePlayerStatsTable(2031);
+    for (const auto& [lId, iPos] : {std::pair<std::int32_t, std::int16_t>{101, 1}, {102, 12}, {103, 16}, {104, 2}, {105, 1}})
+        Player(lId, iPos);
+    db.AddRow("PlayerStats2031", 101, {{"QBAttempts", 200}, {"QBCompletions", 150}, {"RBRushes", 30}});
+    db.AddRow("PlayerStats2031", 102, {{"DefSoloTackles", 6.5}, {"DefAstTackles", 2}, {"DefInts", 3}});
+    db.AddRow("PlayerStats2031", 103, {{"KFGA29", 25}, {"KFGM29", 20}, {"STPuntReturns", 15}});
+    db.AddRow("PlayerStats2031", 104, {{"RBRushes", 120}, {"RBRushingYards", 640}});
+    const std::int32_t ids[] = {101, 102, 103, 104, 105, 555};
+    const char* const categories[] = {"QBAttempts", "QBComplPercent", "RBRushes", "RBRushYPC",  "DefTackles",
+                                      "DefInts",    "FGAttempts",     "FGPercent", "RetAvePunt"};
+    const auto books = [&] {
+        std::vector<std::string> seen;
+        for (int iKind = 1; iKind <= 6; ++iKind)
+            for (const auto& pBook : modGlobals::g_oTeamRecords[iKind])
+                for (std::int16_t iSlot = 1; iSlot <= 3; ++iSlot)
+                    for (const char* sCategory : categories) {
+                        const auto& r = pBook->Records(iSlot);
+                        seen.push_back(std::to_string(r.GetRecordValue(sCategory)) + " " +
+                                       r.GetRecordFirstName(sCategory));
+                    }
+        return seen;
+    };
+    const auto fresh = [] {
+        for (int k = 1; k <= 6; ++k)
+            for (const auto& pBook : modGlobals::g_oTeamRecords[k]) {
+                clsTeamRecord blank;
+                blank.TeamId = pBook->TeamId;
+                *pBook = blank;
+            }
+    };
+    for (const std::int32_t l : ids)
+        modRecords::CheckSeasonRecords(l);
+    const auto alone = books();
+    EXPECT_EQ(At(2, 1, 1, "DefTackles"), 8.5);
+    fresh();
+    {
+        const modRecords::SeasonRecordsPass pass;
+        for (const std::int32_t l : ids)
+            modRecords::CheckSeasonRecords(l);
+    }
+    EXPECT_EQ(books(), alone);
 }
