@@ -18,7 +18,7 @@ public:
         return *this;
     }
 
-    void Set(const std::string& s) {
+    void Set(std::string_view s) {
         std::size_t chars = 0, i = 0;
         while (i < s.size() && chars < N) {
             ++i;
@@ -26,7 +26,7 @@ public:
                 ++i; // continuation bytes of the same character
             ++chars;
         }
-        m_s = s.substr(0, i);
+        m_s.assign(s.data(), i);
         m_s.append(N - chars, ' ');
     }
     // Trimmed on both sides.

@@ -123,9 +123,9 @@ public:
 
     // --- Play cards ---
     std::string GetCardQB() const { return m_sCardQB.Get(); }
-    void SetCardQB(const std::string& sValue) { m_sCardQB = sValue; }
+    void SetCardQB(std::string_view sValue) { m_sCardQB.Set(sValue); }
     std::string GetCardRB() const { return m_sCardRB.Get(); }
-    void SetCardRB(const std::string& sValue) { m_sCardRB = sValue; }
+    void SetCardRB(std::string_view sValue) { m_sCardRB.Set(sValue); }
     std::int16_t GetCardFB() const;
 
     // The overall at his own position; 0 for a position outside the table.
@@ -143,7 +143,7 @@ public:
     // The same name added to the end of s, with no copy of its parts made first.
     void AppendAbbrName(std::string& s) const;
     std::string GetPhoto() const { return m_sPhotoCode.Get(); }
-    void SetPhoto(const std::string& sPhoto) { m_sPhotoCode = sPhoto; }
+    void SetPhoto(std::string_view sPhoto) { m_sPhotoCode.Set(sPhoto); }
     std::string GetHighSchoolState(std::int16_t iCut) const;
     std::string GetJC() const;
     std::string GetJCState(std::int16_t iCut) const;

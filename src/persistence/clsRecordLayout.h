@@ -223,8 +223,10 @@ public:
         int iRunArg = 0;
         // The run is an array member of the object itself (InObject).
         bool bRunInObject = false;
-        // A text the object shows without a copy.
+        // A text the object shows without a copy, and one it takes from a
+        // view of the record's characters.
         std::string_view (*textView)(T&) = nullptr;
+        void (*textSet)(T&, std::string_view) = nullptr;
         // A field of a block laid inline belongs to that block's own layout.
         int iBlock = -1;
         bool Gets() const { return getNumber || getReal || getText; }
@@ -313,7 +315,9 @@ public:
     // A fixed text of n characters: written from the getter (cut or padded with
     // blanks), handed to the setter on reading as the full field, blanks included.
     // A getter without captures that gives a std::string_view is called
-    // straight, with no text built on the way.
+    // straight, with no text built on the way; so is a setter without captures
+    // that takes one, handed the record's own characters when they are plain
+    // ASCII (the same text the code page's conversion would give).
     template <class G, class S>
     clsRecordLayout& Text(const std::string& sName, std::size_t n, G get, S set) {
         FieldShape f = Shape(sName, FieldType::Text);
@@ -324,6 +328,9 @@ public:
         if constexpr (std::is_empty_v<G> && std::is_default_constructible_v<G> &&
                       std::is_same_v<decltype(get(std::declval<T&>(), 0)), std::string_view>)
             a.textView = [](T& t) { return G{}(t, 0); };
+        if constexpr (std::is_empty_v<S> && std::is_default_constructible_v<S> &&
+                      std::is_invocable_v<S, T&, int, std::string_view>)
+            a.textSet = [](T& t, std::string_view v) { S{}(t, 0, v); };
         return Add(std::move(f), std::move(a));
     }
 
@@ -506,7 +513,7 @@ private:
             Long,
             Double,
             Run,           // the used entries of a run of the field's type
-            Text,          // a text the object shows without a copy
+            Text,          // a text the object shows or takes without a copy
             Accessors,     // through the field's accessors
             Block,
             Integers,      // Integer members in Integer fields, unchecked: m_members from iMember on
@@ -533,6 +540,7 @@ private:
         void* (*run)(T&, int) = nullptr;
         int iRunArg = 0;
         std::string_view (*textView)(T&) = nullptr;
+        void (*textSet)(T&, std::string_view) = nullptr;
     };
 
     static FieldShape Shape(const std::string& sName, FieldType type) {
@@ -595,6 +603,7 @@ private:
         s.run = a.run;
         s.iRunArg = a.iRunArg;
         s.textView = a.textView;
+        s.textSet = a.textSet;
         const bool bCounted = !f.sCountField.empty();
         if (!a.Gets() && !a.Sets())
             s.kind = Step::Kind::None;
@@ -611,7 +620,7 @@ private:
                 s.nRunBytes = static_cast<std::size_t>(f.iLast - f.iFirst + 1) * s.nWidth;
             }
         }
-        else if (a.textView && f.iElements == 1)
+        else if ((a.textView || a.textSet) && f.iElements == 1)
             s.kind = Step::Kind::Text;
         else
             s.kind = Step::Kind::Accessors;
@@ -885,7 +894,12 @@ private:
                         CheckWritten(Fields()[s.iField], q - s.nAt);
                 }
                 break;
-            case Step::Kind::Text: WriteText(s.textView(obj), Fields()[s.iField].nTextWidth, q); break;
+            case Step::Kind::Text:
+                if (s.textView)
+                    WriteText(s.textView(obj), s.nWidth, q);
+                else
+                    WriteByAccessors(Fields()[s.iField], m_access[s.iField], obj, q);
+                break;
             case Step::Kind::Accessors: WriteByAccessors(Fields()[s.iField], m_access[s.iField], obj, q); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].write(obj, q); break;
             case Step::Kind::Integers:
@@ -1040,6 +1054,11 @@ private:
                     CopyRun(static_cast<std::uint8_t*>(s.run(obj, s.iRunArg)) + s.nRunFrom, q + s.nRunFrom, s.nRunBytes);
                 break;
             case Step::Kind::Text:
+                if (s.textSet) {
+                    ApplyText(s, p, obj);
+                    break;
+                }
+                [[fallthrough]];
             case Step::Kind::Accessors: ApplyByAccessors(Fields()[s.iField], m_access[s.iField], p, obj); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].apply(obj, q); break;
             case Step::Kind::Integers:
@@ -1057,6 +1076,19 @@ private:
             }
             }
         }
+    }
+    // A text of the checked record at p through its view setter: plain ASCII
+    // is handed over where it lies, anything else converted as the accessors
+    // would have it.
+    void ApplyText(const Step& s, const std::uint8_t* p, T& obj) const {
+        const std::uint8_t* const q = p + s.nAt;
+        std::uint8_t uHigh = 0;
+        for (std::size_t i = 0; i < s.nWidth; ++i)
+            uHigh |= q[i];
+        if (uHigh < 0x80)
+            s.textSet(obj, std::string_view(reinterpret_cast<const char*>(q), s.nWidth));
+        else
+            s.textSet(obj, RecordShape::TextAt(Fields()[s.iField], p, 0));
     }
     template <class N>
     static N Load(const std::uint8_t* q) {

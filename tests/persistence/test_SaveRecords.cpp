@@ -27,9 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -922,6 +925,36 @@ TEST(SaveRecords, TextsTakenWithoutACopyAreLaidInTheCodePageCutAndPadded) {
     const std::size_t nName = modRecGameplan::OffLayout().OffsetOf("Name");
     EXPECT_EQ(std::string(b.begin() + static_cast<long>(nName), b.begin() + static_cast<long>(nName + 20)),
               "R\xE9" "cit" + std::string(15, ' '));
+}
+
+// A text read back is handed to the player as the code page's text, blanks
+// and all, whether its characters are plain ASCII (taken where they lie) or
+// not (converted first).
+TEST(SaveRecords, TextsReadBackAreTheCodePagesTextTrimmed) {
+    const auto& L = modRecPlayer::Layout();
+    struct Case {
+        std::string sPhotoBytes, sCardRBBytes;
+        std::string sPhoto, sCardRB;
+    };
+    const std::vector<Case> cases = {
+        {"ab   ", "RB12 ", "ab", "RB12"},
+        {"     ", " x y ", "", "x y"},
+        {"Jos\xE9 ", "\x80" "abc ", "Jos\xC3\xA9", "\xE2\x82\xAC" "abc"},
+    };
+    for (const Case& c : cases) {
+        clsPlayer written;
+        written.pos = 1;
+        Bytes b = WriteRecord(L, written);
+        std::memcpy(b.data() + L.OffsetOf("Photo"), c.sPhotoBytes.data(), 5);
+        std::memcpy(b.data() + L.OffsetOf("CardRB"), c.sCardRBBytes.data(), 5);
+        clsPlayer read;
+        read.SetPhoto("zzzzz");
+        platform::BinaryReader r(b);
+        L.Read(r, read);
+        EXPECT_EQ(read.GetPhoto(), c.sPhoto) << c.sPhotoBytes;
+        EXPECT_EQ(read.GetCardRB(), c.sCardRB) << c.sCardRBBytes;
+        EXPECT_EQ(std::string(read.CardQBView()), "");
+    }
 }
 
 namespace {
