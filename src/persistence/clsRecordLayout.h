@@ -83,6 +83,46 @@ struct FieldShape {
     }
 };
 
+// The used entries of fields whose values can be refused, laid out flat by
+// kind: a sound record passes them in a few instructions an entry, with no
+// choice made per field, and only one that fails is gone through again field
+// by field to name what was refused. A field's count is not taken into
+// account: every entry from its first to its last used one is listed.
+class QuickChecks {
+public:
+    void Add(const FieldShape& f);
+    // Every entry listed is inside its range, and every real a finite number.
+    bool Sound(const std::uint8_t* pRecord) const {
+        bool bOut = false;
+        for (const Ranged& c : m_shorts) {
+            std::int16_t v;
+            std::memcpy(&v, pRecord + c.nAt, 2);
+            bOut |= (v < c.lMin) | (v > c.lMax);
+        }
+        for (const Ranged& c : m_longs) {
+            std::int32_t v;
+            std::memcpy(&v, pRecord + c.nAt, 4);
+            bOut |= (v < c.lMin) | (v > c.lMax);
+        }
+        // A real is infinite or not a number exactly when its exponent bits are all set.
+        constexpr std::uint64_t kExponent = 0x7FF0000000000000ull;
+        for (const std::size_t nAt : m_reals) {
+            std::uint64_t u;
+            std::memcpy(&u, pRecord + nAt, 8);
+            bOut |= (u & kExponent) == kExponent;
+        }
+        return !bOut;
+    }
+
+private:
+    struct Ranged {
+        std::size_t nAt = 0;
+        long long lMin = 0, lMax = 0;
+    };
+    std::vector<Ranged> m_shorts, m_longs;
+    std::vector<std::size_t> m_reals;
+};
+
 // A record's fields in file order, shared by its layout and by the values read
 // with it.
 class RecordShape {
@@ -156,6 +196,9 @@ private:
         long long lMin = 0, lMax = 0;
     };
     std::vector<CheckedField> m_checked;
+    // The same entries flat, when none of those fields is bounded by a count.
+    QuickChecks m_quick;
+    bool m_bQuick = false;
     [[noreturn, gnu::cold, gnu::noinline]] void RefuseRead(const FieldShape& f, int i, const std::uint8_t* p,
                                                            const std::string& sFile, std::size_t nAt) const;
 };
@@ -245,7 +288,8 @@ public:
     // A copy has a table of its own, so fields added to it stay its own.
     clsRecordLayout(const clsRecordLayout& o)
         : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks),
-          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members), m_spans(o.m_spans), m_checks(o.m_checks) {}
+          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members), m_spans(o.m_spans), m_checks(o.m_checks),
+          m_quickWrites(o.m_quickWrites) {}
     clsRecordLayout& operator=(const clsRecordLayout& o) {
         if (this != &o) {
             m_pShape = std::make_shared<RecordShape>(*o.m_pShape);
@@ -256,6 +300,7 @@ public:
             m_members = o.m_members;
             m_spans = o.m_spans;
             m_checks = o.m_checks;
+            m_quickWrites = o.m_quickWrites;
         }
         return *this;
     }
@@ -527,6 +572,7 @@ private:
         std::size_t nRunFrom = 0, nRunBytes = 0; // a run's used entries, in bytes from its element 0
         std::size_t iMember = 0, nMembers = 0;   // a group's members
         std::size_t iCheck = 0, nChecks = 0;     // the fields a group of spans checks as it writes
+        std::size_t iQuick = 0;                  // and those fields' entries laid out flat
         // Where a member's bytes lie in every object of the type, from its
         // start, when that is known.
         bool bAtOffset = false;
@@ -700,6 +746,7 @@ private:
         m_members.clear();
         m_spans.clear();
         m_checks.clear();
+        m_quickWrites.clear();
         for (const Step& s : m_steps) {
             if (s.bAtOffset) {
                 if (s.kind == Step::Kind::Run && s.nRunBytes == 0)
@@ -709,6 +756,8 @@ private:
                     group.kind = Step::Kind::Spans;
                     group.iMember = m_spans.size();
                     group.iCheck = m_checks.size();
+                    group.iQuick = m_quickWrites.size();
+                    m_quickWrites.emplace_back();
                     m_plan.push_back(group);
                 }
                 Step& group = m_plan.back();
@@ -723,6 +772,7 @@ private:
                 }
                 if (s.bChecked) {
                     m_checks.push_back(s.iField);
+                    m_quickWrites[group.iQuick].Add(Fields()[s.iField]);
                     ++group.nChecks;
                 }
                 continue;
@@ -915,8 +965,9 @@ private:
                     CopyRuns(p + span.nRecord, span.nRecordStep, pObject + span.nObject, span.nObjectStep, span.nBytes,
                              span.nTimes);
                 }
-                for (std::size_t i = s.iCheck, iEnd = s.iCheck + s.nChecks; i < iEnd; ++i)
-                    CheckWritten(Fields()[m_checks[i]], p);
+                if (s.nChecks > 0 && !m_quickWrites[s.iQuick].Sound(p))
+                    for (std::size_t i = s.iCheck, iEnd = s.iCheck + s.nChecks; i < iEnd; ++i)
+                        CheckWritten(Fields()[m_checks[i]], p);
                 break;
             }
             }
@@ -1170,6 +1221,7 @@ private:
     std::vector<Member> m_members; // the groups' members in file order
     std::vector<Span> m_spans;     // the groups' spans in file order
     std::vector<std::size_t> m_checks; // the fields the groups of spans check on writing
+    std::vector<QuickChecks> m_quickWrites; // their entries, flat, a group of spans each
 };
 
 // Lays a text into its fixed field: the game's code page, cut or padded with blanks.

@@ -957,6 +957,99 @@ TEST(SaveRecords, TextsReadBackAreTheCodePagesTextTrimmed) {
     }
 }
 
+// Every entry of the player record that the file can refuse is held at its
+// edges, both ways: the last values inside its range (and the largest and
+// smallest finite reals) are written and read back, the first outside (and
+// infinities and not-a-number) are refused by name on writing and on reading.
+// With two entries spoiled, the earlier in the record is the one named.
+TEST(SaveRecords, EveryCheckedEntryOfThePlayerRecordHoldsItsEdges) {
+    const auto& L = modRecPlayer::Layout();
+    clsPlayer sound;
+    sound.pos = 1;
+    const Bytes good = WriteRecord(L, sound);
+    // The bytes of good with one entry changed, made the player's and written
+    // again: the refusal's text, or "" when both ways take it.
+    auto tryEntry = [&](const FieldShape& f, int i, auto value) {
+        Bytes b = good;
+        std::memcpy(b.data() + f.nOffset + static_cast<std::size_t>(i) * f.ElementWidth(), &value, sizeof value);
+        std::string sRead, sWritten;
+        try {
+            platform::BinaryReader r(b, "spoiled.sav");
+            L.Check(r);
+        } catch (const platform::FileFormatError& e) {
+            sRead = e.what();
+        }
+        clsPlayer p;
+        L.Apply(RecordValues(L.Shape(), b.data()), p);
+        platform::BinaryWriter w;
+        w.WriteByte(7);
+        try {
+            L.Write(p, w);
+            EXPECT_EQ(Bytes(w.Bytes().begin() + 1, w.Bytes().end()), b) << f.sName << f.ElementName(i);
+        } catch (const platform::FileFormatError& e) {
+            sWritten = e.what();
+            EXPECT_EQ(w.Bytes(), (Bytes{7})) << f.sName;
+        }
+        return std::pair{sRead, sWritten};
+    };
+    auto expectTaken = [&](const FieldShape& f, int i, auto value) {
+        const auto [sRead, sWritten] = tryEntry(f, i, value);
+        EXPECT_EQ(sRead, "") << f.sName << f.ElementName(i) << " = " << value;
+        EXPECT_EQ(sWritten, "") << f.sName << f.ElementName(i) << " = " << value;
+    };
+    auto expectRefused = [&](const FieldShape& f, int i, auto value) {
+        const std::string sName = " field " + f.sName + f.ElementName(i) + " ";
+        const auto [sRead, sWritten] = tryEntry(f, i, value);
+        EXPECT_NE(sRead.find(sName), std::string::npos) << sName << " = " << value << ": " << sRead;
+        EXPECT_NE(sWritten.find(sName), std::string::npos) << sName << " = " << value << ": " << sWritten;
+    };
+    int iChecked = 0;
+    for (const FieldShape& f : L.Fields()) {
+        for (int i = f.iFirst; i <= f.iLast; ++i) {
+            if (f.type == FieldType::Double) {
+                ++iChecked;
+                for (const double d : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                                       std::numeric_limits<double>::denorm_min(), -0.0})
+                    expectTaken(f, i, d);
+                for (const double d : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+                    expectRefused(f, i, d);
+                continue;
+            }
+            const bool bInteger = f.type == FieldType::Integer;
+            const long long lTypeMin = bInteger ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+            const long long lTypeMax = bInteger ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
+            if (f.type == FieldType::Text || (f.lMin <= lTypeMin && f.lMax >= lTypeMax))
+                continue;
+            ++iChecked;
+            auto put = [&](long long l, bool bTaken) {
+                if (bInteger)
+                    bTaken ? expectTaken(f, i, static_cast<std::int16_t>(l)) : expectRefused(f, i, static_cast<std::int16_t>(l));
+                else
+                    bTaken ? expectTaken(f, i, static_cast<std::int32_t>(l)) : expectRefused(f, i, static_cast<std::int32_t>(l));
+            };
+            put(std::max(f.lMin, lTypeMin), true);
+            put(std::min(f.lMax, lTypeMax), true);
+            if (f.lMin > lTypeMin)
+                put(f.lMin - 1, false);
+            if (f.lMax < lTypeMax)
+                put(f.lMax + 1, false);
+        }
+    }
+    EXPECT_GT(iChecked, 0);
+
+    Bytes b = good;
+    const std::int16_t iBadYear = -1, iBadPos = 0;
+    std::memcpy(b.data() + L.OffsetOf("pos"), &iBadPos, 2);
+    std::memcpy(b.data() + L.OffsetOf("iYear"), &iBadYear, 2);
+    platform::BinaryReader r(b, "spoiled.sav");
+    try {
+        L.Check(r);
+        ADD_FAILURE() << "two spoiled entries were read";
+    } catch (const platform::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find(" field iYear "), std::string::npos) << e.what();
+    }
+}
+
 namespace {
 
 // Members laid so that some lie next to each other in the object as in the
