@@ -927,6 +927,49 @@ TEST(SaveRecords, TextsTakenWithoutACopyAreLaidInTheCodePageCutAndPadded) {
               "R\xE9" "cit" + std::string(15, ' '));
 }
 
+// A player made for loading carries his four rating sets in his own
+// allocation: a record reads into them as into sets made on first use, and
+// a copy, a move or a moved-into player keeps sets that outlive the block.
+TEST(SaveRecords, APlayerMadeWithHisRatingSetsReadsAndMovesAsAnyOther) {
+    const auto& L = modRecPlayer::Layout();
+    clsPlayer source;
+    source.pos = 1;
+    source.Id = 4;
+    source.PlayerAttr().Speed = 71;
+    source.PotPlayerAttr().Speed = 88;
+    source.PlayerSkills().Hands = 62;
+    source.PotPlayerSkills().Hands = 79;
+    const Bytes b = WriteRecord(L, source);
+
+    auto p = clsPlayer::MakeWithRatingSets();
+    platform::BinaryReader r(b);
+    L.Read(r, *p);
+    EXPECT_EQ(WriteRecord(L, *p), b);
+
+    clsPlayer copy = *p;
+    copy.PlayerAttr().Speed = 10;
+    EXPECT_EQ(p->PlayerAttr().Speed, 71) << "a copy has sets of its own";
+
+    clsPlayer moved = std::move(*p);
+    clsPlayer assigned;
+    assigned = std::move(copy);
+    moved.PotPlayerSkills().Hands = 80;
+    EXPECT_EQ(p->PotPlayerSkills().Hands, 79) << "a move leaves the block's sets where they are";
+    p.reset(); // the block and the sets in it are gone
+    EXPECT_EQ(moved.PlayerAttr().Speed, 71);
+    EXPECT_EQ(moved.PotPlayerAttr().Speed, 88);
+    EXPECT_EQ(moved.PlayerSkills().Hands, 62);
+    EXPECT_EQ(moved.PotPlayerSkills().Hands, 80);
+    EXPECT_EQ(assigned.PlayerAttr().Speed, 10);
+    EXPECT_EQ(assigned.PotPlayerAttr().Speed, 88);
+
+    auto q = clsPlayer::MakeWithRatingSets();
+    q->SetPlayerAttr(std::make_shared<clsPlayerAttr>(moved.PlayerAttr()));
+    EXPECT_EQ(q->PlayerAttr().Speed, 71) << "a set given replaces the lent one";
+    q->SetPlayerSkills(nullptr);
+    EXPECT_EQ(q->PlayerSkills().Hands, 0) << "an empty set makes a fresh one on the next read";
+}
+
 // A text read back is handed to the player as the code page's text, blanks
 // and all, whether its characters are plain ASCII (taken where they lie) or
 // not (converted first).
