@@ -18,7 +18,7 @@ public:
         return *this;
     }
 
-    void Set(const std::string& s) {
+    void Set(std::string_view s) {
         std::size_t chars = 0, i = 0;
         while (i < s.size() && chars < N) {
             ++i;
@@ -26,8 +26,16 @@ public:
                 ++i; // continuation bytes of the same character
             ++chars;
         }
-        m_s = s.substr(0, i);
-        m_s.append(N - chars, ' ');
+        const std::size_t nBlanks = N - chars;
+        if (m_s.size() == i + nBlanks) {
+            // The usual case, a text of the same length in bytes: laid over
+            // the old one in place (a view of the old one moves as it should).
+            std::char_traits<char>::move(m_s.data(), s.data(), i);
+            std::char_traits<char>::assign(m_s.data() + i, nBlanks, ' ');
+            return;
+        }
+        m_s.assign(s.data(), i);
+        m_s.append(nBlanks, ' ');
     }
     // Trimmed on both sides.
     std::string Get() const { return std::string(View()); }

@@ -227,6 +227,21 @@ std::size_t OneOrOther(std::int16_t iPass) {
 
 // --- Status and position ---
 
+std::shared_ptr<clsPlayer> clsPlayer::MakeWithRatingSets() {
+    struct PlayerAndSets {
+        clsPlayer player;
+        clsPlayerSkills skills, potSkills;
+        clsPlayerAttr attr, potAttr;
+    };
+    const auto pBlock = std::make_shared<PlayerAndSets>();
+    clsPlayer& p = pBlock->player;
+    p.m_oPlayerSkills.Lend(pBlock->skills);
+    p.m_oPlayerAttr.Lend(pBlock->attr);
+    p.m_oPotPlayerSkills.Lend(pBlock->potSkills);
+    p.m_oPotPlayerAttr.Lend(pBlock->potAttr);
+    return std::shared_ptr<clsPlayer>(pBlock, &p);
+}
+
 void clsPlayer::MakeRatingSets() const {
     if (m_oPlayerSkills.Empty() && m_oPlayerAttr.Empty() && m_oPotPlayerSkills.Empty() && m_oPotPlayerAttr.Empty()) {
         struct FourSets {

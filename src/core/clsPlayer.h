@@ -93,6 +93,12 @@ public:
     clsPlayerAttr& PotPlayerAttr() const { return m_oPotPlayerAttr.Get(*this); }
     void SetPotPlayerAttr(std::shared_ptr<clsPlayerAttr> p) { m_oPotPlayerAttr.Set(std::move(p)); }
 
+    // A player with his four rating sets laid in the same allocation as
+    // himself, as a league being loaded makes tens of thousands of them: one
+    // block to take from the system and to give back instead of two. A copy
+    // or a move of him gets sets of its own.
+    static std::shared_ptr<clsPlayer> MakeWithRatingSets();
+
     std::string GetActive() const;
 
     // --- Overalls: offence ---
@@ -123,9 +129,9 @@ public:
 
     // --- Play cards ---
     std::string GetCardQB() const { return m_sCardQB.Get(); }
-    void SetCardQB(const std::string& sValue) { m_sCardQB = sValue; }
+    void SetCardQB(std::string_view sValue) { m_sCardQB.Set(sValue); }
     std::string GetCardRB() const { return m_sCardRB.Get(); }
-    void SetCardRB(const std::string& sValue) { m_sCardRB = sValue; }
+    void SetCardRB(std::string_view sValue) { m_sCardRB.Set(sValue); }
     std::int16_t GetCardFB() const;
 
     // The overall at his own position; 0 for a position outside the table.
@@ -143,7 +149,7 @@ public:
     // The same name added to the end of s, with no copy of its parts made first.
     void AppendAbbrName(std::string& s) const;
     std::string GetPhoto() const { return m_sPhotoCode.Get(); }
-    void SetPhoto(const std::string& sPhoto) { m_sPhotoCode = sPhoto; }
+    void SetPhoto(std::string_view sPhoto) { m_sPhotoCode.Set(sPhoto); }
     std::string GetHighSchoolState(std::int16_t iCut) const;
     std::string GetJC() const;
     std::string GetJCState(std::int16_t iCut) const;
@@ -275,7 +281,9 @@ private:
     FixedText<5> m_sCardRB;
 
     // A rating set made on first read. A copied player gets sets of his own,
-    // never the original's.
+    // never the original's. A set lent from storage that lives as long as its
+    // player (MakeWithRatingSets) has no count of its own; a move copies it,
+    // since that storage stays with the player moved from.
     template <class T>
     class RatingSet {
     public:
@@ -286,8 +294,13 @@ private:
                 m_p = o.m_p ? std::make_shared<T>(*o.m_p) : nullptr;
             return *this;
         }
-        RatingSet(RatingSet&&) noexcept = default;
-        RatingSet& operator=(RatingSet&&) noexcept = default;
+        RatingSet(RatingSet&& o) : m_p(o.Lent() ? std::make_shared<T>(*o.m_p) : std::move(o.m_p)) {}
+        RatingSet& operator=(RatingSet&& o) {
+            if (this != &o)
+                m_p = o.Lent() ? std::make_shared<T>(*o.m_p) : std::move(o.m_p);
+            return *this;
+        }
+        void Lend(T& set) { m_p = std::shared_ptr<T>(std::shared_ptr<T>(), &set); }
         T& Get(const clsPlayer& oOwner) const {
             if (!m_p)
                 oOwner.MakeRatingSets();
@@ -302,6 +315,8 @@ private:
         }
 
     private:
+        bool Lent() const { return m_p && m_p.use_count() == 0; }
+
         mutable std::shared_ptr<T> m_p;
     };
     // Makes every empty set. A player with none gets all four in one

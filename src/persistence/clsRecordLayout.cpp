@@ -28,9 +28,23 @@ void RecordShape::CountLastBy(const std::string& sCountField) {
     Recount();
 }
 
+void QuickChecks::Add(const FieldShape& f) {
+    for (int i = f.iFirst; i <= f.iLast; ++i) {
+        const std::size_t nAt = f.nOffset + static_cast<std::size_t>(i) * f.ElementWidth();
+        switch (f.type) {
+        case FieldType::Integer: m_shorts.push_back({nAt, f.lMin, f.lMax}); break;
+        case FieldType::Long: m_longs.push_back({nAt, f.lMin, f.lMax}); break;
+        case FieldType::Double: m_reals.push_back(nAt); break;
+        case FieldType::Text: break;
+        }
+    }
+}
+
 void RecordShape::Recount() {
     m_nSize = 0;
     m_checked.clear();
+    m_quick = QuickChecks();
+    m_bQuick = true;
     for (std::size_t k = 0; k < m_fields.size(); ++k) {
         FieldShape& f = m_fields[k];
         f.nOffset = m_nSize;
@@ -44,8 +58,11 @@ void RecordShape::Recount() {
         const bool bInteger = f.type == FieldType::Integer;
         const long long lTypeMin = bInteger ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
         const long long lTypeMax = bInteger ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
-        if (f.type == FieldType::Double || (f.type != FieldType::Text && (f.lMin > lTypeMin || f.lMax < lTypeMax)))
+        if (f.type == FieldType::Double || (f.type != FieldType::Text && (f.lMin > lTypeMin || f.lMax < lTypeMax))) {
             m_checked.push_back({k, f.nOffset, f.type, f.iFirst, f.iLast, f.iCountField, f.lMin, f.lMax});
+            m_quick.Add(f);
+            m_bQuick = m_bQuick && f.sCountField.empty();
+        }
     }
 }
 
@@ -74,6 +91,8 @@ int FirstOutOfRange(const std::uint8_t* q, int iFirst, int iLast, long long lMin
 // Every record of a file passes here, so the loop reads each checked value
 // straight from its place; the message is made only for a value refused.
 void RecordShape::Check(const std::uint8_t* p, const std::string& sFile, std::size_t nAt) const {
+    if (m_bQuick && m_quick.Sound(p))
+        return;
     for (const CheckedField& c : m_checked) {
         int iLast = c.iLast;
         if (c.iCountField >= 0) {

@@ -83,6 +83,46 @@ struct FieldShape {
     }
 };
 
+// The used entries of fields whose values can be refused, laid out flat by
+// kind: a sound record passes them in a few instructions an entry, with no
+// choice made per field, and only one that fails is gone through again field
+// by field to name what was refused. A field's count is not taken into
+// account: every entry from its first to its last used one is listed.
+class QuickChecks {
+public:
+    void Add(const FieldShape& f);
+    // Every entry listed is inside its range, and every real a finite number.
+    bool Sound(const std::uint8_t* pRecord) const {
+        bool bOut = false;
+        for (const Ranged& c : m_shorts) {
+            std::int16_t v;
+            std::memcpy(&v, pRecord + c.nAt, 2);
+            bOut |= (v < c.lMin) | (v > c.lMax);
+        }
+        for (const Ranged& c : m_longs) {
+            std::int32_t v;
+            std::memcpy(&v, pRecord + c.nAt, 4);
+            bOut |= (v < c.lMin) | (v > c.lMax);
+        }
+        // A real is infinite or not a number exactly when its exponent bits are all set.
+        constexpr std::uint64_t kExponent = 0x7FF0000000000000ull;
+        for (const std::size_t nAt : m_reals) {
+            std::uint64_t u;
+            std::memcpy(&u, pRecord + nAt, 8);
+            bOut |= (u & kExponent) == kExponent;
+        }
+        return !bOut;
+    }
+
+private:
+    struct Ranged {
+        std::size_t nAt = 0;
+        long long lMin = 0, lMax = 0;
+    };
+    std::vector<Ranged> m_shorts, m_longs;
+    std::vector<std::size_t> m_reals;
+};
+
 // A record's fields in file order, shared by its layout and by the values read
 // with it.
 class RecordShape {
@@ -156,6 +196,9 @@ private:
         long long lMin = 0, lMax = 0;
     };
     std::vector<CheckedField> m_checked;
+    // The same entries flat, when none of those fields is bounded by a count.
+    QuickChecks m_quick;
+    bool m_bQuick = false;
     [[noreturn, gnu::cold, gnu::noinline]] void RefuseRead(const FieldShape& f, int i, const std::uint8_t* p,
                                                            const std::string& sFile, std::size_t nAt) const;
 };
@@ -223,8 +266,10 @@ public:
         int iRunArg = 0;
         // The run is an array member of the object itself (InObject).
         bool bRunInObject = false;
-        // A text the object shows without a copy.
+        // A text the object shows without a copy, and one it takes from a
+        // view of the record's characters.
         std::string_view (*textView)(T&) = nullptr;
+        void (*textSet)(T&, std::string_view) = nullptr;
         // A field of a block laid inline belongs to that block's own layout.
         int iBlock = -1;
         bool Gets() const { return getNumber || getReal || getText; }
@@ -243,7 +288,8 @@ public:
     // A copy has a table of its own, so fields added to it stay its own.
     clsRecordLayout(const clsRecordLayout& o)
         : m_pShape(std::make_shared<RecordShape>(*o.m_pShape)), m_access(o.m_access), m_blocks(o.m_blocks),
-          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members), m_spans(o.m_spans), m_checks(o.m_checks) {}
+          m_steps(o.m_steps), m_plan(o.m_plan), m_members(o.m_members), m_spans(o.m_spans), m_checks(o.m_checks),
+          m_quickWrites(o.m_quickWrites) {}
     clsRecordLayout& operator=(const clsRecordLayout& o) {
         if (this != &o) {
             m_pShape = std::make_shared<RecordShape>(*o.m_pShape);
@@ -254,6 +300,7 @@ public:
             m_members = o.m_members;
             m_spans = o.m_spans;
             m_checks = o.m_checks;
+            m_quickWrites = o.m_quickWrites;
         }
         return *this;
     }
@@ -313,7 +360,9 @@ public:
     // A fixed text of n characters: written from the getter (cut or padded with
     // blanks), handed to the setter on reading as the full field, blanks included.
     // A getter without captures that gives a std::string_view is called
-    // straight, with no text built on the way.
+    // straight, with no text built on the way; so is a setter without captures
+    // that takes one, handed the record's own characters when they are plain
+    // ASCII (the same text the code page's conversion would give).
     template <class G, class S>
     clsRecordLayout& Text(const std::string& sName, std::size_t n, G get, S set) {
         FieldShape f = Shape(sName, FieldType::Text);
@@ -324,6 +373,9 @@ public:
         if constexpr (std::is_empty_v<G> && std::is_default_constructible_v<G> &&
                       std::is_same_v<decltype(get(std::declval<T&>(), 0)), std::string_view>)
             a.textView = [](T& t) { return G{}(t, 0); };
+        if constexpr (std::is_empty_v<S> && std::is_default_constructible_v<S> &&
+                      std::is_invocable_v<S, T&, int, std::string_view>)
+            a.textSet = [](T& t, std::string_view v) { S{}(t, 0, v); };
         return Add(std::move(f), std::move(a));
     }
 
@@ -506,7 +558,7 @@ private:
             Long,
             Double,
             Run,           // the used entries of a run of the field's type
-            Text,          // a text the object shows without a copy
+            Text,          // a text the object shows or takes without a copy
             Accessors,     // through the field's accessors
             Block,
             Integers,      // Integer members in Integer fields, unchecked: m_members from iMember on
@@ -520,6 +572,7 @@ private:
         std::size_t nRunFrom = 0, nRunBytes = 0; // a run's used entries, in bytes from its element 0
         std::size_t iMember = 0, nMembers = 0;   // a group's members
         std::size_t iCheck = 0, nChecks = 0;     // the fields a group of spans checks as it writes
+        std::size_t iQuick = 0;                  // and those fields' entries laid out flat
         // Where a member's bytes lie in every object of the type, from its
         // start, when that is known.
         bool bAtOffset = false;
@@ -533,6 +586,7 @@ private:
         void* (*run)(T&, int) = nullptr;
         int iRunArg = 0;
         std::string_view (*textView)(T&) = nullptr;
+        void (*textSet)(T&, std::string_view) = nullptr;
     };
 
     static FieldShape Shape(const std::string& sName, FieldType type) {
@@ -595,6 +649,7 @@ private:
         s.run = a.run;
         s.iRunArg = a.iRunArg;
         s.textView = a.textView;
+        s.textSet = a.textSet;
         const bool bCounted = !f.sCountField.empty();
         if (!a.Gets() && !a.Sets())
             s.kind = Step::Kind::None;
@@ -611,7 +666,7 @@ private:
                 s.nRunBytes = static_cast<std::size_t>(f.iLast - f.iFirst + 1) * s.nWidth;
             }
         }
-        else if (a.textView && f.iElements == 1)
+        else if ((a.textView || a.textSet) && f.iElements == 1)
             s.kind = Step::Kind::Text;
         else
             s.kind = Step::Kind::Accessors;
@@ -691,6 +746,7 @@ private:
         m_members.clear();
         m_spans.clear();
         m_checks.clear();
+        m_quickWrites.clear();
         for (const Step& s : m_steps) {
             if (s.bAtOffset) {
                 if (s.kind == Step::Kind::Run && s.nRunBytes == 0)
@@ -700,6 +756,8 @@ private:
                     group.kind = Step::Kind::Spans;
                     group.iMember = m_spans.size();
                     group.iCheck = m_checks.size();
+                    group.iQuick = m_quickWrites.size();
+                    m_quickWrites.emplace_back();
                     m_plan.push_back(group);
                 }
                 Step& group = m_plan.back();
@@ -714,6 +772,7 @@ private:
                 }
                 if (s.bChecked) {
                     m_checks.push_back(s.iField);
+                    m_quickWrites[group.iQuick].Add(Fields()[s.iField]);
                     ++group.nChecks;
                 }
                 continue;
@@ -885,7 +944,12 @@ private:
                         CheckWritten(Fields()[s.iField], q - s.nAt);
                 }
                 break;
-            case Step::Kind::Text: WriteText(s.textView(obj), Fields()[s.iField].nTextWidth, q); break;
+            case Step::Kind::Text:
+                if (s.textView)
+                    WriteText(s.textView(obj), s.nWidth, q);
+                else
+                    WriteByAccessors(Fields()[s.iField], m_access[s.iField], obj, q);
+                break;
             case Step::Kind::Accessors: WriteByAccessors(Fields()[s.iField], m_access[s.iField], obj, q); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].write(obj, q); break;
             case Step::Kind::Integers:
@@ -901,8 +965,9 @@ private:
                     CopyRuns(p + span.nRecord, span.nRecordStep, pObject + span.nObject, span.nObjectStep, span.nBytes,
                              span.nTimes);
                 }
-                for (std::size_t i = s.iCheck, iEnd = s.iCheck + s.nChecks; i < iEnd; ++i)
-                    CheckWritten(Fields()[m_checks[i]], p);
+                if (s.nChecks > 0 && !m_quickWrites[s.iQuick].Sound(p))
+                    for (std::size_t i = s.iCheck, iEnd = s.iCheck + s.nChecks; i < iEnd; ++i)
+                        CheckWritten(Fields()[m_checks[i]], p);
                 break;
             }
             }
@@ -1040,6 +1105,11 @@ private:
                     CopyRun(static_cast<std::uint8_t*>(s.run(obj, s.iRunArg)) + s.nRunFrom, q + s.nRunFrom, s.nRunBytes);
                 break;
             case Step::Kind::Text:
+                if (s.textSet) {
+                    ApplyText(s, p, obj);
+                    break;
+                }
+                [[fallthrough]];
             case Step::Kind::Accessors: ApplyByAccessors(Fields()[s.iField], m_access[s.iField], p, obj); break;
             case Step::Kind::Block: m_blocks[static_cast<std::size_t>(s.iBlock)].apply(obj, q); break;
             case Step::Kind::Integers:
@@ -1057,6 +1127,19 @@ private:
             }
             }
         }
+    }
+    // A text of the checked record at p through its view setter: plain ASCII
+    // is handed over where it lies, anything else converted as the accessors
+    // would have it.
+    void ApplyText(const Step& s, const std::uint8_t* p, T& obj) const {
+        const std::uint8_t* const q = p + s.nAt;
+        std::uint8_t uHigh = 0;
+        for (std::size_t i = 0; i < s.nWidth; ++i)
+            uHigh |= q[i];
+        if (uHigh < 0x80)
+            s.textSet(obj, std::string_view(reinterpret_cast<const char*>(q), s.nWidth));
+        else
+            s.textSet(obj, RecordShape::TextAt(Fields()[s.iField], p, 0));
     }
     template <class N>
     static N Load(const std::uint8_t* q) {
@@ -1138,6 +1221,7 @@ private:
     std::vector<Member> m_members; // the groups' members in file order
     std::vector<Span> m_spans;     // the groups' spans in file order
     std::vector<std::size_t> m_checks; // the fields the groups of spans check on writing
+    std::vector<QuickChecks> m_quickWrites; // their entries, flat, a group of spans each
 };
 
 // Lays a text into its fixed field: the game's code page, cut or padded with blanks.

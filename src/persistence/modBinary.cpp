@@ -390,7 +390,7 @@ private:
         Keys keys(sWhat);
         for (std::size_t i = 1; i <= n; ++i) {
             if (m_bBuild) {
-                auto p = std::make_shared<T>();
+                auto p = NewItem<T>();
                 L.ReadChecked(m_r, *p);
                 keep(std::move(p));
             } else {
@@ -405,6 +405,16 @@ private:
         if (!m_bBuild)
             keys.Check(m_r);
         Passed();
+    }
+
+    // A fresh item for the build pass; a player comes with his rating sets
+    // in the same allocation.
+    template <class T>
+    static std::shared_ptr<T> NewItem() {
+        if constexpr (std::is_same_v<T, clsPlayer>)
+            return clsPlayer::MakeWithRatingSets();
+        else
+            return std::make_shared<T>();
     }
 
     // A count read from the file: never negative, at most lMax, and its items

@@ -27,9 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -922,6 +925,172 @@ TEST(SaveRecords, TextsTakenWithoutACopyAreLaidInTheCodePageCutAndPadded) {
     const std::size_t nName = modRecGameplan::OffLayout().OffsetOf("Name");
     EXPECT_EQ(std::string(b.begin() + static_cast<long>(nName), b.begin() + static_cast<long>(nName + 20)),
               "R\xE9" "cit" + std::string(15, ' '));
+}
+
+// A player made for loading carries his four rating sets in his own
+// allocation: a record reads into them as into sets made on first use, and
+// a copy, a move or a moved-into player keeps sets that outlive the block.
+TEST(SaveRecords, APlayerMadeWithHisRatingSetsReadsAndMovesAsAnyOther) {
+    const auto& L = modRecPlayer::Layout();
+    clsPlayer source;
+    source.pos = 1;
+    source.Id = 4;
+    source.PlayerAttr().Speed = 71;
+    source.PotPlayerAttr().Speed = 88;
+    source.PlayerSkills().Hands = 62;
+    source.PotPlayerSkills().Hands = 79;
+    const Bytes b = WriteRecord(L, source);
+
+    auto p = clsPlayer::MakeWithRatingSets();
+    platform::BinaryReader r(b);
+    L.Read(r, *p);
+    EXPECT_EQ(WriteRecord(L, *p), b);
+
+    clsPlayer copy = *p;
+    copy.PlayerAttr().Speed = 10;
+    EXPECT_EQ(p->PlayerAttr().Speed, 71) << "a copy has sets of its own";
+
+    clsPlayer moved = std::move(*p);
+    clsPlayer assigned;
+    assigned = std::move(copy);
+    moved.PotPlayerSkills().Hands = 80;
+    EXPECT_EQ(p->PotPlayerSkills().Hands, 79) << "a move leaves the block's sets where they are";
+    p.reset(); // the block and the sets in it are gone
+    EXPECT_EQ(moved.PlayerAttr().Speed, 71);
+    EXPECT_EQ(moved.PotPlayerAttr().Speed, 88);
+    EXPECT_EQ(moved.PlayerSkills().Hands, 62);
+    EXPECT_EQ(moved.PotPlayerSkills().Hands, 80);
+    EXPECT_EQ(assigned.PlayerAttr().Speed, 10);
+    EXPECT_EQ(assigned.PotPlayerAttr().Speed, 88);
+
+    auto q = clsPlayer::MakeWithRatingSets();
+    q->SetPlayerAttr(std::make_shared<clsPlayerAttr>(moved.PlayerAttr()));
+    EXPECT_EQ(q->PlayerAttr().Speed, 71) << "a set given replaces the lent one";
+    q->SetPlayerSkills(nullptr);
+    EXPECT_EQ(q->PlayerSkills().Hands, 0) << "an empty set makes a fresh one on the next read";
+}
+
+// A text read back is handed to the player as the code page's text, blanks
+// and all, whether its characters are plain ASCII (taken where they lie) or
+// not (converted first).
+TEST(SaveRecords, TextsReadBackAreTheCodePagesTextTrimmed) {
+    const auto& L = modRecPlayer::Layout();
+    struct Case {
+        std::string sPhotoBytes, sCardRBBytes;
+        std::string sPhoto, sCardRB;
+    };
+    const std::vector<Case> cases = {
+        {"ab   ", "RB12 ", "ab", "RB12"},
+        {"     ", " x y ", "", "x y"},
+        {"Jos\xE9 ", "\x80" "abc ", "Jos\xC3\xA9", "\xE2\x82\xAC" "abc"},
+    };
+    for (const Case& c : cases) {
+        clsPlayer written;
+        written.pos = 1;
+        Bytes b = WriteRecord(L, written);
+        std::memcpy(b.data() + L.OffsetOf("Photo"), c.sPhotoBytes.data(), 5);
+        std::memcpy(b.data() + L.OffsetOf("CardRB"), c.sCardRBBytes.data(), 5);
+        clsPlayer read;
+        read.SetPhoto("zzzzz");
+        platform::BinaryReader r(b);
+        L.Read(r, read);
+        EXPECT_EQ(read.GetPhoto(), c.sPhoto) << c.sPhotoBytes;
+        EXPECT_EQ(read.GetCardRB(), c.sCardRB) << c.sCardRBBytes;
+        EXPECT_EQ(std::string(read.CardQBView()), "");
+    }
+}
+
+// Every entry of the player record that the file can refuse is held at its
+// edges, both ways: the last values inside its range (and the largest and
+// smallest finite reals) are written and read back, the first outside (and
+// infinities and not-a-number) are refused by name on writing and on reading.
+// With two entries spoiled, the earlier in the record is the one named.
+TEST(SaveRecords, EveryCheckedEntryOfThePlayerRecordHoldsItsEdges) {
+    const auto& L = modRecPlayer::Layout();
+    clsPlayer sound;
+    sound.pos = 1;
+    const Bytes good = WriteRecord(L, sound);
+    // The bytes of good with one entry changed, made the player's and written
+    // again: the refusal's text, or "" when both ways take it.
+    auto tryEntry = [&](const FieldShape& f, int i, auto value) {
+        Bytes b = good;
+        std::memcpy(b.data() + f.nOffset + static_cast<std::size_t>(i) * f.ElementWidth(), &value, sizeof value);
+        std::string sRead, sWritten;
+        try {
+            platform::BinaryReader r(b, "spoiled.sav");
+            L.Check(r);
+        } catch (const platform::FileFormatError& e) {
+            sRead = e.what();
+        }
+        clsPlayer p;
+        L.Apply(RecordValues(L.Shape(), b.data()), p);
+        platform::BinaryWriter w;
+        w.WriteByte(7);
+        try {
+            L.Write(p, w);
+            EXPECT_EQ(Bytes(w.Bytes().begin() + 1, w.Bytes().end()), b) << f.sName << f.ElementName(i);
+        } catch (const platform::FileFormatError& e) {
+            sWritten = e.what();
+            EXPECT_EQ(w.Bytes(), (Bytes{7})) << f.sName;
+        }
+        return std::pair{sRead, sWritten};
+    };
+    auto expectTaken = [&](const FieldShape& f, int i, auto value) {
+        const auto [sRead, sWritten] = tryEntry(f, i, value);
+        EXPECT_EQ(sRead, "") << f.sName << f.ElementName(i) << " = " << value;
+        EXPECT_EQ(sWritten, "") << f.sName << f.ElementName(i) << " = " << value;
+    };
+    auto expectRefused = [&](const FieldShape& f, int i, auto value) {
+        const std::string sName = " field " + f.sName + f.ElementName(i) + " ";
+        const auto [sRead, sWritten] = tryEntry(f, i, value);
+        EXPECT_NE(sRead.find(sName), std::string::npos) << sName << " = " << value << ": " << sRead;
+        EXPECT_NE(sWritten.find(sName), std::string::npos) << sName << " = " << value << ": " << sWritten;
+    };
+    int iChecked = 0;
+    for (const FieldShape& f : L.Fields()) {
+        for (int i = f.iFirst; i <= f.iLast; ++i) {
+            if (f.type == FieldType::Double) {
+                ++iChecked;
+                for (const double d : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                                       std::numeric_limits<double>::denorm_min(), -0.0})
+                    expectTaken(f, i, d);
+                for (const double d : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+                    expectRefused(f, i, d);
+                continue;
+            }
+            const bool bInteger = f.type == FieldType::Integer;
+            const long long lTypeMin = bInteger ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+            const long long lTypeMax = bInteger ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
+            if (f.type == FieldType::Text || (f.lMin <= lTypeMin && f.lMax >= lTypeMax))
+                continue;
+            ++iChecked;
+            auto put = [&](long long l, bool bTaken) {
+                if (bInteger)
+                    bTaken ? expectTaken(f, i, static_cast<std::int16_t>(l)) : expectRefused(f, i, static_cast<std::int16_t>(l));
+                else
+                    bTaken ? expectTaken(f, i, static_cast<std::int32_t>(l)) : expectRefused(f, i, static_cast<std::int32_t>(l));
+            };
+            put(std::max(f.lMin, lTypeMin), true);
+            put(std::min(f.lMax, lTypeMax), true);
+            if (f.lMin > lTypeMin)
+                put(f.lMin - 1, false);
+            if (f.lMax < lTypeMax)
+                put(f.lMax + 1, false);
+        }
+    }
+    EXPECT_GT(iChecked, 0);
+
+    Bytes b = good;
+    const std::int16_t iBadYear = -1, iBadPos = 0;
+    std::memcpy(b.data() + L.OffsetOf("pos"), &iBadPos, 2);
+    std::memcpy(b.data() + L.OffsetOf("iYear"), &iBadYear, 2);
+    platform::BinaryReader r(b, "spoiled.sav");
+    try {
+        L.Check(r);
+        ADD_FAILURE() << "two spoiled entries were read";
+    } catch (const platform::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find(" field iYear "), std::string::npos) << e.what();
+    }
 }
 
 namespace {
