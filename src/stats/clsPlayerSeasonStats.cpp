@@ -792,8 +792,19 @@ struct clsKeptSeasonRows::Whole {
 };
 
 clsKeptSeasonRows::~clsKeptSeasonRows() {
-    if (m_pDb)
-        m_pDb->HoldRowsOf(m_sTable, nullptr);
+    if (!m_pDb)
+        return;
+    // Kept rows go before their database at the program's end (the copy is
+    // made after it): what is still held is written first. There is no one
+    // left to tell of a failure then; the working file is the league's
+    // scratch copy, which only a save (which writes the rows) makes lasting.
+    if (m_nHeld > 0) {
+        try {
+            m_pDb->WriteHeldRows();
+        } catch (const std::exception&) {
+        }
+    }
+    m_pDb->HoldRowsOf(m_sTable, nullptr);
 }
 
 void clsKeptSeasonRows::Forget() {
@@ -1015,6 +1026,8 @@ void clsKeptSeasonRows::WriteHeld(platform::Database& db) {
         }
         m_oInsert.emplace(sInsert + ") VALUES (" + sMarks + ")");
     }
+    if (std::getenv("SIDELINE_TRACE_HELD"))
+        std::fprintf(stderr, "HELD-ROWS %zu of %s\n", m_nHeld, m_sTable.c_str());
     // One savepoint for them all: a row that fails takes back the others.
     platform::Database::Savepoint all(db, "held_season_rows");
     std::vector<platform::DbValue> values;
