@@ -958,6 +958,9 @@ bool clsKeptSeasonRows::Read(platform::Database& db) {
                 .AsLong();
         };
         m_bMayHold = triggers("sqlite_master") == 0 && triggers("sqlite_temp_master") == 0;
+        // Made now, while the column names are there: held rows may still be
+        // written as the program ends, after those names have gone.
+        MakeWriteTexts();
         return true;
     } catch (const std::exception&) {
         m_rows.clear();
@@ -1008,9 +1011,7 @@ void clsKeptSeasonRows::Hold(const Row& row) {
     }
 }
 
-void clsKeptSeasonRows::WriteHeld(platform::Database& db) {
-    if (m_nHeld == 0)
-        return;
+void clsKeptSeasonRows::MakeWriteTexts() {
     const auto& names = KeptColumns();
     if (!m_oUpdate) {
         std::string s = "UPDATE " + m_sTable + " SET ";
@@ -1026,6 +1027,12 @@ void clsKeptSeasonRows::WriteHeld(platform::Database& db) {
         }
         m_oInsert.emplace(sInsert + ") VALUES (" + sMarks + ")");
     }
+}
+
+void clsKeptSeasonRows::WriteHeld(platform::Database& db) {
+    if (m_nHeld == 0)
+        return;
+    MakeWriteTexts();
     if (std::getenv("SIDELINE_TRACE_HELD"))
         std::fprintf(stderr, "HELD-ROWS %zu of %s\n", m_nHeld, m_sTable.c_str());
     // One savepoint for them all: a row that fails takes back the others.

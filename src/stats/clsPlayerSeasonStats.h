@@ -282,6 +282,8 @@ private:
     bool Read(platform::Database& db);
     // Inside a transaction, notes the row as it stands before a change.
     void Journal(std::size_t iRow);
+    // The texts of the update and the insert of a held row.
+    void MakeWriteTexts();
     void Clear();
 
     // What a rollback puts back: a row as it was, the removal of a row added,
