@@ -29,8 +29,10 @@ RolloverRestorePoint::RolloverRestorePoint() {
         // copy. A copy rebuilt by the database cost in proportion to every
         // season the league has kept. A write-ahead log would hold commits
         // apart, so there the database makes the copy.
-        if (db.QueryValue("PRAGMA journal_mode").AsText() != "wal")
+        if (db.QueryValue("PRAGMA journal_mode").AsText() != "wal") {
+            db.WriteHeldRows(); // the copy is of the file's bytes: nothing may be held apart from them
             platform::CopyFileReplacing(db.Path(), m_copy);
+        }
         else
             db.Execute("VACUUM INTO ?", {m_copy.string()});
         // The league's bytes go to the disk a piece at a time as they are made:

@@ -278,20 +278,14 @@ std::shared_ptr<const DbColumns> Columns(sqlite3_stmt* st, std::shared_ptr<const
 }
 
 // One step; true while it gave a row.
-bool Step(const KeptStatement& kept) {
-    const int rc = sqlite3_step(kept.Get());
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    throw DatabaseError(kept.Error());
-}
+using StepFn = bool (*)(void* pDb, sqlite3_stmt* st);
 
-DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKeptColumns, int& iKeptPreparing) {
+DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKeptColumns, int& iKeptPreparing,
+               StepFn step, void* pDb) {
     DbRows rows;
     std::shared_ptr<const DbColumns> pColumns;
     sqlite3_stmt* st = kept.Get();
-    while (Step(kept)) {
+    while (step(pDb, st)) {
         if (!pColumns)
             pColumns = Columns(st, pKeptColumns, iKeptPreparing);
         const int n = static_cast<int>(pColumns->Names().size());
@@ -330,7 +324,32 @@ struct Database::Marks {
     std::vector<std::uint64_t*> writes;
     bool bAll = false;
     bool bRollback = false;
+    // Every table it reads or writes (a held table's rows are written first),
+    // and whether it reads the whole file (VACUUM).
+    std::vector<std::uint64_t*> touches;
+    bool bWholeFile = false;
+    // The transaction or savepoint it begins or ends, with the savepoint's name.
+    enum class Level : std::uint8_t { kNone, kBegin, kCommit, kRollback, kSavepoint, kRelease, kRollbackTo };
+    Level eLevel = Level::kNone;
+    std::string sSavepoint;
 };
+
+namespace {
+// Whether a statement's text is a VACUUM, which copies or rewrites the whole
+// file and names no table to SQLite's authorizer.
+bool IsVacuum(const char* sSql) {
+    if (!sSql)
+        return false;
+    while (std::isspace(static_cast<unsigned char>(*sSql)))
+        ++sSql;
+    static constexpr char kWord[] = "vacuum";
+    for (std::size_t i = 0; i + 1 < sizeof kWord; ++i)
+        if (std::tolower(static_cast<unsigned char>(sSql[i])) != kWord[i])
+            return false;
+    const unsigned char next = static_cast<unsigned char>(sSql[sizeof kWord - 1]);
+    return next == 0 || !(std::isalnum(next) || next == '_');
+}
+} // namespace
 
 
 struct Database::Prepared {
@@ -409,16 +428,29 @@ struct Database::Statements {
 // pass's callback running others inside its own.
 class Database::Running {
 public:
-    Running(Database& db, Prepared& prepared)
-        : m_db(db), m_marks(prepared.changes), m_pBefore(db.m_pMarking), m_lMarked(db.m_lMarked) {
-        Marks& marks = m_marks;
+    Running(Database& db, Marks& marks)
+        : m_db(db), m_marks(marks), m_pBefore(db.m_pMarking), m_pSteppingBefore(db.m_pStepping),
+          m_lMarked(db.m_lMarked), m_iUncaught(std::uncaught_exceptions()) {
+        // Rows held for a table it reads or writes go first, before its
+        // changes are counted: the owner's own writes are counted as theirs.
+        db.WriteHeldFor(marks);
         db.NoteRun(marks);
         db.m_pMarking = &marks;
+        db.m_pStepping = &marks;
     }
+    Running(Database& db, Prepared& prepared) : Running(db, prepared.changes) {}
     ~Running() {
         m_db.m_pMarking = m_pBefore;
+        m_db.m_pStepping = m_pSteppingBefore;
+        m_db.m_bRefusedForHeld = false;
         if (m_db.m_lMarked != m_lMarked)
             m_db.NoteRun(m_marks);
+        // A run that ended in an error changed no transaction of its own
+        // (one rolled back by the error is seen by the rollback hook).
+        if (std::uncaught_exceptions() == m_iUncaught)
+            m_db.FollowLevels(m_marks);
+        else
+            m_db.FollowLevels(Marks{});
     }
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
@@ -427,7 +459,9 @@ private:
     Database& m_db;
     Marks& m_marks;
     Marks* m_pBefore;
+    Marks* m_pSteppingBefore;
     std::uint64_t m_lMarked;
+    int m_iUncaught;
 };
 
 namespace {
@@ -447,7 +481,20 @@ private:
 } // namespace
 
 Database::Database() = default;
-Database::~Database() { Close(); }
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+        // Held rows that cannot be written go with the connection.
+        m_levels.clear();
+        m_pStatements.reset();
+        m_pDb.reset();
+    }
+    const std::vector<Holder> holders = std::move(m_holders);
+    m_holders.clear();
+    for (const Holder& h : holders)
+        h.pOwner->ConnectionEnded();
+}
 
 Database::Statements::Entry& Database::Statements::Find(Database& owner, const std::string& sSql) {
     sqlite3* db = owner.Raw().getHandle();
@@ -458,7 +505,9 @@ Database::Statements::Entry& Database::Statements::Find(Database& owner, const s
         return *pEntry;
     auto it = kept.byText.find(sSql);
     if (it == kept.byText.end()) {
-        if (kept.byText.size() >= Statements::kMax)
+        // Never while a statement runs or held rows are written: the one
+        // running, or about to, is among them.
+        if (kept.byText.size() >= Statements::kMax && !owner.m_pStepping && !owner.m_bWritingHeld)
             kept.Clear();
         Prepared p;
         Marks* pBefore = owner.m_pMarking;
@@ -470,6 +519,8 @@ Database::Statements::Entry& Database::Statements::Find(Database& owner, const s
             throw;
         }
         owner.m_pMarking = pBefore;
+        // A vacuum copies the whole file, and one in place may number rows anew.
+        p.changes.bWholeFile = p.changes.bAll = p.changes.bAll || IsVacuum(sqlite3_sql(p.pStatement->Get()));
         p.iParameters = sqlite3_bind_parameter_count(p.pStatement->Get());
         it = kept.byText.emplace(sSql, std::move(p)).first;
     }
@@ -531,6 +582,7 @@ void Database::Open(const fs::path& path, bool bCreate) {
                 auto& self = *static_cast<Database*>(p);
                 self.MoveSinceQuiet();
                 ++self.m_lOutsideRuns; // the transaction is over
+                self.EndLevels(true);
             },
             this);
         m_path = path;
@@ -543,6 +595,19 @@ void Database::Open(const fs::path& path, bool bCreate) {
 }
 
 void Database::Close() {
+    if (m_pDb) {
+        // A transaction left open is given up as closing would give it up,
+        // and then what is held is written to the file, which keeps it.
+        if (sqlite3_get_autocommit(m_pDb->getHandle()) == 0) {
+            try {
+                Execute("ROLLBACK");
+            } catch (const DatabaseError&) {
+            }
+            EndLevels(true);
+        }
+        WriteHeldRows();
+    }
+    m_levels.clear();
     // The kept statements go before the connection they belong to.
     m_pStatements.reset();
     m_pDb.reset();
@@ -605,8 +670,28 @@ void Database::NoteRun(const Marks& marks) {
         MoveSinceQuiet();
 }
 
-int Database::Authorize(void* pDb, int iAction, const char* a1, const char*, const char*, const char*) {
+int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, const char*, const char*) {
     auto& db = *static_cast<Database*>(pDb);
+    // What the statement reads or writes; a preparing anew inside a step that
+    // finds a table with held rows is refused, and the step is made again
+    // once they are written (never from inside this callback).
+    bool bHeldSeen = false;
+    const auto touch = [&](const char* sTable) {
+        if (!sTable || !db.m_pMarking)
+            return;
+        std::uint64_t* p = &db.CounterOf(sTable);
+        auto& touches = db.m_pMarking->touches;
+        if (std::find(touches.begin(), touches.end(), p) == touches.end())
+            touches.push_back(p);
+        for (const Holder& h : db.m_holders)
+            bHeldSeen = bHeldSeen || (h.pCounter == p && h.pOwner->Holding());
+    };
+    const auto level = [&](Marks::Level e, const char* sName) {
+        if (db.m_pMarking) {
+            db.m_pMarking->eLevel = e;
+            db.m_pMarking->sSavepoint = sName ? sName : "";
+        }
+    };
     const auto noteAll = [&](bool Marks::*flag) {
         if (db.m_pMarking) {
             if (!(db.m_pMarking->*flag)) {
@@ -627,8 +712,29 @@ int Database::Authorize(void* pDb, int iAction, const char* a1, const char*, con
     case SQLITE_CREATE_TEMP_TABLE:
     case SQLITE_DROP_TABLE:
     case SQLITE_DROP_TEMP_TABLE:
-        if (a1)
+        if (a1) {
+            touch(a1);
             db.NoteWrite(a1);
+        }
+        break;
+    case SQLITE_READ:
+    case SQLITE_ANALYZE:
+        touch(a1);
+        break;
+    // An index or a trigger made or dropped reads the table or changes what
+    // a write of it does: its copies are read again.
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_TEMP_TRIGGER:
+        if (a2) {
+            touch(a2);
+            db.NoteWrite(a2);
+        }
         break;
     // A renamed table takes a name the report does not give; an attached file
     // can hold tables of any name.
@@ -636,16 +742,163 @@ int Database::Authorize(void* pDb, int iAction, const char* a1, const char*, con
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
         noteAll(&Marks::bAll);
+        bHeldSeen = std::any_of(db.m_holders.begin(), db.m_holders.end(),
+                                [](const Holder& h) { return h.pOwner->Holding(); });
         break;
     case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-        if (a1 && std::strcmp(a1, "ROLLBACK") == 0)
+        if (a1 && std::strcmp(a1, "ROLLBACK") == 0) {
             noteAll(&Marks::bRollback);
+            level(Marks::Level::kRollback, nullptr);
+        } else if (a1 && std::strcmp(a1, "BEGIN") == 0) {
+            level(Marks::Level::kBegin, nullptr);
+        } else if (a1) {
+            level(Marks::Level::kCommit, nullptr);
+        }
+        break;
+    case SQLITE_SAVEPOINT:
+        if (a1 && std::strcmp(a1, "ROLLBACK") == 0) {
+            noteAll(&Marks::bRollback);
+            level(Marks::Level::kRollbackTo, a2);
+        } else if (a1 && std::strcmp(a1, "BEGIN") == 0) {
+            level(Marks::Level::kSavepoint, a2);
+        } else if (a1) {
+            level(Marks::Level::kRelease, a2);
+        }
         break;
     default:
         break;
     }
+    if (bHeldSeen && db.m_pStepping && db.m_pMarking == db.m_pStepping && !db.m_bWritingHeld) {
+        db.m_bRefusedForHeld = true;
+        return SQLITE_DENY;
+    }
     return SQLITE_OK;
+}
+
+// ---- Held rows ----
+
+void Database::HoldRowsOf(std::string_view sTable, HeldRows* pOwner) {
+    const std::uint64_t* p = &CounterOf(sTable);
+    std::erase_if(m_holders, [&](const Holder& h) { return h.pCounter == p || (pOwner && h.pOwner == pOwner); });
+    if (pOwner)
+        m_holders.push_back({p, pOwner});
+}
+
+void Database::WriteHeldBy(std::size_t iOwner) {
+    HeldRows* pOwner = m_holders[iOwner].pOwner;
+    if (m_bWritingHeld || !pOwner->Holding())
+        return;
+    m_bWritingHeld = true;
+    try {
+        pOwner->WriteHeld(*this);
+    } catch (...) {
+        m_bWritingHeld = false;
+        throw;
+    }
+    m_bWritingHeld = false;
+}
+
+void Database::WriteHeldRows() {
+    for (std::size_t i = 0; i < m_holders.size(); ++i)
+        WriteHeldBy(i);
+}
+
+void Database::WriteHeldFor(const Marks& marks) {
+    if (m_holders.empty() || m_bWritingHeld)
+        return;
+    for (std::size_t i = 0; i < m_holders.size(); ++i) {
+        const Holder& h = m_holders[i];
+        if (marks.bAll || marks.bWholeFile ||
+            std::find(marks.touches.begin(), marks.touches.end(), h.pCounter) != marks.touches.end())
+            WriteHeldBy(i);
+    }
+}
+
+bool Database::StepWritingHeld(void* pStatement) {
+    auto* st = static_cast<sqlite3_stmt*>(pStatement);
+    m_bRefusedForHeld = false;
+    int rc = sqlite3_step(st);
+    // SQLite prepared the statement anew (the schema changed) and it now
+    // reaches a table with held rows: they are written and the step made
+    // again. A schema changed again meanwhile is refused and tried once more.
+    for (int iTry = 0; iTry < 4 && rc != SQLITE_ROW && rc != SQLITE_DONE && m_bRefusedForHeld; ++iTry) {
+        m_bRefusedForHeld = false;
+        sqlite3_reset(st);
+        WriteHeldRows();
+        rc = sqlite3_step(st);
+    }
+    m_bRefusedForHeld = false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw DatabaseError(sqlite3_errmsg(m_pDb->getHandle()));
+}
+
+namespace {
+bool SameSavepoint(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Fold(static_cast<unsigned char>(x)) == Fold(static_cast<unsigned char>(y));
+           });
+}
+} // namespace
+
+void Database::FollowLevels(const Marks& marks) {
+    using L = Marks::Level;
+    const auto tell = [&](auto fn) {
+        for (std::size_t i = 0; i < m_holders.size(); ++i)
+            fn(*m_holders[i].pOwner);
+    };
+    switch (marks.eLevel) {
+    case L::kNone: break;
+    case L::kBegin:
+    case L::kSavepoint:
+        m_levels.push_back(marks.eLevel == L::kBegin ? std::string() : marks.sSavepoint);
+        tell([&](HeldRows& o) { o.LevelBegun(m_levels.size()); });
+        break;
+    case L::kCommit: EndLevels(false); break;
+    case L::kRollback: EndLevels(true); break;
+    case L::kRelease:
+    case L::kRollbackTo: {
+        // The latest savepoint of the name, as SQLite finds it.
+        std::size_t i = m_levels.size();
+        while (i > 0 && (m_levels[i - 1].empty() || !SameSavepoint(m_levels[i - 1], marks.sSavepoint)))
+            --i;
+        if (i == 0)
+            break;
+        if (marks.eLevel == L::kRelease) {
+            m_levels.resize(i - 1);
+            tell([&](HeldRows& o) { o.LevelsReleased(m_levels.size()); });
+        } else {
+            m_levels.resize(i);
+            tell([&](HeldRows& o) { o.LevelsRolledBack(i, m_levels.size()); });
+        }
+        break;
+    }
+    }
+    // What SQLite says of the transaction stands over what was followed: a
+    // transaction ended by its outermost savepoint's release is committed.
+    if (!m_pDb)
+        return;
+    const bool bOutside = sqlite3_get_autocommit(m_pDb->getHandle()) != 0;
+    if (bOutside && !m_levels.empty()) {
+        EndLevels(false);
+    } else if (!bOutside && m_levels.empty()) {
+        m_levels.emplace_back();
+        tell([&](HeldRows& o) { o.LevelBegun(m_levels.size()); });
+    }
+}
+
+void Database::EndLevels(bool bRolledBack) {
+    if (m_levels.empty())
+        return;
+    m_levels.clear();
+    for (std::size_t i = 0; i < m_holders.size(); ++i) {
+        if (bRolledBack)
+            m_holders[i].pOwner->LevelsRolledBack(1, 0);
+        else
+            m_holders[i].pOwner->LevelsReleased(0);
+    }
 }
 
 void Database::SeeOtherConnections() {
@@ -681,7 +934,7 @@ int Database::Statements::Run(Database& db, Prepared& prepared, const std::strin
         const KeptStatement& st = *prepared.pStatement;
         ResetWhenDone done(st);
         const Running running(db, prepared);
-        if (Step(st))
+        if (db.StepWritingHeld(st.Get()))
             throw DatabaseError("a statement run for its changes gave rows");
         return sqlite3_changes(db.Raw().getHandle());
     } catch (const DatabaseError& e) {
@@ -721,19 +974,45 @@ int Database::Execute(const std::string& sSql, const std::vector<DbValue>& param
 }
 
 void Database::ExecuteScript(const std::string& sSql) {
-    // A script's statements are prepared and run one after another out of
-    // sight: whatever they write counts as it is prepared, and the script as
-    // a whole as a change of everything.
-    Marks* pBefore = m_pMarking;
-    m_pMarking = nullptr;
+    // A script's statements are prepared and run one after another, each as a
+    // statement of its own is (held rows written first, its transactions
+    // followed), and never kept. What is held is written before it starts,
+    // and the script as a whole counts as a change of everything.
+    sqlite3* db = Raw().getHandle();
+    WriteHeldRows();
+    const char* p = sSql.c_str();
+    const char* const pEnd = p + sSql.size();
     try {
-        Raw().exec(sSql);
-    } catch (const SQLite::Exception& e) {
-        m_pMarking = pBefore;
+        while (p < pEnd) {
+            Marks marks;
+            sqlite3_stmt* st = nullptr;
+            const char* pTail = nullptr;
+            Marks* pBefore = m_pMarking;
+            m_pMarking = &marks;
+            const int rc = sqlite3_prepare_v2(db, p, static_cast<int>(pEnd - p), &st, &pTail);
+            m_pMarking = pBefore;
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(st);
+                throw DatabaseError(sqlite3_errmsg(db));
+            }
+            p = pTail ? pTail : pEnd;
+            if (!st)
+                continue; // a comment or white space
+            marks.bWholeFile = marks.bAll = marks.bAll || IsVacuum(sqlite3_sql(st));
+            try {
+                const Running running(*this, marks);
+                while (StepWritingHeld(st)) {
+                }
+            } catch (...) {
+                sqlite3_finalize(st);
+                throw;
+            }
+            sqlite3_finalize(st);
+        }
+    } catch (const DatabaseError& e) {
         MoveAll();
         throw DatabaseError(std::string("script failed: ") + e.what());
     }
-    m_pMarking = pBefore;
     MoveAll();
 }
 
@@ -742,7 +1021,8 @@ DbRows Database::Statements::Query(Database& db, const std::string& sSql, std::s
         Prepared& p = Prepare(db, sSql, params);
         ResetWhenDone done(*p.pStatement);
         const Running running(db, p);
-        return Collect(*p.pStatement, p.pColumns, p.iColumnsPreparing);
+        return Collect(*p.pStatement, p.pColumns, p.iColumnsPreparing,
+                       [](void* pDb, sqlite3_stmt* st) { return static_cast<Database*>(pDb)->StepWritingHeld(st); }, &db);
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);
     }
@@ -754,7 +1034,7 @@ void Database::QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, con
         ResetWhenDone done(*p.pStatement);
         const Running running(*this, p);
         const DbCells cells(p.pStatement->Get());
-        while (Step(*p.pStatement))
+        while (StepWritingHeld(p.pStatement->Get()))
             pfnRow(pContext, cells);
     } catch (const DatabaseError& e) {
         throw DatabaseError(std::string(e.what()) + " in: " + sSql);

@@ -244,6 +244,45 @@ public:
     // since this was last asked: called before a kept copy is trusted.
     void SeeOtherConnections();
 
+    // ---- Rows held in memory ahead of their table ----
+    // An owner may hold changes of a table in memory and write them later, as
+    // long as nothing sees the table or the file without them. Before any
+    // statement of the connection steps that reads or writes the table (also
+    // through a view, a trigger or a subquery, or when SQLite prepares it anew
+    // inside the step), indexes or triggers it, attaches or detaches a file,
+    // alters a table or vacuums, and before a script, closing or
+    // WriteHeldRows, the owner is asked to write what it holds (WriteHeld).
+    // Its own writes there ask no one again. A failed write is that
+    // statement's error. The owner is told of the connection's transactions
+    // and savepoints as they begin, end or are rolled back, so that what it
+    // holds can follow the table's undo.
+    class HeldRows {
+    public:
+        virtual ~HeldRows() = default;
+        virtual bool Holding() const = 0;
+        // Writes every held change to the table; throws DatabaseError when it cannot.
+        virtual void WriteHeld(Database& db) = 0;
+        // A transaction or savepoint began; iLevels are open now.
+        virtual void LevelBegun(std::size_t iLevels) = 0;
+        // The levels above iLevels ended and their work became the level
+        // iLevels's (with 0, it is committed).
+        virtual void LevelsReleased(std::size_t iLevels) = 0;
+        // Everything done since level iLevel (counted from 1) began is undone;
+        // the levels above it are gone, and iLevels are open now (iLevel
+        // itself stays open after a rollback to a savepoint).
+        virtual void LevelsRolledBack(std::size_t iLevel, std::size_t iLevels) = 0;
+        // The Database is going away (its rows written when it closed).
+        virtual void ConnectionEnded() = 0;
+    };
+    // The owner of the rows held for sTable (by name, without regard to
+    // case); null gives the table up. One owner a table.
+    void HoldRowsOf(std::string_view sTable, HeldRows* pOwner);
+    // Every owner writes what it holds: before the file is read or copied
+    // other than through this connection.
+    void WriteHeldRows();
+    // Transactions and savepoints open on the connection, the outermost first.
+    std::size_t OpenLevels() const { return m_levels.size(); }
+
 private:
     struct Statements;
     struct Prepared;
@@ -256,6 +295,16 @@ private:
     void MoveAll();
     void MoveSinceQuiet();
     void QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, const DbCells&), void* pContext);
+    // Held rows written before a statement of these marks steps.
+    void WriteHeldFor(const Marks& marks);
+    void WriteHeldBy(std::size_t iOwner);
+    // One step of a statement run under marks: a step whose preparing anew
+    // was refused for held rows steps again once they are written.
+    bool StepWritingHeld(void* pStatement);
+    // Follows a transaction or savepoint statement that ran, and what SQLite
+    // says of the transaction after any statement.
+    void FollowLevels(const Marks& marks);
+    void EndLevels(bool bRolledBack);
     // The kept statement of a text, reset and with the parameters bound.
     Prepared& Prepare(const std::string& sSql, const std::vector<DbValue>& params);
 
@@ -273,6 +322,17 @@ private:
     std::uint64_t m_lOutsideRuns = 0; // statements run outside a transaction (and ends of one)
     std::uint64_t m_lVersionSeenAt = 0;
     bool m_bVersionSeenInTransaction = false;
+    struct Holder {
+        const std::uint64_t* pCounter;
+        HeldRows* pOwner;
+    };
+    std::vector<Holder> m_holders;
+    // The open transaction and savepoints by name, outermost first ("" for a
+    // transaction begun by BEGIN).
+    std::vector<std::string> m_levels;
+    bool m_bWritingHeld = false;   // an owner is writing: its statements ask no one
+    Marks* m_pStepping = nullptr;  // the statement stepping, whose preparing anew is watched
+    bool m_bRefusedForHeld = false; // a preparing inside a step was refused for held rows
 };
 
 } // namespace platform

@@ -787,9 +787,50 @@ std::optional<clsKeptSeasonRows>& KeptRows() {
 }
 
 std::uint64_t g_lTablesRead = 0;
+
+// A counter stamp no counter ever holds: the copy is to be read again.
+constexpr std::uint64_t kStale = 0;
 } // namespace
 
-void clsKeptSeasonRows::Forget() { KeptRows().reset(); }
+// The copy as a whole, as it stood before it was read again inside a
+// transaction that may yet be rolled back.
+struct clsKeptSeasonRows::Whole {
+    std::deque<Row> rows;
+    std::unordered_map<std::int32_t, std::size_t> rowOf;
+    std::size_t nHeld = 0;
+    bool bKept = false;
+    bool bMayHold = false;
+};
+
+clsKeptSeasonRows::~clsKeptSeasonRows() {
+    if (!m_pDb)
+        return;
+    // Kept rows go before their database at the program's end (the copy is
+    // made after it): what is still held is written first. There is no one
+    // left to tell of a failure then; the working file is the league's
+    // scratch copy, which only a save (which writes the rows) makes lasting.
+    if (m_nHeld > 0) {
+        try {
+            m_pDb->WriteHeldRows();
+        } catch (const std::exception&) {
+        }
+    }
+    m_pDb->HoldRowsOf(m_sTable, nullptr);
+}
+
+void clsKeptSeasonRows::Forget() {
+    auto& kept = KeptRows();
+    if (!kept)
+        return;
+    if (kept->m_pDb && kept->m_nHeld > 0)
+        kept->m_pDb->WriteHeldRows();
+    // A journal still open must stay for a rollback to put the rows back.
+    if (!kept->m_journal.empty()) {
+        kept->m_lCount = kStale;
+        return;
+    }
+    kept.reset();
+}
 
 std::uint64_t clsKeptSeasonRows::TablesRead() { return g_lTablesRead; }
 
@@ -802,15 +843,53 @@ clsKeptSeasonRows* clsKeptSeasonRows::Current(platform::Database& db, const std:
         db.SeeOtherConnections();
         pCounter = db.ChangeCounter(sTable);
     } catch (const std::exception&) {
-        kept.reset();
         return nullptr;
     }
-    if (kept && kept->m_pDb == &db && kept->m_pCounter == pCounter && *pCounter == kept->m_lCount)
+    const bool bSame = kept && kept->m_pDb == &db && kept->m_pCounter == pCounter;
+    if (bSame && *pCounter == kept->m_lCount)
         return kept->m_bKept ? &*kept : nullptr;
-    kept.emplace();
-    kept->m_pDb = &db;
-    kept->m_sTable = sTable;
-    kept->m_pCounter = pCounter;
+    try {
+        if (kept && kept->m_pDb && kept->m_nHeld > 0) {
+            // Held rows are written before the table is read again or another
+            // table is kept. Every change of the table by a statement wrote
+            // them first, so this is another connection's commit meanwhile:
+            // what is held then goes over it rather than being lost.
+            kept->m_pDb->WriteHeldRows();
+        }
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    if (bSame) {
+        // Read again in place; inside a transaction the copy as it stood goes
+        // to the journal, for a rollback to put back.
+        if (db.OpenLevels() > 0) {
+            auto pWhole = std::make_shared<Whole>();
+            pWhole->rows = std::move(kept->m_rows);
+            pWhole->rowOf = std::move(kept->m_rowOf);
+            pWhole->nHeld = kept->m_nHeld;
+            pWhole->bKept = kept->m_bKept;
+            pWhole->bMayHold = kept->m_bMayHold;
+            Undo u;
+            u.eKind = Undo::kWhole;
+            u.iLevel = db.OpenLevels();
+            u.pWhole = std::move(pWhole);
+            kept->m_journal.push_back(std::move(u));
+        }
+        kept->m_rows.clear();
+        kept->m_rowOf.clear();
+        kept->m_nHeld = 0;
+    } else {
+        // Another table (a new season) or another connection: an open journal
+        // of the rows kept keeps them, and the table is left to its readers.
+        if (kept && !kept->m_journal.empty())
+            return nullptr;
+        kept.emplace();
+        kept->m_pDb = &db;
+        kept->m_sTable = sTable;
+        kept->m_pCounter = pCounter;
+        kept->m_currentAtLevel.assign(db.OpenLevels(), false);
+        db.HoldRowsOf(sTable, &*kept);
+    }
     kept->m_bKept = kept->Read(db);
     kept->m_lCount = *pCounter;
     return kept->m_bKept ? &*kept : nullptr;
@@ -820,6 +899,8 @@ bool clsKeptSeasonRows::Read(platform::Database& db) {
     ++g_lTablesRead;
     m_rows.clear();
     m_rowOf.clear();
+    m_nHeld = 0;
+    m_bMayHold = false;
     const auto& names = KeptColumns();
     try {
         if (!db.TableExists(m_sTable))
@@ -855,7 +936,8 @@ bool clsKeptSeasonRows::Read(platform::Database& db) {
             default: bKeepable = false; break;
             }
         };
-        db.QueryEach(sSql + " FROM " + m_sTable, [&](const platform::DbCells& row) {
+        const int iRowId = static_cast<int>(2 + kCells);
+        db.QueryEach(sSql + ", rowid FROM " + m_sTable, [&](const platform::DbCells& row) {
             if (!bKeepable)
                 return;
             Cell id;
@@ -871,17 +953,195 @@ bool clsKeptSeasonRows::Read(platform::Database& db) {
             cellOf(row, 1, r.team);
             for (std::size_t i = 0; i < kCells; ++i)
                 cellOf(row, static_cast<int>(2 + i), r.cells[i]);
+            r.lRowId = row.AsLong(iRowId);
         });
         if (!bKeepable) {
             m_rows.clear();
             m_rowOf.clear();
+            return false;
         }
-        return bKeepable;
+        // A trigger of the table makes each write do more than change the
+        // row: such a table is written game by game.
+        const auto triggers = [&](const char* sSchema) {
+            return db.QueryValue(std::string("SELECT COUNT(*) FROM ") + sSchema +
+                                     " WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE",
+                                 {m_sTable})
+                .AsLong();
+        };
+        m_bMayHold = triggers("sqlite_master") == 0 && triggers("sqlite_temp_master") == 0;
+        // Made now, while the column names are there: held rows may still be
+        // written as the program ends, after those names have gone.
+        MakeWriteTexts();
+        return true;
     } catch (const std::exception&) {
         m_rows.clear();
         m_rowOf.clear();
         return false;
     }
+}
+
+void clsKeptSeasonRows::Journal(std::size_t iRow) {
+    if (!m_pDb || m_pDb->OpenLevels() == 0)
+        return;
+    Undo u;
+    u.iLevel = m_pDb->OpenLevels();
+    u.iRow = iRow;
+    u.before = m_rows[iRow];
+    m_journal.push_back(std::move(u));
+}
+
+void clsKeptSeasonRows::Hold(const Row& row) {
+    const auto it = m_rowOf.find(row.lPlayerId);
+    std::size_t i = 0;
+    if (it == m_rowOf.end()) {
+        i = m_rows.size();
+        m_rowOf.emplace(row.lPlayerId, i);
+        m_rows.push_back(row);
+        m_rows.back().lRowId = 0;
+        m_rows.back().bHeld = false;
+        if (m_pDb && m_pDb->OpenLevels() > 0) {
+            Undo u;
+            u.eKind = Undo::kAdded;
+            u.iLevel = m_pDb->OpenLevels();
+            u.iRow = i;
+            m_journal.push_back(std::move(u));
+        }
+    } else {
+        i = it->second;
+        Journal(i);
+        Row& r = m_rows[i];
+        const long long lRowId = r.lRowId;
+        const bool bHeld = r.bHeld;
+        r = row;
+        r.lRowId = lRowId;
+        r.bHeld = bHeld;
+    }
+    if (!m_rows[i].bHeld) {
+        m_rows[i].bHeld = true;
+        ++m_nHeld;
+    }
+}
+
+void clsKeptSeasonRows::MakeWriteTexts() {
+    const auto& names = KeptColumns();
+    if (!m_oUpdate) {
+        std::string s = "UPDATE " + m_sTable + " SET ";
+        for (std::size_t c = 0; c < names.size(); ++c)
+            s += (c ? ", " : "") + names[c] + " = ?" + std::to_string(c + 1);
+        m_oUpdate.emplace(s + " WHERE rowid = ?" + std::to_string(names.size() + 1) + " AND PlayerId = ?" +
+                          std::to_string(names.size() + 2));
+        std::string sInsert = "INSERT INTO " + m_sTable + " (PlayerId, FirstName, LastName, pos, TeamId";
+        std::string sMarks = "?, ?, ?, ?, ?";
+        for (const std::string& n : names) {
+            sInsert += ", " + n;
+            sMarks += ", ?";
+        }
+        m_oInsert.emplace(sInsert + ") VALUES (" + sMarks + ")");
+    }
+}
+
+void clsKeptSeasonRows::WriteHeld(platform::Database& db) {
+    if (m_nHeld == 0)
+        return;
+    MakeWriteTexts();
+    if (std::getenv("SIDELINE_TRACE_HELD"))
+        std::fprintf(stderr, "HELD-ROWS %zu of %s\n", m_nHeld, m_sTable.c_str());
+    // One savepoint for them all: a row that fails takes back the others.
+    platform::Database::Savepoint all(db, "held_season_rows");
+    std::vector<platform::DbValue> values;
+    values.reserve(5 + kCells);
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i].bHeld)
+            continue;
+        Journal(i);
+        Row& r = m_rows[i];
+        values.clear();
+        if (r.lRowId == 0) {
+            values.push_back(r.lPlayerId);
+            for (const Cell& c : r.names)
+                values.push_back(c.Value());
+            values.push_back(r.team.Value());
+            for (const Cell& c : r.cells)
+                values.push_back(c.Value());
+            db.Execute(*m_oInsert, values);
+            r.lRowId = db.LastInsertId();
+        } else {
+            for (const Cell& c : r.cells)
+                values.push_back(c.Value());
+            values.push_back(r.lRowId);
+            values.push_back(r.lPlayerId);
+            if (db.Execute(*m_oUpdate, values) != 1)
+                throw platform::DatabaseError("the season row of player " + std::to_string(r.lPlayerId) +
+                                              " is no longer in " + m_sTable);
+        }
+        r.bHeld = false;
+        --m_nHeld;
+    }
+    all.Release();
+    // The table now holds what the copy does.
+    m_lCount = *m_pCounter;
+}
+
+void clsKeptSeasonRows::ConnectionEnded() {
+    // Closing wrote what was held; nothing of the connection is kept.
+    m_pDb = nullptr;
+    m_pCounter = nullptr;
+    m_bKept = false;
+    m_rows.clear();
+    m_rowOf.clear();
+    m_nHeld = 0;
+    m_journal.clear();
+    m_currentAtLevel.clear();
+}
+
+void clsKeptSeasonRows::LevelBegun(std::size_t iLevels) {
+    m_currentAtLevel.resize(iLevels > 0 ? iLevels - 1 : 0, false);
+    m_currentAtLevel.push_back(m_bKept && m_pCounter && *m_pCounter == m_lCount);
+}
+
+void clsKeptSeasonRows::LevelsReleased(std::size_t iLevels) {
+    if (iLevels == 0) {
+        m_journal.clear();
+    } else {
+        for (Undo& u : m_journal)
+            u.iLevel = std::min(u.iLevel, iLevels);
+    }
+    if (m_currentAtLevel.size() > iLevels)
+        m_currentAtLevel.resize(iLevels);
+}
+
+void clsKeptSeasonRows::LevelsRolledBack(std::size_t iLevel, std::size_t iLevels) {
+    while (!m_journal.empty() && m_journal.back().iLevel >= iLevel) {
+        Undo& u = m_journal.back();
+        switch (u.eKind) {
+        case Undo::kRow: {
+            Row& r = m_rows[u.iRow];
+            m_nHeld = m_nHeld - (r.bHeld ? 1 : 0) + (u.before.bHeld ? 1 : 0);
+            r = u.before;
+            break;
+        }
+        case Undo::kAdded:
+            if (m_rows.back().bHeld)
+                --m_nHeld;
+            m_rowOf.erase(m_rows.back().lPlayerId);
+            m_rows.pop_back();
+            break;
+        case Undo::kWhole:
+            m_rows = std::move(u.pWhole->rows);
+            m_rowOf = std::move(u.pWhole->rowOf);
+            m_nHeld = u.pWhole->nHeld;
+            m_bKept = u.pWhole->bKept;
+            m_bMayHold = u.pWhole->bMayHold;
+            break;
+        }
+        m_journal.pop_back();
+    }
+    // The table is back where it was when the level began, and so is the
+    // copy: current then, it is current now.
+    const bool bWasCurrent = iLevel >= 1 && iLevel - 1 < m_currentAtLevel.size() && m_currentAtLevel[iLevel - 1];
+    m_lCount = bWasCurrent && m_pCounter ? *m_pCounter : kStale;
+    if (m_currentAtLevel.size() > iLevels)
+        m_currentAtLevel.resize(iLevels);
 }
 
 const clsKeptSeasonRows::Row* clsKeptSeasonRows::Find(std::int32_t lPlayerId) const {

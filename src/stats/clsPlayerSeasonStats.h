@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <optional>
 #include <string>
@@ -177,15 +178,24 @@ private:
 };
 
 // The rows of this season's table (PlayerStats<year>) kept in memory as the
-// table holds them, cell for cell: the store of a game's lines adds each line
-// to its row here as it writes the row, and the weekly passes and a game's
-// set-up read the rows here instead of reading the wide table again. The
-// table stays written game by game; the copy is trusted only while the
-// database's change counter of the table stands where the store's own last
-// write left it (platform::Database::ChangeCounter), so any other write, a
-// rollback, a reopening or another connection's commit has it read again from
-// the table when it is next asked for.
-class clsKeptSeasonRows {
+// table holds them, cell for cell, with the changes of the season's games
+// held here ahead of the table: the store of a game's lines adds each line to
+// its row here and marks the row held, and the weekly passes and a game's
+// set-up read the rows here instead of reading the wide table again. The held
+// rows reach the table (one write a row, an update of its cells or the insert
+// of a new row, in the order the players first played) only when something
+// else needs it: the database asks for them before any statement that reads
+// or writes the table, a vacuum, a script, closing, or a copy of the file
+// (platform::Database::HeldRows). Inside a transaction every change, and every
+// write of held rows, is journalled by level, so that a savepoint or
+// transaction rolled back leaves the rows, and which of them are held, as they
+// were when it began. The copy is trusted only while the database's change
+// counter of the table stands where the copy last left it
+// (platform::Database::ChangeCounter): another write (after the held rows went
+// first), a reopening or another connection's commit has it read again from
+// the table when it is next asked for. A table with triggers is followed but
+// not held: the store writes it game by game.
+class clsKeptSeasonRows final : public platform::Database::HeldRows {
 public:
     // One cell as SQLite holds it: none, a whole number or a real.
     struct Cell {
@@ -208,14 +218,26 @@ public:
         std::int32_t lPlayerId = 0;
         Cell team;
         std::array<Cell, kCells> cells{};
+        // The row's rowid in the table; 0 while the row is only held.
+        long long lRowId = 0;
+        // Held: the table does not have these cells yet.
+        bool bHeld = false;
+        // FirstName, LastName and pos, as the row's insert gives them.
+        std::array<Cell, 3> names{};
     };
+
+    clsKeptSeasonRows() = default;
+    ~clsKeptSeasonRows() override;
+    clsKeptSeasonRows(const clsKeptSeasonRows&) = delete;
+    clsKeptSeasonRows& operator=(const clsKeptSeasonRows&) = delete;
 
     // The kept rows of sTable of the database, read from the table when they
     // are not current. Null when the table cannot be kept so: it is missing,
     // one of the kept columns is not of whole-number type, a cell holds text,
     // or a player has two rows. Its readers then read the table.
     static clsKeptSeasonRows* Current(platform::Database& db, const std::string& sTable);
-    // Forgets the kept rows: the next Current reads the table.
+    // Writes the held rows to the table (a DatabaseError when they cannot be
+    // written) and forgets the kept rows: the next Current reads the table.
     static void Forget();
     // How many times the rows have been read from a table, to tell a copy
     // followed from one read again.
@@ -224,15 +246,24 @@ public:
     // to case; npos for any other.
     static std::size_t CellOf(std::string_view sColumn);
 
-    // The rows in the table's order (its rowids).
+    // The rows in the table's order (its rowids), held ones last in the order
+    // they were made.
     const std::deque<Row>& Rows() const { return m_rows; }
     const Row* Find(std::int32_t lPlayerId) const;
+    // How many rows the table lacks or holds otherwise.
+    std::size_t HeldCount() const { return m_nHeld; }
 
-    // ---- For the store, around its own write of a row ----
+    // ---- For the store ----
     // Whether nothing but the store has changed the table since the copy was
-    // read or last settled: asked before each write of a row.
+    // read or last settled: asked before each row.
     bool StillCurrent() const { return *m_pCounter == m_lCount; }
-    // The copy takes the store's write just made as its own.
+    // Whether the store's lines may be held here rather than written.
+    bool MayHold() const { return m_bMayHold; }
+    // The row takes the cells given (a row of a player not yet kept is added
+    // last) and is held, not written.
+    void Hold(const Row& row);
+    // For a table written game by game: the copy takes the store's write
+    // just made as its own.
     void Settle() { m_lCount = *m_pCounter; }
     Row* FindToChange(std::int32_t lPlayerId);
     // A new row, last in the table's order, its cells none.
@@ -246,14 +277,44 @@ public:
     static bool KeepLonger(Cell& c, const platform::DbValue& v);
     static bool Store(Cell& c, const platform::DbValue& v);
 
+    // ---- platform::Database::HeldRows ----
+    bool Holding() const override { return m_nHeld > 0; }
+    void WriteHeld(platform::Database& db) override;
+    void LevelBegun(std::size_t iLevels) override;
+    void LevelsReleased(std::size_t iLevels) override;
+    void LevelsRolledBack(std::size_t iLevel, std::size_t iLevels) override;
+    void ConnectionEnded() override;
+
 private:
     bool Read(platform::Database& db);
+    // Inside a transaction, notes the row as it stands before a change.
+    void Journal(std::size_t iRow);
+    // The texts of the update and the insert of a held row.
+    void MakeWriteTexts();
+    void Clear();
+
+    // What a rollback puts back: a row as it was, the removal of a row added,
+    // or the whole copy as it was before it was read again.
+    struct Whole;
+    struct Undo {
+        enum Kind : std::uint8_t { kRow, kAdded, kWhole } eKind = kRow;
+        std::size_t iLevel = 0;
+        std::size_t iRow = 0;
+        Row before;
+        std::shared_ptr<Whole> pWhole;
+    };
 
     platform::Database* m_pDb = nullptr;
     std::string m_sTable;
     const std::uint64_t* m_pCounter = nullptr;
     std::uint64_t m_lCount = 0;
     bool m_bKept = false;
+    bool m_bMayHold = false;
     std::deque<Row> m_rows; // grown without moving the rows
     std::unordered_map<std::int32_t, std::size_t> m_rowOf;
+    std::size_t m_nHeld = 0;
+    std::vector<Undo> m_journal;
+    // Whether the copy was current when each open level began.
+    std::vector<bool> m_currentAtLevel;
+    std::optional<platform::Database::KeptSql> m_oUpdate, m_oInsert;
 };

@@ -407,35 +407,62 @@ SeasonWrite AddToSeasonRow(platform::Database& db, SeasonStatements& oSeason, Li
     return SeasonWrite::kMade;
 }
 
-// The same write made to the kept copy of the season's rows, by the rules of
-// the statements above: the update adds the games, the start and each written
-// column, a longest kept by its CASE; a new row takes every value the insert
-// gives it. False when the copy cannot follow: it is then read again.
-bool AddToKeptRow(clsKeptSeasonRows& kept, SeasonWrite eWrite, const LineScratch& scratch, const clsPlayer& oPlayer) {
+// The line taken last applied to a kept row by the rules of the statements
+// above: the update adds the games, the start and each written column, a
+// longest kept by its CASE; a new row (bNew, the season's values taken) takes
+// every value the insert gives it. False when the copy cannot follow.
+bool ApplyLine(clsKeptSeasonRows::Row& r, bool bNew, const LineScratch& scratch) {
     using K = clsKeptSeasonRows;
+    if (bNew) {
+        bool bOk = K::Store(r.team, scratch.season[4]) && K::Store(r.cells[K::kGames], scratch.season[5]) &&
+                   K::Store(r.cells[K::kStarts], scratch.season[6]);
+        for (std::size_t n = 0; bOk && n < r.names.size(); ++n)
+            bOk = K::Store(r.names[n], scratch.season[1 + n]);
+        for (std::size_t c = 0; bOk && c < kColumns.size(); ++c)
+            bOk = K::Store(r.cells[K::kFirstStat + c], scratch.season[LineScratch::kSeasonLead + c]);
+        return bOk;
+    }
+    bool bOk = K::Sum(r.cells[K::kGames], scratch.update[0]) && K::Sum(r.cells[K::kStarts], scratch.update[1]);
+    const auto& written = *scratch.pWritten;
+    for (std::size_t i = 0; bOk && i < written.size(); ++i) {
+        K::Cell& cell = r.cells[K::kFirstStat + written[i]];
+        const platform::DbValue& v = scratch.update[2 + i];
+        bOk = kColumns[written[i]].bLongest ? K::KeepLonger(cell, v) : K::Sum(cell, v);
+    }
+    return bOk;
+}
+
+// The same write made to the kept copy of a table written game by game. False
+// when the copy cannot follow: it is then read again.
+bool AddToKeptRow(clsKeptSeasonRows& kept, SeasonWrite eWrite, const LineScratch& scratch, const clsPlayer& oPlayer) {
     if (eWrite == SeasonWrite::kMade) {
         // A copy that lacked the row knew the table to lack it, so the insert
         // made it rather than adding to one.
         if (kept.Find(oPlayer.Id))
             return false;
-        K::Row& r = kept.AddRow(oPlayer.Id);
-        bool bOk = K::Store(r.team, scratch.season[4]) && K::Store(r.cells[K::kGames], scratch.season[5]) &&
-                   K::Store(r.cells[K::kStarts], scratch.season[6]);
-        for (std::size_t c = 0; c < kColumns.size(); ++c)
-            bOk = bOk && K::Store(r.cells[K::kFirstStat + c], scratch.season[LineScratch::kSeasonLead + c]);
-        return bOk;
+        return ApplyLine(kept.AddRow(oPlayer.Id), true, scratch);
     }
-    K::Row* r = kept.FindToChange(oPlayer.Id);
-    if (!r)
-        return false;
-    bool bOk = K::Sum(r->cells[K::kGames], scratch.update[0]) && K::Sum(r->cells[K::kStarts], scratch.update[1]);
-    const auto& written = *scratch.pWritten;
-    for (std::size_t i = 0; bOk && i < written.size(); ++i) {
-        K::Cell& cell = r->cells[K::kFirstStat + written[i]];
-        const platform::DbValue& v = scratch.update[2 + i];
-        bOk = kColumns[written[i]].bLongest ? K::KeepLonger(cell, v) : K::Sum(cell, v);
+    clsKeptSeasonRows::Row* r = kept.FindToChange(oPlayer.Id);
+    return r && ApplyLine(*r, false, scratch);
+}
+
+// The line held in the kept copy instead of written: the row as the season's
+// statements would leave it, written to the table when something needs it.
+// False (nothing held) when the copy cannot follow the line.
+bool HoldInKeptRow(clsKeptSeasonRows& kept, LineScratch& scratch, const clsPlayer& oPlayer) {
+    clsKeptSeasonRows::Row r;
+    if (const clsKeptSeasonRows::Row* pOld = kept.Find(oPlayer.Id)) {
+        r = *pOld;
+        if (!ApplyLine(r, false, scratch))
+            return false;
+    } else {
+        scratch.TakeSeason(oPlayer);
+        r.lPlayerId = oPlayer.Id;
+        if (!ApplyLine(r, true, scratch))
+            return false;
     }
-    return bOk;
+    kept.Hold(r);
+    return true;
 }
 
 void StorePlayerStats() {
@@ -486,10 +513,21 @@ void StorePlayerStats() {
             if (oSeason) {
                 const long long lWeekRow = db.LastInsertId();
                 // The copy follows the store's write only when nothing else
-                // has changed the table since it was read or last followed.
-                const bool bKeptCurrent = pKept && pKept->StillCurrent();
+                // has changed the table since it was read or last followed;
+                // then the row is held there, and reaches the table when
+                // something else needs the table.
+                bool bKeptCurrent = pKept && pKept->StillCurrent();
                 SeasonWrite eWrite{};
                 try {
+                    if (bKeptCurrent && pKept->MayHold() && HoldInKeptRow(*pKept, scratch, *pPlayer))
+                        continue;
+                    if (bKeptCurrent && pKept->MayHold()) {
+                        // A cell the copy cannot hold: what it holds goes to
+                        // the table, and the table is written from here on.
+                        clsKeptSeasonRows::Forget();
+                        pKept = nullptr;
+                        bKeptCurrent = false;
+                    }
                     eWrite = AddToSeasonRow(db, *oSeason, scratch, pPlayer->Id, *pPlayer,
                                             bKeptCurrent && !pKept->Find(pPlayer->Id));
                 } catch (const std::exception&) {

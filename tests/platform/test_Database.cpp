@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 
 using namespace platform;
@@ -333,4 +334,152 @@ TEST_F(DatabaseTest, ATablesChangeCounterMovesWhenTheTableMayHaveChanged) {
         db.SeeOtherConnections();
         EXPECT_NE(*p, lBefore);
     }
+}
+
+namespace {
+// An owner that holds one row of Teams (Id 9) until it is asked for it, and
+// logs what it is told of transactions.
+struct HoldingOne : Database::HeldRows {
+    bool bHolding = false;
+    bool bFail = false;
+    int iWrites = 0;
+    std::vector<std::string> log;
+    bool Holding() const override { return bHolding; }
+    void WriteHeld(Database& db) override {
+        if (bFail)
+            throw DatabaseError("the held row cannot be written");
+        ++iWrites;
+        db.Execute("INSERT INTO Teams (Id, School, Prestige) VALUES (9, 'Held', 90)");
+        bHolding = false;
+    }
+    void LevelBegun(std::size_t n) override { log.push_back("begin " + std::to_string(n)); }
+    void LevelsReleased(std::size_t n) override { log.push_back("release to " + std::to_string(n)); }
+    void LevelsRolledBack(std::size_t i, std::size_t n) override {
+        log.push_back("rollback " + std::to_string(i) + " to " + std::to_string(n));
+    }
+    void ConnectionEnded() override { log.push_back("ended"); }
+};
+} // namespace
+
+TEST_F(DatabaseTest, HeldRowsAreWrittenBeforeAnythingSeesTheTable) {
+    db.ExecuteScript("CREATE TABLE Other (Id INTEGER); CREATE TABLE Log (n INTEGER);"
+                     "CREATE TRIGGER counting AFTER INSERT ON Other BEGIN "
+                     "INSERT INTO Log SELECT COUNT(*) FROM Teams; END;"
+                     "CREATE VIEW Renamed AS SELECT Id FROM Other;");
+    // Kept from before anything was held, and one whose view changes under it.
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 0);
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Renamed").AsLong(), 0);
+    db.Execute("DROP VIEW Renamed");
+    db.Execute("CREATE VIEW Renamed AS SELECT Id FROM Teams");
+    HoldingOne owner;
+    db.HoldRowsOf("TEAMS", &owner);
+    struct Case {
+        const char* sWhat;
+        std::function<long long()> fn;
+        long long lSeen; // the count of Teams the statement saw; -1 when it reads none
+    };
+    const std::filesystem::path copy = folders.DataFolder() / "copy.dat";
+    const std::vector<Case> cases = {
+        {"a kept statement", [&] { return db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(); }, 1},
+        {"a view", [&] { return db.QueryValue("SELECT COUNT(*) FROM TopTeams").AsLong(); }, 1},
+        {"a subquery", [&] { return db.QueryValue("SELECT (SELECT MAX(Id) FROM Teams) FROM Other").AsLong(); }, -1},
+        {"a trigger of another table", [&] {
+             db.Execute("INSERT INTO Other VALUES (1)");
+             return db.QueryValue("SELECT n FROM Log").AsLong();
+         }, 1},
+        {"a view prepared anew inside the step", [&] { return db.QueryValue("SELECT COUNT(*) FROM Renamed").AsLong(); }, 1},
+        {"a write", [&] { return static_cast<long long>(db.Execute("UPDATE Teams SET Prestige = 1")); }, 1},
+        {"an index", [&] { db.Execute("CREATE INDEX ByName ON Teams (School)"); return -1LL; }, -1},
+        {"a copy by VACUUM", [&] { db.Execute("VACUUM INTO ?", {copy.string()}); return -1LL; }, -1},
+        {"a script", [&] { db.ExecuteScript("SELECT 1"); return -1LL; }, -1},
+        {"asked for", [&] { db.WriteHeldRows(); return -1LL; }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        db.Execute("DELETE FROM Teams WHERE Id = 9");
+        db.Execute("DELETE FROM Log");
+        owner.bHolding = true;
+        owner.iWrites = 0;
+        const long long lSeen = c.fn();
+        EXPECT_EQ(owner.iWrites, 1);
+        EXPECT_FALSE(owner.bHolding);
+        if (c.lSeen >= 0)
+            EXPECT_EQ(lSeen, c.lSeen);
+    }
+    Database other;
+    other.Open(copy);
+    EXPECT_EQ(other.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 9").AsLong(), 1) << "the vacuumed copy";
+
+    // Statements of other tables leave the rows held.
+    db.Execute("DELETE FROM Teams WHERE Id = 9");
+    owner.bHolding = true;
+    owner.iWrites = 0;
+    db.Execute("INSERT INTO Log VALUES (5)");
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Log").AsLong(), 1);
+    db.Execute("SAVEPOINT s");
+    db.Execute("RELEASE s");
+    EXPECT_EQ(owner.iWrites, 0);
+    EXPECT_TRUE(owner.bHolding);
+
+    // A write that fails is the statement's error, and the rows stay held.
+    owner.bFail = true;
+    EXPECT_THROW(db.QueryValue("SELECT COUNT(*) FROM Teams"), DatabaseError);
+    EXPECT_THROW(db.Close(), DatabaseError);
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_TRUE(owner.bHolding);
+    owner.bFail = false;
+    db.Close();
+    EXPECT_FALSE(owner.bHolding);
+    db.Open(path);
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 9").AsLong(), 1) << "written on closing";
+    db.HoldRowsOf("Teams", nullptr);
+}
+
+TEST_F(DatabaseTest, HeldRowsOwnersFollowTransactionsAndSavepoints) {
+    HoldingOne owner;
+    db.HoldRowsOf("Teams", &owner);
+    const auto run = [&](std::initializer_list<const char*> texts) {
+        owner.log.clear();
+        for (const char* s : texts)
+            db.Execute(s);
+        return owner.log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(run({"BEGIN", "SAVEPOINT a", "SAVEPOINT b", "RELEASE b", "COMMIT"}),
+              (Log{"begin 1", "begin 2", "begin 3", "release to 2", "release to 0"}));
+    EXPECT_EQ(run({"SAVEPOINT a", "SAVEPOINT b", "SAVEPOINT c", "ROLLBACK TO B", "RELEASE a"}),
+              (Log{"begin 1", "begin 2", "begin 3", "rollback 2 to 2", "release to 0"}));
+    EXPECT_EQ(run({"BEGIN", "SAVEPOINT a", "ROLLBACK"}), (Log{"begin 1", "begin 2", "rollback 1 to 0"}));
+    // A savepoint of a name never begun changes nothing.
+    owner.log.clear();
+    db.Execute("BEGIN");
+    EXPECT_THROW(db.Execute("RELEASE nothing"), DatabaseError);
+    EXPECT_EQ(db.OpenLevels(), 1u);
+    {
+        Database::Savepoint sp(db, "inner");
+    }
+    db.Execute("END");
+    EXPECT_EQ(owner.log, (Log{"begin 1", "begin 2", "rollback 2 to 2", "release to 1", "release to 0"}));
+    // Through a script, and closing with a transaction open rolls it back first.
+    owner.log.clear();
+    db.ExecuteScript("BEGIN; INSERT INTO Teams (Id) VALUES (1);");
+    db.Close();
+    EXPECT_EQ(owner.log, (Log{"begin 1", "rollback 1 to 0"}));
+    db.Open(path);
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 0);
+    db.HoldRowsOf("Teams", nullptr);
+}
+
+TEST(DatabaseHeldRows, AnOwnerIsToldWhenItsConnectionGoes) {
+    testing_support::TempFolders folders;
+    HoldingOne owner;
+    {
+        Database db;
+        db.Open(folders.DataFolder() / "x.dat", true);
+        db.ExecuteScript("CREATE TABLE Teams (Id INTEGER PRIMARY KEY, School TEXT, Prestige REAL)");
+        db.HoldRowsOf("Teams", &owner);
+        owner.bHolding = true;
+    }
+    EXPECT_EQ(owner.iWrites, 1);
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"ended"}));
 }

@@ -505,34 +505,35 @@ TEST(KeptSeasonRows, FollowTheStoreAndAreReadAgainOnlyWhenTheTableMayHaveChanged
     struct Change {
         const char* sWhat;
         void (*fn)();
+        std::uint64_t lReads; // a rolled-back game is taken back from the copy's journal, not read again
     };
     const Change changes[] = {
         {"cells set to none and to reals", [] {
              modDatabase::g_dbStats.Execute("UPDATE PlayerStats2015 SET RBRushes = NULL, RBLongestRun = NULL, "
                                             "QBYardsPassing = 2.5, Games = 1.5");
-         }},
+         }, 1},
         {"a game rolled back", [] {
              platform::Database::Transaction t(modDatabase::g_dbStats);
              StartGameState();
              modGlobals::g_oGameInfo->GameId = kGameId;
              g_oGameStats.Line(Player(Home(), "RB"))->iRBRushes = 50;
              modUpdateStats::SavePlayerStats();
-         }},
+         }, 0},
         {"the file reopened", [] {
              const auto path = modDatabase::g_dbStats.Path();
              modDatabase::g_dbStats.Close();
              modDatabase::g_dbStats.Open(path);
-         }},
+         }, 1},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.sWhat);
         const std::uint64_t lBefore = clsKeptSeasonRows::TablesRead();
         c.fn();
         ExpectKeptAsTable(sTable);
-        EXPECT_EQ(clsKeptSeasonRows::TablesRead(), lBefore + 1);
+        EXPECT_EQ(clsKeptSeasonRows::TablesRead(), lBefore + c.lReads);
         game(4);
         ExpectKeptAsTable(sTable);
-        EXPECT_EQ(clsKeptSeasonRows::TablesRead(), lBefore + 1);
+        EXPECT_EQ(clsKeptSeasonRows::TablesRead(), lBefore + c.lReads);
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE RBRushes >= 50"), 0);
 
@@ -564,5 +565,110 @@ TEST(KeptSeasonRows, FollowTheStoreAndAreReadAgainOnlyWhenTheTableMayHaveChanged
         EXPECT_EQ(whole.iDefAstTackles, search.iDefAstTackles);
         EXPECT_EQ(whole.iDefSacks, search.iDefSacks);
         EXPECT_EQ(whole.iKFGA29, search.iKFGA29);
+    }
+}
+
+namespace {
+// Every row of a table with its rowid, each cell as SQLite quotes it (which
+// tells a whole number from a real and keeps a real's every bit).
+std::string WholeTable(platform::Database& db, const std::string& sTable) {
+    std::string sCells = "quote(rowid)";
+    for (const auto& r : db.Query("PRAGMA table_info(" + sTable + ")"))
+        sCells += " || ',' || quote(" + r["name"].AsText() + ")";
+    std::string s;
+    for (const auto& r : db.Query("SELECT " + sCells + " FROM " + sTable + " ORDER BY rowid"))
+        s += r[0].AsText() + "\n";
+    return s;
+}
+} // namespace
+
+TEST(KeptSeasonRows, HeldRowsLeaveTheTableAsGameByGameWritesDo) {
+    // The same games twice: held in the copy, and written game by game (a
+    // trigger that does nothing keeps the table from being held). Every
+    // reader along the way, and the table at the end, must see the same.
+    const auto play = [](bool bByGame) {
+        std::vector<std::string> seen;
+        EngineFixture f;
+        auto& db = modDatabase::g_dbStats;
+        const std::string sTable = "PlayerStats2015";
+        if (!db.TableExists(sTable))
+            modDBStats::CreatePlayerStatsTable(2015);
+        db.Execute("CREATE VIEW Rushing AS SELECT PlayerId, RBRushes, RBLongestRun FROM " + sTable);
+        if (bByGame)
+            db.Execute("CREATE TRIGGER ByGame AFTER UPDATE ON " + sTable + " WHEN 0 BEGIN SELECT 1; END");
+        const std::int32_t rb = Player(Home(), "RB"), qb = Player(Home(), "QB"), cb = Player(Away(), "CB"),
+                           k = Player(Away(), "K");
+        const auto game = [&](int iGame) {
+            StartGameState();
+            modGlobals::g_oGameInfo->GameId = kGameId + iGame;
+            auto& r = *g_oGameStats.Line(rb);
+            r.iRBRushes = 2 + iGame;
+            r.iRBRushingYards = iGame % 2 ? -3 : 14;
+            r.iRBLongestRun = iGame % 2 ? -2 : 9 + iGame;
+            r.iStart = iGame % 2;
+            if (iGame > 0) {
+                auto& q = *g_oGameStats.Line(qb);
+                q.iQBAttempts = 20;
+                q.iQBYardsPassing = 100 + iGame;
+                q.iQBLongestCompl = 30 - iGame;
+            }
+            auto& c = *g_oGameStats.Line(cb);
+            c.iDefSoloTackles = 0.5 * iGame + 0.5;
+            c.iDefSacks = iGame % 2 ? 0.5 : 0;
+            if (iGame > 3)
+                g_oGameStats.Line(k)->iKFGA29 = 1; // a new row among held ones
+            modUpdateStats::SavePlayerStats();
+        };
+        const auto held = [&] {
+            const clsKeptSeasonRows* p = clsKeptSeasonRows::Current(db, sTable);
+            return p ? p->HeldCount() : 0;
+        };
+        game(0);
+        game(1);
+        if (!bByGame)
+            EXPECT_GT(held(), 0u);
+        seen.push_back(WholeTable(db, sTable)); // a plain reader
+        EXPECT_EQ(held(), 0u);
+        game(2);
+        {
+            platform::Database::Transaction rolledBack(db);
+            game(3);
+        }
+        game(4);
+        seen.push_back(WholeTable(db, "Rushing")); // through a view
+        game(5);
+        const std::size_t nHeld = held();
+        {
+            // Written for a reader inside a transaction that is then rolled back.
+            platform::Database::Transaction rolledBack(db);
+            seen.push_back(WholeTable(db, sTable));
+        }
+        EXPECT_EQ(held(), nHeld) << "held again";
+        game(6);
+        db.Execute("UPDATE " + sTable + " SET Award = 2.5 WHERE PlayerId = ?", {rb}); // another writer
+        game(7);
+        modDatabase::CloseStatsDatabase();
+        modDatabase::OpenStatsDatabase();
+        seen.push_back(WholeTable(db, sTable));
+        game(8);
+        {
+            // The file copied as a save copies it.
+            modDatabase::DatabasesClosed closed;
+            std::filesystem::copy_file(modDatabase::StatsDatabasePath(), modDatabase::StatsDatabasePath().string() + ".copy",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        if (!db.IsOpen())
+            modDatabase::OpenStatsDatabase(); // the fixture has no setup database to open again first
+        platform::Database copy;
+        copy.Open(modDatabase::StatsDatabasePath().string() + ".copy");
+        seen.push_back(WholeTable(copy, sTable));
+        seen.push_back(WholeTable(db, "Week5Stats"));
+        return seen;
+    };
+    const auto held = play(false), byGame = play(true);
+    ASSERT_EQ(held.size(), byGame.size());
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(held[i], byGame[i]);
     }
 }
