@@ -1,7 +1,6 @@
-// Special teams for a computer-run side: who kicks, punts, returns, snaps and
-// holds, and the twelve who run down under kicks. This chart comes last: the
-// snapper, the holder and the coverage men are found among players who do not
-// already start on offence or defence.
+// The special-teams chart of a side the computer runs. It is filled after the
+// offence's and the defence's charts, because some of its jobs may only go to
+// players those charts leave free.
 #include "playbook/modDepthChartAIFrame.h"
 
 #include <algorithm>
@@ -20,15 +19,15 @@ using StSlot = clsSTDepth::eSlot;
 struct SpecialistSettings {
     StSlot eSlot;
     Positions positions;
-    std::int16_t iInjuryBelow; // an injury report this bad or worse sits the job out
-    std::uint8_t uTaken;       // charts whose starters may not also do the job
+    std::int16_t iInjuryBelow; // a player whose injury report is this or worse is passed over
+    std::uint8_t uTaken;       // charts whose starters are passed over
     BaseRating pBase;
     std::int16_t iDoubtfulPenalty;
-    double dFloor;             // when set, what a rating at or under zero is lifted to
+    double dFloor;             // a rating of zero or less is raised to this (0 leaves it)
 };
 
-// A job three players deep. Players the coach locked in stay where he put
-// them; the open spots go to the others with the highest rating for the job.
+// A job three deep; the shared frame keeps the coach's locks and ranks the
+// rest by the job's rating.
 constexpr STMember Specialist(const SpecialistSettings& s) {
     STMember m;
     m.aSlots = {s.eSlot, s.eSlot, s.eSlot};
@@ -51,8 +50,7 @@ double KickReturn(const clsPlayer& p) { return p.PlayerSkills().KickReturn; }
 double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; }
 double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
 
-// One good kicker may end up with every kicking job. The snapper and the
-// holder never come from the offence's starters.
+// The kicking jobs draw on the same players, so one kicker may fill several.
 constexpr STMember kK = Specialist({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
 constexpr STMember kKO = Specialist({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
 constexpr STMember kP = Specialist({StSlot::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
@@ -61,10 +59,8 @@ constexpr STMember kKR = Specialist({StSlot::KR, Positions::Any(), 3, kTakenNone
 constexpr STMember kLS = Specialist({StSlot::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
 constexpr STMember kHolder = Specialist({StSlot::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
 
-// Coverage: ranked by aggressiveness among the players, quarterbacks aside,
-// who start on none of the charts. Big men and anyone listed questionable are
-// marked down, and a marked-down player still ranks however low he falls, so
-// the twelve spots fill as long as there are bodies.
+// The twelve cover men. A full sort keeps every candidate in the order, docked
+// ones included, so the spots fill while anyone is left.
 constexpr STMember kCoverage = [] {
     STMember m;
     m.nSlots = 0;
@@ -73,7 +69,7 @@ constexpr STMember kCoverage = [] {
     m.iInjuryBelow = 3;
     m.uTaken = kTakenST | kTakenOff | kTakenDef;
     m.pBase = [](const clsPlayer& p) {
-        const bool bBigMan = p.pos >= OT && p.pos <= ILB; // both lines and the inside linebackers
+        const bool bBigMan = p.pos >= OT && p.pos <= ILB;
         return double(p.PlayerAttr().Aggressiveness - (bBigMan ? 15 : 0));
     };
     m.penalty = {15, 0};
