@@ -317,16 +317,17 @@ std::uint64_t g_lLastStamp = 0;
 std::uint64_t NextStamp() { return ++g_lLastStamp; }
 } // namespace
 
+
 // What a statement changes, as the authorizer reported it while SQLite
 // prepared it: the counters of the tables it writes, whether it may change
 // any table (renaming, attaching), whether it rolls back.
 struct Database::Marks {
-    std::vector<std::uint64_t*> writes;
+    std::vector<Counter*> writes;
     bool bAll = false;
     bool bRollback = false;
     // Every table it reads or writes (a held table's rows are written first),
     // and whether it reads the whole file (VACUUM).
-    std::vector<std::uint64_t*> touches;
+    std::vector<const Counter*> touches;
     bool bWholeFile = false;
     // The transaction or savepoint it begins or ends, with the savepoint's name.
     enum class Level : std::uint8_t { kNone, kBegin, kCommit, kRollback, kSavepoint, kRelease, kRollbackTo };
@@ -580,7 +581,7 @@ void Database::Open(const fs::path& path, bool bCreate) {
             db,
             [](void* p) {
                 auto& self = *static_cast<Database*>(p);
-                self.MoveSinceQuiet();
+                self.MoveChangedSince(self.m_lQuiet);
                 ++self.m_lOutsideRuns; // the transaction is over
                 self.EndLevels(true);
             },
@@ -618,36 +619,53 @@ void Database::Close() {
 
 // ---- Change counters ----
 
-std::uint64_t& Database::CounterOf(std::string_view sTable) {
+void Database::StampChange(Counter& counter) { counter.lCount = counter.lChanged = NextStamp(); }
+
+Database::Counter& Database::CounterOf(std::string_view sTable) {
     std::string sKey(sTable);
     for (char& c : sKey)
         c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
-    const auto [it, bNew] = m_counters.try_emplace(std::move(sKey), 0);
-    if (bNew)
-        it->second = NextStamp();
+    const auto [it, bNew] = m_counters.try_emplace(std::move(sKey));
+    if (bNew) {
+        // Every write of a table makes its counter first, so a table without
+        // one has had no change on this connection that a rollback could
+        // undo, unless every counter moved since (a rename, say, which may
+        // have brought the name).
+        it->second.lCount = NextStamp();
+        it->second.lChanged = m_lMovedAll;
+    }
     return it->second;
 }
 
-const std::uint64_t* Database::ChangeCounter(std::string_view sTable) { return &CounterOf(sTable); }
+const std::uint64_t* Database::ChangeCounter(std::string_view sTable) { return &CounterOf(sTable).lCount; }
 
 void Database::MoveAll() {
-    for (auto& [sTable, lCount] : m_counters)
-        lCount = NextStamp();
+    for (auto& [sTable, counter] : m_counters)
+        StampChange(counter);
+    m_lMovedAll = NextStamp();
     ++m_lOutsideRuns; // a script or a reopening may have ended a transaction
 }
 
-// A rollback can undo writes made since the connection was last outside a
-// transaction, and no earlier ones.
-void Database::MoveSinceQuiet() {
-    for (auto& [sTable, lCount] : m_counters)
-        if (lCount > m_lQuiet)
-            lCount = NextStamp();
+void Database::MoveChangedSince(std::uint64_t lStamp) {
+    for (auto& [sTable, counter] : m_counters)
+        if (counter.lChanged > lStamp)
+            StampChange(counter);
+}
+
+// A rollback to a savepoint undoes what was done since the savepoint began;
+// any other (or one to a savepoint not followed) what was done since the
+// connection was last outside a transaction, and no earlier changes.
+std::uint64_t Database::RolledBackFrom(const Marks& marks) const {
+    if (marks.eLevel == Marks::Level::kRollbackTo)
+        if (const std::size_t i = SavepointLevel(marks.sSavepoint); i > 0)
+            return m_levels[i - 1].lBegan;
+    return m_lQuiet;
 }
 
 void Database::NoteWrite(const char* sTable) {
-    std::uint64_t* p = &CounterOf(sTable);
+    Counter* p = &CounterOf(sTable);
     if (!m_pMarking) {
-        *p = NextStamp();
+        StampChange(*p);
         return;
     }
     auto& writes = m_pMarking->writes;
@@ -662,12 +680,12 @@ void Database::NoteRun(const Marks& marks) {
         m_lQuiet = g_lLastStamp;
         ++m_lOutsideRuns;
     }
-    for (std::uint64_t* p : marks.writes)
-        *p = NextStamp();
+    for (Counter* p : marks.writes)
+        StampChange(*p);
     if (marks.bAll)
         MoveAll();
     if (marks.bRollback)
-        MoveSinceQuiet();
+        MoveChangedSince(RolledBackFrom(marks));
 }
 
 int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, const char*, const char*) {
@@ -679,7 +697,7 @@ int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, 
     const auto touch = [&](const char* sTable) {
         if (!sTable || !db.m_pMarking)
             return;
-        std::uint64_t* p = &db.CounterOf(sTable);
+        const Counter* p = &db.CounterOf(sTable);
         auto& touches = db.m_pMarking->touches;
         if (std::find(touches.begin(), touches.end(), p) == touches.end())
             touches.push_back(p);
@@ -701,7 +719,7 @@ int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, 
         } else if (flag == &Marks::bAll) {
             db.MoveAll();
         } else {
-            db.MoveSinceQuiet();
+            db.MoveChangedSince(db.m_lQuiet);
         }
     };
     switch (iAction) {
@@ -778,7 +796,7 @@ int Database::Authorize(void* pDb, int iAction, const char* a1, const char* a2, 
 // ---- Held rows ----
 
 void Database::HoldRowsOf(std::string_view sTable, HeldRows* pOwner) {
-    const std::uint64_t* p = &CounterOf(sTable);
+    const Counter* p = &CounterOf(sTable);
     std::erase_if(m_holders, [&](const Holder& h) { return h.pCounter == p || (pOwner && h.pOwner == pOwner); });
     if (pOwner)
         m_holders.push_back({p, pOwner});
@@ -843,6 +861,13 @@ bool SameSavepoint(const std::string& a, const std::string& b) {
 }
 } // namespace
 
+std::size_t Database::SavepointLevel(const std::string& sName) const {
+    std::size_t i = m_levels.size();
+    while (i > 0 && (m_levels[i - 1].sName.empty() || !SameSavepoint(m_levels[i - 1].sName, sName)))
+        --i;
+    return i;
+}
+
 void Database::FollowLevels(const Marks& marks) {
     using L = Marks::Level;
     const auto tell = [&](auto fn) {
@@ -853,17 +878,17 @@ void Database::FollowLevels(const Marks& marks) {
     case L::kNone: break;
     case L::kBegin:
     case L::kSavepoint:
-        m_levels.push_back(marks.eLevel == L::kBegin ? std::string() : marks.sSavepoint);
+        // The outermost level undoes from where the connection was last
+        // outside a transaction, however the transaction began.
+        m_levels.push_back({marks.eLevel == L::kBegin ? std::string() : marks.sSavepoint,
+                            m_levels.empty() ? m_lQuiet : g_lLastStamp});
         tell([&](HeldRows& o) { o.LevelBegun(m_levels.size()); });
         break;
     case L::kCommit: EndLevels(false); break;
     case L::kRollback: EndLevels(true); break;
     case L::kRelease:
     case L::kRollbackTo: {
-        // The latest savepoint of the name, as SQLite finds it.
-        std::size_t i = m_levels.size();
-        while (i > 0 && (m_levels[i - 1].empty() || !SameSavepoint(m_levels[i - 1], marks.sSavepoint)))
-            --i;
+        const std::size_t i = SavepointLevel(marks.sSavepoint);
         if (i == 0)
             break;
         if (marks.eLevel == L::kRelease) {
@@ -884,7 +909,7 @@ void Database::FollowLevels(const Marks& marks) {
     if (bOutside && !m_levels.empty()) {
         EndLevels(false);
     } else if (!bOutside && m_levels.empty()) {
-        m_levels.emplace_back();
+        m_levels.push_back({std::string(), m_lQuiet});
         tell([&](HeldRows& o) { o.LevelBegun(m_levels.size()); });
     }
 }

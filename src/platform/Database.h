@@ -235,8 +235,9 @@ public:
     // may have changed through this connection, found from what SQLite reports
     // of each statement as it prepares it rather than from the text: every run
     // of a statement that writes the table (also through a trigger or a view),
-    // makes, drops or renames tables or attaches a file; a rollback of any
-    // transaction the table was written in (asked for or made by an error); a
+    // makes, drops or renames tables or attaches a file; a rollback (asked for
+    // or made by an error) to before the table was written, counted from the
+    // savepoint rolled back to or from the whole transaction's start; a
     // script; opening and closing. The pointer stays valid for the life of
     // the Database.
     const std::uint64_t* ChangeCounter(std::string_view sTable);
@@ -289,11 +290,32 @@ private:
     struct Marks;
     class Running;
     static int Authorize(void* pDb, int iAction, const char* a1, const char* a2, const char* a3, const char* a4);
-    std::uint64_t& CounterOf(std::string_view sTable);
+    // A table's change counter, and the stamp of the last change a rollback
+    // could undo (none for a counter only asked for since it was made).
+    struct Counter {
+        std::uint64_t lCount = 0;
+        std::uint64_t lChanged = 0;
+    };
+    // An open transaction or savepoint by name ("" for a transaction begun by
+    // BEGIN), and the stamp when it began: a rollback to it undoes nothing
+    // stamped before.
+    struct Level {
+        std::string sName;
+        std::uint64_t lBegan = 0;
+    };
+    Counter& CounterOf(std::string_view sTable);
     void NoteWrite(const char* sTable);
     void NoteRun(const Marks& marks);
     void MoveAll();
-    void MoveSinceQuiet();
+    // Moves every counter changed since the stamp, which a rollback to it undid.
+    void MoveChangedSince(std::uint64_t lStamp);
+    // Where a rollback statement of these marks undoes from.
+    std::uint64_t RolledBackFrom(const Marks& marks) const;
+    // The latest open savepoint of the name, as SQLite finds it, counted from
+    // 1; 0 for none.
+    std::size_t SavepointLevel(const std::string& sName) const;
+    // A counter moved for a change of its table, which a rollback may undo.
+    static void StampChange(Counter& counter);
     void QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, const DbCells&), void* pContext);
     // Held rows written before a statement of these marks steps.
     void WriteHeldFor(const Marks& marks);
@@ -312,24 +334,24 @@ private:
     std::unique_ptr<Statements> m_pStatements;
     std::filesystem::path m_path;
     // The change counters by lower-case table name; entries are never removed.
-    std::unordered_map<std::string, std::uint64_t> m_counters;
+    std::unordered_map<std::string, Counter> m_counters;
     // The statement being prepared or run, which takes what the authorizer
     // reports; none, and a write counts at once.
     Marks* m_pMarking = nullptr;
     std::uint64_t m_lMarked = 0;   // reports taken, to tell a preparing inside a step
     std::uint64_t m_lQuiet = 0;    // the stamp when the connection was last outside a transaction
+    std::uint64_t m_lMovedAll = 0; // the stamp when every counter last moved
     long long m_lDataVersion = -1; // the file's data version last seen; -1 unknown
     std::uint64_t m_lOutsideRuns = 0; // statements run outside a transaction (and ends of one)
     std::uint64_t m_lVersionSeenAt = 0;
     bool m_bVersionSeenInTransaction = false;
     struct Holder {
-        const std::uint64_t* pCounter;
+        const Counter* pCounter;
         HeldRows* pOwner;
     };
     std::vector<Holder> m_holders;
-    // The open transaction and savepoints by name, outermost first ("" for a
-    // transaction begun by BEGIN).
-    std::vector<std::string> m_levels;
+    // The open transaction and savepoints, outermost first.
+    std::vector<Level> m_levels;
     bool m_bWritingHeld = false;   // an owner is writing: its statements ask no one
     Marks* m_pStepping = nullptr;  // the statement stepping, whose preparing anew is watched
     bool m_bRefusedForHeld = false; // a preparing inside a step was refused for held rows

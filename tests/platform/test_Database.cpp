@@ -337,6 +337,118 @@ TEST_F(DatabaseTest, ATablesChangeCounterMovesWhenTheTableMayHaveChanged) {
 }
 
 namespace {
+// A kept copy of one table's total, read again only when its counter moved,
+// as the game's table copies are.
+struct KeptTotal {
+    Database& db;
+    std::string sTable;
+    const std::uint64_t* p = db.ChangeCounter(sTable);
+    std::uint64_t lStamp = 0;
+    long long llTotal = 0;
+    int iReads = 0;
+    long long Now() { return db.QueryValue("SELECT TOTAL(n) FROM " + sTable).AsLong(); }
+    long long Total() {
+        if (iReads == 0 || lStamp != *p) {
+            lStamp = *p;
+            llTotal = Now();
+            ++iReads;
+        }
+        return llTotal;
+    }
+};
+} // namespace
+
+// A rollback moves the counters of the tables it undid changes of, counted
+// from the start of the savepoint rolled back to (or of the whole transaction),
+// and leaves the others: a copy read before stays in use, and none goes stale.
+TEST_F(DatabaseTest, ARollbackMovesTheCountersOfWhatItUndidOnly) {
+    db.ExecuteScript("CREATE TABLE A (n INTEGER); CREATE TABLE B (n INTEGER); CREATE TABLE C (n INTEGER);"
+                     "INSERT INTO A VALUES (1); INSERT INTO B VALUES (10); INSERT INTO C VALUES (100);");
+    KeptTotal a{db, "A"}, b{db, "B"}, c{db, "C"};
+    const auto run = [&](std::initializer_list<const char*> statements) {
+        for (const char* s : statements)
+            db.Execute(s);
+        // Whatever moved or stayed, no copy may differ from its table.
+        for (KeptTotal* k : {&a, &b, &c})
+            EXPECT_EQ(k->Total(), k->Now()) << k->sTable;
+    };
+    const auto reads = [&] { return std::vector<int>{a.iReads, b.iReads, c.iReads}; };
+    run({});
+    using V = std::vector<int>;
+
+    {
+        SCOPED_TRACE("a rollback to an inner savepoint");
+        run({"SAVEPOINT outer", "UPDATE A SET n = 2", "SAVEPOINT inner", "UPDATE B SET n = 20"});
+        const V before = reads();
+        run({"ROLLBACK TO inner"});
+        // A was written before the inner savepoint, C not at all.
+        EXPECT_EQ(reads(), (V{before[0], before[1] + 1, before[2]}));
+        EXPECT_EQ(b.Total(), 10);
+        EXPECT_EQ(a.Total(), 2);
+        run({"UPDATE B SET n = 21"});
+        run({"ROLLBACK TO inner"}); // still open after the first
+        EXPECT_EQ(b.Total(), 10);
+        const V inner = reads();
+        run({"ROLLBACK TO outer"});
+        EXPECT_EQ(reads()[0], inner[0] + 1);
+        EXPECT_EQ(reads()[2], inner[2]);
+        EXPECT_EQ(a.Total(), 1);
+        run({"RELEASE outer"});
+    }
+    {
+        SCOPED_TRACE("the latest savepoint of a name, with a table changed before the transaction");
+        run({"UPDATE C SET n = 101", "BEGIN", "UPDATE A SET n = 3", "SAVEPOINT s", "UPDATE B SET n = 30",
+             "SAVEPOINT S", "UPDATE B SET n = 31"});
+        const V before = reads();
+        run({"ROLLBACK TO s"});
+        EXPECT_EQ(reads(), (V{before[0], before[1] + 1, before[2]}));
+        EXPECT_EQ(b.Total(), 30);
+        run({"ROLLBACK"});
+        // The whole transaction undoes A and B; C was committed before it.
+        EXPECT_EQ(reads()[0], before[0] + 1);
+        EXPECT_EQ(reads()[2], before[2]);
+        EXPECT_EQ(a.Total(), 1);
+        EXPECT_EQ(b.Total(), 10);
+        EXPECT_EQ(c.Total(), 101);
+    }
+    {
+        SCOPED_TRACE("changes kept by a release, and a savepoint given up by its destructor");
+        run({"SAVEPOINT keep", "UPDATE A SET n = 4", "RELEASE keep"});
+        EXPECT_EQ(a.Total(), 4);
+        db.Execute("BEGIN");
+        {
+            Database::Savepoint sp(db, "given_up");
+            run({"UPDATE C SET n = 104"});
+        }
+        run({});
+        EXPECT_EQ(c.Total(), 101);
+        run({"UPDATE A SET n = 5", "COMMIT"});
+        EXPECT_EQ(a.Total(), 5);
+    }
+    {
+        SCOPED_TRACE("a counter first asked for inside a savepoint");
+        db.ExecuteScript("CREATE TABLE D (n INTEGER); INSERT INTO D VALUES (7);"
+                         "CREATE TABLE F (n INTEGER); INSERT INTO F VALUES (9);");
+        db.Close();
+        db.Open(path); // no counter of D or F yet
+        run({"SAVEPOINT s"});
+        KeptTotal d{db, "D"};
+        EXPECT_EQ(d.Total(), 7);
+        run({"ROLLBACK TO s", "RELEASE s"});
+        // Nothing wrote D, so its copy stays in use.
+        EXPECT_EQ(d.Total(), 7);
+        EXPECT_EQ(d.iReads, 1);
+        // A rename may bring a name a counter made afterwards stands for: its
+        // undoing moves that counter too.
+        run({"SAVEPOINT s", "ALTER TABLE F RENAME TO G", "ALTER TABLE D RENAME TO F"});
+        KeptTotal f{db, "F"};
+        EXPECT_EQ(f.Total(), 7);
+        run({"ROLLBACK TO s", "RELEASE s"});
+        EXPECT_EQ(f.Total(), 9);
+    }
+}
+
+namespace {
 // An owner that holds one row of Teams (Id 9) until it is asked for it, and
 // logs what it is told of transactions.
 struct HoldingOne : Database::HeldRows {
