@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,10 @@ public:
         bool bResting = false;        // in the resting list
         std::uint32_t iOnFieldAt = 0; // the last snap that charged him as one of its lineup
         std::uint8_t iBand = 0;       // his endurance band, the column of his cost
+        // The team whose reset at a change of possession visits him by his
+        // entry (0 none), and he himself; see RestoreTeamEnergy.
+        std::int16_t iResetTeam = 0;
+        const clsPlayer* pPlayer = nullptr;
         std::string sAbbrName;
         std::string sPosAndName;
     };
@@ -104,6 +109,11 @@ public:
         if (!e.pLine)
             KeepLine(e, g_oGameStats.Line(e.lId).get());
         return *e.pLine;
+    }
+    // The entry's line when it is already known from elsewhere (his line of the game).
+    void KnowLine(Entry& e, clsGameStats& oLine) {
+        if (!e.pLine)
+            KeepLine(e, &oLine);
     }
 
     // The bench recovery walks only the lines that may be below 100 (the
@@ -465,25 +475,24 @@ std::int16_t BenchGain(std::int16_t iEnergy) {
 // 100 is left alone, and the snap's lineup is everybody it charged, so the
 // lines of the rest of the game need not be walked. A line back at 100 and off
 // the field leaves the list until a charge brings it back.
+// Each line's recovery is its own, so the list's order does not matter: those
+// that stay close up in one pass.
 void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v) {
     const std::uint32_t iSnap = g_gamePlayerMemo.Snap();
-    for (std::size_t i = 0; i < v.size();) {
-        GamePlayerMemo::Entry* e = v[i];
-        clsGameStats& oLine = *e->pLine;
-        if (e->iOnFieldAt == iSnap) {
-            ++i;
-            continue;
+    auto itKept = v.begin();
+    for (GamePlayerMemo::Entry* e : v) {
+        if (e->iOnFieldAt != iSnap) {
+            clsGameStats& oLine = *e->pLine;
+            if (oLine.Energy < 100)
+                oLine.Energy = static_cast<std::int16_t>(oLine.Energy + BenchGain(oLine.Energy));
+            if (oLine.Energy >= 100) {
+                e->bResting = false;
+                continue;
+            }
         }
-        if (oLine.Energy < 100)
-            oLine.Energy = static_cast<std::int16_t>(oLine.Energy + BenchGain(oLine.Energy));
-        if (oLine.Energy >= 100) {
-            e->bResting = false;
-            v[i] = v.back();
-            v.pop_back();
-        } else {
-            ++i;
-        }
+        *itKept++ = e;
     }
+    v.erase(itKept, v.end());
 }
 
 } // namespace
@@ -580,8 +589,67 @@ std::vector<RosterWalk>& Walk(const clsTeam& oTeam, std::vector<RosterWalk>& vSc
 
 } // namespace
 
+namespace {
+
+// The reset of one player's line at a change of possession, by his injury
+// report, his energy and the quarter; true when it brings a line at 100 below.
+[[gnu::always_inline]] inline bool ResetEnergy(std::int16_t iReport, clsGameStats& oLine, std::int16_t iQuarter) {
+    // Threshold, then the value at or above it (or in the first quarter), in
+    // quarters 2 and 3, and from the fourth on.
+    struct Row {
+        std::int16_t iAtOrAbove, iFresh, iMiddle, iLate;
+    };
+    static constexpr Row kRows[] = {{95, 100, 95, 90}, {90, 95, 90, 85}, {85, 90, 85, 85}, {85, 85, 85, 80}};
+    // A fit player at full energy (most of a roster) stays as he is.
+    if (iReport <= 0 && oLine.Energy == 100)
+        return false;
+    const Row& r = kRows[iReport >= 3 ? 3 : iReport <= 0 ? 0 : iReport];
+    const bool bWasFresh = oLine.Energy >= 100;
+    if (oLine.Energy >= r.iAtOrAbove || iQuarter <= 1)
+        oLine.Energy = r.iFresh;
+    else if (iQuarter <= 3)
+        oLine.Energy = r.iMiddle;
+    else
+        oLine.Energy = r.iLate;
+    return bWasFresh && oLine.Energy < 100;
+}
+
+// While the memo lives, what a team's reset visits once a walk of the whole
+// roster has made every line and given each player an entry marked with the
+// team. A line is below 100 only while it rests (no line goes above 100), so
+// the reset need visit only the team's resting lines and its injured players
+// at 100: any other player is fit at 100, and the reset leaves him as he is.
+struct ResetVisits {
+    // Those injured when the walk was made and those the injury check has
+    // noted since (some perhaps twice, or fit again: the reset tells).
+    std::vector<GamePlayerMemo::Entry*> vInjured;
+    std::size_t iNotesRead = 0;
+};
+// By team id; none for a team whose players could not all be marked (one in
+// the walk twice or in both teams' walks, or a full memo): its walk is whole.
+std::unordered_map<std::int16_t, std::optional<ResetVisits>> g_resetVisits;
+
+std::optional<ResetVisits> MarkForResets(std::int16_t iTeam, const std::vector<RosterWalk>& vWalk) {
+    ResetVisits visits;
+    for (const RosterWalk& w : vWalk) {
+        GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(w.pPlayer->Id);
+        if (!e || e->iResetTeam != 0)
+            return std::nullopt;
+        e->iResetTeam = iTeam;
+        e->pPlayer = w.pPlayer;
+        g_gamePlayerMemo.KnowLine(*e, *w.pLine);
+        if (w.pPlayer->InjuryReport > 0)
+            visits.vInjured.push_back(e);
+    }
+    visits.iNotesRead = g_vConditionNotes.size();
+    return visits;
+}
+
+} // namespace
+
 RosterWalkMemo::RosterWalkMemo() {
     g_rosterWalks.clear();
+    g_resetVisits.clear();
     g_markedWalks.clear();
     g_vConditionNotes.clear();
     g_aCoachingGaps = {};
@@ -597,6 +665,7 @@ RosterWalkMemo::~RosterWalkMemo() {
     g_bRosterMemo = false;
     g_gamePlayerMemo.Start(false);
     g_rosterWalks.clear();
+    g_resetVisits.clear();
     g_markedWalks.clear();
     g_vConditionNotes.clear();
     g_aCoachingGaps = {};
@@ -649,34 +718,44 @@ void NoteConditionChanged(std::int32_t lPlayerId) {
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {
     const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
+    std::vector<GamePlayerMemo::Entry*>* pResting = g_bRosterMemo ? g_gamePlayerMemo.Resting() : nullptr;
+    const auto itVisits = pResting ? g_resetVisits.find(oTeam.Id) : g_resetVisits.end();
+    if (itVisits != g_resetVisits.end() && itVisits->second) {
+        ResetVisits& visits = *itVisits->second;
+        // The resting lines first: this reset adds to them only lines it
+        // brings below 100 from 100, and those are injured players' at 100.
+        for (std::size_t i = 0; i < pResting->size(); ++i) {
+            GamePlayerMemo::Entry& e = *(*pResting)[i];
+            if (e.iResetTeam == oTeam.Id)
+                ResetEnergy(e.pPlayer->InjuryReport, *e.pLine, iQuarter);
+        }
+        for (; visits.iNotesRead < g_vConditionNotes.size(); ++visits.iNotesRead) {
+            GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(g_vConditionNotes[visits.iNotesRead]);
+            if (e && e->iResetTeam == oTeam.Id && e->pPlayer->InjuryReport > 0)
+                visits.vInjured.push_back(e);
+        }
+        // An injured player's reset leaves him below 100: one still at 100
+        // was not among the resting lines.
+        for (GamePlayerMemo::Entry* e : visits.vInjured)
+            if (e->pLine->Energy == 100 && e->pPlayer->InjuryReport > 0 &&
+                ResetEnergy(e->pPlayer->InjuryReport, *e->pLine, iQuarter))
+                g_gamePlayerMemo.NoteResting(e, *e->pLine);
+        return;
+    }
     std::vector<RosterWalk> vScratch;
-    for (RosterWalk& w : Walk(oTeam, vScratch)) {
-        // Threshold, then the value at or above it (or in the first quarter), in
-        // quarters 2 and 3, and from the fourth on.
-        struct Row {
-            std::int16_t iAtOrAbove, iFresh, iMiddle, iLate;
-        };
-        static constexpr Row kRows[] = {{95, 100, 95, 90}, {90, 95, 90, 85}, {85, 90, 85, 85}, {85, 85, 85, 80}};
-        const std::int16_t iReport = w.pPlayer->InjuryReport;
+    std::vector<RosterWalk>& vWalk = Walk(oTeam, vScratch);
+    for (RosterWalk& w : vWalk) {
         // The line is found (or made) when first needed, in roster order.
         if (!w.pLine)
             w.pLine = g_oGameStats.Line(w.pPlayer->Id).get();
-        clsGameStats& oLine = *w.pLine;
-        // A fit player at full energy (most of a roster) stays as he is.
-        if (iReport <= 0 && oLine.Energy == 100)
-            continue;
-        const Row& r = kRows[iReport >= 3 ? 3 : iReport <= 0 ? 0 : iReport];
-        const bool bWasFresh = oLine.Energy >= 100;
-        if (oLine.Energy >= r.iAtOrAbove || iQuarter <= 1)
-            oLine.Energy = r.iFresh;
-        else if (iQuarter <= 3)
-            oLine.Energy = r.iMiddle;
-        else
-            oLine.Energy = r.iLate;
         // A line below 100 already rests; an injured player's fresh line now joins it.
-        if (bWasFresh && oLine.Energy < 100 && g_gamePlayerMemo.Active())
-            g_gamePlayerMemo.NoteResting(g_gamePlayerMemo.Find(w.pPlayer->Id), oLine);
+        if (ResetEnergy(w.pPlayer->InjuryReport, *w.pLine, iQuarter) && g_gamePlayerMemo.Active())
+            g_gamePlayerMemo.NoteResting(g_gamePlayerMemo.Find(w.pPlayer->Id), *w.pLine);
     }
+    // Every line of the walk is made now: the next reset visits only those it
+    // may change.
+    if (g_bRosterMemo && !g_resetVisits.contains(oTeam.Id))
+        g_resetVisits.emplace(oTeam.Id, MarkForResets(oTeam.Id, vWalk));
 }
 
 std::int16_t CoachingMatchupBonus(std::int16_t iOffTeam, std::int16_t iDefTeam) {

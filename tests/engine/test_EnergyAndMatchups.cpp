@@ -142,6 +142,73 @@ TEST(Energy, TheGameMemoRestsTheBenchAsTheWholeWalkDoes) {
     EXPECT_NE(std::count(whole.begin(), whole.end(), 100), static_cast<std::ptrdiff_t>(whole.size()));
 }
 
+// While a game's memo lives the reset at a change of possession visits only
+// the team's resting lines and its injured players at 100: over a game's
+// snaps and resets of both teams in every quarter, with a player injured
+// before the game, one injured on the bench and one on the field during it
+// (both noted), one fit again, and a line set low before the game, every line
+// ends each snap as the walk of the whole roster leaves it.
+TEST(Energy, TheGameMemoResetsEnergyAsTheWholeWalkDoes) {
+    EngineFixture f;
+    const clsOffDepth& o = *Home().OffDepth();
+    const clsDefDepth& d = *Away().DefDepth();
+    const std::int32_t lHurtBefore = o.GetRB(3), lHurtOnBench = o.GetTE(3), lHurtPlaying = o.GetQB(1);
+    const std::int32_t lFitAgain = o.GetSE(3), lSetLow = o.GetQB(2), lAwayHurt = d.GetSS(2);
+    for (std::int32_t l : {lHurtBefore, lHurtOnBench, lHurtPlaying, lFitAgain, lSetLow, lAwayHurt})
+        ASSERT_NE(l, 0);
+    auto hurt = [](std::int32_t lId, int iReport) {
+        Player(lId).InjuryReport = static_cast<std::int16_t>(iReport);
+        sp::NoteConditionChanged(lId);
+    };
+    auto play = [&](bool bMemo) {
+        for (const auto& p : g_oGameStats)
+            p->Energy = 100;
+        for (const auto* pTeam : {&Home(), &Away()})
+            for (const auto& pEntry : *pTeam->RosterPlayer())
+                Player(pEntry->lId).InjuryReport = 0;
+        Player(lHurtBefore).InjuryReport = 1;
+        Player(lFitAgain).InjuryReport = 3;
+        Player(lAwayHurt).InjuryReport = 2;
+        Energy(lSetLow) = 70;
+        std::optional<sp::RosterWalkMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        std::vector<std::int16_t> trace;
+        for (int iSnap = 0; iSnap < 48; ++iSnap) {
+            G().iQuarter = static_cast<std::int16_t>(1 + iSnap / 12);
+            g_lQB = o.GetQB(1);
+            g_lRB = iSnap % 4 == 0 ? o.GetRB(2) : o.GetRB(1);
+            g_alWR[1] = o.GetSE(1);
+            g_alTE[1] = iSnap >= 20 ? lHurtOnBench : 0;
+            g_lLDT = iSnap < 24 ? d.GetLDT(1) : d.GetLDT(2);
+            g_lSS = iSnap % 6 == 5 ? lAwayHurt : d.GetSS(1);
+            G().iOPlayType = static_cast<std::int16_t>(iSnap % 3 == 0 ? 4 : 1);
+            G().lRunner = g_lRB;
+            G().lReceiver = iSnap % 3 == 0 ? g_alWR[1] : 0;
+            if (iSnap == 10)
+                hurt(lHurtOnBench, 2);
+            if (iSnap == 16)
+                hurt(lHurtPlaying, 1);
+            if (iSnap == 30)
+                hurt(lFitAgain, 0);
+            if (iSnap % 5 == 2)
+                sp::RestoreTeamEnergy(Home());
+            if (iSnap % 7 == 4)
+                sp::RestoreTeamEnergy(Away());
+            sp::ApplyPlayFatigue();
+            for (const auto& p : g_oGameStats)
+                trace.push_back(p->Energy);
+        }
+        return trace;
+    };
+    play(false); // makes every line the snaps ask for, so both runs walk the same lines
+    const std::vector<std::int16_t> whole = play(false);
+    EXPECT_EQ(play(true), whole);
+    // The injured are reset below 100 and some lines never get back to it.
+    EXPECT_LT(std::count(whole.end() - static_cast<std::ptrdiff_t>(g_oGameStats.Count()), whole.end(), 100),
+              static_cast<std::ptrdiff_t>(g_oGameStats.Count()));
+}
+
 // While a game's memo lives the resets of knocks walk only the players they
 // could change, kept from one reset to the next. Over a game's resets, with a
 // mark from before the game, knocks the check gives on the way (and notes), a
