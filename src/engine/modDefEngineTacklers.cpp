@@ -191,7 +191,10 @@ void ChooseTacklers() {
         if (g.iSTPlay == 2)
             c.Always(st.GetLS(1));
     } else if (g.iAction == 0 || g.iAction == 2) {
+        // Most plays leave several of these places empty.
         auto gated = [&c](std::int32_t lId) {
+            if (lId <= 0)
+                return;
             if (const clsPlayer* p = TacklerCandidate(lId))
                 c.Found(*p, lId);
         };
