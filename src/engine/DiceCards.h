@@ -64,10 +64,11 @@ constexpr std::int32_t D66Roll(int iIndex) {
     return (iIndex / 6 + 1) * 10 + iIndex % 6 + 1;
 }
 
-// The line of a code and table letter, or nullptr.
+// The line of a code and table letter, or nullptr. The letter is compared
+// first: it rules out most lines without comparing their codes' texts.
 constexpr const CardLine* FindLine(std::span<const CardLine> aLines, std::string_view sCode, char cTable) {
     for (const CardLine& line : aLines)
-        if (line.sCode == sCode && line.cTable == cTable)
+        if (line.cTable == cTable && line.sCode == sCode)
             return &line;
     return nullptr;
 }

@@ -298,7 +298,9 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
     GamePlayerMemo::Entry* e = g_gamePlayerMemo.AtPlace(iPlace, lPlayerId);
     if (e)
         KnowBand(*e);
-    const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : e ? CostOf(*e, iKind) : GetEnergyCost(iKind, lPlayerId);
+    std::int16_t iCost = 1;
+    if (iKind != 0)
+        iCost = e ? kCost[static_cast<std::size_t>(iKind)][e->iBand] : GetEnergyCost(iKind, lPlayerId);
     ChargeEntry(e, lPlayerId, iCost);
 }
 
