@@ -120,7 +120,7 @@ std::int32_t MVPOf(const std::vector<const platform::DbRow*>& rows) {
     const auto n = static_cast<std::int16_t>(entries.size() - 1);
     if (n == 0)
         return 0;
-    modRosterAI::SortIdsByScore(entries, n, 0);
+    modRosterAI::SortIdsByScoreTop(entries, n, 0, 1); // only the first place is read
     return entries[1].lId;
 }
 
