@@ -120,7 +120,7 @@ std::int32_t MVPOf(const std::vector<const platform::DbRow*>& rows) {
     const auto n = static_cast<std::int16_t>(entries.size() - 1);
     if (n == 0)
         return 0;
-    modRosterAI::SortIdsByScore(entries, n, 0);
+    modRosterAI::SortIdsByScoreTop(entries, n, 0, 1); // only the first place is read
     return entries[1].lId;
 }
 
@@ -150,33 +150,13 @@ void ReadRowsByTeam(RowsByTeam& out, std::int16_t iSeason) {
     }
 }
 
-} // namespace
-
-std::int32_t GetTeamMVP(std::int16_t iTeam) {
-    try {
-        const std::int16_t iSeason = modGlobals::g_oConfig->iYearStart;
-        const auto rows = modDatabase::g_dbStats.Query(
-            "SELECT * FROM PlayerStats" + std::to_string(iSeason) + " WHERE TeamId = ?", {static_cast<int>(iTeam)});
-        std::vector<const platform::DbRow*> team;
-        team.reserve(rows.size());
-        for (const auto& row : rows)
-            team.push_back(&row);
-        return MVPOf(team);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-std::string GetSeasonResult(std::int16_t iTeam, std::int16_t iSeason, std::int16_t iConfPlace) {
+// How the season ended for the team, given the playoff games it played that
+// season (read only in the playoff formats).
+std::string SeasonResultText(std::int16_t iTeam, std::int16_t iSeason, std::int16_t iConfPlace, long long lCount) {
     auto& db = modDatabase::g_dbStats;
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
     const bool bChamp = pTeam && pTeam->TeamStanding()->iNatChamp == 1;
     const std::int16_t iFormat = modGlobals::g_oConfig->iPostseason;
-    long long lCount = 0;
-    if (iFormat == 1 || iFormat == 2)
-        lCount = db.QueryValue("SELECT COUNT(*) FROM Playoffs WHERE TeamId = ? AND Year = ?",
-                               {static_cast<int>(iTeam), static_cast<int>(iSeason)})
-                     .AsLong();
     const char* sFinal = bChamp ? "National championship" : "Championship game";
     if (iFormat == 1) {
         switch (lCount) {
@@ -204,6 +184,57 @@ std::string GetSeasonResult(std::int16_t iTeam, std::int16_t iSeason, std::int16
         return ((*bowl)["Winner"].AsLong() == iTeam ? "Won the " : "Lost the ") + (*name)["Name"].AsText();
     }
     return PlaceText(iConfPlace);
+}
+
+bool PlayoffFormat() {
+    const std::int16_t iFormat = modGlobals::g_oConfig->iPostseason;
+    return iFormat == 1 || iFormat == 2;
+}
+
+// The season's playoff games of every team, read at once: the table keeps every
+// season's games, and a count for each team read all of them. A row counts for
+// the team whose id its TeamId equals as a number, as the count's own match
+// has it; one holding no number counts for nobody.
+std::unordered_map<long long, long long> PlayoffGamesByTeam(std::int16_t iSeason) {
+    std::unordered_map<long long, long long> games;
+    const auto rows = modDatabase::g_dbStats.Query("SELECT TeamId FROM Playoffs WHERE Year = ?",
+                                                    {static_cast<int>(iSeason)});
+    for (const auto& row : rows) {
+        const auto& team = row[0].Raw();
+        if (const auto* pWhole = std::get_if<long long>(&team))
+            ++games[*pWhole];
+        else if (const auto* pReal = std::get_if<double>(&team);
+                 pReal && *pReal == std::floor(*pReal) && std::abs(*pReal) <= 32768)
+            ++games[static_cast<long long>(*pReal)];
+    }
+    return games;
+}
+
+} // namespace
+
+std::int32_t GetTeamMVP(std::int16_t iTeam) {
+    try {
+        const std::int16_t iSeason = modGlobals::g_oConfig->iYearStart;
+        const auto rows = modDatabase::g_dbStats.Query(
+            "SELECT * FROM PlayerStats" + std::to_string(iSeason) + " WHERE TeamId = ?", {static_cast<int>(iTeam)});
+        std::vector<const platform::DbRow*> team;
+        team.reserve(rows.size());
+        for (const auto& row : rows)
+            team.push_back(&row);
+        return MVPOf(team);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string GetSeasonResult(std::int16_t iTeam, std::int16_t iSeason, std::int16_t iConfPlace) {
+    long long lCount = 0;
+    if (PlayoffFormat())
+        lCount = modDatabase::g_dbStats
+                     .QueryValue("SELECT COUNT(*) FROM Playoffs WHERE TeamId = ? AND Year = ?",
+                                 {static_cast<int>(iTeam), static_cast<int>(iSeason)})
+                     .AsLong();
+    return SeasonResultText(iTeam, iSeason, iConfPlace, lCount);
 }
 
 void RecordTeamHistory(std::vector<std::int16_t>& aiConfPlace) {
@@ -238,6 +269,7 @@ void RecordTeamHistory(std::vector<std::int16_t>& aiConfPlace) {
     const auto receiving = modRanking::GetTeamStatLeaders("Receiving");
     RowsByTeam seasonRows;
     ReadRowsByTeam(seasonRows, iSeason);
+    const auto playoffGames = PlayoffFormat() ? PlayoffGamesByTeam(iSeason) : std::unordered_map<long long, long long>{};
     platform::Database::Transaction tx(db);
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         const std::int16_t t = pTeam->Id;
@@ -312,7 +344,9 @@ void RecordTeamHistory(std::vector<std::int16_t>& aiConfPlace) {
         row.emplace_back(pMVP ? pMVP->GetPos() + " " + pMVP->GetAbbrName() : std::string("-"));
         const std::int16_t iPlace =
             static_cast<std::size_t>(t) < aiConfPlace.size() ? aiConfPlace[static_cast<std::size_t>(t)] : 0;
-        const std::string sResult = GetSeasonResult(t, iSeason, iPlace);
+        const auto itGames = playoffGames.find(t);
+        const std::string sResult =
+            SeasonResultText(t, iSeason, iPlace, itGames == playoffGames.end() ? 0 : itGames->second);
         row.emplace_back(sResult.empty() ? DbValue() : DbValue(sResult));
         db.Execute("INSERT INTO TeamHistory (CoachId, FirstName, LastName, TeamId, Season, SeasonWins, SeasonLosses, "
                    "ConfWins, ConfLosses, PostseasonWins, PostseasonLosses, ConfChamp, LeagueChamp, CoachPoll, "

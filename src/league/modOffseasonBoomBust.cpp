@@ -16,9 +16,11 @@ namespace modOffseason {
 
 namespace {
 
-void SortHighestFirst(std::vector<SortEntry>& entries) {
+// The first places, highest first; the rest of the list is left unread.
+void SortHighestFirst(std::vector<SortEntry>& entries, std::size_t iPlaces) {
     if (entries.size() > 2)
-        modRosterAI::SortIdsByScore(entries, static_cast<std::int16_t>(entries.size() - 1), 0);
+        modRosterAI::SortIdsByScoreTop(entries, static_cast<std::int16_t>(entries.size() - 1), 0,
+                                       static_cast<std::int16_t>(iPlaces));
 }
 
 void Mark(const std::vector<SortEntry>& entries, std::size_t iHowMany, int iSign) {
@@ -37,7 +39,7 @@ void DrawRecruitBoomBust() {
         if (r && r->iIneligible < 1000 && r->iIneligible != 1)
             busts.push_back({r->Id, static_cast<double>(modRandom::RandomInteger(1, 125) + r->iBust)});
     }
-    SortHighestFirst(busts);
+    SortHighestFirst(busts, 30);
     Mark(busts, 30, -1);
 
     std::vector<SortEntry> booms(1);
@@ -46,7 +48,7 @@ void DrawRecruitBoomBust() {
         if (r && r->iBoom > 0)
             booms.push_back({r->Id, static_cast<double>(modRandom::RandomInteger(1, 120) + r->iBoom)});
     }
-    SortHighestFirst(booms);
+    SortHighestFirst(booms, 45);
     Mark(booms, 45, 1);
 }
 

@@ -186,7 +186,10 @@ void HiringStep(clsTeam& oTeam, std::int32_t lFiredHere) {
     const auto n = static_cast<std::int16_t>(candidates.size() - 1);
     if (n < 1)
         return;
-    modRosterAI::SortIdsByScore(candidates, n, 0);
+    // Only the first place is read: the coordinators out of work pile up as
+    // the league ages, and a full order of them was most of the new year's
+    // coaching changes.
+    modRosterAI::SortIdsByScoreTop(candidates, n, 0, 1);
     clsCoach& c = *modGlobals::g_oCoaches->ItemById(candidates[1].lId);
     oTeam.HeadCoach = c.Id;
     oTeam.iStrikes = 0;

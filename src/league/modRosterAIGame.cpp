@@ -12,10 +12,11 @@
 #include "platform/Numbers.h"
 #include "stats/modUpdateStats.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -83,30 +84,49 @@ void AssignPositionCard(clsPlayer& p, double dScore) {
     }
 }
 
+// The ratings a set's overalls read: the set's plain values, which it declares
+// first, all whole numbers. Its scouted levels come after them; they are
+// private to the set and read only through its level getters, which no
+// overall calls. A rating or field added to a set fails these checks until
+// the share read here is looked at again.
+template <class Set>
+constexpr std::size_t kPlainRatingBytes = sizeof(Set) - Set::kScoutedRatings * sizeof(ScoutedLevels::Levels);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(clsPlayerAttr, Aggressiveness) == 0 &&
+              offsetof(clsPlayerAttr, Leadership) + sizeof(std::int16_t) == kPlainRatingBytes<clsPlayerAttr>);
+static_assert(offsetof(clsPlayerSkills, Hands) == 0 &&
+              offsetof(clsPlayerSkills, KickReturn) + sizeof(std::int16_t) == kPlainRatingBytes<clsPlayerSkills>);
+#pragma GCC diagnostic pop
+
 // Every position's overall is a sum over his ratings with his form added last,
 // and the weekly pass asks it of every graduate the league has ever had, week
-// after week, though what the sum reads (his ratings, weight and position) no
-// longer changes once he has left. So the sum is kept for each graduate, in
-// memory only, with everything it reads (a new player list, a load or a new
-// league, keeps none): while that is unchanged, byte for byte, his overall is
-// the kept sum with his form added, as the overall itself adds it, to the bit.
+// after week, though what the sum reads (his plain ratings, weight and
+// position) no longer changes once he has left. So the sum is kept for each
+// graduate, in memory only, with everything it reads (a new player list, a
+// load or a new league, keeps none): while that is unchanged, byte for byte,
+// his overall is the kept sum with his form added, as the overall itself adds
+// it, to the bit.
 class GraduateOveralls {
 public:
     double Overall(clsPlayer& p, std::int32_t lListPosition) {
-        if (m_pList != &*modGlobals::g_oPlayers) {
-            m_pList = &*modGlobals::g_oPlayers;
+        const clsPlayerList& players = *modGlobals::g_oPlayers;
+        if (m_pList != &players) {
+            m_pList = &players;
+            m_keptAt.clear();
             m_kept.clear();
         }
         const auto iSlot = static_cast<std::size_t>(lListPosition - 1);
-        if (iSlot >= m_kept.size())
-            m_kept.resize(iSlot + 1);
-        auto& pKept = m_kept[iSlot];
-        if (!pKept)
-            pKept = std::make_unique<Kept>();
-        Kept& k = *pKept;
-        if (k.lId != p.Id || !k.inputs.SameAs(p)) {
-            k.lId = p.Id;
-            k.inputs.Take(p);
+        if (iSlot >= m_keptAt.size())
+            m_keptAt.resize(std::max<std::size_t>(iSlot + 1, static_cast<std::size_t>(players.Count())));
+        std::uint32_t& iAt = m_keptAt[iSlot];
+        if (iAt == 0) {
+            m_kept.emplace_back();
+            iAt = static_cast<std::uint32_t>(m_kept.size());
+        }
+        Kept& k = m_kept[iAt - 1];
+        if (!k.bKept || k.lId != p.Id || !k.SameAs(p)) {
+            k.Take(p);
             const double dForm = p.dGameScore;
             p.dGameScore = 0;
             k.dSum = p.GetOverall();
@@ -120,35 +140,41 @@ public:
     }
 
 private:
+    static constexpr std::size_t kAttrBytes = kPlainRatingBytes<clsPlayerAttr>;
+    static constexpr std::size_t kSkillBytes = kPlainRatingBytes<clsPlayerSkills>;
     // Compared byte for byte: alike in their bytes exactly when alike in value.
     static_assert(std::has_unique_object_representations_v<clsPlayerAttr> &&
                   std::has_unique_object_representations_v<clsPlayerSkills>);
-    struct Inputs {
-        clsPlayerAttr oAttr;
-        clsPlayerSkills oSkills;
+    struct Kept {
+        bool bKept = false;
         std::int16_t iPos = 0, iWeight = 0, iTargetWeight = 0;
+        std::int32_t lId = 0;
+        double dSum = 0;
+        std::array<unsigned char, kAttrBytes> attr{};
+        std::array<unsigned char, kSkillBytes> skills{};
 
         bool SameAs(const clsPlayer& p) const {
             return iPos == p.pos && iWeight == p.Weight && iTargetWeight == p.iTargetWeight &&
-                   std::memcmp(&oAttr, &p.PlayerAttr(), sizeof oAttr) == 0 &&
-                   std::memcmp(&oSkills, &p.PlayerSkills(), sizeof oSkills) == 0;
+                   std::memcmp(attr.data(), &p.PlayerAttr(), kAttrBytes) == 0 &&
+                   std::memcmp(skills.data(), &p.PlayerSkills(), kSkillBytes) == 0;
         }
         void Take(const clsPlayer& p) {
-            oAttr = p.PlayerAttr();
-            oSkills = p.PlayerSkills();
+            bKept = true;
+            lId = p.Id;
+            std::memcpy(attr.data(), &p.PlayerAttr(), kAttrBytes);
+            std::memcpy(skills.data(), &p.PlayerSkills(), kSkillBytes);
             iPos = p.pos;
             iWeight = p.Weight;
             iTargetWeight = p.iTargetWeight;
         }
     };
-    struct Kept {
-        std::int32_t lId = 0;
-        double dSum = 0;
-        Inputs inputs;
-    };
     const clsPlayerList* m_pList = nullptr;
-    // By place in the player list; a place another player has taken since is taken over.
-    std::vector<std::unique_ptr<Kept>> m_kept;
+    // By place in the player list, one more than the place in m_kept of what
+    // is kept for the graduate there (0 none): only graduates of uneven form
+    // are asked for, and the list holds every player. A place another player
+    // has taken since is taken over.
+    std::vector<std::uint32_t> m_keptAt;
+    std::vector<Kept> m_kept;
 };
 
 constexpr std::int16_t kGraduated = 10;
@@ -156,10 +182,8 @@ constexpr std::int16_t kGraduated = 10;
 // Made before any code runs (no guard to test on every call of the weekly pass).
 constinit GraduateOveralls g_graduateOveralls;
 
-// The overall the weekly score takes its shares of. Kept out of the pass's own
-// body: most calls (every fit graduate of even morale) never need it, and
-// they would pay for its registers and stack on every call.
-[[gnu::noinline]] double WeeklyOverall(clsPlayer& p, std::int32_t lListPosition) {
+// The overall the weekly score takes its shares of.
+double WeeklyOverall(clsPlayer& p, std::int32_t lListPosition) {
     return p.iYear == kGraduated ? g_graduateOveralls.Overall(p, lListPosition) : p.GetOverall();
 }
 
@@ -176,6 +200,20 @@ double MoraleShare(std::int16_t iMorale) {
     case 2: return -0.05;
     default: return iMorale < 2 ? -0.10 : 0;
     }
+}
+
+// Every injury report of 1 to 4 takes a share.
+bool Hurt(std::int16_t iInjury) { return iInjury >= 1 && iInjury <= 4; }
+
+// The weekly score from his shares of his overall. Kept out of the pass's own
+// body: most calls (every fit graduate of even morale) never need it, and
+// they would pay for its registers and stack on every call.
+[[gnu::noinline]] void ScoreFromShares(clsPlayer& p, std::int32_t lListPosition) {
+    const std::int16_t iInjury = p.InjuryReport;
+    const double dInjury = Hurt(iInjury) ? kInjuryShare[static_cast<std::size_t>(iInjury)] : 0;
+    const double dMorale = MoraleShare(p.Morale);
+    const double ov = WeeklyOverall(p, lListPosition);
+    p.dGameScore = dInjury * ov + dMorale * ov;
 }
 
 } // namespace
@@ -206,19 +244,14 @@ void SetPlayerGameScore(std::int32_t lListPosition) {
     clsPlayer* const p = PlayerAtPosition(lListPosition);
     if (!p)
         return;
-    const std::int16_t iInjury = p->InjuryReport;
-    const bool bHurt = iInjury >= 1 && iInjury <= 4; // every such report takes a share
-    const double dMorale = MoraleShare(p->Morale);
     // A fit player of even morale has no form either way, whatever his overall
     // (never below zero while his form is not): the weekly pass walks every
     // player the league has ever had, and the overall is the dear part of it.
-    if (!bHurt && dMorale == 0 && p->dGameScore >= 0) {
+    if (!Hurt(p->InjuryReport) && MoraleShare(p->Morale) == 0 && p->dGameScore >= 0) {
         p->dGameScore = 0;
         return;
     }
-    const double dInjury = bHurt ? kInjuryShare[static_cast<std::size_t>(iInjury)] : 0;
-    const double ov = WeeklyOverall(*p, lListPosition);
-    p->dGameScore = dInjury * ov + dMorale * ov;
+    ScoreFromShares(*p, lListPosition);
 }
 
 void ResetPlayerCards(std::int32_t lListPosition) {

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 using namespace roster_test;
 
@@ -151,6 +152,56 @@ TEST_F(ConditionScore, GraduateScoreMatchesTheFullStepEveryWeek) {
     // The table holds forms that settle and forms that swap for good.
     EXPECT_GT(nSettled, 0);
     EXPECT_GT(nSwapping, 0);
+}
+
+// Every plain rating of either set, raised under a kept graduate, is seen at
+// once at every position, as the full step of a player in school sees it; a
+// scouted level, which no overall reads, changes neither.
+TEST_F(ConditionScore, GraduateScoreSeesEveryRatingChange) {
+    using A = clsPlayerAttr;
+    using S = clsPlayerSkills;
+    const std::vector<std::int16_t A::*> attrs = {
+        &A::Aggressiveness, &A::Discipline, &A::Intelligence, &A::WorkEthic, &A::Instincts, &A::Maturity,
+        &A::Strength, &A::Speed, &A::Agility, &A::Acceleration, &A::Jumping, &A::Endurance, &A::Durability,
+        &A::ArmStrength, &A::CharacterRisk, &A::Adaptability, &A::Dirtiness, &A::Leadership};
+    const std::vector<std::int16_t S::*> skills = {
+        &S::Hands, &S::PassAccuracy, &S::PassTouch, &S::Running, &S::RouteRunning, &S::RunBlock, &S::PassBlock,
+        &S::PassRush, &S::PointOfAttack, &S::Tackling, &S::Coverage, &S::LongSnapping, &S::PuntAccuracy,
+        &S::PuntLength, &S::KickAccuracy, &S::KickStrength, &S::KickoffLength, &S::PuntReturn, &S::KickReturn};
+    const std::size_t nChanges = attrs.size() + skills.size() + 1; // the last: a scouted level
+    for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
+        SetUp();
+        clsPlayer& grad = AddPlayer(1, 1, iPos);
+        clsPlayer& same = AddPlayer(2, 1, iPos);
+        for (clsPlayer* p : {&grad, &same}) {
+            std::int16_t v = 41;
+            for (auto m : attrs) p->PlayerAttr().*m = v++;
+            for (auto m : skills) p->PlayerSkills().*m = v++;
+            p->Weight = 230;
+            p->iTargetWeight = 236;
+            p->Morale = 1;
+        }
+        grad.iYear = 10;
+        same.iYear = 3;
+        for (std::size_t i = 0; i < nChanges; ++i) {
+            for (int iWeek = 0; iWeek < 3; ++iWeek) {
+                modRosterAI::SetPlayerGameScore(1);
+                modRosterAI::SetPlayerGameScore(2);
+            }
+            for (clsPlayer* p : {&grad, &same}) {
+                if (i < attrs.size())
+                    p->PlayerAttr().*attrs[i] += 7;
+                else if (i < nChanges - 1)
+                    p->PlayerSkills().*skills[i - attrs.size()] += 7;
+                else
+                    p->PlayerAttr().SetSpeed(93, 3);
+            }
+            modRosterAI::SetPlayerGameScore(1);
+            modRosterAI::SetPlayerGameScore(2);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(grad.dGameScore), std::bit_cast<std::uint64_t>(same.dGameScore))
+                << "position " << iPos << ", change " << i;
+        }
+    }
 }
 
 // Another player at the graduate's place in the list, or a new list (a load),

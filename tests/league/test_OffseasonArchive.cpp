@@ -136,3 +136,38 @@ TEST_F(SeasonArchive, AFailingRowWritesNothing) {
     EXPECT_THROW(modOffseason::RecordTeamHistory(aiPlace), std::exception);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OffCoord"), 0);
 }
+
+// The history's result is the one the team's own result gives, in both playoff
+// formats: a team's games are read once for every team, and games of another
+// season, or a row naming a team by anything but its number, count for nobody.
+TEST_F(SeasonArchive, HistoryResultsMatchEachTeamsOwnResult) {
+    auto& cfg = *modGlobals::g_oConfig;
+    Playoff(1, 1);
+    Playoff(2, 2);
+    Team(2).TeamStanding()->iNatChamp = 1;
+    Playoff(3, 4);
+    Playoff(4, 3);
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("INSERT INTO Playoffs (TeamId, Seed, Week, Year) VALUES (1, 1, 18, ?)",
+               {static_cast<int>(cfg.iYearStart - 1)});
+    db.Execute("INSERT INTO Playoffs (TeamId, Seed, Week, Year) VALUES ('4th', 1, 18, ?)",
+               {static_cast<int>(cfg.iYearStart)});
+    db.Execute("INSERT INTO Playoffs (TeamId, Seed, Week, Year) VALUES (NULL, 1, 18, ?)",
+               {static_cast<int>(cfg.iYearStart)});
+    for (const std::int16_t iFormat : {1, 2}) {
+        SCOPED_TRACE(iFormat);
+        cfg.iPostseason = iFormat;
+        db.Execute("DELETE FROM TeamHistory");
+        std::vector<std::int16_t> aiPlace;
+        modOffseason::RecordTeamHistory(aiPlace);
+        for (const auto& pTeam : *modGlobals::g_oTeams) {
+            const std::int16_t t = pTeam->Id;
+            const auto result =
+                db.QueryValue("SELECT Result FROM TeamHistory WHERE TeamId = ?", {static_cast<int>(t)});
+            const std::string sWant = modOffseason::GetSeasonResult(t, cfg.iYearStart, aiPlace.at(t));
+            EXPECT_EQ(result.IsNull() ? std::string() : result.AsText(), sWant) << "team " << t;
+        }
+        EXPECT_EQ(modOffseason::GetSeasonResult(1, cfg.iYearStart, 1),
+                  iFormat == 1 ? "Round 1 of the playoffs" : "Playoff semifinals");
+    }
+}
