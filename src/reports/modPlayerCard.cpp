@@ -119,14 +119,8 @@ void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::
         const std::string sTable = "PlayerStats" + std::to_string(y);
         if (!db.TableExists(sTable))
             continue;
-        const auto row = db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
-        if (!row)
-            continue;
-        if (bFirst)
-            oStats.LoadRecordsetStats(*row, 1);
-        else
-            oStats.UpdateRecordsetStats(*row, 1);
-        bFirst = false;
+        if (oStats.ReadSeasonRow(sTable, lPlayerId, !bFirst))
+            bFirst = false;
     }
 }
 
