@@ -110,7 +110,7 @@ void GetPositionRatingValues(std::int32_t lPlayerId, std::int16_t iLevel, std::i
 }
 
 void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::int16_t iFirstYear,
-                     std::int16_t iLastYear) {
+                     std::int16_t iLastYear, const std::string& sColumns) {
     auto& db = modDatabase::g_dbStats;
     if (!db.IsOpen())
         return;
@@ -119,7 +119,7 @@ void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::
         const std::string sTable = "PlayerStats" + std::to_string(y);
         if (!db.TableExists(sTable))
             continue;
-        if (oStats.ReadSeasonRow(sTable, lPlayerId, !bFirst))
+        if (oStats.ReadSeasonRow(sTable, lPlayerId, !bFirst, sColumns))
             bFirst = false;
     }
 }

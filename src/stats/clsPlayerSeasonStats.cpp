@@ -491,25 +491,40 @@ void clsPlayerSeasonStats::UpdateRecordsetStats(const platform::DbRow& row, std:
     }
 }
 
-bool clsPlayerSeasonStats::ReadSeasonRow(const std::string& sTable, std::int32_t lPlayerId, bool bAdd) {
+bool clsPlayerSeasonStats::ReadSeasonRow(const std::string& sTable, std::int32_t lPlayerId, bool bAdd,
+                                         const std::string& sColumns) {
     // The row's cells are taken as their loads read them inside the query and
     // put on the line after it, as a row's would be: a missing column of the
     // games or starts is then the same error, after the same fields.
     std::array<long long, kFields.size() + 2> values{};
     const FieldPositions::Positions* pAt = nullptr;
-    modDatabase::g_dbStats.QueryEach(
-        "SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)},
-        [&](const platform::DbCells& cells) {
-            if (pAt)
-                return; // the first row, as a search takes it
-            pAt = &PositionsOf(cells.ColumnSet());
-            for (std::size_t i = 0; i < kFields.size(); ++i)
-                if ((*pAt)[i] != FieldPositions::kNone)
-                    values[i] = ValueBits(kFields[i], cells, (*pAt)[i]);
-            for (const std::size_t i : {FieldPositions::kGamesAt, FieldPositions::kStartsAt})
-                if ((*pAt)[i] != FieldPositions::kNone)
-                    values[i] = cells.AsLong(static_cast<int>((*pAt)[i]));
-        });
+    const auto search = [&](const std::string& sSelect) {
+        pAt = nullptr;
+        modDatabase::g_dbStats.QueryEach(
+            "SELECT " + sSelect + " FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)},
+            [&](const platform::DbCells& cells) {
+                if (pAt)
+                    return; // the first row, as a search takes it
+                pAt = &PositionsOf(cells.ColumnSet());
+                for (std::size_t i = 0; i < kFields.size(); ++i)
+                    if ((*pAt)[i] != FieldPositions::kNone)
+                        values[i] = ValueBits(kFields[i], cells, (*pAt)[i]);
+                for (const std::size_t i : {FieldPositions::kGamesAt, FieldPositions::kStartsAt})
+                    if ((*pAt)[i] != FieldPositions::kNone)
+                        values[i] = cells.AsLong(static_cast<int>((*pAt)[i]));
+            });
+    };
+    if (sColumns == "*") {
+        search(sColumns);
+    } else {
+        try {
+            search(sColumns);
+        } catch (const platform::DatabaseError&) {
+            // A table without one of the columns is read whole: the fields
+            // it lacks are left as they are, the others are the row's.
+            search("*");
+        }
+    }
     if (!pAt)
         return false;
     const FieldPositions::Positions& at = *pAt;

@@ -109,7 +109,11 @@ public:
     // UpdateRecordsetStats with flag 1 adds one. False, the line unchanged,
     // when he has no row. The new year reads the last seasons of every
     // graduate so, thousands of wide rows of which only the numbers count.
-    bool ReadSeasonRow(const std::string& sTable, std::int32_t lPlayerId, bool bAdd);
+    // sColumns, the select list: "*", or named columns (Games and
+    // GameStarted among them), when only their fields are wanted; the others
+    // are then left as they are. A table without one of them is read whole.
+    bool ReadSeasonRow(const std::string& sTable, std::int32_t lPlayerId, bool bAdd,
+                       const std::string& sColumns = "*");
 
     // --- The id list ---
     // Runs a query of the statistics database returning PlayerId and keeps the
