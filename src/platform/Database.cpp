@@ -277,6 +277,15 @@ std::shared_ptr<const DbColumns> Columns(sqlite3_stmt* st, std::shared_ptr<const
     return pKept;
 }
 
+} // namespace
+
+const std::shared_ptr<const DbColumns>& DbCells::ColumnSet() const {
+    platform::Columns(static_cast<sqlite3_stmt*>(m_pStatement), *m_pKeptColumns, *m_piKeptPreparing);
+    return *m_pKeptColumns;
+}
+
+namespace {
+
 // One step; true while it gave a row.
 using StepFn = bool (*)(void* pDb, sqlite3_stmt* st);
 
@@ -1053,12 +1062,13 @@ DbRows Database::Statements::Query(Database& db, const std::string& sSql, std::s
     }
 }
 
-void Database::QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, const DbCells&), void* pContext) {
+void Database::QueryEachCells(const std::string& sSql, std::span<const DbValue> params,
+                              void (*pfnRow)(void*, const DbCells&), void* pContext) {
     try {
-        Prepared& p = Statements::Prepare(*this, sSql, {});
+        Prepared& p = Statements::Prepare(*this, sSql, params);
         ResetWhenDone done(*p.pStatement);
         const Running running(*this, p);
-        const DbCells cells(p.pStatement->Get());
+        const DbCells cells(p.pStatement->Get(), &p.pColumns, &p.iColumnsPreparing);
         while (StepWritingHeld(p.pStatement->Get()))
             pfnRow(pContext, cells);
     } catch (const DatabaseError& e) {

@@ -103,6 +103,9 @@ public:
     // The value of the named column (ignoring case), or null when the row has none.
     const DbValue* Find(std::string_view sColumn) const;
     const std::vector<std::string>& Columns() const { return m_pColumns->Names(); }
+    // The names as an object shared by the rows of a statement while its
+    // names stay the same.
+    const std::shared_ptr<const DbColumns>& ColumnSet() const { return m_pColumns; }
 
 private:
     std::shared_ptr<const DbColumns> m_pColumns;
@@ -117,15 +120,25 @@ using DbParams = std::initializer_list<DbValue>;
 // cell would (AsLong, AsDouble).
 class DbCells {
 public:
-    explicit DbCells(void* pStatement) : m_pStatement(pStatement) {}
+    // pKeptColumns and piKeptPreparing: where the statement keeps its column
+    // names between runs (see Columns).
+    DbCells(void* pStatement, std::shared_ptr<const DbColumns>* pKeptColumns, int* piKeptPreparing)
+        : m_pStatement(pStatement), m_pKeptColumns(pKeptColumns), m_piKeptPreparing(piKeptPreparing) {}
     int Count() const;
     enum class Kind { Null, Integer, Real, Text, Blob };
     Kind KindOf(int iColumn) const;
     long long AsLong(int iColumn) const;
     double AsDouble(int iColumn) const;
+    // The names of the row's columns: the same object, run after run of the
+    // statement, for as long as the names stay the same (as DbRow's), so that
+    // a reader may work out where its columns stand once and know those
+    // places by it.
+    const std::shared_ptr<const DbColumns>& ColumnSet() const;
 
 private:
     void* m_pStatement;
+    std::shared_ptr<const DbColumns>* m_pKeptColumns;
+    int* m_piKeptPreparing;
 };
 
 class Database {
@@ -172,7 +185,14 @@ public:
     // neither the names nor a copy of every value.
     template <class Fn>
     void QueryEach(const std::string& sSql, Fn&& fn) {
-        QueryEachCells(sSql, [](void* p, const DbCells& cells) { (*static_cast<std::remove_reference_t<Fn>*>(p))(cells); },
+        QueryEachCells(sSql, {}, [](void* p, const DbCells& cells) { (*static_cast<std::remove_reference_t<Fn>*>(p))(cells); },
+                       &fn);
+    }
+    // The same with parameters, for a query run many times over.
+    template <class Fn>
+    void QueryEach(const std::string& sSql, DbParams params, Fn&& fn) {
+        QueryEachCells(sSql, std::span<const DbValue>(params.begin(), params.size()),
+                       [](void* p, const DbCells& cells) { (*static_cast<std::remove_reference_t<Fn>*>(p))(cells); },
                        &fn);
     }
     // The first row, if any.
@@ -316,7 +336,8 @@ private:
     std::size_t SavepointLevel(const std::string& sName) const;
     // A counter moved for a change of its table, which a rollback may undo.
     static void StampChange(Counter& counter);
-    void QueryEachCells(const std::string& sSql, void (*pfnRow)(void*, const DbCells&), void* pContext);
+    void QueryEachCells(const std::string& sSql, std::span<const DbValue> params,
+                        void (*pfnRow)(void*, const DbCells&), void* pContext);
     // Held rows written before a statement of these marks steps.
     void WriteHeldFor(const Marks& marks);
     void WriteHeldBy(std::size_t iOwner);

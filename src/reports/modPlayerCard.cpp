@@ -110,7 +110,7 @@ void GetPositionRatingValues(std::int32_t lPlayerId, std::int16_t iLevel, std::i
 }
 
 void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::int16_t iFirstYear,
-                     std::int16_t iLastYear) {
+                     std::int16_t iLastYear, const std::string& sColumns) {
     auto& db = modDatabase::g_dbStats;
     if (!db.IsOpen())
         return;
@@ -119,14 +119,8 @@ void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::
         const std::string sTable = "PlayerStats" + std::to_string(y);
         if (!db.TableExists(sTable))
             continue;
-        const auto row = db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)});
-        if (!row)
-            continue;
-        if (bFirst)
-            oStats.LoadRecordsetStats(*row, 1);
-        else
-            oStats.UpdateRecordsetStats(*row, 1);
-        bFirst = false;
+        if (oStats.ReadSeasonRow(sTable, lPlayerId, !bFirst, sColumns))
+            bFirst = false;
     }
 }
 

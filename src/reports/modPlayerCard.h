@@ -22,9 +22,10 @@ void GetPositionRatingNames(const std::string& sPos, RatingTexts& asNames);
 void GetPositionRatingValues(std::int32_t lPlayerId, std::int16_t iLevel, std::int16_t iSTLevel, RatingTexts& asValues);
 // The player's career over the seasons iFirstYear to iLastYear into the line:
 // the first season with a row is loaded, every later one added (games too);
-// a season without a table or a row adds nothing.
+// a season without a table or a row adds nothing. sColumns: the columns
+// read, as clsPlayerSeasonStats::ReadSeasonRow takes them ("*", every one).
 void LoadCareerStats(std::int32_t lPlayerId, clsPlayerSeasonStats& oStats, std::int16_t iFirstYear,
-                     std::int16_t iLastYear);
+                     std::int16_t iLastYear, const std::string& sColumns = "*");
 // Writes and shows the player's card page.
 void ShowPlayerCard(std::int32_t lPlayerId);
 // Writes the card page of a listed player into the save's playercard folder; shows nothing.

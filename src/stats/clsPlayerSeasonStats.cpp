@@ -119,27 +119,34 @@ constexpr bool GroupsStandTogether() {
 }
 static_assert(GroupsStandTogether());
 
-// Where each field's column stands in the rows of one statement. A pass reads
-// thousands of rows of the same few statements, and a look-up by name for
-// every field of every row cost more than the reading; the positions are found
-// once per set of columns. A set is known by the names its rows share: a kept
-// row holds the set alive, so a set found at the same address is the same set.
+// Where each field's column stands in the rows of one statement, and after
+// the fields those of the games and starts. A pass reads thousands of rows of
+// the same few statements, and a look-up by name for every field of every row
+// cost more than the reading; the positions are found once per set of
+// columns. A set is the one object a statement's rows share while its names
+// stay the same; kept here, it stays alive, so a set found at the same
+// address is the same set.
 class FieldPositions {
 public:
-    using Positions = std::array<std::size_t, kFields.size()>;
+    static constexpr std::size_t kGamesAt = kFields.size(), kStartsAt = kFields.size() + 1;
+    using Positions = std::array<std::size_t, kFields.size() + 2>;
 
-    const Positions& Of(const platform::DbRow& row) {
+    const Positions& Of(const std::shared_ptr<const platform::DbColumns>& pColumns) {
         for (Entry& e : m_entries)
-            if (e.keep && &e.keep->Columns() == &row.Columns())
+            if (e.pKeep == pColumns)
                 return e.at;
         Entry& e = m_entries[m_iNext];
         m_iNext = (m_iNext + 1) % m_entries.size();
-        e.keep = row;
-        const platform::DbValue* pFirst = row.Size() > 0 ? &row[0] : nullptr;
-        for (std::size_t i = 0; i < kFields.size(); ++i) {
-            const platform::DbValue* p = row.Find(kFields[i].sColumn);
-            e.at[i] = p ? static_cast<std::size_t>(p - pFirst) : kNone;
-        }
+        e.pKeep = pColumns;
+        const std::size_t n = pColumns->Names().size();
+        const auto at = [&](std::string_view sColumn) {
+            const std::size_t i = pColumns->Find(sColumn);
+            return i < n ? i : kNone;
+        };
+        for (std::size_t i = 0; i < kFields.size(); ++i)
+            e.at[i] = at(kFields[i].sColumn);
+        e.at[kGamesAt] = at("Games");
+        e.at[kStartsAt] = at("GameStarted");
         return e.at;
     }
 
@@ -147,7 +154,7 @@ public:
 
 private:
     struct Entry {
-        std::optional<platform::DbRow> keep;
+        std::shared_ptr<const platform::DbColumns> pKeep;
         Positions at{};
     };
     // Passes alternate between a season's and a week's table, or a career's years.
@@ -155,9 +162,9 @@ private:
     std::size_t m_iNext = 0;
 };
 
-const FieldPositions::Positions& PositionsOf(const platform::DbRow& row) {
+const FieldPositions::Positions& PositionsOf(const std::shared_ptr<const platform::DbColumns>& pColumns) {
     static FieldPositions positions;
-    return positions.Of(row);
+    return positions.Of(pColumns);
 }
 
 const platform::DbValue* ValueOf(const platform::DbRow& row, const FieldPositions::Positions& at, std::size_t iField) {
@@ -165,32 +172,35 @@ const platform::DbValue* ValueOf(const platform::DbRow& row, const FieldPosition
     return i < row.Size() ? &row[i] : nullptr;
 }
 
-// Reads one field from the row, at the field's width. A column the row lacks
-// leaves the field as it was, so narrow queries load what they carry.
-void Read(S& s, const Field& f, const platform::DbValue* p) {
-    if (!p)
-        return;
-    const auto& v = *p;
-    if (f.p32)
-        s.*f.p32 = static_cast<std::int32_t>(v.AsLong());
-    else if (f.p16)
-        s.*f.p16 = static_cast<std::int16_t>(v.AsLong());
-    else
-        s.*f.pD = v.AsDouble();
+// A field's value as its load reads it: the whole number, or a real's bits.
+long long ValueBits(const Field& f, const platform::DbValue& v) {
+    return f.pD ? std::bit_cast<long long>(v.AsDouble()) : v.AsLong();
+}
+long long ValueBits(const Field& f, const platform::DbCells& cells, std::size_t iColumn) {
+    const int i = static_cast<int>(iColumn);
+    return f.pD ? std::bit_cast<long long>(cells.AsDouble(i)) : cells.AsLong(i);
 }
 
-void Add(S& s, const Field& f, const platform::DbValue* p) {
-    if (!p)
-        return;
-    const auto& v = *p;
+// Sets one field from its value, at the field's width.
+void Set(S& s, const Field& f, long long l) {
+    if (f.p32)
+        s.*f.p32 = static_cast<std::int32_t>(l);
+    else if (f.p16)
+        s.*f.p16 = static_cast<std::int16_t>(l);
+    else
+        s.*f.pD = std::bit_cast<double>(l);
+}
+
+// Adds one field's value onto the line (the longest plays keep the larger).
+void Add(S& s, const Field& f, long long l) {
     if (f.pD) {
-        s.*f.pD += v.AsDouble();
+        s.*f.pD += std::bit_cast<double>(l);
     } else if (f.p32) {
-        const auto l = static_cast<std::int32_t>(v.AsLong());
-        s.*f.p32 = f.rule == kLarger ? std::max(s.*f.p32, l) : static_cast<std::int32_t>(s.*f.p32 + l);
+        const auto v = static_cast<std::int32_t>(l);
+        s.*f.p32 = f.rule == kLarger ? std::max(s.*f.p32, v) : static_cast<std::int32_t>(s.*f.p32 + v);
     } else {
-        const auto i = static_cast<std::int16_t>(v.AsLong());
-        s.*f.p16 = f.rule == kLarger ? std::max(s.*f.p16, i) : static_cast<std::int16_t>(s.*f.p16 + i);
+        const auto v = static_cast<std::int16_t>(l);
+        s.*f.p16 = f.rule == kLarger ? std::max(s.*f.p16, v) : static_cast<std::int16_t>(s.*f.p16 + v);
     }
 }
 
@@ -423,13 +433,7 @@ void clsPlayerSeasonStats::LoadGroup(int iGroup) {
             const Field& f = kFields[i];
             if (m_cellOf[i] == kNoCell)
                 continue;
-            const long long l = pLine[m_cellOf[i]];
-            if (f.p32)
-                this->*f.p32 = static_cast<std::int32_t>(l);
-            else if (f.p16)
-                this->*f.p16 = static_cast<std::int16_t>(l);
-            else
-                this->*f.pD = std::bit_cast<double>(l);
+            Set(*this, f, pLine[m_cellOf[i]]);
         }
         return;
     }
@@ -437,9 +441,10 @@ void clsPlayerSeasonStats::LoadGroup(int iGroup) {
     if (!pRow)
         return;
     const platform::DbRow& row = *pRow;
-    const auto& at = PositionsOf(row);
+    const auto& at = PositionsOf(row.ColumnSet());
     for (std::size_t i = r.iBegin; i < r.iEnd; ++i)
-        Read(*this, kFields[i], ValueOf(row, at, i));
+        if (const platform::DbValue* p = ValueOf(row, at, i))
+            Set(*this, kFields[i], ValueBits(kFields[i], *p));
 }
 
 void clsPlayerSeasonStats::LoadQBStats() { LoadGroup(kQB); }
@@ -463,9 +468,10 @@ void clsPlayerSeasonStats::LoadAllStats() {
 }
 
 void clsPlayerSeasonStats::LoadRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
-    const auto& at = PositionsOf(row);
+    const auto& at = PositionsOf(row.ColumnSet());
     for (std::size_t i = 0; i < kFields.size(); ++i)
-        Read(*this, kFields[i], ValueOf(row, at, i));
+        if (const platform::DbValue* p = ValueOf(row, at, i))
+            Set(*this, kFields[i], ValueBits(kFields[i], *p));
     if (iGameFlag == 1) {
         iGameStart = I16(row, "GameStarted");
         iGames = I16(row, "Games");
@@ -475,13 +481,71 @@ void clsPlayerSeasonStats::LoadRecordsetStats(const platform::DbRow& row, std::i
 }
 
 void clsPlayerSeasonStats::UpdateRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
-    const auto& at = PositionsOf(row);
+    const auto& at = PositionsOf(row.ColumnSet());
     for (std::size_t i = 0; i < kFields.size(); ++i)
-        Add(*this, kFields[i], ValueOf(row, at, i));
+        if (const platform::DbValue* p = ValueOf(row, at, i))
+            Add(*this, kFields[i], ValueBits(kFields[i], *p));
     if (iGameFlag == 1) {
         iGameStart = static_cast<std::int16_t>(iGameStart + I16(row, "GameStarted"));
         iGames = static_cast<std::int16_t>(iGames + I16(row, "Games"));
     }
+}
+
+bool clsPlayerSeasonStats::ReadSeasonRow(const std::string& sTable, std::int32_t lPlayerId, bool bAdd,
+                                         const std::string& sColumns) {
+    // The row's cells are taken as their loads read them inside the query and
+    // put on the line after it, as a row's would be: a missing column of the
+    // games or starts is then the same error, after the same fields.
+    std::array<long long, kFields.size() + 2> values{};
+    const FieldPositions::Positions* pAt = nullptr;
+    const auto search = [&](const std::string& sSelect) {
+        pAt = nullptr;
+        modDatabase::g_dbStats.QueryEach(
+            "SELECT " + sSelect + " FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lPlayerId)},
+            [&](const platform::DbCells& cells) {
+                if (pAt)
+                    return; // the first row, as a search takes it
+                pAt = &PositionsOf(cells.ColumnSet());
+                for (std::size_t i = 0; i < kFields.size(); ++i)
+                    if ((*pAt)[i] != FieldPositions::kNone)
+                        values[i] = ValueBits(kFields[i], cells, (*pAt)[i]);
+                for (const std::size_t i : {FieldPositions::kGamesAt, FieldPositions::kStartsAt})
+                    if ((*pAt)[i] != FieldPositions::kNone)
+                        values[i] = cells.AsLong(static_cast<int>((*pAt)[i]));
+            });
+    };
+    if (sColumns == "*") {
+        search(sColumns);
+    } else {
+        try {
+            search(sColumns);
+        } catch (const platform::DatabaseError&) {
+            // A table without one of the columns is read whole: the fields
+            // it lacks are left as they are, the others are the row's.
+            search("*");
+        }
+    }
+    if (!pAt)
+        return false;
+    const FieldPositions::Positions& at = *pAt;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (at[i] == FieldPositions::kNone)
+            continue;
+        if (bAdd)
+            Add(*this, kFields[i], values[i]);
+        else
+            Set(*this, kFields[i], values[i]);
+    }
+    const auto count = [&](std::size_t i, const char* sColumn) {
+        if (at[i] == FieldPositions::kNone)
+            throw platform::DatabaseError(std::string("no column named ") + sColumn);
+        return static_cast<std::int16_t>(values[i]);
+    };
+    const std::int16_t iStarts = count(FieldPositions::kStartsAt, "GameStarted");
+    iGameStart = bAdd ? static_cast<std::int16_t>(iGameStart + iStarts) : iStarts;
+    const std::int16_t iPlayed = count(FieldPositions::kGamesAt, "Games");
+    iGames = bAdd ? static_cast<std::int16_t>(iGames + iPlayed) : iPlayed;
+    return true;
 }
 
 void clsPlayerSeasonStats::DoRecordsetSQL(const std::string& sSQL) {

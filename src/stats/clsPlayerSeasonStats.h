@@ -103,6 +103,17 @@ public:
     // Adds a row onto the line (longest plays keep the larger); flag 1 also adds
     // games played and started.
     void UpdateRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag);
+    // The player's row of the season table sTable (found by id, as a search
+    // finds it) read in place, without a row made of it: loaded as
+    // LoadRecordsetStats with flag 1 loads a row, or with bAdd added as
+    // UpdateRecordsetStats with flag 1 adds one. False, the line unchanged,
+    // when he has no row. The new year reads the last seasons of every
+    // graduate so, thousands of wide rows of which only the numbers count.
+    // sColumns, the select list: "*", or named columns (Games and
+    // GameStarted among them), when only their fields are wanted; the others
+    // are then left as they are. A table without one of them is read whole.
+    bool ReadSeasonRow(const std::string& sTable, std::int32_t lPlayerId, bool bAdd,
+                       const std::string& sColumns = "*");
 
     // --- The id list ---
     // Runs a query of the statistics database returning PlayerId and keeps the

@@ -386,15 +386,32 @@ void CheckSeasonRecords(std::int32_t lPlayerId) {
 
 namespace {
 
-// The player's last five seasons, when he has a team.
-bool CareerLine(std::int32_t lPlayerId, clsPlayerSeasonStats& s, std::int16_t& iPos) {
+// The player's last five seasons, when he has a team: the columns named, or all.
+bool CareerLine(std::int32_t lPlayerId, clsPlayerSeasonStats& s, std::int16_t& iPos,
+                const std::string& sColumns = "*") {
     const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!pPlayer || pPlayer->Team < 1)
         return false;
     iPos = pPlayer->pos;
     const std::int16_t iLast = modGlobals::g_oConfig->iYearStart;
-    modPlayerCard::LoadCareerStats(lPlayerId, s, static_cast<std::int16_t>(iLast - 4), iLast);
+    modPlayerCard::LoadCareerStats(lPlayerId, s, static_cast<std::int16_t>(iLast - 4), iLast, sColumns);
     return true;
+}
+
+// What a departing player's line is read for: every figure OfferTotals and
+// OfferAverages offer at any position, and the stuffs that with them decide
+// his team's hall of fame group (modOffseason::GetTeamHOFFlag). A departing
+// class reads thousands of season rows, and each column read costs; a column
+// added to either must be added here.
+const std::string& DepartingColumns() {
+    static const std::string s =
+        "Games, GameStarted, QBAttempts, QBCompletions, QBYardsPassing, QBLongestCompl, QBPassingTds, "
+        "QBPassingInts, RBLongestRun, RBRushes, RBRushingTDs, RBRushingYards, WRLongestRec, WRCatches, "
+        "WRReceivingTDs, WRYardsReceiving, OLRunBlocks, OLPancakes, STPuntReturns, STPuntRetTDs, STLongPuntRet, "
+        "STPuntRetYards, STKickoffReturns, STKORetTDs, STLongKickRet, STKickoffRetYards, DefInts, DefTDs, "
+        "DefSacks, DefSoloTackles, DefAstTackles, DefStuffs, PUPunts, PUIn20, PULG, PUYards, PUNetYards, "
+        "KFGA29, KFGA39, KFGA49, KFGA50, KFGM29, KFGM39, KFGM49, KFGM50, KFGLong";
+    return s;
 }
 
 } // namespace
@@ -412,7 +429,7 @@ void CheckCareerTotalRecords(std::int32_t lPlayerId) {
 clsPlayerSeasonStats CheckCareerRecords(std::int32_t lPlayerId) {
     clsPlayerSeasonStats s;
     std::int16_t iPos = 0;
-    if (!CareerLine(lPlayerId, s, iPos))
+    if (!CareerLine(lPlayerId, s, iPos, DepartingColumns()))
         return clsPlayerSeasonStats{};
     const auto offer = [lPlayerId](const char* sCategory, double dValue) {
         OfferCareerRecord(lPlayerId, sCategory, dValue);

@@ -36,7 +36,8 @@ public:
 void CheckCareerTotalRecords(std::int32_t lPlayerId);
 clsPlayerSeasonStats CheckCareerAverageRecords(std::int32_t lPlayerId);
 // Both in that order from one reading of his seasons (a departing class reads
-// five season rows a player, not ten); answers the career line.
+// five season rows a player, not ten); answers the career line of the figures
+// the books and his team's hall of fame group read (the others are 0).
 clsPlayerSeasonStats CheckCareerRecords(std::int32_t lPlayerId);
 
 // The offer chain of one record type: team book, conference book, national book.

@@ -3,10 +3,12 @@
 #include "StatsDb.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "league/modOffseason.h"
 #include "stats/modDBStats.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -312,4 +314,82 @@ TEST_F(RecordBooks, ASeasonPassOffersWhatEachPlayersOwnReadOffers) {
             modRecords::CheckSeasonRecords(l);
     }
     EXPECT_EQ(books(), alone);
+}
+
+// A departing player's seasons are read for the figures the career books and
+// his team's hall of fame group use, not every column: his offers and his
+// group must be those of his whole line. With every figure large, at every
+// position; with each figure alone large (a group decided by one figure), at
+// a position of each kind of group.
+TEST_F(RecordBooks, ADepartingCareerOffersAndGroupsAsItsWholeLine) {
+    modDBStats::CreatePlayerStatsTable(2030);
+    modDBStats::CreatePlayerStatsTable(2031);
+    const auto as = stats_test::StatsDb::ColumnsOf(db.Db(), "PlayerStats2031");
+    const std::vector<std::string> stats(as.begin() + 7, as.begin() + 91); // QBAttempts .. STTackles
+    // Player 1ppff: position pp, figure ff alone large (ff 99: every figure).
+    const std::vector<std::int16_t> kinds = {1, 2, 3, 4, 5, 6, 9, 16, 17}; // QB RB FB WR TE OT DE K P
+    std::vector<std::int32_t> ids;
+    for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
+        const bool bAlone = std::find(kinds.begin(), kinds.end(), iPos) != kinds.end();
+        for (std::size_t f = bAlone ? 0 : stats.size(); f <= stats.size(); ++f) {
+            const bool bEvery = f == stats.size();
+            const auto lId = static_cast<std::int32_t>(100000 + iPos * 100 + (bEvery ? 99 : f));
+            Player(lId, iPos);
+            modGlobals::g_oPlayers->ItemById(lId)->Team = 1;
+            ids.push_back(lId);
+            for (const int y : {2030, 2031}) {
+                stats_test::Columns line{{"Games", 12}, {"GameStarted", 10}};
+                for (std::size_t i = 0; i < stats.size(); ++i)
+                    if (bEvery || i == f)
+                        line.emplace_back(stats[i], 300 + static_cast<double>((i * 37) % 200) + (y - 2030) * 0.5);
+                db.AddRow("PlayerStats" + std::to_string(y), lId, line);
+            }
+        }
+    }
+    const auto freshBooks = [this] {
+        TearDown();
+        SetUp();
+    };
+    // The nation's career book, fresh but for this player: his value and id
+    // in each category.
+    const auto nationalCareers = [] {
+        std::vector<double> v;
+        for (std::size_t c = 1; c < clsTeamRecordInd::CategoryNames().size(); ++c) {
+            const char* sCategory = clsTeamRecordInd::CategoryNames()[c];
+            v.push_back(At(6, 0, 1, sCategory));
+            v.push_back(BookOf(6, 0).Records(1).GetRecordOpp(sCategory));
+        }
+        return v;
+    };
+    for (const std::int32_t lId : ids) {
+        SCOPED_TRACE(lId);
+        const std::string sPos = modGlobals::g_oPlayers->ItemById(lId)->GetPos();
+        const bool bEvery = lId % 100 == 99;
+        if (bEvery)
+            freshBooks();
+        const clsPlayerSeasonStats departing = modRecords::CheckCareerRecords(lId);
+        std::vector<double> afterDeparting;
+        if (bEvery) {
+            afterDeparting = nationalCareers();
+            freshBooks();
+            modRecords::CheckCareerTotalRecords(lId);
+        }
+        const clsPlayerSeasonStats whole = modRecords::CheckCareerAverageRecords(lId);
+        if (bEvery)
+            EXPECT_EQ(afterDeparting, nationalCareers());
+        EXPECT_EQ(modOffseason::GetTeamHOFFlag(departing, sPos), modOffseason::GetTeamHOFFlag(whole, sPos));
+    }
+    // The fixture reaches the groups it means to: a defensive end by his
+    // stuffs alone, a passer by his touchdowns.
+    const auto group = [](std::int32_t lId) {
+        const auto p = modGlobals::g_oPlayers->ItemById(lId);
+        return modOffseason::GetTeamHOFFlag(modRecords::CheckCareerRecords(lId), p->GetPos());
+    };
+    const auto at = [&](const char* sColumn) {
+        return static_cast<std::size_t>(std::find(stats.begin(), stats.end(), sColumn) - stats.begin());
+    };
+    freshBooks();
+    EXPECT_EQ(group(static_cast<std::int32_t>(100000 + 9 * 100 + at("DefStuffs"))), 5);
+    EXPECT_EQ(group(100000 + 1 * 100 + 99), 1);
+    EXPECT_GT(At(6, 0, 1, "QBAttempts"), 0); // the books were offered to
 }

@@ -1,6 +1,7 @@
 #include "stats/clsPlayerSeasonStats.h"
 
 #include "StatsDb.h"
+#include "reports/modPlayerCard.h"
 #include "stats/modDBStats.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,120 @@ TEST(SeasonStatLine, ACareerAddsCountsKeepsTheLongestAndTheFlagsSayWhatElse) {
     EXPECT_EQ(line.iGameStart, 2);
     EXPECT_EQ(line.GameId, 77);
     EXPECT_EQ(line.iRBRushes, 170);
+}
+
+// A career's seasons read in place must sum what the rows of the same
+// searches sum: seasons missing, a season without the player's row, cells of
+// every storage class and a table of a few columns among the full ones.
+namespace {
+// The career as rows: each season's row found by a search and loaded, then added.
+clsPlayerSeasonStats CareerByRows(std::int32_t lId, int iFirst, int iLast, const clsPlayerSeasonStats& start) {
+    clsPlayerSeasonStats s = start;
+    auto& db = StatsDb::Db();
+    bool bFirst = true;
+    for (int y = iFirst; y <= iLast; ++y) {
+        const std::string sTable = "PlayerStats" + std::to_string(y);
+        if (!db.TableExists(sTable))
+            continue;
+        const auto row = db.QueryRow("SELECT * FROM " + sTable + " WHERE PlayerId = ?", {static_cast<long long>(lId)});
+        if (!row)
+            continue;
+        if (bFirst)
+            s.LoadRecordsetStats(*row, 1);
+        else
+            s.UpdateRecordsetStats(*row, 1);
+        bFirst = false;
+    }
+    return s;
+}
+} // namespace
+
+TEST(SeasonStatLine, ACareerReadInPlaceSumsWhatItsRowsSum) {
+    StatsDb s;
+    // 2029 has no table; 2027 is a table of a few columns only.
+    s.Db().Execute("CREATE TABLE PlayerStats2027 (PlayerId INTEGER, Games INTEGER, RBRushes INTEGER, "
+                   "GameStarted INTEGER, DefSacks INTEGER, RBLongestRun INTEGER)");
+    for (const std::int16_t y : {2028, 2030, 2031})
+        modDBStats::CreatePlayerStatsTable(y);
+    const auto as = StatColumns(s.Db(), "PlayerStats2030");
+    for (const int y : {2028, 2030, 2031})
+        for (const std::int32_t lId : {1, 2, 3}) {
+            if (lId == 1 && y == 2030)
+                continue; // a season he did not play
+            Columns line{{"Games", y - 2020 + lId}, {"GameStarted", lId}};
+            for (std::size_t i = 0; i < as.size(); ++i)
+                line.emplace_back(as[i], (y - 2000) * 7 + lId * 3 + static_cast<double>(i % 11));
+            s.AddRow("PlayerStats" + std::to_string(y), lId, line);
+        }
+    s.AddRow("PlayerStats2027", 1, {{"Games", 4}, {"RBRushes", 9}, {"GameStarted", 1}, {"DefSacks", 1.5},
+                                    {"RBLongestRun", 800}});
+    s.AddRow("PlayerStats2027", 3, {{"Games", 2}});
+    // Halves, reals in whole-number columns, text, NULL, a count past 16 bits
+    // and a negative longest play.
+    s.Db().Execute("UPDATE PlayerStats2031 SET DefSacks = 2.5, DefSoloTackles = 0.5, QBSacked = 2.5, "
+                   "QBAttempts = 3.5, WRYAC = 'abc', RBRushes = '41', KTB = NULL, Games = NULL, "
+                   "RBRushingTDs = 70000, WRLongestRec = -5 WHERE PlayerId IN (1, 3)");
+    s.Db().Execute("UPDATE PlayerStats2028 SET GameStarted = '2x', STLongKickRet = 4e9, PUYards = x'3132' "
+                   "WHERE PlayerId = 2");
+
+    // A line that held something before: the first season found loads over it.
+    clsPlayerSeasonStats start;
+    start.iRBRushes = 500;
+    start.iQBAttempts = 77;
+    start.iGames = 9;
+    // Twice, the second time with every statement's columns already placed.
+    for (int iRun = 0; iRun < 2; ++iRun) {
+        for (const std::int32_t lId : {1, 2, 3, 4}) {
+            for (const auto& [iFirst, iLast] : {std::pair{2027, 2031}, {2029, 2029}, {2028, 2028}, {2030, 2031}}) {
+                SCOPED_TRACE(std::to_string(lId) + " " + std::to_string(iFirst) + "-" + std::to_string(iLast));
+                clsPlayerSeasonStats read = start;
+                modPlayerCard::LoadCareerStats(lId, read, static_cast<std::int16_t>(iFirst),
+                                               static_cast<std::int16_t>(iLast));
+                const clsPlayerSeasonStats rows = CareerByRows(lId, iFirst, iLast, start);
+                EXPECT_EQ(Fields(read), Fields(rows));
+                EXPECT_EQ(read.iGames, rows.iGames);
+                EXPECT_EQ(read.iGameStart, rows.iGameStart);
+            }
+        }
+    }
+    // The fixture reaches what it means to: player 1's five years hold the
+    // narrow table's rushes and sacks and 2031's text and halves.
+    clsPlayerSeasonStats one;
+    modPlayerCard::LoadCareerStats(1, one, 2027, 2031);
+    EXPECT_EQ(one.iRBRushes, 9 + (28 * 7 + 3 + 10) + 41);
+    EXPECT_DOUBLE_EQ(one.iDefSacks, 1.5 + (28 * 7 + 3 + 33 % 11) + 2.5);
+    EXPECT_EQ(one.iRBLongestRun, 800);
+    EXPECT_EQ(one.iGames, 4 + 9);
+
+    // A table made again with its columns in another order, under the same
+    // search text, is read by its new names.
+    s.Db().Execute("DROP TABLE PlayerStats2027");
+    s.Db().Execute("CREATE TABLE PlayerStats2027 (PlayerId INTEGER, RBLongestRun INTEGER, GameStarted INTEGER, "
+                   "RBRushes INTEGER, Games INTEGER)");
+    s.AddRow("PlayerStats2027", 1, {{"Games", 6}, {"RBRushes", 3}, {"GameStarted", 2}, {"RBLongestRun", 12}});
+    clsPlayerSeasonStats again = start;
+    modPlayerCard::LoadCareerStats(1, again, 2027, 2027);
+    EXPECT_EQ(again.iRBRushes, 3);
+    EXPECT_EQ(again.iGames, 6);
+    EXPECT_EQ(again.iGameStart, 2);
+    EXPECT_EQ(again.iRBLongestRun, 12);
+    EXPECT_EQ(again.iQBAttempts, 77); // a column the table lacks leaves its field
+
+    // A season table without the games or the starts is refused as a row's
+    // look-up of them is, once the fields are on the line.
+    s.Db().Execute("CREATE TABLE PlayerStats2026 (PlayerId INTEGER, Games INTEGER, RBRushes INTEGER)");
+    s.AddRow("PlayerStats2026", 1, {{"Games", 1}, {"RBRushes", 5}});
+    for (const bool bAdd : {false, true}) {
+        clsPlayerSeasonStats bad;
+        bad.iRBRushes = 1;
+        try {
+            bad.ReadSeasonRow("PlayerStats2026", 1, bAdd);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::DatabaseError& e) {
+            EXPECT_STREQ(e.what(), "no column named GameStarted");
+        }
+        EXPECT_EQ(bad.iRBRushes, bAdd ? 6 : 5);
+    }
 }
 
 TEST(SeasonStatLine, TheIdListHoldsTheLastResultOnly) {
