@@ -970,6 +970,34 @@ TEST(SaveRecords, APlayerMadeWithHisRatingSetsReadsAndMovesAsAnyOther) {
     EXPECT_EQ(q->PlayerSkills().Hands, 0) << "an empty set makes a fresh one on the next read";
 }
 
+// A batch made for a load gives each of its players sets of his own, and
+// its block stays while any of them is held, whatever went before him.
+TEST(SaveRecords, PlayersOfOneBatchKeepTheirOwnSetsAndOutliveIt) {
+    std::shared_ptr<clsPlayer> pSecond;
+    {
+        clsPlayer::Batch batch(3);
+        auto pFirst = batch.Next();
+        pSecond = batch.Next();
+        auto pThird = batch.Next();
+        ASSERT_TRUE(pFirst && pSecond && pThird);
+        EXPECT_EQ(batch.Next(), nullptr) << "a batch holds no more players than it was made for";
+        EXPECT_NE(&pFirst->PlayerAttr(), &pSecond->PlayerAttr());
+        EXPECT_NE(&pSecond->PotPlayerSkills(), &pThird->PotPlayerSkills());
+        pFirst->PlayerAttr().Speed = 50;
+        pSecond->PlayerAttr().Speed = 60;
+        pSecond->PotPlayerSkills().Hands = 70;
+        pThird->PlayerAttr().Speed = 80;
+        EXPECT_EQ(pFirst->PlayerAttr().Speed, 50);
+        EXPECT_EQ(pThird->PotPlayerSkills().Hands, 0);
+    } // the batch and the other two players are let go
+    EXPECT_EQ(pSecond->PlayerAttr().Speed, 60);
+    EXPECT_EQ(pSecond->PotPlayerSkills().Hands, 70);
+    clsPlayer copy = *pSecond;
+    pSecond.reset();
+    EXPECT_EQ(copy.PlayerAttr().Speed, 60);
+    EXPECT_EQ(clsPlayer::Batch(0).Next(), nullptr);
+}
+
 // A text read back is handed to the player as the code page's text, blanks
 // and all, whether its characters are plain ASCII (taken where they lie) or
 // not (converted first).
