@@ -35,15 +35,23 @@ void ReadPlaybook(platform::BinaryReader& r, clsPlaybookBase* pb) {
     const RecordValues v = PlaybookLayout().Decode(r);
     const auto n = static_cast<std::size_t>(v.Int("Count"));
     r.Require(n * EntryLayout().Size());
-    if (pb)
+    // A league keeps every coach's playbooks, hundreds of thousands of
+    // entries: a book's entries are made in one allocation, and its list
+    // takes room for them at once.
+    std::shared_ptr<clsPlayBookEntry[]> pEntries;
+    if (pb) {
         PlaybookLayout().Apply(v, *pb);
+        if (n > 0)
+            pEntries = std::make_shared<clsPlayBookEntry[]>(n);
+        pb->Reserve(pb->Size() + n);
+    }
     const std::size_t nId = EntryLayout().OffsetOf("Id");
     std::bitset<kMaxPlayId + 1> seen;
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<clsPlayBookEntry> pEntry;
         std::int16_t iId = 0;
         if (pb) {
-            pEntry = std::make_shared<clsPlayBookEntry>();
+            pEntry = std::shared_ptr<clsPlayBookEntry>(pEntries, &pEntries[i]);
             EntryLayout().Read(r, *pEntry);
             iId = pEntry->Id;
         } else {
