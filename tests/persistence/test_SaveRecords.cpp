@@ -1297,3 +1297,64 @@ TEST(SaveRecords, RunsAtOneStepComeBackEachInItsPlace) {
     }
     EXPECT_EQ(read.odd, (std::array<std::int16_t, 4>{-9, -2, -3, -9}));
 }
+
+namespace {
+
+struct RangedRecord {
+    std::int16_t a = 0;
+    std::int32_t l = 0;
+    std::int16_t e = 0;
+};
+
+} // namespace
+
+// A range wider than its field's type holds every value the type holds, and a
+// range that holds none refuses every record; the quick pass over a record's
+// checked entries and the field-by-field check agree at every edge.
+TEST(SaveRecords, RangesBeyondTheTypeAndEmptyRangesCheckAsEachFieldSays) {
+    using R = RangedRecord;
+    clsRecordLayout<R> L("ranged record");
+    L.Integer("a", &R::a).Range(-100000, 5).Long("l", &R::l).Range(-1, 3'000'000'000LL);
+    struct Case {
+        std::int16_t a;
+        std::int32_t l;
+        const char* sRefused; // "" when the record is sound
+    };
+    const std::vector<Case> cases = {
+        {-32768, -1, ""},
+        {5, 2147483647, ""},
+        {6, 0, "field a holds 6, outside -100000 to 5"},
+        {0, -2, "field l holds -2, outside -1 to 3000000000"},
+        {32767, -2147483647 - 1, "field a holds 32767"},
+    };
+    for (const Case& c : cases) {
+        Bytes b(L.Size(), 0);
+        std::memcpy(b.data() + L.OffsetOf("a"), &c.a, 2);
+        std::memcpy(b.data() + L.OffsetOf("l"), &c.l, 4);
+        std::string sWhat;
+        try {
+            platform::BinaryReader r(b, "ranged.sav");
+            R read;
+            L.Read(r, read);
+            EXPECT_EQ(read.a, c.a);
+            EXPECT_EQ(read.l, c.l);
+        } catch (const platform::FileFormatError& e) {
+            sWhat = e.what();
+        }
+        if (*c.sRefused == '\0')
+            EXPECT_EQ(sWhat, "") << c.a << " " << c.l;
+        else
+            EXPECT_NE(sWhat.find(c.sRefused), std::string::npos) << sWhat;
+    }
+
+    clsRecordLayout<R> none("empty-range record");
+    none.Integer("e", &R::e).Range(3, 2);
+    const Bytes b(none.Size(), 0);
+    platform::BinaryReader r(b, "empty.sav");
+    try {
+        none.Check(r);
+        ADD_FAILURE() << "a value outside an empty range was taken";
+    } catch (const platform::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("field e holds 0, outside 3 to 2"), std::string::npos) << e.what();
+    }
+}
