@@ -515,6 +515,24 @@ public:
         }
     }
 
+    // Writes one record for each item of a list of pointers, in its order,
+    // with room for all of them taken at once. A number that does not fit its
+    // field is an error, and the writer then holds none of them.
+    template <class List>
+    void WriteEach(const List& items, platform::BinaryWriter& w) const {
+        const std::size_t nStart = w.Size();
+        std::uint8_t* p = w.Extend(Size() * items.Size());
+        try {
+            for (const auto& pItem : items) {
+                WriteBytes(*pItem, p);
+                p += Size();
+            }
+        } catch (...) {
+            w.Truncate(nStart);
+            throw;
+        }
+    }
+
     // Checks one record and moves past it; changes no object.
     void Check(platform::BinaryReader& r) const {
         m_pShape->Check(r.Peek(Size()), r.Name(), r.Position());

@@ -1358,3 +1358,24 @@ TEST(SaveRecords, RangesBeyondTheTypeAndEmptyRangesCheckAsEachFieldSays) {
         EXPECT_NE(std::string(e.what()).find("field e holds 0, outside 3 to 2"), std::string::npos) << e.what();
     }
 }
+
+// A playbook's entries are written together: one the file could not give
+// back stops them by its name and leaves none of the book's entries behind.
+TEST(SaveRecords, APlaybookEntryThatCannotBeWrittenLeavesNoEntryBehind) {
+    clsPlaybookBase book;
+    for (auto [id, pct] : {std::pair<int, int>{201, 40}, {0, 60}, {203, 0}}) {
+        auto e = std::make_shared<clsPlayBookEntry>();
+        e->Id = static_cast<std::int16_t>(id);
+        e->iPercent = static_cast<std::int16_t>(pct);
+        book.Add(e);
+    }
+    platform::BinaryWriter w;
+    w.WriteByte(7);
+    try {
+        modRecPlaybook::EntryLayout().WriteEach(book, w);
+        ADD_FAILURE() << "an entry without a play id was written";
+    } catch (const platform::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("field Id value 0"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(w.Bytes(), (Bytes{7}));
+}
