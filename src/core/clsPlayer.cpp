@@ -227,19 +227,24 @@ std::size_t OneOrOther(std::int16_t iPass) {
 
 // --- Status and position ---
 
-std::shared_ptr<clsPlayer> clsPlayer::MakeWithRatingSets() {
-    struct PlayerAndSets {
-        clsPlayer player;
-        clsPlayerSkills skills, potSkills;
-        clsPlayerAttr attr, potAttr;
-    };
-    const auto pBlock = std::make_shared<PlayerAndSets>();
-    clsPlayer& p = pBlock->player;
-    p.m_oPlayerSkills.Lend(pBlock->skills);
-    p.m_oPlayerAttr.Lend(pBlock->attr);
-    p.m_oPotPlayerSkills.Lend(pBlock->potSkills);
-    p.m_oPotPlayerAttr.Lend(pBlock->potAttr);
-    return std::shared_ptr<clsPlayer>(pBlock, &p);
+struct clsPlayer::Batch::Block {
+    clsPlayer player;
+    clsPlayerSkills skills, potSkills;
+    clsPlayerAttr attr, potAttr;
+};
+
+clsPlayer::Batch::Batch(std::size_t n) : m_p(n > 0 ? std::make_shared<Block[]>(n) : nullptr), m_n(n) {}
+
+std::shared_ptr<clsPlayer> clsPlayer::Batch::Next() {
+    if (m_iNext >= m_n)
+        return nullptr;
+    Block& b = m_p[m_iNext++];
+    clsPlayer& p = b.player;
+    p.m_oPlayerSkills.Lend(b.skills);
+    p.m_oPlayerAttr.Lend(b.attr);
+    p.m_oPotPlayerSkills.Lend(b.potSkills);
+    p.m_oPotPlayerAttr.Lend(b.potAttr);
+    return std::shared_ptr<clsPlayer>(m_p, &p);
 }
 
 void clsPlayer::MakeRatingSets() const {

@@ -12,6 +12,7 @@
 #include "stats/clsRecord.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,11 +94,24 @@ public:
     clsPlayerAttr& PotPlayerAttr() const { return m_oPotPlayerAttr.Get(*this); }
     void SetPotPlayerAttr(std::shared_ptr<clsPlayerAttr> p) { m_oPotPlayerAttr.Set(std::move(p)); }
 
-    // A player with his four rating sets laid in the same allocation as
-    // himself, as a league being loaded makes tens of thousands of them: one
-    // block to take from the system and to give back instead of two. A copy
-    // or a move of him gets sets of its own.
-    static std::shared_ptr<clsPlayer> MakeWithRatingSets();
+    // Players for a league being loaded, which makes tens of thousands of
+    // them at once: each with his four rating sets laid beside him, and all n
+    // in one allocation, taken from the system and given back as one block
+    // instead of one or two a player. The block goes when the last of its
+    // players does. A copy or a move of one of them gets sets of its own.
+    class Batch {
+    public:
+        explicit Batch(std::size_t n);
+        // The next player of the batch; nullptr once all n were taken.
+        std::shared_ptr<clsPlayer> Next();
+
+    private:
+        struct Block;
+        std::shared_ptr<Block[]> m_p;
+        std::size_t m_n = 0, m_iNext = 0;
+    };
+    // One such player, in a batch of his own.
+    static std::shared_ptr<clsPlayer> MakeWithRatingSets() { return Batch(1).Next(); }
 
     std::string GetActive() const;
 

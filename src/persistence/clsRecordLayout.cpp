@@ -2,6 +2,7 @@
 
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,12 +30,24 @@ void RecordShape::CountLastBy(const std::string& sCountField) {
 }
 
 void QuickChecks::Add(const FieldShape& f) {
+    const bool bInteger = f.type == FieldType::Integer;
+    const long long lTypeMin = bInteger ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+    const long long lTypeMax = bInteger ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
+    const long long lMin = std::max(f.lMin, lTypeMin), lMax = std::min(f.lMax, lTypeMax);
+    if (f.type != FieldType::Double && f.type != FieldType::Text && lMin > lMax && f.iFirst <= f.iLast)
+        m_bNone = true;
+    const Ranged range{0, static_cast<std::uint32_t>(static_cast<std::int32_t>(lMin)),
+                       static_cast<std::uint32_t>(static_cast<std::uint64_t>(lMax - lMin))};
     for (int i = f.iFirst; i <= f.iLast; ++i) {
         const std::size_t nAt = f.nOffset + static_cast<std::size_t>(i) * f.ElementWidth();
+        if (nAt > std::numeric_limits<std::uint32_t>::max())
+            throw std::logic_error("a checked field lies beyond what a record can hold");
+        Ranged r = range;
+        r.nAt = static_cast<std::uint32_t>(nAt);
         switch (f.type) {
-        case FieldType::Integer: m_shorts.push_back({nAt, f.lMin, f.lMax}); break;
-        case FieldType::Long: m_longs.push_back({nAt, f.lMin, f.lMax}); break;
-        case FieldType::Double: m_reals.push_back(nAt); break;
+        case FieldType::Integer: m_shorts.push_back(r); break;
+        case FieldType::Long: m_longs.push_back(r); break;
+        case FieldType::Double: m_reals.push_back(r.nAt); break;
         case FieldType::Text: break;
         }
     }
@@ -145,15 +158,32 @@ const FieldShape& RecordValues::At(const std::string& sField, int iElement) cons
     return f;
 }
 
+namespace {
+
+// The bytes of a text into its field, cut or padded with blanks. Most fields
+// are a few characters, which go one by one: reaching the library's copy and
+// fill costs more than that.
+void LayPadded(std::string_view s, std::size_t nWidth, std::uint8_t* q) {
+    const std::size_t n = s.size() < nWidth ? s.size() : nWidth;
+    if (nWidth > 16) {
+        if (n > 0)
+            std::memcpy(q, s.data(), n);
+        std::memset(q + n, ' ', nWidth - n);
+        return;
+    }
+    for (std::size_t i = 0; i < nWidth; ++i)
+        q[i] = i < n ? static_cast<std::uint8_t>(s[i]) : static_cast<std::uint8_t>(' ');
+}
+
+} // namespace
+
 void WriteFixedTextField(std::string_view sUtf8, std::size_t nWidth, std::uint8_t* q) {
     // Plain ASCII, nearly every text the game keeps, is the same in the code page.
-    bool bAscii = true;
+    unsigned char uHigh = 0;
     for (const char c : sUtf8)
-        bAscii = bAscii && static_cast<unsigned char>(c) < 0x80;
-    const std::string sConverted = bAscii ? std::string() : platform::Utf8ToCp1252(std::string(sUtf8));
-    const std::string_view s = bAscii ? sUtf8 : std::string_view(sConverted);
-    const std::size_t n = s.size() < nWidth ? s.size() : nWidth;
-    if (n > 0)
-        std::memcpy(q, s.data(), n);
-    std::memset(q + n, ' ', nWidth - n);
+        uHigh |= static_cast<unsigned char>(c);
+    if (uHigh < 0x80)
+        LayPadded(sUtf8, nWidth, q);
+    else
+        LayPadded(platform::Utf8ToCp1252(std::string(sUtf8)), nWidth, q);
 }

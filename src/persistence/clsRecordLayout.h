@@ -93,20 +93,22 @@ public:
     void Add(const FieldShape& f);
     // Every entry listed is inside its range, and every real a finite number.
     bool Sound(const std::uint8_t* pRecord) const {
-        bool bOut = false;
+        bool bOut = m_bNone;
+        // In range exactly when its distance above the least value, taken
+        // modulo 2^32, is at most the width of the range: one comparison.
         for (const Ranged& c : m_shorts) {
             std::int16_t v;
             std::memcpy(&v, pRecord + c.nAt, 2);
-            bOut |= (v < c.lMin) | (v > c.lMax);
+            bOut |= static_cast<std::uint32_t>(static_cast<std::int32_t>(v)) - c.uMin > c.uWidth;
         }
         for (const Ranged& c : m_longs) {
             std::int32_t v;
             std::memcpy(&v, pRecord + c.nAt, 4);
-            bOut |= (v < c.lMin) | (v > c.lMax);
+            bOut |= static_cast<std::uint32_t>(v) - c.uMin > c.uWidth;
         }
         // A real is infinite or not a number exactly when its exponent bits are all set.
         constexpr std::uint64_t kExponent = 0x7FF0000000000000ull;
-        for (const std::size_t nAt : m_reals) {
+        for (const std::uint32_t nAt : m_reals) {
             std::uint64_t u;
             std::memcpy(&u, pRecord + nAt, 8);
             bOut |= (u & kExponent) == kExponent;
@@ -115,12 +117,16 @@ public:
     }
 
 private:
+    // A range cut to what the type holds: the least value as its 32 bits,
+    // and the width.
     struct Ranged {
-        std::size_t nAt = 0;
-        long long lMin = 0, lMax = 0;
+        std::uint32_t nAt = 0;
+        std::uint32_t uMin = 0, uWidth = 0;
     };
     std::vector<Ranged> m_shorts, m_longs;
-    std::vector<std::size_t> m_reals;
+    std::vector<std::uint32_t> m_reals;
+    // An entry no value passes: every record goes through the full check.
+    bool m_bNone = false;
 };
 
 // A record's fields in file order, shared by its layout and by the values read
@@ -503,6 +509,24 @@ public:
         std::uint8_t* const p = w.Extend(Size());
         try {
             WriteBytes(obj, p);
+        } catch (...) {
+            w.Truncate(nStart);
+            throw;
+        }
+    }
+
+    // Writes one record for each item of a list of pointers, in its order,
+    // with room for all of them taken at once. A number that does not fit its
+    // field is an error, and the writer then holds none of them.
+    template <class List>
+    void WriteEach(const List& items, platform::BinaryWriter& w) const {
+        const std::size_t nStart = w.Size();
+        std::uint8_t* p = w.Extend(Size() * items.Size());
+        try {
+            for (const auto& pItem : items) {
+                WriteBytes(*pItem, p);
+                p += Size();
+            }
         } catch (...) {
             w.Truncate(nStart);
             throw;

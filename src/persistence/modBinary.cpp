@@ -388,9 +388,10 @@ private:
         m_r.Require(n * L.Size());
         const FieldShape& key = L.Fields()[L.Shape()->IndexOf(sKey)];
         Keys keys(sWhat);
+        NewItems<T> items(m_bBuild ? n : 0);
         for (std::size_t i = 1; i <= n; ++i) {
             if (m_bBuild) {
-                auto p = NewItem<T>();
+                auto p = items.Next();
                 L.ReadChecked(m_r, *p);
                 keep(std::move(p));
             } else {
@@ -407,15 +408,15 @@ private:
         Passed();
     }
 
-    // A fresh item for the build pass; a player comes with his rating sets
-    // in the same allocation.
+    // The build pass's fresh items of one list, n of them: players come in
+    // one batch, each with his rating sets, any other item by itself.
     template <class T>
-    static std::shared_ptr<T> NewItem() {
-        if constexpr (std::is_same_v<T, clsPlayer>)
-            return clsPlayer::MakeWithRatingSets();
-        else
-            return std::make_shared<T>();
-    }
+    struct OneByOne {
+        explicit OneByOne(std::size_t) {}
+        std::shared_ptr<T> Next() { return std::make_shared<T>(); }
+    };
+    template <class T>
+    using NewItems = std::conditional_t<std::is_same_v<T, clsPlayer>, clsPlayer::Batch, OneByOne<T>>;
 
     // A count read from the file: never negative, at most lMax, and its items
     // (each at least nItemBytes long) must fit in what is left of the file.
@@ -610,6 +611,9 @@ std::int16_t SaveWalker::Walk() {
         std::size_t nPlayers = static_cast<std::size_t>(std::max<std::int16_t>(cfg.iPlayers, 0));
         if (modSaveVersions::Holds(cfg.iVersion, modSaveVersions::eSaveVersion::PlayerCountWide))
             nPlayers = ReadLongCount(modRecPlayer::Layout().Size(), kMaxPlayers, "players");
+        // The check pass found that many records in the file.
+        if (bBuild)
+            pPlayers->Reserve(nPlayers);
         Records(nPlayers, modRecPlayer::Layout(), "Id",
                 "player", [&](auto p) { pPlayers->Add(std::move(p)); }, 3);
         auto pCoaches = std::make_shared<clsCoachList>();

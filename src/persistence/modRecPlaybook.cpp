@@ -24,31 +24,39 @@ clsRecordLayout<B> BuildFull(const char* sRecord) {
 
 void WritePlaybook(clsPlaybookBase& pb, platform::BinaryWriter& w) {
     PlaybookLayout().Write(pb, w);
-    for (const auto& pEntry : pb)
-        EntryLayout().Write(*pEntry, w);
+    EntryLayout().WriteEach(pb, w);
 }
 
 // One playbook and its entries into pb; without pb, the same checks where the
 // bytes lie, with nothing built (a save's first reading, which checks every
 // playbook of the league before any is kept).
 void ReadPlaybook(platform::BinaryReader& r, clsPlaybookBase* pb) {
+    const auto& entry = EntryLayout();
     const RecordValues v = PlaybookLayout().Decode(r);
     const auto n = static_cast<std::size_t>(v.Int("Count"));
-    r.Require(n * EntryLayout().Size());
-    if (pb)
+    r.Require(n * entry.Size());
+    // A league keeps every coach's playbooks, hundreds of thousands of
+    // entries: a book's entries are made in one allocation, and its list
+    // takes room for them at once.
+    std::shared_ptr<clsPlayBookEntry[]> pEntries;
+    if (pb) {
         PlaybookLayout().Apply(v, *pb);
-    const std::size_t nId = EntryLayout().OffsetOf("Id");
+        if (n > 0)
+            pEntries = std::make_shared<clsPlayBookEntry[]>(n);
+        pb->Reserve(pb->Size() + n);
+    }
+    const std::size_t nId = entry.OffsetOf("Id");
     std::bitset<kMaxPlayId + 1> seen;
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<clsPlayBookEntry> pEntry;
         std::int16_t iId = 0;
         if (pb) {
-            pEntry = std::make_shared<clsPlayBookEntry>();
-            EntryLayout().Read(r, *pEntry);
+            pEntry = std::shared_ptr<clsPlayBookEntry>(pEntries, &pEntries[i]);
+            entry.Read(r, *pEntry);
             iId = pEntry->Id;
         } else {
-            std::memcpy(&iId, r.Peek(EntryLayout().Size()) + nId, sizeof iId);
-            EntryLayout().Check(r);
+            std::memcpy(&iId, r.Peek(entry.Size()) + nId, sizeof iId);
+            entry.Check(r);
         }
         // Checked: the id is a play id, 1 to the last.
         if (seen.test(static_cast<std::size_t>(iId)))

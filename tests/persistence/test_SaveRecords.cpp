@@ -970,6 +970,34 @@ TEST(SaveRecords, APlayerMadeWithHisRatingSetsReadsAndMovesAsAnyOther) {
     EXPECT_EQ(q->PlayerSkills().Hands, 0) << "an empty set makes a fresh one on the next read";
 }
 
+// A batch made for a load gives each of its players sets of his own, and
+// its block stays while any of them is held, whatever went before him.
+TEST(SaveRecords, PlayersOfOneBatchKeepTheirOwnSetsAndOutliveIt) {
+    std::shared_ptr<clsPlayer> pSecond;
+    {
+        clsPlayer::Batch batch(3);
+        auto pFirst = batch.Next();
+        pSecond = batch.Next();
+        auto pThird = batch.Next();
+        ASSERT_TRUE(pFirst && pSecond && pThird);
+        EXPECT_EQ(batch.Next(), nullptr) << "a batch holds no more players than it was made for";
+        EXPECT_NE(&pFirst->PlayerAttr(), &pSecond->PlayerAttr());
+        EXPECT_NE(&pSecond->PotPlayerSkills(), &pThird->PotPlayerSkills());
+        pFirst->PlayerAttr().Speed = 50;
+        pSecond->PlayerAttr().Speed = 60;
+        pSecond->PotPlayerSkills().Hands = 70;
+        pThird->PlayerAttr().Speed = 80;
+        EXPECT_EQ(pFirst->PlayerAttr().Speed, 50);
+        EXPECT_EQ(pThird->PotPlayerSkills().Hands, 0);
+    } // the batch and the other two players are let go
+    EXPECT_EQ(pSecond->PlayerAttr().Speed, 60);
+    EXPECT_EQ(pSecond->PotPlayerSkills().Hands, 70);
+    clsPlayer copy = *pSecond;
+    pSecond.reset();
+    EXPECT_EQ(copy.PlayerAttr().Speed, 60);
+    EXPECT_EQ(clsPlayer::Batch(0).Next(), nullptr);
+}
+
 // A text read back is handed to the player as the code page's text, blanks
 // and all, whether its characters are plain ASCII (taken where they lie) or
 // not (converted first).
@@ -1268,4 +1296,86 @@ TEST(SaveRecords, RunsAtOneStepComeBackEachInItsPlace) {
             EXPECT_EQ((*pRead)[i], (*pWritten)[i]) << i;
     }
     EXPECT_EQ(read.odd, (std::array<std::int16_t, 4>{-9, -2, -3, -9}));
+}
+
+namespace {
+
+struct RangedRecord {
+    std::int16_t a = 0;
+    std::int32_t l = 0;
+    std::int16_t e = 0;
+};
+
+} // namespace
+
+// A range wider than its field's type holds every value the type holds, and a
+// range that holds none refuses every record; the quick pass over a record's
+// checked entries and the field-by-field check agree at every edge.
+TEST(SaveRecords, RangesBeyondTheTypeAndEmptyRangesCheckAsEachFieldSays) {
+    using R = RangedRecord;
+    clsRecordLayout<R> L("ranged record");
+    L.Integer("a", &R::a).Range(-100000, 5).Long("l", &R::l).Range(-1, 3'000'000'000LL);
+    struct Case {
+        std::int16_t a;
+        std::int32_t l;
+        const char* sRefused; // "" when the record is sound
+    };
+    const std::vector<Case> cases = {
+        {-32768, -1, ""},
+        {5, 2147483647, ""},
+        {6, 0, "field a holds 6, outside -100000 to 5"},
+        {0, -2, "field l holds -2, outside -1 to 3000000000"},
+        {32767, -2147483647 - 1, "field a holds 32767"},
+    };
+    for (const Case& c : cases) {
+        Bytes b(L.Size(), 0);
+        std::memcpy(b.data() + L.OffsetOf("a"), &c.a, 2);
+        std::memcpy(b.data() + L.OffsetOf("l"), &c.l, 4);
+        std::string sWhat;
+        try {
+            platform::BinaryReader r(b, "ranged.sav");
+            R read;
+            L.Read(r, read);
+            EXPECT_EQ(read.a, c.a);
+            EXPECT_EQ(read.l, c.l);
+        } catch (const platform::FileFormatError& e) {
+            sWhat = e.what();
+        }
+        if (*c.sRefused == '\0')
+            EXPECT_EQ(sWhat, "") << c.a << " " << c.l;
+        else
+            EXPECT_NE(sWhat.find(c.sRefused), std::string::npos) << sWhat;
+    }
+
+    clsRecordLayout<R> none("empty-range record");
+    none.Integer("e", &R::e).Range(3, 2);
+    const Bytes b(none.Size(), 0);
+    platform::BinaryReader r(b, "empty.sav");
+    try {
+        none.Check(r);
+        ADD_FAILURE() << "a value outside an empty range was taken";
+    } catch (const platform::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("field e holds 0, outside 3 to 2"), std::string::npos) << e.what();
+    }
+}
+
+// A playbook's entries are written together: one the file could not give
+// back stops them by its name and leaves none of the book's entries behind.
+TEST(SaveRecords, APlaybookEntryThatCannotBeWrittenLeavesNoEntryBehind) {
+    clsPlaybookBase book;
+    for (auto [id, pct] : {std::pair<int, int>{201, 40}, {0, 60}, {203, 0}}) {
+        auto e = std::make_shared<clsPlayBookEntry>();
+        e->Id = static_cast<std::int16_t>(id);
+        e->iPercent = static_cast<std::int16_t>(pct);
+        book.Add(e);
+    }
+    platform::BinaryWriter w;
+    w.WriteByte(7);
+    try {
+        modRecPlaybook::EntryLayout().WriteEach(book, w);
+        ADD_FAILURE() << "an entry without a play id was written";
+    } catch (const platform::FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("field Id value 0"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(w.Bytes(), (Bytes{7}));
 }
