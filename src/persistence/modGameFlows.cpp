@@ -397,9 +397,13 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     for (const char* sTable : {"City", "Morale"})
         if (!dbSetup.TableExists(sTable))
             throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
-    if (pMapped)
-        return modBinary::CheckSaveFile(std::move(pMapped), c.saveFile.filename().string(), dbStats, dbSetup);
-    return modBinary::CheckSaveFile(std::move(bytes), c.saveFile.filename().string(), dbStats, dbSetup);
+    auto save = pMapped ? modBinary::CheckSaveFile(std::move(pMapped), c.saveFile.filename().string(), dbStats, dbSetup)
+                        : modBinary::CheckSaveFile(std::move(bytes), c.saveFile.filename().string(), dbStats, dbSetup);
+    // The views go only now, once the rest of the file is found sound.
+    const auto& cfg = *modGlobals::g_oConfig;
+    modSaveSchema::DropForeignViews(dbStats, modDBStats::StatsViewStatements(dbStats, cfg.iCareerStart, cfg.iYear));
+    modSaveSchema::DropForeignViews(dbSetup, modDBStats::SetupViewStatements());
+    return save;
 }
 
 // The statistics-database fix-ups of a league being loaded, made before it
@@ -409,7 +413,8 @@ void LoadFixUps(std::int16_t iFileVersion) {
         modDBStats::CreateRecruitRankingTable();
     platform::Host().ProgressMessage("Updating Data archives");
     platform::Host().DoEvents();
-    modDBStats::RebuildStatQueries();
+    const auto& cfg = *modGlobals::g_oConfig;
+    modDBStats::RebuildLoadedStatQueries(cfg.iCareerStart, cfg.iYear);
     modSaveVersions::FixUpDatabase(iFileVersion, modDatabase::g_dbStats);
 }
 

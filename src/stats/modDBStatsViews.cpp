@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -300,13 +301,20 @@ const char* const kHSPoints =
     "+ HighSchool.OneStar * 5 AS Points "
     "FROM HighSchool JOIN RecruitRegion ON HighSchool.Region = RecruitRegion.Id";
 
+std::string ViewStatement(const std::string& sName, const std::string& sSelect) {
+    return "CREATE VIEW " + sName + " AS " + sSelect;
+}
+
+std::string SeasonViewName(const Category& cat) { return std::string("Season") + cat.sWord + "Stats"; }
+std::string CareerViewName(const Category& cat) { return std::string("Career") + cat.sWord + "Stats"; }
+
 // bCheck has the engine work out the view's columns (below); a view read whole
 // by another one that is checked is checked with it.
 void ReplaceView(platform::Database& db, const std::string& sName, const std::string& sSelect, bool bCheck = true) {
     // A view the file already holds as the same text stays: a load would
     // otherwise replace every one unchanged, and a season view names every
     // season's table, so each replacement costs more the older the league.
-    const std::string sCreate = "CREATE VIEW " + sName + " AS " + sSelect;
+    const std::string sCreate = ViewStatement(sName, sSelect);
     const auto stored = db.QueryRow("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?", {sName});
     if (!stored || (*stored)[0].AsText() != sCreate) {
         db.Execute("DROP VIEW IF EXISTS " + sName);
@@ -319,6 +327,43 @@ void ReplaceView(platform::Database& db, const std::string& sName, const std::st
     // every season's table, and planning it cost three times its making.
     if (bCheck)
         db.Query("PRAGMA table_info(" + sName + ")");
+}
+
+// Each database's views are replaced together or not at all, so a failure
+// keeps the views of the last rebuild for the screens.
+bool RebuildStatsViews(std::int16_t iCareerStart, std::int16_t iYear) {
+    try {
+        platform::Database::Savepoint sp(modDatabase::g_dbStats, "RebuildStatViews");
+        BuildBowlArchiveQuery();
+        BuildTeamArchiveQuery();
+        for (std::size_t i = 0; i < kCategories.size(); ++i)
+            BuildCategoryViews(i, iCareerStart, iYear);
+        sp.Release();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool RebuildSetupViews() {
+    try {
+        platform::Database::Savepoint sp(modDatabase::g_dbSetup, "RebuildSetupViews");
+        BuildHSPointsQuery();
+        sp.Release();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Drops every view of db that the rebuild makes.
+void DropBuiltViews(platform::Database& db) {
+    std::vector<std::string> asViews;
+    for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type = 'view'"))
+        if (IsBuiltView(row[0].AsText()))
+            asViews.push_back(row[0].AsText());
+    for (const std::string& sView : asViews)
+        db.Execute("DROP VIEW \"" + sView + "\"");
 }
 
 } // namespace
@@ -334,8 +379,25 @@ void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::i
     // works out the season view's, every season's arm of it, so its check
     // fails wherever the season view's would. Checking both cost the season
     // view's arms twice, and there is one arm for every season played.
-    ReplaceView(db, std::string("Season") + cat.sWord + "Stats", SeasonView(db, cat, iCareerStart, iYear), false);
-    ReplaceView(db, std::string("Career") + cat.sWord + "Stats", CareerView(cat));
+    ReplaceView(db, SeasonViewName(cat), SeasonView(db, cat, iCareerStart, iYear), false);
+    ReplaceView(db, CareerViewName(cat), CareerView(cat));
+}
+
+std::map<std::string, std::string> StatsViewStatements(platform::Database& db, std::int16_t iCareerStart,
+                                                       std::int16_t iYear) {
+    std::map<std::string, std::string> views{
+        {"BowlArchive", ViewStatement("BowlArchive", kBowlArchive)},
+        {"TeamArchive", ViewStatement("TeamArchive", kTeamArchive)},
+    };
+    for (const Category& cat : kCategories) {
+        views[SeasonViewName(cat)] = ViewStatement(SeasonViewName(cat), SeasonView(db, cat, iCareerStart, iYear));
+        views[CareerViewName(cat)] = ViewStatement(CareerViewName(cat), CareerView(cat));
+    }
+    return views;
+}
+
+std::map<std::string, std::string> SetupViewStatements() {
+    return {{"HSPoints", ViewStatement("HSPoints", kHSPoints)}};
 }
 
 std::size_t StatCategoryCount() { return kCategories.size(); }
@@ -358,26 +420,18 @@ bool IsBuiltView(const std::string& sName) {
 
 bool RebuildStatQueries() {
     const auto& cfg = *modGlobals::g_oConfig;
-    try {
-        // Each database's views are replaced together or not at all, so a
-        // failure keeps the views of the last rebuild for the screens.
-        {
-            platform::Database::Savepoint sp(modDatabase::g_dbStats, "RebuildStatViews");
-            BuildBowlArchiveQuery();
-            BuildTeamArchiveQuery();
-            for (std::size_t i = 0; i < kCategories.size(); ++i)
-                BuildCategoryViews(i, cfg.iCareerStart, cfg.iYear);
-            sp.Release();
-        }
-        {
-            platform::Database::Savepoint sp(modDatabase::g_dbSetup, "RebuildSetupViews");
-            BuildHSPointsQuery();
-            sp.Release();
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return RebuildStatsViews(cfg.iCareerStart, cfg.iYear) && RebuildSetupViews();
+}
+
+void RebuildLoadedStatQueries(std::int16_t iCareerStart, std::int16_t iYear) {
+    // The views a loaded file brought stay only where the rebuild confirms
+    // them; a database whose rebuild fails (or, after the statistics, is not
+    // reached) keeps none of them.
+    const bool bStats = RebuildStatsViews(iCareerStart, iYear);
+    if (!bStats)
+        DropBuiltViews(modDatabase::g_dbStats);
+    if (!bStats || !RebuildSetupViews())
+        DropBuiltViews(modDatabase::g_dbSetup);
 }
 
 } // namespace modDBStats
