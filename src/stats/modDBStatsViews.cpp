@@ -308,8 +308,8 @@ std::string ViewStatement(const std::string& sName, const std::string& sSelect) 
 std::string SeasonViewName(const Category& cat) { return std::string("Season") + cat.sWord + "Stats"; }
 std::string CareerViewName(const Category& cat) { return std::string("Career") + cat.sWord + "Stats"; }
 
-// bCheck has the engine work out the view's columns (below); a view read whole
-// by another one that is checked is checked with it.
+// bCheck has the engine work out the view's columns (below); a view that reads
+// only a checked one of the game's views needs no check of its own.
 void ReplaceView(platform::Database& db, const std::string& sName, const std::string& sSelect, bool bCheck = true) {
     // A view the file already holds as the same text stays: a load would
     // otherwise replace every one unchanged, and a season view names every
@@ -375,12 +375,13 @@ void BuildHSPointsQuery() { ReplaceView(modDatabase::g_dbSetup, "HSPoints", kHSP
 void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::int16_t iYear) {
     auto& db = modDatabase::g_dbStats;
     const Category& cat = kCategories.at(iCategory);
-    // The career view reads the season view whole: working out its columns
-    // works out the season view's, every season's arm of it, so its check
-    // fails wherever the season view's would. Checking both cost the season
-    // view's arms twice, and there is one arm for every season played.
-    ReplaceView(db, SeasonViewName(cat), SeasonView(db, cat, iCareerStart, iYear), false);
-    ReplaceView(db, CareerViewName(cat), CareerView(cat));
+    // The season view is checked, every season's arm of it. The career view
+    // reads nothing but the season view, by the columns the game's own text
+    // gives both, so it opens wherever the season view does: a check through
+    // it worked out the season view's arms twice over (once for the season
+    // view's own columns, once for the copy read in its place).
+    ReplaceView(db, SeasonViewName(cat), SeasonView(db, cat, iCareerStart, iYear));
+    ReplaceView(db, CareerViewName(cat), CareerView(cat), false);
 }
 
 std::map<std::string, std::string> StatsViewStatements(platform::Database& db, std::int16_t iCareerStart,
