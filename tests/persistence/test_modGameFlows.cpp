@@ -856,8 +856,9 @@ void AddViewTables(LeagueFixture& fx) {
 } // namespace
 
 // A load keeps a view of the file only when it is byte for byte the one the
-// game builds for the league's seasons, and makes every other one anew.
-TEST_F(GameFlowTest, ALoadKeepsOnlyTheViewsTheGameBuildsForTheLeague) {
+// game builds for the loaded league's seasons (whatever league was open
+// before), and makes every other one anew.
+TEST_F(GameFlowTest, ALoadKeepsOnlyTheViewsTheGameBuildsForTheLoadedLeague) {
     AddViewTables(fx);
     modDBStats::CreatePlayerStatsTable(2011);
     modDBStats::CreatePlayerStatsTable(2012);
@@ -879,6 +880,9 @@ TEST_F(GameFlowTest, ALoadKeepsOnlyTheViewsTheGameBuildsForTheLeague) {
     const auto before = BuiltViewsIn(folder / "stats.dat");
     ASSERT_NE(before.at("SeasonPassingStats").second, own.at("SeasonPassingStats"));
 
+    // As in a program just started: no league open.
+    g_oConfig->iCareerStart = 0;
+    g_oConfig->iYear = 0;
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
     const auto after = BuiltViewsIn(modDatabase::StatsDatabasePath());
     ASSERT_EQ(after.size(), own.size());
