@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ void RebuildLoadedStatQueries(std::int16_t iCareerStart, std::int16_t iYear);
 std::map<std::string, std::string> StatsViewStatements(platform::Database& db, std::int16_t iCareerStart,
                                                        std::int16_t iYear);
 std::map<std::string, std::string> SetupViewStatements();
+// The select of one season's rows of a season view (Season<Cat>Stats), exactly
+// as the view stored in the statistics database holds it, or nothing when it
+// holds no such season (or there is no such view). Its rows are the view's rows
+// of that season: a reader of one season prepares it in place of the view,
+// which names every season's table.
+std::optional<std::string> SeasonViewSelect(const std::string& sView, std::int16_t iYear);
 void BuildBowlArchiveQuery();
 void BuildTeamArchiveQuery();
 void BuildHSPointsQuery();

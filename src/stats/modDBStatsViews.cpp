@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -395,6 +396,32 @@ std::map<std::string, std::string> StatsViewStatements(platform::Database& db, s
         views[CareerViewName(cat)] = ViewStatement(CareerViewName(cat), CareerView(cat));
     }
     return views;
+}
+
+std::optional<std::string> SeasonViewSelect(const std::string& sView, std::int16_t iYear) {
+    const auto it = std::find_if(kCategories.begin(), kCategories.end(),
+                                 [&](const Category& cat) { return SeasonViewName(cat) == sView; });
+    auto& db = modDatabase::g_dbStats;
+    if (it == kCategories.end() || !db.IsOpen())
+        return std::nullopt;
+    const auto stored = db.QueryRow("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?", {sView});
+    if (!stored)
+        return std::nullopt;
+    // One whole arm of the stored union: right after the view's head or a
+    // "UNION ALL", and ending the text or followed by the next arm.
+    const std::string sStored = (*stored)[0].AsText();
+    const std::string sSelect = SeasonSelect(*it, iYear);
+    const std::string sHead = ViewStatement(sView, "");
+    const std::string sNext = "\r\nUNION ALL ";
+    for (std::size_t i = sStored.find(sSelect); i != std::string::npos; i = sStored.find(sSelect, i + 1)) {
+        const bool bStarts = i == sHead.size() ? sStored.compare(0, i, sHead) == 0
+                                               : i >= sNext.size() && sStored.compare(i - sNext.size(), sNext.size(), sNext) == 0;
+        const std::size_t iEnd = i + sSelect.size();
+        const bool bEnds = iEnd == sStored.size() || sStored.compare(iEnd, sNext.size(), sNext) == 0;
+        if (bStarts && bEnds)
+            return sSelect;
+    }
+    return std::nullopt;
 }
 
 std::map<std::string, std::string> SetupViewStatements() {
