@@ -377,7 +377,8 @@ public:
     // The build pass, with the rows the check pass took.
     SaveWalker(BinaryReader& r, const modRecTeam::TeamRows& rows) : m_r(r), m_bBuild(true), m_rows(rows) {}
 
-    std::int16_t Walk();
+    // Returns the file's settings (its format version and seasons among them).
+    std::shared_ptr<const clsConfig> Walk();
 
 private:
     // Keeps or checks one list's records, each filed under the key field sKey.
@@ -498,7 +499,7 @@ private:
     platform::Database* m_pSetup = nullptr;
 };
 
-std::int16_t SaveWalker::Walk() {
+std::shared_ptr<const clsConfig> SaveWalker::Walk() {
     using namespace modGlobals;
     const bool bBuild = m_bBuild;
     BinaryReader& r = m_r;
@@ -736,16 +737,16 @@ std::int16_t SaveWalker::Walk() {
     if (!r.AtEnd())
         throw FileFormatError(r.Name() + " is damaged: " + std::to_string(r.Remaining()) +
                               " unexpected bytes follow the schedule");
-    return iVersion;
+    return pConfig;
 }
 
 } // namespace
 
 namespace {
 
-void CheckSave(std::int16_t& iVersion, modRecTeam::TeamRows& rows, const std::uint8_t* pBytes, std::size_t nBytes,
-               const std::string& sName, const platform::MappedFile* pFile, platform::Database& dbStats,
-               platform::Database& dbSetup) {
+void CheckSave(std::int16_t& iVersion, std::int16_t& iCareerStart, std::int16_t& iYear, modRecTeam::TeamRows& rows,
+               const std::uint8_t* pBytes, std::size_t nBytes, const std::string& sName,
+               const platform::MappedFile* pFile, platform::Database& dbStats, platform::Database& dbSetup) {
     BinaryReader r(pBytes, nBytes, sName);
     // The rows of every team come from the databases in one read transaction.
     std::optional<platform::Database::Transaction> stats, setup;
@@ -755,7 +756,10 @@ void CheckSave(std::int16_t& iVersion, modRecTeam::TeamRows& rows, const std::ui
         setup.emplace(dbSetup);
     SaveWalker walker(r, rows, dbStats, dbSetup);
     walker.ReleaseBehind(pFile);
-    iVersion = walker.Walk();
+    const auto pConfig = walker.Walk();
+    iVersion = pConfig->iVersion;
+    iCareerStart = pConfig->iCareerStart;
+    iYear = pConfig->iYear;
 }
 
 } // namespace
@@ -765,8 +769,8 @@ CheckedSave CheckSaveFile(std::vector<std::uint8_t> bytes, std::string sName, pl
     CheckedSave save;
     save.m_bytes = std::move(bytes);
     save.m_sName = std::move(sName);
-    CheckSave(save.m_iVersion, save.m_rows, save.m_bytes.data(), save.m_bytes.size(), save.m_sName, nullptr, dbStats,
-              dbSetup);
+    CheckSave(save.m_iVersion, save.m_iCareerStart, save.m_iYear, save.m_rows, save.m_bytes.data(), save.m_bytes.size(),
+              save.m_sName, nullptr, dbStats, dbSetup);
     return save;
 }
 
@@ -775,8 +779,8 @@ CheckedSave CheckSaveFile(std::shared_ptr<const platform::MappedFile> pFile, std
     CheckedSave save;
     save.m_pMapped = std::move(pFile);
     save.m_sName = std::move(sName);
-    CheckSave(save.m_iVersion, save.m_rows, save.m_pMapped->Data(), save.m_pMapped->Size(), save.m_sName,
-              save.m_pMapped.get(), dbStats, dbSetup);
+    CheckSave(save.m_iVersion, save.m_iCareerStart, save.m_iYear, save.m_rows, save.m_pMapped->Data(),
+              save.m_pMapped->Size(), save.m_sName, save.m_pMapped.get(), dbStats, dbSetup);
     return save;
 }
 

@@ -70,6 +70,9 @@ std::int16_t SaveGameFile(const std::filesystem::path& path);
 class CheckedSave {
 public:
     std::int16_t Version() const { return m_iVersion; }
+    // The league's first and current season, which its stored views span.
+    std::int16_t CareerStart() const { return m_iCareerStart; }
+    std::int16_t Year() const { return m_iYear; }
     std::size_t Size() const { return ByteCount(); }
 
 private:
@@ -86,6 +89,8 @@ private:
     std::shared_ptr<const platform::MappedFile> m_pMapped; // in place of the bytes, read from the file
     std::string m_sName;
     std::int16_t m_iVersion = 0;
+    std::int16_t m_iCareerStart = 0;
+    std::int16_t m_iYear = 0;
     modRecTeam::TeamRows m_rows;
 };
 

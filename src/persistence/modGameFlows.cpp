@@ -397,20 +397,26 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     for (const char* sTable : {"City", "Morale"})
         if (!dbSetup.TableExists(sTable))
             throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
-    if (pMapped)
-        return modBinary::CheckSaveFile(std::move(pMapped), c.saveFile.filename().string(), dbStats, dbSetup);
-    return modBinary::CheckSaveFile(std::move(bytes), c.saveFile.filename().string(), dbStats, dbSetup);
+    auto save = pMapped ? modBinary::CheckSaveFile(std::move(pMapped), c.saveFile.filename().string(), dbStats, dbSetup)
+                        : modBinary::CheckSaveFile(std::move(bytes), c.saveFile.filename().string(), dbStats, dbSetup);
+    // The views go only now, once the rest of the file is found sound, over
+    // the seasons of the league in the save file.
+    modSaveSchema::DropForeignViews(dbStats, modDBStats::StatsViewStatements(dbStats, save.CareerStart(), save.Year()));
+    modSaveSchema::DropForeignViews(dbSetup, modDBStats::SetupViewStatements());
+    return save;
 }
 
 // The statistics-database fix-ups of a league being loaded, made before it
 // replaces the open league: a database that fails leaves that league as it was.
-void LoadFixUps(std::int16_t iFileVersion) {
+void LoadFixUps(const modBinary::CheckedSave& save) {
     if (!modDatabase::TableExists("RecruitRanking"))
         modDBStats::CreateRecruitRankingTable();
     platform::Host().ProgressMessage("Updating Data archives");
     platform::Host().DoEvents();
-    modDBStats::RebuildStatQueries();
-    modSaveVersions::FixUpDatabase(iFileVersion, modDatabase::g_dbStats);
+    // Over the loaded league's seasons: its settings replace the open ones
+    // only when it is installed, after these fix-ups.
+    modDBStats::RebuildLoadedStatQueries(save.CareerStart(), save.Year());
+    modSaveVersions::FixUpDatabase(save.Version(), modDatabase::g_dbStats);
 }
 
 } // namespace
@@ -732,7 +738,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
         working.Replace(platform::DataPath("current\\data"), incoming.data);
         modDatabase::OpenSetupDatabase();
         modDatabase::OpenStatsDatabase();
-        LoadFixUps(save->Version());
+        LoadFixUps(*save);
         modBinary::InstallGame(*save);
     } catch (const std::exception& e) {
         modDatabase::CloseSetupDatabase();

@@ -114,17 +114,14 @@ void CheckDatabase(platform::Database& db, const std::filesystem::path& template
         for (const Entry& e : SchemaOf(tmpl))
             reference[{e.sType, Lower(e.sName)}] = e.sSql;
     }
-    std::vector<std::string> asBuiltViews;
     for (const Entry& e : SchemaOf(db)) {
         auto refuse = [&](const std::string& sWhy) {
             return FileFormatError("its " + sFile + " holds the " + e.sType + " " + e.sName + ", " + sWhy);
         };
         if (e.sType == "trigger")
             throw refuse("and the game makes no triggers");
-        if (e.sType == "view" && modDBStats::IsBuiltView(e.sName)) {
-            asBuiltViews.push_back(e.sName);
-            continue;
-        }
+        if (e.sType == "view" && modDBStats::IsBuiltView(e.sName))
+            continue; // to DropForeignViews
         if (e.sType == "index" && !e.bHasSql && e.sName.rfind("sqlite_autoindex_", 0) == 0)
             continue; // the engine's own key of a table checked on its own row
         std::optional<std::string> expected;
@@ -137,8 +134,20 @@ void CheckDatabase(platform::Database& db, const std::filesystem::path& template
         if (!e.bHasSql || Normal(e.sSql) != Normal(*expected))
             throw refuse("made otherwise than the game makes it");
     }
-    // The load builds these anew from its own text; until then nothing reads them.
-    for (const std::string& sView : asBuiltViews)
+}
+
+void DropForeignViews(platform::Database& db, const std::map<std::string, std::string>& own) {
+    std::vector<std::string> asForeign;
+    for (const Entry& e : SchemaOf(db)) {
+        if (e.sType != "view" || !modDBStats::IsBuiltView(e.sName))
+            continue;
+        // Byte for byte the game's own statement for that name: then it is
+        // the game's view, whichever file it came in.
+        const auto it = own.find(e.sName);
+        if (!e.bHasSql || it == own.end() || e.sSql != it->second)
+            asForeign.push_back(e.sName);
+    }
+    for (const std::string& sView : asForeign)
         db.Execute("DROP VIEW \"" + sView + "\"");
 }
 

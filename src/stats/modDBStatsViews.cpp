@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -300,13 +302,20 @@ const char* const kHSPoints =
     "+ HighSchool.OneStar * 5 AS Points "
     "FROM HighSchool JOIN RecruitRegion ON HighSchool.Region = RecruitRegion.Id";
 
-// bCheck has the engine work out the view's columns (below); a view read whole
-// by another one that is checked is checked with it.
+std::string ViewStatement(const std::string& sName, const std::string& sSelect) {
+    return "CREATE VIEW " + sName + " AS " + sSelect;
+}
+
+std::string SeasonViewName(const Category& cat) { return std::string("Season") + cat.sWord + "Stats"; }
+std::string CareerViewName(const Category& cat) { return std::string("Career") + cat.sWord + "Stats"; }
+
+// bCheck has the engine work out the view's columns (below); a view that reads
+// only a checked one of the game's views needs no check of its own.
 void ReplaceView(platform::Database& db, const std::string& sName, const std::string& sSelect, bool bCheck = true) {
     // A view the file already holds as the same text stays: a load would
     // otherwise replace every one unchanged, and a season view names every
     // season's table, so each replacement costs more the older the league.
-    const std::string sCreate = "CREATE VIEW " + sName + " AS " + sSelect;
+    const std::string sCreate = ViewStatement(sName, sSelect);
     const auto stored = db.QueryRow("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?", {sName});
     if (!stored || (*stored)[0].AsText() != sCreate) {
         db.Execute("DROP VIEW IF EXISTS " + sName);
@@ -321,6 +330,43 @@ void ReplaceView(platform::Database& db, const std::string& sName, const std::st
         db.Query("PRAGMA table_info(" + sName + ")");
 }
 
+// Each database's views are replaced together or not at all, so a failure
+// keeps the views of the last rebuild for the screens.
+bool RebuildStatsViews(std::int16_t iCareerStart, std::int16_t iYear) {
+    try {
+        platform::Database::Savepoint sp(modDatabase::g_dbStats, "RebuildStatViews");
+        BuildBowlArchiveQuery();
+        BuildTeamArchiveQuery();
+        for (std::size_t i = 0; i < kCategories.size(); ++i)
+            BuildCategoryViews(i, iCareerStart, iYear);
+        sp.Release();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool RebuildSetupViews() {
+    try {
+        platform::Database::Savepoint sp(modDatabase::g_dbSetup, "RebuildSetupViews");
+        BuildHSPointsQuery();
+        sp.Release();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Drops every view of db that the rebuild makes.
+void DropBuiltViews(platform::Database& db) {
+    std::vector<std::string> asViews;
+    for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type = 'view'"))
+        if (IsBuiltView(row[0].AsText()))
+            asViews.push_back(row[0].AsText());
+    for (const std::string& sView : asViews)
+        db.Execute("DROP VIEW \"" + sView + "\"");
+}
+
 } // namespace
 
 void BuildBowlArchiveQuery() { ReplaceView(modDatabase::g_dbStats, "BowlArchive", kBowlArchive); }
@@ -330,12 +376,56 @@ void BuildHSPointsQuery() { ReplaceView(modDatabase::g_dbSetup, "HSPoints", kHSP
 void BuildCategoryViews(std::size_t iCategory, std::int16_t iCareerStart, std::int16_t iYear) {
     auto& db = modDatabase::g_dbStats;
     const Category& cat = kCategories.at(iCategory);
-    // The career view reads the season view whole: working out its columns
-    // works out the season view's, every season's arm of it, so its check
-    // fails wherever the season view's would. Checking both cost the season
-    // view's arms twice, and there is one arm for every season played.
-    ReplaceView(db, std::string("Season") + cat.sWord + "Stats", SeasonView(db, cat, iCareerStart, iYear), false);
-    ReplaceView(db, std::string("Career") + cat.sWord + "Stats", CareerView(cat));
+    // The season view is checked, every season's arm of it. The career view
+    // reads nothing but the season view, by the columns the game's own text
+    // gives both, so it opens wherever the season view does: a check through
+    // it worked out the season view's arms twice over (once for the season
+    // view's own columns, once for the copy read in its place).
+    ReplaceView(db, SeasonViewName(cat), SeasonView(db, cat, iCareerStart, iYear));
+    ReplaceView(db, CareerViewName(cat), CareerView(cat), false);
+}
+
+std::map<std::string, std::string> StatsViewStatements(platform::Database& db, std::int16_t iCareerStart,
+                                                       std::int16_t iYear) {
+    std::map<std::string, std::string> views{
+        {"BowlArchive", ViewStatement("BowlArchive", kBowlArchive)},
+        {"TeamArchive", ViewStatement("TeamArchive", kTeamArchive)},
+    };
+    for (const Category& cat : kCategories) {
+        views[SeasonViewName(cat)] = ViewStatement(SeasonViewName(cat), SeasonView(db, cat, iCareerStart, iYear));
+        views[CareerViewName(cat)] = ViewStatement(CareerViewName(cat), CareerView(cat));
+    }
+    return views;
+}
+
+std::optional<std::string> SeasonViewSelect(const std::string& sView, std::int16_t iYear) {
+    const auto it = std::find_if(kCategories.begin(), kCategories.end(),
+                                 [&](const Category& cat) { return SeasonViewName(cat) == sView; });
+    auto& db = modDatabase::g_dbStats;
+    if (it == kCategories.end() || !db.IsOpen())
+        return std::nullopt;
+    const auto stored = db.QueryRow("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?", {sView});
+    if (!stored)
+        return std::nullopt;
+    // One whole arm of the stored union: right after the view's head or a
+    // "UNION ALL", and ending the text or followed by the next arm.
+    const std::string sStored = (*stored)[0].AsText();
+    const std::string sSelect = SeasonSelect(*it, iYear);
+    const std::string sHead = ViewStatement(sView, "");
+    const std::string sNext = "\r\nUNION ALL ";
+    for (std::size_t i = sStored.find(sSelect); i != std::string::npos; i = sStored.find(sSelect, i + 1)) {
+        const bool bStarts = i == sHead.size() ? sStored.compare(0, i, sHead) == 0
+                                               : i >= sNext.size() && sStored.compare(i - sNext.size(), sNext.size(), sNext) == 0;
+        const std::size_t iEnd = i + sSelect.size();
+        const bool bEnds = iEnd == sStored.size() || sStored.compare(iEnd, sNext.size(), sNext) == 0;
+        if (bStarts && bEnds)
+            return sSelect;
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, std::string> SetupViewStatements() {
+    return {{"HSPoints", ViewStatement("HSPoints", kHSPoints)}};
 }
 
 std::size_t StatCategoryCount() { return kCategories.size(); }
@@ -358,26 +448,18 @@ bool IsBuiltView(const std::string& sName) {
 
 bool RebuildStatQueries() {
     const auto& cfg = *modGlobals::g_oConfig;
-    try {
-        // Each database's views are replaced together or not at all, so a
-        // failure keeps the views of the last rebuild for the screens.
-        {
-            platform::Database::Savepoint sp(modDatabase::g_dbStats, "RebuildStatViews");
-            BuildBowlArchiveQuery();
-            BuildTeamArchiveQuery();
-            for (std::size_t i = 0; i < kCategories.size(); ++i)
-                BuildCategoryViews(i, cfg.iCareerStart, cfg.iYear);
-            sp.Release();
-        }
-        {
-            platform::Database::Savepoint sp(modDatabase::g_dbSetup, "RebuildSetupViews");
-            BuildHSPointsQuery();
-            sp.Release();
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return RebuildStatsViews(cfg.iCareerStart, cfg.iYear) && RebuildSetupViews();
+}
+
+void RebuildLoadedStatQueries(std::int16_t iCareerStart, std::int16_t iYear) {
+    // The views a loaded file brought stay only where the rebuild confirms
+    // them; a database whose rebuild fails (or, after the statistics, is not
+    // reached) keeps none of them.
+    const bool bStats = RebuildStatsViews(iCareerStart, iYear);
+    if (!bStats)
+        DropBuiltViews(modDatabase::g_dbStats);
+    if (!bStats || !RebuildSetupViews())
+        DropBuiltViews(modDatabase::g_dbSetup);
 }
 
 } // namespace modDBStats

@@ -12,6 +12,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/OwnFiles.h"
+#include "stats/modDBStats.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "stats/StatRatio.h"
@@ -258,8 +259,13 @@ std::vector<std::string> LeagueLeadersLines() {
         if (!db.IsOpen() || !(db.ViewExists(c.sView) || db.TableExists(c.sView)))
             continue;
         // The view may hold the year as a number or as text; equal leaders come by player id.
-        const auto rows = db.Query(std::string("SELECT * FROM ") + c.sView + " WHERE CAST(year AS INTEGER) = ? ORDER BY " +
-                                       c.sOrder + " DESC, PlayerId LIMIT 10",
+        // Only the view's own select of this season is read where it has one:
+        // the whole view names every season's table, and preparing it cost more
+        // the older the league, for the same rows.
+        const auto season = modDBStats::SeasonViewSelect(c.sView, iYear);
+        const std::string sFrom = season ? "(" + *season + ")" : std::string(c.sView);
+        const auto rows = db.Query("SELECT * FROM " + sFrom + " WHERE CAST(year AS INTEGER) = ? ORDER BY " + c.sOrder +
+                                       " DESC, PlayerId LIMIT 10",
                                    {iYear});
         int k = 0;
         for (const platform::DbRow& r : rows) {

@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "support/KillPoints.h"
+#include "support/TempFolders.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecScheduleBids.h"
 #include "persistence/modSaveFolder.h"
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -809,6 +811,110 @@ TEST_F(GameFlowTest, ALoadedDatabaseHoldsOnlyTheSchemaTheGameMakes) {
     EXPECT_TRUE(modDatabase::g_dbStats.TableExists("PlayerStats2012"));
     EXPECT_TRUE(modDatabase::g_dbStats.TableExists("Team3Players"));
     EXPECT_TRUE(modDatabase::g_dbStats.TableExists("RecruitRanking"));
+}
+
+namespace {
+
+// The built views of a database file, by name: each one's row in the schema
+// and its statement.
+std::map<std::string, std::pair<long long, std::string>> BuiltViewsIn(const fs::path& file) {
+    platform::Database db;
+    db.Open(file);
+    std::map<std::string, std::pair<long long, std::string>> views;
+    for (const auto& row : db.Query("SELECT name, rowid, sql FROM sqlite_master WHERE type = 'view'"))
+        if (modDBStats::IsBuiltView(row[0].AsText()))
+            views[row[0].AsText()] = {row[1].AsLong(), row[2].AsText()};
+    return views;
+}
+
+// The tables the built views read, made as the shipped league template makes
+// them, in the working databases and in the small league's template (which a
+// loaded file is checked against).
+void AddViewTables(LeagueFixture& fx) {
+    struct Source {
+        const char* sFile;
+        platform::Database& working;
+        std::vector<const char*> asTables;
+    };
+    const Source sources[] = {
+        {"pstats.dat", modDatabase::g_dbStats, {"FirstNames", "LastNames", "BowlGames", "BowlHistory", "TeamHistory"}},
+        {"psetup.dat", modDatabase::g_dbSetup, {"HighSchool", "RecruitRegion"}},
+    };
+    for (const Source& src : sources) {
+        platform::Database shipped, tmpl;
+        shipped.Open(testing_support::TempFolders::AssetSource() / src.sFile);
+        tmpl.Open(fx.folders.ProgramFolder() / src.sFile);
+        for (const char* sTable : src.asTables) {
+            const std::string sSql =
+                shipped.QueryValue("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {sTable}).AsText();
+            src.working.Execute(sSql);
+            tmpl.Execute(sSql);
+        }
+    }
+}
+
+} // namespace
+
+// A load keeps a view of the file only when it is byte for byte the one the
+// game builds for the loaded league's seasons (whatever league was open
+// before), and makes every other one anew.
+TEST_F(GameFlowTest, ALoadKeepsOnlyTheViewsTheGameBuildsForTheLoadedLeague) {
+    AddViewTables(fx);
+    modDBStats::CreatePlayerStatsTable(2011);
+    modDBStats::CreatePlayerStatsTable(2012);
+    ASSERT_TRUE(modDBStats::RebuildStatQueries());
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const auto own = modDBStats::StatsViewStatements(modDatabase::g_dbStats, 2010, 2012);
+    ASSERT_EQ(BuiltViewsIn(folder / "stats.dat").size(), own.size());
+    {
+        // One byte of the game's own text changed: a season counts from two attempts.
+        platform::Database db;
+        db.Open(folder / "stats.dat");
+        std::string sSql = own.at("SeasonPassingStats");
+        const std::size_t i = sSql.find("T.QBAttempts > 0");
+        ASSERT_NE(i, std::string::npos);
+        sSql[i + 15] = '1';
+        db.ExecuteScript("DROP VIEW SeasonPassingStats; " + sSql);
+    }
+    Restamp(folder);
+    const auto before = BuiltViewsIn(folder / "stats.dat");
+    ASSERT_NE(before.at("SeasonPassingStats").second, own.at("SeasonPassingStats"));
+
+    // As in a program just started: no league open.
+    g_oConfig->iCareerStart = 0;
+    g_oConfig->iYear = 0;
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    const auto after = BuiltViewsIn(modDatabase::StatsDatabasePath());
+    ASSERT_EQ(after.size(), own.size());
+    for (const auto& [sName, view] : after) {
+        SCOPED_TRACE(sName);
+        EXPECT_EQ(view.second, own.at(sName));
+        // The others were kept as they came, not made again.
+        if (sName != "SeasonPassingStats")
+            EXPECT_EQ(view.first, before.at(sName).first);
+    }
+    EXPECT_NE(after.at("SeasonRushingStats").second.find("PlayerStats2012"), std::string::npos);
+    EXPECT_EQ(BuiltViewsIn(modDatabase::SetupDatabasePath()).at("HSPoints").second,
+              modDBStats::SetupViewStatements().at("HSPoints"));
+}
+
+// A rebuild that fails at a load leaves none of the file's views behind, even
+// those exactly as the game makes them: a database whose views cannot all be
+// built has none.
+TEST_F(GameFlowTest, ALoadWhoseViewsCannotBeBuiltKeepsNoneOfTheFiles) {
+    AddViewTables(fx);
+    ASSERT_TRUE(modDBStats::RebuildStatQueries());
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    {
+        platform::Database db;
+        db.Open(folder / "stats.dat");
+        db.Execute("DROP TABLE TeamHistory"); // which the team archive reads
+    }
+    Restamp(folder);
+    ASSERT_FALSE(BuiltViewsIn(folder / "stats.dat").empty());
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_TRUE(BuiltViewsIn(modDatabase::StatsDatabasePath()).empty());
+    EXPECT_TRUE(BuiltViewsIn(modDatabase::SetupDatabasePath()).empty());
 }
 
 TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {

@@ -333,3 +333,47 @@ TEST_F(StatViews, AViewThatCannotOpenFailsTheRebuild) {
         EXPECT_TRUE(modDBStats::RebuildStatQueries());
     }
 }
+
+// A reader of one season reads that season's select in place of the whole
+// view: the same rows, column for column, wherever the stored view holds the
+// season, and nothing to read in its place where it does not (a season
+// outside the view, a view of an older rebuild, a table of that name).
+TEST_F(StatViews, OneSeasonOfAViewReadsAsTheViewReadsIt) {
+    Season(2030, 1, 1, {{"Games", 3}, {"QBAttempts", 20}, {"QBCompletions", 10}, {"RBRushes", 30}, {"DefInts", 1}});
+    Season(2030, 2, 2, {{"Games", 2}, {"WRCatches", 4}, {"DefSoloTackles", 5}, {"STKickoffReturns", 2}});
+    Season(2031, 1, 2, {{"Games", 2}, {"QBAttempts", 7}, {"KXPA", 1}, {"PUPunts", 3}, {"OLPancakes", 1}});
+    Season(2031, 2, 1, {{"Games", 1}, {"RBRushes", 10}, {"DefSacks", 0.5}, {"STPuntReturns", 1}});
+    ASSERT_TRUE(modDBStats::RebuildStatQueries());
+    auto rows = [](const std::string& sFrom, int iYear) {
+        std::vector<std::vector<std::string>> v;
+        for (const auto& r :
+             Db().Query("SELECT * FROM " + sFrom + " WHERE CAST(year AS INTEGER) = ? ORDER BY PlayerId", {iYear})) {
+            v.emplace_back();
+            for (std::size_t i = 0; i < r.Size(); ++i)
+                v.back().push_back(r[i].IsNull() ? "NULL" : r[i].AsText());
+        }
+        return v;
+    };
+    for (const char* sView : {"SeasonPassingStats", "SeasonRushingStats", "SeasonReceivingStats", "SeasonOLStats",
+                              "SeasonKickStats", "SeasonPuntStats", "SeasonReturnStats", "SeasonDefenseStats",
+                              "SeasonTurnoverStats"})
+        for (int iYear : {2030, 2031}) {
+            SCOPED_TRACE(std::string(sView) + " " + std::to_string(iYear));
+            const auto select = modDBStats::SeasonViewSelect(sView, static_cast<std::int16_t>(iYear));
+            ASSERT_TRUE(select);
+            Db().Execute("CREATE TEMP VIEW OneSeason AS " + *select);
+            EXPECT_EQ(ColumnsOf(Db(), "OneSeason"), ColumnsOf(Db(), sView));
+            Db().Execute("DROP VIEW temp.OneSeason");
+            EXPECT_EQ(rows("(" + *select + ")", iYear), rows(sView, iYear));
+        }
+    EXPECT_EQ(rows("SeasonPassingStats", 2031).size(), 1u); // the comparisons above compare rows
+    EXPECT_FALSE(modDBStats::SeasonViewSelect("SeasonPassingStats", 2029));
+    EXPECT_FALSE(modDBStats::SeasonViewSelect("CareerPassingStats", 2031));
+    modGlobals::g_oConfig->iYear = 2030;
+    ASSERT_TRUE(modDBStats::RebuildStatQueries());
+    EXPECT_TRUE(modDBStats::SeasonViewSelect("SeasonRushingStats", 2030));
+    EXPECT_FALSE(modDBStats::SeasonViewSelect("SeasonRushingStats", 2031));
+    Db().Execute("DROP VIEW SeasonRushingStats");
+    Db().Execute("CREATE TABLE SeasonRushingStats (year INTEGER)");
+    EXPECT_FALSE(modDBStats::SeasonViewSelect("SeasonRushingStats", 2030));
+}
