@@ -110,6 +110,8 @@ public:
             KeepLine(e, g_oGameStats.Line(e.lId).get());
         return *e.pLine;
     }
+    // The entry's player, for the inline GamePlayer's table.
+    void KeepPlayer(Entry& e, clsPlayer* pPlayer) { m_aLines[SlotOf(e)].pPlayer = pPlayer; }
     // The entry's line when it is already known from elsewhere (his line of the game).
     void KnowLine(Entry& e, clsGameStats& oLine) {
         if (!e.pLine)
@@ -175,8 +177,9 @@ private:
     // The entry's line, in the entry and in the inline GameLine's table.
     void KeepLine(Entry& e, clsGameStats* pLine) {
         e.pLine = pLine;
-        m_aLines[static_cast<std::size_t>(&e - m_aSlots.data())].pLine = pLine;
+        m_aLines[SlotOf(e)].pLine = pLine;
     }
+    std::size_t SlotOf(const Entry& e) const { return static_cast<std::size_t>(&e - m_aSlots.data()); }
     std::array<Entry, kSlots> m_aSlots{};
     // Each slot's id and line again, slot for slot, for the inline GameLine
     // (detail::g_pKeptLines): the look-up a snap makes most, read without a call.
@@ -205,7 +208,7 @@ clsGameStats& ChargedLine(std::int32_t lPlayerId) {
 
 void KnowBand(GamePlayerMemo::Entry& e) {
     if (!e.bEndurance) {
-        const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(e.lId);
+        const clsPlayer* pPlayer = GamePlayer(e.lId);
         e.iBand = static_cast<std::uint8_t>(EnduranceBand(pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0}));
         e.bEndurance = true;
     }
@@ -230,6 +233,14 @@ namespace detail {
 const KeptLine* g_pKeptLines = nullptr;
 
 clsGameStats* FindGameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+
+clsPlayer* FindGamePlayer(std::int32_t lPlayerId) {
+    clsPlayer* p = lPlayerId > 0 ? modGlobals::g_oPlayers->Lookup(lPlayerId) : nullptr;
+    if (p)
+        if (GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId))
+            g_gamePlayerMemo.KeepPlayer(*e, p);
+    return p;
+}
 } // namespace detail
 
 std::string GameAbbrName(const clsPlayer& oPlayer) {
