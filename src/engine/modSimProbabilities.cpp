@@ -79,6 +79,7 @@ public:
         bool bEndurance = false;
         bool bAbbrName = false;
         bool bPosAndName = false;
+        bool bFullName = false;
         bool bResting = false;        // in the resting list
         std::uint32_t iOnFieldAt = 0; // the last snap that charged him as one of its lineup
         std::uint8_t iBand = 0;       // his endurance band, the column of his cost
@@ -88,10 +89,11 @@ public:
         const clsPlayer* pPlayer = nullptr;
         std::string sAbbrName;
         std::string sPosAndName;
+        std::string sFullName;
     };
     void Start(bool bActive) {
         // Only the slots the last game filled are emptied: a game fills some
-        // hundred and fifty of the 512, and emptying each costs its two texts.
+        // hundred and fifty of the 512, and emptying each costs its texts.
         for (std::size_t i = 0; i < m_iUsed; ++i) {
             m_aSlots[m_aiFilled[i]] = Entry{};
             m_aLines[m_aiFilled[i]] = detail::KeptLine{};
@@ -260,6 +262,20 @@ void AppendGameAbbrName(std::string& s, const clsPlayer& oPlayer) {
         e->bAbbrName = true;
     }
     s += e->sAbbrName;
+}
+
+std::string GameFullName(std::int32_t lPlayerId) {
+    const clsPlayer* p = GamePlayer(lPlayerId);
+    if (!p)
+        return {};
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
+    if (!e)
+        return p->GetFullName();
+    if (!e->bFullName) {
+        e->sFullName = p->GetFullName();
+        e->bFullName = true;
+    }
+    return e->sFullName;
 }
 
 void AppendGamePosAndName(std::string& s, const clsPlayer& oPlayer) {

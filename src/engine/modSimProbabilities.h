@@ -85,6 +85,11 @@ inline clsPlayer* GamePlayer(std::int32_t lPlayerId) {
 std::string GameAbbrName(const clsPlayer& oPlayer);
 // The same name added to the end of s, with no copy of it made first.
 void AppendGameAbbrName(std::string& s, const clsPlayer& oPlayer);
+// The full name (clsPlayer::GetFullName) of the player of the id, remembered
+// for the game while a RosterWalkMemo lives; empty for an id of 0 or less or
+// one the league does not hold. The kicks and scores name their players in
+// full, and making the name afresh costs two texts and a join each time.
+std::string GameFullName(std::int32_t lPlayerId);
 // The player's position, a space and the same name added to the end of s,
 // remembered together for the game while a RosterWalkMemo lives.
 void AppendGamePosAndName(std::string& s, const clsPlayer& oPlayer);
