@@ -29,8 +29,8 @@ inline std::int16_t D100() { return static_cast<std::int16_t>(modRandom::RandomI
 
 // The player of an id; nothing for 0 or an id the league does not hold. Not
 // shared: the league keeps its players through a game, and a snap asks for
-// dozens of them.
-inline clsPlayer* PlayerOf(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
+// dozens of them (found in the game's memo once first looked up).
+inline clsPlayer* PlayerOf(std::int32_t lId) { return modSimProbabilities::GamePlayer(lId); }
 
 // The player's line of the game in play (made when missing); nothing for an empty slot.
 inline clsGameStats* LineOf(std::int32_t lId) { return lId > 0 ? modSimProbabilities::GameLine(lId) : nullptr; }
@@ -165,7 +165,7 @@ public:
     const clsPlayer* PlayerAt(std::size_t iPlace) const {
         if (const clsPlayer* p = m_apFound.at(iPlace))
             return p;
-        return modGlobals::g_oPlayers->Lookup(m_alId[iPlace]);
+        return PlayerOf(m_alId[iPlace]);
     }
 
 private:

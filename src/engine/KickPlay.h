@@ -10,6 +10,7 @@
 #include "engine/modGamePBP.h"
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 
 #include <memory>
 #include <string>
@@ -31,14 +32,11 @@ inline std::shared_ptr<clsPlayer> PlayerOf(std::int32_t lId) {
     return lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
 }
 
-inline std::string FullName(std::int32_t lId) {
-    const auto p = PlayerOf(lId);
-    return p ? p->GetFullName() : std::string();
-}
+inline std::string FullName(std::int32_t lId) { return modSimProbabilities::GameFullName(lId); }
 
 // A card grade of the player (CardKO, CardFG ...); 0 for nobody.
 inline std::int16_t Grade(std::int32_t lId, std::int16_t clsPlayer::*pGrade) {
-    const auto p = PlayerOf(lId);
+    const clsPlayer* p = modSimProbabilities::GamePlayer(lId);
     return p ? (*p).*pGrade : std::int16_t{0};
 }
 

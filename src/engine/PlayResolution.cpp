@@ -1,4 +1,5 @@
 #include "engine/PlayResolution.h"
+#include "engine/modSimProbabilities.h"
 
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
@@ -15,7 +16,7 @@ namespace playresolution {
 
 namespace {
 
-clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
+clsPlayer* Player(std::int32_t lId) { return modSimProbabilities::GamePlayer(lId); }
 
 // A player's season line as the game found it, kept while a game's memo lives
 // and the same player is asked for: the line found stays his through the

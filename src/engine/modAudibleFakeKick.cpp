@@ -6,6 +6,7 @@
 #include "core/modGlobals.h"
 #include "engine/modAudible.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 #include "engine/SideText.h"
 
 namespace modAudible {
@@ -14,10 +15,7 @@ namespace {
 
 using modRandom::RandomInteger;
 
-std::string FullName(std::int32_t lId) {
-    const auto p = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
-    return p ? p->GetFullName() : std::string();
-}
+std::string FullName(std::int32_t lId) { return modSimProbabilities::GameFullName(lId); }
 
 // Coverage place 2, else place 3.
 std::int32_t CoverageMan(const clsSTDepth& st) { return st.GetCoverage(2) != 0 ? st.GetCoverage(2) : st.GetCoverage(3); }

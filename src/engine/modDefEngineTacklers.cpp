@@ -164,7 +164,7 @@ namespace {
 // The defender of the id when he may make the tackle, else nothing: the
 // choice below keeps him found for the ranking.
 const clsPlayer* TacklerCandidate(std::int32_t lPlayerId) {
-    const clsPlayer* p = lPlayerId > 0 ? modGlobals::g_oPlayers->Lookup(lPlayerId) : nullptr;
+    const clsPlayer* p = PlayerOf(lPlayerId);
     if (!p)
         return nullptr;
     const std::int16_t q = TacklersGame().iQuarter;

@@ -273,7 +273,7 @@ std::int16_t ComputeYardsAfterCatch(const std::string& sReceiverId) {
 }
 
 std::int16_t ComputeYardsAfterCatch(std::int32_t lReceiverId) {
-    return YardsAfterCatch(modGlobals::g_oPlayers->Lookup(lReceiverId));
+    return YardsAfterCatch(PlayerOf(lReceiverId));
 }
 
 } // namespace modOffEngine

@@ -9,6 +9,7 @@
 #include "engine/PBPNarration.h"
 #include "engine/clsGameInfo.h"
 #include "engine/modSimEngine.h"
+#include "engine/modSimProbabilities.h"
 
 // The sides are compared as views: their length first, without a call.
 using namespace std::string_view_literals;
@@ -51,12 +52,7 @@ constexpr PBPSentence kKicks[] = {
     {"fg.miss", 3, "{kicker} will attempt the {fgLength} yard field goal[B].The snap is good, here's the kick[B] it falls short!"},
 };
 
-std::string FullName(std::int32_t lId) {
-    if (lId < 1)
-        return {};
-    const auto p = modGlobals::g_oPlayers->ItemById(lId);
-    return p ? p->GetFullName() : std::string();
-}
+std::string FullName(std::int32_t lId) { return modSimProbabilities::GameFullName(lId); }
 
 std::string TeamName(const std::string& sSide) {
     const auto& p = sSide == "Home"sv ? modSimEngine::g_oHomeTeam : modSimEngine::g_oAwayTeam;

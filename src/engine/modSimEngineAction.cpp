@@ -27,10 +27,7 @@ std::string OtherSide(const std::string& s) { return IsHomeSide(s) ? "Away" : "H
 
 clsTeamStats& StatsOf(const std::string& sSide) { return IsHomeSide(sSide) ? g_oHomeStats : g_oAwayStats; }
 
-std::string PlayerName(std::int32_t lId) {
-    const auto p = lId > 0 ? modGlobals::g_oPlayers->ItemById(lId) : nullptr;
-    return p ? p->GetFullName() : std::string();
-}
+std::string PlayerName(std::int32_t lId) { return modSimProbabilities::GameFullName(lId); }
 
 // A message shown on the screen of a watched game and written to the game log,
 // with a blank line after it.

@@ -124,7 +124,7 @@ void KeepCall(Play& oPlay, std::int16_t iId, LookUp lookUp) {
         oPlay = lookUp(iId);
 }
 
-clsPlayer* Player(std::int32_t lId) { return lId > 0 ? modGlobals::g_oPlayers->Lookup(lId) : nullptr; }
+clsPlayer* Player(std::int32_t lId) { return modSimProbabilities::GamePlayer(lId); }
 
 using involvement::D100;
 

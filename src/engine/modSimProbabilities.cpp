@@ -79,6 +79,7 @@ public:
         bool bEndurance = false;
         bool bAbbrName = false;
         bool bPosAndName = false;
+        bool bFullName = false;
         bool bResting = false;        // in the resting list
         std::uint32_t iOnFieldAt = 0; // the last snap that charged him as one of its lineup
         std::uint8_t iBand = 0;       // his endurance band, the column of his cost
@@ -88,10 +89,11 @@ public:
         const clsPlayer* pPlayer = nullptr;
         std::string sAbbrName;
         std::string sPosAndName;
+        std::string sFullName;
     };
     void Start(bool bActive) {
         // Only the slots the last game filled are emptied: a game fills some
-        // hundred and fifty of the 512, and emptying each costs its two texts.
+        // hundred and fifty of the 512, and emptying each costs its texts.
         for (std::size_t i = 0; i < m_iUsed; ++i) {
             m_aSlots[m_aiFilled[i]] = Entry{};
             m_aLines[m_aiFilled[i]] = detail::KeptLine{};
@@ -110,6 +112,8 @@ public:
             KeepLine(e, g_oGameStats.Line(e.lId).get());
         return *e.pLine;
     }
+    // The entry's player, for the inline GamePlayer's table.
+    void KeepPlayer(Entry& e, clsPlayer* pPlayer) { m_aLines[SlotOf(e)].pPlayer = pPlayer; }
     // The entry's line when it is already known from elsewhere (his line of the game).
     void KnowLine(Entry& e, clsGameStats& oLine) {
         if (!e.pLine)
@@ -175,8 +179,9 @@ private:
     // The entry's line, in the entry and in the inline GameLine's table.
     void KeepLine(Entry& e, clsGameStats* pLine) {
         e.pLine = pLine;
-        m_aLines[static_cast<std::size_t>(&e - m_aSlots.data())].pLine = pLine;
+        m_aLines[SlotOf(e)].pLine = pLine;
     }
+    std::size_t SlotOf(const Entry& e) const { return static_cast<std::size_t>(&e - m_aSlots.data()); }
     std::array<Entry, kSlots> m_aSlots{};
     // Each slot's id and line again, slot for slot, for the inline GameLine
     // (detail::g_pKeptLines): the look-up a snap makes most, read without a call.
@@ -205,7 +210,7 @@ clsGameStats& ChargedLine(std::int32_t lPlayerId) {
 
 void KnowBand(GamePlayerMemo::Entry& e) {
     if (!e.bEndurance) {
-        const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(e.lId);
+        const clsPlayer* pPlayer = GamePlayer(e.lId);
         e.iBand = static_cast<std::uint8_t>(EnduranceBand(pPlayer ? pPlayer->PlayerAttr().Endurance : std::int16_t{0}));
         e.bEndurance = true;
     }
@@ -230,6 +235,14 @@ namespace detail {
 const KeptLine* g_pKeptLines = nullptr;
 
 clsGameStats* FindGameLine(std::int32_t lPlayerId) { return lPlayerId == 0 ? nullptr : &ChargedLine(lPlayerId); }
+
+clsPlayer* FindGamePlayer(std::int32_t lPlayerId) {
+    clsPlayer* p = lPlayerId > 0 ? modGlobals::g_oPlayers->Lookup(lPlayerId) : nullptr;
+    if (p)
+        if (GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId))
+            g_gamePlayerMemo.KeepPlayer(*e, p);
+    return p;
+}
 } // namespace detail
 
 std::string GameAbbrName(const clsPlayer& oPlayer) {
@@ -249,6 +262,20 @@ void AppendGameAbbrName(std::string& s, const clsPlayer& oPlayer) {
         e->bAbbrName = true;
     }
     s += e->sAbbrName;
+}
+
+std::string GameFullName(std::int32_t lPlayerId) {
+    const clsPlayer* p = GamePlayer(lPlayerId);
+    if (!p)
+        return {};
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
+    if (!e)
+        return p->GetFullName();
+    if (!e->bFullName) {
+        e->sFullName = p->GetFullName();
+        e->bFullName = true;
+    }
+    return e->sFullName;
 }
 
 void AppendGamePosAndName(std::string& s, const clsPlayer& oPlayer) {

@@ -33,17 +33,29 @@ std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId);
 // Charges the play just run to everybody on the field, then rests the bench.
 void ApplyPlayFatigue();
 namespace detail {
-// A game's line by player id as the memo of a living RosterWalkMemo holds it.
+// A game's line and player by player id as the memo of a living RosterWalkMemo holds them.
 struct KeptLine {
     std::int32_t lId = 0; // 0 marks a free slot
     clsGameStats* pLine = nullptr; // null until the line is first asked for
+    clsPlayer* pPlayer = nullptr;  // null until the player is first asked for
 };
 // The memo's lines, an open-addressed table of kKeptLines slots filed by id
 // (linear probing from the id's low bits), or null with no memo.
 inline constexpr std::size_t kKeptLines = 512;
 extern const KeptLine* g_pKeptLines;
+// The memo's slot of the id, or null with no memo, for id 0 or an id not kept.
+inline const KeptLine* KeptSlot(std::int32_t lPlayerId) {
+    constexpr std::size_t kMask = kKeptLines - 1;
+    if (const KeptLine* p = g_pKeptLines; p && lPlayerId != 0)
+        for (std::size_t h = static_cast<std::uint32_t>(lPlayerId) & kMask; p[h].lId != 0; h = (h + 1) & kMask)
+            if (p[h].lId == lPlayerId)
+                return &p[h];
+    return nullptr;
+}
 // GameLine the long way: the line not yet kept, or no memo.
 clsGameStats* FindGameLine(std::int32_t lPlayerId);
+// GamePlayer the long way: the league's player, kept in the memo when one lives.
+clsPlayer* FindGamePlayer(std::int32_t lPlayerId);
 } // namespace detail
 
 // The player's line of the game in play, made when missing (as
@@ -51,22 +63,33 @@ clsGameStats* FindGameLine(std::int32_t lPlayerId);
 // lives the line is found in the game's memo, not looked up again: a game asks
 // some three thousand times, and a kept line is found here without a call.
 inline clsGameStats* GameLine(std::int32_t lPlayerId) {
-    constexpr std::size_t kMask = detail::kKeptLines - 1;
-    if (const detail::KeptLine* p = detail::g_pKeptLines; p && lPlayerId != 0) {
-        for (std::size_t h = static_cast<std::uint32_t>(lPlayerId) & kMask; p[h].lId != 0; h = (h + 1) & kMask)
-            if (p[h].lId == lPlayerId) {
-                if (p[h].pLine)
-                    return p[h].pLine;
-                break;
-            }
-    }
+    if (const detail::KeptLine* p = detail::KeptSlot(lPlayerId); p && p->pLine)
+        return p->pLine;
     return detail::FindGameLine(lPlayerId);
+}
+// The league's player of the id, null for an id of 0 or less or one the league
+// does not hold. While a RosterWalkMemo lives he is kept in the game's memo
+// with his line: the choosers of a snap ask for a dozen players each, nearly
+// all of them on the field already, and the league's map of every player ever
+// costs more to search than the memo. The league keeps its players through a
+// game, so a kept player is the one the map would give.
+inline clsPlayer* GamePlayer(std::int32_t lPlayerId) {
+    if (lPlayerId <= 0)
+        return nullptr;
+    if (const detail::KeptLine* p = detail::KeptSlot(lPlayerId); p && p->pPlayer)
+        return p->pPlayer;
+    return detail::FindGamePlayer(lPlayerId);
 }
 // The player's abbreviated name (clsPlayer::GetAbbrName), remembered for the
 // game while a RosterWalkMemo lives.
 std::string GameAbbrName(const clsPlayer& oPlayer);
 // The same name added to the end of s, with no copy of it made first.
 void AppendGameAbbrName(std::string& s, const clsPlayer& oPlayer);
+// The full name (clsPlayer::GetFullName) of the player of the id, remembered
+// for the game while a RosterWalkMemo lives; empty for an id of 0 or less or
+// one the league does not hold. The kicks and scores name their players in
+// full, and making the name afresh costs two texts and a join each time.
+std::string GameFullName(std::int32_t lPlayerId);
 // The player's position, a space and the same name added to the end of s,
 // remembered together for the game while a RosterWalkMemo lives.
 void AppendGamePosAndName(std::string& s, const clsPlayer& oPlayer);

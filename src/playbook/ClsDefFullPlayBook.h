@@ -22,15 +22,16 @@ public:
     void SetName(const std::string& s) { m_sName = s; }
 
     // A book never set is made empty (Id 0, iType 0) on first access and kept.
-    std::shared_ptr<clsDefPlaybook> RunPlaybook() { return Get(m_pRun); }
-    std::shared_ptr<clsDefPlaybook> NormalPlaybook() { return Get(m_pNormal); }
-    std::shared_ptr<clsDefPlaybook> PassPlaybook() { return Get(m_pPass); }
+    // The book is lent, not shared: the plan picks a play from it at every snap.
+    const std::shared_ptr<clsDefPlaybook>& RunPlaybook() { return Get(m_pRun); }
+    const std::shared_ptr<clsDefPlaybook>& NormalPlaybook() { return Get(m_pNormal); }
+    const std::shared_ptr<clsDefPlaybook>& PassPlaybook() { return Get(m_pPass); }
     void SetRunPlaybook(std::shared_ptr<clsDefPlaybook> p) { m_pRun = std::move(p); }
     void SetNormalPlaybook(std::shared_ptr<clsDefPlaybook> p) { m_pNormal = std::move(p); }
     void SetPassPlaybook(std::shared_ptr<clsDefPlaybook> p) { m_pPass = std::move(p); }
 
 private:
-    static std::shared_ptr<clsDefPlaybook> Get(std::shared_ptr<clsDefPlaybook>& p) {
+    static const std::shared_ptr<clsDefPlaybook>& Get(std::shared_ptr<clsDefPlaybook>& p) {
         if (!p)
             p = std::make_shared<clsDefPlaybook>();
         return p;

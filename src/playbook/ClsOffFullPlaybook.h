@@ -22,11 +22,12 @@ public:
     void SetName(const std::string& s) { m_sName = s; }
 
     // A book never set is made empty (Id 0, iType 0) on first access and kept.
-    std::shared_ptr<ClsOffPlaybook> IRPlaybook() { return Get(m_pIR); }
-    std::shared_ptr<ClsOffPlaybook> ORPlaybook() { return Get(m_pOR); }
-    std::shared_ptr<ClsOffPlaybook> SPPlaybook() { return Get(m_pSP); }
-    std::shared_ptr<ClsOffPlaybook> MPPlaybook() { return Get(m_pMP); }
-    std::shared_ptr<ClsOffPlaybook> LPPlaybook() { return Get(m_pLP); }
+    // The book is lent, not shared: the plan picks a play from it at every snap.
+    const std::shared_ptr<ClsOffPlaybook>& IRPlaybook() { return Get(m_pIR); }
+    const std::shared_ptr<ClsOffPlaybook>& ORPlaybook() { return Get(m_pOR); }
+    const std::shared_ptr<ClsOffPlaybook>& SPPlaybook() { return Get(m_pSP); }
+    const std::shared_ptr<ClsOffPlaybook>& MPPlaybook() { return Get(m_pMP); }
+    const std::shared_ptr<ClsOffPlaybook>& LPPlaybook() { return Get(m_pLP); }
     void SetIRPlaybook(std::shared_ptr<ClsOffPlaybook> p) { m_pIR = std::move(p); }
     void SetORPlaybook(std::shared_ptr<ClsOffPlaybook> p) { m_pOR = std::move(p); }
     void SetSPPlaybook(std::shared_ptr<ClsOffPlaybook> p) { m_pSP = std::move(p); }
@@ -34,7 +35,7 @@ public:
     void SetLPPlaybook(std::shared_ptr<ClsOffPlaybook> p) { m_pLP = std::move(p); }
 
 private:
-    static std::shared_ptr<ClsOffPlaybook> Get(std::shared_ptr<ClsOffPlaybook>& p) {
+    static const std::shared_ptr<ClsOffPlaybook>& Get(std::shared_ptr<ClsOffPlaybook>& p) {
         if (!p)
             p = std::make_shared<ClsOffPlaybook>();
         return p;

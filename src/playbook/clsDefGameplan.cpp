@@ -39,13 +39,13 @@ std::int16_t clsDefGameplan::ChooseDefPlay(std::int32_t lCoach, std::int16_t iFo
         return 0;
     // The book of the focus and the strategy column (1 normal, 2 pass, 3 run);
     // any focus but normal and pass reads the run book and the run column.
-    std::shared_ptr<clsDefPlaybook> pBook = pFull->RunPlaybook();
+    clsDefPlaybook* pBook = pFull->RunPlaybook().get();
     std::int16_t iColumn = 3;
     if (iType == 2) {
-        pBook = pFull->NormalPlaybook();
+        pBook = pFull->NormalPlaybook().get();
         iColumn = 1;
     } else if (iType == 3) {
-        pBook = pFull->PassPlaybook();
+        pBook = pFull->PassPlaybook().get();
         iColumn = 2;
     }
     const bool bFocus = iType >= 1 && iType <= 3;

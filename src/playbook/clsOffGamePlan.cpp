@@ -15,13 +15,13 @@ constexpr std::int16_t kTargetRB = 1, kTargetFB = 2, kTargetWR = 3, kTargetTE = 
 
 std::int32_t Roll() { return modRandom::RandomInteger(1, 100); }
 
-std::shared_ptr<ClsOffPlaybook> BookOfType(ClsOffFullPlaybook& full, std::int16_t iType) {
+ClsOffPlaybook* BookOfType(ClsOffFullPlaybook& full, std::int16_t iType) {
     switch (iType) {
-    case 1: return full.IRPlaybook();
-    case 2: return full.ORPlaybook();
-    case 3: return full.SPPlaybook();
-    case 4: return full.MPPlaybook();
-    case 5: return full.LPPlaybook();
+    case 1: return full.IRPlaybook().get();
+    case 2: return full.ORPlaybook().get();
+    case 3: return full.SPPlaybook().get();
+    case 4: return full.MPPlaybook().get();
+    case 5: return full.LPPlaybook().get();
     default: return nullptr;
     }
 }
@@ -53,7 +53,7 @@ std::int16_t RunByStrategy(const clsTeam& team, std::int16_t iType, std::int16_t
     std::int32_t s = team.GetFBRun(iType);
     if (r <= s) {
         if ((iFormation == kFlexbone || iFormation == kWingT || iFormation == kWishbone) && Roll() > 50) {
-            auto pBook = iFormation == kWishbone ? full.ORPlaybook() : full.IRPlaybook();
+            const auto& pBook = iFormation == kWishbone ? full.ORPlaybook() : full.IRPlaybook();
             p = pBook->SelectRunningPlay(kWB, iFormation, iTeamId);
         }
         if (p == 0)
@@ -111,7 +111,7 @@ std::int16_t clsOffGamePlan::ChooseOffPlay(std::int16_t, std::int16_t, std::int1
     auto* pFull = pCoach ? modGlobals::g_oOffPlaybooks->Lookup(pCoach->iOffPlayBook) : nullptr;
     if (!pFull)
         return 0;
-    const auto pBook = BookOfType(*pFull, iType); // none for a type outside 1 to 5
+    ClsOffPlaybook* const pBook = BookOfType(*pFull, iType); // none for a type outside 1 to 5
     std::int16_t p = 0;
     if (iPlaybook == 1) {
         if (pBook)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace engine_test;
@@ -457,5 +458,32 @@ TEST(Matchups, PlayAgainstPlayMovesTheAdvantageOneStep) {
         sp::ApplyPlayMatchup(c.iScore);
         EXPECT_EQ(G().iAdvantage, c.iAfter) << c.sName;
         EXPECT_EQ(dice.Remaining(), 0u) << c.sName;
+    }
+}
+
+// The game's memo lends the choosers the league's players and the kicks their
+// full names: with and without a memo the same player and name come back, id 0
+// and an id the league does not hold give nothing, and a player kept before his
+// line still gets his line of the game when it is first asked for.
+TEST(GameMemo, LendsTheLeaguesPlayersAndTheirFullNames) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetQB(1);
+    const std::int32_t lUnknown = 999999999;
+    ASSERT_FALSE(modGlobals::g_oPlayers->Exists(lUnknown));
+    const std::string sFull = Player(lId).GetFullName();
+    for (const bool bMemo : {false, true}) {
+        std::optional<sp::RosterWalkMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        for (int iAsk = 0; iAsk < 2; ++iAsk) {
+            EXPECT_EQ(sp::GamePlayer(lId), &Player(lId)) << bMemo;
+            EXPECT_EQ(sp::GameFullName(lId), sFull) << bMemo;
+            EXPECT_EQ(sp::GamePlayer(0), nullptr);
+            EXPECT_EQ(sp::GamePlayer(-lId), nullptr);
+            EXPECT_EQ(sp::GamePlayer(lUnknown), nullptr);
+            EXPECT_EQ(sp::GameFullName(0), "");
+            EXPECT_EQ(sp::GameFullName(lUnknown), "");
+        }
+        EXPECT_EQ(sp::GameLine(lId), g_oGameStats.Line(lId).get()) << bMemo;
     }
 }
