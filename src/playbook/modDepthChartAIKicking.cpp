@@ -1,4 +1,4 @@
-// The special-teams chart of a side the computer runs. It is filled after the
+// The kicking-game chart of a side the computer runs. It is filled after the
 // offence's and the defence's charts, because some of its jobs may only go to
 // players those charts leave free.
 #include "playbook/modDepthChartAIFrame.h"
@@ -16,7 +16,7 @@ namespace {
 using STMember = Member<clsSTDepth>;
 using StSlot = clsSTDepth::eSlot;
 
-struct SpecialistSettings {
+struct KickingJobSettings {
     StSlot eSlot;
     Positions positions;
     std::int16_t iInjuryBelow; // a player whose injury report is this or worse is passed over
@@ -28,7 +28,7 @@ struct SpecialistSettings {
 
 // A job three deep; the shared frame keeps the coach's locks and ranks the
 // rest by the job's rating.
-constexpr STMember Specialist(const SpecialistSettings& s) {
+constexpr STMember KickingJob(const KickingJobSettings& s) {
     STMember m;
     m.aSlots = {s.eSlot, s.eSlot, s.eSlot};
     m.positions = s.positions;
@@ -51,13 +51,13 @@ double LongSnapping(const clsPlayer& p) { return p.PlayerSkills().LongSnapping; 
 double Aggressiveness(const clsPlayer& p) { return p.PlayerAttr().Aggressiveness; }
 
 // The kicking jobs draw on the same players, so one kicker may fill several.
-constexpr STMember kK = Specialist({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
-constexpr STMember kKO = Specialist({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
-constexpr STMember kP = Specialist({StSlot::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
-constexpr STMember kPR = Specialist({StSlot::PR, Positions::Any(), 3, kTakenNone, PuntReturn, 0, 0});
-constexpr STMember kKR = Specialist({StSlot::KR, Positions::Any(), 3, kTakenNone, KickReturn, 0, 0});
-constexpr STMember kLS = Specialist({StSlot::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
-constexpr STMember kHolder = Specialist({StSlot::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
+constexpr STMember kK = KickingJob({StSlot::K, {K, P}, 4, kTakenNone, Kicking, 15, 0});
+constexpr STMember kKO = KickingJob({StSlot::KO, {K, P}, 4, kTakenNone, KickoffLength, 20, 1});
+constexpr STMember kP = KickingJob({StSlot::P, {K, P}, 4, kTakenNone, Punting, 15, 0});
+constexpr STMember kPR = KickingJob({StSlot::PR, Positions::Any(), 3, kTakenNone, PuntReturn, 0, 0});
+constexpr STMember kKR = KickingJob({StSlot::KR, Positions::Any(), 3, kTakenNone, KickReturn, 0, 0});
+constexpr STMember kLS = KickingJob({StSlot::LS, Positions::Any(), 4, kTakenOff, LongSnapping, 20, 0});
+constexpr STMember kHolder = KickingJob({StSlot::Holder, {QB, P}, 3, kTakenOff, Aggressiveness, 0, 0});
 
 // The twelve cover men. A full sort keeps every candidate in the order, docked
 // ones included, so the spots fill while anyone is left.
