@@ -64,39 +64,63 @@ std::size_t KindRow(eDefKind k) {
     }
 }
 
-std::optional<double> TackleScore(const clsPlayer& p, eDefKind k) {
-    const clsGameInfo& g = TacklersGame();
-    if (g.iAction != 0) // a kickoff or a try: the coverage skill for everybody
-        return p.PlayerSkills().Coverage + RandomInteger(1, 25);
-    if (k == eDefKind::None)
-        return std::nullopt;
-    const bool bRun = g.iOPlayType < 3;
-    const std::size_t iBand = g.iYardage < 2 ? 0 : g.iYardage <= 6 ? 1 : g.iYardage <= 14 ? 2 : 3;
-    Cell c = (bRun ? kRun : g.iCovType == 1 ? kPassMan : kPassZone)[KindRow(k)][iBand];
-    if (bRun && k == eDefKind::DT && iBand == 0 && g.iOPlayType != 1)
-        c = kOutsideRunTackleShort;
-    if (c.eKind == Cell::eKind::None)
-        return std::nullopt;
+// Which of a defender's tackle ratings the play reads.
+enum class eTackleRead : std::uint8_t { Run, Man, Zone };
+
+double TackleRating(const clsPlayer& p, eDefKind k, eTackleRead eRead) {
     const std::int16_t n = RatingKind(k);
-    auto rating = [&] {
-        if (bRun)
-            return IsLineman(k) ? p.GetDLTackleRun(n) : IsLinebacker(k) ? p.GetLBTackleRun(n) : p.GetDBTackleRun(n);
-        if (g.iCovType == 1)
-            return IsLineman(k) ? p.GetDLTackleMan(n) : IsLinebacker(k) ? p.GetLBTackleMan(n) : p.GetDBTackleMan(n);
+    switch (eRead) {
+    case eTackleRead::Run:
+        return IsLineman(k) ? p.GetDLTackleRun(n) : IsLinebacker(k) ? p.GetLBTackleRun(n) : p.GetDBTackleRun(n);
+    case eTackleRead::Man:
+        return IsLineman(k) ? p.GetDLTackleMan(n) : IsLinebacker(k) ? p.GetLBTackleMan(n) : p.GetDBTackleMan(n);
+    default:
         return IsLineman(k) ? p.GetDLTackleZone(n) : IsLinebacker(k) ? p.GetLBTackleZone(n) : p.GetDBTackleZone(n);
-    };
-    switch (c.eKind) {
-    case Cell::eKind::Roll: {
-        const double dRoll = RandomInteger(c.iLow, c.iHigh);
-        return dRoll + rating();
-    }
-    case Cell::eKind::LessSmall: {
-        const double dRating = rating();
-        return dRating - RandomInteger(1, 5);
-    }
-    default: return rating();
     }
 }
+
+// How the play scores each defender's tackle. Every candidate of one play
+// shares its kind, yardage and cover, so the band's rule of each kind of
+// defender is looked up once for the play, not once for each candidate.
+class TacklePlay {
+public:
+    explicit TacklePlay(const clsGameInfo& g) : m_bCoverage(g.iAction != 0) {
+        if (m_bCoverage)
+            return;
+        const bool bRun = g.iOPlayType < 3;
+        m_eRead = bRun ? eTackleRead::Run : g.iCovType == 1 ? eTackleRead::Man : eTackleRead::Zone;
+        const std::size_t iBand = g.iYardage < 2 ? 0 : g.iYardage <= 6 ? 1 : g.iYardage <= 14 ? 2 : 3;
+        const TackleTable& table = bRun ? kRun : g.iCovType == 1 ? kPassMan : kPassZone;
+        for (const eDefKind k : {eDefKind::DE, eDefKind::DT, eDefKind::ILB, eDefKind::OLB, eDefKind::CB,
+                                 eDefKind::FS, eDefKind::SS})
+            m_aCell[static_cast<std::size_t>(k)] = table[KindRow(k)][iBand];
+        if (bRun && iBand == 0 && g.iOPlayType != 1)
+            m_aCell[static_cast<std::size_t>(eDefKind::DT)] = kOutsideRunTackleShort;
+    }
+
+    std::optional<double> operator()(const clsPlayer& p, eDefKind k) const {
+        if (m_bCoverage) // a kickoff or a try: the coverage skill for everybody
+            return p.PlayerSkills().Coverage + RandomInteger(1, 25);
+        const Cell c = m_aCell[static_cast<std::size_t>(k)];
+        switch (c.eKind) {
+        case Cell::eKind::Roll: {
+            const double dRoll = RandomInteger(c.iLow, c.iHigh);
+            return dRoll + TackleRating(p, k, m_eRead);
+        }
+        case Cell::eKind::LessSmall: {
+            const double dRating = TackleRating(p, k, m_eRead);
+            return dRating - RandomInteger(1, 5);
+        }
+        case Cell::eKind::Alone: return TackleRating(p, k, m_eRead);
+        default: return std::nullopt; // no rule, or a defender of no kind
+        }
+    }
+
+private:
+    bool m_bCoverage;
+    eTackleRead m_eRead = eTackleRead::Run;
+    std::array<Cell, 8> m_aCell{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}; // by eDefKind
+};
 
 std::optional<double> SackScore(const clsPlayer& p, eDefKind k, bool bUserDefence) {
     double d;
@@ -214,7 +238,7 @@ void ChooseTacklers() {
     }
 
     Shortlist<5> oList;
-    if (!RankCandidates(c, TackleScore, oList))
+    if (!RankCandidates(c, TacklePlay(g), oList))
         return;
     if (D100() > 80) {
         if (oList.Id(4) > 0)
