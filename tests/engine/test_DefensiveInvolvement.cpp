@@ -6,6 +6,7 @@
 #include "engine/Involvement.h"
 #include "engine/modDefEngine.h"
 #include "engine/modSimEngine.h"
+#include "playbook/modPlayerOveralls.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,37 @@ TEST(Tacklers, ASharedTackleGoesToTheSecondOrToTheThirdWhenTheSecondHasHisShare)
         EXPECT_EQ(G().lTackler1, MLB + 2);
         EXPECT_EQ(G().lTackler2, bBusySecond ? MLB + 1 : MLB + 3);
     }
+}
+
+// While a game's memo lives the choice keeps each defender's tackle ratings:
+// a run and a zone pass read different ones of the same players, and the next
+// game reads the ratings as they stand then. Equal rolls leave the ratings to
+// decide.
+TEST(Tacklers, UnderAGameMemoEachPlayReadsItsOwnRatingAndEachGameTheRatingsOfThen) {
+    PersonnelFixture f;
+    g_alILB[1] = MLB + 1;
+    g_alILB[2] = MLB + 2;
+    // The first covers well and the second takes on blocks: the zone reads
+    // coverage, the run the point of attack.
+    P(MLB + 1).PlayerSkills().Coverage = 90;
+    P(MLB + 2).PlayerSkills().PointOfAttack = 90;
+    auto leader = [](int iOPlayType, const std::vector<double>& rolls) {
+        Snap(4, iOPlayType);
+        G().iCovType = 2;
+        WithDraws(Rolls({rolls, D100s({1, 1})}), [] { modDefEngine::ChooseTacklers(); });
+        return G().lTackler1;
+    };
+    const auto runRolls = Rolls({R(70, 40, 100), R(70, 40, 100)});
+    const auto zoneRolls = Rolls({R(70, 40, 120), R(70, 40, 120)});
+    {
+        const modPlayerOveralls::GameMemo memo;
+        EXPECT_EQ(leader(1, runRolls), MLB + 2);
+        EXPECT_EQ(leader(4, zoneRolls), MLB + 1);
+        EXPECT_EQ(leader(1, runRolls), MLB + 2);
+    }
+    P(MLB + 1).PlayerSkills().PointOfAttack = 99;
+    const modPlayerOveralls::GameMemo memo;
+    EXPECT_EQ(leader(1, runRolls), MLB + 1);
 }
 
 TEST(Tacklers, TheGatekeeperHoldsBackADefenderWhoHasHadHisShare) {
