@@ -245,13 +245,13 @@ void ChooseSacker() {
 
 namespace {
 
-// The defender of the id when he may make the tackle, else nothing: the
-// choice below keeps him found for the ranking.
-const clsPlayer* TacklerCandidate(std::int32_t lPlayerId) {
+// The defender of the id when he may make the tackle in quarter q, else
+// nothing: the choice below keeps him found for the ranking. Asked for up to
+// nineteen places a play, so it is made where it is asked, not called.
+[[gnu::always_inline]] inline const clsPlayer* TacklerCandidate(std::int32_t lPlayerId, std::int16_t q) {
     const clsPlayer* p = PlayerOf(lPlayerId);
     if (!p)
         return nullptr;
-    const std::int16_t q = TacklersGame().iQuarter;
     // Tackles a defender may make per quarter before others get his share.
     const int iAllowance = q == 1 ? 6 : p->pos == 9 || p->pos == 10 ? 3 : 4;
     const auto pLine = LineOf(lPlayerId);
@@ -262,7 +262,9 @@ const clsPlayer* TacklerCandidate(std::int32_t lPlayerId) {
 
 } // namespace
 
-std::int32_t IsTacklerCandidate(std::int32_t lPlayerId) { return TacklerCandidate(lPlayerId) ? lPlayerId : 0; }
+std::int32_t IsTacklerCandidate(std::int32_t lPlayerId) {
+    return TacklerCandidate(lPlayerId, TacklersGame().iQuarter) ? lPlayerId : 0;
+}
 
 void ChooseTacklers() {
     clsGameInfo& g = TacklersGame();
@@ -276,10 +278,11 @@ void ChooseTacklers() {
             c.Always(st.GetLS(1));
     } else if (g.iAction == 0 || g.iAction == 2) {
         // Most plays leave several of these places empty.
-        auto gated = [&c](std::int32_t lId) {
+        const std::int16_t q = g.iQuarter;
+        auto gated = [&c, q](std::int32_t lId) {
             if (lId <= 0)
                 return;
-            if (const clsPlayer* p = TacklerCandidate(lId))
+            if (const clsPlayer* p = TacklerCandidate(lId, q))
                 c.Found(*p, lId);
         };
         // The line is in on the tackle only when the carrier was stopped short.
