@@ -53,19 +53,33 @@ inline bool IsTired(std::int32_t lId) {
 // snap for both lineups, and nearly every slot holds a new player: the players
 // seen are marked by the low six bits of their ids, and only an id whose mark
 // is already set is looked for among the earlier slots.
+// One place of that pass, with the places before it and the marks so far
+// (always laid out where it is used: the pass is a few instructions a place).
+[[gnu::always_inline]] inline void KeepFirstStanding(std::int32_t* pPlace, std::int32_t* const* pEarliest, std::int32_t* const* pEnd,
+                              std::uint64_t& llSeen) {
+    const std::int32_t lId = *pPlace;
+    if (lId == 0)
+        return;
+    const std::uint64_t llMark = std::uint64_t{1} << (static_cast<std::uint32_t>(lId) & 63U);
+    if ((llSeen & llMark) != 0 &&
+        std::any_of(pEarliest, pEnd, [lId](const std::int32_t* pEarlier) { return *pEarlier == lId; }))
+        *pPlace = 0;
+    else
+        llSeen |= llMark;
+}
+// The same over a fixed table of the places' own addresses, laid out place by
+// place (a lineup that runs it at every snap saves the walk through the
+// table); the marks of the players left standing are returned.
+template <const auto& kPlaces, std::size_t... I>
+inline std::uint64_t ClearLaterDoublesAt(std::index_sequence<I...>) {
+    std::uint64_t llSeen = 0;
+    (KeepFirstStanding(kPlaces[I], kPlaces.data(), kPlaces.data() + I, llSeen), ...);
+    return llSeen;
+}
 inline void ClearLaterDoubles(std::initializer_list<std::int32_t*> slots) {
     std::uint64_t llSeen = 0;
-    for (auto it = slots.begin(); it != slots.end(); ++it) {
-        const std::int32_t lId = **it;
-        if (lId == 0)
-            continue;
-        const std::uint64_t llMark = std::uint64_t{1} << (static_cast<std::uint32_t>(lId) & 63U);
-        if ((llSeen & llMark) != 0 &&
-            std::any_of(slots.begin(), it, [lId](const std::int32_t* pEarlier) { return *pEarlier == lId; }))
-            **it = 0;
-        else
-            llSeen |= llMark;
-    }
+    for (auto it = slots.begin(); it != slots.end(); ++it)
+        KeepFirstStanding(*it, slots.begin(), it, llSeen);
 }
 
 // The kinds of defender the choosers score differently; None has no rule.

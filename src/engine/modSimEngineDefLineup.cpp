@@ -430,9 +430,7 @@ void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
     DefenceChooser(g, oChart, bManual).Choose(*oPlay);
     // A backup brought in by rotation or fatigue may already stand on the other side
     // (the charts list some players in two places): the earlier place keeps him.
-    involvement::ClearLaterDoubles({&g_lLDE, &g_lRDE, &g_lLDT, &g_lRDT, &g_lDL5, &g_lSLB, &g_lWLB, &g_alILB[1],
-                                    &g_alILB[2], &g_alLB[1], &g_alLB[2], &g_alLB[3], &g_alCB[1], &g_alCB[2], &g_lSS,
-                                    &g_lFS, &g_lS, &g_alDB[1], &g_alDB[2]});
+    involvement::ClearLaterDoublesAt<kDefencePlaces>(std::make_index_sequence<kDefencePlaces.size()>{});
     SetBlitzFlags(*oPlay);
     FillDefensePlaces(oChart, *oPlay);
     ClearFlagsOfEmptyPlaces();
