@@ -53,6 +53,10 @@ inline bool IsTired(std::int32_t lId) {
 // snap for both lineups, and nearly every slot holds a new player: the players
 // seen are marked by the low six bits of their ids, and only an id whose mark
 // is already set is looked for among the earlier slots.
+// A player's mark among those seen: the low six bits of his id.
+inline std::uint64_t StandingMark(std::int32_t lId) {
+    return std::uint64_t{1} << (static_cast<std::uint32_t>(lId) & 63U);
+}
 // One place of that pass, with the places before it and the marks so far
 // (always laid out where it is used: the pass is a few instructions a place).
 [[gnu::always_inline]] inline void KeepFirstStanding(std::int32_t* pPlace, std::int32_t* const* pEarliest, std::int32_t* const* pEnd,
@@ -60,7 +64,7 @@ inline bool IsTired(std::int32_t lId) {
     const std::int32_t lId = *pPlace;
     if (lId == 0)
         return;
-    const std::uint64_t llMark = std::uint64_t{1} << (static_cast<std::uint32_t>(lId) & 63U);
+    const std::uint64_t llMark = StandingMark(lId);
     if ((llSeen & llMark) != 0 &&
         std::any_of(pEarliest, pEnd, [lId](const std::int32_t* pEarlier) { return *pEarlier == lId; }))
         *pPlace = 0;
@@ -71,7 +75,7 @@ inline bool IsTired(std::int32_t lId) {
 // place (a lineup that runs it at every snap saves the walk through the
 // table); the marks of the players left standing are returned.
 template <const auto& kPlaces, std::size_t... I>
-inline std::uint64_t ClearLaterDoublesAt(std::index_sequence<I...>) {
+[[gnu::always_inline]] inline std::uint64_t ClearLaterDoublesAt(std::index_sequence<I...>) {
     std::uint64_t llSeen = 0;
     (KeepFirstStanding(kPlaces[I], kPlaces.data(), kPlaces.data() + I, llSeen), ...);
     return llSeen;

@@ -33,6 +33,13 @@ constexpr std::array<std::int32_t*, 19> kDefencePlaces = {
     &g_oLineup.g_alLB[2],  &g_oLineup.g_alLB[3],  &g_oLineup.g_alCB[1],  &g_oLineup.g_alCB[2],  &g_oLineup.g_lSS,
     &g_oLineup.g_lFS,      &g_oLineup.g_lS,       &g_oLineup.g_alDB[1],  &g_oLineup.g_alDB[2]};
 
+// A backup brought in by rotation or fatigue may already stand on the other side
+// (the charts list some players in two places): the earlier place keeps him.
+// Gives the marks of the players left standing.
+[[gnu::always_inline]] inline std::uint64_t ClearDefenceDoubles() {
+    return involvement::ClearLaterDoublesAt<kDefencePlaces>(std::make_index_sequence<kDefencePlaces.size()>{});
+}
+
 // Whether any place holds the id: every place is compared, each at its own
 // fixed address and without a branch, since nearly every answer is "no".
 template <std::size_t... I>
@@ -307,26 +314,41 @@ private:
         if (p.NumDB == 2)
             g_alDB[2] = m_d.GetDBDepth(2);
 
-        if (p.NumS == 1) {
-            // The single safety: the first free safety of either list, starters first.
-            static constexpr std::pair<DefList, std::int16_t> kLadder[] = {
-                {&clsDefDepth::GetFS, 1}, {&clsDefDepth::GetSS, 1}, {&clsDefDepth::GetFS, 2}, {&clsDefDepth::GetSS, 2},
-                {&clsDefDepth::GetSS, 3}, {&clsDefDepth::GetFS, 3}, {&clsDefDepth::GetSS, 4}, {&clsDefDepth::GetSS, 5},
-                {&clsDefDepth::GetFS, 4}, {&clsDefDepth::GetFS, 5}};
-            for (const auto& [list, n] : kLadder) {
-                const std::int32_t lId = E(list, n);
-                if (IsDefenseSlotTaken(lId) == 0) {
-                    g_lS = lId;
-                    break;
-                }
-            }
-        }
+        // The single safety is placed once the doubles are cleared.
     }
 
     const clsGameInfo& m_g;
     const clsDefDepth& m_d;
     const bool m_bManual;
 };
+
+// The doubles cleared, then the single safety: the first free safety of
+// either list, starters first. Looked for once the others are cleared, he
+// finds the same players on the field (the clearing only empties second
+// places), and a candidate whose mark is not among theirs is free at once.
+// A safety left in the place by an earlier call counts as taken; when nobody
+// is free he stays, and is cleared as if he had stood through the clearing.
+void ClearDoublesAndPlaceSingleSafety(const clsDefDepth& d) {
+    static constexpr std::pair<DefList, std::int16_t> kLadder[] = {
+        {&clsDefDepth::GetFS, 1}, {&clsDefDepth::GetSS, 1}, {&clsDefDepth::GetFS, 2}, {&clsDefDepth::GetSS, 2},
+        {&clsDefDepth::GetSS, 3}, {&clsDefDepth::GetFS, 3}, {&clsDefDepth::GetSS, 4}, {&clsDefDepth::GetSS, 5},
+        {&clsDefDepth::GetFS, 4}, {&clsDefDepth::GetFS, 5}};
+    const std::int32_t lEarlier = g_lS;
+    g_lS = 0;
+    const std::uint64_t llStanding = ClearDefenceDoubles();
+    g_lS = lEarlier;
+    for (const auto& [list, n] : kLadder) {
+        const std::int32_t lId = (d.*list)(n);
+        if (lId == 0 || lId == lEarlier)
+            continue;
+        if ((llStanding & involvement::StandingMark(lId)) == 0 || IsDefenseSlotTaken(lId) == 0) {
+            g_lS = lId;
+            return;
+        }
+    }
+    if (lEarlier != 0)
+        ClearDefenceDoubles();
+}
 
 void SetBlitzFlags(const clsDefPlay& p) {
     if (p.Formation == 7 || p.Formation == 8) {
@@ -428,9 +450,10 @@ void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
     const std::shared_ptr<clsDefDepth> pChart = oDefence.DefDepth();
     const clsDefDepth& oChart = *pChart;
     DefenceChooser(g, oChart, bManual).Choose(*oPlay);
-    // A backup brought in by rotation or fatigue may already stand on the other side
-    // (the charts list some players in two places): the earlier place keeps him.
-    involvement::ClearLaterDoublesAt<kDefencePlaces>(std::make_index_sequence<kDefencePlaces.size()>{});
+    if (oPlay->NumS == 1)
+        ClearDoublesAndPlaceSingleSafety(oChart);
+    else
+        ClearDefenceDoubles();
     SetBlitzFlags(*oPlay);
     FillDefensePlaces(oChart, *oPlay);
     ClearFlagsOfEmptyPlaces();
