@@ -121,7 +121,6 @@ public:
     }
 
 private:
-    std::int32_t E(DefList list, std::int16_t n) const { return (m_d.*list)(n); }
     static void Fatigue(std::int32_t& lSlot, std::int32_t lBackup) {
         if (lSlot != 0 && IsTired(lSlot))
             lSlot = lBackup;
