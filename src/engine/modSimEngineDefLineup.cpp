@@ -409,8 +409,9 @@ void FillEmptySlot(const clsDefDepth& d, std::int32_t& lSlot, std::span<const En
         }
 }
 
-// The fill-in of the team's chart (FillDefenseSlots without the team).
-void FillDefensePlaces(const clsDefDepth& d, const clsDefPlay& p);
+// The fill-in of the team's chart (FillDefenseSlots without the team), laid
+// out in the snap's choice, which runs it at every snap.
+[[gnu::always_inline]] inline void FillDefensePlaces(const clsDefDepth& d, const clsDefPlay& p);
 
 // Nearly every slot is filled by the choice before: the check is made where
 // the slot is named, and only an empty one used by the play is searched for.
@@ -462,7 +463,7 @@ void FillDefenseSlots(const clsTeam& oTeam, const clsDefPlay& p) { FillDefensePl
 
 namespace {
 
-void FillDefensePlaces(const clsDefDepth& d, const clsDefPlay& p) {
+inline void FillDefensePlaces(const clsDefDepth& d, const clsDefPlay& p) {
     using D = clsDefDepth;
     // The fill-in orders are fixed tables, not lists built at every snap for
     // slots that are mostly filled already.
