@@ -46,26 +46,46 @@ inline bool IsTired(std::int32_t lId) {
     return pLine && pLine->Energy < 75;
 }
 
+// The mark of a player among those a pass has seen: the low six bits of his id.
+inline std::uint64_t StandingMark(std::int32_t lId) {
+    return std::uint64_t{1} << (static_cast<std::uint32_t>(lId) & 63U);
+}
+
 // Nobody stands in two places: a player already in an earlier slot of the list
 // leaves the later one empty, for the fill-in to close.
 // An earlier slot left empty held a player who stands earlier still, so the
 // players seen so far are the earlier slots as they now stand. It runs at every
 // snap for both lineups, and nearly every slot holds a new player: the players
-// seen are marked by the low six bits of their ids, and only an id whose mark
-// is already set is looked for among the earlier slots.
+// seen are marked by their StandingMark, and only an id whose mark is already
+// set is looked for among the earlier slots.
+//
+// One slot of that pass, with the slots before it and the marks so far. It is
+// always laid out where it is used: the pass costs a few instructions a slot.
+[[gnu::always_inline]] inline void KeepFirstStanding(std::int32_t* pPlace, std::int32_t* const* pEarliest,
+                                                     std::int32_t* const* pEnd, std::uint64_t& llSeen) {
+    const std::int32_t lId = *pPlace;
+    if (lId == 0)
+        return;
+    const std::uint64_t llMark = StandingMark(lId);
+    if ((llSeen & llMark) != 0 &&
+        std::any_of(pEarliest, pEnd, [lId](const std::int32_t* pEarlier) { return *pEarlier == lId; }))
+        *pPlace = 0;
+    else
+        llSeen |= llMark;
+}
 inline void ClearLaterDoubles(std::initializer_list<std::int32_t*> slots) {
     std::uint64_t llSeen = 0;
-    for (auto it = slots.begin(); it != slots.end(); ++it) {
-        const std::int32_t lId = **it;
-        if (lId == 0)
-            continue;
-        const std::uint64_t llMark = std::uint64_t{1} << (static_cast<std::uint32_t>(lId) & 63U);
-        if ((llSeen & llMark) != 0 &&
-            std::any_of(slots.begin(), it, [lId](const std::int32_t* pEarlier) { return *pEarlier == lId; }))
-            **it = 0;
-        else
-            llSeen |= llMark;
-    }
+    for (auto it = slots.begin(); it != slots.end(); ++it)
+        KeepFirstStanding(*it, slots.begin(), it, llSeen);
+}
+// The same pass over a fixed table of the slots' own addresses, laid out slot
+// by slot (a lineup that runs it at every snap saves the walk through a list);
+// gives the marks of the players left standing.
+template <const auto& kPlaces, std::size_t... I>
+[[gnu::always_inline]] inline std::uint64_t ClearLaterDoublesAt(std::index_sequence<I...>) {
+    std::uint64_t llSeen = 0;
+    (KeepFirstStanding(kPlaces[I], kPlaces.data(), kPlaces.data() + I, llSeen), ...);
+    return llSeen;
 }
 
 // The kinds of defender the choosers score differently; None has no rule.

@@ -11,8 +11,10 @@
 #include "playbook/clsDefPlay.h"
 #include "playbook/modFormations.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace modSimEngine {
 
@@ -22,6 +24,28 @@ using involvement::D100;
 using involvement::IsTired;
 
 using DefList = std::int32_t (clsDefDepth::*)(std::int16_t) const;
+
+// The defence's places in the order a doubled player is looked for: a player
+// already placed earlier leaves a later place empty.
+constexpr std::array<std::int32_t*, 19> kDefencePlaces = {
+    &g_oLineup.g_lLDE,     &g_oLineup.g_lRDE,     &g_oLineup.g_lLDT,     &g_oLineup.g_lRDT,     &g_oLineup.g_lDL5,
+    &g_oLineup.g_lSLB,     &g_oLineup.g_lWLB,     &g_oLineup.g_alILB[1], &g_oLineup.g_alILB[2], &g_oLineup.g_alLB[1],
+    &g_oLineup.g_alLB[2],  &g_oLineup.g_alLB[3],  &g_oLineup.g_alCB[1],  &g_oLineup.g_alCB[2],  &g_oLineup.g_lSS,
+    &g_oLineup.g_lFS,      &g_oLineup.g_lS,       &g_oLineup.g_alDB[1],  &g_oLineup.g_alDB[2]};
+
+// A backup brought in by rotation or fatigue may already stand on the other side
+// (the charts list some players in two places): the earlier place keeps him.
+// Gives the marks of the players left standing.
+[[gnu::always_inline]] inline std::uint64_t ClearDefenceDoubles() {
+    return involvement::ClearLaterDoublesAt<kDefencePlaces>(std::make_index_sequence<kDefencePlaces.size()>{});
+}
+
+// Whether any place holds the id: every place is compared, each at its own
+// fixed address and without a branch, since nearly every answer is "no".
+template <std::size_t... I>
+bool AnyDefencePlaceHolds(std::int32_t lId, std::index_sequence<I...>) {
+    return ((*kDefencePlaces[I] == lId) | ...);
+}
 
 // The user sets the defence himself: the game is shown, his team is on defence
 // and the "CPU sub" toggle of his side is off.
@@ -44,13 +68,19 @@ bool IsUserCalledDefence(const clsGameInfo& g) {
 
 // The computer's answer to the offensive personnel. The d100 comes before
 // anything else is looked at; a choice the catalogue lacks keeps the call.
-void RunAudible(std::shared_ptr<clsDefPlay>& oPlay, const clsTeam& oDefence, const clsGameInfo& g,
-                std::int16_t iNumWR, std::int16_t iNumTE) {
+// Only the answers to a pass call and to a run from the goal-line formations
+// look at the offence's receivers and tight ends, so only they read them.
+void RunAudible(std::shared_ptr<clsDefPlay>& oPlay, const clsTeam& oDefence, const clsGameInfo& g) {
     const std::int16_t r = D100();
     const std::int16_t O = g.iOPlayType;
     const std::int16_t F = oPlay->Formation;
     const std::int16_t T = oPlay->PlayType;
     const bool bNickelFront = F == 10 || F == 4; // already five defensive backs
+    modFormations::OffPersonnel n{0, 0, 0, 0, 0};
+    if (O >= 3 || F == 7 || F == 8)
+        modFormations::GetFormationPersonnel(n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
+    const std::int16_t iNumWR = n.NumWR;
+    const std::int16_t iNumTE = n.NumTE;
     std::int16_t iNew = 0;
     if (O >= 3 && iNumWR >= 4) {
         if (r >= 81)
@@ -91,7 +121,6 @@ public:
     }
 
 private:
-    std::int32_t E(DefList list, std::int16_t n) const { return (m_d.*list)(n); }
     static void Fatigue(std::int32_t& lSlot, std::int32_t lBackup) {
         if (lSlot != 0 && IsTired(lSlot))
             lSlot = lBackup;
@@ -284,26 +313,41 @@ private:
         if (p.NumDB == 2)
             g_alDB[2] = m_d.GetDBDepth(2);
 
-        if (p.NumS == 1) {
-            // The single safety: the first free safety of either list, starters first.
-            const std::pair<DefList, std::int16_t> kLadder[] = {
-                {&clsDefDepth::GetFS, 1}, {&clsDefDepth::GetSS, 1}, {&clsDefDepth::GetFS, 2}, {&clsDefDepth::GetSS, 2},
-                {&clsDefDepth::GetSS, 3}, {&clsDefDepth::GetFS, 3}, {&clsDefDepth::GetSS, 4}, {&clsDefDepth::GetSS, 5},
-                {&clsDefDepth::GetFS, 4}, {&clsDefDepth::GetFS, 5}};
-            for (const auto& [list, n] : kLadder) {
-                const std::int32_t lId = E(list, n);
-                if (IsDefenseSlotTaken(lId) == 0) {
-                    g_lS = lId;
-                    break;
-                }
-            }
-        }
+        // The single safety is placed once the doubles are cleared.
     }
 
     const clsGameInfo& m_g;
     const clsDefDepth& m_d;
     const bool m_bManual;
 };
+
+// The doubles cleared, then the single safety: the first free safety of
+// either list, starters first. Looked for once the others are cleared, he
+// finds the same players on the field (the clearing only empties second
+// places), and a candidate whose mark is not among theirs is free at once.
+// A safety left in the place by an earlier call counts as taken; when nobody
+// is free he stays, and is cleared as if he had stood through the clearing.
+void ClearDoublesAndPlaceSingleSafety(const clsDefDepth& d) {
+    static constexpr std::pair<DefList, std::int16_t> kLadder[] = {
+        {&clsDefDepth::GetFS, 1}, {&clsDefDepth::GetSS, 1}, {&clsDefDepth::GetFS, 2}, {&clsDefDepth::GetSS, 2},
+        {&clsDefDepth::GetSS, 3}, {&clsDefDepth::GetFS, 3}, {&clsDefDepth::GetSS, 4}, {&clsDefDepth::GetSS, 5},
+        {&clsDefDepth::GetFS, 4}, {&clsDefDepth::GetFS, 5}};
+    const std::int32_t lEarlier = g_lS;
+    g_lS = 0;
+    const std::uint64_t llStanding = ClearDefenceDoubles();
+    g_lS = lEarlier;
+    for (const auto& [list, n] : kLadder) {
+        const std::int32_t lId = (d.*list)(n);
+        if (lId == 0 || lId == lEarlier)
+            continue;
+        if ((llStanding & involvement::StandingMark(lId)) == 0 || IsDefenseSlotTaken(lId) == 0) {
+            g_lS = lId;
+            return;
+        }
+    }
+    if (lEarlier != 0)
+        ClearDefenceDoubles();
+}
 
 void SetBlitzFlags(const clsDefPlay& p) {
     if (p.Formation == 7 || p.Formation == 8) {
@@ -365,6 +409,10 @@ void FillEmptySlot(const clsDefDepth& d, std::int32_t& lSlot, std::span<const En
         }
 }
 
+// The fill-in of the team's chart (FillDefenseSlots without the team), laid
+// out in the snap's choice, which runs it at every snap.
+[[gnu::always_inline]] inline void FillDefensePlaces(const clsDefDepth& d, const clsDefPlay& p);
+
 // Nearly every slot is filled by the choice before: the check is made where
 // the slot is named, and only an empty one used by the play is searched for.
 inline void FillSlot(const clsDefDepth& d, std::int32_t& lSlot, bool bUsed, std::span<const Entries> order) {
@@ -377,16 +425,10 @@ inline void FillSlot(const clsDefDepth& d, std::int32_t& lSlot, bool bUsed, std:
 std::int16_t IsDefenseSlotTaken(std::int32_t lPlayerId) {
     if (lPlayerId == 0)
         return 1;
-    // The places themselves, read where they stand: the fill-in asks this of
-    // every candidate it passes.
-    static const std::int32_t* const kPlaces[] = {&g_lLDE,    &g_lRDE,    &g_lLDT,    &g_lRDT,    &g_lDL5,
-                                                  &g_lSLB,    &g_lWLB,    &g_alILB[1], &g_alILB[2], &g_alLB[1],
-                                                  &g_alLB[2], &g_alLB[3], &g_alCB[1], &g_alCB[2], &g_lSS,
-                                                  &g_lFS,     &g_lS,      &g_alDB[1], &g_alDB[2]};
-    for (const std::int32_t* pPlace : kPlaces)
-        if (*pPlace == lPlayerId)
-            return 1;
-    return 0;
+    // The fill-in and the single safety ask this of every candidate they pass,
+    // and nearly every answer is "free": every place is compared, without a
+    // branch each, rather than stopping at the first match.
+    return AnyDefencePlaceHolds(lPlayerId, std::make_index_sequence<kDefencePlaces.size()>{}) ? 1 : 0;
 }
 
 void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
@@ -397,28 +439,31 @@ void SetDefensivePersonnel(std::shared_ptr<clsDefPlay>& oPlay) {
     const clsTeam& oDefence = IsHomeSide(g.sTeamWBall) ? *g_oAwayTeam : *g_oHomeTeam;
     g.iDefForm = oPlay->Formation;
     g.iDPlayType = oPlay->PlayType;
-    modFormations::OffPersonnel n{0, 0, 0, 0, 0};
-    modFormations::GetFormationPersonnel(n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
     if (!IsUserCalledDefence(g)) {
-        RunAudible(oPlay, oDefence, g, n.NumWR, n.NumTE);
+        RunAudible(oPlay, oDefence, g);
         g.iDefForm = oPlay->Formation;
         g.iDPlayType = oPlay->PlayType;
     }
     modGlobalFunctions::YieldIfInputPending();
     g_iDefTeamId = oDefence.Id;
-    DefenceChooser(g, *oDefence.DefDepth(), bManual).Choose(*oPlay);
-    // A backup brought in by rotation or fatigue may already stand on the other side
-    // (the charts list some players in two places): the earlier place keeps him.
-    involvement::ClearLaterDoubles({&g_lLDE, &g_lRDE, &g_lLDT, &g_lRDT, &g_lDL5, &g_lSLB, &g_lWLB, &g_alILB[1],
-                                    &g_alILB[2], &g_alLB[1], &g_alLB[2], &g_alLB[3], &g_alCB[1], &g_alCB[2], &g_lSS,
-                                    &g_lFS, &g_lS, &g_alDB[1], &g_alDB[2]});
+    // One hold on the chart for the choice and the fill-in.
+    const std::shared_ptr<clsDefDepth> pChart = oDefence.DefDepth();
+    const clsDefDepth& oChart = *pChart;
+    DefenceChooser(g, oChart, bManual).Choose(*oPlay);
+    if (oPlay->NumS == 1)
+        ClearDoublesAndPlaceSingleSafety(oChart);
+    else
+        ClearDefenceDoubles();
     SetBlitzFlags(*oPlay);
-    FillDefenseSlots(oDefence, *oPlay);
+    FillDefensePlaces(oChart, *oPlay);
     ClearFlagsOfEmptyPlaces();
 }
 
-void FillDefenseSlots(const clsTeam& oTeam, const clsDefPlay& p) {
-    const clsDefDepth& d = *oTeam.DefDepth();
+void FillDefenseSlots(const clsTeam& oTeam, const clsDefPlay& p) { FillDefensePlaces(*oTeam.DefDepth(), p); }
+
+namespace {
+
+inline void FillDefensePlaces(const clsDefDepth& d, const clsDefPlay& p) {
     using D = clsDefDepth;
     // The fill-in orders are fixed tables, not lists built at every snap for
     // slots that are mostly filled already.
@@ -465,5 +510,7 @@ void FillDefenseSlots(const clsTeam& oTeam, const clsDefPlay& p) {
     FillSlot(d, g_alDB[1], p.NumDB >= 1, kDB);
     FillSlot(d, g_alDB[2], p.NumDB == 2, kDB);
 }
+
+} // namespace
 
 } // namespace modSimEngine

@@ -471,6 +471,68 @@ TEST(DefensivePersonnel, AThirdListLinebackerIsNeverPlacedTwice) {
     EXPECT_EQ(g_alLB[3], MLB + 1);
 }
 
+// The 4-4's lone safety, called by the user (no draws): the first of FS 1, SS 1,
+// FS 2, ... who stands nowhere else. A safety left in the place by the call
+// before (as the play diagram's call leaves it) counts as on the field, and
+// stays when nobody is free unless an earlier place holds him.
+TEST(DefensivePersonnel, TheSingleSafetyIsTheFirstOfHisListsNotOnTheField) {
+    struct Case {
+        const char* sName;
+        std::int32_t lEarlier;
+        void (*setup)();
+        std::int32_t lExpected;
+    };
+    const Case cases[] = {
+        {"nobody listed twice", 0, [] {}, FS + 1},
+        {"the first free safety is the primary corner", 0, [] { Def().SetPCB(1, FS + 1); }, SS + 1},
+        {"both starters stand at the corners", 0,
+         [] {
+             Def().SetPCB(1, FS + 1);
+             Def().SetSCB(1, SS + 1);
+         },
+         FS + 2},
+        // 515 and 451 share the low six bits: a shared mark is not a player on the field.
+        {"a corner whose id shares the first safety's mark", 0, [] { Def().SetPCB(1, FS + 1 + 64); }, FS + 1},
+        {"the safety of the call before counts as on the field", FS + 1, [] {}, SS + 1},
+        {"with every safety taken or empty, the earlier one stays", FS + 3,
+         [] {
+             for (std::int16_t n = 1; n <= 5; ++n) {
+                 Def().SetFS(n, n <= 2 ? 0 : FS + 3);
+                 Def().SetSS(n, 0);
+             }
+         },
+         FS + 3},
+        // He stands at the end, so the place is cleared and the fill-in names
+        // the first corner not on the field.
+        {"... unless he stands in an earlier place", LDE + 1,
+         [] {
+             for (std::int16_t n = 1; n <= 5; ++n) {
+                 Def().SetFS(n, 0);
+                 Def().SetSS(n, 0);
+             }
+         },
+         PCB + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        PersonnelFixture f;
+        ManualDefence();
+        G().iOffForm = Formation("I Form");
+        c.setup();
+        g_lS = c.lEarlier;
+        auto oPlay = DefPlayOf(6);
+        ASSERT_EQ(oPlay->NumS, 1);
+        WithDraws({}, [&] { SetDefensivePersonnel(oPlay); });
+        EXPECT_EQ(g_lS, c.lExpected);
+        std::multiset<std::int32_t> defence;
+        for (const std::int32_t* p : {&g_lLDE, &g_lRDE, &g_lLDT, &g_lRDT, &g_lSLB, &g_lWLB, &g_alILB[1], &g_alILB[2],
+                                      &g_alCB[1], &g_alCB[2], &g_lS})
+            defence.insert(*p);
+        EXPECT_EQ(std::set<std::int32_t>(defence.begin(), defence.end()).size(), 11u);
+        EXPECT_EQ(defence.count(0), 0u);
+    }
+}
+
 TEST(DefensivePersonnel, BlitzFlagsByFormation) {
     PersonnelFixture f;
     ManualDefence();
