@@ -115,6 +115,10 @@ void RunKickoff() {
     const bool bFreeKick = g.iAction == 3;
     g_ePlayKind = bFreeKick ? ePlayKind::FreeKick : ePlayKind::Kickoff;
     g_sPlayBallSide = sKicking;
+    // The kick's sentence is for the game log, the screen and a watcher; with
+    // none of them it is left unmade. None of its words takes a draw, and the
+    // lines are still sent, so the game breathes at each as it does with a log.
+    const bool bText = modGamePBP::TextRead();
     // What the game log's play-call line shows of a kick.
     g.iOPlayType = bFreeKick ? 9 : 6;
     g.iDPlayType = 4;
@@ -155,12 +159,12 @@ void RunKickoff() {
 
     if (bKickPenalty && g.GetPenaltyIndex(1) == modPenalty::kKickOutOfBounds) {
         g.lReturner = 0;
-        g.sPBPMes = FullName(g.lKicker) + " kicks the ball out of bounds!";
         g.SetPenaltyMes(1, "Penalty against " + TeamOfSide(sKicking).GetTeamName() + ", the ball " +
                                "will be spotted at the 40 yardline.");
         g.sTeamWBall = sReceiving;
         g.PlaceFromGoal(sReceiving, 40);
-        g.sPBPMes += " " + g.GetPenaltyMes(1);
+        if (bText)
+            g.sPBPMes = FullName(g.lKicker) + " kicks the ball out of bounds! " + g.GetPenaltyMes(1);
         modGamePBP::ShowPenaltyLine(g.sPBPMes);
         return;
     }
@@ -168,11 +172,13 @@ void RunKickoff() {
     if (sCode == "TB" || sCode == "R1" || sCode == "R2" || (!sCode.empty() && sCode[0] == 'P'))
         g.lReturner = Fielder(sCode, sReceiving);
 
-    g.sPBPMes = FullName(g.lKicker) + " kicks " + std::to_string(g.iKickLength) + " from " +
-                TeamOfSide(sKicking).GetTeamName() + " " + std::to_string(iSpot);
+    if (bText)
+        g.sPBPMes = FullName(g.lKicker) + " kicks " + std::to_string(g.iKickLength) + " from " +
+                    TeamOfSide(sKicking).GetTeamName() + " " + std::to_string(iSpot);
     g.sTeamWBall = sReceiving;
     if (sCode == "TB") {
-        g.sPBPMes += " to end zone, Touchback.";
+        if (bText)
+            g.sPBPMes += " to end zone, Touchback.";
         g.PlaceFromGoal(sReceiving, 20);
         g.iTB = 1;
         modGamePBP::ShowPenaltyLine(g.sPBPMes);
@@ -180,8 +186,9 @@ void RunKickoff() {
     }
     // Where the ball comes down; a long kick is fielded in the end zone (a yard line below 0).
     g.PlaceFromGoal(sKicking, iSpot + g.iKickLength);
-    g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) + ". " +
-                 FullName(g.lReturner);
+    if (bText)
+        g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) + ". " +
+                     FullName(g.lReturner);
 
     // The return.
     const std::int32_t lRoll = modRandom::RollD66();
@@ -205,11 +212,13 @@ void RunKickoff() {
             iReturn = static_cast<std::int16_t>(iReturn + 5);
         const int iEnd = Y + iReturn;
         g.PlaceFromGoal(sReceiving, iEnd);
-        g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) + " for a " +
-                     std::to_string(iReturn) + " yard return.";
+        if (bText)
+            g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) +
+                         " for a " + std::to_string(iReturn) + " yard return.";
     } else {
         iReturn = D;
-        g.sPBPMes += " has a " + std::to_string(iReturn) + " yard return for a ***Touchdown!***";
+        if (bText)
+            g.sPBPMes += " has a " + std::to_string(iReturn) + " yard return for a ***Touchdown!***";
         g.iPoints = 6;
         g.lScoreKickReturn = g.lReturner;
         g.sTeamScore = sReceiving;

@@ -44,8 +44,10 @@ void RunPunt() {
     g_ePlayKind = ePlayKind::Punt;
     g_sPlayBallSide = sKicking;
     const std::string sReceiving = OtherSide(sKicking);
-    const std::string sKickingName = TeamOfSide(sKicking).GetTeamName();
-    const std::string sReceivingName = TeamOfSide(sReceiving).GetTeamName();
+    // The punt's sentence is for the game log, the screen and a watcher; with
+    // none of them it is left unmade. None of its words takes a draw, and the
+    // lines are still sent, so the game breathes at each as it does with a log.
+    const bool bText = modGamePBP::TextRead();
 
     g.lKicker = SpecialTeams(sKicking).GetP(1);
     const std::int16_t iGrade = Grade(g.lKicker, &clsPlayer::CardPunt);
@@ -63,7 +65,8 @@ void RunPunt() {
     g_sSnapField = g.sField;
     g_sSnapTeamWBall = g.sTeamWBall;
     g_iBallChanged = 0;
-    g.sPBPMes = FullName(g.lKicker) + " Punts ";
+    if (bText)
+        g.sPBPMes = FullName(g.lKicker) + " Punts ";
 
     if (P > 30)
         P = static_cast<std::int16_t>(P - Shank(iGrade));
@@ -73,7 +76,8 @@ void RunPunt() {
         g.iNetKick = static_cast<std::int16_t>(GTD - 20);
         g.lReturner = 0;
         g.iTB = 1;
-        g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
+        if (bText)
+            g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
         g.sTeamWBall = sReceiving;
         g.PlaceFromGoal(sReceiving, 20);
         modGamePBP::ShowPenaltyLine(g.sPBPMes);
@@ -101,7 +105,8 @@ void RunPunt() {
     // L: from the receiving side's goal line to where the ball comes down.
     int L = GTD - P;
     if (L <= 0) {
-        g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
+        if (bText)
+            g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
         g.lReturner = 0;
         g.iTB = 1;
         g.iNetKick = static_cast<std::int16_t>(GTD - 20);
@@ -118,15 +123,16 @@ void RunPunt() {
             g.iKickLength = static_cast<std::int16_t>(g.iKickLength - 5);
         }
         g.PlaceFromGoal(sReceiving, L);
-        g.sPBPMes += std::to_string(g.iKickLength) + " yards to the " + TeamOfSide(g.sField).GetTeamName() + " " +
-                     std::to_string(g.iYardline) + " yard line,";
-        if (bOutOfBounds) {
-            g.sPBPMes += " where it goes out of bounds.";
-            g.iFumble = 0;
-        } else if (bDowned) {
-            g.sPBPMes += " where it gets downed.";
-            g.iFumble = 0;
+        if (bText) {
+            g.sPBPMes += std::to_string(g.iKickLength) + " yards to the " + TeamOfSide(g.sField).GetTeamName() +
+                         " " + std::to_string(g.iYardline) + " yard line,";
+            if (bOutOfBounds)
+                g.sPBPMes += " where it goes out of bounds.";
+            else if (bDowned)
+                g.sPBPMes += " where it gets downed.";
         }
+        if (bOutOfBounds || bDowned)
+            g.iFumble = 0;
     }
 
     // A ball coming down near the goal line is often let go and downed there.
@@ -134,7 +140,8 @@ void RunPunt() {
         const std::int32_t r = RandomInteger(1, 100);
         if ((g.iYardline < 5 && r > 20) || (g.iYardline >= 5 && g.iYardline <= 9 && r > 40)) {
             g.lReturner = 0;
-            g.sPBPMes += " where it gets downed.";
+            if (bText)
+                g.sPBPMes += " where it gets downed.";
             g.iFumble = 0;
         }
     }
@@ -168,18 +175,22 @@ void RunPunt() {
         g.iKickReturn = 0;
         g.iNetKick = static_cast<std::int16_t>(g.iNetKick - M);
         g.iKickLength = static_cast<std::int16_t>(g.iKickLength - M);
-        g.sPBPMes = FullName(g.lKicker) + " Punts " + std::to_string(g.iKickLength) + " yards to the " + sReceivingName +
-                    " " + std::to_string(L + M) + " yard line," + " where it goes out of bounds.";
+        if (bText)
+            g.sPBPMes = FullName(g.lKicker) + " Punts " + std::to_string(g.iKickLength) + " yards to the " +
+                        TeamOfSide(sReceiving).GetTeamName() + " " + std::to_string(L + M) + " yard line," +
+                        " where it goes out of bounds.";
         g.iYardline = static_cast<std::int16_t>(g.iYardline + M);
         g.iFumble = 0;
     } else {
-        g.sPBPMes += " where " + FullName(g.lReturner) + " returns it ";
+        if (bText)
+            g.sPBPMes += " where " + FullName(g.lReturner) + " returns it ";
         const std::int16_t iToGoal = g.GetTotalDistance();
         if (g.iKickReturn > iToGoal) {
             // Only a return that would carry past the goal line scores; one that
             // just reaches it is caught short below.
             g.iKickReturn = iToGoal;
-            g.sPBPMes += std::to_string(g.iKickReturn) + " yards for a touchdown!";
+            if (bText)
+                g.sPBPMes += std::to_string(g.iKickReturn) + " yards for a touchdown!";
             g.iPoints = 6;
             g.lScoreKickReturn = g.lReturner;
             g.sTeamScore = sReceiving;
@@ -188,9 +199,10 @@ void RunPunt() {
             if (g.iKickReturn > 18)
                 g.iKickReturn = static_cast<std::int16_t>(g.iKickReturn - RandomInteger(4, 5));
             const int iEnd = g.YardsFromGoal(sReceiving) + g.iKickReturn;
-            g.sPBPMes += "to " + (iEnd <= 50 ? sReceivingName : sKickingName) + " " +
-                         std::to_string(iEnd <= 50 ? iEnd : 100 - iEnd) + " for a " + std::to_string(g.iKickReturn) +
-                         " yard return.";
+            if (bText)
+                g.sPBPMes += "to " + TeamOfSide(iEnd <= 50 ? sReceiving : sKicking).GetTeamName() + " " +
+                             std::to_string(iEnd <= 50 ? iEnd : 100 - iEnd) + " for a " +
+                             std::to_string(g.iKickReturn) + " yard return.";
         }
     }
 

@@ -13,6 +13,7 @@
 #include "engine/modSimProbabilities.h"
 #include "league/InjuryBands.h"
 #include "persistence/modDatabase.h"
+#include "platform/Host.h"
 
 #include <array>
 #include <cstdint>
@@ -169,10 +170,18 @@ std::string BodyPartOf(std::int16_t iRow) {
     return std::string();
 }
 
-void Announce(const clsPlayer& p, const std::string& sBodyPart, bool bMinor) {
+// The sentence of the injury, for the game log and a watched game's screen.
+// With nothing reading the game's text it is left unmade, body part and all
+// (none of it takes a draw), and the game breathes as the line would.
+template <class BodyPart>
+void Announce(const clsPlayer& p, BodyPart bodyPart, bool bMinor) {
+    if (!modGamePBP::TextRead()) {
+        platform::Host().DoEvents();
+        return;
+    }
     const auto pTeam = modGlobals::g_oTeams->ItemById(p.Team);
     std::string s = p.GetPos() + " " + p.GetFullName() + " (" + (pTeam ? pTeam->GetTeamAbbr() : std::string()) +
-                    ") was injured on the play (" + sBodyPart + ").";
+                    ") was injured on the play (" + bodyPart() + ").";
     s += bMinor ? " It doesn't look too serious and he should return." : " It doesn't look like he will return.";
     if (modSimEngine::g_iWatchMode > 0)
         modPBPText::g_sInjuryText = s;
@@ -260,7 +269,7 @@ void Check() {
             else if (dTime == 0.5)
                 p->TimeInjured = 10;
             modSimProbabilities::NoteConditionChanged(lHurt);
-            Announce(*p, row.sBodyPart, true);
+            Announce(*p, [&row] { return row.sBodyPart; }, true);
             return;
         }
     }
@@ -269,7 +278,7 @@ void Check() {
     p->InjuryReport = iStatus;
     p->Health = iHealth;
     modSimProbabilities::NoteConditionChanged(lHurt);
-    Announce(*p, BodyPartOf(iHealth), false);
+    Announce(*p, [iHealth] { return BodyPartOf(iHealth); }, false);
 }
 
 } // namespace
