@@ -77,7 +77,7 @@ void SaveSnapSpot() {
     g_iSnapDown = g.iDown;
     g_iSnapDistance = g.iDistance;
     g_iSnapYardline = g.iYardline;
-    g_sSnapField = g.sField;
+    CopySide(g_sSnapField, g.sField);
 }
 
 void RunKickAction(bool bFreeKick) {
@@ -88,7 +88,7 @@ void RunKickAction(bool bFreeKick) {
     g.iDown = 1;
     if (!bFreeKick)
         g.iYardline = 35;
-    g.sField = g.sTeamWBall;
+    CopySide(g.sField, g.sTeamWBall);
     if (!bFreeKick)
         modPBPText::UpdateFieldDisplay();
     if (g_iWatchMode > 0)
@@ -130,8 +130,8 @@ void RunTryAction() {
         RunExtraPoint();
     }
     // Whatever happened on the try, the scoring side keeps the ball for the kickoff.
-    g.sField = g_sSnapField;
-    g.sTeamWBall = g_sSnapTeamWBall;
+    CopySide(g.sField, g_sSnapField);
+    CopySide(g.sTeamWBall, g_sSnapTeamWBall);
     g.iTurnover = 0;
 }
 
@@ -347,7 +347,7 @@ std::int32_t RunClock(bool& bWritePlay) {
 }
 
 bool IsSafety(const clsGameInfo& g, const std::string& sOffence) {
-    return g.sField == sOffence && (g.iYardline < 0 || (g.iYardslost < 0 && g.iYardline <= 0));
+    return SameSide(g.sField, sOffence) && (g.iYardline < 0 || (g.iYardslost < 0 && g.iYardline <= 0));
 }
 
 void ApplyPlannedSpike() {
@@ -493,7 +493,7 @@ void ApplyScoring(bool bKickoff, std::int32_t lRunOff) {
 void NextGameAction() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     SaveSnapSpot();
-    g_sSnapTeamWBall = g.sTeamWBall;
+    CopySide(g_sSnapTeamWBall, g.sTeamWBall);
     g_iTryState = g_iOnsideKick = g_iBallChanged = g_iFakeKick = 0;
     g_iSpikeCall = g_iKneelCall = 0;
 
@@ -559,7 +559,7 @@ void NextGameAction() {
             // handed the ball over, and a safety is still that side's.
             const std::string& sOffence = g_sSnapTeamWBall;
             if (IsSafety(g, sOffence)) {
-                g.sTeamWBall = sOffence;
+                CopySide(g.sTeamWBall, sOffence);
                 g.sTeamScore = OtherSide(sOffence);
                 g.iPoints = 2;
                 modGamePBP::ShowPenaltyLine("The ball carrier gets tackled in the endzone for a safety!");

@@ -114,7 +114,7 @@ void RunKickoff() {
     const std::string sReceiving = OtherSide(sKicking);
     const bool bFreeKick = g.iAction == 3;
     g_ePlayKind = bFreeKick ? ePlayKind::FreeKick : ePlayKind::Kickoff;
-    g_sPlayBallSide = sKicking;
+    CopySide(g_sPlayBallSide, sKicking);
     // The kick's sentence is for the game log, the screen and a watcher; with
     // none of them it is left unmade. None of its words takes a draw, and the
     // lines are still sent, so the game breathes at each as it does with a log.
@@ -153,8 +153,8 @@ void RunKickoff() {
         bKickPenalty = true;
     } else {
         g_iSnapYardline = g.iYardline;
-        g_sSnapField = g.sField;
-        g_sSnapTeamWBall = g.sTeamWBall;
+        CopySide(g_sSnapField, g.sField);
+        CopySide(g_sSnapTeamWBall, g.sTeamWBall);
     }
 
     if (bKickPenalty && g.GetPenaltyIndex(1) == modPenalty::kKickOutOfBounds) {

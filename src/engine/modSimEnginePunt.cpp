@@ -4,6 +4,7 @@
 #include "engine/KickPlay.h"
 #include "engine/modCardsST.h"
 #include "engine/modSTEngine.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 
 namespace modSimEngine {
@@ -42,7 +43,7 @@ void RunPunt() {
     clsGameInfo& g = G();
     const std::string sKicking = g.sTeamWBall;
     g_ePlayKind = ePlayKind::Punt;
-    g_sPlayBallSide = sKicking;
+    CopySide(g_sPlayBallSide, sKicking);
     const std::string sReceiving = OtherSide(sKicking);
     // The punt's sentence is for the game log, the screen and a watcher; with
     // none of them it is left unmade. None of its words takes a draw, and the
@@ -62,8 +63,8 @@ void RunPunt() {
     // Only a return can draw a flag on a punt: the chart's own mark is not used.
     iPenalty = 0;
     g_iSnapYardline = g.iYardline;
-    g_sSnapField = g.sField;
-    g_sSnapTeamWBall = g.sTeamWBall;
+    CopySide(g_sSnapField, g.sField);
+    CopySide(g_sSnapTeamWBall, g.sTeamWBall);
     g_iBallChanged = 0;
     if (bText)
         g.sPBPMes = FullName(g.lKicker) + " Punts ";

@@ -655,7 +655,7 @@ void RunScrimmagePlay() {
         SetDefensivePersonnel(oDef);
     }
 
-    g_sPlayBallSide = g.sTeamWBall;
+    CopySide(g_sPlayBallSide, g.sTeamWBall);
     if (g.iSTPlay == 1 || g.iAction == 2)
         g_ePlayKind = ePlayKind::FieldGoal;
     else if (g.iSTPlay == 2)
