@@ -8,10 +8,10 @@
 #include "engine/modSimEngine.h"
 #include "playbook/clsOffPlay.h"
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace modOffEngine {
 
@@ -56,10 +56,36 @@ struct Bonus {
     std::int16_t iLow, iHigh;
 };
 
+// The blockers a credit or blame goes to, in the order they were listed: the
+// five linemen and at most the fullback, three ends and two wing backs. A
+// snap may list them several times, so the list stays on the stack.
+class Blockers {
+public:
+    static constexpr std::size_t kMost = 11;
+    Blockers() = default;
+    Blockers(std::initializer_list<std::int32_t> ids) {
+        for (const std::int32_t lId : ids)
+            push_back(lId);
+    }
+    // No credit lists more than kMost; the bound only keeps a slip in bounds.
+    void push_back(std::int32_t lId) {
+        if (m_iCount < kMost)
+            m_alIds[m_iCount++] = lId;
+    }
+    std::size_t size() const { return m_iCount; }
+    std::int32_t operator[](std::size_t i) const { return m_alIds[i]; }
+    const std::int32_t* begin() const { return m_alIds.data(); }
+    const std::int32_t* end() const { return m_alIds.data() + m_iCount; }
+
+private:
+    std::array<std::int32_t, kMost> m_alIds{};
+    std::size_t m_iCount = 0;
+};
+
 // The blockers ranked by rating and a bonus that depends on the place they
 // were listed at; false when a listed player cannot be found.
 template <class Rating>
-bool RankBlockers(const std::vector<std::int32_t>& alList, Rating rating, Bonus first, Bonus later,
+bool RankBlockers(const Blockers& alList, Rating rating, Bonus first, Bonus later,
                   involvement::Shortlist<5>& oList) {
     for (std::size_t i = 0; i < alList.size(); ++i) {
         if (alList[i] <= 0)
@@ -76,7 +102,7 @@ bool RankBlockers(const std::vector<std::int32_t>& alList, Rating rating, Bonus 
 
 // A credit goes to the best of the ranked blockers, or one time in five to the fourth.
 template <class Rating>
-void CreditBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus first, Bonus later,
+void CreditBlocker(const Blockers& alList, Rating rating, Bonus first, Bonus later,
                    std::int32_t& lMark) {
     involvement::Shortlist<5> oList;
     if (!RankBlockers(alList, rating, first, later, oList))
@@ -89,7 +115,7 @@ void CreditBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus
 // Blame goes to the weakest, passing over one already blamed once a quarter
 // most of the time.
 template <class Rating, class Count>
-void BlameBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus first, Bonus later, Count count,
+void BlameBlocker(const Blockers& alList, Rating rating, Bonus first, Bonus later, Count count,
                   std::int32_t& lMark) {
     involvement::Shortlist<5> oList;
     if (!RankBlockers(alList, rating, first, later, oList))
@@ -104,11 +130,11 @@ void BlameBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus 
     lMark = involvement::PickAvoidingOveruse(oList, count(*pLine) >= G().iQuarter, 30);
 }
 
-std::vector<std::int32_t> Linemen() { return {g_lLT, g_lLG, g_lC, g_lRG, g_lRT}; }
+Blockers Linemen() { return {g_lLT, g_lLG, g_lC, g_lRG, g_lRT}; }
 
 // The blocker through his gatekeeper, when he is on the field.
 template <class Gate>
-void AddThrough(std::vector<std::int32_t>& alList, std::int32_t lId, Gate gate) {
+void AddThrough(Blockers& alList, std::int32_t lId, Gate gate) {
     if (const std::int32_t lAccepted = gate(lId); lAccepted > 0)
         alList.push_back(lAccepted);
 }
@@ -229,7 +255,7 @@ std::int32_t IsRunBlockCandidate(std::int32_t lPlayerId) {
 
 void CreditPassPancake() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList;
+    Blockers alList;
     for (std::int32_t lId : Linemen())
         AddThrough(alList, lId, IsPancakeCandidate);
     // The targeted receiver was not blocking.
@@ -241,7 +267,7 @@ void CreditPassPancake() {
 
 void CreditRunBlock() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList;
+    Blockers alList;
     for (std::int32_t lId : Linemen())
         AddThrough(alList, lId, IsRunBlockCandidate);
     // The ball carrier was not blocking.
@@ -258,7 +284,7 @@ void CreditRunBlock() {
 
 void ChooseSackAllowedBlocker() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList = Linemen();
+    Blockers alList = Linemen();
     for (std::int32_t lId : {g_alTE[1], g_alTE[2], g_alTE[3], g_alWB[1], g_alWB[2]})
         if (lId > 0 && lId != g.lReceiver)
             alList.push_back(lId);
@@ -269,7 +295,7 @@ void ChooseSackAllowedBlocker() {
 
 void CheckMissedBlock() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList = Linemen();
+    Blockers alList = Linemen();
     if (g_lFB > 0 && g_lFB != g.lRunner)
         alList.push_back(g_lFB);
     for (std::size_t i = 1; i <= 3; ++i)
