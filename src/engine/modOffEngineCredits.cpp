@@ -29,9 +29,9 @@ clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
 using GradeBands = std::initializer_list<std::pair<std::string_view, std::int16_t>>;
 
 // One d100 against the band of the card's first three characters; a card
-// without a listed grade gets no roll.
-void RollByCard(const std::string& sCard, GradeBands bands, std::int32_t& lMark, std::int32_t lId) {
-    const std::string_view sGrade = std::string_view(sCard).substr(0, 3);
+// without a listed grade gets no roll. The card is read where the player holds it.
+void RollByCard(std::string_view sCard, GradeBands bands, std::int32_t& lMark, std::int32_t lId) {
+    const std::string_view sGrade = sCard.substr(0, 3);
     for (const auto& [sBand, iThreshold] : bands)
         if (sGrade == sBand) {
             if (D100() > iThreshold)
@@ -162,7 +162,7 @@ void GradeBackByCard(GradeBands tailback, GradeBands fullback, std::int32_t& lMa
     const auto p = PlayerOf(lBack);
     if (!p)
         return;
-    RollByCard(p->GetCardRB(), iCode == 1 ? tailback : fullback, lMark, lBack);
+    RollByCard(p->CardRBView(), iCode == 1 ? tailback : fullback, lMark, lBack);
 }
 
 } // namespace
@@ -196,14 +196,14 @@ void CheckBadPass() {
     const auto p = PlayerOf(g_lQB);
     if (!p)
         return;
-    RollByCard(p->GetCardQB(), {{"QB2", 60}, {"QB3", 70}, {"QB4", 80}, {"QB5", 90}}, G().lBadPass, g_lQB);
+    RollByCard(p->CardQBView(), {{"QB2", 60}, {"QB3", 70}, {"QB4", 80}, {"QB5", 90}}, G().lBadPass, g_lQB);
 }
 
 void CheckGreatPass() {
     const auto p = PlayerOf(g_lQB);
     if (!p)
         return;
-    RollByCard(p->GetCardQB(), {{"QB5", 60}, {"QB4", 70}, {"QB3", 80}, {"QB2", 90}}, G().lGreatPass, g_lQB);
+    RollByCard(p->CardQBView(), {{"QB5", 60}, {"QB4", 70}, {"QB3", 80}, {"QB2", 90}}, G().lGreatPass, g_lQB);
 }
 
 void CheckDroppedPass() {
