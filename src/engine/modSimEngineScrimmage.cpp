@@ -464,16 +464,18 @@ void KickSnap(bool bUserOffence) {
 }
 
 // A computer offence's field goal at the end of a half, by the kicker's card.
+// The kicker is looked for only in those last seconds (the look-up takes a
+// shared hold of the kicking chart).
 bool ForceFieldGoal() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const std::int32_t lKicker = Offence().STDepth()->GetK(1);
-    const auto pKicker = Player(lKicker);
-    const std::int16_t iGrade = pKicker ? pKicker->CardFG : std::int16_t{0};
     const std::int16_t m = GetScoreMargin();
     const bool bApplies = (g.iQuarter == 2 && g.iSecondsLeft < 20) ||
                           (g.iQuarter >= 4 && g.iSecondsLeft < 20 && m >= -3 && m <= 0);
     if (!bApplies)
         return false;
+    const std::int32_t lKicker = Offence().STDepth()->GetK(1);
+    const auto pKicker = Player(lKicker);
+    const std::int16_t iGrade = pKicker ? pKicker->CardFG : std::int16_t{0};
     const std::int16_t d = g.GetKickDistance();
     if (d <= 48) return iGrade >= 2;
     if (d <= 52) return iGrade >= 3;
