@@ -30,12 +30,33 @@ clsTeamStats& StatsOf(const std::string& sSide) { return IsHomeSide(sSide) ? g_o
 std::string PlayerName(std::int32_t lId) { return modSimProbabilities::GameFullName(lId); }
 
 // A message shown on the screen of a watched game and written to the game log,
-// with a blank line after it.
-void Announce(const std::string& sMessage) {
+// with a blank line after it. It is made only when something reads the
+// game's text (its words take no draw); otherwise the game breathes as the
+// line would.
+template <class Message>
+void Announce(Message message) {
+    if (!modGamePBP::TextRead()) {
+        platform::Host().DoEvents();
+        return;
+    }
+    const std::string sMessage = message();
     if (g_iWatchMode > 0)
         modGamePBP::ShowPBPText(sMessage, 0);
     modGamePBP::ShowPenaltyLine(sMessage);
     modGamePBP::GameLogLine("");
+}
+
+// Whether a flag of the role ("Offense" or "Defense") is on the side the user
+// plays against, whose penalty he may accept or decline. sTeamWBall names the
+// side with the ball after the play.
+bool FlagOnUsersOpponent(const std::string& sRole, const clsGameInfo& g) {
+    std::string sFlagged;
+    if (sRole == "Offense")
+        sFlagged = g_iBallChanged == 0 ? g.sTeamWBall : OtherSide(g.sTeamWBall);
+    else if (sRole == "Defense")
+        sFlagged = g_iBallChanged == 0 ? OtherSide(g.sTeamWBall) : g.sTeamWBall;
+    const std::string sUserOpponent = g_oWatch.iUser == 1 ? "Home" : g_oWatch.iUser == 2 ? "Away" : "";
+    return !sFlagged.empty() && sFlagged == sUserOpponent;
 }
 
 // A clock line: the log, and in a watched game the commentary file and the screen.
@@ -208,16 +229,9 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff) {
     }
 
     const std::string sRole = g.GetPenaltyTeam(1);
-    // sTeamWBall names the side with the ball after the play.
-    std::string sFlagged;
-    if (sRole == "Offense")
-        sFlagged = g_iBallChanged == 0 ? g.sTeamWBall : OtherSide(g.sTeamWBall);
-    else if (sRole == "Defense")
-        sFlagged = g_iBallChanged == 0 ? OtherSide(g.sTeamWBall) : g.sTeamWBall;
-    const std::string sUserOpponent = g_oWatch.iUser == 1 ? "Home" : g_oWatch.iUser == 2 ? "Away" : "";
     std::int16_t iResult;
-    if (g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 && g.GetPenaltyPost(1) <= 0 && !bForced && !sFlagged.empty() &&
-        sFlagged == sUserOpponent) {
+    if (g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 && g.GetPenaltyPost(1) <= 0 && !bForced &&
+        FlagOnUsersOpponent(sRole, g)) {
         const std::int16_t iAnswer =
             platform::Host().AskYesNo(g.GetPenaltyMes(1) + " Do you wish to accept it?") == 1 ? 1 : 0;
         modPenalty::EnforcePenalties(iAnswer == 1 ? 1 : 2);
@@ -230,8 +244,10 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff) {
         return iResult;
     if (iResult == 1) {
         const bool bDefence = sRole == "Defense";
-        Announce(std::string(bDefence ? "The Offense" : "The Defense") + " will accept the penalty. It is now " +
-                 g.ShowDownInfo());
+        Announce([bDefence, &g] {
+            return std::string(bDefence ? "The Offense" : "The Defense") + " will accept the penalty. It is now " +
+                   g.ShowDownInfo();
+        });
         if ((!bDefence || g.iTurnover == 0) && g.GetPenaltyPost(1) == 1) {
             // A foul after the play: the play's own result stands.
             g.iPAccept = 0;
@@ -243,7 +259,7 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff) {
         g.iPAccept = 0;
         return -1;
     }
-    Announce("The penalty will be declined.");
+    Announce([] { return std::string("The penalty will be declined."); });
     if (g.iAction == 1)
         g.iPAccept = 0;
     return -1;

@@ -371,8 +371,7 @@ void CountKick(const clsGameInfo& g) {
             Add(k->iKXPA, 1);
         Add(side.ExtraPointsAtt, 1);
         const auto pLast = LastLoggedDrive();
-        const auto pKicker = g.lKicker > 0 ? modGlobals::g_oPlayers->ItemById(g.lKicker) : nullptr;
-        const std::string sKicker = pKicker ? pKicker->GetFullName() : std::string();
+        const std::string sKicker = modSimProbabilities::GameFullName(g.lKicker);
         if (g.iFGResult == 1) {
             if (k)
                 Add(k->iKXPM, 1);
