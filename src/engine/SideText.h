@@ -28,3 +28,14 @@ inline void CopySide(std::string& sTo, const std::string& sFrom) {
     else
         sTo = sFrom;
 }
+// A text against a short literal (a chart's code, a penalty's side), as ==
+// would say, compared in place: a kick asks its chart code several times.
+template <std::size_t N>
+inline bool TextIs(const std::string& s, const char (&sLiteral)[N]) {
+    return s.size() == N - 1 && std::memcmp(s.data(), sLiteral, N - 1) == 0;
+}
+// Whether the text opens on the literal, as its starts_with would say.
+template <std::size_t N>
+inline bool TextStarts(const std::string& s, const char (&sLiteral)[N]) {
+    return s.size() >= N - 1 && std::memcmp(s.data(), sLiteral, N - 1) == 0;
+}

@@ -51,9 +51,9 @@ void Announce(Message message) {
 // side with the ball after the play.
 bool FlagOnUsersOpponent(const std::string& sRole, const clsGameInfo& g) {
     std::string sFlagged;
-    if (sRole == "Offense")
+    if (TextIs(sRole, "Offense"))
         sFlagged = g_iBallChanged == 0 ? g.sTeamWBall : OtherSide(g.sTeamWBall);
-    else if (sRole == "Defense")
+    else if (TextIs(sRole, "Defense"))
         sFlagged = g_iBallChanged == 0 ? OtherSide(g.sTeamWBall) : g.sTeamWBall;
     const std::string sUserOpponent = g_oWatch.iUser == 1 ? "Home" : g_oWatch.iUser == 2 ? "Away" : "";
     return !sFlagged.empty() && sFlagged == sUserOpponent;
@@ -240,10 +240,10 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff) {
         iResult = modPenalty::EnforcePenalties(0);
     }
 
-    if (sRole != "Offense" && sRole != "Defense")
+    if (!TextIs(sRole, "Offense") && !TextIs(sRole, "Defense"))
         return iResult;
     if (iResult == 1) {
-        const bool bDefence = sRole == "Defense";
+        const bool bDefence = TextIs(sRole, "Defense");
         Announce([bDefence, &g] {
             return std::string(bDefence ? "The Offense" : "The Defense") + " will accept the penalty. It is now " +
                    g.ShowDownInfo();

@@ -82,7 +82,7 @@ void OnsideKick(std::int32_t lRow, const std::string& sKicking, std::int16_t iSp
         g.sPBPMes += "The Kicking Team Recovers! ";
         endsUpWithIt(AnyCoveragePlayer(sKicking));
         g.sTeamWBall = sKicking;
-    } else if (sCode == "OB") {
+    } else if (TextIs(sCode, "OB")) {
         g.sPBPMes += "The Return Team Holds on to it as it goes out of bounds.";
         g.sTeamWBall = sReceiving;
     } else {
@@ -96,8 +96,8 @@ void OnsideKick(std::int32_t lRow, const std::string& sKicking, std::int16_t iSp
 // The player who fields the kick by the chart's code; nobody on a touchback.
 std::int32_t Fielder(const std::string& sCode, const std::string& sReceiving) {
     const clsSTDepth& st = SpecialTeams(sReceiving);
-    if (sCode == "R1" || sCode == "R2")
-        return st.GetKR(sCode == "R1" ? 1 : 2);
+    if (TextIs(sCode, "R1") || TextIs(sCode, "R2"))
+        return st.GetKR(TextIs(sCode, "R1") ? 1 : 2);
     if (!sCode.empty() && sCode[0] == 'P') {
         const std::int32_t lId = st.GetCoverage(static_cast<std::int16_t>(sCode.back() - '0'));
         // An empty coverage place leaves the ball to the first returner.
@@ -169,14 +169,14 @@ void RunKickoff() {
         return;
     }
 
-    if (sCode == "TB" || sCode == "R1" || sCode == "R2" || (!sCode.empty() && sCode[0] == 'P'))
+    if (TextIs(sCode, "TB") || TextIs(sCode, "R1") || TextIs(sCode, "R2") || (!sCode.empty() && sCode[0] == 'P'))
         g.lReturner = Fielder(sCode, sReceiving);
 
     if (bText)
         g.sPBPMes = FullName(g.lKicker) + " kicks " + std::to_string(g.iKickLength) + " from " +
                     TeamOfSide(sKicking).GetTeamName() + " " + std::to_string(iSpot);
     g.sTeamWBall = sReceiving;
-    if (sCode == "TB") {
+    if (TextIs(sCode, "TB")) {
         if (bText)
             g.sPBPMes += " to end zone, Touchback.";
         g.PlaceFromGoal(sReceiving, 20);

@@ -15,8 +15,6 @@ using namespace kickplay;
 using modCardsST::eSTCard;
 using modRandom::RandomInteger;
 
-bool Starts(const std::string& s, const char* sPrefix) { return s.rfind(sPrefix, 0) == 0; }
-
 // A punt counts inside the 20 when the receiving side takes over inside its own
 // 20 without a touchback, however the punt ended.
 void MarkInside20(const std::string& sReceiving) {
@@ -72,7 +70,7 @@ void RunPunt() {
     if (P > 30)
         P = static_cast<std::int16_t>(P - Shank(iGrade));
 
-    if (sCode == "TB") {
+    if (TextIs(sCode, "TB")) {
         g.iKickLength = GTD;
         g.iNetKick = static_cast<std::int16_t>(GTD - 20);
         g.lReturner = 0;
@@ -84,18 +82,18 @@ void RunPunt() {
         modGamePBP::ShowPenaltyLine(g.sPBPMes);
         return;
     }
-    const bool bOutOfBounds = Starts(sCode, "OB");
-    const bool bDowned = Starts(sCode, "DN");
+    const bool bOutOfBounds = TextStarts(sCode, "OB");
+    const bool bDowned = TextStarts(sCode, "DN");
     if (bOutOfBounds || bDowned) {
         // "OBY" and "DNY" give the receiving side's yard line where the ball ends.
         if (sCode.back() == 'Y')
             P = static_cast<std::int16_t>(GTD - P);
         g.iKickLength = g.iNetKick = P;
         g.lReturner = 0;
-    } else if (sCode == "R1" || sCode == "R2") {
+    } else if (TextIs(sCode, "R1") || TextIs(sCode, "R2")) {
         g.iKickLength = g.iNetKick = P;
-        g.lReturner = SpecialTeams(sReceiving).GetPR(sCode == "R1" ? 1 : 2);
-    } else if (Starts(sCode, "P")) {
+        g.lReturner = SpecialTeams(sReceiving).GetPR(TextIs(sCode, "R1") ? 1 : 2);
+    } else if (TextStarts(sCode, "P")) {
         g.iKickLength = g.iNetKick = P;
         g.lReturner = SpecialTeams(sReceiving).GetCoverage(static_cast<std::int16_t>(sCode.back() - '0'));
     } else {

@@ -170,4 +170,16 @@ TEST(SideText, ComparedAndCopiedAsTheLibraryDoes) {
     std::string sSelf = "Home";
     CopySide(sSelf, sSelf);
     EXPECT_EQ(sSelf, "Home");
+    // Against literals: whole (==) and as an opening (starts_with).
+    auto against = [&asTexts](const auto& sLiteral) {
+        for (const std::string& a : asTexts) {
+            EXPECT_EQ(TextIs(a, sLiteral), a == sLiteral) << '"' << a << "\" \"" << sLiteral << '"';
+            EXPECT_EQ(TextStarts(a, sLiteral), a.starts_with(sLiteral)) << '"' << a << "\" \"" << sLiteral << '"';
+        }
+    };
+    against("");
+    against("Home");
+    against("Hom");
+    against("Homes");
+    against("A longer text than a side");
 }
