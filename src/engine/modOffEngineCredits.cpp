@@ -6,9 +6,9 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
+#include "engine/PlayerIdList.h"
 #include "playbook/clsOffPlay.h"
 
-#include <array>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -57,30 +57,8 @@ struct Bonus {
 };
 
 // The blockers a credit or blame goes to, in the order they were listed: the
-// five linemen and at most the fullback, three ends and two wing backs. A
-// snap may list them several times, so the list stays on the stack.
-class Blockers {
-public:
-    static constexpr std::size_t kMost = 11;
-    Blockers() = default;
-    Blockers(std::initializer_list<std::int32_t> ids) {
-        for (const std::int32_t lId : ids)
-            push_back(lId);
-    }
-    // No credit lists more than kMost; the bound only keeps a slip in bounds.
-    void push_back(std::int32_t lId) {
-        if (m_iCount < kMost)
-            m_alIds[m_iCount++] = lId;
-    }
-    std::size_t size() const { return m_iCount; }
-    std::int32_t operator[](std::size_t i) const { return m_alIds[i]; }
-    const std::int32_t* begin() const { return m_alIds.data(); }
-    const std::int32_t* end() const { return m_alIds.data() + m_iCount; }
-
-private:
-    std::array<std::int32_t, kMost> m_alIds{};
-    std::size_t m_iCount = 0;
-};
+// five linemen and at most the fullback, three ends and two wing backs.
+using Blockers = PlayerIdList<11>;
 
 // The blockers ranked by rating and a bonus that depends on the place they
 // were listed at; false when a listed player cannot be found.

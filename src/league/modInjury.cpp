@@ -11,6 +11,7 @@
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "league/InjuryBands.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
@@ -20,9 +21,6 @@
 #include <optional>
 #include <variant>
 #include <vector>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modInjury {
 
@@ -193,14 +191,14 @@ void Announce(const clsPlayer& p, BodyPart bodyPart, bool bMinor) {
 std::int32_t OverrideOnScrimmage(std::int32_t lChosen, const clsTeam& oTeam) {
     const auto& l = modSimEngine::g_oLineup;
     if (l.g_lQB > 0) {
-        const auto pQB = modGlobals::g_oPlayers->ItemById(l.g_lQB);
+        const clsPlayer* pQB = modGlobals::g_oPlayers->Lookup(l.g_lQB);
         if (pQB && IsPlayerAvailable(oTeam.OffDepth()->GetQB(2)) == 1 && pQB->Team == oTeam.Id &&
             pQB->PlayerAttr().Durability < 45 && RandomInteger(1, 100) > 90)
             return l.g_lQB;
     }
     if (l.g_lRB <= 0)
         return lChosen;
-    const auto pRB = modGlobals::g_oPlayers->ItemById(l.g_lRB);
+    const clsPlayer* pRB = modGlobals::g_oPlayers->Lookup(l.g_lRB);
     if (!pRB || IsPlayerAvailable(oTeam.OffDepth()->GetRB(2)) != 1 || pRB->Team != oTeam.Id)
         return lChosen;
     const std::int16_t iCode = modOffEngine::CheckRunnerFatigue(l.g_lRB);
@@ -224,13 +222,14 @@ void Check() {
     if (lSpared > 0 && RandomInteger(1, 100) < lSpared)
         return;
     const std::string sSide = RandomInteger(1, 2) == 1 ? "Home" : "Away";
-    clsTeam& oTeam = sSide == "Home"sv ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    clsTeam& oTeam = IsHomeSide(sSide) ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
     std::int32_t lHurt = ChooseInjuredPlayer(sSide);
     if (modSimEngine::g_ePlayKind == modSimEngine::ePlayKind::Scrimmage)
         lHurt = OverrideOnScrimmage(lHurt, oTeam);
     if (lHurt == 0)
         return;
-    const auto p = modGlobals::g_oPlayers->ItemById(lHurt);
+    // The league keeps its players through the check: no shared hold is taken.
+    clsPlayer* const p = modGlobals::g_oPlayers->Lookup(lHurt);
     if (!p)
         return;
     const std::int16_t iClass = SeverityClass();
