@@ -11,6 +11,7 @@
 #include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 
 #include <memory>
 #include <string>
@@ -19,10 +20,10 @@ namespace kickplay {
 
 inline clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
 
-inline std::string OtherSide(const std::string& s) { return s == "Home" ? "Away" : "Home"; }
+inline std::string OtherSide(const std::string& s) { return IsHomeSide(s) ? "Away" : "Home"; }
 
 inline const clsTeam& TeamOfSide(const std::string& sSide) {
-    return sSide == "Home" ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    return IsHomeSide(sSide) ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
 }
 
 inline const clsSTDepth& SpecialTeams(const std::string& sSide) { return *TeamOfSide(sSide).STDepth(); }

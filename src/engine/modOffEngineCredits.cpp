@@ -6,12 +6,12 @@
 #include "core/modGlobals.h"
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
+#include "engine/PlayerIdList.h"
 #include "playbook/clsOffPlay.h"
 
 #include <initializer_list>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace modOffEngine {
 
@@ -29,9 +29,9 @@ clsGameInfo& G() { return *modGlobals::g_oGameInfo; }
 using GradeBands = std::initializer_list<std::pair<std::string_view, std::int16_t>>;
 
 // One d100 against the band of the card's first three characters; a card
-// without a listed grade gets no roll.
-void RollByCard(const std::string& sCard, GradeBands bands, std::int32_t& lMark, std::int32_t lId) {
-    const std::string_view sGrade = std::string_view(sCard).substr(0, 3);
+// without a listed grade gets no roll. The card is read where the player holds it.
+void RollByCard(std::string_view sCard, GradeBands bands, std::int32_t& lMark, std::int32_t lId) {
+    const std::string_view sGrade = sCard.substr(0, 3);
     for (const auto& [sBand, iThreshold] : bands)
         if (sGrade == sBand) {
             if (D100() > iThreshold)
@@ -56,10 +56,14 @@ struct Bonus {
     std::int16_t iLow, iHigh;
 };
 
+// The blockers a credit or blame goes to, in the order they were listed: the
+// five linemen and at most the fullback, three ends and two wing backs.
+using Blockers = PlayerIdList<11>;
+
 // The blockers ranked by rating and a bonus that depends on the place they
 // were listed at; false when a listed player cannot be found.
 template <class Rating>
-bool RankBlockers(const std::vector<std::int32_t>& alList, Rating rating, Bonus first, Bonus later,
+bool RankBlockers(const Blockers& alList, Rating rating, Bonus first, Bonus later,
                   involvement::Shortlist<5>& oList) {
     for (std::size_t i = 0; i < alList.size(); ++i) {
         if (alList[i] <= 0)
@@ -76,7 +80,7 @@ bool RankBlockers(const std::vector<std::int32_t>& alList, Rating rating, Bonus 
 
 // A credit goes to the best of the ranked blockers, or one time in five to the fourth.
 template <class Rating>
-void CreditBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus first, Bonus later,
+void CreditBlocker(const Blockers& alList, Rating rating, Bonus first, Bonus later,
                    std::int32_t& lMark) {
     involvement::Shortlist<5> oList;
     if (!RankBlockers(alList, rating, first, later, oList))
@@ -89,7 +93,7 @@ void CreditBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus
 // Blame goes to the weakest, passing over one already blamed once a quarter
 // most of the time.
 template <class Rating, class Count>
-void BlameBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus first, Bonus later, Count count,
+void BlameBlocker(const Blockers& alList, Rating rating, Bonus first, Bonus later, Count count,
                   std::int32_t& lMark) {
     involvement::Shortlist<5> oList;
     if (!RankBlockers(alList, rating, first, later, oList))
@@ -104,11 +108,11 @@ void BlameBlocker(const std::vector<std::int32_t>& alList, Rating rating, Bonus 
     lMark = involvement::PickAvoidingOveruse(oList, count(*pLine) >= G().iQuarter, 30);
 }
 
-std::vector<std::int32_t> Linemen() { return {g_lLT, g_lLG, g_lC, g_lRG, g_lRT}; }
+Blockers Linemen() { return {g_lLT, g_lLG, g_lC, g_lRG, g_lRT}; }
 
 // The blocker through his gatekeeper, when he is on the field.
 template <class Gate>
-void AddThrough(std::vector<std::int32_t>& alList, std::int32_t lId, Gate gate) {
+void AddThrough(Blockers& alList, std::int32_t lId, Gate gate) {
     if (const std::int32_t lAccepted = gate(lId); lAccepted > 0)
         alList.push_back(lAccepted);
 }
@@ -136,7 +140,7 @@ void GradeBackByCard(GradeBands tailback, GradeBands fullback, std::int32_t& lMa
     const auto p = PlayerOf(lBack);
     if (!p)
         return;
-    RollByCard(p->GetCardRB(), iCode == 1 ? tailback : fullback, lMark, lBack);
+    RollByCard(p->CardRBView(), iCode == 1 ? tailback : fullback, lMark, lBack);
 }
 
 } // namespace
@@ -170,14 +174,14 @@ void CheckBadPass() {
     const auto p = PlayerOf(g_lQB);
     if (!p)
         return;
-    RollByCard(p->GetCardQB(), {{"QB2", 60}, {"QB3", 70}, {"QB4", 80}, {"QB5", 90}}, G().lBadPass, g_lQB);
+    RollByCard(p->CardQBView(), {{"QB2", 60}, {"QB3", 70}, {"QB4", 80}, {"QB5", 90}}, G().lBadPass, g_lQB);
 }
 
 void CheckGreatPass() {
     const auto p = PlayerOf(g_lQB);
     if (!p)
         return;
-    RollByCard(p->GetCardQB(), {{"QB5", 60}, {"QB4", 70}, {"QB3", 80}, {"QB2", 90}}, G().lGreatPass, g_lQB);
+    RollByCard(p->CardQBView(), {{"QB5", 60}, {"QB4", 70}, {"QB3", 80}, {"QB2", 90}}, G().lGreatPass, g_lQB);
 }
 
 void CheckDroppedPass() {
@@ -229,7 +233,7 @@ std::int32_t IsRunBlockCandidate(std::int32_t lPlayerId) {
 
 void CreditPassPancake() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList;
+    Blockers alList;
     for (std::int32_t lId : Linemen())
         AddThrough(alList, lId, IsPancakeCandidate);
     // The targeted receiver was not blocking.
@@ -241,7 +245,7 @@ void CreditPassPancake() {
 
 void CreditRunBlock() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList;
+    Blockers alList;
     for (std::int32_t lId : Linemen())
         AddThrough(alList, lId, IsRunBlockCandidate);
     // The ball carrier was not blocking.
@@ -258,7 +262,7 @@ void CreditRunBlock() {
 
 void ChooseSackAllowedBlocker() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList = Linemen();
+    Blockers alList = Linemen();
     for (std::int32_t lId : {g_alTE[1], g_alTE[2], g_alTE[3], g_alWB[1], g_alWB[2]})
         if (lId > 0 && lId != g.lReceiver)
             alList.push_back(lId);
@@ -269,7 +273,7 @@ void ChooseSackAllowedBlocker() {
 
 void CheckMissedBlock() {
     clsGameInfo& g = G();
-    std::vector<std::int32_t> alList = Linemen();
+    Blockers alList = Linemen();
     if (g_lFB > 0 && g_lFB != g.lRunner)
         alList.push_back(g_lFB);
     for (std::size_t i = 1; i <= 3; ++i)

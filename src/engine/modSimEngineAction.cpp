@@ -30,12 +30,33 @@ clsTeamStats& StatsOf(const std::string& sSide) { return IsHomeSide(sSide) ? g_o
 std::string PlayerName(std::int32_t lId) { return modSimProbabilities::GameFullName(lId); }
 
 // A message shown on the screen of a watched game and written to the game log,
-// with a blank line after it.
-void Announce(const std::string& sMessage) {
+// with a blank line after it. It is made only when something reads the
+// game's text (its words take no draw); otherwise the game breathes as the
+// line would.
+template <class Message>
+void Announce(Message message) {
+    if (!modGamePBP::TextRead()) {
+        platform::Host().DoEvents();
+        return;
+    }
+    const std::string sMessage = message();
     if (g_iWatchMode > 0)
         modGamePBP::ShowPBPText(sMessage, 0);
     modGamePBP::ShowPenaltyLine(sMessage);
     modGamePBP::GameLogLine("");
+}
+
+// Whether a flag of the role ("Offense" or "Defense") is on the side the user
+// plays against, whose penalty he may accept or decline. sTeamWBall names the
+// side with the ball after the play.
+bool FlagOnUsersOpponent(const std::string& sRole, const clsGameInfo& g) {
+    std::string sFlagged;
+    if (TextIs(sRole, "Offense"))
+        sFlagged = g_iBallChanged == 0 ? g.sTeamWBall : OtherSide(g.sTeamWBall);
+    else if (TextIs(sRole, "Defense"))
+        sFlagged = g_iBallChanged == 0 ? OtherSide(g.sTeamWBall) : g.sTeamWBall;
+    const std::string sUserOpponent = g_oWatch.iUser == 1 ? "Home" : g_oWatch.iUser == 2 ? "Away" : "";
+    return !sFlagged.empty() && sFlagged == sUserOpponent;
 }
 
 // A clock line: the log, and in a watched game the commentary file and the screen.
@@ -77,7 +98,7 @@ void SaveSnapSpot() {
     g_iSnapDown = g.iDown;
     g_iSnapDistance = g.iDistance;
     g_iSnapYardline = g.iYardline;
-    g_sSnapField = g.sField;
+    CopySide(g_sSnapField, g.sField);
 }
 
 void RunKickAction(bool bFreeKick) {
@@ -88,7 +109,7 @@ void RunKickAction(bool bFreeKick) {
     g.iDown = 1;
     if (!bFreeKick)
         g.iYardline = 35;
-    g.sField = g.sTeamWBall;
+    CopySide(g.sField, g.sTeamWBall);
     if (!bFreeKick)
         modPBPText::UpdateFieldDisplay();
     if (g_iWatchMode > 0)
@@ -130,8 +151,8 @@ void RunTryAction() {
         RunExtraPoint();
     }
     // Whatever happened on the try, the scoring side keeps the ball for the kickoff.
-    g.sField = g_sSnapField;
-    g.sTeamWBall = g_sSnapTeamWBall;
+    CopySide(g.sField, g_sSnapField);
+    CopySide(g.sTeamWBall, g_sSnapTeamWBall);
     g.iTurnover = 0;
 }
 
@@ -208,16 +229,9 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff) {
     }
 
     const std::string sRole = g.GetPenaltyTeam(1);
-    // sTeamWBall names the side with the ball after the play.
-    std::string sFlagged;
-    if (sRole == "Offense")
-        sFlagged = g_iBallChanged == 0 ? g.sTeamWBall : OtherSide(g.sTeamWBall);
-    else if (sRole == "Defense")
-        sFlagged = g_iBallChanged == 0 ? OtherSide(g.sTeamWBall) : g.sTeamWBall;
-    const std::string sUserOpponent = g_oWatch.iUser == 1 ? "Home" : g_oWatch.iUser == 2 ? "Away" : "";
     std::int16_t iResult;
-    if (g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 && g.GetPenaltyPost(1) <= 0 && !bForced && !sFlagged.empty() &&
-        sFlagged == sUserOpponent) {
+    if (g_iWatchMode > 0 && g_oWatch.iCallPlays == 1 && g.GetPenaltyPost(1) <= 0 && !bForced &&
+        FlagOnUsersOpponent(sRole, g)) {
         const std::int16_t iAnswer =
             platform::Host().AskYesNo(g.GetPenaltyMes(1) + " Do you wish to accept it?") == 1 ? 1 : 0;
         modPenalty::EnforcePenalties(iAnswer == 1 ? 1 : 2);
@@ -226,12 +240,14 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff) {
         iResult = modPenalty::EnforcePenalties(0);
     }
 
-    if (sRole != "Offense" && sRole != "Defense")
+    if (!TextIs(sRole, "Offense") && !TextIs(sRole, "Defense"))
         return iResult;
     if (iResult == 1) {
-        const bool bDefence = sRole == "Defense";
-        Announce(std::string(bDefence ? "The Offense" : "The Defense") + " will accept the penalty. It is now " +
-                 g.ShowDownInfo());
+        const bool bDefence = TextIs(sRole, "Defense");
+        Announce([bDefence, &g] {
+            return std::string(bDefence ? "The Offense" : "The Defense") + " will accept the penalty. It is now " +
+                   g.ShowDownInfo();
+        });
         if ((!bDefence || g.iTurnover == 0) && g.GetPenaltyPost(1) == 1) {
             // A foul after the play: the play's own result stands.
             g.iPAccept = 0;
@@ -243,7 +259,7 @@ std::int16_t DecidePenalty(std::int16_t& iRunOff) {
         g.iPAccept = 0;
         return -1;
     }
-    Announce("The penalty will be declined.");
+    Announce([] { return std::string("The penalty will be declined."); });
     if (g.iAction == 1)
         g.iPAccept = 0;
     return -1;
@@ -347,7 +363,7 @@ std::int32_t RunClock(bool& bWritePlay) {
 }
 
 bool IsSafety(const clsGameInfo& g, const std::string& sOffence) {
-    return g.sField == sOffence && (g.iYardline < 0 || (g.iYardslost < 0 && g.iYardline <= 0));
+    return SameSide(g.sField, sOffence) && (g.iYardline < 0 || (g.iYardslost < 0 && g.iYardline <= 0));
 }
 
 void ApplyPlannedSpike() {
@@ -493,7 +509,7 @@ void ApplyScoring(bool bKickoff, std::int32_t lRunOff) {
 void NextGameAction() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     SaveSnapSpot();
-    g_sSnapTeamWBall = g.sTeamWBall;
+    CopySide(g_sSnapTeamWBall, g.sTeamWBall);
     g_iTryState = g_iOnsideKick = g_iBallChanged = g_iFakeKick = 0;
     g_iSpikeCall = g_iKneelCall = 0;
 
@@ -559,7 +575,7 @@ void NextGameAction() {
             // handed the ball over, and a safety is still that side's.
             const std::string& sOffence = g_sSnapTeamWBall;
             if (IsSafety(g, sOffence)) {
-                g.sTeamWBall = sOffence;
+                CopySide(g.sTeamWBall, sOffence);
                 g.sTeamScore = OtherSide(sOffence);
                 g.iPoints = 2;
                 modGamePBP::ShowPenaltyLine("The ball carrier gets tackled in the endzone for a safety!");

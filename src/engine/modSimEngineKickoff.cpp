@@ -82,7 +82,7 @@ void OnsideKick(std::int32_t lRow, const std::string& sKicking, std::int16_t iSp
         g.sPBPMes += "The Kicking Team Recovers! ";
         endsUpWithIt(AnyCoveragePlayer(sKicking));
         g.sTeamWBall = sKicking;
-    } else if (sCode == "OB") {
+    } else if (TextIs(sCode, "OB")) {
         g.sPBPMes += "The Return Team Holds on to it as it goes out of bounds.";
         g.sTeamWBall = sReceiving;
     } else {
@@ -96,8 +96,8 @@ void OnsideKick(std::int32_t lRow, const std::string& sKicking, std::int16_t iSp
 // The player who fields the kick by the chart's code; nobody on a touchback.
 std::int32_t Fielder(const std::string& sCode, const std::string& sReceiving) {
     const clsSTDepth& st = SpecialTeams(sReceiving);
-    if (sCode == "R1" || sCode == "R2")
-        return st.GetKR(sCode == "R1" ? 1 : 2);
+    if (TextIs(sCode, "R1") || TextIs(sCode, "R2"))
+        return st.GetKR(TextIs(sCode, "R1") ? 1 : 2);
     if (!sCode.empty() && sCode[0] == 'P') {
         const std::int32_t lId = st.GetCoverage(static_cast<std::int16_t>(sCode.back() - '0'));
         // An empty coverage place leaves the ball to the first returner.
@@ -114,7 +114,11 @@ void RunKickoff() {
     const std::string sReceiving = OtherSide(sKicking);
     const bool bFreeKick = g.iAction == 3;
     g_ePlayKind = bFreeKick ? ePlayKind::FreeKick : ePlayKind::Kickoff;
-    g_sPlayBallSide = sKicking;
+    CopySide(g_sPlayBallSide, sKicking);
+    // The kick's sentence is for the game log, the screen and a watcher; with
+    // none of them it is left unmade. None of its words takes a draw, and the
+    // lines are still sent, so the game breathes at each as it does with a log.
+    const bool bText = modGamePBP::TextRead();
     // What the game log's play-call line shows of a kick.
     g.iOPlayType = bFreeKick ? 9 : 6;
     g.iDPlayType = 4;
@@ -149,30 +153,32 @@ void RunKickoff() {
         bKickPenalty = true;
     } else {
         g_iSnapYardline = g.iYardline;
-        g_sSnapField = g.sField;
-        g_sSnapTeamWBall = g.sTeamWBall;
+        CopySide(g_sSnapField, g.sField);
+        CopySide(g_sSnapTeamWBall, g.sTeamWBall);
     }
 
     if (bKickPenalty && g.GetPenaltyIndex(1) == modPenalty::kKickOutOfBounds) {
         g.lReturner = 0;
-        g.sPBPMes = FullName(g.lKicker) + " kicks the ball out of bounds!";
         g.SetPenaltyMes(1, "Penalty against " + TeamOfSide(sKicking).GetTeamName() + ", the ball " +
                                "will be spotted at the 40 yardline.");
         g.sTeamWBall = sReceiving;
         g.PlaceFromGoal(sReceiving, 40);
-        g.sPBPMes += " " + g.GetPenaltyMes(1);
+        if (bText)
+            g.sPBPMes = FullName(g.lKicker) + " kicks the ball out of bounds! " + g.GetPenaltyMes(1);
         modGamePBP::ShowPenaltyLine(g.sPBPMes);
         return;
     }
 
-    if (sCode == "TB" || sCode == "R1" || sCode == "R2" || (!sCode.empty() && sCode[0] == 'P'))
+    if (TextIs(sCode, "TB") || TextIs(sCode, "R1") || TextIs(sCode, "R2") || (!sCode.empty() && sCode[0] == 'P'))
         g.lReturner = Fielder(sCode, sReceiving);
 
-    g.sPBPMes = FullName(g.lKicker) + " kicks " + std::to_string(g.iKickLength) + " from " +
-                TeamOfSide(sKicking).GetTeamName() + " " + std::to_string(iSpot);
+    if (bText)
+        g.sPBPMes = FullName(g.lKicker) + " kicks " + std::to_string(g.iKickLength) + " from " +
+                    TeamOfSide(sKicking).GetTeamName() + " " + std::to_string(iSpot);
     g.sTeamWBall = sReceiving;
-    if (sCode == "TB") {
-        g.sPBPMes += " to end zone, Touchback.";
+    if (TextIs(sCode, "TB")) {
+        if (bText)
+            g.sPBPMes += " to end zone, Touchback.";
         g.PlaceFromGoal(sReceiving, 20);
         g.iTB = 1;
         modGamePBP::ShowPenaltyLine(g.sPBPMes);
@@ -180,8 +186,9 @@ void RunKickoff() {
     }
     // Where the ball comes down; a long kick is fielded in the end zone (a yard line below 0).
     g.PlaceFromGoal(sKicking, iSpot + g.iKickLength);
-    g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) + ". " +
-                 FullName(g.lReturner);
+    if (bText)
+        g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) + ". " +
+                     FullName(g.lReturner);
 
     // The return.
     const std::int32_t lRoll = modRandom::RollD66();
@@ -205,11 +212,13 @@ void RunKickoff() {
             iReturn = static_cast<std::int16_t>(iReturn + 5);
         const int iEnd = Y + iReturn;
         g.PlaceFromGoal(sReceiving, iEnd);
-        g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) + " for a " +
-                     std::to_string(iReturn) + " yard return.";
+        if (bText)
+            g.sPBPMes += " to " + TeamOfSide(g.sField).GetTeamName() + " " + std::to_string(g.iYardline) +
+                         " for a " + std::to_string(iReturn) + " yard return.";
     } else {
         iReturn = D;
-        g.sPBPMes += " has a " + std::to_string(iReturn) + " yard return for a ***Touchdown!***";
+        if (bText)
+            g.sPBPMes += " has a " + std::to_string(iReturn) + " yard return for a ***Touchdown!***";
         g.iPoints = 6;
         g.lScoreKickReturn = g.lReturner;
         g.sTeamScore = sReceiving;

@@ -4,6 +4,7 @@
 #include "engine/KickPlay.h"
 #include "engine/modCardsST.h"
 #include "engine/modSTEngine.h"
+#include "engine/SideText.h"
 #include "league/modInjury.h"
 
 namespace modSimEngine {
@@ -13,8 +14,6 @@ namespace {
 using namespace kickplay;
 using modCardsST::eSTCard;
 using modRandom::RandomInteger;
-
-bool Starts(const std::string& s, const char* sPrefix) { return s.rfind(sPrefix, 0) == 0; }
 
 // A punt counts inside the 20 when the receiving side takes over inside its own
 // 20 without a touchback, however the punt ended.
@@ -42,10 +41,12 @@ void RunPunt() {
     clsGameInfo& g = G();
     const std::string sKicking = g.sTeamWBall;
     g_ePlayKind = ePlayKind::Punt;
-    g_sPlayBallSide = sKicking;
+    CopySide(g_sPlayBallSide, sKicking);
     const std::string sReceiving = OtherSide(sKicking);
-    const std::string sKickingName = TeamOfSide(sKicking).GetTeamName();
-    const std::string sReceivingName = TeamOfSide(sReceiving).GetTeamName();
+    // The punt's sentence is for the game log, the screen and a watcher; with
+    // none of them it is left unmade. None of its words takes a draw, and the
+    // lines are still sent, so the game breathes at each as it does with a log.
+    const bool bText = modGamePBP::TextRead();
 
     g.lKicker = SpecialTeams(sKicking).GetP(1);
     const std::int16_t iGrade = Grade(g.lKicker, &clsPlayer::CardPunt);
@@ -60,37 +61,39 @@ void RunPunt() {
     // Only a return can draw a flag on a punt: the chart's own mark is not used.
     iPenalty = 0;
     g_iSnapYardline = g.iYardline;
-    g_sSnapField = g.sField;
-    g_sSnapTeamWBall = g.sTeamWBall;
+    CopySide(g_sSnapField, g.sField);
+    CopySide(g_sSnapTeamWBall, g.sTeamWBall);
     g_iBallChanged = 0;
-    g.sPBPMes = FullName(g.lKicker) + " Punts ";
+    if (bText)
+        g.sPBPMes = FullName(g.lKicker) + " Punts ";
 
     if (P > 30)
         P = static_cast<std::int16_t>(P - Shank(iGrade));
 
-    if (sCode == "TB") {
+    if (TextIs(sCode, "TB")) {
         g.iKickLength = GTD;
         g.iNetKick = static_cast<std::int16_t>(GTD - 20);
         g.lReturner = 0;
         g.iTB = 1;
-        g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
+        if (bText)
+            g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
         g.sTeamWBall = sReceiving;
         g.PlaceFromGoal(sReceiving, 20);
         modGamePBP::ShowPenaltyLine(g.sPBPMes);
         return;
     }
-    const bool bOutOfBounds = Starts(sCode, "OB");
-    const bool bDowned = Starts(sCode, "DN");
+    const bool bOutOfBounds = TextStarts(sCode, "OB");
+    const bool bDowned = TextStarts(sCode, "DN");
     if (bOutOfBounds || bDowned) {
         // "OBY" and "DNY" give the receiving side's yard line where the ball ends.
         if (sCode.back() == 'Y')
             P = static_cast<std::int16_t>(GTD - P);
         g.iKickLength = g.iNetKick = P;
         g.lReturner = 0;
-    } else if (sCode == "R1" || sCode == "R2") {
+    } else if (TextIs(sCode, "R1") || TextIs(sCode, "R2")) {
         g.iKickLength = g.iNetKick = P;
-        g.lReturner = SpecialTeams(sReceiving).GetPR(sCode == "R1" ? 1 : 2);
-    } else if (Starts(sCode, "P")) {
+        g.lReturner = SpecialTeams(sReceiving).GetPR(TextIs(sCode, "R1") ? 1 : 2);
+    } else if (TextStarts(sCode, "P")) {
         g.iKickLength = g.iNetKick = P;
         g.lReturner = SpecialTeams(sReceiving).GetCoverage(static_cast<std::int16_t>(sCode.back() - '0'));
     } else {
@@ -101,7 +104,8 @@ void RunPunt() {
     // L: from the receiving side's goal line to where the ball comes down.
     int L = GTD - P;
     if (L <= 0) {
-        g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
+        if (bText)
+            g.sPBPMes += std::to_string(g.iKickLength) + " yards to the end zone, Touchback.";
         g.lReturner = 0;
         g.iTB = 1;
         g.iNetKick = static_cast<std::int16_t>(GTD - 20);
@@ -118,15 +122,16 @@ void RunPunt() {
             g.iKickLength = static_cast<std::int16_t>(g.iKickLength - 5);
         }
         g.PlaceFromGoal(sReceiving, L);
-        g.sPBPMes += std::to_string(g.iKickLength) + " yards to the " + TeamOfSide(g.sField).GetTeamName() + " " +
-                     std::to_string(g.iYardline) + " yard line,";
-        if (bOutOfBounds) {
-            g.sPBPMes += " where it goes out of bounds.";
-            g.iFumble = 0;
-        } else if (bDowned) {
-            g.sPBPMes += " where it gets downed.";
-            g.iFumble = 0;
+        if (bText) {
+            g.sPBPMes += std::to_string(g.iKickLength) + " yards to the " + TeamOfSide(g.sField).GetTeamName() +
+                         " " + std::to_string(g.iYardline) + " yard line,";
+            if (bOutOfBounds)
+                g.sPBPMes += " where it goes out of bounds.";
+            else if (bDowned)
+                g.sPBPMes += " where it gets downed.";
         }
+        if (bOutOfBounds || bDowned)
+            g.iFumble = 0;
     }
 
     // A ball coming down near the goal line is often let go and downed there.
@@ -134,7 +139,8 @@ void RunPunt() {
         const std::int32_t r = RandomInteger(1, 100);
         if ((g.iYardline < 5 && r > 20) || (g.iYardline >= 5 && g.iYardline <= 9 && r > 40)) {
             g.lReturner = 0;
-            g.sPBPMes += " where it gets downed.";
+            if (bText)
+                g.sPBPMes += " where it gets downed.";
             g.iFumble = 0;
         }
     }
@@ -168,18 +174,22 @@ void RunPunt() {
         g.iKickReturn = 0;
         g.iNetKick = static_cast<std::int16_t>(g.iNetKick - M);
         g.iKickLength = static_cast<std::int16_t>(g.iKickLength - M);
-        g.sPBPMes = FullName(g.lKicker) + " Punts " + std::to_string(g.iKickLength) + " yards to the " + sReceivingName +
-                    " " + std::to_string(L + M) + " yard line," + " where it goes out of bounds.";
+        if (bText)
+            g.sPBPMes = FullName(g.lKicker) + " Punts " + std::to_string(g.iKickLength) + " yards to the " +
+                        TeamOfSide(sReceiving).GetTeamName() + " " + std::to_string(L + M) + " yard line," +
+                        " where it goes out of bounds.";
         g.iYardline = static_cast<std::int16_t>(g.iYardline + M);
         g.iFumble = 0;
     } else {
-        g.sPBPMes += " where " + FullName(g.lReturner) + " returns it ";
+        if (bText)
+            g.sPBPMes += " where " + FullName(g.lReturner) + " returns it ";
         const std::int16_t iToGoal = g.GetTotalDistance();
         if (g.iKickReturn > iToGoal) {
             // Only a return that would carry past the goal line scores; one that
             // just reaches it is caught short below.
             g.iKickReturn = iToGoal;
-            g.sPBPMes += std::to_string(g.iKickReturn) + " yards for a touchdown!";
+            if (bText)
+                g.sPBPMes += std::to_string(g.iKickReturn) + " yards for a touchdown!";
             g.iPoints = 6;
             g.lScoreKickReturn = g.lReturner;
             g.sTeamScore = sReceiving;
@@ -188,9 +198,10 @@ void RunPunt() {
             if (g.iKickReturn > 18)
                 g.iKickReturn = static_cast<std::int16_t>(g.iKickReturn - RandomInteger(4, 5));
             const int iEnd = g.YardsFromGoal(sReceiving) + g.iKickReturn;
-            g.sPBPMes += "to " + (iEnd <= 50 ? sReceivingName : sKickingName) + " " +
-                         std::to_string(iEnd <= 50 ? iEnd : 100 - iEnd) + " for a " + std::to_string(g.iKickReturn) +
-                         " yard return.";
+            if (bText)
+                g.sPBPMes += "to " + TeamOfSide(iEnd <= 50 ? sReceiving : sKicking).GetTeamName() + " " +
+                             std::to_string(iEnd <= 50 ? iEnd : 100 - iEnd) + " for a " +
+                             std::to_string(g.iKickReturn) + " yard return.";
         }
     }
 

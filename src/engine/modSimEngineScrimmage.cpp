@@ -104,14 +104,17 @@ using modRandom::RandomInteger;
 using OffPlay = std::shared_ptr<clsOffPlay>;
 using DefPlay = std::shared_ptr<clsDefPlay>;
 
-// A call that is not in the catalogue plays as a blank play.
+// A call that is not in the catalogue plays as a blank play. The catalogue's
+// play is handed on as it was found, not copied again.
 OffPlay LookUpOff(std::int16_t iId) {
-    auto p = modGlobals::g_oOffPlays->ItemById(iId);
-    return p ? p : std::make_shared<clsOffPlay>();
+    if (OffPlay p = modGlobals::g_oOffPlays->ItemById(iId))
+        return p;
+    return std::make_shared<clsOffPlay>();
 }
 DefPlay LookUpDef(std::int16_t iId) {
-    auto p = modGlobals::g_oDefPlays->ItemById(iId);
-    return p ? p : std::make_shared<clsDefPlay>();
+    if (DefPlay p = modGlobals::g_oDefPlays->ItemById(iId))
+        return p;
+    return std::make_shared<clsDefPlay>();
 }
 
 // The call in hand for the id, looked up again only when the id has changed:
@@ -137,22 +140,23 @@ constexpr std::array<std::string_view, 10> kPassingCards = {"QB51", "QB52", "QB4
                                                             "QB32", "QB33", "QB21", "QB22", "QB23"};
 
 template <std::size_t N>
-bool Listed(const std::array<std::string_view, N>& list, const std::string& sName) {
+bool Listed(const std::array<std::string_view, N>& list, std::string_view sName) {
     return std::find(list.begin(), list.end(), sName) != list.end();
 }
 
 // A running card read only when the carrier's card is one his case allows.
+// The cards are read where the player holds them, without a copy.
 template <std::size_t N>
 std::int16_t RunCard(const std::array<std::string_view, N>& list, std::int32_t lPlayer, std::int32_t lRoll) {
     const auto p = Player(lPlayer);
-    const std::string sCard = p ? p->GetCardRB() : std::string();
+    const std::string_view sCard = p ? p->CardRBView() : std::string_view();
     return Listed(list, sCard) ? modCardsRB::ReadCard(sCard, lRoll, "R") : std::int16_t{0};
 }
 
 // A quarterback who keeps the ball on a designed run reads his scramble card.
 std::int16_t KeeperCard(std::int32_t lRoll) {
     const auto p = Player(g_lQB);
-    const std::string sCard = p ? p->GetCardRB() : std::string();
+    const std::string_view sCard = p ? p->CardRBView() : std::string_view();
     return Listed(kKeeperCards, sCard) ? modCardsQB::ReadScrambleCard(sCard, lRoll) : std::int16_t{0};
 }
 
@@ -460,16 +464,18 @@ void KickSnap(bool bUserOffence) {
 }
 
 // A computer offence's field goal at the end of a half, by the kicker's card.
+// The kicker is looked for only in those last seconds (the look-up takes a
+// shared hold of the kicking chart).
 bool ForceFieldGoal() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
-    const std::int32_t lKicker = Offence().STDepth()->GetK(1);
-    const auto pKicker = Player(lKicker);
-    const std::int16_t iGrade = pKicker ? pKicker->CardFG : std::int16_t{0};
     const std::int16_t m = GetScoreMargin();
     const bool bApplies = (g.iQuarter == 2 && g.iSecondsLeft < 20) ||
                           (g.iQuarter >= 4 && g.iSecondsLeft < 20 && m >= -3 && m <= 0);
     if (!bApplies)
         return false;
+    const std::int32_t lKicker = Offence().STDepth()->GetK(1);
+    const auto pKicker = Player(lKicker);
+    const std::int16_t iGrade = pKicker ? pKicker->CardFG : std::int16_t{0};
     const std::int16_t d = g.GetKickDistance();
     if (d <= 48) return iGrade >= 2;
     if (d <= 52) return iGrade >= 3;
@@ -539,13 +545,13 @@ std::int16_t CarrierCardRow(std::int16_t iCode, std::int32_t lRoll) {
 std::int16_t PassingCardRow(std::int32_t lRoll) {
     const auto pQB = Player(g_lQB);
     const std::int16_t iLevel = modCardsQB::ScrambleLevel(pQB ? pQB->GetQBScrambling(0) : 0.0);
-    const std::string sCard = pQB ? pQB->GetCardQB() : std::string();
+    const std::string_view sCard = pQB ? pQB->CardQBView() : std::string_view();
     return Listed(kPassingCards, sCard) ? modCardsQB::ReadPassingCard(sCard, lRoll, iLevel) : std::int16_t{0};
 }
 
 std::int16_t ScrambleCardRow(std::int32_t lRoll) {
     const auto pQB = Player(g_lQB);
-    std::string sCard = pQB ? pQB->GetCardRB() : std::string();
+    std::string_view sCard = pQB ? pQB->CardRBView() : std::string_view();
     if (sCard != "QBS5" && sCard != "QBS4" && sCard != "QBS3")
         sCard = "QBS2";
     return modCardsQB::ReadScrambleCard(sCard, lRoll);
@@ -655,7 +661,7 @@ void RunScrimmagePlay() {
         SetDefensivePersonnel(oDef);
     }
 
-    g_sPlayBallSide = g.sTeamWBall;
+    CopySide(g_sPlayBallSide, g.sTeamWBall);
     if (g.iSTPlay == 1 || g.iAction == 2)
         g_ePlayKind = ePlayKind::FieldGoal;
     else if (g.iSTPlay == 2)

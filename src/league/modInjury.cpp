@@ -11,17 +11,16 @@
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "league/InjuryBands.h"
 #include "persistence/modDatabase.h"
+#include "platform/Host.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modInjury {
 
@@ -169,10 +168,18 @@ std::string BodyPartOf(std::int16_t iRow) {
     return std::string();
 }
 
-void Announce(const clsPlayer& p, const std::string& sBodyPart, bool bMinor) {
+// The sentence of the injury, for the game log and a watched game's screen.
+// With nothing reading the game's text it is left unmade, body part and all
+// (none of it takes a draw), and the game breathes as the line would.
+template <class BodyPart>
+void Announce(const clsPlayer& p, BodyPart bodyPart, bool bMinor) {
+    if (!modGamePBP::TextRead()) {
+        platform::Host().DoEvents();
+        return;
+    }
     const auto pTeam = modGlobals::g_oTeams->ItemById(p.Team);
     std::string s = p.GetPos() + " " + p.GetFullName() + " (" + (pTeam ? pTeam->GetTeamAbbr() : std::string()) +
-                    ") was injured on the play (" + sBodyPart + ").";
+                    ") was injured on the play (" + bodyPart() + ").";
     s += bMinor ? " It doesn't look too serious and he should return." : " It doesn't look like he will return.";
     if (modSimEngine::g_iWatchMode > 0)
         modPBPText::g_sInjuryText = s;
@@ -184,14 +191,14 @@ void Announce(const clsPlayer& p, const std::string& sBodyPart, bool bMinor) {
 std::int32_t OverrideOnScrimmage(std::int32_t lChosen, const clsTeam& oTeam) {
     const auto& l = modSimEngine::g_oLineup;
     if (l.g_lQB > 0) {
-        const auto pQB = modGlobals::g_oPlayers->ItemById(l.g_lQB);
+        const clsPlayer* pQB = modGlobals::g_oPlayers->Lookup(l.g_lQB);
         if (pQB && IsPlayerAvailable(oTeam.OffDepth()->GetQB(2)) == 1 && pQB->Team == oTeam.Id &&
             pQB->PlayerAttr().Durability < 45 && RandomInteger(1, 100) > 90)
             return l.g_lQB;
     }
     if (l.g_lRB <= 0)
         return lChosen;
-    const auto pRB = modGlobals::g_oPlayers->ItemById(l.g_lRB);
+    const clsPlayer* pRB = modGlobals::g_oPlayers->Lookup(l.g_lRB);
     if (!pRB || IsPlayerAvailable(oTeam.OffDepth()->GetRB(2)) != 1 || pRB->Team != oTeam.Id)
         return lChosen;
     const std::int16_t iCode = modOffEngine::CheckRunnerFatigue(l.g_lRB);
@@ -215,13 +222,14 @@ void Check() {
     if (lSpared > 0 && RandomInteger(1, 100) < lSpared)
         return;
     const std::string sSide = RandomInteger(1, 2) == 1 ? "Home" : "Away";
-    clsTeam& oTeam = sSide == "Home"sv ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    clsTeam& oTeam = IsHomeSide(sSide) ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
     std::int32_t lHurt = ChooseInjuredPlayer(sSide);
     if (modSimEngine::g_ePlayKind == modSimEngine::ePlayKind::Scrimmage)
         lHurt = OverrideOnScrimmage(lHurt, oTeam);
     if (lHurt == 0)
         return;
-    const auto p = modGlobals::g_oPlayers->ItemById(lHurt);
+    // The league keeps its players through the check: no shared hold is taken.
+    clsPlayer* const p = modGlobals::g_oPlayers->Lookup(lHurt);
     if (!p)
         return;
     const std::int16_t iClass = SeverityClass();
@@ -260,7 +268,7 @@ void Check() {
             else if (dTime == 0.5)
                 p->TimeInjured = 10;
             modSimProbabilities::NoteConditionChanged(lHurt);
-            Announce(*p, row.sBodyPart, true);
+            Announce(*p, [&row] { return row.sBodyPart; }, true);
             return;
         }
     }
@@ -269,7 +277,7 @@ void Check() {
     p->InjuryReport = iStatus;
     p->Health = iHealth;
     modSimProbabilities::NoteConditionChanged(lHurt);
-    Announce(*p, BodyPartOf(iHealth), false);
+    Announce(*p, [iHealth] { return BodyPartOf(iHealth); }, false);
 }
 
 } // namespace

@@ -7,11 +7,8 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
-
-#include <vector>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
+#include "engine/PlayerIdList.h"
+#include "engine/SideText.h"
 
 namespace modInjury {
 
@@ -20,14 +17,19 @@ namespace {
 using modRandom::RandomInteger;
 using modSimEngine::ePlayKind;
 
+// The candidates of a unit, in their places: at most the eighteen places of
+// the offence (quarterback, five linemen, two backs, five receivers, two wing
+// backs, three ends); the defence lists sixteen and a kick twelve.
+using CandidateList = PlayerIdList<18>;
+
 clsTeam& TeamOfSide(const std::string& sSide) {
-    return sSide == "Home"sv ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
+    return IsHomeSide(sSide) ? *modSimEngine::g_oHomeTeam : *modSimEngine::g_oAwayTeam;
 }
 
 // The candidates of a kick in their fixed places; a place whose condition
 // fails holds 0.
-std::vector<std::int32_t> KickCandidates(ePlayKind eKind, bool bKicking, const clsSTDepth& st) {
-    std::vector<std::int32_t> list;
+CandidateList KickCandidates(ePlayKind eKind, bool bKicking, const clsSTDepth& st) {
+    CandidateList list;
     auto coverage = [&](std::int16_t iLast) {
         for (std::int16_t i = 1; i <= iLast; ++i)
             list.push_back(st.GetCoverage(i));
@@ -66,7 +68,7 @@ template <class Chart>
 struct Candidates {
     using S = typename Chart::eSlot;
     const Chart& c;
-    std::vector<std::int32_t> list;
+    CandidateList list;
     bool BackupOk(S eSlot) const { return IsPlayerAvailable(c.GetSlotEntry(eSlot, 2)) == 1; }
     // Takes its place even when the lineup slot is empty (the place then holds 0).
     void Always(std::int32_t lId, S eSlot) {
@@ -79,7 +81,7 @@ struct Candidates {
     }
 };
 
-std::vector<std::int32_t> OffenceCandidates(const clsOffDepth& o, const OnFieldLineup& l) {
+CandidateList OffenceCandidates(const clsOffDepth& o, const OnFieldLineup& l) {
     using S = clsOffDepth::eSlot;
     Candidates<clsOffDepth> k{o, {}};
     k.Always(l.g_lQB, S::QB);
@@ -99,7 +101,7 @@ std::vector<std::int32_t> OffenceCandidates(const clsOffDepth& o, const OnFieldL
     return k.list;
 }
 
-std::vector<std::int32_t> DefenceCandidates(const clsDefDepth& d, const OnFieldLineup& l) {
+CandidateList DefenceCandidates(const clsDefDepth& d, const OnFieldLineup& l) {
     using S = clsDefDepth::eSlot;
     Candidates<clsDefDepth> k{d, {}};
     k.Always(l.g_lLDE, S::LDE);
@@ -155,7 +157,8 @@ std::int32_t ScrimmageRoll(const clsPlayer& p, std::int16_t iRushes) {
 std::int16_t IsPlayerAvailable(std::int32_t lPlayerId) {
     if (lPlayerId <= 0)
         return 0;
-    const auto p = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    // The league keeps its players: no shared hold is taken for the look.
+    const clsPlayer* p = modGlobals::g_oPlayers->Lookup(lPlayerId);
     return p && p->TimeInjured == 0 ? 1 : 0;
 }
 
@@ -179,9 +182,9 @@ std::int32_t ChooseInjuredPlayer(const std::string& sSide) {
     if (eKind == ePlayKind::FreeKick || eKind == ePlayKind::None)
         return 0;
     const clsTeam& oTeam = TeamOfSide(sSide);
-    const bool bBall = sSide == modSimEngine::g_sPlayBallSide;
+    const bool bBall = SameSide(sSide, modSimEngine::g_sPlayBallSide);
     const bool bKick = eKind != ePlayKind::Scrimmage;
-    std::vector<std::int32_t> list;
+    CandidateList list;
     if (bKick)
         list = KickCandidates(eKind, bBall, *oTeam.STDepth());
     else if (bBall)
@@ -194,7 +197,7 @@ std::int32_t ChooseInjuredPlayer(const std::string& sSide) {
     for (const std::int32_t lId : list) {
         if (lId <= 0)
             continue;
-        const auto p = modGlobals::g_oPlayers->ItemById(lId);
+        const clsPlayer* p = modGlobals::g_oPlayers->Lookup(lId);
         if (!p)
             continue;
         double dScore = 0;

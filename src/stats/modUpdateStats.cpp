@@ -11,12 +11,10 @@
 #include "engine/modPBPText.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
+#include "engine/SideText.h"
 #include "platform/Host.h"
 
 #include <cstdlib>
-
-// The sides are compared as views: their length first, without a call.
-using namespace std::string_view_literals;
 
 namespace modUpdateStats {
 
@@ -31,7 +29,7 @@ void SetDriveStart(std::int32_t lClock, std::int16_t iQuarter, std::int16_t iYar
 }
 
 std::int16_t GetSnapYardsToGoal() {
-    const bool bOwnHalf = modSimEngine::g_sSnapField == modSimEngine::g_sSnapTeamWBall;
+    const bool bOwnHalf = SameSide(modSimEngine::g_sSnapField, modSimEngine::g_sSnapTeamWBall);
     return static_cast<std::int16_t>(bOwnHalf ? 100 - modSimEngine::g_iSnapYardline : modSimEngine::g_iSnapYardline);
 }
 
@@ -48,15 +46,18 @@ void Raise(T& a, int b) {
         a = static_cast<T>(b);
 }
 
-std::string OtherSide(const std::string& s) { return s == "Home"sv ? "Away" : "Home"; }
-clsTeamStats& SideStats(const std::string& sSide) { return sSide == "Home"sv ? g_oHomeStats : g_oAwayStats; }
+// The sides' statistics by a side text, and the other side's: asked several
+// times an action, so no side text is made or compared by the library.
+clsTeamStats& SideStats(const std::string& sSide) { return IsHomeSide(sSide) ? g_oHomeStats : g_oAwayStats; }
+clsTeamStats& OtherSideOf(const clsTeamStats& s) { return &s == &g_oHomeStats ? g_oAwayStats : g_oHomeStats; }
+clsTeamStats& OtherSideStats(const std::string& sSide) { return OtherSideOf(SideStats(sSide)); }
 
 // The home side when the player belongs to the home team, else the away side.
+// The game's memo holds him (the league's own player) while the game is played.
 clsTeamStats& PlayerSide(std::int32_t lPlayer) {
-    const clsPlayer* p = modGlobals::g_oPlayers->Lookup(lPlayer);
+    const clsPlayer* p = modSimProbabilities::GamePlayer(lPlayer);
     return p && g_oHomeTeam && p->Team == g_oHomeTeam->Id ? g_oHomeStats : g_oAwayStats;
 }
-clsTeamStats& OtherSideOf(const clsTeamStats& s) { return &s == &g_oHomeStats ? g_oAwayStats : g_oHomeStats; }
 
 // The line of a named player (an id above 0); nobody else is credited.
 clsGameStats* LineOf(std::int32_t lPlayer) { return lPlayer > 0 ? modSimProbabilities::GameLine(lPlayer) : nullptr; }
@@ -80,8 +81,8 @@ Trackers SnapTrackers(const clsGameInfo& g) {
     Trackers t;
     if (!g_oHomeTeam || !g_oAwayTeam)
         return t;
-    const bool bHomeSnapped = g_sSnapTeamWBall.empty() ? (g.sTeamWBall == "Home"sv) == (g.iTurnover == 0)
-                                                        : g_sSnapTeamWBall == "Home"sv;
+    const bool bHomeSnapped =
+        g_sSnapTeamWBall.empty() ? IsHomeSide(g.sTeamWBall) == (g.iTurnover == 0) : IsHomeSide(g_sSnapTeamWBall);
     const clsTeam& oOff = bHomeSnapped ? *g_oHomeTeam : *g_oAwayTeam;
     const clsTeam& oDef = bHomeSnapped ? *g_oAwayTeam : *g_oHomeTeam;
     t.pOff = Tracker(modGlobals::g_aoOffTrackers, oOff.Id, g.iOffensePlay);
@@ -130,7 +131,7 @@ void CountTrackers(const clsGameInfo& g) {
 std::shared_ptr<clsPossession> LastLoggedDrive() { return g_oDriveList.Item(g_iDriveNo - 1); }
 
 void AddTryPoints(clsPossession& d, const std::string& sSide, int iPoints) {
-    Add(sSide == "Home"sv ? d.HomeScore : d.AwayScore, iPoints);
+    Add(IsHomeSide(sSide) ? d.HomeScore : d.AwayScore, iPoints);
 }
 
 void CountRun(const clsGameInfo& g) {
@@ -292,7 +293,7 @@ void CountFumbles(const clsGameInfo& g) {
         Add(LineOf(g.GetFumblePlayer(2))->iRBFumbles, 1);
         if (clsGameStats* l = LineOf(g.GetFumbleLost(2))) {
             Add(l->iRBFumblesLost, 1);
-            clsTeamStats& without = SideStats(OtherSide(g.sTeamWBall));
+            clsTeamStats& without = OtherSideStats(g.sTeamWBall);
             Add(without.TotalFumblesLost, 1);
             Add(without.TotalFumbles, 1);
         } else {
@@ -370,8 +371,7 @@ void CountKick(const clsGameInfo& g) {
             Add(k->iKXPA, 1);
         Add(side.ExtraPointsAtt, 1);
         const auto pLast = LastLoggedDrive();
-        const auto pKicker = g.lKicker > 0 ? modGlobals::g_oPlayers->ItemById(g.lKicker) : nullptr;
-        const std::string sKicker = pKicker ? pKicker->GetFullName() : std::string();
+        const std::string sKicker = modSimProbabilities::GameFullName(g.lKicker);
         if (g.iFGResult == 1) {
             if (k)
                 Add(k->iKXPM, 1);
@@ -402,7 +402,7 @@ void CountKick(const clsGameInfo& g) {
             Add(side.FGAtt, 1);
             Add(side.FGConv, 1);
         } else {
-            Add(SideStats(OtherSide(g.sTeamWBall)).FGAtt, 1);
+            Add(OtherSideStats(g.sTeamWBall).FGAtt, 1);
         }
     } else if (g.iSTPlay == 2) {
         clsGameStats* p = LineOf(g.lKicker);
@@ -450,8 +450,8 @@ void CountKick(const clsGameInfo& g) {
 }
 
 void CountDowns(const clsGameInfo& g) {
-    const bool bSameSide = g.sTeamWBall == g_sSnapTeamWBall;
-    clsTeamStats& snapper = SideStats(bSameSide ? g.sTeamWBall : OtherSide(g.sTeamWBall));
+    const bool bSameSide = SameSide(g.sTeamWBall, g_sSnapTeamWBall);
+    clsTeamStats& snapper = bSameSide ? SideStats(g.sTeamWBall) : OtherSideStats(g.sTeamWBall);
     if (g.iThirdAtt == 1)
         Add(snapper.ThirdDownAtt, 1);
     else if (g.iFourthAtt == 1)
@@ -510,7 +510,7 @@ void UpdatePlayStats() {
     CountKick(g);
     CountDowns(g);
 
-    if (g.sTeamWBall != g_sSnapTeamWBall || g.iTurnover > 0)
+    if (!SameSide(g.sTeamWBall, g_sSnapTeamWBall) || g.iTurnover > 0)
         StartDrive(g);
     RefreshScreen();
 }

@@ -50,7 +50,11 @@ public:
         FillUnit(kHome, kHomeUnit);
         FillUnit(kAway, kAwayUnit);
         G().iAction = 0;
+        // A kick's sentence is made only when something reads the game's
+        // text: the tests read it as a watcher of every action would.
+        modSimEngine::g_fnAfterAction = [] {};
     }
+    ~KickFixture() { modSimEngine::g_fnAfterAction = nullptr; }
     // The kicking side's ball on its own iSpot (kickoffs and free kicks).
     static void KickFrom(const char* sSide, int iSpot, int iAction) {
         clsGameInfo& g = G();

@@ -608,3 +608,42 @@ TEST(Kicks, TheSameSeedReplaysEveryKick) {
                                       std::pair{&RunFieldGoal, false}, std::pair{&RunExtraPoint, false}})
             EXPECT_EQ(play(seed, kick, bKickoff), play(seed, kick, bKickoff)) << seed;
 }
+
+// With nothing reading the game's text a kickoff, free kick or punt leaves its
+// sentence unmade, and plays as the same kick: the same ball, spot, lengths,
+// returner, flag and flagged player, injury, and the same next draw. (A flag's
+// own words are left unmade the same way.)
+TEST(Kicks, AKickNobodyReadsLeavesItsSentenceUnmadeButNotItsDraws) {
+    struct Kick {
+        void (*run)();
+        int iAction, iSpot; // a kick from the tee (iAction 1 or 3), or a punt with iSpot yards to go
+    };
+    auto play = [](std::uint64_t seed, const Kick& k, bool bRead) {
+        KickFixture f;
+        if (!bRead)
+            modSimEngine::g_fnAfterAction = nullptr;
+        P(H + KO).CardKO = 3;
+        P(H + Pu).CardPunt = 3;
+        P(A + KR1).CardKR = 4;
+        P(A + PR1).CardPR = 4;
+        if (k.iAction > 0)
+            KickFixture::KickFrom("Home", k.iSpot, k.iAction);
+        else
+            KickFixture::HomeSnapAt(k.iSpot);
+        platform::Randomize(seed);
+        k.run();
+        const clsGameInfo& g = G();
+        // The sentence opens on the kicker's name; unread, only a fumble's own
+        // words (which the fumble makes for itself) may stand there.
+        const char* sKicker = k.iAction > 0 ? "John P501" : "John P503";
+        EXPECT_EQ(g.sPBPMes.rfind(sKicker, 0) == 0, bRead) << seed << ": " << g.sPBPMes;
+        return std::make_tuple(g.sTeamWBall, g.sField, g.iYardline, g.iDown, g.iDistance, g.iKickLength, g.iNetKick,
+                               g.iKickReturn, g.iTB, g.iFC, g.iInside20, g.iPoints, g.lReturner, g.iFumble,
+                               g.iInjury, g.GetPenaltyIndex(1), g.GetPenaltyPlayer(1), platform::Rnd());
+    };
+    const Kick kicks[] = {{&RunKickoff, 1, 35}, {&RunKickoff, 3, 20}, {&RunPunt, 0, 35}, {&RunPunt, 0, 62},
+                          {&RunPunt, 0, 85}};
+    for (const Kick& k : kicks)
+        for (std::uint64_t seed = 1; seed <= 40; ++seed)
+            EXPECT_EQ(play(seed, k, true), play(seed, k, false)) << seed << " spot " << k.iSpot;
+}

@@ -286,6 +286,43 @@ TEST(OffensiveCredit, BlockersRankedWithTheEarlierAheadOnATie) {
     }
 }
 
+// Every place that blocks is listed, eleven of them: the last listed, the
+// second wing back, takes the credit when his draw lifts him over the others
+// (all of them rate the same).
+TEST(OffensiveCredit, AllElevenBlockersAreRanked) {
+    struct Case {
+        const char* sName;
+        void (*credit)();
+        int iLaterHigh;
+        std::int32_t clsGameInfo::*pMark;
+    } cases[] = {{"run block", &modOffEngine::CreditRunBlock, 17, &clsGameInfo::lRunBlock},
+                 {"pass pancake", &modOffEngine::CreditPassPancake, 10, &clsGameInfo::lPancake}};
+    for (const Case& c : cases) {
+        PersonnelFixture f;
+        G().iQuarter = 1;
+        g_lLT = LT + 1;
+        g_lLG = LG + 1;
+        g_lC = C + 1;
+        g_lRG = RG + 1;
+        g_lRT = RT + 1;
+        g_lFB = FB + 1;
+        g_alTE[1] = TE + 1;
+        g_alTE[2] = TE + 2;
+        g_alTE[3] = TE + 3;
+        g_alWB[1] = WB + 1;
+        g_alWB[2] = WB + 2;
+        std::vector<double> draws;
+        for (int i = 1; i <= 5; ++i)
+            draws.push_back(engine_tests::Draw(5, 5, 20));
+        for (int i = 6; i <= 10; ++i)
+            draws.push_back(engine_tests::Draw(1, 1, c.iLaterHigh));
+        draws.push_back(engine_tests::Draw(c.iLaterHigh, 1, c.iLaterHigh));
+        draws.push_back(engine_tests::Draw(1, 1, 100)); // no shake-up
+        WithDraws(draws, c.credit);
+        EXPECT_EQ(G().*c.pMark, WB + 2) << c.sName;
+    }
+}
+
 TEST(OffensiveCredit, ThePancakeGatekeeperAndTheTargetedReceiver) {
     PersonnelFixture f;
     G().iQuarter = 1;

@@ -2,6 +2,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "support/EngineFixture.h"
+#include "engine/SideText.h"
 #include "engine/modSimEngine.h"
 #include "platform/Random.h"
 
@@ -153,4 +154,32 @@ TEST(clsGameInfo, ResetPlayClearsThePlayButKeepsTheGameAndTheLastKick) {
     EXPECT_THROW(g.GetHomeScore(6), std::out_of_range);
     EXPECT_THROW(g.GetPenaltyPost(4), std::out_of_range);
     EXPECT_THROW(g.GetRecFumble(0), std::out_of_range);
+}
+
+// The side texts are compared and copied in place when both hold four bytes;
+// every pair, of sides or of any other text, gives what == and = give.
+TEST(SideText, ComparedAndCopiedAsTheLibraryDoes) {
+    const std::string asTexts[] = {"", "Home", "Away", "Hom", "Homes", "home", "A longer text than a side"};
+    for (const std::string& a : asTexts)
+        for (const std::string& b : asTexts) {
+            EXPECT_EQ(SameSide(a, b), a == b) << '"' << a << "\" \"" << b << '"';
+            std::string sTo = a;
+            CopySide(sTo, b);
+            EXPECT_EQ(sTo, b) << '"' << a << "\" \"" << b << '"';
+        }
+    std::string sSelf = "Home";
+    CopySide(sSelf, sSelf);
+    EXPECT_EQ(sSelf, "Home");
+    // Against literals: whole (==) and as an opening (starts_with).
+    auto against = [&asTexts](const auto& sLiteral) {
+        for (const std::string& a : asTexts) {
+            EXPECT_EQ(TextIs(a, sLiteral), a == sLiteral) << '"' << a << "\" \"" << sLiteral << '"';
+            EXPECT_EQ(TextStarts(a, sLiteral), a.starts_with(sLiteral)) << '"' << a << "\" \"" << sLiteral << '"';
+        }
+    };
+    against("");
+    against("Home");
+    against("Hom");
+    against("Homes");
+    against("A longer text than a side");
 }

@@ -345,6 +345,35 @@ TEST_F(InjuryCheck, MinorAndGameEndingInjuries) {
     }
 }
 
+// With nothing reading the game's text (no log, screen or watcher) the
+// sentence is left unmade, and the check is the same: the same draws, the
+// same time out and the same places emptied.
+TEST_F(InjuryCheck, AnInjuryNobodyReadsIsTheSameWithoutItsSentence) {
+    struct Case {
+        const char* sName;
+        std::vector<double> aDraws;
+    };
+    const Case cases[] = {{"a knock", {kHomeSide, kLow, Roll(10), kLow, kLow, Roll(50)}},
+                          {"out for the game", {kHomeSide, kLow, Roll(70), Draw(1, 2, 2), kLow, Roll(25)}}};
+    for (const Case& c : cases) {
+        std::vector<std::string> asRuns;
+        for (const std::int16_t iWatch : {1, 0}) {
+            TearDown();
+            SetUp();
+            modSimEngine::g_iWatchMode = iWatch;
+            Script draws(c.aDraws, 0);
+            modInjury::CheckPlayInjury();
+            const clsPlayer& p = Player(11);
+            asRuns.push_back(std::to_string(draws.Used()) + " " + std::to_string(p.TimeInjured) + " " +
+                             std::to_string(p.Health) + " " + std::to_string(p.InjuryReport) + " " +
+                             std::to_string(Home().STDepth()->GetCoverage(1)) + " " +
+                             std::to_string(Home().DefDepth()->GetPCB(2)));
+            EXPECT_EQ(modPBPText::g_sInjuryText.empty(), iWatch == 0) << c.sName;
+        }
+        EXPECT_EQ(asRuns[0], asRuns[1]) << c.sName;
+    }
+}
+
 // The check keeps its copy of table Injury while the table stays as it was
 // read: a row changed or a change taken back, the file changed while closed
 // (as a loaded save replaces it) or another league's file is read again.
