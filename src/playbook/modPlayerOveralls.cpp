@@ -28,15 +28,15 @@ public:
         m_iUsed = 0;
         Show();
     }
-    // The value of the key, made by fnMake the first time the key is asked for.
+    // The value fnMake gives for a key the inline look-up did not find,
+    // remembered under the key.
     template <class Make>
-    double Get(std::uint64_t lKey, Make fnMake) {
+    double Remember(std::uint64_t lKey, Make fnMake) {
+        const double d = fnMake();
         if (m_aSlots.empty())
             clear();
-        if (const KeptOverall* p = Find(lKey); p->lKey != 0)
-            return p->dValue;
-        const double d = fnMake();
-        // Looked for again: the making may have remembered values of its own.
+        // Looked for only after the making, which may have remembered values
+        // of its own (this one among them) and moved the slots.
         KeptOverall* p = Find(lKey);
         if (p->lKey == 0) {
             *p = KeptOverall{lKey, d};
@@ -92,13 +92,13 @@ GameMemo::~GameMemo() {
 
 namespace detail {
 
-// The first asking of a key (the look-up in the caller found nothing), or an
-// asking with no memo.
+// The first asking of a key (the look-up in the caller, made whenever a memo
+// lives, found nothing), or an asking with no memo.
 double RememberOrCompute(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType,
                          double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t)) {
     if (!g_bActive || iPos < 0 || iPos > 255)
         return fnCompute(lPlayerId, iPos, iType);
-    return g_memo.Get(OverallKey(cSide, lPlayerId, iPos, iType), [&] { return fnCompute(lPlayerId, iPos, iType); });
+    return g_memo.Remember(OverallKey(cSide, lPlayerId, iPos, iType), [&] { return fnCompute(lPlayerId, iPos, iType); });
 }
 
 } // namespace detail

@@ -62,9 +62,14 @@ inline double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, 
     // Positions past 255 would share a key; none exists, but they are computed.
     if (t.pSlots && iPos >= 0 && iPos <= 255) {
         const std::uint64_t lKey = detail::OverallKey(cSide, lPlayerId, iPos, iType);
-        for (std::size_t h = detail::OverallSlot(lKey, t.mask); t.pSlots[h].lKey != 0; h = (h + 1) & t.mask)
-            if (t.pSlots[h].lKey == lKey)
-                return t.pSlots[h].dValue;
+        // The key itself is looked for first: nearly every asking finds it.
+        for (std::size_t h = detail::OverallSlot(lKey, t.mask);; h = (h + 1) & t.mask) {
+            const detail::KeptOverall& slot = t.pSlots[h];
+            if (slot.lKey == lKey)
+                return slot.dValue;
+            if (slot.lKey == 0)
+                break;
+        }
     }
     return detail::RememberOrCompute(cSide, lPlayerId, iPos, iType, fnCompute);
 }
