@@ -22,8 +22,18 @@ std::uint64_t g_llMemoNumber = 0; // the last memo's
 // the inline look-up (detail::g_kept), again whenever they move.
 class OverallMemo {
 public:
+    // Empties the table. A game fills some hundred and fifty of its
+    // thousand slots, so only the slots filled since the last emptying are
+    // wiped; a grown table (or the first) is made afresh.
     void clear() {
-        m_aSlots.assign(kFirstSlots, KeptOverall{});
+        if (m_aSlots.size() == kFirstSlots) {
+            for (const std::size_t h : m_aFilled)
+                m_aSlots[h] = KeptOverall{};
+        } else {
+            m_aSlots.assign(kFirstSlots, KeptOverall{});
+            m_aFilled.reserve(kFirstSlots / 2);
+        }
+        m_aFilled.clear();
         m_mask = kFirstSlots - 1;
         m_iUsed = 0;
         Show();
@@ -40,6 +50,7 @@ public:
         KeptOverall* p = Find(lKey);
         if (p->lKey == 0) {
             *p = KeptOverall{lKey, d};
+            m_aFilled.push_back(static_cast<std::size_t>(p - m_aSlots.data()));
             if (++m_iUsed * 2 > m_aSlots.size())
                 Grow();
         }
@@ -69,6 +80,9 @@ private:
         Show();
     }
     std::vector<KeptOverall> m_aSlots;
+    // The slots filled since the table was last emptied, in a table of the
+    // first size (a grown one is made afresh, so its list is never read).
+    std::vector<std::size_t> m_aFilled;
     std::size_t m_mask = 0;
     std::size_t m_iUsed = 0;
 };
@@ -84,10 +98,12 @@ GameMemo::GameMemo() {
     detail::g_llLivingMemo = g_llMemoNumber;
 }
 
+// The values are only hidden: nothing reads the table without a living memo,
+// and the next memo empties it before its first look-up.
 GameMemo::~GameMemo() {
     g_bActive = false;
     detail::g_llLivingMemo = 0;
-    g_memo.clear();
+    g_memo.Show();
 }
 
 namespace detail {
