@@ -22,24 +22,35 @@ std::uint64_t g_llMemoNumber = 0; // the last memo's
 // the inline look-up (detail::g_kept), again whenever they move.
 class OverallMemo {
 public:
+    // Empties the table. A game fills some hundred and fifty of its
+    // thousand slots, so only the slots filled since the last emptying are
+    // wiped; a grown table (or the first) is made afresh.
     void clear() {
-        m_aSlots.assign(kFirstSlots, KeptOverall{});
+        if (m_aSlots.size() == kFirstSlots) {
+            for (const std::size_t h : m_aFilled)
+                m_aSlots[h] = KeptOverall{};
+        } else {
+            m_aSlots.assign(kFirstSlots, KeptOverall{});
+            m_aFilled.reserve(kFirstSlots / 2);
+        }
+        m_aFilled.clear();
         m_mask = kFirstSlots - 1;
         m_iUsed = 0;
         Show();
     }
-    // The value of the key, made by fnMake the first time the key is asked for.
+    // The value fnMake gives for a key the inline look-up did not find,
+    // remembered under the key.
     template <class Make>
-    double Get(std::uint64_t lKey, Make fnMake) {
+    double Remember(std::uint64_t lKey, Make fnMake) {
+        const double d = fnMake();
         if (m_aSlots.empty())
             clear();
-        if (const KeptOverall* p = Find(lKey); p->lKey != 0)
-            return p->dValue;
-        const double d = fnMake();
-        // Looked for again: the making may have remembered values of its own.
+        // Looked for only after the making, which may have remembered values
+        // of its own (this one among them) and moved the slots.
         KeptOverall* p = Find(lKey);
         if (p->lKey == 0) {
             *p = KeptOverall{lKey, d};
+            m_aFilled.push_back(static_cast<std::size_t>(p - m_aSlots.data()));
             if (++m_iUsed * 2 > m_aSlots.size())
                 Grow();
         }
@@ -69,6 +80,9 @@ private:
         Show();
     }
     std::vector<KeptOverall> m_aSlots;
+    // The slots filled since the table was last emptied, in a table of the
+    // first size (a grown one is made afresh, so its list is never read).
+    std::vector<std::size_t> m_aFilled;
     std::size_t m_mask = 0;
     std::size_t m_iUsed = 0;
 };
@@ -84,21 +98,23 @@ GameMemo::GameMemo() {
     detail::g_llLivingMemo = g_llMemoNumber;
 }
 
+// The values are only hidden: nothing reads the table without a living memo,
+// and the next memo empties it before its first look-up.
 GameMemo::~GameMemo() {
     g_bActive = false;
     detail::g_llLivingMemo = 0;
-    g_memo.clear();
+    g_memo.Show();
 }
 
 namespace detail {
 
-// The first asking of a key (the look-up in the caller found nothing), or an
-// asking with no memo.
+// The first asking of a key (the look-up in the caller, made whenever a memo
+// lives, found nothing), or an asking with no memo.
 double RememberOrCompute(char cSide, std::int32_t lPlayerId, std::int16_t iPos, std::int16_t iType,
                          double (*fnCompute)(std::int32_t, std::int16_t, std::int16_t)) {
     if (!g_bActive || iPos < 0 || iPos > 255)
         return fnCompute(lPlayerId, iPos, iType);
-    return g_memo.Get(OverallKey(cSide, lPlayerId, iPos, iType), [&] { return fnCompute(lPlayerId, iPos, iType); });
+    return g_memo.Remember(OverallKey(cSide, lPlayerId, iPos, iType), [&] { return fnCompute(lPlayerId, iPos, iType); });
 }
 
 } // namespace detail

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace modPlayerOveralls {
 
@@ -60,9 +62,14 @@ inline double Remembered(char cSide, std::int32_t lPlayerId, std::int16_t iPos, 
     // Positions past 255 would share a key; none exists, but they are computed.
     if (t.pSlots && iPos >= 0 && iPos <= 255) {
         const std::uint64_t lKey = detail::OverallKey(cSide, lPlayerId, iPos, iType);
-        for (std::size_t h = detail::OverallSlot(lKey, t.mask); t.pSlots[h].lKey != 0; h = (h + 1) & t.mask)
-            if (t.pSlots[h].lKey == lKey)
-                return t.pSlots[h].dValue;
+        // The key itself is looked for first: nearly every asking finds it.
+        for (std::size_t h = detail::OverallSlot(lKey, t.mask);; h = (h + 1) & t.mask) {
+            const detail::KeptOverall& slot = t.pSlots[h];
+            if (slot.lKey == lKey)
+                return slot.dValue;
+            if (slot.lKey == 0)
+                break;
+        }
     }
     return detail::RememberOrCompute(cSide, lPlayerId, iPos, iType, fnCompute);
 }
@@ -97,11 +104,8 @@ public:
         const std::uint64_t llMemo = GameMemoNumber();
         if (llMemo == 0)
             return fnSum();
-        std::uint64_t h = llMemo;
-        for (const std::int32_t v : key)
-            h = (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B97F4A7C15ULL;
-        Entry& e = m_aEntries[static_cast<std::size_t>(h >> (64 - kEntryBits))];
-        if (e.llMemo == llMemo && e.key == key)
+        Entry& e = m_aEntries[SlotOf(key, llMemo)];
+        if (e.llMemo == llMemo && SameKey(e.key, key))
             return e.dTotal;
         const double d = fnSum();
         e = Entry{llMemo, key, d};
@@ -119,6 +123,33 @@ private:
         double dTotal = 0;
     };
     std::array<Entry, std::size_t{1} << kEntryBits> m_aEntries{};
+
+    // The key is read two ids at a time, as one 64-bit word, in a chain of
+    // multiplications unrolled whole: every snap hashes both sides' keys, and
+    // an id-by-id loop cost twice the instructions. Which slot a key takes
+    // changes no total, only how often one is added afresh.
+    static constexpr std::size_t kWords = N / 2;
+    static std::size_t SlotOf(const Key& key, std::uint64_t llMemo) {
+        std::uint64_t h = llMemo;
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((h = (h + Word(key, I)) * 0x9E3779B97F4A7C15ULL), ...);
+        }(std::make_index_sequence<kWords>{});
+        if constexpr (N % 2 != 0)
+            h = (h + static_cast<std::uint32_t>(key[N - 1])) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h >> (64 - kEntryBits));
+    }
+    static std::uint64_t Word(const Key& key, std::size_t i) {
+        std::uint64_t w;
+        std::memcpy(&w, key.data() + 2 * i, sizeof w);
+        return w;
+    }
+    // Compared without a library call, every id at once: a hit is the common case.
+    static bool SameKey(const Key& a, const Key& b) {
+        std::uint32_t lDiff = 0;
+        for (std::size_t i = 0; i < N; ++i)
+            lDiff |= static_cast<std::uint32_t>(a[i] ^ b[i]);
+        return lDiff == 0;
+    }
 };
 
 } // namespace modPlayerOveralls

@@ -252,6 +252,21 @@ TEST_F(DefPlayTest, TotalTakesTheReturnSumFromTheKickReturnUp) {
     }
 }
 
+// Each memo starts with none of an earlier memo's overalls, whether that one
+// outgrew the memo's first table or not. The kick-return reading ignores the
+// situation, so every situation is a key of its own with the same value.
+TEST_F(DefPlayTest, ALaterMemoKeepsNoneOfAnEarlierMemosOveralls) {
+    auto p = AddPlayer(51, 14, 9);
+    for (const std::int16_t nKeys : {2000, 2000, 20, 20}) {
+        p->PlayerSkills().KickReturn = static_cast<std::int16_t>(p->PlayerSkills().KickReturn + 1);
+        const double dNow = p->PlayerSkills().KickReturn;
+        const modPlayerOveralls::GameMemo memo;
+        for (std::int16_t iType = 0; iType < nKeys; ++iType)
+            ASSERT_EQ(clsDefPlay::GetPlayerOverall(51, 1, iType), dNow) << nKeys << " keys, situation " << iType;
+        EXPECT_EQ(clsDefPlay::GetPlayerOverall(51, 1, 0), dNow); // kept
+    }
+}
+
 TEST_F(DefPlayTest, PlayerOverallByCode) {
     auto p = AddPlayer(51, 14, 9);
     EXPECT_DOUBLE_EQ(clsDefPlay::GetPlayerOverall(51, 1, 0), p->PlayerSkills().KickReturn);
