@@ -101,10 +101,11 @@ public:
         m_iUsed = 0;
         detail::g_pKeptLines = bActive ? m_aLines.data() : nullptr;
         m_bActive = bActive;
-        m_vResting.clear();
+        m_resting.clear();
         m_bRestAll = false;
         m_iSnap = 0;
-        m_aPlaces.fill(Place{});
+        m_aSides = {};
+        m_pSide = &m_aSides[0];
     }
     bool Active() const { return m_bActive; }
     clsGameStats& Line(Entry& e) {
@@ -132,20 +133,53 @@ public:
             return;
         }
         KeepLine(*e, &oLine);
-        if (!e->bResting) {
-            e->bResting = true;
-            m_vResting.push_back(e);
-        }
+        if (!e->bResting)
+            Rejoin(*e);
     }
+    // The entry, whose line is kept already, rests again.
+    void Rejoin(Entry& e) {
+        e.bResting = true;
+        m_resting.push_back(&e);
+    }
+    // The entries of the resting list, each at most once (its bResting says
+    // so), and so never more than the memo's entries: the list takes no room
+    // during a game.
+    class RestingList {
+    public:
+        Entry** begin() { return m_apEntries.data(); }
+        Entry** end() { return m_apEntries.data() + m_iSize; }
+        std::size_t size() const { return m_iSize; }
+        Entry* operator[](std::size_t i) const { return m_apEntries[i]; }
+        void push_back(Entry* e) { m_apEntries[m_iSize++] = e; }
+        // Keeps those before itEnd.
+        void KeepBefore(Entry** itEnd) { m_iSize = static_cast<std::size_t>(itEnd - begin()); }
+        void clear() { m_iSize = 0; }
+
+    private:
+        std::array<Entry*, detail::kKeptLines / 2> m_apEntries{};
+        std::size_t m_iSize = 0;
+    };
     void NextSnap() { ++m_iSnap; }
     std::uint32_t Snap() const { return m_iSnap; }
     // The resting list, or null when every line must be walked.
-    std::vector<Entry*>* Resting() { return m_bActive && !m_bRestAll ? &m_vResting : nullptr; }
+    RestingList* Resting() { return m_bActive && !m_bRestAll ? &m_resting : nullptr; }
+    // The places of the snaps that follow are those of the side with the ball.
+    // Each side with the ball keeps its own: at a change of possession every
+    // place gets a player of the other team, and the team coming back on
+    // mostly puts back the players it had on before.
+    void UsePlacesOf(std::int16_t iOffTeam) {
+        if (m_pSide->iOffTeam == iOffTeam)
+            return;
+        m_pSide = &m_aSides[m_pSide == &m_aSides[0] ? 1 : 0];
+        // A team the places have not met takes the other set over: its
+        // entries are still those of their ids, so they need no emptying.
+        m_pSide->iOffTeam = iOffTeam;
+    }
     // The entry of the player in place iPlace of the snap's lineup, the places
     // numbered in the order the charge visits them. The lineup seldom changes
     // from one snap to the next, so each place keeps the entry it found last.
     Entry* AtPlace(std::size_t iPlace, std::int32_t lId) {
-        Place& p = m_aPlaces[iPlace];
+        Place& p = m_pSide->aPlaces[iPlace];
         if (p.lId != lId || !p.pEntry) {
             p.lId = lId;
             p.pEntry = Find(lId);
@@ -154,7 +188,7 @@ public:
     }
     // The entry the place found last when it still holds the player, or null.
     Entry* KeptAtPlace(std::size_t iPlace, std::int32_t lId) const {
-        const Place& p = m_aPlaces[iPlace];
+        const Place& p = m_pSide->aPlaces[iPlace];
         return p.lId == lId ? p.pEntry : nullptr;
     }
     // The player's entry, or null with no memo (or a full one).
@@ -189,14 +223,20 @@ private:
     std::array<std::uint16_t, kSlots / 2> m_aiFilled{}; // the slots filled since the last start, m_iUsed of them
     std::size_t m_iUsed = 0;
     bool m_bActive = false;
-    std::vector<Entry*> m_vResting;
+    RestingList m_resting;
+    static_assert(std::tuple_size_v<decltype(m_aiFilled)> == kSlots / 2, "the resting list holds every entry");
     bool m_bRestAll = false;
     std::uint32_t m_iSnap = 0;
     struct Place {
         std::int32_t lId = 0;
         Entry* pEntry = nullptr;
     };
-    std::array<Place, kLineupPlaces> m_aPlaces{};
+    struct Side {
+        std::int16_t iOffTeam = 0; // the team with the ball when these places were charged
+        std::array<Place, kLineupPlaces> aPlaces{};
+    };
+    std::array<Side, 2> m_aSides{};
+    Side* m_pSide = &m_aSides[0];
 };
 
 GamePlayerMemo g_gamePlayerMemo;
@@ -318,9 +358,9 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
     }
 }
 
-// A place's charge the long way: a new player in the place, a line not yet
-// resting, or no memo. One look-up of his entry serves the cost and the charge,
-// and his band is known from then on.
+// A place's charge the long way: a new player in the place, or no memo. One
+// look-up of his entry serves the cost and the charge, and his line and band
+// are known from then on.
 [[gnu::noinline]] void ChargePlaceFully(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
     GamePlayerMemo::Entry* e = g_gamePlayerMemo.AtPlace(iPlace, lPlayerId);
     if (e)
@@ -333,23 +373,26 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
 
 // The player in lineup place iPlace pays for the snap: 1 on the offence
 // (iKind 0), a defender by his part and endurance. Most snaps find the
-// place's player of the snap before, already resting, and charge him here
-// without a call.
-inline void ChargePlace(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
+// place's player of the snap before (or of his side's last snap with the
+// ball) and charge him here without a look-up.
+[[gnu::always_inline]] inline void ChargePlace(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
     if (lPlayerId <= 0)
         return;
     GamePlayerMemo::Entry* e = g_gamePlayerMemo.KeptAtPlace(iPlace, lPlayerId);
-    if (!e || !e->bResting) {
+    if (!e) {
         ChargePlaceFully(iPlace, lPlayerId, iKind);
         return;
     }
-    // A resting entry has its line, and a place's entry its band.
+    // A place's entry has its line and its band (its first charge found them).
     const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : kCost[static_cast<std::size_t>(iKind)][e->iBand];
     e->pLine->Energy = static_cast<std::int16_t>(e->pLine->Energy - iCost);
     e->iOnFieldAt = g_gamePlayerMemo.Snap();
+    // Back on after his line was fresh again: the bench recovery walks him anew.
+    if (!e->bResting)
+        g_gamePlayerMemo.Rejoin(*e);
 }
 
-void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v);
+void RestTheResting(GamePlayerMemo::RestingList& v);
 
 } // namespace
 
@@ -364,6 +407,7 @@ std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId) {
 void ApplyPlayFatigue() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     g_gamePlayerMemo.NextSnap();
+    g_gamePlayerMemo.UsePlacesOf(g_iOffTeamId);
     const bool bPass = g.iOPlayType >= 3;
     std::int32_t lCharged = 0;
     std::int16_t iCost = 0;
@@ -432,7 +476,7 @@ void ApplyPlayFatigue() {
                              g_alLB[2], g_alLB[3]})
         ChargePlace(iPlace++, lId, iBack);
 
-    if (std::vector<GamePlayerMemo::Entry*>* pResting = g_gamePlayerMemo.Resting())
+    if (GamePlayerMemo::RestingList* pResting = g_gamePlayerMemo.Resting())
         RestTheResting(*pResting);
     else
         RecoverBenchEnergy();
@@ -506,7 +550,7 @@ std::int16_t BenchGain(std::int16_t iEnergy) {
 // the field leaves the list until a charge brings it back.
 // Each line's recovery is its own, so the list's order does not matter: those
 // that stay close up in one pass.
-void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v) {
+void RestTheResting(GamePlayerMemo::RestingList& v) {
     const std::uint32_t iSnap = g_gamePlayerMemo.Snap();
     auto itKept = v.begin();
     for (GamePlayerMemo::Entry* e : v) {
@@ -521,7 +565,7 @@ void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v) {
         }
         *itKept++ = e;
     }
-    v.erase(itKept, v.end());
+    v.KeepBefore(itKept);
 }
 
 } // namespace
@@ -747,7 +791,7 @@ void NoteConditionChanged(std::int32_t lPlayerId) {
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {
     const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
-    std::vector<GamePlayerMemo::Entry*>* pResting = g_bRosterMemo ? g_gamePlayerMemo.Resting() : nullptr;
+    GamePlayerMemo::RestingList* pResting = g_bRosterMemo ? g_gamePlayerMemo.Resting() : nullptr;
     const auto itVisits = pResting ? g_resetVisits.find(oTeam.Id) : g_resetVisits.end();
     if (itVisits != g_resetVisits.end() && itVisits->second) {
         ResetVisits& visits = *itVisits->second;
