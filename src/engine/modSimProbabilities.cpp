@@ -73,7 +73,8 @@ std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 // is still made when first asked for.
 class GamePlayerMemo {
 public:
-    struct Entry {
+    // What an entry knows of its player but his texts.
+    struct EntryFacts {
         std::int32_t lId = 0;
         clsGameStats* pLine = nullptr;
         bool bEndurance = false;
@@ -87,15 +88,26 @@ public:
         // entry (0 none), and he himself; see RestoreTeamEnergy.
         std::int16_t iResetTeam = 0;
         const clsPlayer* pPlayer = nullptr;
+    };
+    struct Entry : EntryFacts {
         std::string sAbbrName;
         std::string sPosAndName;
         std::string sFullName;
+        // Empties the entry for another game. The texts are only cleared:
+        // making a fresh entry and moving it in cost more than all the rest of
+        // emptying the memo.
+        void Empty() {
+            static_cast<EntryFacts&>(*this) = EntryFacts{};
+            sAbbrName.clear();
+            sPosAndName.clear();
+            sFullName.clear();
+        }
     };
     void Start(bool bActive) {
         // Only the slots the last game filled are emptied: a game fills some
-        // hundred and fifty of the 512, and emptying each costs its texts.
+        // hundred and fifty of the 512.
         for (std::size_t i = 0; i < m_iUsed; ++i) {
-            m_aSlots[m_aiFilled[i]] = Entry{};
+            m_aSlots[m_aiFilled[i]].Empty();
             m_aLines[m_aiFilled[i]] = detail::KeptLine{};
         }
         m_iUsed = 0;

@@ -531,3 +531,40 @@ TEST(GameMemo, LendsTheLeaguesPlayersAndTheirFullNames) {
         EXPECT_EQ(sp::GameLine(lId), g_oGameStats.Line(lId).get()) << bMemo;
     }
 }
+
+// A game's memo starts empty: a player renamed and tired between two games is
+// named and charged afresh in the second, not as the first game left him.
+TEST(GameMemo, TheNextGameFindsNothingOfTheLastOne) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetQB(1);
+    const std::int32_t lOther = Away().OffDepth()->GetQB(1);
+    auto names = [lId] {
+        std::string sPosAndName;
+        sp::AppendGamePosAndName(sPosAndName, Player(lId));
+        return std::vector<std::string>{sp::GameFullName(lId), sp::GameAbbrName(Player(lId)), sPosAndName};
+    };
+    auto snap = [lId] {
+        g_lQB = lId;
+        G().iOPlayType = 1;
+        G().lRunner = 0;
+        sp::ApplyPlayFatigue();
+    };
+    {
+        const sp::RosterWalkMemo memo;
+        names();
+        Energy(lId) = 100;
+        snap(); // he is charged 1 and rests
+        snap();
+    }
+    std::swap(Player(lId).lLastName, Player(lOther).lLastName);
+    Endurance(lId, 50);
+    Energy(lId) = 100;
+    const std::vector<std::string> fresh = names(); // no memo: made afresh
+    const sp::RosterWalkMemo memo;
+    EXPECT_EQ(names(), fresh);
+    snap();
+    EXPECT_EQ(Energy(lId), 99);
+    g_lQB = 0;
+    sp::ApplyPlayFatigue(); // on the bench he gets it back
+    EXPECT_EQ(Energy(lId), 100);
+}
