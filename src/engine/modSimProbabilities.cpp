@@ -171,7 +171,23 @@ public:
         std::array<Entry*, detail::kKeptLines / 2> m_apEntries{};
         std::size_t m_iSize = 0;
     };
-    void NextSnap() { ++m_iSnap; }
+    // A lineup place: the player it held at the last charge, with his entry
+    // (an id only with an entry, so a place that holds the player has it).
+    struct Place {
+        std::int32_t lId = 0;
+        Entry* pEntry = nullptr;
+    };
+    // A snap's places and its number, in the hands of its charge.
+    struct SnapPlaces {
+        Place* pPlaces;
+        std::uint32_t iSnap;
+    };
+    // Counts a new snap of the side iOffTeam has the ball for; see UsePlacesOf.
+    SnapPlaces NextSnap(std::int16_t iOffTeam) {
+        ++m_iSnap;
+        UsePlacesOf(iOffTeam);
+        return {m_pSide->aPlaces.data(), m_iSnap};
+    }
     std::uint32_t Snap() const { return m_iSnap; }
     // The resting list, or null when every line must be walked.
     RestingList* Resting() { return m_bActive && !m_bRestAll ? &m_resting : nullptr; }
@@ -187,21 +203,15 @@ public:
         // entries are still those of their ids, so they need no emptying.
         m_pSide->iOffTeam = iOffTeam;
     }
-    // The entry of the player in place iPlace of the snap's lineup, the places
-    // numbered in the order the charge visits them. The lineup seldom changes
-    // from one snap to the next, so each place keeps the entry it found last.
-    Entry* AtPlace(std::size_t iPlace, std::int32_t lId) {
+    // Place iPlace of the snap's lineup now holds the player: his entry, or
+    // null with no memo (the place then holds nobody). The places are numbered
+    // in the order the charge visits them. The lineup seldom changes from one
+    // snap to the next, so each place keeps the entry it found last.
+    Entry* PutInPlace(std::size_t iPlace, std::int32_t lId) {
         Place& p = m_pSide->aPlaces[iPlace];
-        if (p.lId != lId || !p.pEntry) {
-            p.lId = lId;
-            p.pEntry = Find(lId);
-        }
+        p.pEntry = Find(lId);
+        p.lId = p.pEntry ? lId : 0;
         return p.pEntry;
-    }
-    // The entry the place found last when it still holds the player, or null.
-    Entry* KeptAtPlace(std::size_t iPlace, std::int32_t lId) const {
-        const Place& p = m_pSide->aPlaces[iPlace];
-        return p.lId == lId ? p.pEntry : nullptr;
     }
     // The player's entry, or null with no memo (or a full one).
     Entry* Find(std::int32_t lId) {
@@ -239,10 +249,6 @@ private:
     static_assert(std::tuple_size_v<decltype(m_aiFilled)> == kSlots / 2, "the resting list holds every entry");
     bool m_bRestAll = false;
     std::uint32_t m_iSnap = 0;
-    struct Place {
-        std::int32_t lId = 0;
-        Entry* pEntry = nullptr;
-    };
     struct Side {
         std::int16_t iOffTeam = 0; // the team with the ball when these places were charged
         std::array<Place, kLineupPlaces> aPlaces{};
@@ -374,7 +380,7 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
 // look-up of his entry serves the cost and the charge, and his line and band
 // are known from then on.
 [[gnu::noinline]] void ChargePlaceFully(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
-    GamePlayerMemo::Entry* e = g_gamePlayerMemo.AtPlace(iPlace, lPlayerId);
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.PutInPlace(iPlace, lPlayerId);
     if (e)
         KnowBand(*e);
     std::int16_t iCost = 1;
@@ -387,21 +393,23 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
 // (iKind 0), a defender by his part and endurance. Most snaps find the
 // place's player of the snap before (or of his side's last snap with the
 // ball) and charge him here without a look-up.
-[[gnu::always_inline]] inline void ChargePlace(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
+[[gnu::always_inline]] inline void ChargePlace(GamePlayerMemo::SnapPlaces snap, std::size_t iPlace,
+                                              std::int32_t lPlayerId, std::int16_t iKind) {
     if (lPlayerId <= 0)
         return;
-    GamePlayerMemo::Entry* e = g_gamePlayerMemo.KeptAtPlace(iPlace, lPlayerId);
-    if (!e) {
+    const GamePlayerMemo::Place& p = snap.pPlaces[iPlace];
+    if (p.lId != lPlayerId) {
         ChargePlaceFully(iPlace, lPlayerId, iKind);
         return;
     }
     // A place's entry has its line and its band (its first charge found them).
-    const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : kCost[static_cast<std::size_t>(iKind)][e->iBand];
-    e->pLine->Energy = static_cast<std::int16_t>(e->pLine->Energy - iCost);
-    e->iOnFieldAt = g_gamePlayerMemo.Snap();
+    GamePlayerMemo::Entry& e = *p.pEntry;
+    const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : kCost[static_cast<std::size_t>(iKind)][e.iBand];
+    e.pLine->Energy = static_cast<std::int16_t>(e.pLine->Energy - iCost);
+    e.iOnFieldAt = snap.iSnap;
     // Back on after his line was fresh again: the bench recovery walks him anew.
-    if (!e->bResting)
-        g_gamePlayerMemo.Rejoin(*e);
+    if (!e.bResting)
+        g_gamePlayerMemo.Rejoin(e);
 }
 
 void RestTheResting(GamePlayerMemo::RestingList& v);
@@ -418,8 +426,7 @@ std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId) {
 
 void ApplyPlayFatigue() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g_gamePlayerMemo.NextSnap();
-    g_gamePlayerMemo.UsePlacesOf(g_iOffTeamId);
+    const GamePlayerMemo::SnapPlaces snap = g_gamePlayerMemo.NextSnap(g_iOffTeamId);
     const bool bPass = g.iOPlayType >= 3;
     std::int32_t lCharged = 0;
     std::int16_t iCost = 0;
@@ -447,9 +454,9 @@ void ApplyPlayFatigue() {
         pCarrier = g_gamePlayerMemo.Find(lCharged);
         g_gamePlayerMemo.NoteResting(pCarrier, ChargedLine(lCharged));
     }
-    auto carrierPlaced = [pCarrier] {
+    auto carrierPlaced = [pCarrier, snap] {
         if (pCarrier)
-            pCarrier->iOnFieldAt = g_gamePlayerMemo.Snap();
+            pCarrier->iOnFieldAt = snap.iSnap;
     };
 
     std::size_t iPlace = 0; // numbered as OnFieldIds lists them
@@ -460,13 +467,13 @@ void ApplyPlayFatigue() {
             oLine.Energy = static_cast<std::int16_t>(platform::RoundHalfEven(oLine.Energy + iCost / 2.0));
             carrierPlaced();
         } else {
-            ChargePlace(iPlace, g_lQB, 0);
+            ChargePlace(snap, iPlace, g_lQB, 0);
         }
     }
     ++iPlace;
     auto chargeSkill = [&](std::int32_t lId) {
         if (lId != lCharged)
-            ChargePlace(iPlace, lId, 0);
+            ChargePlace(snap, iPlace, lId, 0);
         else if (lId > 0)
             carrierPlaced();
         ++iPlace;
@@ -477,16 +484,21 @@ void ApplyPlayFatigue() {
         chargeSkill(g_alWR[i]);
     for (std::size_t i = 1; i <= 3; ++i)
         chargeSkill(g_alTE[i]);
+    // The places are few and fixed: unrolled, each kept place's charge is a
+    // dozen instructions, a third less than in a loop.
+#pragma GCC unroll 12
     for (std::int32_t lId : {g_lLT, g_lLG, g_lC, g_lRG, g_lRT})
-        ChargePlace(iPlace++, lId, 0);
+        ChargePlace(snap, iPlace++, lId, 0);
 
     const std::int16_t iFront = bPass ? FrontOnPass : FrontOnRun;
+#pragma GCC unroll 12
     for (std::int32_t lId : {g_lLDE, g_lLDT, g_lRDE, g_lRDT, g_lDL5, g_alILB[1], g_alILB[2]})
-        ChargePlace(iPlace++, lId, iFront);
+        ChargePlace(snap, iPlace++, lId, iFront);
     const std::int16_t iBack = bPass ? BackSevenOnPass : BackSevenOnRun;
+#pragma GCC unroll 12
     for (std::int32_t lId : {g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS, g_alDB[1], g_alDB[2], g_alLB[1],
                              g_alLB[2], g_alLB[3]})
-        ChargePlace(iPlace++, lId, iBack);
+        ChargePlace(snap, iPlace++, lId, iBack);
 
     if (GamePlayerMemo::RestingList* pResting = g_gamePlayerMemo.Resting())
         RestTheResting(*pResting);
