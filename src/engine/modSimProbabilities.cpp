@@ -65,6 +65,18 @@ constexpr std::size_t kLineupPlaces = 35;
 // Offensive family 0 to 11 by defensive family 0 to 13; family 0 is never set.
 std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 
+// The player's line of the game in play, made when missing (as
+// clsPlayerGameStats::Line makes it); null for id 0. The game set-up makes
+// the dressed players' lines, so it is nearly always there, and found without
+// the reference counting of a shared one (the list keeps it alive).
+clsGameStats* LineOf(std::int32_t lPlayerId) {
+    if (lPlayerId == 0)
+        return nullptr;
+    if (clsGameStats* p = g_oGameStats.Lookup(lPlayerId))
+        return p;
+    return g_oGameStats.Line(lPlayerId).get();
+}
+
 // While a game's snaps run (a RosterWalkMemo lives), each player's game line,
 // endurance, abbreviated name and position with name as first found: a snap charges some thirty
 // players and names several, and finding each in the game's lines and the
@@ -122,7 +134,7 @@ public:
     bool Active() const { return m_bActive; }
     clsGameStats& Line(Entry& e) {
         if (!e.pLine)
-            KeepLine(e, g_oGameStats.Line(e.lId).get());
+            KeepLine(e, LineOf(e.lId));
         return *e.pLine;
     }
     // The entry's player, for the inline GamePlayer's table.
@@ -262,7 +274,7 @@ GamePlayerMemo g_gamePlayerMemo;
 clsGameStats& ChargedLine(std::int32_t lPlayerId) {
     GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
     if (!e)
-        return *g_oGameStats.Line(lPlayerId); // the list keeps the line alive
+        return *LineOf(lPlayerId);
     return g_gamePlayerMemo.Line(*e);
 }
 
@@ -365,7 +377,7 @@ void Charge(std::int32_t lPlayerId, std::int16_t iCost) {
 // Charges one of the snap's lineup (his entry, if any) and notes him on the
 // field for the rest.
 void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t iCost) {
-    clsGameStats& oLine = e ? g_gamePlayerMemo.Line(*e) : *g_oGameStats.Line(lPlayerId);
+    clsGameStats& oLine = e ? g_gamePlayerMemo.Line(*e) : *LineOf(lPlayerId);
     oLine.Energy = static_cast<std::int16_t>(oLine.Energy - iCost);
     if (e) {
         e->iOnFieldAt = g_gamePlayerMemo.Snap();
@@ -844,7 +856,7 @@ void RestoreTeamEnergy(const clsTeam& oTeam) {
     for (RosterWalk& w : vWalk) {
         // The line is found (or made) when first needed, in roster order.
         if (!w.pLine)
-            w.pLine = g_oGameStats.Line(w.pPlayer->Id).get();
+            w.pLine = LineOf(w.pPlayer->Id);
         // A line below 100 already rests; an injured player's fresh line now joins it.
         if (ResetEnergy(w.pPlayer->InjuryReport, *w.pLine, iQuarter) && g_gamePlayerMemo.Active())
             g_gamePlayerMemo.NoteResting(g_gamePlayerMemo.Find(w.pPlayer->Id), *w.pLine);
