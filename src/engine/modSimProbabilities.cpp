@@ -676,10 +676,13 @@ int CoachingGapOf(std::int16_t iOffTeam, std::int16_t iDefTeam) {
 
 std::vector<RosterWalk> WalkRoster(const clsTeam& oTeam) {
     std::vector<RosterWalk> v;
-    for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+    const auto pRoster = oTeam.RosterPlayer();
+    v.reserve(static_cast<std::size_t>(pRoster->Count()));
+    for (const auto& pEntry : *pRoster) {
+        // The league keeps its players through a game: the walk need not share them.
+        clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(pEntry->lId);
         if (pPlayer && pPlayer->Active == 1)
-            v.push_back({pPlayer.get(), nullptr});
+            v.push_back({pPlayer, nullptr});
     }
     return v;
 }
