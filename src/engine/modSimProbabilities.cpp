@@ -382,7 +382,7 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
     if (e) {
         e->iOnFieldAt = g_gamePlayerMemo.Snap();
         if (!e->bResting)
-            g_gamePlayerMemo.NoteResting(e, oLine);
+            g_gamePlayerMemo.Rejoin(*e); // Line kept his line
     } else {
         g_gamePlayerMemo.NoteResting(nullptr, oLine);
     }
