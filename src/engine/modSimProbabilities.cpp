@@ -65,6 +65,18 @@ constexpr std::size_t kLineupPlaces = 35;
 // Offensive family 0 to 11 by defensive family 0 to 13; family 0 is never set.
 std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 
+// The player's line of the game in play, made when missing (as
+// clsPlayerGameStats::Line makes it); null for id 0. The game set-up makes
+// the dressed players' lines, so it is nearly always there, and found without
+// the reference counting of a shared one (the list keeps it alive).
+clsGameStats* LineOf(std::int32_t lPlayerId) {
+    if (lPlayerId == 0)
+        return nullptr;
+    if (clsGameStats* p = g_oGameStats.Lookup(lPlayerId))
+        return p;
+    return g_oGameStats.Line(lPlayerId).get();
+}
+
 // While a game's snaps run (a RosterWalkMemo lives), each player's game line,
 // endurance, abbreviated name and position with name as first found: a snap charges some thirty
 // players and names several, and finding each in the game's lines and the
@@ -73,7 +85,8 @@ std::array<std::array<std::int16_t, 14>, 12> g_aiMatchup{};
 // is still made when first asked for.
 class GamePlayerMemo {
 public:
-    struct Entry {
+    // What an entry knows of its player but his texts.
+    struct EntryFacts {
         std::int32_t lId = 0;
         clsGameStats* pLine = nullptr;
         bool bEndurance = false;
@@ -87,29 +100,41 @@ public:
         // entry (0 none), and he himself; see RestoreTeamEnergy.
         std::int16_t iResetTeam = 0;
         const clsPlayer* pPlayer = nullptr;
+    };
+    struct Entry : EntryFacts {
         std::string sAbbrName;
         std::string sPosAndName;
         std::string sFullName;
+        // Empties the entry for another game. The texts are only cleared:
+        // making a fresh entry and moving it in cost more than all the rest of
+        // emptying the memo.
+        void Empty() {
+            static_cast<EntryFacts&>(*this) = EntryFacts{};
+            sAbbrName.clear();
+            sPosAndName.clear();
+            sFullName.clear();
+        }
     };
     void Start(bool bActive) {
         // Only the slots the last game filled are emptied: a game fills some
-        // hundred and fifty of the 512, and emptying each costs its texts.
+        // hundred and fifty of the 512.
         for (std::size_t i = 0; i < m_iUsed; ++i) {
-            m_aSlots[m_aiFilled[i]] = Entry{};
+            m_aSlots[m_aiFilled[i]].Empty();
             m_aLines[m_aiFilled[i]] = detail::KeptLine{};
         }
         m_iUsed = 0;
         detail::g_pKeptLines = bActive ? m_aLines.data() : nullptr;
         m_bActive = bActive;
-        m_vResting.clear();
+        m_resting.clear();
         m_bRestAll = false;
         m_iSnap = 0;
-        m_aPlaces.fill(Place{});
+        m_aSides = {};
+        m_pSide = &m_aSides[0];
     }
     bool Active() const { return m_bActive; }
     clsGameStats& Line(Entry& e) {
         if (!e.pLine)
-            KeepLine(e, g_oGameStats.Line(e.lId).get());
+            KeepLine(e, LineOf(e.lId));
         return *e.pLine;
     }
     // The entry's player, for the inline GamePlayer's table.
@@ -132,30 +157,73 @@ public:
             return;
         }
         KeepLine(*e, &oLine);
-        if (!e->bResting) {
-            e->bResting = true;
-            m_vResting.push_back(e);
-        }
+        if (!e->bResting)
+            Rejoin(*e);
     }
-    void NextSnap() { ++m_iSnap; }
+    // The entry, whose line is kept already, rests again.
+    void Rejoin(Entry& e) {
+        e.bResting = true;
+        m_resting.push_back(&e);
+    }
+    // The entries of the resting list, each at most once (its bResting says
+    // so), and so never more than the memo's entries: the list takes no room
+    // during a game.
+    class RestingList {
+    public:
+        Entry** begin() { return m_apEntries.data(); }
+        Entry** end() { return m_apEntries.data() + m_iSize; }
+        std::size_t size() const { return m_iSize; }
+        Entry* operator[](std::size_t i) const { return m_apEntries[i]; }
+        void push_back(Entry* e) { m_apEntries[m_iSize++] = e; }
+        // Keeps those before itEnd.
+        void KeepBefore(Entry** itEnd) { m_iSize = static_cast<std::size_t>(itEnd - begin()); }
+        void clear() { m_iSize = 0; }
+
+    private:
+        std::array<Entry*, detail::kKeptLines / 2> m_apEntries{};
+        std::size_t m_iSize = 0;
+    };
+    // A lineup place: the player it held at the last charge, with his entry
+    // (an id only with an entry, so a place that holds the player has it).
+    struct Place {
+        std::int32_t lId = 0;
+        Entry* pEntry = nullptr;
+    };
+    // A snap's places and its number, in the hands of its charge.
+    struct SnapPlaces {
+        Place* pPlaces;
+        std::uint32_t iSnap;
+    };
+    // Counts a new snap of the side iOffTeam has the ball for; see UsePlacesOf.
+    SnapPlaces NextSnap(std::int16_t iOffTeam) {
+        ++m_iSnap;
+        UsePlacesOf(iOffTeam);
+        return {m_pSide->aPlaces.data(), m_iSnap};
+    }
     std::uint32_t Snap() const { return m_iSnap; }
     // The resting list, or null when every line must be walked.
-    std::vector<Entry*>* Resting() { return m_bActive && !m_bRestAll ? &m_vResting : nullptr; }
-    // The entry of the player in place iPlace of the snap's lineup, the places
-    // numbered in the order the charge visits them. The lineup seldom changes
-    // from one snap to the next, so each place keeps the entry it found last.
-    Entry* AtPlace(std::size_t iPlace, std::int32_t lId) {
-        Place& p = m_aPlaces[iPlace];
-        if (p.lId != lId || !p.pEntry) {
-            p.lId = lId;
-            p.pEntry = Find(lId);
-        }
-        return p.pEntry;
+    RestingList* Resting() { return m_bActive && !m_bRestAll ? &m_resting : nullptr; }
+    // The places of the snaps that follow are those of the side with the ball.
+    // Each side with the ball keeps its own: at a change of possession every
+    // place gets a player of the other team, and the team coming back on
+    // mostly puts back the players it had on before.
+    void UsePlacesOf(std::int16_t iOffTeam) {
+        if (m_pSide->iOffTeam == iOffTeam)
+            return;
+        m_pSide = &m_aSides[m_pSide == &m_aSides[0] ? 1 : 0];
+        // A team the places have not met takes the other set over: its
+        // entries are still those of their ids, so they need no emptying.
+        m_pSide->iOffTeam = iOffTeam;
     }
-    // The entry the place found last when it still holds the player, or null.
-    Entry* KeptAtPlace(std::size_t iPlace, std::int32_t lId) const {
-        const Place& p = m_aPlaces[iPlace];
-        return p.lId == lId ? p.pEntry : nullptr;
+    // Place iPlace of the snap's lineup now holds the player: his entry, or
+    // null with no memo (the place then holds nobody). The places are numbered
+    // in the order the charge visits them. The lineup seldom changes from one
+    // snap to the next, so each place keeps the entry it found last.
+    Entry* PutInPlace(std::size_t iPlace, std::int32_t lId) {
+        Place& p = m_pSide->aPlaces[iPlace];
+        p.pEntry = Find(lId);
+        p.lId = p.pEntry ? lId : 0;
+        return p.pEntry;
     }
     // The player's entry, or null with no memo (or a full one).
     Entry* Find(std::int32_t lId) {
@@ -189,14 +257,16 @@ private:
     std::array<std::uint16_t, kSlots / 2> m_aiFilled{}; // the slots filled since the last start, m_iUsed of them
     std::size_t m_iUsed = 0;
     bool m_bActive = false;
-    std::vector<Entry*> m_vResting;
+    RestingList m_resting;
+    static_assert(std::tuple_size_v<decltype(m_aiFilled)> == kSlots / 2, "the resting list holds every entry");
     bool m_bRestAll = false;
     std::uint32_t m_iSnap = 0;
-    struct Place {
-        std::int32_t lId = 0;
-        Entry* pEntry = nullptr;
+    struct Side {
+        std::int16_t iOffTeam = 0; // the team with the ball when these places were charged
+        std::array<Place, kLineupPlaces> aPlaces{};
     };
-    std::array<Place, kLineupPlaces> m_aPlaces{};
+    std::array<Side, 2> m_aSides{};
+    Side* m_pSide = &m_aSides[0];
 };
 
 GamePlayerMemo g_gamePlayerMemo;
@@ -204,7 +274,7 @@ GamePlayerMemo g_gamePlayerMemo;
 clsGameStats& ChargedLine(std::int32_t lPlayerId) {
     GamePlayerMemo::Entry* e = g_gamePlayerMemo.Find(lPlayerId);
     if (!e)
-        return *g_oGameStats.Line(lPlayerId); // the list keeps the line alive
+        return *LineOf(lPlayerId);
     return g_gamePlayerMemo.Line(*e);
 }
 
@@ -307,22 +377,22 @@ void Charge(std::int32_t lPlayerId, std::int16_t iCost) {
 // Charges one of the snap's lineup (his entry, if any) and notes him on the
 // field for the rest.
 void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t iCost) {
-    clsGameStats& oLine = e ? g_gamePlayerMemo.Line(*e) : *g_oGameStats.Line(lPlayerId);
+    clsGameStats& oLine = e ? g_gamePlayerMemo.Line(*e) : *LineOf(lPlayerId);
     oLine.Energy = static_cast<std::int16_t>(oLine.Energy - iCost);
     if (e) {
         e->iOnFieldAt = g_gamePlayerMemo.Snap();
         if (!e->bResting)
-            g_gamePlayerMemo.NoteResting(e, oLine);
+            g_gamePlayerMemo.Rejoin(*e); // Line kept his line
     } else {
         g_gamePlayerMemo.NoteResting(nullptr, oLine);
     }
 }
 
-// A place's charge the long way: a new player in the place, a line not yet
-// resting, or no memo. One look-up of his entry serves the cost and the charge,
-// and his band is known from then on.
+// A place's charge the long way: a new player in the place, or no memo. One
+// look-up of his entry serves the cost and the charge, and his line and band
+// are known from then on.
 [[gnu::noinline]] void ChargePlaceFully(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
-    GamePlayerMemo::Entry* e = g_gamePlayerMemo.AtPlace(iPlace, lPlayerId);
+    GamePlayerMemo::Entry* e = g_gamePlayerMemo.PutInPlace(iPlace, lPlayerId);
     if (e)
         KnowBand(*e);
     std::int16_t iCost = 1;
@@ -333,23 +403,28 @@ void ChargeEntry(GamePlayerMemo::Entry* e, std::int32_t lPlayerId, std::int16_t 
 
 // The player in lineup place iPlace pays for the snap: 1 on the offence
 // (iKind 0), a defender by his part and endurance. Most snaps find the
-// place's player of the snap before, already resting, and charge him here
-// without a call.
-inline void ChargePlace(std::size_t iPlace, std::int32_t lPlayerId, std::int16_t iKind) {
+// place's player of the snap before (or of his side's last snap with the
+// ball) and charge him here without a look-up.
+[[gnu::always_inline]] inline void ChargePlace(GamePlayerMemo::SnapPlaces snap, std::size_t iPlace,
+                                              std::int32_t lPlayerId, std::int16_t iKind) {
     if (lPlayerId <= 0)
         return;
-    GamePlayerMemo::Entry* e = g_gamePlayerMemo.KeptAtPlace(iPlace, lPlayerId);
-    if (!e || !e->bResting) {
+    const GamePlayerMemo::Place& p = snap.pPlaces[iPlace];
+    if (p.lId != lPlayerId) {
         ChargePlaceFully(iPlace, lPlayerId, iKind);
         return;
     }
-    // A resting entry has its line, and a place's entry its band.
-    const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : kCost[static_cast<std::size_t>(iKind)][e->iBand];
-    e->pLine->Energy = static_cast<std::int16_t>(e->pLine->Energy - iCost);
-    e->iOnFieldAt = g_gamePlayerMemo.Snap();
+    // A place's entry has its line and its band (its first charge found them).
+    GamePlayerMemo::Entry& e = *p.pEntry;
+    const std::int16_t iCost = iKind == 0 ? std::int16_t{1} : kCost[static_cast<std::size_t>(iKind)][e.iBand];
+    e.pLine->Energy = static_cast<std::int16_t>(e.pLine->Energy - iCost);
+    e.iOnFieldAt = snap.iSnap;
+    // Back on after his line was fresh again: the bench recovery walks him anew.
+    if (!e.bResting)
+        g_gamePlayerMemo.Rejoin(e);
 }
 
-void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v);
+void RestTheResting(GamePlayerMemo::RestingList& v);
 
 } // namespace
 
@@ -363,7 +438,7 @@ std::int16_t GetEnergyCost(std::int16_t iKind, std::int32_t lPlayerId) {
 
 void ApplyPlayFatigue() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g_gamePlayerMemo.NextSnap();
+    const GamePlayerMemo::SnapPlaces snap = g_gamePlayerMemo.NextSnap(g_iOffTeamId);
     const bool bPass = g.iOPlayType >= 3;
     std::int32_t lCharged = 0;
     std::int16_t iCost = 0;
@@ -391,9 +466,9 @@ void ApplyPlayFatigue() {
         pCarrier = g_gamePlayerMemo.Find(lCharged);
         g_gamePlayerMemo.NoteResting(pCarrier, ChargedLine(lCharged));
     }
-    auto carrierPlaced = [pCarrier] {
+    auto carrierPlaced = [pCarrier, snap] {
         if (pCarrier)
-            pCarrier->iOnFieldAt = g_gamePlayerMemo.Snap();
+            pCarrier->iOnFieldAt = snap.iSnap;
     };
 
     std::size_t iPlace = 0; // numbered as OnFieldIds lists them
@@ -404,13 +479,13 @@ void ApplyPlayFatigue() {
             oLine.Energy = static_cast<std::int16_t>(platform::RoundHalfEven(oLine.Energy + iCost / 2.0));
             carrierPlaced();
         } else {
-            ChargePlace(iPlace, g_lQB, 0);
+            ChargePlace(snap, iPlace, g_lQB, 0);
         }
     }
     ++iPlace;
     auto chargeSkill = [&](std::int32_t lId) {
         if (lId != lCharged)
-            ChargePlace(iPlace, lId, 0);
+            ChargePlace(snap, iPlace, lId, 0);
         else if (lId > 0)
             carrierPlaced();
         ++iPlace;
@@ -421,18 +496,23 @@ void ApplyPlayFatigue() {
         chargeSkill(g_alWR[i]);
     for (std::size_t i = 1; i <= 3; ++i)
         chargeSkill(g_alTE[i]);
+    // The places are few and fixed: unrolled, each kept place's charge is a
+    // dozen instructions, a third less than in a loop.
+#pragma GCC unroll 12
     for (std::int32_t lId : {g_lLT, g_lLG, g_lC, g_lRG, g_lRT})
-        ChargePlace(iPlace++, lId, 0);
+        ChargePlace(snap, iPlace++, lId, 0);
 
     const std::int16_t iFront = bPass ? FrontOnPass : FrontOnRun;
+#pragma GCC unroll 12
     for (std::int32_t lId : {g_lLDE, g_lLDT, g_lRDE, g_lRDT, g_lDL5, g_alILB[1], g_alILB[2]})
-        ChargePlace(iPlace++, lId, iFront);
+        ChargePlace(snap, iPlace++, lId, iFront);
     const std::int16_t iBack = bPass ? BackSevenOnPass : BackSevenOnRun;
+#pragma GCC unroll 12
     for (std::int32_t lId : {g_lSLB, g_lWLB, g_alCB[1], g_alCB[2], g_lSS, g_lFS, g_lS, g_alDB[1], g_alDB[2], g_alLB[1],
                              g_alLB[2], g_alLB[3]})
-        ChargePlace(iPlace++, lId, iBack);
+        ChargePlace(snap, iPlace++, lId, iBack);
 
-    if (std::vector<GamePlayerMemo::Entry*>* pResting = g_gamePlayerMemo.Resting())
+    if (GamePlayerMemo::RestingList* pResting = g_gamePlayerMemo.Resting())
         RestTheResting(*pResting);
     else
         RecoverBenchEnergy();
@@ -506,7 +586,7 @@ std::int16_t BenchGain(std::int16_t iEnergy) {
 // the field leaves the list until a charge brings it back.
 // Each line's recovery is its own, so the list's order does not matter: those
 // that stay close up in one pass.
-void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v) {
+void RestTheResting(GamePlayerMemo::RestingList& v) {
     const std::uint32_t iSnap = g_gamePlayerMemo.Snap();
     auto itKept = v.begin();
     for (GamePlayerMemo::Entry* e : v) {
@@ -521,7 +601,7 @@ void RestTheResting(std::vector<GamePlayerMemo::Entry*>& v) {
         }
         *itKept++ = e;
     }
-    v.erase(itKept, v.end());
+    v.KeepBefore(itKept);
 }
 
 } // namespace
@@ -596,10 +676,13 @@ int CoachingGapOf(std::int16_t iOffTeam, std::int16_t iDefTeam) {
 
 std::vector<RosterWalk> WalkRoster(const clsTeam& oTeam) {
     std::vector<RosterWalk> v;
-    for (const auto& pEntry : *oTeam.RosterPlayer()) {
-        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pEntry->lId);
+    const auto pRoster = oTeam.RosterPlayer();
+    v.reserve(static_cast<std::size_t>(pRoster->Count()));
+    for (const auto& pEntry : *pRoster) {
+        // The league keeps its players through a game: the walk need not share them.
+        clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(pEntry->lId);
         if (pPlayer && pPlayer->Active == 1)
-            v.push_back({pPlayer.get(), nullptr});
+            v.push_back({pPlayer, nullptr});
     }
     return v;
 }
@@ -747,7 +830,7 @@ void NoteConditionChanged(std::int32_t lPlayerId) {
 
 void RestoreTeamEnergy(const clsTeam& oTeam) {
     const std::int16_t iQuarter = modGlobals::g_oGameInfo->iQuarter;
-    std::vector<GamePlayerMemo::Entry*>* pResting = g_bRosterMemo ? g_gamePlayerMemo.Resting() : nullptr;
+    GamePlayerMemo::RestingList* pResting = g_bRosterMemo ? g_gamePlayerMemo.Resting() : nullptr;
     const auto itVisits = pResting ? g_resetVisits.find(oTeam.Id) : g_resetVisits.end();
     if (itVisits != g_resetVisits.end() && itVisits->second) {
         ResetVisits& visits = *itVisits->second;
@@ -776,7 +859,7 @@ void RestoreTeamEnergy(const clsTeam& oTeam) {
     for (RosterWalk& w : vWalk) {
         // The line is found (or made) when first needed, in roster order.
         if (!w.pLine)
-            w.pLine = g_oGameStats.Line(w.pPlayer->Id).get();
+            w.pLine = LineOf(w.pPlayer->Id);
         // A line below 100 already rests; an injured player's fresh line now joins it.
         if (ResetEnergy(w.pPlayer->InjuryReport, *w.pLine, iQuarter) && g_gamePlayerMemo.Active())
             g_gamePlayerMemo.NoteResting(g_gamePlayerMemo.Find(w.pPlayer->Id), *w.pLine);

@@ -47,9 +47,13 @@ extern const KeptLine* g_pKeptLines;
 inline const KeptLine* KeptSlot(std::int32_t lPlayerId) {
     constexpr std::size_t kMask = kKeptLines - 1;
     if (const KeptLine* p = g_pKeptLines; p && lPlayerId != 0)
-        for (std::size_t h = static_cast<std::uint32_t>(lPlayerId) & kMask; p[h].lId != 0; h = (h + 1) & kMask)
+        // Nearly every id asked for is kept in its first slot: that test comes first.
+        for (std::size_t h = static_cast<std::uint32_t>(lPlayerId) & kMask;; h = (h + 1) & kMask) {
             if (p[h].lId == lPlayerId)
                 return &p[h];
+            if (p[h].lId == 0)
+                break;
+        }
     return nullptr;
 }
 // GameLine the long way: the line not yet kept, or no memo.

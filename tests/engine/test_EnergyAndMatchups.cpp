@@ -143,6 +143,50 @@ TEST(Energy, TheGameMemoRestsTheBenchAsTheWholeWalkDoes) {
     EXPECT_NE(std::count(whole.begin(), whole.end(), 100), static_cast<std::ptrdiff_t>(whole.size()));
 }
 
+// While a game's memo lives each side with the ball keeps its own lineup
+// places. Over drives of a few snaps that change hands, each team putting back
+// the players it had on (their lines fresh again by then, a back coming on in
+// another place, a defender replaced) and a side the places have not met
+// taking over, every line ends each snap as the walk of every line leaves it.
+TEST(Energy, TheGameMemoChargesEachSidesPlacesAsTheWholeWalkDoes) {
+    EngineFixture f;
+    auto lineUp = [](const clsTeam& oOff, const clsTeam& oDef, int iSnap) {
+        const clsOffDepth& o = *oOff.OffDepth();
+        const clsDefDepth& d = *oDef.DefDepth();
+        g_iOffTeamId = iSnap >= 36 ? std::int16_t{999} : oOff.Id;
+        g_lQB = o.GetQB(1);
+        g_lRB = iSnap % 9 == 8 ? 0 : o.GetRB(1);
+        g_lFB = iSnap % 9 == 8 ? o.GetRB(1) : 0;
+        g_alWR[1] = o.GetSE(1);
+        g_lLT = o.GetLT(1);
+        g_lLDT = iSnap >= 24 ? d.GetLDT(2) : d.GetLDT(1);
+        g_lSS = d.GetSS(1);
+    };
+    auto play = [&](bool bMemo) {
+        for (const auto& p : g_oGameStats)
+            p->Energy = 100;
+        std::optional<sp::RosterWalkMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        std::vector<std::int16_t> trace;
+        for (int iSnap = 0; iSnap < 44; ++iSnap) {
+            const bool bHomeBall = iSnap / 6 % 2 == 0;
+            lineUp(bHomeBall ? Home() : Away(), bHomeBall ? Away() : Home(), iSnap);
+            G().iOPlayType = static_cast<std::int16_t>(iSnap % 2 == 0 ? 1 : 4);
+            G().lRunner = g_lRB != 0 ? g_lRB : g_lFB;
+            G().lReceiver = iSnap % 2 == 1 ? g_alWR[1] : 0;
+            sp::ApplyPlayFatigue();
+            for (const auto& p : g_oGameStats)
+                trace.push_back(p->Energy);
+        }
+        return trace;
+    };
+    play(false); // makes every line the snaps ask for, so both runs walk the same lines
+    const std::vector<std::int16_t> whole = play(false);
+    EXPECT_EQ(play(true), whole);
+    EXPECT_NE(std::count(whole.begin(), whole.end(), 100), static_cast<std::ptrdiff_t>(whole.size()));
+}
+
 // While a game's memo lives the reset at a change of possession visits only
 // the team's resting lines and its injured players at 100: over a game's
 // snaps and resets of both teams in every quarter, with a player injured
@@ -486,4 +530,41 @@ TEST(GameMemo, LendsTheLeaguesPlayersAndTheirFullNames) {
         }
         EXPECT_EQ(sp::GameLine(lId), g_oGameStats.Line(lId).get()) << bMemo;
     }
+}
+
+// A game's memo starts empty: a player renamed and tired between two games is
+// named and charged afresh in the second, not as the first game left him.
+TEST(GameMemo, TheNextGameFindsNothingOfTheLastOne) {
+    EngineFixture f;
+    const std::int32_t lId = Home().OffDepth()->GetQB(1);
+    const std::int32_t lOther = Away().OffDepth()->GetQB(1);
+    auto names = [lId] {
+        std::string sPosAndName;
+        sp::AppendGamePosAndName(sPosAndName, Player(lId));
+        return std::vector<std::string>{sp::GameFullName(lId), sp::GameAbbrName(Player(lId)), sPosAndName};
+    };
+    auto snap = [lId] {
+        g_lQB = lId;
+        G().iOPlayType = 1;
+        G().lRunner = 0;
+        sp::ApplyPlayFatigue();
+    };
+    {
+        const sp::RosterWalkMemo memo;
+        names();
+        Energy(lId) = 100;
+        snap(); // he is charged 1 and rests
+        snap();
+    }
+    std::swap(Player(lId).lLastName, Player(lOther).lLastName);
+    Endurance(lId, 50);
+    Energy(lId) = 100;
+    const std::vector<std::string> fresh = names(); // no memo: made afresh
+    const sp::RosterWalkMemo memo;
+    EXPECT_EQ(names(), fresh);
+    snap();
+    EXPECT_EQ(Energy(lId), 99);
+    g_lQB = 0;
+    sp::ApplyPlayFatigue(); // on the bench he gets it back
+    EXPECT_EQ(Energy(lId), 100);
 }
