@@ -403,6 +403,44 @@ TEST_F(PlaybookTest, UnderAGameMemoABooksWalkFollowsItsOrderAndStopsAtAMissingPl
     EXPECT_EQ(pick({}), 0);
 }
 
+TEST_F(PlaybookTest, PlaysKeptFromGameToGameFollowACatalogueBuiltAnew) {
+    // The picks keep a formation's plays and a book's plays from one game to
+    // the next. A catalogue built anew in between (a league loaded) is read
+    // again, though it holds as many plays and the book's order stands.
+    auto c = AddCoachWithBooks(1);
+    const auto pOutside = c.pOff->ORPlaybook(); // empty: the formation's own plays decide
+    const auto pInside = c.pOff->IRPlaybook();
+    const auto pNormal = c.pDef->NormalPlaybook();
+    FillBook(*pInside, {202});
+    const auto pick = [](auto call, std::vector<double> draws) {
+        ScriptedRandom rnd(std::move(draws));
+        RandomSourceScope scope(rnd);
+        const std::int16_t iPlay = call();
+        EXPECT_EQ(rnd.Remaining(), 0u);
+        return iPlay;
+    };
+    const auto outside = [&] { return pOutside->SelectFormationPlay(4); };
+    const auto inside = [&] { return pInside->SelectFormationPlay(4); };
+    const auto normal = [&] { return pNormal->SelectFormationPlay(1); };
+    AddOffPlay(201, 4, 2, 1);
+    AddOffPlay(202, 4, 1, 1);
+    AddDefPlay(801, 1, 2, 1);
+    for (int iGame = 0; iGame < 2; ++iGame) {
+        const modPlayerOveralls::GameMemo memo;
+        EXPECT_EQ(pick(outside, {Draw(20, 60, 30)}), 201);
+        EXPECT_EQ(pick(inside, {Draw(20, 60, 30)}), 202);
+        EXPECT_EQ(pick(normal, {Draw(20, 60, 30)}), 801);
+    }
+    modGlobals::ResetGameData(0);
+    AddOffPlay(203, 4, 2, 1);
+    AddOffPlay(202, 4, 1, 2); // now a fullback dive, which the inside pick passes over
+    AddDefPlay(802, 1, 2, 1);
+    const modPlayerOveralls::GameMemo memo;
+    EXPECT_EQ(pick(outside, {Draw(20, 60, 30)}), 203);
+    EXPECT_EQ(pick(inside, {}), 0);
+    EXPECT_EQ(pick(normal, {Draw(20, 60, 30)}), 802);
+}
+
 // --- Defensive selectors ---
 
 TEST_F(PlaybookTest, CheckBlitzerMatchesEachBlitzerShareToItsFlags) {
