@@ -7,19 +7,20 @@
 // play id), found in the book and in the catalogue, in play order: what the
 // selectors walk when a formation's own plays do not settle a call. Each place
 // cost a search of the book and one of the catalogue, and the play calling
-// walks the same books at many snaps, so under a living game memo a book's
-// plays are kept for its next walk while its size and play order stand as they
-// were (its entries change only with its play order sorted again, and the
-// catalogue is only read once loaded). Plays found under another game's memo
-// are found again. Without a memo they are found afresh.
+// walks the same books at many snaps and games, so under a living game memo a
+// book's plays are kept for its next walk, in this game or a later one, while
+// its size and play order stand as they were (its entries change only with its
+// play order sorted again) and the catalogue holds the same plays (a
+// catalogue's plays are not changed once it is built). Without a memo they are
+// found afresh.
 //
 // A formation's plays of one type: the plays of a catalogue formation list
 // whose play type (or focus) is the book's, in the list's order. Every pick
 // walks the formation of the snap, mostly past plays of the other types, and
 // a game asks for each type and formation only a few times, so under a living
 // game memo the list of each type and formation is kept from game to game
-// while the formation list holds the same plays (a catalogue's plays are not
-// changed once it is built). Without a memo it is made afresh.
+// while the formation list holds the same plays. Without a memo it is made
+// afresh.
 #include "core/GlobalObject.h"
 #include "playbook/clsPlaybookBase.h"
 #include "playbook/modPlayerOveralls.h"
@@ -54,9 +55,9 @@ struct ListMark {
 
 } // namespace detail
 
-template <class Pick>
+template <class Pick, class Catalogue>
 struct Found {
-    std::uint64_t llMemo = 0; // the game memo they were found under, 0 for none
+    detail::ListMark<Catalogue> catalogue; // unset for plays found afresh
     std::int32_t lCount = -1;
     std::vector<std::int16_t> vOrder; // places 1 to n as found
     std::vector<Pick> vPlays;
@@ -67,7 +68,7 @@ namespace detail {
 
 template <class Pick, class Catalogue>
 void Find(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing, std::int32_t n,
-          Found<Pick>& found) {
+          Found<Pick, Catalogue>& found) {
     found.lCount = book.Count();
     found.vOrder.clear();
     found.vPlays.clear();
@@ -90,14 +91,20 @@ void Find(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtM
     }
 }
 
-template <class Pick>
-bool StillHolds(const Found<Pick>& kept, std::uint64_t llMemo, const clsPlaybookBase& book, std::int32_t n) {
-    if (kept.llMemo != llMemo || kept.lCount != book.Count() || kept.vOrder.size() != static_cast<std::size_t>(n))
+template <class Pick, class Catalogue>
+bool StillHolds(const Found<Pick, Catalogue>& kept, const Catalogue& catalogue, const clsPlaybookBase& book,
+                std::int32_t n) {
+    if (kept.lCount != book.Count() || kept.vOrder.size() != static_cast<std::size_t>(n) ||
+        !kept.catalogue.Marks(catalogue))
         return false;
-    for (std::int16_t i = 1; i <= n; ++i)
-        if (kept.vOrder[static_cast<std::size_t>(i - 1)] != book.GetPlayOrder(i))
-            return false;
-    return true;
+    // Every place is compared, without stopping at the first that differs: an
+    // order that stands (nearly every asking) is read whole either way, and a
+    // loop without an early exit is compared several places at a time.
+    const std::int16_t* pKept = kept.vOrder.data();
+    int iDiffer = 0;
+    for (int i = 0; i < n; ++i)
+        iDiffer |= pKept[i] ^ book.GetPlayOrder(static_cast<std::int16_t>(i + 1));
+    return iDiffer == 0;
 }
 
 } // namespace detail
@@ -106,14 +113,14 @@ bool StillHolds(const Found<Pick>& kept, std::uint64_t llMemo, const clsPlaybook
 // walk when bStopAtMissing (bComplete false), else it is passed over. One kind
 // of book asks with the same bStopAtMissing throughout.
 template <class Pick, class Catalogue>
-const Found<Pick>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing) {
-    // The books walked in earlier games keep their entries, and so the room
-    // their lists took, for the next game they play; a league loaded anew
-    // brings new books, so past a bound the table starts again.
+const Found<Pick, Catalogue>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing) {
+    // The books walked in earlier games keep their plays for the next game
+    // they play; a league loaded anew brings new books, so past a bound the
+    // table starts again at the next game.
     constexpr std::size_t kMostBooks = 4096;
-    static Found<Pick> fresh;
+    static Found<Pick, Catalogue> fresh;
     static std::uint64_t llKeptFor = 0;
-    static std::unordered_map<const clsPlaybookBase*, Found<Pick>> kept;
+    static std::unordered_map<const clsPlaybookBase*, Found<Pick, Catalogue>> kept;
     const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
     const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
     if (llMemo == 0) {
@@ -125,10 +132,10 @@ const Found<Pick>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalog
         if (kept.size() > kMostBooks)
             kept.clear();
     }
-    Found<Pick>& plays = kept[&book];
-    if (!detail::StillHolds(plays, llMemo, book, n)) {
+    Found<Pick, Catalogue>& plays = kept[&book];
+    if (!detail::StillHolds(plays, catalogue, book, n)) {
         detail::Find(book, catalogue, bStopAtMissing, n, plays);
-        plays.llMemo = llMemo;
+        plays.catalogue.Set(catalogue);
     }
     return plays;
 }
