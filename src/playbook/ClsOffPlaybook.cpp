@@ -64,12 +64,12 @@ std::int32_t FreshnessScore(std::int16_t iCount) {
 
 // The first formation 1 to 15 with the team's highest percentage of the play
 // type, only percentages above 0 counting; 0 when there is none.
-template <class Getter>
-std::int16_t TopFormation(const clsTeam& team, Getter getPercent) {
+template <class Percent>
+std::int16_t TopFormation(const clsTeam& team, const Percent& percentOf) {
     std::int16_t iTop = 0;
     double dTop = 0;
     for (std::int16_t f = 1; f <= 15; ++f) {
-        const double d = (team.*getPercent)(f);
+        const double d = percentOf(team, f);
         if (d > 0 && d > dTop) {
             dTop = d;
             iTop = f;
@@ -82,9 +82,12 @@ std::int16_t TopFormation(const clsTeam& team, Getter getPercent) {
 // own plays, then the book's plays in the team's favourite formation, then (when
 // nothing matched yet) the catalogue's plays by their formation's fit to the
 // team's philosophy. 0 when a stage meets a missing play or team.
-template <class Match>
+// percentOf(team, f) reads the team's percentage of the play type in formation
+// f; it is called directly, not through a pointer to a member, so that the
+// read is made in place.
+template <class Percent, class Match>
 std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std::int16_t iTeamId,
-                            double (clsTeam::*getPercent)(std::int16_t) const, Match matches) {
+                            const Percent& percentOf, Match matches) {
     SelectorBest best;
     std::int32_t lCount = 0;
     for (const OffPick& play : OffFormationPlays(book.iType, iForm))
@@ -99,7 +102,7 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
     const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(iTeamId);
     if (!pTeam)
         return 0;
-    const std::int16_t iTop = TopFormation(*pTeam, getPercent);
+    const std::int16_t iTop = TopFormation(*pTeam, percentOf);
     const bool bComplete = ForEachBookPlay(book, [&](const OffPick& play) {
         if (!matches(play))
             return;
@@ -159,7 +162,10 @@ std::int16_t ClsOffPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
 
 std::int16_t ClsOffPlaybook::SelectRunningPlay(std::int16_t iRunner, std::int16_t iForm, std::int16_t iTeamId) const {
     const auto matches = [&](const OffPick& play) { return play.PlayType == iType && play.iOption1 == iRunner; };
-    return SelectByStages(*this, iForm, iTeamId, iType == 1 ? &clsTeam::GetInsideRun : &clsTeam::GetOutsideRun, matches);
+    const auto percentOf = [this](const clsTeam& team, std::int16_t f) {
+        return iType == 1 ? team.GetInsideRun(f) : team.GetOutsideRun(f);
+    };
+    return SelectByStages(*this, iForm, iTeamId, percentOf, matches);
 }
 
 std::int16_t ClsOffPlaybook::SelectPassingPlay(std::int16_t iPrimary, std::int16_t iForm, std::int16_t iTeamId) const {
@@ -177,10 +183,8 @@ std::int16_t ClsOffPlaybook::SelectPassingPlay(std::int16_t iPrimary, std::int16
                 return true;
         return false;
     };
-    double (clsTeam::*getPercent)(std::int16_t) const = &clsTeam::GetLongPass;
-    if (iType == 3)
-        getPercent = &clsTeam::GetShortPass;
-    else if (iType == 4)
-        getPercent = &clsTeam::GetMedPass;
-    return SelectByStages(*this, iForm, iTeamId, getPercent, matches);
+    const auto percentOf = [this](const clsTeam& team, std::int16_t f) {
+        return iType == 3 ? team.GetShortPass(f) : iType == 4 ? team.GetMedPass(f) : team.GetLongPass(f);
+    };
+    return SelectByStages(*this, iForm, iTeamId, percentOf, matches);
 }
