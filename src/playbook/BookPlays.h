@@ -20,7 +20,8 @@
 // a game asks for each type and formation only a few times, so under a living
 // game memo the list of each type and formation is kept from game to game
 // while the formation list holds the same plays. Without a memo it is made
-// afresh.
+// afresh. The catalogue's plays of one type, which a pick walks when nothing
+// else matched, are kept the same way.
 #include "core/GlobalObject.h"
 #include "playbook/clsPlaybookBase.h"
 #include "playbook/modPlayerOveralls.h"
@@ -166,15 +167,24 @@ struct PickTable {
 template <class Pick, class List, std::size_t kFormations>
 inline PickTable<Pick, List, kFormations> g_pickTable;
 
-// The kept plays of formation iFormation once its list's mark is checked,
-// made again when it no longer holds; made afresh every time without a memo
-// (llMemo 0). Out of line, with the list looked up here, so that the asking
-// that finds its plays checked under the memo stays short.
-template <class Pick, class List, std::size_t kFormations>
-[[gnu::noinline]] const std::vector<Pick>& CheckPicks(std::int16_t iType, std::int16_t iFormation,
-                                                       GlobalTable<List, kFormations>& lists,
+// The catalogue's plays of each type, kept in the same way as a formation's.
+template <class Pick, class List>
+struct CatalogueTable {
+    std::array<KeptPicks<Pick, List>, kPickTypes> kept;
+    KeptPicks<Pick, List> fresh; // made at every asking, never marked
+};
+
+template <class Pick, class List>
+inline CatalogueTable<Pick, List> g_catalogueTable;
+
+// The kept plays of list listOf() once its mark is checked, made again when it
+// no longer holds; made afresh every time without a memo (llMemo 0). Out of
+// line, with the list looked up here, so that the asking that finds its plays
+// checked under the memo stays short.
+template <class Pick, class List, class ListOf>
+[[gnu::noinline]] const std::vector<Pick>& CheckPicks(std::int16_t iType, const ListOf& listOf,
                                                        KeptPicks<Pick, List>& kept, std::uint64_t llMemo) {
-    const List& list = lists[iFormation];
+    const List& list = listOf();
     if (llMemo == 0 || !kept.list.Marks(list)) {
         kept.vPlays.clear();
         for (const auto& pPlay : list)
@@ -199,13 +209,30 @@ const std::vector<Pick>& FormationPlaysOf(std::int16_t iType, std::int16_t iForm
     auto& table = detail::g_pickTable<Pick, List, kFormations>;
     if (iFormation < 1 || static_cast<std::size_t>(iFormation) >= kFormations)
         return table.none;
+    const auto listOf = [&]() -> const List& { return lists[iFormation]; };
     const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
     if (llMemo == 0 || iType < 0 || iType >= detail::kPickTypes)
-        return detail::CheckPicks(iType, iFormation, lists, table.fresh, 0);
+        return detail::CheckPicks<Pick>(iType, listOf, table.fresh, 0);
     auto& kept = table.kept[static_cast<std::size_t>(iType)][static_cast<std::size_t>(iFormation)];
     if (kept.llCheckedUnder == llMemo)
         return kept.vPlays;
-    return detail::CheckPicks(iType, iFormation, lists, kept, llMemo);
+    return detail::CheckPicks<Pick>(iType, listOf, kept, llMemo);
+}
+
+// The plays of the catalogue of play type or focus iType, in catalogue order,
+// kept as a formation's are. The list returned stays as it is until the next
+// asking.
+template <class Pick, class List>
+const std::vector<Pick>& CataloguePlaysOf(std::int16_t iType, GlobalObject<List>& catalogue) {
+    auto& table = detail::g_catalogueTable<Pick, List>;
+    const auto listOf = [&]() -> const List& { return *catalogue; };
+    const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
+    if (llMemo == 0 || iType < 0 || iType >= detail::kPickTypes)
+        return detail::CheckPicks<Pick>(iType, listOf, table.fresh, 0);
+    auto& kept = table.kept[static_cast<std::size_t>(iType)];
+    if (kept.llCheckedUnder == llMemo)
+        return kept.vPlays;
+    return detail::CheckPicks<Pick>(iType, listOf, kept, llMemo);
 }
 
 } // namespace bookplays

@@ -116,8 +116,7 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
 
     if (lCount == 0) {
         const std::int16_t iPhilosophy = pTeam->iOffense;
-        for (const auto& pPlay : *modGlobals::g_oOffPlays) {
-            const OffPick play(*pPlay);
+        for (const OffPick& play : bookplays::CataloguePlaysOf<OffPick>(book.iType, modGlobals::g_oOffPlays)) {
             if (!matches(play))
                 continue;
             const std::int16_t iFit = modFormations::GetFormationFit(iPhilosophy, play.Formation);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -328,11 +329,17 @@ TEST_F(PlaybookTest, TheRunningPickFallsBackToTheCataloguesFitWhenNothingMatched
         {{Roll(1), Draw(1, 35, 35), Draw(10, 50, 36)}, 504},
         {{Roll(1), Draw(1, 35, 35), Draw(10, 50, 35)}, 503},
     };
-    for (const auto& [draws, iPlay] : cases) {
-        ScriptedRandom rnd(draws);
-        RandomSourceScope scope(rnd);
-        EXPECT_EQ(pBook->SelectRunningPlay(1, 3, 3), iPlay);
-        EXPECT_EQ(rnd.Remaining(), 0u);
+    // The same under a game memo, which keeps the catalogue's runs for the walk.
+    for (const bool bMemo : {false, true}) {
+        std::optional<modPlayerOveralls::GameMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        for (const auto& [draws, iPlay] : cases) {
+            ScriptedRandom rnd(draws);
+            RandomSourceScope scope(rnd);
+            EXPECT_EQ(pBook->SelectRunningPlay(1, 3, 3), iPlay) << bMemo;
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
     }
     // Only a well-fitting play outside the favourite: counted but never scored.
     pTeam->SetInsideRun(9, 0);
