@@ -110,30 +110,58 @@ bool StillHolds(const Found<Pick, Catalogue>& kept, const Catalogue& catalogue, 
 
 } // namespace detail
 
+namespace detail {
+
+// The kept walks by book. The books walked in earlier games keep their plays
+// for the next game they play; a league loaded anew brings new books, so past
+// a bound the table starts again at the next game. In front of it, the last
+// books asked for by their address: a game asks for the same few books at
+// snap after snap (the table's entries stay where they are until it is
+// cleared).
+template <class Pick, class Catalogue>
+struct BookTable {
+    static constexpr std::size_t kMostBooks = 4096;
+    static constexpr std::size_t kFront = 16;
+    struct FrontSlot {
+        const clsPlaybookBase* pBook = nullptr;
+        Found<Pick, Catalogue>* pPlays = nullptr;
+    };
+    Found<Pick, Catalogue> fresh;
+    std::uint64_t llKeptFor = 0;
+    std::unordered_map<const clsPlaybookBase*, Found<Pick, Catalogue>> kept;
+    std::array<FrontSlot, kFront> front{};
+};
+
+template <class Pick, class Catalogue>
+inline BookTable<Pick, Catalogue> g_bookTable;
+
+} // namespace detail
+
 // The book's plays; a place whose entry or catalogue play is missing stops the
 // walk when bStopAtMissing (bComplete false), else it is passed over. One kind
 // of book asks with the same bStopAtMissing throughout.
 template <class Pick, class Catalogue>
 const Found<Pick, Catalogue>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing) {
-    // The books walked in earlier games keep their plays for the next game
-    // they play; a league loaded anew brings new books, so past a bound the
-    // table starts again at the next game.
-    constexpr std::size_t kMostBooks = 4096;
-    static Found<Pick, Catalogue> fresh;
-    static std::uint64_t llKeptFor = 0;
-    static std::unordered_map<const clsPlaybookBase*, Found<Pick, Catalogue>> kept;
+    auto& table = detail::g_bookTable<Pick, Catalogue>;
     const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
     const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
     if (llMemo == 0) {
-        detail::Find(book, catalogue, bStopAtMissing, n, fresh);
-        return fresh;
+        detail::Find(book, catalogue, bStopAtMissing, n, table.fresh);
+        return table.fresh;
     }
-    if (llKeptFor != llMemo) {
-        llKeptFor = llMemo;
-        if (kept.size() > kMostBooks)
-            kept.clear();
+    if (table.llKeptFor != llMemo) {
+        table.llKeptFor = llMemo;
+        if (table.kept.size() > table.kMostBooks) {
+            table.kept.clear();
+            table.front = {};
+        }
     }
-    Found<Pick, Catalogue>& plays = kept[&book];
+    auto& slot = table.front[(reinterpret_cast<std::uintptr_t>(&book) >> 4) % table.kFront];
+    if (slot.pBook != &book) {
+        slot.pBook = &book;
+        slot.pPlays = &table.kept[&book];
+    }
+    Found<Pick, Catalogue>& plays = *slot.pPlays;
     if (!detail::StillHolds(plays, catalogue, book, n)) {
         detail::Find(book, catalogue, bStopAtMissing, n, plays);
         plays.catalogue.Set(catalogue);
