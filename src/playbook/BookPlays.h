@@ -58,11 +58,16 @@ struct ListMark {
 
 template <class Pick, class Catalogue>
 struct Found {
+    static constexpr std::size_t kSubsets = 4;
     detail::ListMark<Catalogue> catalogue; // unset for plays found afresh
     std::int32_t lCount = -1;
     std::vector<std::int16_t> vOrder; // places 1 to n as found
     std::vector<Pick> vPlays;
     bool bComplete = true; // false: a missing entry or play stopped the walk
+    // Sublists of vPlays by number (PlaysWhere), each made at its first asking
+    // after the walk: bit i of uMade tells that aSubsets[i] is made.
+    std::array<std::vector<Pick>, kSubsets> aSubsets;
+    std::uint32_t uMade = 0;
 };
 
 namespace detail {
@@ -76,6 +81,7 @@ void Find(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtM
     found.vOrder.reserve(static_cast<std::size_t>(n));
     found.vPlays.reserve(static_cast<std::size_t>(n));
     found.bComplete = true;
+    found.uMade = 0;
     for (std::int16_t i = 1; i <= n; ++i)
         found.vOrder.push_back(book.GetPlayOrder(i));
     for (const std::int16_t iPlay : found.vOrder) {
@@ -137,11 +143,10 @@ inline BookTable<Pick, Catalogue> g_bookTable;
 
 } // namespace detail
 
-// The book's plays; a place whose entry or catalogue play is missing stops the
-// walk when bStopAtMissing (bComplete false), else it is passed over. One kind
-// of book asks with the same bStopAtMissing throughout.
+namespace detail {
+
 template <class Pick, class Catalogue>
-const Found<Pick, Catalogue>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing) {
+Found<Pick, Catalogue>& KeptPlaysOf(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing) {
     auto& table = detail::g_bookTable<Pick, Catalogue>;
     const std::int32_t n = std::min<std::int32_t>(book.Count(), clsPlaybookBase::kPlaces);
     const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
@@ -167,6 +172,38 @@ const Found<Pick, Catalogue>& PlaysOf(const clsPlaybookBase& book, const Catalog
         plays.catalogue.Set(catalogue);
     }
     return plays;
+}
+
+} // namespace detail
+
+// The book's plays; a place whose entry or catalogue play is missing stops the
+// walk when bStopAtMissing (bComplete false), else it is passed over. One kind
+// of book asks with the same bStopAtMissing throughout.
+template <class Pick, class Catalogue>
+const Found<Pick, Catalogue>& PlaysOf(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing) {
+    return detail::KeptPlaysOf<Pick>(book, catalogue, bStopAtMissing);
+}
+
+// The book's plays that fnKeep keeps, in play order: sublist iSubset (below
+// Found::kSubsets) of its walk, kept with it. A pick that walks only some kind
+// of play asks for its own number, always with the same fnKeep, which reads
+// nothing but the play (not the book: a book's type or focus may be set anew
+// without its order changing). bComplete tells whether the walk was whole.
+template <class Pick, class Catalogue, class Keep>
+const std::vector<Pick>& PlaysWhere(const clsPlaybookBase& book, const Catalogue& catalogue, bool bStopAtMissing,
+                                    std::size_t iSubset, const Keep& fnKeep, bool& bComplete) {
+    auto& found = detail::KeptPlaysOf<Pick>(book, catalogue, bStopAtMissing);
+    bComplete = found.bComplete;
+    auto& subset = found.aSubsets[iSubset];
+    const std::uint32_t uBit = 1U << iSubset;
+    if ((found.uMade & uBit) == 0) {
+        subset.clear();
+        for (const Pick& play : found.vPlays)
+            if (fnKeep(play))
+                subset.push_back(play);
+        found.uMade |= uBit;
+    }
+    return subset;
 }
 
 namespace detail {

@@ -44,11 +44,17 @@ void ForEachDefPick(const std::vector<DefPick>& plays, Fn&& fn) {
         fn(play);
 }
 
-// The book's plays in play order; a place whose play is gone from the book or
+// The book's plays in play order that pass keep: sublist iSubset of the book's
+// kept walk, one number for each kind, as the picks below look only at the
+// book's Nickel and Dime plays. A place whose play is gone from the book or
 // the catalogue is skipped, so a stored book with a stale id does no harm.
-template <class Fn>
-void ForEachDefBookPlay(const clsPlaybookBase& book, Fn&& fn) {
-    ForEachDefPick(bookplays::PlaysOf<DefPick>(book, *modGlobals::g_oDefPlays, false).vPlays, fn);
+enum BookSubset : std::size_t { kNickelDime, kNickelDimeZoneBlitz, kNickelDimeNoBlitzer };
+
+template <class Keep, class Fn>
+void ForEachDefBookPlay(const clsPlaybookBase& book, BookSubset iSubset, const Keep& keep, Fn&& fn) {
+    bool bComplete = true; // a defensive book's walk passes over missing plays
+    ForEachDefPick(bookplays::PlaysWhere<DefPick>(book, *modGlobals::g_oDefPlays, false, iSubset, keep, bComplete),
+                   fn);
 }
 
 // The two stages every blitz and coverage pick shares. Stage 1 scores the
@@ -89,7 +95,7 @@ std::int16_t clsDefPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
             best.Offer(play.Id, DefDraw(20, 60));
         }
     if (!bFound)
-        ForEachDefBookPlay(*this, [&](const DefPick& play) {
+        ForEachDefBookPlay(*this, kNickelDime, NickelOrDime, [&](const DefPick& play) {
             if (play.PlayType == iType && NickelOrDime(play))
                 best.Offer(play.Id, DefDraw(10, 40));
         });
@@ -160,7 +166,12 @@ std::int16_t clsDefPlaybook::SelectZoneBlitzPlay(std::int16_t iFormation, std::i
     return TwoStages(
         DefFormationPlays(iType, iFormation),
         [this](const DefPick& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode; },
-        [](const DefPick&) { return DefDraw(20, 60); }, [this](const auto& fn) { ForEachDefBookPlay(*this, fn); },
+        [](const DefPick&) { return DefDraw(20, 60); },
+        [this](const auto& fn) {
+            ForEachDefBookPlay(
+                *this, kNickelDimeZoneBlitz,
+                [](const DefPick& p) { return p.PlayCode == kZoneBlitzCode && NickelOrDime(p); }, fn);
+        },
         [this](const DefPick& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode && NickelOrDime(p); },
         [](const DefPick&) { return DefDraw(10, 50); });
 }
@@ -171,7 +182,12 @@ std::int16_t clsDefPlaybook::SelectCoveragePlay(std::int16_t iFormation, std::in
     return TwoStages(
         DefFormationPlays(iType, iFormation),
         [&](const DefPick& p) { return p.PlayType == iType && p.CovType == iCovType && p.GetBlitzers() == 0; },
-        [](const DefPick&) { return DefDraw(20, 60); }, [this](const auto& fn) { ForEachDefBookPlay(*this, fn); },
+        [](const DefPick&) { return DefDraw(20, 60); },
+        [this](const auto& fn) {
+            ForEachDefBookPlay(
+                *this, kNickelDimeNoBlitzer, [](const DefPick& p) { return NickelOrDime(p) && p.GetBlitzers() == 0; },
+                fn);
+        },
         [this](const DefPick& p) { return p.PlayType == iType && NickelOrDime(p) && p.GetBlitzers() == 0; },
         [](const DefPick&) { return DefDraw(10, 50); });
 }

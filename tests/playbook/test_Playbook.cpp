@@ -527,20 +527,42 @@ TEST_F(PlaybookTest, ZoneBlitzAndCoverageBorrowTheCoachsNickelAndDimePlays) {
     AddDefPlay(825, 1, 3, 2, 3, 8);   // a 4-3 zone blitz (not Nickel or Dime)
     const auto pBook = c.pDef->PassPlaybook();
     FillBook(*pBook, {821, 822, 823, 824, 825});
-    // 5-2 has no zone blitz: stage 2 finds the book's Dime zone blitz only.
-    {
-        ScriptedRandom rnd({Roll(90), Draw(10, 50, 10)});
-        RandomSourceScope scope(rnd);
-        EXPECT_EQ(pBook->SelectZoneBlitzPlay(5, 3), 823);
-        EXPECT_EQ(rnd.Remaining(), 0u);
+    // The same under a game memo, which keeps the book's Nickel and Dime plays
+    // of each kind for the walks.
+    for (const bool bMemo : {false, true}) {
+        std::optional<modPlayerOveralls::GameMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        // 5-2 has no zone blitz: stage 2 finds the book's Dime zone blitz only.
+        {
+            ScriptedRandom rnd({Roll(90), Draw(10, 50, 10)});
+            RandomSourceScope scope(rnd);
+            EXPECT_EQ(pBook->SelectZoneBlitzPlay(5, 3), 823) << bMemo;
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
+        // Coverage of the wanted type in the formation; with d below 50 the
+        // book's Nickel or Dime plays without blitzers join (823 blitzes).
+        {
+            ScriptedRandom rnd({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21)});
+            RandomSourceScope scope(rnd);
+            EXPECT_EQ(pBook->SelectCoveragePlay(5, 3, 1), 824) << bMemo;
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
     }
-    // Coverage of the wanted type in the formation; with d below 50 the book's
-    // Nickel or Dime plays without blitzers join (823 blitzes).
+    // A play the book is given under the memo joins the next walk.
+    AddDefPlay(826, 7, 3, 1, 0, 10); // Nickel man coverage, not yet in the book
     {
-        ScriptedRandom rnd({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21)});
-        RandomSourceScope scope(rnd);
-        EXPECT_EQ(pBook->SelectCoveragePlay(5, 3, 1), 824);
-        EXPECT_EQ(rnd.Remaining(), 0u);
+        const modPlayerOveralls::GameMemo memo;
+        const auto cover = [&](std::vector<double> draws) {
+            ScriptedRandom rnd(std::move(draws));
+            RandomSourceScope scope(rnd);
+            const std::int16_t iPlay = pBook->SelectCoveragePlay(5, 3, 1);
+            EXPECT_EQ(rnd.Remaining(), 0u);
+            return iPlay;
+        };
+        EXPECT_EQ(cover({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21)}), 824);
+        FillBook(*pBook, {826});
+        EXPECT_EQ(cover({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21), Draw(10, 50, 22)}), 826);
     }
     {
         ScriptedRandom rnd({Draw(20, 60, 20), Roll(50)});
