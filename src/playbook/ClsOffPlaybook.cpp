@@ -17,20 +17,30 @@ constexpr std::size_t kMaxCandidates = 1000;
 
 std::int32_t R(std::int32_t lLow, std::int32_t lHigh) { return modRandom::RandomInteger(lLow, lHigh); }
 
-// The catalogue plays of an offensive formation; none for a number outside 1 to 15.
-const clsOffPlayList* FormationList(std::int16_t iFormation) {
-    if (iFormation < 1 || iFormation >= static_cast<std::int16_t>(modGlobals::kOffFormSlots))
-        return nullptr;
-    return &modGlobals::g_aoOffFormPlays[iFormation];
+// What the offensive selectors read of a catalogue play, side by side: the
+// picks walk many plays at every snap and look at nothing else of them.
+struct OffPick {
+    std::int16_t Id;
+    std::int16_t PlayType;
+    std::int16_t Formation;
+    std::int16_t iOption1; // option slot 1: the ball carrier of a run, the primary receiver of a pass
+    explicit OffPick(const clsOffPlay& play)
+        : Id(play.Id), PlayType(play.PlayType), Formation(play.Formation), iOption1(play.GetOption(1)) {}
+};
+
+// The catalogue plays of offensive formation iFormation that are of play type
+// iType; none for a formation outside 1 to 15.
+const std::vector<OffPick>& OffFormationPlays(std::int16_t iType, std::int16_t iFormation) {
+    return bookplays::FormationPlaysOf<OffPick>(iType, iFormation, modGlobals::g_aoOffFormPlays);
 }
 
 // Hands the book's plays to fn in play order. A place whose entry or
 // catalogue play is missing stops the walk: false.
 template <class Fn>
 bool ForEachBookPlay(const clsPlaybookBase& book, Fn&& fn) {
-    const auto& plays = bookplays::PlaysOf<clsOffPlay>(book, *modGlobals::g_oOffPlays, true);
-    for (const clsOffPlay* pPlay : plays.vPlays)
-        fn(pPlay);
+    const auto& plays = bookplays::PlaysOf<OffPick>(book, *modGlobals::g_oOffPlays, true);
+    for (const OffPick& play : plays.vPlays)
+        fn(play);
     return plays.bComplete;
 }
 
@@ -54,12 +64,12 @@ std::int32_t FreshnessScore(std::int16_t iCount) {
 
 // The first formation 1 to 15 with the team's highest percentage of the play
 // type, only percentages above 0 counting; 0 when there is none.
-template <class Getter>
-std::int16_t TopFormation(const clsTeam& team, Getter getPercent) {
+template <class Percent>
+std::int16_t TopFormation(const clsTeam& team, const Percent& percentOf) {
     std::int16_t iTop = 0;
     double dTop = 0;
     for (std::int16_t f = 1; f <= 15; ++f) {
-        const double d = (team.*getPercent)(f);
+        const double d = percentOf(team, f);
         if (d > 0 && d > dTop) {
             dTop = d;
             iTop = f;
@@ -72,17 +82,19 @@ std::int16_t TopFormation(const clsTeam& team, Getter getPercent) {
 // own plays, then the book's plays in the team's favourite formation, then (when
 // nothing matched yet) the catalogue's plays by their formation's fit to the
 // team's philosophy. 0 when a stage meets a missing play or team.
-template <class Match>
+// percentOf(team, f) reads the team's percentage of the play type in formation
+// f; it is called directly, not through a pointer to a member, so that the
+// read is made in place.
+template <class Percent, class Match>
 std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std::int16_t iTeamId,
-                            double (clsTeam::*getPercent)(std::int16_t) const, Match matches) {
+                            const Percent& percentOf, Match matches) {
     SelectorBest best;
     std::int32_t lCount = 0;
-    if (const clsOffPlayList* pList = FormationList(iForm))
-        for (const auto& pPlay : *pList)
-            if (matches(*pPlay)) {
-                ++lCount;
-                best.Offer(pPlay->Id, R(50, 70));
-            }
+    for (const OffPick& play : OffFormationPlays(book.iType, iForm))
+        if (matches(play)) {
+            ++lCount;
+            best.Offer(play.Id, R(50, 70));
+        }
     const std::int32_t d = R(1, 100);
     if (!(lCount == 0 || (lCount == 1 && d < 50)))
         return best.iId;
@@ -90,13 +102,13 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
     const clsTeam* pTeam = modGlobals::g_oTeams->Lookup(iTeamId);
     if (!pTeam)
         return 0;
-    const std::int16_t iTop = TopFormation(*pTeam, getPercent);
-    const bool bComplete = ForEachBookPlay(book, [&](const clsOffPlay* pPlay) {
-        if (!matches(*pPlay))
+    const std::int16_t iTop = TopFormation(*pTeam, percentOf);
+    const bool bComplete = ForEachBookPlay(book, [&](const OffPick& play) {
+        if (!matches(play))
             return;
         ++lCount;
-        if (iTop > 0 && pPlay->Formation == iTop)
-            best.Offer(pPlay->Id, R(20, 60));
+        if (iTop > 0 && play.Formation == iTop)
+            best.Offer(play.Id, R(20, 60));
         // No second-tier formation: plays outside the favourite one get no score.
     });
     if (!bComplete)
@@ -104,17 +116,17 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
 
     if (lCount == 0) {
         const std::int16_t iPhilosophy = pTeam->iOffense;
-        for (const auto& pPlay : *modGlobals::g_oOffPlays) {
-            if (!matches(*pPlay))
+        for (const OffPick& play : bookplays::CataloguePlaysOf<OffPick>(book.iType, modGlobals::g_oOffPlays)) {
+            if (!matches(play))
                 continue;
-            const std::int16_t iFit = modFormations::GetFormationFit(iPhilosophy, pPlay->Formation);
+            const std::int16_t iFit = modFormations::GetFormationFit(iPhilosophy, play.Formation);
             if (iFit <= 0)
                 continue;
             ++lCount;
-            if (iTop > 0 && pPlay->Formation == iTop)
-                best.Offer(pPlay->Id, R(10, 50));
+            if (iTop > 0 && play.Formation == iTop)
+                best.Offer(play.Id, R(10, 50));
             else if (iFit == 1)
-                best.Offer(pPlay->Id, R(1, 35));
+                best.Offer(play.Id, R(1, 35));
         }
     }
     return lCount >= 1 ? best.iId : 0;
@@ -123,25 +135,24 @@ std::int16_t SelectByStages(const clsPlaybookBase& book, std::int16_t iForm, std
 } // namespace
 
 std::int16_t ClsOffPlaybook::SelectFormationPlay(std::int16_t iFormation) const {
-    const auto qualifies = [&](const clsOffPlay& play) {
-        return play.PlayType == iType && (play.GetOption(1) == 1 || iType > 2 || iFormation == kSpread);
+    const auto qualifies = [&](const OffPick& play) {
+        return play.PlayType == iType && (play.iOption1 == 1 || iType > 2 || iFormation == kSpread);
     };
     // Only the candidates' ids are kept, in a list reused from pick to pick:
     // the play calling runs this at many snaps, and the scores are drawn only
     // once the walk of the book is known to be complete.
     static std::vector<std::int16_t> candidates;
     candidates.clear();
-    const bool bComplete = ForEachBookPlay(*this, [&](const clsOffPlay* pPlay) {
-        if (qualifies(*pPlay) && pPlay->Formation == iFormation && candidates.size() < kMaxCandidates)
-            candidates.push_back(pPlay->Id);
+    const bool bComplete = ForEachBookPlay(*this, [&](const OffPick& play) {
+        if (qualifies(play) && play.Formation == iFormation && candidates.size() < kMaxCandidates)
+            candidates.push_back(play.Id);
     });
     if (!bComplete)
         return 0; // nothing was scored yet
     if (candidates.empty())
-        if (const clsOffPlayList* pList = FormationList(iFormation))
-            for (const auto& pPlay : *pList)
-                if (qualifies(*pPlay) && candidates.size() < kMaxCandidates)
-                    candidates.push_back(pPlay->Id);
+        for (const OffPick& play : OffFormationPlays(iType, iFormation))
+            if (qualifies(play) && candidates.size() < kMaxCandidates)
+                candidates.push_back(play.Id);
     SelectorBest best;
     for (const std::int16_t iPlay : candidates)
         best.Offer(iPlay, FreshnessScore(CallCount(iPlay)));
@@ -149,8 +160,11 @@ std::int16_t ClsOffPlaybook::SelectFormationPlay(std::int16_t iFormation) const 
 }
 
 std::int16_t ClsOffPlaybook::SelectRunningPlay(std::int16_t iRunner, std::int16_t iForm, std::int16_t iTeamId) const {
-    const auto matches = [&](const clsOffPlay& play) { return play.PlayType == iType && play.GetOption(1) == iRunner; };
-    return SelectByStages(*this, iForm, iTeamId, iType == 1 ? &clsTeam::GetInsideRun : &clsTeam::GetOutsideRun, matches);
+    const auto matches = [&](const OffPick& play) { return play.PlayType == iType && play.iOption1 == iRunner; };
+    const auto percentOf = [this](const clsTeam& team, std::int16_t f) {
+        return iType == 1 ? team.GetInsideRun(f) : team.GetOutsideRun(f);
+    };
+    return SelectByStages(*this, iForm, iTeamId, percentOf, matches);
 }
 
 std::int16_t ClsOffPlaybook::SelectPassingPlay(std::int16_t iPrimary, std::int16_t iForm, std::int16_t iTeamId) const {
@@ -160,19 +174,16 @@ std::int16_t ClsOffPlaybook::SelectPassingPlay(std::int16_t iPrimary, std::int16
         aiTargets = {6, 10, 10}; // tight end or wingback
     else if (iPrimary == 3)
         aiTargets = {3, 4, 5}; // split end, flanker or third receiver
-    const auto matches = [&](const clsOffPlay& play) {
+    const auto matches = [&](const OffPick& play) {
         if (play.PlayType != iType)
             return false;
-        const std::int16_t iOption = play.GetOption(1);
         for (const std::int16_t t : aiTargets)
-            if (iOption == t)
+            if (play.iOption1 == t)
                 return true;
         return false;
     };
-    double (clsTeam::*getPercent)(std::int16_t) const = &clsTeam::GetLongPass;
-    if (iType == 3)
-        getPercent = &clsTeam::GetShortPass;
-    else if (iType == 4)
-        getPercent = &clsTeam::GetMedPass;
-    return SelectByStages(*this, iForm, iTeamId, getPercent, matches);
+    const auto percentOf = [this](const clsTeam& team, std::int16_t f) {
+        return iType == 3 ? team.GetShortPass(f) : iType == 4 ? team.GetMedPass(f) : team.GetLongPass(f);
+    };
+    return SelectByStages(*this, iForm, iTeamId, percentOf, matches);
 }

@@ -13,23 +13,48 @@ constexpr std::int16_t kZoneBlitzCode = 8;
 
 std::int32_t DefDraw(std::int32_t lLow, std::int32_t lHigh) { return modRandom::RandomInteger(lLow, lHigh); }
 
-bool NickelOrDime(const clsDefPlay& play) { return play.Formation == kNickel || play.Formation == kDime; }
+// What the defensive selectors read of a catalogue play, side by side: the
+// picks walk many plays at every snap and look at nothing else of them. Its
+// blitzers are counted once, when it is made.
+struct DefPick {
+    std::int16_t Id;
+    std::int16_t PlayType;
+    std::int16_t CovType;
+    std::int16_t PlayCode;
+    std::int16_t Formation;
+    std::int16_t iBlitzers;
+    explicit DefPick(const clsDefPlay& play)
+        : Id(play.Id), PlayType(play.PlayType), CovType(play.CovType), PlayCode(play.PlayCode),
+          Formation(play.Formation), iBlitzers(play.GetBlitzers()) {}
+    std::int16_t GetBlitzers() const { return iBlitzers; }
+};
 
-// The catalogue plays of a defensive formation; none for a number outside 1 to 10.
-template <class Fn>
-void ForEachFormationPlay(std::int16_t iFormation, Fn&& fn) {
-    if (iFormation < 1 || iFormation >= static_cast<std::int16_t>(modGlobals::kDefFormSlots))
-        return;
-    for (const auto& pPlay : modGlobals::g_aoDefFormPlays[iFormation])
-        fn(*pPlay);
+bool NickelOrDime(const DefPick& play) { return play.Formation == kNickel || play.Formation == kDime; }
+
+// The catalogue plays of defensive formation iFormation that are of focus
+// iType; none for a formation outside 1 to 10.
+const std::vector<DefPick>& DefFormationPlays(std::int16_t iType, std::int16_t iFormation) {
+    return bookplays::FormationPlaysOf<DefPick>(iType, iFormation, modGlobals::g_aoDefFormPlays);
 }
 
-// The book's plays in play order; a place whose play is gone from the book or
-// the catalogue is skipped, so a stored book with a stale id does no harm.
+// Hands the plays of the list to fn, in order.
 template <class Fn>
-void ForEachDefBookPlay(const clsPlaybookBase& book, Fn&& fn) {
-    for (const clsDefPlay* pPlay : bookplays::PlaysOf<clsDefPlay>(book, *modGlobals::g_oDefPlays, false).vPlays)
-        fn(*pPlay);
+void ForEachDefPick(const std::vector<DefPick>& plays, Fn&& fn) {
+    for (const DefPick& play : plays)
+        fn(play);
+}
+
+// The book's plays in play order that pass keep: sublist iSubset of the book's
+// kept walk, one number for each kind, as the picks below look only at the
+// book's Nickel and Dime plays. A place whose play is gone from the book or
+// the catalogue is skipped, so a stored book with a stale id does no harm.
+enum BookSubset : std::size_t { kNickelDime, kNickelDimeZoneBlitz, kNickelDimeNoBlitzer };
+
+template <class Keep, class Fn>
+void ForEachDefBookPlay(const clsPlaybookBase& book, BookSubset iSubset, const Keep& keep, Fn&& fn) {
+    bool bComplete = true; // a defensive book's walk passes over missing plays
+    ForEachDefPick(bookplays::PlaysWhere<DefPick>(book, *modGlobals::g_oDefPlays, false, iSubset, keep, bComplete),
+                   fn);
 }
 
 // The two stages every blitz and coverage pick shares. Stage 1 scores the
@@ -39,19 +64,18 @@ void ForEachDefBookPlay(const clsPlaybookBase& book, Fn&& fn) {
 // filters, scorers and the stage-2 source are called directly, not through
 // std::function: the play calling runs these at every snap.
 template <class Stage1, class Score1, class Source2, class Stage2, class Score2>
-std::int16_t TwoStages(std::int16_t iFormation, const Stage1& stage1, const Score1& score1, const Source2& stage2Source,
-                       const Stage2& stage2, const Score2& score2) {
+std::int16_t TwoStages(const std::vector<DefPick>& formationPlays, const Stage1& stage1, const Score1& score1,
+                       const Source2& stage2Source, const Stage2& stage2, const Score2& score2) {
     SelectorBest best;
     std::int32_t lCount = 0;
-    ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
+    for (const DefPick& play : formationPlays)
         if (stage1(play)) {
             ++lCount;
             best.Offer(play.Id, score1(play));
         }
-    });
     const std::int32_t d = DefDraw(1, 100);
     if (lCount == 0 || (lCount == 1 && d < 50))
-        stage2Source([&](const clsDefPlay& play) {
+        stage2Source([&](const DefPick& play) {
             if (stage2(play)) {
                 ++lCount;
                 best.Offer(play.Id, score2(play));
@@ -65,14 +89,13 @@ std::int16_t TwoStages(std::int16_t iFormation, const Stage1& stage1, const Scor
 std::int16_t clsDefPlaybook::SelectFormationPlay(std::int16_t iFormation) const {
     SelectorBest best;
     bool bFound = false;
-    ForEachFormationPlay(iFormation, [&](const clsDefPlay& play) {
+    for (const DefPick& play : DefFormationPlays(iType, iFormation))
         if (play.PlayType == iType) {
             bFound = true;
             best.Offer(play.Id, DefDraw(20, 60));
         }
-    });
     if (!bFound)
-        ForEachDefBookPlay(*this, [&](const clsDefPlay& play) {
+        ForEachDefBookPlay(*this, kNickelDime, NickelOrDime, [&](const DefPick& play) {
             if (play.PlayType == iType && NickelOrDime(play))
                 best.Offer(play.Id, DefDraw(10, 40));
         });
@@ -100,18 +123,19 @@ std::int16_t clsDefPlaybook::SelectBlitz1Play(std::int16_t iFormation, std::int1
     if (!pTeam)
         return 0;
     const std::int16_t b = pTeam->GetBlitzPlayer(); // 0 sends nobody, so stage 1 stays empty
-    const auto focusOneBlitzer = [this](const clsDefPlay& p) { return p.PlayType == iType && p.GetBlitzers() == 1; };
+    const auto focusOneBlitzer = [this](const DefPick& p) { return p.PlayType == iType && p.GetBlitzers() == 1; };
+    const std::vector<DefPick>& formationPlays = DefFormationPlays(iType, iFormation);
     return TwoStages(
-        iFormation,
-        [&](const clsDefPlay& p) {
+        formationPlays,
+        [&](const DefPick& p) {
             if (!focusOneBlitzer(p))
                 return false;
             const clsDefPlay* pCatalogue = modGlobals::g_oDefPlays->Lookup(p.Id);
             return pCatalogue && CheckBlitzer(b, *pCatalogue) == 1;
         },
-        [&](const clsDefPlay& p) { return p.CovType == iCovType ? DefDraw(30, 60) : DefDraw(10, 40); },
-        [&](const auto& fn) { ForEachFormationPlay(iFormation, fn); }, focusOneBlitzer,
-        [&](const clsDefPlay& p) { return p.CovType == iCovType ? DefDraw(10, 50) : DefDraw(1, 40); });
+        [&](const DefPick& p) { return p.CovType == iCovType ? DefDraw(30, 60) : DefDraw(10, 40); },
+        [&](const auto& fn) { ForEachDefPick(formationPlays, fn); }, focusOneBlitzer,
+        [&](const DefPick& p) { return p.CovType == iCovType ? DefDraw(10, 50) : DefDraw(1, 40); });
 }
 
 namespace {
@@ -120,11 +144,12 @@ namespace {
 template <class Blitzers>
 std::int16_t SelectBlitzByCount(std::int16_t iFocus, std::int16_t iFormation, std::int16_t iCovType,
                                 const Blitzers& blitzers) {
-    const auto focusBlitz = [&](const clsDefPlay& p) { return p.PlayType == iFocus && blitzers(p.GetBlitzers()); };
+    const auto focusBlitz = [&](const DefPick& p) { return p.PlayType == iFocus && blitzers(p.GetBlitzers()); };
+    const std::vector<DefPick>& formationPlays = DefFormationPlays(iFocus, iFormation);
     return TwoStages(
-        iFormation, [&](const clsDefPlay& p) { return focusBlitz(p) && p.CovType == iCovType; },
-        [](const clsDefPlay&) { return DefDraw(20, 60); }, [&](const auto& fn) { ForEachFormationPlay(iFormation, fn); },
-        focusBlitz, [&](const clsDefPlay& p) { return p.CovType == iCovType ? DefDraw(10, 50) : DefDraw(1, 40); });
+        formationPlays, [&](const DefPick& p) { return focusBlitz(p) && p.CovType == iCovType; },
+        [](const DefPick&) { return DefDraw(20, 60); }, [&](const auto& fn) { ForEachDefPick(formationPlays, fn); },
+        focusBlitz, [&](const DefPick& p) { return p.CovType == iCovType ? DefDraw(10, 50) : DefDraw(1, 40); });
 }
 
 } // namespace
@@ -139,19 +164,30 @@ std::int16_t clsDefPlaybook::SelectBlitzMorePlay(std::int16_t iFormation, std::i
 
 std::int16_t clsDefPlaybook::SelectZoneBlitzPlay(std::int16_t iFormation, std::int16_t) const {
     return TwoStages(
-        iFormation, [this](const clsDefPlay& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode; },
-        [](const clsDefPlay&) { return DefDraw(20, 60); }, [this](const auto& fn) { ForEachDefBookPlay(*this, fn); },
-        [this](const clsDefPlay& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode && NickelOrDime(p); },
-        [](const clsDefPlay&) { return DefDraw(10, 50); });
+        DefFormationPlays(iType, iFormation),
+        [this](const DefPick& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode; },
+        [](const DefPick&) { return DefDraw(20, 60); },
+        [this](const auto& fn) {
+            ForEachDefBookPlay(
+                *this, kNickelDimeZoneBlitz,
+                [](const DefPick& p) { return p.PlayCode == kZoneBlitzCode && NickelOrDime(p); }, fn);
+        },
+        [this](const DefPick& p) { return p.PlayType == iType && p.PlayCode == kZoneBlitzCode && NickelOrDime(p); },
+        [](const DefPick&) { return DefDraw(10, 50); });
 }
 
 std::int16_t clsDefPlaybook::SelectCoveragePlay(std::int16_t iFormation, std::int16_t, std::int16_t iCovType) const {
     // The second stage asks nothing beyond focus, Nickel or Dime and no blitzer:
     // the coach's plays there stand in for a formation without a fitting call.
     return TwoStages(
-        iFormation,
-        [&](const clsDefPlay& p) { return p.PlayType == iType && p.CovType == iCovType && p.GetBlitzers() == 0; },
-        [](const clsDefPlay&) { return DefDraw(20, 60); }, [this](const auto& fn) { ForEachDefBookPlay(*this, fn); },
-        [this](const clsDefPlay& p) { return p.PlayType == iType && NickelOrDime(p) && p.GetBlitzers() == 0; },
-        [](const clsDefPlay&) { return DefDraw(10, 50); });
+        DefFormationPlays(iType, iFormation),
+        [&](const DefPick& p) { return p.PlayType == iType && p.CovType == iCovType && p.GetBlitzers() == 0; },
+        [](const DefPick&) { return DefDraw(20, 60); },
+        [this](const auto& fn) {
+            ForEachDefBookPlay(
+                *this, kNickelDimeNoBlitzer, [](const DefPick& p) { return NickelOrDime(p) && p.GetBlitzers() == 0; },
+                fn);
+        },
+        [this](const DefPick& p) { return p.PlayType == iType && NickelOrDime(p) && p.GetBlitzers() == 0; },
+        [](const DefPick&) { return DefDraw(10, 50); });
 }

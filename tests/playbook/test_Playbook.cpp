@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -328,11 +329,17 @@ TEST_F(PlaybookTest, TheRunningPickFallsBackToTheCataloguesFitWhenNothingMatched
         {{Roll(1), Draw(1, 35, 35), Draw(10, 50, 36)}, 504},
         {{Roll(1), Draw(1, 35, 35), Draw(10, 50, 35)}, 503},
     };
-    for (const auto& [draws, iPlay] : cases) {
-        ScriptedRandom rnd(draws);
-        RandomSourceScope scope(rnd);
-        EXPECT_EQ(pBook->SelectRunningPlay(1, 3, 3), iPlay);
-        EXPECT_EQ(rnd.Remaining(), 0u);
+    // The same under a game memo, which keeps the catalogue's runs for the walk.
+    for (const bool bMemo : {false, true}) {
+        std::optional<modPlayerOveralls::GameMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        for (const auto& [draws, iPlay] : cases) {
+            ScriptedRandom rnd(draws);
+            RandomSourceScope scope(rnd);
+            EXPECT_EQ(pBook->SelectRunningPlay(1, 3, 3), iPlay) << bMemo;
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
     }
     // Only a well-fitting play outside the favourite: counted but never scored.
     pTeam->SetInsideRun(9, 0);
@@ -401,6 +408,44 @@ TEST_F(PlaybookTest, UnderAGameMemoABooksWalkFollowsItsOrderAndStopsAtAMissingPl
     // The order naming a play the book lacks stops the walk before any draw.
     pBook->SetPlayOrder(999, 1);
     EXPECT_EQ(pick({}), 0);
+}
+
+TEST_F(PlaybookTest, PlaysKeptFromGameToGameFollowACatalogueBuiltAnew) {
+    // The picks keep a formation's plays and a book's plays from one game to
+    // the next. A catalogue built anew in between (a league loaded) is read
+    // again, though it holds as many plays and the book's order stands.
+    auto c = AddCoachWithBooks(1);
+    const auto pOutside = c.pOff->ORPlaybook(); // empty: the formation's own plays decide
+    const auto pInside = c.pOff->IRPlaybook();
+    const auto pNormal = c.pDef->NormalPlaybook();
+    FillBook(*pInside, {202});
+    const auto pick = [](auto call, std::vector<double> draws) {
+        ScriptedRandom rnd(std::move(draws));
+        RandomSourceScope scope(rnd);
+        const std::int16_t iPlay = call();
+        EXPECT_EQ(rnd.Remaining(), 0u);
+        return iPlay;
+    };
+    const auto outside = [&] { return pOutside->SelectFormationPlay(4); };
+    const auto inside = [&] { return pInside->SelectFormationPlay(4); };
+    const auto normal = [&] { return pNormal->SelectFormationPlay(1); };
+    AddOffPlay(201, 4, 2, 1);
+    AddOffPlay(202, 4, 1, 1);
+    AddDefPlay(801, 1, 2, 1);
+    for (int iGame = 0; iGame < 2; ++iGame) {
+        const modPlayerOveralls::GameMemo memo;
+        EXPECT_EQ(pick(outside, {Draw(20, 60, 30)}), 201);
+        EXPECT_EQ(pick(inside, {Draw(20, 60, 30)}), 202);
+        EXPECT_EQ(pick(normal, {Draw(20, 60, 30)}), 801);
+    }
+    modGlobals::ResetGameData(0);
+    AddOffPlay(203, 4, 2, 1);
+    AddOffPlay(202, 4, 1, 2); // now a fullback dive, which the inside pick passes over
+    AddDefPlay(802, 1, 2, 1);
+    const modPlayerOveralls::GameMemo memo;
+    EXPECT_EQ(pick(outside, {Draw(20, 60, 30)}), 203);
+    EXPECT_EQ(pick(inside, {}), 0);
+    EXPECT_EQ(pick(normal, {Draw(20, 60, 30)}), 802);
 }
 
 // --- Defensive selectors ---
@@ -482,20 +527,42 @@ TEST_F(PlaybookTest, ZoneBlitzAndCoverageBorrowTheCoachsNickelAndDimePlays) {
     AddDefPlay(825, 1, 3, 2, 3, 8);   // a 4-3 zone blitz (not Nickel or Dime)
     const auto pBook = c.pDef->PassPlaybook();
     FillBook(*pBook, {821, 822, 823, 824, 825});
-    // 5-2 has no zone blitz: stage 2 finds the book's Dime zone blitz only.
-    {
-        ScriptedRandom rnd({Roll(90), Draw(10, 50, 10)});
-        RandomSourceScope scope(rnd);
-        EXPECT_EQ(pBook->SelectZoneBlitzPlay(5, 3), 823);
-        EXPECT_EQ(rnd.Remaining(), 0u);
+    // The same under a game memo, which keeps the book's Nickel and Dime plays
+    // of each kind for the walks.
+    for (const bool bMemo : {false, true}) {
+        std::optional<modPlayerOveralls::GameMemo> memo;
+        if (bMemo)
+            memo.emplace();
+        // 5-2 has no zone blitz: stage 2 finds the book's Dime zone blitz only.
+        {
+            ScriptedRandom rnd({Roll(90), Draw(10, 50, 10)});
+            RandomSourceScope scope(rnd);
+            EXPECT_EQ(pBook->SelectZoneBlitzPlay(5, 3), 823) << bMemo;
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
+        // Coverage of the wanted type in the formation; with d below 50 the
+        // book's Nickel or Dime plays without blitzers join (823 blitzes).
+        {
+            ScriptedRandom rnd({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21)});
+            RandomSourceScope scope(rnd);
+            EXPECT_EQ(pBook->SelectCoveragePlay(5, 3, 1), 824) << bMemo;
+            EXPECT_EQ(rnd.Remaining(), 0u);
+        }
     }
-    // Coverage of the wanted type in the formation; with d below 50 the book's
-    // Nickel or Dime plays without blitzers join (823 blitzes).
+    // A play the book is given under the memo joins the next walk.
+    AddDefPlay(826, 7, 3, 1, 0, 10); // Nickel man coverage, not yet in the book
     {
-        ScriptedRandom rnd({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21)});
-        RandomSourceScope scope(rnd);
-        EXPECT_EQ(pBook->SelectCoveragePlay(5, 3, 1), 824);
-        EXPECT_EQ(rnd.Remaining(), 0u);
+        const modPlayerOveralls::GameMemo memo;
+        const auto cover = [&](std::vector<double> draws) {
+            ScriptedRandom rnd(std::move(draws));
+            RandomSourceScope scope(rnd);
+            const std::int16_t iPlay = pBook->SelectCoveragePlay(5, 3, 1);
+            EXPECT_EQ(rnd.Remaining(), 0u);
+            return iPlay;
+        };
+        EXPECT_EQ(cover({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21)}), 824);
+        FillBook(*pBook, {826});
+        EXPECT_EQ(cover({Draw(20, 60, 20), Roll(49), Draw(10, 50, 21), Draw(10, 50, 22)}), 826);
     }
     {
         ScriptedRandom rnd({Draw(20, 60, 20), Roll(50)});
