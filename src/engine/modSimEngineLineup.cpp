@@ -425,8 +425,7 @@ void SetOffensivePersonnel(const clsOffPlay& oPlay) {
         return;
     const bool bManual = IsManualOffence(g);
     clsTeam& oOffence = IsHomeSide(g.sTeamWBall) ? *g_oHomeTeam : *g_oAwayTeam;
-    modFormations::OffPersonnel n{0, 0, 0, 0, 0};
-    modFormations::GetFormationPersonnel(n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
+    const modFormations::OffPersonnel n = modFormations::SnapOffPersonnel();
     modGlobalFunctions::YieldIfInputPending();
     g_iOffTeamId = oOffence.Id;
     // One share of the chart for the whole snap: the team keeps it, and the

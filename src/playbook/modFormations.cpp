@@ -220,6 +220,13 @@ void GetFormationPersonnel(std::int16_t& iRB, std::int16_t& iFB, std::int16_t& i
     iWB = r.oPersonnel.NumWB;
 }
 
+OffPersonnel SnapOffPersonnel() {
+    const int iRow = OffFormationRowOf(modGlobals::g_oGameInfo->iOffForm);
+    if (iRow < 0)
+        return OffPersonnel{0, 0, 0, 0, 0};
+    return kOffFormations[static_cast<std::size_t>(iRow)].oPersonnel;
+}
+
 std::string_view DefFormationNameView(std::int16_t iFormation) {
     if (iFormation < 1 || iFormation > 10)
         return {};
