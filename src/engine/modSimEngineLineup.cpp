@@ -446,14 +446,10 @@ namespace {
 
 void FillChartSlots(clsTeam& oTeam, clsOffDepth& d, std::int16_t iNumRB, std::int16_t iNumFB, std::int16_t iNumWR,
                     std::int16_t iNumTE, std::int16_t iNumWB) {
-    // Nobody plays two places: the wingback gives way to the backs, the fullback to the tailback.
-    if (g_lRB != 0 && g_alWB[1] == g_lRB)
-        g_alWB[1] = 0;
-    if (g_alWB[1] == g_lFB && g_lFB != 0)
-        g_alWB[1] = 0;
-    if (g_lRB != 0 && g_lFB == g_lRB)
-        g_lFB = 0;
-    // Any other player named twice (a chart that lists him in two places) keeps the earlier slot.
+    // Nobody plays two places: a player named twice (a chart that lists him in
+    // two places) keeps the earlier slot. The order puts the tailback before
+    // the fullback and both before the wingback, so the wingback gives way to
+    // the backs and the fullback to the tailback.
     involvement::ClearLaterDoubles({&g_lQB, &g_lRB, &g_lFB, &g_alWR[1], &g_alWR[2], &g_alWR[3], &g_alWR[4],
                                     &g_alWR[5], &g_alTE[1], &g_alTE[2], &g_alTE[3], &g_lLT, &g_lLG, &g_lC, &g_lRG,
                                     &g_lRT, &g_alWB[1], &g_alWB[2]});
