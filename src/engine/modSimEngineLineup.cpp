@@ -12,6 +12,7 @@
 #include "playbook/modFormations.h"
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -92,8 +93,8 @@ public:
     // False when a player record could not be read: the personnel stop there.
     bool Choose(std::int16_t iOffTeam, const modFormations::OffPersonnel& n) {
         ChooseQuarterback();
-        g_lFB = n.NumFB == 1 ? (involvement::IsPassingDown(m_g) ? Pick(&clsOffDepth::GetPassFB, m_d.PlayPassFB)
-                                                                 : Pick(&clsOffDepth::GetFB, m_d.PlayFB))
+        g_lFB = n.NumFB == 1 ? (involvement::IsPassingDown(m_g) ? Pick(m_d.GetPassFB(1), m_d.GetPassFB(2), m_d.PlayPassFB)
+                                                                 : Pick(m_d.GetFB(1), m_d.GetFB(2), m_d.PlayFB))
                              : 0;
         if (n.NumRB == 1) {
             if (!ChooseRunningBack(iOffTeam))
@@ -111,30 +112,29 @@ public:
     }
 
 private:
-    std::int32_t E(OffList list, std::int16_t n) const { return (m_d.*list)(n); }
-
-    // The playing-time choice: entry 2 when a d100 beats the starter's share
-    // and entry 2 is filled, else the starter; the starter under a manual lineup.
-    std::int32_t Pick(OffList list, std::int16_t iPercent) const {
+    // The playing-time choice between a list's first two entries: entry 2
+    // when a d100 beats the starter's share and entry 2 is filled, else the
+    // starter; the starter under a manual lineup. The entries come as values
+    // read at the call, where the list is named, so the dozen choices of a
+    // snap read the chart directly.
+    std::int32_t Pick(std::int32_t lFirst, std::int32_t lSecond, std::int16_t iPercent) const {
         if (m_bManual)
-            return E(list, 1);
-        if (D100() > iPercent && E(list, 2) != 0)
-            return E(list, 2);
-        return E(list, 1);
+            return lFirst;
+        return D100() > iPercent && lSecond != 0 ? lSecond : lFirst;
     }
     // Entry 1 or 2 of a situational list by the playing-time roll.
-    std::int16_t PickEntry(OffList list, std::int16_t iPercent) const {
-        return D100() > iPercent && E(list, 2) != 0 ? std::int16_t{2} : std::int16_t{1};
+    static std::int16_t PickEntry(std::int32_t lSecond, std::int16_t iPercent) {
+        return D100() > iPercent && lSecond != 0 ? std::int16_t{2} : std::int16_t{1};
     }
 
     void ChooseQuarterback() {
         if (m_g.iDistance <= 2) {
-            g_lQB = Pick(&clsOffDepth::GetShortQB, m_d.PlayShortQB);
+            g_lQB = Pick(m_d.GetShortQB(1), m_d.GetShortQB(2), m_d.PlayShortQB);
             // Without a short-yardage passer the every-down starter takes the snap.
             if (g_lQB == 0)
                 g_lQB = m_d.GetQB(1);
         } else {
-            g_lQB = Pick(&clsOffDepth::GetQB, m_d.PlayQB);
+            g_lQB = Pick(m_d.GetQB(1), m_d.GetQB(2), m_d.PlayQB);
         }
     }
 
@@ -147,7 +147,7 @@ private:
                 g_lRB = m_d.GetThirdRB(1);
                 return true;
             }
-            const std::int16_t k = PickEntry(&clsOffDepth::GetThirdRB, m_d.PlayThirdRB);
+            const std::int16_t k = PickEntry(m_d.GetThirdRB(2), m_d.PlayThirdRB);
             g_lRB = m_d.GetThirdRB(k);
             if (g_lRB == g_lFB)
                 g_lRB = m_d.GetThirdRB(static_cast<std::int16_t>(3 - k));
@@ -158,7 +158,7 @@ private:
                 g_lRB = m_d.GetShortRB(1);
                 return true;
             }
-            const std::int16_t k = PickEntry(&clsOffDepth::GetShortRB, m_d.PlayShortRB);
+            const std::int16_t k = PickEntry(m_d.GetShortRB(2), m_d.PlayShortRB);
             const std::int32_t lBack = m_d.GetShortRB(k);
             if (lBack != g_lFB)
                 g_lRB = lBack;
@@ -170,7 +170,7 @@ private:
         }
         if (modGlobals::g_oConfig->GetTeamHuman(iOffTeam) > 0) {
             // The human coach's every-down back; a tired starter sits even under a manual lineup.
-            g_lRB = Pick(&clsOffDepth::GetRB, m_d.PlayRB);
+            g_lRB = Pick(lRB1, lRB2, m_d.PlayRB);
             if (g_lRB != 0 && g_lRB == lRB1 && IsTired(lRB1) && lRB2 != 0)
                 g_lRB = lRB2;
             return true;
@@ -306,7 +306,7 @@ private:
         switch (iNumTE) {
         case 1:
             if (involvement::IsPassingDown(m_g)) {
-                t1 = Pick(&clsOffDepth::GetPassTE, m_d.PlayPassTE);
+                t1 = Pick(m_d.GetPassTE(1), m_d.GetPassTE(2), m_d.PlayPassTE);
                 const std::int32_t lSecond = m_d.GetPassTE(2);
                 if (!m_bManual && t1 != 0) {
                     if (IsTired(t1) && lSecond != 0)
@@ -315,7 +315,7 @@ private:
                         t1 = lSecond;
                 }
             } else {
-                t1 = Pick(&clsOffDepth::GetTE, m_d.PlayTE);
+                t1 = Pick(m_d.GetTE(1), m_d.GetTE(2), m_d.PlayTE);
                 const std::int32_t lSecond = m_d.GetTE(2);
                 if (!m_bManual && t1 == m_d.GetTE(1) && t1 != 0) {
                     if (IsTired(t1) && lSecond != 0)
@@ -356,19 +356,19 @@ private:
     }
 
     // The right side's backup never takes the place of the left side's player.
-    std::int32_t PickRightSide(OffList list, std::int16_t iPercent, std::int32_t lLeft) const {
+    std::int32_t PickRightSide(std::int32_t lFirst, std::int32_t lSecond, std::int16_t iPercent,
+                               std::int32_t lLeft) const {
         if (m_bManual)
-            return E(list, 1);
-        const std::int32_t lSecond = E(list, 2);
-        return D100() > iPercent && lSecond != 0 && lSecond != lLeft ? lSecond : E(list, 1);
+            return lFirst;
+        return D100() > iPercent && lSecond != 0 && lSecond != lLeft ? lSecond : lFirst;
     }
 
     void ChooseLine() {
-        g_lLT = Pick(&clsOffDepth::GetLT, m_d.PlayLT);
-        g_lRT = PickRightSide(&clsOffDepth::GetRT, m_d.PlayRT, g_lLT);
-        g_lLG = Pick(&clsOffDepth::GetLG, m_d.PlayLG);
-        g_lRG = PickRightSide(&clsOffDepth::GetRG, m_d.PlayRG, g_lLG);
-        g_lC = Pick(&clsOffDepth::GetC, m_d.PlayC);
+        g_lLT = Pick(m_d.GetLT(1), m_d.GetLT(2), m_d.PlayLT);
+        g_lRT = PickRightSide(m_d.GetRT(1), m_d.GetRT(2), m_d.PlayRT, g_lLT);
+        g_lLG = Pick(m_d.GetLG(1), m_d.GetLG(2), m_d.PlayLG);
+        g_lRG = PickRightSide(m_d.GetRG(1), m_d.GetRG(2), m_d.PlayRG, g_lLG);
+        g_lC = Pick(m_d.GetC(1), m_d.GetC(2), m_d.PlayC);
     }
 
     const clsGameInfo& m_g;
@@ -397,6 +397,10 @@ bool FillSlot(const clsOffDepth& d, std::int32_t& lSlot, std::span<const LineupE
     return false;
 }
 
+// FillOffenseSlots on the chart the caller already holds.
+void FillChartSlots(clsTeam& oTeam, clsOffDepth& d, std::int16_t iNumRB, std::int16_t iNumFB, std::int16_t iNumWR,
+                    std::int16_t iNumTE, std::int16_t iNumWB);
+
 } // namespace
 
 std::int16_t IsOffenseSlotTaken(std::int32_t lPlayerId) {
@@ -421,31 +425,35 @@ void SetOffensivePersonnel(const clsOffPlay& oPlay) {
         return;
     const bool bManual = IsManualOffence(g);
     clsTeam& oOffence = IsHomeSide(g.sTeamWBall) ? *g_oHomeTeam : *g_oAwayTeam;
-    modFormations::OffPersonnel n{0, 0, 0, 0, 0};
-    modFormations::GetFormationPersonnel(n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
+    const modFormations::OffPersonnel n = modFormations::SnapOffPersonnel();
     modGlobalFunctions::YieldIfInputPending();
     g_iOffTeamId = oOffence.Id;
-    OffenceChooser oChooser(g, *oOffence.OffDepth(), bManual);
+    // One share of the chart for the whole snap: the team keeps it, and the
+    // choice and the fill-in read it dozens of times.
+    const std::shared_ptr<clsOffDepth> pChart = oOffence.OffDepth();
+    OffenceChooser oChooser(g, *pChart, bManual);
     if (!oChooser.Choose(oOffence.Id, n))
         return;
-    FillOffenseSlots(oOffence, n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
+    FillChartSlots(oOffence, *pChart, n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB);
 }
 
 void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, std::int16_t iNumWR,
                       std::int16_t iNumTE, std::int16_t iNumWB) {
-    // Nobody plays two places: the wingback gives way to the backs, the fullback to the tailback.
-    if (g_lRB != 0 && g_alWB[1] == g_lRB)
-        g_alWB[1] = 0;
-    if (g_alWB[1] == g_lFB && g_lFB != 0)
-        g_alWB[1] = 0;
-    if (g_lRB != 0 && g_lFB == g_lRB)
-        g_lFB = 0;
-    // Any other player named twice (a chart that lists him in two places) keeps the earlier slot.
+    FillChartSlots(oTeam, *oTeam.OffDepth(), iNumRB, iNumFB, iNumWR, iNumTE, iNumWB);
+}
+
+namespace {
+
+void FillChartSlots(clsTeam& oTeam, clsOffDepth& d, std::int16_t iNumRB, std::int16_t iNumFB, std::int16_t iNumWR,
+                    std::int16_t iNumTE, std::int16_t iNumWB) {
+    // Nobody plays two places: a player named twice (a chart that lists him in
+    // two places) keeps the earlier slot. The order puts the tailback before
+    // the fullback and both before the wingback, so the wingback gives way to
+    // the backs and the fullback to the tailback.
     involvement::ClearLaterDoubles({&g_lQB, &g_lRB, &g_lFB, &g_alWR[1], &g_alWR[2], &g_alWR[3], &g_alWR[4],
                                     &g_alWR[5], &g_alTE[1], &g_alTE[2], &g_alTE[3], &g_lLT, &g_lLG, &g_lC, &g_lRG,
                                     &g_lRT, &g_alWB[1], &g_alWB[2]});
 
-    clsOffDepth& d = *oTeam.OffDepth();
     using D = clsOffDepth;
     // The fill-in orders are fixed tables, not lists built at every snap for
     // slots that are mostly filled already.
@@ -509,5 +517,7 @@ void FillOffenseSlots(clsTeam& oTeam, std::int16_t iNumRB, std::int16_t iNumFB, 
         fill(g_alTE[i], iNumTE >= static_cast<std::int16_t>(i), kTE);
     fill(g_alWB[1], iNumWB >= 1, kWB);
 }
+
+} // namespace
 
 } // namespace modSimEngine

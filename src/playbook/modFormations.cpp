@@ -173,31 +173,36 @@ namespace {
 // when there is no record or no such row. While a game's memo lives no
 // formation record changes, so each id's row is found once a game, not at
 // every snap (a copy of the record's name and up to fifteen comparisons).
+// The search itself, kept out of line: both sides' personnel ask at every
+// snap, and nearly always find the row kept.
+[[gnu::noinline]] int FindOffFormationRow(std::int16_t iForm) {
+    const clsOffFormation* pForm = modGlobals::g_oOffForms->Lookup(iForm);
+    if (!pForm)
+        return -1;
+    // By the record's name, so the counts follow the formation the record names.
+    const std::string_view sName = pForm->NameField().View();
+    for (std::size_t i = 0; i < kOffFormations.size(); ++i)
+        if (sName == kOffFormations[i].sRecordName)
+            return static_cast<int>(i);
+    return -1;
+}
+
 int OffFormationRowOf(std::int16_t iForm) {
     constexpr std::int8_t kUnknown = -2;
     static std::uint64_t llKeptFor = 0;
     static std::array<std::int8_t, 64> aiKept{};
     const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
     const bool bKeep = llMemo != 0 && iForm >= 0 && iForm < static_cast<std::int16_t>(aiKept.size());
-    if (bKeep) {
-        if (llKeptFor != llMemo) {
-            llKeptFor = llMemo;
-            aiKept.fill(kUnknown);
-        }
-        if (aiKept[static_cast<std::size_t>(iForm)] != kUnknown)
-            return aiKept[static_cast<std::size_t>(iForm)];
+    if (!bKeep)
+        return FindOffFormationRow(iForm);
+    if (llKeptFor != llMemo) {
+        llKeptFor = llMemo;
+        aiKept.fill(kUnknown);
     }
-    int iRow = -1;
-    if (const auto oForm = modGlobals::g_oOffForms->ItemById(iForm)) {
-        // By the record's name, so the counts follow the formation the record names.
-        const std::string sName = oForm->GetName();
-        for (std::size_t i = 0; i < kOffFormations.size() && iRow < 0; ++i)
-            if (sName == kOffFormations[i].sRecordName)
-                iRow = static_cast<int>(i);
-    }
-    if (bKeep)
-        aiKept[static_cast<std::size_t>(iForm)] = static_cast<std::int8_t>(iRow);
-    return iRow;
+    std::int8_t& iKept = aiKept[static_cast<std::size_t>(iForm)];
+    if (iKept == kUnknown)
+        iKept = static_cast<std::int8_t>(FindOffFormationRow(iForm));
+    return iKept;
 }
 
 } // namespace
@@ -213,6 +218,13 @@ void GetFormationPersonnel(std::int16_t& iRB, std::int16_t& iFB, std::int16_t& i
     iWR = r.oPersonnel.NumWR;
     iTE = r.oPersonnel.NumTE;
     iWB = r.oPersonnel.NumWB;
+}
+
+OffPersonnel SnapOffPersonnel() {
+    const int iRow = OffFormationRowOf(modGlobals::g_oGameInfo->iOffForm);
+    if (iRow < 0)
+        return OffPersonnel{0, 0, 0, 0, 0};
+    return kOffFormations[static_cast<std::size_t>(iRow)].oPersonnel;
 }
 
 std::string_view DefFormationNameView(std::int16_t iFormation) {

@@ -55,6 +55,9 @@ std::int16_t GetFormationFit(std::int16_t iPhilosophy, std::int16_t iFormation);
 // no record or its name is none of the fifteen.
 void GetFormationPersonnel(std::int16_t& iRB, std::int16_t& iFB, std::int16_t& iWR, std::int16_t& iTE,
                            std::int16_t& iWB);
+// The same personnel as a value, all 0 where GetFormationPersonnel writes
+// nothing: the snap asks at every play, and a value costs it no references.
+OffPersonnel SnapOffPersonnel();
 
 // Name of defensive formation 1-10; empty otherwise.
 std::string GetDefFormationName(std::int16_t iFormation);

@@ -306,6 +306,20 @@ TEST(OffensivePersonnel, FillInLadders) {
     fill({1, 0, 0, 0, 1});
     EXPECT_EQ(g_lRB, WB + 1);
     EXPECT_EQ(g_alWB[1], WB + 2);
+
+    // The fullback gives way to the tailback, the wingback to the fullback.
+    ClearLineups();
+    g_lRB = FB + 1;
+    g_lFB = FB + 1;
+    fill({1, 1, 0, 0, 0});
+    EXPECT_EQ(g_lRB, FB + 1);
+    EXPECT_EQ(g_lFB, FB + 2);
+    ClearLineups();
+    g_lFB = WB + 1;
+    g_alWB[1] = WB + 1;
+    fill({0, 1, 0, 0, 1});
+    EXPECT_EQ(g_lFB, WB + 1);
+    EXPECT_EQ(g_alWB[1], WB + 2);
 }
 
 TEST(OffensivePersonnel, ARunningBackFromTheRosterIsFreeAndAvailable) {

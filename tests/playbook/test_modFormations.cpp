@@ -198,6 +198,12 @@ TEST(SavedMixes, FillThenWriteCarriesEveryShareAndKeepsTheInsideEndAround) {
     EXPECT_EQ(dTo.GetBlitzPos(8), 24);
 }
 
+namespace {
+std::array<std::int16_t, 5> PersonnelCounts(const modFormations::OffPersonnel& n) {
+    return {n.NumRB, n.NumFB, n.NumWR, n.NumTE, n.NumWB};
+}
+} // namespace
+
 TEST_F(FormationsTest, PersonnelOfTheCurrentFormationGoesByTheRecordName) {
     modFormations::BuildFormations();
     struct Case {
@@ -210,15 +216,17 @@ TEST_F(FormationsTest, PersonnelOfTheCurrentFormationGoesByTheRecordName) {
         std::array<std::int16_t, 5> a{-1, -1, -1, -1, -1};
         modFormations::GetFormationPersonnel(a[0], a[1], a[2], a[3], a[4]);
         EXPECT_EQ(a, c.expected) << c.iForm;
+        EXPECT_EQ(PersonnelCounts(modFormations::SnapOffPersonnel()), c.expected) << c.iForm;
     }
     // A record whose name is none of the fifteen, and a formation without a
-    // record, leave the caller's values alone.
+    // record, leave the caller's values alone; as a value they field nobody.
     modGlobals::g_oOffForms->Item(9)->SetName("Single Back");
     for (std::int16_t iForm : {9, 0, 16}) {
         modGlobals::g_oGameInfo->iOffForm = iForm;
         std::array<std::int16_t, 5> a{7, 7, 7, 7, 7};
         modFormations::GetFormationPersonnel(a[0], a[1], a[2], a[3], a[4]);
         EXPECT_EQ(a, (std::array<std::int16_t, 5>{7, 7, 7, 7, 7})) << iForm;
+        EXPECT_EQ(PersonnelCounts(modFormations::SnapOffPersonnel()), (std::array<std::int16_t, 5>{})) << iForm;
     }
 }
 
