@@ -29,6 +29,23 @@ void Endurance(std::int32_t lId, int iEndurance) { Player(lId).PlayerAttr().Endu
 
 std::int16_t& Energy(std::int32_t lId) { return g_oGameStats.Line(lId)->Energy; }
 
+// Every line's energy, in the list's order, after a snap.
+void TraceEnergy(std::vector<std::int16_t>& trace) {
+    for (const auto& p : g_oGameStats)
+        trace.push_back(p->Energy);
+}
+
+// Holds the snaps played under a game's memo to the walk of every line, and
+// gives the walk's trace. The first walk makes every line the snaps ask for,
+// so both runs after it walk the same lines.
+template <class Play>
+std::vector<std::int16_t> ExpectTheMemoAsTheWholeWalk(Play play) {
+    play(false);
+    std::vector<std::int16_t> whole = play(false);
+    EXPECT_EQ(play(true), whole);
+    return whole;
+}
+
 } // namespace
 
 TEST(Energy, CostByPartInThePlayAndEndurance) {
@@ -132,14 +149,11 @@ TEST(Energy, TheGameMemoRestsTheBenchAsTheWholeWalkDoes) {
             if (iSnap == 25)
                 sp::RestoreTeamEnergy(Home());
             sp::ApplyPlayFatigue();
-            for (const auto& p : g_oGameStats)
-                trace.push_back(p->Energy);
+            TraceEnergy(trace);
         }
         return trace;
     };
-    play(false); // makes every line the snaps ask for, so both runs walk the same lines
-    const std::vector<std::int16_t> whole = play(false);
-    EXPECT_EQ(play(true), whole);
+    const std::vector<std::int16_t> whole = ExpectTheMemoAsTheWholeWalk(play);
     EXPECT_NE(std::count(whole.begin(), whole.end(), 100), static_cast<std::ptrdiff_t>(whole.size()));
 }
 
@@ -176,14 +190,11 @@ TEST(Energy, TheGameMemoChargesEachSidesPlacesAsTheWholeWalkDoes) {
             G().lRunner = g_lRB != 0 ? g_lRB : g_lFB;
             G().lReceiver = iSnap % 2 == 1 ? g_alWR[1] : 0;
             sp::ApplyPlayFatigue();
-            for (const auto& p : g_oGameStats)
-                trace.push_back(p->Energy);
+            TraceEnergy(trace);
         }
         return trace;
     };
-    play(false); // makes every line the snaps ask for, so both runs walk the same lines
-    const std::vector<std::int16_t> whole = play(false);
-    EXPECT_EQ(play(true), whole);
+    const std::vector<std::int16_t> whole = ExpectTheMemoAsTheWholeWalk(play);
     EXPECT_NE(std::count(whole.begin(), whole.end(), 100), static_cast<std::ptrdiff_t>(whole.size()));
 }
 
@@ -241,14 +252,11 @@ TEST(Energy, TheGameMemoResetsEnergyAsTheWholeWalkDoes) {
             if (iSnap % 7 == 4)
                 sp::RestoreTeamEnergy(Away());
             sp::ApplyPlayFatigue();
-            for (const auto& p : g_oGameStats)
-                trace.push_back(p->Energy);
+            TraceEnergy(trace);
         }
         return trace;
     };
-    play(false); // makes every line the snaps ask for, so both runs walk the same lines
-    const std::vector<std::int16_t> whole = play(false);
-    EXPECT_EQ(play(true), whole);
+    const std::vector<std::int16_t> whole = ExpectTheMemoAsTheWholeWalk(play);
     // The injured are reset below 100 and some lines never get back to it.
     EXPECT_LT(std::count(whole.end() - static_cast<std::ptrdiff_t>(g_oGameStats.Count()), whole.end(), 100),
               static_cast<std::ptrdiff_t>(g_oGameStats.Count()));

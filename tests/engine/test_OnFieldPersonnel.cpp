@@ -299,27 +299,23 @@ TEST(OffensivePersonnel, FillInLadders) {
     EXPECT_EQ(g_lLT, RG + 2);
     EXPECT_EQ(g_lRT, 0);
 
-    // A player standing as back and wingback leaves the wing, refilled past him.
-    ClearLineups();
-    g_lRB = WB + 1;
-    g_alWB[1] = WB + 1;
-    fill({1, 0, 0, 0, 1});
-    EXPECT_EQ(g_lRB, WB + 1);
-    EXPECT_EQ(g_alWB[1], WB + 2);
-
-    // The fullback gives way to the tailback, the wingback to the fullback.
-    ClearLineups();
-    g_lRB = FB + 1;
-    g_lFB = FB + 1;
-    fill({1, 1, 0, 0, 0});
-    EXPECT_EQ(g_lRB, FB + 1);
-    EXPECT_EQ(g_lFB, FB + 2);
-    ClearLineups();
-    g_lFB = WB + 1;
-    g_alWB[1] = WB + 1;
-    fill({0, 1, 0, 0, 1});
-    EXPECT_EQ(g_lFB, WB + 1);
-    EXPECT_EQ(g_alWB[1], WB + 2);
+    // A player standing as back and wingback leaves the wing, refilled past
+    // him; the fullback gives way to the tailback, the wingback to the fullback.
+    struct Doubled {
+        std::int32_t* pKeeps;
+        std::int32_t* pGivesWay;
+        std::int32_t lChart; // the chart's first player at the place that gives way, less one
+        Counts n;
+    };
+    for (const Doubled& c : {Doubled{&g_lRB, &g_alWB[1], WB, {1, 0, 0, 0, 1}},
+                             Doubled{&g_lRB, &g_lFB, FB, {1, 1, 0, 0, 0}},
+                             Doubled{&g_lFB, &g_alWB[1], WB, {0, 1, 0, 0, 1}}}) {
+        ClearLineups();
+        *c.pKeeps = *c.pGivesWay = c.lChart + 1;
+        fill(c.n);
+        EXPECT_EQ(*c.pKeeps, c.lChart + 1);
+        EXPECT_EQ(*c.pGivesWay, c.lChart + 2);
+    }
 }
 
 TEST(OffensivePersonnel, ARunningBackFromTheRosterIsFreeAndAvailable) {
