@@ -10,7 +10,6 @@
 #include "engine/Involvement.h"
 #include "engine/modSimEngine.h"
 #include "engine/SideText.h"
-#include "playbook/modPlayerOveralls.h"
 
 namespace modDefEngine {
 
@@ -68,7 +67,8 @@ std::size_t KindRow(eDefKind k) {
 // Which of a defender's tackle ratings the play reads.
 enum class eTackleRead : std::uint8_t { Run, Man, Zone };
 
-double WorkOutTackleRating(const clsPlayer& p, eDefKind k, eTackleRead eRead) {
+// The player keeps each rating for the game in his score memo.
+double TackleRating(const clsPlayer& p, eDefKind k, eTackleRead eRead) {
     const std::int16_t n = RatingKind(k);
     switch (eRead) {
     case eTackleRead::Run:
@@ -79,65 +79,6 @@ double WorkOutTackleRating(const clsPlayer& p, eDefKind k, eTackleRead eRead) {
         return IsLineman(k) ? p.GetDLTackleZone(n) : IsLinebacker(k) ? p.GetLBTackleZone(n) : p.GetDBTackleZone(n);
     }
 }
-
-// The tackle ratings a game has read, by defender. They read only his skills,
-// attributes, position and weight, none of which change between a game's
-// kickoff and its end, so the rating found at the first snap holds at every
-// later one. The player's score memo keeps them too, but finding one there
-// costs two calls and a hash, and a game scores some eight hundred tackle
-// candidates. Filed by the player's address, open-addressed as the score memo;
-// a slot is free unless it carries the living memo's number. Without a memo
-// every reading is worked out afresh.
-class GameTackleRatings {
-public:
-    double Get(const clsPlayer& p, eDefKind k, eTackleRead eRead) {
-        const std::uint64_t llMemo = modPlayerOveralls::GameMemoNumber();
-        if (llMemo == 0)
-            return WorkOutTackleRating(p, k, eRead);
-        if (llMemo != m_llMemo) {
-            m_llMemo = llMemo;
-            m_iUsed = 0;
-        }
-        const auto uP = reinterpret_cast<std::uintptr_t>(&p);
-        std::size_t h = static_cast<std::size_t>((uP * 0x9E3779B97F4A7C15ULL) >> 40) & kMask;
-        while (m_aSlots[h].llMemo == llMemo && (m_aSlots[h].pPlayer != &p || m_aSlots[h].eKind != k))
-            h = (h + 1) & kMask;
-        Slot& s = m_aSlots[h];
-        if (s.llMemo != llMemo) {
-            if (m_iUsed >= kSlots / 2)
-                return WorkOutTackleRating(p, k, eRead); // full: no more are kept this game
-            ++m_iUsed;
-            s = Slot{llMemo, &p, k};
-        }
-        const auto iRead = static_cast<std::size_t>(eRead);
-        const auto iBit = static_cast<std::uint8_t>(1U << iRead);
-        if ((s.iKnown & iBit) == 0) {
-            s.adRating[iRead] = WorkOutTackleRating(p, k, eRead);
-            s.iKnown |= iBit;
-        }
-        return s.adRating[iRead];
-    }
-
-private:
-    struct Slot {
-        std::uint64_t llMemo = 0;
-        const clsPlayer* pPlayer = nullptr;
-        eDefKind eKind = eDefKind::None;
-        std::uint8_t iKnown = 0; // a bit for each reading worked out, by eTackleRead
-        std::array<double, 3> adRating{};
-    };
-    // A power of two, many times the defenders who dress for a game: in place,
-    // so that it needs no setting up.
-    static constexpr std::size_t kSlots = 512;
-    static constexpr std::size_t kMask = kSlots - 1;
-    std::array<Slot, kSlots> m_aSlots{};
-    std::uint64_t m_llMemo = 0;
-    std::size_t m_iUsed = 0;
-};
-
-constinit GameTackleRatings g_tackleRatings;
-
-double TackleRating(const clsPlayer& p, eDefKind k, eTackleRead eRead) { return g_tackleRatings.Get(p, k, eRead); }
 
 // How the play scores each defender's tackle. Every candidate of one play
 // shares its kind, yardage and cover, so the band's rule of each kind of
