@@ -263,9 +263,12 @@ void clsCommishModel::ImportFiles() {
     for (const auto& pTeam : *g_oTeams) {
         if (g_oConfig->GetTeamHuman(pTeam->Id) <= 0)
             continue;
-        const std::int16_t iResult = modMultiplayer::ImportCoachFile(pTeam->Id);
+        // One message a file: a refused file's reason follows the import's own words.
+        std::string sWhy;
+        const std::int16_t iResult = modMultiplayer::ImportCoachFile(pTeam->Id, &sWhy);
         if (iResult < 1)
-            platform::Host().ShowMessage(pTeam->GetTeamName() + ImportFailure(iResult));
+            platform::Host().ShowMessage(pTeam->GetTeamName() + ImportFailure(iResult) +
+                                         (sWhy.empty() ? std::string() : "\n(" + sWhy + ")"));
     }
     if (g_oConfig->iWeek >= kFirstRecountWeek && g_oConfig->iWeek <= kLastRecountWeek) {
         // Every open recruit's offers, counted again from all teams' decisions.

@@ -54,4 +54,13 @@ constexpr long long kMaxWeek = 24;
 // Rank places 0 to 200 of the team polls and rankings.
 constexpr long long kMaxRankPlace = 200;
 
+// Study hall: the academics screen gives a player 0 to 15 hours. A team's pool
+// is set each season to at most 84 base hours and 36 of its tutors; the
+// computer then takes 5 hours for a weak student of a human team at each of
+// the season's four grade checks, so the pool may run below zero, never
+// further than every player of a full roster at every check.
+constexpr long long kMostPlayerStudyHours = 15;
+constexpr long long kMostTeamStudyHours = 84 + 36;
+constexpr long long kLeastTeamStudyHours = -4 * 5 * 100;
+
 } // namespace RecordRanges

@@ -680,8 +680,13 @@ std::int16_t LoadSave(const std::string& sFolder) {
     // A save folder holds only the game's own files and folders, never a link:
     // one would make the load, and the pages and saves after it, read or write
     // outside the folder (and carry the user's files into the next save).
-    if (const auto link = platform::FindLink(*folder))
-        return refuse(link->string() + " is a link, where a save holds only files and folders of its own");
+    try {
+        if (const auto link = platform::FindLink(*folder))
+            return refuse(link->string() + " is a link, where a save holds only files and folders of its own");
+    } catch (const std::exception& e) {
+        // A folder the walk cannot finish could hide a link below it.
+        return refuse(e.what());
+    }
     try {
         modSaveFolder::Settle(*folder);
     } catch (const std::exception&) {

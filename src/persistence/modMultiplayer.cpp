@@ -347,6 +347,47 @@ void CheckValues(const CoachFile& f, clsTeam& team) {
     if (v.Real("dHealth") != team.dHealth)
         throw Refused("its dHealth " + AsRead(v.Real("dHealth")) + " is not the team's " + AsRead(team.dHealth));
 
+    // The switches and choices the coach makes name what the game has: a
+    // scouting service of the league, a game plan the team keeps (its own or
+    // one the file brings) or none. The two style switches nothing sets stay
+    // as the master copy holds them.
+    auto refuseUnless = [&](const char* sField, bool bKnown) {
+        const long long lValue = v.Int(sField);
+        if (lValue != MasterNumber(team, sField) && lValue != 0 && !bKnown)
+            throw Refused("its " + std::string(sField) + " " + std::to_string(lValue) + " names " +
+                          (std::string(sField) == "ScoutService" ? "no scouting service of the league"
+                                                                 : "no game plan of the team"));
+    };
+    refuseUnless("ScoutService", g_oRecruitServices->ItemById(static_cast<std::int16_t>(v.Int("ScoutService"))) != nullptr);
+    auto hasPlan = [](const auto& master, const auto& plans, long long lId) {
+        if (master.ItemById(static_cast<std::int16_t>(lId)))
+            return true;
+        return std::any_of(plans.begin(), plans.end(), [&](const auto& p) { return p->Id == lId; });
+    };
+    refuseUnless("iOffGameplan", hasPlan(g_aoOffGameplans[t], f.offPlans, v.Int("iOffGameplan")));
+    refuseUnless("iDefGameplan", hasPlan(g_aoDefGameplans[t], f.defPlans, v.Int("iDefGameplan")));
+    for (const char* sField : {"SwitchOff", "SwitchDef"})
+        if (v.Int(sField) != MasterNumber(team, sField))
+            throw Refused("its " + std::string(sField) + " " + std::to_string(v.Int(sField)) + " is not the team's " +
+                          std::to_string(MasterNumber(team, sField)));
+
+    // Study hall hours only move between the pool and the players on the
+    // academics screen, and the computer only takes from the pool: the pool
+    // and the hours of the players the file names add up to no more than in
+    // the master copy.
+    long long lFileHours = v.Int("iSeasonHours");
+    long long lMasterHours = team.iSeasonHours;
+    for (const auto& pv : f.players) {
+        const auto p = g_oPlayers->ItemById(static_cast<std::int32_t>(pv.Int("Id")));
+        if (!p || p->Team != t || pv.Int("Active") < 1 || pv.Int("Active") > 5)
+            continue; // left out of the import
+        lFileHours += pv.Int("iAcadHours");
+        lMasterHours += p->iAcadHours;
+    }
+    if (lFileHours > lMasterHours)
+        throw Refused("it gives " + std::to_string(lFileHours) + " study hall hours where the team has " +
+                      std::to_string(lMasterHours));
+
     // The week's recruiting money is what the master copy holds, less what the
     // coach spent, plus the standing weekly efforts he may take back (each
     // given back in whole dollars). Spending never takes it below zero.
@@ -669,7 +710,7 @@ void ExportCoachFile(std::int16_t iTeam) {
     }
 }
 
-std::int16_t ImportCoachFile(std::int16_t iTeam) {
+std::int16_t ImportCoachFile(std::int16_t iTeam, std::string* psWhy) {
     using namespace modGlobals;
     const fs::path path = CoachFilePath(iTeam);
     std::error_code ec;
@@ -704,8 +745,11 @@ std::int16_t ImportCoachFile(std::int16_t iTeam) {
         CheckValues(f, *pTeam);
         leftOut = Apply(f, *pTeam, aiRefusedWeeks, alGoneRecruits);
     } catch (const std::exception& e) {
-        platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported; nothing was changed.\n(" +
-                                     std::string(e.what()) + ")");
+        if (psWhy)
+            *psWhy = e.what();
+        else
+            platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported; nothing was changed.\n(" +
+                                         std::string(e.what()) + ")");
         return 0;
     }
     // Set the imported file aside; a failure here leaves it where it is.

@@ -43,9 +43,10 @@ void ExportCoachFile(std::int16_t iTeam);
 // Imports the team's coach file into the league: 1 imported, -1 no file, -2
 // another league, -3 another week, -4 another team, -5 another stage, 0 a file
 // that cannot be read as a coach file or holds what the game never writes
-// (nothing is changed then, and the reason is shown). Chart, uniform, roster
+// (nothing is changed then, and the reason is shown, or handed to psWhy for
+// the caller's own message). Chart, uniform, roster
 // and player entries for players who no longer play for the team are left
 // out of an import, and its message names them.
-std::int16_t ImportCoachFile(std::int16_t iTeam);
+std::int16_t ImportCoachFile(std::int16_t iTeam, std::string* psWhy = nullptr);
 
 } // namespace modMultiplayer

@@ -13,7 +13,7 @@ const clsRecordLayout<clsPlayer>& Layout() {
         L.Long("Id", &P::Id).Range(kIdMin, kMaxCounter)
             .Integer("Active", &P::Active)
             .Integer("iRedshirt", &P::iRedshirt).Range(0, 2)
-            .Integer("iAcadHours", &P::iAcadHours)
+            .Integer("iAcadHours", &P::iAcadHours).Range(0, kMostPlayerStudyHours)
             .IntegerArray(
                 "Training", 5, 1, 4, [](P& p, int i) { return p.GetTraining(static_cast<std::int16_t>(i)); },
                 [](P& p, int i, std::int16_t v) { p.SetTraining(static_cast<std::int16_t>(i), v); });

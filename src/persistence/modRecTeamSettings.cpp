@@ -8,6 +8,9 @@
 
 namespace modRecTeamSettings {
 
+static_assert(RecordRanges::kLeastTeamStudyHours == -4 * 5 * modRecDepthChart::kMaxRoster,
+              "the pool may lose 5 hours a player of a full roster at each of four checks");
+
 namespace {
 
 using T = clsTeam;
@@ -28,7 +31,9 @@ clsRecordLayout<T> Build() {
     clsRecordLayout<T> L("team settings record");
     // Staff ids are those of coaches; salaries, the staff budget and the cost of
     // an offer are never negative. The recruiting money may run below zero by
-    // spending, so it is taken as it comes; so are the shares, flags and settings.
+    // spending, so it is taken as it comes; so are the shares and settings. The
+    // playbook switches are on or off, and the study hall pool stays within
+    // what a season grants and the computer takes.
     L.Integer("Id", &T::Id).Range(1, kMaxTeam)
         .Long("HeadCoach", &T::HeadCoach).Range(kIdMin, kMaxCounter)
         .Long("OffCoord", &T::OffCoord).Range(kIdMin, kMaxCounter)
@@ -53,14 +58,14 @@ clsRecordLayout<T> Build() {
         .Integer("SwitchDef", &T::SwitchDef)
         .Integer("iOffGameplan", &T::iOffGameplan).Range(kIdMin, kMaxInteger)
         .Integer("iDefGameplan", &T::iDefGameplan).Range(kIdMin, kMaxInteger)
-        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook)
-        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook)
-        .Integer("iUsePlaybook", &T::iUsePlaybook)
+        .Integer("iUseOffPlaybook", &T::iUseOffPlaybook).Range(0, 1)
+        .Integer("iUseDefPlaybook", &T::iUseDefPlaybook).Range(0, 1)
+        .Integer("iUsePlaybook", &T::iUsePlaybook).Range(0, 1)
         .Double("dMorale", &T::dMorale)
         .Double("dHealth", &T::dHealth);
     SIDELINE_ARRAY(Long, UniformNumber, 100)
     L.Range(kIdMin, kMaxCounter);
-    L.Integer("iSeasonHours", &T::iSeasonHours)
+    L.Integer("iSeasonHours", &T::iSeasonHours).Range(kLeastTeamStudyHours, kMostTeamStudyHours)
         .Long("RecBudget", &T::RecBudget)
         .Long("CurRecBudget", &T::CurRecBudget)
         .Long("StaffBudget", &T::StaffBudget).Range(0, kMaxLong)

@@ -187,20 +187,27 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
     // reads each folder's entries with their kinds and builds a path only for
     // the folders it goes into, depth first in the order the folder lists them.
     // A folder is opened without following a link, so one put in its place
-    // meanwhile is not walked into; one that cannot be opened is passed over.
+    // meanwhile is not walked into. One descriptor stays open a level, so the
+    // depth is bounded well inside the open-file limit; a folder that cannot
+    // be opened, or a tree past the bounds, is not one the game made, and is
+    // refused rather than passed over (a link could hide below it).
     struct Level {
         DIR* pDir;
         fs::path path;
     };
     std::vector<Level> stack;
+    std::size_t nEntries = 0;
     auto enter = [&stack](int atFd, const char* sName, fs::path path) {
+        if (stack.size() >= kMostFolderDepth)
+            throw FileFormatError(path.string() + " lies more than " + std::to_string(kMostFolderDepth) +
+                                  " folders deep, deeper than the game makes its folders");
         const int fd = ::openat(atFd, sName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        DIR* pDir = ::fdopendir(fd);
+        DIR* pDir = fd < 0 ? nullptr : ::fdopendir(fd);
         if (!pDir) {
-            ::close(fd);
-            return;
+            const int err = errno;
+            if (fd >= 0)
+                ::close(fd);
+            throw FileFormatError("cannot open the folder " + path.string() + ": " + ErrorText(err));
         }
         stack.push_back({pDir, std::move(path)});
     };
@@ -214,8 +221,11 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
     enter(AT_FDCWD, folder.c_str(), folder);
     while (!stack.empty()) {
         DIR* const pDir = stack.back().pDir;
+        errno = 0;
         const dirent* e = ::readdir(pDir);
         if (!e) {
+            if (errno != 0)
+                throw FileFormatError("cannot read the folder " + stack.back().path.string() + ": " + ErrorText(errno));
             ::closedir(pDir);
             stack.pop_back();
             continue;
@@ -223,11 +233,14 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
         const char* sName = e->d_name;
         if (sName[0] == '.' && (sName[1] == '\0' || (sName[1] == '.' && sName[2] == '\0')))
             continue;
+        if (++nEntries > kMostFolderEntries)
+            throw FileFormatError(folder.string() + " holds more than " + std::to_string(kMostFolderEntries) +
+                                  " files and folders, more than the game ever writes there");
         unsigned char type = e->d_type;
         if (type == DT_UNKNOWN) {
             struct stat st {};
             if (::fstatat(::dirfd(pDir), sName, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
+                throw FileFormatError("cannot read " + (stack.back().path / sName).string() + ": " + ErrorText(errno));
             type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
         }
         if (type == DT_LNK)

@@ -19,6 +19,7 @@
 // they lie, links included.
 #include "platform/BinaryFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -63,8 +64,16 @@ std::uint64_t OwnFileSize(const std::filesystem::path& path);
 // none.
 std::vector<std::filesystem::path> OwnFilesIn(const std::filesystem::path& folder);
 
+// The bounds of a walk for links: far above what the game writes (a save's
+// deepest page lies a handful of folders down; decades of box scores, logs
+// and cards come to a few hundred thousand entries).
+constexpr std::size_t kMostFolderDepth = 64;
+constexpr std::size_t kMostFolderEntries = 4'000'000;
+
 // The first link anywhere inside a folder (the folder itself included), found
-// without following any; nothing when there is none.
+// without following any; nothing when there is none. A folder inside that
+// cannot be opened or read, one more than kMostFolderDepth levels down, or
+// more than kMostFolderEntries entries in all is a FileFormatError naming it.
 std::optional<std::filesystem::path> FindLink(const std::filesystem::path& folder);
 
 // Writes a whole file: a fresh temporary file beside it (path + sSuffix),

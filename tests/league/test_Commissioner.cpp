@@ -250,6 +250,19 @@ TEST_F(Commissioner, ImportReportsEachFileItCouldNotTake) {
     host.ExpectMessage("Files Imported");
     model.ImportFiles();
 
+    // A file the reader refuses gives one message, with the reader's reason.
+    host.AllowMessages();
+    modMultiplayer::ExportCoachFile(2);
+    host.AllowMessages(false);
+    std::filesystem::resize_file(modMultiplayer::CoachFilePath(2), 50);
+    host.ExpectMessage(g_oTeams->ItemById(2)->GetTeamName() +
+                       " had an invalid file and it errored out. The import will continue after you click OK.\n(");
+    host.ExpectMessage("week is not correct");
+    host.ExpectMessage("file isn't found");
+    host.ExpectMessage("Files Imported");
+    model.ImportFiles();
+    EXPECT_NE(host.Messages()[host.Messages().size() - 4].find("truncated"), std::string::npos);
+
     // Not a multiplayer league: nothing at all.
     g_oConfig->iMultiplayer = 0;
     model.ImportFiles();

@@ -642,6 +642,22 @@ TEST_F(GameFlowTest, ALinkAnywhereInASaveRefusesItsLoadByName) {
         EXPECT_EQ(Entries(mine), before);
         EXPECT_FALSE(fs::exists(platform::DataPath("current\\data\\y")));
     }
+
+    // However deep the link lies: a tree deeper than the game makes is refused
+    // before the walk could run out of open folders and miss it.
+    fs::remove_all(folder);
+    fs::copy(keep, folder, fs::copy_options::recursive);
+    fs::path deep = folder / "stats";
+    for (std::size_t i = 0; i < platform::kMostFolderDepth; ++i)
+        deep /= "d";
+    fs::create_directories(deep);
+    fs::create_symlink(mine / "letter.txt", deep / "l");
+    g_oConfig->iWeek = 9;
+    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(");
+    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_NE(fx.host.Messages().back().find("folders deep"), std::string::npos) << fx.host.Messages().back();
+    EXPECT_EQ(g_oConfig->iWeek, 9);
+    EXPECT_EQ(Entries(mine), before);
 }
 
 // What the game writes into the open league's save folder never goes through

@@ -371,9 +371,13 @@ TEST_F(CoachFileTest, ADamagedFileIsRefusedAndStaysWhereItIs) {
 TEST_F(CoachFileTest, AFileHoldingWhatTheGameNeverWritesIsRefusedWhole) {
     g_oConfig->SetStage("Offseason");
     g_oConfig->iWeek = 9;
+    TeamA().iSeasonHours = 40;
     Export();
     const Bytes good = ReadFile(path);
     const std::size_t nLastDecision = good.size() - 20 - 4 - 64 - 6 - 28;
+    // The last player's settings stand before the two decisions and their count.
+    const std::size_t nLastPlayer = nLastDecision - 28 - 2 - 20;
+    ASSERT_NE(g_oPlayers->ItemById(I32(good, nLastPlayer)), nullptr);
     const double dNaN = std::numeric_limits<double>::quiet_NaN();
     const double dInf = std::numeric_limits<double>::infinity();
     struct Case {
@@ -404,6 +408,20 @@ TEST_F(CoachFileTest, AFileHoldingWhatTheGameNeverWritesIsRefusedWhole) {
         {"health changed", [](Bytes& b) { PutF64(b, kSettings + 158, 1e308); }, "dHealth 1e+308 is not the team's 0.875"},
         {"a chart slot naming no player", [](Bytes& b) { Put32(b, kSettings + 974 + 4, -3); }, "OffDepth.QB(1)"},
         {"a request for team 300", [&](Bytes& b) { Put16(b, good.size() - 20 - 4 - 64 + 2, 300); }, "week 1"},
+        {"a pool past any season's", [](Bytes& b) { Put16(b, kSettings + 570, 32767); }, "iSeasonHours"},
+        {"a pool below what can be taken", [](Bytes& b) { Put16(b, kSettings + 570, -2001); }, "iSeasonHours"},
+        {"hours from nowhere", [](Bytes& b) { Put16(b, kSettings + 570, 41); }, "gives 65 study hall hours where the team has 64"},
+        {"more hours than the screen gives", [&](Bytes& b) { Put16(b, nLastPlayer + 8, 16); }, "iAcadHours"},
+        {"hours below none", [&](Bytes& b) { Put16(b, nLastPlayer + 8, -1); }, "iAcadHours"},
+        {"hours the pool never gave", [&](Bytes& b) { Put16(b, nLastPlayer + 8, 15); }, "study hall hours where the team has 64"},
+        {"an offensive playbook switch of 2", [](Bytes& b) { Put16(b, kSettings + 144, 2); }, "iUseOffPlaybook"},
+        {"a defensive playbook switch below off", [](Bytes& b) { Put16(b, kSettings + 146, -1); }, "iUseDefPlaybook"},
+        {"a playbook switch of 32767", [](Bytes& b) { Put16(b, kSettings + 148, 32767); }, "iUsePlaybook"},
+        {"a scouting service the league lacks", [](Bytes& b) { Put16(b, kSettings + 106, 999); }, "ScoutService 999 names no scouting"},
+        {"an offensive plan the team lacks", [](Bytes& b) { Put16(b, kSettings + 140, 77); }, "iOffGameplan 77 names no game plan"},
+        {"a defensive plan the team lacks", [](Bytes& b) { Put16(b, kSettings + 142, 77); }, "iDefGameplan 77 names no game plan"},
+        {"a style switch nothing sets", [](Bytes& b) { Put16(b, kSettings + 136, 5); }, "SwitchOff 5 is not the team's 1"},
+        {"the other style switch", [](Bytes& b) { Put16(b, kSettings + 138, -7); }, "SwitchDef -7 is not the team's 2"},
     };
     for (const Case& c : cases) {
         Bytes bad = good;

@@ -11,6 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -200,4 +203,65 @@ TEST_F(OwnFilesTest, TheWalkForLinksFindsOneAtAnyDepthAndOfAnyKind) {
     const fs::path linked = folders.DataFolder() / "saves" / "Linked";
     fs::create_symlink(save, linked);
     EXPECT_EQ(FindLink(linked), linked);
+}
+
+// A walk that cannot see every folder says so instead of passing one over: a
+// link may lie below it. Past the depth the game makes, a tree is refused
+// before it is walked to its end, so no depth is too deep to be checked and
+// none costs the open files it would take.
+TEST_F(OwnFilesTest, TheWalkForLinksRefusesATreeItCannotSeeWhole) {
+    // Made a level at a time through the folder above, as a received tree may
+    // be deeper than a path can name.
+    auto deep = [this](const char* sTop, std::size_t nLevels) {
+        fs::path p = save / sTop;
+        fs::create_directory(p);
+        int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY);
+        for (std::size_t i = 1; i < nLevels; ++i) {
+            EXPECT_EQ(::mkdirat(fd, "d", 0700), 0);
+            const int fdNext = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            fd = fdNext;
+            p /= "d";
+        }
+        EXPECT_EQ(::symlinkat(mine.c_str(), fd, "l"), 0);
+        ::close(fd);
+        return p / "l";
+    };
+    // Down to the bound, the link is found; the save folder is the first level.
+    const fs::path link = deep("ok", kMostFolderDepth - 1);
+    EXPECT_EQ(FindLink(save), link);
+    fs::remove_all(save / "ok");
+    for (const std::size_t nLevels : {kMostFolderDepth, std::size_t{200}}) {
+        SCOPED_TRACE(nLevels);
+        deep("deep", nLevels);
+        try {
+            FindLink(save);
+            ADD_FAILURE() << "a tree past the bound was walked";
+        } catch (const LinkRefused&) {
+            ADD_FAILURE() << "the walk went past the bound";
+        } catch (const FileFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("folders deep"), std::string::npos) << e.what();
+        }
+        fs::remove_all(save / "deep");
+    }
+
+    // Out of open files, the folder the walk cannot open refuses the walk.
+    const fs::path shallow = deep("shallow", 30);
+    EXPECT_EQ(FindLink(save), shallow);
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    int iFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(iFree, 0);
+    ::close(iFree);
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(iFree + 10);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::string sError;
+    try {
+        FindLink(save);
+    } catch (const FileFormatError& e) {
+        sError = e.what();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_NE(sError.find("cannot open the folder"), std::string::npos) << sError;
 }
