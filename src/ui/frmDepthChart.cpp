@@ -480,8 +480,10 @@ void frmDepthChart::OpenCard(std::int32_t lId) {
     if (m_editor.InGame()) {
         modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
     } else if (g_fnShowCardPanel) {
-        modNavigation::RunGuarded([&] { g_fnShowCardPanel(this, lId, m_list.Ids()); });
-        frmTitleBar::g_iPlayerCard = 1;
+        modNavigation::RunGuarded([&] {
+            g_fnShowCardPanel(this, lId, m_list.Ids());
+            frmTitleBar::g_iPlayerCard = 1;
+        });
     }
 }
 
