@@ -5,6 +5,7 @@
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "season/modWeek.h"
+#include "ui/GameApplication.h"
 #include "ui/QtHost.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmMDIMain.h"
@@ -12,14 +13,12 @@
 #include "ui/modInterface.h"
 #include "ui/web/frmHTMLWeb.h"
 
-#include <QApplication>
-
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
     frmHTMLWeb::PrepareApplication();
-    QApplication app(argc, argv);
+    GameApplication app(argc, argv);
     frmHTMLWeb::Install();
     // Every screen reads in the game's own faces, whatever the desktop's default.
     modFonts::UseGameFonts();
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
     // The end of the season shows the user's report card before the new year.
     modWeek::Services().ShowReportCard = [](const std::string& sTeamId) { modInterface::ShowReportCard(sTeamId); };
     mainWindow.show();
-    const int rc = app.exec();
+    const int rc = app.Run(mainWindow);
     modGameFlows::SetSavePicker(nullptr);
     platform::SetHost(nullptr);
     return rc;

@@ -6,6 +6,7 @@
 #include "core/clsTeam.h"
 #include "core/TaskMarks.h"
 #include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "engine/modSimProbabilities.h"
 #include "league/modAcademics.h"
@@ -24,6 +25,7 @@
 #include "stats/modUpdateStats.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace modSimEngine {
@@ -172,6 +174,34 @@ bool CheckLineups(const clsScheduleList& oWeek) {
                                             "Please correct the issue(s) before beginning game simulations.");
             return false;
         }
+    return true;
+}
+
+// Every game of the week writes its game log. A save folder that cannot take
+// them (the folder replaced by a file or a link since the load, or closed to
+// writing) refuses the week before anything changes: each game would fail at
+// its set-up and the week move on with none of them counted. The first game's
+// log is made as its set-up will make it (the folder made and checked on the
+// way) and taken away again.
+bool CheckGameLogs(const clsScheduleList& oWeek) {
+    const std::int32_t lCount = oWeek.Count();
+    for (std::int32_t i = 1; i <= lCount; ++i) {
+        const auto pGame = oWeek.Item(i);
+        if (!pGame)
+            continue;
+        try {
+            modGamePBP::OpenGameLog(pGame->GameId);
+            modGamePBP::CloseGameLog();
+            std::error_code ec;
+            std::filesystem::remove(modGamePBP::GameLogPath(pGame->GameId), ec);
+        } catch (const std::exception& e) {
+            modGamePBP::CloseGameLog();
+            modGlobalFunctions::ShowMessage("The week could not be played: its game logs cannot be written (" +
+                                            std::string(e.what()) + "). Nothing was played.");
+            return false;
+        }
+        return true;
+    }
     return true;
 }
 
@@ -347,9 +377,11 @@ void ResetWeekServices() { Installed().reset(); }
 void SimWeek() {
     g_asFailedGames.clear();
     auto& cfg = *modGlobals::g_oConfig;
+    const std::int16_t iWeek = cfg.iWeek;
+    if (iWeek >= 1 && iWeek <= 21 && !CheckGameLogs(modGlobals::g_oWeekSchedule[iWeek]))
+        return;
     if (!CheckGameplansAndClearLocks())
         return;
-    const std::int16_t iWeek = cfg.iWeek;
     if (iWeek < 1 || iWeek > 21)
         return;
     const clsScheduleList& oWeek = modGlobals::g_oWeekSchedule[iWeek];

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "playbook/DefPlayDiagramTables.h"
 #include "reports/modPlayerCard.h"
+#include "ui/modNavigationScreens.h"
 
 ctlDefPlayField::ctlDefPlayField(QWidget* pParent)
     : ctlPlayField(pParent,
@@ -13,7 +14,7 @@ ctlDefPlayField::ctlDefPlayField(QWidget* pParent)
     fnLabelClick = [](int i) {
         const std::int32_t lId = modDefPlayDiag::g_alDefDiagIds[static_cast<std::size_t>(i)];
         if (lId > 0)
-            modPlayerCard::ShowPlayerCard(lId);
+            modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
     };
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "playbook/OffPlayDiagramTables.h"
 #include "reports/modPlayerCard.h"
+#include "ui/modNavigationScreens.h"
 
 ctlOffPlayField::ctlOffPlayField(QWidget* pParent)
     : ctlPlayField(pParent,
@@ -13,7 +14,7 @@ ctlOffPlayField::ctlOffPlayField(QWidget* pParent)
     fnLabelClick = [](int i) {
         const std::int32_t lId = modOffPlayDiag::g_alOffDiagIds[static_cast<std::size_t>(i)];
         if (lId > 0)
-            modPlayerCard::ShowPlayerCard(lId);
+            modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
     };
 }
 

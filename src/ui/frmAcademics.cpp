@@ -180,7 +180,7 @@ bool frmAcademics::eventFilter(QObject* pWatched, QEvent* pEvent) {
         return true;
     case QEvent::MouseButtonDblClick:
         if (const auto r = index(lblName)) {
-            m_model.NameDoubleClick(r);
+            modNavigation::RunGuarded([&] { m_model.NameDoubleClick(r); });
             return true;
         }
         return false;

@@ -192,14 +192,14 @@ bool frmAwardWinner::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseButtonDblClick) {
         if (pWatched == lblName) {
             if (m_model.GetWinner().lId > 0)
-                modPlayerCard::ShowPlayerCard(m_model.GetWinner().lId);
+                modNavigation::RunGuarded([this] { modPlayerCard::ShowPlayerCard(m_model.GetWinner().lId); });
             return true;
         }
         for (std::int16_t n = 1; n <= clsAwardWinnerModel::kSlots; ++n) {
             const auto i = static_cast<std::size_t>(n);
             if (pWatched == lblTeamName[i] || pWatched == lblTeamStats[i]) {
                 if (const std::int32_t lId = m_model.SlotCardAt(n))
-                    modPlayerCard::ShowPlayerCard(lId);
+                    modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
                 return true;
             }
         }

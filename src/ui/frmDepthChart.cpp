@@ -478,10 +478,12 @@ void frmDepthChart::OpenCard(std::int32_t lId) {
     if (lId <= 0)
         return;
     if (m_editor.InGame()) {
-        modPlayerCard::ShowPlayerCard(lId);
+        modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
     } else if (g_fnShowCardPanel) {
-        g_fnShowCardPanel(this, lId, m_list.Ids());
-        frmTitleBar::g_iPlayerCard = 1;
+        modNavigation::RunGuarded([&] {
+            g_fnShowCardPanel(this, lId, m_list.Ids());
+            frmTitleBar::g_iPlayerCard = 1;
+        });
     }
 }
 

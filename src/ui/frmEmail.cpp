@@ -401,7 +401,7 @@ bool frmEmail::eventFilter(QObject* pWatched, QEvent* pEvent) {
         if (iButton != 0) {
             imgPopupButton->setPixmap(QPixmap());
             if (iButton == 1) {
-                modPlayerCard::PrintEmail(m_model.lSelectedEmail);
+                modNavigation::RunGuarded([this] { modPlayerCard::PrintEmail(m_model.lSelectedEmail); });
             } else if (iButton == 2) {
                 m_model.ClosePopup();
                 Render();
@@ -422,7 +422,7 @@ bool frmEmail::eventFilter(QObject* pWatched, QEvent* pEvent) {
             m_model.DeleteSelected();
             Render();
         } else if (pWatched == lblPrint) {
-            modPlayerCard::PrintEmail(m_model.lSelectedEmail);
+            modNavigation::RunGuarded([this] { modPlayerCard::PrintEmail(m_model.lSelectedEmail); });
         } else if (pWatched == lblAction) {
             if (m_model.ActionLit())
                 TakeAction();

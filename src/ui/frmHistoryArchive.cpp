@@ -189,7 +189,7 @@ bool frmHistoryArchive::eventFilter(QObject* pWatched, QEvent* pEvent) {
                 continue;
             if (pEvent->type() == QEvent::MouseButtonDblClick) {
                 if (const std::int32_t lId = m_pModel->CardPlayerAt(static_cast<std::int16_t>(r), c))
-                    modPlayerCard::ShowPlayerCard(lId);
+                    modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
                 return true;
             }
             if (modScreenParts::IsLeftClick(pWatched, pEvent)) {

@@ -78,7 +78,7 @@ frmLeaders::frmLeaders(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     });
     connect(grdLeaders, &ctlLeaderGrid::RowDoubleClicked, this, [this](int r) {
         if (const std::int32_t lId = m_model.CardPlayerAt(static_cast<std::int16_t>(r)))
-            modPlayerCard::ShowPlayerCard(lId);
+            modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
     });
     connect(grdLeaders, &ctlLeaderGrid::BarMoved, this, [this](int lValue) {
         if (m_bRendering)

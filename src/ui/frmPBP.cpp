@@ -13,6 +13,7 @@
 #include "reports/modPlayerCard.h"
 #include "ui/ctlDefPlayField.h"
 #include "ui/ctlOffPlayField.h"
+#include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
 #include <QCloseEvent>
@@ -606,7 +607,7 @@ void frmPBP::DoubleClickGridName(bool bHome, int iRow) {
         return;
     const std::int32_t lId = (bHome ? m_alHomeGridIds : m_alAwayGridIds)[static_cast<std::size_t>(iRow)];
     if (lId > 0)
-        modPlayerCard::ShowPlayerCard(lId);
+        modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
 }
 
 // ---------------------------------------------------------------- events

@@ -327,7 +327,7 @@ bool frmPlayerTransfer::eventFilter(QObject* pWatched, QEvent* pEvent) {
     std::int16_t iCol = 0, iRow = 0;
     if (pEvent->type() == QEvent::MouseButtonDblClick) {
         if (find(iCol, iRow) && iCol == 1 && iRow > 0) {
-            Act([&] { m_model.GridDoubleClick(iRow); });
+            Act([&] { modNavigation::RunGuarded([&] { m_model.GridDoubleClick(iRow); }); });
             return true;
         }
         return false;

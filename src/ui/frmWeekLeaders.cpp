@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
 #include "ui/modMainWindowScreens.h"
+#include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
 #include <QComboBox>
@@ -152,7 +153,7 @@ bool frmWeekLeaders::eventFilter(QObject* pWatched, QEvent* pEvent) {
                 if (pWatched == lblName[gi][ri] || pWatched == lblSchool[gi][ri] || pWatched == lblResult[gi][ri] ||
                     pWatched == lblStats[gi][ri]) {
                     if (const std::int32_t lId = m_model.CardPlayerAt(g, r))
-                        modPlayerCard::ShowPlayerCard(lId);
+                        modNavigation::RunGuarded([lId] { modPlayerCard::ShowPlayerCard(lId); });
                     return true;
                 }
             }

@@ -358,7 +358,7 @@ void frmWeekPostseason::ClickPlay(int i) {
         clsWeekScheduleModel::ToggleWatch(lGame);
         Render();
     } else {
-        modPlayerCard::ShowBoxScore(m_model.Week(), lGame);
+        modNavigation::RunGuarded([&] { modPlayerCard::ShowBoxScore(m_model.Week(), lGame); });
     }
 }
 
@@ -446,7 +446,7 @@ bool frmWeekPostseason::eventFilter(QObject* pWatched, QEvent* pEvent) {
                                      : pWatched == lblHData[k] ? cap.home.alPlayer[r]
                                                                : cap.alCenter[r];
         if (lPlayer > 0)
-            modPlayerCard::ShowPlayerCard(lPlayer);
+            modNavigation::RunGuarded([lPlayer] { modPlayerCard::ShowPlayerCard(lPlayer); });
         return true;
     }
     return QWidget::eventFilter(pWatched, pEvent);

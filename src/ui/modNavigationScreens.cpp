@@ -193,11 +193,13 @@ std::string GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecrui
 }
 std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl) { return Show(GetServiceRankImage(iRank), pControl); }
 
+void TellFailure(const std::string& sWhat) { platform::Host().ShowMessage("That could not be done: " + sWhat); }
+
 void RunGuarded(const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& e) {
-        platform::Host().ShowMessage("That could not be done: " + std::string(e.what()));
+        TellFailure(e.what());
     }
 }
 

@@ -39,6 +39,9 @@ void UnlightCloseButton();
 // Runs a screen's action: an error it raises is told to the user, and never
 // passed on into the window loop.
 void RunGuarded(const std::function<void()>& action);
+// Tells the user what failed, for an error caught on its way to the window
+// loop (RunGuarded's message).
+void TellFailure(const std::string& sWhat);
 
 // Sets up a work-area screen: its name, place and size, the mouse followed,
 // the look of its labels and boxes, and its background picture, which lets

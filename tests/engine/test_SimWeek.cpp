@@ -6,10 +6,13 @@
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "support/LeagueDigest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -288,4 +291,49 @@ TEST(SimWeek, LeavingDuringTheUpkeepWaitsForItsEnd) {
     EXPECT_EQ(r.calls.back(), "Mixes");
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek + 1);
     EXPECT_FALSE(IsGameRunning());
+}
+
+// The open save's game-log folder goes bad after the load: the week is refused
+// before anything changes, saying why, and nothing lands where a link points.
+TEST(SimWeek, AGameLogFolderThatCannotBeWrittenRefusesTheWeekUntouched) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* sName;
+        void (*fnSpoil)(const fs::path& logs, const fs::path& victim);
+        const char* sWhy;
+    };
+    const Case cases[] = {
+        {"a plain file", [](const fs::path& logs, const fs::path&) { std::ofstream(logs) << "x"; }, "is not a folder"},
+        {"a link to a folder",
+         [](const fs::path& logs, const fs::path& victim) { fs::create_directory_symlink(victim, logs); },
+         "is a link, where the game keeps a folder of its own"},
+        {"a link to nowhere", [](const fs::path& logs, const fs::path& victim) { fs::create_symlink(victim / "gone", logs); },
+         "is a link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        EngineFixture f;
+        struct OpenSave {
+            OpenSave() { modGameFlows::g_sSaveFolder = "scratch"; }
+            ~OpenSave() { modGameFlows::g_sSaveFolder.clear(); }
+        } open;
+        const fs::path logs = modGamePBP::GameLogFolder();
+        fs::create_directories(logs.parent_path());
+        const fs::path victim = f.folders.Root() / "victim";
+        fs::create_directories(victim);
+        c.fnSpoil(logs, victim);
+        Recorder r;
+        Home().OffDepth()->SetLockPos(3, 1);
+        const auto before = testing_support::LeagueDigest();
+        f.host.ExpectMessage("The week could not be played: its game logs cannot be written (" + logs.string() + " " +
+                             c.sWhy);
+        SimWeek();
+        EXPECT_EQ(testing_support::LeagueDigest(), before);
+        EXPECT_EQ(Home().OffDepth()->GetLockPos(3), 1);
+        EXPECT_TRUE(r.calls.empty());
+        EXPECT_FALSE(modGamePBP::GameLogOpen());
+        EXPECT_TRUE(fs::is_empty(victim));
+        ASSERT_EQ(f.host.Messages().size(), 1u);
+        EXPECT_NE(f.host.Messages()[0].find("). Nothing was played."), std::string::npos) << f.host.Messages()[0];
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The one QApplication of the screen tests: every test takes the running one or
+// The one application of the screen tests, the game's own (an error escaping a
+// screen is told, as in the game): every test takes the running one or
 // makes it on first use, so tests can run in any order in one executable. An
 // application made here is deleted when the test run ends, before the
 // exit-time statics go (Qt crashes when it is torn down among them).
+#include "ui/GameApplication.h"
 #include "ui/modFonts.h"
 
 #include <QApplication>
@@ -25,7 +27,7 @@ inline QApplication& UiApp() {
         }
     };
     auto* pEnvironment = new AppEnvironment;
-    pEnvironment->pApp = new QApplication(argc, argv);
+    pEnvironment->pApp = new GameApplication(argc, argv);
     // The screens are measured in the faces the game installs, as in the game.
     modFonts::UseGameFonts();
     ::testing::AddGlobalTestEnvironment(pEnvironment); // gtest owns it

@@ -1,6 +1,6 @@
 #pragma once
 // The user's hand for the screen tests: a left click in the middle of a widget
-// (press and release, as the screens' labels answer to), a mouse move over it
+// (press and release, as the screens' labels answer to), a double click, a mouse move over it
 // and typing a box's whole text (and leaving it).
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,6 +18,13 @@ inline void Click(QWidget* pTarget) {
     QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(pTarget, &release);
+}
+
+inline void DoubleClick(QWidget* pTarget) {
+    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &dbl);
 }
 
 inline void Hover(QWidget* pTarget) {

@@ -31,13 +31,6 @@
 
 namespace {
 
-void LeadersDoubleClick(QWidget* pTarget) {
-    const QPointF inside(pTarget->width() / 2.0, pTarget->height() / 2.0);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QCoreApplication::sendEvent(pTarget, &dbl);
-}
-
 class LeaderScreenForm : public testing::Test {
 protected:
     void SetUp() override {
@@ -125,7 +118,7 @@ TEST_F(LeaderScreenForm, HeaderToggleBarAndRowClicks) {
     pForm->ScrollListUp();
     EXPECT_EQ(pGrid->Rank(1)->text(), "6.");
 
-    LeadersDoubleClick(pGrid->Label(clsLeadersModel::kNameColumn, 1));
+    ui_testing::DoubleClick(pGrid->Label(clsLeadersModel::kNameColumn, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(m_players[5])));
     EXPECT_FALSE(std::filesystem::exists(modPlayerCard::CardPath(m_players[6])));
 }
@@ -175,8 +168,8 @@ TEST(WeekLeadersForm, WeekAndTypeListsRelistTheGroups) {
     EXPECT_TRUE(pForm->lblName[1][2]->text().isEmpty());
     EXPECT_EQ(pForm->lblStats[1][1]->font().family(), "Courier New");
 
-    LeadersDoubleClick(pForm->lblStats[1][2]); // an empty row opens nothing
-    LeadersDoubleClick(pForm->lblSchool[1][1]);
+    ui_testing::DoubleClick(pForm->lblStats[1][2]); // an empty row opens nothing
+    ui_testing::DoubleClick(pForm->lblSchool[1][1]);
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(pPlayer->Id)));
 }
 

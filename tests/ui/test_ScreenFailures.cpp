@@ -1,0 +1,136 @@
+// An action that fails never ends the game. The open save's card folder goes
+// bad after the load (a plain file or a link in its place): a click on a
+// player tells what failed, writes nothing anywhere and leaves the league as
+// it was, and the screen answers the next click. An error that escapes any
+// event is told by the game's application, which goes on.
+#include "UiApp.h"
+#include "UiEvents.h"
+#include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
+#include "platform/OwnFiles.h"
+#include "playbook/modOffPlayDiag.h"
+#include "reports/modPlayerCard.h"
+#include "stats/modStatSupport.h"
+#include "support/LeagueDigest.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+#include "ui/ctlLeaderGrid.h"
+#include "ui/ctlOffPlayField.h"
+#include "ui/frmLeaders.h"
+#include "ui/frmMDIMain.h"
+#include "ui/modInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BrokenCardFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        modGlobals::g_oConfig->SetStage("Season");
+        modGameFlows::g_sSaveFolder = "scratch";
+        platform::MakeRealFolder(modPlayerCard::CardFolder());
+        window.ShowLeague();
+        // One tackler, so the leaders list a player to click.
+        m_lPlayer = (*modGlobals::g_oPlayers->begin())->Id;
+        const auto& p = *modGlobals::g_oPlayers->begin();
+        modDatabase::g_dbStats.Execute(
+            "INSERT OR REPLACE INTO PlayerStats" + std::to_string(modStatSupport::StatSeasonYear()) +
+                " (PlayerId, TeamId, FirstName, LastName, pos, Games, DefSoloTackles) VALUES (?, ?, ?, ?, ?, 10, 50)",
+            {static_cast<long long>(p->Id), p->Team, static_cast<long long>(p->lFirstName),
+             static_cast<long long>(p->lLastName), p->pos});
+        fs::create_directories(victim);
+    }
+    void TearDown() override { modGameFlows::g_sSaveFolder.clear(); }
+
+    QApplication& app = ui_testing::UiApp();
+    testing_support::TestLeague league{testing_support::eLeague::Small};
+    testing_support::ScriptedHost host;
+    frmMDIMain window;
+    std::int32_t m_lPlayer = 0;
+    fs::path victim = league.Folders().Root() / "victim";
+};
+
+TEST_F(BrokenCardFolder, AClickOnAPlayerSaysWhatFailedAndTheGameGoesOn) {
+    const fs::path cards = modPlayerCard::CardFolder();
+    struct Case {
+        const char* sName;
+        void (*fnSpoil)(const fs::path& cards, const fs::path& victim);
+        const char* sWhy;
+    };
+    const Case cases[] = {
+        {"a plain file", [](const fs::path& c, const fs::path&) { std::ofstream(c) << "x"; }, " is not a folder"},
+        {"a link to a folder", [](const fs::path& c, const fs::path& v) { fs::create_directory_symlink(v, c); },
+         " is a link, where the game keeps a folder of its own"},
+    };
+    auto* pLeaders = dynamic_cast<frmLeaders*>(modInterface::LoadScreen("LeagueLeaders"));
+    ASSERT_TRUE(pLeaders);
+    emit pLeaders->cmbStat->activated(7); // "Defense": the tackler heads the list
+    QWidget* pName = pLeaders->grdLeaders->Label(clsLeadersModel::kNameColumn, 1);
+    ctlOffPlayField field(nullptr);
+    modOffPlayDiag::g_alOffDiagIds[1] = m_lPlayer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        fs::remove_all(cards);
+        c.fnSpoil(cards, victim);
+        const auto before = testing_support::LeagueDigest();
+        const std::size_t nBefore = host.Messages().size();
+        const std::string sMessage = "That could not be done: " + cards.string() + c.sWhy;
+        host.ExpectMessage(sMessage);
+        ui_testing::DoubleClick(pName);
+        host.ExpectMessage(sMessage);
+        ui_testing::Click(field.LabelAt(1));
+        ASSERT_EQ(host.Messages().size(), nBefore + 2);
+        for (std::size_t i = nBefore; i < nBefore + 2; ++i)
+            EXPECT_EQ(host.Messages()[i], sMessage);
+        EXPECT_EQ(testing_support::LeagueDigest(), before);
+        EXPECT_TRUE(fs::is_empty(victim));
+    }
+    // Once the folder is sound again the same click writes the card.
+    fs::remove_all(cards);
+    platform::MakeRealFolder(cards);
+    ui_testing::DoubleClick(pName);
+    EXPECT_TRUE(fs::exists(modPlayerCard::CardPath(m_lPlayer)));
+    modOffPlayDiag::g_alOffDiagIds = {};
+}
+
+// A widget whose click throws what the test gives it.
+class Thrower : public QWidget {
+public:
+    std::function<void()> fnThrow;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { fnThrow(); }
+};
+
+TEST(GameApplication, AnErrorEscapingAnEventIsToldAndTheLoopGoesOn) {
+    ui_testing::UiApp();
+    testing_support::ScriptedHost host;
+    Thrower w;
+    w.resize(20, 20);
+    w.fnThrow = [] { throw std::runtime_error("the page is gone"); };
+    host.ExpectMessage("That could not be done: the page is gone");
+    ui_testing::Click(&w);
+    w.fnThrow = [] { throw 7; };
+    host.ExpectMessage("That could not be done: an unknown error");
+    ui_testing::Click(&w);
+    EXPECT_EQ(host.Messages().size(), 2u);
+    // Leaving under a running game is no error: nothing is told.
+    w.fnThrow = [] { throw modSimEngine::GameAbandoned(); };
+    ui_testing::Click(&w);
+    EXPECT_EQ(host.Messages().size(), 2u);
+}
+
+} // namespace
