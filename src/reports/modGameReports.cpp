@@ -12,7 +12,6 @@
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
-#include "reports/modPageLinks.h"
 #include "reports/modPlayerCard.h"
 
 #include <exception>
@@ -65,21 +64,6 @@ ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
     }
     CardIds cards;
     std::set<std::string> written;
-    // What this call writes, so its pages may link it: the seven pages, the
-    // cards of the injured (the overview lists them) and, when a page is
-    // shown, the card of every player on the roster.
-    const bool bShown = iKind >= Overview && iKind <= Stats;
-    std::vector<fs::path> promised;
-    for (const TeamPage& p : kPages)
-        promised.push_back(folder / PageFile(iTeamId, p.sSuffix));
-    {
-        std::int16_t iCount = 0;
-        const std::vector<SortEntry> players =
-            bShown ? ListRosterPlayers(iTeamId, iCount) : ListInjuredPlayers(iTeamId, iCount);
-        for (std::int16_t i = 1; i <= iCount; ++i)
-            promised.push_back(modPlayerCard::CardPath(players[static_cast<std::size_t>(i)].lId));
-    }
-    const modPageLinks::PromisedFiles promise(std::move(promised));
     for (const TeamPage& p : kPages) {
         const std::string sFile = PageFile(iTeamId, p.sSuffix);
         const fs::path path = folder / sFile;
@@ -99,7 +83,7 @@ ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
             result.asFailed.push_back(sFile + ": " + e.what());
         }
     }
-    if (bShown) {
+    if (iKind >= Overview && iKind <= Stats) {
         static const char* const kShown[] = {"", "", "r", "dc", "s"};
         static const char* const kCaptions[] = {"", " Team Info", " Team Roster", " Depth Chart", " Team Stats"};
         const std::string sShow = PageFile(iTeamId, kShown[iKind]);
@@ -122,15 +106,6 @@ ReportResult UpdateTeamReports() {
     const auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iTeams = static_cast<std::int16_t>(modGlobals::g_oTeams->Count());
     const bool bCommits = cfg.GetStage() == "Offseason" && cfg.iWeek >= 8 && cfg.iWeek <= 17;
-    // A team's pages link the other teams' pages, written later in the run.
-    std::vector<fs::path> promised;
-    for (std::int16_t t = 1; t <= iTeams; ++t) {
-        for (const std::string& sFile : TeamPageFiles(t))
-            promised.push_back(modScreenReports::SitePagePath(sFile));
-        if (bCommits)
-            promised.push_back(modScreenReports::SitePagePath("team" + N(t) + "commits.htm"));
-    }
-    const modPageLinks::PromisedFiles promise(std::move(promised));
     {
         platform::ProgressScope progress(iTeams, "Updating team reports");
         for (std::int16_t t = 1; t <= iTeams; ++t) {
@@ -157,9 +132,8 @@ ReportResult UpdateTeamReports() {
         platform::Host().ShowMessage(s);
     } else {
         platform::Host().ShowMessage("The team reports have been updated: " + N(all.iPagesWritten) +
-                                     " pages in the reports folder of the save. A player whose card is not written "
-                                     "yet (Update player cards writes them) is named without a link; Create website "
-                                     "links the team pages from the league pages.");
+                                     " pages in the reports folder of the save. The player cards they link to are "
+                                     "written by Update player cards.");
     }
     return all;
 }
@@ -197,8 +171,7 @@ std::string UniformNumber(std::int16_t iNumber) {
 }
 
 std::string CardLink(std::int32_t lPlayerId, const std::string& sText) {
-    return modPageLinks::LinkIfThere(modPlayerCard::CardPath(lPlayerId),
-                                     "<a href=\"../playercard/player" + N(lPlayerId) + ".htm\">", HtmlEscape(sText));
+    return "<a href=\"../playercard/player" + N(lPlayerId) + ".htm\">" + HtmlEscape(sText) + "</a>";
 }
 
 // --- The player lists ---

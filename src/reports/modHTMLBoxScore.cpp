@@ -3,8 +3,6 @@
 // game with the game information. The markup is the league site's own, odd
 // tags and all, so every page looks alike under its style sheet.
 #include "reports/modHTML.h"
-#include "reports/modPageLinks.h"
-#include "reports/modPlayerCard.h"
 
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
@@ -347,11 +345,8 @@ void WritePlayerOfTheGame(PageLines& page) {
         const std::string sPos = pPlayer->GetPos();
         const std::string sName = HtmlEscape(pPlayer->GetFullName());
         const std::string sPicture = "<tr><td rowspan=3 width=60><img border=0 src=\"" + sPhoto + "\" width=60 height=80></td>";
-        asRows[0] = sPicture + "<td class=c7 colspan=5>" +
-                    modPageLinks::LinkIfThere(modPlayerCard::CardPath(pPlayer->Id),
-                                              "<a href=\"../playercard/player" + Num(pPlayer->Id) + ".htm\">",
-                                              HtmlEscape(sPos) + " " + sName) +
-                    ", " + Abbr(oTeam) + "</td></tr>";
+        asRows[0] = sPicture + "<td class=c7 colspan=5><a href=\"../playercard/player" + Num(pPlayer->Id) + ".htm\">" +
+                    HtmlEscape(sPos) + " " + sName + "</a>, " + Abbr(oTeam) + "</td></tr>";
         for (const PositionPanel& panel : Panels()) {
             if (sPos != panel.sPos)
                 continue;

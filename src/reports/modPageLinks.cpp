@@ -1,9 +1,7 @@
 #include "reports/modPageLinks.h"
-#include "platform/FileKind.h"
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 namespace modPageLinks {
 
@@ -59,72 +57,7 @@ bool Inside(const fs::path& p, const fs::path& root) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
-std::map<fs::path, int>& Promised() {
-    static std::map<fs::path, int> promised;
-    return promised;
-}
-std::map<fs::path, int>& PromisedFolders() {
-    static std::map<fs::path, int> promised;
-    return promised;
-}
-
-// A folder's path without a closing separator, so "a/b/" and "a/b" are one.
-fs::path FolderKey(const fs::path& p) {
-    fs::path q = p.lexically_normal();
-    if (!q.has_filename() && q.has_parent_path())
-        q = q.parent_path();
-    return q;
-}
-
 } // namespace
-
-bool FileThere(const fs::path& file) {
-    const fs::path p = file.lexically_normal();
-    if (Promised().count(p) || (!PromisedFolders().empty() && PromisedFolders().count(FolderKey(p.parent_path()))))
-        return true;
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-FolderFiles::FolderFiles(const fs::path& folder) : m_folder(folder.lexically_normal()) {
-    m_sPrefix = m_folder.native();
-    if (m_folder.has_filename())
-        m_sPrefix += fs::path::preferred_separator;
-    std::error_code ec;
-    // An empty folder is the working folder, there whatever it holds.
-    m_bFolderThere = m_folder.empty() || fs::is_directory(m_folder, ec);
-}
-
-bool FolderFiles::MayHold() const { return m_bFolderThere || !Promised().empty() || !PromisedFolders().empty(); }
-
-bool FolderFiles::There(std::string_view sFileName) const {
-    if (!Promised().empty() || !PromisedFolders().empty())
-        return FileThere(m_folder / sFileName);
-    std::string s;
-    s.reserve(m_sPrefix.size() + sFileName.size());
-    s.append(m_sPrefix).append(sFileName);
-    return platform::RegularFileThere(s);
-}
-
-PromisedFiles::PromisedFiles(std::vector<fs::path> files, bool bFolders) : m_files(std::move(files)), m_bFolders(bFolders) {
-    for (fs::path& p : m_files) {
-        p = bFolders ? FolderKey(p) : p.lexically_normal();
-        ++(bFolders ? PromisedFolders() : Promised())[p];
-    }
-}
-
-PromisedFiles::~PromisedFiles() {
-    auto& promised = m_bFolders ? PromisedFolders() : Promised();
-    for (const fs::path& p : m_files) {
-        const auto it = promised.find(p);
-        if (it != promised.end() && --it->second <= 0)
-            promised.erase(it);
-    }
-}
-
-std::string LinkIfThere(const fs::path& file, const std::string& sOpenTag, const std::string& sInner) {
-    return FileThere(file) ? sOpenTag + sInner + "</a>" : sInner;
-}
 
 LinkTarget ResolveLink(const std::string& sHref, const fs::path& pageFolder, const std::vector<fs::path>& roots) {
     LinkTarget t;

@@ -16,7 +16,6 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
-#include "reports/modPageLinks.h"
 #include "reports/modPlayerCard.h"
 
 #include <exception>
@@ -138,9 +137,6 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
             sStem = "team" + N(iId);
         }
         static const char* kFiles[] = {"", "gamerec.htm", "seasonrec.htm", "careerrec.htm"};
-        // The three pages link one another.
-        const modPageLinks::PromisedFiles siblings(
-            {folder / (sStem + kFiles[1]), folder / (sStem + kFiles[2]), folder / (sStem + kFiles[3])});
         for (std::int16_t iKind = 1; iKind <= 3; ++iKind) {
             run.Page(sStem + kFiles[iKind], [&](const fs::path&) {
                 std::string sFolder;
@@ -162,15 +158,13 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
         sCaption = sAbbr + " League Site";
         sShow = "index.htm";
         break;
-    case 11: {
-        const modPageLinks::PromisedFiles siblings({folder / "dclist.htm", folder / "stlist.htm", folder / "oclist.htm"});
+    case 11:
         run.Page("dclist.htm", [](const fs::path& p) { WriteCoordinatorPage(p, 2); });
         run.Page("stlist.htm", [](const fs::path& p) { WriteCoordinatorPage(p, 3); });
         run.Page("oclist.htm", [](const fs::path& p) { WriteCoordinatorPage(p, 1); });
         sCaption = "Offensive coordinators report";
         sShow = "oclist.htm";
         break;
-    }
     case 12:
         run.Page("transferlist.htm", [&](const fs::path& p) { WriteTransferListPage(p, cards); });
         sCaption = "Player transfer report";
@@ -179,10 +173,6 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
     case 13: {
         static const std::pair<const char*, std::int16_t> kRegions[] = {
             {"selist.htm", 2}, {"mwlist.htm", 3}, {"gplist.htm", 4}, {"wlist.htm", 5}, {"aelist.htm", 1}};
-        std::vector<fs::path> regions;
-        for (const auto& region : kRegions)
-            regions.push_back(folder / region.first);
-        const modPageLinks::PromisedFiles siblings(regions);
         for (const auto& [sFile, iRegion] : kRegions)
             run.Page(sFile, [iRegion](const fs::path& p) { WriteRegionRecruitPage(p, iRegion); });
         sCaption = "Current recruit list";
@@ -199,7 +189,6 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
     }
     case 15:
         if (cfg.GetStage() != "Training Camp") {
-            const modPageLinks::PromisedFiles siblings({folder / "cpu.htm", folder / "rpi.htm", folder / "dmcs.htm"});
             run.Page("cpu.htm", [](const fs::path& p) { WriteRankingPage(p, 2); });
             run.Page("rpi.htm", [](const fs::path& p) { WriteRankingPage(p, 3); });
             run.Page("dmcs.htm", [](const fs::path& p) { WriteRankingPage(p, 1); });
@@ -272,9 +261,8 @@ ReportResult CreateWebsite() {
             "fac, GameLogs, helmets, htmlfiles, playercard and reports folders (and contents) in your save "
             "folder. The sample page showing the main links will be called /reports/index.htm. You can also update "
             "all the team pages, records and player cards by clicking the corresponding menu options to the left. "
-            "The pages link only pages already written: the team pages, records and player cards written later "
-            "(Update team reports, Update record reports, Update player cards) are linked when the site is "
-            "created again.");
+            "The team pages, records and player cards the pages link to are written by Update team reports, "
+            "Update record reports and Update player cards.");
     } else {
         std::string s = "The league site was written, but these pages failed:";
         for (const std::string& sFailed : all.asFailed)
@@ -300,20 +288,6 @@ ReportResult UpdateRecordReports() {
         readStats.emplace(modDatabase::g_dbStats, "record_pages");
     if (modDatabase::g_dbSetup.IsOpen())
         readSetup.emplace(modDatabase::g_dbSetup, "record_pages");
-    // Each page links its scope's other two, written later in the run.
-    std::vector<fs::path> promised;
-    {
-        const fs::path folder = SitePagePath("");
-        auto stems = std::vector<std::string>{"league"};
-        for (std::int16_t t = 1; t <= teams.Count(); ++t)
-            stems.push_back("team" + N(t));
-        for (const auto& pConf : confs)
-            stems.push_back("conf" + N(pConf->Id));
-        for (const std::string& sStem : stems)
-            for (const char* sKind : {"gamerec.htm", "seasonrec.htm", "careerrec.htm"})
-                promised.push_back(folder / (sStem + sKind));
-    }
-    const modPageLinks::PromisedFiles siblings(std::move(promised));
     auto page = [&](std::int16_t iScope, std::int16_t iId, std::int16_t iKind) {
         try {
             std::string sFolder;
@@ -343,7 +317,7 @@ ReportResult UpdateRecordReports() {
         platform::Host().ShowMessage(s);
     } else {
         platform::Host().ShowMessage("The record reports have been updated: " + N(all.iPagesWritten) +
-                                     " pages. Create website links them from the site's menu.");
+                                     " pages.");
     }
     return all;
 }
@@ -371,8 +345,7 @@ ReportResult UpdatePlayerCards() {
     if (!all.Ok())
         platform::Host().ShowMessage("Some player cards could not be written: " + all.asFailed.front());
     else
-        platform::Host().ShowMessage("The player cards have been updated: " + N(all.iCardsWritten) +
-                                     " cards. Update team reports and Create website link them from the pages.");
+        platform::Host().ShowMessage("The player cards have been updated: " + N(all.iCardsWritten) + " cards.");
     return all;
 }
 

@@ -73,13 +73,6 @@ std::string LinksRow(const std::vector<std::pair<std::string, std::string>>& tar
 const clsTeam& SiteTeam(std::int32_t lTeam);
 // A link to a team's overview page with the escaped name, in bold, in a c6 cell.
 std::string TeamCell(std::int16_t iTeam, const std::string& sName);
-// Whether a page of the reports folder ("team5.htm") can be followed from a
-// page written now: it is there, or the running action writes it.
-bool SitePageThere(const std::string& sFile);
-// sOpenTag + sInner + "</a>" when that page can be followed, else sInner alone.
-std::string SiteLink(const std::string& sFile, const std::string& sOpenTag, const std::string& sInner);
-// The reports folder's path for its files, whether or not it is made yet.
-std::filesystem::path SitePagePath(const std::string& sFile);
 
 // The reports folder of the open save (of the user data folder while no save
 // is open), made when missing.

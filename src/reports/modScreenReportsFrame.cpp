@@ -10,7 +10,6 @@
 #include "core/clsTeam.h"
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
-#include "reports/modPageLinks.h"
 #include "reports/modPlayerCard.h"
 
 #include <stdexcept>
@@ -78,22 +77,13 @@ std::string ContentTable() { return "<table cellspacing=1 cellpadding=2 width=10
 std::string LinksRow(const std::vector<std::pair<std::string, std::string>>& links) {
     std::string s = "<tr><td class=c3 colspan=3><b>Links: ";
     for (const auto& [sTarget, sLabel] : links)
-        s += " | " + (sTarget[0] == '#' ? "<a href=" + sTarget + ">" + sLabel + "</a>"
-                                        : SiteLink(sTarget, "<a href=" + sTarget + ">", sLabel));
+        s += " | <a href=" + sTarget + ">" + sLabel + "</a>";
     return s + " |</b></td></tr>";
 }
 
 std::string TeamCell(std::int16_t iTeam, const std::string& sName) {
     const std::string sFile = "team" + std::to_string(iTeam) + ".htm";
-    return "<td class=c6><b>" + SiteLink(sFile, "<a href=\"" + sFile + "\">", modHTML::HtmlEscape(sName)) + "</b></td>";
-}
-
-fs::path SitePagePath(const std::string& sFile) { return modPlayerCard::SavePageFolder("reports") / sFile; }
-
-bool SitePageThere(const std::string& sFile) { return modPageLinks::FileThere(SitePagePath(sFile)); }
-
-std::string SiteLink(const std::string& sFile, const std::string& sOpenTag, const std::string& sInner) {
-    return SitePageThere(sFile) ? sOpenTag + sInner + "</a>" : sInner;
+    return "<td class=c6><b><a href=\"" + sFile + "\">" + modHTML::HtmlEscape(sName) + "</a></b></td>";
 }
 
 const clsTeam& SiteTeam(std::int32_t lTeam) {

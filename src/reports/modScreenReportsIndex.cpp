@@ -33,10 +33,8 @@ void SelectList(PageLines& page, const std::string& sName, const std::string& sH
     page.push_back("<tr><td class=c6 width=200>");
     page.push_back("<select NAME=\"" + sName + "\" id=\"" + sName + "\" onchange=\"javascript:number=this.selectedIndex;\">");
     page.push_back("<option selected=\"selected\">" + sHeading + (sName == "Teamlinks" ? "" : "</option>"));
-    // A page not written yet is listed but cannot be chosen.
     for (const auto& [sFile, sText] : entries)
-        page.push_back(SitePageThere(sFile) ? "<option value=\"detail?" + sFile + "\">" + sText + "</option>"
-                                            : "<option disabled>" + sText + "</option>");
+        page.push_back("<option value=\"detail?" + sFile + "\">" + sText + "</option>");
     page.insert(page.end(), {"</select>", ""});
     page.push_back("<input TYPE=\"BUTTON\" VALUE=\"Go\" onClick=\"LinkUp('" + sName + "')\">");
     page.push_back("</td></tr>");
@@ -44,10 +42,8 @@ void SelectList(PageLines& page, const std::string& sName, const std::string& sH
         page.push_back("");
 }
 
-// A page not written yet keeps its place in the menu as plain text.
 std::string Entry(const std::string& sFile, const std::string& sText) {
-    return "<tr><td class=c6 width=200>" + SiteLink(sFile, "<a href=" + sFile + " target=\"detail\">", sText) +
-           "</td></tr>";
+    return "<tr><td class=c6 width=200><a href=" + sFile + " target=\"detail\">" + sText + "</a></td></tr>";
 }
 
 } // namespace
@@ -73,6 +69,9 @@ void WriteIndexPage(const fs::path& path) {
     SavePage(path, page);
 }
 
+// Every page of the site is listed by its fixed name, written yet or not: the
+// team pages, records and cards come from the menu's other site items, and a
+// page of another stage (an offseason list in the season) from that stage.
 void WriteControlPanel(const fs::path& path) {
     PageLines page{"<head><meta charset=utf-8><title>Control Panel</title><link rel=stylesheet type=text/css href=../htmlfiles/styles.css>",
                    "",

@@ -47,8 +47,7 @@ std::string RecordText(const clsTeam& t) {
 }
 
 std::string TeamLink(std::int16_t iTeam) {
-    const std::string sFile = "team" + N(iTeam) + ".htm";
-    return SiteLink(sFile, "<a href=\"" + sFile + "\">", HtmlEscape(SiteTeam(iTeam).GetTeamName()));
+    return "<a href=\"team" + N(iTeam) + ".htm\">" + HtmlEscape(SiteTeam(iTeam).GetTeamName()) + "</a>";
 }
 
 void WritePollTable(PageLines& page, std::int16_t iPoll) {

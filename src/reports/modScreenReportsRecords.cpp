@@ -12,7 +12,6 @@
 #include "platform/OwnFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "reports/modPageLinks.h"
 #include "reports/modPlayerCard.h"
 #include "stats/clsTeamRecordList.h"
 
@@ -175,9 +174,7 @@ void WriteRecordPages(std::int16_t iScope, std::int16_t iId, std::int16_t iKind,
     f.sLinksRow = "<tr><td class=c3 colspan=3><b>Links: ";
     for (int k = 1; k <= 3; ++k)
         f.sLinksRow += std::string(k == 1 ? " | " : "| ") +
-                       modPageLinks::LinkIfThere(folder / (sStem + kKindFiles[k] + ".htm"),
-                                                 "<a href=" + sStem + kKindFiles[k] + ".htm>",
-                                                 sLinkLabel + " " + kKindWords[k] + " Records") +
+                       "<a href=" + sStem + kKindFiles[k] + ".htm>" + sLinkLabel + " " + kKindWords[k] + " Records</a>" +
                        (k < 3 ? " | " : "");
     f.sLinksRow += " |</b></td></tr>";
     OpenPage(page, f);

@@ -14,8 +14,6 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
-#include "reports/modPageLinks.h"
-#include "reports/modPlayerCard.h"
 #include "season/clsRankingList.h"
 #include "season/clsScheduleList.h"
 #include "season/modPostseason.h"
@@ -48,9 +46,8 @@ std::string GetScheduleTeamCells(std::int16_t iTeam, const std::string& sForm, s
     const auto pStanding = t.TeamStanding();
     const std::int16_t iWins = pStanding ? pStanding->TotalWins : 0;
     const std::int16_t iLosses = pStanding ? pStanding->TotalLosses : 0;
-    const std::string sFile = "team" + N(iTeam) + ".htm";
-    s += "<td class=c6><b>" +
-         SiteLink(sFile, "<a href=\"" + sFile + "\">", sLabel + " (" + N(iWins) + "-" + N(iLosses) + ")") + "</B></td>";
+    s += "<td class=c6><b><a href=\"team" + N(iTeam) + ".htm\">" + sLabel + " (" + N(iWins) + "-" + N(iLosses) +
+         ")</a></B></td>";
     return s;
 }
 
@@ -109,17 +106,9 @@ void WriteSchedulePage(std::int16_t& iWeek, const std::filesystem::path& path, s
             s += "<td class=c6><a href=\"../playercard/player" + N(g.lPOG) + ".htm\">" + HtmlEscape(g.GetPOG()) +
                  "</a></td>";
             cards.push_back(g.lPOG);
-            // A game played without its box score or log (or before they
-            // were kept) says so rather than link a file that is not there.
-            const std::string sBox = "Game" + N(g.GameId) + ".htm", sLog = "GameLog" + N(g.GameId) + ".txt";
-            s += "<td class=c6>" +
-                 modPageLinks::LinkIfThere(modPlayerCard::SavePageFolder("boxscores") / sBox,
-                                           "<a href=\"../boxscores/" + sBox + "\">", "Click here") +
-                 "</td>";
-            s += "<td class=c6>" +
-                 modPageLinks::LinkIfThere(modPlayerCard::SavePageFolder("gamelogs") / sLog,
-                                           "<a href=\"../gamelogs/" + sLog + "\">", "Click here") +
-                 "</td></tr>";
+            // Every played game wrote its box score and its log.
+            s += "<td class=c6><a href=\"../boxscores/Game" + N(g.GameId) + ".htm\">Click here</a></td>";
+            s += "<td class=c6><a href=\"../gamelogs/GameLog" + N(g.GameId) + ".txt\">Click here</a></td></tr>";
         }
         page.push_back(s);
     };

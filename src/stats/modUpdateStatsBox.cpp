@@ -14,8 +14,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "reports/modHTML.h"
-#include "reports/modPageLinks.h"
-#include "reports/modPlayerCard.h"
 
 #include <array>
 #include <charconv>
@@ -184,10 +182,9 @@ const std::string& HeadingRow(std::size_t iSection) {
 }
 
 // What the sections of a box score look at alike, found once for all twenty:
-// the card folder, and each side's lines (away, home) in the game's order,
-// lines of players no longer in the league left out (they get no row).
+// each side's lines (away, home) in the game's order, lines of players no
+// longer in the league left out (they get no row).
 struct BoxScoreParts {
-    modPageLinks::FolderFiles cards{modPlayerCard::CardFolder()};
     std::array<std::vector<const clsGameStats*>, 2> aSideLines;
     BoxScoreParts() {
         const std::int16_t iAway = modSimEngine::g_oAwayTeam->Id;
@@ -236,29 +233,22 @@ void WriteSection(modHTML::PageLines& page, std::size_t iSection, std::int16_t i
     sTitle += "</b></td></tr>"sv;
     page.push_back(std::move(sTitle));
     page.push_back(HeadingRow(iSection));
-    const modPageLinks::FolderFiles& cards = parts.cards;
-    const bool bAnyCard = cards.MayHold();
     std::string sName;
     for (std::size_t r = 1; r < aRows.size(); ++r) {
         const clsGameStats* pLine = modSimEngine::g_oGameStats.Lookup(aRows[r].lId);
         const clsPlayer* pPlayer = modGlobals::g_oPlayers->Lookup(aRows[r].lId);
         std::string sRow;
         sRow.reserve(160 + 40 * s.aColumns.size());
-        // The name links the player's card only when the card is written
-        // (Update player cards writes them all); the box score stays as it is.
-        const bool bCard = bAnyCard && cards.There(modPlayerCard::CardFileName(pPlayer->Id));
-        sRow += "<tr><td class=c6>"sv;
-        if (bCard) {
-            sRow += "<a href=\"../playercard/player"sv;
-            Num(sRow, pPlayer->Id);
-            sRow += ".htm\">"sv;
-        }
+        // The name links the player's card, which Update player cards writes.
+        sRow += "<tr><td class=c6><a href=\"../playercard/player"sv;
+        Num(sRow, pPlayer->Id);
+        sRow += ".htm\">"sv;
         modHTML::AppendHtmlEscaped(sRow, pPlayer->GetPosView());
         sRow += ' ';
         sName.clear();
         pPlayer->AppendAbbrName(sName);
         modHTML::AppendHtmlEscaped(sRow, sName);
-        sRow += bCard ? "</a></td><td class=c6><center>"sv : "</td><td class=c6><center>"sv;
+        sRow += "</a></td><td class=c6><center>"sv;
         for (std::size_t c = 0; c < s.aColumns.size(); ++c) {
             if (c > 0)
                 sRow += "</center></td><td class=c6><center>"sv;

@@ -4,7 +4,6 @@
 // team 1, a statistics database with the template's tables and two seasons'
 // player tables, and a setup database with the morale phrases. The host records
 // every page window it is asked for.
-#include "EveryPage.h"
 #include "common/modGlobalFunctions.h"
 #include "core/clsConfList.h"
 #include "core/clsConference.h"
@@ -31,7 +30,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -100,11 +98,9 @@ protected:
         AddTeam(1, "Bayside", "Gulls", "BAY");
         AddTeam(2, "Pine & Oak", "Owls", "P&O");
         tx.Commit();
-        everyPage.emplace();
     }
 
     void TearDown() override {
-        everyPage.reset();
         modDatabase::g_dbStats.Close();
         modDatabase::g_dbSetup.Close();
         modGameFlows::g_sSaveFolder.clear();
@@ -173,7 +169,6 @@ protected:
     }
 
     testing_support::TempFolders folders;
-    std::optional<site_test::EveryPageWritten> everyPage; // every link of a page followed
     PageHost host;
 };
 

@@ -3,7 +3,6 @@
 // divisions), a dozen teams, a school whose name needs escaping, and a host
 // that records the page windows it is asked for. Games are made played by
 // hand, so the pages do not move when the game engine changes.
-#include "EveryPage.h"
 #include "core/clsConfig.h"
 #include "core/clsLeague.h"
 #include "core/clsTeam.h"
@@ -20,7 +19,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,7 +83,6 @@ protected:
         host.AllowMessages();
         Team(3).SetTeamName(kOddName);
         modGlobals::g_oLeague->SetLeagueAbbr("TL");
-        everyPage.emplace();
     }
 
     static clsTeam& Team(std::int16_t i) { return *modGlobals::g_oTeams->ItemById(i); }
@@ -115,7 +112,6 @@ protected:
 
     testing_support::TestLeague league{testing_support::eLeague::Small};
     SiteHost host;
-    std::optional<EveryPageWritten> everyPage; // reset by the tests of the links themselves
 };
 
 } // namespace site_test

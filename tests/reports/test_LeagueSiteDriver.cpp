@@ -179,7 +179,9 @@ TEST_F(LeagueSiteDriver, CreateWebsiteWritesTheStagesPages) {
     EXPECT_NE(host.Messages().back().find("You have just created a league site template."), std::string::npos);
     // Nothing writes a players folder: the message names only folders with pages.
     EXPECT_EQ(host.Messages().back().find("players"), std::string::npos) << host.Messages().back();
-    EXPECT_NE(host.Messages().back().find("The pages link only pages already written"), std::string::npos);
+    EXPECT_NE(host.Messages().back().find("are written by Update team reports, Update record reports and Update "
+                                          "player cards."),
+              std::string::npos);
     EXPECT_EQ(host.ProgressTicks(), 5);
     ASSERT_EQ(host.windows.size(), 1u);
     EXPECT_EQ(host.windows[0].sCaption, "TL League Site");
@@ -191,8 +193,7 @@ TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
     const int iConfs = modGlobals::g_oConferences->Count();
     EXPECT_EQ(r.iPagesWritten, 3 * (12 + iConfs + 1));
     EXPECT_EQ(host.Messages().back(),
-              "The record reports have been updated: " + std::to_string(3 * (12 + iConfs + 1)) +
-                  " pages. Create website links them from the site's menu.");
+              "The record reports have been updated: " + std::to_string(3 * (12 + iConfs + 1)) + " pages.");
     EXPECT_EQ(host.ProgressTicks(), 3 * (12 + iConfs + 1));
     EXPECT_TRUE(fs::exists(Reports() / "team12careerrec.htm"));
 
@@ -203,8 +204,7 @@ TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
     for (const auto& p : *modGlobals::g_oPlayers)
         iRostered += p->Team > 0 ? 1 : 0;
     EXPECT_EQ(UpdatePlayerCards().iCardsWritten, iRostered);
-    EXPECT_EQ(host.Messages().back(), "The player cards have been updated: " + std::to_string(iRostered) +
-                                          " cards. Update team reports and Create website link them from the pages.");
+    EXPECT_EQ(host.Messages().back(), "The player cards have been updated: " + std::to_string(iRostered) + " cards.");
 }
 
 // The control panel's site items ask their questions and open their progress

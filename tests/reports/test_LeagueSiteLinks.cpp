@@ -1,9 +1,9 @@
 // The site as a browser reads it: after a real week of the small league and
-// the site's actions in either order, every link, picture and menu entry of
-// every page names a file that is there (a page not yet written is shown
-// without its link and linked once the page is written again), and the tables
-// hold the rows they should. The pages are read by an HTML parser, not by the
-// writer's own notion of its lines.
+// one pass of the menu's site items in their order, every file they wrote is
+// reached from the index, every local link, picture and menu entry names a
+// file that is there (the control panel's pages of another stage aside, which
+// it lists all the same), and the tables hold the rows they should. The pages
+// are read by an HTML parser, not by the writer's own notion of its lines.
 #include "SiteFixture.h"
 
 #include "common/modNavigation.h"
@@ -98,7 +98,6 @@ protected:
     // A real week of the small league, and what a save lays beside the pages
     // (the style sheet and pictures, the helmets).
     void PlayWeekAndLayAssets() {
-        everyPage.reset(); // the site as it is written
         auto& cfg = *modGlobals::g_oConfig;
         cfg.iAutosave = 0;
         cfg.SetStage("Season");
@@ -124,20 +123,40 @@ protected:
     }
 };
 
-// Every local link of every page in the folder names a file that is there.
-void ExpectNoDeadLink(const fs::path& folder, int& iPages) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string sName = entry.path().filename().string();
-        if (sName.find(".htm") == std::string::npos)
+// What a reader reaches from a page by following its links, and the links
+// that lead to no file, by the page that holds them (its path under the save).
+struct Crawl {
+    std::set<fs::path> reached;
+    std::map<std::string, std::set<std::string>> dead;
+};
+
+Crawl CrawlFrom(const fs::path& save, const fs::path& start) {
+    Crawl c;
+    std::vector<fs::path> todo{fs::weakly_canonical(start)};
+    c.reached.insert(todo.front());
+    const fs::path root = fs::weakly_canonical(save);
+    while (!todo.empty()) {
+        const fs::path page = todo.back();
+        todo.pop_back();
+        const std::string sExt = page.extension().string();
+        if (sExt != ".htm" && sExt != ".html")
             continue;
-        ++iPages;
-        for (const std::string& sLink : Parse(entry.path()).links) {
-            if (sLink[0] == '#' || sLink == "cp" || sLink == "detail")
+        for (std::string sLink : Parse(page).links) {
+            if (sLink[0] == '#')
                 continue;
-            ASSERT_EQ(sLink.find(':'), std::string::npos) << sName << " links outside the site: " << sLink;
-            EXPECT_TRUE(fs::exists(folder / sLink)) << folder.filename() << "/" << sName << " -> " << sLink;
+            EXPECT_EQ(sLink.find(':'), std::string::npos) << page << " links outside the site: " << sLink;
+            sLink = sLink.substr(0, sLink.find('#'));
+            const fs::path target = (page.parent_path() / sLink).lexically_normal();
+            if (!fs::is_regular_file(target)) {
+                c.dead[page.lexically_relative(root).generic_string()].insert(sLink);
+                continue;
+            }
+            const fs::path found = fs::weakly_canonical(target);
+            if (c.reached.insert(found).second)
+                todo.push_back(found);
         }
     }
+    return c;
 }
 
 int CountLinks(const fs::path& page, const std::string& sStart) {
@@ -145,63 +164,54 @@ int CountLinks(const fs::path& page, const std::string& sStart) {
     return static_cast<int>(std::count_if(links.begin(), links.end(), [&](const std::string& s) { return s.rfind(sStart, 0) == 0; }));
 }
 
-TEST_F(LeagueSiteLinks, TheLeaguePagesLinkOnlyWhatIsWrittenAndLinkTheTeamPagesOnceWrittenAgain) {
+// Before the other items have written anything, the league pages link the
+// teams' pages and the control panel offers every page of the site.
+TEST_F(LeagueSiteLinks, TheLeaguePagesLinkTheTeamsAndTheMenuEveryPageBeforeTheyAreWritten) {
     PlayWeekAndLayAssets();
 
     host.QueueAnswer(1);
     const ReportResult site = CreateWebsite();
     ASSERT_TRUE(site.Ok()) << site.asFailed.front();
-    ASSERT_TRUE(UpdateRecordReports().Ok());
-    int iPages = 0;
-    ExpectNoDeadLink(Reports(), iPages);
-    EXPECT_GT(iPages, 20);
-    // No team page yet: the schools are named without links, the menu lists
-    // them without letting them be chosen, and the week's results link the box
-    // scores and game logs the week's games wrote.
+    ASSERT_FALSE(fs::exists(Reports() / "team1.htm"));
+    const int iTeams = modGlobals::g_oTeams->Count();
+    for (std::int16_t wk = 1; wk <= 21; ++wk)
+        EXPECT_EQ(CountLinks(Reports() / ("schedule" + std::to_string(wk) + ".htm"), "team"),
+                  2 * modGlobals::g_oWeekSchedule[wk].Count())
+            << wk;
     const std::int16_t w = FirstWeek();
     const fs::path week = Reports() / ("schedule" + std::to_string(w) + ".htm");
-    EXPECT_EQ(CountLinks(week, "team"), 0);
     EXPECT_EQ(CountLinks(week, "../boxscores/"), modGlobals::g_oWeekSchedule[w].Count());
     EXPECT_EQ(CountLinks(week, "../gamelogs/"), modGlobals::g_oWeekSchedule[w].Count());
+    EXPECT_EQ(CountLinks(Reports() / "standings.htm", "team"), iTeams);
+    EXPECT_GE(CountLinks(Reports() / "top25.htm", "team"), 2 * std::min(25, iTeams));
     const auto panel = Page("cp.html");
-    // The team, commits and team-record lists, and the conference records
-    // (Update record reports wrote them after the menu).
-    EXPECT_EQ(CountContaining(panel, "<option disabled>"),
-              3 * modGlobals::g_oTeams->Count() + modGlobals::g_oConferences->Count());
+    EXPECT_EQ(CountContaining(panel, "<option disabled"), 0);
+    // The team, commits and team-record lists, and the conference records.
+    EXPECT_EQ(CountContaining(panel, "value=\"detail?team"), 3 * iTeams);
+    EXPECT_EQ(CountContaining(panel, "value=\"detail?conf"), modGlobals::g_oConferences->Count());
     EXPECT_EQ(CountContaining(panel, "value=\"detail?schedule"), 21);
-    EXPECT_TRUE(HasLine(panel, "<tr><td class=c6 width=200>Available assistants</td></tr>"));
+    EXPECT_TRUE(HasLine(panel, "<tr><td class=c6 width=200><a href=oclist.htm target=\"detail\">Available assistants</a></td></tr>"));
 
     // Rows: a team each on the standings, computer and index pages, 25 on the
     // series page, ten for each of 38 records.
-    const int iTeams = modGlobals::g_oTeams->Count();
+    ASSERT_TRUE(UpdateRecordReports().Ok());
     EXPECT_EQ(Parse(Reports() / "standings.htm").rowsOfTable["all"], iTeams);
     EXPECT_EQ(Parse(Reports() / "cpu.htm").rowsOfTable["all"], iTeams);
     EXPECT_EQ(Parse(Reports() / "rpi.htm").rowsOfTable["all"], iTeams);
     EXPECT_EQ(Parse(Reports() / "dmcs.htm").rowsOfTable["all"], std::min(25, iTeams));
     EXPECT_EQ(Parse(Reports() / "leaguegamerec.htm").rowsOfTable["all"], 380);
     EXPECT_EQ(Parse(Reports() / "team1careerrec.htm").rowsOfTable["all"], 380);
-
-    // Once the team pages are written, the site written again links them.
-    ASSERT_TRUE(modGameReports::UpdateTeamReports().Ok());
-    host.QueueAnswer(1);
-    ASSERT_TRUE(CreateWebsite().Ok());
-    for (std::int16_t wk = 1; wk <= 21; ++wk)
-        EXPECT_EQ(CountLinks(Reports() / ("schedule" + std::to_string(wk) + ".htm"), "team"),
-                  2 * modGlobals::g_oWeekSchedule[wk].Count())
-            << wk;
-    EXPECT_EQ(CountLinks(Reports() / "standings.htm", "team"), iTeams);
-    EXPECT_EQ(CountContaining(Page("cp.html"), "value=\"detail?team"), 2 * iTeams); // team and record lists
-    iPages = 0;
-    ExpectNoDeadLink(Reports(), iPages);
 }
 
-// The whole site in the order a player first finds the actions (Create
+// The whole site in one pass of the menu's items in their order (Create
 // website, Update team reports, Update record reports, Update player cards):
-// no page of the reports, the cards or the box scores links a missing file.
-// The team pages written once the cards are there link every roster player.
+// from the index a reader reaches every page, card, box score and game log
+// written, and no link leads nowhere but the control panel's entries for the
+// pages of the offseason, which it lists in every stage. The box scores,
+// written after their games and before any card, link their players' cards.
 class WholeSite : public LeagueSiteLinks {};
 
-TEST_F(WholeSite, NoPageLinksAMissingFileWhateverTheOrderOfTheActions) {
+TEST_F(WholeSite, OnePassOfTheMenuLeavesEveryFileReachableFromTheIndexAndNoDeadLink) {
     PlayWeekAndLayAssets();
 
     host.QueueAnswer(1);
@@ -212,29 +222,56 @@ TEST_F(WholeSite, NoPageLinksAMissingFileWhateverTheOrderOfTheActions) {
     host.QueueAnswer(1);
     ASSERT_TRUE(UpdatePlayerCards().Ok());
 
-    auto expectWhole = [&] {
-        int iPages = 0;
-        ExpectNoDeadLink(Reports(), iPages);
-        EXPECT_GT(iPages, 7 * modGlobals::g_oTeams->Count());
-        int iCards = 0;
-        ExpectNoDeadLink(modPlayerCard::SavePageFolder("playercard"), iCards);
-        EXPECT_GT(iCards, 100);
-        int iBoxScores = 0;
-        ExpectNoDeadLink(modPlayerCard::SavePageFolder("boxscores"), iBoxScores);
-        EXPECT_EQ(iBoxScores, modGlobals::g_oWeekSchedule[FirstWeek()].Count());
-    };
-    expectWhole();
-    // The team pages were written before most cards (Create website wrote only
-    // those its leaders and results link): the other players are named unlinked.
-    EXPECT_LT(CountLinks(Reports() / "team1r.htm", "../playercard/"), modGlobals::g_oTeams->ItemById(1)->RosterPlayer()->Count() / 2);
+    const fs::path save = Reports().parent_path();
+    const Crawl crawl = CrawlFrom(save, Reports() / "index.htm");
+    std::set<std::string> offseason = {"oclist.htm", "transferlist.htm", "aelist.htm", "selist.htm",
+                                       "mwlist.htm", "gplist.htm",       "wlist.htm"};
+    for (const auto& t : *modGlobals::g_oTeams)
+        offseason.insert("team" + std::to_string(t->Id) + "commits.htm");
+    const std::map<std::string, std::set<std::string>> expectedDead = {{"reports/cp.html", offseason}};
+    EXPECT_EQ(crawl.dead, expectedDead);
 
-    ASSERT_TRUE(modGameReports::UpdateTeamReports().Ok());
-    expectWhole();
+    std::map<std::string, int> written, unreached;
+    for (const char* sFolder : {"reports", "playercard", "boxscores", "gamelogs"}) {
+        for (const auto& e : fs::recursive_directory_iterator(save / sFolder)) {
+            if (!e.is_regular_file())
+                continue;
+            ++written[sFolder];
+            if (!crawl.reached.count(fs::weakly_canonical(e.path()))) {
+                ++unreached[sFolder];
+                ADD_FAILURE() << "not reached from the index: " << e.path().lexically_relative(save);
+                if (unreached[sFolder] > 5)
+                    break;
+            }
+        }
+    }
+    EXPECT_TRUE(unreached.empty());
+    const int iTeams = modGlobals::g_oTeams->Count();
+    const int iGames = modGlobals::g_oWeekSchedule[FirstWeek()].Count();
+    EXPECT_GT(written["reports"], 10 * iTeams);
+    EXPECT_GT(written["playercard"], 40 * iTeams);
+    EXPECT_EQ(written["boxscores"], iGames);
+    EXPECT_EQ(written["gamelogs"], iGames);
+
+    // Every player's row of a box score (his name, then centred figures) links his card.
+    for (const auto& e : fs::directory_iterator(save / "boxscores")) {
+        int iRows = 0, iLinked = 0;
+        for (const std::string& s : ReadLines(e.path())) {
+            if (s.rfind("<tr><td class=c6>", 0) != 0 || s.rfind("<tr><td class=c6><center>", 0) == 0 ||
+                s.find("</td><td class=c6><center>") == std::string::npos)
+                continue;
+            ++iRows;
+            iLinked += s.rfind("<tr><td class=c6><a href=\"../playercard/player", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_GT(iRows, 20) << e.path().filename();
+        EXPECT_EQ(iLinked, iRows) << e.path().filename();
+    }
+    // The team pages link every roster player's card.
     for (const auto& t : *modGlobals::g_oTeams) {
         const std::string sId = std::to_string(t->Id);
         int iPlayers = 0;
-        for (const auto& e : *t->RosterPlayer())
-            iPlayers += modGlobals::g_oPlayers->Exists(e->lId) ? 1 : 0;
+        for (const auto& p : *t->RosterPlayer())
+            iPlayers += modGlobals::g_oPlayers->Exists(p->lId) ? 1 : 0;
         for (const char* s : {"r", "a", "od", "st"})
             EXPECT_EQ(CountLinks(Reports() / ("team" + sId + s + ".htm"), "../playercard/"), iPlayers) << sId << s;
         // The overview's schedule: fifteen rows whose first cell is the week.

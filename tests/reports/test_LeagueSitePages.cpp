@@ -62,7 +62,6 @@ TEST(LeagueSitePagesFrame, TheFrameLinesOfEachBanner) {
         f.sTitle = "T";
         f.sCaption = "C";
         f.banner = c.banner;
-        const modPageLinks::PromisedFiles written({modScreenReports::SitePagePath("b.htm")});
         f.sLinksRow = LinksRow({{"#a", "A"}, {"b.htm", "B"}});
         PageLines page;
         OpenPage(page, f);
@@ -658,7 +657,6 @@ protected:
     }
     testing_support::TestLeague league{testing_support::eLeague::Default};
     SiteHost host;
-    EveryPageWritten everyPage;
 };
 
 TEST_F(LeagueSitePollLists, OthersReceivingVotesStopAtTheFirstWithoutAndTheDroppedKeepTheCurrentOrder) {

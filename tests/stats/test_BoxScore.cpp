@@ -1,8 +1,6 @@
 // The box score page of a small game with overtime, a kicker and a punter,
 // line for line against the page kept in data/, and the escaping of what the
 // league's texts put into it.
-#include "reports/modPageLinks.h"
-#include "reports/modPlayerCard.h"
 #include "core/clsName.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -157,8 +155,6 @@ std::vector<std::string> ReadLines(const std::string& sPath) {
 TEST(BoxScore, SmallGameMatchesTheKeptPage) {
     EngineFixture f;
     SmallGame();
-    // The players' cards are written, so their names link them.
-    const modPageLinks::PromisedFiles cards({modPlayerCard::SavePageFolder("playercard")}, true);
     const auto page = modUpdateStats::BuildBoxScore();
     const auto golden = ReadLines(testing_support::TempFolders::SourceFolder().string() + "/tests/stats/data/boxscore_small_game.htm");
     ASSERT_FALSE(golden.empty());
