@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -271,10 +272,19 @@ void frmRecruitCard::Render() {
     for (std::size_t i = 1; i <= 5; ++i) lblQuickStat[i]->setText(Text(c.asQuick[i]));
     imgPlayer->setPixmap(Picture(c.sPhoto));
     if (!c.sInterestPicture.empty()) imgTeamInterest->setPixmap(Picture(c.sInterestPicture));
-    imgPOutline[1]->setPixmap(Picture(c.sOutlineBlack));
-    imgPOutline[2]->setPixmap(Picture(c.sOutlinePotential));
-    imgPOutline[1]->resize(imgPOutline[1]->width(), c.iBlackHeight / 15);
-    imgPOutline[2]->resize(imgPOutline[2]->width(), c.iPotentialHeight / 15);
+    // A position's outline is drawn for the wider player card: it is shown
+    // whole in the card's narrower place, scaled down, and each picture's
+    // height is scaled with it so that it covers the same share of the figure.
+    const QPixmap black = Picture(c.sOutlineBlack), potential = Picture(c.sOutlinePotential);
+    const int iPlace = imgPOutline[3]->width();
+    const double dScale = black.width() > iPlace ? static_cast<double>(iPlace) / black.width() : 1.0;
+    const auto fitted = [&](const QPixmap& pix) {
+        return dScale < 1.0 && !pix.isNull() ? pix.scaledToWidth(iPlace, Qt::SmoothTransformation) : pix;
+    };
+    imgPOutline[1]->setPixmap(fitted(black));
+    imgPOutline[2]->setPixmap(fitted(potential));
+    imgPOutline[1]->resize(iPlace, static_cast<int>(std::lround(c.iBlackHeight / 15 * dScale)));
+    imgPOutline[2]->resize(iPlace, static_cast<int>(std::lround(c.iPotentialHeight / 15 * dScale)));
     for (std::size_t p = 1; p <= 6; ++p) {
         lblPref[p]->setText(Text(c.asPref[p]));
         lblPref[p]->setVisible(c.abPref[p]);
