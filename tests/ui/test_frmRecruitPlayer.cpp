@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 
 using ui_testing::Click;
@@ -155,7 +156,8 @@ TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
 
 // The outline of a recruit listed at a position, drawn for the wider player
 // card, shows whole in the card's place beside the ratings table; the black
-// picture covers the same share of the figure as its height of the rectangle.
+// picture covers the same share of the figure as its height of the rectangle,
+// and the potential picture all of the rectangle.
 TEST_F(RecruitCardScreen, ThePositionsOutlineShowsWholeBesideTheRatings) {
     // The pictures of the program folder the build laid out.
     testing_support::BuiltProgramFolder folders;
@@ -174,10 +176,13 @@ TEST_F(RecruitCardScreen, ThePositionsOutlineShowsWholeBesideTheRatings) {
         for (QLabel* pLabel : pCard->findChildren<QLabel*>())
             if (pLabel->objectName().startsWith(QStringLiteral("lblRat")))
                 EXPECT_FALSE(pLabel->geometry().intersects(place)) << pLabel->objectName().toStdString();
-        const int iFigure = pCard->imgPOutline[2]->pixmap().height();
-        const double dShare = static_cast<double>(pCard->imgPOutline[1]->height()) / iFigure;
-        const double dWanted = static_cast<double>(pCard->Model().Shown().iBlackHeight) / 3510;
-        EXPECT_NEAR(dShare, dWanted, 0.02) << iRow;
+        // The black picture covers the share of the figure his stars leave;
+        // the potential picture, of the whole rectangle, hides the form's own.
+        const auto& shown = pCard->Model().Shown();
+        const double dScale = static_cast<double>(place.width()) / QPixmap(QString::fromStdString(shown.sOutlineBlack)).width();
+        EXPECT_NEAR(pCard->imgPOutline[1]->height(), shown.iBlackHeight / 15 * dScale, 1.0) << iRow;
+        ASSERT_EQ(shown.iPotentialHeight, 3510);
+        EXPECT_EQ(pCard->imgPOutline[2]->geometry(), place) << iRow;
         pCard->close();
     }
 }
