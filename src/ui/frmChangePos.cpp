@@ -21,6 +21,9 @@ frmChangePos* g_pChangePosActive = nullptr;
 
 constexpr int kChangePosWidth = 520, kChangePosHeight = 330;
 const QRect kChangeButton(120, 266, 130, 40);
+// The lines' tops: five on the left from 70, four on the right under the
+// list, closer together so that the last ends above its panel's rim at 200.
+int RowTop(bool bLeft, int iRow) { return bLeft ? 70 + iRow * 26 : 98 + iRow * 24; }
 const QRect kCancelButton(270, 266, 130, 40);
 
 QPixmap MiscPicture(const char* sFile) {
@@ -103,11 +106,11 @@ frmChangePos::frmChangePos(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Qt:
         const bool bLeft = i < 5;
         const int iRow = bLeft ? i : i - 5;
         Label1[static_cast<std::size_t>(i)] =
-            label("Label1", QRect(bLeft ? 20 : 270, (bLeft ? 70 : 104) + iRow * 26, 150, 22));
+            label("Label1", QRect(bLeft ? 20 : 270, RowTop(bLeft, iRow), 150, 22));
         Label1[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kTitles[i]));
     }
     auto value = [&](const char* sName, int iCol, int iRow) {
-        return label(sName, QRect(iCol == 0 ? 175 : 425, (iCol == 0 ? 70 : 104) + iRow * 26, 85, 22), true);
+        return label(sName, QRect(iCol == 0 ? 175 : 425, RowTop(iCol == 0, iRow), 85, 22), true);
     };
     lblRating = value("lblRating", 0, 0);
     lblTotal = value("lblTotal", 0, 1);

@@ -48,6 +48,8 @@ QString LineColour(clsMenuModel::eColour colour) {
 
 bool LeagueOpen() { return modGlobals::g_oTeams->Count() > 0; }
 
+constexpr int kItemWidthTwips = 1605;
+
 QRect MenuPlace(int iLeft, int iTop, int iWidth, int iHeight) { return {MenuPx(iLeft), MenuPx(iTop), MenuPx(iWidth), MenuPx(iHeight)}; }
 
 } // namespace
@@ -66,8 +68,10 @@ frmMenu::frmMenu(QWidget* pParent) : QWidget(pParent) {
     lblSave = modScreenParts::NewLabel(this, QStringLiteral("lblSave"), MenuPlace(135, 2400, 2400, 330), true);
     imgLaces = modScreenParts::NewLabel(this, QStringLiteral("imgLaces"), MenuPlace(1830, 3790, 1665, 3825), false);
     for (int i = 1; i <= clsMenuModel::kLines; ++i) {
+        // The line ends inside the item box the picture draws (its right rim
+        // stands at 124 pixels), so a long item shrinks before it meets it.
         auto* pLine = modScreenParts::NewLabel(this, QStringLiteral("lblItem_%1").arg(i),
-                                               MenuPlace(225, kItemTops[i - 1], 1800, 195), true);
+                                               MenuPlace(225, kItemTops[i - 1], kItemWidthTwips, 195), true);
         pLine->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 11px; font-weight: bold;"));
         lblItem[static_cast<std::size_t>(i)] = pLine;
     }

@@ -22,6 +22,8 @@ constexpr int kPlayerTransferPointerLeft = 2295 / 15;
 constexpr int kPlayerTransferHeaderTop = 28, kPlayerTransferRowHeight = 15;
 constexpr int kPlayerTransferStatLeft = 420, kPlayerTransferStatWidth = 46;
 constexpr int kPlayerTransferPanelTop = 420;
+// Where the detail panel's values end: its right rim stands at 402.
+constexpr int kPanelValueEnd = 398;
 // The height of a panel's title bar in the background, where no value stands.
 constexpr int kPanelTitle = 22;
 
@@ -139,9 +141,10 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
         {"lblDescr_0", "Ht", &lblHt, "lblHt", 100, 22},
         {"lblDescr_1", "Wt", &lblWt, "lblWt", 100, 40},
         {"lblDescr_2", "Tar", &lblTarget, "lblTarget", 100, 58},
-        {"lblDescr_3", "Team", &lblTeam, "lblTeam", 100, 76},
-        {"lblDescr_12", "Overall", &lblOverall, "lblOverall", 100, 94},
-        {"lblDescr_13", "Year", &lblYear, "lblYear", 100, 112},
+        {"lblDescr_12", "Overall", &lblOverall, "lblOverall", 100, 76},
+        {"lblDescr_13", "Year", &lblYear, "lblYear", 100, 94},
+        // The team line has the panel's width to itself, under the right-hand lines.
+        {"lblDescr_3", "Team", &lblTeam, "lblTeam", 100, 112},
         {"lblPref", "Durability", &lblDurability, "lblDurability", 270, 22},
         {"lblSalary", "Work Ethic", &lblWorkEthic, "lblWorkEthic", 270, 40},
         {"Label5", "Endurance", &lblEndurance, "lblEndurance", 270, 58},
@@ -151,7 +154,9 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
         auto* pCaption = NewLabel(QString::fromLatin1(l.sCaptionName), QRect(l.x, kPlayerTransferPanelTop + l.y, 68, 16), false);
         pCaption->setText(QString::fromLatin1(l.sCaption));
         pCaption->setStyleSheet(QStringLiteral("color: #8d9bb0;"));
-        const int iWidth = l.x == 100 ? 165 : 50;
+        // Beside a right-hand line a value ends before its caption; the team
+        // line runs to the panel's edge.
+        const int iWidth = l.ppValue == &lblTeam ? kPanelValueEnd - (l.x + 70) : l.x == 100 ? 98 : 50;
         *l.ppValue = NewLabel(QString::fromLatin1(l.sValueName), QRect(l.x + 70, kPlayerTransferPanelTop + l.y, iWidth, 16), false);
     }
     // The ratings and the roster counts stand under their panels' title bars.
@@ -264,7 +269,7 @@ void frmPlayerTransfer::Render() {
     lblHt->setText(Text(panel.sHt));
     lblWt->setText(Text(panel.sWt));
     lblTarget->setText(Text(panel.sTarget));
-    lblTeam->setText(Text(panel.sTeam));
+    modScreenParts::SetFittedText(lblTeam, Text(panel.sTeam));
     lblYear->setText(Text(panel.sYear));
     lblOverall->setText(Text(panel.sOverall));
     lblDurability->setText(Text(panel.sDurability));

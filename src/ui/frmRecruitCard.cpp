@@ -15,8 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -271,10 +273,30 @@ void frmRecruitCard::Render() {
     for (std::size_t i = 1; i <= 5; ++i) lblQuickStat[i]->setText(Text(c.asQuick[i]));
     imgPlayer->setPixmap(Picture(c.sPhoto));
     if (!c.sInterestPicture.empty()) imgTeamInterest->setPixmap(Picture(c.sInterestPicture));
-    imgPOutline[1]->setPixmap(Picture(c.sOutlineBlack));
-    imgPOutline[2]->setPixmap(Picture(c.sOutlinePotential));
-    imgPOutline[1]->resize(imgPOutline[1]->width(), c.iBlackHeight / 15);
-    imgPOutline[2]->resize(imgPOutline[2]->width(), c.iPotentialHeight / 15);
+    // A position's outline is drawn for the wider player card: it is shown
+    // whole in the card's narrower place, scaled down at the place's top on
+    // its own ground, and each picture's height is scaled with it so that it
+    // covers the same share of the figure (a picture of the whole rectangle
+    // still covers all of it).
+    const QPixmap black = Picture(c.sOutlineBlack), potential = Picture(c.sOutlinePotential);
+    const QSize place(imgPOutline[3]->width(), kOutlineTwips / 15);
+    const double dScale = black.width() > place.width() ? static_cast<double>(place.width()) / black.width() : 1.0;
+    const auto fitted = [&](const QPixmap& pix) {
+        if (dScale >= 1.0 || pix.isNull())
+            return pix;
+        QPixmap canvas(place);
+        canvas.fill(pix.toImage().pixelColor(0, 0));
+        QPainter painter(&canvas);
+        painter.drawPixmap(0, 0, pix.scaledToWidth(place.width(), Qt::SmoothTransformation));
+        return canvas;
+    };
+    const auto height = [&](std::int16_t iTwips) {
+        return iTwips >= kOutlineTwips ? place.height() : static_cast<int>(std::lround(iTwips / 15 * dScale));
+    };
+    imgPOutline[1]->setPixmap(fitted(black));
+    imgPOutline[2]->setPixmap(fitted(potential));
+    imgPOutline[1]->resize(imgPOutline[1]->width(), height(c.iBlackHeight));
+    imgPOutline[2]->resize(imgPOutline[2]->width(), height(c.iPotentialHeight));
     for (std::size_t p = 1; p <= 6; ++p) {
         lblPref[p]->setText(Text(c.asPref[p]));
         lblPref[p]->setVisible(c.abPref[p]);

@@ -63,8 +63,10 @@ frmStaff::frmStaff(QWidget* pParent) : QWidget(pParent) {
         else
             lblHeadOption[static_cast<std::size_t>(i - 1)] = pValue;
     }
-    const int aiHeadX[] = {0, 40, 190, 270, 300, 370, 440};
-    const int aiHeadW[] = {38, 148, 78, 28, 68, 68, 60};
+    // The figures take what their widest value needs, so the season's outcome
+    // ("Lost the " and a bowl's name) has the most room the grid can give.
+    const int aiHeadX[] = {0, 34, 176, 238, 268, 328, 388};
+    const int aiHeadW[] = {32, 140, 60, 28, 58, 58, 114};
     const auto headColumn = [&](auto& column, const char* sName, int c, const char* sHeader) {
         StaffColumn(this, column, sName, kHeadGridLeft + aiHeadX[c], aiHeadW[c], kHeadGridTop, kHeadRowHeight, sHeader);
     };
@@ -186,12 +188,12 @@ void frmStaff::ShowHead() {
     for (std::size_t r = 1; r <= kHeadRows; ++r) {
         const auto& row = m.aHead[r];
         lblYear[r]->setText(Text(row.sYear));
-        lblName[r]->setText(Text(row.sTeam));
+        modScreenParts::SetFittedText(lblName[r], Text(row.sTeam));
         lblRecord[r]->setText(Text(row.sRecord));
         lblRole[r]->setText(Text(row.sRole));
         lblOffense[r]->setText(Text(row.sOffense));
         lblDefense[r]->setText(Text(row.sDefense));
-        lblResult[r]->setText(Text(row.sResult));
+        modScreenParts::SetFittedText(lblResult[r], Text(row.sResult));
     }
     ShowBar(dtScrollBar, m.headBar);
 }
@@ -223,7 +225,7 @@ void frmStaff::ShowAssistant() {
     for (std::size_t r = 1; r <= kAstRows; ++r) {
         const auto& row = m.aAst[r];
         lblAstYear[r]->setText(Text(row.sYear));
-        lblAstTeam[r]->setText(Text(row.sTeam));
+        modScreenParts::SetFittedText(lblAstTeam[r], Text(row.sTeam));
         lblAstRecord[r]->setText(Text(row.sRecord));
         lblAstRole[r]->setText(Text(row.sRole));
         lblAstStat1[r]->setText(Text(row.asStat[0]));

@@ -253,7 +253,21 @@ void frmTeamSummary::LoadEmailLitTab() {
 void frmTeamSummary::LoadNewEmails() {
     const std::int32_t lCount = clsTeamSummaryModel::CountNewEmails();
     imgCorner->setPixmap(Skin(lCount > 0 ? "emailnew.jpg" : "emailnonew.jpg"));
-    lblMessages->setText(QString::number(lCount));
+    const QString sCount = QString::number(lCount);
+    lblMessages->setText(sCount);
+    // The corner's red dot holds two digits; a wider count gets a red badge of
+    // its own, as wide as its digits, round the dot's centre.
+    lblMessages->ensurePolished();
+    const QRect dot = TeamSummaryTwips(10810, 900, 210, 225);
+    const int iWidth = lblMessages->fontMetrics().horizontalAdvance(sCount) + 8;
+    if (iWidth - 8 <= dot.width()) {
+        lblMessages->setGeometry(dot);
+        lblMessages->setStyleSheet(QString());
+        return;
+    }
+    const QPoint centre(dot.left() + 7, dot.top() + 7);
+    lblMessages->setGeometry(centre.x() - iWidth / 2, centre.y() - 8, iWidth, 17);
+    lblMessages->setStyleSheet(QStringLiteral("background-color: #d23c2e; border-radius: 8px;"));
 }
 
 void frmTeamSummary::StripWhite() {

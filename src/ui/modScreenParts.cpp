@@ -30,6 +30,11 @@ void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels) {
     if (sStyle != pLabel->styleSheet())
         pLabel->setStyleSheet(sStyle);
     pLabel->setText(sText);
+    static const char* const kElided = "fittedElided";
+    if (pLabel->property(kElided).toBool()) {
+        pLabel->setToolTip(QString());
+        pLabel->setProperty(kElided, false);
+    }
     pLabel->ensurePolished();
     QFont font = pLabel->font();
     const int iWidth = pLabel->contentsRect().width() - 2 * pLabel->margin();
@@ -40,6 +45,15 @@ void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels) {
         font.setPixelSize(--iPixels);
     } while (iPixels > iMinPixels && QFontMetrics(font).horizontalAdvance(sText) > iWidth);
     pLabel->setStyleSheet(sStyle + QStringLiteral(" font-size: %1px; /*fitted*/").arg(iPixels));
+    // Cut letters would read as another word: the line ends in an ellipsis.
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(sText) > iWidth) {
+        pLabel->setText(metrics.elidedText(sText, Qt::ElideRight, iWidth));
+        if (pLabel->toolTip().isEmpty()) {
+            pLabel->setToolTip(sText);
+            pLabel->setProperty(kElided, true);
+        }
+    }
 }
 
 namespace {
@@ -164,8 +178,9 @@ void AddTeamBanner(QWidget* pForm) {
     const char* asRankCaptions[] = {"Coach poll rank", "Media poll rank", "Recruit Class rank",
                                     "Prestige",        "Strength of Schedule", "Conference Projection"};
     const char* asRankLabels[] = {"lblCoachPoll", "lblMediaPoll", "lblRecruitRank", "lblPrestige", "lblSOS", "lblConfProj"};
+    // The three rows end above the panels the screens' pictures draw from 150 down.
     for (int i = 0; i < 6; ++i) {
-        const int x = 250 + (i / 3) * 260, y = 96 + (i % 3) * 20;
+        const int x = 250 + (i / 3) * 260, y = 92 + (i % 3) * 18;
         label(QStringLiteral("Label2_%1").arg(i), QRect(x, y, 130, 18))->setText(QString::fromLatin1(asRankCaptions[i]));
         label(QString::fromLatin1(asRankLabels[i]), QRect(x + 132, y, 120, 18));
     }

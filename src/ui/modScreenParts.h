@@ -56,8 +56,9 @@ T* OpenOnce(QWidget* pArea, const QString& sName = QString()) {
 }
 
 // Sets a label's text; when the text is wider than the label, a smaller font
-// (down to iMinPixels) shows it whole rather than clipped. Set again with a
-// shorter text, the label takes its screen's size back.
+// (down to iMinPixels) shows it whole rather than clipped; a text too wide
+// even then ends in an ellipsis, whole in the label's tooltip. Set again with
+// a shorter text, the label takes its screen's size back.
 void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels = 8);
 // The team banner repeats a name past its label's edge; the label is narrowed
 // to end after the last copy that shows whole, so no copy is cut in half.

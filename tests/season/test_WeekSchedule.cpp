@@ -1,3 +1,4 @@
+#include "core/clsName.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -412,3 +413,41 @@ TEST_F(WeekScheduleCapsules, TheViewFollowsTheWeeksFirstGameAndLightsWatchedGame
 }
 
 } // namespace
+
+// A leader's or the player of the game's text cut by its 20 stored characters
+// reads whole again from the player, or ends before the cut bracket when he is
+// gone; a whole text stands as stored.
+TEST_F(WeekScheduleModel, ALeaderTextCutByItsStoredLengthReadsWholeAgain) {
+    auto pFirst = std::make_shared<clsName>();
+    pFirst->Id = 1;
+    pFirst->SetName("Christopher");
+    modGlobals::g_oFirstNames->Add(pFirst);
+    auto pLast = std::make_shared<clsName>();
+    pLast->Id = 1;
+    pLast->SetName("Fitzpatrick");
+    modGlobals::g_oLastNames->Add(pLast);
+    auto pPlayer = std::make_shared<clsPlayer>();
+    pPlayer->Id = 77;
+    pPlayer->lFirstName = 1;
+    pPlayer->lLastName = 1;
+    pPlayer->pos = 1;
+    pPlayer->Team = 3;
+    modGlobals::g_oPlayers->Add(pPlayer);
+    modGlobals::g_oTeams->ItemById(3)->SetTeamAbbr("GULF");
+
+    const struct {
+        const char* sStored;
+        std::int32_t lPlayer;
+        bool bPosition;
+        const char* sShown;
+    } kCases[] = {
+        {"QB C. Fitzpatrick (G", 77, true, "QB C. Fitzpatrick (GULF)"},   // the record cut the team
+        {"C. Fitzpatrick (GULF", 77, false, "C. Fitzpatrick (GULF)"},     // and only the bracket
+        {"QB J. Trujillo (GULF", 0, true, "QB J. Trujillo"},              // no player to read it from
+        {"QB J. Trujillo (GULF", 5000, true, "QB J. Trujillo"},           // a player no longer kept
+        {"QB J. Long (GULF)", 77, true, "QB J. Long (GULF)"},             // whole: as stored
+        {"", 0, true, ""},                                                  // an unplayed game
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(clsWeekScheduleModel::WholeLeaderText(c.sStored, c.lPlayer, c.bPosition), c.sShown) << c.sStored;
+}

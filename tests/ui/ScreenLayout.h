@@ -343,5 +343,69 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
     return faults;
 }
 
+// How many pixels of the drawing under a place stand out against its commonest
+// colour (a contrast of 2 or more): the window drawn once with every caption
+// blanked, every combo box put away and the widgets named hidden. A text or a
+// box on plain ground has none; one over a picture's words or a panel's rim has
+// some.
+inline int MarksUnder(QWidget* pWindow, const QRect& place, const std::vector<QWidget*>& hidden = {}) {
+    std::vector<std::pair<QPointer<QLabel>, QString>> blanked;
+    for (QLabel* pLabel : pWindow->findChildren<QLabel*>())
+        if (pLabel->isVisibleTo(pWindow) && pLabel->pixmap().isNull() && !pLabel->text().isEmpty()) {
+            blanked.emplace_back(pLabel, pLabel->text());
+            pLabel->setText(QString());
+        }
+    std::vector<QPointer<QWidget>> away;
+    for (QComboBox* pBox : pWindow->findChildren<QComboBox*>())
+        if (pBox->isVisibleTo(pWindow))
+            away.emplace_back(pBox);
+    for (QWidget* p : hidden)
+        if (p->isVisibleTo(pWindow))
+            away.emplace_back(p);
+    for (auto& p : away) {
+        p->blockSignals(true);
+        p->hide();
+    }
+    const QImage under = pWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (auto& p : away)
+        if (p) {
+            p->show();
+            p->blockSignals(false);
+        }
+    for (auto& [pLabel, sText] : blanked)
+        if (pLabel)
+            pLabel->setText(sText);
+    const double dScale = under.width() / std::max(1.0, static_cast<double>(pWindow->width()));
+    std::vector<QRgb> pixels;
+    std::map<QRgb, int> counts;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
+            if (px < 0 || py < 0 || px >= under.width() || py >= under.height())
+                continue;
+            pixels.push_back(under.pixel(px, py));
+            ++counts[pixels.back()];
+        }
+    if (pixels.empty())
+        return 0;
+    const QColor back(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first);
+    return static_cast<int>(
+        std::count_if(pixels.begin(), pixels.end(), [&](QRgb c) { return ContrastRatio(QColor(c), back) >= 2.0; }));
+}
+
+// The line box a label's text stands in, in window coordinates: from the top
+// of its letters to the foot of its descenders.
+inline QRect TextBox(QLabel* pLabel, const QWidget* pWindow) {
+    const QFontMetrics metrics(pLabel->font());
+    const int m = pLabel->margin();
+    const QRect box = pLabel->contentsRect().adjusted(m, m, -m, -m);
+    int iFlags = static_cast<int>(pLabel->alignment());
+    if (pLabel->wordWrap())
+        iFlags |= Qt::TextWordWrap;
+    return metrics.boundingRect(box, iFlags, pLabel->text()).translated(pLabel->mapTo(pWindow, QPoint(0, 0)));
+}
+
 } // namespace ui_testing
 

@@ -86,3 +86,41 @@ TEST(ScreenTextParts, TheLayoutCheckFindsABoxOverWordsInAPicture) {
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+
+// A fitted label shrinks its text to fit; one too wide even at the smallest
+// size ends in an ellipsis inside the label with the whole text in its
+// tooltip, and a shorter text later takes the screen's size and drops the tip.
+TEST(ScreenTextParts, AFittedTextTooWideEvenAtItsSmallestEndsInAnEllipsis) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 40);
+    window.setStyleSheet(QStringLiteral("QLabel { font-size: 11px; }"));
+    QLabel label(&window);
+    label.setGeometry(10, 10, 116, 15);
+    window.show();
+    const QString sOwnTip = QStringLiteral("the label's own tip");
+    const struct {
+        QString sText, sTip;
+        bool bWhole;
+    } kCases[] = {
+        {QStringLiteral("1 Int, 0 PD, 8 Tak"), {}, true},                            // fits as it is
+        {QStringLiteral("25-41, 311 Yds, 4 TD"), {}, true},                          // fits smaller
+        {QStringLiteral("Lost the Piedmont Crossing Bowl, 2 OT"), {}, false},       // too wide at 8 pixels
+        {QStringLiteral("2/3 FG, 4/4 XP, 46 L"), {}, true},                          // the tip goes again
+        {QStringLiteral("Lost the Piedmont Crossing Bowl, 2 OT"), sOwnTip, false},  // a tip of its own stays
+    };
+    for (const auto& c : kCases) {
+        if (!c.sTip.isEmpty())
+            label.setToolTip(c.sTip);
+        modScreenParts::SetFittedText(&label, c.sText);
+        EXPECT_EQ(label.text() == c.sText, c.bWhole) << label.text().toStdString();
+        if (!c.bWhole) {
+            EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+            EXPECT_EQ(label.toolTip(), c.sTip.isEmpty() ? c.sText : c.sTip);
+        } else {
+            EXPECT_EQ(label.toolTip(), c.sTip);
+        }
+        const auto faults = ui_testing::LayoutFaults(&window);
+        EXPECT_TRUE(faults.empty()) << c.sText.toStdString() << ": " << faults.front();
+    }
+}

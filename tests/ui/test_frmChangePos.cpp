@@ -2,6 +2,7 @@
 // button on the small league in Training Camp: what it offers, Cancel, the
 // change button blocked for kickers and punters, No keeping it open, and a move
 // that lands in the range shown and reaches the grid.
+#include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "WhenOpen.h"
@@ -155,3 +156,28 @@ TEST_F(PositionChangeWindow, MovesWithinTheRangeShownAfterNo) {
 }
 
 } // namespace
+
+// Every line of the two panels stands clear of its panel's rim, the last of
+// each column too.
+TEST_F(PositionChangeWindow, EveryLineEndsInsideItsPanel) {
+    ASSERT_GT(PickRow(0), 0);
+    bool bSeen = false;
+    ChangePosWhenOpen([&](frmChangePos& w) {
+        bSeen = true;
+        w.cmbPos->setCurrentText("RB");
+        std::vector<QLabel*> lines(w.Label1.begin(), w.Label1.end());
+        for (QLabel* p : {w.lblRating, w.lblTotal, w.lblYear, w.lblCurrent, w.lblTarget, w.lblProjTotal,
+                          w.lblProjCurrent, w.lblProjPotential, w.lblProjTarget})
+            lines.push_back(p);
+        for (QLabel* p : lines) {
+            if (!p || p->text().isEmpty())
+                continue;
+            EXPECT_EQ(ui_testing::MarksUnder(&w, ui_testing::TextBox(p, &w).adjusted(0, -1, 0, 2)), 0)
+                << p->text().toStdString();
+        }
+        EXPECT_EQ(ui_testing::LayoutFaults(&w), std::vector<std::string>());
+        ui_testing::Click(w.lblCancel);
+    });
+    ui_testing::Click(pRoster->lblButton[2]);
+    EXPECT_TRUE(bSeen);
+}

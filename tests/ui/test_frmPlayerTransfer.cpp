@@ -2,6 +2,7 @@
 // the router in the main window.
 #include "ui/frmPlayerTransfer.h"
 
+#include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "league/TransferFixture.h"
@@ -102,4 +103,40 @@ TEST_F(TransferScreenForm, TheKeysScrollAndAHeaderClickSorts) {
     pForm->cmbPos->setCurrentIndex(2);
     EXPECT_EQ(pForm->Model().Count(), 11) << "the running backs";
     EXPECT_EQ(pForm->cmbType->currentText(), "Stats");
+}
+
+// The detail panel with the longest schools and nicknames of the shipped
+// league: the team line over no other line, every value inside the panel,
+// and the close button clear of the panels' rims beside it.
+TEST_F(TransferScreenForm, TheLongestTeamLineAndTheCloseButtonStandClear) {
+    Click(pForm->lblGridName[1]);
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(pForm->Model().GridRow(1).lId);
+    ASSERT_TRUE(pPlayer);
+    const auto pTeam = modGlobals::g_oTeams->ItemById(pPlayer->Team);
+    ASSERT_TRUE(pTeam);
+    const struct {
+        const char *sSchool, *sNickname;
+    } kTeams[] = {
+        {"Red Clay College", "Foxes"},
+        {"Vermilion State", "Barons"},
+        {"Alderpoint University", "Rainmakers"},
+        {"Clearwater State", "Mountain Lions"},
+    };
+    for (const auto& t : kTeams) {
+        pTeam->SetTeamName(t.sSchool);
+        pTeam->SetNickname(t.sNickname);
+        Click(pForm->lblGridName[2]);
+        Click(pForm->lblGridName[1]);
+        ASSERT_EQ(pForm->lblTeam->text().toStdString(), std::string(t.sSchool) + " " + t.sNickname);
+        std::vector<std::string> faults;
+        for (const auto& f : ui_testing::LayoutFaults(pForm))
+            if (f.find("lblTeam") != std::string::npos || f.find("Intelligence") != std::string::npos)
+                faults.push_back(f);
+        EXPECT_EQ(faults, std::vector<std::string>()) << t.sSchool;
+    }
+    // Beside the close button, left and right of it, only plain ground.
+    const QRect button = pForm->imgBottomClose->geometry();
+    for (const QRect& beside : {QRect(button.left() - 20, button.top() + 4, 16, button.height() - 8),
+                                QRect(button.right() + 3, button.top() - 2, 8, button.height() + 4)})
+        EXPECT_EQ(ui_testing::MarksUnder(pForm, beside), 0) << beside.x();
 }

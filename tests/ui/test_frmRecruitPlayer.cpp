@@ -5,6 +5,7 @@
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "support/RecruitBoardFixture.h"
+#include "support/TempFolders.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmRecruitCard.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 
 using ui_testing::Click;
@@ -151,3 +153,36 @@ TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
 }
 
 } // namespace
+
+// The outline of a recruit listed at a position, drawn for the wider player
+// card, shows whole in the card's place beside the ratings table; the black
+// picture covers the same share of the figure as its height of the rectangle,
+// and the potential picture all of the rectangle.
+TEST_F(RecruitCardScreen, ThePositionsOutlineShowsWholeBesideTheRatings) {
+    // The pictures of the program folder the build laid out.
+    testing_support::BuiltProgramFolder folders;
+    for (const std::int16_t iRow : {1, 2}) { // a quarterback and a receiver
+        DoubleClick(pBoard->lblGridName[static_cast<std::size_t>(iRow)]);
+        frmRecruitCard* pCard = frmRecruitCard::Current();
+        ASSERT_TRUE(pCard);
+        const QLabel* pPlace = pCard->imgPOutline[3];
+        const QRect place = pPlace->geometry();
+        for (const QLabel* pPicture : {pCard->imgPOutline[1], pCard->imgPOutline[2]}) {
+            ASSERT_FALSE(pPicture->pixmap().isNull()) << iRow;
+            EXPECT_LE(pPicture->pixmap().width(), pPicture->width()) << iRow << ": the figure is cut at its side";
+            EXPECT_TRUE(place.contains(pPicture->geometry())) << iRow;
+        }
+        // Nothing of the table stands over the place.
+        for (QLabel* pLabel : pCard->findChildren<QLabel*>())
+            if (pLabel->objectName().startsWith(QStringLiteral("lblRat")))
+                EXPECT_FALSE(pLabel->geometry().intersects(place)) << pLabel->objectName().toStdString();
+        // The black picture covers the share of the figure his stars leave;
+        // the potential picture, of the whole rectangle, hides the form's own.
+        const auto& shown = pCard->Model().Shown();
+        const double dScale = static_cast<double>(place.width()) / QPixmap(QString::fromStdString(shown.sOutlineBlack)).width();
+        EXPECT_NEAR(pCard->imgPOutline[1]->height(), shown.iBlackHeight / 15 * dScale, 1.0) << iRow;
+        ASSERT_EQ(shown.iPotentialHeight, 3510);
+        EXPECT_EQ(pCard->imgPOutline[2]->geometry(), place) << iRow;
+        pCard->close();
+    }
+}

@@ -25,11 +25,19 @@ namespace {
 
 constexpr int kLeadersWidth = 782, kLeadersHeight = 630;
 
-QImage LeadersScreen(const QString& sTitle, void (*draw)(QPainter&), double dPanelHeight = 554) {
+// The screens' selectors stand on the left of the title bar, so the title
+// keeps to its right end; the leader screens also have their qualifying switch
+// at that end, and their title stands between the two.
+const QRectF kLeadersTitlePlace(404, 31, 152, 20);
+
+QImage LeadersScreen(const QString& sTitle, void (*draw)(QPainter&), double dPanelHeight = 554,
+                     const QRectF& titlePlace = QRectF()) {
     QImage image = Blank(kLeadersWidth, kLeadersHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 30.5, 777, dPanelHeight), sTitle);
+    Panel(p, QRectF(2.5, 30.5, 777, dPanelHeight), titlePlace.isEmpty() ? sTitle : QString(), Qt::AlignRight);
+    if (!titlePlace.isEmpty())
+        DrawSpacedText(p, titlePlace, sTitle, UiFont(11), kGold, 2.0);
     p.fillRect(QRectF(14, 36, 754, 30), QColor(255, 255, 255, 10));
     draw(p);
     return image;
@@ -48,10 +56,10 @@ void WideGrid(QPainter& p) { Grid(p, 12, 734, 752); }
 
 void DrawLeadersPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\leaders\\";
-    out.Write(sFolder + "leagueleaders.jpg", LeadersScreen(QStringLiteral("LEAGUE LEADERS"), Grid));
-    out.Write(sFolder + "teamleaders.jpg", LeadersScreen(QStringLiteral("TEAM LEADERS"), Grid));
-    out.Write(sFolder + "singleseasonarchive.jpg", LeadersScreen(QStringLiteral("SINGLE SEASON ARCHIVE"), Grid));
-    out.Write(sFolder + "careerarchive.jpg", LeadersScreen(QStringLiteral("CAREER ARCHIVE"), Grid));
+    out.Write(sFolder + "leagueleaders.jpg", LeadersScreen(QStringLiteral("LEAGUE LEADERS"), Grid, 554, kLeadersTitlePlace));
+    out.Write(sFolder + "teamleaders.jpg", LeadersScreen(QStringLiteral("TEAM LEADERS"), Grid, 554, kLeadersTitlePlace));
+    out.Write(sFolder + "singleseasonarchive.jpg", LeadersScreen(QStringLiteral("SINGLE SEASON ARCHIVE"), Grid, 554, kLeadersTitlePlace));
+    out.Write(sFolder + "careerarchive.jpg", LeadersScreen(QStringLiteral("CAREER ARCHIVE"), Grid, 554, kLeadersTitlePlace));
     out.Write(sFolder + "weeklyleaders.jpg", LeadersScreen(QStringLiteral("WEEKLY LEADERS"), [](QPainter& p) {
                   for (int top : {96, 274, 452})
                       StripedRows(p, 20, top, 14, 11, 742);

@@ -33,9 +33,11 @@ QImage RankingScreen(const QString& sTitle, void (*draw)(QPainter&)) {
 
 void DrawRankingPictures(PictureWriter& out, const LeagueData&) {
     const std::string sStandings = "\\graphics\\screens\\standings\\";
+    // The screen's own title stands above the panel and its column groups'
+    // captions on the title bar, so the bar carries no title.
     out.Write(sStandings + "standings.jpg",
-              RankingScreen(QStringLiteral("STANDINGS"), [](QPainter& p) { StripedRows(p, 6, 64, 19, 27, 766); }));
-    out.Write(sStandings + "standingsdiv.jpg", RankingScreen(QStringLiteral("STANDINGS"), [](QPainter& p) {
+              RankingScreen(QString(), [](QPainter& p) { StripedRows(p, 6, 64, 19, 27, 766); }));
+    out.Write(sStandings + "standingsdiv.jpg", RankingScreen(QString(), [](QPainter& p) {
                   StripedRows(p, 6, 64, 19, 14, 766);
                   StripedRows(p, 6, 64 + 14 * 19, 19, 13, 766);
               }));

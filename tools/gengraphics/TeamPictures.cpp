@@ -134,7 +134,9 @@ QImage RosterBackground() {
     QImage image = Blank(782, 630, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 82.5, 777, 500), QStringLiteral("ROSTER"));
+    // The filter and column lists and the development toggle stand on the
+    // title bar from its middle on, so the title keeps to its left end.
+    Panel(p, QRectF(2.5, 82.5, 777, 500), QStringLiteral("ROSTER"), Qt::AlignLeft);
     for (int r = 1; r <= 30; r += 2) p.fillRect(QRectF(6, 129 + (r - 1) * 15, 745, 15), QColor(255, 255, 255, 12));
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(6, 128.5), QPointF(751, 128.5));

@@ -130,7 +130,7 @@ void StripedRows(QPainter& painter, double dLeft, double dTop, double dHeight, i
     painter.drawLine(QPointF(dLeft, dTop + dHeight - 0.5), QPointF(dLeft + dWidth, dTop + dHeight - 0.5));
 }
 
-void Panel(QPainter& painter, const QRectF& r, const QString& sTitle) {
+void Panel(QPainter& painter, const QRectF& r, const QString& sTitle, Qt::Alignment iTitleAlign) {
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0.0, kPanel);
     fill.setColorAt(1.0, kNavy);
@@ -141,7 +141,11 @@ void Panel(QPainter& painter, const QRectF& r, const QString& sTitle) {
     const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
     painter.fillRect(bar, kPanelLight);
     painter.restore();
-    DrawSpacedText(painter, bar, sTitle, UiFont(11), kGold, 2.0);
+    if (iTitleAlign & Qt::AlignHCenter)
+        DrawSpacedText(painter, bar, sTitle, UiFont(11), kGold, 2.0);
+    else
+        DrawSpacedText(painter, bar.adjusted(10, 0, -10, 0), sTitle, UiFont(11), kGold, 2.0,
+                       static_cast<int>((iTitleAlign & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter));
 }
 
 } // namespace gengraphics::theme

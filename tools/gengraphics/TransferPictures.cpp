@@ -27,7 +27,8 @@ QImage TransferBackground() {
     Panel(p, QRectF(6.5, 26.5, 770, 388), QStringLiteral(""));
     Panel(p, QRectF(6.5, 418.5, 396, 136), QStringLiteral(""));
     Panel(p, QRectF(406.5, 418.5, 166, 186), QStringLiteral("RATINGS"));
-    Panel(p, QRectF(576.5, 418.5, 200, 186), QStringLiteral("YOUR ROSTER"));
+    // The position counts end at 586; the panel ends above the close button.
+    Panel(p, QRectF(576.5, 418.5, 200, 170), QStringLiteral("YOUR ROSTER"));
     // Faint stripes behind every second grid row.
     for (int r = 0; r < 24; r += 2) p.fillRect(QRectF(160, 44 + r * 15.2, 594, 15), QColor(255, 255, 255, 12));
     p.drawImage(QPoint(10, 560), Button(kTransferButtonW, kTransferButtonH, QStringLiteral("OFFER SCHOLARSHIP"), false, kNight));

@@ -1,0 +1,147 @@
+// Screens read whole with the longest texts the shipped league holds and the
+// widest counts: no caption or list over a picture's words or a panel's rim,
+// no value cut by its label, no count spilling out of its badge.
+#include "ScreenLayout.h"
+#include "UiApp.h"
+#include "core/clsTeam.h"
+#include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
+#include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
+#include "ui/frmStaff.h"
+#include "ui/frmTeamSummary.h"
+#include "ui/modInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LongTextsOnScreens : public testing::Test {
+protected:
+    void SetUp() override { window.ShowLeague(); }
+    void TearDown() override { modInterface::g_iSummaryTeam = 0; }
+
+    // The place of a widget in the window: a list's whole box, a caption's
+    // line box with a pixel more above and two below (where a rim would touch
+    // its letters).
+    QRect PlaceOf(QWidget* p) const {
+        if (auto* pLabel = qobject_cast<QLabel*>(p))
+            return ui_testing::TextBox(pLabel, &window).adjusted(0, -1, 0, 2);
+        return QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+    }
+
+    QApplication& app = ui_testing::UiApp();
+    testing_support::TestLeague league{testing_support::eLeague::Small};
+    testing_support::ScriptedHost host;
+    frmMDIMain window;
+};
+
+std::string Listed(const std::vector<std::string>& faults) {
+    std::string s;
+    for (const auto& f : faults)
+        s += "\n  " + f;
+    return s;
+}
+
+} // namespace
+
+// Each screen's lists and captions that stand on a panel's title bar or near a
+// panel's top, on plain ground: the panels' titles keep clear of them and the
+// panels begin below the header's last row.
+TEST_F(LongTextsOnScreens, ListsAndCaptionsStandClearOfThePicturesWordsAndRims) {
+    const struct {
+        const char* sKey;
+        std::vector<const char*> names;
+    } kScreens[] = {
+        {"Standings", {"lblConf", "lblOverall"}},
+        {"Roster", {"cmbFilter", "cmbSort"}},
+        {"LeagueLeaders", {"cmbStat", "cmbConference"}},
+        {"BowlArchive", {"cmbYear", "cmbBowl"}},
+        {"Expectation", {"Label2_0", "Label2_1", "Label2_2", "Label2_3", "Label2_4", "Label2_5", "lblCoachPoll",
+                         "lblMediaPoll", "lblRecruitRank", "lblPrestige", "lblSOS", "lblConfProj"}},
+    };
+    for (const auto& screen : kScreens) {
+        QWidget* pScreen = modInterface::LoadScreen(screen.sKey);
+        ASSERT_TRUE(pScreen) << screen.sKey;
+        for (const char* sName : screen.names) {
+            auto* p = pScreen->findChild<QWidget*>(QString::fromLatin1(sName));
+            ASSERT_TRUE(p && p->isVisibleTo(&window)) << screen.sKey << ", " << sName;
+            EXPECT_EQ(ui_testing::MarksUnder(&window, PlaceOf(p)), 0) << screen.sKey << ", " << sName;
+        }
+    }
+}
+
+// The control panel's longest item ends inside the item box.
+TEST_F(LongTextsOnScreens, TheControlPanelsLongestItemEndsInsideItsBox) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    pMenu->ClickTab(2);
+    QLabel* pLine = nullptr;
+    for (QLabel* p : pMenu->lblItem)
+        if (p && p->text().contains(QStringLiteral("Academic probation")))
+            pLine = p;
+    ASSERT_TRUE(pLine) << "the season menu lists the academic probation screen";
+    EXPECT_EQ(ui_testing::MarksUnder(&window, PlaceOf(pLine)), 0);
+    EXPECT_EQ(ui_testing::LayoutFaults(pMenu), std::vector<std::string>());
+}
+
+// The new-mail count reads whole at one, two and three digits.
+TEST_F(LongTextsOnScreens, TheNewMailCountReadsWholeAtItsWidest) {
+    frmTeamSummary* pSummary = window.TeamSummary();
+    ASSERT_TRUE(pSummary);
+    const std::string sTeam = std::to_string(modGlobals::g_oConfig->iTeamSelected);
+    for (const int iCount : {1, 12, 100, 1000}) {
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE TeamId = " + sTeam);
+        for (int i = 0; i < iCount; ++i)
+            modDatabase::g_dbStats.Execute("INSERT INTO Emails (\"From\", Subject, TeamId) VALUES ('AD', 'Note', " +
+                                           sTeam + ")");
+        pSummary->LoadNewEmails();
+        EXPECT_EQ(pSummary->lblMessages->text(), QString::number(iCount));
+        const auto faults = ui_testing::LayoutFaults(pSummary);
+        EXPECT_TRUE(faults.empty()) << iCount << " mails:" << Listed(faults);
+    }
+}
+
+// The staff screen's head coach grid with the longest school, nickname and
+// season outcome the shipped league can write: each ends inside its column,
+// whole or with an ellipsis and the whole text in its tooltip.
+TEST_F(LongTextsOnScreens, TheStaffGridsLongestTeamAndOutcomeEndInsideTheirColumns) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    const auto pUser = modGlobals::g_oTeams->ItemById(iUser);
+    ASSERT_TRUE(pUser);
+    const struct {
+        const char *sSchool, *sNickname, *sOutcome;
+    } kCases[] = {
+        {"Alderpoint University", "Rainmakers", "Lost the Piedmont Crossing Bowl"},
+        {"Clearwater State", "Mountain Lions", "Round 2 of the playoffs"},
+    };
+    for (const auto& c : kCases) {
+        pUser->SetTeamName(c.sSchool);
+        pUser->SetNickname(c.sNickname);
+        modDatabase::g_dbStats.Execute("DELETE FROM TeamHistory");
+        modDatabase::g_dbStats.Execute(
+            "INSERT INTO TeamHistory (CoachId, TeamId, Season, SeasonWins, SeasonLosses, ConfWins, ConfLosses, "
+            "OffenseYards, OffenseRank, DefenseYards, DefenseRank, Result) VALUES (" +
+            std::to_string(pUser->HeadCoach) + ", " + std::to_string(iUser) + ", 2014, 12, 1, 8, 0, 4521, 112, 4409, 118, '" +
+            c.sOutcome + "')");
+        auto* pStaff = dynamic_cast<frmStaff*>(modInterface::LoadScreen("Staff"));
+        ASSERT_TRUE(pStaff);
+        ASSERT_EQ(pStaff->lblName[1]->text().isEmpty(), false);
+        for (QLabel* p : {pStaff->lblName[1], pStaff->lblResult[1]}) {
+            const QString sWhole = p == pStaff->lblName[1] ? QString::fromLatin1(c.sSchool) + " " + c.sNickname
+                                                           : QString::fromLatin1(c.sOutcome);
+            EXPECT_TRUE(p->text() == sWhole || (p->text().endsWith(QChar(0x2026)) && p->toolTip() == sWhole))
+                << p->text().toStdString();
+        }
+        const auto faults = ui_testing::LayoutFaults(pStaff);
+        EXPECT_TRUE(faults.empty()) << c.sOutcome << ":" << Listed(faults);
+    }
+}
