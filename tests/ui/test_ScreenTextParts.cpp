@@ -22,13 +22,15 @@ TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
         {QColor(Qt::black), QColor(0x15, 0x29, 0x4e), false},        // black on the card's navy
         {QColor(Qt::white), QColor(0xf0, 0x88, 0x1a), false},        // white on an orange marker
         {QColor(0xe8, 0xed, 0xf5), QColor(0x0e, 0x1d, 0x3a), true},  // the screens' own text
+        {QColor(0x10, 0x10, 0x10), QColor(0xcc, 0x00, 0x00), false}, // a school's near-black on its red
+        {QColor(Qt::white), QColor(0x00, 0x8c, 0x46), false},        // white on a green no lighter shade reads on
     };
     for (const auto& c : kCases) {
         const QColor got = modScreenParts::ReadableOn(c.text, c.back);
         // Measured apart from the helper's own formula.
-        EXPECT_GE(ui_testing::ContrastRatio(got, c.back), 3.0) << c.text.name().toStdString();
+        EXPECT_GE(ui_testing::ContrastRatio(got, c.back), 4.5) << c.text.name().toStdString();
         EXPECT_EQ(got == c.text, c.bKept) << c.text.name().toStdString() << " became " << got.name().toStdString();
-        if (!c.bKept && c.text.hslSaturation() > 0)
+        if (!c.bKept && c.text.hslSaturation() > 0 && got != Qt::black && got != Qt::white)
             EXPECT_NEAR(got.hslHue(), c.text.hslHue(), 2) << "the hue stays";
     }
 }
