@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -40,16 +41,27 @@ inline double ContrastRatio(const QColor& a, const QColor& b) {
 
 namespace layout_detail {
 
-// The team banner repeats a name past its edge on purpose; it may end only
-// between two copies, never inside one.
+// A team banner (the marquee, or a label the screen fits as a banner)
+// repeats a name past its edge on purpose; it may end only between two
+// copies, never inside one.
 inline bool EndsBetweenCopies(const QWidget* p, const QString& sText, int iShown) {
-    if (p->objectName() != QStringLiteral("lblTeamMarquee"))
+    if (p->objectName() != QStringLiteral("lblTeamMarquee") && !p->property("bannerWidth").isValid())
         return false;
     const QFontMetrics metrics(p->font());
     int i = 0;
     while (i < sText.size() && metrics.horizontalAdvance(sText.left(i + 1)) <= iShown)
         ++i;
     return i == sText.size() || sText[i] == QLatin1Char(' ');
+}
+
+// The contrast a text needs to be read: large letters (24 pixels, or 19
+// bold) read at 3; a smaller caption needs more (a bright red on a dark
+// grey or a lavender on crimson, at 3, blur in the real window, while the
+// screens' grey-blue captions on their panels, at 3.6, read).
+inline double LeastContrast(const QFont& font) {
+    const QFontInfo info(font);
+    const bool bLarge = info.pixelSize() >= 24 || (info.pixelSize() >= 19 && info.bold());
+    return bLarge ? 3.0 : 3.5;
 }
 
 inline QRect InWindow(const QWidget* p, const QWidget* pWindow) {
@@ -335,7 +347,7 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
         const QPalette::ColorGroup group = t.pWidget->isEnabled() ? QPalette::Active : QPalette::Disabled;
         const QColor text = t.pWidget->palette().color(group, t.pWidget->foregroundRole());
         const double dRatio = ContrastRatio(text, back);
-        if (dRatio < 3.0)
+        if (dRatio < LeastContrast(t.pWidget->font()))
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " reads " + text.name().toStdString() +
                              " on " + back.name().toStdString() + ", contrast " +
                              std::to_string(std::lround(dRatio * 10) / 10.0).substr(0, 3));
