@@ -23,10 +23,12 @@ namespace modScreenParts {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// The size a fitting routine set, marked so a later text starts from the screen's own.
+const QRegularExpression kFitted(QStringLiteral(" ?font-size: *\\d+px; */\\*fitted\\*/"));
+
 void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels) {
     // The size this routine set is marked, so a later text starts from the
     // screen's own size and any colour the label carries stays.
-    static const QRegularExpression kFitted(QStringLiteral(" ?font-size: *\\d+px; */\\*fitted\\*/"));
     QString sStyle = pLabel->styleSheet();
     sStyle.remove(kFitted);
     if (sStyle != pLabel->styleSheet())
@@ -126,20 +128,40 @@ void FitBanner(QLabel* pLabel) {
     const int iRoom = designed.isValid() ? designed.toInt() : pLabel->width();
     if (!designed.isValid())
         pLabel->setProperty("bannerWidth", iRoom);
+    // A size an earlier, longer name needed goes; this name is measured afresh.
+    QString sStyle = pLabel->styleSheet();
+    sStyle.remove(kFitted);
+    if (sStyle != pLabel->styleSheet())
+        pLabel->setStyleSheet(sStyle);
     pLabel->ensurePolished();
-    const QFontMetrics metrics(pLabel->font());
     const QString sText = pLabel->text();
-    int iWhole = 0;
-    // A copy ends where the text ends or two blanks follow (a name holds single blanks).
-    for (int i = 1; i <= sText.size(); ++i) {
-        const bool bEnd = i == sText.size() || (sText[i] == QLatin1Char(' ') && i + 1 < sText.size() &&
-                                                 sText[i + 1] == QLatin1Char(' '));
-        if (!bEnd || sText[i - 1] == QLatin1Char(' '))
-            continue;
-        const int iAdvance = metrics.horizontalAdvance(sText.left(i));
-        if (iAdvance > iRoom)
-            break;
-        iWhole = iAdvance;
+    // The width of the copies that show whole in the room, 0 when not even one does.
+    const auto wholeWidth = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int iWhole = 0;
+        // A copy ends where the text ends or two blanks follow (a name holds single blanks).
+        for (int i = 1; i <= sText.size(); ++i) {
+            const bool bEnd = i == sText.size() || (sText[i] == QLatin1Char(' ') && i + 1 < sText.size() &&
+                                                     sText[i + 1] == QLatin1Char(' '));
+            if (!bEnd || sText[i - 1] == QLatin1Char(' '))
+                continue;
+            const int iAdvance = metrics.horizontalAdvance(sText.left(i));
+            if (iAdvance > iRoom)
+                break;
+            iWhole = iAdvance;
+        }
+        return iWhole;
+    };
+    QFont font = pLabel->font();
+    int iWhole = wholeWidth(font);
+    if (iWhole == 0 && !sText.trimmed().isEmpty()) {
+        // Not one copy of a long name fits: its letters shrink until one does.
+        int iPixels = QFontInfo(font).pixelSize();
+        while (iWhole == 0 && iPixels > 6) {
+            font.setPixelSize(--iPixels);
+            iWhole = wholeWidth(font);
+        }
+        pLabel->setStyleSheet(sStyle + QStringLiteral(" font-size: %1px; /*fitted*/").arg(iPixels));
     }
     pLabel->resize(iWhole > 0 ? std::min(iRoom, iWhole + 2 + 2 * pLabel->margin()) : iRoom, pLabel->height());
 }
