@@ -195,22 +195,37 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
     }
 
     // A text wholly under a later, opaque widget is not seen at all, nor is
-    // one that a pop-up (an opaque widget of another parent) lies over.
+    // one that a pop-up (an opaque widget of another parent) lies over. One
+    // that a box of its own screen covers in part shows the rest of its
+    // letters (a stray "s" beside a combo box).
+    std::vector<std::string> partly;
     auto covered = [&](const TextItem& t) {
         for (std::size_t j = t.iOrder + 1; j < widgets.size(); ++j) {
             const QWidget* p = widgets[j];
             if (Within(p, t.pWidget) || !p->isVisibleTo(pWindow) || !Opaque(p))
                 continue;
             const QRect place = ShownPart(p, pWindow);
-            if (place.contains(t.ink & t.shown) ||
-                (p->parentWidget() != t.pWidget->parentWidget() && place.intersects(t.ink & t.shown)))
+            const QRect letters = t.ink & t.shown;
+            if (place.contains(letters))
+                return true;
+            if (!place.intersects(letters))
+                continue;
+            const bool bBox = qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p);
+            if (bBox && ScreenOf(p, pWindow) == ScreenOf(t.pWidget, pWindow)) {
+                const QRect both = place & letters;
+                if (both.width() < 2 || both.height() < 2)
+                    continue;
+                partly.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies partly under " + Name(p));
+                return true;
+            }
+            if (p->parentWidget() != t.pWidget->parentWidget())
                 return true;
         }
         return false;
     };
     std::erase_if(items, covered);
 
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = partly;
     for (const TextItem& t : items) {
         // Text in a scrolling box shows as far as the reader scrolls.
         if (qobject_cast<QAbstractScrollArea*>(t.pWidget->parentWidget() ? t.pWidget->parentWidget()->parentWidget() : nullptr))

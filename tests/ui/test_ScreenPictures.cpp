@@ -27,6 +27,8 @@
 #include "platform/Database.h"
 #include "platform/Random.h"
 #include "common/modEmails.h"
+#include "league/clsPlayerTransferList.h"
+#include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
@@ -497,6 +499,9 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
         pRecruit->iDMPosition = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMPosition + 1000));
     }
     FillInbox();
+    // The transfer candidates of the offseason, so the transfer screen shows a player and his school.
+    modOffseason::PickTransferCandidates();
+    ASSERT_GT(modGlobals::g_oTransfers->Count(), 0);
     VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason, longest names, " + sView, &window); });
     AsEverySchool(schools, [&](const std::string& sWho) {
         CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });

@@ -88,3 +88,38 @@ TEST(ScreenTextParts, TheLayoutCheckFindsABoxOverWordsInAPicture) {
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+
+// A panel title that a box of its own screen covers in part shows the rest of
+// its letters: a fault. A pop-up panel over the same title hides it whole.
+TEST(ScreenTextParts, TheLayoutCheckFindsATitlePartlyUnderABox) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 120);
+    window.setStyleSheet(QStringLiteral("QWidget { background: #14294e; } QLabel { color: white; }"));
+    auto* pPanel = new QWidget(&window);
+    pPanel->setObjectName(QStringLiteral("frmLeaders"));
+    pPanel->setGeometry(window.rect());
+    auto* pTitle = new QLabel(QStringLiteral("Passing leaders"), pPanel);
+    pTitle->setGeometry(10, 40, 150, 20);
+    auto* pFilters = new QWidget(pPanel);
+    pFilters->setGeometry(0, 30, 300, 40);
+    auto* pBox = new QComboBox(pFilters);
+    pBox->addItem(QStringLiteral("All"));
+    pBox->setGeometry(30, 6, 100, 28);
+    window.show();
+    auto faults = ui_testing::LayoutFaults(&window);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("'Passing leaders' lies partly under"), std::string::npos) << faults[0];
+    pBox->move(170, 6);
+    EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty());
+    // A pop-up panel (an opaque picture of another parent) over it hides it.
+    pBox->move(30, 6);
+    pBox->hide();
+    QPixmap card(120, 40);
+    card.fill(QColor(40, 40, 40));
+    auto* pCard = new QLabel(pFilters);
+    pCard->setPixmap(card);
+    pCard->setGeometry(30, 6, 120, 28);
+    pCard->show();
+    EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty());
+}
