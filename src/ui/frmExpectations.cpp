@@ -23,7 +23,8 @@ constexpr int kAlmanacTop = 456, kAlmanacRow = 16;
 using modScreenParts::ShowDot;
 using modScreenParts::Text;
 
-const QString kExpectationsCaptionStyle = QStringLiteral("color: #8d9bb0; font-size: 10px;");
+// Light enough to read at its small size on the lighter panels.
+const QString kExpectationsCaptionStyle = QStringLiteral("color: #a9b5c8; font-size: 10px;");
 const QString kExpectationsHeadStyle = QStringLiteral("color: #f1bf45; font-weight: bold;");
 
 } // namespace

@@ -22,6 +22,11 @@ QString MatchupRgb(std::int32_t lColour) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(lColour & 0xFF).arg((lColour >> 8) & 0xFF).arg((lColour >> 16) & 0xFF);
 }
 
+QColor MatchupColour(std::int32_t lColour) { return QColor(lColour & 0xFF, (lColour >> 8) & 0xFF, (lColour >> 16) & 0xFF); }
+
+// The screen's own text colour.
+const QColor kMatchupText(0xe8, 0xed, 0xf5);
+
 const char* const kLeaderCaptions[3][4] = {{"Passing:", "Rushing:", "Receiving:", "Blocking:"},
                                            {"Tackles:", "Sacks:", "Ints:", "Pass def:"},
                                            {"Kicking:", "Punting:", "Kick Ret:", "Punt Ret:"}};
@@ -114,8 +119,11 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
         Add(MatchupIndexed("lblYPG", i), i % 2 == 0 ? 4995 : 5910, i < 2 ? 2340 : 3780, 800, 220, "YPG");
 
     // The team selectors and the close button.
-    QComboBox* pAway = AddCombo("cmbAway", 3225, 45, 1695);
-    QComboBox* pHome = AddCombo("cmbHome", 6765, 45, 1695);
+    // Wide enough for the longest name a selector shows (17 letters), each
+    // growing away from the centre column, and low enough to stay in the
+    // strip above the panels' frames.
+    QComboBox* pAway = AddCombo("cmbAway", 2700, 45, 2220, 18);
+    QComboBox* pHome = AddCombo("cmbHome", 6765, 45, 2220, 18);
     connect(pAway, &QComboBox::activated, this, [this](int i) { ChooseTeam(1, i); });
     connect(pHome, &QComboBox::activated, this, [this](int i) { ChooseTeam(2, i); });
     for (QComboBox* p : {pAway, pHome, Combo("cmbBreakdown(1)"), Combo("cmbBreakdown(2)")})
@@ -144,10 +152,10 @@ QLabel* frmMatchup::Add(const std::string& sName, int iLeft, int iTop, int iWidt
     return p;
 }
 
-QComboBox* frmMatchup::AddCombo(const std::string& sName, int iLeft, int iTop, int iWidth) {
+QComboBox* frmMatchup::AddCombo(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight) {
     auto* p = new QComboBox(this);
     p->setObjectName(QString::fromStdString(sName));
-    p->setGeometry(MatchupPx(iLeft), MatchupPx(iTop), MatchupPx(iWidth), 22);
+    p->setGeometry(MatchupPx(iLeft), MatchupPx(iTop), MatchupPx(iWidth), iHeight);
     m_controls[sName] = p;
     return p;
 }
@@ -255,21 +263,34 @@ void frmMatchup::LoadMatchupInfo(std::int16_t iTeamId, int iSide) {
     Set("lblTotalOffense", s.sTotalOffense);
     Set("lblTotalDefense", s.sTotalDefense);
     Label(MatchupIndexed("imgHelmet", iSide))->setPixmap(modScreenParts::Picture(s.sHelmet));
-    const QString sPrimary = QStringLiteral("color: %1;").arg(MatchupRgb(s.lPrimary));
+    // The header's texts in the school's first colour over its second, the
+    // side's caption in the screen's own; each made to read on the band when
+    // the school's colours do not (a red on a grey, a white on a gold).
+    const QColor band = MatchupColour(s.lSecondary);
+    const QString sPrimary =
+        QStringLiteral("color: %1;").arg(modScreenParts::ReadableOn(MatchupColour(s.lPrimary), band).name());
     for (const char* sName : {"lblName", "lblNick", "lblConf", "lblRecord"})
         Label(MatchupIndexed(sName, iSide))->setStyleSheet(sPrimary + (std::string(sName) == "lblName"
                                                                     ? QStringLiteral("font-size: 15px; font-weight: bold;")
                                                                     : QString()));
-    Label(MatchupIndexed("lblBanner", iSide))->setStyleSheet(QStringLiteral("font-size: 8px; color: %1;").arg(MatchupRgb(s.lText)));
+    Label(MatchupIndexed("lblDesc", iSide))
+        ->setStyleSheet(QStringLiteral("color: %1;").arg(modScreenParts::ReadableOn(kMatchupText, band).name()));
+    // The banner runs under the band, over the picture; it ends after its last whole copy.
+    QLabel* pBanner = Label(MatchupIndexed("lblBanner", iSide));
+    pBanner->setStyleSheet(QStringLiteral("font-size: 8px; color: %1;")
+                               .arg(modScreenParts::ReadableOn(MatchupColour(s.lText), modScreenParts::PictureGroundUnder(Label("imgBackground"), pBanner)).name()));
+    modScreenParts::FitBanner(pBanner);
     Label(MatchupIndexed("shBack", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(MatchupRgb(s.lSecondary)));
     Label(MatchupIndexed("shTeam", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(MatchupRgb(s.lPrimary)));
     Label(MatchupIndexed("lnTeam", iSide))->setStyleSheet(QStringLiteral("background-color: %1;").arg(MatchupRgb(s.lPrimary)));
     const int k = iSide == 1 ? 0 : 4;
     const std::array<const std::array<std::string, 4>*, 3> groups = {&s.asOffense, &s.asDefense, &s.asST};
+    // A leader with a long name and a full line of figures takes a smaller size rather than lose its end.
     for (int g = 0; g < 3; ++g)
         for (int i = 1; i <= 4; ++i)
-            Label(MatchupIndexed(kLeaderArrays[g], k + i))
-                ->setText(QString::fromStdString((*groups[static_cast<std::size_t>(g)])[static_cast<std::size_t>(i - 1)]));
+            modScreenParts::SetFittedText(
+                Label(MatchupIndexed(kLeaderArrays[g], k + i)),
+                QString::fromStdString((*groups[static_cast<std::size_t>(g)])[static_cast<std::size_t>(i - 1)]));
     // A side keeps its breakdown kind when the screen is loaded for other teams.
     QComboBox* pBox = Combo(MatchupIndexed("cmbBreakdown", iSide));
     if (pBox->currentIndex() < 0)

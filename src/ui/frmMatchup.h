@@ -45,7 +45,7 @@ protected:
 
 private:
     QLabel* Add(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight, const std::string& sText = "");
-    QComboBox* AddCombo(const std::string& sName, int iLeft, int iTop, int iWidth);
+    QComboBox* AddCombo(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight = 22);
     void LoadMatchupInfo(std::int16_t iTeamId, int iSide);
     void LoadBreakdown(int iSide);
     void FillSelector(QComboBox* pBox, std::vector<std::int16_t>& aiTeams, std::int16_t iTeamId);

@@ -101,7 +101,8 @@ void frmPolls::Render() {
     const std::array<std::array<QLabel*, kRows + 1>*, clsPollsModel::kColumns> columns{
         &lblNum, &lblName, &lblConf, &lblRecord, &lblPoints, &lblTop25, &lblSOS, &lblPrev, &lblLast, &lblNext};
     for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t r = 0; r <= kRows; ++r) (*columns[c])[r]->setText(Text(m_model.cells[c][r]));
+        // A long line ("W, 44-20 at #7 Alderpoint University") takes a smaller size rather than lose its end.
+        for (std::size_t r = 0; r <= kRows; ++r) modScreenParts::SetFittedText((*columns[c])[r], Text(m_model.cells[c][r]));
     lblVotes->setText(Text(m_model.sVotes));
     lblDropped->setText(Text(m_model.sDropped));
     cmbPoll->setCurrentIndex(m_model.iPollType == 1 ? 0 : 1);

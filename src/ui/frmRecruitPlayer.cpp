@@ -339,7 +339,7 @@ void frmRecruitPlayer::Render() {
     if (m_model.PointerRow() >= 1) imgPointer->move(kRecruitPlayerPointerLeft, RecruitPlayerRowTop(static_cast<std::size_t>(m_model.PointerRow())));
 
     const auto& pn = m_model.SelectedPanel();
-    lblName->setText(Text(pn.sName));
+    modScreenParts::SetFittedText(lblName, Text(pn.sName));
     lblHt->setText(Text(pn.sHt));
     lblWt->setText(Text(pn.sWt));
     imgPlayer->setPixmap(Picture(pn.sPhoto));

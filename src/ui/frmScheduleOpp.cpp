@@ -234,8 +234,11 @@ void frmScheduleOpp::Render() {
     lblWeek->setText(ScheduleOppText(panel.sWeek));
     lblConf->setText(ScheduleOppText(panel.sConf));
     lblOppAbbr->setText(ScheduleOppText(panel.sAbbr));
+    // The school's second colour, made to read on the panel's ground (a navy
+    // second colour vanishes into it).
+    const QColor ground = modScreenParts::PictureGroundUnder(findChild<QLabel*>(QStringLiteral("picBackground")), lblOppAbbr);
     lblOppAbbr->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
-                                  .arg(ScheduleOppFromRgbValue(panel.lAbbrColor).name()));
+                                  .arg(modScreenParts::ReadableOn(ScheduleOppFromRgbValue(panel.lAbbrColor), ground).name()));
     lblOppName->setText(ScheduleOppText(panel.sName));
     imgOpp->setPixmap(Picture(panel.sHelmet));
     lblOppCoach->setText(ScheduleOppText(panel.sCoach));

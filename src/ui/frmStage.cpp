@@ -141,6 +141,8 @@ frmStage* frmStage::Open(QWidget* pParent) {
 }
 
 void frmStage::PaintStep(int iStep, unsigned rgb) {
+    // A step the year has passed is greyed on purpose, as a dimmed menu line is.
+    lblStep[static_cast<std::size_t>(iStep)]->setProperty("dimmed", rgb == kPassedColour);
     lblStep[static_cast<std::size_t>(iStep)]->setStyleSheet(QStringLiteral("color: %1;").arg(StageColour(rgb)));
 }
 

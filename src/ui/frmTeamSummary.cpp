@@ -95,10 +95,12 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     // The tab row.
     lblClear = label(this, QStringLiteral("lblClear"), TeamSummaryTwips(0, 0, 11685, 120), true);
     lblReturn = label(this, QStringLiteral("lblReturn"), TeamSummaryTwips(45, 60, 375, 180), true);
-    lblSchedTeam = label(this, QStringLiteral("lblSchedTeam"), TeamSummaryTwips(465, 70, 495, 180), true);
+    // Each tab's caption as wide as its tab in the picture, so the widest
+    // abbreviations ("MORO", "RDWD") show whole.
+    lblSchedTeam = label(this, QStringLiteral("lblSchedTeam"), TeamSummaryTwips(420, 70, 585, 180), true);
     const int aiOppLeft[] = {0, 1485, 2130, 2760, 3405, 4035, 4665, 5325, 5925, 6570, 7170, 7785};
     for (std::size_t n = 1; n <= 11; ++n) {
-        lblSchedOpp[n] = label(this, QStringLiteral("lblSchedOpp_%1").arg(n), TeamSummaryTwips(aiOppLeft[n], 70, 480, 180), true);
+        lblSchedOpp[n] = label(this, QStringLiteral("lblSchedOpp_%1").arg(n), TeamSummaryTwips(aiOppLeft[n] - 60, 70, 600, 180), true);
         lblSchedOpp[n]->setAlignment(Qt::AlignCenter);
     }
     lblTabLeft = label(this, QStringLiteral("lblTabLeft"), TeamSummaryTwips(8385, 120, 285, 135), true);
@@ -176,6 +178,8 @@ void frmTeamSummary::LoadTeamSummary() {
     const QString sName =
         modScreenParts::ReadableOn(QColor(sPrimary), QColor(TeamSummaryColour(s.lSecondary))).name();
     lblTeam->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(sName));
+    // A long name ("YADKIN STATE") takes a smaller size rather than lose its end.
+    modScreenParts::SetFittedText(lblTeam, Text(s.sTeam));
     lblNick->setStyleSheet(QStringLiteral("color: %1;").arg(sName));
     lblConf->setStyleSheet(QStringLiteral("color: %1;").arg(sName));
     for (QWidget* p : {shColor2, shColor3, picColor->findChild<QWidget*>(QStringLiteral("lnTeam"))})
@@ -191,6 +195,9 @@ void frmTeamSummary::LoadTeamSummary() {
         const QColor caption = modScreenParts::ReadableOn(QColor(TeamSummaryColour(s.lSecondary)), QColor(TeamSummaryColour(lRow)));
         lblRow[k]->setStyleSheet(QStringLiteral("color: %1; font-size: 10px;").arg(caption.name()));
         lblValues[k]->setText(Text(s.asValue[k]));
+        // The values white, or dark where the row is a light colour (a gold, a white).
+        lblValues[k]->setStyleSheet(QStringLiteral("font-weight: normal; color: %1;")
+                                        .arg(modScreenParts::ReadableOn(Qt::white, QColor(TeamSummaryColour(lRow))).name()));
     }
     m_bFilling = true;
     cmbTeam->setCurrentIndex(m_model.EntryOf(iTeam));

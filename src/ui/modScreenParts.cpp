@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRect>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <set>
 
@@ -21,10 +23,12 @@ namespace modScreenParts {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// The size a fitting routine set, marked so a later text starts from the screen's own.
+const QRegularExpression kFitted(QStringLiteral(" ?font-size: *\\d+px; */\\*fitted\\*/"));
+
 void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels) {
     // The size this routine set is marked, so a later text starts from the
     // screen's own size and any colour the label carries stays.
-    static const QRegularExpression kFitted(QStringLiteral(" ?font-size: *\\d+px; */\\*fitted\\*/"));
     QString sStyle = pLabel->styleSheet();
     sStyle.remove(kFitted);
     if (sStyle != pLabel->styleSheet())
@@ -94,11 +98,43 @@ QColor ReadableOn(const QColor& text, const QColor& back, double dLeast) {
     const bool bLighter = back.lightness() < 128;
     for (int iStep = 1; iStep <= 255; ++iStep) {
         const int iLight = std::clamp(hsl.lightness() + (bLighter ? iStep : -iStep), 0, 255);
-        const QColor c = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), iLight);
-        if (ContrastRatio(c, back) >= dLeast || iLight == 0 || iLight == 255)
-            return c.toRgb();
+        // Measured as drawn: in whole red, green and blue steps.
+        const QColor c = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), iLight).toRgb();
+        const QColor drawn(c.red(), c.green(), c.blue());
+        if (ContrastRatio(drawn, back) >= dLeast)
+            return drawn;
+        if (iLight == 0 || iLight == 255)
+            break;
     }
-    return bLighter ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor white(Qt::white), black(Qt::black);
+    return ContrastRatio(white, back) >= ContrastRatio(black, back) ? white : black;
+}
+
+QColor PictureGroundUnder(const QLabel* pPicture, const QWidget* pPlace) {
+    const QPixmap pixmap = pPicture->pixmap();
+    if (pixmap.isNull() || pPicture->width() <= 0 || pPicture->height() <= 0)
+        return QColor(Qt::black);
+    const QImage image = pixmap.toImage();
+    const QRect place(pPlace->mapTo(pPicture->window(), QPoint(0, 0)) - pPicture->mapTo(pPicture->window(), QPoint(0, 0)),
+                      pPlace->size());
+    const double dX = image.width() / static_cast<double>(pPicture->width());
+    const double dY = image.height() / static_cast<double>(pPicture->height());
+    std::map<QRgb, std::pair<int, QRgb>> shades; // by shade: how often, and one colour of it
+    for (int y = place.top(); y <= place.bottom(); y += 2)
+        for (int x = place.left(); x <= place.right(); x += 2) {
+            const int px = static_cast<int>(x * dX), py = static_cast<int>(y * dY);
+            if (px < 0 || py < 0 || px >= image.width() || py >= image.height())
+                continue;
+            const QRgb c = image.pixel(px, py);
+            auto& [iCount, first] = shades[c & 0xF0F0F0];
+            if (iCount++ == 0)
+                first = c;
+        }
+    if (shades.empty())
+        return QColor(Qt::black);
+    const auto most = std::max_element(shades.begin(), shades.end(),
+                                       [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+    return QColor(most->second.second);
 }
 
 void FitBanner(QLabel* pLabel) {
@@ -106,20 +142,40 @@ void FitBanner(QLabel* pLabel) {
     const int iRoom = designed.isValid() ? designed.toInt() : pLabel->width();
     if (!designed.isValid())
         pLabel->setProperty("bannerWidth", iRoom);
+    // A size an earlier, longer name needed goes; this name is measured afresh.
+    QString sStyle = pLabel->styleSheet();
+    sStyle.remove(kFitted);
+    if (sStyle != pLabel->styleSheet())
+        pLabel->setStyleSheet(sStyle);
     pLabel->ensurePolished();
-    const QFontMetrics metrics(pLabel->font());
     const QString sText = pLabel->text();
-    int iWhole = 0;
-    // A copy ends where the text ends or two blanks follow (a name holds single blanks).
-    for (int i = 1; i <= sText.size(); ++i) {
-        const bool bEnd = i == sText.size() || (sText[i] == QLatin1Char(' ') && i + 1 < sText.size() &&
-                                                 sText[i + 1] == QLatin1Char(' '));
-        if (!bEnd || sText[i - 1] == QLatin1Char(' '))
-            continue;
-        const int iAdvance = metrics.horizontalAdvance(sText.left(i));
-        if (iAdvance > iRoom)
-            break;
-        iWhole = iAdvance;
+    // The width of the copies that show whole in the room, 0 when not even one does.
+    const auto wholeWidth = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int iWhole = 0;
+        // A copy ends where the text ends or two blanks follow (a name holds single blanks).
+        for (int i = 1; i <= sText.size(); ++i) {
+            const bool bEnd = i == sText.size() || (sText[i] == QLatin1Char(' ') && i + 1 < sText.size() &&
+                                                     sText[i + 1] == QLatin1Char(' '));
+            if (!bEnd || sText[i - 1] == QLatin1Char(' '))
+                continue;
+            const int iAdvance = metrics.horizontalAdvance(sText.left(i));
+            if (iAdvance > iRoom)
+                break;
+            iWhole = iAdvance;
+        }
+        return iWhole;
+    };
+    QFont font = pLabel->font();
+    int iWhole = wholeWidth(font);
+    if (iWhole == 0 && !sText.trimmed().isEmpty()) {
+        // Not one copy of a long name fits: its letters shrink until one does.
+        int iPixels = QFontInfo(font).pixelSize();
+        while (iWhole == 0 && iPixels > 6) {
+            font.setPixelSize(--iPixels);
+            iWhole = wholeWidth(font);
+        }
+        pLabel->setStyleSheet(sStyle + QStringLiteral(" font-size: %1px; /*fitted*/").arg(iPixels));
     }
     pLabel->resize(iWhole > 0 ? std::min(iRoom, iWhole + 2 + 2 * pLabel->margin()) : iRoom, pLabel->height());
 }

@@ -66,10 +66,15 @@ void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels = 8);
 void FitBanner(QLabel* pLabel);
 // A text colour made readable on a background: lightened or darkened, keeping
 // its hue, until the two differ by a contrast ratio of at least dLeast (the
-// ratio of their relative luminances, 1 to 21). A colour that reads already
-// is kept. Team colours shown as text go through it.
-QColor ReadableOn(const QColor& text, const QColor& back, double dLeast = 3.0);
+// ratio of their relative luminances, 1 to 21); when no shade of its hue gets
+// there, the better of white and black. A colour that reads already is kept.
+// Team colours shown as text go through it; 4.5 is what a caption of a small
+// size needs (at 3 a bright red on a dark grey still blurs).
+QColor ReadableOn(const QColor& text, const QColor& back, double dLeast = 4.5);
 double ContrastRatio(const QColor& a, const QColor& b);
+// The colour a picture label shows most under a widget's place (the ground a
+// text drawn there reads on); black when the picture is empty or elsewhere.
+QColor PictureGroundUnder(const QLabel* pPicture, const QWidget* pPlace);
 // A picture of a screen's own folder under the program's graphics/screens.
 QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile);
 // A label of the form at its place, named so tests and helpers find it; the

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -40,16 +41,27 @@ inline double ContrastRatio(const QColor& a, const QColor& b) {
 
 namespace layout_detail {
 
-// The team banner repeats a name past its edge on purpose; it may end only
-// between two copies, never inside one.
+// A team banner (the marquee, or a label the screen fits as a banner)
+// repeats a name past its edge on purpose; it may end only between two
+// copies, never inside one.
 inline bool EndsBetweenCopies(const QWidget* p, const QString& sText, int iShown) {
-    if (p->objectName() != QStringLiteral("lblTeamMarquee"))
+    if (p->objectName() != QStringLiteral("lblTeamMarquee") && !p->property("bannerWidth").isValid())
         return false;
     const QFontMetrics metrics(p->font());
     int i = 0;
     while (i < sText.size() && metrics.horizontalAdvance(sText.left(i + 1)) <= iShown)
         ++i;
     return i == sText.size() || sText[i] == QLatin1Char(' ');
+}
+
+// The contrast a text needs to be read: large letters (24 pixels, or 19
+// bold) read at 3; a smaller caption needs more (a bright red on a dark
+// grey or a lavender on crimson, at 3, blur in the real window, while the
+// screens' grey-blue captions on their panels, at 3.6, read).
+inline double LeastContrast(const QFont& font) {
+    const QFontInfo info(font);
+    const bool bLarge = info.pixelSize() >= 24 || (info.pixelSize() >= 19 && info.bold());
+    return bLarge ? 3.0 : 3.5;
 }
 
 inline QRect InWindow(const QWidget* p, const QWidget* pWindow) {
@@ -183,22 +195,37 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
     }
 
     // A text wholly under a later, opaque widget is not seen at all, nor is
-    // one that a pop-up (an opaque widget of another parent) lies over.
+    // one that a pop-up (an opaque widget of another parent) lies over. One
+    // that a box of its own screen covers in part shows the rest of its
+    // letters (a stray "s" beside a combo box).
+    std::vector<std::string> partly;
     auto covered = [&](const TextItem& t) {
         for (std::size_t j = t.iOrder + 1; j < widgets.size(); ++j) {
             const QWidget* p = widgets[j];
             if (Within(p, t.pWidget) || !p->isVisibleTo(pWindow) || !Opaque(p))
                 continue;
             const QRect place = ShownPart(p, pWindow);
-            if (place.contains(t.ink & t.shown) ||
-                (p->parentWidget() != t.pWidget->parentWidget() && place.intersects(t.ink & t.shown)))
+            const QRect letters = t.ink & t.shown;
+            if (place.contains(letters))
+                return true;
+            if (!place.intersects(letters))
+                continue;
+            const bool bBox = qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p);
+            if (bBox && ScreenOf(p, pWindow) == ScreenOf(t.pWidget, pWindow)) {
+                const QRect both = place & letters;
+                if (both.width() < 2 || both.height() < 2)
+                    continue;
+                partly.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies partly under " + Name(p));
+                return true;
+            }
+            if (p->parentWidget() != t.pWidget->parentWidget())
                 return true;
         }
         return false;
     };
     std::erase_if(items, covered);
 
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = partly;
     for (const TextItem& t : items) {
         // Text in a scrolling box shows as far as the reader scrolls.
         if (qobject_cast<QAbstractScrollArea*>(t.pWidget->parentWidget() ? t.pWidget->parentWidget()->parentWidget() : nullptr))
@@ -335,7 +362,7 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
         const QPalette::ColorGroup group = t.pWidget->isEnabled() ? QPalette::Active : QPalette::Disabled;
         const QColor text = t.pWidget->palette().color(group, t.pWidget->foregroundRole());
         const double dRatio = ContrastRatio(text, back);
-        if (dRatio < 3.0)
+        if (dRatio < LeastContrast(t.pWidget->font()))
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " reads " + text.name().toStdString() +
                              " on " + back.name().toStdString() + ", contrast " +
                              std::to_string(std::lround(dRatio * 10) / 10.0).substr(0, 3));

@@ -6,10 +6,13 @@
 // readable against what lies under them.
 #include "ui/frmMDIMain.h"
 #include "ui/frmEmail.h"
+#include "ui/frmMatchup.h"
 #include "ui/frmMenu.h"
 #include "ui/frmPlayerCard.h"
 #include "ui/frmRecruitCard.h"
+#include "ui/frmScheduleOpp.h"
 #include "ui/frmStage.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/frmWeekPostseason.h"
 #include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
@@ -18,19 +21,25 @@
 #include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "core/clsName.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "platform/Database.h"
 #include "platform/Random.h"
 #include "common/modEmails.h"
+#include "league/clsPlayerTransferList.h"
+#include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsWeekPostseasonModel.h"
 #include "support/ScriptedHost.h"
+#include "support/TempFolders.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -39,6 +48,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +146,151 @@ std::string Listed(const std::vector<std::string>& paths) {
     for (const auto& p : paths)
         s += "\n  " + p;
     return s;
+}
+
+
+// A school of the shipped league: its names and its colours (primary,
+// secondary, shade and text, red, green and blue each), as the template holds them.
+struct School {
+    std::string sName, sNick, sAbbr;
+    std::array<int, 12> aiColour{};
+};
+
+constexpr const char* kColourColumns[12] = {"PrimR",   "PrimG",   "PrimB",   "SecR",  "SecG",  "SecB",
+                                            "PShadeR", "PShadeG", "PShadeB", "TextR", "TextG", "TextB"};
+
+std::vector<School> ShippedSchools() {
+    platform::Database db;
+    db.Open(testing_support::TempFolders::AssetSource() / "pstats.dat");
+    std::string sSql = "SELECT SchoolName, Nickname, Abbr";
+    for (const char* sColumn : kColourColumns)
+        sSql += std::string(", ") + sColumn;
+    std::vector<School> schools;
+    for (const auto& row : db.Query(sSql + " FROM Teams ORDER BY Id")) {
+        School school{row[0].AsText(), row[1].AsText(), row[2].AsText(), {}};
+        for (std::size_t i = 0; i < school.aiColour.size(); ++i)
+            school.aiColour[i] = row[i + 3].AsInt();
+        schools.push_back(school);
+    }
+    return schools;
+}
+
+// Gives a team of the test league a school's names and colours, in the league
+// in memory and in its database, where the screens read them.
+void Dress(std::int16_t iTeam, const School& school) {
+    std::string sSql = "UPDATE Teams SET SchoolName = ?, Nickname = ?, Abbr = ?";
+    for (std::size_t i = 0; i < school.aiColour.size(); ++i)
+        sSql += std::string(", ") + kColourColumns[i] + " = " + std::to_string(school.aiColour[i]);
+    modDatabase::g_dbStats.Execute(sSql + " WHERE Id = " + std::to_string(iTeam),
+                                   {school.sName, school.sNick, school.sAbbr});
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    pTeam->SetTeamName(school.sName);
+    pTeam->SetNickname(school.sNick);
+    pTeam->SetTeamAbbr(school.sAbbr);
+}
+
+std::vector<std::int16_t> TeamIds() {
+    std::vector<std::int16_t> ids;
+    for (std::int32_t i = 1; i <= modGlobals::g_oTeams->Count(); ++i)
+        ids.push_back(modGlobals::g_oTeams->Item(i)->Id);
+    return ids;
+}
+
+// The league's teams dressed as the shipped league's schools, as many at a
+// time as the league has teams, until every school has been on the screens
+// fnCheck looks at; fnCheck learns which schools stand where.
+void AsEverySchool(const std::vector<School>& schools, const std::function<void(const std::string&)>& fnCheck) {
+    const std::vector<std::int16_t> ids = TeamIds();
+    for (std::size_t iFirst = 0; iFirst < schools.size(); iFirst += ids.size()) {
+        std::string sWho = "teams as";
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const School& school = schools[(iFirst + k) % schools.size()];
+            Dress(ids[k], school);
+            sWho += " " + std::to_string(ids[k]) + " " + school.sAbbr;
+        }
+        fnCheck(sWho);
+    }
+}
+
+// Every team, player and coach under the longest names the template and the
+// name files hold (each team keeps its colours and abbreviation).
+void DressLongest(const std::vector<School>& schools) {
+    School longest;
+    for (const School& school : schools) {
+        if (school.sName.size() > longest.sName.size())
+            longest.sName = school.sName;
+        if (school.sNick.size() > longest.sNick.size())
+            longest.sNick = school.sNick;
+    }
+    for (const std::int16_t iTeam : TeamIds()) {
+        const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+        School school = longest;
+        school.sAbbr = pTeam->GetTeamAbbr();
+        const auto row = modDatabase::g_dbStats.QueryRow("SELECT * FROM Teams WHERE Id = ?", {iTeam});
+        for (std::size_t i = 0; i < school.aiColour.size(); ++i)
+            school.aiColour[i] = (*row)[kColourColumns[i]].AsInt();
+        Dress(iTeam, school);
+    }
+    std::string sFirst, sLast;
+    for (const auto& pName : *modGlobals::g_oFirstNames)
+        if (pName->GetName().size() > sFirst.size())
+            sFirst = pName->GetName();
+    for (const auto& pName : *modGlobals::g_oLastNames)
+        if (pName->GetName().size() > sLast.size())
+            sLast = pName->GetName();
+    for (const auto& pName : *modGlobals::g_oFirstNames)
+        pName->SetName(sFirst);
+    for (const auto& pName : *modGlobals::g_oLastNames)
+        pName->SetName(sLast);
+    for (const std::int16_t iTeam : TeamIds())
+        modGlobals::g_oTeams->ItemById(iTeam)->SetCoachName(sFirst + " " + sLast);
+}
+
+// The user's inbox past a hundred unread mails.
+void FillInbox() {
+    for (int i = 1; i <= 120; ++i)
+        modEmails::AddEmail("Athletic Director", "Mail " + std::to_string(i), "Read me.", modGlobals::g_oConfig->iWeek,
+                            modGlobals::g_oConfig->GetStage(), 1, modGlobals::g_oConfig->iTeamSelected, 1, 0, 0);
+}
+
+// The team-coloured places of the screens that show one school at a time:
+// the summary strip as each team of its list, the matchup preview of each
+// pair of teams and schedule bidding's panel for each team of its list.
+void CheckOneSchoolPlaces(frmMDIMain& window, const std::function<void(const std::string&, QWidget*)>& fnCheck) {
+    if (frmTeamSummary* pSummary = frmTeamSummary::Current()) {
+        pSummary->LoadComboTeam();
+        for (int e = 0; e < pSummary->cmbTeam->count(); ++e) {
+            pSummary->cmbTeam->setCurrentIndex(e);
+            emit pSummary->cmbTeam->activated(e);
+            fnCheck("the summary strip as " + pSummary->cmbTeam->itemText(e).toStdString(), pSummary);
+        }
+        pSummary->ChooseEntry(pSummary->Model().EntryOf(modGlobals::g_oConfig->iTeamSelected));
+    }
+    const std::vector<std::int16_t> ids = TeamIds();
+    for (std::size_t k = 0; k + 1 < ids.size(); k += 2) {
+        frmMatchup* pPreview = frmMatchup::LoadOutsideMatchup(ids[k], ids[k + 1], frmWeekSchedule::kScreenId,
+                                                              window.WorkArea());
+        ASSERT_TRUE(pPreview);
+        fnCheck("the matchup preview of " + std::to_string(ids[k]) + " at " + std::to_string(ids[k + 1]), &window);
+        if (k + 3 >= ids.size())
+            pPreview->close();
+    }
+    // Bidding's panel shows the opponent of each week the user clicks.
+    auto* pBidding = dynamic_cast<frmScheduleOpp*>(modInterface::LoadScreen("SchedOpp"));
+    ASSERT_TRUE(pBidding);
+    int iShown = 0;
+    for (std::size_t w = 1; w < pBidding->lblOpp.size(); ++w) {
+        if (pBidding->lblOpp[w]->text() == QStringLiteral("OPEN"))
+            continue;
+        ui_testing::Click(pBidding->lblOpp[w]);
+        if (pBidding->lblOppAbbr->text().isEmpty())
+            continue;
+        ++iShown;
+        fnCheck("schedule bidding's panel for week " + std::to_string(w) + ", " +
+                    pBidding->lblOppName->text().toStdString(), &window);
+    }
+    EXPECT_GT(iShown, 0) << "bidding's panel shows the weeks' opponents";
+    modInterface::LoadScreen("Status");
 }
 
 } // namespace
@@ -236,4 +391,123 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     modEmails::AddEmail("Def Coordinator Christopher Christensen", "Opting out of my contract", "I am leaving.", 1,
                         "Offseason", 1, modGlobals::g_oConfig->iTeamSelected, 1, 0, 0);
     VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason", sView); });
+}
+
+// The screens that show other schools than the user's, with every school of
+// the shipped league in turn in every place a school's name or colours appear,
+// and then every screen with the longest names the league can hold.
+TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    platform::Randomize(20261219);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(0);
+    frmMDIMain window;
+    window.show();
+    const auto check = [&](const std::string& sWhere, QWidget* pLooked) {
+        const auto faults = ui_testing::LayoutFaults(pLooked);
+        EXPECT_TRUE(faults.empty()) << sWhere << ":" << Listed(faults);
+    };
+    const std::vector<School> schools = ShippedSchools();
+    ASSERT_EQ(schools.size(), 120U);
+
+    AdvanceTo(window, host, "Season");
+    PressWeekButton(window, host, 1);
+    ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
+    AsEverySchool(schools, [&](const std::string& sWho) {
+        auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
+        ASSERT_TRUE(pWeek);
+        check(sWho + ", week 2's schedule", &window);
+        pWeek->ShowWeek(1);
+        check(sWho + ", week 1's results", &window);
+        CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
+        for (const char* sKey : {"Standings", "Polls", "CPUPolls", "WeekLeader"}) {
+            modInterface::LoadScreen(sKey);
+            check(sWho + ", " + sKey, &window);
+        }
+    });
+
+    DressLongest(schools);
+    FillInbox();
+    VisitEveryScreen(window, [&](const std::string& sView) { check("Season week 2, longest names, " + sView, &window); });
+    auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
+    ASSERT_TRUE(pWeek);
+    pWeek->ShowWeek(1);
+    check("Season week 2, longest names, week 1's results", &window);
+    CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check("longest names, " + sWhat, p); });
+}
+
+TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    platform::Randomize(20261219);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(0);
+    frmMDIMain window;
+    window.show();
+    const auto check = [&](const std::string& sWhere, QWidget* pLooked) {
+        const auto faults = ui_testing::LayoutFaults(pLooked);
+        EXPECT_TRUE(faults.empty()) << sWhere << ":" << Listed(faults);
+    };
+    const std::vector<School> schools = ShippedSchools();
+
+    AdvanceTo(window, host, "Season");
+    PressWeekButton(window, host, 2);
+    host.AnswerEveryQuestion(1);
+    for (int i = 0; i < 3 && modGlobals::g_oConfig->iWeek <= 18; ++i) {
+        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
+        ASSERT_TRUE(pBowls);
+        ui_testing::Click(pBowls->lblButton[1]);
+    }
+    host.AnswerEveryQuestion(0);
+    ASSERT_GE(modGlobals::g_oConfig->iWeek, 18);
+    // Each bowl week's games, played or to come, every page.
+    const auto checkBowls = [&](const std::string& sWho) {
+        for (int w = clsWeekPostseasonModel::kFirstWeek; w <= modGlobals::g_oConfig->iWeek; ++w) {
+            auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
+            ASSERT_TRUE(pBowls);
+            pBowls->ShowWeek(w);
+            if (!pBowls->isVisible())
+                continue;
+            for (int iPage = 0; iPage < 4; ++iPage) {
+                check(sWho + ", postseason week " + std::to_string(w) + ", page " + std::to_string(iPage + 1), &window);
+                pBowls->ScrollListDown();
+            }
+        }
+    };
+    AsEverySchool(schools, [&](const std::string& sWho) {
+        checkBowls(sWho);
+        CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
+        for (const char* sKey : {"Standings", "PlayoffGrid", "BowlArchive"}) {
+            modInterface::LoadScreen(sKey, window.WorkArea());
+            check(sWho + ", " + sKey, &window);
+        }
+    });
+
+    DressLongest(schools);
+    checkBowls("longest names");
+    VisitEveryScreen(window, [&](const std::string& sView) { check("postseason, longest names, " + sView, &window); });
+
+    // The offseason, with recruit ranks of four digits and more than a hundred mails.
+    modGlobals::g_oConfig->SetStage("Offseason");
+    modGlobals::g_oConfig->iWeek = 1;
+    for (const auto& pRecruit : *modGlobals::g_oRecruits) {
+        pRecruit->iDMRank = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMRank + 2000));
+        pRecruit->iDMRegion = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMRegion + 1000));
+        pRecruit->iDMPosition = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMPosition + 1000));
+    }
+    FillInbox();
+    // The transfer candidates of the offseason, so the transfer screen shows a player and his school.
+    modOffseason::PickTransferCandidates();
+    ASSERT_GT(modGlobals::g_oTransfers->Count(), 0);
+    VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason, longest names, " + sView, &window); });
+    AsEverySchool(schools, [&](const std::string& sWho) {
+        CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
+        for (const char* sKey : {"PlayerTransfer", "Standings"}) {
+            modInterface::LoadScreen(sKey);
+            check(sWho + ", " + sKey, &window);
+        }
+    });
 }

@@ -22,13 +22,15 @@ TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
         {QColor(Qt::black), QColor(0x15, 0x29, 0x4e), false},        // black on the card's navy
         {QColor(Qt::white), QColor(0xf0, 0x88, 0x1a), false},        // white on an orange marker
         {QColor(0xe8, 0xed, 0xf5), QColor(0x0e, 0x1d, 0x3a), true},  // the screens' own text
+        {QColor(0x10, 0x10, 0x10), QColor(0xcc, 0x00, 0x00), false}, // a school's near-black on its red
+        {QColor(Qt::white), QColor(0x00, 0x8c, 0x46), false},        // white on a green no lighter shade reads on
     };
     for (const auto& c : kCases) {
         const QColor got = modScreenParts::ReadableOn(c.text, c.back);
         // Measured apart from the helper's own formula.
-        EXPECT_GE(ui_testing::ContrastRatio(got, c.back), 3.0) << c.text.name().toStdString();
+        EXPECT_GE(ui_testing::ContrastRatio(got, c.back), 4.5) << c.text.name().toStdString();
         EXPECT_EQ(got == c.text, c.bKept) << c.text.name().toStdString() << " became " << got.name().toStdString();
-        if (!c.bKept && c.text.hslSaturation() > 0)
+        if (!c.bKept && c.text.hslSaturation() > 0 && got != Qt::black && got != Qt::white)
             EXPECT_NEAR(got.hslHue(), c.text.hslHue(), 2) << "the hue stays";
     }
 }
@@ -123,4 +125,39 @@ TEST(ScreenTextParts, AFittedTextTooWideEvenAtItsSmallestEndsInAnEllipsis) {
         const auto faults = ui_testing::LayoutFaults(&window);
         EXPECT_TRUE(faults.empty()) << c.sText.toStdString() << ": " << faults.front();
     }
+}
+
+// A panel title that a box of its own screen covers in part shows the rest of
+// its letters: a fault. A pop-up panel over the same title hides it whole.
+TEST(ScreenTextParts, TheLayoutCheckFindsATitlePartlyUnderABox) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 120);
+    window.setStyleSheet(QStringLiteral("QWidget { background: #14294e; } QLabel { color: white; }"));
+    auto* pPanel = new QWidget(&window);
+    pPanel->setObjectName(QStringLiteral("frmLeaders"));
+    pPanel->setGeometry(window.rect());
+    auto* pTitle = new QLabel(QStringLiteral("Passing leaders"), pPanel);
+    pTitle->setGeometry(10, 40, 150, 20);
+    auto* pFilters = new QWidget(pPanel);
+    pFilters->setGeometry(0, 30, 300, 40);
+    auto* pBox = new QComboBox(pFilters);
+    pBox->addItem(QStringLiteral("All"));
+    pBox->setGeometry(30, 6, 100, 28);
+    window.show();
+    auto faults = ui_testing::LayoutFaults(&window);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("'Passing leaders' lies partly under"), std::string::npos) << faults[0];
+    pBox->move(170, 6);
+    EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty());
+    // A pop-up panel (an opaque picture of another parent) over it hides it.
+    pBox->move(30, 6);
+    pBox->hide();
+    QPixmap card(120, 40);
+    card.fill(QColor(40, 40, 40));
+    auto* pCard = new QLabel(pFilters);
+    pCard->setPixmap(card);
+    pCard->setGeometry(30, 6, 120, 28);
+    pCard->show();
+    EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty());
 }
