@@ -203,7 +203,7 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
     m.sSaveFile = sLine.substr(5);
     if (const std::string sFault = NameFault(m.sSaveFile, true); !sFault.empty())
         throw damaged("it names the save file \"" + Shown(m.sSaveFile) + "\" (" + sFault + ")");
-    if (fs::path(m.sSaveFile).extension() != ".sav" || m.sSaveFile == kSetup || m.sSaveFile == kStats)
+    if (!m.sSaveFile.ends_with(".sav"))
         throw damaged("it names the save file \"" + Shown(m.sSaveFile) + "\" (a save file is a .sav)");
     std::set<std::string> names;
     std::size_t nDataFiles = 0;
