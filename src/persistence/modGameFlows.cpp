@@ -185,14 +185,16 @@ void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
     // The faces all go in when the save has none; otherwise only one whose
     // copy is no regular file is copied again.
     try {
-        const bool bAll = LacksAsset(folder / "fac" / "alumni.jpg");
         const fs::path faces = platform::AssetPath("\\graphics\\fac");
-        if (fs::is_directory(faces, ec))
-            for (const auto& p : platform::OwnFilesIn(faces)) {
-                const fs::path target = folder / "fac" / p.filename();
-                if (bAll || (fs::exists(fs::symlink_status(target, ec)) && LacksAsset(target)))
-                    CopyAsset(p, target);
-            }
+        if (LacksAsset(folder / "fac" / "alumni.jpg")) {
+            if (fs::is_directory(faces, ec))
+                for (const auto& p : platform::OwnFilesIn(faces))
+                    CopyAsset(p, folder / "fac" / p.filename());
+        } else {
+            for (const auto& p : platform::OtherEntriesIn(folder / "fac"))
+                if (fs::is_regular_file(faces / p.filename(), ec))
+                    CopyAsset(faces / p.filename(), p);
+        }
     } catch (const std::exception&) {
     }
 }

@@ -63,6 +63,11 @@ std::uint64_t OwnFileSize(const std::filesystem::path& path);
 // none.
 std::vector<std::filesystem::path> OwnFilesIn(const std::filesystem::path& folder);
 
+// The entries directly in a folder that are no regular file (links, pipes,
+// folders, ...), in name order, read with their kinds from the folder's own
+// listing; a missing folder has none.
+std::vector<std::filesystem::path> OtherEntriesIn(const std::filesystem::path& folder);
+
 // The first link anywhere inside a folder (the folder itself included), found
 // without following any; nothing when there is none.
 std::optional<std::filesystem::path> FindLink(const std::filesystem::path& folder);
