@@ -135,6 +135,40 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     }
 }
 
+// The folders of a save that the game writes its pages, logs and pictures
+// into: the first six are made with the save, the others by the pages that
+// need them.
+constexpr const char* kPageFolders[] = {"playercard", "reports", "htmlfiles", "helmets", "fac",
+                                        "players",    "gamelogs", "boxscores", "stats"};
+constexpr std::size_t kMadeWithTheSave = 6;
+
+// Makes a save's page folders sound before the league goes in (or is saved):
+// whatever lies at the name of one and is not a real folder (a file, a pipe, a
+// link) is removed, never followed, and a folder put in its place (it holds
+// nothing of the league's, and left there it would stop every page written
+// into it); the folders made with the save are made when missing. An error
+// is a SaveRefused naming the entry.
+void MakePageFolders(const fs::path& folder) {
+    for (std::size_t i = 0; i < std::size(kPageFolders); ++i) {
+        const fs::path p = folder / kPageFolders[i];
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
+        try {
+            if (fs::exists(st) && !fs::is_directory(st)) {
+                platform::RemoveAll(p);
+                platform::MakeFolder(p);
+            } else if (i < kMadeWithTheSave) {
+                platform::MakeRealFolder(p);
+            }
+        } catch (const std::exception& e) {
+            const bool bReplaced = fs::exists(st) && !fs::is_directory(st);
+            throw modSaveFolder::SaveRefused(
+                p.string() + (bReplaced ? " is not a folder, and no folder could be put in its place (" : " could not be made (") +
+                e.what() + ")");
+        }
+    }
+}
+
 // A copy of one of the program's assets into a save. Whatever lies at its
 // name and is not a regular file of its own (a pipe, a folder) goes first: the
 // page window opens these files, and the copy alone would pass over a folder.
@@ -155,19 +189,11 @@ void CopyAsset(const fs::path& from, const fs::path& to) {
 // has none: also when what it has there is no regular file.
 bool LacksAsset(const fs::path& p) { return !platform::IsOwnFile(p); }
 
-// The pictures, style sheets and empty folders of a save's pages. Nothing here
-// is part of the saved league, so a failure is passed over.
+// The pictures and style sheets of a save's pages, into the folders
+// MakePageFolders made. Nothing here is part of the saved league, so a failed
+// copy is passed over.
 void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
     std::error_code ec;
-    for (const char* s : {"playercard", "reports", "htmlfiles", "helmets", "fac", "players"}) {
-        try {
-            platform::MakeRealFolder(folder / s);
-        } catch (const std::exception&) {
-            // What was no folder was replaced before the league came in
-            // (ReplaceNonFolders); a folder the disk will not make now leaves
-            // its copies below to fail and be passed over.
-        }
-    }
     fs::remove(folder / "htmlfiles" / "styles.css", ec);
     CopyAsset(platform::AssetPath("\\htmlfiles\\styles.css"), folder / "htmlfiles" / "styles.css");
     for (const char* s : {"sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
@@ -196,32 +222,6 @@ void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
                     CopyAsset(faces / p.filename(), p);
         }
     } catch (const std::exception&) {
-    }
-}
-
-// The folders of a save that the game writes its pages, logs and pictures
-// into, each made when first needed.
-constexpr const char* kPageFolders[] = {"playercard", "reports", "htmlfiles", "helmets", "fac",
-                                        "players",    "gamelogs", "boxscores", "stats"};
-
-// Whatever lies at the name of one of those folders and is not a real folder
-// (a file, a pipe, a link) is removed, never followed, and a folder made in its
-// place: it holds nothing of the league's, and left there it would stop every
-// page written into it. An error names the entry.
-void ReplaceNonFolders(const fs::path& folder) {
-    for (const char* s : kPageFolders) {
-        const fs::path p = folder / s;
-        std::error_code ec;
-        const fs::file_status st = fs::symlink_status(p, ec);
-        if (!fs::exists(st) || fs::is_directory(st))
-            continue;
-        try {
-            platform::RemoveAll(p);
-            platform::MakeFolder(p);
-        } catch (const std::exception& e) {
-            throw modSaveFolder::SaveRefused(p.string() + " is not a folder, and no folder could be put in its place (" +
-                                             e.what() + ")");
-        }
     }
 }
 
@@ -616,7 +616,7 @@ std::int16_t SaveOpenLeague() {
     std::optional<std::string> sUnsavable;
     try {
         if (bFolderExisted)
-            ReplaceNonFolders(folder);
+            MakePageFolders(folder);
         modSaveFolder::StagedGeneration gen(folder, sFile);
         gen.AddWritten(sFile, [&](platform::DurableFileWriter& out) {
             bool bWriting = false;
@@ -659,6 +659,14 @@ std::int16_t SaveOpenLeague() {
     g_sSaveFolder = sFolder;
     g_sSaveFile = sFile;
     FolderSaveName() = sSaveName;
+    if (!bFolderExisted) {
+        // The folder the save just made: nothing lies there but the save.
+        try {
+            MakePageFolders(folder);
+        } catch (const std::exception&) {
+            // Each page written there says so if its folder is still missing.
+        }
+    }
     RefreshSaveAssets(folder, false);
     return 1;
 }
@@ -714,6 +722,7 @@ std::int16_t SaveNewLeague() {
             gen.Install();
         }
         // The faces of the new folder's pages share the program's pictures.
+        MakePageFolders(staging);
         LinkOrCopyFiles(platform::AssetPath("\\graphics\\fac"), staging / "fac");
         RefreshSaveAssets(staging, true);
         // The whole new folder takes the old one's place; the old one goes
@@ -818,7 +827,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
     // their names and is not a folder gives way to one (pages, logs and
     // pictures are made anew by the game), or the load goes no further.
     try {
-        ReplaceNonFolders(*folder);
+        MakePageFolders(*folder);
     } catch (const std::exception& e) {
         incoming.Remove();
         return refuse(e.what());
