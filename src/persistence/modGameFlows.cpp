@@ -54,15 +54,6 @@ const char* const kSaveError =
 
 void CopyFileIfExists(const fs::path& from, const fs::path& to) { modLeagueSetup::CopyFileIfExists(from.string(), to.string()); }
 
-// Copies every file directly in one folder into another, overwriting.
-void CopyFiles(const fs::path& from, const fs::path& to) {
-    if (!fs::is_directory(from))
-        return;
-    platform::MakeRealFolder(to);
-    for (const auto& p : platform::OwnFilesIn(from))
-        platform::CopyFileReplacing(p, to / p.filename());
-}
-
 void RemoveQuietly(const fs::path& p) {
     std::error_code ec;
     fs::remove_all(p, ec);
@@ -144,37 +135,107 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     }
 }
 
-// The pictures, style sheets and empty folders of a save's pages. Nothing here
-// is part of the saved league, so a failure is passed over.
-void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
-    std::error_code ec;
-    for (const char* s : {"playercard", "reports", "htmlfiles", "helmets", "fac", "players"}) {
+// The folders of a save that the game writes its pages, logs and pictures
+// into: the first six are made with the save, the others by the pages that
+// need them.
+constexpr const char* kPageFolders[] = {"playercard", "reports", "htmlfiles", "helmets", "fac",
+                                        "players",    "gamelogs", "boxscores", "stats"};
+constexpr std::size_t kMadeWithTheSave = 6;
+
+// Makes a save's page folders sound before the league goes in (or is saved):
+// whatever lies at the name of one and is not a real folder (a file, a pipe, a
+// link) is removed, never followed, and a folder put in its place (it holds
+// nothing of the league's, and left there it would stop every page written
+// into it); the folders made with the save are made when missing. An error
+// is a SaveRefused naming the entry.
+void MakePageFolders(const fs::path& folder) {
+    for (std::size_t i = 0; i < std::size(kPageFolders); ++i) {
+        const fs::path p = folder / kPageFolders[i];
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
         try {
-            platform::MakeRealFolder(folder / s);
-        } catch (const std::exception&) {
-            // Each copy below checks its folder again and is passed over.
+            if (fs::exists(st) && !fs::is_directory(st)) {
+                platform::RemoveAll(p);
+                platform::MakeFolder(p);
+            } else if (i < kMadeWithTheSave) {
+                platform::MakeRealFolder(p);
+            }
+        } catch (const std::exception& e) {
+            const bool bReplaced = fs::exists(st) && !fs::is_directory(st);
+            throw modSaveFolder::SaveRefused(
+                p.string() + (bReplaced ? " is not a folder, and no folder could be put in its place (" : " could not be made (") +
+                e.what() + ")");
         }
     }
+}
+
+// A copy of one of the program's assets into a save. Whatever lies at its
+// name and is not a regular file of its own (a pipe, a folder) goes first: the
+// page window opens these files, and the copy alone would pass over a folder.
+void CopyAsset(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(to, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+        try {
+            platform::RemoveAll(to);
+        } catch (const std::exception&) {
+            return; // passed over with the copy
+        }
+    }
+    CopyFileIfExists(from, to);
+}
+
+// Whether an asset is to be copied where the save keeps a copy only when it
+// has none: also when what it has there is no regular file.
+bool LacksAsset(const fs::path& p) { return !platform::IsOwnFile(p); }
+
+// The pictures and style sheets of a save's pages, into the folders
+// MakePageFolders made. Nothing here is part of the saved league, so a failed
+// copy is passed over.
+void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
+    std::error_code ec;
     fs::remove(folder / "htmlfiles" / "styles.css", ec);
-    CopyFileIfExists(platform::AssetPath("\\htmlfiles\\styles.css"), folder / "htmlfiles" / "styles.css");
+    CopyAsset(platform::AssetPath("\\htmlfiles\\styles.css"), folder / "htmlfiles" / "styles.css");
     for (const char* s : {"sidelinecol.jpg", "sidelinelogo.jpg", "checkmark.jpg"})
-        if (!fs::exists(fs::symlink_status(folder / "htmlfiles" / s, ec)))
-            CopyFileIfExists(platform::AssetPath(std::string("\\htmlfiles\\") + s), folder / "htmlfiles" / s);
+        if (LacksAsset(folder / "htmlfiles" / s))
+            CopyAsset(platform::AssetPath(std::string("\\htmlfiles\\") + s), folder / "htmlfiles" / s);
     // Each team's helmet under the name the pages use; a load brings back any
     // that differs from the program's own.
     for (const auto& p : *modGlobals::g_oTeams) {
         const fs::path target = folder / "helmets" / SaveHelmetName(p->GetTeamAbbr());
         const std::string sSource = modNavigation::GetHelmetPath(p->GetTeamAbbr());
-        if (!sSource.empty() && (bRefreshHelmets ? !SameFile(sSource, target) : !platform::IsOwnFile(target)))
-            CopyFileIfExists(sSource, target);
+        if (!sSource.empty() && (bRefreshHelmets ? !SameFile(sSource, target) : LacksAsset(target)))
+            CopyAsset(sSource, target);
     }
-    CopyFileIfExists(platform::AssetPath("\\reports\\styles.css"), folder / "reports" / "styles.css");
-    if (!platform::IsOwnFile(folder / "fac" / "alumni.jpg")) {
-        try {
-            CopyFiles(platform::AssetPath("\\graphics\\fac"), folder / "fac");
-        } catch (const std::exception&) {
+    CopyAsset(platform::AssetPath("\\reports\\styles.css"), folder / "reports" / "styles.css");
+    // The faces all go in when the save has none; otherwise only one whose
+    // copy is no regular file is copied again.
+    try {
+        const fs::path faces = platform::AssetPath("\\graphics\\fac");
+        if (LacksAsset(folder / "fac" / "alumni.jpg")) {
+            if (fs::is_directory(faces, ec))
+                for (const auto& p : platform::OwnFilesIn(faces))
+                    CopyAsset(p, folder / "fac" / p.filename());
+        } else {
+            for (const auto& p : platform::OtherEntriesIn(folder / "fac"))
+                if (fs::is_regular_file(faces / p.filename(), ec))
+                    CopyAsset(faces / p.filename(), p);
         }
+    } catch (const std::exception&) {
     }
+}
+
+// What a load left out of a save's data/ folder, by name.
+std::string LeftOutMessage(const std::string& sFolder, const std::vector<std::string>& asLeftOut) {
+    constexpr std::size_t kShown = 10;
+    std::string sList;
+    for (std::size_t i = 0; i < asLeftOut.size() && i < kShown; ++i)
+        sList += (i ? "; " : "") + asLeftOut[i];
+    if (asLeftOut.size() > kShown)
+        sList += "; and " + std::to_string(asLeftOut.size() - kShown) + " more";
+    return "The save game " + sFolder + " was loaded without " +
+           (asLeftOut.size() == 1 ? std::string("this entry") : "these " + std::to_string(asLeftOut.size()) + " entries") +
+           " of its data folder, which are no part of the save: " + sList + ".";
 }
 
 // The folder of a listed save: the name exactly as the saves folder holds it,
@@ -307,11 +368,27 @@ struct Incoming {
     }
 };
 
+// SQLite's own check of a database's pages (the quick one: every page and
+// record, not the indexes' agreement with their tables), after its schema is
+// found to be the game's.
+void CheckPages(platform::Database& db, const char* sFile) {
+    std::string sFault;
+    try {
+        sFault = db.QueryValue("PRAGMA quick_check(1)").AsText();
+    } catch (const std::exception& e) {
+        sFault = e.what();
+    }
+    if (sFault != "ok")
+        throw platform::FileFormatError(std::string("its ") + sFile + " is damaged (" + sFault + ")");
+}
+
 // Reads one generation of a save: its files are copied beside the working
 // ones, checked against its manifest (a file that does not match is a
 // GenerationMismatch), and the save file is read and checked against the copied
 // databases. Nothing of the open league changes.
-modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const Incoming& in) {
+// What of its data/ folder the generation leaves out is added to asLeftOut.
+modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const Incoming& in,
+                                      std::vector<std::string>& asLeftOut) {
     using modSaveFolder::kSetup;
     using modSaveFolder::kStats;
     if (!c.manifest && !c.sDamage.empty())
@@ -336,7 +413,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             } catch (const platform::FileFormatError& e) {
                 throw modSaveFolder::GenerationMismatch(f.sName + " cannot be read: " + e.what());
             }
-            modSaveFolder::CheckStamp(m, f.sName, {nSize, f.stamp.lCrc});
+            modSaveFolder::CheckStamp(f, {nSize, f.stamp.lCrc});
             const std::uint64_t nMost = MostFileSize(f.sName, m.sSaveFile);
             if (nSize > nMost)
                 throw modSaveFolder::GenerationMismatch(f.sName + " holds " + std::to_string(nSize) +
@@ -357,18 +434,21 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         pMapped = std::make_shared<const platform::MappedFile>(in.save, pSave->stamp.nSize);
         // Each copy stops at the size the manifest gives: a file that grows
         // meanwhile is not copied on.
-        auto copy = [&](const std::string& sName, const fs::path& to) {
+        auto copy = [&](const modSaveFolder::FileEntry& f, const fs::path& to) {
             try {
-                modSaveFolder::CheckStamp(m, sName, platform::CopyFileStamped(c.folder / sName, to, m.Find(sName)->stamp.nSize));
+                modSaveFolder::CheckStamp(f, platform::CopyFileStamped(c.folder / f.sName, to, f.stamp.nSize));
             } catch (const platform::FileTooLarge&) {
-                throw modSaveFolder::GenerationMismatch(sName + " is larger than the save wrote");
+                throw modSaveFolder::GenerationMismatch(f.sName + " is larger than the save wrote");
             }
         };
-        copy(kSetup, in.setup);
-        copy(kStats, in.stats);
+        copy(*m.Find(kSetup), in.setup);
+        copy(*m.Find(kStats), in.stats);
         for (const auto& f : m.files)
             if (f.sName.rfind(std::string(modSaveFolder::kData) + "/", 0) == 0)
-                copy(f.sName, in.data / fs::path(f.sName).filename());
+                copy(f, in.data / fs::path(f.sName).filename());
+        // What else lies in its data/ is none of the save's.
+        const auto sLeft = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m).asLeftOut;
+        asLeftOut.insert(asLeftOut.end(), sLeft.begin(), sLeft.end());
     } else {
         for (const char* s : {kSetup, kStats}) {
             if (!platform::IsOwnFile(c.folder / s))
@@ -378,11 +458,15 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             if (!platform::Database::TestDatabase(c.folder / s))
                 throw platform::FileFormatError(std::string("its league database ") + s + " is missing or damaged");
         }
+        // Only the files of its data/ that a save can carry on: the others
+        // would stop every later save.
+        const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, nullptr);
         bytes = modBinary::ReadSaveFileBytes(c.saveFile);
         platform::CopyFileStamped(c.folder / kSetup, in.setup, MostFileSize(kSetup, ""));
         platform::CopyFileStamped(c.folder / kStats, in.stats, MostFileSize(kStats, ""));
-        for (const auto& p : platform::OwnFilesIn(c.folder / modSaveFolder::kData))
+        for (const auto& p : dataFiles.carried)
             platform::CopyFileStamped(p, in.data / p.filename(), MostFileSize("data/x", ""));
+        asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     }
     platform::Database dbSetup, dbStats;
     dbSetup.Open(in.setup);
@@ -390,6 +474,10 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     // Only the schema the game makes, before anything of the copies is read.
     modSaveSchema::CheckDatabase(dbSetup, platform::AssetPath("\\psetup.dat"), kSetup);
     modSaveSchema::CheckDatabase(dbStats, platform::AssetPath("\\pstats.dat"), kStats);
+    // Then every page of them: a damaged one, sealed into a manifest anyone
+    // can write, would fail only when the game first reads it.
+    CheckPages(dbSetup, kSetup);
+    CheckPages(dbStats, kStats);
     // The tables the load reads besides the save file.
     for (const char* sTable : {"League", "Conference", "Teams"})
         if (!dbStats.TableExists(sTable))
@@ -481,6 +569,19 @@ void NewLeague() {
 
 namespace {
 
+// Why a save failed. What the game itself will not save (a link or an entry
+// where it keeps its own, a file the save cannot hold, a league the file
+// cannot hold) is said as it is: no other program is to blame. Any other
+// failure of the disk is the one the user is told to look for.
+void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& sUnsavable) {
+    if (dynamic_cast<const platform::LinkRefused*>(&e) || dynamic_cast<const modSaveFolder::SaveRefused*>(&e))
+        platform::Host().ShowMessage("There was an error in saving your game: " + std::string(e.what()) + ".");
+    else if (sUnsavable)
+        platform::Host().ShowMessage("There was an error in saving your game: " + *sUnsavable + ".");
+    else
+        platform::Host().ShowMessage(kSaveError);
+}
+
 std::int16_t SaveOpenLeague() {
     platform::Host().DoEvents();
     const std::string sSaveName = modGlobals::g_oLeague->GetSaveName();
@@ -514,6 +615,8 @@ std::int16_t SaveOpenLeague() {
     const bool bFolderExisted = fs::exists(folder, ec);
     std::optional<std::string> sUnsavable;
     try {
+        if (bFolderExisted)
+            MakePageFolders(folder);
         modSaveFolder::StagedGeneration gen(folder, sFile);
         gen.AddWritten(sFile, [&](platform::DurableFileWriter& out) {
             bool bWriting = false;
@@ -534,8 +637,9 @@ std::int16_t SaveOpenLeague() {
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
-        // The save's data/ keeps its files, the working ones written over them.
-        gen.AddDataFiles(folder / modSaveFolder::kData);
+        // The league's data files are the working ones: those its save
+        // carried into it when it was loaded. Whatever else lies in the save's
+        // data/ is none of the league's and stays out of the new save.
         gen.AddDataFiles(platform::DataPath("current\\data"));
         gen.Commit();
         try {
@@ -549,22 +653,20 @@ std::int16_t SaveOpenLeague() {
     } catch (const std::exception& e) {
         if (!bFolderExisted)
             fs::remove_all(folder, ec); // the first save of a new league left nothing behind
-        if (dynamic_cast<const platform::LinkRefused*>(&e)) {
-            // Not another program's fault: the folder holds what the game never puts there.
-            platform::Host().ShowMessage("There was an error in saving your game: " + std::string(e.what()) + ".");
-            return 0;
-        }
-        if (sUnsavable) {
-            // The league holds what the file cannot: no second copy of the game is to blame.
-            platform::Host().ShowMessage("There was an error in saving your game: " + *sUnsavable + ".");
-            return 0;
-        }
-        platform::Host().ShowMessage(kSaveError);
+        ShowSaveFailure(e, sUnsavable);
         return 0;
     }
     g_sSaveFolder = sFolder;
     g_sSaveFile = sFile;
     FolderSaveName() = sSaveName;
+    if (!bFolderExisted) {
+        // The folder the save just made: nothing lies there but the save.
+        try {
+            MakePageFolders(folder);
+        } catch (const std::exception&) {
+            // Each page written there says so if its folder is still missing.
+        }
+    }
     RefreshSaveAssets(folder, false);
     return 1;
 }
@@ -620,6 +722,7 @@ std::int16_t SaveNewLeague() {
             gen.Install();
         }
         // The faces of the new folder's pages share the program's pictures.
+        MakePageFolders(staging);
         LinkOrCopyFiles(platform::AssetPath("\\graphics\\fac"), staging / "fac");
         RefreshSaveAssets(staging, true);
         // The whole new folder takes the old one's place; the old one goes
@@ -642,9 +745,9 @@ std::int16_t SaveNewLeague() {
             platform::RemoveAll(replaced);
         } catch (const std::exception&) {
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         RemoveQuietly(staging);
-        platform::Host().ShowMessage(kSaveError);
+        ShowSaveFailure(e, std::nullopt);
         return 0;
     }
     g_sSaveFolder = sFolder;
@@ -704,12 +807,14 @@ std::int16_t LoadSave(const std::string& sFolder) {
     std::optional<modBinary::CheckedSave> save;
     const modSaveFolder::Candidate* pUsed = nullptr;
     std::string sDamage;
+    std::vector<std::string> asLeftOut;
     {
         platform::ProgressScope progress(6557, "Loading save game");
         platform::Host().DoEvents();
         for (const auto& c : candidates) {
+            asLeftOut.clear();
             try {
-                save.emplace(ReadGeneration(c, incoming));
+                save.emplace(ReadGeneration(c, incoming, asLeftOut));
                 pUsed = &c;
                 break;
             } catch (const modSaveFolder::GenerationMismatch& e) {
@@ -723,6 +828,15 @@ std::int16_t LoadSave(const std::string& sFolder) {
     }
     if (!save)
         return refuse("no copy of it is whole: " + sDamage);
+    // The league's pages go into folders of the save: what lies at one of
+    // their names and is not a folder gives way to one (pages, logs and
+    // pictures are made anew by the game), or the load goes no further.
+    try {
+        MakePageFolders(*folder);
+    } catch (const std::exception& e) {
+        incoming.Remove();
+        return refuse(e.what());
+    }
 
     // The save is sound: it replaces the open league. Whatever fails from here
     // puts the working files and the league back as they were (the install puts
@@ -783,6 +897,8 @@ std::int16_t LoadSave(const std::string& sFolder) {
     else if (pUsed->eWhich == modSaveFolder::Candidate::eGeneration::Staged)
         platform::Host().ShowMessage("The last save of " + sFolder +
                                      " was interrupted before it was put in place; it was loaded as it was written.");
+    if (!asLeftOut.empty())
+        platform::Host().ShowMessage(LeftOutMessage(sFolder, asLeftOut));
     return 1;
 }
 

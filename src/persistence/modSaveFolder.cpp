@@ -113,7 +113,7 @@ void Make(const fs::path& folder, const fs::path& p) { platform::MakeFolder(Insi
 void WriteManifest(const fs::path& folder, const Manifest& m) {
     const std::string sText = FormatManifest(m);
     if (sText.size() > kMostManifestSize)
-        throw FileFormatError("the save holds too many files for its manifest (" + std::to_string(m.files.size()) + ")");
+        throw SaveRefused("the save holds too many files for its manifest (" + std::to_string(m.files.size()) + ")");
     const fs::path tmp = folder / (std::string(kManifest) + ".tmp");
     platform::WriteFileDurable(tmp, std::vector<std::uint8_t>(sText.begin(), sText.end()));
     Rename(folder, tmp, folder / kManifest);
@@ -124,9 +124,19 @@ void WriteManifest(const fs::path& folder, const Manifest& m) {
 // into the save.
 std::vector<fs::path> RegularFilesIn(const fs::path& folder) { return platform::OwnFilesIn(folder); }
 
+// The name of a line of a manifest, refused before anything is written under it.
 void CheckName(const std::string& sName) {
-    if (sName.empty() || sName.find('\n') != std::string::npos || sName.find('\r') != std::string::npos)
-        throw FileFormatError("a file named \"" + sName + "\" cannot be part of a save");
+    if (const std::string sFault = DataNameFault(sName); !sFault.empty())
+        throw SaveRefused("a file named \"" + Shown(sName) + "\" cannot be part of a save (" + sFault + ")");
+}
+
+std::string DataFilesName(const std::string& sFile) { return std::string(kData) + "/" + sFile; }
+
+// Too many files of data/ for one save, counted before any is copied.
+void CheckDataCount(const fs::path& where, std::size_t nFiles) {
+    if (nFiles > kMostDataFiles)
+        throw SaveRefused(where.string() + " holds " + std::to_string(nFiles) + " files, more than a save carries (" +
+                          std::to_string(kMostDataFiles) + ")");
 }
 
 } // namespace
@@ -178,20 +188,26 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
             throw damaged("its " + sKey + " is not a number");
         }
     };
+    // The next save counts on from the generation: bounded here, so that
+    // count never runs past the largest number.
     m.lGeneration = number("generation");
+    if (m.lGeneration < 1 || m.lGeneration > kMostGeneration)
+        throw damaged("its generation " + std::to_string(m.lGeneration) + " is outside 1 to " +
+                      std::to_string(kMostGeneration));
     m.lPrevious = number("previous");
+    if (m.lPrevious < -1 || m.lPrevious >= m.lGeneration)
+        throw damaged("its previous generation " + std::to_string(m.lPrevious) + " does not come before its generation " +
+                      std::to_string(m.lGeneration));
     if (!std::getline(in, sLine) || sLine.rfind("save ", 0) != 0 || sLine.size() == 5)
         throw damaged("it names no save file");
-    // A name as a message can show it: control characters as "?".
-    auto shown = [](std::string s) {
-        for (char& c : s)
-            if (static_cast<unsigned char>(c) < 0x20)
-                c = '?';
-        return s;
-    };
     m.sSaveFile = sLine.substr(5);
     if (const std::string sFault = NameFault(m.sSaveFile, true); !sFault.empty())
-        throw damaged("it names the save file \"" + shown(m.sSaveFile) + "\" (" + sFault + ")");
+        throw damaged("it names the save file \"" + Shown(m.sSaveFile) + "\" (" + sFault + ")");
+    if (!m.sSaveFile.ends_with(".sav"))
+        throw damaged("it names the save file \"" + Shown(m.sSaveFile) + "\" (a save file is a .sav)");
+    std::set<std::string> names;
+    std::size_t nDataFiles = 0;
+    const std::string sDataPrefix = DataFilesName("");
     while (std::getline(in, sLine)) {
         FileEntry f;
         char sCrc[9] = {};
@@ -199,14 +215,32 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
         int nUsed = 0;
         if (std::sscanf(sLine.c_str(), "file %llu %8[0-9a-f] %n", &nSize, sCrc, &nUsed) != 2 || nUsed == 0 ||
             static_cast<std::size_t>(nUsed) >= sLine.size())
-            throw damaged("a line reads \"" + sLine + "\"");
+            throw damaged("a line reads \"" + Shown(sLine) + "\"");
         f.stamp.nSize = nSize;
         f.stamp.lCrc = static_cast<std::uint32_t>(std::stoul(sCrc, nullptr, 16));
         f.sName = sLine.substr(static_cast<std::size_t>(nUsed));
         if (const std::string sFault = NameFault(f.sName, false); !sFault.empty())
-            throw damaged("it names the file \"" + shown(f.sName) + "\" (" + sFault + ")");
+            throw damaged("it names the file \"" + Shown(f.sName) + "\" (" + sFault + ")");
+        // A save is made of its save file, its two databases and the files
+        // directly in data/, each once; anything else is none of the game's.
+        const bool bData = f.sName.rfind(sDataPrefix, 0) == 0;
+        if (bData) {
+            const std::string sFile = f.sName.substr(sDataPrefix.size());
+            if (sFile.find('/') != std::string::npos)
+                throw damaged("it names the file \"" + Shown(f.sName) + "\" (a save's data/ holds no folders)");
+            if (const std::string sFault = DataNameFault(sFile); !sFault.empty())
+                throw damaged("it names the file \"" + Shown(f.sName) + "\" (" + sFault + ")");
+            ++nDataFiles;
+        } else if (f.sName != m.sSaveFile && f.sName != kSetup && f.sName != kStats) {
+            throw damaged("it names the file \"" + Shown(f.sName) + "\", which is no part of a save");
+        }
+        if (!names.insert(f.sName).second)
+            throw damaged("it names the file \"" + Shown(f.sName) + "\" twice");
         m.files.push_back(std::move(f));
     }
+    if (nDataFiles > kMostDataFiles)
+        throw damaged("it lists " + std::to_string(nDataFiles) + " files of data/, more than a save carries (" +
+                      std::to_string(kMostDataFiles) + ")");
     return m;
 }
 
@@ -227,11 +261,77 @@ void CheckStamp(const Manifest& m, const std::string& sName, const platform::Fil
     const FileEntry* pEntry = m.Find(sName);
     if (!pEntry)
         throw GenerationMismatch(sName + " is not part of that save");
-    if (pEntry->stamp.nSize != actual.nSize)
-        throw GenerationMismatch(sName + " holds " + std::to_string(actual.nSize) + " bytes where the save wrote " +
-                                 std::to_string(pEntry->stamp.nSize));
-    if (pEntry->stamp.lCrc != actual.lCrc)
-        throw GenerationMismatch(sName + " is not the file that was saved");
+    CheckStamp(*pEntry, actual);
+}
+
+void CheckStamp(const FileEntry& entry, const platform::FileStamp& actual) {
+    if (entry.stamp.nSize != actual.nSize)
+        throw GenerationMismatch(entry.sName + " holds " + std::to_string(actual.nSize) + " bytes where the save wrote " +
+                                 std::to_string(entry.stamp.nSize));
+    if (entry.stamp.lCrc != actual.lCrc)
+        throw GenerationMismatch(entry.sName + " is not the file that was saved");
+}
+
+std::string DataNameFault(const std::string& sName) {
+    if (sName.empty())
+        return "its name is empty";
+    // A manifest holds a file a line; the next save could not list it.
+    if (sName.find('\n') != std::string::npos || sName.find('\r') != std::string::npos)
+        return "its name holds a line break";
+    return std::string();
+}
+
+std::string Shown(std::string sName) {
+    for (char& c : sName)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return sName;
+}
+
+DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest) {
+    DataFiles out;
+    // The files a manifest lists are carried whatever else lies beside them
+    // (each is checked against its line when it is copied).
+    std::set<std::string> listed;
+    const std::string sPrefix = DataFilesName("");
+    if (pManifest)
+        for (const auto& f : pManifest->files)
+            if (f.sName.rfind(sPrefix, 0) == 0) {
+                const std::string sFile = f.sName.substr(sPrefix.size());
+                if (listed.insert(sFile).second)
+                    out.carried.push_back(dataFolder / sFile);
+            }
+    if (platform::IsOwnFolder(dataFolder)) {
+        platform::CheckRealFolder(dataFolder);
+        std::error_code ec;
+        for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string sName = it->path().filename().string();
+            const fs::file_status status = it->symlink_status(ec);
+            if (ec)
+                break;
+            if (fs::is_symlink(status))
+                throw platform::LinkRefused(it->path().string() +
+                                            " is a link, where a save holds only files and folders of its own");
+            std::string sWhy;
+            if (pManifest)
+                sWhy = listed.count(sName) ? "" : "its manifest does not list it";
+            else if (!fs::is_regular_file(status))
+                sWhy = "it is not a file";
+            else
+                sWhy = DataNameFault(sName);
+            if (!sWhy.empty())
+                out.asLeftOut.push_back("\"" + Shown(sName) + "\" (" + sWhy + ")");
+            else if (!pManifest)
+                out.carried.push_back(it->path());
+        }
+        if (ec)
+            throw FileFormatError("cannot read the folder " + dataFolder.string() + ": " + ec.message());
+    }
+    std::sort(out.carried.begin(), out.carried.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    std::sort(out.asLeftOut.begin(), out.asLeftOut.end());
+    CheckDataCount(dataFolder, out.carried.size());
+    return out;
 }
 
 fs::path FindOlderSaveFile(const fs::path& folder, const std::string& sSaveFile) {
@@ -326,11 +426,9 @@ void AdoptOlderSave(const fs::path& folder, const std::string& sSaveFile) {
     for (const fs::path& p : {sav, folder / kSetup, folder / kStats})
         if (platform::IsOwnFile(p))
             m.files.push_back({p.filename().string(), platform::StampOfFile(p)});
-    for (const auto& p : RegularFilesIn(folder / kData)) {
-        const std::string sName = std::string(kData) + "/" + p.filename().string();
-        CheckName(sName);
-        m.files.push_back({sName, platform::StampOfFile(p)});
-    }
+    // What a load of the folder leaves out of data/ stays out of its generation.
+    for (const auto& p : CarriedDataFiles(folder / kData, nullptr).carried)
+        m.files.push_back({DataFilesName(p.filename().string()), platform::StampOfFile(p)});
     WriteManifest(folder, m);
 }
 
@@ -390,10 +488,25 @@ void StagedGeneration::AddCopy(const std::string& sName, const fs::path& from) {
 }
 
 void StagedGeneration::AddDataFiles(const fs::path& from) {
-    for (const auto& p : RegularFilesIn(from)) {
-        const std::string sName = std::string(kData) + "/" + p.filename().string();
-        std::erase_if(m_manifest.files, [&](const FileEntry& f) { return f.sName == sName; });
-        AddCopy(sName, p);
+    const auto files = RegularFilesIn(from);
+    std::size_t nNew = 0;
+    // Every name and the count are checked before anything is copied.
+    for (const auto& p : files) {
+        const std::string sName = DataFilesName(p.filename().string());
+        CheckName(sName);
+        nNew += m_dataEntries.count(sName) == 0 ? 1 : 0;
+    }
+    CheckDataCount(from, m_dataEntries.size() + nNew);
+    for (const auto& p : files) {
+        const std::string sName = DataFilesName(p.filename().string());
+        const auto it = m_dataEntries.find(sName);
+        if (it == m_dataEntries.end()) {
+            AddCopy(sName, p);
+            m_dataEntries.emplace(sName, m_manifest.files.size() - 1);
+        } else {
+            // The same name again: its copy is made anew and its line follows it.
+            m_manifest.files[it->second].stamp = platform::CopyFileStamped(p, m_staged / sName);
+        }
     }
 }
 

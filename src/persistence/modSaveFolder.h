@@ -16,11 +16,13 @@
 // manifest: the current one, else one still waiting in ".new/" (when it could
 // not be finished), else backup/. A folder without any manifest was written by
 // an older version of the game and is loaded as it stands.
+#include "platform/BinaryFile.h"
 #include "platform/DurableFiles.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +42,20 @@ inline constexpr const char* kDropped = ".old";
 // with thousands of files in data/ needs. A larger one is damaged unread, and
 // a save that would need one fails before it is committed.
 inline constexpr std::uint64_t kMostManifestSize = 1 << 20;
+// The most files a save's data/ carries: the game puts none there itself, and
+// this many lines of the longest names the disk allows still fit a manifest.
+inline constexpr std::size_t kMostDataFiles = 3000;
+// The highest generation a manifest may name: a save a second for thirty
+// million years, and far enough below the largest number that the next
+// generation can always be counted.
+inline constexpr std::int64_t kMostGeneration = 1'000'000'000'000'000;
+
+// What a save will not carry, or cannot be written to, with the reason: the
+// save fails saying so, and no other program is to blame.
+class SaveRefused : public platform::FileFormatError {
+public:
+    using platform::FileFormatError::FileFormatError;
+};
 
 // A file of a generation: its name relative to the generation's folder
 // ("setup.dat", "data/notes.txt") and what it held when it was written.
@@ -60,6 +76,9 @@ struct Manifest {
 // The manifest's own text, which ends with a checksum of everything before it.
 std::string FormatManifest(const Manifest& m);
 // Reads that text back; anything else (damaged, cut short) is a FileFormatError.
+// It names only the files a save is made of: the save file (a ".sav"),
+// setup.dat, stats.dat and files directly in data/, each once, with a
+// generation the next save can follow.
 Manifest ParseManifest(const std::string& sText, const std::string& sWhere);
 // The manifest in a folder: nothing when there is none; a damaged one is a FileFormatError.
 std::optional<Manifest> ReadManifest(const std::filesystem::path& folder);
@@ -72,14 +91,32 @@ public:
 };
 // Compares a file as read with its entry in the manifest.
 void CheckStamp(const Manifest& m, const std::string& sName, const platform::FileStamp& actual);
+void CheckStamp(const FileEntry& entry, const platform::FileStamp& actual);
+
+// Why a file of data/ of that name cannot be part of a save ("its name holds a
+// line break"); empty when it can.
+std::string DataNameFault(const std::string& sName);
+// A name as a message can show it: control characters as "?".
+std::string Shown(std::string sName);
+
+// The files of a generation's data/ folder a load carries into the league:
+// those its manifest lists when it has one, else its regular files whose names
+// a save can hold. Every other entry there is left out, named with the reason
+// ("\"x\" (its manifest does not list it)"). A link is a LinkRefused; more
+// than kMostDataFiles to carry is a SaveRefused.
+struct DataFiles {
+    std::vector<std::filesystem::path> carried;
+    std::vector<std::string> asLeftOut;
+};
+DataFiles CarriedDataFiles(const std::filesystem::path& dataFolder, const Manifest* pManifest);
 
 // Finishes a save whose turn-over was cut short, and removes what an unfinished
 // save left behind. Errors are FileFormatErrors; the folder then stays as it is.
 void Settle(const std::filesystem::path& folder);
 
 // Gives a folder written by an older version (a save file, no manifest) a
-// manifest of the files it holds, so that it can be kept as a backup like any
-// generation. Nothing happens in a folder that has a manifest or no save file.
+// manifest of the files it holds that a load of it carries, so that it can be
+// kept as a backup like any generation. Nothing happens in a folder that has a manifest or no save file.
 void AdoptOlderSave(const std::filesystem::path& folder, const std::string& sSaveFile);
 
 // The save file of a folder without a manifest: the one of the given name, else
@@ -102,7 +139,8 @@ public:
     void AddWritten(const std::string& sName, const std::function<void(platform::DurableFileWriter&)>& write);
     void AddCopy(const std::string& sName, const std::filesystem::path& from);
     // Copies every file directly in a folder into data/ (later files of the
-    // same name replace earlier ones).
+    // same name replace earlier ones). A name a save cannot hold, or more
+    // files than it carries, is a SaveRefused.
     void AddDataFiles(const std::filesystem::path& from);
     // Writes the manifest: from here the save is complete.
     void Commit();
@@ -120,6 +158,8 @@ private:
     Manifest m_manifest;
     // The files written so far, synced together before the manifest.
     std::vector<std::filesystem::path> m_toSync;
+    // Where each file of data/ stands in the manifest's list.
+    std::map<std::string, std::size_t> m_dataEntries;
     bool m_bCommitted = false;
 };
 

@@ -180,6 +180,31 @@ std::vector<fs::path> OwnFilesIn(const fs::path& folder) {
     return files;
 }
 
+std::vector<fs::path> OtherEntriesIn(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    DIR* const pDir = ::opendir(folder.c_str());
+    if (!pDir)
+        return entries;
+    // A save's faces folder holds thousands of pictures: their kinds come with
+    // the listing, and only an entry of unknown kind is looked at on its own.
+    while (const dirent* e = ::readdir(pDir)) {
+        const char* sName = e->d_name;
+        if (sName[0] == '.' && (sName[1] == '\0' || (sName[1] == '.' && sName[2] == '\0')))
+            continue;
+        bool bRegular = e->d_type == DT_REG;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            bRegular = ::fstatat(::dirfd(pDir), sName, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!bRegular)
+            entries.push_back(folder / sName);
+    }
+    ::closedir(pDir);
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    return entries;
+}
+
 std::optional<fs::path> FindLink(const fs::path& folder) {
     if (S_ISLNK(EntryMode(folder)))
         return folder;

@@ -64,6 +64,11 @@ std::uint64_t OwnFileSize(const std::filesystem::path& path);
 // none.
 std::vector<std::filesystem::path> OwnFilesIn(const std::filesystem::path& folder);
 
+// The entries directly in a folder that are no regular file (links, pipes,
+// folders, ...), in name order, read with their kinds from the folder's own
+// listing; a missing folder has none.
+std::vector<std::filesystem::path> OtherEntriesIn(const std::filesystem::path& folder);
+
 // The bounds of a walk for links: far above what the game writes (a save's
 // deepest page lies a handful of folders down; decades of box scores, logs
 // and cards come to a few hundred thousand entries).

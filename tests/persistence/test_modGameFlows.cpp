@@ -712,8 +712,10 @@ TEST_F(GameFlowTest, PagesLogsAndSavesNeverWriteThroughALink) {
     }
 
     // A save of a folder without a manifest writes one fresh, never through a
-    // link at its temporary name; a link in the save's data/ stops the save by
-    // name before the user's file could be carried into it.
+    // link at its temporary name. A link in the save's data/ is never carried:
+    // the league's data files are its working ones, so the save goes on
+    // without it; in a folder without a manifest, whose data/ becomes the
+    // backup's, it stops the save by name.
     fs::remove_all(mine);
     WriteText(mine / "letter.txt", "the user's own");
     fs::remove_all(folder / "backup");
@@ -723,9 +725,15 @@ TEST_F(GameFlowTest, PagesLogsAndSavesNeverWriteThroughALink) {
     EXPECT_EQ(ReadText(mine / "letter.txt"), "the user's own");
     EXPECT_TRUE(modSaveFolder::ReadManifest(folder).has_value());
     fs::create_symlink(mine / "letter.txt", folder / "data" / "y");
-    fx.host.ExpectMessage((folder / "data" / "y").string() + " is a link");
-    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
     EXPECT_FALSE(modSaveFolder::ReadManifest(folder)->Find("data/y"));
+    EXPECT_EQ(Entries(mine), std::vector<fs::path>{mine / "letter.txt"});
+    fs::remove_all(folder / "backup");
+    fs::remove(folder / "save.manifest");
+    fs::create_symlink(mine / "letter.txt", folder / "data" / "y");
+    fx.host.ExpectMessage("There was an error in saving your game: " + (folder / "data" / "y").string() + " is a link");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_EQ(ReadText(mine / "letter.txt"), "the user's own");
 }
 
 // A manifest is plain text: one rewritten to claim a huge file is refused by
@@ -931,6 +939,388 @@ TEST_F(GameFlowTest, ALoadWhoseViewsCannotBeBuiltKeepsNoneOfTheFiles) {
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
     EXPECT_TRUE(BuiltViewsIn(modDatabase::StatsDatabasePath()).empty());
     EXPECT_TRUE(BuiltViewsIn(modDatabase::SetupDatabasePath()).empty());
+}
+
+// ---------------------------------------------------------------- what a received folder may hold
+
+namespace {
+
+// A file of the user's outside every save folder, which no case may touch.
+struct Victim {
+    fs::path folder;
+    explicit Victim(const LeagueFixture& fx) : folder(fx.folders.Root() / "victim") {
+        WriteText(folder / "letter.txt", "the user's own");
+    }
+    void Check() const {
+        EXPECT_EQ(ReadText(folder / "letter.txt"), "the user's own");
+        EXPECT_EQ(Entries(folder), std::vector<fs::path>{folder / "letter.txt"});
+    }
+};
+
+void Fifo(const fs::path& p) {
+    fs::remove_all(p);
+    fs::create_directories(p.parent_path());
+    ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
+}
+
+// The lines of a manifest that name files of data/.
+std::vector<std::string> DataLines(const fs::path& folder) {
+    std::vector<std::string> names;
+    const auto m = modSaveFolder::ReadManifest(folder);
+    for (const auto& f : m->files)
+        if (f.sName.rfind("data/", 0) == 0)
+            names.push_back(f.sName);
+    return names;
+}
+
+void Restore(const fs::path& keep, const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::copy(keep, folder, fs::copy_options::recursive);
+}
+
+} // namespace
+
+// A page folder of a received save that is no folder (a plain file, a pipe)
+// got through the load and then stopped the first page written there: the
+// load now puts a folder in its place, and the pages come after it. When none
+// can be put there, the load is refused by name and the open league stays.
+TEST_F(GameFlowTest, APageFolderThatIsNoFolderGivesWayToOneAtTheLoad) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    for (const char* sName : {"playercard", "gamelogs", "boxscores", "stats", "htmlfiles", "reports", "helmets", "fac",
+                              "players"})
+        for (const bool bPipe : {false, true}) {
+            SCOPED_TRACE(std::string(sName) + (bPipe ? " as a pipe" : " as a file"));
+            Restore(keep, folder);
+            fs::remove_all(folder / sName);
+            if (bPipe)
+                Fifo(folder / sName);
+            else
+                WriteText(folder / sName, "not a folder");
+            g_oConfig->iWeek = 9;
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+            EXPECT_EQ(g_oConfig->iWeek, 5);
+            EXPECT_TRUE(platform::IsOwnFolder(folder / sName));
+            EXPECT_NO_THROW(platform::WriteFileReplacing(folder / sName / "page.htm", "page"));
+        }
+    // The first click on a player writes his card.
+    Restore(keep, folder);
+    fs::remove_all(folder / "playercard");
+    WriteText(folder / "playercard", "not a folder");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_NO_THROW(modPlayerCard::WritePage(modPlayerCard::CardPath(1), {"card"}));
+    EXPECT_EQ(ReadText(folder / "playercard" / "player1.htm"), "card\r\n");
+
+    // Planted once the league is open, the next save puts a folder there too.
+    fs::remove_all(folder / "gamelogs");
+    WriteText(folder / "gamelogs", "not a folder");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_TRUE(platform::IsOwnFolder(folder / "gamelogs"));
+
+    // The disk will not let the entry go: nothing changes, and the load or
+    // save says which entry stopped it.
+    Restore(keep, folder);
+    fs::remove_all(folder / "playercard");
+    WriteText(folder / "playercard", "not a folder");
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+    g_oConfig->iWeek = 9;
+    platform::SetFileOperationHook([](const char* sWhat) {
+        if (std::string(sWhat) == "remove")
+            throw platform::FileFormatError("the disk refuses");
+    });
+    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "playercard").string() +
+                          " is not a folder, and no folder could be put in its place (the disk refuses))");
+    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_EQ(g_oConfig->iWeek, 9);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
+    fx.host.ExpectMessage("There was an error in saving your game: " + (folder / "playercard").string() +
+                          " is not a folder, and no folder could be put in its place (the disk refuses).");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    platform::SetFileOperationHook(nullptr);
+    EXPECT_EQ(ReadText(folder / "playercard"), "not a folder");
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
+    victim.Check();
+}
+
+// A received save carried every file of its data/ into each later save, those
+// its manifest never listed included, and one whose name no manifest can hold
+// stopped every save with a message blaming another program. Now the load
+// carries only what the save is made of and names what it leaves out, and
+// the saves after it hold only the league's own files.
+TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    const std::string sLong(250, 'n');
+    auto plant = [&](const fs::path& data) {
+        WriteText(data / "line\nbreak", "x");
+        WriteText(data / "carriage\rreturn", "x");
+        for (int i = 0; i < 40; ++i)
+            WriteText(data / (sLong.substr(0, 245) + std::to_string(1000 + i)), "");
+        Fifo(data / "pipe");
+        fs::create_directories(data / "folder");
+    };
+    // The league's data files: those the load carried, and nothing else.
+    auto carried = [](const fs::path& saved) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(platform::DataPath("current\\data")))
+            names.push_back(saved.empty() ? e.path().filename().string() : "data/" + e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto savesCarryOnly = [&](const std::vector<std::string>& asData) {
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        EXPECT_EQ(DataLines(folder), asData);
+        // Saved under another name, into a folder of its own.
+        g_oLeague->SetSaveName("Other League");
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        EXPECT_EQ(DataLines(modGameFlows::SaveFolderOf("Other League")), asData);
+        g_oLeague->SetSaveName("Small League");
+        fs::remove_all(modGameFlows::SaveFolderOf("Other League"));
+        modGameFlows::g_sSaveFolder = "Small League";
+    };
+    struct Case {
+        const char* sWhat;
+        bool bManifest;
+        std::size_t nCarried;  // notes.txt, and the long names of a save without a manifest
+        const char* sLeftOut;  // the load's message names these
+    };
+    const Case cases[] = {
+        {"with its manifest", true, 1,
+         "these 44 entries of its data folder, which are no part of the save: \"carriage?return\" (its manifest does not "
+         "list it); \"folder\" (its manifest does not list it)"},
+        {"written before manifests", false, 41,
+         "these 4 entries of its data folder, which are no part of the save: \"carriage?return\" (its name holds a line "
+         "break); \"folder\" (it is not a file); \"line?break\" (its name holds a line break); \"pipe\" (it is not a "
+         "file)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Restore(keep, folder);
+        if (!c.bManifest) {
+            fs::remove(folder / "save.manifest");
+            fs::remove_all(folder / "backup");
+        }
+        plant(folder / "data");
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage(std::string("The save game Small League was loaded without ") + c.sLeftOut);
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 5);
+        const auto asWorking = carried({});
+        ASSERT_EQ(asWorking.size(), c.nCarried);
+        EXPECT_EQ(asWorking.back(), "notes.txt");
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "saved");
+        savesCarryOnly(carried("data"));
+    }
+    // The manifest left out every one of the 40 long names: the message names ten.
+    EXPECT_NE(fx.host.Messages().at(0).find("; and 34 more."), std::string::npos) << fx.host.Messages().at(0);
+
+    // More files than a save carries (4,000 of 250-byte names, whose lines would
+    // not fit a manifest) refuse the load before any is copied.
+    Restore(keep, folder);
+    fs::remove(folder / "save.manifest");
+    fs::remove_all(folder / "backup");
+    for (int i = 0; i < 4000; ++i)
+        std::ofstream(folder / "data" / (sLong.substr(0, 245) + std::to_string(10000 + i)));
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+    g_oConfig->iWeek = 9;
+    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "data").string() +
+                          " holds 4001 files, more than a save carries (3000))");
+    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_EQ(g_oConfig->iWeek, 9);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+
+    // A league's own data file that no manifest can name stops its save, which
+    // says why, and the save before it stays.
+    Restore(keep, folder);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    WriteText(platform::DataPath("current\\data\\two\nlines"), "x");
+    fx.host.ExpectMessage("There was an error in saving your game: a file named \"data/two?lines\" cannot be part of a "
+                          "save (its name holds a line break).");
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_EQ(fx.host.Messages().back().find("another program"), std::string::npos);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
+    victim.Check();
+}
+
+// A manifest names only what a save is made of, with a generation the next
+// save can count on from: each band checked at both edges.
+TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
+    modSaveFolder::Manifest good;
+    good.lGeneration = 5;
+    good.lPrevious = 4;
+    good.sSaveFile = "league.sav";
+    good.files = {{"league.sav", {10, 1}}, {"setup.dat", {20, 2}}, {"stats.dat", {30, 3}}, {"data/notes.txt", {4, 4}}};
+    constexpr std::int64_t kMost = modSaveFolder::kMostGeneration;
+    struct Case {
+        const char* sWhat;
+        std::function<void(modSaveFolder::Manifest&)> change;
+        const char* sFault; // empty: read as written
+    };
+    auto dataFiles = [](std::size_t n) {
+        return [n](modSaveFolder::Manifest& m) {
+            for (std::size_t i = 1; i < n; ++i)
+                m.files.push_back({"data/f" + std::to_string(i), {}});
+        };
+    };
+    const Case cases[] = {
+        {"the first generation", [](auto& m) { m.lGeneration = 1, m.lPrevious = -1; }, ""},
+        {"the highest generation", [&](auto& m) { m.lGeneration = kMost, m.lPrevious = kMost - 1; }, ""},
+        {"generation 0", [](auto& m) { m.lGeneration = 0, m.lPrevious = -1; }, "its generation 0 is outside 1 to 1000000000000000"},
+        {"past the highest", [&](auto& m) { m.lGeneration = kMost + 1, m.lPrevious = kMost; }, "its generation 1000000000000001 is outside"},
+        {"the largest number", [](auto& m) { m.lGeneration = INT64_MAX, m.lPrevious = 1; }, "its generation 9223372036854775807 is outside"},
+        {"a negative generation", [](auto& m) { m.lGeneration = -5, m.lPrevious = -1; }, "its generation -5 is outside"},
+        {"previous below none", [](auto& m) { m.lPrevious = -2; }, "its previous generation -2 does not come before"},
+        {"previous as itself", [](auto& m) { m.lPrevious = 5; }, "its previous generation 5 does not come before its generation 5"},
+        {"a name with a carriage return", [](auto& m) { m.files.push_back({"data/a\rb", {}}); }, "\"data/a?b\" (its name holds a line break)"},
+        {"a page", [](auto& m) { m.files.push_back({"playercard/player1.htm", {}}); }, "\"playercard/player1.htm\", which is no part of a save"},
+        {"a folder in data/", [](auto& m) { m.files.push_back({"data/sub/x", {}}); }, "(a save's data/ holds no folders)"},
+        {"a file twice", [](auto& m) { m.files.push_back({"data/notes.txt", {}}); }, "\"data/notes.txt\" twice"},
+        {"a save file not a .sav", [](auto& m) { m.sSaveFile = "setup.dat"; }, "(a save file is a .sav)"},
+        {"as many data files as a save carries", dataFiles(modSaveFolder::kMostDataFiles), ""},
+        {"one more", dataFiles(modSaveFolder::kMostDataFiles + 1), "it lists 3001 files of data/, more than a save carries (3000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        modSaveFolder::Manifest m = good;
+        c.change(m);
+        const std::string sText = modSaveFolder::FormatManifest(m);
+        if (!*c.sFault) {
+            const auto read = modSaveFolder::ParseManifest(sText, "the manifest");
+            EXPECT_EQ(read.lGeneration, m.lGeneration);
+            EXPECT_EQ(read.files.size(), m.files.size());
+            continue;
+        }
+        try {
+            modSaveFolder::ParseManifest(sText, "the manifest");
+            ADD_FAILURE() << "read";
+        } catch (const platform::FileFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("the manifest is damaged: ") ), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(c.sFault), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The user's next save counted on from a received manifest's generation past
+// the largest number. That generation is now refused where it is read: the
+// save before it loads, and the next save follows it.
+TEST_F(GameFlowTest, AGenerationPastAnySaveIsRefusedWhereItIsRead) {
+    const fs::path keep = KeepTwoGenerations();
+    const Victim victim(fx);
+    for (const std::int64_t lGeneration : {INT64_MAX, std::int64_t{-1}, std::int64_t{0}}) {
+        SCOPED_TRACE(lGeneration);
+        Restore(keep, folder);
+        Restamp(folder, [&](modSaveFolder::Manifest& m) {
+            m.lGeneration = lGeneration;
+            m.lPrevious = -1;
+        });
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage("save.manifest is damaged: its generation " + std::to_string(lGeneration) + " is outside 1 to");
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 5); // the backup
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, 1);
+    }
+    victim.Check();
+}
+
+// A damaged page of a received database, its manifest sealed again to match,
+// loaded and failed only when the game first read it. Each database's pages
+// are now checked at the load, which refuses a damaged one by name.
+TEST_F(GameFlowTest, ADamagedPageOfAReceivedDatabaseRefusesTheLoad) {
+    AddViewTables(fx);
+    for (int i = 0; i < 50; ++i)
+        modDatabase::g_dbStats.Execute("INSERT INTO LastNames (LName, Chances) VALUES (?, 1)", {"Name" + std::to_string(i)});
+    modDatabase::g_dbSetup.Execute("INSERT INTO HighSchool (ID, HighSchool, Hometown, State, Region) VALUES (1, 'A', 'B', 'FL', 1)");
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1); // whole, it loads
+    for (const auto& [sFile, sTable] : {std::pair{"stats.dat", "LastNames"}, std::pair{"setup.dat", "HighSchool"}}) {
+        SCOPED_TRACE(sFile);
+        Restore(keep, folder);
+        long long lRoot = 0, lPageSize = 0;
+        {
+            platform::Database db;
+            db.Open(folder / sFile);
+            lRoot = db.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = ?", {sTable}).AsLong();
+            lPageSize = db.QueryValue("PRAGMA page_size").AsLong();
+        }
+        ASSERT_GT(lRoot, 1);
+        {
+            // The table's leaf page given a kind no page has.
+            std::fstream f(folder / sFile, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp((lRoot - 1) * lPageSize);
+            f.put('\x01');
+        }
+        Restamp(folder);
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(its ") + sFile + " is damaged (");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(g_oConfig->iWeek, 9);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM LastNames").AsLong(), 50);
+    }
+    victim.Check();
+}
+
+// A pipe where the save keeps a copy of one of the program's pictures stayed
+// at the load, and the page window later opened it. Every asset the game
+// copies into a save is a regular file of its own after the load.
+TEST_F(GameFlowTest, EveryAssetCopiedIntoASaveIsARegularFileAfterTheLoad) {
+    const fs::path program = fx.folders.ProgramFolder();
+    for (const char* s : {"htmlfiles/styles.css", "htmlfiles/sidelinecol.jpg", "htmlfiles/sidelinelogo.jpg",
+                          "htmlfiles/checkmark.jpg", "reports/styles.css", "graphics/fac/alumni.jpg",
+                          "graphics/fac/db001a.jpg", "graphics/helmets/team/default.gif"})
+        WriteText(program / s, std::string("the program's ") + s);
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1); // the teams as a load makes them
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    const std::string sAbbr = g_oTeams->ItemById(kTeamA)->GetTeamAbbr();
+    ASSERT_FALSE(sAbbr.empty());
+    const std::string sHelmet = "helmets/" + modGameFlows::SaveHelmetName(sAbbr);
+    ASSERT_TRUE(platform::IsOwnFile(keep / sHelmet));
+    struct Asset {
+        std::string sAt, sFrom;
+    };
+    const Asset assets[] = {
+        {"htmlfiles/sidelinecol.jpg", "htmlfiles/sidelinecol.jpg"}, {"htmlfiles/sidelinelogo.jpg", "htmlfiles/sidelinelogo.jpg"},
+        {"htmlfiles/checkmark.jpg", "htmlfiles/checkmark.jpg"},     {"htmlfiles/styles.css", "htmlfiles/styles.css"},
+        {"reports/styles.css", "reports/styles.css"},               {"fac/alumni.jpg", "graphics/fac/alumni.jpg"},
+        {"fac/db001a.jpg", "graphics/fac/db001a.jpg"},              {sHelmet, "graphics/helmets/team/default.gif"},
+    };
+    for (const Asset& a : assets)
+        for (const bool bFolder : {false, true}) {
+            SCOPED_TRACE(a.sAt + (bFolder ? " as a folder" : " as a pipe"));
+            Restore(keep, folder);
+            if (bFolder) {
+                fs::remove(folder / a.sAt);
+                WriteText(folder / a.sAt / "inside.txt", "x");
+            } else {
+                Fifo(folder / a.sAt);
+            }
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+            ASSERT_TRUE(platform::IsOwnFile(folder / a.sAt)); // never opened otherwise: a pipe would hang the test
+            EXPECT_EQ(ReadText(folder / a.sAt), ReadText(program / a.sFrom));
+        }
+    // A picture that is a file of the save's own stays as it is.
+    Restore(keep, folder);
+    WriteText(folder / "htmlfiles" / "sidelinecol.jpg", "the league's own");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(ReadText(folder / "htmlfiles" / "sidelinecol.jpg"), "the league's own");
+    victim.Check();
 }
 
 TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {
