@@ -5,6 +5,7 @@
 #include "common/modNavigation.h"
 #include "season/modRanking.h"
 #include "common/modRecruitScouting.h"
+#include "common/modTeamSummary.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
@@ -736,6 +737,11 @@ void clsRecruitBoardModel::OfferClick() {
     if (!modRecruitActions::Offer(Actions::Board, lId, m_iTeam, m_iOffer)) return;
     LoadGridPlayer(lId);
     LoadPlayerCount();
+    // The row shows the offer at once (its Offer cell and the colour of a
+    // stake), as after an effort or a scouting order, and the summary strip's
+    // open scholarships follow the board's.
+    ShowRecruits();
+    modTeamSummary::LoadTeamSummary();
 }
 
 void clsRecruitBoardModel::WatchClick() {
