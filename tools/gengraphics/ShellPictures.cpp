@@ -18,7 +18,7 @@
 //   controlpanel.jpg  233 x 760: the New, Load and Save buttons, the item area,
 //       the laces, the View stage, Game options and Print report buttons
 //   lacescamp.jpg ... lacesonline.jpg  111 x 255: the laces with one tab lit
-//   statuscamp.jpg ... statusrecruiting.jpg  134 x 108: the stage's status picture
+//   statuscamp.jpg ... statustraining.jpg  134 x 108: the stage's status picture
 //   buttonnewlit.jpg, buttonloadlit.jpg, buttonsavelit.jpg  178 x 77 and
 //   buttonviewstagelit.jpg, buttongameoptionslit.jpg, buttonprintreportlit.jpg
 //       178 x 72: the button groups with one button lit
@@ -266,7 +266,7 @@ void DrawShellPictures(PictureWriter& out, const LeagueData&) {
         {"statuscamp.jpg", "TRAINING CAMP"},     {"statusseason.jpg", "SEASON"},
         {"statuspostseason.jpg", "POSTSEASON"},  {"statusjoboffers.jpg", "JOB OFFERS"},
         {"statushirecoaches.jpg", "HIRE COACHES"}, {"statustransfers.jpg", "TRANSFERS"},
-        {"statusrecruiting.jpg", "RECRUITING"},
+        {"statusrecruiting.jpg", "RECRUITING"},  {"statustraining.jpg", "PLAYER TRAINING"},
     };
     for (const auto& [sFile, sCaption] : statuses)
         out.Write(sSkin + sFile, Status(QString::fromLatin1(sCaption)));
