@@ -6,7 +6,7 @@
 //       200 x 40: the Advance button for a week and for a stage, unlit and lit
 //   indicatorcamp.jpg, indicatorseason.jpg, indicatorpostseason.jpg,
 //   indicatorjoboffers.jpg, indicatorhirefire.jpg, indicatortransfers.jpg,
-//   indicatorrecruiting.jpg  200 x 64: the stage badge
+//   indicatorrecruiting.jpg, indicatortraining.jpg  200 x 64: the stage badge
 //   checkbox-checked.gif, checkbox-unchecked.gif  18 x 18
 //   marker.gif  16 x 16: the current step of the timeline
 // graphics/screens/intro/ (the title screen):
@@ -241,7 +241,7 @@ void DrawShellPictures(PictureWriter& out, const LeagueData&) {
         {"indicatorcamp.jpg", "TRAINING CAMP"},   {"indicatorseason.jpg", "SEASON"},
         {"indicatorpostseason.jpg", "POSTSEASON"}, {"indicatorjoboffers.jpg", "JOB OFFERS"},
         {"indicatorhirefire.jpg", "STAFF"},        {"indicatortransfers.jpg", "TRANSFERS"},
-        {"indicatorrecruiting.jpg", "RECRUITING"},
+        {"indicatorrecruiting.jpg", "RECRUITING"}, {"indicatortraining.jpg", "PLAYER TRAINING"},
     };
     for (const auto& [sFile, sCaption] : indicators)
         out.Write(sStatus + sFile, Indicator(QString::fromLatin1(sCaption)));
