@@ -721,6 +721,8 @@ void clsRecruitBoardModel::RecruitClick() {
     if (!modRecruitActions::Effort(Actions::Board, lId, m_iTeam, m_iRecruit, m_panel.sEffort, m_panel.sPitch)) return;
     LoadGridPlayer(lId);
     ShowRecruits();
+    // The strip's RECR line is the budget left the board shows.
+    modTeamSummary::LoadTeamSummary();
 }
 
 void clsRecruitBoardModel::ScoutClick() {
@@ -729,6 +731,7 @@ void clsRecruitBoardModel::ScoutClick() {
     if (!modRecruitActions::Scout(Actions::Board, lId, m_iTeam, m_iScout)) return;
     LoadGridPlayer(lId);
     ShowRecruits();
+    modTeamSummary::LoadTeamSummary();
 }
 
 void clsRecruitBoardModel::OfferClick() {

@@ -188,7 +188,7 @@ TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
 
 // The small league in Offseason week 8 with the summary strip under the
 // board: an offer moves the board's open scholarships and the strip's OPEN
-// line together.
+// line together, an effort the board's budget and the strip's RECR line.
 TEST(RecruitBoardInLeague, AnOfferMovesTheBoardsAndTheStripsOpenScholarshipsTogether) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
@@ -197,6 +197,7 @@ TEST(RecruitBoardInLeague, AnOfferMovesTheBoardsAndTheStripsOpenScholarshipsToge
     auto& cfg = *modGlobals::g_oConfig;
     cfg.SetStage("Offseason");
     cfg.iWeek = 8;
+    modGlobals::g_oTeams->ItemById(cfg.iTeamSelected)->CurRecBudget = 20000; // the week's money, as the advance gives it
     frmMDIMain window;
     window.ShowLeague();
     frmTeamSummary* pSummary = window.TeamSummary();
@@ -218,6 +219,14 @@ TEST(RecruitBoardInLeague, AnOfferMovesTheBoardsAndTheStripsOpenScholarshipsToge
     EXPECT_EQ(pBoard->lblStat[6][iRow]->text().toStdString(), "Yes");
     EXPECT_EQ(pBoard->lblScholars->text().toInt(), iBefore - 1);
     EXPECT_EQ(open().toStdString(), pBoard->lblScholars->text().toStdString());
+
+    // An effort spends the budget the strip's RECR line shows.
+    ASSERT_EQ(pSummary->lblRow[6]->text().toStdString(), "RECR:");
+    const std::string sBudget = pBoard->lblRecBudget->text().toStdString();
+    Click(pBoard->lblRecruit);
+    EXPECT_NE(pBoard->lblRecBudget->text().toStdString(), sBudget);
+    EXPECT_EQ(pSummary->lblValues[6]->text().toStdString(),
+              "$" + pBoard->lblRecBudget->text().toStdString() + " per week");
 }
 
 } // namespace
