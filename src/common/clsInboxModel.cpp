@@ -106,6 +106,18 @@ void clsInboxModel::LoadEmailPage() {
     }
 }
 
+std::int32_t clsInboxModel::UnreadCount() {
+    try {
+        return static_cast<std::int32_t>(
+            modDatabase::g_dbStats
+                .QueryValue("SELECT COUNT(*) FROM Emails WHERE (TeamId = ? OR TeamId = 0) AND \"Read\" = 0",
+                            {UserTeam()})
+                .AsLong());
+    } catch (const std::exception&) {
+        return 0; // a count that cannot be read shows no new mail
+    }
+}
+
 void clsInboxModel::LoadEmailTotals() {
     m_alCounts.fill(0);
     // A failing count leaves what was counted so far.
@@ -212,6 +224,11 @@ void clsInboxModel::LoadEmailPopup(std::int32_t lPos) {
     ++m_uPopupLoads;
     modDatabase::g_dbStats.Execute("UPDATE Emails SET \"Read\" = 1 WHERE Id = ?", {lId});
     iPopup = 1;
+    // The read mark is the one source of what is new: this screen's counts
+    // and the summary panel's corner follow it at once, so that neither
+    // contradicts the list nor the other when the screen is left.
+    LoadEmailTotals();
+    modTeamSummary::LoadNewEmails();
 }
 
 void clsInboxModel::ClosePopup() {
@@ -222,6 +239,7 @@ void clsInboxModel::ClosePopup() {
 void clsInboxModel::AfterRemoval() {
     ClosePopup();
     LoadEmails();
+    LoadEmailTotals();
     m_sPrevSubject.clear();
     m_sPrevMessage.clear();
     PreviewRow(iPointer);

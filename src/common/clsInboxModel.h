@@ -47,8 +47,11 @@ public:
     void LoadEmails();
     void LoadEmailPage();
     // New, total and per-category counts (1 to 7 as the screen lists them),
-    // counted when the screen opens.
+    // counted when the screen opens, when a mail is read and after a removal.
     void LoadEmailTotals();
+    // The unread mails of the list (the user's team's and those to every
+    // team): the screen's "New Messages" and the summary panel's corner.
+    static std::int32_t UnreadCount();
 
     // The scroll bar: its range, whether it moves, and the page it shows.
     std::int32_t BarMax() const;
@@ -87,7 +90,8 @@ public:
     void DoubleClickRow(std::int16_t r);
     void LoadEmailPopup(std::int32_t lPos);
     const Popup& PopupShown() const { return m_popup; }
-    // Hides the popup and lets the team summary recount the new mail.
+    // Hides the popup and lets the team summary recount the new mail (it
+    // already did when the popup marked the mail read).
     void ClosePopup();
 
     // Deletes the selected e-mail without a question and previews the one

@@ -5,6 +5,7 @@
 #include "common/modNavigation.h"
 #include "season/modRanking.h"
 #include "common/modRecruitScouting.h"
+#include "common/modTeamSummary.h"
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
@@ -720,6 +721,8 @@ void clsRecruitBoardModel::RecruitClick() {
     if (!modRecruitActions::Effort(Actions::Board, lId, m_iTeam, m_iRecruit, m_panel.sEffort, m_panel.sPitch)) return;
     LoadGridPlayer(lId);
     ShowRecruits();
+    // The strip's RECR line is the budget left the board shows.
+    modTeamSummary::LoadTeamSummary();
 }
 
 void clsRecruitBoardModel::ScoutClick() {
@@ -728,6 +731,7 @@ void clsRecruitBoardModel::ScoutClick() {
     if (!modRecruitActions::Scout(Actions::Board, lId, m_iTeam, m_iScout)) return;
     LoadGridPlayer(lId);
     ShowRecruits();
+    modTeamSummary::LoadTeamSummary();
 }
 
 void clsRecruitBoardModel::OfferClick() {
@@ -736,6 +740,11 @@ void clsRecruitBoardModel::OfferClick() {
     if (!modRecruitActions::Offer(Actions::Board, lId, m_iTeam, m_iOffer)) return;
     LoadGridPlayer(lId);
     LoadPlayerCount();
+    // The row shows the offer at once (its Offer cell and the colour of a
+    // stake), as after an effort or a scouting order, and the summary strip's
+    // open scholarships follow the board's.
+    ShowRecruits();
+    modTeamSummary::LoadTeamSummary();
 }
 
 void clsRecruitBoardModel::WatchClick() {

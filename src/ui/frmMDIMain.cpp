@@ -320,16 +320,22 @@ void frmMDIMain::LoadLeague() {
 }
 
 void frmMDIMain::SimSeasons(std::int16_t iSeasons) {
-    const int iDone = modWeek::SimSeasons(iSeasons);
+    // The summary strip follows each week the run plays, as under the week
+    // screens' sim buttons: a season week moves on without the week advance
+    // that refills it otherwise.
+    const int iDone = modWeek::SimSeasons(iSeasons, {}, [] { modTeamSummary::LoadTeamSummary(); });
     // However the run ended (done, stopped, or at a week that said why it
     // could not be played), the user is told where the league now stands.
     const auto& config = *modGlobals::g_oConfig;
     platform::Host().ShowMessage("The sim is over after " + std::to_string(iDone) +
                                  (iDone == 1 ? " season" : " seasons") + ": the league is in " + config.GetStage() +
                                  " week " + std::to_string(config.iWeek) + " (" + std::to_string(config.iYear) + ").");
-    // Wherever the run stopped, the stage task screen shows the league's week.
+    // Wherever the run stopped, the stage task screen, the control panel and
+    // the summary strip with its mail corner show the league's week.
     if (m_pMenu)
         m_pMenu->UpdateMenuStage();
+    modTeamSummary::LoadTeamSummary();
+    modTeamSummary::LoadNewEmails();
     modInterface::LoadScreen("Status");
 }
 

@@ -385,6 +385,8 @@ void frmRecruitCard::ExtKeyDown(int iKey) {
     }
     Render();
     if (bOffer) RepaintList();
+    // An effort or a scouting order spends the budget the strip's RECR line shows.
+    else if (iKey == Qt::Key_S || iKey == Qt::Key_R) modTeamSummary::LoadTeamSummary();
 }
 
 void frmRecruitCard::keyPressEvent(QKeyEvent* pEvent) {
@@ -417,9 +419,9 @@ bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return QWidget::eventFilter(pWatched, pEvent);
     if (auto* pLabel = qobject_cast<QLabel*>(pWatched); pLabel && !pLabel->isEnabled()) return true;
     if (pWatched == lblRecruit) {
-        m_model.RecruitClick();
+        if (m_model.RecruitClick()) modTeamSummary::LoadTeamSummary();
     } else if (pWatched == lblScout) {
-        m_model.ScoutClick();
+        if (m_model.ScoutClick()) modTeamSummary::LoadTeamSummary();
     } else if (pWatched == lblOffer) {
         if (m_model.OfferClick()) {
             Render();

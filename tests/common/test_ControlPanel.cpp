@@ -304,6 +304,8 @@ TEST(ControlPanelStatus, AfterLoadAndAfterAdvance) {
         {"Offseason", 8, "statusrecruiting.jpg", "statusrecruiting.jpg"},
         {"Offseason", 7, "statustransfers.jpg", "statustransfers.jpg"},
         {"Offseason", 10, "statusrecruiting.jpg", "statusrecruiting.jpg"},
+        {"Offseason", 17, "statusrecruiting.jpg", "statusrecruiting.jpg"},
+        {"Offseason", 18, "statustraining.jpg", "statustraining.jpg"},
         {"Preseason", 1, "", ""},
     };
     for (const auto& c : cases) {

@@ -109,6 +109,7 @@ TEST_F(Inbox, DeletingOnTheLastPageAndTheOnlyEmail) {
     EXPECT_EQ(modMultiplayer::g_lDeletedEmailCount, 1);
     EXPECT_EQ(modMultiplayer::g_alDeletedEmailIds[1], lDeleted);
     EXPECT_EQ(iRecounts, 1);
+    EXPECT_EQ(inbox.Count(2), 29) << "the total follows the delete";
 
     modDatabase::g_dbStats.Execute("DELETE FROM Emails");
     const auto lOnly = Send(Mail{.sSubject = "Only"});
@@ -121,7 +122,9 @@ TEST_F(Inbox, DeletingOnTheLastPageAndTheOnlyEmail) {
     EXPECT_EQ(Rows(), 0);
 }
 
-TEST_F(Inbox, ThePopupMarksReadAndTheCountsFollowOnlyOnReopening) {
+// The read mark is what both counts read: the summary block and the summary
+// panel's corner follow it as the popup opens, not at the next opening.
+TEST_F(Inbox, ThePopupMarksReadAndBothCountsFollowAtOnce) {
     const auto lUrgent = Send(Mail{.sSubject = "Urgent", .iImportance = 1});
     modDatabase::g_dbStats.Execute("UPDATE Emails SET \"Read\" = 1 WHERE Id = ?", {lUrgent});
     Send(Mail{.sSubject = "Elsewhere", .iTeam = 2});
@@ -144,13 +147,14 @@ TEST_F(Inbox, ThePopupMarksReadAndTheCountsFollowOnlyOnReopening) {
     EXPECT_EQ(inbox.PopupShown().sWeek, "Training Camp week 1");
     EXPECT_EQ(inbox.Row(1).sMarker, "") << "the row's marker goes at once";
     EXPECT_EQ(Column(lAll, "Read"), 1);
-    EXPECT_EQ(inbox.Count(1), 1) << "the summary block keeps its number";
-    EXPECT_EQ(iRecounts, 0);
+    EXPECT_EQ(inbox.Count(1), 0) << "the summary block counts the read mark at once";
+    EXPECT_EQ(inbox.Count(2), 2);
+    EXPECT_EQ(iRecounts, 1) << "and the summary panel recounts";
     // While the popup is open the list stands still.
     inbox.PreviewRow(2);
     EXPECT_EQ(inbox.lSelectedEmail, lAll);
     inbox.ClosePopup();
-    EXPECT_EQ(iRecounts, 1) << "the summary panel recounts when the popup closes";
+    EXPECT_EQ(iRecounts, 2) << "the summary panel recounts when the popup closes";
 
     inbox.DoubleClickRow(2);
     EXPECT_EQ(inbox.PopupShown().sMarker, "urgent");

@@ -217,13 +217,15 @@ TEST_F(TeamSummary, EightGamesLeaveTheLastTabsEmpty) {
     EXPECT_FALSE(m.CanScrollRight());
 }
 
-TEST_F(TeamSummary, UnreadMailOfTheUsersTeamOnly) {
+// The corner counts the unread mail the inbox lists: the user's team's and
+// the mail to every team, never another team's.
+TEST_F(TeamSummary, UnreadMailTheInboxLists) {
     EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 0); // no table: no mail
     OpenStats("CREATE TABLE Emails (Id INTEGER PRIMARY KEY, TeamId INTEGER, Read INTEGER);"
-              "INSERT INTO Emails (TeamId, Read) VALUES (1, 0), (1, 0), (1, 0), (1, 1), (0, 0), (2, 0);");
-    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 3);
+              "INSERT INTO Emails (TeamId, Read) VALUES (1, 0), (1, 0), (1, 0), (1, 1), (0, 0), (0, 1), (2, 0);");
+    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 4);
     modGlobals::g_oConfig->iTeamSelected = 2;
-    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 1);
+    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 2);
 }
 
 TEST_F(TeamSummary, ReloadByScreenAndLogin) {

@@ -49,7 +49,12 @@ public:
     void ProgressTick(long lTicks) override;
     void ProgressClose() override;
     void ProgressLimit(long lMax, bool bRestart) override;
-    void DoEvents() override { ++m_iDoEvents; }
+    void DoEvents() override {
+        ++m_iDoEvents;
+        if (m_onDoEvents) m_onDoEvents();
+    }
+    // Runs at each breath the core takes (a stop pressed in a running week).
+    void OnDoEvents(std::function<void()> fn) { m_onDoEvents = std::move(fn); }
     // The list position of every game of a simulated week, as each ended.
     void WeekGamePlayed(std::int32_t lListPos) override { m_weekGames.push_back(lListPos); }
     const std::vector<std::int32_t>& WeekGames() const { return m_weekGames; }
@@ -107,6 +112,7 @@ private:
     std::deque<platform::eWaitEnd> m_waitEnds;
     std::deque<platform::PlayCall> m_calls;
     std::function<void(const std::string&)> m_onWait;
+    std::function<void()> m_onDoEvents;
     std::vector<std::string> m_waits;
     std::vector<platform::GameScreenValue> m_values;
     std::vector<std::string> m_texts;

@@ -5,6 +5,7 @@
 #include "common/modGlobalFunctions.h"
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
+#include "season/modWeek.h"
 #include "WhenOpen.h"
 #include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
@@ -119,6 +120,63 @@ TEST_F(ControlPanelWindow, PrintReportWithoutAPageAndSimFullSeasonAskFirstOrSayW
         << host.Questions()[0];
     EXPECT_EQ(config.iWeek, iWeek);
     EXPECT_EQ(config.GetStage(), sStage);
+}
+
+// Sim full season stopped while a season week plays: the run ends after that
+// week, and the summary strip shows the league's week, not the camp's rows
+// nor a record of no games.
+TEST_F(ControlPanelWindow, SimFullSeasonStoppedInTheSeasonLeavesTheStripOnTheLeaguesWeek) {
+    auto& cfg = *modGlobals::g_oConfig;
+    const std::int16_t iUser = cfg.iTeamSelected;
+    const auto& user = *modGlobals::g_oTeams->ItemById(iUser);
+    std::int16_t iWeek = 0;
+    for (std::int16_t w = 6; w >= 2 && iWeek == 0; --w)
+        if (user.GetGame(w) > 0) iWeek = w;
+    ASSERT_GT(iWeek, 0) << "a week of the user's games";
+    ASSERT_EQ(pSummary->lblRow[1]->text(), "PRESTIGE:") << "the camp's rows";
+    cfg.SetStage("Season");
+    cfg.iWeek = iWeek;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(1);
+    // STOP, as the progress window's button: the rest of the week shows its
+    // own progress, which replaces the run's window as the game's host does.
+    bool bStopped = false;
+    host.OnDoEvents([&] {
+        if (bStopped) return;
+        bStopped = true;
+        modWeek::StopSeasonRun();
+        host.ProgressClose();
+    });
+    window.ControlPanel()->fnSimSeason();
+    host.OnDoEvents({});
+    EXPECT_EQ(cfg.GetStage(), "Season");
+    EXPECT_EQ(cfg.iWeek, iWeek + 1) << "the week under way is finished";
+    const auto summary = clsTeamSummaryModel::LoadTeamSummary(iUser);
+    EXPECT_NE(summary.asValue[1], "0-0 (0-0)");
+    EXPECT_EQ(pSummary->lblRow[1]->text().toStdString(), "RECORD:");
+    EXPECT_EQ(pSummary->lblValues[1]->text().toStdString(), summary.asValue[1]);
+    EXPECT_EQ(pSummary->lblValues[2]->text().toStdString(), summary.asValue[2]) << "the season's polls";
+    EXPECT_EQ(pSummary->lblMessages->text(), QString::number(clsTeamSummaryModel::CountNewEmails()));
+}
+
+// Offseason week 18 is the player training: the control panel's stage badge
+// no longer reads recruiting, which the stage screen lists as passed.
+TEST_F(ControlPanelWindow, TheStageBadgeLeavesRecruitingForTheTrainingWeek) {
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Offseason");
+    auto badge = [&](std::int16_t iWeek) {
+        cfg.iWeek = iWeek;
+        pMenu->UpdateMenuStage();
+        return pMenu->imgStage->pixmap().toImage();
+    };
+    const QImage recruiting = badge(17);
+    const QImage training = badge(18);
+    ASSERT_FALSE(recruiting.isNull());
+    ASSERT_FALSE(training.isNull()) << "the training week's picture is in the program folder";
+    EXPECT_NE(training, recruiting);
+    EXPECT_EQ(badge(8), recruiting);
 }
 
 // The panel's controls stand where the written copy puts them (twips, 15 to a

@@ -95,7 +95,7 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     host.ExpectMessage("He has been added to your WatchList");
     ui_testing::Click(pForm->lblPopUpButton[2]);
     EXPECT_TRUE(pForm->picPopup->isHidden());
-    EXPECT_EQ(iRecounts, 1);
+    EXPECT_EQ(iRecounts, 2) << "once as the mail was read, once as the popup closed";
     EXPECT_TRUE(modGlobals::g_aoWatchList[cfg.iTeamSelected].Exists(4242));
 
     // Deleted without a question; the mail now on the row is previewed.
@@ -103,7 +103,7 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), 30);
     EXPECT_EQ(pForm->dtScrollBar->Value(), 9);
     EXPECT_EQ(pForm->lblPrevSubject->text(), "Mail 1");
-    EXPECT_EQ(pForm->lblEmailData[2]->text(), "31") << "the counts wait for the next opening";
+    EXPECT_EQ(pForm->lblEmailData[2]->text(), "30") << "the counts follow the delete";
 
     // A mail without an action leaves the button dark.
     ui_testing::Hover(pForm->lblAction);
@@ -289,10 +289,10 @@ TScreen* EmailScreen(frmMDIMain& window, const char* sName) {
     return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
 }
 
-// The user's unread mail as the team summary panel counts it.
+// The unread mail the inbox lists, as the team summary panel counts it.
 long long NewMails() {
     return modDatabase::g_dbStats
-        .QueryValue("SELECT COUNT(*) FROM Emails WHERE TeamId = ? AND \"Read\" = 0",
+        .QueryValue("SELECT COUNT(*) FROM Emails WHERE (TeamId = ? OR TeamId = 0) AND \"Read\" = 0",
                     {modGlobals::g_oConfig->iTeamSelected})
         .AsLong();
 }
@@ -318,8 +318,14 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         EXPECT_EQ(pInbox->lblSubject[1]->text(), "Setting budget and scouting service");
         EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 01");
         EXPECT_EQ(pInbox->lblFrom[1]->text(), "Sideline team");
-
+        // Read, and the inbox left with the popup still open: the corner has
+        // counted the read mark already.
+        const long long llUnread = NewMails();
+        EmailDoubleClick(pInbox->lblSubject[1]);
         modInterface::LoadScreen("Status");
+        ASSERT_TRUE(window.TeamSummary());
+        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llUnread - 1);
+
         auto* pStage = EmailScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
         ui_testing::Click(pStage->lblAdvanceWeek);
@@ -330,9 +336,15 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         EXPECT_EQ(pInbox->lblSubject[1]->text(), "Set offensive and defensive philosophies");
         EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 02");
         const long long llBefore = NewMails();
-        EmailDoubleClick(pInbox->lblSubject[1]);
-        ui_testing::Click(pInbox->lblPopUpButton[3]);
         ASSERT_TRUE(window.TeamSummary());
+        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore);
+        EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llBefore) << "New Messages and the corner agree";
+        EmailDoubleClick(pInbox->lblSubject[1]);
+        // Read: both counts fall at once, so leaving the inbox with the popup
+        // open leaves neither behind.
+        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1);
+        EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llBefore - 1);
+        ui_testing::Click(pInbox->lblPopUpButton[3]);
         EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1)
             << "the summary panel's count falls once the popup closes";
 

@@ -6,9 +6,11 @@
 #include "UiEvents.h"
 #include "support/RecruitBoardFixture.h"
 #include "support/TempFolders.h"
+#include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmRecruitCard.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
 
@@ -107,6 +109,40 @@ TEST_F(RecruitBoardScreen, FiltersHeadersRowsAndKeys) {
     EXPECT_EQ(RowId(1), 2);
 }
 
+// What the board paints, not what its model holds: an offer made with the
+// button shows on its row at once, and stays when another row is picked.
+TEST_F(RecruitBoardScreen, AnOfferAndItsWithdrawalShowOnTheirRowAtOnce) {
+    const std::string sWhite = "color: rgb(255, 255, 255);";
+    const std::string sYellow = "color: rgb(255, 255, 0);";
+    ASSERT_EQ(pBoard->lblStat[6][0]->text().toStdString(), "Offer");
+    const std::int32_t lId = RowId(2);
+    ASSERT_GT(lId, 0);
+    EXPECT_EQ(pBoard->lblStat[6][2]->text().toStdString(), "No");
+    EXPECT_EQ(pBoard->lblGridName[2]->styleSheet().toStdString(), sWhite);
+    const QString sOpen = pBoard->lblScholars->text();
+
+    Click(pBoard->lblGridName[2]);
+    Click(pBoard->lblOffer);
+    ASSERT_TRUE(Team(1).Item(std::to_string(lId)));
+    EXPECT_EQ(pBoard->lblScholarship->text().toStdString(), "Yes");
+    EXPECT_EQ(pBoard->lblScholars->text().toInt(), sOpen.toInt() - 1);
+    EXPECT_EQ(pBoard->lblStat[6][2]->text().toStdString(), "Yes") << "the row's Offer cell as painted";
+    for (QLabel* p : {pBoard->lblGridName[2], pBoard->lblGridPos[2], pBoard->lblStat[6][2]})
+        EXPECT_EQ(p->styleSheet().toStdString(), sYellow) << p->objectName().toStdString();
+    Click(pBoard->lblGridName[4]);
+    EXPECT_EQ(pBoard->lblStat[6][2]->text().toStdString(), "Yes") << "picking another row keeps it";
+    EXPECT_EQ(pBoard->lblStat[6][4]->text().toStdString(), "No");
+
+    // The withdrawal asks, and the row says No again; the stake keeps its colour.
+    Click(pBoard->lblGridName[2]);
+    host.QueueAnswer(1);
+    Click(pBoard->lblOffer);
+    EXPECT_EQ(Team(1).Item(std::to_string(lId))->iOffer, 0);
+    EXPECT_EQ(pBoard->lblStat[6][2]->text().toStdString(), "No");
+    EXPECT_EQ(pBoard->lblGridName[2]->styleSheet().toStdString(), sYellow);
+    EXPECT_EQ(pBoard->lblScholars->text().toStdString(), sOpen.toStdString());
+}
+
 TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
     Choose(pBoard->cmbType, QStringLiteral("Ranking"));
     Click(pBoard->lblStat[3][0]);
@@ -150,6 +186,49 @@ TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
     EXPECT_FALSE(pGone);
     EXPECT_EQ(frmTitleBar::g_iPlayerCard, 0);
     EXPECT_EQ(pBoard->lblPos[1]->text(), "1 (3)");
+}
+
+// The small league in Offseason week 8 with the summary strip under the
+// board: an offer moves the board's open scholarships and the strip's OPEN
+// line together, an effort the board's budget and the strip's RECR line.
+TEST(RecruitBoardInLeague, AnOfferMovesTheBoardsAndTheStripsOpenScholarshipsTogether) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Offseason");
+    cfg.iWeek = 8;
+    modGlobals::g_oTeams->ItemById(cfg.iTeamSelected)->CurRecBudget = 20000; // the week's money, as the advance gives it
+    frmMDIMain window;
+    window.ShowLeague();
+    frmTeamSummary* pSummary = window.TeamSummary();
+    ASSERT_TRUE(pSummary);
+    auto* pBoard = qobject_cast<frmRecruitPlayer*>(modInterface::LoadScreen("PlayerRecruit"));
+    ASSERT_TRUE(pBoard);
+    auto open = [&] { return pSummary->lblValues[7]->text().section(QLatin1Char(' '), 0, 0); };
+    ASSERT_EQ(pSummary->lblRow[7]->text().toStdString(), "OPEN:");
+    EXPECT_EQ(open().toStdString(), pBoard->lblScholars->text().toStdString());
+    std::size_t iRow = 0;
+    for (std::size_t r = 1; r <= 24 && iRow == 0; ++r) {
+        if (pBoard->lblStat[6][r]->text() != "No" || pBoard->lblStat[7][r]->text() != "No") continue;
+        Click(pBoard->lblGridName[r]);
+        if (pBoard->lblOffer->isEnabled()) iRow = r;
+    }
+    ASSERT_GT(iRow, 0u) << "an uncommitted recruit without an offer";
+    const int iBefore = pBoard->lblScholars->text().toInt();
+    Click(pBoard->lblOffer);
+    EXPECT_EQ(pBoard->lblStat[6][iRow]->text().toStdString(), "Yes");
+    EXPECT_EQ(pBoard->lblScholars->text().toInt(), iBefore - 1);
+    EXPECT_EQ(open().toStdString(), pBoard->lblScholars->text().toStdString());
+
+    // An effort spends the budget the strip's RECR line shows.
+    ASSERT_EQ(pSummary->lblRow[6]->text().toStdString(), "RECR:");
+    const std::string sBudget = pBoard->lblRecBudget->text().toStdString();
+    Click(pBoard->lblRecruit);
+    EXPECT_NE(pBoard->lblRecBudget->text().toStdString(), sBudget);
+    EXPECT_EQ(pSummary->lblValues[6]->text().toStdString(),
+              "$" + pBoard->lblRecBudget->text().toStdString() + " per week");
 }
 
 } // namespace

@@ -75,6 +75,25 @@ TEST_F(StageTasksScreen, ShowsTheWeekAndItsTasks) {
     EXPECT_TRUE(host.Questions().empty());
 }
 
+// In Offseason week 18 recruiting is listed as passed: the stage badge
+// turns to the player training with it, picture and all.
+TEST_F(StageTasksScreen, TheBadgeLeavesRecruitingWithTheTrainingWeek) {
+    auto& c = *modGlobals::g_oConfig;
+    c.SetStage("Offseason");
+    auto badge = [&](std::int16_t iWeek) {
+        c.iWeek = iWeek;
+        pForm->LoadStageInfo();
+        return pForm->imgStage->pixmap().toImage();
+    };
+    const QImage recruiting = badge(17);
+    const QImage training = badge(18);
+    ASSERT_FALSE(recruiting.isNull());
+    ASSERT_FALSE(training.isNull()) << "the training badge is in the program folder";
+    EXPECT_NE(training, recruiting);
+    EXPECT_TRUE(pForm->lblStep[clsStageModel::Recruiting1]->styleSheet().contains("#6d7275")) << "passed";
+    EXPECT_EQ(badge(8), recruiting);
+}
+
 TEST_F(StageTasksScreen, TicksByClickAndCheckbox) {
     Click(pForm->lblTasklist[2]);
     EXPECT_EQ(modGlobals::g_aiTaskChecked[2], 1);
