@@ -7,8 +7,6 @@
 //       unlit and lit at each button's size, laid over the button on the
 //       screen (the background carries the unlit buttons but START's);
 //       minclos, minlit, closelit (.jpg)  100 x 27: the window buttons' strip
-//   graphics/screens/ingame/depthchartingame.jpg  770 x 627: the depth chart's
-//       background during a game
 //   graphics/screens/ingame/ ball-pointer-left/right.gif  18 x 20,
 //       direction-pointer-left/right.gif  26 x 20, flag.gif, injury.gif  20 x 20
 //   graphics/fields/ fieldnormal, fieldartificial, fieldsnowy, fieldmuddy (.jpg)
@@ -139,13 +137,6 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         out.Write(sIngame + sFile + ".jpg", GameScreenStrip(QString::fromLatin1(sCaption), false));
     }
     out.Write(sIngame + "minclos.jpg", GameScreenStrip(QStringLiteral("_  X"), false));
-    {
-        QImage chart = Blank(770, 627, kNight);
-        QPainter p(&chart);
-        Smooth(p);
-        Panel(p, QRectF(4.5, 4.5, 760, 616), QStringLiteral("LINEUP"));
-        out.Write(sIngame + "depthchartingame.jpg", chart);
-    }
     out.Write(sIngame + "ball-pointer-left.gif", GameScreenPointer(18, 20, false, kLeather), kNight);
     out.Write(sIngame + "ball-pointer-right.gif", GameScreenPointer(18, 20, true, kLeather), kNight);
     out.Write(sIngame + "direction-pointer-left.gif", GameScreenPointer(26, 20, false, kGold), kNight);
