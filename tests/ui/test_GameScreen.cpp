@@ -214,7 +214,8 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
         if (iPrompts == 8) {
             // Turned off while the game waits for the call: the wait ends without one.
             bSwitchedOff = true;
-            ui_testing::Click(pScreen->Label("lblToggle"));
+            // The word beside the switch switches it as its circle does.
+            ui_testing::Click(pScreen->Label("lblStatic(3)"));
             return;
         }
         ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
