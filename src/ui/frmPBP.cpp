@@ -492,7 +492,8 @@ void frmPBP::ClickToggle() {
         return;
     RenderSwitches();
     // Turned off while the game waits for the call: the wait ends without one.
-    if (modSimEngine::g_oWatch.iCallPlays == 0 && m_host.IsWaiting())
+    // Any other wait (for START, while paused) goes on.
+    if (modSimEngine::g_oWatch.iCallPlays == 0 && m_host.IsPrompting())
         m_host.AnswerPlayCall(platform::PlayCall{});
 }
 

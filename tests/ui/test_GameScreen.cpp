@@ -176,7 +176,7 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     QtHost host(&window);
     platform::SetHost(&host);
     std::vector<std::string> views;
-    int iPrompts = 0;
+    int iPrompts = 0, iBeforeStart = 0;
     bool bSwitchedOff = false;
     QTimer robot;
     robot.setInterval(5);
@@ -185,6 +185,11 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
         if (!pScreen || !host.IsWaiting())
             return;
         if (g_oCallLists.iPause == 0) {
+            // Play calling switched off and on again before the start leaves
+            // the game waiting for START.
+            ++iBeforeStart;
+            ui_testing::Click(pScreen->Label("lblToggle"));
+            ui_testing::Click(pScreen->Label("lblToggle"));
             // Before the start the game log can already be viewed: nothing written yet.
             ui_testing::Click(pScreen->Label("lblGameLog"));
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -224,6 +229,7 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
     modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
     robot.stop();
+    EXPECT_EQ(iBeforeStart, 1) << "the game started without START";
     EXPECT_EQ(iPrompts, 8);
     EXPECT_EQ(modSimEngine::g_oWatch.iCallPlays, 0);
     ASSERT_EQ(views.size(), 2u);
