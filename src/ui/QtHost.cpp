@@ -199,9 +199,12 @@ platform::eWaitEnd QtHost::RunWait(double dSeconds) {
     m_eAnswer = platform::eWaitEnd::GoOn;
     if (dSeconds >= 0)
         timer.start(static_cast<int>(dSeconds * 1000.0));
-    loop.exec();
+    // An application that is ending runs no loop: exec returns at once, and
+    // a paused game or a prompt would ask again at full speed for ever. The
+    // game is given up instead.
+    const bool bRefused = loop.exec() < 0;
     m_pLoop = nullptr;
-    return AbandonRequested() ? platform::eWaitEnd::Abandon : m_eAnswer;
+    return AbandonRequested() || bRefused ? platform::eWaitEnd::Abandon : m_eAnswer;
 }
 
 void QtHost::EndWait(platform::eWaitEnd eEnd) {

@@ -279,7 +279,14 @@ void frmCommonDiag::Run(Mode mode, const QString& sMessage, const std::vector<st
     m_iResponse = 2;
     frmCommonDiag* pOuter = g_pCommonDiagActive; // a dialog asked for while another waits
     g_pCommonDiagActive = this;
-    while (m_iResponse == 2) m_loop.exec();
+    while (m_iResponse == 2)
+        if (m_loop.exec() < 0) {
+            // The application is ending and runs no loop any more: each exec
+            // would return at once and the wait would turn at full speed for
+            // ever. The dialog goes as if refused.
+            RightButton();
+            break;
+        }
     g_pCommonDiagActive = pOuter;
 
     // Give every window back the state it had: one that a long operation had

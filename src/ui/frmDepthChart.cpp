@@ -166,9 +166,13 @@ frmDepthChart::~frmDepthChart() {
     if (!m_editor.InGame() && modGlobals::g_iScreen == kScreenId)
         modGlobals::g_iScreen = 0;
     m_editor.CloseStatistics();
-    // However the chart closes over a game, the game screen is usable again.
-    if (m_pGame)
+    // However the chart closes over a game, the game screen is usable again,
+    // and a game screen of its own window has the keys back.
+    if (m_pGame) {
         m_pGame->setEnabled(true);
+        if (m_pGame->isWindow() && m_pGame->isVisible())
+            m_pGame->activateWindow();
+    }
 }
 
 QLabel* frmDepthChart::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
@@ -194,15 +198,23 @@ frmDepthChart* frmDepthChart::ShowInGame(QWidget* pGameScreen, std::int16_t iTea
     pGameScreen->setEnabled(false);
     frmDepthChart* pForm = nullptr;
     try {
-        // Not a child of the game screen, which stays disabled underneath.
+        // Not a child of the game screen, which stays disabled underneath: a
+        // disabled parent would take the chart's input with it. A game screen
+        // that is a window of its own over the main window (the watched game's)
+        // gets the chart as a window of its own beside it, stacked above it; a
+        // chart made inside the main window would lie hidden under the game.
+        const bool bOwnWindow = pGameScreen->isWindow();
         pForm = new frmDepthChart(pGameScreen->parentWidget());
+        if (bOwnWindow)
+            pForm->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         pForm->setAttribute(Qt::WA_DeleteOnClose);
         pForm->setObjectName(QStringLiteral("frmDepthChartInGame"));
         pForm->m_pGame = pGameScreen;
         pForm->g_sTeamId = std::to_string(iTeamId);
         pForm->LoadDepthChartInfo(1);
-        const QPoint at = pGameScreen->parentWidget() ? pGameScreen->pos() + QPoint(kGameLeft, kGameTop)
-                                                      : pGameScreen->mapToGlobal(QPoint(kGameLeft, kGameTop));
+        const QPoint at = bOwnWindow || !pGameScreen->parentWidget()
+                              ? pGameScreen->mapToGlobal(QPoint(kGameLeft, kGameTop))
+                              : pGameScreen->pos() + QPoint(kGameLeft, kGameTop);
         pForm->setFixedSize(kGameWidth, kGameHeight);
         pForm->setGeometry(QRect(at, QSize(kGameWidth, kGameHeight)));
         if (auto* pBackground = pForm->findChild<QLabel*>(QStringLiteral("picBackground")))
@@ -214,6 +226,8 @@ frmDepthChart* frmDepthChart::ShowInGame(QWidget* pGameScreen, std::int16_t iTea
         }
         pForm->show();
         pForm->raise();
+        if (bOwnWindow)
+            pForm->activateWindow();
         return pForm;
     } catch (...) {
         delete pForm;

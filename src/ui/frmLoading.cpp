@@ -6,15 +6,24 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 
 frmLoading::frmLoading(QWidget* pParent, bool bEveryTick) : QWidget(pParent), m_progress(bEveryTick) {
     setObjectName(bEveryTick ? QStringLiteral("frmSimming") : QStringLiteral("frmLoading"));
     setGeometry(kLeft, kTop, kWidth, kHeight);
     setMouseTracking(true);
+    // The box's own navy under the picture, so no part of the window is ever
+    // left in the desktop's light grey, whatever its height.
     setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0x0e, 0x1d, 0x3a));
+    setPalette(back);
     setStyleSheet(QStringLiteral("QLabel { color: #e8edf5; font-size: 12px; }"));
+    // The picture is drawn to the window's size: the plain window and the
+    // taller one with the stop button both get its whole frame.
     auto* pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
     pBackground->setPixmap(modScreenParts::ScreenPicture("misc", "progressbox.jpg"));
+    pBackground->setScaledContents(true);
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblAction = modScreenParts::NewLabel(this, QStringLiteral("lblAction"), QRect(10, 10, 240, 20), false);
     lblAction->setAlignment(Qt::AlignCenter);
@@ -50,6 +59,8 @@ void frmLoading::ShowProgress(bool bDrawBar) {
 
 frmSimming::frmSimming(QWidget* pParent) : frmLoading(pParent, true) {
     setGeometry(kLeft, kTop, kWidth, kHeight + 34);
+    if (auto* pBackground = findChild<QLabel*>(QStringLiteral("picBackground")))
+        pBackground->setGeometry(rect());
     imgStop = modScreenParts::NewLabel(this, QStringLiteral("imgStop"), QRect(80, 92, 100, 30), false);
     imgStop->setStyleSheet(QStringLiteral("background: #f1bf45; border-radius: 6px;"));
     imgStop->hide();

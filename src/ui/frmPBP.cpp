@@ -240,15 +240,20 @@ void frmPBP::Build() {
     m_pSpeed->setCurrentIndex(2);
     m_controls["cmbSpeed"] = m_pSpeed;
     connect(m_pSpeed, &QComboBox::activated, this, [this](int i) { ChooseSpeed(i); });
-    Add("lblMin", 14305, 30, 255, 255, "_", true)->setAlignment(Qt::AlignCenter);
-    Add("lblClose", 14600, 30, 255, 255, "X", true)->setAlignment(Qt::AlignCenter);
-    Add("imgMinClose", 14295, 300, 560, 40, "", true);
+    // The minimise and close pair is one picture, as on every screen's title
+    // bar; the two labels over it take the clicks.
+    Add("lblMin", 14295, 30, 300, 300, "", true);
+    Add("lblClose", 14595, 30, 300, 300, "", true);
+    QLabel* pMinClose = Add("imgMinClose", 14295, 30, 600, 300, "", true);
+    pMinClose->stackUnder(Label("lblMin"));
+    ShowPicture(pMinClose, Ingame("minclos.jpg"));
 
     // The play-calling switch.
     Add("lblStatic(2)", 12390, 600, 1200, 280, "Call plays");
     Add("imgToggle", 13650, 600, 240, 240);
     Add("lblToggle", 13650, 600, 240, 240, "", true)->setCursor(Qt::PointingHandCursor);
-    Add("lblStatic(3)", 13950, 600, 900, 280, "Enable");
+    // The word beside the switch is part of it: a click on it switches too.
+    Add("lblStatic(3)", 13950, 600, 900, 280, "Enable", true)->setCursor(Qt::PointingHandCursor);
 
     // Lineups, substitutions and the game's files.
     Button(Add("lblALineup", 240, 5600, 1600, 330, "", true), "SET LINEUP");
@@ -488,7 +493,8 @@ void frmPBP::ClickToggle() {
         return;
     RenderSwitches();
     // Turned off while the game waits for the call: the wait ends without one.
-    if (modSimEngine::g_oWatch.iCallPlays == 0 && m_host.IsWaiting())
+    // Any other wait (for START, while paused) goes on.
+    if (modSimEngine::g_oWatch.iCallPlays == 0 && m_host.IsPrompting())
         m_host.AnswerPlayCall(platform::PlayCall{});
 }
 
@@ -677,7 +683,7 @@ bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
         ClickStart();
     } else if (s == "lblTopPBPButtons(0)") {
         ClickExit();
-    } else if (s == "lblToggle") {
+    } else if (s == "lblToggle" || s == "lblStatic(3)") {
         ClickToggle();
     } else if (s == "lblMin") {
         if (QWidget* pMain = parentWidget())

@@ -10,6 +10,7 @@
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "core/clsTeam.h"
+#include "core/clsLeague.h"
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
 #include "support/ScriptedHost.h"
@@ -20,6 +21,8 @@
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,9 +78,11 @@ protected:
     }
     void SaveAndLoad() {
         ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        // The league's own save: another test's may lie in the same folder.
+        const std::string sSave = modGlobals::g_oLeague->GetSaveName();
         const auto saves = modGameFlows::ListSaveGames();
-        ASSERT_FALSE(saves.empty());
-        ASSERT_EQ(modGameFlows::LoadSave(saves.front()), 1);
+        ASSERT_NE(std::find(saves.begin(), saves.end(), sSave), saves.end()) << sSave;
+        ASSERT_EQ(modGameFlows::LoadSave(sSave), 1);
     }
 };
 

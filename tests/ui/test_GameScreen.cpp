@@ -1,5 +1,5 @@
 // A seeded watched game on the real game screen, driven by clicks: start,
-// speeds, plays called, pause and resume, a lineup visit and Exit.
+// speeds, plays called, pause and resume, lineup visits and Exit.
 #include "core/clsConfig.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -9,13 +9,18 @@
 #include "support/EngineFixture.h"
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
+#include "playbook/clsOffDepth.h"
+#include "ui/frmCommonDiag.h"
+#include "ui/frmDepthChart.h"
 #include "ui/frmPBP.h"
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "WhenOpen.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTextBrowser>
@@ -171,7 +176,7 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     QtHost host(&window);
     platform::SetHost(&host);
     std::vector<std::string> views;
-    int iPrompts = 0;
+    int iPrompts = 0, iBeforeStart = 0;
     bool bSwitchedOff = false;
     QTimer robot;
     robot.setInterval(5);
@@ -180,6 +185,11 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
         if (!pScreen || !host.IsWaiting())
             return;
         if (g_oCallLists.iPause == 0) {
+            // Play calling switched off and on again before the start leaves
+            // the game waiting for START.
+            ++iBeforeStart;
+            ui_testing::Click(pScreen->Label("lblToggle"));
+            ui_testing::Click(pScreen->Label("lblToggle"));
             // Before the start the game log can already be viewed: nothing written yet.
             ui_testing::Click(pScreen->Label("lblGameLog"));
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -209,7 +219,8 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
         if (iPrompts == 8) {
             // Turned off while the game waits for the call: the wait ends without one.
             bSwitchedOff = true;
-            ui_testing::Click(pScreen->Label("lblToggle"));
+            // The word beside the switch switches it as its circle does.
+            ui_testing::Click(pScreen->Label("lblStatic(3)"));
             return;
         }
         ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
@@ -218,6 +229,7 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
     modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
     robot.stop();
+    EXPECT_EQ(iBeforeStart, 1) << "the game started without START";
     EXPECT_EQ(iPrompts, 8);
     EXPECT_EQ(modSimEngine::g_oWatch.iCallPlays, 0);
     ASSERT_EQ(views.size(), 2u);
@@ -233,5 +245,144 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("frmHTML"))
             delete w;
+    platform::SetHost(&f.host);
+}
+
+namespace {
+
+// The widget a click at a point of the screen reaches: the topmost window
+// there, then its child. A window hidden under another is never reached.
+QWidget* ReachedAt(QWidget* pTarget) {
+    return QApplication::widgetAt(pTarget->mapToGlobal(pTarget->rect().center()));
+}
+
+bool IsOrHolds(const QWidget* pOuter, const QWidget* pInner) {
+    return pInner && (pInner == pOuter || pOuter->isAncestorOf(pInner));
+}
+
+frmDepthChart* OpenChart() {
+    for (QWidget* pWidget : QApplication::allWidgets())
+        if (auto* pChart = qobject_cast<frmDepthChart*>(pWidget); pChart && pChart->isVisible())
+            return pChart;
+    return nullptr;
+}
+
+// What one visit to the user's lineup from the game screen showed.
+struct LineupVisit {
+    std::string sWhen;
+    bool bOpened = false, bOverTheGame = false, bPlaced = false, bGameDisabled = false;
+    bool bButtonsReached = false, bSuggested = false, bClosed = false, bGameBack = false;
+    std::string sMessage;
+};
+
+} // namespace
+
+// The user's SET LINEUP at each prompt where it is live (before the kickoff,
+// at a play call, while paused) opens his chart over the game where his clicks
+// reach it; SUGGEST fills the hole he left, SAVE stores it and hands the game
+// back. The clicks go to whatever lies on top at each point, as a mouse's do.
+TEST(GameScreen, SetLineupOpensTheChartOverTheGameAtEachPromptAndHandsItBack) {
+    ui_testing::UiApp();
+    engine_test::EngineFixture f(23);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+    frmMDIMain window;
+    window.show();
+    QtHost host(&window);
+    platform::SetHost(&host);
+    frmPBP::g_fnOpenLineup = [](QWidget* pScreen, std::int16_t iTeam, bool bReadOnly) {
+        frmDepthChart::ShowInGame(pScreen, iTeam, bReadOnly);
+    };
+    std::vector<LineupVisit> visits;
+    auto Visit = [&](frmPBP& screen, const char* sWhen) {
+        LineupVisit& v = visits.emplace_back();
+        v.sWhen = sWhen;
+        // A hole at quarterback for SUGGEST to fill.
+        engine_test::Home().OffDepth()->SetQB(1, 0);
+        ui_testing::Click(screen.Label("lblHLineup"));
+        frmDepthChart* pChart = OpenChart();
+        v.bOpened = pChart != nullptr;
+        if (!pChart)
+            return;
+        v.bGameDisabled = !screen.isEnabled();
+        v.bOverTheGame = IsOrHolds(pChart, ReachedAt(pChart->lblDepthPlayer[1])) && pChart->isEnabled();
+        v.bPlaced = pChart->size() == QSize(770, 627) &&
+                    pChart->mapToGlobal(QPoint(0, 0)) == screen.mapToGlobal(QPoint(180, 40));
+        // The offscreen screen is 800 pixels wide: SUGGEST, further right, is
+        // clicked in the window that SAVE's point reaches.
+        QWidget* pSave = ReachedAt(pChart->lblSave);
+        QWidget* pSuggest = pChart->lblRecommend;
+        v.bButtonsReached = pSave == pChart->lblSave && pSuggest->window() == pSave->window();
+        if (!v.bButtonsReached) {
+            delete pChart;
+            return;
+        }
+        ui_testing::Click(pSuggest);
+        v.bSuggested = pChart->Editor().Entry(1).sName != "";
+        ui_testing::WhenOpen<frmCommonDiag>(
+            [&v](frmCommonDiag& d) {
+                v.sMessage = d.lblMessage->text().toStdString();
+                ui_testing::Click(d.lblContinue);
+            },
+            [](frmCommonDiag& d) { ui_testing::Click(d.lblContinue); });
+        ui_testing::Click(pSave);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        v.bClosed = OpenChart() == nullptr && engine_test::Home().OffDepth()->GetQB(1) != 0;
+        // A chart left open would hold the game for good.
+        delete OpenChart();
+        v.bGameBack = screen.isEnabled() && IsOrHolds(&screen, ReachedAt(screen.Label("lblALineup")));
+    };
+    bool bExited = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting() || bExited || OpenChart())
+            return;
+        if (clock.elapsed() > 60000) {
+            ADD_FAILURE() << "the game never came to the prompts of the visits";
+            bExited = true;
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+        } else if (g_oCallLists.iPause == 0) {
+            Visit(*pScreen, "before the kickoff");
+            pScreen->ChooseSpeed(6);
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+        } else if (host.IsPrompting() && visits.size() == 1) {
+            // The game runs: the visit pauses it, and the call still waits.
+            Visit(*pScreen, "at a play call");
+            ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+        } else if (g_oCallLists.iPause == 1 && !host.IsPrompting() && visits.size() == 2) {
+            Visit(*pScreen, "paused");
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+        } else if (host.IsPrompting() && visits.size() == 3) {
+            bExited = true;
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+        } else if (host.IsPrompting()) {
+            ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+        } else if (g_oCallLists.iPause == 1) {
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+        }
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
+    robot.stop();
+    frmPBP::g_fnOpenLineup = nullptr;
+    EXPECT_TRUE(bExited);
+    ASSERT_EQ(visits.size(), 3u);
+    for (const LineupVisit& v : visits) {
+        SCOPED_TRACE(v.sWhen);
+        EXPECT_TRUE(v.bOpened);
+        EXPECT_TRUE(v.bGameDisabled);
+        EXPECT_TRUE(v.bOverTheGame) << "the chart lies under the game screen";
+        EXPECT_TRUE(v.bPlaced);
+        EXPECT_TRUE(v.bButtonsReached);
+        EXPECT_TRUE(v.bSuggested);
+        EXPECT_EQ(v.sMessage, "Your changes have been saved.");
+        EXPECT_TRUE(v.bClosed);
+        EXPECT_TRUE(v.bGameBack);
+    }
+    EXPECT_EQ(engine_test::Home().TeamStanding()->TotalWins + engine_test::Away().TeamStanding()->TotalWins, 1);
     platform::SetHost(&f.host);
 }

@@ -66,6 +66,16 @@ void HoverEveryButton(frmPBP& screen, std::vector<ButtonSeen>& seen) {
         seen.push_back({sButton, pButton->text().isEmpty() && !pButton->accessibleName().isEmpty(),
                         !pOverlay->pixmap().isNull() && pOverlay->geometry() == pButton->geometry()});
     }
+    // Minimise and close share one picture of the pair, as on the title bar of
+    // every other screen, not two plain characters.
+    QLabel* pPair = screen.Label("imgMinClose");
+    for (const char* sButton : {"lblMin", "lblClose"}) {
+        QLabel* pButton = screen.Label(sButton);
+        ASSERT_TRUE(pButton && pPair) << sButton;
+        ui_testing::Hover(pButton);
+        seen.push_back({sButton, pButton->text().isEmpty(),
+                        !pPair->pixmap().isNull() && pPair->geometry().contains(pButton->geometry())});
+    }
 }
 
 } // namespace
@@ -149,7 +159,7 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     ASSERT_GE(dCallsOn, 0);
     EXPECT_LT(dCallsOff, 0.6 * dCallsOn) << dCallsOff << " against " << dCallsOn;
     EXPECT_FALSE(bOffPressed);
-    ASSERT_EQ(buttons.size(), 9u);
+    ASSERT_EQ(buttons.size(), 11u);
     for (const ButtonSeen& b : buttons) {
         EXPECT_TRUE(b.bTextless) << b.sButton;
         EXPECT_TRUE(b.bLitInPlace) << b.sButton << " shows no lit picture over itself";

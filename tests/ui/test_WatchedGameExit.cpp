@@ -101,3 +101,23 @@ TEST(WatchedGame, TheQtHostWaitsAreTimedAndAnswered) {
     const platform::PlayCall call = host.PromptPlayCall("First and 10");
     EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Spike);
 }
+
+// Once the program has told the application to quit, no loop runs any more:
+// a wait that asked again each time would turn at full speed for ever. The
+// paused game gives up, a dialog goes as refused, and both return.
+TEST(WatchedGame, WaitsOfAnEndingApplicationReturnInsteadOfTurning) {
+    ui_testing::UiApp();
+    QtHost host;
+    QWidget screen;
+    host.SetGameScreen(&screen);
+    QCoreApplication::exit(0); // as the program's end does
+    EXPECT_EQ(host.PaceGame(0.05, [] { return true; }), platform::eWaitEnd::Abandon);
+    EXPECT_EQ(host.PromptPlayCall("First and 10").eEnd, platform::eWaitEnd::Abandon);
+    host.ClearAbandon();
+    frmCommonDiag::LoadOKMessage("Your changes have been saved.");
+    EXPECT_EQ(frmCommonDiag::LoadYesNoMessage("Really exit?"), 0);
+    ui_testing::ClearQuit();
+    // The application runs its waits again.
+    QTimer::singleShot(20, [&] { host.PressStart(); });
+    EXPECT_EQ(host.WaitForGameStart(), platform::eWaitEnd::GoOn);
+}

@@ -352,7 +352,10 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         ui_testing::Click(pInbox->lblAction);
         EXPECT_TRUE(EmailScreen<frmStage>(window, "frmStage"));
         EXPECT_FALSE(EmailScreen<frmEmail>(window, "frmEmail"));
+        // Closing ends the program; the tests after this one in the process
+        // get an application that still runs its waits.
         window.close();
+        ui_testing::ClearQuit();
     }
     modTeamSummary::SetHandlers({});
     modDatabase::CloseSetupDatabase();

@@ -321,6 +321,15 @@ TEST(SeasonRunWindow, TheStopButtonAsksAndClearsTheRunsFlags) {
     EXPECT_FALSE(window.isEnabled());
     EXPECT_TRUE(pStop->isEnabled());
     EXPECT_EQ(pDialog->lblAction->text(), "Simming Season, week 9 (2015)");
+    // The box is drawn down to its foot: under the stop button lies its navy,
+    // not a light strip the button's caption cannot be read on.
+    const QImage drawn = pDialog->grab().toImage();
+    pStop->ensurePolished();
+    const QColor caption = pStop->palette().color(QPalette::WindowText);
+    for (const QPoint& at : {QPoint(20, pDialog->height() - 20), QPoint(pDialog->width() - 20, pDialog->height() - 8),
+                             pStop->geometry().topLeft() + QPoint(6, pStop->height() / 2)})
+        EXPECT_GE(modScreenParts::ContrastRatio(caption, drawn.pixelColor(at)), 3.0)
+            << at.x() << "," << at.y() << " " << drawn.pixelColor(at).name().toStdString();
 
     modSimEngine::g_iSimSeason = 1;
     scripted.QueueAnswer(0);

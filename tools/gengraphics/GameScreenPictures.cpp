@@ -6,9 +6,8 @@
 //       timeout, gamelog, pbpreport, setlineup (.jpg and lit.jpg): the buttons
 //       unlit and lit at each button's size, laid over the button on the
 //       screen (the background carries the unlit buttons but START's);
-//       minclos, minlit, closelit (.jpg)  100 x 27: the window buttons' strip
-//   graphics/screens/ingame/depthchartingame.jpg  770 x 627: the depth chart's
-//       background during a game
+//       minclos, minlit, closelit (.jpg)  40 x 20: the window's minimise and
+//       close pair, none, the one or the other lit
 //   graphics/screens/ingame/ ball-pointer-left/right.gif  18 x 20,
 //       direction-pointer-left/right.gif  26 x 20, flag.gif, injury.gif  20 x 20
 //   graphics/fields/ fieldnormal, fieldartificial, fieldsnowy, fieldmuddy (.jpg)
@@ -68,7 +67,16 @@ QImage GameBackground() {
     return image;
 }
 
-QImage GameScreenStrip(const QString& sCaption, bool bLit) { return Button(100, 27, sCaption, bLit, kNight); }
+// The window's minimise and close pair, drawn like the title bar's: none lit
+// (0), minimise lit (1) or close lit (2).
+QImage GameWindowButtons(int iLit) {
+    QImage image = Blank(40, 20, kNight);
+    QPainter p(&image);
+    Smooth(p);
+    SmallButton(p, QRectF(1.5, 1.5, 17, 17), Glyph::Minimise, iLit == 1);
+    SmallButton(p, QRectF(21.5, 1.5, 17, 17), Glyph::Close, iLit == 2);
+    return image;
+}
 
 QImage GameScreenPointer(int w, int h, bool bRight, QColor colour) {
     QImage image = Blank(w, h, Qt::transparent);
@@ -134,18 +142,9 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         for (const bool bLit : {false, true})
             out.Write(sIngame + b.sFile + (bLit ? "lit.jpg" : ".jpg"),
                       Button(b.w, b.h, QString::fromLatin1(b.sCaption), bLit, kNight));
-    for (const auto& [sFile, sCaption] : {std::pair{"min", "_"}, std::pair{"close", "X"}}) {
-        out.Write(sIngame + sFile + "lit.jpg", GameScreenStrip(QString::fromLatin1(sCaption), true));
-        out.Write(sIngame + sFile + ".jpg", GameScreenStrip(QString::fromLatin1(sCaption), false));
-    }
-    out.Write(sIngame + "minclos.jpg", GameScreenStrip(QStringLiteral("_  X"), false));
-    {
-        QImage chart = Blank(770, 627, kNight);
-        QPainter p(&chart);
-        Smooth(p);
-        Panel(p, QRectF(4.5, 4.5, 760, 616), QStringLiteral("LINEUP"));
-        out.Write(sIngame + "depthchartingame.jpg", chart);
-    }
+    out.Write(sIngame + "minclos.jpg", GameWindowButtons(0));
+    out.Write(sIngame + "minlit.jpg", GameWindowButtons(1));
+    out.Write(sIngame + "closelit.jpg", GameWindowButtons(2));
     out.Write(sIngame + "ball-pointer-left.gif", GameScreenPointer(18, 20, false, kLeather), kNight);
     out.Write(sIngame + "ball-pointer-right.gif", GameScreenPointer(18, 20, true, kLeather), kNight);
     out.Write(sIngame + "direction-pointer-left.gif", GameScreenPointer(26, 20, false, kGold), kNight);

@@ -148,4 +148,23 @@ void Panel(QPainter& painter, const QRectF& r, const QString& sTitle, Qt::Alignm
                        static_cast<int>((iTitleAlign & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter));
 }
 
+void SmallButton(QPainter& p, const QRectF& r, Glyph glyph, bool bLit) {
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    const QColor base = !bLit ? kPanel : glyph == Glyph::Close ? kAlert : kGold;
+    fill.setColorAt(0.0, base.lighter(bLit ? 125 : 115));
+    fill.setColorAt(1.0, base.darker(bLit ? 115 : 125));
+    p.setPen(QPen(bLit ? base.lighter(150) : kRim, 1.0));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 4, 4);
+    const QColor ink = bLit && glyph == Glyph::Minimise ? kNavy : bLit ? QColor(Qt::white) : kText;
+    p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = r.center();
+    if (glyph == Glyph::Close) {
+        p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
+        p.drawLine(c + QPointF(-4.5, 4.5), c + QPointF(4.5, -4.5));
+    } else {
+        p.drawLine(c + QPointF(-5, 4), c + QPointF(5, 4));
+    }
+}
+
 } // namespace gengraphics::theme

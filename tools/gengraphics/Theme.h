@@ -36,6 +36,10 @@ void Smooth(QPainter& painter);
 // gold with dark text. The corners outside the rounded shape show `back`.
 QImage Button(int w, int h, const QString& sCaption, bool bLit, QColor back = kNavy);
 
+// A window's small minimise or close button, lit or not, drawn into r.
+enum class Glyph { Minimise, Close };
+void SmallButton(QPainter& painter, const QRectF& r, Glyph glyph, bool bLit);
+
 // A screen's panel: a rounded body falling from the panel colour to the dark
 // one, with its title in gold on a lighter bar across the top. A screen that
 // puts its own lists on the bar has the title kept to one end, clear of them.
