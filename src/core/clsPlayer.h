@@ -265,7 +265,6 @@ public:
     // shown, without a copy. ---
     std::array<std::int16_t, 41>& LastYearRatingsStore() { return m_aiLastYearRatings; }
     std::array<double, 6>& CurrValueStore() { return m_adCurrValue; }
-    std::array<double, 6>& FutureValueStore() { return m_adFutureValue; }
     std::array<std::int16_t, 6>& ScoutPotentialStore() { return m_aiScoutPotential; }
     std::array<std::int16_t, 6>& RecordValueStore() { return m_aiRecordValue; }
     std::array<std::int16_t, 6>& RecordOppStore() { return m_aiRecordOpp; }

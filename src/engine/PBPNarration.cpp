@@ -7,7 +7,6 @@
 #include "engine/clsGameInfo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace modPBPText {
@@ -29,24 +28,6 @@ constexpr std::string_view kPlaceholders[] = {
     "spot",        "receivingTeam", "kickReturn",   "kickLength",  "fgLength",   "returnYards",
     "snapAbbr",    "ballAbbr",      "timeoutTeam",  "recoveringTeam", "recoverer",
 };
-
-// True when a sentence begins at i: only blanks and beat markers stand between
-// it and the text's start or a full stop, exclamation or question mark.
-bool AtSentenceStart(const std::string& s, std::size_t i) {
-    if (i >= s.size() || !std::islower(static_cast<unsigned char>(s[i])))
-        return false;
-    while (i > 0) {
-        if (s[i - 1] == ' ') {
-            --i;
-        } else if (i >= 3 && s.compare(i - 3, 3, "[B]") == 0) {
-            i -= 3;
-        } else {
-            const char c = s[i - 1];
-            return c == '.' || c == '!' || c == '?';
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -137,10 +118,7 @@ std::string RenderSentence(std::string_view sTemplate, const PBPValues& values) 
             const std::size_t iEnd = sTemplate.find('}', i + 1);
             if (iEnd != std::string_view::npos) {
                 if (const std::string* pValue = values.Find(sTemplate.substr(i + 1, iEnd - i - 1))) {
-                    const std::size_t iStart = s.size();
                     s += *pValue;
-                    if (AtSentenceStart(s, iStart))
-                        s[iStart] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[iStart])));
                     i = iEnd + 1;
                     continue;
                 }
@@ -191,8 +169,6 @@ bool PenaltySlotOneHolds(const clsGameInfo& g, std::int32_t lCode) {
 }
 
 std::string DirectionWord(std::string_view sDirection) { return sDirection == "R" ? "right" : "left"; }
-
-std::string OrTheDefense(const std::string& sName) { return sName == kNobody ? std::string("the defense") : sName; }
 
 PBPValues PassValues(const PassNames& n, const clsGameInfo& g, const PBPPlayInputs& in) {
     PBPValues v;

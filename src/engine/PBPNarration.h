@@ -160,9 +160,6 @@ std::string GainResult(std::int16_t iYardage);
 std::string DirectionWord(std::string_view sDirection);
 // True when penalty slot 1 holds a penalty of the code.
 bool PenaltySlotOneHolds(const clsGameInfo& g, std::int32_t lCode);
-// Where a sentence names a player who may be missing: "the defense" for
-// nobody, the name otherwise.
-std::string OrTheDefense(const std::string& sName);
 
 // The values of a pass narrator: passer, receiver, receiverSlot, tackler,
 // missedTackler, beatenDefender, interceptor (of lIntPlayer, "the defender"

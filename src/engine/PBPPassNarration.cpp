@@ -4,12 +4,6 @@
 
 namespace modPBPText {
 
-PBPValues PassNarratorValues(const PassNames& n, const clsGameInfo& g, const PBPPlayInputs& in) {
-    PBPValues v = PassValues(n, g, in);
-    v.Set("tackler", OrTheDefense(n.sTackler));
-    return v;
-}
-
 PBPNarration TellGainBand(PBPTable table, std::string_view sBand, std::int16_t n, bool bTackler,
                           const PBPValues& values) {
     const std::int16_t r = DrawVariant(n);

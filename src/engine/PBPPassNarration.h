@@ -19,12 +19,6 @@
 
 namespace modPBPText {
 
-// The values of a pass narrator. The sack, fumble and pick sentences name the
-// tackler without asking whether there was one; nobody recorded reads as "the
-// defense" there. The gain bands test the names themselves and take their
-// no-tackler sentence instead.
-PBPValues PassNarratorValues(const PassNames& n, const clsGameInfo& g, const PBPPlayInputs& in);
-
 // A gain band with a roll of n: the roll is drawn first; then a play with no
 // tackler takes the band's no-tackler sentence whatever the roll gave.
 PBPNarration TellGainBand(PBPTable table, std::string_view sBand, std::int16_t n, bool bTackler,

@@ -87,13 +87,28 @@ void AppendLines(std::string& out, std::string_view sText) {
     EndLines(out, iFrom);
 }
 
-// Hands finished lines to the file's buffer in one piece.
+// Hands finished lines to the file's buffer, each line ended by a carriage
+// return and a line feed as the game's text files are: the lines gather
+// ended by "\n" alone (every other break already made one), and each "\n"
+// is written as the pair.
 void Put(std::ofstream& f, std::string_view sLines) {
-    if (sLines.empty())
-        return;
-    const auto n = static_cast<std::streamsize>(sLines.size());
-    if (f.rdbuf()->sputn(sLines.data(), n) != n)
-        f.setstate(std::ios::badbit);
+    std::streambuf& buf = *f.rdbuf();
+    const auto put = [&](const char* p, std::size_t n) {
+        if (n > 0 && buf.sputn(p, static_cast<std::streamsize>(n)) != static_cast<std::streamsize>(n))
+            f.setstate(std::ios::badbit);
+    };
+    const char* p = sLines.data();
+    const char* const pEnd = p + sLines.size();
+    while (p < pEnd) {
+        const auto* pBreak = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(pEnd - p)));
+        if (!pBreak) {
+            put(p, static_cast<std::size_t>(pEnd - p));
+            break;
+        }
+        put(p, static_cast<std::size_t>(pBreak - p));
+        put("\r\n", 2);
+        p = pBreak + 1;
+    }
 }
 
 // A file of the game's lines. Finished lines gather in a text of the file's

@@ -2,8 +2,8 @@
 // The two text files of a game and what the game screen is told. Every game
 // writes its game log (saves/<save>/gamelogs/GameLog<id>.txt in the user data
 // folder); a watched game also writes the commentary file PBPOutput.txt there.
-// Both are UTF-8 with a line feed after each line, and a "[B]" beat marker
-// stays in the log as it is.
+// Both are UTF-8 with a carriage return and a line feed after each line, and
+// a "[B]" beat marker stays in the log as it is.
 #include "platform/Host.h"
 
 #include <array>

@@ -108,7 +108,7 @@ PBPTable CornerRouteSentences() { return kCornerRoute; }
 PBPNarration NarrateCornerRoute(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    const PBPValues v = PassNarratorValues(n, g, in);
+    const PBPValues v = PassValues(n, g, in);
     const PBPTable t = kCornerRoute;
 
     if (const auto told = TellSackOrPick(t, g, 4, 6, v))

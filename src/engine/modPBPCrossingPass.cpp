@@ -109,7 +109,7 @@ PBPTable CrossingRouteSentences() { return kCrossingRoute; }
 PBPNarration NarrateCrossingRoute(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    PBPValues v = PassNarratorValues(n, g, in);
+    PBPValues v = PassValues(n, g, in);
     v.Set("route", CrossingRouteWord(in.sRouteLetter));
     v.Set("routePhrase", CrossingRoutePhrase(in.sRouteLetter));
     const PBPTable t = kCrossingRoute;

@@ -119,7 +119,7 @@ PBPTable DeepRouteSentences() { return kDeepRoute; }
 PBPNarration NarrateDeepRoute(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    PBPValues v = PassNarratorValues(n, g, in);
+    PBPValues v = PassValues(n, g, in);
     v.Set("route", DeepRouteWord(in.sRouteLetter, g.iYardage));
     const PBPTable t = kDeepRoute;
 

@@ -89,7 +89,7 @@ PBPTable FlareRouteSentences() { return kFlareRoute; }
 PBPNarration NarrateFlareRoute(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    const PBPValues v = PassNarratorValues(n, g, in);
+    const PBPValues v = PassValues(n, g, in);
     const PBPTable t = kFlareRoute;
 
     if (const auto told = TellSackOrPick(t, g, 6, 4, v))

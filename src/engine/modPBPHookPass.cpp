@@ -112,7 +112,7 @@ PBPTable HookRouteSentences() { return kHookRoute; }
 PBPNarration NarrateHookRoute(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    const PBPValues v = PassNarratorValues(n, g, in);
+    const PBPValues v = PassValues(n, g, in);
     const PBPTable t = kHookRoute;
 
     if (const auto told = TellSackOrPick(t, g, 4, 6, v))

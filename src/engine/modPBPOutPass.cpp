@@ -115,7 +115,7 @@ PBPTable OutRouteSentences() { return kOutRoute; }
 PBPNarration NarrateOutRoute(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    const PBPValues v = PassNarratorValues(n, g, in);
+    const PBPValues v = PassValues(n, g, in);
     const PBPTable t = kOutRoute;
 
     if (const auto told = TellSackOrPick(t, g, 5, 6, v))

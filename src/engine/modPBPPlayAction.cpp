@@ -116,7 +116,7 @@ PBPTable PlayActionSentences() { return kPlayAction; }
 PBPNarration NarratePlayAction(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    PBPValues v = PassNarratorValues(n, g, in);
+    PBPValues v = PassValues(n, g, in);
     v.Set("route", PlayActionRouteWord(in.sRouteLetter));
     const PBPTable t = kPlayAction;
 

@@ -80,7 +80,7 @@ PBPTable ScreenPassSentences() { return kScreenPass; }
 PBPNarration NarrateScreenPass(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const PassNames n = GetReceiverNames(st);
-    const PBPValues v = PassNarratorValues(n, g, in);
+    const PBPValues v = PassValues(n, g, in);
     const PBPTable t = kScreenPass;
 
     if (const auto told = TellSackOrPick(t, g, 6, 4, v))

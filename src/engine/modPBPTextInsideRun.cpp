@@ -78,9 +78,7 @@ PBPNarration NarrateInsideRun(const PBPState& st, const PBPPlayInputs& in) {
     if (n.sRunnerPos == "QB")
         return NarrateQBKeeper(st, in.iRunKind, n.sRunner, n.sTackler, "");
 
-    PBPValues v = RunValues(n, g, in);
-    // Below 16 yards a missing tackler is told as the defense.
-    v.Set("tackler", OrTheDefense(n.sTackler));
+    const PBPValues v = RunValues(n, g, in);
     const std::int16_t y = g.iYardage;
     const bool bDraw = in.iRunKind == 1;
     const bool bFB = n.sRunnerPos == "FB";

@@ -86,17 +86,15 @@ PBPTable OptionRunSentences() { return kOption; }
 PBPNarration NarrateOptionRun(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const RunNames n = GetBallCarrierNames(st);
-    PBPValues v = RunValues(n, g, in);
+    const PBPValues v = RunValues(n, g, in);
     const std::int16_t y = g.iYardage;
     const bool bQB = n.sRunnerPos == "QB";
     const bool bFB = n.sRunnerPos == "FB";
     const bool bNoTackler = n.sTackler == kNobody;
     const std::string sCarrier = bFB ? ".fb" : bQB ? ".qb" : ".pitch";
 
-    if (g.iFumble >= 1) {
-        v.Set("tackler", OrTheDefense(n.sTackler));
+    if (g.iFumble >= 1)
         return Tell(kOption, std::string(y < 11 ? "fumble.short" : "fumble.long") + sCarrier, 1, v);
-    }
     if (y >= 0 && g.lScoreRunner >= 1) {
         std::string sBand;
         if (bFB)
@@ -114,11 +112,8 @@ PBPNarration NarrateOptionRun(const PBPState& st, const PBPPlayInputs& in) {
         return Say(sBand + ".fb" + (bNoTackler ? ".oob" : ""), 1);
     if (bQB && (bNoTackler || r == 1))
         return Say(sBand + ".qb" + (bNoTackler ? ".oob" : ""), 1);
-    if (sBand == "gain0to4" && (y == 0 || r == 2)) {
-        // The no-gain sentence names the tackler whoever he is.
-        v.Set("tackler", OrTheDefense(n.sTackler));
-        return Say("gain0to4.nogain", 1);
-    }
+    if (sBand == "gain0to4" && (y == 0 || r == 2))
+        return Say("gain0to4.nogain", 1); // names the tackler without asking whether there was one
     if (r == 2 || r == 3) {
         // The long runs reuse the keeps of the band of 11 to 15 yards.
         return Say((sBand == "gain16plus" ? std::string("gain11to15") : sBand) + ".qb", r);

@@ -108,16 +108,14 @@ PBPNarration NarrateOutsideRun(const PBPState& st, const PBPPlayInputs& in) {
     if (n.sRunnerPos == "QB")
         return NarrateQBKeeper(st, in.iRunKind, n.sRunner, n.sTackler, in.sRouteLetter);
 
-    PBPValues v = RunValues(n, g, in);
+    const PBPValues v = RunValues(n, g, in);
     const std::int16_t y = g.iYardage;
     const bool bPitch = in.iRunKind == 2;
     const std::string sSet = bPitch ? "pitch." : "handoff.";
     const bool bT = n.sTackler != kNobody;
 
-    if (g.iFumble >= 1) {
-        v.Set("tackler", OrTheDefense(n.sTackler));
+    if (g.iFumble >= 1)
         return Tell(kOutside, sSet + (y < 5 ? "fumble.short" : y <= 14 ? "fumble.mid" : "fumble.long"), 1, v);
-    }
     const auto Roll = [&] { return bPitch ? DrawVariant(3) : static_cast<std::int16_t>(DrawVariant(3) + 3); };
     const auto Say = [&](const std::string& sBand, Pick p) {
         return Tell(kOutside, sBand + (p.bOob ? ".oob" : ""), p.iVariant, v);

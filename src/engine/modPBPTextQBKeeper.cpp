@@ -69,17 +69,15 @@ PBPNarration NarrateQBKeeper(const PBPState& st, std::int16_t iRunKind, const st
         .Set("tackler", sTackler)
         .Set("gainPhrase", GainPhrase(g.iYardage))
         .Set("gainResult", GainResult(g.iYardage));
-    // The fumble and sack sentences name the tackler whoever he is; nobody
-    // recorded reads as the defense.
-    PBPValues vHit = v;
-    vHit.Set("tackler", OrTheDefense(sTackler));
+    // The fumble and sack sentences name the tackler without asking whether
+    // there was one, "none" included.
     const std::string sOob = sTackler == kNobody ? ".oob" : "";
 
     if (bBroken) {
         if (g.iFumble >= 1)
-            return Tell(kQBKeeper, "broken.fumble", 1, vHit);
+            return Tell(kQBKeeper, "broken.fumble", 1, v);
         if (g.iSack >= 1)
-            return Tell(kQBKeeper, "broken.sack", 1, vHit);
+            return Tell(kQBKeeper, "broken.sack", 1, v);
         if (g.lScoreRunner >= 1)
             return Tell(kQBKeeper, g.iYardage < 10 ? "broken.td.short" : "broken.td.long", 1, v);
         return Tell(kQBKeeper, std::string("broken.") + Band(g.iYardage) + sOob, 1, v);
@@ -88,10 +86,10 @@ PBPNarration NarrateQBKeeper(const PBPState& st, std::int16_t iRunKind, const st
     const std::string sKind = iRunKind == 1 ? "draw." : "keeper.";
     if (g.iFumble >= 1 && g.GetRecFumble(1) >= 1) {
         const char* sBand = g.iYardage < 5 ? "short" : g.iYardage <= 14 ? "mid" : "long";
-        return Tell(kQBKeeper, sKind + "fumble." + sBand, 1, vHit);
+        return Tell(kQBKeeper, sKind + "fumble." + sBand, 1, v);
     }
     if (g.iSack >= 1)
-        return Tell(kQBKeeper, sKind + "sack", 1, vHit);
+        return Tell(kQBKeeper, sKind + "sack", 1, v);
     if (g.lScoreRunner >= 1)
         return Tell(kQBKeeper, sKind + (g.iYardage < 10 ? "td.short" : "td.long"), 1, v);
     return Tell(kQBKeeper, sKind + Band(g.iYardage) + sOob, 1, v);

@@ -65,14 +65,11 @@ PBPTable ReverseRunSentences() { return kReverse; }
 PBPNarration NarrateReverseRun(const PBPState& st, const PBPPlayInputs& in) {
     const clsGameInfo& g = st.oGame;
     const RunNames n = GetBallCarrierNames(st);
-    PBPValues v = RunValues(n, g, in);
+    const PBPValues v = RunValues(n, g, in);
     const std::int16_t y = g.iYardage;
 
-    if (g.iFumble >= 1) {
-        // Nobody recorded on the hit reads as the defense.
-        v.Set("tackler", OrTheDefense(n.sTackler));
+    if (g.iFumble >= 1)
         return Tell(kReverse, y < 5 ? "fumble.short" : y <= 14 ? "fumble.mid" : "fumble.long", 1, v);
-    }
     // The roll comes first, so every band draws exactly one number.
     const auto Band = [&](const char* sBranch, std::int16_t iVariants) {
         const std::int16_t r = DrawVariant(iVariants);

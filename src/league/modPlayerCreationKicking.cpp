@@ -96,10 +96,11 @@ void GeneratePPotential(std::int16_t iTier, clsPlayer& oPlayer) {
     DrawKickerAttributes(oPlayer);
     FixOtherTrade(oPlayer, R_::KickAccuracy, R_::KickStrength);
     GeneratePersonalAttributes(oPlayer, iTier);
-    // His kickoff ceiling lies above what he kicks now (the clamp may have
-    // redrawn the current value), never below it.
+    // Kicking off is not a punter's trade: his kickoff ceiling ends below what
+    // he kicks now (the clamp may have redrawn the current value), and nothing
+    // holds it above 0; a ceiling of 0 or below gets no scouted values.
     clsPlayerSkills& pot = oPlayer.PotPlayerSkills();
-    pot.KickoffLength = static_cast<std::int16_t>(oPlayer.PlayerSkills().KickoffLength + Draw(5, 14));
+    pot.KickoffLength = static_cast<std::int16_t>(oPlayer.PlayerSkills().KickoffLength - Draw(5, 14));
     FinishPlayer(oPlayer, modPlayerDev::CalcPOverall);
 }
 

@@ -145,7 +145,11 @@ clsRecordLayout<clsPlayer> BuildPlayer() {
         .Integer("iTopTeam", &P::iTopTeam)
         .Integer("iTransfer", &P::iTransfer).Range(0, 3)
         .DoubleRun("CurrValue", 6, 1, 5, [](P& p, int) -> auto& { return p.CurrValueStore(); }).InObject()
-        .DoubleRun("FutureValue", 6, 1, 5, [](P& p, int) -> auto& { return p.FutureValueStore(); }).InObject()
+        // Read back through the setter after the current values, so a ceiling
+        // below the current value of its level comes back as that value.
+        .DoubleArray(
+            "FutureValue", 6, 1, 5, [](P& p, int i) { return p.GetFutureValue(static_cast<std::int16_t>(i)); },
+            [](P& p, int i, double d) { p.SetFutureValue(d, static_cast<std::int16_t>(i)); })
         .Double("CurrOverall", &P::CurrOverall)
         .Double("FutureOverall", &P::FutureOverall)
         .IntegerRun("RecordValue", 11, 1, 5, [](P& p, int) -> auto& { return p.RecordValueStore(); }).InObject()

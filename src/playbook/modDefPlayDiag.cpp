@@ -185,28 +185,12 @@ void HideGameDefDiagram() {
             g_oGameDefDiagram.aRoutes[i].bVisible = false;
 }
 
-namespace {
-
-// The line under the "Play type" caption: the play's focus and its coverage,
-// so that the caption never stands over an empty line.
-std::string DefPlayTypeText(const clsDefPlay& play) {
-    static constexpr const char* kFocus[] = {"", "Stop run", "Normal", "Stop pass", "Kick return", "Punt return"};
-    if (play.PlayType < 1 || play.PlayType > 5)
-        return "";
-    std::string s = kFocus[play.PlayType];
-    if (play.PlayType <= 3 && (play.CovType == 1 || play.CovType == 2))
-        s += play.CovType == 1 ? " (man)" : " (zone)";
-    return s;
-}
-
-} // namespace
-
 void ShowDefPlayInfo(std::int16_t iPlayId, const std::string& sTeamId, DefPlayInfo& info) {
     const auto pPlay = modGlobals::g_oDefPlays->Item(std::to_string(iPlayId));
     if (!pPlay)
         return;
     info.sSelectPlay = pPlay->GetName();
-    info.asInfo[1] = DefPlayTypeText(*pPlay);
+    info.asInfo[1].clear();
     info.asInfo[2] = modFormations::GetDefFormationName(pPlay->Formation);
     std::array<std::int32_t, 12> alIds{};
     std::array<std::string, 12> asPos{};

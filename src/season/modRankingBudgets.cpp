@@ -35,9 +35,9 @@ constexpr std::array<std::array<Drift, 4>, 6> kAcademicsDrift = {{
     {{{3, 5, -1}, {3, 5, -1}, {2, 4, -1}, {1, 3, -1}}},
 }};
 constexpr std::int16_t kNewDirectorAcademics = 60;
-// A level that ran past either end would leave the scale the study hall
-// reads, and one that reached 0 would be taken for a new director's.
-constexpr std::int16_t kAcademicsLow = 1, kAcademicsHigh = 100;
+// A level that reached 0 would be taken for a new director's at the next
+// drift, so a fall stops at 1; a rise has no ceiling.
+constexpr std::int16_t kAcademicsLow = 1;
 
 void DriftAcademics(clsAD& ad, double dSuspensions) {
     if (ad.iAcademics == 0)
@@ -56,7 +56,7 @@ void DriftAcademics(clsAD& ad, double dSuspensions) {
     if (d.iSign == 0)
         return;
     const std::int32_t lLevel = ad.iAcademics + d.iSign * modRandom::RandomInteger(d.lLow, d.lHigh);
-    ad.iAcademics = static_cast<std::int16_t>(std::clamp<std::int32_t>(lLevel, kAcademicsLow, kAcademicsHigh));
+    ad.iAcademics = static_cast<std::int16_t>(std::max<std::int32_t>(lLevel, kAcademicsLow));
 }
 
 std::string BudgetMail(std::int32_t lStaffBudget, std::int32_t lChange, std::int32_t lRecBudget) {

@@ -167,9 +167,13 @@ const FieldPositions::Positions& PositionsOf(const std::shared_ptr<const platfor
     return positions.Of(pColumns);
 }
 
-const platform::DbValue* ValueOf(const platform::DbRow& row, const FieldPositions::Positions& at, std::size_t iField) {
+// A column the row lacks is the database's error, passed on to the owner; the
+// fields set before it keep their new values.
+const platform::DbValue& ValueOf(const platform::DbRow& row, const FieldPositions::Positions& at, std::size_t iField) {
     const std::size_t i = at[iField];
-    return i < row.Size() ? &row[i] : nullptr;
+    if (i >= row.Size())
+        throw platform::DatabaseError(std::string("no column named ") + kFields[iField].sColumn);
+    return row[i];
 }
 
 // A field's value as its load reads it: the whole number, or a real's bits.
@@ -216,13 +220,23 @@ double Ratio(double a, double b) { return b <= 0 ? 0.0 : a / b; }
 
 } // namespace
 
+namespace {
+// A season or week without its table is the database's error, passed on to
+// the owner; nothing is open then.
+void RequireTable(const std::string& sTable) {
+    auto& db = modDatabase::g_dbStats;
+    if (!db.IsOpen())
+        throw platform::DatabaseError("the statistics database is not open");
+    if (!db.TableExists(sTable))
+        throw platform::DatabaseError("no such table: " + sTable);
+}
+} // namespace
+
 void clsPlayerSeasonStats::OpenPlayerRecordset(std::int16_t iYear, std::int16_t iTeamId) {
     CloseRecordset();
     const std::string sTable = "PlayerStats" + std::to_string(iYear);
     iType = iTeamId == 0 ? 1 : 2;
-    auto& db = modDatabase::g_dbStats;
-    if (!db.IsOpen() || !db.TableExists(sTable))
-        return;
+    RequireTable(sTable);
     // One prepared search per player in place of the whole table in memory: a
     // league's season table is wide and long, and owners look players up by id.
     m_sFind = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
@@ -253,6 +267,7 @@ void clsPlayerSeasonStats::ReadWholeTable(bool bSpecialTeams) {
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rowOf.emplace(static_cast<std::int32_t>(m_rows[i][0].AsLong()), i);
     m_bWhole = true;
+    m_bWholeWithoutSpecialTeams = !bSpecialTeams;
 }
 
 namespace {
@@ -355,9 +370,7 @@ void clsPlayerSeasonStats::OpenGameRecordset(std::int16_t iWeek) {
     CloseRecordset();
     iType = 1;
     const std::string sTable = "Week" + std::to_string(iWeek) + "Stats";
-    auto& db = modDatabase::g_dbStats;
-    if (!db.IsOpen() || !db.TableExists(sTable))
-        return;
+    RequireTable(sTable);
     m_sFind = "SELECT * FROM " + sTable + " WHERE PlayerId = ?";
     m_iOpenTeam = 0;
 }
@@ -368,6 +381,7 @@ void clsPlayerSeasonStats::CloseRecordset() {
     m_rows.clear();
     m_rowOf.clear();
     m_bWhole = false;
+    m_bWholeWithoutSpecialTeams = false;
     m_cells.clear();
     m_cellOf.clear();
     m_nCellsPerLine = 0;
@@ -442,9 +456,11 @@ void clsPlayerSeasonStats::LoadGroup(int iGroup) {
         return;
     const platform::DbRow& row = *pRow;
     const auto& at = PositionsOf(row.ColumnSet());
+    // Rows read whole without the special-teams columns leave those fields.
+    if (m_bWholeWithoutSpecialTeams && m_iRow < m_rows.size() && at[r.iBegin] >= row.Size())
+        return;
     for (std::size_t i = r.iBegin; i < r.iEnd; ++i)
-        if (const platform::DbValue* p = ValueOf(row, at, i))
-            Set(*this, kFields[i], ValueBits(kFields[i], *p));
+        Set(*this, kFields[i], ValueBits(kFields[i], ValueOf(row, at, i)));
 }
 
 void clsPlayerSeasonStats::LoadQBStats() { LoadGroup(kQB); }
@@ -470,8 +486,7 @@ void clsPlayerSeasonStats::LoadAllStats() {
 void clsPlayerSeasonStats::LoadRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
     const auto& at = PositionsOf(row.ColumnSet());
     for (std::size_t i = 0; i < kFields.size(); ++i)
-        if (const platform::DbValue* p = ValueOf(row, at, i))
-            Set(*this, kFields[i], ValueBits(kFields[i], *p));
+        Set(*this, kFields[i], ValueBits(kFields[i], ValueOf(row, at, i)));
     if (iGameFlag == 1) {
         iGameStart = I16(row, "GameStarted");
         iGames = I16(row, "Games");
@@ -483,8 +498,7 @@ void clsPlayerSeasonStats::LoadRecordsetStats(const platform::DbRow& row, std::i
 void clsPlayerSeasonStats::UpdateRecordsetStats(const platform::DbRow& row, std::int16_t iGameFlag) {
     const auto& at = PositionsOf(row.ColumnSet());
     for (std::size_t i = 0; i < kFields.size(); ++i)
-        if (const platform::DbValue* p = ValueOf(row, at, i))
-            Add(*this, kFields[i], ValueBits(kFields[i], *p));
+        Add(*this, kFields[i], ValueBits(kFields[i], ValueOf(row, at, i)));
     if (iGameFlag == 1) {
         iGameStart = static_cast<std::int16_t>(iGameStart + I16(row, "GameStarted"));
         iGames = static_cast<std::int16_t>(iGames + I16(row, "Games"));
@@ -514,23 +528,17 @@ bool clsPlayerSeasonStats::ReadSeasonRow(const std::string& sTable, std::int32_t
                         values[i] = cells.AsLong(static_cast<int>((*pAt)[i]));
             });
     };
-    if (sColumns == "*") {
-        search(sColumns);
-    } else {
-        try {
-            search(sColumns);
-        } catch (const platform::DatabaseError&) {
-            // A table without one of the columns is read whole: the fields
-            // it lacks are left as they are, the others are the row's.
-            search("*");
-        }
-    }
+    // A table without one of the columns named is the database's error.
+    search(sColumns);
     if (!pAt)
         return false;
     const FieldPositions::Positions& at = *pAt;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
-        if (at[i] == FieldPositions::kNone)
-            continue;
+        if (at[i] == FieldPositions::kNone) {
+            if (sColumns == "*")
+                throw platform::DatabaseError(std::string("no column named ") + kFields[i].sColumn);
+            continue; // a column not asked for: its field keeps what it held
+        }
         if (bAdd)
             Add(*this, kFields[i], values[i]);
         else

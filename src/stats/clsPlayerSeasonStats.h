@@ -62,7 +62,8 @@ public:
 
     // --- Which table and row ---
     // The season table of iYear: whole with team 0, else that team's rows. A
-    // season without a table reads as one without rows.
+    // season without its table is the database's error, passed on to the
+    // owner (as is a column missing from a row that a load reads).
     void OpenPlayerRecordset(std::int16_t iYear, std::int16_t iTeam);
     // The week's table Week<N>Stats, whole.
     void OpenGameRecordset(std::int16_t iWeek);
@@ -111,7 +112,8 @@ public:
     // graduate so, thousands of wide rows of which only the numbers count.
     // sColumns, the select list: "*", or named columns (Games and
     // GameStarted among them), when only their fields are wanted; the others
-    // are then left as they are. A table without one of them is read whole.
+    // are then left as they are. A table without one of them is the
+    // database's error, passed on.
     bool ReadSeasonRow(const std::string& sTable, std::int32_t lPlayerId, bool bAdd,
                        const std::string& sColumns = "*");
 
@@ -176,6 +178,7 @@ private:
     std::vector<platform::DbRow> m_rows;
     std::unordered_map<std::int32_t, std::size_t> m_rowOf;
     bool m_bWhole = false;
+    bool m_bWholeWithoutSpecialTeams = false; // ReadWholeTable(false): rows lack those columns
     // The lines of ReadWholeTableLines, one after another: games, starts,
     // then the read fields' values as their loads read them (a real's bits),
     // by field position m_cellOf (kNoCell where the field was not read).

@@ -109,7 +109,12 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
 
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
-    dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
+    // The inbox's bar is stored with Min 0 and Max 500, unlike the other
+    // lists' bars; the first fill sets its own range.
+    dtVisualScrollBar::PropertyBag settings = dtVisualScrollBar::ListScrollerSettings();
+    settings.insert(QStringLiteral("Min"), 0);
+    settings.insert(QStringLiteral("Max"), 500);
+    dtScrollBar->ReadProperties(settings);
     dtScrollBar->setGeometry(EmailPlace(11040, 660, 180, 4970));
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0 || m_model.iPopup == 1)

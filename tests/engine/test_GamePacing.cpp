@@ -28,8 +28,13 @@ protected:
         modGamePBP::CloseGameLog();
         std::ifstream in(modGamePBP::GameLogPath(kGameId), std::ios::binary);
         std::vector<std::string> lines;
-        for (std::string s; std::getline(in, s);)
+        // Every line ends with a carriage return and a line feed.
+        for (std::string s; std::getline(in, s);) {
+            EXPECT_TRUE(!s.empty() && s.back() == '\r') << "not ended by CR LF: " << s;
+            if (!s.empty() && s.back() == '\r')
+                s.pop_back();
             lines.push_back(s);
+        }
         return lines;
     }
     // The away side's first and ten at its own 25, at the start of the game.
@@ -139,8 +144,8 @@ TEST_F(GamePacing, BreaksInEachPartOfALogEntryEndLinesOfTheirOwn) {
     Logged({"first\r\n" + sRun + " tail\r"});
     std::ifstream in(modGamePBP::GameLogPath(kGameId), std::ios::binary);
     const std::string sBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(sBytes, "North\nState ball, Q1, 1-10-" + sAbbr + "25 (15:00) " + sScore + "\nfirst\n" + sRun +
-                          " \ntail\n\n\n");
+    EXPECT_EQ(sBytes, "North\r\nState ball, Q1, 1-10-" + sAbbr + "25 (15:00) " + sScore + "\r\nfirst\r\n" + sRun +
+                          " \r\ntail\r\n\r\n\r\n");
 }
 
 TEST_F(GamePacing, LogEntriesBreaksAndHeaders) {

@@ -70,10 +70,10 @@ TEST(PBPSentenceTables, RenderLeavesUnknownNamesAndInsertsMarkupAsText) {
     v.Set("passer", "<b>QB Al</b>");
     EXPECT_EQ(RenderSentence("{passer} throws to {nobody}[B].", v), "<b>QB Al</b> throws to {nobody}[B].");
     EXPECT_THROW(Tell({}, "missing", 1, v), std::logic_error);
-    // A value that opens a sentence is capitalised; a name in mid-sentence is left alone.
-    v.Set("tackler", "the defense");
+    // A value is inserted as it stands, at a sentence's start too.
+    v.Set("tackler", "none");
     EXPECT_EQ(RenderSentence("{tackler} hits.[B] {tackler} again! Then {tackler}", v),
-              "The defense hits.[B] The defense again! Then the defense");
+              "none hits.[B] none again! Then none");
     EXPECT_TRUE(NamesNone("leveled by none."));
     EXPECT_FALSE(NamesNone("nonetheless, no one"));
 }
@@ -90,8 +90,6 @@ TEST(PBPWords, GainWordsAndDirection) {
     EXPECT_EQ(DirectionWord("R"), "right");
     EXPECT_EQ(DirectionWord("L"), "left");
     EXPECT_EQ(DirectionWord(" "), "left");
-    EXPECT_EQ(OrTheDefense("none"), "the defense");
-    EXPECT_EQ(OrTheDefense("LB Lou Tackle"), "LB Lou Tackle");
 }
 
 class PBPNames : public PBPFixture {};
@@ -196,7 +194,7 @@ TEST_F(PBPQBKeeper, BranchesByOutcomeAndBand) {
     }
 }
 
-TEST_F(PBPQBKeeper, NoTacklerTakesTheOutOfBoundsFormAndTheDefenseMakesTheHit) {
+TEST_F(PBPQBKeeper, NoTacklerTakesTheOutOfBoundsFormAndTheHitNamesNone) {
     g.iYardage = -2;
     PBPNarration n = Run(4, "", "none");
     EXPECT_EQ(n.sBranch, "keeper.short.oob");
@@ -204,7 +202,7 @@ TEST_F(PBPQBKeeper, NoTacklerTakesTheOutOfBoundsFormAndTheDefenseMakesTheHit) {
                        "pick up a loss before stepping out of bounds.");
     g.iSack = 1;
     n = Run(1, "", "none");
-    EXPECT_EQ(n.sText, "QB Quinn Passer runs a draw.[B] He doesn't get far, though, as the defense brings him down "
+    EXPECT_EQ(n.sText, "QB Quinn Passer runs a draw.[B] He doesn't get far, though, as none brings him down "
                        "in the backfield for a sack.");
     g.iSack = 0;
     g.iYardage = -1;

@@ -82,11 +82,11 @@ TEST_F(PBPRuns, OptionByCarrierBandAndNumber) {
         Check(&NarrateOptionRun, c);
 }
 
-TEST_F(PBPRuns, OptionNoGainWithoutTacklerNamesTheDefense) {
+TEST_F(PBPRuns, OptionNoGainWithoutTacklerInsertsNone) {
     const PBPNarration n = Run(&NarrateOptionRun, {"", kRB, 0, 4, 0, 0, 0, 0, 0, 4, 4, 6}, "L");
     EXPECT_EQ(n.sText, "QB Quinn Passer runs the option[B]. He drops back and sprints to the outside on the "
                        "option[B]. He fakes the pitch[B], turns upfield[B] and dives ahead for almost a yard. "
-                       "The defense gets credit for the tackle.");
+                       "none gets credit for the tackle.");
 }
 
 TEST_F(PBPRuns, ReverseByBandWithOneDrawEvenOutOfBounds) {
@@ -108,9 +108,9 @@ TEST_F(PBPRuns, ReverseByBandWithOneDrawEvenOutOfBounds) {
     };
     for (const RunCase& c : cases)
         Check(&NarrateReverseRun, c);
-    // A fumble with nobody recorded on the hit names the defense.
+    // A fumble with nobody recorded on the hit inserts "none" unchanged.
     const PBPNarration n = Run(&NarrateReverseRun, {"", kWR1, 3, 4, 1, 0, 0});
-    EXPECT_NE(n.sText.find("blindsided by the defense"), std::string::npos) << n.sText;
+    EXPECT_NE(n.sText.find("blindsided by none[B]"), std::string::npos) << n.sText;
 }
 
 TEST_F(PBPRuns, OutsideRunBySetBandRollAndTackler) {
@@ -167,13 +167,13 @@ TEST_F(PBPRuns, InsideRunByKindCarrierAndBand) {
         Check(&NarrateInsideRun, c);
 
     // Without a fullback on the field a back gets no lead sentence; below 16
-    // yards a missing tackler is the defense.
+    // yards a missing tackler is inserted unchanged, as "none".
     lineup.g_lFB = 0;
     PBPNarration n = Run(&NarrateInsideRun, {"", kRB, 2, 4, 0, 0, 0, 0, 0, 4, 1, 5});
     EXPECT_EQ(n.sBranch, "gain0to2");
     EXPECT_EQ(n.iVariant, 2);
     EXPECT_EQ(n.sText, "The give is to RB Rex Runner[B]. He fights to get back to the line of scrimmage[B], where "
-                       "he gets stuck by the defense.");
+                       "he gets stuck by none.");
     n = Run(&NarrateInsideRun, {"", kRB, 16, 4, 0, 0, kLB, 0, 0, 2, 1, 5});
     EXPECT_EQ(n.sBranch, "gain16plus");
 }

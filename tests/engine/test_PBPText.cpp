@@ -84,8 +84,13 @@ protected:
         modGamePBP::CloseCommentaryFile();
         std::ifstream f(modGamePBP::CommentaryPath());
         std::vector<std::string> lines;
-        for (std::string s; std::getline(f, s);)
+        // Every line ends with a carriage return and a line feed.
+        for (std::string s; std::getline(f, s);) {
+            EXPECT_TRUE(!s.empty() && s.back() == '\r') << "not ended by CR LF: " << s;
+            if (!s.empty() && s.back() == '\r')
+                s.pop_back();
             lines.push_back(s);
+        }
         return lines;
     }
 

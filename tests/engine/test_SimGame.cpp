@@ -121,7 +121,17 @@ TEST(SimGame, AQuickGameWritesItsLogAndTouchesNoScreen) {
     const std::string sLog = ReadFile(modGamePBP::GameLogPath(kGameId));
     EXPECT_NE(sLog.find("Northfield ball, Q1, "), std::string::npos);
     EXPECT_NE(sLog.find("Offense: "), std::string::npos);
-    EXPECT_EQ(sLog.find('\r'), std::string::npos);
+    // Every line ends with a carriage return and a line feed, and no break stands alone.
+    std::size_t nBreaks = 0;
+    for (std::size_t i = 0; i < sLog.size(); ++i)
+        if (sLog[i] == '\n') {
+            ++nBreaks;
+            EXPECT_TRUE(i > 0 && sLog[i - 1] == '\r') << "a line feed without its carriage return at " << i;
+        } else if (sLog[i] == '\r') {
+            EXPECT_TRUE(i + 1 < sLog.size() && sLog[i + 1] == '\n') << "a carriage return alone at " << i;
+        }
+    EXPECT_GT(nBreaks, 10u);
+    EXPECT_EQ(sLog.substr(sLog.size() - 2), "\r\n");
     // The log lies in the gamelogs folder of the user data folder while no save is open,
     // else in the save's folder, whatever its name holds.
     EXPECT_EQ(modGamePBP::GameLogPath(kGameId).parent_path(), f.folders.DataFolder() / "gamelogs");

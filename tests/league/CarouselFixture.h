@@ -31,18 +31,35 @@ inline double Draw(int v, int lo = 1, int hi = 100) { return (v - lo + 0.5) / (h
 inline constexpr double kLowest = 0.0;
 inline constexpr double kHighest = 0.9999;
 
+// The scripted draws, then the lowest value for every further one; or, after
+// ScriptOnly, a failed test for a draw beyond the script (answered with the
+// highest value, so that a roll taken wrongly also shows in what it decides).
 class ScriptThenLow : public platform::IRandomSource {
 public:
-    double Next() override { return m_next < m_values.size() ? m_values[m_next++] : 0.0; }
+    double Next() override {
+        if (m_next < m_values.size())
+            return m_values[m_next++];
+        if (m_bOnly) {
+            ADD_FAILURE() << "a draw beyond the " << m_values.size() << " scripted";
+            return kHighest;
+        }
+        return 0.0;
+    }
     void Script(std::vector<double> values) {
         m_values = std::move(values);
         m_next = 0;
+        m_bOnly = false;
+    }
+    void ScriptOnly(std::vector<double> values) {
+        Script(std::move(values));
+        m_bOnly = true;
     }
     std::size_t Remaining() const { return m_values.size() - m_next; }
 
 private:
     std::vector<double> m_values;
     std::size_t m_next = 0;
+    bool m_bOnly = false;
 };
 
 class CarouselFixture : public ::testing::Test {

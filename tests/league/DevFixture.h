@@ -4,6 +4,7 @@
 // measure, scripted draws, and a season statistics table when a test wants one.
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "stats/modDBStats.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "support/ScriptedHost.h"
@@ -53,6 +54,8 @@ public:
         cfg.iYear = cfg.iYearStart = 2010;
         cfg.iOverallType = 1;
         cfg.iRatingType = 1;
+        // Every league has its statistics database and this season's table.
+        OpenStatsDatabase();
     }
     ~DevLeague() {
         if (modDatabase::g_dbStats.IsOpen())
@@ -115,8 +118,11 @@ public:
         return *p;
     }
 
-    // An empty statistics database with the inbox and this season's player table.
+    // An empty statistics database with the inbox and this season's player
+    // table, as the game makes it; opened once.
     void OpenStatsDatabase() {
+        if (modDatabase::g_dbStats.IsOpen())
+            return;
         modDatabase::g_dbStats.Open(m_folders.DataFolder() / "stats.dat", true);
         modDatabase::g_dbStats.ExecuteScript(
             "CREATE TABLE Emails (Id INTEGER PRIMARY KEY AUTOINCREMENT, \"From\" TEXT, Subject TEXT, Message TEXT, "
@@ -124,17 +130,7 @@ public:
             "TeamId INTEGER NOT NULL DEFAULT 0, \"Read\" INTEGER NOT NULL DEFAULT 0, "
             "Importance INTEGER NOT NULL DEFAULT 0, Player INTEGER NOT NULL DEFAULT 0, "
             "ActionButton INTEGER NOT NULL DEFAULT 0)");
-        modDatabase::g_dbStats.ExecuteScript(
-            "CREATE TABLE PlayerStats2010 (PlayerId INTEGER, TeamId INTEGER, Games INTEGER DEFAULT 0, "
-            "GameStarted INTEGER DEFAULT 0, QBAttempts INTEGER DEFAULT 0, QBCompletions INTEGER DEFAULT 0, "
-            "QBYardsPassing INTEGER DEFAULT 0, QBPassingTDs INTEGER DEFAULT 0, QBPassingInts INTEGER DEFAULT 0, "
-            "RBRushingYards INTEGER DEFAULT 0, RBRushingTDs INTEGER DEFAULT 0, WRYardsReceiving INTEGER DEFAULT 0, "
-            "WRReceivingTDs INTEGER DEFAULT 0, OLPancakes INTEGER DEFAULT 0, OLRunBlocks INTEGER DEFAULT 0, "
-            "DefPassDefenses INTEGER DEFAULT 0, DefInts INTEGER DEFAULT 0, DefSacks REAL DEFAULT 0, "
-            "DefSoloTackles REAL DEFAULT 0, DefAstTackles REAL DEFAULT 0, KFGM29 INTEGER DEFAULT 0, "
-            "KFGM39 INTEGER DEFAULT 0, KFGM49 INTEGER DEFAULT 0, KFGM50 INTEGER DEFAULT 0, KFGA29 INTEGER DEFAULT 0, "
-            "KFGA39 INTEGER DEFAULT 0, KFGA49 INTEGER DEFAULT 0, KFGA50 INTEGER DEFAULT 0, PUPunts INTEGER DEFAULT 0, "
-            "PUYards INTEGER DEFAULT 0, PUNetYards INTEGER DEFAULT 0)");
+        modDBStats::CreatePlayerStatsTable(2010);
     }
     // One season row: the columns and values given, on top of PlayerId and TeamId.
     using Line = std::vector<std::pair<const char*, double>>;

@@ -1,8 +1,9 @@
 #pragma once
-// A season's week 1 with team 1 and no players yet, for the morale tests; the
-// statistics database, when a test opens one, is closed after it.
+// A season's week 1 with team 1 and no players yet, for the morale tests, with
+// the statistics database and the season's table every league has.
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "stats/modDBStats.h"
 #include "support/RosterFixture.h"
 #include "support/ScriptedHost.h"
 #include "support/TempFolders.h"
@@ -23,6 +24,8 @@ public:
         cfg.SetStage("Season");
         cfg.iWeek = 1;
         cfg.iYearStart = 2015;
+        modDatabase::g_dbStats.Open(folders.DataFolder() / "stats.dat", true);
+        modDBStats::CreatePlayerStatsTable(2015);
     }
     void TearDown() override {
         if (modDatabase::g_dbStats.IsOpen())

@@ -39,6 +39,10 @@ protected:
         auto& cfg = *modGlobals::g_oConfig;
         cfg.SetStage("Offseason");
         cfg.iWeek = 4;
+        // The season just played, whose table the rollover into this
+        // offseason leaves beside the new one.
+        if (!modDatabase::g_dbStats.TableExists(SeasonTable(static_cast<std::int16_t>(cfg.iYearStart - 1))))
+            modDBStats::CreatePlayerStatsTable(static_cast<std::int16_t>(cfg.iYearStart - 1));
         modGlobals::g_oTransfers->Clear();
         std::int16_t iRank = 0;
         for (const auto& pTeam : *modGlobals::g_oTeams) {

@@ -332,12 +332,13 @@ TEST_F(AcademicTables, TheSeasonsPoolByDirectorAndTutors) {
     const auto tutors = Ref().ByKey("tutors");
     team.Tutors = budget.at("other");
     const int iOtherLow = tutors.at("other").Int(1);
-    for (const ReferenceRow& row : Ref().Table("pool_base")) {
-        std::vector<int> ratings;
-        if (row.Text(0) == "-")
-            ratings = {0, Ref().Table("pool_base").end()[-2].Int(0)};
-        else
-            ratings = {row.Int(0) + 1, row.Int(0) + 5};
+    const auto& bands = Ref().Table("pool_base");
+    for (std::size_t iBand = 0; iBand < bands.size(); ++iBand) {
+        const ReferenceRow& row = bands[iBand];
+        // Each band at both edges: just above its rating and at the rating of
+        // the band above it; the top band has no ceiling (a rating may pass 100).
+        const int iCeiling = iBand == 0 ? 120 : bands[iBand - 1].Int(0);
+        const std::vector<int> ratings = {row.Text(0) == "-" ? 0 : row.Int(0) + 1, iCeiling};
         const bool bDraws = row.Int(2) > 0;
         for (const int a : ratings)
             for (const auto& [d, iCol] : {std::pair{kLow, std::size_t{2}}, std::pair{kTop, std::size_t{3}}}) {

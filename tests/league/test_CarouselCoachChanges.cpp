@@ -118,6 +118,8 @@ TEST_F(CarouselCoachChanges, ARetiringCoordinatorIsReplacedAtOnceAndAHeadCoachBy
 
 // ---------------------------------------------------------------- firings
 
+// Every draw of the pass is scripted, and one more fails the test: a roll taken
+// where the rule takes none, or none where it takes one, shows.
 TEST_F(CarouselCoachChanges, FiringsByStrikesScoreAndRoll) {
     struct Case {
         const char* sName;
@@ -127,11 +129,15 @@ TEST_F(CarouselCoachChanges, FiringsByStrikesScoreAndRoll) {
     };
     const Case cases[] = {
         {"four strikes", 4, 90, {}, true},
+        {"four strikes, score 49", 4, 49, {}, true},
         {"five strikes weigh like four", 5, 90, {}, true},
         {"three strikes, score 49, roll 71", 3, 49, 71, true},
         {"three strikes, score 49, roll 70", 3, 49, 70, false},
+        {"three strikes, score 0, roll 100", 3, 0, 100, true},
+        {"three strikes, score 0, roll 1", 3, 0, 1, false},
         {"three strikes, score 50", 3, 50, {}, false},
-        {"two strikes", 2, 0, {}, false},
+        {"three strikes, score 100", 3, 100, {}, false},
+        {"two strikes, score 0", 2, 0, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -140,11 +146,14 @@ TEST_F(CarouselCoachChanges, FiringsByStrikesScoreAndRoll) {
         g_aReportCards[2].iOverall = c.iOverall;
         Coach(204).OffGameplan = 60;
         Coach(204).DefGameplan = 50;
-        Coach(702).DefGameplan = 90; // the best coordinator elsewhere
+        // The best coordinator is one without a job, so no staff is left short.
+        AddCoach(4900, 2, 0).DefGameplan = 90;
         std::vector<double> script;
         if (c.roll)
             script.push_back(carousel_test::Draw(*c.roll));
-        draws.Script(script);
+        if (c.bFired) // his salary as a coordinator, then the new head coach's
+            script.insert(script.end(), {carousel_test::kLowest, carousel_test::kLowest});
+        draws.ScriptOnly(script);
         modOffseason::RetireAndFireCoaches();
         EXPECT_EQ(draws.Remaining(), 0u);
         if (!c.bFired) {
@@ -156,7 +165,8 @@ TEST_F(CarouselCoachChanges, FiringsByStrikesScoreAndRoll) {
         EXPECT_EQ(Coach(204).Team, 0);
         EXPECT_EQ(Coach(204).iJob, 1);
         EXPECT_EQ(Coach(204).Salary, 450000);
-        EXPECT_EQ(Team(2).HeadCoach, 702);
+        EXPECT_EQ(Team(2).HeadCoach, 4900);
+        EXPECT_EQ(Coach(4900).Salary, 1000000);
         EXPECT_EQ(Team(2).iStrikes, 0);
         const auto inbox = Inbox();
         ASSERT_GE(inbox.size(), 1u);

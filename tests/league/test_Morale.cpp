@@ -143,8 +143,6 @@ TEST_F(Morale, OutsideTheSeasonAndWithoutATeam) {
 }
 
 TEST_F(Morale, PlayerPerformanceFromTheSeasonLine) {
-    modDatabase::g_dbStats.Open(folders.DataFolder() / "stats.dat", true);
-    modDBStats::CreatePlayerStatsTable(2015);
     AddPlayer(1, 1, 1);
     AddPlayer(2, 1, 11);
     AddPlayer(3, 1, 11);

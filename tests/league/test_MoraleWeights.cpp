@@ -129,8 +129,6 @@ class MoraleWeights : public MoraleFixture {};
 } // namespace
 
 TEST_F(MoraleWeights, EveryPerformanceTermAtAndPastItsBounds) {
-    modDatabase::g_dbStats.Open(folders.DataFolder() / "stats.dat", true);
-    modDBStats::CreatePlayerStatsTable(2015);
     constexpr int kGames = 20; // a tenth a game is two in the season
     struct Case {
         std::int32_t lId;

@@ -9,6 +9,7 @@
 #include "league/modPlayerDev.h"
 #include "persistence/modDatabase.h"
 #include "platform/Random.h"
+#include "stats/modDBStats.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST(PlayerDevSeason, ASeasonDevelopsGradesSuspendsReinstatesAndLifts) {
     engine_test::EngineFixture fixture(28);
     fixture.host.AllowMessages();
     auto& cfg = *modGlobals::g_oConfig;
+    modDBStats::CreatePlayerStatsTable(cfg.iYearStart); // the season's table every league has
     cfg.SetTeamHuman(1, 1);
     cfg.iTeamSelected = 1;
     modGlobals::g_oOptions->iAcademics = 1;

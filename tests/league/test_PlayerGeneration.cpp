@@ -147,6 +147,7 @@ TEST_P(PlayerGeneration, EveryPlayerFollowsHisTierAndTheRules) {
     std::vector<std::pair<double, int>> qbCards, rbCards, fbCards;
     std::vector<std::pair<double, int>> puntCards, koCards, fgCards;
     Seen dirtiness;
+    Seen punterKickoffCeiling; // a punter's kickoff ceiling, which nothing holds above 0
 
     for (std::int16_t iTier = 1; iTier <= 5; ++iTier) {
         std::map<std::size_t, Seen> seenPot; // plain cells of the potential table
@@ -194,6 +195,8 @@ TEST_P(PlayerGeneration, EveryPlayerFollowsHisTierAndTheRules) {
                 const std::int16_t v = Cur(p, r);
                 ASSERT_GE(v, 1) << static_cast<int>(r);
                 ASSERT_LE(v, 100) << static_cast<int>(r);
+                if (pc.iPos == 17 && r == Rating::KickoffLength)
+                    continue; // his kickoff ceiling is set below it after the clamp
                 ASSERT_TRUE(v <= Pot(p, r) || v <= 10) << static_cast<int>(r) << " cur " << v << " pot " << Pot(p, r);
             }
             ASSERT_GE(Pot(p, Rating::KickReturn), Cur(p, Rating::KickReturn));
@@ -255,9 +258,10 @@ TEST_P(PlayerGeneration, EveryPlayerFollowsHisTierAndTheRules) {
                             Pot(p, Rating::Coverage) - Cur(p, Rating::Coverage) <= 15);
             }
             if (pc.iPos == 17) {
-                // A ceiling is never below the current value.
-                ASSERT_GE(Pot(p, Rating::KickoffLength), Cur(p, Rating::KickoffLength) + 5);
-                ASSERT_LE(Pot(p, Rating::KickoffLength), Cur(p, Rating::KickoffLength) + 14);
+                // Kicking off is not his trade: the ceiling ends 5 to 14 below what he kicks now.
+                ASSERT_LE(Pot(p, Rating::KickoffLength), Cur(p, Rating::KickoffLength) - 5);
+                ASSERT_GE(Pot(p, Rating::KickoffLength), Cur(p, Rating::KickoffLength) - 14);
+                punterKickoffCeiling.Add(Pot(p, Rating::KickoffLength));
             }
             if (pc.iPos >= 16) {
                 // The other kicking trade keeps its draws, ceiling equal to current.
@@ -308,6 +312,10 @@ TEST_P(PlayerGeneration, EveryPlayerFollowsHisTierAndTheRules) {
         EXPECT_GT(adMeanFuture[t], adMeanFuture[t - 1]) << "a higher tier makes better players on average, tier " << t;
     EXPECT_EQ(dirtiness.lo, 12);
     EXPECT_EQ(dirtiness.hi, 62);
+    if (pc.iPos == 17) {
+        EXPECT_LE(punterKickoffCeiling.lo, 0) << "a punter's kickoff ceiling may end at 0 or below";
+        EXPECT_LE(punterKickoffCeiling.hi, 74);
+    }
     ExpectMonotone(qbCards, "QB card");
     ExpectMonotone(rbCards, "RB card");
     ExpectMonotone(fbCards, "FB card");

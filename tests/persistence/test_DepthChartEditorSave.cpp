@@ -5,6 +5,7 @@
 #include "persistence/LeagueFixture.h"
 #include "persistence/modGameFlows.h"
 #include "playbook/clsDepthChartEditModel.h"
+#include "stats/modDBStats.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ void ExpectSameChart(const Chart& a, const Chart& b, const char* sUnit) {
 
 TEST(DepthChartEditorSave, EditsOfAllThreeUnitsComeBackFromTheSave) {
     LeagueFixture fx; // team 3: quarterbacks 1010 and 1011, end 1012, kicker 1013
+    // The screen reads the season's table, which every league has.
+    modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
     auto pTeam = modGlobals::g_oTeams->ItemById(kTeamA);
     clsDepthChartEditModel ed;
     ed.LoadDepthChartInfo(std::to_string(kTeamA), 0);

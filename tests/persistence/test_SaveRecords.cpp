@@ -35,6 +35,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace persistence_test;
@@ -1052,11 +1053,22 @@ TEST(SaveRecords, EveryCheckedEntryOfThePlayerRecordHoldsItsEdges) {
         }
         clsPlayer p;
         L.Apply(RecordValues(L.Shape(), b.data()), p);
+        // A ceiling is read back never below the current value of its level
+        // (0 in the sound record).
+        Bytes expected = b;
+        if constexpr (std::is_same_v<decltype(value), double>) {
+            const std::size_t iFuture = L.OffsetOf("FutureValue") + static_cast<std::size_t>(i) * sizeof value;
+            const double dZero = 0.0;
+            if (f.sName == "CurrValue" && value > 0)
+                std::memcpy(expected.data() + iFuture, &value, sizeof value);
+            if (f.sName == "FutureValue" && value < 0)
+                std::memcpy(expected.data() + iFuture, &dZero, sizeof dZero);
+        }
         platform::BinaryWriter w;
         w.WriteByte(7);
         try {
             L.Write(p, w);
-            EXPECT_EQ(Bytes(w.Bytes().begin() + 1, w.Bytes().end()), b) << f.sName << f.ElementName(i);
+            EXPECT_EQ(Bytes(w.Bytes().begin() + 1, w.Bytes().end()), expected) << f.sName << f.ElementName(i);
         } catch (const platform::FileFormatError& e) {
             sWritten = e.what();
             EXPECT_EQ(w.Bytes(), (Bytes{7})) << f.sName;
@@ -1072,7 +1084,12 @@ TEST(SaveRecords, EveryCheckedEntryOfThePlayerRecordHoldsItsEdges) {
         const std::string sName = " field " + f.sName + f.ElementName(i) + " ";
         const auto [sRead, sWritten] = tryEntry(f, i, value);
         EXPECT_NE(sRead.find(sName), std::string::npos) << sName << " = " << value << ": " << sRead;
-        EXPECT_NE(sWritten.find(sName), std::string::npos) << sName << " = " << value << ": " << sWritten;
+        // A ceiling below the current value comes back as that value, which
+        // the writer takes.
+        if (f.sName == "FutureValue" && value < 0)
+            EXPECT_EQ(sWritten, "") << sName << " = " << value;
+        else
+            EXPECT_NE(sWritten.find(sName), std::string::npos) << sName << " = " << value << ": " << sWritten;
     };
     int iChecked = 0;
     for (const FieldShape& f : L.Fields()) {

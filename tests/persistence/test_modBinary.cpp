@@ -201,11 +201,14 @@ TEST_F(SaveFileTest, ATeamMissingFromTheLeagueDatabaseFailsTheLoadWithAMessage) 
     EXPECT_EQ(g_oTeams->Count(), 2);
 }
 
-TEST_F(SaveFileTest, LoadRestoresExactlyWhatWasSaved) {
+TEST_F(SaveFileTest, LoadRestoresWhatWasSavedWithCeilingsNeverBelowTheCurrentValue) {
     auto p = g_oPlayers->Item(1);
     p->PlayerAttr().RestoreLevel(7, 2, 120); // speed seen at 120 by level 2
     p->PotPlayerSkills().RestoreLevel(0, 4, 0);
-    p->RestoreFutureValue(1.0, 3); // below the current value of level 3
+    p->SetCurrValue(3.0, 3);
+    p->RestoreFutureValue(1.0, 3); // a ceiling below the current value of its level
+    p->SetCurrValue(2.0, 4);
+    p->SetFutureValue(4.5, 4);
     auto team = g_oTeams->Item(2);
     team->iOffense = 4; // "Run N Gun": its formation shares stay where they were put
     team->SetInsideRun(3, 20);
@@ -219,7 +222,8 @@ TEST_F(SaveFileTest, LoadRestoresExactlyWhatWasSaved) {
     p = g_oPlayers->Item(1);
     EXPECT_EQ(p->PlayerAttr().GetLevel(7, 2), 120);
     EXPECT_EQ(p->PotPlayerSkills().GetLevel(0, 4), 0);
-    EXPECT_EQ(p->GetFutureValue(3), 1.0);
+    EXPECT_EQ(p->GetFutureValue(3), 3.0) << "a ceiling below the current value reads back as the current value";
+    EXPECT_EQ(p->GetFutureValue(4), 4.5);
     team = g_oTeams->Item(2);
     EXPECT_EQ(team->GetInsideRun(3), 20);
     EXPECT_EQ(team->GetInsideRun(4), 10);

@@ -262,14 +262,16 @@ TEST_F(PlayInfoDefence, PlayNameFormationAndBlitzers) {
     info.asInfo[1] = "Focus";
     modDefPlayDiag::ShowDefPlayInfo(72, "1", info); // "43-norm-Man", nobody blitzes
     EXPECT_EQ(info.sSelectPlay, "43-norm-Man");
-    EXPECT_EQ(info.asInfo[1], "Normal (man)") << "the Play type line names the focus and coverage";
+    EXPECT_EQ(info.asInfo[1], "") << "the first line is emptied, whatever it held";
     EXPECT_EQ(info.asInfo[2], "4-3");
     EXPECT_EQ(info.asInfo[3], "None");
     EXPECT_EQ(info.asStat, kCaptions);
 
     // The weak-side and strong-side linebackers blitz; an empty entry is named by his place alone.
     const auto Abbr = [](std::int32_t lId) { return modGlobals::g_oPlayers->ItemById(lId)->GetAbbrName(); };
+    info.asInfo[1] = "Focus";
     modDefPlayDiag::ShowDefPlayInfo(68, "1", info);
+    EXPECT_EQ(info.asInfo[1], "") << "on every call";
     EXPECT_EQ(info.asInfo[3], "WLB " + Abbr(Chart(kUser).GetWLB(1)) + ", SLB " + Abbr(Chart(kUser).GetSLB(1)));
     Chart(kUser).SetWLB(1, 0);
     modDefPlayDiag::ShowDefPlayInfo(68, "1", info);

@@ -13,6 +13,7 @@
 #include "recruiting/clsRecruitList.h"
 #include "recruiting/modRecruiting.h"
 #include "season/modWeek.h"
+#include "stats/modDBStats.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -40,6 +41,9 @@ YearOutcome RunRecruitingYear() {
 
     c.SetStage("Offseason");
     c.iWeek = 7;
+    // The season just played, whose table the rollover into this offseason
+    // leaves beside the new one: the early declarations read it.
+    modDBStats::CreatePlayerStatsTable(static_cast<std::int16_t>(c.iYearStart - 1));
 
     // Nobody may commit twice: a recruit's school never changes once chosen.
     std::map<std::int32_t, std::int16_t> committed;

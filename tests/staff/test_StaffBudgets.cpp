@@ -180,6 +180,7 @@ TEST_F(StaffBudgets, TheScoutsLadderSpendsTheMoneyLeftInItsOrder) {
     const std::vector<std::vector<std::int16_t>> needs = {
         {10, 13, 1, 9, 6, 4, 2, 14, 11, 16, 17, 3, 5, 7, 8, 12, 15}, // a full list
         {16, 4, 4, 13},                                              // kicker first, then two groups
+        {3, 17, 4, 2, 5, 12, 1},                                     // a fullback ahead of the backs and receivers
         {},                                                          // never computed
     };
     for (const char* sState : {"OH", "CA"}) {
@@ -211,6 +212,11 @@ TEST_F(StaffBudgets, LadderCornersByHand) {
     EXPECT_EQ(PayScouts(200000 + 122000, full), tight);
     // With no needs list the places cost the same and raise no group.
     EXPECT_EQ(PayScouts(200000 + 122000, {}), base);
+    // A fullback's need is the backs' group: it takes place 1, and the
+    // receivers after it place 2.
+    Scouts backsFirst = base;
+    backsFirst.group = {0, 30000, 40000, 30000, 10000, 10000, 10000, 10000, 10000};
+    EXPECT_EQ(PayScouts(200000 + 122000, {3, 4, 2, 1}), backsFirst);
 
     // Plenty: every scout at the top of the ladder; the home region reached
     // 45,000 at step g, region 5 stops at 30,000.

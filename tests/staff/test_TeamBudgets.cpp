@@ -138,16 +138,18 @@ TEST_F(TeamBudgets, TheAcademicsDriftBySuspensionsAndLevel) {
     }
 }
 
-TEST_F(TeamBudgets, TheAcademicsLevelStaysOnItsScale) {
+TEST_F(TeamBudgets, TheAcademicsLevelRisesPast100ButNeverReaches0) {
     clsTeam& t = AddTeam(1, 0);
     clsAD& ad = modGlobals::g_aoAD[1];
-    // Up to 3 from 99 would pass 100.
+    // Up 1 to 3 from 99 passes 100: nothing holds a rise.
     ad.iAcademics = 99;
     t.dAcademics = 0;
     Run({0, 0, 0, kTop});
-    EXPECT_EQ(ad.iAcademics, 100);
-    // Down 1 to 3 from 2 would leave the scale below; at 1 the next year is
-    // not taken for a new director's 0.
+    EXPECT_EQ(ad.iAcademics, 102);
+    Run({0, 0, 0, kTop});
+    EXPECT_EQ(ad.iAcademics, 105);
+    // Down 1 to 3 from 2 stops at 1, so the next year is not taken for a new
+    // director's 0.
     ad.iAcademics = 2;
     t.dAcademics = 7;
     Run({0, 0, 0, kTop});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,12 @@ TEST(SeasonStatLine, AFailedFindChangesNothingButThePlayerId) {
         EXPECT_EQ(st.iGameStart, 2);
         EXPECT_EQ(st.iRBRushes, 30);
     }
+    // A season or week without its table is the database's error, passed on;
+    // nothing is open after it, so a search finds nothing.
     clsPlayerSeasonStats none;
-    none.OpenPlayerRecordset(1999, 0); // a season without a table has no rows
+    EXPECT_THROW(none.OpenPlayerRecordset(1999, 0), platform::DatabaseError);
+    EXPECT_THROW(none.OpenPlayerRecordset(1999, 4), platform::DatabaseError);
+    EXPECT_THROW(none.OpenGameRecordset(99), platform::DatabaseError);
     EXPECT_FALSE(none.FindPlayerRecord(1));
     st.OpenPlayerRecordset(2030, 0);
     EXPECT_EQ(st.iType, 1);
@@ -243,24 +248,32 @@ TEST(SeasonStatLine, LinesReadAtOnceLoadWhatASearchLoads) {
     EXPECT_THROW(wrong.ReadWholeTableLines({"QBAttempts", "Award"}), std::invalid_argument);
 }
 
-TEST(SeasonStatLine, RowsOfDifferentColumnsLoadTheirOwnFields) {
+TEST(SeasonStatLine, RowsOfDifferentColumnsLoadTheirOwnFieldsAndAMissingOneIsAnError) {
     StatsDb s;
     modDBStats::CreatePlayerStatsTable(2030);
     s.AddRow("PlayerStats2030", 1, {{"RBRushes", 30}, {"QBAttempts", 40}, {"KXPM", 5}});
-    // The same names in other places, and rows without most of them, in turn.
+    // The same names in other places, and rows without most of them, in turn:
+    // a column the row lacks is the database's error, after the fields before it.
     const auto wide = s.Db().Query("SELECT * FROM PlayerStats2030");
     const auto narrow = s.Db().Query("SELECT KXPM AS qbattempts, RBRushes FROM PlayerStats2030");
     for (int i = 0; i < 2; ++i) {
         clsPlayerSeasonStats a, b;
         a.LoadRecordsetStats(wide[0], 0);
-        b.LoadRecordsetStats(narrow[0], 0);
         EXPECT_EQ(a.iQBAttempts, 40);
         EXPECT_EQ(a.iKXPM, 5);
-        EXPECT_EQ(b.iQBAttempts, 5);
-        EXPECT_EQ(b.iRBRushes, 30);
-        EXPECT_EQ(b.iKXPM, 0);
+        for (const bool bAdd : {false, true}) {
+            try {
+                bAdd ? b.UpdateRecordsetStats(narrow[0], 0) : b.LoadRecordsetStats(narrow[0], 0);
+                ADD_FAILURE() << "no error";
+            } catch (const platform::DatabaseError& e) {
+                EXPECT_STREQ(e.what(), "no column named QBCompletions");
+            }
+        }
+        EXPECT_EQ(b.iQBAttempts, 10);
+        EXPECT_EQ(b.iRBRushes, 0);
         b.UpdateRecordsetStats(wide[0], 0);
-        EXPECT_EQ(b.iQBAttempts, 45);
+        EXPECT_EQ(b.iQBAttempts, 50);
+        EXPECT_EQ(b.iRBRushes, 30);
     }
 }
 
@@ -297,7 +310,7 @@ TEST(SeasonStatLine, ACareerAddsCountsKeepsTheLongestAndTheFlagsSayWhatElse) {
 
 // A career's seasons read in place must sum what the rows of the same
 // searches sum: seasons missing, a season without the player's row, cells of
-// every storage class and a table of a few columns among the full ones.
+// every storage class; a table of a few columns is the database's error.
 namespace {
 // The career as rows: each season's row found by a search and loaded, then added.
 clsPlayerSeasonStats CareerByRows(std::int32_t lId, int iFirst, int iLast, const clsPlayerSeasonStats& start) {
@@ -323,10 +336,8 @@ clsPlayerSeasonStats CareerByRows(std::int32_t lId, int iFirst, int iLast, const
 
 TEST(SeasonStatLine, ACareerReadInPlaceSumsWhatItsRowsSum) {
     StatsDb s;
-    // 2029 has no table; 2027 is a table of a few columns only.
-    s.Db().Execute("CREATE TABLE PlayerStats2027 (PlayerId INTEGER, Games INTEGER, RBRushes INTEGER, "
-                   "GameStarted INTEGER, DefSacks INTEGER, RBLongestRun INTEGER)");
-    for (const std::int16_t y : {2028, 2030, 2031})
+    // 2029 has no table; 2027 holds rows of a few columns filled.
+    for (const std::int16_t y : {2027, 2028, 2030, 2031})
         modDBStats::CreatePlayerStatsTable(y);
     const auto as = StatColumns(s.Db(), "PlayerStats2030");
     for (const int y : {2028, 2030, 2031})
@@ -369,8 +380,8 @@ TEST(SeasonStatLine, ACareerReadInPlaceSumsWhatItsRowsSum) {
             }
         }
     }
-    // The fixture reaches what it means to: player 1's five years hold the
-    // narrow table's rushes and sacks and 2031's text and halves.
+    // The fixture reaches what it means to: player 1's five years hold 2027's
+    // rushes and sacks and 2031's text and halves.
     clsPlayerSeasonStats one;
     modPlayerCard::LoadCareerStats(1, one, 2027, 2031);
     EXPECT_EQ(one.iRBRushes, 9 + (28 * 7 + 3 + 10) + 41);
@@ -381,8 +392,12 @@ TEST(SeasonStatLine, ACareerReadInPlaceSumsWhatItsRowsSum) {
     // A table made again with its columns in another order, under the same
     // search text, is read by its new names.
     s.Db().Execute("DROP TABLE PlayerStats2027");
-    s.Db().Execute("CREATE TABLE PlayerStats2027 (PlayerId INTEGER, RBLongestRun INTEGER, GameStarted INTEGER, "
-                   "RBRushes INTEGER, Games INTEGER)");
+    {
+        std::string sCreate = "CREATE TABLE PlayerStats2027 (PlayerId INTEGER";
+        for (auto it = as.rbegin(); it != as.rend(); ++it)
+            sCreate += ", " + *it + " INTEGER NOT NULL DEFAULT 0";
+        s.Db().Execute(sCreate + ", GameStarted INTEGER NOT NULL DEFAULT 0, Games INTEGER NOT NULL DEFAULT 0)");
+    }
     s.AddRow("PlayerStats2027", 1, {{"Games", 6}, {"RBRushes", 3}, {"GameStarted", 2}, {"RBLongestRun", 12}});
     clsPlayerSeasonStats again = start;
     modPlayerCard::LoadCareerStats(1, again, 2027, 2027);
@@ -390,11 +405,43 @@ TEST(SeasonStatLine, ACareerReadInPlaceSumsWhatItsRowsSum) {
     EXPECT_EQ(again.iGames, 6);
     EXPECT_EQ(again.iGameStart, 2);
     EXPECT_EQ(again.iRBLongestRun, 12);
-    EXPECT_EQ(again.iQBAttempts, 77); // a column the table lacks leaves its field
+    EXPECT_EQ(again.iQBAttempts, 0);
+
+    // A table of a few columns is the database's error, read in place or as a
+    // row, with the fields set before the missing one kept.
+    s.Db().Execute("DROP TABLE PlayerStats2027");
+    s.Db().Execute("CREATE TABLE PlayerStats2027 (PlayerId INTEGER, QBAttempts INTEGER, Games INTEGER, "
+                   "GameStarted INTEGER)");
+    s.AddRow("PlayerStats2027", 1, {{"QBAttempts", 5}, {"Games", 1}, {"GameStarted", 1}});
+    const auto ExpectMissing = [](const std::function<void()>& read) {
+        try {
+            read();
+            ADD_FAILURE() << "no error";
+        } catch (const platform::DatabaseError& e) {
+            EXPECT_STREQ(e.what(), "no column named QBCompletions");
+        }
+    };
+    clsPlayerSeasonStats narrow = start;
+    ExpectMissing([&] { modPlayerCard::LoadCareerStats(1, narrow, 2027, 2027); });
+    EXPECT_EQ(narrow.iQBAttempts, 5);
+    EXPECT_EQ(narrow.iRBRushes, 500);
+    clsPlayerSeasonStats narrowRow = start;
+    ExpectMissing([&] { CareerByRows(1, 2027, 2027, start); });
+    ExpectMissing([&] {
+        const auto row = s.Db().QueryRow("SELECT * FROM PlayerStats2027 WHERE PlayerId = 1");
+        narrowRow.LoadRecordsetStats(*row, 0);
+    });
+    EXPECT_EQ(narrowRow.iQBAttempts, 5);
+    EXPECT_EQ(narrowRow.iRBRushes, 500);
 
     // A season table without the games or the starts is refused as a row's
     // look-up of them is, once the fields are on the line.
-    s.Db().Execute("CREATE TABLE PlayerStats2026 (PlayerId INTEGER, Games INTEGER, RBRushes INTEGER)");
+    {
+        std::string sCreate = "CREATE TABLE PlayerStats2026 (PlayerId INTEGER, Games INTEGER NOT NULL DEFAULT 0";
+        for (const std::string& sColumn : as)
+            sCreate += ", " + sColumn + " INTEGER NOT NULL DEFAULT 0";
+        s.Db().Execute(sCreate + ")");
+    }
     s.AddRow("PlayerStats2026", 1, {{"Games", 1}, {"RBRushes", 5}});
     for (const bool bAdd : {false, true}) {
         clsPlayerSeasonStats bad;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -236,11 +238,15 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     EXPECT_FALSE(views[0].empty());
     EXPECT_GT(views[1].size(), views[0].size());
     EXPECT_EQ(views[1].substr(0, views[0].size()), views[0]);
-    // The whole log holds each line once, the viewed ones included.
+    // The whole log holds each line once, the viewed ones included; the
+    // window shows its CR LF line ends as single breaks.
     std::ifstream in(modGamePBP::GameLogPath(engine_test::kGameId));
     std::stringstream s;
     s << in.rdbuf();
-    EXPECT_EQ(s.str().substr(0, views[1].size()), views[1]);
+    std::string sFile = s.str();
+    EXPECT_NE(sFile.find("\r\n"), std::string::npos);
+    sFile.erase(std::remove(sFile.begin(), sFile.end(), '\r'), sFile.end());
+    EXPECT_EQ(sFile.substr(0, views[1].size()), views[1]);
     EXPECT_EQ(engine_test::Home().TeamStanding()->TotalWins + engine_test::Away().TeamStanding()->TotalWins, 1);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("frmHTML"))

@@ -47,6 +47,15 @@ void EmailWheel(QWidget* p, int iDelta) {
     QCoreApplication::sendEvent(p, &turn);
 }
 
+TEST(InboxScreen, TheBarIsStoredFromZeroTo500UntilTheFirstFill) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    frmEmail form;
+    EXPECT_EQ(form.dtScrollBar->Min(), 0);
+    EXPECT_EQ(form.dtScrollBar->Max(), 500);
+    EXPECT_EQ(form.dtScrollBar->Value(), 0);
+}
+
 TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
