@@ -5,6 +5,8 @@
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
+#include "stats/modDBStats.h"
 #include "season/clsTeamStanding.h"
 #include "support/EngineFixture.h"
 #include "ui/QtHost.h"
@@ -295,6 +297,9 @@ TEST(GameScreen, SetLineupOpensTheChartOverTheGameAtEachPromptAndHandsItBack) {
     window.show();
     QtHost host(&window);
     platform::SetHost(&host);
+    // The chart reads the season's statistics, as every league has them.
+    ASSERT_TRUE(modDatabase::g_dbStats.IsOpen());
+    modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
     frmPBP::g_fnOpenLineup = [](QWidget* pScreen, std::int16_t iTeam, bool bReadOnly) {
         frmDepthChart::ShowInGame(pScreen, iTeam, bReadOnly);
     };
