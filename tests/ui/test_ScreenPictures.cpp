@@ -30,6 +30,7 @@
 #include "league/clsPlayerTransferList.h"
 #include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
+#include "stats/modDBStats.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsWeekPostseasonModel.h"
@@ -493,6 +494,11 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
     // The offseason, with recruit ranks of four digits and more than a hundred mails.
     modGlobals::g_oConfig->SetStage("Offseason");
     modGlobals::g_oConfig->iWeek = 1;
+    // The table of the season before the offseason's year, which the rollover
+    // into the offseason leaves beside the new one.
+    const auto iLastSeason = static_cast<std::int16_t>(modGlobals::g_oConfig->iYearStart - 1);
+    if (!modDatabase::g_dbStats.TableExists("PlayerStats" + std::to_string(iLastSeason)))
+        modDBStats::CreatePlayerStatsTable(iLastSeason);
     for (const auto& pRecruit : *modGlobals::g_oRecruits) {
         pRecruit->iDMRank = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMRank + 2000));
         pRecruit->iDMRegion = static_cast<std::int16_t>(std::min(9999, pRecruit->iDMRegion + 1000));
