@@ -13,7 +13,6 @@
 #include "stats/clsPlayerSeasonStats.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -192,7 +191,7 @@ void clsAcademicsModel::LeaveHours(std::int16_t iRow) {
 void clsAcademicsModel::ValidateRow(std::size_t iPosition) {
     std::string& sBox = m_asHours[iPosition - 1];
     const auto dTyped = modGlobalFunctions::ParseTypedNumber(sBox);
-    const double dValue = dTyped ? std::nearbyint(*dTyped) : 0;
+    const double dValue = dTyped ? platform::RoundHalfEven(*dTyped) : 0;
     if (!dTyped || dValue < 0) {
         sBox = "0";
     } else if (dValue > kMaxHours) {
