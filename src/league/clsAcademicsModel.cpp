@@ -13,7 +13,6 @@
 #include "stats/clsPlayerSeasonStats.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -187,17 +186,18 @@ void clsAcademicsModel::LeaveHours(std::int16_t iRow) {
     }
 }
 
-// Only whole numbers from 0 to 15 become hours: negative hours would add to the
-// pool and a fraction is no hour.
+// A typed number becomes whole hours, an exact half going to the even
+// neighbour, and only 0 to 15 are taken: negative hours would add to the pool.
 void clsAcademicsModel::ValidateRow(std::size_t iPosition) {
     std::string& sBox = m_asHours[iPosition - 1];
-    const auto dValue = modGlobalFunctions::ParseTypedNumber(sBox);
-    if (!dValue || *dValue < 0 || std::floor(*dValue) != *dValue) {
+    const auto dTyped = modGlobalFunctions::ParseTypedNumber(sBox);
+    const double dValue = dTyped ? platform::RoundHalfEven(*dTyped) : 0;
+    if (!dTyped || dValue < 0) {
         sBox = "0";
-    } else if (*dValue > kMaxHours) {
+    } else if (dValue > kMaxHours) {
         sBox = std::to_string(kMaxHours);
     } else {
-        m_aiHours[iPosition - 1] = static_cast<std::int16_t>(*dValue);
+        m_aiHours[iPosition - 1] = static_cast<std::int16_t>(dValue);
     }
 }
 

@@ -148,8 +148,7 @@ void SendInjuryReports() {
     const std::int32_t lTeams = modGlobals::g_oTeams->Count();
     for (std::int32_t t = 1; t <= lTeams; ++t) {
         const auto pTeam = modGlobals::g_oTeams->Item(t);
-        // Every human-run team hears, as with the recovery report, not only the first coach's.
-        if (pTeam && cfg.GetTeamHuman(pTeam->Id) > 0 && cfg.iWeek < 22 && pTeam->GetGame(cfg.iWeek) > 0)
+        if (pTeam && cfg.GetTeamHuman(pTeam->Id) == 1 && cfg.iWeek < 22 && pTeam->GetGame(cfg.iWeek) > 0)
             SendTeamInjuryReport(pTeam->Id);
     }
 }

@@ -141,8 +141,9 @@ void FiringStep(clsTeam& oTeam, std::vector<std::int32_t>& firedBy) {
     const auto pCoach = oTeam.HeadCoach > 0 ? modGlobals::g_oCoaches->ItemById(oTeam.HeadCoach) : nullptr;
     bool bFire = false;
     if (pCoach) {
-        // Strikes beyond four, left from protected years, weigh like four.
-        if (oTeam.iStrikes >= 4)
+        // Only the fourth strike fires: a count built past it in protected
+        // years neither fires nor warns until the report cards bring it back.
+        if (oTeam.iStrikes == 4)
             bFire = true;
         else if (oTeam.iStrikes == 3 && modGlobals::g_aReportCards[static_cast<std::size_t>(oTeam.Id)].iOverall < 50)
             bFire = modRandom::RandomInteger(1, 100) > 70;

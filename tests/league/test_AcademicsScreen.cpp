@@ -131,7 +131,7 @@ TEST_F(AcademicsScreen, HoursBoxesTakeWholeNumbersFromZeroToFifteen) {
     EXPECT_EQ(model.HoursText(2), "0");
     EXPECT_EQ(model.PendingHours(2), 0) << "negative hours would add to the pool";
 
-    for (const char* sText : {"abc", "7.5", "1e1", "99999999999"}) {
+    for (const char* sText : {"abc", "1e1", "99999999999"}) {
         model.SetHoursText(2, sText);
         model.LeaveHours(2);
         EXPECT_EQ(model.HoursText(2), std::string(sText) == "99999999999" ? "15" : "0") << sText;
@@ -153,6 +153,24 @@ TEST_F(AcademicsScreen, HoursBoxesTakeWholeNumbersFromZeroToFifteen) {
     model.Save();
     EXPECT_EQ(modGlobals::g_oPlayers->ItemById(1)->iAcadHours, 0);
     EXPECT_EQ(team.iSeasonHours, 21) << "the hours taken back return to the pool";
+}
+
+TEST_F(AcademicsScreen, TypedDecimalsBecomeWholeHoursHalvesToEven) {
+    struct Case { const char* sText; std::int16_t iPending; const char* sBox; };
+    const Case cases[] = {
+        {"2.5", 2, "2.5"}, {"3.5", 4, "3.5"}, {"2.6", 3, "2.6"}, {"0.4", 0, "0.4"},
+        {"-0.4", 0, "-0.4"}, {"15.4", 15, "15.4"},
+        {"15.5", 7, "15"}, // 16 once whole: not taken, the row keeps its hours
+        {"-0.6", 7, "0"},  // -1 once whole
+    };
+    Add(1, 2).iAcadHours = 7;
+    for (const Case& c : cases) {
+        Open();
+        model.SetHoursText(1, c.sText);
+        model.LeaveHours(1);
+        EXPECT_EQ(model.PendingHours(1), c.iPending) << c.sText;
+        EXPECT_EQ(model.HoursText(1), c.sBox) << c.sText;
+    }
 }
 
 TEST_F(AcademicsScreen, ThePoolMayEndAtZeroButNotBelow) {

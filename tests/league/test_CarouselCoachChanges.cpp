@@ -130,7 +130,7 @@ TEST_F(CarouselCoachChanges, FiringsByStrikesScoreAndRoll) {
     const Case cases[] = {
         {"four strikes", 4, 90, {}, true},
         {"four strikes, score 49", 4, 49, {}, true},
-        {"five strikes weigh like four", 5, 90, {}, true},
+        {"five strikes: the fourth alone fires", 5, 0, {}, false},
         {"three strikes, score 49, roll 71", 3, 49, 71, true},
         {"three strikes, score 49, roll 70", 3, 49, 70, false},
         {"three strikes, score 0, roll 100", 3, 0, 100, true},
@@ -188,6 +188,7 @@ TEST_F(CarouselCoachChanges, TheUsersJobDependsOnTheOptionAndHeIsWarnedFirst) {
         {"protected, three strikes", 0, 3, {}},
         {"three strikes: the warning", 1, 3, {"Losing patience"}},
         {"four strikes: fired", 1, 4, {"You've Been Fired!", "New head coach"}},
+        {"five strikes, built while protected: neither fired nor warned", 1, 5, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);

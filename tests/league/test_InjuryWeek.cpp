@@ -142,20 +142,20 @@ TEST_F(InjuryRecovery, WeeklyReportsByStatus) {
 
 TEST_F(InjuryRecovery, WhoGetsAWeeklyReport) {
     Home().SetGame(5, 77);
-    // A second human coach's team plays too, and the bye team hears nothing.
+    // Only a team whose human number is 1 hears: a team held under another
+    // number plays too and hears nothing, nor does the bye team.
     modGlobals::g_oConfig->SetTeamHuman(2, 2);
     Away().SetGame(5, 77);
     roster_test::AddTeam(3);
-    modGlobals::g_oConfig->SetTeamHuman(3, 3);
+    modGlobals::g_oConfig->SetTeamHuman(1, 3);
     modInjury::SendInjuryReports();
     auto mails = Inbox();
-    ASSERT_EQ(mails.size(), 2u);
+    ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].sMessage, "Weekly injury report\r\n\r\nNo players are injured this week.");
     EXPECT_EQ(mails[0].iTeam, 1);
-    EXPECT_EQ(mails[1].iTeam, 2);
     modGlobals::g_oConfig->iWeek = 22;
     modInjury::SendInjuryReports();
-    EXPECT_EQ(Inbox().size(), 2u);
+    EXPECT_EQ(Inbox().size(), 1u);
 }
 
 TEST_F(InjuryRecovery, GameMarksClearByMode) {
