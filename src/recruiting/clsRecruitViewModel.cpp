@@ -161,12 +161,6 @@ std::int32_t clsRecruitViewModel::ShowRecruitCard(std::int16_t iRow) {
     return clsRecruitListModel::ShowRecruitCard(iRow);
 }
 
-std::string clsRecruitViewModel::CardClosedMessage(std::int16_t iRow) const {
-    if (IsOffseasonCardTime() || CardAt(iRow) == 0) return {};
-    return "Recruit cards open when recruiting starts, in Offseason week 8. Until then this list shows the class "
-           "and the recruits you visit.";
-}
-
 void clsRecruitViewModel::ChooseOther(const std::string& sBox, const std::string& sText) {
     if (sBox == "cmbRegion") {
         const std::int16_t iRegion = RegionOf(sText);

@@ -27,9 +27,6 @@ public:
     // 1 when the recruit passes the region and state filters (the state wins).
     bool CheckLocation(std::int32_t lId) const;
     std::int32_t ShowRecruitCard(std::int16_t iRow) override;
-    // Before recruiting opens the cards stay shut; a double click on a
-    // recruit's name is told why ("" when his card opens or the row is empty).
-    std::string CardClosedMessage(std::int16_t iRow) const;
     // "Interest" sorts by the band the service shows.
     void Sort(const std::string& sCode) override;
 

@@ -45,7 +45,7 @@ void clsLeadersModel::LoadIndividualCategories() {
 void clsLeadersModel::LoadConferences() {
     m_asSecond.assign(1, "League");
     m_aiConfIds.assign(1, 0);
-    for (const auto& row : modDatabase::g_dbStats.Query("Select Id, ConfName from Conference Order by ConfName ASC, Id")) {
+    for (const auto& row : modDatabase::g_dbStats.Query("Select Id, ConfName from Conference Order by ConfName ASC")) {
         m_aiConfIds.push_back(static_cast<std::int16_t>(row["Id"].AsLong()));
         m_asSecond.push_back(row["ConfName"].AsText());
     }

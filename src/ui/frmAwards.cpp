@@ -72,10 +72,9 @@ frmAwards::frmAwards(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     modGlobals::g_iScreen = kScreenId;
 }
 
-frmAwards::~frmAwards() {
-    if (modGlobals::g_iScreen == kScreenId)
-        modGlobals::g_iScreen = 0;
-}
+// Closing unhooks the wheel (the form's own window goes with it) and resets
+// nothing else: the current-screen id stays until another screen takes it.
+frmAwards::~frmAwards() = default;
 
 frmAwards* frmAwards::Open(QWidget* pArea) {
     auto* pForm = pArea ? pArea->findChild<frmAwards*>(QStringLiteral("frmAwards"), Qt::FindDirectChildrenOnly)

@@ -4,6 +4,7 @@
 #include "reports/modPageLinks.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,40 @@ QTextBrowser* NewPlainView(QWidget* pWindow, const QString& sFolder) {
     return pBrowser;
 }
 
+// The page area below the menu: while the window is in its normal state the
+// view is sized to the area; maximised or minimised, it keeps the size it had,
+// and restoring the window sizes it again.
+class PageArea : public QWidget {
+public:
+    explicit PageArea(QMainWindow* pWindow) : QWidget(pWindow), m_pWindow(pWindow) {
+        setObjectName(QStringLiteral("pageArea"));
+    }
+    void Hold(QWidget* pView) {
+        m_pView = pView;
+        pView->setParent(this);
+        pView->setGeometry(rect());
+        pView->show();
+    }
+    QWidget* View() const { return m_pView; }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override {
+        QWidget::resizeEvent(pEvent);
+        if (m_pView && !(m_pWindow->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            m_pView->setGeometry(rect());
+    }
+
+private:
+    QMainWindow* m_pWindow;
+    QWidget* m_pView = nullptr;
+};
+
+void SetView(QMainWindow* pWindow, QWidget* pView) {
+    auto* pArea = new PageArea(pWindow);
+    pWindow->setCentralWidget(pArea);
+    pArea->Hold(pView);
+}
+
 QMainWindow* NewFrame(QWidget* pParent, const std::string& sCaption, int iWidth) {
     auto* pWindow = new QMainWindow(pParent, Qt::Window);
     pWindow->setObjectName(QStringLiteral("frmHTML"));
@@ -75,7 +110,6 @@ QMainWindow* NewFrame(QWidget* pParent, const std::string& sCaption, int iWidth)
     QAction* pExit = pFile->addAction(QStringLiteral("E&xit"));
     pExit->setObjectName(QStringLiteral("Exit"));
     QObject::connect(pExit, &QAction::triggered, pWindow, &QWidget::close);
-    // The view is the central widget, so it fills the window at every size.
     pWindow->resize(iWidth > 0 ? iWidth : 815, kInsideHeight + pWindow->menuBar()->sizeHint().height());
     return pWindow;
 }
@@ -88,13 +122,14 @@ bool HasWebView() { return static_cast<bool>(Web().fnCreate); }
 QWidget* NewWindow(QWidget* pParent, const std::string& sCaption, int iWidth) {
     QMainWindow* pWindow = NewFrame(pParent, sCaption, iWidth);
     QWidget* pView = HasWebView() ? Web().fnCreate(pWindow) : NewPlainView(pWindow, QString());
-    pWindow->setCentralWidget(pView);
+    SetView(pWindow, pView);
     return pWindow;
 }
 
 QWidget* PageView(QWidget* pWindow) {
     auto* pMain = qobject_cast<QMainWindow*>(pWindow);
-    return pMain ? pMain->centralWidget() : nullptr;
+    auto* pArea = pMain ? dynamic_cast<PageArea*>(pMain->centralWidget()) : nullptr;
+    return pArea ? pArea->View() : nullptr;
 }
 
 QWidget* ShowHTMLReport(QWidget* pParent, const std::string& sPath, const std::string& sCaption, int iWidth,
@@ -107,14 +142,14 @@ QWidget* ShowHTMLReport(QWidget* pParent, const std::string& sPath, const std::s
     QMainWindow* pWindow = NewFrame(pParent, sCaption, iWidth);
     if (bHtml && HasWebView()) {
         QWidget* pView = Web().fnCreate(pWindow);
-        pWindow->setCentralWidget(pView);
+        SetView(pWindow, pView);
         if (bThere)
             Web().fnLoad(pView, info.absoluteFilePath());
         else
             Web().fnShowText(pView, QString::fromLatin1(kNotWritten));
     } else {
         QTextBrowser* pBrowser = NewPlainView(pWindow, info.absolutePath());
-        pWindow->setCentralWidget(pBrowser);
+        SetView(pWindow, pBrowser);
         QFile file(sFile);
         if (!bThere || !file.open(QIODevice::ReadOnly))
             pBrowser->setPlainText(QString::fromLatin1(kNotWritten));

@@ -23,7 +23,6 @@ public:
 
 protected:
     clsRecruitListModel* RecruitModel() override { return &m_model; }
-    void DoubleClickName(std::int16_t iRow) override;
 
 private:
     clsRecruitViewModel& m_model;

@@ -133,10 +133,18 @@ TEST_F(ReportViewer, TheIndexShowsTheTop25InTheDetailFrameAndGoOpensATeamThere) 
                                                      Team(3).GetFullTeamName() + " Overview");
     EXPECT_TRUE(WaitFor([&] { return DetailTitle(pView) == sOverview; })) << DetailTitle(pView).toStdString();
     EXPECT_EQ(PageWindows().size(), 1u);
-    // Maximised, the page fills the window.
+    // Maximised, the page keeps the size it had; restored, it fills the window again.
+    QWidget* pPage = frmHTML::PageView(pWindow);
+    const QSize normal = pPage->size();
+    QWidget* pArea = pPage->parentWidget();
     pWindow->showMaximized();
-    WaitFor([&] { return pWindow->isMaximized(); }, 3000);
-    EXPECT_EQ(frmHTML::PageView(pWindow)->width(), pWindow->width());
+    WaitFor([&] { return pWindow->isMaximized() && pArea->size() != normal; }, 3000);
+    EXPECT_NE(pArea->size(), normal) << "the window did not change its size";
+    EXPECT_EQ(pPage->size(), normal);
+    pWindow->showNormal();
+    pWindow->resize(900, pWindow->height());
+    WaitFor([&] { return pPage->width() == 900; }, 3000);
+    EXPECT_EQ(pPage->width(), 900);
 }
 
 TEST_F(ReportViewer, APageThatOpensAWindowOpensASecondPageWindow) {

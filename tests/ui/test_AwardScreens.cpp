@@ -101,6 +101,10 @@ TEST_F(AwardScreensForm, TheWatchListChoosesSortsPagesAndOpensCards) {
     AwardScreensDoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[5])));
     AwardScreensDoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 0)); // the header opens nothing
+
+    // Closing the list resets nothing: the current-screen id stays until another screen takes it.
+    delete pForm;
+    EXPECT_EQ(modGlobals::g_iScreen, 40);
 }
 
 TEST_F(AwardScreensForm, TheWinnersScreenInBothModes) {

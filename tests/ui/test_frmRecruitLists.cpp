@@ -165,15 +165,22 @@ TEST_F(RecruitListScreen, RecruitViewPagesWithKeysAndWheelSortsAndPagesTheCard) 
     EXPECT_EQ(pCard->Model().RecruitId(), 1);
 }
 
-TEST_F(RecruitListScreen, InTheSeasonARecruitViewDoubleClickSaysWhenCardsOpen) {
-    modGlobals::g_oConfig->SetStage("Season");
-    modGlobals::g_oConfig->iWeek = 6;
-    auto* pView = qobject_cast<frmRecruitView*>(modInterface::LoadScreen("RecruitView"));
-    ASSERT_TRUE(pView);
-    host.ExpectMessage("Recruit cards open when recruiting starts, in Offseason week 8.");
-    DoubleClick(pView->Cell("lblName", 1));
-    EXPECT_EQ(frmRecruitCard::Current(), nullptr);
-    EXPECT_EQ(host.Messages().size(), 1u);
+// Before Offseason week 8 a double click on a name opens nothing and says nothing.
+TEST_F(RecruitListScreen, BeforeRecruitingARecruitViewDoubleClickDoesNothing) {
+    const struct {
+        const char* sStage;
+        std::int16_t iWeek;
+    } cases[] = {{"Season", 6}, {"Training Camp", 1}, {"Offseason", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sStage) + " week " + std::to_string(c.iWeek));
+        modGlobals::g_oConfig->SetStage(c.sStage);
+        modGlobals::g_oConfig->iWeek = c.iWeek;
+        auto* pView = qobject_cast<frmRecruitView*>(modInterface::LoadScreen("RecruitView"));
+        ASSERT_TRUE(pView);
+        DoubleClick(pView->Cell("lblName", 1));
+        EXPECT_EQ(frmRecruitCard::Current(), nullptr);
+        EXPECT_TRUE(host.Messages().empty());
+    }
 }
 
 TEST_F(RecruitListScreen, AVisitIsBookedAndClearedWithClicksAndOnlyTypingKeysPressTheButton) {
