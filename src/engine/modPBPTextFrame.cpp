@@ -9,7 +9,7 @@ namespace modPBPText {
 namespace {
 
 constexpr PBPSentence kFrame[] = {
-    {"beyond.int", 1, "{passer} drops back to pass[B]. He avoids the rush and runs towards the line of scrimmage[B]. He sees {receiver} come back to him and tosses it his way[B]. But, {interceptor} steps in front and picks the ball off!"},
+    {"beyond.int", 1, "{passer} drops back to pass[B]. He avoids the rush and runs towards the line of scrimmage[B]. He sees {receiver} come back to him and tosses it his way[B]. But, {tackler} steps in front and picks the ball off!"},
     {"beyond.incomplete", 1, "{passer} drops back to pass[B]. He avoids the rush and runs towards the line of scrimmage[B]. He sees {receiver} come back to him and tosses it his way[B]. He dives for the grab but can't hang on. Incomplete."},
     {"beyond.incomplete", 2, "{passer} is in trouble[B]. He steps up and is forced to scramble forward[B]. He sees {receiver} open down the field and lets it go[B], but the ball falls just past the receiver's hands."},
     {"beyond.complete", 1, "{passer} is in trouble[B]. He feels the outside pressure, steps up into the pocket and then is forced to scramble forward[B]. At the last second, he sees {receiver} open down the field[B]. The ball is caught, and the {receiverSlot} is tripped up at the spot."},
@@ -17,7 +17,7 @@ constexpr PBPSentence kFrame[] = {
     {"grounding", 2, "{passer} steps up in the pocket[B]. Nothing opens up downfield. He will almost certainly be sacked![B] He flings the ball out of bounds as he goes down."},
     {"grounding", 3, "Heavy pressure from both sides[B] as {passer} throws the ball away from inside the tackle box[B]. I don't see how the refs can let this slide."},
     {"grounding", 4, "{passer} is looking,looking,looking[B]. He runs out of time and underhand tosses the ball into the flat[B]. That was quite the escape there!"},
-    {"hotread.int", 1, "{passer} drops back to pass[B]. He feels the rush and sees {receiver} break off his route as the hot read[B]. He throws it right as his arm gets hit[B]. But, {interceptor} steps in front and picks the ball off!"},
+    {"hotread.int", 1, "{passer} drops back to pass[B]. He feels the rush and sees {receiver} break off his route as the hot read[B]. He throws it right as his arm gets hit[B]. But, {tackler} steps in front and picks the ball off!"},
     {"hotread.fumble", 1, "{passer} drops back to pass[B]. He feels the rush and sees {receiver} break off his route as the hot read[B]. He fires it around the pressure[B]. The {receiverSlot} makes the catch for a short gain but gets hammered! It looks like a fumble!"},
     {"hotread", 1, "{passer} drops back to pass[B]. He feels the rush and sees {receiver} break off his route as the hot read[B]. He fires it around the pressure[B]. The {receiverSlot} makes the catch for a short gain despite all the pressure."},
     {"hotread", 2, "{passer} senses the pressure[B] and checks down to his hot read[B]. {receiver} makes the tough grab for a moderate gain. The {receiverSlot} did a nice job of breaking off his route and helping the QB."},

@@ -192,8 +192,13 @@ TEST_F(PBPText, FrameOwnCasesComeBeforeTheFamily) {
     Script({});
     PBPNarration n = NarrateFamily(State(), in);
     EXPECT_EQ(n.sBranch, "hotread.int");
-    // The interceptor, not the tackler, picks the ball off.
-    EXPECT_NE(n.sText.find("But, CB Cal Cover steps in front"), std::string::npos) << n.sText;
+    // The pick is told with the play's first tackler, "none" when nobody made one.
+    EXPECT_NE(n.sText.find("But, ILB Lou Tackle steps in front"), std::string::npos) << n.sText;
+    g.lTackler1 = 0;
+    Script({});
+    n = NarrateFamily(State(), in);
+    EXPECT_NE(n.sText.find("But, none steps in front"), std::string::npos) << n.sText;
+    g.lTackler1 = kLB;
 
     g.iInt = 0;
     g.iFumble = 1;
@@ -218,7 +223,7 @@ TEST_F(PBPText, FrameOwnCasesComeBeforeTheFamily) {
     Script({});
     n = NarrateFamily(State(), in);
     EXPECT_EQ(n.sBranch, "beyond.int");
-    EXPECT_NE(n.sText.find("But, CB Cal Cover steps in front"), std::string::npos) << n.sText;
+    EXPECT_NE(n.sText.find("But, ILB Lou Tackle steps in front"), std::string::npos) << n.sText;
     g.iInt = 0;
     g.iComplete = 0;
     Script({Draw(2, 1, 2)});
@@ -723,7 +728,7 @@ TEST_F(PBPText, EntryWritesTheCommentaryFileLineByLine) {
         "Hillcrest ball, Q2, 2-10-HIL30 (00:00) 0-0",
         "",
         "QB Quinn Passer drops back to pass. He avoids the rush and runs towards the line of scrimmage. He sees WR "
-        "Sam Split come back to him and tosses it his way. But, CB Cal Cover steps in front and picks the ball off! "
+        "Sam Split come back to him and tosses it his way. But, none steps in front and picks the ball off! "
         "He returns it 40 yards for the touchdown!",
         "Wait, the ref has thrown a flag.It looks like Passer beyond Line of Scrimmage against QB Quinn Passer on "
         "Hillcrest.Passer beyond Line of Scrimmage against Hillcrest, for 5 yards and a loss of down.",
