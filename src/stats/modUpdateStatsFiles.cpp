@@ -258,15 +258,15 @@ std::vector<std::string> LeagueLeadersLines() {
         // them yet lists no leaders.
         if (!db.IsOpen() || !(db.ViewExists(c.sView) || db.TableExists(c.sView)))
             continue;
-        // The view may hold the year as a number or as text; equal leaders come by player id.
+        // The year is compared as text, as the view writes it; equal leaders
+        // come in the order the database returns them.
         // Only the view's own select of this season is read where it has one:
         // the whole view names every season's table, and preparing it cost more
         // the older the league, for the same rows.
         const auto season = modDBStats::SeasonViewSelect(c.sView, iYear);
         const std::string sFrom = season ? "(" + *season + ")" : std::string(c.sView);
-        const auto rows = db.Query("SELECT * FROM " + sFrom + " WHERE CAST(year AS INTEGER) = ? ORDER BY " + c.sOrder +
-                                       " DESC, PlayerId LIMIT 10",
-                                   {iYear});
+        const auto rows = db.Query("SELECT * FROM " + sFrom + " WHERE year = ? ORDER BY " + c.sOrder + " DESC LIMIT 10",
+                                   {std::to_string(iYear)});
         int k = 0;
         for (const platform::DbRow& r : rows) {
             const bool bPassing = std::string(c.sView) == "SeasonPassingStats";

@@ -112,11 +112,12 @@ TEST(LeagueFiles, PerGameFiguresAndLeadersOfTheYear) {
     EXPECT_NE(sStats.find("\r\nFourth Down %, 0\r\n"), std::string::npos);
     EXPECT_EQ(sStats.substr(sStats.size() - 16), "Defense TDs, 0\r\n");
 
-    // Equal leaders come by player id; the year before is left out.
+    // Equal leaders come in the order the database returns them (the order
+    // their rows were written, not by player id); the year before is left out.
     const std::string sLeaders = ReadFile(folder / "LeagueLeaders2015.txt");
     EXPECT_EQ(sLeaders.rfind("Passing leaders\r\n\r\n\r\nRushing leaders\r\n\r\n"
-                             "1. Joe Bloggs (RB): 200, 1402 (7.01), 9\r\n"
-                             "2. John Smith (RB): 250, 1402 (5.61), 14\r\n\r\nReceiving leaders\r\n",
+                             "1. John Smith (RB): 250, 1402 (5.61), 14\r\n"
+                             "2. Joe Bloggs (RB): 200, 1402 (7.01), 9\r\n\r\nReceiving leaders\r\n",
                              0),
               0u);
 }
