@@ -68,6 +68,26 @@ inline QRect InWindow(const QWidget* p, const QWidget* pWindow) {
     return QRect(p->mapTo(pWindow, QPoint(0, 0)), p->size());
 }
 
+// The window drawn once with the widgets put away, with no signal of theirs
+// reaching the screen and the focus given back where it was.
+inline QImage GrabWithout(QWidget* pWindow, const std::vector<QPointer<QWidget>>& away) {
+    QPointer<QWidget> pFocus = QApplication::focusWidget();
+    for (const auto& p : away)
+        if (p) {
+            p->blockSignals(true);
+            p->hide();
+        }
+    const QImage under = pWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& p : away)
+        if (p) {
+            p->show();
+            p->blockSignals(false);
+        }
+    if (pFocus && QApplication::focusWidget() != pFocus)
+        pFocus->setFocus(Qt::OtherFocusReason);
+    return under;
+}
+
 // The part of a widget its ancestors let show.
 inline QRect ShownPart(const QWidget* p, const QWidget* pWindow) {
     QRect r = InWindow(p, pWindow);
@@ -263,21 +283,10 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
         } else if (auto* pBox = qobject_cast<QComboBox*>(t.pWidget)) {
             boxes.emplace_back(pBox);
         }
-    // Put away for one drawing, with no signal of theirs reaching the screen
-    // and the focus given back where it was.
-    QPointer<QWidget> pFocus = QApplication::focusWidget();
-    for (auto& pBox : boxes) {
-        pBox->blockSignals(true);
-        pBox->hide();
-    }
-    const QImage under = pWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (auto& pBox : boxes)
-        if (pBox) {
-            pBox->show();
-            pBox->blockSignals(false);
-        }
-    if (pFocus && QApplication::focusWidget() != pFocus)
-        pFocus->setFocus(Qt::OtherFocusReason);
+    std::vector<QPointer<QWidget>> away;
+    for (const auto& pBox : boxes)
+        away.emplace_back(pBox.data());
+    const QImage under = GrabWithout(pWindow, away);
     for (auto& [pLabel, sText] : blanked)
         if (pLabel)
             pLabel->setText(sText);
@@ -389,16 +398,7 @@ inline int MarksUnder(QWidget* pWindow, const QRect& place, const std::vector<QW
     for (QWidget* p : hidden)
         if (p->isVisibleTo(pWindow))
             away.emplace_back(p);
-    for (auto& p : away) {
-        p->blockSignals(true);
-        p->hide();
-    }
-    const QImage under = pWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (auto& p : away)
-        if (p) {
-            p->show();
-            p->blockSignals(false);
-        }
+    const QImage under = layout_detail::GrabWithout(pWindow, away);
     for (auto& [pLabel, sText] : blanked)
         if (pLabel)
             pLabel->setText(sText);
