@@ -429,8 +429,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         // there in place: an old league's file is large, and held whole it
         // would lie in memory beside the league the whole load.
         modSaveFolder::CheckStamp(
-            m, m.sSaveFile,
-            platform::CopyFileStamped(c.saveFile, in.save, std::min(pSave->stamp.nSize, modBinary::MostSaveFileSize())));
+            *pSave, platform::CopyFileStamped(c.saveFile, in.save, std::min(pSave->stamp.nSize, modBinary::MostSaveFileSize())));
         pMapped = std::make_shared<const platform::MappedFile>(in.save, pSave->stamp.nSize);
         // Each copy stops at the size the manifest gives: a file that grows
         // meanwhile is not copied on.

@@ -351,21 +351,20 @@ void CheckValues(const CoachFile& f, clsTeam& team) {
     // scouting service of the league, a game plan the team keeps (its own or
     // one the file brings) or none. The two style switches nothing sets stay
     // as the master copy holds them.
-    auto refuseUnless = [&](const char* sField, bool bKnown) {
+    auto refuseUnless = [&](const char* sField, bool bKnown, const char* sNone) {
         const long long lValue = v.Int(sField);
         if (lValue != MasterNumber(team, sField) && lValue != 0 && !bKnown)
-            throw Refused("its " + std::string(sField) + " " + std::to_string(lValue) + " names " +
-                          (std::string(sField) == "ScoutService" ? "no scouting service of the league"
-                                                                 : "no game plan of the team"));
+            throw Refused("its " + std::string(sField) + " " + std::to_string(lValue) + " names " + sNone);
     };
-    refuseUnless("ScoutService", g_oRecruitServices->ItemById(static_cast<std::int16_t>(v.Int("ScoutService"))) != nullptr);
+    refuseUnless("ScoutService", g_oRecruitServices->ItemById(static_cast<std::int16_t>(v.Int("ScoutService"))) != nullptr,
+                 "no scouting service of the league");
     auto hasPlan = [](const auto& master, const auto& plans, long long lId) {
         if (master.ItemById(static_cast<std::int16_t>(lId)))
             return true;
         return std::any_of(plans.begin(), plans.end(), [&](const auto& p) { return p->Id == lId; });
     };
-    refuseUnless("iOffGameplan", hasPlan(g_aoOffGameplans[t], f.offPlans, v.Int("iOffGameplan")));
-    refuseUnless("iDefGameplan", hasPlan(g_aoDefGameplans[t], f.defPlans, v.Int("iDefGameplan")));
+    refuseUnless("iOffGameplan", hasPlan(g_aoOffGameplans[t], f.offPlans, v.Int("iOffGameplan")), "no game plan of the team");
+    refuseUnless("iDefGameplan", hasPlan(g_aoDefGameplans[t], f.defPlans, v.Int("iDefGameplan")), "no game plan of the team");
     for (const char* sField : {"SwitchOff", "SwitchDef"})
         if (v.Int(sField) != MasterNumber(team, sField))
             throw Refused("its " + std::string(sField) + " " + std::to_string(v.Int(sField)) + " is not the team's " +

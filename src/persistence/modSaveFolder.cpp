@@ -257,13 +257,6 @@ std::optional<Manifest> ReadManifest(const fs::path& folder) {
     return ParseManifest(std::string(bytes.begin(), bytes.end()), path.string());
 }
 
-void CheckStamp(const Manifest& m, const std::string& sName, const platform::FileStamp& actual) {
-    const FileEntry* pEntry = m.Find(sName);
-    if (!pEntry)
-        throw GenerationMismatch(sName + " is not part of that save");
-    CheckStamp(*pEntry, actual);
-}
-
 void CheckStamp(const FileEntry& entry, const platform::FileStamp& actual) {
     if (entry.stamp.nSize != actual.nSize)
         throw GenerationMismatch(entry.sName + " holds " + std::to_string(actual.nSize) + " bytes where the save wrote " +
@@ -489,25 +482,12 @@ void StagedGeneration::AddCopy(const std::string& sName, const fs::path& from) {
 
 void StagedGeneration::AddDataFiles(const fs::path& from) {
     const auto files = RegularFilesIn(from);
-    std::size_t nNew = 0;
     // Every name and the count are checked before anything is copied.
-    for (const auto& p : files) {
-        const std::string sName = DataFilesName(p.filename().string());
-        CheckName(sName);
-        nNew += m_dataEntries.count(sName) == 0 ? 1 : 0;
-    }
-    CheckDataCount(from, m_dataEntries.size() + nNew);
-    for (const auto& p : files) {
-        const std::string sName = DataFilesName(p.filename().string());
-        const auto it = m_dataEntries.find(sName);
-        if (it == m_dataEntries.end()) {
-            AddCopy(sName, p);
-            m_dataEntries.emplace(sName, m_manifest.files.size() - 1);
-        } else {
-            // The same name again: its copy is made anew and its line follows it.
-            m_manifest.files[it->second].stamp = platform::CopyFileStamped(p, m_staged / sName);
-        }
-    }
+    for (const auto& p : files)
+        CheckName(DataFilesName(p.filename().string()));
+    CheckDataCount(from, files.size());
+    for (const auto& p : files)
+        AddCopy(DataFilesName(p.filename().string()), p);
 }
 
 void StagedGeneration::Commit() {

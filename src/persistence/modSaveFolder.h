@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -90,7 +89,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 // Compares a file as read with its entry in the manifest.
-void CheckStamp(const Manifest& m, const std::string& sName, const platform::FileStamp& actual);
 void CheckStamp(const FileEntry& entry, const platform::FileStamp& actual);
 
 // Why a file of data/ of that name cannot be part of a save ("its name holds a
@@ -138,9 +136,8 @@ public:
     // A file written piece by piece: write hands its pieces to the writer.
     void AddWritten(const std::string& sName, const std::function<void(platform::DurableFileWriter&)>& write);
     void AddCopy(const std::string& sName, const std::filesystem::path& from);
-    // Copies every file directly in a folder into data/ (later files of the
-    // same name replace earlier ones). A name a save cannot hold, or more
-    // files than it carries, is a SaveRefused.
+    // Copies every file directly in a folder into data/, once a generation. A
+    // name a save cannot hold, or more files than it carries, is a SaveRefused.
     void AddDataFiles(const std::filesystem::path& from);
     // Writes the manifest: from here the save is complete.
     void Commit();
@@ -158,8 +155,6 @@ private:
     Manifest m_manifest;
     // The files written so far, synced together before the manifest.
     std::vector<std::filesystem::path> m_toSync;
-    // Where each file of data/ stands in the manifest's list.
-    std::map<std::string, std::size_t> m_dataEntries;
     bool m_bCommitted = false;
 };
 

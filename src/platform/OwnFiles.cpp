@@ -20,6 +20,23 @@ namespace {
 
 std::string ErrorText(int err) { return std::strerror(err); }
 
+// "." and "..", which a folder's listing holds beside its entries.
+bool IsDotEntry(const char* sName) {
+    return sName[0] == '.' && (sName[1] == '\0' || (sName[1] == '.' && sName[2] == '\0'));
+}
+
+// An entry's kind as the listing gives it (DT_LNK, DT_DIR, DT_REG, ...), looked
+// at on its own, never through a link, only when the listing does not say;
+// DT_UNKNOWN when it cannot be looked at.
+unsigned char EntryKind(DIR* pDir, const dirent* e) {
+    if (e->d_type != DT_UNKNOWN)
+        return e->d_type;
+    struct stat st {};
+    if (::fstatat(::dirfd(pDir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return DT_UNKNOWN;
+    return S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
+}
+
 LinkRefused LinkAt(const fs::path& p, const char* sWhat) {
     return LinkRefused(p.string() + " is a link, where the game keeps " + sWhat + " of its own");
 }
@@ -188,16 +205,8 @@ std::vector<fs::path> OtherEntriesIn(const fs::path& folder) {
     // A save's faces folder holds thousands of pictures: their kinds come with
     // the listing, and only an entry of unknown kind is looked at on its own.
     while (const dirent* e = ::readdir(pDir)) {
-        const char* sName = e->d_name;
-        if (sName[0] == '.' && (sName[1] == '\0' || (sName[1] == '.' && sName[2] == '\0')))
-            continue;
-        bool bRegular = e->d_type == DT_REG;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            bRegular = ::fstatat(::dirfd(pDir), sName, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-        }
-        if (!bRegular)
-            entries.push_back(folder / sName);
+        if (!IsDotEntry(e->d_name) && EntryKind(pDir, e) != DT_REG)
+            entries.push_back(folder / e->d_name);
     }
     ::closedir(pDir);
     std::sort(entries.begin(), entries.end(),
@@ -256,18 +265,14 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
             continue;
         }
         const char* sName = e->d_name;
-        if (sName[0] == '.' && (sName[1] == '\0' || (sName[1] == '.' && sName[2] == '\0')))
+        if (IsDotEntry(sName))
             continue;
         if (++nEntries > kMostFolderEntries)
             throw FileFormatError(folder.string() + " holds more than " + std::to_string(kMostFolderEntries) +
                                   " files and folders, more than the game ever writes there");
-        unsigned char type = e->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat st {};
-            if (::fstatat(::dirfd(pDir), sName, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                throw FileFormatError("cannot read " + (stack.back().path / sName).string() + ": " + ErrorText(errno));
-            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
-        }
+        const unsigned char type = EntryKind(pDir, e);
+        if (type == DT_UNKNOWN)
+            throw FileFormatError("cannot read " + (stack.back().path / sName).string() + ": " + ErrorText(errno));
         if (type == DT_LNK)
             return stack.back().path / sName;
         if (type == DT_DIR)
