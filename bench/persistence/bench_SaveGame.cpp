@@ -5,7 +5,8 @@
 // the same size is open; "grown75k" is the default league with the 75,000
 // players of about thirty seasons in its list; "kept" is a league saved by a
 // played run (the save folder named by SIDELINE_BENCH_SAVE, e.g. one the soak
-// run kept), registered only when that is set. PeakRSS is the process's peak resident memory while
+// run kept), registered only when that is set, with the load's page check of
+// its two databases alone ("CheckPages/kept"). PeakRSS is the process's peak resident memory while
 // the benchmark ran, the open league included.
 #include "support/BenchLeague.h"
 
@@ -15,6 +16,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/BinaryFile.h"
+#include "platform/Database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -185,6 +187,42 @@ void LoadKept(benchmark::State& state, std::filesystem::path kept) {
     ReportPeak(state);
 }
 
+// The load's page check of the kept league's two databases, as the load runs
+// it on their copies. FileBytes is the size of both files, RecordBytes what
+// their pages in use hold (the free pages cost the check next to nothing), and
+// the rate is over the file bytes.
+[[gnu::noinline]] void CheckKeptOnce(platform::Database& dbSetup, platform::Database& dbStats) {
+    modGameFlows::CheckPages(dbSetup, "setup.dat");
+    modGameFlows::CheckPages(dbStats, "stats.dat");
+}
+
+void CheckKeptPages(benchmark::State& state, std::filesystem::path kept) {
+    UseKeptLeague(kept);
+    const std::filesystem::path folder = modGameFlows::SavesFolder() / g_sKeptFolder;
+    platform::Database dbSetup, dbStats;
+    dbSetup.Open(folder / "setup.dat");
+    dbStats.Open(folder / "stats.dat");
+    double dFile = 0, dRecords = 0;
+    for (platform::Database* p : {&dbSetup, &dbStats}) {
+        const double dPage = static_cast<double>(p->QueryValue("PRAGMA page_size").AsLong());
+        dFile += dPage * static_cast<double>(p->QueryValue("PRAGMA page_count").AsLong());
+        dRecords += dPage * static_cast<double>(p->QueryValue("PRAGMA page_count").AsLong() -
+                                                p->QueryValue("PRAGMA freelist_count").AsLong());
+    }
+    for (auto _ : state) {
+        try {
+            CheckKeptOnce(dbSetup, dbStats);
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string("the kept league's pages failed their check: ") + e.what()).c_str());
+            break;
+        }
+    }
+    state.counters["FileBytes"] = benchmark::Counter(dFile, benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
+    state.counters["RecordBytes"] =
+        benchmark::Counter(dRecords, benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(dFile));
+}
+
 // Every benchmark of one size runs before the next size, so each league is built once.
 const bool kRegistered = [] {
     for (int iTeams : {120, 200, kGrown}) {
@@ -201,6 +239,9 @@ const bool kRegistered = [] {
         const std::filesystem::path kept = std::filesystem::absolute(pKept);
         benchmark::RegisterBenchmark("SaveGame/kept", &SaveKept, kept)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark("LoadGame/kept", &LoadKept, kept)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("CheckPages/kept", &CheckKeptPages, kept)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     return true;
 }();

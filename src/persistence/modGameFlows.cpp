@@ -368,9 +368,8 @@ struct Incoming {
     }
 };
 
-// SQLite's own check of a database's pages (the quick one: every page and
-// record, not the indexes' agreement with their tables), after its schema is
-// found to be the game's.
+} // namespace
+
 void CheckPages(platform::Database& db, const char* sFile) {
     std::string sFault;
     try {
@@ -381,6 +380,8 @@ void CheckPages(platform::Database& db, const char* sFile) {
     if (sFault != "ok")
         throw platform::FileFormatError(std::string("its ") + sFile + " is damaged (" + sFault + ")");
 }
+
+namespace {
 
 // Reads one generation of a save: its files are copied beside the working
 // ones, checked against its manifest (a file that does not match is a

@@ -65,6 +65,13 @@ std::int16_t LoadGame(std::int16_t iFromTitle);
 // Loads the save in that folder of saves/ (a name as ListSaveGames gives it).
 std::int16_t LoadSave(const std::string& sFolder);
 
+// SQLite's own check of a received database's pages (the quick one: every page
+// and record, not the indexes' agreement with their tables), which the load
+// runs on both databases once their schema is found to be the game's. A fault
+// throws a FileFormatError that names sFile. It looks at each column of each
+// row, so its cost follows the records the database holds, not its file size.
+void CheckPages(platform::Database& db, const char* sFile);
+
 // Saves the open league: 1 when the save is complete.
 std::int16_t SaveGame();
 // The same under a progress window that is already up (a season run's, whose

@@ -215,9 +215,17 @@ void ReadBody(BinaryReader& r, CoachFile& f) {
         modRecGameplan::DefLayout().Read(r, *p);
         f.defPlans.push_back(std::move(p));
     }
+    // One record a roster entry, and a roster names each player once: a second
+    // record of one player would have his hours counted twice and applied once.
+    std::set<long long> seen;
     for (std::size_t n = ReadCount(r, modRecPlayerSettings::Layout().Size(), modRecDepthChart::kMaxRoster, "players");
-         n > 0; --n)
+         n > 0; --n) {
         f.players.push_back(modRecPlayerSettings::Layout().Decode(r));
+        const long long lId = f.players.back().Int("Id");
+        if (!seen.insert(lId).second)
+            throw FileFormatError(r.Name() + " is damaged: it holds the settings of player " + std::to_string(lId) +
+                                  " twice");
+    }
     for (std::size_t n = ReadCount(r, modRecRecruitDecision::Layout().Size(), kMaxList, "recruiting decisions"); n > 0; --n) {
         auto p = std::make_shared<clsRecruitDecision>();
         modRecRecruitDecision::Layout().Read(r, *p);
@@ -386,6 +394,12 @@ void CheckValues(const CoachFile& f, clsTeam& team) {
     if (lFileHours > lMasterHours)
         throw Refused("it gives " + std::to_string(lFileHours) + " study hall hours where the team has " +
                       std::to_string(lMasterHours));
+    // The screen saves no hand-out that leaves the pool below zero. A pool the
+    // computer's hand-out took below zero stays as the master copy holds it.
+    const long long lPool = v.Int("iSeasonHours");
+    if (lPool < 0 && lPool != team.iSeasonHours)
+        throw Refused("it spends more study hall hours than the team has: its pool of " +
+                      std::to_string(team.iSeasonHours) + " hours ends at " + std::to_string(lPool));
 
     // The week's recruiting money is what the master copy holds, less what the
     // coach spent, plus the standing weekly efforts he may take back (each

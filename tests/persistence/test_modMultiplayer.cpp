@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "persistence/RecordBytes.h"
+#include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecPlayerSettings.h"
 #include "persistence/modRecTeamSettings.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -41,12 +43,19 @@ struct CoachFileTest : ::testing::Test {
         fx.host.ExpectMessage("Your multiplayer file is stored here: ");
         modMultiplayer::ExportCoachFile(kTeamA);
     }
+    // The whole league as a save would keep it, with the e-mails an import deletes.
+    static Bytes LeagueImage() {
+        Bytes b = modBinary::BuildSaveFile();
+        const std::string sEmails = modDatabase::g_dbStats.QueryValue("SELECT group_concat(Id) FROM Emails").AsText();
+        b.insert(b.end(), sEmails.begin(), sEmails.end());
+        return b;
+    }
     // Imports a file that must be refused, and checks that the league kept its values.
     void ExpectRefused(const std::string& sReason) {
-        const std::int32_t lTrainer = TeamA().Trainer;
+        const Bytes before = LeagueImage();
         fx.host.ExpectMessage(sReason);
         EXPECT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 0);
-        EXPECT_EQ(TeamA().Trainer, lTrainer);
+        EXPECT_TRUE(LeagueImage() == before) << "a refused import changed the league";
         EXPECT_TRUE(fs::exists(path)); // not set aside
     }
 };
@@ -438,6 +447,93 @@ TEST_F(CoachFileTest, AFileHoldingWhatTheGameNeverWritesIsRefusedWhole) {
     ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
     EXPECT_EQ(TeamA().CurRecBudget, 648000);
     EXPECT_EQ(TeamA().Item(std::string("1501"))->dPoints, 2011.5);
+}
+
+// Study hall hours move between the team's pool and its players only as the
+// academics screen moves them: none made by naming a player twice, no pool
+// spent below zero. A pool the computer's hand-out took below zero is the
+// master copy's own and comes back in the coach's file unchanged.
+TEST_F(CoachFileTest, StudyHallHoursMoveOnlyAsTheAcademicsScreenMovesThem) {
+    clsTeam& team = TeamA();
+    const std::vector<std::int32_t> roster = {1010, 1011, 1012, 1013}; // 6 hours each
+    auto player = [](std::int32_t lId) { return g_oPlayers->ItemById(lId); };
+    // The coach's copy: the pool and the players' hours he leaves; then the
+    // master's as they were.
+    auto exportWith = [&](std::int16_t iPool, const std::vector<std::int16_t>& aiHours, std::int16_t iMasterPool) {
+        team.iSeasonHours = iPool;
+        for (std::size_t i = 0; i < roster.size(); ++i)
+            player(roster[i])->iAcadHours = aiHours[i];
+        Export();
+        team.iSeasonHours = iMasterPool;
+        for (std::int32_t lId : roster)
+            player(lId)->iAcadHours = 6;
+    };
+
+    // The player settings of the file: the count, then one record a roster player.
+    auto playerRecords = [&](const Bytes& b) {
+        const Bytes first = WriteRecord(modRecPlayerSettings::Layout(), *player(roster[0]));
+        const auto it = std::search(b.begin(), b.end(), first.begin(), first.end());
+        EXPECT_NE(it, b.end());
+        const auto n = static_cast<std::size_t>(it - b.begin());
+        EXPECT_EQ(I16(b, n - 2), static_cast<std::int16_t>(roster.size()));
+        return n;
+    };
+
+    struct Refusal {
+        const char* sWhat;
+        std::int16_t iMasterPool;
+        std::int16_t iFilePool;
+        std::vector<std::int16_t> aiHours;
+        const char* sReason;
+    };
+    const Refusal refusals[] = {
+        {"every player at 15 from a pool of 8", 8, -28, {15, 15, 15, 15}, "its pool of 8 hours ends at -28"},
+        {"one hour past the pool", 8, -1, {6, 6, 6, 15}, "its pool of 8 hours ends at -1"},
+        {"the computer's negative pool spent further", -3, -4, {7, 6, 6, 6}, "its pool of -3 hours ends at -4"},
+        {"hours taken back leaving it below zero", -3, -1, {4, 6, 6, 6}, "its pool of -3 hours ends at -1"},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.sWhat);
+        exportWith(c.iFilePool, c.aiHours, c.iMasterPool);
+        ExpectRefused(c.sReason);
+        EXPECT_EQ(team.iSeasonHours, c.iMasterPool);
+    }
+
+    // Player 1010 named twice: given 0 hours, then 12 (his 6 counted twice, 12 applied).
+    exportWith(8, {6, 6, 6, 6}, 8);
+    Bytes twice = ReadFile(path);
+    const std::size_t nPlayers = playerRecords(twice);
+    Bytes again(twice.begin() + static_cast<std::ptrdiff_t>(nPlayers),
+                twice.begin() + static_cast<std::ptrdiff_t>(nPlayers + modRecPlayerSettings::Layout().Size()));
+    Put16(twice, nPlayers + 8, 0);
+    Put16(again, 8, 12);
+    Put16(twice, nPlayers - 2, static_cast<std::int16_t>(roster.size() + 1));
+    twice.insert(twice.begin() + static_cast<std::ptrdiff_t>(nPlayers + 20), again.begin(), again.end());
+    WriteFile(path, twice);
+    ExpectRefused("Team3.coa is damaged: it holds the settings of player 1010 twice");
+    EXPECT_EQ(player(1010)->iAcadHours, 6);
+
+    // What the screen can save is taken: the pool spent to 0, and hours taken
+    // back from a negative pool; the computer's negative pool, left alone.
+    struct Import {
+        const char* sWhat;
+        std::int16_t iMasterPool;
+        std::int16_t iFilePool;
+        std::vector<std::int16_t> aiHours;
+    };
+    const Import imports[] = {
+        {"the pool spent to 0", 8, 0, {14, 6, 6, 6}},
+        {"hours taken back from a negative pool", -3, 2, {1, 6, 6, 6}},
+        {"the computer's negative pool as it is", -3, -3, {6, 6, 6, 6}},
+    };
+    for (const Import& c : imports) {
+        SCOPED_TRACE(c.sWhat);
+        exportWith(c.iFilePool, c.aiHours, c.iMasterPool);
+        ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+        EXPECT_EQ(team.iSeasonHours, c.iFilePool);
+        for (std::size_t i = 0; i < roster.size(); ++i)
+            EXPECT_EQ(player(roster[i])->iAcadHours, c.aiHours[i]) << roster[i];
+    }
 }
 
 // In the early offseason the decisions are salary bids for coaches (weeks 1
