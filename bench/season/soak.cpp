@@ -128,6 +128,13 @@ struct SeasonFigures {
 };
 SeasonFigures g_figures;
 
+// The lowest kickoff length of a punter the checks have met, over the run.
+struct LowestKickoff {
+    std::int16_t iLength = INT16_MAX;
+    std::int32_t lPlayer = 0;
+};
+LowestKickoff g_lowestPunterKickoff;
+
 // The checks after the postseason (Season week 22): the schedule against the
 // games played, the standings and the team statistics against the results,
 // the rosters and the players' ratings.
@@ -255,8 +262,18 @@ void CheckSeason() {
         SOAK_SKILL(Hands) SOAK_SKILL(PassAccuracy) SOAK_SKILL(PassTouch) SOAK_SKILL(Running) SOAK_SKILL(RouteRunning)
         SOAK_SKILL(RunBlock) SOAK_SKILL(PassBlock) SOAK_SKILL(PassRush) SOAK_SKILL(PointOfAttack) SOAK_SKILL(Tackling)
         SOAK_SKILL(Coverage) SOAK_SKILL(LongSnapping) SOAK_SKILL(PuntAccuracy) SOAK_SKILL(PuntLength)
-        SOAK_SKILL(KickAccuracy) SOAK_SKILL(KickStrength) SOAK_SKILL(KickoffLength) SOAK_SKILL(PuntReturn)
-        SOAK_SKILL(KickReturn)
+        SOAK_SKILL(KickAccuracy) SOAK_SKILL(KickStrength) SOAK_SKILL(PuntReturn) SOAK_SKILL(KickReturn)
+        // A punter's kickoff ceiling is drawn 5 to 14 under his first kickoff
+        // length with nothing to hold it at 0, and development walks the
+        // current length down to it season by season: his kickoff length may
+        // go below 0 (the kickoff chart scores him 1 then). Every other
+        // player's may not.
+        if (p->GetPosView() == "P") {
+            if (k.KickoffLength < g_lowestPunterKickoff.iLength)
+                g_lowestPunterKickoff = {k.KickoffLength, p->Id};
+        } else {
+            SOAK_SKILL(KickoffLength)
+        }
         SOAK_ATTR(Aggressiveness) SOAK_ATTR(Discipline) SOAK_ATTR(Intelligence) SOAK_ATTR(WorkEthic)
         SOAK_ATTR(Instincts) SOAK_ATTR(Maturity) SOAK_ATTR(Strength) SOAK_ATTR(Speed) SOAK_ATTR(Agility)
         SOAK_ATTR(Acceleration) SOAK_ATTR(Jumping) SOAK_ATTR(Endurance) SOAK_ATTR(Durability) SOAK_ATTR(ArmStrength)
@@ -479,6 +496,9 @@ int Run(int nSeasons, const std::string& sLeague, std::uint64_t seed) {
         if (!f.sShort.empty())
             std::fprintf(stderr, "season %d, short of 12 regular-season games:%s\n", iSeason, f.sShort.c_str());
     }
+    if (g_lowestPunterKickoff.lPlayer != 0)
+        std::printf("lowest punter kickoff length: %d (player %d)\n", g_lowestPunterKickoff.iLength,
+                    g_lowestPunterKickoff.lPlayer);
     platform::SetHost(nullptr);
     return 0;
 }

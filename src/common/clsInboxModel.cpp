@@ -106,18 +106,6 @@ void clsInboxModel::LoadEmailPage() {
     }
 }
 
-std::int32_t clsInboxModel::UnreadCount() {
-    try {
-        return static_cast<std::int32_t>(
-            modDatabase::g_dbStats
-                .QueryValue("SELECT COUNT(*) FROM Emails WHERE (TeamId = ? OR TeamId = 0) AND \"Read\" = 0",
-                            {UserTeam()})
-                .AsLong());
-    } catch (const std::exception&) {
-        return 0; // a count that cannot be read shows no new mail
-    }
-}
-
 void clsInboxModel::LoadEmailTotals() {
     m_alCounts.fill(0);
     // A failing count leaves what was counted so far.

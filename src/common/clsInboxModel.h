@@ -49,9 +49,6 @@ public:
     // New, total and per-category counts (1 to 7 as the screen lists them),
     // counted when the screen opens, when a mail is read and after a removal.
     void LoadEmailTotals();
-    // The unread mails of the list (the user's team's and those to every
-    // team): the screen's "New Messages" and the summary panel's corner.
-    static std::int32_t UnreadCount();
 
     // The scroll bar: its range, whether it moves, and the page it shows.
     std::int32_t BarMax() const;

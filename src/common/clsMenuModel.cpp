@@ -232,11 +232,8 @@ std::string clsMenuModel::StatusAfterAdvance(const std::string& sStage, std::int
             return "statusjoboffers.jpg";
         if (iWeek <= 4)
             return "statushirecoaches.jpg";
-        if (iWeek <= 7)
-            return "statustransfers.jpg";
-        // Recruiting closes with week 17: the stage screen lists it as passed
-        // in week 18 and sets the player training, and the badge says so too.
-        return iWeek <= 17 ? "statusrecruiting.jpg" : "statustraining.jpg";
+        // The player training of week 18 is a step of the recruiting stage.
+        return iWeek <= 7 ? "statustransfers.jpg" : "statusrecruiting.jpg";
     }
     return "";
 }

@@ -1,6 +1,5 @@
 #include "common/clsTeamSummaryModel.h"
 
-#include "common/clsInboxModel.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modInterfaceRoutes.h"
 #include "common/modNavigation.h"
@@ -191,9 +190,17 @@ bool clsTeamSummaryModel::ClickStripTeam() { return ChooseTeam(g_iStripTeam); }
 bool clsTeamSummaryModel::ResetTeam() { return ChooseTeam(modGlobals::g_oConfig->iTeamSelected); }
 
 std::int32_t clsTeamSummaryModel::CountNewEmails() {
-    // The corner counts what the inbox lists as new, mail to every team
-    // included: the two never disagree.
-    return clsInboxModel::UnreadCount();
+    // Mail to every team is listed in the inbox and counted in its New
+    // Messages, but the corner tells of the mail to the user's team alone.
+    try {
+        return static_cast<std::int32_t>(
+            modDatabase::g_dbStats
+                .QueryValue("Select Count(*) from Emails where TeamId = ? And Read = 0",
+                            {static_cast<long long>(modGlobals::g_oConfig->iTeamSelected)})
+                .AsLong());
+    } catch (const std::exception&) {
+        return 0; // a count that cannot be read shows no new mail
+    }
 }
 
 clsTeamSummaryModel::Reload clsTeamSummaryModel::ReloadFor(std::int16_t iScreen, std::int16_t iLeadersType) {

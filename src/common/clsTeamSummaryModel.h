@@ -58,7 +58,7 @@ public:
     // The return tab: the user's own team.
     bool ResetTeam();
 
-    // --- Mail: the inbox's unread e-mails, the user's team's and those to every team (0 on any failure) ---
+    // --- Mail: unread e-mails to the user's own team (0 on any failure) ---
     static std::int32_t CountNewEmails();
 
     // --- What choosing a team does to the open screen ---

@@ -228,15 +228,15 @@ clsStageModel::View clsStageModel::Build(const std::string& sStage, std::int16_t
             v.sIndicator = "indicatorrecruiting.jpg";
             v.iCurrentStep = Recruiting1;
         } else if (iWeek == 18) {
-            // Recruiting is shown as passed: the badge names the week's own
-            // work rather than contradicting the list under it.
+            // The player training is the recruiting stage's second step: the
+            // stage's badge stays while its first step is shown as passed.
             v.sDescription = "Set player training";
-            v.sIndicator = "indicatortraining.jpg";
+            v.sIndicator = "indicatorrecruiting.jpg";
             v.iCurrentStep = Recruiting2;
             v.abPassed[Recruiting1] = true;
             v.sAdvancePicture = StatusPicture("advancestage.jpg");
         } else if (iWeek > 18) {
-            v.sIndicator = "indicatortraining.jpg";
+            v.sIndicator = "indicatorrecruiting.jpg";
         }
     } else {
         return v;

@@ -130,6 +130,9 @@ std::string clsWeekPostseasonModel::ButtonPicture(std::int16_t iButton) const {
     const bool bBracket = BracketLayout();
     if (iButton == 3)
         return bBracket ? sFolder + "playoffbracketlit.jpg" : std::string();
+    // The simulation buttons light only over the league's current week, where they act.
+    if (!IsCurrentWeek())
+        return {};
     const std::string sEnd = bBracket ? "2.jpg" : ".jpg";
     return sFolder + (iButton == 1 ? "simpostweeklit" : "simpostseasonlit") + sEnd;
 }
@@ -375,7 +378,7 @@ bool clsWeekPostseasonModel::FollowGame(std::int32_t lListPos) {
 clsWeekPostseasonModel::ButtonResult clsWeekPostseasonModel::PressButton(eButton eWhich,
                                                                          const std::function<void()>& fnRedraw) {
     ButtonResult r;
-    if (eWhich != eButton::Bracket && (modSimEngine::g_iSimSeason == 1 || iSimBusy == 1)) {
+    if (eWhich != eButton::Bracket && (!IsCurrentWeek() || modSimEngine::g_iSimSeason == 1 || iSimBusy == 1)) {
         r.bIgnored = true;
         return r;
     }
@@ -386,14 +389,6 @@ clsWeekPostseasonModel::ButtonResult clsWeekPostseasonModel::PressButton(eButton
                                 cfg.iMultiplayer, modGlobals::g_iCommishLogin);
         if (!sRefusal.empty()) {
             platform::Host().ShowMessage(sRefusal);
-            return r;
-        }
-        // The week shown may be one already played: the buttons play the
-        // current week, and say so where this screen does not play it.
-        if (const std::string sElsewhere = modWeek::SimWeekElsewhere(true); (!IsCurrentWeek() || !modWeek::CanSimPostseasonWeek()) && !sElsewhere.empty()) {
-            platform::Host().ShowMessage(sElsewhere);
-            r.bIgnored = true;
-            r.bShowRegularWeek = cfg.GetStage() == "Season" && cfg.iWeek <= clsWeekScheduleModel::kLastRegularWeek;
             return r;
         }
     }

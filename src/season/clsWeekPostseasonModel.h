@@ -118,15 +118,10 @@ public:
         bool bIgnored = false;     // the click did nothing at all
         bool bOpenBracket = false; // the screen opens the bracket
         bool bRefresh = false;     // the control panel and team summary are refreshed
-        // The current week is a regular-season one: the screen hands over to
-        // the regular-season screen, which plays it (the user has been told).
-        bool bShowRegularWeek = false;
     };
-    // A button's whole action. Buttons 1 and 2 play the league's current
-    // postseason week whichever week is shown (and say where a regular-season
-    // week is played, or that none is left), never while a simulation runs,
-    // and in a multiplayer league only as its rules allow; button 2 asks
-    // first. fnRedraw redraws the page after each week.
+    // A button's whole action. Buttons 1 and 2 act only on the current week,
+    // never while a simulation runs, and in a multiplayer league only as its
+    // rules allow; button 2 asks first. fnRedraw redraws the page after each week.
     ButtonResult PressButton(eButton eWhich, const std::function<void()>& fnRedraw);
     // Plays the current week with every game shown (iSeason 0 puts the
     // user's filter back afterwards) and ends on the first page of its results.

@@ -107,11 +107,6 @@ enum class eSimButton : std::int16_t { Week = 1, Season = 2 };
 std::string SimRefusal(eSimButton eButton, std::int32_t iMultiplayer, std::int16_t iCommishLogin);
 // Whether the league is in a regular-season week the buttons can play.
 bool CanSimRegularWeek();
-// The week screens' buttons play the league's current week whichever week is
-// shown, so that the results of the week just played never leave them dead.
-// When the current week belongs to the other week screen, or no week is left
-// to play, this is what the user is told ("" when this screen plays it).
-std::string SimWeekElsewhere(bool bPostseasonScreen);
 // The season run: after the user's yes, every remaining regular-season week up
 // to 15 is played by fnSimWeek under the run's progress window, fnAfterWeek
 // after each. It reads g_iSimSeason between weeks (the stop button clears

@@ -20,20 +20,6 @@ bool CanSimRegularWeek() {
     return c.GetStage() == "Season" && c.iWeek < 16;
 }
 
-std::string SimWeekElsewhere(bool bPostseasonScreen) {
-    const auto& c = *modGlobals::g_oConfig;
-    const std::string sWeek = "Week " + std::to_string(c.iWeek);
-    if (c.GetStage() != "Season" || c.iWeek >= 22)
-        return "There are no games to sim in " + c.GetStage() + " week " + std::to_string(c.iWeek) +
-               ". Advance on the stage screen (View stage on the control panel) moves the league on.";
-    const bool bPostseasonWeek = c.iWeek >= 16;
-    if (bPostseasonWeek == bPostseasonScreen)
-        return {};
-    return bPostseasonWeek
-               ? "The regular season is over. " + sWeek + " is played on the postseason week screen, shown now."
-               : sWeek + " of the regular season is played on the regular-season week screen, shown now.";
-}
-
 namespace {
 
 // Puts the run's flags and window back on every way out, an abandoned game too.

@@ -336,8 +336,6 @@ void frmWeekPostseason::PressButton(std::int16_t iButton) {
     const auto r = m_model.PressButton(static_cast<eButton>(iButton), fnAfterWeek);
     cmbWeek->setEnabled(true);
     cmbConference->setEnabled(true);
-    if (r.bShowRegularWeek)
-        ShowWeek(modGlobals::g_oConfig->iWeek);
     if (r.bIgnored)
         return;
     imgButtons->clear();

@@ -398,7 +398,9 @@ void frmWeekSchedule::SimWeek(std::int16_t iSeasonRun) {
 }
 
 void frmWeekSchedule::SimButton(std::int16_t iButton) {
-    if (modSimEngine::g_iSimSeason == 1 || m_iBusy == 1)
+    // The buttons are idle while another week is shown (they do not light
+    // either): the week list brings the league's week back.
+    if (!m_model.CheckWeekSim() || modSimEngine::g_iSimSeason == 1 || m_iBusy == 1)
         return;
     const auto& config = *modGlobals::g_oConfig;
     const std::string sRefusal = modWeek::SimRefusal(static_cast<modWeek::eSimButton>(iButton), config.iMultiplayer,
@@ -407,20 +409,10 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
         platform::Host().ShowMessage(sRefusal);
         return;
     }
-    // Whatever week is shown, the buttons play the league's current one;
-    // when this screen cannot, the user is told where it is played.
-    if (const std::string sElsewhere = modWeek::SimWeekElsewhere(false); !sElsewhere.empty()) {
-        platform::Host().ShowMessage(sElsewhere);
-        if (config.GetStage() == "Season" && config.iWeek > clsWeekScheduleModel::kLastRegularWeek && config.iWeek <= 21)
-            ShowWeek(config.iWeek);
-        return;
-    }
     FlagScope simming(modGlobals::g_iSimming, 1);
     FlagScope busy(m_iBusy, 1);
-    ShowButtonsPicture(0);
-    EnableChoosers(false);
-    // However the simulation ends, the choosers come back and the summary
-    // panel shows the new record, polls and mail.
+    // However the click ends, the choosers come back and the summary panel
+    // shows the new record, polls and mail.
     struct Enable {
         frmWeekSchedule* p;
         ~Enable() {
@@ -432,6 +424,10 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
             modTeamSummary::LoadNewEmails();
         }
     } enable{this};
+    if (!modWeek::CanSimRegularWeek())
+        return;
+    ShowButtonsPicture(0);
+    EnableChoosers(false);
     if (iButton == 1) {
         SimWeek(0);
         return;
@@ -474,7 +470,8 @@ bool frmWeekSchedule::eventFilter(QObject* pWatched, QEvent* pEvent) {
             SetLogPicture(k4, false);
             m_aiLogLit[static_cast<std::size_t>(k4)] = 0;
         } else if (const int b = WeekScheduleIndexOf(lblButton, pWatched)) {
-            ShowButtonsPicture(static_cast<std::int16_t>(b));
+            if (m_model.CheckWeekSim())
+                ShowButtonsPicture(static_cast<std::int16_t>(b));
         } else if (pWatched == imgButtons) {
             ShowButtonsPicture(0);
         } else if (pWatched == lblCloseButton) {

@@ -53,7 +53,6 @@
 #include <QLabel>
 #include <QPointer>
 
-#include <algorithm>
 #include <map>
 
 namespace modInterface {
@@ -130,23 +129,18 @@ std::map<std::string, Opener>& Openers() {
             auto* pWeek = OpenChild<frmWeekSchedule>(pArea, "frmWeekSchedule");
             if (!pWeek)
                 return frmWeekSchedule::Open(pArea);
-            // The open pair keeps its filter and the games marked to watch,
-            // but opens again on the week to play (the week just played
-            // stays in front otherwise), on whichever of the two lists it.
-            const std::int16_t iWeek = std::clamp<std::int16_t>(modGlobals::g_oConfig->iWeek, 1, 21);
+            // The open pair stays as it is, each on the week it shows: only
+            // which of the two is in front follows the league's week. The
+            // screens keep the current-screen id themselves.
             auto* pTwin = OpenChild<frmWeekPostseason>(pArea, "frmWeekPostseason");
-            if (iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
+            if (modGlobals::g_oConfig->iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
                 pWeek->hide();
-                pTwin->ShowWeek(iWeek);
                 pTwin->show();
-                modGlobals::g_iScreen = frmWeekPostseason::kScreenId;
                 return pTwin;
             }
             if (pTwin)
                 pTwin->hide();
-            pWeek->ShowWeek(iWeek);
             pWeek->show();
-            modGlobals::g_iScreen = frmWeekSchedule::kScreenId;
             return pWeek;
         };
         m["Status"] = [](QWidget* pArea, const ScreenRoute&, std::int16_t) -> QWidget* {

@@ -305,7 +305,7 @@ TEST(ControlPanelStatus, AfterLoadAndAfterAdvance) {
         {"Offseason", 7, "statustransfers.jpg", "statustransfers.jpg"},
         {"Offseason", 10, "statusrecruiting.jpg", "statusrecruiting.jpg"},
         {"Offseason", 17, "statusrecruiting.jpg", "statusrecruiting.jpg"},
-        {"Offseason", 18, "statustraining.jpg", "statustraining.jpg"},
+        {"Offseason", 18, "statusrecruiting.jpg", "statusrecruiting.jpg"},
         {"Preseason", 1, "", ""},
     };
     for (const auto& c : cases) {

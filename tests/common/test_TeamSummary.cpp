@@ -217,15 +217,17 @@ TEST_F(TeamSummary, EightGamesLeaveTheLastTabsEmpty) {
     EXPECT_FALSE(m.CanScrollRight());
 }
 
-// The corner counts the unread mail the inbox lists: the user's team's and
-// the mail to every team, never another team's.
-TEST_F(TeamSummary, UnreadMailTheInboxLists) {
+// The corner counts the unread mail to the user's own team: neither the mail
+// to every team (which the inbox lists) nor another team's.
+TEST_F(TeamSummary, UnreadMailOfTheUsersTeamOnly) {
     EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 0); // no table: no mail
     OpenStats("CREATE TABLE Emails (Id INTEGER PRIMARY KEY, TeamId INTEGER, Read INTEGER);"
               "INSERT INTO Emails (TeamId, Read) VALUES (1, 0), (1, 0), (1, 0), (1, 1), (0, 0), (0, 1), (2, 0);");
-    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 4);
+    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 3);
     modGlobals::g_oConfig->iTeamSelected = 2;
-    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 2);
+    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 1);
+    modGlobals::g_oConfig->iTeamSelected = 3;
+    EXPECT_EQ(clsTeamSummaryModel::CountNewEmails(), 0) << "only mail to every team is unread";
 }
 
 TEST_F(TeamSummary, ReloadByScreenAndLogin) {

@@ -267,29 +267,19 @@ TEST_F(PostseasonWeekModel, TheBracketFillsEachRoundOnceItsWeekIsOver) {
     EXPECT_EQ(a[30], "");
 }
 
-TEST_F(PostseasonWeekModel, SimulationButtonsPlayTheCurrentWeekOrSayWhereItIsPlayedAndAskFirst) {
+TEST_F(PostseasonWeekModel, SimulationButtonsActOnlyOnTheCurrentWeekAndAskFirst) {
     auto& cfg = *modGlobals::g_oConfig;
     cfg.iWeek = 19;
     Model m;
     m.Open();
     m.ChooseWeek(20);
-    // The league still in the regular season: the user is told, and the
-    // screen hands over to the regular-season screen; nothing is played.
-    cfg.iWeek = 15;
-    league.Host().ExpectMessage("Week 15 of the regular season is played on the regular-season week screen, shown now.");
-    auto rElsewhere = m.PressButton(Model::eButton::Week, nullptr);
-    EXPECT_TRUE(rElsewhere.bIgnored);
-    EXPECT_TRUE(rElsewhere.bShowRegularWeek);
-    EXPECT_EQ(cfg.iWeek, 15);
-    // Past the season there is nothing to play, and the user is told how on.
-    cfg.iWeek = 22;
-    league.Host().ExpectMessage("There are no games to sim in Season week 22. Advance on the stage screen (View stage "
-                                "on the control panel) moves the league on.");
-    rElsewhere = m.PressButton(Model::eButton::Postseason, nullptr);
-    EXPECT_TRUE(rElsewhere.bIgnored);
-    EXPECT_FALSE(rElsewhere.bShowRegularWeek);
+    // Not the current week: nothing at all happens, and nothing is said
+    // (the host takes no message here).
+    EXPECT_TRUE(m.PressButton(Model::eButton::Week, nullptr).bIgnored);
+    EXPECT_TRUE(m.PressButton(Model::eButton::Postseason, nullptr).bIgnored);
+    EXPECT_EQ(cfg.iWeek, 19);
     EXPECT_TRUE(league.Host().Questions().empty());
-    cfg.iWeek = 19;
+    m.ChooseWeek(19);
     // "No" to the question changes nothing.
     league.Host().QueueAnswer(0);
     const auto r = m.PressButton(Model::eButton::Postseason, nullptr);
@@ -312,16 +302,16 @@ TEST_F(PostseasonWeekModel, SimulationButtonsPlayTheCurrentWeekOrSayWhereItIsPla
     EXPECT_EQ(m.ButtonPicture(2), "/graphics/screens/weekschedule/simpostseasonlit2.jpg");
     EXPECT_EQ(m.ButtonPicture(3), "/graphics/screens/weekschedule/playoffbracketlit.jpg");
     m.ChooseWeek(20);
-    EXPECT_EQ(m.ButtonPicture(1), "/graphics/screens/weekschedule/simpostweeklit2.jpg") << "any week shown";
+    EXPECT_EQ(m.ButtonPicture(1), "");
+    m.ChooseWeek(19);
     // Multiplayer: no whole postseason, and a week only for the commissioner.
     cfg.iMultiplayer = 1234;
     league.Host().AllowMessages();
     EXPECT_FALSE(m.PressButton(Model::eButton::Postseason, nullptr).bRefresh);
     EXPECT_FALSE(m.PressButton(Model::eButton::Week, nullptr).bRefresh);
-    const auto& messages = league.Host().Messages();
-    ASSERT_EQ(messages.size(), 4u);
-    EXPECT_EQ(messages[2], "You cannot sim full seasons in multiplayer mode.");
-    EXPECT_EQ(messages[3], "Only the commissioner can sim games in multiplayer mode.");
+    ASSERT_EQ(league.Host().Messages().size(), 2u);
+    EXPECT_EQ(league.Host().Messages()[0], "You cannot sim full seasons in multiplayer mode.");
+    EXPECT_EQ(league.Host().Messages()[1], "Only the commissioner can sim games in multiplayer mode.");
 }
 
 TEST_F(PostseasonWeekModel, ThePageFollowsTheGamesAsTheyArePlayed) {

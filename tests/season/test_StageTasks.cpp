@@ -75,7 +75,7 @@ TEST(StageTasksHeader, FollowsTheStageAndWeek) {
          Model::Transfers, {}, "advanceweek.jpg", 3},
         {"Offseason", 12, 0, "Offseason (week 12 of 18)", "Recruiting", "indicatorrecruiting.jpg", Model::Recruiting1,
          {}, "advanceweek.jpg", 6},
-        {"Offseason", 18, 0, "Offseason (week 18 of 18)", "Set player training", "indicatortraining.jpg",
+        {"Offseason", 18, 0, "Offseason (week 18 of 18)", "Set player training", "indicatorrecruiting.jpg",
          Model::Recruiting2, {Model::Recruiting1}, "advancestage.jpg", 3},
     };
     for (const HeaderCase& c : cases) {

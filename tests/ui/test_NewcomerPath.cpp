@@ -1,7 +1,7 @@
 // A newcomer's first steps through the real windows, offscreen: the title
 // screen, a new league, the stage task screen from Training Camp week 1 to
-// the Season, week 1 played from the week screen, save, exit, and the save
-// loaded in a new main window with the same results.
+// the Season, weeks 1 and 2 played from the week screen, save, exit, and the
+// save loaded in a new main window with the same results.
 #include "ui/frmCreateLeague.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
@@ -59,7 +59,7 @@ std::vector<std::string> WeekOneResults() {
 
 } // namespace
 
-TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
+TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekThreeAndBackFromTheSave) {
     ui_testing::UiApp();
     testing_support::SmallTemplateProgramFolder folders;
     testing_support::ScriptedHost host;
@@ -111,6 +111,16 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
         results = WeekOneResults();
         ASSERT_FALSE(results.empty());
+        // The buttons rest on the results of the week just played; the week
+        // list brings up the next week, which SIM WEEK then plays.
+        Click(pWeek->lblButton[1]);
+        ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
+        emit pWeek->cmbWeek->activated(1);
+        EXPECT_EQ(window.Caption(), "Week 2 Schedule (2015)");
+        Click(pWeek->lblButton[1]);
+        ASSERT_EQ(modGlobals::g_oConfig->iWeek, 3);
+        EXPECT_EQ(window.Caption(), "Week 2 Results (2015)");
+        EXPECT_EQ(WeekOneResults(), results);
 
         // Nothing saves on its own: the Save button says that it did.
         Click(window.ControlPanel()->lblSave);
@@ -127,11 +137,11 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekTwoAndBackFromTheSave) {
         window.show();
         Click(window.TitleScreen()->lblLoadSavedGame);
         ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
-        EXPECT_EQ(modGlobals::g_oConfig->iWeek, 2);
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, 3);
         EXPECT_EQ(WeekOneResults(), results);
         auto* pStage = NewcomerPathScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
-        EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 2 of 15)");
+        EXPECT_EQ(pStage->lblStageMain->text(), "Regular season (week 3 of 15)");
         EXPECT_FALSE(window.TitleScreen());
     }
     modGameFlows::SetSavePicker(nullptr);

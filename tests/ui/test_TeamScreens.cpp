@@ -159,9 +159,9 @@ TEST_F(ControlPanelWindow, SimFullSeasonStoppedInTheSeasonLeavesTheStripOnTheLea
     EXPECT_EQ(pSummary->lblMessages->text(), QString::number(clsTeamSummaryModel::CountNewEmails()));
 }
 
-// Offseason week 18 is the player training: the control panel's stage badge
-// no longer reads recruiting, which the stage screen lists as passed.
-TEST_F(ControlPanelWindow, TheStageBadgeLeavesRecruitingForTheTrainingWeek) {
+// Offseason week 18, the player training, belongs to the recruiting stage:
+// the control panel's stage picture reads recruiting from week 8 on.
+TEST_F(ControlPanelWindow, TheStagePictureReadsRecruitingThroughThePlayerTraining) {
     frmMenu* pMenu = window.ControlPanel();
     ASSERT_TRUE(pMenu);
     auto& cfg = *modGlobals::g_oConfig;
@@ -171,12 +171,11 @@ TEST_F(ControlPanelWindow, TheStageBadgeLeavesRecruitingForTheTrainingWeek) {
         pMenu->UpdateMenuStage();
         return pMenu->imgStage->pixmap().toImage();
     };
-    const QImage recruiting = badge(17);
-    const QImage training = badge(18);
+    const QImage recruiting = badge(8);
     ASSERT_FALSE(recruiting.isNull());
-    ASSERT_FALSE(training.isNull()) << "the training week's picture is in the program folder";
-    EXPECT_NE(training, recruiting);
-    EXPECT_EQ(badge(8), recruiting);
+    EXPECT_NE(badge(7), recruiting);
+    EXPECT_EQ(badge(17), recruiting);
+    EXPECT_EQ(badge(18), recruiting);
 }
 
 // The panel's controls stand where the written copy puts them (twips, 15 to a

@@ -298,10 +298,12 @@ TScreen* EmailScreen(frmMDIMain& window, const char* sName) {
     return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
 }
 
-// The unread mail the inbox lists, as the team summary panel counts it.
-long long NewMails() {
+// The unread mail of the user's team, as the team summary panel's corner
+// counts it; with bEveryTeam the mail to every team too, as the inbox lists it.
+long long NewMails(bool bEveryTeam = false) {
     return modDatabase::g_dbStats
-        .QueryValue("SELECT COUNT(*) FROM Emails WHERE (TeamId = ? OR TeamId = 0) AND \"Read\" = 0",
+        .QueryValue(std::string("SELECT COUNT(*) FROM Emails WHERE (TeamId = ?") + (bEveryTeam ? " OR TeamId = 0" : "") +
+                        ") AND \"Read\" = 0",
                     {modGlobals::g_oConfig->iTeamSelected})
         .AsLong();
 }
@@ -340,19 +342,29 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         ui_testing::Click(pStage->lblAdvanceWeek);
         ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
 
+        // A mail to every team: the inbox lists it and counts it new, the
+        // corner tells of the user's team's mail alone.
+        modEmails::AddEmail("Sideline team", "To every coach", "Read by all.", 2, "Training Camp", 4, 0, 0, 0, 0);
+        modTeamSummary::LoadNewEmails();
         pInbox = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
         ASSERT_TRUE(pInbox);
-        EXPECT_EQ(pInbox->lblSubject[1]->text(), "Set offensive and defensive philosophies");
-        EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 02");
+        EXPECT_EQ(pInbox->lblSubject[2]->text(), "Set offensive and defensive philosophies");
+        EXPECT_EQ(pInbox->lblWeek[2]->text(), "TC 02");
         const long long llBefore = NewMails();
+        const long long llListed = NewMails(true);
+        ASSERT_EQ(llListed, llBefore + 1);
         ASSERT_TRUE(window.TeamSummary());
         EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore);
-        EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llBefore) << "New Messages and the corner agree";
+        EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llListed) << "New Messages counts every team's mail";
         EmailDoubleClick(pInbox->lblSubject[1]);
+        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore) << "the corner never counted it";
+        EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llListed - 1);
+        ui_testing::Click(pInbox->lblPopUpButton[3]);
+        EmailDoubleClick(pInbox->lblSubject[2]);
         // Read: both counts fall at once, so leaving the inbox with the popup
         // open leaves neither behind.
         EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1);
-        EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llBefore - 1);
+        EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llListed - 2);
         ui_testing::Click(pInbox->lblPopUpButton[3]);
         EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1)
             << "the summary panel's count falls once the popup closes";

@@ -75,9 +75,10 @@ TEST_F(StageTasksScreen, ShowsTheWeekAndItsTasks) {
     EXPECT_TRUE(host.Questions().empty());
 }
 
-// In Offseason week 18 recruiting is listed as passed: the stage badge
-// turns to the player training with it, picture and all.
-TEST_F(StageTasksScreen, TheBadgeLeavesRecruitingWithTheTrainingWeek) {
+// Setting the player training in Offseason week 18 is the recruiting
+// stage's second step: its first step is listed as passed under the
+// stage's own badge, which stays from week 8 on.
+TEST_F(StageTasksScreen, TheRecruitingBadgeStaysThroughThePlayerTraining) {
     auto& c = *modGlobals::g_oConfig;
     c.SetStage("Offseason");
     auto badge = [&](std::int16_t iWeek) {
@@ -85,13 +86,13 @@ TEST_F(StageTasksScreen, TheBadgeLeavesRecruitingWithTheTrainingWeek) {
         pForm->LoadStageInfo();
         return pForm->imgStage->pixmap().toImage();
     };
-    const QImage recruiting = badge(17);
-    const QImage training = badge(18);
+    const QImage recruiting = badge(8);
     ASSERT_FALSE(recruiting.isNull());
-    ASSERT_FALSE(training.isNull()) << "the training badge is in the program folder";
-    EXPECT_NE(training, recruiting);
+    EXPECT_NE(badge(7), recruiting);
+    EXPECT_EQ(badge(18), recruiting);
     EXPECT_TRUE(pForm->lblStep[clsStageModel::Recruiting1]->styleSheet().contains("#6d7275")) << "passed";
-    EXPECT_EQ(badge(8), recruiting);
+    EXPECT_FALSE(pForm->imgStep[clsStageModel::Recruiting2]->isHidden());
+    EXPECT_EQ(badge(19), recruiting);
 }
 
 TEST_F(StageTasksScreen, TicksByClickAndCheckbox) {

@@ -115,12 +115,22 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     Click(pScreen->lblPlayAction[1]);
     EXPECT_FALSE(modGlobals::g_oWatchGames->Exists(lGame));
 
-    // Sim week with another week shown: the current week is brought up, is
-    // played and its results are shown under the filter the user had.
+    // Another week's buttons neither light nor act.
+    const std::size_t nMessages = host.Messages().size();
     emit pScreen->cmbWeek->activated(iWeek);
     EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek + 1));
-    ui_testing::Hover(pScreen->lblButton[1]);
-    EXPECT_FALSE(pScreen->imgButtons->pixmap().isNull());
+    for (int b : {1, 2}) {
+        ui_testing::Hover(pScreen->lblButton[b]);
+        EXPECT_TRUE(pScreen->imgButtons->pixmap().isNull()) << b;
+        Click(pScreen->lblButton[b]);
+    }
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek);
+    EXPECT_EQ(host.Messages().size(), nMessages);
+    EXPECT_TRUE(host.Questions().empty());
+
+    // Sim week: the week is played and its results are shown under the
+    // filter the user had.
+    emit pScreen->cmbWeek->activated(iWeek - 1);
     Click(pScreen->lblButton[1]);
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
     EXPECT_EQ(modGlobals::g_iSimming, 0);
@@ -161,11 +171,19 @@ TEST_F(WeekScheduleForm, SimsTheWeekAndShowsItsResultsUnderTheSameFilter) {
     EXPECT_EQ(titles[1].rfind("Game log - ", 0), 0u) << titles[1];
     EXPECT_NE(titles[1].find(" @ "), std::string::npos);
 
-    // Opened again from the control panel, the screen shows the week to play.
+    // The results stay in front, opened again from the control panel too,
+    // and the buttons are idle on them; the week list brings up the next
+    // week, where they act again.
     EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pScreen);
+    EXPECT_EQ(window.Caption(), Caption("Results", iWeek));
+    ui_testing::Hover(pScreen->lblButton[1]);
+    EXPECT_TRUE(pScreen->imgButtons->pixmap().isNull());
+    Click(pScreen->lblButton[1]);
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+    emit pScreen->cmbWeek->activated(iWeek);
     EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek + 1));
-    EXPECT_EQ(pScreen->cmbWeek->currentIndex(), iWeek);
-    EXPECT_EQ(pScreen->cmbConference->currentIndex(), iFilter);
+    ui_testing::Hover(pScreen->lblButton[1]);
+    EXPECT_FALSE(pScreen->imgButtons->pixmap().isNull());
 
     // The whole season is not simmed in a multiplayer league.
     modGlobals::g_oConfig->iMultiplayer = 1;
@@ -228,8 +246,9 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_EQ(pTwin->Model().Week(), 17);
     EXPECT_EQ(window.Caption(), Caption("Schedule", 17));
 
-    // Opened again from the menu, the pair stays open; the one that lists the
-    // league's week shows it.
+    // Opened again from the menu, the pair stays open, each screen on the
+    // week it shows: the router only sets which of the two is in front, and
+    // leaves the current-screen id to the screens.
     modGlobals::g_oConfig->iWeek = 16;
     EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pTwin);
     EXPECT_TRUE(pScreen->isHidden());
@@ -239,31 +258,45 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pScreen);
     EXPECT_FALSE(pScreen->isHidden());
     EXPECT_TRUE(pTwin->isHidden());
-    EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
-    EXPECT_EQ(pScreen->Model().iWeek, iWeek);
-    EXPECT_EQ(pTwin->Model().Week(), 16);
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekPostseason::kScreenId) << "not written by the router";
+    EXPECT_EQ(pScreen->Model().iWeek, 17) << "the week last chosen in its list";
+    EXPECT_EQ(pTwin->Model().Week(), 17);
     EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "neither is loaded again";
 }
 
-// Outside the regular season the buttons say where the week is played, or
-// that none is left, rather than doing nothing.
-TEST_F(WeekScheduleForm, ButtonsWithNoRegularWeekToPlaySayWhy) {
+// Past the regular season neither button plays anything on this screen,
+// and neither says a word: with the league in week 16 the week shown is not
+// the league's, and in another stage the league's week has no games here.
+TEST_F(WeekScheduleForm, ButtonsPlayNothingOutsideTheRegularSeason) {
     ASSERT_TRUE(pScreen);
     auto& config = *modGlobals::g_oConfig;
+    const auto played = [] {
+        int n = 0;
+        for (std::int16_t w = 1; w <= 21; ++w)
+            for (const auto& g : modGlobals::g_oWeekSchedule[w])
+                n += g->lPOG != 0;
+        return n;
+    };
+    const int nPlayed = played();
+    const std::size_t nMessages = host.Messages().size();
     config.iWeek = 16;
-    host.ExpectMessage("The regular season is over. Week 16 is played on the postseason week screen, shown now.");
-    Click(pScreen->lblButton[1]);
-    auto* pTwin = pScreen->parentWidget()->findChild<frmWeekPostseason*>();
-    ASSERT_NE(pTwin, nullptr);
-    EXPECT_FALSE(pTwin->isHidden());
-    EXPECT_EQ(pTwin->Model().Week(), 16);
+    for (int b : {1, 2})
+        Click(pScreen->lblButton[b]);
     EXPECT_EQ(config.iWeek, 16);
+    EXPECT_FALSE(pScreen->isHidden()) << "nothing hands over to the postseason screen";
     config.SetStage("Offseason");
     config.iWeek = 3;
     pScreen->ShowWeek(3);
-    host.ExpectMessage("There are no games to sim in Offseason week 3.");
-    Click(pScreen->lblButton[2]);
+    ui_testing::Hover(pScreen->lblButton[1]);
+    EXPECT_FALSE(pScreen->imgButtons->pixmap().isNull()) << "the league's week is shown";
+    for (int b : {1, 2})
+        Click(pScreen->lblButton[b]);
+    EXPECT_EQ(config.GetStage(), "Offseason");
     EXPECT_EQ(config.iWeek, 3);
+    EXPECT_EQ(played(), nPlayed);
+    EXPECT_EQ(modGlobals::g_iSimming, 0);
+    EXPECT_TRUE(pScreen->cmbWeek->isEnabled());
+    EXPECT_EQ(host.Messages().size(), nMessages);
     EXPECT_TRUE(host.Questions().empty());
 }
 
@@ -275,6 +308,7 @@ TEST_F(WeekScheduleForm, TheLastRegularWeekPlayedTurnsTheControlPanelsStagePictu
     modInterface::LoadScreen("WeekSched");
     pScreen = window.WorkArea()->findChild<frmWeekSchedule*>(QStringLiteral("frmWeekSchedule"));
     ASSERT_TRUE(pScreen);
+    emit pScreen->cmbWeek->activated(14); // the league's week, where the buttons act
     frmMenu* pMenu = window.ControlPanel();
     ASSERT_NE(pMenu, nullptr);
     pMenu->UpdateMenuStage();

@@ -6,7 +6,7 @@
 //       200 x 40: the Advance button for a week and for a stage, unlit and lit
 //   indicatorcamp.jpg, indicatorseason.jpg, indicatorpostseason.jpg,
 //   indicatorjoboffers.jpg, indicatorhirefire.jpg, indicatortransfers.jpg,
-//   indicatorrecruiting.jpg, indicatortraining.jpg  200 x 64: the stage badge
+//   indicatorrecruiting.jpg  200 x 64: the stage badge
 //   checkbox-checked.gif, checkbox-unchecked.gif  18 x 18
 //   marker.gif  16 x 16: the current step of the timeline
 // graphics/screens/intro/ (the title screen):
@@ -18,7 +18,7 @@
 //   controlpanel.jpg  233 x 760: the New, Load and Save buttons, the item area,
 //       the laces, the View stage, Game options and Print report buttons
 //   lacescamp.jpg ... lacesonline.jpg  111 x 255: the laces with one tab lit
-//   statuscamp.jpg ... statustraining.jpg  134 x 108: the stage's status picture
+//   statuscamp.jpg ... statusrecruiting.jpg  134 x 108: the stage's status picture
 //   buttonnewlit.jpg, buttonloadlit.jpg, buttonsavelit.jpg  178 x 77 and
 //   buttonviewstagelit.jpg, buttongameoptionslit.jpg, buttonprintreportlit.jpg
 //       178 x 72: the button groups with one button lit
@@ -241,7 +241,7 @@ void DrawShellPictures(PictureWriter& out, const LeagueData&) {
         {"indicatorcamp.jpg", "TRAINING CAMP"},   {"indicatorseason.jpg", "SEASON"},
         {"indicatorpostseason.jpg", "POSTSEASON"}, {"indicatorjoboffers.jpg", "JOB OFFERS"},
         {"indicatorhirefire.jpg", "STAFF"},        {"indicatortransfers.jpg", "TRANSFERS"},
-        {"indicatorrecruiting.jpg", "RECRUITING"}, {"indicatortraining.jpg", "PLAYER TRAINING"},
+        {"indicatorrecruiting.jpg", "RECRUITING"},
     };
     for (const auto& [sFile, sCaption] : indicators)
         out.Write(sStatus + sFile, Indicator(QString::fromLatin1(sCaption)));
@@ -266,7 +266,7 @@ void DrawShellPictures(PictureWriter& out, const LeagueData&) {
         {"statuscamp.jpg", "TRAINING CAMP"},     {"statusseason.jpg", "SEASON"},
         {"statuspostseason.jpg", "POSTSEASON"},  {"statusjoboffers.jpg", "JOB OFFERS"},
         {"statushirecoaches.jpg", "HIRE COACHES"}, {"statustransfers.jpg", "TRANSFERS"},
-        {"statusrecruiting.jpg", "RECRUITING"},  {"statustraining.jpg", "PLAYER TRAINING"},
+        {"statusrecruiting.jpg", "RECRUITING"},
     };
     for (const auto& [sFile, sCaption] : statuses)
         out.Write(sSkin + sFile, Status(QString::fromLatin1(sCaption)));
