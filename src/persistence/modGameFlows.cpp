@@ -913,8 +913,9 @@ void DeleteSavedGame() {
 }
 
 void DeleteSave(const std::string& sFolder) {
+    std::optional<fs::path> folder;
     try {
-        const auto folder = ListedSaveFolder(sFolder);
+        folder = ListedSaveFolder(sFolder);
         if (!folder) {
             platform::Host().ShowMessage(kNoSave);
             return;
@@ -923,11 +924,17 @@ void DeleteSave(const std::string& sFolder) {
             return;
         if (platform::Host().AskYesNo("Are you sure you want to delete the " + sFolder + " game?") != 1)
             return;
-        platform::ProgressScope progress(100, "Removing save files");
-        // The folder is a direct child of saves/; a link there is removed, never followed.
-        fs::remove_all(*folder);
     } catch (const std::exception&) {
-        // As before: a save that cannot be removed stays listed.
+        return; // as before: nothing was removed, and the save stays listed
+    }
+    try {
+        platform::ProgressScope progress(100, "Removing save files");
+        // The folder is a direct child of saves/; a link there is removed,
+        // never followed, and a tree of any depth goes whole.
+        platform::RemoveAll(*folder);
+    } catch (const std::exception& e) {
+        // What is left stays listed; the user is told why it is there.
+        platform::Host().ShowMessage("The save game " + sFolder + " could not be deleted whole.\n(" + e.what() + ")");
     }
 }
 

@@ -19,12 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1321,6 +1324,47 @@ TEST_F(GameFlowTest, EveryAssetCopiedIntoASaveIsARegularFileAfterTheLoad) {
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
     EXPECT_EQ(ReadText(folder / "htmlfiles" / "sidelinecol.jpg"), "the league's own");
     victim.Check();
+}
+
+// A save folder holding a tree deeper than the open-file limit (1,100 levels,
+// where the limit is the usual 1,024) was left in place when the save was
+// deleted, and nothing was said. The removal goes as deep as the tree; when the
+// disk refuses it, the message says why the save is still there.
+TEST_F(GameFlowTest, DeletingASaveRemovesItWholeOrSaysWhyNot) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    // Made a level at a time through the folder above: no path names the bottom.
+    fs::create_directories(folder / "stats");
+    int fd = ::open((folder / "stats").c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < 1100; ++i) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        const int fdNext = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = fdNext;
+    }
+    ::close(::openat(fd, "page.htm", O_WRONLY | O_CREAT, 0644));
+    ::close(fd);
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit usual = old;
+    usual.rlim_cur = std::min<rlim_t>(old.rlim_cur, 1024);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &usual), 0);
+    fx.host.QueueAnswer(1);
+    modGameFlows::DeleteSave("Small League");
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+    EXPECT_TRUE(modGameFlows::ListSaveGames().empty());
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    platform::SetFileOperationHook([](const char* sWhat) {
+        if (std::string(sWhat) == "remove")
+            throw platform::FileFormatError("the disk refuses");
+    });
+    fx.host.QueueAnswer(1);
+    fx.host.ExpectMessage("The save game Small League could not be deleted whole.\n(the disk refuses)");
+    modGameFlows::DeleteSave("Small League");
+    platform::SetFileOperationHook(nullptr);
+    EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
 }
 
 TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {
