@@ -79,6 +79,12 @@ bool HoldsWholeSave(const fs::path& folder) {
 // old one comes back; a new save that never got its name takes it when the
 // name is free and is dropped otherwise (the save it was to replace stays).
 void RecoverNewLeagueSaves() {
+    // Through a saves folder swapped for a link, nothing is moved or removed.
+    try {
+        platform::CheckRealFolder(SavesFolder());
+    } catch (const std::exception&) {
+        return;
+    }
     std::error_code ec;
     std::vector<std::string> asNames;
     for (const auto& e : fs::directory_iterator(SavesFolder(), ec)) {
@@ -147,8 +153,12 @@ constexpr std::size_t kMadeWithTheSave = 6;
 // link) is removed, never followed, and a folder put in its place (it holds
 // nothing of the league's, and left there it would stop every page written
 // into it); the folders made with the save are made when missing. An error
-// is a SaveRefused naming the entry.
+// is a SaveRefused naming the entry. The save folder and every folder above it
+// are real folders first (a link is refused by name): through one swapped for
+// a link, what lies at a page folder's name would be removed wherever the link
+// points.
 void MakePageFolders(const fs::path& folder) {
+    platform::CheckRealFolder(folder);
     for (std::size_t i = 0; i < std::size(kPageFolders); ++i) {
         const fs::path p = folder / kPageFolders[i];
         std::error_code ec;
@@ -696,9 +706,13 @@ std::int16_t SaveNewLeague() {
     const fs::path staging = SavesFolder() / (kCreating + sFolder);
     const fs::path replaced = SavesFolder() / (kReplaced + sFolder);
     const std::string sFile = sFolder + ".sav";
+    bool bSavesChecked = false;
     try {
         // What an earlier new league of this name left half done is settled
         // first: never is a save dropped that is the only whole one of its name.
+        // Nothing is removed through a saves folder that is not a real one.
+        platform::CheckRealFolder(SavesFolder());
+        bSavesChecked = true;
         if (fs::is_directory(SavesFolder()))
             RecoverNewLeagueSaves();
         platform::RemoveAll(staging);
@@ -745,7 +759,8 @@ std::int16_t SaveNewLeague() {
         } catch (const std::exception&) {
         }
     } catch (const std::exception& e) {
-        RemoveQuietly(staging);
+        if (bSavesChecked)
+            RemoveQuietly(staging);
         ShowSaveFailure(e, std::nullopt);
         return 0;
     }
@@ -781,8 +796,10 @@ std::int16_t LoadSave(const std::string& sFolder) {
     };
     // A save folder holds only the game's own files and folders, never a link:
     // one would make the load, and the pages and saves after it, read or write
-    // outside the folder (and carry the user's files into the next save).
+    // outside the folder (and carry the user's files into the next save). Nor
+    // is a folder above it one.
     try {
+        platform::CheckRealFolder(SavesFolder());
         if (const auto link = platform::FindLink(*folder))
             return refuse(link->string() + " is a link, where a save holds only files and folders of its own");
     } catch (const std::exception& e) {

@@ -87,8 +87,11 @@ std::set<std::string> TopLevelNamesWithoutManifest(const fs::path& folder) {
 // A path the save folder's own code renames or removes, checked to lie inside
 // the folder it works on, by its name and through any link on the way to it;
 // anything else is refused before it is touched, whatever a manifest or a
-// later change of this code makes of a name.
+// later change of this code makes of a name. The folder itself and every one
+// above it must be real folders: one swapped for a link would take every
+// change made "inside" it to wherever the link points.
 const fs::path& Inside(const fs::path& folder, const fs::path& p) {
+    platform::CheckRealFolder(folder);
     const fs::path rel = p.lexically_normal().lexically_relative(folder.lexically_normal());
     bool bInside = !rel.empty() && rel != "." && *rel.begin() != "..";
     if (bInside) {

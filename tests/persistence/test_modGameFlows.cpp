@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "support/KillPoints.h"
+#include "support/LeagueDigest.h"
 #include "support/TempFolders.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecScheduleBids.h"
@@ -981,6 +982,22 @@ void Restore(const fs::path& keep, const fs::path& folder) {
     fs::copy(keep, folder, fs::copy_options::recursive);
 }
 
+// Every entry below a folder with the size and checksum of what it holds, to
+// compare a folder of the user's before and after.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string sAt = e.path().lexically_relative(folder).string();
+        if (e.is_symlink() || !e.is_regular_file()) {
+            tree[sAt] = e.is_symlink() ? "a link" : e.is_directory() ? "a folder" : "another entry";
+            continue;
+        }
+        const auto bytes = ReadBytes(e.path());
+        tree[sAt] = std::to_string(bytes.size()) + " bytes, checksum " + std::to_string(platform::Crc32(bytes));
+    }
+    return tree;
+}
+
 } // namespace
 
 // A page folder of a received save that is no folder (a plain file, a pipe)
@@ -1324,6 +1341,64 @@ TEST_F(GameFlowTest, EveryAssetCopiedIntoASaveIsARegularFileAfterTheLoad) {
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
     EXPECT_EQ(ReadText(folder / "htmlfiles" / "sidelinecol.jpg"), "the league's own");
     victim.Check();
+}
+
+// A save folder swapped for a link to a folder of the user's (or the saves
+// folder above it): the next save removed the user's file that lay at a page
+// folder's name before it failed, and a turn-over left half done there would
+// have removed and moved more. The save and the load now refuse the link by
+// name before anything is touched.
+TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const fs::path mine = fx.folders.Root() / "mine";
+    struct Case {
+        const char* sWhat;
+        fs::path link;
+        fs::path userFolder; // what the link points at, where the save's files now lie
+    };
+    const Case cases[] = {
+        {"the save folder", folder, mine},
+        {"the saves folder", modGameFlows::SavesFolder(), mine / "Small League"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        fs::remove_all(c.link);
+        fs::remove_all(mine);
+        fs::create_directories(c.userFolder.parent_path());
+        fs::copy(keep, c.userFolder, fs::copy_options::recursive);
+        // What a save clears away in its own folder, as the user's own here.
+        fs::remove_all(c.userFolder / "playercard");
+        WriteText(c.userFolder / "playercard", "the user's own");
+        WriteText(c.userFolder / ".new" / "letter.txt", "the user's own");
+        WriteText(c.userFolder / ".old" / "letter.txt", "the user's own");
+        // And what a new league's first save clears away beside the saves.
+        WriteText(mine / ".creating-Small League" / "letter.txt", "the user's own");
+        WriteText(mine / ".replaced-Small League" / "letter.txt", "the user's own");
+        fs::create_directory_symlink(mine, c.link);
+        const auto before = Tree(mine);
+        const auto league = testing_support::LeagueDigest();
+        fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + c.link.string() + " is a link");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(Tree(mine), before);
+        EXPECT_EQ(testing_support::LeagueDigest(), league);
+        // A new league's first save takes the linked save folder's place, the
+        // link itself; through a linked saves folder it is refused.
+        if (c.link == folder) {
+            EXPECT_EQ(modGameFlows::SaveNewLeague(), 1);
+            EXPECT_TRUE(platform::IsOwnFolder(folder));
+        } else {
+            EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
+            fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+            EXPECT_EQ(modGameFlows::SaveNewLeague(), 0);
+            fs::remove(c.link);
+        }
+        EXPECT_EQ(Tree(mine), before);
+    }
 }
 
 // A save folder holding a tree deeper than the open-file limit (1,100 levels,
