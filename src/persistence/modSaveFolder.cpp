@@ -117,6 +117,13 @@ void WriteManifest(const fs::path& folder, const Manifest& m) {
     const std::string sText = FormatManifest(m);
     if (sText.size() > kMostManifestSize)
         throw SaveRefused("the save holds too many files for its manifest (" + std::to_string(m.files.size()) + ")");
+    // What the game writes is what its reader takes: a manifest it would refuse
+    // commits nothing and would leave the folder without a save it can load.
+    try {
+        ParseManifest(sText, kManifest);
+    } catch (const FileFormatError& e) {
+        throw SaveRefused(std::string("the save could not be listed in a manifest its load reads (") + e.what() + ")");
+    }
     const fs::path tmp = folder / (std::string(kManifest) + ".tmp");
     platform::WriteFileDurable(tmp, std::vector<std::uint8_t>(sText.begin(), sText.end()));
     Rename(folder, tmp, folder / kManifest);
@@ -417,8 +424,13 @@ void AdoptOlderSave(const fs::path& folder, const std::string& sSaveFile) {
     const fs::path sav = FindOlderSaveFile(folder, sSaveFile);
     if (sav.empty())
         return;
+    // The first generation of the folder's count: the next save follows it, and
+    // it becomes that save's backup.
     Manifest m;
+    m.lGeneration = 1;
+    m.lPrevious = -1;
     m.sSaveFile = sav.filename().string();
+    CheckName(m.sSaveFile);
     for (const fs::path& p : {sav, folder / kSetup, folder / kStats})
         if (platform::IsOwnFile(p))
             m.files.push_back({p.filename().string(), platform::StampOfFile(p)});
@@ -445,9 +457,12 @@ StagedGeneration::StagedGeneration(const fs::path& folder, const std::string& sS
     } catch (const FileFormatError&) {
         // The current generation is damaged; the new one starts a new count.
     }
+    // A folder whose count has come to the top (no save of the game's gets
+    // there, a received one may) starts a new one, as a damaged one does.
+    const bool bCounts = current && current->lGeneration < kMostGeneration;
     m_manifest.sSaveFile = sSaveFile;
-    m_manifest.lGeneration = current ? current->lGeneration + 1 : 1;
-    m_manifest.lPrevious = current ? current->lGeneration : -1;
+    m_manifest.lGeneration = bCounts ? current->lGeneration + 1 : 1;
+    m_manifest.lPrevious = bCounts ? current->lGeneration : -1;
     Make(m_folder, m_staged / kData);
     platform::SyncFolder(folder);
 }

@@ -46,7 +46,8 @@ inline constexpr std::uint64_t kMostManifestSize = 1 << 20;
 inline constexpr std::size_t kMostDataFiles = 3000;
 // The highest generation a manifest may name: a save a second for thirty
 // million years, and far enough below the largest number that the next
-// generation can always be counted.
+// generation can always be counted. A save into a folder that has come to it
+// starts a new count.
 inline constexpr std::int64_t kMostGeneration = 1'000'000'000'000'000;
 
 // What a save will not carry, or cannot be written to, with the reason: the

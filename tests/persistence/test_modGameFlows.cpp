@@ -982,6 +982,14 @@ void Restore(const fs::path& keep, const fs::path& folder) {
     fs::copy(keep, folder, fs::copy_options::recursive);
 }
 
+// A save folder as an older version of the game left it: no manifest, and a
+// backup/ of the save file and the two databases alone.
+void MakeOlder(const fs::path& folder) {
+    fs::remove(folder / "save.manifest");
+    fs::remove(folder / "backup" / "save.manifest");
+    fs::remove_all(folder / "backup" / "data");
+}
+
 // Every entry below a folder with the size and checksum of what it holds, to
 // compare a folder of the user's before and after.
 std::map<std::string, std::string> Tree(const fs::path& folder) {
@@ -1228,6 +1236,26 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
     }
 }
 
+// A manifest the game's own load would refuse is never written: the save stops
+// before it commits, saying why, and leaves nothing of itself behind.
+TEST(SaveManifest, OneItsLoadWouldRefuseCommitsNothing) {
+    testing_support::TempFolders folders;
+    const fs::path folder = folders.DataFolder() / "saves" / "League";
+    {
+        modSaveFolder::StagedGeneration gen(folder, "league.dat");
+        gen.AddBytes("league.dat", {1, 2, 3});
+        try {
+            gen.Commit();
+            ADD_FAILURE() << "committed";
+        } catch (const modSaveFolder::SaveRefused& e) {
+            EXPECT_NE(std::string(e.what()).find("(a save file is a .sav)"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(gen.Pending());
+    }
+    EXPECT_FALSE(fs::exists(folder / ".new"));
+    EXPECT_FALSE(fs::exists(folder / "save.manifest"));
+}
+
 // The user's next save counted on from a received manifest's generation past
 // the largest number. That generation is now refused where it is read: the
 // save before it loads, and the next save follows it.
@@ -1343,6 +1371,72 @@ TEST_F(GameFlowTest, EveryAssetCopiedIntoASaveIsARegularFileAfterTheLoad) {
     victim.Check();
 }
 
+// A folder an older version wrote (no manifest) was given one naming
+// generation 0, which no load takes: a whole save over it left a backup that
+// could never be loaded, and a save stopped on the way left the folder's only
+// save unloadable. The older save is now the folder's first generation, and
+// whatever becomes of the first save over it, it loads whole.
+TEST_F(GameFlowTest, AnOlderVersionsFolderKeepsItsSaveWholeThroughTheFirstSaveOverIt) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "older");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 6;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    MakeOlder(folder);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    const auto older = testing_support::LeagueDigest();
+    auto loadsTheOlderSave = [&] {
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(testing_support::LeagueDigest(), older);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "older");
+    };
+    auto aNewerLeague = [] {
+        g_oConfig->iWeek = 8;
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "newer");
+    };
+
+    // A whole save keeps the older one as its backup, which loads when the new
+    // save file is cut short.
+    aNewerLeague();
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder / "backup")->lGeneration, 1);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lPrevious, 1);
+    fs::resize_file(folder / "Small League.sav", fs::file_size(folder / "Small League.sav") / 2);
+    fx.host.ExpectMessage("The last save of Small League is damaged (Small League.sav holds ");
+    loadsTheOlderSave();
+    EXPECT_NE(fx.host.Messages().back().find("The save before it, kept in its backup, was loaded instead."),
+              std::string::npos);
+
+    // Saves refused on the way, each saying why.
+    struct Case {
+        const char* sWhat;
+        std::function<void()> spoil;
+        std::string sMessage;
+    };
+    const Case cases[] = {
+        {"a working data file no manifest can list",
+         [] { WriteText(platform::DataPath("current\\data\\two\nlines"), "x"); },
+         "a file named \"data/two?lines\" cannot be part of a save (its name holds a line break)"},
+        {"an older save file no manifest can list",
+         [&] { fs::rename(folder / "Small League.sav", folder / "two\nlines.sav"); },
+         "a file named \"two?lines.sav\" cannot be part of a save (its name holds a line break)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Restore(keep, folder);
+        loadsTheOlderSave();
+        c.spoil();
+        aNewerLeague();
+        fx.host.ExpectMessage("There was an error in saving your game: " + c.sMessage + ".");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        fs::remove(platform::DataPath("current\\data\\two\nlines"));
+        loadsTheOlderSave();
+    }
+    victim.Check();
+}
+
 // A save folder swapped for a link to a folder of the user's (or the saves
 // folder above it): the next save removed the user's file that lay at a page
 // folder's name before it failed, and a turn-over left half done there would
@@ -1399,6 +1493,29 @@ TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten)
         }
         EXPECT_EQ(Tree(mine), before);
     }
+}
+
+// A received folder at the top generation loaded, but no save into it could
+// succeed, and each blamed another program: the next generation was past what
+// a manifest may name. A save there now starts a new count.
+TEST_F(GameFlowTest, ASaveIntoAFolderAtTheTopGenerationStartsANewCount) {
+    KeepTwoGenerations();
+    constexpr std::int64_t kTop = modSaveFolder::kMostGeneration;
+    Restamp(folder, [](modSaveFolder::Manifest& m) {
+        m.lGeneration = kTop;
+        m.lPrevious = kTop - 1;
+    });
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 6);
+    for (const std::int16_t iWeek : {8, 9}) {
+        g_oConfig->iWeek = iWeek;
+        ASSERT_EQ(modGameFlows::SaveGame(), 1) << iWeek;
+    }
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, 2);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder / "backup")->lGeneration, 1);
+    g_oConfig->iWeek = 3;
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 9);
 }
 
 // A save folder holding a tree deeper than the open-file limit (1,100 levels,
@@ -1608,7 +1725,9 @@ bool KilledBeforeStep(int iStep, std::int16_t (*save)()) {
 // saves the league and is killed before one of its changes to the disk; every
 // outcome loads as the old save or the new one, never a mix, never nothing. A
 // save over a folder that keeps a backup is killed at the odd steps, one over a
-// folder without a backup at the even ones, so between them every step is taken.
+// folder without a backup at the even ones, so between them every step is taken;
+// the first save over a folder an older version wrote (no manifest, a backup of
+// its own kind) is killed at every step, as it alone first lists that folder.
 TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
     // Where the system offers a folder in memory the many syncs cost nothing.
     LeagueFixture fx("/dev/shm");
@@ -1620,8 +1739,13 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
             fs::copy_file(p, to / p.filename(), fs::copy_options::overwrite_existing);
     };
 
-    for (const bool bWithBackup : {true, false}) {
-        SCOPED_TRACE(bWithBackup ? "with a backup" : "without a backup");
+    enum class eFolder { WithBackup, WithoutBackup, Older };
+    for (const eFolder eKind : {eFolder::WithBackup, eFolder::WithoutBackup, eFolder::Older}) {
+        const char* const sKind = eKind == eFolder::WithBackup      ? "with a backup"
+                                  : eKind == eFolder::WithoutBackup ? "without a backup"
+                                                                    : "over an older version's folder";
+        SCOPED_TRACE(sKind);
+        const bool bWithBackup = eKind != eFolder::WithoutBackup;
         fs::remove_all(folder);
         modGameFlows::g_sSaveFolder.clear();
         modDatabase::CloseSetupDatabase();
@@ -1641,6 +1765,8 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         g_oConfig->iWeek = 5;
         WriteText(platform::DataPath("current\\data\\notes.txt"), "old");
         ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        if (eKind == eFolder::Older)
+            MakeOlder(folder);
         const Generation oldSave{5, 3, "old"};
         const Generation newSave{7, 2, "new"};
         fs::remove_all(keep / "save");
@@ -1649,7 +1775,8 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         workingFiles(keep);
 
         int iOld = 0, iNew = 0;
-        for (int iStep = bWithBackup ? 1 : 2;; iStep += 2) {
+        const int iEvery = eKind == eFolder::Older ? 1 : 2;
+        for (int iStep = eKind == eFolder::WithoutBackup ? 2 : 1;; iStep += iEvery) {
             ASSERT_LT(iStep, 200);
             // The folder as the old save left it, the working files and the league as the new one is made of.
             modDatabase::CloseSetupDatabase();
@@ -1682,14 +1809,15 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         }
         EXPECT_GT(iOld, 3);
         EXPECT_GT(iNew, 3);
-        std::cout << "[ kill points ] a save " << (bWithBackup ? "with" : "without") << " a backup, every other step: "
+        std::cout << "[ kill points ] a save " << sKind << (iEvery == 1 ? ", every step: " : ", every other step: ")
                   << iOld + iNew - 1 << " (" << iOld << " old, " << iNew << " new)\n";
     }
 }
 
-// A new league saved over a save of the same name, killed before any one of
-// its changes to the disk: the saves folder then lists that name once, and it
-// loads as the old save or the new league, whole.
+// A new league saved over a save of the same name (one of today's, or one an
+// older version wrote), killed before any one of its changes to the disk: the
+// saves folder then lists that name once, and it loads as the old save or the
+// new league, whole.
 TEST(NewLeagueKilled, OverAnExistingSaveOneWholeSaveOfTheNameIsListed) {
     LeagueFixture fx("/dev/shm");
     const fs::path folder = modGameFlows::SaveFolderOf("Small League");
@@ -1701,48 +1829,54 @@ TEST(NewLeagueKilled, OverAnExistingSaveOneWholeSaveOfTheNameIsListed) {
     const Generation oldSave{5, 3, "old"};
     const Generation newSave{7, 2, "new"};
     fs::copy(folder, keep / "save", fs::copy_options::recursive);
+    fs::copy(folder, keep / "older", fs::copy_options::recursive);
+    MakeOlder(keep / "older");
     modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
     for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
         fs::copy_file(p, keep / p.filename(), fs::copy_options::overwrite_existing);
 
-    int iOld = 0, iNew = 0, iStep = 1;
-    for (;; ++iStep) {
-        ASSERT_LT(iStep, 300);
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
-        for (const auto& e : fs::directory_iterator(modGameFlows::SavesFolder()))
-            fs::remove_all(e.path());
-        fs::copy(keep / "save", folder, fs::copy_options::recursive);
-        for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
-            fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
-        WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
-        ResetGameData(0);
-        BuildSmallLeague();
-        g_oConfig->iWeek = 7;
+    for (const char* sOld : {"save", "older"}) {
+        SCOPED_TRACE(sOld);
+        int iOld = 0, iNew = 0, iStep = 1;
+        for (;; ++iStep) {
+            ASSERT_LT(iStep, 300);
+            modDatabase::CloseSetupDatabase();
+            modDatabase::CloseStatsDatabase();
+            for (const auto& e : fs::directory_iterator(modGameFlows::SavesFolder()))
+                fs::remove_all(e.path());
+            fs::copy(keep / sOld, folder, fs::copy_options::recursive);
+            for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+                fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
+            WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+            ResetGameData(0);
+            BuildSmallLeague();
+            g_oConfig->iWeek = 7;
 
-        bool bKilled = false;
-        ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveNewLeague));
-        ASSERT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"}) << "step " << iStep;
-        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
-        const Generation loaded = OpenLeague();
-        if (loaded == oldSave)
-            ++iOld;
-        else if (loaded == newSave)
-            ++iNew;
-        else
-            ADD_FAILURE() << "killed before step " << iStep << ": week " << loaded.iWeek << ", " << loaded.lEmails
-                          << " e-mails, notes " << loaded.sNotes;
-        // Nothing half done is left beside the saves.
-        EXPECT_EQ(std::distance(fs::directory_iterator(modGameFlows::SavesFolder()), fs::directory_iterator()), 1);
-        if (!bKilled) {
-            EXPECT_EQ(loaded, newSave);
-            break;
+            bool bKilled = false;
+            ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveNewLeague));
+            ASSERT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"}) << "step " << iStep;
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
+            const Generation loaded = OpenLeague();
+            if (loaded == oldSave)
+                ++iOld;
+            else if (loaded == newSave)
+                ++iNew;
+            else
+                ADD_FAILURE() << "killed before step " << iStep << ": week " << loaded.iWeek << ", " << loaded.lEmails
+                              << " e-mails, notes " << loaded.sNotes;
+            // Nothing half done is left beside the saves.
+            EXPECT_EQ(std::distance(fs::directory_iterator(modGameFlows::SavesFolder()), fs::directory_iterator()), 1);
+            if (!bKilled) {
+                EXPECT_EQ(loaded, newSave);
+                break;
+            }
         }
+        EXPECT_GT(iOld, 3);
+        EXPECT_GT(iNew, 0);
+        std::cout << "[ kill points ] a new league over "
+                  << (std::string(sOld) == "save" ? "a save: " : "an older version's save: ") << iStep - 1 << " ("
+                  << iOld << " old, " << iNew << " new)\n";
     }
-    EXPECT_GT(iOld, 3);
-    EXPECT_GT(iNew, 0);
-    std::cout << "[ kill points ] a new league over an existing save: " << iStep - 1 << " (" << iOld << " old, "
-              << iNew << " new)\n";
 }
 
 namespace {
