@@ -432,6 +432,9 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         for (const char* s : {kSetup, kStats})
             if (!m.Find(s))
                 throw modSaveFolder::GenerationMismatch(std::string(s) + " is missing");
+        // Its data/ within a save's bounds before anything is copied: the files
+        // it lists, and the plain files beside them that it carries as well.
+        const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m);
         const modSaveFolder::FileEntry* pSave = m.Find(m.sSaveFile);
         if (!pSave)
             throw modSaveFolder::GenerationMismatch(m.sSaveFile + " is not part of that save");
@@ -452,12 +455,16 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         };
         copy(*m.Find(kSetup), in.setup);
         copy(*m.Find(kStats), in.stats);
-        for (const auto& f : m.files)
-            if (f.sName.rfind(std::string(modSaveFolder::kData) + "/", 0) == 0)
-                copy(f, in.data / fs::path(f.sName).filename());
-        // What else lies in its data/ is none of the save's.
-        const auto sLeft = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m).asLeftOut;
-        asLeftOut.insert(asLeftOut.end(), sLeft.begin(), sLeft.end());
+        // A file the manifest does not list has no line to be checked against;
+        // it is copied at most at the size it had when it was counted.
+        for (const auto& f : dataFiles.carried) {
+            const std::string sFile = f.path.filename().string();
+            if (const auto* pEntry = m.Find(std::string(modSaveFolder::kData) + "/" + sFile))
+                copy(*pEntry, in.data / sFile);
+            else
+                platform::CopyFileStamped(f.path, in.data / sFile, f.nSize);
+        }
+        asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     } else {
         for (const char* s : {kSetup, kStats}) {
             if (!platform::IsOwnFile(c.folder / s))
@@ -473,8 +480,8 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         bytes = modBinary::ReadSaveFileBytes(c.saveFile);
         platform::CopyFileStamped(c.folder / kSetup, in.setup, MostFileSize(kSetup, ""));
         platform::CopyFileStamped(c.folder / kStats, in.stats, MostFileSize(kStats, ""));
-        for (const auto& p : dataFiles.carried)
-            platform::CopyFileStamped(p, in.data / p.filename(), MostFileSize("data/x", ""));
+        for (const auto& f : dataFiles.carried)
+            platform::CopyFileStamped(f.path, in.data / f.path.filename(), f.nSize);
         asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     }
     platform::Database dbSetup, dbStats;
@@ -646,9 +653,9 @@ std::int16_t SaveOpenLeague() {
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
-        // The league's data files are the working ones: those its save
-        // carried into it when it was loaded. Whatever else lies in the save's
-        // data/ is none of the league's and stays out of the new save.
+        // The league's data files are the working ones, those its save carried
+        // into it when it was loaded, over the plain files the save's data/
+        // holds besides.
         gen.AddDataFiles(platform::DataPath("current\\data"));
         gen.Commit();
         try {

@@ -748,12 +748,15 @@ TEST_F(GameFlowTest, AFileLargerThanAnyLeaguesIsRefusedWhateverItsManifestSays) 
     struct Case {
         const char* sFile;
         std::uintmax_t nSize;
+        const char* sReason = nullptr; // else the size of that kind of file
     };
     const Case cases[] = {
         {"Small League.sav", std::uintmax_t{1536} << 20},
         {"setup.dat", std::uintmax_t{2} << 30},
         {"stats.dat", std::uintmax_t{5} << 30},
-        {"data/notes.txt", std::uintmax_t{1} << 30},
+        // Past what the files of data/ hold in all, which bounds each of them too.
+        {"data/notes.txt", std::uintmax_t{1} << 30,
+         "save.manifest is damaged: it lists files of data/ that hold 1073741824 bytes, more than a save carries (67108864)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sFile);
@@ -765,7 +768,9 @@ TEST_F(GameFlowTest, AFileLargerThanAnyLeaguesIsRefusedWhateverItsManifestSays) 
                 if (f.sName == c.sFile)
                     f.stamp = {c.nSize, 0x12345678};
         });
-        fx.host.ExpectMessage(std::string(c.sFile) + " holds " + std::to_string(c.nSize) + " bytes, more than any save's can");
+        fx.host.ExpectMessage(c.sReason ? std::string(c.sReason)
+                                        : std::string(c.sFile) + " holds " + std::to_string(c.nSize) +
+                                              " bytes, more than any save's can");
         g_oConfig->iWeek = 9;
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
         EXPECT_EQ(g_oConfig->iWeek, 5); // the backup
@@ -1074,12 +1079,12 @@ TEST_F(GameFlowTest, APageFolderThatIsNoFolderGivesWayToOneAtTheLoad) {
     victim.Check();
 }
 
-// A received save carried every file of its data/ into each later save, those
-// its manifest never listed included, and one whose name no manifest can hold
-// stopped every save with a message blaming another program. Now the load
-// carries only what the save is made of and names what it leaves out, and
-// the saves after it hold only the league's own files.
-TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
+// A received save's data/ may hold what no save can carry: a name with a line
+// break (which no manifest can list, and which stopped every save), a pipe, a
+// folder. The load leaves those out and names them; every plain file beside
+// them, listed in its manifest or not, comes into the league and goes on into
+// each save after it, as the working data folder is carried whole.
+TEST_F(GameFlowTest, AReceivedDataFolderCarriesItsPlainFilesAndLeavesOutTheRest) {
     WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     const fs::path keep = fx.folders.Root() / "keep";
@@ -1087,7 +1092,8 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
     const Victim victim(fx);
     const std::string sLong(250, 'n');
     auto plant = [&](const fs::path& data) {
-        WriteText(data / "line\nbreak", "x");
+        for (int i = 10; i <= 20; ++i)
+            WriteText(data / ("line\nbreak" + std::to_string(i)), "x");
         WriteText(data / "carriage\rreturn", "x");
         for (int i = 0; i < 40; ++i)
             WriteText(data / (sLong.substr(0, 245) + std::to_string(1000 + i)), "");
@@ -1113,57 +1119,47 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
         fs::remove_all(modGameFlows::SaveFolderOf("Other League"));
         modGameFlows::g_sSaveFolder = "Small League";
     };
-    struct Case {
-        const char* sWhat;
-        bool bManifest;
-        std::size_t nCarried;  // notes.txt, and the long names of a save without a manifest
-        const char* sLeftOut;  // the load's message names these
-    };
-    const Case cases[] = {
-        {"with its manifest", true, 1,
-         "these 44 entries of its data folder, which are no part of the save: \"carriage?return\" (its manifest does not "
-         "list it); \"folder\" (its manifest does not list it)"},
-        {"written before manifests", false, 41,
-         "these 4 entries of its data folder, which are no part of the save: \"carriage?return\" (its name holds a line "
-         "break); \"folder\" (it is not a file); \"line?break\" (its name holds a line break); \"pipe\" (it is not a "
-         "file)."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sWhat);
+    // Ten of the fourteen are named, in name order.
+    const std::string sLeftOut =
+        "The save game Small League was loaded without these 14 entries of its data folder, which are no part of the "
+        "save: \"carriage?return\" (its name holds a line break); \"folder\" (it is not a file); \"line?break10\" (its "
+        "name holds a line break); \"line?break11\" (its name holds a line break);";
+    for (const bool bManifest : {true, false}) {
+        SCOPED_TRACE(bManifest ? "with its manifest" : "written before manifests");
         Restore(keep, folder);
-        if (!c.bManifest) {
+        if (!bManifest)
             fs::remove(folder / "save.manifest");
-            fs::remove_all(folder / "backup");
-        }
         plant(folder / "data");
         WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
         g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage(std::string("The save game Small League was loaded without ") + c.sLeftOut);
+        fx.host.ExpectMessage(sLeftOut);
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_NE(fx.host.Messages().back().find("; and 4 more."), std::string::npos) << fx.host.Messages().back();
         EXPECT_EQ(g_oConfig->iWeek, 5);
         const auto asWorking = carried({});
-        ASSERT_EQ(asWorking.size(), c.nCarried);
+        ASSERT_EQ(asWorking.size(), 41u); // notes.txt and the 40 long names
         EXPECT_EQ(asWorking.back(), "notes.txt");
         EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "saved");
         savesCarryOnly(carried("data"));
     }
-    // The manifest left out every one of the 40 long names: the message names ten.
-    EXPECT_NE(fx.host.Messages().at(0).find("; and 34 more."), std::string::npos) << fx.host.Messages().at(0);
 
     // More files than a save carries (4,000 of 250-byte names, whose lines would
-    // not fit a manifest) refuse the load before any is copied.
-    Restore(keep, folder);
-    fs::remove(folder / "save.manifest");
-    fs::remove_all(folder / "backup");
-    for (int i = 0; i < 4000; ++i)
-        std::ofstream(folder / "data" / (sLong.substr(0, 245) + std::to_string(10000 + i)));
-    WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
-    g_oConfig->iWeek = 9;
-    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "data").string() +
-                          " holds 4001 files, more than a save carries (3000))");
-    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
-    EXPECT_EQ(g_oConfig->iWeek, 9);
-    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    // not fit a manifest) refuse the load before any is copied, listed or not.
+    for (const bool bManifest : {true, false}) {
+        SCOPED_TRACE(bManifest ? "with its manifest" : "written before manifests");
+        Restore(keep, folder);
+        if (!bManifest)
+            fs::remove(folder / "save.manifest");
+        for (int i = 0; i < 4000; ++i)
+            std::ofstream(folder / "data" / (sLong.substr(0, 245) + std::to_string(10000 + i)));
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "data").string() +
+                              " holds 4001 files, more than a save carries (3000))");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(g_oConfig->iWeek, 9);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    }
 
     // A league's own data file that no manifest can name stops its save, which
     // says why, and the save before it stays.
@@ -1176,6 +1172,36 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
     EXPECT_EQ(fx.host.Messages().back().find("another program"), std::string::npos);
     EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
     victim.Check();
+}
+
+// A plain file in a save's data/ that its manifest does not list was left out
+// by the load, moved into backup/ by the next save and deleted by the one after.
+// It now comes into the league and stays in every save; so does one put into
+// the save's data/ while the league is open, and one gone from the working
+// folder: a save copies the working files over the save's own.
+TEST_F(GameFlowTest, APlainDataFileIsNeverDroppedFromASave) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    WriteText(folder / "data" / "extra.txt", "the coach's own");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\extra.txt")), "the coach's own");
+    auto twoSaves = [&] {
+        for (const std::int16_t iWeek : {6, 7}) {
+            g_oConfig->iWeek = iWeek;
+            ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        }
+    };
+    twoSaves();
+    WriteText(folder / "data" / "later.txt", "put in while the league was open");
+    fs::remove(platform::DataPath("current\\data\\notes.txt"));
+    twoSaves();
+    const std::vector<std::string> asAll{"data/extra.txt", "data/later.txt", "data/notes.txt"};
+    EXPECT_EQ(DataLines(folder), asAll);
+    EXPECT_EQ(DataLines(folder / "backup"), asAll);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\extra.txt")), "the coach's own");
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\later.txt")), "put in while the league was open");
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "saved");
 }
 
 // A manifest names only what a save is made of, with a generation the next
@@ -1198,6 +1224,9 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
                 m.files.push_back({"data/f" + std::to_string(i), {}});
         };
     };
+    auto dataBytes = [](std::uint64_t n) {
+        return [n](modSaveFolder::Manifest& m) { m.files.push_back({"data/big", {n, 0}}); };
+    };
     const Case cases[] = {
         {"the first generation", [](auto& m) { m.lGeneration = 1, m.lPrevious = -1; }, ""},
         {"the highest generation", [&](auto& m) { m.lGeneration = kMost, m.lPrevious = kMost - 1; }, ""},
@@ -1214,6 +1243,14 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
         {"a save file not a .sav", [](auto& m) { m.sSaveFile = "setup.dat"; }, "(a save file is a .sav)"},
         {"as many data files as a save carries", dataFiles(modSaveFolder::kMostDataFiles), ""},
         {"one more", dataFiles(modSaveFolder::kMostDataFiles + 1), "it lists 3001 files of data/, more than a save carries (3000)"},
+        // notes.txt holds 4 bytes of them.
+        {"as many bytes of data/ as a save carries", dataBytes(modSaveFolder::kMostDataBytes - 4), ""},
+        {"one byte more", dataBytes(modSaveFolder::kMostDataBytes - 3),
+         "it lists files of data/ that hold 67108865 bytes, more than a save carries (67108864)"},
+        {"sizes whose sum would wrap", [](auto& m) {
+             m.files.push_back({"data/a", {UINT64_MAX, 0}});
+             m.files.push_back({"data/b", {UINT64_MAX, 0}});
+         }, "hold 18446744073709551615 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sWhat);
@@ -1234,6 +1271,38 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
             EXPECT_NE(std::string(e.what()).find(c.sFault), std::string::npos) << e.what();
         }
     }
+}
+
+// What a data/ folder carries, at both edges of its bounds: the files in all,
+// and the bytes they say they hold (sparse files here, nothing on the disk).
+TEST(SaveFolderData, ADataFolderCarriesUpToItsBoundsAndNoFurther) {
+    testing_support::TempFolders folders;
+    const fs::path data = folders.DataFolder() / "saves" / "League" / "data";
+    fs::create_directories(data);
+    auto sized = [&](const std::string& sName, std::uintmax_t nSize) {
+        std::ofstream(data / sName);
+        fs::resize_file(data / sName, nSize);
+    };
+    auto refusal = [&] {
+        try {
+            modSaveFolder::CarriedDataFiles(data, nullptr);
+        } catch (const modSaveFolder::SaveRefused& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    sized("a", modSaveFolder::kMostDataBytes - 1);
+    sized("b", 1);
+    EXPECT_EQ(modSaveFolder::CarriedDataFiles(data, nullptr).carried.size(), 2u);
+    sized("b", 2);
+    EXPECT_EQ(refusal(), data.string() + " holds 67108865 bytes of files, more than a save carries (67108864)");
+    fs::remove(data / "a");
+    fs::remove(data / "b");
+    for (std::size_t i = 0; i < modSaveFolder::kMostDataFiles; ++i)
+        std::ofstream(data / ("f" + std::to_string(i)));
+    EXPECT_EQ(modSaveFolder::CarriedDataFiles(data, nullptr).carried.size(), modSaveFolder::kMostDataFiles);
+    std::ofstream(data / "one more");
+    EXPECT_EQ(refusal(), data.string() + " holds 3001 files, more than a save carries (3000)");
 }
 
 // A manifest the game's own load would refuse is never written: the save stops
@@ -1493,6 +1562,91 @@ TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten)
         }
         EXPECT_EQ(Tree(mine), before);
     }
+}
+
+// Eight sparse files of 64 MiB in a received data/ (nothing of them on the
+// disk) made a load write half a gigabyte, and each save after it as much
+// again. What data/ holds in all is bounded by the sizes its files give, and
+// a folder past it is refused before anything is copied, however it is
+// listed; so is a save of a working folder past it.
+TEST_F(GameFlowTest, ADataFolderPastWhatASaveCarriesIsRefusedBeforeAnythingIsCopied) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    constexpr std::uintmax_t kBig = std::uintmax_t{64} << 20;
+    auto plant = [](const fs::path& data) {
+        for (int i = 0; i < 8; ++i) {
+            std::ofstream(data / ("big" + std::to_string(i)));
+            fs::resize_file(data / ("big" + std::to_string(i)), kBig);
+        }
+    };
+    auto unplant = [](const fs::path& data) {
+        for (int i = 0; i < 8; ++i)
+            fs::remove(data / ("big" + std::to_string(i)));
+    };
+    int iCopies = 0;
+    platform::SetFileOperationHook([&](const char* sWhat) { iCopies += std::string(sWhat) == "copy"; });
+    const std::string sPast = " " + std::to_string(8 * kBig + 5) + " bytes of files, more than a save carries (" +
+                              std::to_string(modSaveFolder::kMostDataBytes) + ")";
+    struct Case {
+        const char* sWhat;
+        bool bManifest, bListed;
+        std::string sReason;
+    };
+    const Case cases[] = {
+        {"written before manifests", false, false, (folder / "data").string() + " holds" + sPast},
+        {"beside its manifest", true, false, (folder / "data").string() + " holds" + sPast},
+        {"listed in its manifest", true, true,
+         "no copy of it is whole: " + (folder / "save.manifest").string() +
+             " is damaged: it lists files of data/ that hold " + std::to_string(8 * kBig + 5) +
+             " bytes, more than a save carries (67108864)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Restore(keep, folder);
+        if (!c.bManifest)
+            fs::remove(folder / "save.manifest");
+        plant(folder / "data");
+        if (c.bListed) {
+            modSaveFolder::Manifest m = *modSaveFolder::ReadManifest(folder);
+            for (int i = 0; i < 8; ++i)
+                m.files.push_back({"data/big" + std::to_string(i), {kBig, 0}});
+            WriteText(folder / "save.manifest", modSaveFolder::FormatManifest(m));
+        }
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+        const auto league = testing_support::LeagueDigest();
+        iCopies = 0;
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + c.sReason + ")");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(iCopies, 0);
+        EXPECT_EQ(testing_support::LeagueDigest(), league);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    }
+
+    // The working folder past the bound, or the save's own data/ beside it,
+    // stops the save before a file of either is copied (the two databases are).
+    Restore(keep, folder);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    const std::string sWorking = platform::DataPath("current\\data").string();
+    const std::pair<fs::path, std::string> saves[] = {
+        {platform::DataPath("current\\data"), sWorking + " holds"},
+        {folder / "data", sWorking + " and " + (folder / "data").string() + " hold"},
+    };
+    for (const auto& [data, sWhere] : saves) {
+        SCOPED_TRACE(sWhere);
+        plant(data);
+        iCopies = 0;
+        fx.host.ExpectMessage("There was an error in saving your game: " + sWhere + sPast + ".");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        EXPECT_EQ(iCopies, 2);
+        EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
+        EXPECT_FALSE(fs::exists(folder / ".new"));
+        unplant(data);
+    }
+    platform::SetFileOperationHook(nullptr);
+    victim.Check();
 }
 
 // A received folder at the top generation loaded, but no save into it could
