@@ -79,6 +79,12 @@ bool HoldsWholeSave(const fs::path& folder) {
 // old one comes back; a new save that never got its name takes it when the
 // name is free and is dropped otherwise (the save it was to replace stays).
 void RecoverNewLeagueSaves() {
+    // Through a saves folder swapped for a link, nothing is moved or removed.
+    try {
+        platform::CheckRealFolder(SavesFolder());
+    } catch (const std::exception&) {
+        return;
+    }
     std::error_code ec;
     std::vector<std::string> asNames;
     for (const auto& e : fs::directory_iterator(SavesFolder(), ec)) {
@@ -147,8 +153,12 @@ constexpr std::size_t kMadeWithTheSave = 6;
 // link) is removed, never followed, and a folder put in its place (it holds
 // nothing of the league's, and left there it would stop every page written
 // into it); the folders made with the save are made when missing. An error
-// is a SaveRefused naming the entry.
+// is a SaveRefused naming the entry. The save folder and every folder above it
+// are real folders first (a link is refused by name): through one swapped for
+// a link, what lies at a page folder's name would be removed wherever the link
+// points.
 void MakePageFolders(const fs::path& folder) {
+    platform::CheckRealFolder(folder);
     for (std::size_t i = 0; i < std::size(kPageFolders); ++i) {
         const fs::path p = folder / kPageFolders[i];
         std::error_code ec;
@@ -423,6 +433,9 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         for (const char* s : {kSetup, kStats})
             if (!m.Find(s))
                 throw modSaveFolder::GenerationMismatch(std::string(s) + " is missing");
+        // Its data/ within a save's bounds before anything is copied: the files
+        // it lists, and the plain files beside them that it carries as well.
+        const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m);
         const modSaveFolder::FileEntry* pSave = m.Find(m.sSaveFile);
         if (!pSave)
             throw modSaveFolder::GenerationMismatch(m.sSaveFile + " is not part of that save");
@@ -443,12 +456,16 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         };
         copy(*m.Find(kSetup), in.setup);
         copy(*m.Find(kStats), in.stats);
-        for (const auto& f : m.files)
-            if (f.sName.rfind(std::string(modSaveFolder::kData) + "/", 0) == 0)
-                copy(f, in.data / fs::path(f.sName).filename());
-        // What else lies in its data/ is none of the save's.
-        const auto sLeft = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m).asLeftOut;
-        asLeftOut.insert(asLeftOut.end(), sLeft.begin(), sLeft.end());
+        // A file the manifest does not list has no line to be checked against;
+        // it is copied at most at the size it had when it was counted.
+        for (const auto& f : dataFiles.carried) {
+            const std::string sFile = f.path.filename().string();
+            if (const auto* pEntry = m.Find(std::string(modSaveFolder::kData) + "/" + sFile))
+                copy(*pEntry, in.data / sFile);
+            else
+                platform::CopyFileStamped(f.path, in.data / sFile, f.nSize);
+        }
+        asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     } else {
         for (const char* s : {kSetup, kStats}) {
             if (!platform::IsOwnFile(c.folder / s))
@@ -464,8 +481,8 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         bytes = modBinary::ReadSaveFileBytes(c.saveFile);
         platform::CopyFileStamped(c.folder / kSetup, in.setup, MostFileSize(kSetup, ""));
         platform::CopyFileStamped(c.folder / kStats, in.stats, MostFileSize(kStats, ""));
-        for (const auto& p : dataFiles.carried)
-            platform::CopyFileStamped(p, in.data / p.filename(), MostFileSize("data/x", ""));
+        for (const auto& f : dataFiles.carried)
+            platform::CopyFileStamped(f.path, in.data / f.path.filename(), f.nSize);
         asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     }
     platform::Database dbSetup, dbStats;
@@ -637,9 +654,9 @@ std::int16_t SaveOpenLeague() {
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
-        // The league's data files are the working ones: those its save
-        // carried into it when it was loaded. Whatever else lies in the save's
-        // data/ is none of the league's and stays out of the new save.
+        // The league's data files are the working ones, those its save carried
+        // into it when it was loaded, over the plain files the save's data/
+        // holds besides.
         gen.AddDataFiles(platform::DataPath("current\\data"));
         gen.Commit();
         try {
@@ -697,9 +714,13 @@ std::int16_t SaveNewLeague() {
     const fs::path staging = SavesFolder() / (kCreating + sFolder);
     const fs::path replaced = SavesFolder() / (kReplaced + sFolder);
     const std::string sFile = sFolder + ".sav";
+    bool bSavesChecked = false;
     try {
         // What an earlier new league of this name left half done is settled
         // first: never is a save dropped that is the only whole one of its name.
+        // Nothing is removed through a saves folder that is not a real one.
+        platform::CheckRealFolder(SavesFolder());
+        bSavesChecked = true;
         if (fs::is_directory(SavesFolder()))
             RecoverNewLeagueSaves();
         platform::RemoveAll(staging);
@@ -746,7 +767,8 @@ std::int16_t SaveNewLeague() {
         } catch (const std::exception&) {
         }
     } catch (const std::exception& e) {
-        RemoveQuietly(staging);
+        if (bSavesChecked)
+            RemoveQuietly(staging);
         ShowSaveFailure(e, std::nullopt);
         return 0;
     }
@@ -782,8 +804,10 @@ std::int16_t LoadSave(const std::string& sFolder) {
     };
     // A save folder holds only the game's own files and folders, never a link:
     // one would make the load, and the pages and saves after it, read or write
-    // outside the folder (and carry the user's files into the next save).
+    // outside the folder (and carry the user's files into the next save). Nor
+    // is a folder above it one.
     try {
+        platform::CheckRealFolder(SavesFolder());
         if (const auto link = platform::FindLink(*folder))
             return refuse(link->string() + " is a link, where a save holds only files and folders of its own");
     } catch (const std::exception& e) {
@@ -914,8 +938,9 @@ void DeleteSavedGame() {
 }
 
 void DeleteSave(const std::string& sFolder) {
+    std::optional<fs::path> folder;
     try {
-        const auto folder = ListedSaveFolder(sFolder);
+        folder = ListedSaveFolder(sFolder);
         if (!folder) {
             platform::Host().ShowMessage(kNoSave);
             return;
@@ -924,11 +949,17 @@ void DeleteSave(const std::string& sFolder) {
             return;
         if (platform::Host().AskYesNo("Are you sure you want to delete the " + sFolder + " game?") != 1)
             return;
-        platform::ProgressScope progress(100, "Removing save files");
-        // The folder is a direct child of saves/; a link there is removed, never followed.
-        fs::remove_all(*folder);
     } catch (const std::exception&) {
-        // As before: a save that cannot be removed stays listed.
+        return; // as before: nothing was removed, and the save stays listed
+    }
+    try {
+        platform::ProgressScope progress(100, "Removing save files");
+        // The folder is a direct child of saves/; a link there is removed,
+        // never followed, and a tree of any depth goes whole.
+        platform::RemoveAll(*folder);
+    } catch (const std::exception& e) {
+        // What is left stays listed; the user is told why it is there.
+        platform::Host().ShowMessage("The save game " + sFolder + " could not be deleted whole.\n(" + e.what() + ")");
     }
 }
 

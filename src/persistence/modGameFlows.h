@@ -103,7 +103,8 @@ private:
     std::optional<modDatabase::DatabasesClosed> m_closed;
 };
 
-// Lets the user pick a save and, after asking, removes that save's folder.
+// Lets the user pick a save and, after asking, removes that save's folder
+// whole, however deep; when the disk will not let all of it go, says why.
 void DeleteSavedGame();
 // The same for a folder already chosen (a name as ListSaveGames gives it).
 void DeleteSave(const std::string& sFolder);

@@ -4,9 +4,13 @@
 #include "platform/OwnFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace modSaveFolder {
 
@@ -87,8 +91,11 @@ std::set<std::string> TopLevelNamesWithoutManifest(const fs::path& folder) {
 // A path the save folder's own code renames or removes, checked to lie inside
 // the folder it works on, by its name and through any link on the way to it;
 // anything else is refused before it is touched, whatever a manifest or a
-// later change of this code makes of a name.
+// later change of this code makes of a name. The folder itself and every one
+// above it must be real folders: one swapped for a link would take every
+// change made "inside" it to wherever the link points.
 const fs::path& Inside(const fs::path& folder, const fs::path& p) {
+    platform::CheckRealFolder(folder);
     const fs::path rel = p.lexically_normal().lexically_relative(folder.lexically_normal());
     bool bInside = !rel.empty() && rel != "." && *rel.begin() != "..";
     if (bInside) {
@@ -114,6 +121,13 @@ void WriteManifest(const fs::path& folder, const Manifest& m) {
     const std::string sText = FormatManifest(m);
     if (sText.size() > kMostManifestSize)
         throw SaveRefused("the save holds too many files for its manifest (" + std::to_string(m.files.size()) + ")");
+    // What the game writes is what its reader takes: a manifest it would refuse
+    // commits nothing and would leave the folder without a save it can load.
+    try {
+        ParseManifest(sText, kManifest);
+    } catch (const FileFormatError& e) {
+        throw SaveRefused(std::string("the save could not be listed in a manifest its load reads (") + e.what() + ")");
+    }
     const fs::path tmp = folder / (std::string(kManifest) + ".tmp");
     platform::WriteFileDurable(tmp, std::vector<std::uint8_t>(sText.begin(), sText.end()));
     Rename(folder, tmp, folder / kManifest);
@@ -132,11 +146,62 @@ void CheckName(const std::string& sName) {
 
 std::string DataFilesName(const std::string& sFile) { return std::string(kData) + "/" + sFile; }
 
-// Too many files of data/ for one save, counted before any is copied.
-void CheckDataCount(const fs::path& where, std::size_t nFiles) {
+// Too many files of data/ for one save, or too many bytes, counted before any
+// is copied. sHold names the folders they lie in with the verb ("x holds").
+void CheckDataCount(const std::string& sHold, std::size_t nFiles) {
     if (nFiles > kMostDataFiles)
-        throw SaveRefused(where.string() + " holds " + std::to_string(nFiles) + " files, more than a save carries (" +
+        throw SaveRefused(sHold + " " + std::to_string(nFiles) + " files, more than a save carries (" +
                           std::to_string(kMostDataFiles) + ")");
+}
+void CheckDataBytes(const std::string& sHold, std::uint64_t nBytes) {
+    if (nBytes > kMostDataBytes)
+        throw SaveRefused(sHold + " " + std::to_string(nBytes) + " bytes of files, more than a save carries (" +
+                          std::to_string(kMostDataBytes) + ")");
+}
+
+// A sum of sizes that stops at the largest number rather than wrap.
+void AddSize(std::uint64_t& nTotal, std::uint64_t nSize) {
+    if (__builtin_add_overflow(nTotal, nSize, &nTotal))
+        nTotal = UINT64_MAX;
+}
+
+// An entry directly in a data/ folder, as the folder's listing gives it (never
+// through a link): a file a save can carry, with its size, or why it cannot be.
+struct DataEntry {
+    fs::path path;
+    bool bLink = false;
+    std::string sWhy; // empty: a regular file whose name a save can hold
+    std::uint64_t nSize = 0;
+};
+
+std::vector<DataEntry> DataEntriesIn(const fs::path& dataFolder) {
+    std::vector<DataEntry> entries;
+    if (!platform::IsOwnFolder(dataFolder))
+        return entries;
+    platform::CheckRealFolder(dataFolder);
+    std::error_code ec;
+    for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        DataEntry d;
+        d.path = it->path();
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec)
+            break;
+        if (fs::is_symlink(status)) {
+            d.bLink = true;
+        } else if (!fs::is_regular_file(status)) {
+            d.sWhy = "it is not a file";
+        } else {
+            d.sWhy = DataNameFault(d.path.filename().string());
+            struct stat st {};
+            if (d.sWhy.empty() && ::lstat(d.path.c_str(), &st) != 0)
+                throw FileFormatError("cannot read " + d.path.string() + ": " + std::strerror(errno));
+            d.nSize = static_cast<std::uint64_t>(st.st_size);
+        }
+        entries.push_back(std::move(d));
+    }
+    if (ec)
+        throw FileFormatError("cannot read the folder " + dataFolder.string() + ": " + ec.message());
+    return entries;
 }
 
 } // namespace
@@ -241,6 +306,13 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
     if (nDataFiles > kMostDataFiles)
         throw damaged("it lists " + std::to_string(nDataFiles) + " files of data/, more than a save carries (" +
                       std::to_string(kMostDataFiles) + ")");
+    std::uint64_t nDataBytes = 0;
+    for (const auto& f : m.files)
+        if (f.sName.rfind(sDataPrefix, 0) == 0)
+            AddSize(nDataBytes, f.stamp.nSize);
+    if (nDataBytes > kMostDataBytes)
+        throw damaged("it lists files of data/ that hold " + std::to_string(nDataBytes) +
+                      " bytes, more than a save carries (" + std::to_string(kMostDataBytes) + ")");
     return m;
 }
 
@@ -292,38 +364,27 @@ DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest
             if (f.sName.rfind(sPrefix, 0) == 0) {
                 const std::string sFile = f.sName.substr(sPrefix.size());
                 if (listed.insert(sFile).second)
-                    out.carried.push_back(dataFolder / sFile);
+                    out.carried.push_back({dataFolder / sFile, f.stamp.nSize});
             }
-    if (platform::IsOwnFolder(dataFolder)) {
-        platform::CheckRealFolder(dataFolder);
-        std::error_code ec;
-        for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string sName = it->path().filename().string();
-            const fs::file_status status = it->symlink_status(ec);
-            if (ec)
-                break;
-            if (fs::is_symlink(status))
-                throw platform::LinkRefused(it->path().string() +
-                                            " is a link, where a save holds only files and folders of its own");
-            std::string sWhy;
-            if (pManifest)
-                sWhy = listed.count(sName) ? "" : "its manifest does not list it";
-            else if (!fs::is_regular_file(status))
-                sWhy = "it is not a file";
-            else
-                sWhy = DataNameFault(sName);
-            if (!sWhy.empty())
-                out.asLeftOut.push_back("\"" + Shown(sName) + "\" (" + sWhy + ")");
-            else if (!pManifest)
-                out.carried.push_back(it->path());
-        }
-        if (ec)
-            throw FileFormatError("cannot read the folder " + dataFolder.string() + ": " + ec.message());
+    for (const DataEntry& d : DataEntriesIn(dataFolder)) {
+        const std::string sName = d.path.filename().string();
+        if (d.bLink)
+            throw platform::LinkRefused(d.path.string() + " is a link, where a save holds only files and folders of its own");
+        if (listed.count(sName))
+            continue;
+        if (!d.sWhy.empty())
+            out.asLeftOut.push_back("\"" + Shown(sName) + "\" (" + d.sWhy + ")");
+        else
+            out.carried.push_back({d.path, d.nSize});
     }
     std::sort(out.carried.begin(), out.carried.end(),
-              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+              [](const DataFile& a, const DataFile& b) { return a.path.native() < b.path.native(); });
     std::sort(out.asLeftOut.begin(), out.asLeftOut.end());
-    CheckDataCount(dataFolder, out.carried.size());
+    CheckDataCount(dataFolder.string() + " holds", out.carried.size());
+    std::uint64_t nBytes = 0;
+    for (const auto& f : out.carried)
+        AddSize(nBytes, f.nSize);
+    CheckDataBytes(dataFolder.string() + " holds", nBytes);
     return out;
 }
 
@@ -414,14 +475,19 @@ void AdoptOlderSave(const fs::path& folder, const std::string& sSaveFile) {
     const fs::path sav = FindOlderSaveFile(folder, sSaveFile);
     if (sav.empty())
         return;
+    // The first generation of the folder's count: the next save follows it, and
+    // it becomes that save's backup.
     Manifest m;
+    m.lGeneration = 1;
+    m.lPrevious = -1;
     m.sSaveFile = sav.filename().string();
+    CheckName(m.sSaveFile);
     for (const fs::path& p : {sav, folder / kSetup, folder / kStats})
         if (platform::IsOwnFile(p))
             m.files.push_back({p.filename().string(), platform::StampOfFile(p)});
     // What a load of the folder leaves out of data/ stays out of its generation.
-    for (const auto& p : CarriedDataFiles(folder / kData, nullptr).carried)
-        m.files.push_back({DataFilesName(p.filename().string()), platform::StampOfFile(p)});
+    for (const auto& f : CarriedDataFiles(folder / kData, nullptr).carried)
+        m.files.push_back({DataFilesName(f.path.filename().string()), platform::StampOfFile(f.path)});
     WriteManifest(folder, m);
 }
 
@@ -442,9 +508,12 @@ StagedGeneration::StagedGeneration(const fs::path& folder, const std::string& sS
     } catch (const FileFormatError&) {
         // The current generation is damaged; the new one starts a new count.
     }
+    // A folder whose count has come to the top (no save of the game's gets
+    // there, a received one may) starts a new one, as a damaged one does.
+    const bool bCounts = current && current->lGeneration < kMostGeneration;
     m_manifest.sSaveFile = sSaveFile;
-    m_manifest.lGeneration = current ? current->lGeneration + 1 : 1;
-    m_manifest.lPrevious = current ? current->lGeneration : -1;
+    m_manifest.lGeneration = bCounts ? current->lGeneration + 1 : 1;
+    m_manifest.lPrevious = bCounts ? current->lGeneration : -1;
     Make(m_folder, m_staged / kData);
     platform::SyncFolder(folder);
 }
@@ -481,13 +550,28 @@ void StagedGeneration::AddCopy(const std::string& sName, const fs::path& from) {
 }
 
 void StagedGeneration::AddDataFiles(const fs::path& from) {
-    const auto files = RegularFilesIn(from);
-    // Every name and the count are checked before anything is copied.
-    for (const auto& p : files)
+    // Every name, the count and the bytes are checked before anything is copied.
+    std::map<std::string, fs::path> files;
+    std::uint64_t nBytes = 0;
+    for (const auto& p : RegularFilesIn(from)) {
         CheckName(DataFilesName(p.filename().string()));
-    CheckDataCount(from, files.size());
-    for (const auto& p : files)
-        AddCopy(DataFilesName(p.filename().string()), p);
+        files.emplace(p.filename().string(), p);
+        AddSize(nBytes, platform::OwnFileSize(p));
+    }
+    // The save folder's own data/ keeps what the working folder lacks, as a
+    // copy over it never drops a file; what no save can carry stays behind.
+    const fs::path kept = m_folder / kData;
+    bool bKept = false;
+    for (const DataEntry& d : DataEntriesIn(kept))
+        if (!d.bLink && d.sWhy.empty() && files.emplace(d.path.filename().string(), d.path).second) {
+            AddSize(nBytes, d.nSize);
+            bKept = true;
+        }
+    const std::string sHold = bKept ? from.string() + " and " + kept.string() + " hold" : from.string() + " holds";
+    CheckDataCount(sHold, files.size());
+    CheckDataBytes(sHold, nBytes);
+    for (const auto& [sName, p] : files)
+        AddCopy(DataFilesName(sName), p);
 }
 
 void StagedGeneration::Commit() {

@@ -44,9 +44,14 @@ inline constexpr std::uint64_t kMostManifestSize = 1 << 20;
 // The most files a save's data/ carries: the game puts none there itself, and
 // this many lines of the longest names the disk allows still fit a manifest.
 inline constexpr std::size_t kMostDataFiles = 3000;
+// The most bytes the files of a save's data/ hold in all, by the sizes they
+// give (a sparse file counts at its size): the game puts no file there itself,
+// and a received folder past it would have every load and save copy it whole.
+inline constexpr std::uint64_t kMostDataBytes = std::uint64_t{64} << 20;
 // The highest generation a manifest may name: a save a second for thirty
 // million years, and far enough below the largest number that the next
-// generation can always be counted.
+// generation can always be counted. A save into a folder that has come to it
+// starts a new count.
 inline constexpr std::int64_t kMostGeneration = 1'000'000'000'000'000;
 
 // What a save will not carry, or cannot be written to, with the reason: the
@@ -76,8 +81,8 @@ struct Manifest {
 std::string FormatManifest(const Manifest& m);
 // Reads that text back; anything else (damaged, cut short) is a FileFormatError.
 // It names only the files a save is made of: the save file (a ".sav"),
-// setup.dat, stats.dat and files directly in data/, each once, with a
-// generation the next save can follow.
+// setup.dat, stats.dat and files directly in data/, each once, within the
+// bounds of data/, with a generation the next save can follow.
 Manifest ParseManifest(const std::string& sText, const std::string& sWhere);
 // The manifest in a folder: nothing when there is none; a damaged one is a FileFormatError.
 std::optional<Manifest> ReadManifest(const std::filesystem::path& folder);
@@ -98,12 +103,18 @@ std::string DataNameFault(const std::string& sName);
 std::string Shown(std::string sName);
 
 // The files of a generation's data/ folder a load carries into the league:
-// those its manifest lists when it has one, else its regular files whose names
-// a save can hold. Every other entry there is left out, named with the reason
-// ("\"x\" (its manifest does not list it)"). A link is a LinkRefused; more
-// than kMostDataFiles to carry is a SaveRefused.
+// those its manifest lists (at the sizes it gives), and beside them every
+// regular file whose name a save can hold, listed or not, as the working data
+// folder is carried whole into and out of a save. Every other entry there is
+// left out, named with the reason ("\"x\" (it is not a file)"). A link is a
+// LinkRefused; more than kMostDataFiles files or kMostDataBytes bytes to
+// carry is a SaveRefused, found before anything is copied.
+struct DataFile {
+    std::filesystem::path path;
+    std::uint64_t nSize = 0;
+};
 struct DataFiles {
-    std::vector<std::filesystem::path> carried;
+    std::vector<DataFile> carried;
     std::vector<std::string> asLeftOut;
 };
 DataFiles CarriedDataFiles(const std::filesystem::path& dataFolder, const Manifest* pManifest);
@@ -136,8 +147,12 @@ public:
     // A file written piece by piece: write hands its pieces to the writer.
     void AddWritten(const std::string& sName, const std::function<void(platform::DurableFileWriter&)>& write);
     void AddCopy(const std::string& sName, const std::filesystem::path& from);
-    // Copies every file directly in a folder into data/, once a generation. A
-    // name a save cannot hold, or more files than it carries, is a SaveRefused.
+    // Copies every file directly in the working data folder into data/, once a
+    // generation, and beside them the regular files of the save folder's own
+    // data/ that the working folder does not hold (a file is never dropped from
+    // a save; links and entries no save can hold there are passed over). A
+    // working file's name a save cannot hold, or more files or bytes than a
+    // save carries, is a SaveRefused, found before anything is copied.
     void AddDataFiles(const std::filesystem::path& from);
     // Writes the manifest: from here the save is complete.
     void Commit();

@@ -296,9 +296,7 @@ void RemoveAll(const fs::path& path) {
     if (!fs::exists(fs::symlink_status(path, ec)))
         return;
     BeforeFileOperation("remove");
-    fs::remove_all(path, ec);
-    if (ec)
-        throw FileFormatError("cannot remove " + path.string() + ": " + ec.message());
+    RemoveTree(path);
 }
 
 void SetFileOperationHook(FileOperationHook hook) { Hook() = std::move(hook); }

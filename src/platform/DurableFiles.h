@@ -76,7 +76,9 @@ FileStamp StampOfFile(const std::filesystem::path& path);
 // Syncs a folder, so the names created, renamed or removed in it are on disk.
 void SyncFolder(const std::filesystem::path& folder);
 
-// Renames, makes and removes entries through the hook. Errors are FileFormatErrors.
+// Renames, makes and removes entries through the hook (a removal goes as deep
+// as the tree, never through a link: platform::RemoveTree). Errors are
+// FileFormatErrors.
 void RenameDurable(const std::filesystem::path& from, const std::filesystem::path& to);
 void MakeFolder(const std::filesystem::path& folder);
 void RemoveAll(const std::filesystem::path& path);

@@ -15,6 +15,12 @@ public:
     OpenFd(const OpenFd&) = delete;
     OpenFd& operator=(const OpenFd&) = delete;
     int Get() const { return m_fd; }
+    // Closes the one held and holds another.
+    void Reset(int fd) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     // Closes now and reports a failure of the close itself.
     int Close() {
         const int rc = ::close(m_fd);

@@ -281,6 +281,107 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
     return std::nullopt;
 }
 
+void RemoveTree(const fs::path& path) {
+    auto fail = [&](const std::string& sEntry, const std::string& sCause) {
+        return FileFormatError("cannot remove " + (sEntry.empty() ? path.string() : sEntry + " in " + path.string()) +
+                               ": " + sCause);
+    };
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw fail("", ErrorText(errno));
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            throw fail("", ErrorText(errno));
+        return;
+    }
+    // A level of the walk: the folder's name in the one above, which folder it
+    // is, and the folders in it still to be removed (its other entries go as
+    // they are listed, so each folder is listed once).
+    struct Level {
+        std::string sName;
+        dev_t dev;
+        ino_t ino;
+        std::vector<std::string> asFolders;
+    };
+    std::vector<Level> levels;
+    OpenFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // Lists the folder fd holds: its files and links go, its folders are kept for later.
+    auto enter = [&](std::string sName) {
+        struct stat at {};
+        if (fd.Get() < 0 || ::fstat(fd.Get(), &at) != 0)
+            throw fail(sName, ErrorText(errno));
+        Level level{std::move(sName), at.st_dev, at.st_ino, {}};
+        const int fdList = ::dup(fd.Get());
+        DIR* const pDir = fdList < 0 ? nullptr : ::fdopendir(fdList);
+        if (!pDir) {
+            const int err = errno;
+            if (fdList >= 0)
+                ::close(fdList);
+            throw fail(level.sName, ErrorText(err));
+        }
+        const std::unique_ptr<DIR, int (*)(DIR*)> closer(pDir, ::closedir);
+        for (;;) {
+            errno = 0;
+            const dirent* e = ::readdir(pDir);
+            if (!e) {
+                if (errno != 0)
+                    throw fail(level.sName, ErrorText(errno));
+                break;
+            }
+            if (IsDotEntry(e->d_name))
+                continue;
+            if (EntryKind(pDir, e) == DT_DIR)
+                level.asFolders.emplace_back(e->d_name);
+            else if (::unlinkat(fd.Get(), e->d_name, 0) != 0 && errno != ENOENT)
+                throw fail(e->d_name, ErrorText(errno));
+        }
+        levels.push_back(std::move(level));
+    };
+    enter(std::string());
+    while (true) {
+        Level& top = levels.back();
+        if (!top.asFolders.empty()) {
+            std::string sName = std::move(top.asFolders.back());
+            top.asFolders.pop_back();
+            const int fdChild = ::openat(fd.Get(), sName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fdChild < 0) {
+                if (errno == ENOENT)
+                    continue;
+                // No longer a folder (a link or a file took its name): it goes itself.
+                if ((errno == ENOTDIR || errno == ELOOP) && ::unlinkat(fd.Get(), sName.c_str(), 0) == 0)
+                    continue;
+                throw fail(sName, ErrorText(errno));
+            }
+            fd.Reset(fdChild);
+            enter(std::move(sName));
+            continue;
+        }
+        if (levels.size() == 1)
+            break;
+        // Emptied: back into the folder above, which must be the one the walk came from.
+        const int fdUp = ::openat(fd.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fdUp < 0)
+            throw fail(top.sName, ErrorText(errno));
+        fd.Reset(fdUp);
+        struct stat above {};
+        const Level& up = levels[levels.size() - 2];
+        if (::fstat(fd.Get(), &above) != 0)
+            throw fail(top.sName, ErrorText(errno));
+        if (above.st_dev != up.dev || above.st_ino != up.ino)
+            throw fail(top.sName, "its folder was moved while it was being removed");
+        const std::string sName = std::move(top.sName);
+        levels.pop_back();
+        if (::unlinkat(fd.Get(), sName.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            throw fail(sName, ErrorText(errno));
+    }
+    fd.Close();
+    if (::rmdir(path.c_str()) != 0 && errno != ENOENT)
+        throw fail("", ErrorText(errno));
+}
+
 void WriteFileReplacing(const fs::path& path, std::string_view sBytes, const char* sSuffix) {
     const fs::path tmp = path.string() + sSuffix;
     OpenFd out(CreateFreshFile(tmp));

@@ -81,6 +81,14 @@ constexpr std::size_t kMostFolderEntries = 4'000'000;
 // more than kMostFolderEntries entries in all is a FileFormatError naming it.
 std::optional<std::filesystem::path> FindLink(const std::filesystem::path& folder);
 
+// Removes an entry and, when it is a folder, everything below it, however
+// deep: a link is removed itself, never followed. The walk holds one folder
+// open at a time (a received tree may be deeper than the open-file limit or
+// than a path can name) and climbs back only into the very folder it came
+// from. Nothing there is no error; a failure is a FileFormatError naming the
+// entry and the cause, with whatever was removed by then gone.
+void RemoveTree(const std::filesystem::path& path);
+
 // Writes a whole file: a fresh temporary file beside it (path + sSuffix),
 // renamed over it, so the file is whole or as it was, and a link in its place
 // is replaced rather than followed.

@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "support/KillPoints.h"
+#include "support/LeagueDigest.h"
 #include "support/TempFolders.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modRecScheduleBids.h"
@@ -19,12 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -744,12 +748,15 @@ TEST_F(GameFlowTest, AFileLargerThanAnyLeaguesIsRefusedWhateverItsManifestSays) 
     struct Case {
         const char* sFile;
         std::uintmax_t nSize;
+        const char* sReason = nullptr; // else the size of that kind of file
     };
     const Case cases[] = {
         {"Small League.sav", std::uintmax_t{1536} << 20},
         {"setup.dat", std::uintmax_t{2} << 30},
         {"stats.dat", std::uintmax_t{5} << 30},
-        {"data/notes.txt", std::uintmax_t{1} << 30},
+        // Past what the files of data/ hold in all, which bounds each of them too.
+        {"data/notes.txt", std::uintmax_t{1} << 30,
+         "save.manifest is damaged: it lists files of data/ that hold 1073741824 bytes, more than a save carries (67108864)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sFile);
@@ -761,7 +768,9 @@ TEST_F(GameFlowTest, AFileLargerThanAnyLeaguesIsRefusedWhateverItsManifestSays) 
                 if (f.sName == c.sFile)
                     f.stamp = {c.nSize, 0x12345678};
         });
-        fx.host.ExpectMessage(std::string(c.sFile) + " holds " + std::to_string(c.nSize) + " bytes, more than any save's can");
+        fx.host.ExpectMessage(c.sReason ? std::string(c.sReason)
+                                        : std::string(c.sFile) + " holds " + std::to_string(c.nSize) +
+                                              " bytes, more than any save's can");
         g_oConfig->iWeek = 9;
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
         EXPECT_EQ(g_oConfig->iWeek, 5); // the backup
@@ -978,6 +987,30 @@ void Restore(const fs::path& keep, const fs::path& folder) {
     fs::copy(keep, folder, fs::copy_options::recursive);
 }
 
+// A save folder as an older version of the game left it: no manifest, and a
+// backup/ of the save file and the two databases alone.
+void MakeOlder(const fs::path& folder) {
+    fs::remove(folder / "save.manifest");
+    fs::remove(folder / "backup" / "save.manifest");
+    fs::remove_all(folder / "backup" / "data");
+}
+
+// Every entry below a folder with the size and checksum of what it holds, to
+// compare a folder of the user's before and after.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string sAt = e.path().lexically_relative(folder).string();
+        if (e.is_symlink() || !e.is_regular_file()) {
+            tree[sAt] = e.is_symlink() ? "a link" : e.is_directory() ? "a folder" : "another entry";
+            continue;
+        }
+        const auto bytes = ReadBytes(e.path());
+        tree[sAt] = std::to_string(bytes.size()) + " bytes, checksum " + std::to_string(platform::Crc32(bytes));
+    }
+    return tree;
+}
+
 } // namespace
 
 // A page folder of a received save that is no folder (a plain file, a pipe)
@@ -1046,12 +1079,12 @@ TEST_F(GameFlowTest, APageFolderThatIsNoFolderGivesWayToOneAtTheLoad) {
     victim.Check();
 }
 
-// A received save carried every file of its data/ into each later save, those
-// its manifest never listed included, and one whose name no manifest can hold
-// stopped every save with a message blaming another program. Now the load
-// carries only what the save is made of and names what it leaves out, and
-// the saves after it hold only the league's own files.
-TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
+// A received save's data/ may hold what no save can carry: a name with a line
+// break (which no manifest can list, and which stopped every save), a pipe, a
+// folder. The load leaves those out and names them; every plain file beside
+// them, listed in its manifest or not, comes into the league and goes on into
+// each save after it, as the working data folder is carried whole.
+TEST_F(GameFlowTest, AReceivedDataFolderCarriesItsPlainFilesAndLeavesOutTheRest) {
     WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     const fs::path keep = fx.folders.Root() / "keep";
@@ -1059,7 +1092,8 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
     const Victim victim(fx);
     const std::string sLong(250, 'n');
     auto plant = [&](const fs::path& data) {
-        WriteText(data / "line\nbreak", "x");
+        for (int i = 10; i <= 20; ++i)
+            WriteText(data / ("line\nbreak" + std::to_string(i)), "x");
         WriteText(data / "carriage\rreturn", "x");
         for (int i = 0; i < 40; ++i)
             WriteText(data / (sLong.substr(0, 245) + std::to_string(1000 + i)), "");
@@ -1085,57 +1119,47 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
         fs::remove_all(modGameFlows::SaveFolderOf("Other League"));
         modGameFlows::g_sSaveFolder = "Small League";
     };
-    struct Case {
-        const char* sWhat;
-        bool bManifest;
-        std::size_t nCarried;  // notes.txt, and the long names of a save without a manifest
-        const char* sLeftOut;  // the load's message names these
-    };
-    const Case cases[] = {
-        {"with its manifest", true, 1,
-         "these 44 entries of its data folder, which are no part of the save: \"carriage?return\" (its manifest does not "
-         "list it); \"folder\" (its manifest does not list it)"},
-        {"written before manifests", false, 41,
-         "these 4 entries of its data folder, which are no part of the save: \"carriage?return\" (its name holds a line "
-         "break); \"folder\" (it is not a file); \"line?break\" (its name holds a line break); \"pipe\" (it is not a "
-         "file)."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sWhat);
+    // Ten of the fourteen are named, in name order.
+    const std::string sLeftOut =
+        "The save game Small League was loaded without these 14 entries of its data folder, which are no part of the "
+        "save: \"carriage?return\" (its name holds a line break); \"folder\" (it is not a file); \"line?break10\" (its "
+        "name holds a line break); \"line?break11\" (its name holds a line break);";
+    for (const bool bManifest : {true, false}) {
+        SCOPED_TRACE(bManifest ? "with its manifest" : "written before manifests");
         Restore(keep, folder);
-        if (!c.bManifest) {
+        if (!bManifest)
             fs::remove(folder / "save.manifest");
-            fs::remove_all(folder / "backup");
-        }
         plant(folder / "data");
         WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
         g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage(std::string("The save game Small League was loaded without ") + c.sLeftOut);
+        fx.host.ExpectMessage(sLeftOut);
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_NE(fx.host.Messages().back().find("; and 4 more."), std::string::npos) << fx.host.Messages().back();
         EXPECT_EQ(g_oConfig->iWeek, 5);
         const auto asWorking = carried({});
-        ASSERT_EQ(asWorking.size(), c.nCarried);
+        ASSERT_EQ(asWorking.size(), 41u); // notes.txt and the 40 long names
         EXPECT_EQ(asWorking.back(), "notes.txt");
         EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "saved");
         savesCarryOnly(carried("data"));
     }
-    // The manifest left out every one of the 40 long names: the message names ten.
-    EXPECT_NE(fx.host.Messages().at(0).find("; and 34 more."), std::string::npos) << fx.host.Messages().at(0);
 
     // More files than a save carries (4,000 of 250-byte names, whose lines would
-    // not fit a manifest) refuse the load before any is copied.
-    Restore(keep, folder);
-    fs::remove(folder / "save.manifest");
-    fs::remove_all(folder / "backup");
-    for (int i = 0; i < 4000; ++i)
-        std::ofstream(folder / "data" / (sLong.substr(0, 245) + std::to_string(10000 + i)));
-    WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
-    g_oConfig->iWeek = 9;
-    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "data").string() +
-                          " holds 4001 files, more than a save carries (3000))");
-    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
-    EXPECT_EQ(g_oConfig->iWeek, 9);
-    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    // not fit a manifest) refuse the load before any is copied, listed or not.
+    for (const bool bManifest : {true, false}) {
+        SCOPED_TRACE(bManifest ? "with its manifest" : "written before manifests");
+        Restore(keep, folder);
+        if (!bManifest)
+            fs::remove(folder / "save.manifest");
+        for (int i = 0; i < 4000; ++i)
+            std::ofstream(folder / "data" / (sLong.substr(0, 245) + std::to_string(10000 + i)));
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "data").string() +
+                              " holds 4001 files, more than a save carries (3000))");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(g_oConfig->iWeek, 9);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    }
 
     // A league's own data file that no manifest can name stops its save, which
     // says why, and the save before it stays.
@@ -1148,6 +1172,36 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesOnlyWhatTheSaveIsMadeOf) {
     EXPECT_EQ(fx.host.Messages().back().find("another program"), std::string::npos);
     EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
     victim.Check();
+}
+
+// A plain file in a save's data/ that its manifest does not list was left out
+// by the load, moved into backup/ by the next save and deleted by the one after.
+// It now comes into the league and stays in every save; so does one put into
+// the save's data/ while the league is open, and one gone from the working
+// folder: a save copies the working files over the save's own.
+TEST_F(GameFlowTest, APlainDataFileIsNeverDroppedFromASave) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    WriteText(folder / "data" / "extra.txt", "the coach's own");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\extra.txt")), "the coach's own");
+    auto twoSaves = [&] {
+        for (const std::int16_t iWeek : {6, 7}) {
+            g_oConfig->iWeek = iWeek;
+            ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        }
+    };
+    twoSaves();
+    WriteText(folder / "data" / "later.txt", "put in while the league was open");
+    fs::remove(platform::DataPath("current\\data\\notes.txt"));
+    twoSaves();
+    const std::vector<std::string> asAll{"data/extra.txt", "data/later.txt", "data/notes.txt"};
+    EXPECT_EQ(DataLines(folder), asAll);
+    EXPECT_EQ(DataLines(folder / "backup"), asAll);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\extra.txt")), "the coach's own");
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\later.txt")), "put in while the league was open");
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "saved");
 }
 
 // A manifest names only what a save is made of, with a generation the next
@@ -1170,6 +1224,9 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
                 m.files.push_back({"data/f" + std::to_string(i), {}});
         };
     };
+    auto dataBytes = [](std::uint64_t n) {
+        return [n](modSaveFolder::Manifest& m) { m.files.push_back({"data/big", {n, 0}}); };
+    };
     const Case cases[] = {
         {"the first generation", [](auto& m) { m.lGeneration = 1, m.lPrevious = -1; }, ""},
         {"the highest generation", [&](auto& m) { m.lGeneration = kMost, m.lPrevious = kMost - 1; }, ""},
@@ -1186,6 +1243,14 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
         {"a save file not a .sav", [](auto& m) { m.sSaveFile = "setup.dat"; }, "(a save file is a .sav)"},
         {"as many data files as a save carries", dataFiles(modSaveFolder::kMostDataFiles), ""},
         {"one more", dataFiles(modSaveFolder::kMostDataFiles + 1), "it lists 3001 files of data/, more than a save carries (3000)"},
+        // notes.txt holds 4 bytes of them.
+        {"as many bytes of data/ as a save carries", dataBytes(modSaveFolder::kMostDataBytes - 4), ""},
+        {"one byte more", dataBytes(modSaveFolder::kMostDataBytes - 3),
+         "it lists files of data/ that hold 67108865 bytes, more than a save carries (67108864)"},
+        {"sizes whose sum would wrap", [](auto& m) {
+             m.files.push_back({"data/a", {UINT64_MAX, 0}});
+             m.files.push_back({"data/b", {UINT64_MAX, 0}});
+         }, "hold 18446744073709551615 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sWhat);
@@ -1206,6 +1271,58 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
             EXPECT_NE(std::string(e.what()).find(c.sFault), std::string::npos) << e.what();
         }
     }
+}
+
+// What a data/ folder carries, at both edges of its bounds: the files in all,
+// and the bytes they say they hold (sparse files here, nothing on the disk).
+TEST(SaveFolderData, ADataFolderCarriesUpToItsBoundsAndNoFurther) {
+    testing_support::TempFolders folders;
+    const fs::path data = folders.DataFolder() / "saves" / "League" / "data";
+    fs::create_directories(data);
+    auto sized = [&](const std::string& sName, std::uintmax_t nSize) {
+        std::ofstream(data / sName);
+        fs::resize_file(data / sName, nSize);
+    };
+    auto refusal = [&] {
+        try {
+            modSaveFolder::CarriedDataFiles(data, nullptr);
+        } catch (const modSaveFolder::SaveRefused& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    sized("a", modSaveFolder::kMostDataBytes - 1);
+    sized("b", 1);
+    EXPECT_EQ(modSaveFolder::CarriedDataFiles(data, nullptr).carried.size(), 2u);
+    sized("b", 2);
+    EXPECT_EQ(refusal(), data.string() + " holds 67108865 bytes of files, more than a save carries (67108864)");
+    fs::remove(data / "a");
+    fs::remove(data / "b");
+    for (std::size_t i = 0; i < modSaveFolder::kMostDataFiles; ++i)
+        std::ofstream(data / ("f" + std::to_string(i)));
+    EXPECT_EQ(modSaveFolder::CarriedDataFiles(data, nullptr).carried.size(), modSaveFolder::kMostDataFiles);
+    std::ofstream(data / "one more");
+    EXPECT_EQ(refusal(), data.string() + " holds 3001 files, more than a save carries (3000)");
+}
+
+// A manifest the game's own load would refuse is never written: the save stops
+// before it commits, saying why, and leaves nothing of itself behind.
+TEST(SaveManifest, OneItsLoadWouldRefuseCommitsNothing) {
+    testing_support::TempFolders folders;
+    const fs::path folder = folders.DataFolder() / "saves" / "League";
+    {
+        modSaveFolder::StagedGeneration gen(folder, "league.dat");
+        gen.AddBytes("league.dat", {1, 2, 3});
+        try {
+            gen.Commit();
+            ADD_FAILURE() << "committed";
+        } catch (const modSaveFolder::SaveRefused& e) {
+            EXPECT_NE(std::string(e.what()).find("(a save file is a .sav)"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(gen.Pending());
+    }
+    EXPECT_FALSE(fs::exists(folder / ".new"));
+    EXPECT_FALSE(fs::exists(folder / "save.manifest"));
 }
 
 // The user's next save counted on from a received manifest's generation past
@@ -1321,6 +1438,279 @@ TEST_F(GameFlowTest, EveryAssetCopiedIntoASaveIsARegularFileAfterTheLoad) {
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
     EXPECT_EQ(ReadText(folder / "htmlfiles" / "sidelinecol.jpg"), "the league's own");
     victim.Check();
+}
+
+// A folder an older version wrote (no manifest) was given one naming
+// generation 0, which no load takes: a whole save over it left a backup that
+// could never be loaded, and a save stopped on the way left the folder's only
+// save unloadable. The older save is now the folder's first generation, and
+// whatever becomes of the first save over it, it loads whole.
+TEST_F(GameFlowTest, AnOlderVersionsFolderKeepsItsSaveWholeThroughTheFirstSaveOverIt) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "older");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 6;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    MakeOlder(folder);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    const auto older = testing_support::LeagueDigest();
+    auto loadsTheOlderSave = [&] {
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(testing_support::LeagueDigest(), older);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "older");
+    };
+    auto aNewerLeague = [] {
+        g_oConfig->iWeek = 8;
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "newer");
+    };
+
+    // A whole save keeps the older one as its backup, which loads when the new
+    // save file is cut short.
+    aNewerLeague();
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder / "backup")->lGeneration, 1);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lPrevious, 1);
+    fs::resize_file(folder / "Small League.sav", fs::file_size(folder / "Small League.sav") / 2);
+    fx.host.ExpectMessage("The last save of Small League is damaged (Small League.sav holds ");
+    loadsTheOlderSave();
+    EXPECT_NE(fx.host.Messages().back().find("The save before it, kept in its backup, was loaded instead."),
+              std::string::npos);
+
+    // Saves refused on the way, each saying why.
+    struct Case {
+        const char* sWhat;
+        std::function<void()> spoil;
+        std::string sMessage;
+    };
+    const Case cases[] = {
+        {"a working data file no manifest can list",
+         [] { WriteText(platform::DataPath("current\\data\\two\nlines"), "x"); },
+         "a file named \"data/two?lines\" cannot be part of a save (its name holds a line break)"},
+        {"an older save file no manifest can list",
+         [&] { fs::rename(folder / "Small League.sav", folder / "two\nlines.sav"); },
+         "a file named \"two?lines.sav\" cannot be part of a save (its name holds a line break)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Restore(keep, folder);
+        loadsTheOlderSave();
+        c.spoil();
+        aNewerLeague();
+        fx.host.ExpectMessage("There was an error in saving your game: " + c.sMessage + ".");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        fs::remove(platform::DataPath("current\\data\\two\nlines"));
+        loadsTheOlderSave();
+    }
+    victim.Check();
+}
+
+// A save folder swapped for a link to a folder of the user's (or the saves
+// folder above it): the next save removed the user's file that lay at a page
+// folder's name before it failed, and a turn-over left half done there would
+// have removed and moved more. The save and the load now refuse the link by
+// name before anything is touched.
+TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const fs::path mine = fx.folders.Root() / "mine";
+    struct Case {
+        const char* sWhat;
+        fs::path link;
+        fs::path userFolder; // what the link points at, where the save's files now lie
+    };
+    const Case cases[] = {
+        {"the save folder", folder, mine},
+        {"the saves folder", modGameFlows::SavesFolder(), mine / "Small League"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        fs::remove_all(c.link);
+        fs::remove_all(mine);
+        fs::create_directories(c.userFolder.parent_path());
+        fs::copy(keep, c.userFolder, fs::copy_options::recursive);
+        // What a save clears away in its own folder, as the user's own here.
+        fs::remove_all(c.userFolder / "playercard");
+        WriteText(c.userFolder / "playercard", "the user's own");
+        WriteText(c.userFolder / ".new" / "letter.txt", "the user's own");
+        WriteText(c.userFolder / ".old" / "letter.txt", "the user's own");
+        // And what a new league's first save clears away beside the saves.
+        WriteText(mine / ".creating-Small League" / "letter.txt", "the user's own");
+        WriteText(mine / ".replaced-Small League" / "letter.txt", "the user's own");
+        fs::create_directory_symlink(mine, c.link);
+        const auto before = Tree(mine);
+        const auto league = testing_support::LeagueDigest();
+        fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + c.link.string() + " is a link");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(Tree(mine), before);
+        EXPECT_EQ(testing_support::LeagueDigest(), league);
+        // A new league's first save takes the linked save folder's place, the
+        // link itself; through a linked saves folder it is refused.
+        if (c.link == folder) {
+            EXPECT_EQ(modGameFlows::SaveNewLeague(), 1);
+            EXPECT_TRUE(platform::IsOwnFolder(folder));
+        } else {
+            EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
+            fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+            EXPECT_EQ(modGameFlows::SaveNewLeague(), 0);
+            fs::remove(c.link);
+        }
+        EXPECT_EQ(Tree(mine), before);
+    }
+}
+
+// Eight sparse files of 64 MiB in a received data/ (nothing of them on the
+// disk) made a load write half a gigabyte, and each save after it as much
+// again. What data/ holds in all is bounded by the sizes its files give, and
+// a folder past it is refused before anything is copied, however it is
+// listed; so is a save of a working folder past it.
+TEST_F(GameFlowTest, ADataFolderPastWhatASaveCarriesIsRefusedBeforeAnythingIsCopied) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "saved");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+    constexpr std::uintmax_t kBig = std::uintmax_t{64} << 20;
+    auto plant = [](const fs::path& data) {
+        for (int i = 0; i < 8; ++i) {
+            std::ofstream(data / ("big" + std::to_string(i)));
+            fs::resize_file(data / ("big" + std::to_string(i)), kBig);
+        }
+    };
+    auto unplant = [](const fs::path& data) {
+        for (int i = 0; i < 8; ++i)
+            fs::remove(data / ("big" + std::to_string(i)));
+    };
+    int iCopies = 0;
+    platform::SetFileOperationHook([&](const char* sWhat) { iCopies += std::string(sWhat) == "copy"; });
+    const std::string sPast = " " + std::to_string(8 * kBig + 5) + " bytes of files, more than a save carries (" +
+                              std::to_string(modSaveFolder::kMostDataBytes) + ")";
+    struct Case {
+        const char* sWhat;
+        bool bManifest, bListed;
+        std::string sReason;
+    };
+    const Case cases[] = {
+        {"written before manifests", false, false, (folder / "data").string() + " holds" + sPast},
+        {"beside its manifest", true, false, (folder / "data").string() + " holds" + sPast},
+        {"listed in its manifest", true, true,
+         "no copy of it is whole: " + (folder / "save.manifest").string() +
+             " is damaged: it lists files of data/ that hold " + std::to_string(8 * kBig + 5) +
+             " bytes, more than a save carries (67108864)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Restore(keep, folder);
+        if (!c.bManifest)
+            fs::remove(folder / "save.manifest");
+        plant(folder / "data");
+        if (c.bListed) {
+            modSaveFolder::Manifest m = *modSaveFolder::ReadManifest(folder);
+            for (int i = 0; i < 8; ++i)
+                m.files.push_back({"data/big" + std::to_string(i), {kBig, 0}});
+            WriteText(folder / "save.manifest", modSaveFolder::FormatManifest(m));
+        }
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
+        const auto league = testing_support::LeagueDigest();
+        iCopies = 0;
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + c.sReason + ")");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(iCopies, 0);
+        EXPECT_EQ(testing_support::LeagueDigest(), league);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
+    }
+
+    // The working folder past the bound, or the save's own data/ beside it,
+    // stops the save before a file of either is copied (the two databases are).
+    Restore(keep, folder);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    const std::string sWorking = platform::DataPath("current\\data").string();
+    const std::pair<fs::path, std::string> saves[] = {
+        {platform::DataPath("current\\data"), sWorking + " holds"},
+        {folder / "data", sWorking + " and " + (folder / "data").string() + " hold"},
+    };
+    for (const auto& [data, sWhere] : saves) {
+        SCOPED_TRACE(sWhere);
+        plant(data);
+        iCopies = 0;
+        fx.host.ExpectMessage("There was an error in saving your game: " + sWhere + sPast + ".");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        EXPECT_EQ(iCopies, 2);
+        EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
+        EXPECT_FALSE(fs::exists(folder / ".new"));
+        unplant(data);
+    }
+    platform::SetFileOperationHook(nullptr);
+    victim.Check();
+}
+
+// A received folder at the top generation loaded, but no save into it could
+// succeed, and each blamed another program: the next generation was past what
+// a manifest may name. A save there now starts a new count.
+TEST_F(GameFlowTest, ASaveIntoAFolderAtTheTopGenerationStartsANewCount) {
+    KeepTwoGenerations();
+    constexpr std::int64_t kTop = modSaveFolder::kMostGeneration;
+    Restamp(folder, [](modSaveFolder::Manifest& m) {
+        m.lGeneration = kTop;
+        m.lPrevious = kTop - 1;
+    });
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 6);
+    for (const std::int16_t iWeek : {8, 9}) {
+        g_oConfig->iWeek = iWeek;
+        ASSERT_EQ(modGameFlows::SaveGame(), 1) << iWeek;
+    }
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, 2);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder / "backup")->lGeneration, 1);
+    g_oConfig->iWeek = 3;
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 9);
+}
+
+// A save folder holding a tree deeper than the open-file limit (1,100 levels,
+// where the limit is the usual 1,024) was left in place when the save was
+// deleted, and nothing was said. The removal goes as deep as the tree; when the
+// disk refuses it, the message says why the save is still there.
+TEST_F(GameFlowTest, DeletingASaveRemovesItWholeOrSaysWhyNot) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    // Made a level at a time through the folder above: no path names the bottom.
+    fs::create_directories(folder / "stats");
+    int fd = ::open((folder / "stats").c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < 1100; ++i) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        const int fdNext = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = fdNext;
+    }
+    ::close(::openat(fd, "page.htm", O_WRONLY | O_CREAT, 0644));
+    ::close(fd);
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit usual = old;
+    usual.rlim_cur = std::min<rlim_t>(old.rlim_cur, 1024);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &usual), 0);
+    fx.host.QueueAnswer(1);
+    modGameFlows::DeleteSave("Small League");
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+    EXPECT_TRUE(modGameFlows::ListSaveGames().empty());
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    platform::SetFileOperationHook([](const char* sWhat) {
+        if (std::string(sWhat) == "remove")
+            throw platform::FileFormatError("the disk refuses");
+    });
+    fx.host.QueueAnswer(1);
+    fx.host.ExpectMessage("The save game Small League could not be deleted whole.\n(the disk refuses)");
+    modGameFlows::DeleteSave("Small League");
+    platform::SetFileOperationHook(nullptr);
+    EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
 }
 
 TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {
@@ -1489,7 +1879,9 @@ bool KilledBeforeStep(int iStep, std::int16_t (*save)()) {
 // saves the league and is killed before one of its changes to the disk; every
 // outcome loads as the old save or the new one, never a mix, never nothing. A
 // save over a folder that keeps a backup is killed at the odd steps, one over a
-// folder without a backup at the even ones, so between them every step is taken.
+// folder without a backup at the even ones, so between them every step is taken;
+// the first save over a folder an older version wrote (no manifest, a backup of
+// its own kind) is killed at every step, as it alone first lists that folder.
 TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
     // Where the system offers a folder in memory the many syncs cost nothing.
     LeagueFixture fx("/dev/shm");
@@ -1501,8 +1893,13 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
             fs::copy_file(p, to / p.filename(), fs::copy_options::overwrite_existing);
     };
 
-    for (const bool bWithBackup : {true, false}) {
-        SCOPED_TRACE(bWithBackup ? "with a backup" : "without a backup");
+    enum class eFolder { WithBackup, WithoutBackup, Older };
+    for (const eFolder eKind : {eFolder::WithBackup, eFolder::WithoutBackup, eFolder::Older}) {
+        const char* const sKind = eKind == eFolder::WithBackup      ? "with a backup"
+                                  : eKind == eFolder::WithoutBackup ? "without a backup"
+                                                                    : "over an older version's folder";
+        SCOPED_TRACE(sKind);
+        const bool bWithBackup = eKind != eFolder::WithoutBackup;
         fs::remove_all(folder);
         modGameFlows::g_sSaveFolder.clear();
         modDatabase::CloseSetupDatabase();
@@ -1522,6 +1919,8 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         g_oConfig->iWeek = 5;
         WriteText(platform::DataPath("current\\data\\notes.txt"), "old");
         ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        if (eKind == eFolder::Older)
+            MakeOlder(folder);
         const Generation oldSave{5, 3, "old"};
         const Generation newSave{7, 2, "new"};
         fs::remove_all(keep / "save");
@@ -1530,7 +1929,8 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         workingFiles(keep);
 
         int iOld = 0, iNew = 0;
-        for (int iStep = bWithBackup ? 1 : 2;; iStep += 2) {
+        const int iEvery = eKind == eFolder::Older ? 1 : 2;
+        for (int iStep = eKind == eFolder::WithoutBackup ? 2 : 1;; iStep += iEvery) {
             ASSERT_LT(iStep, 200);
             // The folder as the old save left it, the working files and the league as the new one is made of.
             modDatabase::CloseSetupDatabase();
@@ -1563,14 +1963,15 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         }
         EXPECT_GT(iOld, 3);
         EXPECT_GT(iNew, 3);
-        std::cout << "[ kill points ] a save " << (bWithBackup ? "with" : "without") << " a backup, every other step: "
+        std::cout << "[ kill points ] a save " << sKind << (iEvery == 1 ? ", every step: " : ", every other step: ")
                   << iOld + iNew - 1 << " (" << iOld << " old, " << iNew << " new)\n";
     }
 }
 
-// A new league saved over a save of the same name, killed before any one of
-// its changes to the disk: the saves folder then lists that name once, and it
-// loads as the old save or the new league, whole.
+// A new league saved over a save of the same name (one of today's, or one an
+// older version wrote), killed before any one of its changes to the disk: the
+// saves folder then lists that name once, and it loads as the old save or the
+// new league, whole.
 TEST(NewLeagueKilled, OverAnExistingSaveOneWholeSaveOfTheNameIsListed) {
     LeagueFixture fx("/dev/shm");
     const fs::path folder = modGameFlows::SaveFolderOf("Small League");
@@ -1582,48 +1983,54 @@ TEST(NewLeagueKilled, OverAnExistingSaveOneWholeSaveOfTheNameIsListed) {
     const Generation oldSave{5, 3, "old"};
     const Generation newSave{7, 2, "new"};
     fs::copy(folder, keep / "save", fs::copy_options::recursive);
+    fs::copy(folder, keep / "older", fs::copy_options::recursive);
+    MakeOlder(keep / "older");
     modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
     for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
         fs::copy_file(p, keep / p.filename(), fs::copy_options::overwrite_existing);
 
-    int iOld = 0, iNew = 0, iStep = 1;
-    for (;; ++iStep) {
-        ASSERT_LT(iStep, 300);
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
-        for (const auto& e : fs::directory_iterator(modGameFlows::SavesFolder()))
-            fs::remove_all(e.path());
-        fs::copy(keep / "save", folder, fs::copy_options::recursive);
-        for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
-            fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
-        WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
-        ResetGameData(0);
-        BuildSmallLeague();
-        g_oConfig->iWeek = 7;
+    for (const char* sOld : {"save", "older"}) {
+        SCOPED_TRACE(sOld);
+        int iOld = 0, iNew = 0, iStep = 1;
+        for (;; ++iStep) {
+            ASSERT_LT(iStep, 300);
+            modDatabase::CloseSetupDatabase();
+            modDatabase::CloseStatsDatabase();
+            for (const auto& e : fs::directory_iterator(modGameFlows::SavesFolder()))
+                fs::remove_all(e.path());
+            fs::copy(keep / sOld, folder, fs::copy_options::recursive);
+            for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+                fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
+            WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+            ResetGameData(0);
+            BuildSmallLeague();
+            g_oConfig->iWeek = 7;
 
-        bool bKilled = false;
-        ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveNewLeague));
-        ASSERT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"}) << "step " << iStep;
-        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
-        const Generation loaded = OpenLeague();
-        if (loaded == oldSave)
-            ++iOld;
-        else if (loaded == newSave)
-            ++iNew;
-        else
-            ADD_FAILURE() << "killed before step " << iStep << ": week " << loaded.iWeek << ", " << loaded.lEmails
-                          << " e-mails, notes " << loaded.sNotes;
-        // Nothing half done is left beside the saves.
-        EXPECT_EQ(std::distance(fs::directory_iterator(modGameFlows::SavesFolder()), fs::directory_iterator()), 1);
-        if (!bKilled) {
-            EXPECT_EQ(loaded, newSave);
-            break;
+            bool bKilled = false;
+            ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveNewLeague));
+            ASSERT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"}) << "step " << iStep;
+            ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
+            const Generation loaded = OpenLeague();
+            if (loaded == oldSave)
+                ++iOld;
+            else if (loaded == newSave)
+                ++iNew;
+            else
+                ADD_FAILURE() << "killed before step " << iStep << ": week " << loaded.iWeek << ", " << loaded.lEmails
+                              << " e-mails, notes " << loaded.sNotes;
+            // Nothing half done is left beside the saves.
+            EXPECT_EQ(std::distance(fs::directory_iterator(modGameFlows::SavesFolder()), fs::directory_iterator()), 1);
+            if (!bKilled) {
+                EXPECT_EQ(loaded, newSave);
+                break;
+            }
         }
+        EXPECT_GT(iOld, 3);
+        EXPECT_GT(iNew, 0);
+        std::cout << "[ kill points ] a new league over "
+                  << (std::string(sOld) == "save" ? "a save: " : "an older version's save: ") << iStep - 1 << " ("
+                  << iOld << " old, " << iNew << " new)\n";
     }
-    EXPECT_GT(iOld, 3);
-    EXPECT_GT(iNew, 0);
-    std::cout << "[ kill points ] a new league over an existing save: " << iStep - 1 << " (" << iOld << " old, "
-              << iNew << " new)\n";
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <string>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -264,4 +265,52 @@ TEST_F(OwnFilesTest, TheWalkForLinksRefusesATreeItCannotSeeWhole) {
     }
     ::setrlimit(RLIMIT_NOFILE, &old);
     EXPECT_NE(sError.find("cannot open the folder"), std::string::npos) << sError;
+}
+
+// A removal takes a tree whole, however deep, holding a folder or two open at a
+// time, and never goes through a link: a link in the tree, or the path itself
+// as one, goes itself and what it points at stays.
+TEST_F(OwnFilesTest, RemovingATreeTakesItWholeAndNeverGoesThroughALink) {
+    Put(save / "reports" / "top25.htm", "page");
+    Put(myFolder / "kept" / "note.txt", "the user's own");
+    fs::create_symlink(mine, save / "reports" / "letter");
+    fs::create_directory_symlink(myFolder, save / "mine");
+    ASSERT_EQ(::mkfifo((save / "pipe").c_str(), 0644), 0);
+    // Deeper than the open files the walk is allowed, made a level at a time.
+    int fd = ::open(save.c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0700), 0);
+        const int fdNext = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = fdNext;
+    }
+    ASSERT_EQ(::symlinkat(myFolder.c_str(), fd, "deep link"), 0);
+    ::close(fd);
+    const std::size_t nMine = std::distance(fs::recursive_directory_iterator(myFolder), {});
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    const int iFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(iFree, 0);
+    ::close(iFree);
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(iFree + 10);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::string sError;
+    try {
+        RemoveTree(save);
+    } catch (const FileFormatError& e) {
+        sError = e.what();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_EQ(sError, "");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(save)));
+    EXPECT_EQ(Mine(), "the user's own");
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(myFolder), {}), nMine);
+
+    const fs::path linked = folders.DataFolder() / "saves" / "Linked";
+    fs::create_directory_symlink(myFolder, linked);
+    RemoveTree(linked);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(linked)));
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(myFolder), {}), nMine);
+    EXPECT_NO_THROW(RemoveTree(save)); // nothing there
 }
