@@ -33,6 +33,8 @@ std::string TrimRight(const std::string& s) {
 
 clsMusicModule::clsMusicModule() : m_layer(&clsMusicModule::NoDeviceLayer) {}
 
+void clsMusicModule::SetRegistryLayer(RegistryLayer layer) { m_registry = std::move(layer); }
+
 void clsMusicModule::SetCommandLayer(CommandLayer layer) {
     m_layer = layer ? std::move(layer) : CommandLayer(&clsMusicModule::NoDeviceLayer);
 }
@@ -75,6 +77,19 @@ void clsMusicModule::Play() {
     } catch (const std::exception& e) {
         ReportError(e);
     }
+}
+
+// Like TimeOut and FormMove it lets an error go to its caller.
+void clsMusicModule::MyAppDefault(const std::string& sAppName, const std::string& sEXE, const std::string& sExt) {
+    if (!m_registry)
+        return;
+    m_registry(sExt, sAppName);
+    m_registry(sAppName + "\\Shell\\Open\\Command", sEXE);
+}
+
+void clsMusicModule::FormMove(IDragWindow& frm) {
+    frm.ReleaseMouse();
+    frm.StartCaptionDrag();
 }
 
 bool clsMusicModule::EndOfSong() {

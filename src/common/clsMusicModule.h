@@ -16,11 +16,31 @@ public:
     // characters). Returns 0 for success, an error code otherwise.
     using CommandLayer = std::function<long(const std::string& sCommand, std::string& sAnswer, std::size_t nAnswerLength)>;
 
+    // The registry of file types: one write creates or opens the key at sKey
+    // (a path below the classes root, parts joined by backslashes), sets its
+    // default value to the text's characters (no terminating zero) and closes
+    // the key. This platform has no such registry: a desktop keeps its file
+    // types in files of its own outside the game's folders, which the game
+    // never writes. Without a layer (the game sets none) the writes go nowhere.
+    using RegistryLayer = std::function<void(const std::string& sKey, const std::string& sDefaultValue)>;
+
+    // A window as FormMove moves it: the shell lets go of the mouse, then starts
+    // the window system's own move as a press on the caption would (Qt:
+    // QWindow::startSystemMove).
+    class IDragWindow {
+    public:
+        virtual ~IDragWindow() = default;
+        virtual void ReleaseMouse() = 0;
+        virtual void StartCaptionDrag() = 0;
+    };
+
     clsMusicModule();
 
     // The media command layer (tests record the commands through it).
     void SetCommandLayer(CommandLayer layer);
     static long NoDeviceLayer(const std::string& sCommand, std::string& sAnswer, std::size_t nAnswerLength);
+    // The file-type registry (tests record the writes through it).
+    void SetRegistryLayer(RegistryLayer layer);
 
     const std::string& FileName() const { return m_sFileName; }
     void SetFileName(const std::string& sFileName) { m_sFileName = sFileName; }
@@ -28,7 +48,14 @@ public:
     // Waits that many seconds while the window stays alive.
     void TimeOut(double dDuration);
     void Play();
+    // Registers the file type sExt: its key's default value names sAppName, and
+    // sAppName's open command is sEXE. Nothing in the game calls it, and with
+    // no registry here the writes go nowhere.
+    void MyAppDefault(const std::string& sAppName, const std::string& sEXE, const std::string& sExt);
     bool EndOfSong();
+    // Lets the user drag a window without a caption by any point. Nothing in the
+    // game calls it: the screens with a drag strip start the same move themselves.
+    void FormMove(IDragWindow& frm);
     // Playlists: one entry per line of a text file.
     void OpenPlaylist(const std::string& sTheList, std::vector<std::string>& listbox);
     void SavePlaylist(const std::string& sTheList, const std::vector<std::string>& listbox);
@@ -68,4 +95,5 @@ private:
     std::string m_sPositionAnswer; // 30 characters
     std::string m_sFormatAnswer;   // 30 characters
     CommandLayer m_layer;
+    RegistryLayer m_registry;
 };

@@ -145,7 +145,7 @@ void NarratePunt(const clsGameInfo& g) {
         } else {
             const std::int16_t r = DrawVariant(6);
             if (r == 2)
-                modAudio::PlaySoundFile(false, "/audio/game/boo1.wav");
+                modAudio::PlaySoundFile(true, "\\audio\\game\\boo1.wav");
             Take(Tell(kKicks, "punt.return.short", r > 3 ? 3 : r, v));
         }
     } else {

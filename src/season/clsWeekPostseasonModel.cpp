@@ -295,12 +295,12 @@ clsWeekPostseasonModel::Capsule clsWeekPostseasonModel::ResultCapsule(const clsS
         const auto& l = leaders[r - 1];
         // Equal yards take the home side's leader.
         c.alCenter[r] = l.iHome >= l.iAway ? l.lHome : l.lAway;
-        c.asCenter[r] = clsWeekScheduleModel::WholeLeaderText(l.sText, c.alCenter[r], false);
+        c.asCenter[r] = l.sText; // as stored, like the regular season's capsules
         if (const auto row = StatRow(c.alCenter[r]))
             c.home.asData[r] = l.fnLine(Value(*row));
     }
     c.alCenter[4] = oGame.lPOG;
-    c.asCenter[4] = clsWeekScheduleModel::WholeLeaderText(oGame.GetPOG(), oGame.lPOG, true);
+    c.asCenter[4] = oGame.GetPOG();
     if (const auto row = StatRow(oGame.lPOG)) {
         const auto pPlayer = modGlobals::g_oPlayers->ItemById(oGame.lPOG);
         c.home.asData[4] = clsWeekScheduleModel::PlayerOfGameLine(pPlayer ? pPlayer->GetPos() : std::string(), Value(*row));

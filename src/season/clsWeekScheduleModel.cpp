@@ -268,18 +268,6 @@ std::string clsWeekScheduleModel::PlayerOfGameLine(const std::string& sPos, cons
     return {};
 }
 
-std::string clsWeekScheduleModel::WholeLeaderText(const std::string& sStored, std::int32_t lPlayer, bool bPosition) {
-    const auto iOpen = sStored.rfind(" (");
-    if (iOpen == std::string::npos || sStored.back() == ')')
-        return sStored;
-    const auto pPlayer = lPlayer > 0 ? modGlobals::g_oPlayers->ItemById(lPlayer) : nullptr;
-    if (!pPlayer)
-        return sStored.substr(0, iOpen);
-    const auto pTeam = modGlobals::g_oTeams->ItemById(pPlayer->Team);
-    return (bPosition ? pPlayer->GetPos() + " " : std::string()) + pPlayer->GetAbbrName() +
-           (pTeam ? " (" + pTeam->GetTeamAbbr() + ")" : std::string());
-}
-
 std::array<std::string, 2> clsWeekScheduleModel::PeriodScores(std::int16_t iPeriod, long lAway, long lHome) {
     if (iPeriod == 5 && lAway == 0 && lHome == 0)
         return {"-", "-"};
@@ -432,10 +420,9 @@ clsWeekScheduleModel::Capsule clsWeekScheduleModel::ResultCapsule(const clsSched
     c.alCPlayer[2] = oGame.iHomeRushing >= oGame.iAwayRushing ? oGame.lHomeRushP : oGame.lAwayRushP;
     c.alCPlayer[3] = oGame.iHomeReceiving >= oGame.iAwayReceiving ? oGame.lHomeRecP : oGame.lAwayRecP;
     c.alCPlayer[4] = oGame.lPOG;
-    c.asCData = {"", WholeLeaderText(oGame.GetPassLeader(), c.alCPlayer[1], false),
-                 WholeLeaderText(oGame.GetRushLeader(), c.alCPlayer[2], false),
-                 WholeLeaderText(oGame.GetRecLeader(), c.alCPlayer[3], false),
-                 WholeLeaderText(oGame.GetPOG(), oGame.lPOG, true)};
+    // The texts as the game stored them, cut at 20 characters or not: the
+    // player's record today may name another team or position than he had.
+    c.asCData = {"", oGame.GetPassLeader(), oGame.GetRushLeader(), oGame.GetRecLeader(), oGame.GetPOG()};
     using LineFn = std::string (*)(const StatValue&);
     const LineFn lines[4] = {nullptr, PassingLine, RushingLine, ReceivingLine};
     for (int r = 1; r <= 3; ++r)

@@ -93,12 +93,6 @@ public:
     // The player of the game's line by his position; empty for a position
     // without one (the punter), so no other game's line stays in the label.
     static std::string PlayerOfGameLine(const std::string& sPos, const StatValue& v);
-    // A leader's or the player of the game's name as the capsule shows it. The
-    // game keeps it in 20 characters, which a long name fills before its
-    // bracketed team ends; a text cut so is written again whole from the player
-    // (his position first when bPosition), or, when he is gone, ends before
-    // the cut bracket.
-    static std::string WholeLeaderText(const std::string& sStored, std::int32_t lPlayer, bool bPosition);
     // The away and home labels of a period (1 to 4, 5 overtime): an overtime
     // in which neither side scored shows "-" twice.
     static std::array<std::string, 2> PeriodScores(std::int16_t iPeriod, long lAway, long lHome);

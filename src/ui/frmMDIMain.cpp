@@ -380,7 +380,7 @@ void frmMDIMain::closeEvent(QCloseEvent* pEvent) {
         }
         pEvent->accept();
         hide();
-        EndProgram();
+        Unload();
         return;
     }
     if (platform::Host().AskYesNo("Really exit?") != 1) {
@@ -413,5 +413,12 @@ void frmMDIMain::closeEvent(QCloseEvent* pEvent) {
     }
     pEvent->accept();
     hide();
+    Unload();
+}
+
+void frmMDIMain::Unload() {
+    // The window's own unload stops the music again (a confirmed close has
+    // stopped it once already), then the program ends.
+    modGlobals::g_oMusic->StopPlay();
     EndProgram();
 }

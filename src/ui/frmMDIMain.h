@@ -64,6 +64,8 @@ private:
     void ShowTeamSummary();
     void InstallShellServices();
     bool OffersSave() const;
+    // The window's unload once a close is accepted: the music stopped, the program ended.
+    void Unload();
 
     QWidget* m_pWorkArea = nullptr;
     QPointer<frmOpen> m_pOpen;

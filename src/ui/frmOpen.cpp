@@ -121,6 +121,7 @@ void frmOpen::ExitGame() {
     imgMenu->clear();
     if (platform::Host().AskYesNo("Really Exit?") != 1)
         return;
+    modGlobals::g_oMusic->StopPlay();
     modMainWindow::EndProgram();
 }
 

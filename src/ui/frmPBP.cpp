@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/modAudio.h"
 #include "core/clsConfig.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -44,6 +45,9 @@ std::string Ingame(const char* sFile) {
 std::string Misc(const char* sFile) {
     return platform::AssetPath(std::string("\\graphics\\screens\\misc\\") + sFile).string();
 }
+
+// The sound asked for by the play-call boxes and the two file buttons.
+constexpr const char* kButtonSound = "\\audio\\interface\\button.wav";
 
 const char* const kSpeeds[] = {"Very slow", "Slow", "Average", "Above average", "Fast", "Very fast", "Fast forward"};
 
@@ -181,12 +185,14 @@ void frmPBP::Build() {
     m_pFormation->setGeometry(PBPPx(1830), PBPPx(6650), PBPPx(1900), PBPPx(330));
     m_controls["cmbFormation"] = m_pFormation;
     connect(m_pType, &QComboBox::activated, this, [this](int i) {
+        modAudio::PlaySoundFile(true, kButtonSound);
         if (!m_bFilling) {
             modGamePBP::SelectPlayType(i);
             RenderCallLists();
         }
     });
     connect(m_pFormation, &QComboBox::activated, this, [this](int i) {
+        modAudio::PlaySoundFile(true, kButtonSound);
         if (!m_bFilling) {
             modGamePBP::SelectFormation(i);
             RenderCallLists();
@@ -541,6 +547,7 @@ void frmPBP::ClickCPUSub(bool bHome) {
 }
 
 void frmPBP::ClickGameLog() {
+    modAudio::PlaySoundFile(true, kButtonSound);
     // The file as written so far; the game goes on writing after it.
     modGamePBP::FlushGameFiles();
     const auto path = modGamePBP::GameLogPath(modGlobals::g_oGameInfo->GameId);
@@ -549,6 +556,7 @@ void frmPBP::ClickGameLog() {
 }
 
 void frmPBP::ClickPBPReport() {
+    modAudio::PlaySoundFile(true, kButtonSound);
     modGamePBP::FlushGameFiles();
     const auto path = modGamePBP::CommentaryPath();
     if (std::filesystem::exists(path))

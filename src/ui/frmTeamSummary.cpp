@@ -1,5 +1,6 @@
 #include "ui/frmTeamSummary.h"
 
+#include "common/modAudio.h"
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "ui/frmLeaders.h"
@@ -117,6 +118,7 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     cmbTeam->installEventFilter(this);
     cmbTeam->hide();
     connect(cmbTeam, &QComboBox::activated, this, [this](int iIndex) {
+        modAudio::PlaySoundFile(true, "\\audio\\interface\\beep.wav");
         if (m_bFilling || modGlobals::g_iReady == 0) return;
         g_iComboHeld = 1;
         ChooseEntry(iIndex);

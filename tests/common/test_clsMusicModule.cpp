@@ -2,8 +2,12 @@
 #include "common/modAudio.h"
 
 #include "support/ScriptedHost.h"
+#include "support/SoundRequests.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -41,9 +45,36 @@ TEST(clsMusicModule, ExitCloseWithNoNameIsSilent) {
     plain.StopPlay();
     EXPECT_FALSE(plain.IsPlaying());
     EXPECT_EQ(plain.FormatPosition(), "0:00");
-    // Interface sounds do nothing at all.
+    // Interface sounds do nothing at all, for any path; a listener hears them.
     modAudio::PlaySoundFile(true, "\\audio\\interface\\beep.wav");
+    testing_support::SoundRequests sounds;
     modAudio::PlaySoundFile(true, "\\no\\such\\file.wav");
+    EXPECT_EQ(sounds.All(), std::vector<std::string>{"1 \\no\\such\\file.wav"});
+}
+
+TEST(clsMusicModule, FileTypeRegistrationAndWindowDrag) {
+    testing_support::ScriptedHost host;
+    clsMusicModule music;
+    // No registry here: the writes go nowhere.
+    music.MyAppDefault("Sideline.League", "/opt/sideline/sideline", ".sdl");
+    std::vector<std::pair<std::string, std::string>> writes;
+    music.SetRegistryLayer([&writes](const std::string& sKey, const std::string& sValue) { writes.emplace_back(sKey, sValue); });
+    music.MyAppDefault("Sideline.League", "/opt/sideline/sideline", ".sdl");
+    EXPECT_EQ(writes, (std::vector<std::pair<std::string, std::string>>{
+                          {".sdl", "Sideline.League"},
+                          {"Sideline.League\\Shell\\Open\\Command", "/opt/sideline/sideline"}}));
+    // Unlike the player's own operations it shows no message of an error: its caller gets it.
+    music.SetRegistryLayer([](const std::string&, const std::string&) { throw std::runtime_error("Access denied"); });
+    EXPECT_THROW(music.MyAppDefault("a", "b", ".c"), std::runtime_error);
+
+    // The drag lets go of the mouse before the window system takes the move.
+    struct Window : clsMusicModule::IDragWindow {
+        std::vector<std::string> steps;
+        void ReleaseMouse() override { steps.push_back("release"); }
+        void StartCaptionDrag() override { steps.push_back("caption drag"); }
+    } window;
+    music.FormMove(window);
+    EXPECT_EQ(window.steps, (std::vector<std::string>{"release", "caption drag"}));
 }
 
 TEST(clsMusicModule, PlayWrapsTheNameAgainOnEachCall) {

@@ -11,6 +11,7 @@
 #include "playbook/clsDefPlay.h"
 #include "playbook/clsOffPlay.h"
 #include "support/ScriptedHost.h"
+#include "support/SoundRequests.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolders.h"
 
@@ -375,9 +376,11 @@ TEST_F(PBPText, KickoffAndPuntByLength) {
         {"punt 58", true, 58, 8, kWR1, 0, 0, 0, 0, "Sam Split back to receive the punt from Rex Runner[B].", "8 yard return."},
         {"punt 35", true, 35, 8, kWR1, 0, 0, 0, 0, "Sam Split back to receive the punt from Rex Runner[B].", "8 yard return."},
         {"punt 34", true, 34, 8, kWR1, 0, 0, 1, 6, "Rex Runner goes back to punt[B]. Not a good kick.[B]", "8 yard return."},
+        {"punt 34 shanked", true, 34, 8, kWR1, 0, 0, 2, 6, "Rex Runner goes back to punt[B]. And he shanks it![B]", "8 yard return."},
         {"punt 34 read as 35", true, 34, 8, kWR1, 0, 0, 6, 6, "Sam Split back to receive the punt from Rex Runner[B]. ", "8 yard return."},
         {"punt return touchdown", true, 45, 70, kWR1, kWR1, 0, 0, 0, "Rex Runner goes back to punt[B]. He kicks a high one", "Touchdown."},
     };
+    testing_support::SoundRequests sounds;
     for (const Case& c : cases) {
         g = clsGameInfo{};
         g.lKicker = kRB;
@@ -400,6 +403,8 @@ TEST_F(PBPText, KickoffAndPuntByLength) {
         EXPECT_EQ(g_sResultText, c.sResult) << c.sName;
         EXPECT_EQ(DrawsUsed(), c.iDraw ? 1u : 0u) << c.sName;
     }
+    // Only the shanked punt has the crowd's boo asked for.
+    EXPECT_EQ(sounds.All(), std::vector<std::string>{"1 \\audio\\game\\boo1.wav"});
     // A fumbled return is the engine's sentence, and the result names who recovered.
     g.iFumble = 1;
     g.SetRecFumble(1, kRB);

@@ -190,7 +190,10 @@ TEST_F(PostseasonWeekModel, AResultCapsuleShowsScoresLeadersAndThePlayerOfTheGam
     pGame->lHomePassP = 501;
     pGame->lAwayPassP = 502;
     pGame->lPOG = 503;
-    pGame->SetPOG("K Kicker");
+    // Texts stand as stored, cut at their 20 characters too: the players'
+    // records today need not name the team or position they had then.
+    pGame->SetPassLeader("A. Throwingham (GULF");
+    pGame->SetPOG("K J. Trujillos (GULF");
     auto AddPlayer = [](std::int32_t lId, const char* sPos) {
         auto p = std::make_shared<clsPlayer>();
         p->Id = lId;
@@ -218,7 +221,8 @@ TEST_F(PostseasonWeekModel, AResultCapsuleShowsScoresLeadersAndThePlayerOfTheGam
     EXPECT_EQ(c.alCenter[1], 501);
     EXPECT_EQ(c.home.asData[1], "20-30, 200 Yds, 2 TD");
     EXPECT_EQ(c.away.asData[4], "Player of the game");
-    EXPECT_EQ(c.asCenter[4], "K Kicker");
+    EXPECT_EQ(c.asCenter[1], "A. Throwingham (GULF");
+    EXPECT_EQ(c.asCenter[4], "K J. Trujillos (GULF");
     EXPECT_EQ(c.home.asData[4], "3/4 FG, 2/2 XP, 45 L");
     EXPECT_TRUE(c.sTemp.empty()); // a past week
     EXPECT_EQ(c.sPlay, "Box score");

@@ -414,10 +414,10 @@ TEST_F(WeekScheduleCapsules, TheViewFollowsTheWeeksFirstGameAndLightsWatchedGame
 
 } // namespace
 
-// A leader's or the player of the game's text cut by its 20 stored characters
-// reads whole again from the player, or ends before the cut bracket when he is
-// gone; a whole text stands as stored.
-TEST_F(WeekScheduleModel, ALeaderTextCutByItsStoredLengthReadsWholeAgain) {
+// The leader texts and the player of the game stand as the game stored them,
+// cut at their 20 characters or whole: the player's record today may name
+// another team or position than he had in that game.
+TEST_F(WeekScheduleCapsules, LeaderTextsStandAsTheGameStoredThem) {
     auto pFirst = std::make_shared<clsName>();
     pFirst->Id = 1;
     pFirst->SetName("Christopher");
@@ -426,28 +426,24 @@ TEST_F(WeekScheduleModel, ALeaderTextCutByItsStoredLengthReadsWholeAgain) {
     pLast->Id = 1;
     pLast->SetName("Fitzpatrick");
     modGlobals::g_oLastNames->Add(pLast);
-    auto pPlayer = std::make_shared<clsPlayer>();
-    pPlayer->Id = 77;
-    pPlayer->lFirstName = 1;
-    pPlayer->lLastName = 1;
-    pPlayer->pos = 1;
-    pPlayer->Team = 3;
-    modGlobals::g_oPlayers->Add(pPlayer);
-    modGlobals::g_oTeams->ItemById(3)->SetTeamAbbr("GULF");
-
-    const struct {
-        const char* sStored;
-        std::int32_t lPlayer;
-        bool bPosition;
-        const char* sShown;
-    } kCases[] = {
-        {"QB C. Fitzpatrick (G", 77, true, "QB C. Fitzpatrick (GULF)"},   // the record cut the team
-        {"C. Fitzpatrick (GULF", 77, false, "C. Fitzpatrick (GULF)"},     // and only the bracket
-        {"QB J. Trujillo (GULF", 0, true, "QB J. Trujillo"},              // no player to read it from
-        {"QB J. Trujillo (GULF", 5000, true, "QB J. Trujillo"},           // a player no longer kept
-        {"QB J. Long (GULF)", 77, true, "QB J. Long (GULF)"},             // whole: as stored
-        {"", 0, true, ""},                                                  // an unplayed game
-    };
-    for (const auto& c : kCases)
-        EXPECT_EQ(clsWeekScheduleModel::WholeLeaderText(c.sStored, c.lPlayer, c.bPosition), c.sShown) << c.sStored;
+    // The home passer of game 1 was Gulf's quarterback; he has since moved to
+    // Iowa and to tight end.
+    modGlobals::g_oTeams->ItemById(1)->SetTeamAbbr("GULF");
+    modGlobals::g_oTeams->ItemById(2)->SetTeamAbbr("IOWA");
+    const auto pPasser = modGlobals::g_oPlayers->ItemById(11);
+    pPasser->lFirstName = 1;
+    pPasser->lLastName = 1;
+    pPasser->Team = 2;
+    pPasser->SetPos("TE");
+    clsSchedule& g = *modGlobals::g_oWeekSchedule[2].ItemById(1);
+    g.SetPassLeader("C. Fitzpatrick (GULF");  // cut before its bracket closed
+    g.SetRushLeader("J. Montgomerie (IOWA");  // cut, the away side's back
+    g.SetRecLeader("R. Long (GULF)");          // whole
+    g.lPOG = 11;
+    g.SetPOG("QB C. Fitzpatrick (G");
+    const auto c = clsWeekScheduleModel::ResultCapsule(g, 2, false);
+    EXPECT_EQ(c.asCData, (std::array<std::string, 5>{"", "C. Fitzpatrick (GULF", "J. Montgomerie (IOWA",
+                                                     "R. Long (GULF)", "QB C. Fitzpatrick (G"}));
+    EXPECT_EQ(c.alCPlayer[1], 11); // the row still opens his card
+    EXPECT_EQ(c.alCPlayer[4], 11);
 }

@@ -181,6 +181,7 @@ TEST_F(StaffBudgets, TheScoutsLadderSpendsTheMoneyLeftInItsOrder) {
         {10, 13, 1, 9, 6, 4, 2, 14, 11, 16, 17, 3, 5, 7, 8, 12, 15}, // a full list
         {16, 4, 4, 13},                                              // kicker first, then two groups
         {3, 17, 4, 2, 5, 12, 1},                                     // a fullback ahead of the backs and receivers
+        {5, 16, 2, 1, 4},                                            // a tight end ahead of the backs and receivers
         {},                                                          // never computed
     };
     for (const char* sState : {"OH", "CA"}) {
@@ -217,6 +218,10 @@ TEST_F(StaffBudgets, LadderCornersByHand) {
     Scouts backsFirst = base;
     backsFirst.group = {0, 30000, 40000, 30000, 10000, 10000, 10000, 10000, 10000};
     EXPECT_EQ(PayScouts(200000 + 122000, {3, 4, 2, 1}), backsFirst);
+    // A tight end's is the receivers' group: place 1, the backs place 2.
+    Scouts receiversFirst = base;
+    receiversFirst.group = {0, 30000, 30000, 40000, 10000, 10000, 10000, 10000, 10000};
+    EXPECT_EQ(PayScouts(200000 + 122000, {5, 2, 1}), receiversFirst);
 
     // Plenty: every scout at the top of the ladder; the home region reached
     // 45,000 at step g, region 5 stops at 30,000.

@@ -9,6 +9,7 @@
 #include "stats/modDBStats.h"
 #include "season/clsTeamStanding.h"
 #include "support/EngineFixture.h"
+#include "support/SoundRequests.h"
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
 #include "playbook/clsOffDepth.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -181,7 +183,8 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     platform::SetHost(&host);
     std::vector<std::string> views;
     int iPrompts = 0, iBeforeStart = 0;
-    bool bSwitchedOff = false;
+    bool bSwitchedOff = false, bPicked = false;
+    testing_support::SoundRequests sounds;
     QTimer robot;
     robot.setInterval(5);
     QObject::connect(&robot, &QTimer::timeout, &window, [&] {
@@ -194,8 +197,10 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
             ++iBeforeStart;
             ui_testing::Click(pScreen->Label("lblToggle"));
             ui_testing::Click(pScreen->Label("lblToggle"));
-            // Before the start the game log can already be viewed: nothing written yet.
+            // Before the start the game log can already be viewed: nothing
+            // written yet; the play-by-play report has no file yet.
             ui_testing::Click(pScreen->Label("lblGameLog"));
+            ui_testing::Click(pScreen->Label("lblPBPReport"));
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QStringLiteral("frmHTML"))
                     w->close();
@@ -212,6 +217,14 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
         if (!host.IsPrompting())
             return;
         ++iPrompts;
+        auto* pType = pScreen->findChild<QComboBox*>(QStringLiteral("cmbPlaytype"));
+        auto* pFormation = pScreen->findChild<QComboBox*>(QStringLiteral("cmbFormation"));
+        if (!bPicked && pType->isEnabled() && pFormation->isEnabled()) {
+            // Both boxes picked again as they stand: the same list.
+            bPicked = true;
+            emit pType->activated(pType->currentIndex());
+            emit pFormation->activated(pFormation->currentIndex());
+        }
         if (iPrompts == 3 || iPrompts == 6) {
             ui_testing::Click(pScreen->Label("lblGameLog"));
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -234,6 +247,15 @@ TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {
     modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
     robot.stop();
     EXPECT_EQ(iBeforeStart, 1) << "the game started without START";
+    // The game's start asks for its intro; each pick in a box and each click on
+    // a file button for the button sound (a shanked punt's boo aside).
+    std::vector<std::string> asked;
+    std::copy_if(sounds.All().begin(), sounds.All().end(), std::back_inserter(asked),
+                 [](const std::string& s) { return s != "1 \\audio\\game\\boo1.wav"; });
+    const std::string sButton = "1 \\audio\\interface\\button.wav";
+    EXPECT_TRUE(bPicked);
+    EXPECT_EQ(asked, (std::vector<std::string>{"1 \\audio\\game\\gameintro.wav", sButton, sButton, sButton, sButton,
+                                               sButton, sButton}));
     EXPECT_EQ(iPrompts, 8);
     EXPECT_EQ(modSimEngine::g_oWatch.iCallPlays, 0);
     ASSERT_EQ(views.size(), 2u);

@@ -9,6 +9,7 @@
 #include "WhenOpen.h"
 #include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
+#include "support/SoundRequests.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmCommonDiag.h"
@@ -75,6 +76,15 @@ TEST_F(TeamSummaryScreen, FollowsTheChosenTeam) {
     EXPECT_EQ(pSummary->lblSchedTeam->text().toStdString(), modGlobals::g_oTeams->ItemById(iOther)->GetTeamAbbr());
     ui_testing::Click(pSummary->lblReturn);
     EXPECT_EQ(modInterface::SummaryTeam(), iUser);
+    // A pick in the list asks for the beep and is followed.
+    {
+        testing_support::SoundRequests sounds;
+        const int iEntry = pSummary->Model().EntryOf(iOther);
+        pSummary->cmbTeam->setCurrentIndex(iEntry);
+        emit pSummary->cmbTeam->activated(iEntry);
+        EXPECT_EQ(modInterface::SummaryTeam(), iOther);
+        EXPECT_EQ(sounds.All(), std::vector<std::string>{"1 \\audio\\interface\\beep.wav"});
+    }
     // The core's requests reach the panel.
     pSummary->ChooseEntry(pSummary->Model().EntryOf(iOther));
     modTeamSummary::ResetTeam();

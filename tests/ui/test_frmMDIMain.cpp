@@ -133,6 +133,67 @@ TEST(Shell, ExitNoKeepsEverythingYesEnds) {
     ui_testing::ClearQuit();
 }
 
+// Every way out stops the music, with no name and without a word: the title
+// screen's exit once, the window's close at its prompt and again as it
+// unloads, also when a running season has to unwind first. A no stops nothing.
+TEST(Shell, EveryWayOutStopsTheMusic) {
+    ui_testing::UiApp();
+    testing_support::BuiltProgramFolder folders;
+    testing_support::ScriptedHost host; // fails the test on any message
+    std::vector<std::string> commands;
+    modGlobals::g_oMusic->SetCommandLayer([&commands](const std::string& sCommand, std::string&, std::size_t) -> long {
+        commands.push_back(sCommand);
+        return 263; // no such device, as on this platform
+    });
+    using Commands = std::vector<std::string>;
+    {
+        modGlobals::ResetGameData(0);
+        frmMDIMain window;
+        window.show();
+        host.QueueAnswer(0);
+        Click(window.TitleScreen()->lblExitGame);
+        host.QueueAnswer(0);
+        window.close();
+        EXPECT_EQ(commands, Commands{});
+        host.QueueAnswer(1);
+        Click(window.TitleScreen()->lblExitGame);
+        EXPECT_EQ(commands, Commands{"close "});
+        ui_testing::ClearQuit();
+    }
+    commands.clear();
+    {
+        modGlobals::ResetGameData(0);
+        frmMDIMain window;
+        window.show();
+        host.QueueAnswer(1);
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(commands, (Commands{"close ", "close "}));
+        ui_testing::ClearQuit();
+    }
+    commands.clear();
+    {
+        modGlobals::ResetGameData(0);
+        frmMDIMain window;
+        window.show();
+        modGlobals::g_iSimming = 1; // a week being simulated: the close waits for it
+        host.QueueAnswer(1);
+        window.close();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(commands, Commands{"close "});
+        modGlobals::g_iSimming = 0;
+        QElapsedTimer wait;
+        wait.start();
+        while (window.isVisible() && wait.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(commands, (Commands{"close ", "close "}));
+        host.ClearAbandon();
+        ui_testing::ClearQuit();
+    }
+    modGlobals::g_oMusic->SetCommandLayer({});
+}
+
 TEST(Shell, AFailedSaveAtExitKeepsTheProgramOpen) {
     ui_testing::UiApp();
     testing_support::BuiltProgramFolder folders;
