@@ -206,8 +206,11 @@ frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
     QLabel** const apUndo[4] = {&imgClearRecruit, &imgClearScout, &imgRemoveOffer, &imgRemoveWatch};
     for (std::size_t k = 0; k < 4; ++k) {
         const int x = 6 + static_cast<int>(k) * 112;
-        *apUndo[k] = NewLabel(QString::fromLatin1(kActions[k][1]), QRect(x, 516, 108, 30), false);
-        *apAction[k] = NewLabel(QString::fromLatin1(kActions[k][0]), QRect(x, 480, 108, 34), true);
+        // An action taken shows its undo picture in the action's own place,
+        // under its click area, as on the board.
+        const QRect place(x, 480, 108, 34);
+        *apUndo[k] = NewLabel(QString::fromLatin1(kActions[k][1]), place, false);
+        *apAction[k] = NewLabel(QString::fromLatin1(kActions[k][0]), place, true);
         // The button pictures carry the words; the label only names the button.
         (*apAction[k])->setAccessibleName(QString::fromLatin1(kActions[k][2]));
         (*apAction[k])->setCursor(Qt::PointingHandCursor);

@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <vector>
+
 using ui_testing::Click;
 
 namespace {
@@ -229,6 +231,94 @@ TEST(RecruitBoardInLeague, AnOfferMovesTheBoardsAndTheStripsOpenScholarshipsToge
     EXPECT_NE(pBoard->lblRecBudget->text().toStdString(), sBudget);
     EXPECT_EQ(pSummary->lblValues[6]->text().toStdString(),
               "$" + pBoard->lblRecBudget->text().toStdString() + " per week");
+}
+
+// A left click where a coach points inside a screen: it reaches whatever
+// widget the screen has at that point, as the pointer's click does.
+void ClickAt(QWidget* pScreen, const QPoint& at) {
+    QWidget* pTarget = pScreen->childAt(at);
+    ASSERT_TRUE(pTarget) << at.x() << "," << at.y();
+    const QPointF inside = pTarget->mapFrom(pScreen, at);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &release);
+}
+
+// The four actions of a screen: each click area with its undo picture.
+struct Undo {
+    const char* sWhat;
+    QLabel* pClick;
+    QLabel* pPicture;
+};
+
+// Every action taken shows its undo picture in the action's own place, with
+// the click area over it: what the coach sees there is what his click does.
+void ExpectUndoPicturesInPlace(QWidget* pScreen, const std::vector<Undo>& undos) {
+    for (const Undo& u : undos) {
+        EXPECT_TRUE(u.pPicture->isVisibleTo(pScreen)) << u.sWhat;
+        EXPECT_FALSE(u.pPicture->pixmap().isNull()) << u.sWhat << ": the undo picture shows";
+        EXPECT_EQ(u.pPicture->geometry(), u.pClick->geometry()) << u.sWhat << ": the picture stands where its click is";
+        EXPECT_EQ(pScreen->childAt(u.pPicture->geometry().center()), u.pClick)
+            << u.sWhat << ": a click on the picture reaches the action";
+    }
+}
+
+// The board and the card with every action taken on one recruit: effort,
+// scouting, an offer (which puts him on the watch list too). A click on each
+// undo picture undoes its action, with the questions each screen asks.
+TEST_F(RecruitScreens, EachUndoPictureStandsWhereItsClickUndoesIt) {
+    testing_support::BuiltProgramFolder pictures;
+    const std::int32_t lBoard = RowId(2);
+    Click(pBoard->lblGridName[2]);
+    Click(pBoard->lblRecruit);
+    Click(pBoard->lblScout);
+    Click(pBoard->lblOffer);
+    const auto d = Team(1).Item(std::to_string(lBoard));
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->dCurrPoints > 0 && d->iScout == 1 && d->iOffer == 1);
+    ASSERT_TRUE(modGlobals::g_aoWatchList[1].Exists(lBoard));
+    const std::vector<Undo> board = {{"board, offer", pBoard->lblOffer, pBoard->imgRemoveOffer},
+                                     {"board, scouting", pBoard->lblScout, pBoard->imgClearScout},
+                                     {"board, effort", pBoard->lblRecruit, pBoard->imgClearRecruit},
+                                     {"board, watch list", pBoard->lblWatch, pBoard->imgRemoveWatch}};
+    ExpectUndoPicturesInPlace(pBoard, board);
+    // Only the withdrawal asks on the board.
+    host.QueueAnswer(1);
+    for (const Undo& u : board) ClickAt(pBoard, u.pPicture->geometry().center());
+    EXPECT_EQ(d->iOffer, 0);
+    EXPECT_EQ(d->iScout, 0);
+    EXPECT_EQ(d->dCurrPoints, 0);
+    EXPECT_FALSE(modGlobals::g_aoWatchList[1].Exists(lBoard));
+    for (const Undo& u : board) EXPECT_TRUE(u.pPicture->pixmap().isNull()) << u.sWhat << ": nothing left to undo";
+
+    // The card asks before every change and every undo.
+    DoubleClick(pBoard->lblGridName[3]);
+    frmRecruitCard* pCard = frmRecruitCard::Current();
+    ASSERT_TRUE(pCard);
+    const std::int32_t lCard = pCard->Model().RecruitId();
+    for (QLabel* p : {pCard->lblRecruit, pCard->lblScout, pCard->lblOffer}) {
+        host.QueueAnswer(1);
+        Click(p);
+    }
+    const auto c = Team(1).Item(std::to_string(lCard));
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->dCurrPoints > 0 && c->iScout == 1 && c->iOffer == 1);
+    const std::vector<Undo> card = {{"card, offer", pCard->lblOffer, pCard->imgRemoveOffer},
+                                    {"card, scouting", pCard->lblScout, pCard->imgClearScout},
+                                    {"card, effort", pCard->lblRecruit, pCard->imgClearRecruit},
+                                    {"card, watch list", pCard->lblWatch, pCard->imgRemoveWatch}};
+    ExpectUndoPicturesInPlace(pCard, card);
+    for (const Undo& u : card) {
+        if (u.pClick != pCard->lblWatch) host.QueueAnswer(1);
+        ClickAt(pCard, u.pPicture->geometry().center());
+    }
+    EXPECT_EQ(c->iOffer, 0);
+    EXPECT_EQ(c->iScout, 0);
+    EXPECT_EQ(c->dCurrPoints, 0);
+    EXPECT_FALSE(modGlobals::g_aoWatchList[1].Exists(lCard));
 }
 
 } // namespace
