@@ -315,9 +315,10 @@ void frmRecruitCard::Render() {
     shTeam[1]->setStyleSheet(QStringLiteral("background: %1;").arg(RecruitCardColour(b.lShade1)));
     shTeam[2]->setStyleSheet(QStringLiteral("background: %1;").arg(RecruitCardColour(b.lShade2)));
     lblTeamAbbr->setText(Text(b.sAbbr));
-    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px;").arg(RecruitCardColour(b.lAbbrColor)));
+    // The banner's text colours, lightened or darkened where they would not read on its band.
+    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px;").arg(
+        modScreenParts::ReadableOn(RecruitCardRgb(b.lAbbrColor), RecruitCardRgb(b.lShade1)).name()));
     lblTeamMarquee->setText(Text(b.sMarquee));
-    // The banner's text colour, lightened or darkened where it would not read on its band.
     lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(
         modScreenParts::ReadableOn(RecruitCardRgb(b.lMarqueeColor), RecruitCardRgb(b.lShade1)).name()));
     imgLogo->setPixmap(Picture(b.sLogo));
