@@ -399,7 +399,9 @@ void frmRecruitCard::keyPressEvent(QKeyEvent* pEvent) {
 }
 
 bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose)) return true;
+    if ((pWatched == lblCloseButton || pWatched == imgBottomClose) &&
+        modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose))
+        return true;
     if (pEvent->type() == QEvent::MouseMove) {
         const std::pair<QLabel*, RecruitCardModel::eButton> buttons[] = {{lblRecruit, RecruitCardModel::eButton::Recruit},
                                                               {lblScout, RecruitCardModel::eButton::Scout},
@@ -418,7 +420,9 @@ bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
             imgButtons->setPixmap(PlayerCardPicture("buttontoplit.jpg"));
         else if (pWatched == imgButtons)
             imgButtons->clear();
-        return false;
+        // The mouse over a button is not over the card's ground, whose move
+        // would put the unlit pictures straight back.
+        return true;
     }
     if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return QWidget::eventFilter(pWatched, pEvent);
     if (auto* pLabel = qobject_cast<QLabel*>(pWatched); pLabel && !pLabel->isEnabled()) return true;

@@ -425,11 +425,17 @@ bool frmRecruitPlayer::eventFilter(QObject* pWatched, QEvent* pEvent) {
                                                           {lblOffer, RecruitPlayerModel::eButton::Offer},
                                                           {lblWatch, RecruitPlayerModel::eButton::Watch}};
     if (pEvent->type() == QEvent::MouseMove) {
+        bool bButton = pWatched == lblCloseButton || pWatched == imgBottomClose;
         for (const auto& [pLabel, eWhich] : buttons)
-            if (pWatched == pLabel) Act([&, eWhich = eWhich] { m_model.HoverButton(eWhich); });
+            if (pWatched == pLabel) {
+                Act([&, eWhich = eWhich] { m_model.HoverButton(eWhich); });
+                bButton = true;
+            }
         if (pWatched == lblCloseButton) modNavigation::LightCloseButton();
         else if (pWatched == imgBottomClose) modNavigation::UnlightCloseButton();
-        return false;
+        // The mouse over a button is not over the screen's ground, whose
+        // move would put the unlit pictures straight back.
+        return bButton;
     }
     std::int16_t iCol = 0, iRow = 0;
     if (pEvent->type() == QEvent::MouseButtonDblClick) {
