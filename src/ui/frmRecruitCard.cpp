@@ -409,6 +409,8 @@ bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
                                                               {lblWatch, RecruitCardModel::eButton::Watch}};
         for (const auto& [pLabel, eWhich] : buttons)
             if (pWatched == pLabel) {
+                // One button lit at a time, as on the board.
+                m_model.HoverBackground();
                 m_model.HoverButton(eWhich);
                 Render();
             }

@@ -428,7 +428,12 @@ bool frmRecruitPlayer::eventFilter(QObject* pWatched, QEvent* pEvent) {
         bool bButton = pWatched == lblCloseButton || pWatched == imgBottomClose;
         for (const auto& [pLabel, eWhich] : buttons)
             if (pWatched == pLabel) {
-                Act([&, eWhich = eWhich] { m_model.HoverButton(eWhich); });
+                // One button lit at a time: the mouse may pass from one to the
+                // next without crossing the ground between them.
+                Act([&, eWhich = eWhich] {
+                    m_model.HoverBackground();
+                    m_model.HoverButton(eWhich);
+                });
                 bButton = true;
             }
         if (pWatched == lblCloseButton) modNavigation::LightCloseButton();

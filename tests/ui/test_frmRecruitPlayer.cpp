@@ -276,6 +276,14 @@ void ExpectLitInPlace(QWidget* pScreen, QLabel* pRow, const std::string& sFolder
         EXPECT_TRUE(pRow->pixmap().isNull()) << u.sWhat;
         if (bTaken) EXPECT_FALSE(Shows(u.pPicture, sFolder, u.sUndoLit)) << u.sWhat << ": unlit again";
     }
+    // From one button straight to the next, only the second is lit.
+    if (bTaken) {
+        ui_testing::Hover(undos.front().pClick);
+        ui_testing::Hover(undos.back().pClick);
+        EXPECT_FALSE(Shows(undos.front().pPicture, sFolder, undos.front().sUndoLit)) << undos.front().sWhat;
+        EXPECT_TRUE(Shows(undos.back().pPicture, sFolder, undos.back().sUndoLit)) << undos.back().sWhat;
+        ui_testing::Hover(pScreen);
+    }
 }
 
 // Every action taken shows its undo picture in the action's own place, with
