@@ -624,6 +624,9 @@ void clsCoachHireModel::ButtonClick() {
         m_iCurrCoach = pCoach->iJob;
         m_alJobCoach.at(static_cast<std::size_t>(pCoach->iJob)) = pCoach->Id;
         SetStaffLabel(pCoach->iJob, pCoach->GetFullName() + "*");
+        // His row's Bids counts the bid at once; the rows keep their order
+        // and place, and the card stays as it is.
+        UpdateGrid();
     } else {
         const std::int16_t iJob = m_iCurrCoach;
         const auto pCoach = modGlobals::g_oCoaches->ItemById(JobCoach(iJob));

@@ -206,8 +206,11 @@ frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
     QLabel** const apUndo[4] = {&imgClearRecruit, &imgClearScout, &imgRemoveOffer, &imgRemoveWatch};
     for (std::size_t k = 0; k < 4; ++k) {
         const int x = 6 + static_cast<int>(k) * 112;
-        *apUndo[k] = NewLabel(QString::fromLatin1(kActions[k][1]), QRect(x, 516, 108, 30), false);
-        *apAction[k] = NewLabel(QString::fromLatin1(kActions[k][0]), QRect(x, 480, 108, 34), true);
+        // An action taken shows its undo picture in the action's own place,
+        // under its click area, as on the board.
+        const QRect place(x, 480, 108, 34);
+        *apUndo[k] = NewLabel(QString::fromLatin1(kActions[k][1]), place, false);
+        *apAction[k] = NewLabel(QString::fromLatin1(kActions[k][0]), place, true);
         // The button pictures carry the words; the label only names the button.
         (*apAction[k])->setAccessibleName(QString::fromLatin1(kActions[k][2]));
         (*apAction[k])->setCursor(Qt::PointingHandCursor);
@@ -312,9 +315,10 @@ void frmRecruitCard::Render() {
     shTeam[1]->setStyleSheet(QStringLiteral("background: %1;").arg(RecruitCardColour(b.lShade1)));
     shTeam[2]->setStyleSheet(QStringLiteral("background: %1;").arg(RecruitCardColour(b.lShade2)));
     lblTeamAbbr->setText(Text(b.sAbbr));
-    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px;").arg(RecruitCardColour(b.lAbbrColor)));
+    // The banner's text colours, lightened or darkened where they would not read on its band.
+    lblTeamAbbr->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px;").arg(
+        modScreenParts::ReadableOn(RecruitCardRgb(b.lAbbrColor), RecruitCardRgb(b.lShade1)).name()));
     lblTeamMarquee->setText(Text(b.sMarquee));
-    // The banner's text colour, lightened or darkened where it would not read on its band.
     lblTeamMarquee->setStyleSheet(QStringLiteral("color: %1;").arg(
         modScreenParts::ReadableOn(RecruitCardRgb(b.lMarqueeColor), RecruitCardRgb(b.lShade1)).name()));
     imgLogo->setPixmap(Picture(b.sLogo));
@@ -395,7 +399,9 @@ void frmRecruitCard::keyPressEvent(QKeyEvent* pEvent) {
 }
 
 bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose)) return true;
+    if ((pWatched == lblCloseButton || pWatched == imgBottomClose) &&
+        modScreenParts::HoverCloseButton(pWatched, pEvent, lblCloseButton, imgBottomClose))
+        return true;
     if (pEvent->type() == QEvent::MouseMove) {
         const std::pair<QLabel*, RecruitCardModel::eButton> buttons[] = {{lblRecruit, RecruitCardModel::eButton::Recruit},
                                                               {lblScout, RecruitCardModel::eButton::Scout},
@@ -403,6 +409,8 @@ bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
                                                               {lblWatch, RecruitCardModel::eButton::Watch}};
         for (const auto& [pLabel, eWhich] : buttons)
             if (pWatched == pLabel) {
+                // One button lit at a time, as on the board.
+                m_model.HoverBackground();
                 m_model.HoverButton(eWhich);
                 Render();
             }
@@ -414,7 +422,9 @@ bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
             imgButtons->setPixmap(PlayerCardPicture("buttontoplit.jpg"));
         else if (pWatched == imgButtons)
             imgButtons->clear();
-        return false;
+        // The mouse over a button is not over the card's ground, whose move
+        // would put the unlit pictures straight back.
+        return true;
     }
     if (!modScreenParts::IsLeftClick(pWatched, pEvent)) return QWidget::eventFilter(pWatched, pEvent);
     if (auto* pLabel = qobject_cast<QLabel*>(pWatched); pLabel && !pLabel->isEnabled()) return true;

@@ -204,7 +204,10 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     caption("lblScholarsCaption", "Scholarships open", QRect(360, kBottom + 36, 110, 15));
     lblScholars = NewLabel(QStringLiteral("lblScholars"), QRect(472, kBottom + 36, 40, 15), false);
 
-    // The four actions over their undo pictures, and the hover picture.
+    // The four actions and the hover picture. An action taken shows its undo
+    // picture in the action's own place, under its click area: the click
+    // there is the action's second state, so what reads REMOVE OFFER is what
+    // withdraws the offer.
     imgButton = NewLabel(QStringLiteral("imgButton"), QRect(170, kBottom + 60, 448, 34), false);
     const std::pair<QLabel**, QLabel**> actions[] = {{&lblRecruit, &imgClearRecruit},
                                                      {&lblScout, &imgClearScout},
@@ -216,8 +219,9 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
                                             {"lblWatch", "imgRemoveWatch", "Add to watch list"}};
     for (std::size_t k = 0; k < 4; ++k) {
         const int x = 170 + static_cast<int>(k) * 112;
-        *actions[k].second = NewLabel(QString::fromLatin1(kActionNames[k][1]), QRect(x, kBottom + 96, 108, 30), false);
-        *actions[k].first = NewLabel(QString::fromLatin1(kActionNames[k][0]), QRect(x, kBottom + 60, 108, 34), true);
+        const QRect place(x, kBottom + 60, 108, 34);
+        *actions[k].second = NewLabel(QString::fromLatin1(kActionNames[k][1]), place, false);
+        *actions[k].first = NewLabel(QString::fromLatin1(kActionNames[k][0]), place, true);
         // The button pictures carry the words; the label only names the button.
         (*actions[k].first)->setAccessibleName(QString::fromLatin1(kActionNames[k][2]));
         (*actions[k].first)->setCursor(Qt::PointingHandCursor);
@@ -421,11 +425,22 @@ bool frmRecruitPlayer::eventFilter(QObject* pWatched, QEvent* pEvent) {
                                                           {lblOffer, RecruitPlayerModel::eButton::Offer},
                                                           {lblWatch, RecruitPlayerModel::eButton::Watch}};
     if (pEvent->type() == QEvent::MouseMove) {
+        bool bButton = pWatched == lblCloseButton || pWatched == imgBottomClose;
         for (const auto& [pLabel, eWhich] : buttons)
-            if (pWatched == pLabel) Act([&, eWhich = eWhich] { m_model.HoverButton(eWhich); });
+            if (pWatched == pLabel) {
+                // One button lit at a time: the mouse may pass from one to the
+                // next without crossing the ground between them.
+                Act([&, eWhich = eWhich] {
+                    m_model.HoverBackground();
+                    m_model.HoverButton(eWhich);
+                });
+                bButton = true;
+            }
         if (pWatched == lblCloseButton) modNavigation::LightCloseButton();
         else if (pWatched == imgBottomClose) modNavigation::UnlightCloseButton();
-        return false;
+        // The mouse over a button is not over the screen's ground, whose
+        // move would put the unlit pictures straight back.
+        return bButton;
     }
     std::int16_t iCol = 0, iRow = 0;
     if (pEvent->type() == QEvent::MouseButtonDblClick) {

@@ -18,6 +18,7 @@
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
+#include "ScreenFigures.h"
 #include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
@@ -51,6 +52,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -516,4 +518,57 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
             check(sWho + ", " + sKey, &window);
         }
     });
+}
+
+// The recruit card of a recruit of every group of positions the outlines are
+// drawn for, each committed to one of the schools on show, with every school of
+// the shipped league in turn: his schools, the banner of the school he chose
+// and his outline read whole. The player card shows the same outlines.
+TEST(ScreenPictures, EverySchoolAndEveryPositionReadsOnTheRecruitCard) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(0);
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    // The outline groups by position code, 1 to 17.
+    const auto group = [](std::int16_t iPos) -> std::string {
+        static const char* const kGroups[18] = {"",   "qb", "rb", "rb", "wr", "wr", "ol", "ol", "ol",
+                                                "dl", "dl", "lb", "lb", "db", "db", "db", "k",  "p"};
+        return iPos >= 1 && iPos <= 17 ? kGroups[iPos] : "";
+    };
+    std::map<std::string, std::int32_t> recruits, players;
+    for (const auto& pRecruit : *modGlobals::g_oRecruits)
+        if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(pRecruit->Id))
+            recruits.emplace(group(pPlayer->pos), pRecruit->Id);
+    for (const auto& pPlayer : *modGlobals::g_oPlayers)
+        if (pPlayer->Team > 0)
+            players.emplace(group(pPlayer->pos), pPlayer->Id);
+    ASSERT_EQ(recruits.size(), 9U);
+    ASSERT_EQ(players.size(), 9U);
+
+    const std::string sUser = std::to_string(modGlobals::g_oConfig->iTeamSelected);
+    const std::vector<std::int16_t> ids = TeamIds();
+    AsEverySchool(ShippedSchools(), [&](const std::string& sWho) {
+        std::size_t k = 0;
+        for (const auto& [sGroup, lId] : recruits) {
+            modGlobals::g_oRecruits->ItemById(lId)->iCommitted = ids[k++ % ids.size()];
+            frmRecruitCard* pCard = frmRecruitCard::ShowCard(window.WorkArea(), lId, sUser);
+            ASSERT_TRUE(pCard);
+            auto faults = ui_testing::LayoutFaults(pCard);
+            for (const auto& sFault : ui_testing::CutFigures(pCard))
+                faults.push_back(sFault);
+            EXPECT_TRUE(faults.empty()) << sWho << ", the recruit card of a recruit in " << sGroup << ":"
+                                        << Listed(faults);
+        }
+    });
+    for (const auto& [sGroup, lId] : players) {
+        frmPlayerCard* pCard = frmPlayerCard::ShowCard(window.WorkArea(), lId, sUser, 0);
+        ASSERT_TRUE(pCard);
+        const auto faults = ui_testing::CutFigures(pCard);
+        EXPECT_TRUE(faults.empty()) << "the player card of a player in " << sGroup << ":" << Listed(faults);
+        pCard->close();
+    }
 }

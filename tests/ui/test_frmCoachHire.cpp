@@ -119,6 +119,11 @@ TEST_F(CoachHireForm, ABidByTheKeyRemovedAfterYes) {
     EXPECT_EQ(pBid->iOffer, 2);
     const auto& coach = *modGlobals::g_oCoaches->ItemById(lId);
     EXPECT_EQ(pForm->lblCurrCoach[2]->text().toStdString(), coach.GetFullName() + "*");
+    // His row counts the bid at once, where it stood.
+    ASSERT_EQ(pForm->lblGrid[6][0]->text(), "Bids");
+    EXPECT_EQ(coach.iBids, 1);
+    EXPECT_EQ(pForm->Model().ListId(3), lId);
+    EXPECT_EQ(pForm->lblGrid[6][3]->text(), "1");
 
     ui_testing::Click(pForm->lblCurrCoach[2]);
     EXPECT_EQ(pForm->lblSalary->text(), "Current Bid");

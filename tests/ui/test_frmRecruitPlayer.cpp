@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <vector>
+
 using ui_testing::Click;
 
 namespace {
@@ -231,6 +233,133 @@ TEST(RecruitBoardInLeague, AnOfferMovesTheBoardsAndTheStripsOpenScholarshipsToge
               "$" + pBoard->lblRecBudget->text().toStdString() + " per week");
 }
 
+// A left click where a coach points inside a screen: it reaches whatever
+// widget the screen has at that point, as the pointer's click does.
+void ClickAt(QWidget* pScreen, const QPoint& at) {
+    QWidget* pTarget = pScreen->childAt(at);
+    ASSERT_TRUE(pTarget) << at.x() << "," << at.y();
+    const QPointF inside = pTarget->mapFrom(pScreen, at);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, pTarget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, pTarget->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &release);
+}
+
+// The four actions of a screen: each click area with its undo picture and
+// the files of its lit pictures, before and after it is taken.
+struct Undo {
+    const char* sWhat;
+    QLabel* pClick;
+    QLabel* pPicture;
+    const char* sLit;
+    const char* sUndoLit;
+};
+
+bool Shows(const QLabel* pLabel, const std::string& sFolder, const char* sFile) {
+    const QImage picture(QString::fromStdString(clsRecruitBoardModel::ScreenPicture(sFolder, sFile)));
+    return !picture.isNull() && pLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                                    picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The mouse over each action lights it where it stands: the row of actions
+// with it lit while it can be taken (bTaken false), its lit undo picture once
+// taken; the mouse on over the screen's ground puts the unlit pictures back.
+void ExpectLitInPlace(QWidget* pScreen, QLabel* pRow, const std::string& sFolder, const std::vector<Undo>& undos,
+                      bool bTaken) {
+    for (const Undo& u : undos) {
+        ui_testing::Hover(u.pClick);
+        if (bTaken) EXPECT_TRUE(Shows(u.pPicture, sFolder, u.sUndoLit)) << u.sWhat << ": the undo lights";
+        else EXPECT_TRUE(Shows(pRow, sFolder, u.sLit)) << u.sWhat << ": the action lights";
+        ui_testing::Hover(pScreen);
+        EXPECT_TRUE(pRow->pixmap().isNull()) << u.sWhat;
+        if (bTaken) EXPECT_FALSE(Shows(u.pPicture, sFolder, u.sUndoLit)) << u.sWhat << ": unlit again";
+    }
+    // From one button straight to the next, only the second is lit.
+    if (bTaken) {
+        ui_testing::Hover(undos.front().pClick);
+        ui_testing::Hover(undos.back().pClick);
+        EXPECT_FALSE(Shows(undos.front().pPicture, sFolder, undos.front().sUndoLit)) << undos.front().sWhat;
+        EXPECT_TRUE(Shows(undos.back().pPicture, sFolder, undos.back().sUndoLit)) << undos.back().sWhat;
+        ui_testing::Hover(pScreen);
+    }
+}
+
+// Every action taken shows its undo picture in the action's own place, with
+// the click area over it: what the coach sees there is what his click does.
+void ExpectUndoPicturesInPlace(QWidget* pScreen, const std::vector<Undo>& undos) {
+    for (const Undo& u : undos) {
+        EXPECT_TRUE(u.pPicture->isVisibleTo(pScreen)) << u.sWhat;
+        EXPECT_FALSE(u.pPicture->pixmap().isNull()) << u.sWhat << ": the undo picture shows";
+        EXPECT_EQ(u.pPicture->geometry(), u.pClick->geometry()) << u.sWhat << ": the picture stands where its click is";
+        EXPECT_EQ(pScreen->childAt(u.pPicture->geometry().center()), u.pClick)
+            << u.sWhat << ": a click on the picture reaches the action";
+    }
+}
+
+// The board and the card with every action taken on one recruit: effort,
+// scouting, an offer (which puts him on the watch list too). Each action
+// lights where it stands, before and after; a click on each undo picture
+// undoes its action, with the questions each screen asks.
+TEST_F(RecruitScreens, EachUndoPictureStandsWhereItsClickUndoesIt) {
+    testing_support::BuiltProgramFolder pictures;
+    const std::int32_t lBoard = RowId(2);
+    Click(pBoard->lblGridName[2]);
+    const std::vector<Undo> board = {
+        {"board, offer", pBoard->lblOffer, pBoard->imgRemoveOffer, "offerscholarshiplit.jpg", "removeofferlit.jpg"},
+        {"board, scouting", pBoard->lblScout, pBoard->imgClearScout, "scoutlit.jpg", "clearscoutlit.jpg"},
+        {"board, effort", pBoard->lblRecruit, pBoard->imgClearRecruit, "recruitlit.jpg", "clearactionlit.jpg"},
+        {"board, watch list", pBoard->lblWatch, pBoard->imgRemoveWatch, "addtowatchlit.jpg", "removewatchlit.jpg"}};
+    ExpectLitInPlace(pBoard, pBoard->imgButton, "recruitplayers", board, false);
+    Click(pBoard->lblRecruit);
+    Click(pBoard->lblScout);
+    Click(pBoard->lblOffer);
+    const auto d = Team(1).Item(std::to_string(lBoard));
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->dCurrPoints > 0 && d->iScout == 1 && d->iOffer == 1);
+    ASSERT_TRUE(modGlobals::g_aoWatchList[1].Exists(lBoard));
+    ExpectUndoPicturesInPlace(pBoard, board);
+    ExpectLitInPlace(pBoard, pBoard->imgButton, "recruitplayers", board, true);
+    // Only the withdrawal asks on the board.
+    host.QueueAnswer(1);
+    for (const Undo& u : board) ClickAt(pBoard, u.pPicture->geometry().center());
+    EXPECT_EQ(d->iOffer, 0);
+    EXPECT_EQ(d->iScout, 0);
+    EXPECT_EQ(d->dCurrPoints, 0);
+    EXPECT_FALSE(modGlobals::g_aoWatchList[1].Exists(lBoard));
+    for (const Undo& u : board) EXPECT_TRUE(u.pPicture->pixmap().isNull()) << u.sWhat << ": nothing left to undo";
+
+    // The card asks before every change and every undo.
+    DoubleClick(pBoard->lblGridName[3]);
+    frmRecruitCard* pCard = frmRecruitCard::Current();
+    ASSERT_TRUE(pCard);
+    const std::int32_t lCard = pCard->Model().RecruitId();
+    const std::vector<Undo> card = {
+        {"card, offer", pCard->lblOffer, pCard->imgRemoveOffer, "offerscholarshiplit.jpg", "removeofferlit.jpg"},
+        {"card, scouting", pCard->lblScout, pCard->imgClearScout, "scoutlit.jpg", "clearscoutlit.jpg"},
+        {"card, effort", pCard->lblRecruit, pCard->imgClearRecruit, "recruitlit.jpg", "clearactionlit.jpg"},
+        {"card, watch list", pCard->lblWatch, pCard->imgRemoveWatch, "addtowatchlit.jpg", "removewatchlit.jpg"}};
+    ExpectLitInPlace(pCard, pCard->imgButton, "recruitcard", card, false);
+    for (QLabel* p : {pCard->lblRecruit, pCard->lblScout, pCard->lblOffer}) {
+        host.QueueAnswer(1);
+        Click(p);
+    }
+    const auto c = Team(1).Item(std::to_string(lCard));
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->dCurrPoints > 0 && c->iScout == 1 && c->iOffer == 1);
+    ExpectUndoPicturesInPlace(pCard, card);
+    ExpectLitInPlace(pCard, pCard->imgButton, "recruitcard", card, true);
+    for (const Undo& u : card) {
+        if (u.pClick != pCard->lblWatch) host.QueueAnswer(1);
+        ClickAt(pCard, u.pPicture->geometry().center());
+    }
+    EXPECT_EQ(c->iOffer, 0);
+    EXPECT_EQ(c->iScout, 0);
+    EXPECT_EQ(c->dCurrPoints, 0);
+    EXPECT_FALSE(modGlobals::g_aoWatchList[1].Exists(lCard));
+}
+
 } // namespace
 
 // The outline of a recruit listed at a position, drawn for the wider player
@@ -265,3 +394,4 @@ TEST_F(RecruitCardScreen, ThePositionsOutlineShowsWholeBesideTheRatings) {
         pCard->close();
     }
 }
+

@@ -7,7 +7,8 @@
 //     recruitlit.jpg, scoutlit.jpg, offerscholarshiplit.jpg, addtowatchlit.jpg
 //         448 x 34: the row of four action buttons with one of them lit
 //     clearaction.jpg, clearscout.jpg, removeoffer.jpg, removewatch.jpg and
-//         the same with "lit"  108 x 30: the undo buttons under the actions
+//         the same with "lit"  108 x 34: the undo buttons, each shown in the
+//         place of the action it undoes
 //   graphics/screens/recruitcard/interest1.jpg .. interest10.jpg  300 x 24:
 //       his interest as a bar of ten steps
 //   graphics/screens/playercard/black.jpg, potential.jpg  120 x 234: the
@@ -128,7 +129,7 @@ void WriteActions(PictureWriter& out, const std::string& sFolder) {
     for (const auto& undo : kUndo)
         for (const bool bLit : {false, true})
             out.Write(sFolder + undo[0] + (bLit ? "lit.jpg" : ".jpg"),
-                      Button(kActionW, 30, QString::fromLatin1(undo[1]), bLit));
+                      Button(kActionW, kActionH, QString::fromLatin1(undo[1]), bLit));
 }
 
 } // namespace

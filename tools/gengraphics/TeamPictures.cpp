@@ -186,10 +186,12 @@ struct Pose {
     bool bBall;                 // a ball in the raised hand
 };
 
+// A raised arm, and the ball in its hand, stay clear of the picture's top
+// edge, where they would be cut off.
 Pose PoseOf(const std::string& sGroup) {
-    if (sGroup == "qb") return {20, 150, 8, -8, 0, true};
+    if (sGroup == "qb") return {20, 125, 8, -8, 0, true};
     if (sGroup == "rb") return {40, -30, 25, -20, 10, true};
-    if (sGroup == "wr") return {160, 170, 15, -15, 0, true};
+    if (sGroup == "wr") return {130, 130, 15, -15, 0, true};
     if (sGroup == "ol") return {50, -50, 20, -20, 14, false};
     if (sGroup == "dl") return {70, -70, 25, -25, 18, false};
     if (sGroup == "lb") return {45, -45, 18, -18, 10, false};
