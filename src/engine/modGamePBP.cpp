@@ -345,23 +345,19 @@ namespace {
 // just before the marker stands alone, one just after it moves up to the beat,
 // and otherwise (a comma after the marker included) three dots close it. The
 // marker, with the stop or comma it absorbed, then becomes that ending and a
-// line break, so the next line opens with whatever followed. Markers in a row
-// ("[B][B]" after a score line) are further pauses on the same text.
+// line break, so the next line opens with whatever followed. A marker straight
+// after another follows the line break the first one left, so it closes a line
+// of three dots: a score line's "[B][B]" shows the score alone, then the
+// score over a line of dots.
 std::vector<std::string> Beats(const std::string& sText) {
     std::vector<std::string> steps;
     std::string s = sText;
     std::size_t iFrom = 0;
-    std::size_t iAfterBeat = std::string::npos; // where the text after the last beat begins
     for (;;) {
         const std::size_t k = s.find("[B]", iFrom);
         if (k == std::string::npos || k == 0) {
             steps.push_back(s);
             return steps;
-        }
-        if (k == iAfterBeat) {
-            steps.push_back(steps.back());
-            s.erase(k, 3);
-            continue;
         }
         const char cBefore = s[k - 1];
         const char cAfter = k + 3 < s.size() ? s[k + 3] : '\0';
@@ -369,16 +365,13 @@ std::vector<std::string> Beats(const std::string& sText) {
         if (cBefore == '.') {
             steps.push_back(sHead + "\n");
             s.replace(k, 3, "\n");
-            iAfterBeat = k + 1;
         } else if (cAfter == '.' || cAfter == ',') {
             const std::string sEnding = cAfter == '.' ? ".\n" : "...\n";
             steps.push_back(sHead + sEnding);
             s.replace(k, 4, sEnding);
-            iAfterBeat = k + sEnding.size();
         } else {
             steps.push_back(sHead + "...\n");
             s.replace(k, 3, "...\n");
-            iAfterBeat = k + 4;
         }
         iFrom = k - 1;
     }
