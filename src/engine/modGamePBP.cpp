@@ -87,28 +87,34 @@ void AppendLines(std::string& out, std::string_view sText) {
     EndLines(out, iFrom);
 }
 
-// Hands finished lines to the file's buffer, each line ended by a carriage
-// return and a line feed as the game's text files are: the lines gather
-// ended by "\n" alone (every other break already made one), and each "\n"
-// is written as the pair.
-void Put(std::ofstream& f, std::string_view sLines) {
-    std::streambuf& buf = *f.rdbuf();
-    const auto put = [&](const char* p, std::size_t n) {
-        if (n > 0 && buf.sputn(p, static_cast<std::streamsize>(n)) != static_cast<std::streamsize>(n))
-            f.setstate(std::ios::badbit);
-    };
+// Hands finished lines to the file's buffer in one call, each line ended by a
+// carriage return and a line feed as the game's text files are: the lines
+// gather ended by "\n" alone (every other break already made one), and are
+// copied into sOut with each "\n" written as the pair. A call to the stream
+// for every line and every line end cost more than the copy.
+void Put(std::ofstream& f, std::string_view sLines, std::string& sOut) {
+    if (sLines.empty())
+        return;
+    // Room for the worst case, every character a line end.
+    if (sOut.size() < 2 * sLines.size())
+        sOut.resize(2 * sLines.size());
+    char* q = sOut.data();
     const char* p = sLines.data();
     const char* const pEnd = p + sLines.size();
     while (p < pEnd) {
         const auto* pBreak = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(pEnd - p)));
-        if (!pBreak) {
-            put(p, static_cast<std::size_t>(pEnd - p));
+        const char* const pLineEnd = pBreak ? pBreak : pEnd;
+        std::memcpy(q, p, static_cast<std::size_t>(pLineEnd - p));
+        q += pLineEnd - p;
+        if (!pBreak)
             break;
-        }
-        put(p, static_cast<std::size_t>(pBreak - p));
-        put("\r\n", 2);
+        *q++ = '\r';
+        *q++ = '\n';
         p = pBreak + 1;
     }
+    const auto n = static_cast<std::streamsize>(q - sOut.data());
+    if (f.rdbuf()->sputn(sOut.data(), n) != n)
+        f.setstate(std::ios::badbit);
 }
 
 // A file of the game's lines. Finished lines gather in a text of the file's
@@ -151,12 +157,13 @@ private:
     static constexpr std::size_t kSendAt = std::size_t{1} << 15;
 
     void Send() {
-        Put(m_f, m_sLines);
+        Put(m_f, m_sLines, m_sOut);
         m_sLines.clear();
     }
 
     std::ofstream m_f;
     std::string m_sLines;
+    std::string m_sOut; // the lines as they go to the file, kept for its room
 };
 
 GameFile g_oGameLog;
@@ -345,23 +352,19 @@ namespace {
 // just before the marker stands alone, one just after it moves up to the beat,
 // and otherwise (a comma after the marker included) three dots close it. The
 // marker, with the stop or comma it absorbed, then becomes that ending and a
-// line break, so the next line opens with whatever followed. Markers in a row
-// ("[B][B]" after a score line) are further pauses on the same text.
+// line break, so the next line opens with whatever followed. A marker straight
+// after another follows the line break the first one left, so it closes a line
+// of three dots: a score line's "[B][B]" shows the score alone, then the
+// score over a line of dots.
 std::vector<std::string> Beats(const std::string& sText) {
     std::vector<std::string> steps;
     std::string s = sText;
     std::size_t iFrom = 0;
-    std::size_t iAfterBeat = std::string::npos; // where the text after the last beat begins
     for (;;) {
         const std::size_t k = s.find("[B]", iFrom);
         if (k == std::string::npos || k == 0) {
             steps.push_back(s);
             return steps;
-        }
-        if (k == iAfterBeat) {
-            steps.push_back(steps.back());
-            s.erase(k, 3);
-            continue;
         }
         const char cBefore = s[k - 1];
         const char cAfter = k + 3 < s.size() ? s[k + 3] : '\0';
@@ -369,16 +372,13 @@ std::vector<std::string> Beats(const std::string& sText) {
         if (cBefore == '.') {
             steps.push_back(sHead + "\n");
             s.replace(k, 3, "\n");
-            iAfterBeat = k + 1;
         } else if (cAfter == '.' || cAfter == ',') {
             const std::string sEnding = cAfter == '.' ? ".\n" : "...\n";
             steps.push_back(sHead + sEnding);
             s.replace(k, 4, sEnding);
-            iAfterBeat = k + sEnding.size();
         } else {
             steps.push_back(sHead + "...\n");
             s.replace(k, 3, "...\n");
-            iAfterBeat = k + 4;
         }
         iFrom = k - 1;
     }

@@ -350,6 +350,9 @@ double PaceSeconds(std::int16_t iSpeed);
 void StartNewDrive();
 // First and 10, or first and goal when fewer than 10 yards remain.
 void FirstAndTen();
+// Notes the down, the distance, the yard line and the half as the snap's
+// situation (the side with the ball is noted by the caller).
+void SaveSnapSpot();
 
 // ---------------------------------------------------------------- the players on the field
 

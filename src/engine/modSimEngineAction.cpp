@@ -93,14 +93,6 @@ void ShowKickScreen(const std::string& sKicking, const std::string& sReceiving) 
     ShowValue("lblDefensePlay", sReceiving);
 }
 
-void SaveSnapSpot() {
-    const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g_iSnapDown = g.iDown;
-    g_iSnapDistance = g.iDistance;
-    g_iSnapYardline = g.iYardline;
-    CopySide(g_sSnapField, g.sField);
-}
-
 void RunKickAction(bool bFreeKick) {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     modInjury::ResetTimeInjured(1, *g_oHomeTeam);

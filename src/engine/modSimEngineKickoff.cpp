@@ -93,17 +93,32 @@ void OnsideKick(std::int32_t lRow, const std::string& sKicking, std::int16_t iSp
     modGamePBP::ShowPenaltyLine(g.sPBPMes);
 }
 
+// Who fields a kick aimed at an empty place of the chart: the first kick
+// returner the chart still names, else the first man of the return unit.
+// A returner whose game ends moves the ones behind him up and leaves the last
+// entry empty, so two returners hurt in one game leave the second entry empty
+// for the rest of it.
+std::int32_t ReturnerOnChart(const clsSTDepth& st) {
+    for (std::int16_t e = 1; e <= clsSTDepth::kSpecialistEntries; ++e)
+        if (const std::int32_t lId = st.GetKR(e); lId != 0)
+            return lId;
+    for (std::int16_t e = 1; e <= clsSTDepth::kCoverage; ++e)
+        if (const std::int32_t lId = st.GetCoverage(e); lId != 0)
+            return lId;
+    return 0;
+}
+
 // The player who fields the kick by the chart's code; nobody on a touchback.
 std::int32_t Fielder(const std::string& sCode, const std::string& sReceiving) {
     const clsSTDepth& st = SpecialTeams(sReceiving);
+    std::int32_t lId = 0;
     if (TextIs(sCode, "R1") || TextIs(sCode, "R2"))
-        return st.GetKR(TextIs(sCode, "R1") ? 1 : 2);
-    if (!sCode.empty() && sCode[0] == 'P') {
-        const std::int32_t lId = st.GetCoverage(static_cast<std::int16_t>(sCode.back() - '0'));
-        // An empty coverage place leaves the ball to the first returner.
-        return lId != 0 ? lId : st.GetKR(1);
-    }
-    return 0;
+        lId = st.GetKR(TextIs(sCode, "R1") ? 1 : 2);
+    else if (!sCode.empty() && sCode[0] == 'P')
+        lId = st.GetCoverage(static_cast<std::int16_t>(sCode.back() - '0'));
+    else
+        return 0;
+    return lId != 0 ? lId : ReturnerOnChart(st);
 }
 
 } // namespace

@@ -563,11 +563,16 @@ void RunScrimmagePlay() {
     const bool bUserOffence = IsUserSide(bHomeBall);
     const bool bUserDefence = IsUserSide(!bHomeBall);
 
-    // A down past fourth hands the ball over before the snap.
+    // A down past fourth hands the ball over before the snap. The snap's
+    // situation, noted when the action began, is noted again: the log's
+    // situation line and a foul that replays the down belong to the side
+    // that now has the ball, at first and 10, not to a fifth down.
     if (g.iDown >= 5) {
         g.sTeamWBall = bHomeBall ? "Away" : "Home";
         StartNewDrive();
         FirstAndTen();
+        SaveSnapSpot();
+        CopySide(g_sSnapTeamWBall, g.sTeamWBall);
     }
 
     ChooseAIPlays();

@@ -78,6 +78,14 @@ std::int16_t GetScoreMargin() {
     return static_cast<std::int16_t>(g.GetTotalHomeScore() - g.GetTotalAwayScore());
 }
 
+void SaveSnapSpot() {
+    const clsGameInfo& g = *modGlobals::g_oGameInfo;
+    g_iSnapDown = g.iDown;
+    g_iSnapDistance = g.iDistance;
+    g_iSnapYardline = g.iYardline;
+    CopySide(g_sSnapField, g.sField);
+}
+
 void FirstAndTen() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t iToGoal = g.GetTotalDistance();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -174,4 +175,26 @@ TEST(GameLog, EveryLineReachesTheFileInOrderByAFlushOrTheNextLog) {
     EXPECT_EQ(FileLines(kGameId + 1), (std::vector<std::string>{"Northfield ball, Q2, 3-4-SOU35 (07:05) 14-10",
                                                                  "Next game.", ""}));
     EXPECT_FALSE(modGamePBP::GameLogOpen());
+}
+
+// A foul after a failed fourth down leaves a fifth down with the side that
+// failed; the next action hands the ball over before its snap, and the log
+// tells that snap as the other side's first and 10, not as a fifth down.
+TEST(GameLog, AFifthDownIsHandedOverBeforeTheSituationLine) {
+    EngineFixture f;
+    StartGameState();
+    Clock(3, 600);
+    Situation("Home", "Away", 41, 5, 18);
+    G().iAction = 0;
+    modGamePBP::OpenGameLog(kGameId);
+    NextGameAction();
+    modGamePBP::CloseGameLog();
+    const std::vector<std::string> lines = FileLines(kGameId);
+    const auto header = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& s) { return s.find(" ball, Q") != std::string::npos; });
+    ASSERT_NE(header, lines.end());
+    EXPECT_EQ(header->substr(0, header->find(" (")), Away().GetTeamName() + " ball, Q3, 1-10-" + Away().GetTeamAbbr() + "41");
+    EXPECT_EQ(g_sSnapTeamWBall, "Away");
+    EXPECT_EQ(g_iSnapDown, 1);
+    EXPECT_EQ(g_iSnapDistance, 10);
 }

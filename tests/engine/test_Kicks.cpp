@@ -4,8 +4,10 @@
 #include "engine/KickFixture.h"
 
 #include "engine/modAudible.h"
+#include "engine/modPBPText.h"
 #include "engine/modPenalty.h"
 #include "engine/modSTEngine.h"
+#include "league/modInjury.h"
 #include "stats/clsPlayerStats.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,55 @@ TEST(Kickoff, ScenariosFromTheTee) {
             EXPECT_EQ(g.lScoreKickReturn, c.iReturner);
             EXPECT_EQ(g.sTeamScore, "Away");
         }
+    }
+}
+
+// A returner whose game ends leaves the chart and the ones behind him move up,
+// so with no third returner the second entry is left empty for the rest of
+// the game: a kick the chart sends there is fielded by the first returner
+// still named, else by the first man of the return unit, and the log, the
+// commentary and the spot all tell his return.
+TEST(Kickoff, AKickToAnEmptyReturnerPlaceGoesToOneStillOnTheChart) {
+    struct Case {
+        const char* sName;
+        void (*setUp)();
+        std::int32_t lReturner;
+    };
+    const Case cases[] = {
+        {"the first returner's game ended", [] { modInjury::TakeOutOfDepthCharts(A + KR1, AwayTeam()); }, A + KR2},
+        {"no returner left",
+         [] {
+             ST(kAway).SetKR(1, 0);
+             ST(kAway).SetKR(2, 0);
+         },
+         A + Cov + 1},
+        {"no returner and no first coverage man",
+         [] {
+             ST(kAway).SetKR(1, 0);
+             ST(kAway).SetKR(2, 0);
+             ST(kAway).SetCoverage(1, 0);
+         },
+         A + Cov + 2},
+    };
+    for (const Case& c : cases) {
+        KickFixture f;
+        c.setUp();
+        ASSERT_EQ(ST(kAway).GetKR(2), 0) << c.sName;
+        KickFixture::KickFrom("Home", 35, 1);
+        // Row 33: 44 yards to "R2", fielded on the Southport 21; 4 yards less 2 on the return.
+        WithDraws(Rolls({RollFor(modCardsST::ReadCardKO1, 33), Range(2, 1, 70), D100(50),
+                         RollFor(modCardsST::ReadCardKR1, 24), D100(21)}),
+                  [] { RunKickoff(); });
+        const clsGameInfo& g = G();
+        EXPECT_EQ(g.lReturner, c.lReturner) << c.sName;
+        EXPECT_EQ(g.sPBPMes, "John P501 kicks 44 from Northfield 35 to Southport 21. " + P(c.lReturner).GetFullName() +
+                                 " to Southport 23 for a 2 yard return.")
+            << c.sName;
+        EXPECT_EQ(g.sField, "Away") << c.sName;
+        EXPECT_EQ(g.iYardline, 23) << c.sName;
+        // The commentary tells the same return (its variant drawn), not a touchback.
+        WithDraws(Range(1, 1, 5), [&g] { modPBPText::NarrateKickoff(g); });
+        EXPECT_EQ(modPBPText::g_sResultText, "2 yard return.") << c.sName;
     }
 }
 

@@ -489,8 +489,11 @@ TEST(PBPReveal, BeatsEndWithAFullStopOrAnEllipsis) {
     EXPECT_EQ(modGamePBP::RevealSteps("He spots him[B], but he's sacked[B]; a loss."),
               (std::vector<std::string>{"He spots him...\n", "He spots him...\n but he's sacked...\n",
                                         "He spots him...\n but he's sacked...\n; a loss."}));
-    // Markers in a row are pauses on the same text.
-    EXPECT_EQ(modGamePBP::RevealSteps("The score is 7-3.[B][B][B]"), std::vector<std::string>(4, "The score is 7-3.\n"));
+    // A marker straight after another stands after a line break, so it closes a line of three dots.
+    EXPECT_EQ(modGamePBP::RevealSteps("The score is 7-3.[B][B]"),
+              (std::vector<std::string>{"The score is 7-3.\n", "The score is 7-3.\n...\n", "The score is 7-3.\n...\n"}));
+    EXPECT_EQ(modGamePBP::RevealSteps("Wide[B][B]. Short"),
+              (std::vector<std::string>{"Wide...\n", "Wide...\n.\n", "Wide...\n.\n Short"}));
     EXPECT_EQ(modGamePBP::WithoutBeats("A[B]. B[B]"), "A. B");
 }
 
