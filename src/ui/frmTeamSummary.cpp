@@ -61,13 +61,17 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     picColor->setGeometry(TeamSummaryTwips(50, 330, 3300, 965));
     imgHelmet = label(picColor, QStringLiteral("imgHelmet"), TeamSummaryTwips(15, 30, 975, 900), false);
     imgHelmet->setScaledContents(true);
-    lblConf = label(picColor, QStringLiteral("lblConf"), TeamSummaryTwips(1020, 50, 2145, 180), false);
+    // The box of the rows lies over the team box's right end (from 3175 in the
+    // team box): the school's names end three pixels short of it, so a long
+    // one ("EMBARCADERO") is set smaller rather than run under the rows.
+    constexpr int kNamesEnd = 3225 - 50 - 45;
+    lblConf = label(picColor, QStringLiteral("lblConf"), TeamSummaryTwips(1020, 50, kNamesEnd - 1020, 180), false);
     auto* pLine = new QFrame(picColor);
     pLine->setObjectName(QStringLiteral("lnTeam"));
     pLine->setGeometry(TeamSummaryTwips(1030, 260, 2230, 15));
-    lblTeam = label(picColor, QStringLiteral("lblTeam"), TeamSummaryTwips(1010, 280, 2300, 435), false);
+    lblTeam = label(picColor, QStringLiteral("lblTeam"), TeamSummaryTwips(1010, 280, kNamesEnd - 1010, 435), false);
     lblTeam->setStyleSheet(QStringLiteral("font-size: 22px;"));
-    lblNick = label(picColor, QStringLiteral("lblNick"), TeamSummaryTwips(1020, 640, 2250, 345), false);
+    lblNick = label(picColor, QStringLiteral("lblNick"), TeamSummaryTwips(1020, 640, kNamesEnd - 1020, 345), false);
 
     shColor1 = new QFrame(this);
     shColor1->setObjectName(QStringLiteral("shColor_1"));

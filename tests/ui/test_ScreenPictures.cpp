@@ -150,6 +150,16 @@ std::string Listed(const std::vector<std::string>& paths) {
 }
 
 
+// Every fault the layout check finds in a window: its texts, the captions
+// that run to the edge of a box of their own screen, and the team headers
+// standing over a panel of their screen's picture.
+std::vector<std::string> WindowFaults(QWidget* pWindow) {
+    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow);
+    for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow)})
+        faults.insert(faults.end(), more.begin(), more.end());
+    return faults;
+}
+
 // A school of the shipped league: its names and its colours (primary,
 // secondary, shade and text, red, green and blue each), as the template holds them.
 struct School {
@@ -334,7 +344,7 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     frmMDIMain window;
     window.show();
     const auto check = [&](const std::string& sStage, const std::string& sView) {
-        const auto faults = ui_testing::LayoutFaults(&window);
+        const auto faults = WindowFaults(&window);
         EXPECT_TRUE(faults.empty()) << sStage << ", " << sView << ":" << Listed(faults);
     };
     check("before a league", "the title screen");
@@ -407,7 +417,7 @@ TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
     frmMDIMain window;
     window.show();
     const auto check = [&](const std::string& sWhere, QWidget* pLooked) {
-        const auto faults = ui_testing::LayoutFaults(pLooked);
+        const auto faults = WindowFaults(pLooked);
         EXPECT_TRUE(faults.empty()) << sWhere << ":" << Listed(faults);
     };
     const std::vector<School> schools = ShippedSchools();
@@ -449,7 +459,7 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
     frmMDIMain window;
     window.show();
     const auto check = [&](const std::string& sWhere, QWidget* pLooked) {
-        const auto faults = ui_testing::LayoutFaults(pLooked);
+        const auto faults = WindowFaults(pLooked);
         EXPECT_TRUE(faults.empty()) << sWhere << ":" << Listed(faults);
     };
     const std::vector<School> schools = ShippedSchools();
@@ -517,3 +527,4 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
         }
     });
 }
+
