@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,47 @@ using modScreenParts::Text;
 QString TeamSummaryColour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
 
 QPixmap Skin(const std::string& sFile) { return modScreenParts::Picture(modGlobals::g_sSkinPath + sFile); }
+
+const QRect kTeamListPlace = TeamSummaryTwips(9000, 30, 1380, 315);
+
+// The team list of the strip. The strip stands at the foot of the main window,
+// so the list opens upward from its box, inside the window, twenty schools at
+// a time with a scroll bar for the rest, and as wide as its longest entry: a
+// list of every school otherwise runs the screen's height, past the window.
+class TeamSummaryTeamList : public QComboBox {
+public:
+    explicit TeamSummaryTeamList(QWidget* pParent) : QComboBox(pParent) {
+        setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        // The list takes its kind (rows and scroll bar) from the style when it
+        // is first made: the box's own sheet applies before then.
+        ensurePolished();
+        setMaxVisibleItems(20);
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+
+    // As wide as its widest school, grown leftward from its place beside the
+    // e-mail tab, so the chosen one shows whole on its face.
+    void FitTo(const QRect& place) {
+        const int iWidth = std::max(place.width(), sizeHint().width());
+        setGeometry(place.right() + 1 - iWidth, place.y(), iWidth, place.height());
+    }
+
+    void showPopup() override {
+        QComboBox::showPopup();
+        QWidget* pList = view()->window();
+        if (pList == window())
+            return;
+        const QRect main(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+        const QPoint at = mapToGlobal(QPoint(0, 0));
+        const int iFrame = pList->width() - view()->viewport()->width();
+        const int iWidth = std::min(main.width(), std::max({width(), pList->width(),
+                                                             view()->sizeHintForColumn(0) + iFrame +
+                                                                 view()->verticalScrollBar()->sizeHint().width()}));
+        const int iHeight = std::min(pList->height(), at.y() - main.top());
+        const int iLeft = std::clamp(at.x(), main.left(), main.right() + 1 - iWidth);
+        pList->setGeometry(iLeft, at.y() - iHeight, iWidth, iHeight);
+    }
+};
 
 frmTeamSummary*& CurrentPanel() {
     static frmTeamSummary* pPanel = nullptr;
@@ -115,9 +159,9 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     lblMessages = label(this, QStringLiteral("lblMessages"), TeamSummaryTwips(10810, 900, 210, 225), false);
     lblMessages->setAlignment(Qt::AlignCenter);
 
-    cmbTeam = new QComboBox(this);
+    cmbTeam = new TeamSummaryTeamList(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
-    cmbTeam->setGeometry(TeamSummaryTwips(9000, 30, 1380, 315));
+    cmbTeam->setGeometry(kTeamListPlace);
     cmbTeam->installEventFilter(this);
     cmbTeam->hide();
     connect(cmbTeam, &QComboBox::activated, this, [this](int iIndex) {
@@ -164,6 +208,7 @@ void frmTeamSummary::LoadComboTeam() {
     m_model.LoadComboTeam();
     cmbTeam->clear();
     for (const auto& e : m_model.aEntries) cmbTeam->addItem(Text(e.sText));
+    static_cast<TeamSummaryTeamList*>(cmbTeam)->FitTo(kTeamListPlace);
     cmbTeam->setCurrentIndex(m_model.EntryOf(clsTeamSummaryModel::ChosenTeam()));
     m_bFilling = false;
 }

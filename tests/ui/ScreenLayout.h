@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
@@ -530,6 +531,65 @@ inline std::vector<std::string> TeamHeaderFaults(QWidget* pWindow) {
                                  " pixels)");
         }
     }
+    return faults;
+}
+
+// A combo box's list as it opens: inside the window, against the box it drops
+// from, and every entry whole across the list's width and on the box's face
+// once chosen. The list is closed again.
+inline std::vector<std::string> OpenListFaults(QComboBox* pBox) {
+    std::vector<std::string> faults;
+    const std::string sBox = layout_detail::Name(pBox);
+    QWidget* pWindow = pBox->window();
+    pBox->show();
+    pBox->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(pBox);
+    option.editable = pBox->isEditable();
+    const QRect field = pBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pBox);
+    // The style draws the current text a pixel inside the edit field.
+    for (int r = 0; r < pBox->count(); ++r)
+        if (const int iFace = QFontMetrics(pBox->font()).horizontalAdvance(pBox->itemText(r)); iFace > field.width() - 2)
+            faults.push_back(sBox + " shows " + layout_detail::Quoted(pBox->itemText(r)) + " cut: needs " +
+                             std::to_string(iFace) + ", its face has " + std::to_string(field.width() - 2));
+    pBox->showPopup();
+    QAbstractItemView* pView = pBox->view();
+    QWidget* pList = pView->window();
+    if (!pList->isVisible()) {
+        faults.push_back(sBox + "'s list does not open");
+        return faults;
+    }
+    const QRect list(pList->mapToGlobal(QPoint(0, 0)), pList->size());
+    const QRect window(pWindow->mapToGlobal(QPoint(0, 0)), pWindow->size());
+    const QRect box(pBox->mapToGlobal(QPoint(0, 0)), pBox->size());
+    const auto at = [](const QRect& r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+               std::to_string(r.y());
+    };
+    if (!window.contains(list))
+        faults.push_back(sBox + "'s list of " + at(list) + " runs out of the window of " + at(window));
+    if (!list.intersects(box.adjusted(-2, -2, 2, 2)))
+        faults.push_back(sBox + "'s list of " + at(list) + " stands away from its box of " + at(box));
+    // A list that shows part of its entries has a scroll bar to reach the rest.
+    if (pBox->count() > 0) {
+        const QModelIndex last = pView->model()->index(pBox->count() - 1, pBox->modelColumn(), pView->rootIndex());
+        const QModelIndex first = pView->model()->index(0, pBox->modelColumn(), pView->rootIndex());
+        const QRect shown = pView->viewport()->rect();
+        const bool bAll = shown.contains(pView->visualRect(first)) && shown.contains(pView->visualRect(last));
+        if (!bAll && !(pView->verticalScrollBar() && pView->verticalScrollBar()->isVisible()))
+            faults.push_back(sBox + "'s list shows part of its " + std::to_string(pBox->count()) +
+                             " entries and has no scroll bar");
+    }
+    const QFontMetrics metrics(pView->font());
+    const int iMargin = 2 * (pView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pView) + 1);
+    const int iRoom = pView->viewport()->width();
+    for (int r = 0; r < pBox->count(); ++r) {
+        const int iNeeds = metrics.horizontalAdvance(pBox->itemText(r)) + iMargin;
+        if (iNeeds > iRoom)
+            faults.push_back(sBox + "'s entry " + layout_detail::Quoted(pBox->itemText(r)) + " is cut: needs " +
+                             std::to_string(iNeeds) + ", the list has " + std::to_string(iRoom));
+    }
+    pBox->hidePopup();
     return faults;
 }
 

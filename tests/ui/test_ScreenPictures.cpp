@@ -528,3 +528,24 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
     });
 }
 
+// The strip's team list as the user opens it with SELECT TEAM, in the shipped
+// league of every school: inside the window, against its box, every entry whole.
+TEST(ScreenPictures, TheStripsTeamListOpensInsideTheWindow) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    frmTeamSummary* pSummary = frmTeamSummary::Current();
+    ASSERT_TRUE(pSummary);
+    ASSERT_EQ(pSummary->cmbTeam->count(), 120);
+    ui_testing::Hover(pSummary->lblSelectTeam);
+    ui_testing::Click(pSummary->lblSelectTeam);
+    QWidget* pList = pSummary->cmbTeam->view()->window();
+    EXPECT_TRUE(pList->isVisible()) << "SELECT TEAM opens the list";
+    pSummary->cmbTeam->hidePopup();
+    const auto faults = ui_testing::OpenListFaults(pSummary->cmbTeam);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
