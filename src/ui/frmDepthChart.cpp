@@ -221,8 +221,7 @@ frmDepthChart* frmDepthChart::ShowInGame(QWidget* pGameScreen, std::int16_t iTea
             pBackground->setPixmap(modNavigation::ScreenPicture("\\graphics\\screens\\ingame\\depthchartingame.jpg"));
         if (bReadOnly) {
             pForm->m_editor.SetCanStore(false);
-            pForm->lblSave->setEnabled(false);
-            pForm->lblRecommend->setEnabled(false);
+            pForm->ShowStoreButtons(false);
         }
         pForm->show();
         pForm->raise();
@@ -253,8 +252,18 @@ void frmDepthChart::LoadDepthChartInfo(std::int16_t iGame) {
     imgBottomClose->setVisible(!bGame);
     if (!bGame)
         modGlobals::g_iScreen = kScreenId;
-    lblSave->setEnabled(m_editor.CanStore());
-    lblRecommend->setEnabled(m_editor.CanStore());
+    ShowStoreButtons(m_editor.CanStore());
+}
+
+void frmDepthChart::ShowStoreButtons(bool bOn) {
+    // Out of reach (a chart only looked at), SAVE and SUGGEST are shaded over
+    // their pictures, so they no longer look like buttons that can be pressed.
+    for (QLabel* pButton : {lblSave, lblRecommend}) {
+        pButton->setEnabled(bOn);
+        pButton->setStyleSheet(bOn ? QString() : QStringLiteral("background-color: rgba(12, 12, 16, 170);"));
+    }
+    if (!bOn)
+        imgButtons->clear();
 }
 
 // --- Drawing ---

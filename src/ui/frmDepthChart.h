@@ -101,6 +101,7 @@ private:
     void EndDrag(const QPointF& globalPos);
     void ScrollChanged();
     void OnSave();
+    void ShowStoreButtons(bool bOn);
     void OpenCard(std::int32_t lId);
     void ShowButtonPicture(const QLabel* pButton);
 

@@ -290,6 +290,10 @@ void frmMDIMain::ShowShell() {
 void frmMDIMain::NewLeague() {
     modGameFlows::NewLeague();
     modUnloadForms::UnloadFormsExcept(m_pWorkArea, QStringLiteral("frmOpen"));
+    // The overlay went with the screens: the title bar no longer offers to
+    // close it, as after the router's unloading.
+    frmTitleBar::g_iPlayerCard = 0;
+    m_pTitleBar->imgClosePlayer->clear();
     auto* pScreen = frmCreateLeague::Open(m_pWorkArea);
     if (!pScreen)
         return;

@@ -52,7 +52,8 @@ frmReportCard::frmReportCard(QWidget* pParent) : QWidget(pParent) {
         imgEval[static_cast<std::size_t>(g)]->setAlignment(Qt::AlignCenter);
         imgEval[static_cast<std::size_t>(g)]->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold;"));
     }
-    lblExpectations = label(QStringLiteral("lblExpectations"), QRect(250, 160, 250, 120));
+    // Below the title bar of the panel the picture draws from 150 down.
+    lblExpectations = label(QStringLiteral("lblExpectations"), QRect(250, 176, 250, 110));
     lblTitle[1]->move(250, 290);
     lblOffense = label(QStringLiteral("lblOffense"), QRect(250, 310, 250, 110));
     lblTitle[0]->move(250, 430);

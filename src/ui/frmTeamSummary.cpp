@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,47 @@ using modScreenParts::Text;
 QString TeamSummaryColour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0xFF, (l >> 16) & 0xFF).name(); }
 
 QPixmap Skin(const std::string& sFile) { return modScreenParts::Picture(modGlobals::g_sSkinPath + sFile); }
+
+const QRect kTeamListPlace = TeamSummaryTwips(9000, 30, 1380, 315);
+
+// The team list of the strip. The strip stands at the foot of the main window,
+// so the list opens upward from its box, inside the window, twenty schools at
+// a time with a scroll bar for the rest, and as wide as its longest entry: a
+// list of every school otherwise runs the screen's height, past the window.
+class TeamSummaryTeamList : public QComboBox {
+public:
+    explicit TeamSummaryTeamList(QWidget* pParent) : QComboBox(pParent) {
+        setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        // The list takes its kind (rows and scroll bar) from the style when it
+        // is first made: the box's own sheet applies before then.
+        ensurePolished();
+        setMaxVisibleItems(20);
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+
+    // As wide as its widest school, grown leftward from its place beside the
+    // e-mail tab, so the chosen one shows whole on its face.
+    void FitTo(const QRect& place) {
+        const int iWidth = std::max(place.width(), sizeHint().width());
+        setGeometry(place.right() + 1 - iWidth, place.y(), iWidth, place.height());
+    }
+
+    void showPopup() override {
+        QComboBox::showPopup();
+        QWidget* pList = view()->window();
+        if (pList == window())
+            return;
+        const QRect main(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+        const QPoint at = mapToGlobal(QPoint(0, 0));
+        const int iFrame = pList->width() - view()->viewport()->width();
+        const int iWidth = std::min(main.width(), std::max({width(), pList->width(),
+                                                             view()->sizeHintForColumn(0) + iFrame +
+                                                                 view()->verticalScrollBar()->sizeHint().width()}));
+        const int iHeight = std::min(pList->height(), at.y() - main.top());
+        const int iLeft = std::clamp(at.x(), main.left(), main.right() + 1 - iWidth);
+        pList->setGeometry(iLeft, at.y() - iHeight, iWidth, iHeight);
+    }
+};
 
 frmTeamSummary*& CurrentPanel() {
     static frmTeamSummary* pPanel = nullptr;
@@ -62,13 +106,17 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     picColor->setGeometry(TeamSummaryTwips(50, 330, 3300, 965));
     imgHelmet = label(picColor, QStringLiteral("imgHelmet"), TeamSummaryTwips(15, 30, 975, 900), false);
     imgHelmet->setScaledContents(true);
-    lblConf = label(picColor, QStringLiteral("lblConf"), TeamSummaryTwips(1020, 50, 2145, 180), false);
+    // The box of the rows lies over the team box's right end (from 3175 in the
+    // team box): the school's names end three pixels short of it, so a long
+    // one ("EMBARCADERO") is set smaller rather than run under the rows.
+    constexpr int kNamesEnd = 3225 - 50 - 45;
+    lblConf = label(picColor, QStringLiteral("lblConf"), TeamSummaryTwips(1020, 50, kNamesEnd - 1020, 180), false);
     auto* pLine = new QFrame(picColor);
     pLine->setObjectName(QStringLiteral("lnTeam"));
     pLine->setGeometry(TeamSummaryTwips(1030, 260, 2230, 15));
-    lblTeam = label(picColor, QStringLiteral("lblTeam"), TeamSummaryTwips(1010, 280, 2300, 435), false);
+    lblTeam = label(picColor, QStringLiteral("lblTeam"), TeamSummaryTwips(1010, 280, kNamesEnd - 1010, 435), false);
     lblTeam->setStyleSheet(QStringLiteral("font-size: 22px;"));
-    lblNick = label(picColor, QStringLiteral("lblNick"), TeamSummaryTwips(1020, 640, 2250, 345), false);
+    lblNick = label(picColor, QStringLiteral("lblNick"), TeamSummaryTwips(1020, 640, kNamesEnd - 1020, 345), false);
 
     shColor1 = new QFrame(this);
     shColor1->setObjectName(QStringLiteral("shColor_1"));
@@ -112,9 +160,9 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     lblMessages = label(this, QStringLiteral("lblMessages"), TeamSummaryTwips(10810, 900, 210, 225), false);
     lblMessages->setAlignment(Qt::AlignCenter);
 
-    cmbTeam = new QComboBox(this);
+    cmbTeam = new TeamSummaryTeamList(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
-    cmbTeam->setGeometry(TeamSummaryTwips(9000, 30, 1380, 315));
+    cmbTeam->setGeometry(kTeamListPlace);
     cmbTeam->installEventFilter(this);
     cmbTeam->hide();
     connect(cmbTeam, &QComboBox::activated, this, [this](int iIndex) {
@@ -162,6 +210,7 @@ void frmTeamSummary::LoadComboTeam() {
     m_model.LoadComboTeam();
     cmbTeam->clear();
     for (const auto& e : m_model.aEntries) cmbTeam->addItem(Text(e.sText));
+    static_cast<TeamSummaryTeamList*>(cmbTeam)->FitTo(kTeamListPlace);
     cmbTeam->setCurrentIndex(m_model.EntryOf(clsTeamSummaryModel::ChosenTeam()));
     m_bFilling = false;
 }

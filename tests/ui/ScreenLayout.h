@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
@@ -434,5 +435,162 @@ inline QRect TextBox(QLabel* pLabel, const QWidget* pWindow) {
     return metrics.boundingRect(box, iFlags, pLabel->text()).translated(pLabel->mapTo(pWindow, QPoint(0, 0)));
 }
 
-} // namespace ui_testing
+namespace layout_detail {
 
+// A box of colour: a widget that carries no text, picture or list and paints
+// the ground a style sheet gives it (the strip's rows, a school's colour bar).
+inline bool ColourBox(const QWidget* p) {
+    if (!p->testAttribute(Qt::WA_StyledBackground) || qobject_cast<const QLabel*>(p) ||
+        qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p))
+        return false;
+    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(pUp))
+            return false;
+    return true;
+}
+
+} // namespace layout_detail
+
+// Every caption whose letters run partly under a box of colour of its own
+// screen painted after it, or touch its edge: the letters past the edge are
+// lost (a school's name under the strip's rows).
+inline std::vector<std::string> TextsRunningUnder(QWidget* pWindow) {
+    using namespace layout_detail;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QWidget*> widgets;
+    InPaintOrder(pWindow, widgets);
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        auto* pLabel = qobject_cast<QLabel*>(widgets[i]);
+        if (!pLabel || !pLabel->isVisibleTo(pWindow) || !pLabel->pixmap().isNull() ||
+            pLabel->text().trimmed().isEmpty() || Qt::mightBeRichText(pLabel->text()))
+            continue;
+        pLabel->ensurePolished();
+        const QRect letters =
+            LabelInk(pLabel).translated(pLabel->mapTo(pWindow, QPoint(0, 0))) & ShownPart(pLabel, pWindow);
+        if (letters.isEmpty())
+            continue;
+        for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+            const QWidget* p = widgets[j];
+            if (Within(p, pLabel) || !p->isVisibleTo(pWindow) || !ColourBox(p) ||
+                ScreenOf(p, pWindow) != ScreenOf(pLabel, pWindow))
+                continue;
+            const QRect place = ShownPart(p, pWindow);
+            // Letters wholly under it are not seen at all, and are not cut.
+            if (place.contains(letters) || !place.adjusted(-1, -1, 1, 1).intersects(letters))
+                continue;
+            faults.push_back(Name(pLabel) + " " + Quoted(pLabel->text()) + " runs to the edge of " + Name(p));
+            break;
+        }
+    }
+    return faults;
+}
+
+// A screen's team header (the school's banner, abbreviation, colour bars and
+// helmet) keeps clear of the panels its screen's picture draws: no rim or edge
+// of a bar runs through one of its parts (the panel's title bar through the
+// abbreviation). A band the picture draws for the header, shading evenly,
+// has no edge. Each part an edge runs through, one line each.
+inline std::vector<std::string> TeamHeaderFaults(QWidget* pWindow) {
+    std::vector<std::string> faults;
+    for (QLabel* pMarquee : pWindow->findChildren<QLabel*>(QStringLiteral("lblTeamMarquee"))) {
+        QWidget* pScreen = pMarquee->parentWidget();
+        const auto part = [pScreen](const char* sName) {
+            return pScreen->findChild<QWidget*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
+        };
+        const auto* pBackground = qobject_cast<QLabel*>(part("picBackground"));
+        // Only a screen's full header: the banner with the abbreviation and the helmet.
+        if (!pScreen->isVisibleTo(pWindow) || !part("lblTeamAbbr") || !part("imgLogo") || !pBackground ||
+            pBackground->pixmap().isNull())
+            continue;
+        const QImage picture = pBackground->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const double dScale = picture.width() / std::max(1.0, static_cast<double>(pBackground->width()));
+        const auto colour = [&](int x, int y) {
+            const int px = std::clamp(static_cast<int>((x - pBackground->x()) * dScale), 0, picture.width() - 1);
+            const int py = std::clamp(static_cast<int>((y - pBackground->y()) * dScale), 0, picture.height() - 1);
+            return QColor(picture.pixel(px, py));
+        };
+        for (const char* sPart : {"lblTeamMarquee", "lblTeamAbbr", "shColor_1", "shColor_2", "imgLogo"}) {
+            const QWidget* pPart = part(sPart);
+            if (!pPart || !pPart->isVisibleTo(pWindow))
+                continue;
+            const QRect place = QRect(pPart->mapTo(pScreen, QPoint(0, 0)), pPart->size()) & pBackground->geometry();
+            // An edge is a step between two pixels two apart, so that one
+            // smoothed over a pixel row counts whole.
+            int iEdges = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    const QColor here = colour(x, y);
+                    if ((x + 2 <= place.right() && ContrastRatio(here, colour(x + 2, y)) >= 1.25) ||
+                        (y + 2 <= place.bottom() && ContrastRatio(here, colour(x, y + 2)) >= 1.25))
+                        ++iEdges;
+                }
+            if (iEdges >= 20)
+                faults.push_back(layout_detail::Name(pScreen) + "'s " + sPart +
+                                 " has an edge of the picture running through it (" + std::to_string(iEdges) +
+                                 " pixels)");
+        }
+    }
+    return faults;
+}
+
+// A combo box's list as it opens: inside the window, against the box it drops
+// from, and every entry whole across the list's width and on the box's face
+// once chosen. The list is closed again.
+inline std::vector<std::string> OpenListFaults(QComboBox* pBox) {
+    std::vector<std::string> faults;
+    const std::string sBox = layout_detail::Name(pBox);
+    QWidget* pWindow = pBox->window();
+    pBox->show();
+    pBox->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(pBox);
+    option.editable = pBox->isEditable();
+    const QRect field = pBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pBox);
+    // The style draws the current text a pixel inside the edit field.
+    for (int r = 0; r < pBox->count(); ++r)
+        if (const int iFace = QFontMetrics(pBox->font()).horizontalAdvance(pBox->itemText(r)); iFace > field.width() - 2)
+            faults.push_back(sBox + " shows " + layout_detail::Quoted(pBox->itemText(r)) + " cut: needs " +
+                             std::to_string(iFace) + ", its face has " + std::to_string(field.width() - 2));
+    pBox->showPopup();
+    QAbstractItemView* pView = pBox->view();
+    QWidget* pList = pView->window();
+    if (!pList->isVisible()) {
+        faults.push_back(sBox + "'s list does not open");
+        return faults;
+    }
+    const QRect list(pList->mapToGlobal(QPoint(0, 0)), pList->size());
+    const QRect window(pWindow->mapToGlobal(QPoint(0, 0)), pWindow->size());
+    const QRect box(pBox->mapToGlobal(QPoint(0, 0)), pBox->size());
+    const auto at = [](const QRect& r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+               std::to_string(r.y());
+    };
+    if (!window.contains(list))
+        faults.push_back(sBox + "'s list of " + at(list) + " runs out of the window of " + at(window));
+    if (!list.intersects(box.adjusted(-2, -2, 2, 2)))
+        faults.push_back(sBox + "'s list of " + at(list) + " stands away from its box of " + at(box));
+    // A list that shows part of its entries has a scroll bar to reach the rest.
+    if (pBox->count() > 0) {
+        const QModelIndex last = pView->model()->index(pBox->count() - 1, pBox->modelColumn(), pView->rootIndex());
+        const QModelIndex first = pView->model()->index(0, pBox->modelColumn(), pView->rootIndex());
+        const QRect shown = pView->viewport()->rect();
+        const bool bAll = shown.contains(pView->visualRect(first)) && shown.contains(pView->visualRect(last));
+        if (!bAll && !(pView->verticalScrollBar() && pView->verticalScrollBar()->isVisible()))
+            faults.push_back(sBox + "'s list shows part of its " + std::to_string(pBox->count()) +
+                             " entries and has no scroll bar");
+    }
+    const QFontMetrics metrics(pView->font());
+    const int iMargin = 2 * (pView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pView) + 1);
+    const int iRoom = pView->viewport()->width();
+    for (int r = 0; r < pBox->count(); ++r) {
+        const int iNeeds = metrics.horizontalAdvance(pBox->itemText(r)) + iMargin;
+        if (iNeeds > iRoom)
+            faults.push_back(sBox + "'s entry " + layout_detail::Quoted(pBox->itemText(r)) + " is cut: needs " +
+                             std::to_string(iNeeds) + ", the list has " + std::to_string(iRoom));
+    }
+    pBox->hidePopup();
+    return faults;
+}
+
+} // namespace ui_testing

@@ -419,3 +419,87 @@ TEST(GameScreen, SetLineupOpensTheChartOverTheGameAtEachPromptAndHandsItBack) {
     EXPECT_EQ(engine_test::Home().TeamStanding()->TotalWins + engine_test::Away().TeamStanding()->TotalWins, 1);
     platform::SetHost(&f.host);
 }
+
+namespace {
+
+// How light a button of the chart looks where the pointer finds it, the mean
+// of its pixels' luminance (0-255).
+double Lightness(QWidget* pButton) {
+    const QImage image = pButton->window()->grab(QRect(pButton->mapTo(pButton->window(), QPoint(0, 0)), pButton->size())).toImage();
+    double dSum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dSum += qGray(image.pixel(x, y));
+    return image.isNull() ? 0 : dSum / (image.width() * image.height());
+}
+
+// What SAVE and SUGGEST of one chart opened from the game screen showed.
+struct ChartButtons {
+    bool bOpened = false, bEnabled = false, bLitUnderPointer = false;
+    double dSave = 0, dSuggest = 0;
+};
+
+} // namespace
+
+// The opponent's chart, opened from its SET LINEUP, is only looked at: its
+// SAVE and SUGGEST, which do nothing there, are shaded well below the user's
+// own chart's and do not light under the pointer, so they no longer look
+// like buttons to press.
+TEST(GameScreen, TheOpponentsChartShowsSaveAndSuggestOutOfReach) {
+    ui_testing::UiApp();
+    engine_test::EngineFixture f(23);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+    frmMDIMain window;
+    window.show();
+    QtHost host(&window);
+    platform::SetHost(&host);
+    ASSERT_TRUE(modDatabase::g_dbStats.IsOpen());
+    modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
+    frmPBP::g_fnOpenLineup = [](QWidget* pScreen, std::int16_t iTeam, bool bReadOnly) {
+        frmDepthChart::ShowInGame(pScreen, iTeam, bReadOnly);
+    };
+    ChartButtons opponent, own;
+    auto Look = [](frmPBP& screen, const char* sLineup, ChartButtons& seen) {
+        ui_testing::Click(screen.Label(sLineup));
+        frmDepthChart* pChart = OpenChart();
+        seen.bOpened = pChart != nullptr;
+        if (!pChart)
+            return;
+        seen.bEnabled = pChart->lblSave->isEnabled() || pChart->lblRecommend->isEnabled();
+        seen.dSave = Lightness(pChart->lblSave);
+        seen.dSuggest = Lightness(pChart->lblRecommend);
+        for (QLabel* pButton : {pChart->lblSave, pChart->lblRecommend}) {
+            ui_testing::Hover(pButton);
+            seen.bLitUnderPointer = seen.bLitUnderPointer || !pChart->imgButtons->pixmap().isNull();
+        }
+        ui_testing::Click(pChart->lblCancel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    bool bExited = false;
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting() || bExited || OpenChart())
+            return;
+        Look(*pScreen, "lblALineup", opponent);
+        Look(*pScreen, "lblHLineup", own);
+        bExited = true;
+        ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
+    robot.stop();
+    frmPBP::g_fnOpenLineup = nullptr;
+    ASSERT_TRUE(bExited);
+    ASSERT_TRUE(opponent.bOpened);
+    ASSERT_TRUE(own.bOpened);
+    EXPECT_FALSE(opponent.bEnabled);
+    EXPECT_TRUE(own.bEnabled);
+    EXPECT_FALSE(opponent.bLitUnderPointer);
+    EXPECT_TRUE(own.bLitUnderPointer);
+    EXPECT_LT(opponent.dSave, 0.6 * own.dSave) << opponent.dSave << " against " << own.dSave;
+    EXPECT_LT(opponent.dSuggest, 0.6 * own.dSuggest) << opponent.dSuggest << " against " << own.dSuggest;
+    platform::SetHost(&f.host);
+}

@@ -7,6 +7,8 @@
 #include "UiEvents.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "ui/frmMenu.h"
 #include "season/clsSchedule.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -71,4 +73,44 @@ TEST(MatchupPreviewScreen, OpenedFromTheWeekScreenAndClosedByTheTitleBar) {
     EXPECT_EQ(modGlobals::g_iScreen, 21);
     EXPECT_EQ(frmTitleBar::g_iPlayerCard, 0);
     EXPECT_EQ(window.WorkArea()->findChild<frmMatchup*>(QStringLiteral("frmMatchup")), nullptr);
+}
+
+// Leaving the preview through the control panel's NEW takes its close button
+// out of the title bar with it: over the create-league screen there is no
+// preview to close, and a click there leaves that screen current.
+TEST(MatchupPreviewScreen, LeftThroughNewItTakesItsCloseButtonAlong) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    modGlobals::g_oConfig->SetStage("Season");
+    std::int16_t iWeek = 1;
+    for (std::int16_t w = 2; w <= 14; ++w)
+        if (modGlobals::g_oWeekSchedule[w].Count() > modGlobals::g_oWeekSchedule[iWeek].Count())
+            iWeek = w;
+    modGlobals::g_oConfig->iWeek = iWeek;
+    auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched"));
+    ASSERT_TRUE(pWeek);
+    ASSERT_GT(pWeek->alGameId[1], 0);
+    ui_testing::Click(pWeek->lblActionLog[1]);
+    ASSERT_TRUE(window.WorkArea()->findChild<frmMatchup*>(QStringLiteral("frmMatchup")));
+    ASSERT_EQ(frmTitleBar::g_iPlayerCard, 3);
+    ASSERT_FALSE(window.TitleBar()->imgClosePlayer->pixmap().isNull());
+
+    host.QueueAnswer(1);
+    ui_testing::Click(window.ControlPanel()->lblNew);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window.Caption(), "Create New League");
+    EXPECT_EQ(window.WorkArea()->findChild<frmMatchup*>(QStringLiteral("frmMatchup")), nullptr);
+    EXPECT_EQ(frmTitleBar::g_iPlayerCard, 0);
+    EXPECT_TRUE(window.TitleBar()->imgClosePlayer->pixmap().isNull()) << "CLOSE MATCHUP stays in the title bar";
+    ui_testing::Hover(window.TitleBar()->lblClosePlayer);
+    EXPECT_TRUE(window.TitleBar()->imgClosePlayer->pixmap().isNull()) << "CLOSE MATCHUP lights under the pointer";
+    ui_testing::Click(window.TitleBar()->lblClosePlayer);
+    EXPECT_EQ(modGlobals::g_iScreen, 100);
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
 }

@@ -152,6 +152,16 @@ std::string Listed(const std::vector<std::string>& paths) {
 }
 
 
+// Every fault the layout check finds in a window: its texts, the captions
+// that run to the edge of a box of their own screen, and the team headers
+// standing over a panel of their screen's picture.
+std::vector<std::string> WindowFaults(QWidget* pWindow) {
+    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow);
+    for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow)})
+        faults.insert(faults.end(), more.begin(), more.end());
+    return faults;
+}
+
 // A school of the shipped league: its names and its colours (primary,
 // secondary, shade and text, red, green and blue each), as the template holds them.
 struct School {
@@ -336,7 +346,7 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     frmMDIMain window;
     window.show();
     const auto check = [&](const std::string& sStage, const std::string& sView) {
-        const auto faults = ui_testing::LayoutFaults(&window);
+        const auto faults = WindowFaults(&window);
         EXPECT_TRUE(faults.empty()) << sStage << ", " << sView << ":" << Listed(faults);
     };
     check("before a league", "the title screen");
@@ -409,7 +419,7 @@ TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
     frmMDIMain window;
     window.show();
     const auto check = [&](const std::string& sWhere, QWidget* pLooked) {
-        const auto faults = ui_testing::LayoutFaults(pLooked);
+        const auto faults = WindowFaults(pLooked);
         EXPECT_TRUE(faults.empty()) << sWhere << ":" << Listed(faults);
     };
     const std::vector<School> schools = ShippedSchools();
@@ -451,7 +461,7 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
     frmMDIMain window;
     window.show();
     const auto check = [&](const std::string& sWhere, QWidget* pLooked) {
-        const auto faults = ui_testing::LayoutFaults(pLooked);
+        const auto faults = WindowFaults(pLooked);
         EXPECT_TRUE(faults.empty()) << sWhere << ":" << Listed(faults);
     };
     const std::vector<School> schools = ShippedSchools();
@@ -571,4 +581,26 @@ TEST(ScreenPictures, EverySchoolAndEveryPositionReadsOnTheRecruitCard) {
         EXPECT_TRUE(faults.empty()) << "the player card of a player in " << sGroup << ":" << Listed(faults);
         pCard->close();
     }
+}
+
+// The strip's team list as the user opens it with SELECT TEAM, in the shipped
+// league of every school: inside the window, against its box, every entry whole.
+TEST(ScreenPictures, TheStripsTeamListOpensInsideTheWindow) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    frmTeamSummary* pSummary = frmTeamSummary::Current();
+    ASSERT_TRUE(pSummary);
+    ASSERT_EQ(pSummary->cmbTeam->count(), 120);
+    ui_testing::Hover(pSummary->lblSelectTeam);
+    ui_testing::Click(pSummary->lblSelectTeam);
+    QWidget* pList = pSummary->cmbTeam->view()->window();
+    EXPECT_TRUE(pList->isVisible()) << "SELECT TEAM opens the list";
+    pSummary->cmbTeam->hidePopup();
+    const auto faults = ui_testing::OpenListFaults(pSummary->cmbTeam);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }

@@ -1,7 +1,10 @@
 // The season report card (graphics/screens/reportcard/):
-//   reportcard.jpg  782 x 630: the screen's background: the panel, the column
-//       of grade badges on the left, the schedule strip on the right and the
-//       bottom close button unlit at (650, 592)
+//   reportcard.jpg  782 x 630: the screen's background: the bare ground at
+//       the top that the team header and its ranks stand on, the panel of the
+//       grade badges on the left (from 92 down, under the header's colour
+//       bars), the panel of the texts and the schedule strip on the right
+//       (from 150 down, under the ranks and the helmet) and the bottom close
+//       button unlit at (650, 592)
 //   A.jpg, B.jpg, C.jpg, D.jpg, F.jpg and the signed letters A+ to D-  50 x 50:
 //       one badge per grade letter, coloured from green (A) to red (F)
 #include "Families.h"
@@ -47,7 +50,10 @@ QImage ReportCardBackground() {
     QImage image = Blank(kReportCardWidth, kReportCardHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 30.5, 777, 554), QStringLiteral("SEASON REPORT CARD"));
+    // The panels keep below the team header, so none runs through the
+    // school's banner, abbreviation, colour bars or helmet.
+    Panel(p, QRectF(2.5, 92.5, 240, 492), QStringLiteral("SEASON REPORT CARD"));
+    Panel(p, QRectF(244.5, 150.5, 535, 434), QString());
     for (int g = 0; g < 6; ++g)
         p.fillRect(QRectF(14, 114 + g * 56, 220, 54), QColor(255, 255, 255, g % 2 ? 8 : 16));
     p.fillRect(QRectF(514, 250, 262, 16 * 20), QColor(255, 255, 255, 10));
