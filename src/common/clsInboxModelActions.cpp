@@ -7,6 +7,7 @@
 #include "common/modRandom.h"
 #include "league/modRosterAI.h"
 #include "common/modTeamSummary.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
@@ -81,6 +82,9 @@ void clsInboxModel::JobOffer() {
                                   pOffer->GetTeamName() + "?") != 1)
         return;
 
+    // Two schools' coaches, the news and the mail change in turn: an error
+    // between them leaves a league no save may keep.
+    const modGlobals::LeagueChangeScope change;
     cfg.lCoachId = pOld->HeadCoach;
     modOffseason::MoveUserToTeam(pOffer->Id, 0);
     pOld->HeadCoach = 0;
@@ -167,6 +171,7 @@ void clsInboxModel::SwitchConference() {
     if (!pUser || !pDown)
         return;
     const std::int16_t iBefore = pUser->iConference;
+    const modGlobals::LeagueChangeScope change;
     modOffseason::SwapConferenceTeams(1, {0, iUser}, {0, static_cast<std::int16_t>(lPlayer)}, 1);
     // The swap moves nothing for an answer that comes too late (after the
     // offseason, or once the teams have changed places): no success is claimed.

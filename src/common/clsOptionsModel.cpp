@@ -1,5 +1,6 @@
 #include "common/clsOptionsModel.h"
 
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
@@ -257,6 +258,9 @@ bool clsOptionsModel::Save() {
         }
     }
 
+    // The names go into memory and the database, then the settings: an error
+    // between them leaves a league no save may keep.
+    const modGlobals::LeagueChangeScope change;
     auto& league = *modGlobals::g_oLeague;
     auto& cfg = *modGlobals::g_oConfig;
     auto& options = *modGlobals::g_oOptions;

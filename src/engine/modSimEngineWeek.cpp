@@ -5,6 +5,7 @@
 #include "league/modRosterAI.h"
 #include "core/clsTeam.h"
 #include "core/TaskMarks.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
@@ -390,6 +391,9 @@ void SimWeek() {
     RunningScope running;
     WeekProgress progress;
     try {
+        // From here the week changes the league game by game and step by step:
+        // an error that breaks it off leaves a league no save may keep.
+        const modGlobals::LeagueChangeScope change;
         Breathe();
         auto& db = modDatabase::g_dbStats;
         const std::string sWeekTable = NumberedTable("Week", iWeek, "Stats");

@@ -4,6 +4,7 @@
 #include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "common/modRandom.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modMultiplayer.h"
@@ -182,6 +183,9 @@ bool clsCommishModel::SaveConference() {
     }
     if (platform::Host().AskYesNo("Are you sure you want to save your changes for this conference?") != 1)
         return false;
+    // Team by team, with new names written to the database on the way: an
+    // error between them leaves a league no save may keep.
+    const modGlobals::LeagueChangeScope change;
     const std::string sStage = g_oConfig->GetStage();
     for (std::int16_t i = 1; i <= kRows; ++i) {
         const Row& r = rows[static_cast<std::size_t>(i)];
@@ -248,6 +252,7 @@ bool clsCommishModel::SaveLeague() {
                                                   : "Are you sure you want to save your league settings?";
     if (platform::Host().AskYesNo(sQuestion) != 1)
         return false;
+    const modGlobals::LeagueChangeScope change;
     modGlobals::g_oConfig->iMultiplayer = lPassword;
     if (m_iUserTeamPos >= 1 && m_iUserTeamPos <= static_cast<std::int16_t>(m_teams.size()))
         modGlobals::g_oConfig->iTeamSelected = m_teams[static_cast<std::size_t>(m_iUserTeamPos - 1)].iTeam;

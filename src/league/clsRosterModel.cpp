@@ -4,6 +4,7 @@
 #include "common/modNavigation.h"
 #include "league/modRosterAI.h"
 #include "common/modScoutingView.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
@@ -382,12 +383,17 @@ void clsRosterModel::CutPlayer(clsPlayer& p) {
     // moves up into his place is the one selected.
     const auto itCut = std::find(g_lPlayerIds.begin() + 1, g_lPlayerIds.end(), lId);
     const auto iPlace = static_cast<std::int16_t>(itCut - g_lPlayerIds.begin());
-    // A cut player leaves the charts as a redshirted one does, so no game puts
-    // a man who is gone on the field.
-    modRosterAI::RemoveFromDepthCharts(lId, iTeam);
-    const std::string sKey = std::to_string(lId);
-    if (const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId)) pTeam->RosterPlayer()->Delete(sKey);
-    modGlobals::g_oPlayers->Delete(sKey);
+    {
+        // He goes from the charts, the roster and the league in turn: an error
+        // between them leaves a league no save may keep.
+        const modGlobals::LeagueChangeScope change;
+        // A cut player leaves the charts as a redshirted one does, so no game
+        // puts a man who is gone on the field.
+        modRosterAI::RemoveFromDepthCharts(lId, iTeam);
+        const std::string sKey = std::to_string(lId);
+        if (const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId)) pTeam->RosterPlayer()->Delete(sKey);
+        modGlobals::g_oPlayers->Delete(sKey);
+    }
     lSelected = 0;
     LoadPlayers(1);
     SortList();
@@ -404,9 +410,12 @@ void clsRosterModel::RedshirtPlayer(clsPlayer& p) {
                                      p.GetPos() + " position.");
         return;
     }
-    p.iRedshirt = 1;
-    p.Active = 2;
-    modRosterAI::RemoveFromDepthCharts(p.Id, iTeam);
+    {
+        const modGlobals::LeagueChangeScope change;
+        p.iRedshirt = 1;
+        p.Active = 2;
+        modRosterAI::RemoveFromDepthCharts(p.Id, iTeam);
+    }
     SortList();
 }
 

@@ -8,6 +8,7 @@
 #include "common/modRandom.h"
 #include "season/modRanking.h"
 #include "league/modRosterAI.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modCreateTeam.h"
 #include "league/modOffseason.h"
@@ -101,6 +102,7 @@ void CreateNewLeague() {
     modGlobals::g_oConfig->iSeason = 0;
     if (tx)
         tx->Commit();
+    modGlobals::MarkLeagueWhole(); // a league of its own, whatever broke the one before
     Yield();
 }
 

@@ -3,6 +3,7 @@
 #include "common/modGlobalFunctions.h"
 #include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/RecordRanges.h"
 #include "persistence/modDatabase.h"
@@ -827,6 +828,7 @@ std::int16_t LoadGameFile(const std::filesystem::path& path) {
         const CheckedSave save = CheckSaveFile(ReadSaveFileBytes(path), path.filename().string(),
                                                modDatabase::g_dbStats, modDatabase::g_dbSetup);
         InstallGame(save);
+        modGlobals::MarkLeagueWhole(); // a save loaded: what broke the league before is gone with it
         return 1;
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("The saved game could not be loaded: " + std::string(e.what()));

@@ -3,6 +3,7 @@
 #include "common/modAudio.h"
 #include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
@@ -569,6 +570,7 @@ void NewLeague() {
     // The next league saves into a folder of its own name.
     g_sSaveFolder.clear();
     g_sSaveFile.clear();
+    modGlobals::MarkLeagueWhole(); // the open league, whole or not, is let go
     if (modGlobals::g_oConfig->iYear < 1) {
         modGlobals::ResetGameData(0);
         return;
@@ -688,19 +690,34 @@ std::int16_t SaveOpenLeague() {
     return 1;
 }
 
+// A league an error left part-way through an action is never saved: the
+// refusal says so, and the save folder stays as it was.
+bool RefusedAsNotWhole() {
+    if (modGlobals::LeagueIsWhole())
+        return false;
+    platform::Host().ShowMessage(modGlobals::kNotWholeSaveRefused);
+    return true;
+}
+
 } // namespace
 
 std::int16_t SaveGame() {
+    if (RefusedAsNotWhole())
+        return 0;
     platform::ProgressScope progress(4500, "Saving Game");
     return SaveOpenLeague();
 }
 
 std::int16_t SaveGameInRun() {
+    if (RefusedAsNotWhole())
+        return 0;
     platform::Host().ProgressMessage("Saving Game");
     return SaveOpenLeague();
 }
 
 std::int16_t SaveNewLeague() {
+    if (RefusedAsNotWhole())
+        return 0;
     platform::ProgressScope progress(4500, "Saving Game");
     platform::Host().DoEvents();
     const std::string sSaveName = modGlobals::g_oLeague->GetSaveName();
@@ -907,6 +924,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
     save.reset();
     RemoveQuietly(incoming.save);
     working.Keep();
+    modGlobals::MarkLeagueWhole(); // whatever broke the league before is gone with it
     modMultiplayer::ClearDeletedEmails();
     modLeagueSetup::CountPlayerPhotos();
     g_sSaveFolder = sFolder;

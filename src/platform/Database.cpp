@@ -431,6 +431,21 @@ struct Database::Statements {
     static DbRows Query(Database& db, const std::string& sSql, std::span<const DbValue> params);
 };
 
+namespace {
+// The disk that refuses writes, for tests (Database::SetWriteRefusal); the
+// flag is all a statement looks at while none is installed.
+bool g_bWriteRefusal = false;
+Database::WriteRefusal& WriteRefusalHook() {
+    static Database::WriteRefusal fn;
+    return fn;
+}
+} // namespace
+
+void Database::SetWriteRefusal(WriteRefusal fnRefuse) {
+    g_bWriteRefusal = static_cast<bool>(fnRefuse);
+    WriteRefusalHook() = std::move(fnRefuse);
+}
+
 // A kept statement's run: its changes are counted before it steps, and again
 // after it when SQLite prepared it anew inside the step (the schema changed,
 // and with it perhaps what the statement writes). Reports made meanwhile are
@@ -438,9 +453,11 @@ struct Database::Statements {
 // pass's callback running others inside its own.
 class Database::Running {
 public:
-    Running(Database& db, Marks& marks)
+    Running(Database& db, Marks& marks, sqlite3_stmt* pStatement)
         : m_db(db), m_marks(marks), m_pBefore(db.m_pMarking), m_pSteppingBefore(db.m_pStepping),
           m_lMarked(db.m_lMarked), m_iUncaught(std::uncaught_exceptions()) {
+        if (g_bWriteRefusal) [[unlikely]]
+            RefuseIfTheDiskDoes(marks, pStatement);
         // Rows held for a table it reads or writes go first, before its
         // changes are counted: the owner's own writes are counted as theirs.
         db.WriteHeldFor(marks);
@@ -448,7 +465,7 @@ public:
         db.m_pMarking = &marks;
         db.m_pStepping = &marks;
     }
-    Running(Database& db, Prepared& prepared) : Running(db, prepared.changes) {}
+    Running(Database& db, Prepared& prepared) : Running(db, prepared.changes, prepared.pStatement->Get()) {}
     ~Running() {
         m_db.m_pMarking = m_pBefore;
         m_db.m_pStepping = m_pSteppingBefore;
@@ -466,6 +483,19 @@ public:
     Running& operator=(const Running&) = delete;
 
 private:
+    // A statement that changes the file (a write, a change of the schema)
+    // fails before it runs when the installed refusal says so, as one the
+    // disk refused would. The ends of transactions are let through: a
+    // rollback's release must never fail, and the writes a commit carries
+    // were each asked already.
+    static void RefuseIfTheDiskDoes(const Marks& marks, sqlite3_stmt* pStatement) {
+        if (marks.writes.empty() && !marks.bAll)
+            return;
+        const char* sSql = sqlite3_sql(pStatement);
+        if (WriteRefusalHook()(sSql ? std::string(sSql) : std::string()))
+            throw DatabaseError("disk I/O error");
+    }
+
     Database& m_db;
     Marks& m_marks;
     Marks* m_pBefore;
@@ -1034,7 +1064,7 @@ void Database::ExecuteScript(const std::string& sSql) {
                 continue; // a comment or white space
             marks.bWholeFile = marks.bAll = marks.bAll || IsVacuum(sqlite3_sql(st));
             try {
-                const Running running(*this, marks);
+                const Running running(*this, marks, st);
                 while (StepWritingHeld(st)) {
                 }
             } catch (...) {

@@ -8,6 +8,7 @@
 // A pass over many rows reads fastest inside one transaction.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -303,6 +304,16 @@ public:
     void WriteHeldRows();
     // Transactions and savepoints open on the connection, the outermost first.
     std::size_t OpenLevels() const { return m_levels.size(); }
+
+    // ---- A disk that refuses writes (for tests) ----
+    // While one is installed, every connection asks it, with the statement's
+    // text, before a statement that changes its file runs (a write or a
+    // change of the schema; the ends of transactions pass); when it answers
+    // true the statement fails as one the disk refused does: a DatabaseError
+    // "disk I/O error in: " and the text. An empty function takes it away.
+    // The game never installs one.
+    using WriteRefusal = std::function<bool(const std::string& sSql)>;
+    static void SetWriteRefusal(WriteRefusal fnRefuse);
 
 private:
     struct Statements;

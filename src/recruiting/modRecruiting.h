@@ -179,7 +179,8 @@ std::string ServiceNameColumn(const std::string& sPos, const std::string& sFull,
 
 // Signing day: commitments join their teams, the computer fills, classes are
 // ranked, mails, the end of recruiting and walk-ons; its database rows go in
-// one transaction, and a failure to write them is shown while the signings stand.
+// one transaction, and a failure to write them is shown while the signings
+// stand in a league then marked not whole (no save keeps it).
 void SignRecruits();
 // Players a roster should hold at a position (the fill and walk-on targets).
 std::int16_t RosterTarget(std::int16_t iPos);

@@ -19,6 +19,7 @@
 #include "core/clsPlayerList.h"
 #include "core/clsRosterPlayerList.h"
 #include "core/clsTeamList.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modAcademics.h"
 #include "league/modOffseason.h"
@@ -293,8 +294,12 @@ void SignRecruits() {
     try {
         RunWrites(day.writes);
     } catch (const std::exception& e) {
+        // The signings stand in memory without their rows (the players' places
+        // in their teams' histories, the class rankings, the mails): a league
+        // no save may keep.
+        modGlobals::MarkLeagueNotWhole();
         platform::Host().ShowMessage(std::string("The signing day records could not be written (") + e.what() +
-                                     "). The signings stand.");
+                                     "). The signings stand." + modGlobals::NotWholeNote());
     }
 }
 

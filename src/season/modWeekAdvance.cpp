@@ -4,6 +4,7 @@
 #include "core/clsCoach.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
+#include "core/LeagueWhole.h"
 #include "core/TaskMarks.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
@@ -415,6 +416,9 @@ std::int16_t AdvanceFromStageScreen() {
 void AdvanceWeek(std::int16_t iQuiet) {
     if (iQuiet == 0 && ConfirmAdvance() == 0)
         return;
+    // The week's events change the league one after another: an error that
+    // breaks them off leaves a league no save may keep.
+    const modGlobals::LeagueChangeScope change;
     modGlobals::g_aiTaskChecked.fill(0);
     ClearSavedFormationMixes();
     AdvanceServices& s = Services();
@@ -563,6 +567,10 @@ void IntoOffseason() {
 } // namespace
 
 void AdvanceStage() {
+    // A new year that fails is put back whole (IntoOffseason) and leaves by no
+    // error; any other error that breaks a change of stage off leaves a league
+    // no save may keep.
+    const modGlobals::LeagueChangeScope change;
     auto& config = *modGlobals::g_oConfig;
     const std::string sStage = config.GetStage();
     if (sStage == "Training Camp" && config.iWeek == 6)

@@ -5,6 +5,7 @@
 #include "common/modMainWindow.h"
 #include "common/modNavigation.h"
 #include "common/modTeamSummary.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
@@ -402,7 +403,11 @@ void frmMDIMain::closeEvent(QCloseEvent* pEvent) {
         QTimer::singleShot(50, this, &QWidget::close);
         return;
     }
-    if (OffersSave() && platform::Host().AskYesNo("Do you wish to save before exiting?") == 1) {
+    // A league an error left not whole cannot be saved: the coach is told so
+    // instead of being asked, and the game closes with his last save as it was.
+    if (OffersSave() && !modGlobals::LeagueIsWhole()) {
+        platform::Host().ShowMessage(modGlobals::kNotWholeSaveRefused);
+    } else if (OffersSave() && platform::Host().AskYesNo("Do you wish to save before exiting?") == 1) {
         std::int16_t iSaved = 0;
         try {
             iSaved = modGameFlows::SaveGame();

@@ -3,6 +3,7 @@
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
 #include "common/modRecruitScouting.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -193,7 +194,11 @@ std::string GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecrui
 }
 std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl) { return Show(GetServiceRankImage(iRank), pControl); }
 
-void TellFailure(const std::string& sWhat) { platform::Host().ShowMessage("That could not be done: " + sWhat); }
+// An error that broke off an action midway has left the league not whole:
+// the coach learns it here, with the error, and again at every refused save.
+void TellFailure(const std::string& sWhat) {
+    platform::Host().ShowMessage("That could not be done: " + sWhat + modGlobals::NotWholeNote());
+}
 
 void RunGuarded(const std::function<void()>& action) {
     try {

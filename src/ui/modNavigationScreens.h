@@ -40,7 +40,8 @@ void UnlightCloseButton();
 // passed on into the window loop.
 void RunGuarded(const std::function<void()>& action);
 // Tells the user what failed, for an error caught on its way to the window
-// loop (RunGuarded's message).
+// loop (RunGuarded's message), and that the league is not whole when an
+// error has left it so.
 void TellFailure(const std::string& sWhat);
 
 // Sets up a work-area screen: its name, place and size, the mouse followed,

@@ -3,8 +3,10 @@
 #include "common/modTeamSummary.h"
 #include "core/clsCoach.h"
 #include "core/clsTeam.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -240,6 +242,36 @@ TEST_F(EmailActions, AConferenceSwitchIsAcceptedOnce) {
     inbox.TakeAction();
     EXPECT_EQ(Team(1).iConference, iConf9);
     EXPECT_TRUE(MailExists(lMail));
+}
+
+// The disk refuses the writes of an answer that has begun to move the league
+// (the news of the new head coach, the teams' new conferences): the answer
+// breaks off there, the mail still offers it, and the league is not whole.
+TEST_F(EmailActions, AnAnswerTheDiskBreaksOffLeavesTheLeagueNotWhole) {
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("UPDATE Conference SET Prestige = 2 WHERE Id = 1");
+    db.Execute("UPDATE Conference SET Prestige = 1 WHERE Id = 12");
+    db.Execute("UPDATE Conference SET Prestige = 0 WHERE Id NOT IN (1, 12)");
+    struct Case {
+        const char* sName;
+        std::int16_t iAction;
+        std::int32_t lPlayer;
+    };
+    for (const Case& c : {Case{"a conference switch taken", 20, 9}, Case{"a job offer taken", 5, 5}}) {
+        SCOPED_TRACE(c.sName);
+        modGlobals::MarkLeagueWhole();
+        Select(c.iAction, c.lPlayer);
+        if (c.iAction == 5)
+            Host().QueueAnswer(1);
+        testing_support::RefusingDisk disk;
+        disk.RefuseFromNow();
+        EXPECT_THROW(inbox.TakeAction(), platform::DatabaseError);
+        disk.Lift();
+        EXPECT_FALSE(modGlobals::LeagueIsWhole());
+        EXPECT_TRUE(MailExists(lMail));
+    }
+    EXPECT_EQ(modGlobals::g_oConfig->iTeamSelected, 5) << "the user moved before the news was refused";
+    modGlobals::MarkLeagueWhole();
 }
 
 } // namespace

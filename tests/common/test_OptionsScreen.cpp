@@ -1,8 +1,10 @@
 #include "common/clsOptionsModel.h"
 #include "core/clsTeam.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "support/ReferenceTables.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -224,6 +226,20 @@ TEST_F(OptionsScreen, NamesTogglesSwitchesAndTheTrophyAreWritten) {
     EXPECT_EQ(model.sTrophy, "Dunmarrow Trophy");
     Host().ExpectMessage("Game options saved, but the championship trophy could not be stored");
     model.Save();
+}
+
+// The disk refuses the league row's new names after those in memory changed:
+// the save breaks off there, and the league it leaves is not whole.
+TEST_F(OptionsScreen, ASaveTheDiskBreaksOffLeavesTheLeagueNotWhole) {
+    model.Load();
+    model.sLeagueName = "Prairie League";
+    testing_support::RefusingDisk disk;
+    disk.RefuseFromNow();
+    EXPECT_THROW(model.Save(), platform::DatabaseError);
+    disk.Lift();
+    EXPECT_EQ(modGlobals::g_oLeague->GetLeagueName(), "Prairie League");
+    EXPECT_NE(modDatabase::g_dbStats.QueryValue("SELECT LeagueName FROM League WHERE Id = 1").AsText(), "Prairie League");
+    EXPECT_FALSE(modGlobals::LeagueIsWhole());
 }
 
 TEST_F(OptionsScreen, PrestigeEditsTouchOnlyTheSchoolsTyped) {

@@ -1,9 +1,12 @@
 #include "common/modMainWindow.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "playbook/modGameplan.h"
 #include "season/modSchedule.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -119,4 +122,57 @@ TEST_F(modGlobalsTest, TablesRefuseSlotsOutsideTheirRange) {
     EXPECT_THROW(modGlobals::g_aoWatchList[201], std::out_of_range);
     EXPECT_THROW(modGlobals::g_oWeekSchedule[22], std::out_of_range);
     EXPECT_THROW(modGlobals::g_aoOffFormPlays[-1], std::out_of_range);
+}
+
+// Only an error that leaves a change of the league under way marks the league
+// not whole; a reset leaves the mark as it is (a load's snapshot puts back the
+// league it had), and only a load or a new league clears it.
+TEST_F(modGlobalsTest, OnlyAnErrorLeavingAChangeMarksTheLeagueNotWhole) {
+    using modGlobals::LeagueChangeScope;
+    struct CleanUp {
+        ~CleanUp() { const LeagueChangeScope change; } // a change whole in itself, made while an error unwinds
+    };
+    struct Case {
+        const char* sName;
+        std::function<void()> fnRun;
+        bool bWhole;
+    };
+    const Case cases[] = {
+        {"a change that ends", [] { const LeagueChangeScope change; }, true},
+        {"an error the change answers itself",
+         [] {
+             const LeagueChangeScope change;
+             try {
+                 throw std::runtime_error("passed over");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         true},
+        {"a clean-up's change while an error unwinds",
+         [] {
+             try {
+                 CleanUp cleanUp;
+                 throw std::runtime_error("broken off");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         true},
+        {"an error that leaves the change",
+         [] {
+             try {
+                 const LeagueChangeScope change;
+                 throw std::runtime_error("broken off");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        modGlobals::MarkLeagueWhole();
+        c.fnRun();
+        EXPECT_EQ(modGlobals::LeagueIsWhole(), c.bWhole) << c.sName;
+    }
+    modGlobals::ResetGameData(0);
+    EXPECT_FALSE(modGlobals::LeagueIsWhole()) << "the reset keeps the mark";
+    modGlobals::MarkLeagueWhole();
 }

@@ -3,14 +3,18 @@
 // with the recount of recruits' offers.
 #include "league/clsCommishModel.h"
 
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modMultiplayer.h"
 #include "platform/Random.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace modGlobals;
 
@@ -211,6 +215,44 @@ TEST_F(Commissioner, LeagueSaveSetsPasswordUserTeamAndDeletesEmails) {
     EXPECT_EQ(g_oConfig->iMultiplayer, 0);
     EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), 0);
     EXPECT_NE(host.Questions().back().find("delete all emails? (this action cannot be reversed)"), std::string::npos);
+}
+
+// The disk refuses a write the commissioner's save makes after it began to
+// change the league (a new coach's name row, the e-mails' deletion): the save
+// breaks off there and leaves the league not whole.
+TEST_F(Commissioner, ASaveTheDiskBreaksOffLeavesTheLeagueNotWhole) {
+    struct Case {
+        const char* sName;
+        std::function<bool(clsCommishModel&)> fnSave;
+    };
+    const Case cases[] = {
+        {"the conference, with a coach name new to the league",
+         [](clsCommishModel& m) {
+             m.SelectConference(1);
+             for (auto& r : m.rows)
+                 if (r.iTeam == 2)
+                     r.sLastName = "Quillfeather";
+             return m.SaveConference();
+         }},
+        {"the league, deleting the e-mails",
+         [](clsCommishModel& m) {
+             m.sLeaguePassword = "0042";
+             m.SetDeleteEmails(true);
+             return m.SaveLeague();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        modGlobals::MarkLeagueWhole();
+        host.QueueAnswer(1);
+        testing_support::RefusingDisk disk;
+        disk.RefuseFromNow();
+        EXPECT_THROW(c.fnSave(model), platform::DatabaseError);
+        disk.Lift();
+        EXPECT_FALSE(modGlobals::LeagueIsWhole());
+    }
+    EXPECT_EQ(g_oConfig->iMultiplayer, 42) << "the league save broke off after the password";
+    modGlobals::MarkLeagueWhole();
 }
 
 TEST_F(Commissioner, TeamsOfOneNameKeepTheirOwnIdsInTheUserList) {

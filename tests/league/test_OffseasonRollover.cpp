@@ -1,5 +1,6 @@
 #include "OffseasonFixture.h"
 
+#include "core/LeagueWhole.h"
 #include "engine/modSimEngine.h"
 #include "league/modOffseason.h"
 #include "persistence/modBinary.h"
@@ -8,11 +9,15 @@
 #include "platform/Database.h"
 #include "season/modWeek.h"
 #include "support/KillPoints.h"
+#include "support/LeagueDigest.h"
+#include "support/RefusingDisk.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -377,4 +382,114 @@ TEST(RolloverKilled, TheWorkingDatabaseStaysWholeAndTheSaveLoads) {
     EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
     EXPECT_EQ(modGlobals::g_oConfig->iYear, iYear);
     std::cout << "[ kill points ] the new year: " << iStep - 1 << "\n";
+}
+
+namespace {
+
+// The step of the new year a write belongs to: its statement's first words and
+// the table they name; the stored queries built anew are one step.
+std::string StepOf(const std::string& sSql) {
+    std::istringstream in(sSql);
+    std::string sVerb, sWhat, sName;
+    in >> sVerb >> sWhat >> sName;
+    for (std::string* p : {&sVerb, &sWhat})
+        for (char& c : *p)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (sWhat == "VIEW" || sWhat == "INDEX")
+        return sVerb + " " + sWhat;
+    return sVerb + " " + sWhat + " " + sName;
+}
+
+} // namespace
+
+// The disk refuses every write from any step of the close of the season on:
+// the new year is undone and the league is as it was, in memory and on disk,
+// to be advanced again; where the undoing cannot be made, the league is
+// marked not whole and no save keeps it.
+TEST(RolloverBrokenOff, EveryStepLeavesTheLeagueAsItWasOrASaveRefusesIt) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    {
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.SetStage("Season");
+        cfg.iWeek = 22;
+        cfg.iSeason = 1;
+        cfg.iDeclare = 1;
+        cfg.iConfMovement = 2;
+    }
+    ASSERT_EQ(modGameFlows::SaveNewLeague(), 1);
+    const std::string sSave = modGameFlows::g_sSaveFolder;
+    const std::filesystem::path manifest = modGameFlows::SavesFolder() / sSave / "save.manifest";
+    const auto ReadManifest = [&] {
+        std::ifstream in(manifest, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string sManifest = ReadManifest();
+
+    // A first run finds the steps: the first write of each.
+    std::vector<std::size_t> steps;
+    {
+        testing_support::RefusingDisk disk;
+        modWeek::AdvanceStage();
+        ASSERT_EQ(modGlobals::g_oConfig->GetStage(), "Offseason");
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < disk.Writes().size(); ++i)
+            if (seen.insert(StepOf(disk.Writes()[i])).second)
+                steps.push_back(i + 1);
+    }
+    ASSERT_GE(steps.size(), 10u);
+    int iUndone = 0;
+    int iNotWhole = 0;
+    int iGoneOn = 0;
+    for (const std::size_t iWrite : steps) {
+        ASSERT_EQ(modGameFlows::LoadSave(sSave), 1);
+        const auto before = testing_support::WholeLeague();
+        testing_support::RefusingDisk disk;
+        disk.RefuseFromWrite(iWrite);
+        bool bBrokenOff = false;
+        try {
+            modWeek::AdvanceStage();
+        } catch (const std::exception&) {
+            bBrokenOff = true;
+        }
+        disk.Lift();
+        const std::string sTrace = "refused from write " + std::to_string(iWrite) + ": " + disk.Writes()[iWrite - 1];
+        SCOPED_TRACE(sTrace.substr(0, 200));
+        ASSERT_GT(disk.Refused(), 0u);
+        if (!modGlobals::LeagueIsWhole()) {
+            ++iNotWhole;
+            EXPECT_TRUE(bBrokenOff);
+            host.ExpectMessage(modGlobals::kNotWholeSaveRefused);
+            EXPECT_EQ(modGameFlows::SaveGame(), 0);
+            EXPECT_EQ(ReadManifest(), sManifest);
+            continue;
+        }
+        EXPECT_FALSE(bBrokenOff);
+        if (modGlobals::g_oConfig->GetStage() == "Offseason") {
+            ++iGoneOn; // each write refused was one the new year goes on without
+            continue;
+        }
+        EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
+        EXPECT_EQ(testing_support::WholeLeague(), before);
+        ++iUndone;
+    }
+    EXPECT_GT(iUndone, 0);
+
+    // Where the new year cannot be undone either (its restore point cannot be
+    // kept: a folder lies where its copy of the database goes), the error that
+    // breaks it off leaves the league not whole, and no save keeps it.
+    ASSERT_EQ(modGameFlows::LoadSave(sSave), 1);
+    std::filesystem::create_directories(modDatabase::StatsDatabasePath().string() + ".rollover/kept");
+    {
+        testing_support::RefusingDisk disk;
+        disk.RefuseFromWrite(steps.front());
+        EXPECT_THROW(modWeek::AdvanceStage(), platform::DatabaseError);
+    }
+    EXPECT_FALSE(modGlobals::LeagueIsWhole());
+    host.ExpectMessage(modGlobals::kNotWholeSaveRefused);
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_EQ(ReadManifest(), sManifest);
+    std::cout << "[ broken off ] the new year: " << steps.size() << " steps, " << iUndone << " undone, " << iNotWhole
+              << " not whole, " << iGoneOn << " gone on\n";
 }

@@ -1,5 +1,6 @@
 #include "persistence/modGameFlows.h"
 
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "support/KillPoints.h"
@@ -1865,6 +1866,39 @@ TEST_F(GameFlowTest, ALoadThatFailsOnceTheSaveIsInPlaceLeavesEverythingAsItWas) 
     EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
     EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
     EXPECT_FALSE(fs::exists(platform::DataPath("current\\stats.dat.prev")));
+}
+
+// An error that broke off an action midway left the league not whole: every
+// way of saving it is refused with the reason and writes nothing, a load that
+// fails leaves the league as it was, mark and all, and a load of a save makes
+// the league whole again.
+TEST_F(GameFlowTest, ALeagueLeftNotWholeIsNeverSavedUntilASaveIsLoaded) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const auto saved = ReadBytes(folder / "Small League.sav");
+    try {
+        const modGlobals::LeagueChangeScope change;
+        g_oConfig->iWeek = 6;
+        throw std::runtime_error("disk I/O error");
+    } catch (const std::runtime_error&) {
+    }
+    ASSERT_FALSE(modGlobals::LeagueIsWhole());
+    for (auto* fnSave : {&modGameFlows::SaveGame, &modGameFlows::SaveGameInRun, &modGameFlows::SaveNewLeague}) {
+        fx.host.ExpectMessage(modGlobals::kNotWholeSaveRefused);
+        EXPECT_EQ(fnSave(), 0);
+    }
+    EXPECT_EQ(fx.host.Messages().size(), 3u);
+    EXPECT_EQ(ReadBytes(folder / "Small League.sav"), saved);
+    EXPECT_FALSE(fs::exists(folder / "backup" / "Small League.sav"));
+    EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
+
+    fx.host.ExpectMessage("No Save available.");
+    EXPECT_EQ(modGameFlows::LoadSave("Another League"), 0);
+    EXPECT_FALSE(modGlobals::LeagueIsWhole());
+
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_TRUE(modGlobals::LeagueIsWhole());
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+    EXPECT_EQ(modGameFlows::SaveGame(), 1);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "persistence/modMultiplayer.h"
 
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "persistence/RecordBytes.h"
@@ -8,6 +9,8 @@
 #include "persistence/modRecPlayerSettings.h"
 #include "persistence/modRecTeamSettings.h"
 #include "platform/Paths.h"
+#include "support/LeagueDigest.h"
+#include "support/RefusingDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +378,25 @@ TEST_F(CoachFileTest, ADamagedFileIsRefusedAndStaysWhereItIs) {
     WriteFile(path, good);
     fs::resize_file(path, modMultiplayer::MaxCoachFileSize() + 1);
     ExpectRefused("larger than any coach file");
+}
+
+// The one step of an import that writes, the deletion of the coach's mails,
+// comes first: the disk refusing it leaves the league as it was and whole,
+// and the file where it lies.
+TEST_F(CoachFileTest, AnImportTheDiskRefusesChangesNothingAndLeavesTheLeagueWhole) {
+    modMultiplayer::AddDeletedEmail(2);
+    Export();
+    TeamA().Trainer = 555; // the file's trainer differs from the master's
+    const auto before = testing_support::LeagueDigest();
+    testing_support::RefusingDisk disk;
+    disk.RefuseFromNow();
+    fx.host.ExpectMessage("was not imported; nothing was changed.\n(disk I/O error in: Delete from Emails");
+    EXPECT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 0);
+    disk.Lift();
+    EXPECT_EQ(TeamA().Trainer, 555);
+    EXPECT_EQ(testing_support::LeagueDigest(), before);
+    EXPECT_TRUE(modGlobals::LeagueIsWhole());
+    EXPECT_TRUE(fs::exists(path));
 }
 
 TEST_F(CoachFileTest, AFileHoldingWhatTheGameNeverWritesIsRefusedWhole) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -594,4 +596,34 @@ TEST(DatabaseHeldRows, AnOwnerIsToldWhenItsConnectionGoes) {
     }
     EXPECT_EQ(owner.iWrites, 1);
     EXPECT_EQ(owner.log, (std::vector<std::string>{"ended"}));
+}
+
+// A disk that refuses writes, for the tests of actions it breaks off: a write
+// fails as a refused one does, naming its statement, a read goes on, the ends
+// of a transaction pass so that a broken one rolls back and leaves the
+// connection outside any transaction, and once lifted every write goes.
+TEST_F(DatabaseTest, ADiskThatRefusesWritesFailsThemAsTheDiskWouldAndNothingElse) {
+    db.Execute("INSERT INTO Teams (Id, School, Prestige) VALUES (1, 'North', 60)");
+    std::vector<std::string> asAsked;
+    Database::SetWriteRefusal([&](const std::string& sSql) {
+        asAsked.push_back(sSql);
+        return true;
+    });
+    try {
+        db.Execute("UPDATE Teams SET Prestige = 70 WHERE Id = 1");
+        ADD_FAILURE() << "the write was not refused";
+    } catch (const DatabaseError& e) {
+        EXPECT_STREQ(e.what(), "disk I/O error in: UPDATE Teams SET Prestige = 70 WHERE Id = 1");
+    }
+    EXPECT_EQ(db.QueryValue("SELECT Prestige FROM Teams WHERE Id = 1").AsDouble(), 60);
+    {
+        Database::Savepoint sp(db, "step");
+        EXPECT_THROW(db.ExecuteScript("DELETE FROM Teams; CREATE TABLE Other (Id INTEGER);"), DatabaseError);
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_FALSE(db.TableExists("Other"));
+    EXPECT_EQ(asAsked, (std::vector<std::string>{"UPDATE Teams SET Prestige = 70 WHERE Id = 1", "DELETE FROM Teams;"}));
+    Database::SetWriteRefusal({});
+    db.Execute("UPDATE Teams SET Prestige = 70 WHERE Id = 1");
+    EXPECT_EQ(db.QueryValue("SELECT Prestige FROM Teams WHERE Id = 1").AsDouble(), 70);
 }

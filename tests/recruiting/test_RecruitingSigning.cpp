@@ -3,6 +3,9 @@
 #include "recruiting/RecruitingFixture.h"
 #include "recruiting/modRecruiting.h"
 #include "core/clsWatchList.h"
+#include "core/LeagueWhole.h"
+#include "support/RefusingDisk.h"
+#include "support/ScriptedHost.h"
 
 using namespace recruiting_test;
 
@@ -83,6 +86,28 @@ TEST_F(RecruitingSigning, CommitsJoinWithTheirAverageClassesAreRankedAndShortRos
     EXPECT_EQ(mails[0].sSubject, "Final recruit signings");
     EXPECT_EQ(mails[0].sMessage, "The following recruits ended up coming to Athens:\r\n\r\nQB John Smith, 4-stars\r\n\r\n"
                                  "National Rank: 0, Regional: 0, Position: 0\r\n\r\n");
+}
+
+// The disk refuses signing day's records: the signings stand in memory
+// without them, so the league is not whole, and the coach is told both.
+TEST_F(RecruitingSigning, RecordsTheDiskRefusesLeaveTheSigningsInALeagueNoSaveKeeps) {
+    testing_support::ScriptedHost host;
+    modGlobals::g_oConfig->iWeek = 17;
+    Leftover(100, "GA", 250, 4).iCommitted = 1;
+    Decide(1, 100).iOffer = 2;
+    testing_support::RefusingDisk disk;
+    disk.RefuseFromNow();
+    host.ExpectMessage("The signing day records could not be written (disk I/O error in: ");
+    modRecruiting::SignRecruits();
+    disk.Lift();
+    EXPECT_EQ(Player(100).Team, 1) << "the signings stand";
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT Count(*) FROM Team1Players").AsLong(), 0);
+    EXPECT_FALSE(modGlobals::LeagueIsWhole());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_NE(host.Messages()[0].find(std::string("). The signings stand.\n") + modGlobals::kLeagueLeftNotWhole),
+              std::string::npos)
+        << host.Messages()[0];
+    modGlobals::MarkLeagueWhole();
 }
 
 TEST_F(RecruitingSigning, FillPassesByStateThenRegionInRankingOrder) {

@@ -2,9 +2,12 @@
 // bad after the load (a plain file or a link in its place): a click on a
 // player tells what failed, writes nothing anywhere and leaves the league as
 // it was, and the screen answers the next click. An error that escapes any
-// event is told by the game's application, which goes on.
+// event is told by the game's application, which goes on. A week the disk
+// breaks off midway is told with the word that the league is not whole, and
+// neither the control panel's Save nor the exit saves that league.
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
@@ -14,12 +17,15 @@
 #include "reports/modPlayerCard.h"
 #include "stats/modStatSupport.h"
 #include "support/LeagueDigest.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/ctlLeaderGrid.h"
 #include "ui/ctlOffPlayField.h"
 #include "ui/frmLeaders.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
+#include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +137,61 @@ TEST(GameApplication, AnErrorEscapingAnEventIsToldAndTheLoopGoesOn) {
     w.fnThrow = [] { throw modSimEngine::GameAbandoned(); };
     ui_testing::Click(&w);
     EXPECT_EQ(host.Messages().size(), 2u);
+}
+
+// The disk refuses every write from the week's upkeep on: SIM WEEK stops with
+// what failed and the word that the league is not whole; then the control
+// panel's Save refuses the league, saying why, and so does the exit, which
+// closes the game without asking to save and leaves no save behind.
+TEST(WeekBrokenOff, TheWeekSaysSoAndNeitherSaveNorExitKeepsTheLeague) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    cfg.iWeek = 5;
+    modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
+    testing_support::RefusingDisk disk;
+    auto services = modSimEngine::LeagueWeekServices();
+    services.RecoverInjuries = [&disk, recover = services.RecoverInjuries] {
+        disk.RefuseFromNow();
+        recover();
+    };
+    modSimEngine::SetWeekServices(services);
+    const fs::path folder = modGameFlows::SaveFolderOf(modGlobals::g_oLeague->GetSaveName());
+    {
+        frmMDIMain window;
+        window.show();
+        window.ShowLeague();
+        modInterface::LoadScreen("WeekSched");
+        auto* pWeek = window.WorkArea()->findChild<frmWeekSchedule*>(QStringLiteral("frmWeekSchedule"));
+        ASSERT_TRUE(pWeek);
+        const std::size_t nBefore = host.Messages().size();
+        ui_testing::Click(pWeek->lblButton[1]);
+        modSimEngine::ResetWeekServices();
+        disk.Lift();
+        ASSERT_GT(disk.Refused(), 0u);
+        ASSERT_GT(host.Messages().size(), nBefore);
+        const std::string sTold = host.Messages().back();
+        EXPECT_EQ(sTold.rfind("That could not be done: disk I/O error in: ", 0), 0u) << sTold;
+        EXPECT_NE(sTold.find(std::string("\n") + modGlobals::kLeagueLeftNotWhole), std::string::npos) << sTold;
+        EXPECT_FALSE(modGlobals::LeagueIsWhole());
+
+        ASSERT_TRUE(window.ControlPanel());
+        ui_testing::Click(window.ControlPanel()->lblSave);
+        EXPECT_EQ(host.Messages().back(), modGlobals::kNotWholeSaveRefused);
+        const std::size_t nTold = host.Messages().size();
+        host.QueueAnswer(1);
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(host.Questions().back(), "Really exit?");
+        ASSERT_EQ(host.Messages().size(), nTold + 1);
+        EXPECT_EQ(host.Messages().back(), modGlobals::kNotWholeSaveRefused);
+        ui_testing::ClearQuit();
+    }
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 } // namespace
