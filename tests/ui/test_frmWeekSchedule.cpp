@@ -7,9 +7,11 @@
 
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "common/modEmails.h"
 #include "core/modGlobals.h"
 #include "core/clsOptions.h"
 #include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
 #include "season/clsSchedule.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -18,6 +20,7 @@
 #include "ui/frmHTML.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
@@ -320,6 +323,40 @@ TEST_F(WeekScheduleForm, TheLastRegularWeekPlayedTurnsTheControlPanelsStagePictu
     pMenu->UpdateMenuStage();
     EXPECT_EQ(shown, pMenu->imgStage->pixmap().toImage());
     EXPECT_NE(shown, season);
+}
+
+// No to the sim-season question ends the click there: nothing is played and
+// the shell is not refreshed, so the summary panel's mail corner keeps its
+// count; the week button's click, which plays, ends with the recount.
+TEST_F(WeekScheduleForm, NoToTheSeasonRunEndsTheClickWithoutTheClosingRefresh) {
+    auto& config = *modGlobals::g_oConfig;
+    window.ShowLeague();
+    modInterface::LoadScreen("WeekSched");
+    pScreen = window.WorkArea()->findChild<frmWeekSchedule*>(QStringLiteral("frmWeekSchedule"));
+    ASSERT_TRUE(pScreen);
+    frmTeamSummary* pSummary = window.TeamSummary();
+    ASSERT_NE(pSummary, nullptr);
+    const auto Unread = [&] {
+        return modDatabase::g_dbStats
+            .QueryValue("SELECT COUNT(*) FROM Emails WHERE TeamId = ? AND \"Read\" = 0", {config.iTeamSelected})
+            .AsLong();
+    };
+    ASSERT_EQ(pSummary->lblMessages->text().toLongLong(), Unread());
+    const std::string sCorner = pSummary->lblMessages->text().toStdString();
+    modEmails::AddEmail("AD", "Unread", "Text", config.iWeek, "Season", 3, config.iTeamSelected, 0, 0, 0);
+
+    host.QueueAnswer(0);
+    Click(pScreen->lblButton[2]);
+    EXPECT_EQ(host.Questions(), std::vector<std::string>{"Are you sure you would like to sim the regular season?"});
+    EXPECT_EQ(config.iWeek, iWeek);
+    EXPECT_EQ(modGlobals::g_iSimming, 0);
+    EXPECT_TRUE(pScreen->cmbWeek->isEnabled());
+    EXPECT_TRUE(pScreen->cmbConference->isEnabled());
+    EXPECT_EQ(pSummary->lblMessages->text().toStdString(), sCorner) << "the corner is not recounted";
+
+    Click(pScreen->lblButton[1]);
+    ASSERT_EQ(config.iWeek, iWeek + 1) << "the busy flag came down with the No";
+    EXPECT_EQ(pSummary->lblMessages->text().toLongLong(), Unread());
 }
 
 TEST_F(WeekScheduleForm, PrintReportWritesTheShownWeeksResultsOrScheduleWhileItsScreenIsOpen) {
