@@ -181,6 +181,10 @@ frmWeekSchedule* frmWeekSchedule::Open(QWidget* pParent) {
         pForm->cmbWeek->setCurrentIndex(pForm->m_model.iWeek - 1);
         pForm->cmbConference->setCurrentIndex(pForm->m_model.iFilter - 1);
     }
+    // The pair is loaded together: the twin waits hidden, its page undrawn,
+    // until a week past 15 is handed to it.
+    modInterface::LoadScreen(kPostseasonLoadKey, pParent);
+    modGlobals::g_iScreen = kScreenId;
     pForm->show();
     if (pForm->m_model.iWeek <= clsWeekScheduleModel::kLastRegularWeek || !pForm->HandToPostseason(pForm->m_model.iWeek))
         pForm->LoadWeek();
