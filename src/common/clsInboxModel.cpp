@@ -212,11 +212,10 @@ void clsInboxModel::LoadEmailPopup(std::int32_t lPos) {
     ++m_uPopupLoads;
     modDatabase::g_dbStats.Execute("UPDATE Emails SET \"Read\" = 1 WHERE Id = ?", {lId});
     iPopup = 1;
-    // The read mark is the one source of what is new: this screen's counts
-    // and the summary panel's corner follow it at once, so that neither
-    // contradicts the list nor the other when the screen is left.
+    // This screen's New Messages follows the read mark at once, so that it
+    // never contradicts the list; the summary panel's corner waits for the
+    // popup to close.
     LoadEmailTotals();
-    modTeamSummary::LoadNewEmails();
 }
 
 void clsInboxModel::ClosePopup() {

@@ -87,8 +87,8 @@ public:
     void DoubleClickRow(std::int16_t r);
     void LoadEmailPopup(std::int32_t lPos);
     const Popup& PopupShown() const { return m_popup; }
-    // Hides the popup and lets the team summary recount the new mail (it
-    // already did when the popup marked the mail read).
+    // Hides the popup and lets the team summary recount the new mail: the
+    // corner follows a read only then, and after a delete.
     void ClosePopup();
 
     // Deletes the selected e-mail without a question and previews the one

@@ -182,12 +182,20 @@ void frmWeekPostseason::BuildCapsule(int i) {
         p->installEventFilter(this);
 }
 
-frmWeekPostseason* frmWeekPostseason::Open(QWidget* pParent) {
+frmWeekPostseason* frmWeekPostseason::Load(QWidget* pParent) {
     auto* p = new frmWeekPostseason(pParent);
+    p->hide();
     modGlobals::g_iScreen = kScreenId;
     p->imgBackground->setPixmap(WeekPostseasonPicture(clsWeekPostseasonModel::Background()));
     p->m_model.Open();
     p->LoadOptions();
+    p->cmbWeek->setCurrentIndex(p->m_model.Week() - 1);
+    p->cmbConference->setCurrentIndex(p->m_model.frame.iFilter - 1);
+    return p;
+}
+
+frmWeekPostseason* frmWeekPostseason::Open(QWidget* pParent) {
+    auto* p = Load(pParent);
     p->Render();
     modGlobals::g_iReady = 1;
     p->show();

@@ -31,6 +31,10 @@ public:
     // What the router does for "WeekPostseason": the screen on the current
     // week (21 after the season), the user's conference as the filter, shown.
     static frmWeekPostseason* Open(QWidget* pParent = nullptr);
+    // The same screen as the regular-season screen's load makes it: hidden,
+    // on the current week and filter, with no page drawn yet (the marks to
+    // play are emptied all the same).
+    static frmWeekPostseason* Load(QWidget* pParent = nullptr);
 
     // A week of 15 or less chosen here goes back to the regular-season screen:
     // the pair's wiring installs how (by default the screen id changes and

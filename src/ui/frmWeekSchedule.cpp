@@ -181,6 +181,10 @@ frmWeekSchedule* frmWeekSchedule::Open(QWidget* pParent) {
         pForm->cmbWeek->setCurrentIndex(pForm->m_model.iWeek - 1);
         pForm->cmbConference->setCurrentIndex(pForm->m_model.iFilter - 1);
     }
+    // The pair is loaded together: the twin waits hidden, its page undrawn,
+    // until a week past 15 is handed to it.
+    modInterface::LoadScreen(kPostseasonLoadKey, pParent);
+    modGlobals::g_iScreen = kScreenId;
     pForm->show();
     if (pForm->m_model.iWeek <= clsWeekScheduleModel::kLastRegularWeek || !pForm->HandToPostseason(pForm->m_model.iWeek))
         pForm->LoadWeek();
@@ -411,12 +415,16 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
     }
     FlagScope simming(modGlobals::g_iSimming, 1);
     FlagScope busy(m_iBusy, 1);
-    // However the click ends, the choosers come back and the summary panel
-    // shows the new record, polls and mail.
+    // However the click ends, the choosers come back; unless the user said
+    // No to the season run, the summary panel shows the new record, polls
+    // and mail.
     struct Enable {
         frmWeekSchedule* p;
+        bool bRefresh = true;
         ~Enable() {
             p->EnableChoosers(true);
+            if (!bRefresh)
+                return;
             // The week played may end the regular season: the panel's stage picture follows.
             if (g_fnRefreshShell)
                 g_fnRefreshShell();
@@ -432,8 +440,11 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
         SimWeek(0);
         return;
     }
+    // The run plays its first week only after the user's yes.
+    bool bYes = false;
     modWeek::RunSeason(
-        [this] {
+        [this, &bYes] {
+            bYes = true;
             {
                 FlagScope notReady(modGlobals::g_iReady, 0);
                 cmbWeek->setCurrentIndex(modGlobals::g_oConfig->iWeek - 1);
@@ -442,6 +453,7 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
             modTeamSummary::LoadTeamSummary();
         },
         {});
+    enable.bRefresh = bYes;
 }
 
 // ---------------------------------------------------------------- game actions

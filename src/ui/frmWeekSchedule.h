@@ -5,8 +5,8 @@
 // week or the rest of the regular season. Everything it shows comes from
 // clsWeekScheduleModel; the form draws it and passes clicks, hovers, keys and
 // wheel turns on. Weeks 16 to 21 belong to the postseason twin, which the
-// router opens by kPostseasonKey; the twin hands a week up to 15 back through
-// ShowWeek.
+// router loads hidden beside this screen as it loads; the twin hands a week up
+// to 15 back through ShowWeek.
 #include "season/clsWeekScheduleModel.h"
 
 #include "ui/frmListScreen.h"
@@ -29,6 +29,9 @@ public:
     // The router key of the postseason twin. The twin it opens is asked to
     // show the chosen week through its invokable ShowWeek(int).
     static constexpr const char* kPostseasonKey = "WeekPostseason";
+    // The key that loads the twin hidden, with no page drawn: this screen's
+    // load loads it so, and the pair then stays open together.
+    static constexpr const char* kPostseasonLoadKey = "WeekPostseasonHidden";
     static constexpr int kCapsules = clsWeekScheduleModel::kCapsules;
     // The control panel's stage picture and items after a button's action,
     // once the shell has them.
@@ -38,7 +41,8 @@ public:
     ~frmWeekSchedule() override;
 
     // What the router does for "WeekSched": the screen on the league's week
-    // and the user's conference, handed to the twin when the week is past 15.
+    // and the user's conference with its twin loaded hidden beside it,
+    // handed to the twin when the week is past 15.
     static frmWeekSchedule* Open(QWidget* pParent = nullptr);
 
     // The week combo's choice, also the twin's way back for weeks up to 15.

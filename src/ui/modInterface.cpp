@@ -53,6 +53,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace modInterface {
@@ -133,8 +134,14 @@ std::map<std::string, Opener>& Openers() {
             // which of the two is in front follows the league's week. The
             // screens keep the current-screen id themselves.
             auto* pTwin = OpenChild<frmWeekPostseason>(pArea, "frmWeekPostseason");
-            if (modGlobals::g_oConfig->iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
+            const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
+            if (iWeek > clsWeekScheduleModel::kLastRegularWeek && pTwin) {
                 pWeek->hide();
+                // A twin that has not been handed a week of its own since it
+                // was loaded (or has handed one back) would show an empty page
+                // under a regular week's name: it shows the league's week.
+                if (pTwin->Model().Week() < clsWeekPostseasonModel::kFirstWeek)
+                    pTwin->ShowWeek(std::min<int>(iWeek, clsWeekPostseasonModel::kLastWeek));
                 pTwin->show();
                 return pTwin;
             }
@@ -223,7 +230,7 @@ std::map<std::string, Opener>& Openers() {
     return openers;
 }
 
-QWidget* LoadPostseasonTwin(QWidget* pArea) {
+QWidget* LoadPostseasonTwin(QWidget* pArea, bool bShown) {
     // The twin shares the work area with the regular-season screen, which
     // stays loaded behind it: each hands the other the weeks it does not list.
     QPointer<QWidget> pHome(pArea);
@@ -239,7 +246,7 @@ QWidget* LoadPostseasonTwin(QWidget* pArea) {
     if (pArea)
         if (auto* pOpen = pArea->findChild<frmWeekPostseason*>(QString(), Qt::FindDirectChildrenOnly))
             return pOpen;
-    return frmWeekPostseason::Open(pArea);
+    return bShown ? frmWeekPostseason::Open(pArea) : frmWeekPostseason::Load(pArea);
 }
 
 } // namespace
@@ -278,8 +285,10 @@ QWidget* LoadScreen(const std::string& sKey, QWidget* pParent) {
         return nullptr;
     const bool bMain = modMainWindow::IsUp();
     QWidget* pArea = bMain ? modMainWindow::WorkArea() : pParent;
-    if (sKey == "WeekPostseason")
-        return LoadPostseasonTwin(pArea);
+    if (sKey == frmWeekSchedule::kPostseasonKey)
+        return LoadPostseasonTwin(pArea, true);
+    if (sKey == frmWeekSchedule::kPostseasonLoadKey)
+        return LoadPostseasonTwin(pArea, false);
     if (sKey == "PlayoffGrid")
         return frmPlayoffGrid::Open(pParent);
     const auto route = FindRoute(sKey);

@@ -18,10 +18,12 @@ namespace modInterface {
 // other work-area screens close; a key whose screen is not built yet leaves the
 // work area empty with screen id 0. Without the main window the screen opens
 // in pParent, as the screen tests use it.
-// Two keys outside the table serve the screens themselves: "WeekPostseason"
+// Three keys outside the table serve the screens themselves: "WeekPostseason"
 // the postseason week screen beside the week screen (reused while open; a
-// week of 15 or less chosen there goes back to the week screen) and
-// "PlayoffGrid" the playoff bracket overlay, in pParent.
+// week of 15 or less chosen there goes back to the week screen),
+// "WeekPostseasonHidden" the same screen as the week screen's load makes it
+// (hidden, no page drawn) and "PlayoffGrid" the playoff bracket overlay, in
+// pParent.
 QWidget* LoadScreen(const std::string& sKey, QWidget* pParent = nullptr);
 
 // What an opener is given: where the screen goes, its route and its team.

@@ -122,9 +122,9 @@ TEST_F(Inbox, DeletingOnTheLastPageAndTheOnlyEmail) {
     EXPECT_EQ(Rows(), 0);
 }
 
-// The read mark is what both counts read: the summary block and the summary
-// panel's corner follow it as the popup opens, not at the next opening.
-TEST_F(Inbox, ThePopupMarksReadAndBothCountsFollowAtOnce) {
+// The summary block follows the read mark as the popup opens; the summary
+// panel's corner is recounted only once the popup closes.
+TEST_F(Inbox, ThePopupMarksReadAndTheCornerWaitsForItToClose) {
     const auto lUrgent = Send(Mail{.sSubject = "Urgent", .iImportance = 1});
     modDatabase::g_dbStats.Execute("UPDATE Emails SET \"Read\" = 1 WHERE Id = ?", {lUrgent});
     Send(Mail{.sSubject = "Elsewhere", .iTeam = 2});
@@ -149,12 +149,12 @@ TEST_F(Inbox, ThePopupMarksReadAndBothCountsFollowAtOnce) {
     EXPECT_EQ(Column(lAll, "Read"), 1);
     EXPECT_EQ(inbox.Count(1), 0) << "the summary block counts the read mark at once";
     EXPECT_EQ(inbox.Count(2), 2);
-    EXPECT_EQ(iRecounts, 1) << "and the summary panel recounts";
+    EXPECT_EQ(iRecounts, 0) << "the summary panel waits for the popup to close";
     // While the popup is open the list stands still.
     inbox.PreviewRow(2);
     EXPECT_EQ(inbox.lSelectedEmail, lAll);
     inbox.ClosePopup();
-    EXPECT_EQ(iRecounts, 2) << "the summary panel recounts when the popup closes";
+    EXPECT_EQ(iRecounts, 1) << "the summary panel recounts when the popup closes";
 
     inbox.DoubleClickRow(2);
     EXPECT_EQ(inbox.PopupShown().sMarker, "urgent");

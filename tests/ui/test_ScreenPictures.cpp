@@ -364,8 +364,9 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     // week's games and the selection of the bowls.
     PressWeekButton(window, host, 2);
     host.AnswerEveryQuestion(1);
+    // Weekly schedule past week 15 brings the postseason screen up.
     for (int i = 0; i < 3 && modGlobals::g_oConfig->iWeek <= 18; ++i) {
-        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
+        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
         ASSERT_TRUE(pBowls);
         ui_testing::Click(pBowls->lblButton[1]);
     }
@@ -469,8 +470,9 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
     AdvanceTo(window, host, "Season");
     PressWeekButton(window, host, 2);
     host.AnswerEveryQuestion(1);
+    // Weekly schedule past week 15 brings the postseason screen up.
     for (int i = 0; i < 3 && modGlobals::g_oConfig->iWeek <= 18; ++i) {
-        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
+        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
         ASSERT_TRUE(pBowls);
         ui_testing::Click(pBowls->lblButton[1]);
     }

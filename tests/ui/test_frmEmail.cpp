@@ -98,13 +98,14 @@ TEST(InboxScreen, PagedOpenedActedOnAndDeletedByClicks) {
     EXPECT_EQ(pForm->txtMessage->toPlainText(), "Coach & staff <i>rock</i>");
     EXPECT_EQ(pForm->txtMessage->font().family(), "Arial");
     EXPECT_TRUE(pForm->imgEmail[22]->pixmap().isNull()) << "the row's marker goes at once";
+    EXPECT_EQ(iRecounts, 0) << "the summary panel waits for the popup to close";
     EmailWheel(pForm, -120);
     EmailWheel(pForm, 120);
     EXPECT_EQ(pForm->dtScrollBar->Value(), 10) << "the wheel waits for the popup";
     host.ExpectMessage("He has been added to your WatchList");
     ui_testing::Click(pForm->lblPopUpButton[2]);
     EXPECT_TRUE(pForm->picPopup->isHidden());
-    EXPECT_EQ(iRecounts, 2) << "once as the mail was read, once as the popup closed";
+    EXPECT_EQ(iRecounts, 1) << "recounted as the popup closed";
     EXPECT_TRUE(modGlobals::g_aoWatchList[cfg.iTeamSelected].Exists(4242));
 
     // Deleted without a question; the mail now on the row is previewed.
@@ -329,13 +330,14 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         EXPECT_EQ(pInbox->lblSubject[1]->text(), "Setting budget and scouting service");
         EXPECT_EQ(pInbox->lblWeek[1]->text(), "TC 01");
         EXPECT_EQ(pInbox->lblFrom[1]->text(), "Sideline team");
-        // Read, and the inbox left with the popup still open: the corner has
-        // counted the read mark already.
+        // Read, and the inbox left with the popup still open: the popup never
+        // closed, so the corner keeps its count until its next recount.
         const long long llUnread = NewMails();
+        ASSERT_TRUE(window.TeamSummary());
+        ASSERT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llUnread);
         EmailDoubleClick(pInbox->lblSubject[1]);
         modInterface::LoadScreen("Status");
-        ASSERT_TRUE(window.TeamSummary());
-        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llUnread - 1);
+        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llUnread);
 
         auto* pStage = EmailScreen<frmStage>(window, "frmStage");
         ASSERT_TRUE(pStage);
@@ -361,9 +363,8 @@ TEST(InboxScreen, ANewCoachFindsHisFirstMails) {
         EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llListed - 1);
         ui_testing::Click(pInbox->lblPopUpButton[3]);
         EmailDoubleClick(pInbox->lblSubject[2]);
-        // Read: both counts fall at once, so leaving the inbox with the popup
-        // open leaves neither behind.
-        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1);
+        // Read: New Messages falls at once, the corner only as the popup closes.
+        EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore);
         EXPECT_EQ(pInbox->lblEmailData[1]->text().toLongLong(), llListed - 2);
         ui_testing::Click(pInbox->lblPopUpButton[3]);
         EXPECT_EQ(window.TeamSummary()->lblMessages->text().toLongLong(), llBefore - 1)

@@ -7,9 +7,11 @@
 
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "common/modEmails.h"
 #include "core/modGlobals.h"
 #include "core/clsOptions.h"
 #include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
 #include "season/clsSchedule.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -18,6 +20,7 @@
 #include "ui/frmHTML.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/modInterface.h"
 #include "ui/modScreenParts.h"
 
@@ -264,6 +267,53 @@ TEST_F(WeekScheduleForm, WheelAndKeysPageALongWeek) {
     EXPECT_EQ(pScreen->parentWidget()->findChildren<frmWeekPostseason*>().size(), 1) << "neither is loaded again";
 }
 
+// The week screen loads its postseason twin beside it, hidden, and the twin's
+// load empties the marks to play, so a mark goes with the pair. Once the last
+// regular week is played, Weekly schedule brings the twin to the front on the
+// league's week, though no week had been handed to it.
+TEST_F(WeekScheduleForm, TheTwinLoadsWithTheScreenAndWeeklyScheduleBringsItUpAfterWeek15) {
+    ASSERT_TRUE(pScreen);
+    const auto Open = [&](const char* sKey) {
+        modInterface::LoadScreen(sKey);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto Twin = [&] {
+        return window.WorkArea()->findChild<frmWeekPostseason*>(QStringLiteral("frmWeekPostseason"),
+                                                                Qt::FindDirectChildrenOnly);
+    };
+    ASSERT_NE(Twin(), nullptr) << "loaded with the week screen";
+    EXPECT_TRUE(Twin()->isHidden());
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekSchedule::kScreenId);
+    EXPECT_EQ(window.Caption(), Caption("Schedule", iWeek));
+
+    Click(pScreen->lblPlayAction[1]);
+    ASSERT_EQ(modGlobals::g_oWatchGames->Count(), 1);
+    Open("Polls");
+    EXPECT_EQ(Twin(), nullptr) << "the pair goes together";
+    Open("WeekSched");
+    pScreen = window.WorkArea()->findChild<frmWeekSchedule*>(QStringLiteral("frmWeekSchedule"));
+    ASSERT_TRUE(pScreen);
+    EXPECT_EQ(modGlobals::g_oWatchGames->Count(), 0) << "the marks go with the pair";
+
+    // The last regular week played; nothing has been handed to the twin.
+    auto& config = *modGlobals::g_oConfig;
+    config.iWeek = 15;
+    emit pScreen->cmbWeek->activated(14);
+    Click(pScreen->lblButton[1]);
+    ASSERT_EQ(config.iWeek, 16);
+    EXPECT_EQ(window.Caption(), Caption("Results", 15));
+    frmWeekPostseason* pTwin = Twin();
+    ASSERT_NE(pTwin, nullptr);
+    EXPECT_TRUE(pTwin->isHidden());
+    EXPECT_EQ(modInterface::LoadScreen("WeekSched"), pTwin);
+    EXPECT_TRUE(pScreen->isHidden());
+    EXPECT_FALSE(pTwin->isHidden());
+    EXPECT_EQ(pTwin->cmbWeek->currentText().toStdString(), "Week 16");
+    EXPECT_EQ(pTwin->lblTitle->text().toStdString(), Caption("Schedule", 16));
+    EXPECT_EQ(window.Caption(), Caption("Schedule", 16));
+    EXPECT_EQ(modGlobals::g_iScreen, frmWeekPostseason::kScreenId);
+}
+
 // Past the regular season neither button plays anything on this screen,
 // and neither says a word: with the league in week 16 the week shown is not
 // the league's, and in another stage the league's week has no games here.
@@ -320,6 +370,40 @@ TEST_F(WeekScheduleForm, TheLastRegularWeekPlayedTurnsTheControlPanelsStagePictu
     pMenu->UpdateMenuStage();
     EXPECT_EQ(shown, pMenu->imgStage->pixmap().toImage());
     EXPECT_NE(shown, season);
+}
+
+// No to the sim-season question ends the click there: nothing is played and
+// the shell is not refreshed, so the summary panel's mail corner keeps its
+// count; the week button's click, which plays, ends with the recount.
+TEST_F(WeekScheduleForm, NoToTheSeasonRunEndsTheClickWithoutTheClosingRefresh) {
+    auto& config = *modGlobals::g_oConfig;
+    window.ShowLeague();
+    modInterface::LoadScreen("WeekSched");
+    pScreen = window.WorkArea()->findChild<frmWeekSchedule*>(QStringLiteral("frmWeekSchedule"));
+    ASSERT_TRUE(pScreen);
+    frmTeamSummary* pSummary = window.TeamSummary();
+    ASSERT_NE(pSummary, nullptr);
+    const auto Unread = [&] {
+        return modDatabase::g_dbStats
+            .QueryValue("SELECT COUNT(*) FROM Emails WHERE TeamId = ? AND \"Read\" = 0", {config.iTeamSelected})
+            .AsLong();
+    };
+    ASSERT_EQ(pSummary->lblMessages->text().toLongLong(), Unread());
+    const std::string sCorner = pSummary->lblMessages->text().toStdString();
+    modEmails::AddEmail("AD", "Unread", "Text", config.iWeek, "Season", 3, config.iTeamSelected, 0, 0, 0);
+
+    host.QueueAnswer(0);
+    Click(pScreen->lblButton[2]);
+    EXPECT_EQ(host.Questions(), std::vector<std::string>{"Are you sure you would like to sim the regular season?"});
+    EXPECT_EQ(config.iWeek, iWeek);
+    EXPECT_EQ(modGlobals::g_iSimming, 0);
+    EXPECT_TRUE(pScreen->cmbWeek->isEnabled());
+    EXPECT_TRUE(pScreen->cmbConference->isEnabled());
+    EXPECT_EQ(pSummary->lblMessages->text().toStdString(), sCorner) << "the corner is not recounted";
+
+    Click(pScreen->lblButton[1]);
+    ASSERT_EQ(config.iWeek, iWeek + 1) << "the busy flag came down with the No";
+    EXPECT_EQ(pSummary->lblMessages->text().toLongLong(), Unread());
 }
 
 TEST_F(WeekScheduleForm, PrintReportWritesTheShownWeeksResultsOrScheduleWhileItsScreenIsOpen) {
