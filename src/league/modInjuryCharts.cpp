@@ -19,17 +19,35 @@ void MoveUp(Chart& c, Slot eSlot, std::int16_t iFrom, std::int16_t iLast) {
 
 // Takes the player out of one slot of entries 1 to iLast: each entry that holds
 // him is filled from behind; in the last entry he leaves it empty.
+//
+// A move-up leaves the last entry keeping its player, so a slot can list one
+// player in two entries in a row (a backup hurt earlier in the game leaves the
+// one behind him twice). One pass fills such an entry with the second copy and
+// tests on from the entry after it, which would leave the hurt player on the
+// field; so the pass runs again until he stands in none of the slot's entries.
+// A player listed once, or twice apart, is gone after the first pass, which
+// then is the only one. Each pass leaves the last entry without him and takes
+// at least one of his entries away, so the passes end. An empty entry is
+// nobody to take out: id 0 gets the one pass and no more.
 template <class Get, class Set>
 void TakeOut(std::int32_t lId, std::int16_t iLast, Get get, Set set) {
-    for (std::int16_t i = 1; i <= iLast; ++i) {
-        if (get(i) != lId)
-            continue;
-        if (i == iLast)
-            set(i, 0);
-        else
-            for (std::int16_t e = static_cast<std::int16_t>(i + 1); e <= iLast; ++e)
-                set(static_cast<std::int16_t>(e - 1), get(e));
-    }
+    const auto stands = [&] {
+        for (std::int16_t i = 1; i <= iLast; ++i)
+            if (get(i) == lId)
+                return true;
+        return false;
+    };
+    do
+        for (std::int16_t i = 1; i <= iLast; ++i) {
+            if (get(i) != lId)
+                continue;
+            if (i == iLast)
+                set(i, 0);
+            else
+                for (std::int16_t e = static_cast<std::int16_t>(i + 1); e <= iLast; ++e)
+                    set(static_cast<std::int16_t>(e - 1), get(e));
+        }
+    while (lId != 0 && stands());
 }
 
 template <class Chart>

@@ -191,6 +191,20 @@ TEST_F(InjuryCharts, TakingOutMovesBackupsUp) {
     EXPECT_EQ(st.GetPR(3), 0);
 }
 
+// The second returner hurt moves the third up beside himself; when the third is
+// hurt later in the game he must leave both places, not stay second returner.
+TEST_F(InjuryCharts, ASecondInjuryOfTheGameFindsNobodyLeftBehind) {
+    clsSTDepth& st = *Home().STDepth();
+    const auto kr = [&] { return Entries([&](std::int16_t e) { return st.GetKR(e); }, 3); };
+    st.SetKR(1, 51);
+    st.SetKR(2, 52);
+    st.SetKR(3, 1);
+    modInjury::TakeOutOfDepthCharts(52, Home());
+    EXPECT_EQ(kr(), (V{51, 1, 1}));
+    modInjury::TakeOutOfDepthCharts(1, Home());
+    EXPECT_EQ(kr(), (V{51, 0, 0}));
+}
+
 TEST_F(InjuryCharts, SharedStartersByRule) {
     struct Case {
         const char* what;
