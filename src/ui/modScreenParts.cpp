@@ -249,6 +249,8 @@ bool HoverCloseButton(QObject* pWatched, QEvent* pEvent, const QLabel* pCloseBut
         modNavigation::LightCloseButton();
     else if (pWatched == pBottomClose)
         modNavigation::UnlightCloseButton();
+    else
+        return false; // another control's move, for the screen's own hover
     return true;
 }
 

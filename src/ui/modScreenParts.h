@@ -94,7 +94,8 @@ void ShowDot(QLabel* pLabel, const modNavigation::RatingDot& dot);
 void AddTeamBanner(QWidget* pForm);
 
 // The bottom close button's hover: over lblCloseButton it lights, over
-// imgBottomClose it goes out. True for a mouse move (handled), else false.
+// imgBottomClose it goes out. True for a mouse move over either (handled),
+// else false: a move over another control is the screen's to handle.
 bool HoverCloseButton(QObject* pWatched, QEvent* pEvent, const QLabel* pCloseButton, const QLabel* pBottomClose);
 
 } // namespace modScreenParts
