@@ -281,7 +281,8 @@ QWidget* frmPlayerEdit::NewPanel(const QString& sName) {
     auto* pPanel = new QWidget(this);
     pPanel->setObjectName(sName);
     pPanel->setGeometry(0, 0, kPlayerEditWidth, kPlayerEditHeight);
-    pPanel->setMouseTracking(true);
+    // The panel covers the whole form: the mouse over it is over the form.
+    modScreenParts::MarkGround(pPanel);
     return pPanel;
 }
 

@@ -291,9 +291,11 @@ bool frmScheduleOpp::eventFilter(QObject* pWatched, QEvent* pEvent) {
         } else if (pWatched == imgBottomClose) {
             modNavigation::UnlightCloseButton();
         } else if (pWatched == lblStrWeakness) {
+            // The scouting paragraph is ground to the pointers and highlights.
             ResetPointers();
             ShowButtonPicture(0);
             modNavigation::UnlightCloseButton();
+            modInterface::ResetHighlights();
         }
         // Handled here: the form's own move handler is for its background.
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
+#include "ui/modInterface.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -159,4 +161,11 @@ bool frmWeekLeaders::eventFilter(QObject* pWatched, QEvent* pEvent) {
             }
     }
     return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void frmWeekLeaders::mouseMoveEvent(QMouseEvent* pEvent) {
+    // The mouse over the screen's ground puts out the shell's highlights and
+    // the close button.
+    modInterface::ResetHighlights();
+    QWidget::mouseMoveEvent(pEvent);
 }

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QMouseEvent;
 
 class frmWeekLeaders : public QWidget {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:
     void Render();

@@ -193,6 +193,17 @@ QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool 
     return pLabel;
 }
 
+namespace {
+constexpr const char* kGround = "formGround";
+}
+
+void MarkGround(QWidget* pWidget) {
+    pWidget->setProperty(kGround, true);
+    pWidget->setMouseTracking(true);
+}
+
+bool IsGround(const QWidget* pWidget) { return pWidget->property(kGround).toBool(); }
+
 void ScrollText(QWidget* pForm, QLabel* pLabel, const QRect& place) {
     auto* pBox = new QScrollArea(pForm);
     pBox->setObjectName(QStringLiteral("scr") + pLabel->objectName());
@@ -249,6 +260,8 @@ bool HoverCloseButton(QObject* pWatched, QEvent* pEvent, const QLabel* pCloseBut
         modNavigation::LightCloseButton();
     else if (pWatched == pBottomClose)
         modNavigation::UnlightCloseButton();
+    else
+        return false; // another control's move, for the screen's own hover
     return true;
 }
 

@@ -77,9 +77,15 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor PictureGroundUnder(const QLabel* pPicture, const QWidget* pPlace);
 // A picture of a screen's own folder under the program's graphics/screens.
 QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile);
-// A label of the form at its place, named so tests and helpers find it; the
-// form sees its mouse moves, and with bWatched its events pass the form's filter.
+// A label of the form at its place, named so tests and helpers find it; it
+// follows the mouse, and with bWatched its events pass the form's filter.
 QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool bWatched);
+// A widget that only stands in for part of its form's ground (a panel that
+// holds a group of the form's controls): a mouse move over it is a move over
+// the form, whose own handler runs. Any other widget keeps a move to itself
+// (GameApplication). A marked widget follows the mouse, as the form does.
+void MarkGround(QWidget* pWidget);
+bool IsGround(const QWidget* pWidget);
 // A transparent box at place that scrolls a word-wrapped label, for a text that
 // can run to several times the room a screen gives it; the label keeps its name.
 void ScrollText(QWidget* pForm, QLabel* pLabel, const QRect& place);
@@ -94,7 +100,8 @@ void ShowDot(QLabel* pLabel, const modNavigation::RatingDot& dot);
 void AddTeamBanner(QWidget* pForm);
 
 // The bottom close button's hover: over lblCloseButton it lights, over
-// imgBottomClose it goes out. True for a mouse move (handled), else false.
+// imgBottomClose it goes out. True for a mouse move over either (handled),
+// else false: a move over another control is the screen's to handle.
 bool HoverCloseButton(QObject* pWatched, QEvent* pEvent, const QLabel* pCloseButton, const QLabel* pBottomClose);
 
 } // namespace modScreenParts
