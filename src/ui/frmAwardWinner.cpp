@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
+#include "ui/ctlDropList.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -49,7 +50,7 @@ frmAwardWinner::frmAwardWinner(QWidget* pParent) : QWidget(pParent) {
     imgBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgBackground->setPixmap(modScreenParts::ScreenPicture("awards", "awardwinners.jpg"));
     auto combo = [this](const char* sName, const QRect& place) {
-        auto* p = new QComboBox(this);
+        auto* p = new ctlDropList(this);
         p->setObjectName(QString::fromLatin1(sName));
         p->setGeometry(place);
         return p;

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Host.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -53,7 +54,7 @@ frmPlayerEdit::frmPlayerEdit(QWidget* pParent) : frmListScreen(kScreenId, pParen
 
     lblHeader = NewLabel(this, QStringLiteral("lblHeader"), QRect(8, 26, 179, 14), false);
     lblHeader->setText(QStringLiteral("Team"));
-    cmbTeam = new QComboBox(this);
+    cmbTeam = new ctlDropList(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
     cmbTeam->setGeometry(6, 50, 170, 22);
     connect(cmbTeam, &QComboBox::currentIndexChanged, this, [this](int iIndex) {
@@ -294,7 +295,7 @@ QLineEdit* frmPlayerEdit::NewBox(QWidget* pParent, const QString& sName, const Q
 
 QComboBox* frmPlayerEdit::NewCombo(QWidget* pParent, const QString& sName, const QRect& place,
                                    const std::vector<std::string>& items) {
-    auto* pCombo = new QComboBox(pParent);
+    auto* pCombo = new ctlDropList(pParent);
     pCombo->setObjectName(sName);
     pCombo->setGeometry(place);
     for (const auto& s : items) pCombo->addItem(Text(s));

@@ -1,6 +1,7 @@
 #include "ui/frmRecruitPlayer.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmRecruitCard.h"
 #include "ui/modInterface.h"
@@ -62,7 +63,7 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto combo = [this](const char* sName, const QRect& place) {
-        auto* p = new QComboBox(this);
+        auto* p = new ctlDropList(this);
         p->setObjectName(QString::fromLatin1(sName));
         p->setGeometry(place);
         p->hide();
