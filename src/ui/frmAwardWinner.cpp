@@ -55,8 +55,9 @@ frmAwardWinner::frmAwardWinner(QWidget* pParent) : QWidget(pParent) {
         p->setGeometry(place);
         return p;
     };
-    cmbConference = combo("cmbConference", QRect(138, 2, 143, 22));
-    cmbAwardTeam = combo("cmbAwardTeam", QRect(289, 2, 143, 22));
+    // Wide enough for "Sagebrush Conference" and "Second team defense".
+    cmbConference = combo("cmbConference", QRect(138, 2, 150, 22));
+    cmbAwardTeam = combo("cmbAwardTeam", QRect(292, 2, 145, 22));
     lblSeason = modScreenParts::NewLabel(this, QStringLiteral("lblSeason"), QRect(450, 4, 49, 17), false);
     lblSeason->setText(QStringLiteral("Season:"));
     cmbSeason = combo("cmbSeason", QRect(502, 2, 91, 22));

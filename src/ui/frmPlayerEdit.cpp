@@ -150,7 +150,9 @@ void frmPlayerEdit::BuildPlayerPanel() {
     caption(QStringLiteral("lblState"), QStringLiteral("Home state"), xLeft, at(3));
     cmbState = NewCombo(p, QStringLiteral("cmbState"), QRect(xLeft + 92, at(3), 150, 20), clsPlayerEditModel::StateItems());
     caption(QStringLiteral("lblHS"), QStringLiteral("High school"), xLeft, at(4));
-    cmbHS = NewCombo(p, QStringLiteral("cmbHS"), QRect(xLeft + 92, at(4), 150, 20), {});
+    // The longest high schools ("Hawthornwick Heights High") take more than
+    // the other fields; the box runs on towards the right-hand column.
+    cmbHS = NewCombo(p, QStringLiteral("cmbHS"), QRect(xLeft + 92, at(4), 180, 20), {});
     caption(QStringLiteral("lblClass"), QStringLiteral("Class"), xLeft, at(5));
     cmbYear = NewCombo(p, QStringLiteral("cmbYear"), QRect(xLeft + 92, at(5), 150, 20), clsPlayerEditModel::YearItems());
     caption(QStringLiteral("lblRS"), QStringLiteral("Redshirt"), xRight, at(0));
