@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
+#include "ui/ctlDropList.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -49,13 +50,14 @@ frmAwardWinner::frmAwardWinner(QWidget* pParent) : QWidget(pParent) {
     imgBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgBackground->setPixmap(modScreenParts::ScreenPicture("awards", "awardwinners.jpg"));
     auto combo = [this](const char* sName, const QRect& place) {
-        auto* p = new QComboBox(this);
+        auto* p = new ctlDropList(this);
         p->setObjectName(QString::fromLatin1(sName));
         p->setGeometry(place);
         return p;
     };
-    cmbConference = combo("cmbConference", QRect(138, 2, 143, 22));
-    cmbAwardTeam = combo("cmbAwardTeam", QRect(289, 2, 143, 22));
+    // Wide enough for "Sagebrush Conference" and "Second team defense".
+    cmbConference = combo("cmbConference", QRect(138, 2, 150, 22));
+    cmbAwardTeam = combo("cmbAwardTeam", QRect(292, 2, 145, 22));
     lblSeason = modScreenParts::NewLabel(this, QStringLiteral("lblSeason"), QRect(450, 4, 49, 17), false);
     lblSeason->setText(QStringLiteral("Season:"));
     cmbSeason = combo("cmbSeason", QRect(502, 2, 91, 22));

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
+#include "ui/ctlDropList.h"
 #include "ui/ctlLeaderGrid.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
@@ -32,7 +33,7 @@ frmAwards::frmAwards(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     imgBackground = modScreenParts::NewLabel(this, QStringLiteral("imgBackground"), rect(), false);
     imgBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgBackground->setPixmap(modScreenParts::ScreenPicture("awards", "awardwatchlist.jpg"));
-    cmbAward = new QComboBox(this);
+    cmbAward = new ctlDropList(this);
     cmbAward->setObjectName(QStringLiteral("cmbAward"));
     cmbAward->setGeometry(20, 40, 220, 22);
     lblHeader = modScreenParts::NewLabel(this, QStringLiteral("lblHeader"), QRect(20, 68, 420, 20), false);

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "ui/ctlBudgetParts.h"
+#include "ui/ctlDropList.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -41,7 +42,7 @@ frmBudget::frmBudget(QWidget* pParent) : QWidget(pParent) {
         const int y = kBoxTop + (b - 1) * kBoxRow;
         lblDescr[i] = label(QStringLiteral("lblDescr_%1").arg(b), QRect(16, y, 170, kBoxRow - 2));
         lblDescr[i]->setText(Text(m_model.aBoxes[i].sCaption));
-        cmbBox[i] = new QComboBox(this);
+        cmbBox[i] = new ctlDropList(this);
         cmbBox[i]->setObjectName(QStringLiteral("cmbBox_%1").arg(b));
         cmbBox[i]->setGeometry(190, y, 96, kBoxRow - 2);
         cmbBox[i]->setEditable(false);

@@ -1,6 +1,7 @@
 #include "ui/frmCPUPolls.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/modInterface.h"
@@ -58,7 +59,7 @@ frmCPUPolls::frmCPUPolls(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     lblCoach->setText(QStringLiteral("Coaches Poll"));
     lblCPU = modScreenParts::NewLabel(this, QStringLiteral("lblCPU"), QRect(kLefts[10], 34, 130, 16), false);
     lblCPU->setText(QStringLiteral("Computer Rating"));
-    cmbPoll = new QComboBox(this);
+    cmbPoll = new ctlDropList(this);
     cmbPoll->setObjectName(QStringLiteral("cmbPoll"));
     cmbPoll->setGeometry(600, 6, 170, 22);
     for (const char* s : {clsCPUPollsModel::kDMCS, clsCPUPollsModel::kComputer, clsCPUPollsModel::kRPI})

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
+#include "ui/ctlDropList.h"
 #include "ui/modUnloadForms.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ frmChangePos::frmChangePos(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Qt:
     lblProjTarget = value("lblProjTarget", 1, 3);
     for (QLabel* l : {lblProjCurrent, lblProjPotential}) l->setGeometry(l->geometry().adjusted(-20, 0, 20, 0));
 
-    cmbPos = new QComboBox(this);
+    cmbPos = new ctlDropList(this);
     cmbPos->setObjectName(QStringLiteral("cmbPos"));
     cmbPos->setGeometry(270, 70, 90, 24);
     connect(cmbPos, &QComboBox::currentTextChanged, this, [this] { TargetChosen(); });

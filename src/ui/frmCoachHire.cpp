@@ -1,6 +1,7 @@
 #include "ui/frmCoachHire.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -57,7 +58,7 @@ frmCoachHire::frmCoachHire(QWidget* pParent) : frmListScreen(kScreenId, pParent)
         return p;
     };
     auto combo = [this](const char* sName, const QRect& place) {
-        auto* p = new QComboBox(this);
+        auto* p = new ctlDropList(this);
         p->setObjectName(QString::fromLatin1(sName));
         p->setGeometry(place);
         p->hide();

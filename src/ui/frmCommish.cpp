@@ -1,6 +1,7 @@
 #include "ui/frmCommish.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -42,11 +43,11 @@ frmCommish::frmCommish(QWidget* pParent) : QWidget(pParent) {
     };
     // The league bar.
     caption("Sort by", QRect(14, 10, 70, 22));
-    cmbConferences = new QComboBox(this);
+    cmbConferences = new ctlDropList(this);
     cmbConferences->setObjectName(QStringLiteral("cmbConferences"));
     cmbConferences->setGeometry(86, 10, 180, 22);
     caption("User team", QRect(280, 10, 70, 22));
-    cmbUserTeam = new QComboBox(this);
+    cmbUserTeam = new ctlDropList(this);
     cmbUserTeam->setObjectName(QStringLiteral("cmbUserTeam"));
     cmbUserTeam->setGeometry(352, 10, 190, 22);
     caption("League password", QRect(14, 40, 100, 22));

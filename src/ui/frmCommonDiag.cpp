@@ -4,6 +4,7 @@
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "ui/ctlDropList.h"
 #include "ui/modScreenParts.h"
 
 #include <QApplication>
@@ -199,7 +200,7 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
     lblNo->setToolTip(QStringLiteral("hotkey: n"));
     for (QLabel* l : {imgContinue, imgNo}) l->setScaledContents(false);
 
-    cmbTeam = new QComboBox(this);
+    cmbTeam = new ctlDropList(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
     cmbTeam->setGeometry(CommonDiagTwips(2955, 900, 2955, 330));
     cmbTeam->installEventFilter(this);

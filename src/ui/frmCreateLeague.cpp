@@ -1,6 +1,7 @@
 #include "ui/frmCreateLeague.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -193,7 +194,7 @@ QLineEdit* frmCreateLeague::NewEdit(const QString& sName, const QRect& place, in
 }
 
 QComboBox* frmCreateLeague::NewCombo(const QString& sName, const QRect& place) {
-    auto* p = new QComboBox(this);
+    auto* p = new ctlDropList(this);
     p->setObjectName(sName);
     p->setGeometry(place);
     return p;

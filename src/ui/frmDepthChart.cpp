@@ -3,6 +3,7 @@
 #include "common/modInterfaceRoutes.h"
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
@@ -59,17 +60,17 @@ frmDepthChart::frmDepthChart(QWidget* pParent) : frmListScreen(kScreenId, pParen
                                "\\graphics\\screens\\depth\\depthchart.jpg");
     setFocusPolicy(Qt::StrongFocus);
 
-    cmbDepth = new QComboBox(this);
+    cmbDepth = new ctlDropList(this);
     cmbDepth->setObjectName(QStringLiteral("cmbDepth"));
     cmbDepth->setGeometry(kDepthChartPanelLeft, 8, 130, 22);
     for (const char* s : {"Offense", "Defense", "Special Teams"})
         cmbDepth->addItem(QString::fromLatin1(s));
-    cmbPos = new QComboBox(this);
+    cmbPos = new ctlDropList(this);
     cmbPos->setObjectName(QStringLiteral("cmbPos"));
     cmbPos->setGeometry(kDepthChartPanelLeft + 3 * kGroupWidth + 20, 40, 150, 22);
     for (const std::string& s : L::GroupNames())
         cmbPos->addItem(Text(s));
-    cmbSort = new QComboBox(this);
+    cmbSort = new ctlDropList(this);
     cmbSort->setObjectName(QStringLiteral("cmbSort"));
     cmbSort->setGeometry(kDepthChartPanelLeft + 3 * kGroupWidth + 20, 70, 150, 22);
     cmbSort->addItem(QStringLiteral("Ratings"));

@@ -1,6 +1,7 @@
 #include "ui/frmFormationScreen.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -25,7 +26,7 @@ frmFormationScreen::frmFormationScreen(QWidget* pParent, std::unique_ptr<clsForm
     };
 
     // The combo and the description of its choice.
-    cmbPhilosophy = new QComboBox(this);
+    cmbPhilosophy = new ctlDropList(this);
     cmbPhilosophy->setObjectName(QString::fromLatin1(m_design.sCombo));
     cmbPhilosophy->setGeometry(formationlayout::kSideLeft, formationlayout::kComboTop, 200, formationlayout::kComboHeight);
     cmbPhilosophy->setEditable(false);

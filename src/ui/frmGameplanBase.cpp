@@ -1,6 +1,7 @@
 #include "ui/frmGameplanBase.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/ctlPlayingTime.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/modInterface.h"
@@ -66,7 +67,7 @@ frmGameplanBase::frmGameplanBase(QWidget* pParent, bool bOffense) : QWidget(pPar
 
     // The plan, its name and the toggle.
     NewLabel(QStringLiteral("lblCurrentGameplan"), QRect(20, 82, 108, 20), false)->setText(QStringLiteral("Current gameplan"));
-    cmbGameplan = new QComboBox(this);
+    cmbGameplan = new ctlDropList(this);
     cmbGameplan->setObjectName(QStringLiteral("cmbGameplan"));
     cmbGameplan->setGeometry(130, 80, 200, 22);
     connect(cmbGameplan, &QComboBox::currentIndexChanged, this, [this](int iIndex) {
@@ -88,7 +89,7 @@ frmGameplanBase::frmGameplanBase(QWidget* pParent, bool bOffense) : QWidget(pPar
         const int y = 80 + (b - clsGameplanModel::kField) * 24;
         NewLabel(QStringLiteral("lblBand_%1").arg(b), QRect(350, y + 2, 100, 20), false)
             ->setText(QString::fromLatin1(kBands[b - clsGameplanModel::kField]));
-        auto* pCombo = new QComboBox(this);
+        auto* pCombo = new ctlDropList(this);
         pCombo->setObjectName(QStringLiteral("cmbOption_%1").arg(b));
         pCombo->setGeometry(452, y, 176, 22);
         connect(pCombo, &QComboBox::currentIndexChanged, this, [this, b](int iIndex) {

@@ -5,6 +5,7 @@
 #include "reports/modPlayerCard.h"
 #include "stats/clsHistoryArchiveModel.h"
 #include "stats/clsTeamHOFModel.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -67,11 +68,11 @@ frmHistoryArchive::frmHistoryArchive(std::unique_ptr<clsArchiveScreenModel> pMod
     imgBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgBackground->setPixmap(modScreenParts::Picture(platform::AssetPath(m_pModel->Background()).string()));
     const bool bHOF = m_pModel->ScreenId() == clsTeamHOFModel::kScreenId;
-    cmbYear = new QComboBox(this);
+    cmbYear = new ctlDropList(this);
     cmbYear->setObjectName(QStringLiteral("cmbYear"));
     cmbYear->setGeometry(20, 40, 90, 22);
     cmbYear->setVisible(!bHOF);
-    cmbSecond = new QComboBox(this);
+    cmbSecond = new ctlDropList(this);
     cmbSecond->setObjectName(bHOF || m_pModel->ScreenId() != clsHistoryArchiveModel::Bowl ? QStringLiteral("cmbTeam")
                                                                                          : QStringLiteral("cmbBowl"));
     cmbSecond->setGeometry(bHOF ? 20 : 120, 40, 200, 22);

@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
+#include "ui/ctlDropList.h"
 #include "ui/ctlLeaderGrid.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modMainWindowScreens.h"
@@ -41,10 +42,10 @@ frmLeaders::frmLeaders(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
 
     imgBackground = modScreenParts::NewLabel(this, QStringLiteral("imgBackground"), rect(), false);
     imgBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cmbStat = new QComboBox(this);
+    cmbStat = new ctlDropList(this);
     cmbStat->setObjectName(QStringLiteral("cmbStat"));
     cmbStat->setGeometry(20, 40, 170, 22);
-    cmbConference = new QComboBox(this);
+    cmbConference = new ctlDropList(this);
     cmbConference->setObjectName(QStringLiteral("cmbConference"));
     cmbConference->setGeometry(200, 40, 200, 22);
     lblHeader = modScreenParts::NewLabel(this, QStringLiteral("lblHeader"), QRect(20, 68, 420, 20), false);

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
+#include "ui/ctlDropList.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modNavigationScreens.h"
@@ -153,7 +154,7 @@ QLabel* frmMatchup::Add(const std::string& sName, int iLeft, int iTop, int iWidt
 }
 
 QComboBox* frmMatchup::AddCombo(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight) {
-    auto* p = new QComboBox(this);
+    auto* p = new ctlDropList(this);
     p->setObjectName(QString::fromStdString(sName));
     p->setGeometry(MatchupPx(iLeft), MatchupPx(iTop), MatchupPx(iWidth), iHeight);
     m_controls[sName] = p;

@@ -1,6 +1,7 @@
 #include "ui/frmOptions.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
 
@@ -87,7 +88,7 @@ frmOptions::frmOptions(QWidget* pParent) : QWidget(pParent) {
     caption(QStringLiteral("Yearly prestige change"), QRect(kOptionsCaptionLeft, ListTop(3), 170, 20));
     cmbPrestige = NewList(QStringLiteral("cmbPrestige"), QRect(kControlLeft, ListTop(3), 200, 22), eList::Prestige);
     caption(QStringLiteral("Change user team"), QRect(kOptionsCaptionLeft, ListTop(4), 170, 20));
-    cmbUserTeam = new QComboBox(this);
+    cmbUserTeam = new ctlDropList(this);
     cmbUserTeam->setObjectName(QStringLiteral("cmbUserTeam"));
     cmbUserTeam->setGeometry(kControlLeft, ListTop(4), 200, 22);
     cmbUserTeam->hide();
@@ -99,7 +100,7 @@ frmOptions::frmOptions(QWidget* pParent) : QWidget(pParent) {
     caption(QStringLiteral("Conference movement"), QRect(kOptionsCaptionLeft, ListTop(5), 170, 20));
     cmbMovement = NewList(QStringLiteral("cmbMovement"), QRect(kControlLeft, ListTop(5), 200, 22), eList::Movement);
     caption(QStringLiteral("Update team prestige values"), QRect(kOptionsCaptionLeft, ListTop(6), 175, 20));
-    cmbTeamPrestige = new QComboBox(this);
+    cmbTeamPrestige = new ctlDropList(this);
     cmbTeamPrestige->setObjectName(QStringLiteral("cmbTeamPrestige"));
     cmbTeamPrestige->setGeometry(kControlLeft, ListTop(6), 150, 22);
     cmbTeamPrestige->hide();
@@ -164,7 +165,7 @@ frmOptions* frmOptions::Open(QWidget* pParent) {
 }
 
 QComboBox* frmOptions::NewList(const QString& sName, const QRect& place, eList e) {
-    auto* p = new QComboBox(this);
+    auto* p = new ctlDropList(this);
     p->setObjectName(sName);
     p->setGeometry(place);
     p->hide();

@@ -13,6 +13,7 @@
 #include "playbook/modOffPlayDiag.h"
 #include "reports/modPlayerCard.h"
 #include "ui/ctlDefPlayField.h"
+#include "ui/ctlDropList.h"
 #include "ui/ctlOffPlayField.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -176,11 +177,11 @@ void frmPBP::Build() {
     Add("imgPenalty", 10805, 6930, 300, 300);
 
     // Play calling.
-    m_pType = new QComboBox(this);
+    m_pType = new ctlDropList(this);
     m_pType->setObjectName(QStringLiteral("cmbPlaytype"));
     m_pType->setGeometry(PBPPx(270), PBPPx(6650), PBPPx(1500), PBPPx(330));
     m_controls["cmbPlaytype"] = m_pType;
-    m_pFormation = new QComboBox(this);
+    m_pFormation = new ctlDropList(this);
     m_pFormation->setObjectName(QStringLiteral("cmbFormation"));
     m_pFormation->setGeometry(PBPPx(1830), PBPPx(6650), PBPPx(1900), PBPPx(330));
     m_controls["cmbFormation"] = m_pFormation;
@@ -238,7 +239,7 @@ void frmPBP::Build() {
     QLabel* pPause = Add("lblPause", 1830, 650, 1500, 300, "**PAUSED**");
     pPause->setAlignment(Qt::AlignCenter);
     pPause->hide();
-    m_pSpeed = new QComboBox(this);
+    m_pSpeed = new ctlDropList(this);
     m_pSpeed->setObjectName(QStringLiteral("cmbSpeed"));
     m_pSpeed->setGeometry(PBPPx(12390), PBPPx(150), PBPPx(1700), PBPPx(330));
     for (const char* s : kSpeeds)

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
+#include "ui/ctlDropList.h"
 #include "ui/ctlPlayField.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
@@ -84,7 +85,7 @@ frmPlaybookBase::frmPlaybookBase(std::int16_t iScreenId, bool bOffense, const QS
     // The selector and the toggle.
     lblStatic[0] = NewLabel(QStringLiteral("lblStatic_0"), QRect(20, 76, 110, 20), false);
     lblStatic[0]->setText(QStringLiteral("Select play type"));
-    cmbType = new QComboBox(this);
+    cmbType = new ctlDropList(this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setGeometry(132, 74, 140, 22);
     connect(cmbType, &QComboBox::activated, this, [this](int) {

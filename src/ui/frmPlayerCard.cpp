@@ -1,6 +1,7 @@
 #include "ui/frmPlayerCard.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/frmTitleBar.h"
@@ -161,11 +162,11 @@ frmPlayerCard::frmPlayerCard(QWidget* pParent) : QWidget(pParent) {
     lblPotential->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The statistics grid.
-    cmbStatType = new QComboBox(this);
+    cmbStatType = new ctlDropList(this);
     cmbStatType->setObjectName(QStringLiteral("cmbStatType"));
     cmbStatType->setGeometry(PlayerCardTwips(60, 6075, 2025, 300));
     cmbStatType->addItems({QStringLiteral("Season"), QStringLiteral("Gamelog")});
-    cmbStatFilter = new QComboBox(this);
+    cmbStatFilter = new ctlDropList(this);
     cmbStatFilter->setObjectName(QStringLiteral("cmbStatFilter"));
     cmbStatFilter->setGeometry(PlayerCardTwips(2295, 6075, 2025, 300));
     connect(cmbStatType, &QComboBox::activated, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Host.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -53,7 +54,7 @@ frmPlayerEdit::frmPlayerEdit(QWidget* pParent) : frmListScreen(kScreenId, pParen
 
     lblHeader = NewLabel(this, QStringLiteral("lblHeader"), QRect(8, 26, 179, 14), false);
     lblHeader->setText(QStringLiteral("Team"));
-    cmbTeam = new QComboBox(this);
+    cmbTeam = new ctlDropList(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
     cmbTeam->setGeometry(6, 50, 170, 22);
     connect(cmbTeam, &QComboBox::currentIndexChanged, this, [this](int iIndex) {
@@ -149,7 +150,9 @@ void frmPlayerEdit::BuildPlayerPanel() {
     caption(QStringLiteral("lblState"), QStringLiteral("Home state"), xLeft, at(3));
     cmbState = NewCombo(p, QStringLiteral("cmbState"), QRect(xLeft + 92, at(3), 150, 20), clsPlayerEditModel::StateItems());
     caption(QStringLiteral("lblHS"), QStringLiteral("High school"), xLeft, at(4));
-    cmbHS = NewCombo(p, QStringLiteral("cmbHS"), QRect(xLeft + 92, at(4), 150, 20), {});
+    // The longest high schools ("Hawthornwick Heights High") take more than
+    // the other fields; the box runs on towards the right-hand column.
+    cmbHS = NewCombo(p, QStringLiteral("cmbHS"), QRect(xLeft + 92, at(4), 180, 20), {});
     caption(QStringLiteral("lblClass"), QStringLiteral("Class"), xLeft, at(5));
     cmbYear = NewCombo(p, QStringLiteral("cmbYear"), QRect(xLeft + 92, at(5), 150, 20), clsPlayerEditModel::YearItems());
     caption(QStringLiteral("lblRS"), QStringLiteral("Redshirt"), xRight, at(0));
@@ -295,7 +298,7 @@ QLineEdit* frmPlayerEdit::NewBox(QWidget* pParent, const QString& sName, const Q
 
 QComboBox* frmPlayerEdit::NewCombo(QWidget* pParent, const QString& sName, const QRect& place,
                                    const std::vector<std::string>& items) {
-    auto* pCombo = new QComboBox(pParent);
+    auto* pCombo = new ctlDropList(pParent);
     pCombo->setObjectName(sName);
     pCombo->setGeometry(place);
     for (const auto& s : items) pCombo->addItem(Text(s));

@@ -1,6 +1,7 @@
 #include "ui/frmPlayerTransfer.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -51,7 +52,7 @@ frmPlayerTransfer::frmPlayerTransfer(QWidget* pParent) : frmListScreen(kScreenId
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto combo = [this](const char* sName, const QRect& place) {
-        auto* p = new QComboBox(this);
+        auto* p = new ctlDropList(this);
         p->setObjectName(QString::fromLatin1(sName));
         p->setGeometry(place);
         p->hide();

@@ -1,6 +1,7 @@
 #include "ui/frmPolls.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -51,7 +52,7 @@ frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
                 pLabel->setStyleSheet(QStringLiteral("color: #f1bf45; font-weight: bold;"));
             (*c.pLabels)[static_cast<std::size_t>(r)] = pLabel;
         }
-    cmbPoll = new QComboBox(this);
+    cmbPoll = new ctlDropList(this);
     cmbPoll->setObjectName(QStringLiteral("cmbPoll"));
     cmbPoll->setGeometry(600, 10, 170, 22);
     cmbPoll->addItem(QString::fromLatin1(clsPollsModel::kMedia));

@@ -3,6 +3,7 @@
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruitBoardModel.h"
+#include "ui/ctlDropList.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modNavigationScreens.h"
@@ -177,13 +178,13 @@ frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
     // The stake and the actions.
     auto* pEffortTitle = NewLabel(QStringLiteral("lblEffortTitle"), QRect(6, 456, 90, 15), false);
     pEffortTitle->setText(QStringLiteral("Recruit effort"));
-    cmbEffort = new QComboBox(this);
+    cmbEffort = new ctlDropList(this);
     cmbEffort->setObjectName(QStringLiteral("cmbEffort"));
     cmbEffort->setGeometry(100, 454, 80, 20);
     cmbEffort->hide();
     Label2 = NewLabel(QStringLiteral("Label2"), QRect(200, 456, 10, 15), false);
     lblScoutPlayer = NewLabel(QStringLiteral("lblScoutPlayer"), QRect(212, 456, 60, 15), false);
-    cmbPitch = new QComboBox(this);
+    cmbPitch = new ctlDropList(this);
     cmbPitch->setObjectName(QStringLiteral("cmbPitch"));
     cmbPitch->setGeometry(290, 454, 140, 20);
     cmbPitch->hide();

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "recruiting/clsRecruitListModel.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmRecruitCard.h"
 #include "ui/modInterface.h"
@@ -65,7 +66,7 @@ frmRecruitListScreen::frmRecruitListScreen(std::unique_ptr<clsRecruitListFrame> 
 
     const auto& boxes = m_frame.Boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        auto* p = new QComboBox(this);
+        auto* p = new ctlDropList(this);
         p->setObjectName(QString::fromStdString(boxes[i].sName));
         p->setGeometry(RecruitListScreenPx(boxes[i].iLeft), 2, RecruitListScreenPx(boxes[i].iWidth), 22);
         p->hide();

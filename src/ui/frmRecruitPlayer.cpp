@@ -1,6 +1,7 @@
 #include "ui/frmRecruitPlayer.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmRecruitCard.h"
 #include "ui/modInterface.h"
@@ -62,20 +63,22 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto combo = [this](const char* sName, const QRect& place) {
-        auto* p = new QComboBox(this);
+        auto* p = new ctlDropList(this);
         p->setObjectName(QString::fromLatin1(sName));
         p->setGeometry(place);
         p->hide();
         return p;
     };
-    cmbFilter = combo("cmbFilter", QRect(4, 4, 118, 20));
-    cmbType = combo("cmbType", QRect(126, 4, 96, 20));
-    cmbPos = combo("cmbPos", QRect(226, 4, 128, 20));
-    cmbRegion = combo("cmbRegion", QRect(358, 4, 108, 20));
-    cmbState = combo("cmbState", QRect(470, 4, 130, 20));
-    // The interest list takes room from the stars list, whose items are short.
-    cmbOverall = combo("cmbOverall", QRect(604, 4, 90, 20));
-    cmbInterest = combo("cmbInterest", QRect(698, 4, 80, 20));
+    // Each filter as wide as its longest entry ("Scholarship offers", "Outside
+    // Linebacker", "District of Columbia", "5 star recruits") needs on its
+    // face; the view and region lists, whose entries are short, give room.
+    cmbFilter = combo("cmbFilter", QRect(4, 4, 124, 20));
+    cmbType = combo("cmbType", QRect(132, 4, 84, 20));
+    cmbPos = combo("cmbPos", QRect(220, 4, 131, 20));
+    cmbRegion = combo("cmbRegion", QRect(355, 4, 96, 20));
+    cmbState = combo("cmbState", QRect(455, 4, 132, 20));
+    cmbOverall = combo("cmbOverall", QRect(591, 4, 101, 20));
+    cmbInterest = combo("cmbInterest", QRect(696, 4, 82, 20));
     cmbEffort = combo("cmbEffort", QRect(4, 330, 80, 20));
     cmbPitch = combo("cmbPitch", QRect(4, 370, 140, 20));
     RecruitPlayerFill(cmbFilter, RecruitPlayerModel::FilterItems());

@@ -1,6 +1,7 @@
 #include "ui/frmRoster.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmChangePos.h"
 #include "ui/modMainWindowScreens.h"
@@ -68,11 +69,11 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     label(QStringLiteral("imgLogo"), RosterTwips(10035, 60, 1140, 840), false)->setScaledContents(true);
     label(QStringLiteral("lblTeamMarquee"), RosterTwips(30, 960, 11565, 255), false);
 
-    cmbFilter = new QComboBox(this);
+    cmbFilter = new ctlDropList(this);
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->setGeometry(RosterTwips(3585, 1290, 2160, 330));
     for (const std::string& s : clsRosterModel::FilterNames()) cmbFilter->addItem(Text(s));
-    cmbSort = new QComboBox(this);
+    cmbSort = new ctlDropList(this);
     cmbSort->setObjectName(QStringLiteral("cmbSort"));
     cmbSort->setGeometry(RosterTwips(5895, 1290, 2040, 330));
     for (const std::string& s : clsRosterModel::ColumnSetNames()) cmbSort->addItem(Text(s));

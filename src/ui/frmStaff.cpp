@@ -1,6 +1,7 @@
 #include "ui/frmStaff.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -83,7 +84,7 @@ frmStaff::frmStaff(QWidget* pParent) : QWidget(pParent) {
     dtScrollBar->setGeometry(kHeadGridLeft + 504, kHeadGridTop + kHeadRowHeight, 16, kHeadRows * kHeadRowHeight);
 
     // The assistant panel.
-    cmbAssistants = new QComboBox(this);
+    cmbAssistants = new ctlDropList(this);
     cmbAssistants->setObjectName(QStringLiteral("cmbAssistants"));
     cmbAssistants->setGeometry(14, 320, 200, 22);
     lblAstName = label(QStringLiteral("lblAstName"), QRect(14, 346, 230, 20));

@@ -1,6 +1,7 @@
 #include "ui/frmStandings.h"
 
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -33,7 +34,7 @@ frmStandings::frmStandings(QWidget* pParent) : QWidget(pParent) {
     m_pBackground = modScreenParts::NewLabel(this, QStringLiteral("picBackground"), rect(), false);
     m_pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    cmbConference = new QComboBox(this);
+    cmbConference = new ctlDropList(this);
     cmbConference->setObjectName(QStringLiteral("cmbConference"));
     cmbConference->setGeometry(560, 8, 210, 22);
     cmbConference->hide();

@@ -3,6 +3,7 @@
 #include "common/modAudio.h"
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
+#include "ui/ctlDropList.h"
 #include "ui/frmLeaders.h"
 #include "ui/modInterface.h"
 #include "ui/modNavigationScreens.h"
@@ -15,9 +16,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScrollBar>
-
-#include <algorithm>
 
 namespace {
 
@@ -29,46 +27,10 @@ QString TeamSummaryColour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0
 
 QPixmap Skin(const std::string& sFile) { return modScreenParts::Picture(modGlobals::g_sSkinPath + sFile); }
 
+// The strip stands at the foot of the main window, so its team list opens
+// upward from its box; the box grows leftward from its place beside the
+// e-mail tab to the widest school.
 const QRect kTeamListPlace = TeamSummaryTwips(9000, 30, 1380, 315);
-
-// The team list of the strip. The strip stands at the foot of the main window,
-// so the list opens upward from its box, inside the window, twenty schools at
-// a time with a scroll bar for the rest, and as wide as its longest entry: a
-// list of every school otherwise runs the screen's height, past the window.
-class TeamSummaryTeamList : public QComboBox {
-public:
-    explicit TeamSummaryTeamList(QWidget* pParent) : QComboBox(pParent) {
-        setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-        // The list takes its kind (rows and scroll bar) from the style when it
-        // is first made: the box's own sheet applies before then.
-        ensurePolished();
-        setMaxVisibleItems(20);
-        setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    }
-
-    // As wide as its widest school, grown leftward from its place beside the
-    // e-mail tab, so the chosen one shows whole on its face.
-    void FitTo(const QRect& place) {
-        const int iWidth = std::max(place.width(), sizeHint().width());
-        setGeometry(place.right() + 1 - iWidth, place.y(), iWidth, place.height());
-    }
-
-    void showPopup() override {
-        QComboBox::showPopup();
-        QWidget* pList = view()->window();
-        if (pList == window())
-            return;
-        const QRect main(window()->mapToGlobal(QPoint(0, 0)), window()->size());
-        const QPoint at = mapToGlobal(QPoint(0, 0));
-        const int iFrame = pList->width() - view()->viewport()->width();
-        const int iWidth = std::min(main.width(), std::max({width(), pList->width(),
-                                                             view()->sizeHintForColumn(0) + iFrame +
-                                                                 view()->verticalScrollBar()->sizeHint().width()}));
-        const int iHeight = std::min(pList->height(), at.y() - main.top());
-        const int iLeft = std::clamp(at.x(), main.left(), main.right() + 1 - iWidth);
-        pList->setGeometry(iLeft, at.y() - iHeight, iWidth, iHeight);
-    }
-};
 
 frmTeamSummary*& CurrentPanel() {
     static frmTeamSummary* pPanel = nullptr;
@@ -160,7 +122,7 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     lblMessages = label(this, QStringLiteral("lblMessages"), TeamSummaryTwips(10810, 900, 210, 225), false);
     lblMessages->setAlignment(Qt::AlignCenter);
 
-    cmbTeam = new TeamSummaryTeamList(this);
+    cmbTeam = new ctlDropList(this);
     cmbTeam->setObjectName(QStringLiteral("cmbTeam"));
     cmbTeam->setGeometry(kTeamListPlace);
     cmbTeam->installEventFilter(this);
@@ -210,7 +172,7 @@ void frmTeamSummary::LoadComboTeam() {
     m_model.LoadComboTeam();
     cmbTeam->clear();
     for (const auto& e : m_model.aEntries) cmbTeam->addItem(Text(e.sText));
-    static_cast<TeamSummaryTeamList*>(cmbTeam)->FitTo(kTeamListPlace);
+    static_cast<ctlDropList*>(cmbTeam)->FitTo(kTeamListPlace, true);
     cmbTeam->setCurrentIndex(m_model.EntryOf(clsTeamSummaryModel::ChosenTeam()));
     m_bFilling = false;
 }

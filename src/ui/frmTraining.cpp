@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/modNavigationScreens.h"
 #include "ui/modScreenParts.h"
@@ -57,7 +58,7 @@ frmTraining::frmTraining(QWidget* pParent) : QWidget(pParent) {
     pBackground->setPixmap(TrainingPicture("playertraining.jpg"));
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    cmbPos = new QComboBox(this);
+    cmbPos = new ctlDropList(this);
     cmbPos->setObjectName(QStringLiteral("cmbPos"));
     cmbPos->setGeometry(10, 4, 180, 22);
     cmbPos->hide();

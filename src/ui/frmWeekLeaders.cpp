@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
+#include "ui/ctlDropList.h"
 #include "ui/modInterface.h"
 #include "ui/modMainWindowScreens.h"
 #include "ui/modNavigationScreens.h"
@@ -48,10 +49,10 @@ frmWeekLeaders::frmWeekLeaders(QWidget* pParent) : QWidget(pParent) {
     pBackground->setPixmap(modScreenParts::ScreenPicture("leaders", "weeklyleaders.jpg"));
     pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    cmbWeek = new QComboBox(this);
+    cmbWeek = new ctlDropList(this);
     cmbWeek->setObjectName(QStringLiteral("cmbWeek"));
     cmbWeek->setGeometry(20, 40, 110, 22);
-    cmbType = new QComboBox(this);
+    cmbType = new ctlDropList(this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setGeometry(140, 40, 140, 22);
     lblHeader[1] = modScreenParts::NewLabel(this, QStringLiteral("lblHeader_1"), QRect(300, 40, 300, 22), false);

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
 #include "ui/QtHost.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmHTML.h"
 #include "ui/frmMatchup.h"
@@ -73,10 +74,10 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId
     lblTitle = NewLabel(QStringLiteral("lblTitle"), QRect(12, 6, 400, 22));
     lblTitle->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold;"));
 
-    cmbWeek = new QComboBox(this);
+    cmbWeek = new ctlDropList(this);
     cmbWeek->setObjectName(QStringLiteral("cmbWeek"));
     cmbWeek->setGeometry(430, 6, 100, 22);
-    cmbConference = new QComboBox(this);
+    cmbConference = new ctlDropList(this);
     cmbConference->setObjectName(QStringLiteral("cmbConference"));
     cmbConference->setGeometry(540, 6, 200, 22);
     connect(cmbWeek, qOverload<int>(&QComboBox::activated), this, [this](int iRow) {

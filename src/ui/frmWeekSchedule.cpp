@@ -6,6 +6,7 @@
 #include "platform/Host.h"
 #include "reports/modPlayerCard.h"
 #include "season/modWeek.h"
+#include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmHTML.h"
 #include "ui/modMainWindowScreens.h"
@@ -67,10 +68,10 @@ frmWeekSchedule::frmWeekSchedule(QWidget* pParent) : frmListScreen(kScreenId, pP
                                "\\graphics\\screens\\weekschedule\\gamepreview.jpg");
     setFocusPolicy(Qt::StrongFocus);
 
-    cmbWeek = new QComboBox(this);
+    cmbWeek = new ctlDropList(this);
     cmbWeek->setObjectName(QStringLiteral("cmbWeek"));
     cmbWeek->setGeometry(16, 10, 110, 24);
-    cmbConference = new QComboBox(this);
+    cmbConference = new ctlDropList(this);
     cmbConference->setObjectName(QStringLiteral("cmbConference"));
     cmbConference->setGeometry(136, 10, 220, 24);
     connect(cmbWeek, &QComboBox::activated, this, [this](int iIndex) {

@@ -534,13 +534,16 @@ inline std::vector<std::string> TeamHeaderFaults(QWidget* pWindow) {
     return faults;
 }
 
-// A combo box's list as it opens: inside the window, against the box it drops
-// from, and every entry whole across the list's width and on the box's face
-// once chosen. The list is closed again.
+// A combo box's list as it opens: inside the game's window (the main window
+// under a dialog), against the box it drops from, and every entry whole across
+// the list's width and on the box's face once chosen. The list is closed
+// again. A box without entries opens no list.
 inline std::vector<std::string> OpenListFaults(QComboBox* pBox) {
     std::vector<std::string> faults;
     const std::string sBox = layout_detail::Name(pBox);
     QWidget* pWindow = pBox->window();
+    while (pWindow->parentWidget())
+        pWindow = pWindow->parentWidget()->window();
     pBox->show();
     pBox->ensurePolished();
     QStyleOptionComboBox option;
@@ -552,6 +555,8 @@ inline std::vector<std::string> OpenListFaults(QComboBox* pBox) {
         if (const int iFace = QFontMetrics(pBox->font()).horizontalAdvance(pBox->itemText(r)); iFace > field.width() - 2)
             faults.push_back(sBox + " shows " + layout_detail::Quoted(pBox->itemText(r)) + " cut: needs " +
                              std::to_string(iFace) + ", its face has " + std::to_string(field.width() - 2));
+    if (pBox->count() == 0)
+        return faults;
     pBox->showPopup();
     QAbstractItemView* pView = pBox->view();
     QWidget* pList = pView->window();
@@ -570,12 +575,15 @@ inline std::vector<std::string> OpenListFaults(QComboBox* pBox) {
         faults.push_back(sBox + "'s list of " + at(list) + " runs out of the window of " + at(window));
     if (!list.intersects(box.adjusted(-2, -2, 2, 2)))
         faults.push_back(sBox + "'s list of " + at(list) + " stands away from its box of " + at(box));
-    // A list that shows part of its entries has a scroll bar to reach the rest.
-    if (pBox->count() > 0) {
+    // A list that shows part of its entries has a scroll bar to reach the
+    // rest. (Only the rows' heights count: a view may lay its rows out wider
+    // than it shows them.)
+    {
         const QModelIndex last = pView->model()->index(pBox->count() - 1, pBox->modelColumn(), pView->rootIndex());
         const QModelIndex first = pView->model()->index(0, pBox->modelColumn(), pView->rootIndex());
         const QRect shown = pView->viewport()->rect();
-        const bool bAll = shown.contains(pView->visualRect(first)) && shown.contains(pView->visualRect(last));
+        const QRect top = pView->visualRect(first), bottom = pView->visualRect(last);
+        const bool bAll = top.isValid() && bottom.isValid() && top.top() >= shown.top() && bottom.bottom() <= shown.bottom();
         if (!bAll && !(pView->verticalScrollBar() && pView->verticalScrollBar()->isVisible()))
             faults.push_back(sBox + "'s list shows part of its " + std::to_string(pBox->count()) +
                              " entries and has no scroll bar");
@@ -590,6 +598,17 @@ inline std::vector<std::string> OpenListFaults(QComboBox* pBox) {
                              std::to_string(iNeeds) + ", the list has " + std::to_string(iRoom));
     }
     pBox->hidePopup();
+    return faults;
+}
+
+// The list of every combo box a coach can open in the window (shown, and
+// taking clicks), each opened in turn.
+inline std::vector<std::string> EveryOpenListFaults(QWidget* pWindow) {
+    std::vector<std::string> faults;
+    for (QComboBox* pBox : pWindow->findChildren<QComboBox*>())
+        if (pBox->isVisibleTo(pWindow) && pBox->isEnabled())
+            for (const std::string& sFault : OpenListFaults(pBox))
+                faults.push_back(sFault);
     return faults;
 }
 

@@ -94,8 +94,12 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     int iCalls = 0;
     double dCallsOn = -1, dCallsOff = -1;
     bool bOffPressed = false;
+    // The screen's texts and the lists of its play-type, formation and speed boxes.
     const auto look = [&](frmPBP* pScreen, const std::string& sWhen) {
-        views.emplace_back(sWhen, ui_testing::LayoutFaults(pScreen));
+        auto faults = ui_testing::LayoutFaults(pScreen);
+        for (const std::string& sFault : ui_testing::EveryOpenListFaults(pScreen))
+            faults.push_back(sFault);
+        views.emplace_back(sWhen, faults);
     };
     QTimer robot;
     robot.setInterval(5);

@@ -5,10 +5,15 @@
 // league's year: texts inside their controls, none over another, all
 // readable against what lies under them.
 #include "ui/frmMDIMain.h"
+#include "ui/frmChangePos.h"
+#include "ui/frmCoachHire.h"
+#include "ui/frmCommonDiag.h"
+#include "ui/frmCreateLeague.h"
 #include "ui/frmEmail.h"
 #include "ui/frmMatchup.h"
 #include "ui/frmMenu.h"
 #include "ui/frmPlayerCard.h"
+#include "ui/frmPlayerEdit.h"
 #include "ui/frmRecruitCard.h"
 #include "ui/frmScheduleOpp.h"
 #include "ui/frmStage.h"
@@ -22,10 +27,12 @@
 #include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "WhenOpen.h"
 #include "core/clsName.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "platform/Database.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "common/modEmails.h"
 #include "league/clsPlayerTransferList.h"
@@ -51,6 +58,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -345,8 +353,12 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     host.AnswerEveryQuestion(0);
     frmMDIMain window;
     window.show();
+    // Each screen's texts, and the lists a coach can open on it, whose
+    // entries follow the year (the weeks played, the bowls).
     const auto check = [&](const std::string& sStage, const std::string& sView) {
-        const auto faults = WindowFaults(&window);
+        auto faults = WindowFaults(&window);
+        for (const std::string& sFault : ui_testing::EveryOpenListFaults(&window))
+            faults.push_back(sFault);
         EXPECT_TRUE(faults.empty()) << sStage << ", " << sView << ":" << Listed(faults);
     };
     check("before a league", "the title screen");
@@ -605,4 +617,121 @@ TEST(ScreenPictures, TheStripsTeamListOpensInsideTheWindow) {
     pSummary->cmbTeam->hidePopup();
     const auto faults = ui_testing::OpenListFaults(pSummary->cmbTeam);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+
+// Every list a coach can open, in the shipped league of every school: the
+// create-league screen's before there is a league, then every screen's in
+// Training Camp and in the offseason, the matchup preview's, the position
+// change window's and the save list's with more saves than it shows at once.
+// Each opens inside the window, against its box, its entries whole.
+TEST(ScreenPictures, EveryListOpensInsideTheWindow) {
+    ui_testing::UiApp();
+    const auto check = [](const std::string& sView, QWidget* pWindow) {
+        const auto faults = ui_testing::EveryOpenListFaults(pWindow);
+        EXPECT_TRUE(faults.empty()) << sView << ":" << Listed(faults);
+    };
+    {
+        testing_support::BuiltProgramFolder folders;
+        testing_support::ScriptedHost host;
+        modGlobals::ResetGameData(0);
+        frmMDIMain window;
+        window.show();
+        window.NewLeague();
+        auto* pCreate = window.WorkArea()->findChild<frmCreateLeague*>(QStringLiteral("frmCreateLeague"));
+        ASSERT_TRUE(pCreate);
+        ASSERT_EQ(pCreate->cmbUserTeam->count(), 120);
+        check("the create-league screen", &window);
+        ui_testing::Click(pCreate->lblButtons[2]);
+        modDatabase::CloseSetupDatabase();
+        modDatabase::CloseStatsDatabase();
+        modGlobals::ResetGameData(0);
+    }
+
+    testing_support::TestLeague league;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(0);
+    frmMDIMain window;
+    window.show();
+    VisitEveryScreen(window, [&](const std::string& sView) { check("Training Camp, " + sView, &window); });
+
+    // The editor's high schools of every home state in turn.
+    auto* pEditor = dynamic_cast<frmPlayerEdit*>(modInterface::LoadScreen("PlayerEditor"));
+    ASSERT_TRUE(pEditor);
+    ASSERT_EQ(pEditor->cmbState->count(), 51);
+    for (int e = 0; e < pEditor->cmbState->count(); ++e) {
+        pEditor->cmbState->setCurrentIndex(e);
+        ASSERT_GT(pEditor->cmbHS->count(), 0) << pEditor->cmbState->currentText().toStdString();
+        const auto faults = ui_testing::OpenListFaults(pEditor->cmbHS);
+        EXPECT_TRUE(faults.empty()) << "the player editor's high schools of "
+                                    << pEditor->cmbState->currentText().toStdString() << ":" << Listed(faults);
+    }
+
+    // The preview over the week screen it is opened from.
+    modInterface::LoadScreen("WeekSched");
+    const std::vector<std::int16_t> ids = TeamIds();
+    ASSERT_EQ(ids.size(), 120U);
+    frmMatchup* pPreview =
+        frmMatchup::LoadOutsideMatchup(ids[0], ids[1], frmWeekSchedule::kScreenId, window.WorkArea());
+    ASSERT_TRUE(pPreview);
+    ASSERT_EQ(pPreview->Combo("cmbAway")->count(), 120);
+    check("the matchup preview", &window);
+    pPreview->close();
+
+    // A player of the user's who is no quarterback, whose list offers the rest.
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    const auto pTeam = modGlobals::g_oTeams->ItemById(iUser);
+    std::int32_t lPlayer = 0;
+    for (std::int32_t i = 1; i <= pTeam->RosterPlayer()->Count() && lPlayer == 0; ++i)
+        if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(pTeam->RosterPlayer()->Item(i)->lId);
+            pPlayer && pPlayer->pos != 1)
+            lPlayer = pPlayer->Id;
+    ASSERT_GT(lPlayer, 0);
+    modInterface::LoadScreen("Roster");
+    bool bChangeSeen = false;
+    ui_testing::WhenOpen<frmChangePos>(
+        [&](frmChangePos& w) {
+            bChangeSeen = true;
+            check("the position change window", &w);
+            w.CancelClicked();
+        },
+        [](frmChangePos& w) { w.CancelClicked(); });
+    frmChangePos::LoadChangePlayer(lPlayer, std::to_string(iUser));
+    EXPECT_TRUE(bChangeSeen);
+
+    const auto saves = platform::DataPath("\\saves\\");
+    for (int i = 1; i <= 30; ++i)
+        std::filesystem::create_directories(saves / ("Dynasty " + std::to_string(i)));
+    bool bPickSeen = false;
+    ui_testing::WhenOpen<frmCommonDiag>(
+        [&](frmCommonDiag& d) {
+            bPickSeen = true;
+            EXPECT_EQ(d.cmbTeam->count(), 30);
+            check("the save list", &d);
+            d.RightButton();
+        },
+        [](frmCommonDiag& d) { d.RightButton(); });
+    EXPECT_EQ(frmCommonDiag::LoadSaveGames(), std::nullopt);
+    EXPECT_TRUE(bPickSeen);
+
+    // The offseason, with the season before's table the rollover leaves and
+    // the transfer candidates of the new year.
+    modGlobals::g_oConfig->SetStage("Offseason");
+    modGlobals::g_oConfig->iWeek = 1;
+    const auto iLastSeason = static_cast<std::int16_t>(modGlobals::g_oConfig->iYearStart - 1);
+    if (!modDatabase::g_dbStats.TableExists("PlayerStats" + std::to_string(iLastSeason)))
+        modDBStats::CreatePlayerStatsTable(iLastSeason);
+    modOffseason::PickTransferCandidates();
+    ASSERT_GT(modGlobals::g_oTransfers->Count(), 0);
+    VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason, " + sView, &window); });
+    // The hire screen's salary bands follow the job chosen.
+    auto* pHire = dynamic_cast<frmCoachHire*>(modInterface::LoadScreen("CoachHire"));
+    ASSERT_TRUE(pHire);
+    for (int e = 0; e < pHire->cmbJobTitle->count(); ++e) {
+        pHire->cmbJobTitle->setCurrentIndex(e);
+        emit pHire->cmbJobTitle->activated(e);
+        ASSERT_GT(pHire->cmbSalaryLevel->count(), 1);
+        check("Offseason, hiring a " + pHire->cmbJobTitle->itemText(e).toStdString(), &window);
+    }
 }
