@@ -80,6 +80,8 @@ RowSpan TeamRows(std::int16_t iTeam) {
         if ((*row)[0].IsNull())
             return std::make_pair(1LL, 0LL);
         return std::make_pair((*row)[0].AsLong(), (*row)[1].AsLong());
+    } catch (const platform::TransactionLost&) {
+        throw; // the game's writes are gone: the game does not count
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -171,6 +173,8 @@ void SendOffensive(std::int16_t iTeam, std::int16_t iOpponent, const RowSpan& te
             BuildReport("Post-Game Offensive Scouting Report for the " + sName + " game.", sections, iTeam, teamRows) +
             kCrLf;
         Mail("Offensive Post-Game Report (" + sName + ")", sText, iTeam);
+    } catch (const platform::TransactionLost&) {
+        throw; // the game's writes are gone: the game does not count
     } catch (const std::exception&) {
         // A report that cannot be read from the week's table is not sent; the game goes on.
     }
@@ -207,6 +211,8 @@ void SendDefensive(std::int16_t iTeam, std::int16_t iOpponent, const RowSpan& te
         const std::string sText =
             BuildReport("Post-Game Defensive Scouting Report for " + sName + " game.", sections, iTeam, teamRows);
         Mail("Defensive Post-Game Report (" + sName + ")", sText, iTeam);
+    } catch (const platform::TransactionLost&) {
+        throw;
     } catch (const std::exception&) {
     }
 }

@@ -1,5 +1,7 @@
 #include "persistence/modDatabase.h"
 
+#include "core/LeagueWhole.h"
+#include "platform/Host.h"
 #include "platform/Paths.h"
 
 namespace modDatabase {
@@ -10,6 +12,18 @@ platform::Database g_dbStats;
 std::filesystem::path SetupDatabasePath() { return platform::DataPath("current\\setup.dat"); }
 std::filesystem::path StatsDatabasePath() { return platform::DataPath("current\\stats.dat"); }
 
+namespace {
+// SQLite gave up a working database's open transaction by itself (a full disk,
+// say) and the game went on past it rather than rolling it back: the league in
+// memory counts work the file no longer holds, and what follows is written
+// outside any transaction. No save may keep that league.
+void WentOnAfterLoss(const std::string& sError) {
+    modGlobals::MarkLeagueNotWhole();
+    platform::Host().ShowMessage("The league's database gave up the changes under way (" + sError +
+                                 "); the game went on without them." + modGlobals::NotWholeNote());
+}
+} // namespace
+
 // The working files are scratch copies of the open league: only a save makes
 // them durable, by copying them into the save folder and syncing the copies
 // there. Waiting for the disk at each of their commits (every game of a week
@@ -19,6 +33,7 @@ std::filesystem::path StatsDatabasePath() { return platform::DataPath("current\\
 // empties it rather than deleting it, since every game commits and making the
 // file anew each time costs more than the game's writes to it.
 void OpenWorking(platform::Database& db, const std::filesystem::path& path) {
+    db.SetWentOnAfterLoss(WentOnAfterLoss);
     db.Open(path);
     db.ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = TRUNCATE");
 }

@@ -320,6 +320,14 @@ DbRows Collect(const KeptStatement& kept, std::shared_ptr<const DbColumns>& pKep
 } // namespace
 
 namespace {
+// An error with more said of it, of the same kind: a lost transaction stays
+// one whatever statement or script it is told of.
+[[noreturn]] void ThrowAs(const DatabaseError& e, std::string sWhat) {
+    if (dynamic_cast<const TransactionLost*>(&e))
+        throw TransactionLost(std::move(sWhat));
+    throw DatabaseError(std::move(sWhat));
+}
+
 // Stamps of the change counters, one sequence for every connection: a counter
 // read from one connection, or before a reopening, never matches a later one.
 std::uint64_t g_lLastStamp = 0;
@@ -582,6 +590,8 @@ void Database::Statements::Ready(Prepared& prepared, std::span<const DbValue> pa
 Database::Prepared& Database::Statements::Prepare(Database& owner, const std::string& sSql,
                                                   std::span<const DbValue> params) {
     Prepared& prepared = Find(owner, sSql).second;
+    if (!owner.m_lostLevels.empty()) [[unlikely]]
+        owner.FollowLoss(prepared.changes);
     Ready(prepared, params);
     return prepared;
 }
@@ -620,6 +630,7 @@ void Database::Open(const fs::path& path, bool bCreate) {
             db,
             [](void* p) {
                 auto& self = *static_cast<Database*>(p);
+                self.NoteRollback();
                 self.MoveChangedSince(self.m_lQuiet);
                 ++self.m_lOutsideRuns; // the transaction is over
                 self.EndLevels(true);
@@ -635,6 +646,9 @@ void Database::Open(const fs::path& path, bool bCreate) {
 }
 
 void Database::Close() {
+    // Closing gives up a transaction, as SQLite gave up the lost one.
+    m_lostLevels.clear();
+    m_sLostBy.clear();
     if (m_pDb) {
         // A transaction left open is given up as closing would give it up,
         // and then what is held is written to the file, which keeps it.
@@ -874,6 +888,7 @@ void Database::WriteHeldFor(const Marks& marks) {
 bool Database::StepWritingHeld(void* pStatement) {
     auto* st = static_cast<sqlite3_stmt*>(pStatement);
     m_bRefusedForHeld = false;
+    m_bLostInStep = false;
     int rc = sqlite3_step(st);
     // SQLite prepared the statement anew (the schema changed) and it now
     // reaches a table with held rows: they are written and the step made
@@ -889,7 +904,14 @@ bool Database::StepWritingHeld(void* pStatement) {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw DatabaseError(sqlite3_errmsg(m_pDb->getHandle()));
+    const std::string sError = sqlite3_errmsg(m_pDb->getHandle());
+    if (m_bLostInStep) {
+        m_bLostInStep = false;
+        const char* sSql = sqlite3_sql(st);
+        m_sLostBy = sError + " in: " + (sSql ? sSql : "");
+        throw TransactionLost(sError);
+    }
+    throw DatabaseError(sError);
 }
 
 namespace {
@@ -905,6 +927,64 @@ std::size_t Database::SavepointLevel(const std::string& sName) const {
     while (i > 0 && (m_levels[i - 1].sName.empty() || !SameSavepoint(m_levels[i - 1].sName, sName)))
         --i;
     return i;
+}
+
+void Database::NoteRollback() {
+    if (m_levels.empty() || !m_pStepping)
+        return;
+    // The program's own end of the transaction is no loss: a ROLLBACK it
+    // asked for, or a COMMIT (or the release or rollback of the outermost
+    // savepoint) that failed and was rolled back, whose error tells it that
+    // nothing was kept, as a failed commit always has.
+    using L = Marks::Level;
+    const Marks& m = *m_pStepping;
+    if (m.eLevel == L::kRollback || m.eLevel == L::kCommit)
+        return;
+    if ((m.eLevel == L::kRelease || m.eLevel == L::kRollbackTo) && SavepointLevel(m.sSavepoint) == 1)
+        return;
+    m_lostLevels.clear();
+    for (const Level& level : m_levels)
+        m_lostLevels.push_back(level.sName);
+    m_bLostInStep = true;
+}
+
+void Database::FollowLoss(const Marks& marks) {
+    using L = Marks::Level;
+    // The lost savepoint of the name, the latest first, counted from 1; 0 for none.
+    const auto lost = [&](const std::string& sName) {
+        std::size_t i = m_lostLevels.size();
+        while (i > 0 && (m_lostLevels[i - 1].empty() || !SameSavepoint(m_lostLevels[i - 1], sName)))
+            --i;
+        return i;
+    };
+    switch (marks.eLevel) {
+    case L::kRollback:
+        m_lostLevels.clear(); // all of it undone, as SQLite undid it
+        return;
+    case L::kRollbackTo:
+        if (const std::size_t i = lost(marks.sSavepoint); i == 1) {
+            m_lostLevels.clear();
+            return;
+        } else if (i > 1) {
+            m_lostLevels.resize(i); // the savepoint stays open, emptied
+            return;
+        }
+        break;
+    case L::kRelease:
+        // An inner savepoint given up or folded into the level around it,
+        // whose fate still decides.
+        if (const std::size_t i = lost(marks.sSavepoint); i > 1) {
+            m_lostLevels.resize(i - 1);
+            return;
+        }
+        break;
+    default: break;
+    }
+    m_lostLevels.clear();
+    const std::string sError = std::move(m_sLostBy);
+    m_sLostBy.clear();
+    if (m_fnWentOnAfterLoss)
+        m_fnWentOnAfterLoss(sError);
 }
 
 void Database::FollowLevels(const Marks& marks) {
@@ -994,6 +1074,8 @@ SQLite::Database& Database::Raw() {
 int Database::Statements::Run(Database& db, Prepared& prepared, const std::string& sSql,
                               std::span<const DbValue> params) {
     try {
+        if (!db.m_lostLevels.empty()) [[unlikely]]
+            db.FollowLoss(prepared.changes);
         Ready(prepared, params);
         const KeptStatement& st = *prepared.pStatement;
         ResetWhenDone done(st);
@@ -1002,7 +1084,7 @@ int Database::Statements::Run(Database& db, Prepared& prepared, const std::strin
             throw DatabaseError("a statement run for its changes gave rows");
         return sqlite3_changes(db.Raw().getHandle());
     } catch (const DatabaseError& e) {
-        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+        ThrowAs(e, std::string(e.what()) + " in: " + sSql);
     }
 }
 
@@ -1011,7 +1093,7 @@ int Database::Statements::Execute(Database& db, const std::string& sSql, std::sp
     try {
         pPrepared = &Find(db, sSql).second;
     } catch (const DatabaseError& e) {
-        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+        ThrowAs(e, std::string(e.what()) + " in: " + sSql);
     }
     return Run(db, *pPrepared, sSql, params);
 }
@@ -1022,7 +1104,7 @@ int Database::Execute(KeptSql& sql, std::span<const DbValue> params) {
             sql.m_pFound = &Statements::Find(*this, sql.m_sSql);
         } catch (const DatabaseError& e) {
             sql.m_pFound = nullptr;
-            throw DatabaseError(std::string(e.what()) + " in: " + sql.m_sSql);
+            ThrowAs(e, std::string(e.what()) + " in: " + sql.m_sSql);
         }
         sql.m_lStamp = m_pStatements->lStamp;
     }
@@ -1064,6 +1146,8 @@ void Database::ExecuteScript(const std::string& sSql) {
                 continue; // a comment or white space
             marks.bWholeFile = marks.bAll = marks.bAll || IsVacuum(sqlite3_sql(st));
             try {
+                if (!m_lostLevels.empty()) [[unlikely]]
+                    FollowLoss(marks);
                 const Running running(*this, marks, st);
                 while (StepWritingHeld(st)) {
                 }
@@ -1075,7 +1159,7 @@ void Database::ExecuteScript(const std::string& sSql) {
         }
     } catch (const DatabaseError& e) {
         MoveAll();
-        throw DatabaseError(std::string("script failed: ") + e.what());
+        ThrowAs(e, std::string("script failed: ") + e.what());
     }
     MoveAll();
 }
@@ -1088,7 +1172,7 @@ DbRows Database::Statements::Query(Database& db, const std::string& sSql, std::s
         return Collect(*p.pStatement, p.pColumns, p.iColumnsPreparing,
                        [](void* pDb, sqlite3_stmt* st) { return static_cast<Database*>(pDb)->StepWritingHeld(st); }, &db);
     } catch (const DatabaseError& e) {
-        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+        ThrowAs(e, std::string(e.what()) + " in: " + sSql);
     }
 }
 
@@ -1102,7 +1186,7 @@ void Database::QueryEachCells(const std::string& sSql, std::span<const DbValue> 
         while (StepWritingHeld(p.pStatement->Get()))
             pfnRow(pContext, cells);
     } catch (const DatabaseError& e) {
-        throw DatabaseError(std::string(e.what()) + " in: " + sSql);
+        ThrowAs(e, std::string(e.what()) + " in: " + sSql);
     }
 }
 

@@ -32,6 +32,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The error of a statement after which SQLite gave up the whole open
+// transaction by itself, as it may on a full disk, an I/O error or running
+// out of memory: everything since the outermost transaction or savepoint
+// began is undone, not the statement alone, and the connection is outside any
+// transaction. A step that passes over a failure of its own work must not pass
+// over this one: the work before it is gone too.
+class TransactionLost : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // One value of a row or of a bound parameter.
 class DbValue {
 public:
@@ -305,6 +316,19 @@ public:
     // Transactions and savepoints open on the connection, the outermost first.
     std::size_t OpenLevels() const { return m_levels.size(); }
 
+    // ---- Work SQLite gave up ----
+    // Once SQLite has given up an open transaction by itself (the statement
+    // failed with TransactionLost), the program is expected to roll it back:
+    // a ROLLBACK, or a ROLLBACK TO of its outermost savepoint, with only the
+    // releases and rollbacks of the savepoints inside it before. Any other
+    // statement it runs first goes on as though the work were still there,
+    // outside any transaction, and the connection calls this once, with the
+    // error that lost the work, before that statement runs (which then runs as
+    // it would). Closing gives the transaction up as closing would. None is
+    // called while none is set; the setting outlives closing and opening.
+    using WentOnAfterLoss = std::function<void(const std::string& sError)>;
+    void SetWentOnAfterLoss(WentOnAfterLoss fn) { m_fnWentOnAfterLoss = std::move(fn); }
+
     // ---- A disk that refuses writes (for tests) ----
     // While one is installed, every connection asks it, with the statement's
     // text, before a statement that changes its file runs (a write or a
@@ -359,6 +383,12 @@ private:
     // says of the transaction after any statement.
     void FollowLevels(const Marks& marks);
     void EndLevels(bool bRolledBack);
+    // A rollback SQLite is making: one the program did not ask for, of an
+    // open transaction, loses the program's levels.
+    void NoteRollback();
+    // A statement of these marks about to run while a loss stands: the
+    // program's rollback of the lost levels, or its going on past them.
+    void FollowLoss(const Marks& marks);
     // The kept statement of a text, reset and with the parameters bound.
     Prepared& Prepare(const std::string& sSql, const std::vector<DbValue>& params);
 
@@ -387,6 +417,13 @@ private:
     bool m_bWritingHeld = false;   // an owner is writing: its statements ask no one
     Marks* m_pStepping = nullptr;  // the statement stepping, whose preparing anew is watched
     bool m_bRefusedForHeld = false; // a preparing inside a step was refused for held rows
+    // The program's levels SQLite gave up by itself, outermost first ("" for a
+    // BEGIN), until the program rolls them back or goes on past them; the
+    // error that lost them; whether the step running lost them.
+    std::vector<std::string> m_lostLevels;
+    std::string m_sLostBy;
+    bool m_bLostInStep = false;
+    WentOnAfterLoss m_fnWentOnAfterLoss;
 };
 
 } // namespace platform

@@ -914,6 +914,8 @@ clsKeptSeasonRows* clsKeptSeasonRows::Current(platform::Database& db, const std:
     try {
         db.SeeOtherConnections();
         pCounter = db.ChangeCounter(sTable);
+    } catch (const platform::TransactionLost&) {
+        throw; // not a copy that cannot be had: the caller's work is gone
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -928,6 +930,8 @@ clsKeptSeasonRows* clsKeptSeasonRows::Current(platform::Database& db, const std:
             // what is held then goes over it rather than being lost.
             kept->m_pDb->WriteHeldRows();
         }
+    } catch (const platform::TransactionLost&) {
+        throw;
     } catch (const std::exception&) {
         return nullptr;
     }

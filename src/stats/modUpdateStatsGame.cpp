@@ -8,6 +8,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "platform/Database.h"
 #include "platform/Numbers.h"
 #include "season/modRanking.h"
 
@@ -53,6 +54,10 @@ void RunAfterGameStep(const std::string& sWhat, const std::function<void()>& fnS
     try {
         fnStep();
     } catch (const GameAbandoned&) {
+        throw;
+    } catch (const platform::TransactionLost&) {
+        // The database gave up the whole game's writes, not this step's
+        // alone: the game as a whole does not count (the week names it).
         throw;
     } catch (const std::exception& e) {
         modGlobalFunctions::ShowMessage("Sideline could not " + sWhat + " of " + GameInPlay() + ": " + e.what() + ".");

@@ -530,6 +530,8 @@ void StorePlayerStats() {
                     }
                     eWrite = AddToSeasonRow(db, *oSeason, scratch, pPlayer->Id, *pPlayer,
                                             bKeptCurrent && !pKept->Find(pPlayer->Id));
+                } catch (const platform::TransactionLost&) {
+                    throw; // the week row went with the rest
                 } catch (const std::exception&) {
                     db.Execute("DELETE FROM " + sWeekTable + " WHERE rowid = ?", {lWeekRow});
                     throw;
@@ -543,6 +545,10 @@ void StorePlayerStats() {
                     }
                 }
             }
+        } catch (const platform::TransactionLost&) {
+            // Not this line's rows alone: the database gave up every write of
+            // the game, and the lines after it would be stored outside it.
+            throw;
         } catch (const std::exception& e) {
             if (lFailed++ == 0)
                 sFirstFailure = e.what();

@@ -1,12 +1,16 @@
 // A week broken off by the disk: with the databases refusing writes from any
 // step of the week's upkeep on, the week stops midway with its games counted
 // and the later steps never run. No save may keep that league: each is refused,
-// and the save folder stays as it was.
+// and the save folder stays as it was. A disk that fills for real, where SQLite
+// gives up a game's whole transaction by itself, costs that game and nothing
+// else, or leaves the league marked.
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Random.h"
+#include "support/FullDisk.h"
 #include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -17,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,11 +31,12 @@ namespace fs = std::filesystem;
 using namespace testing_support;
 
 // The league's own upkeep, each service a step the first time the week calls
-// it: the steps in the order the week reaches them, and the disk set to refuse
-// every write from the step asked for on (none for 0).
+// it: the steps in the order the week reaches them, and what breaks the disk
+// done as the step asked for is reached (none for 0).
 class UpkeepSteps {
 public:
-    UpkeepSteps(RefusingDisk& disk, std::size_t iRefuseFrom) : m_disk(disk), m_iRefuseFrom(iRefuseFrom) {
+    UpkeepSteps(std::function<void()> fnBreakDisk, std::size_t iBreakAt)
+        : m_fnBreakDisk(std::move(fnBreakDisk)), m_iBreakAt(iBreakAt) {
         auto s = modSimEngine::LeagueWeekServices();
         for (auto* p : {&s.RecoverInjuries, &s.UpdateWeeklyRankings, &s.SetCpuInSeasonVisits, &s.BuildInSeasonVisitList,
                         &s.SetStudyHallHours, &s.AnnounceAwardFinalists, &s.FinalizeAwards, &s.WriteLeagueStatsFile,
@@ -67,14 +73,37 @@ private:
         if (std::find(m_reached.begin(), m_reached.end(), pKey) != m_reached.end())
             return;
         m_reached.push_back(pKey);
-        if (m_reached.size() == m_iRefuseFrom)
-            m_disk.RefuseFromNow();
+        if (m_reached.size() == m_iBreakAt)
+            m_fnBreakDisk();
     }
 
-    RefusingDisk& m_disk;
-    std::size_t m_iRefuseFrom;
+    std::function<void()> m_fnBreakDisk;
+    std::size_t m_iBreakAt;
     std::vector<const void*> m_reached;
 };
+
+// The small league in the season at the week, its user's plans and lineups
+// left to the computer, the dice seeded.
+void ReadyWeek(std::int16_t iWeek) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    cfg.iWeek = iWeek;
+    modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
+    platform::Randomize(95);
+}
+
+// Plays the week; true when an error broke it off (the error told as the
+// disk tells it).
+bool BrokenOff(const std::string& sDiskSays) {
+    try {
+        modSimEngine::SimWeek();
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(sDiskSays), std::string::npos) << e.what();
+        return true;
+    }
+    return false;
+}
 
 // Plays week 5 of the small league (its upkeep develops the players), the
 // disk refusing writes from the upkeep's step iRefuseFrom on; whether the week
@@ -85,24 +114,24 @@ struct WeekRun {
     std::size_t nSteps = 0;
 };
 WeekRun PlayWeekFive(std::size_t iRefuseFrom) {
-    auto& cfg = *modGlobals::g_oConfig;
-    cfg.SetStage("Season");
-    cfg.iWeek = 5;
-    modGlobals::g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
-    modGlobals::g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
-    platform::Randomize(95);
+    ReadyWeek(5);
     RefusingDisk disk;
-    UpkeepSteps steps(disk, iRefuseFrom);
+    UpkeepSteps steps([&] { disk.RefuseFromNow(); }, iRefuseFrom);
     WeekRun run;
-    try {
-        modSimEngine::SimWeek();
-    } catch (const std::exception& e) {
-        run.bBrokenOff = true;
-        EXPECT_NE(std::string(e.what()).find("disk I/O error in: "), std::string::npos) << e.what();
-    }
+    run.bBrokenOff = BrokenOff("disk I/O error in: ");
     run.nRefused = disk.Refused();
     run.nSteps = steps.Steps();
     return run;
+}
+
+// Every save of the league is refused with the reason, and none is written.
+void ExpectEverySaveRefused(const ScriptedHost& host) {
+    const fs::path folder = modGameFlows::SaveFolderOf(modGlobals::g_oLeague->GetSaveName());
+    const std::size_t nMessages = host.Messages().size();
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    ASSERT_EQ(host.Messages().size(), nMessages + 1);
+    EXPECT_EQ(host.Messages().back(), modGlobals::kNotWholeSaveRefused);
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 } // namespace
@@ -135,16 +164,197 @@ TEST(SimWeekBrokenOff, ADiskRefusingWritesFromAnyUpkeepStepOnLeavesALeagueNoSave
         ++iBrokenOff;
         EXPECT_GT(run.nRefused, 0u);
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
-        // Every save of that league is refused with the reason, and none is written.
-        const fs::path folder = modGameFlows::SaveFolderOf(modGlobals::g_oLeague->GetSaveName());
-        const std::size_t nMessages = host.Messages().size();
-        EXPECT_EQ(modGameFlows::SaveGame(), 0);
-        ASSERT_EQ(host.Messages().size(), nMessages + 1);
-        EXPECT_EQ(host.Messages().back(), modGlobals::kNotWholeSaveRefused);
-        EXPECT_FALSE(fs::exists(folder));
+        ExpectEverySaveRefused(host);
     }
     // The first steps write (rankings, mails, the players' development):
     // refused there, the week cannot go on.
     EXPECT_GE(iBrokenOff, 3);
     std::cout << "[ broken off ] the week's upkeep: " << nSteps << " steps, broken off from " << iBrokenOff << "\n";
+}
+
+// The database fills for real from any step of the upkeep of the weeks that
+// name the award finalists and that settle the awards and the season's
+// records, whose steps write under savepoints of their own: a step that
+// passes over its own work given up lets the week run on to its end whole,
+// and a failure that breaks the week off leaves a league no save keeps.
+TEST(SimWeekBrokenOff, ADatabaseThatFillsAtAnyUpkeepStepEndsTheWeekWholeOrLeavesItMarked) {
+    for (const std::int16_t iWeek : {12, 15}) {
+        std::size_t nSteps = 0;
+        {
+            TestLeague league(eLeague::Small);
+            ScriptedHost host;
+            host.AllowMessages();
+            ReadyWeek(iWeek);
+            UpkeepSteps steps([] {}, 0);
+            modSimEngine::SimWeek();
+            nSteps = steps.Steps();
+        }
+        ASSERT_GE(nSteps, 10u) << "the upkeep of week " << iWeek;
+        int iBrokenOff = 0;
+        for (std::size_t k = 1; k <= nSteps; ++k) {
+            SCOPED_TRACE("week " + std::to_string(iWeek) + ", full from upkeep step " + std::to_string(k));
+            TestLeague league(eLeague::Small);
+            ScriptedHost host;
+            host.AllowMessages();
+            ReadyWeek(iWeek);
+            FullDisk disk(modDatabase::g_dbStats);
+            UpkeepSteps steps([&] { disk.Fill(); }, k);
+            if (BrokenOff("database or disk is full in: ")) {
+                ++iBrokenOff;
+                EXPECT_FALSE(modGlobals::LeagueIsWhole());
+                disk.Lift();
+                ExpectEverySaveRefused(host);
+            } else {
+                EXPECT_TRUE(modGlobals::LeagueIsWhole());
+                EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+            }
+        }
+        // The first steps write rows that need room (mails, the season rows).
+        EXPECT_GT(iBrokenOff, 0) << "week " << iWeek;
+    }
+}
+
+namespace {
+
+// Asked before every write of the databases, refusing none: each row of
+// week 5 a game stores, counted from 1 as they come, with the game's id.
+class WeekRowWatch {
+public:
+    explicit WeekRowWatch(std::function<void(std::size_t iRow, std::int32_t lGame)> fnRow) {
+        platform::Database::SetWriteRefusal([this, fn = std::move(fnRow)](const std::string& sSql) {
+            if (sSql.rfind("INSERT INTO Week5Stats ", 0) == 0)
+                fn(++m_nRows, modGlobals::g_oGameInfo->GameId);
+            return false;
+        });
+    }
+    ~WeekRowWatch() { platform::Database::SetWriteRefusal({}); }
+    WeekRowWatch(const WeekRowWatch&) = delete;
+    WeekRowWatch& operator=(const WeekRowWatch&) = delete;
+
+private:
+    std::size_t m_nRows = 0;
+};
+
+// A host told as each game of the week ends.
+class GameEndHost : public ScriptedHost {
+public:
+    std::function<void()> fnGameEnded;
+    void WeekGamePlayed(std::int32_t lListPos) override {
+        ScriptedHost::WeekGamePlayed(lListPos);
+        if (fnGameEnded)
+            fnGameEnded();
+    }
+};
+
+// What the database holds of a game: its players' rows of the week, and the
+// games its two teams' season rows count (the rows held in memory written
+// first, as any reader of the table has them written).
+struct GameRows {
+    long long lWeekRows = 0;
+    double dSeasonGames = 0;
+};
+GameRows RowsOf(const clsSchedule& game) {
+    auto& db = modDatabase::g_dbStats;
+    GameRows rows;
+    rows.lWeekRows = db.QueryValue("SELECT COUNT(*) FROM Week5Stats WHERE GameId = ?", {game.GameId}).AsLong();
+    const std::string sSeason = modSimEngine::NumberedTable("PlayerStats", modGlobals::g_oConfig->iYearStart);
+    if (db.TableExists(sSeason))
+        rows.dSeasonGames = db.QueryValue("SELECT TOTAL(Games) FROM " + sSeason + " WHERE TeamId IN (?, ?)",
+                                          {game.AwayId, game.HomeId})
+                                .AsDouble();
+    return rows;
+}
+
+std::string GameName(const clsSchedule& game) {
+    return modGlobals::g_oTeams->ItemById(game.AwayId)->GetTeamName() + " at " +
+           modGlobals::g_oTeams->ItemById(game.HomeId)->GetTeamName();
+}
+
+} // namespace
+
+// The database fills for real while a game of the week stores its rows, and
+// SQLite gives up the game's whole transaction: the game does not count and
+// leaves nothing of itself in the database (its later steps are not played
+// outside any transaction), the coach is told so once, and every other game
+// counts with all its rows. The disk takes writes again once that game ends,
+// or stays full to the week's end, when the upkeep may break the week off,
+// which leaves a league no save keeps.
+TEST(SimWeekBrokenOff, ADatabaseThatFillsWhileAGameIsStoredCostsThatGameWholeAndNothingElse) {
+    // A whole week first: each game's first row of the week.
+    std::vector<std::pair<std::int32_t, std::size_t>> firstRows;
+    {
+        TestLeague league(eLeague::Small);
+        ScriptedHost host;
+        ReadyWeek(5);
+        WeekRowWatch watch([&](std::size_t iRow, std::int32_t lGame) {
+            if (firstRows.empty() || firstRows.back().first != lGame)
+                firstRows.emplace_back(lGame, iRow);
+        });
+        modSimEngine::SimWeek();
+    }
+    ASSERT_GE(firstRows.size(), 2u);
+    const std::size_t iSecond = firstRows[1].second;
+    struct Case {
+        std::string sName;
+        std::size_t iRow;
+        bool bToTheWeeksEnd;
+    };
+    const Case cases[] = {
+        {"full at the first game's first row until that game ends", 1, false},
+        {"full at the second game's first row until it ends", iSecond, false},
+        {"full at the first game's first row to the week's end", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        TestLeague league(eLeague::Small);
+        GameEndHost host;
+        host.AllowMessages();
+        ReadyWeek(5);
+        const clsScheduleList& week = modGlobals::g_oWeekSchedule[5];
+        std::map<std::int32_t, GameRows> before;
+        for (const auto& pGame : week)
+            before[pGame->GameId] = RowsOf(*pGame);
+        FullDisk disk(modDatabase::g_dbStats);
+        std::int32_t lFilledIn = 0;
+        WeekRowWatch watch([&](std::size_t iRow, std::int32_t lGame) {
+            if (iRow == c.iRow) {
+                disk.Fill();
+                lFilledIn = lGame;
+            }
+        });
+        if (!c.bToTheWeeksEnd)
+            host.fnGameEnded = [&] { disk.Lift(); };
+        const bool bBrokenOff = BrokenOff("database or disk is full in: ");
+        disk.Lift();
+        ASSERT_NE(lFilledIn, 0);
+        if (bBrokenOff) {
+            EXPECT_TRUE(c.bToTheWeeksEnd) << "only the upkeep may break the week off";
+            EXPECT_FALSE(modGlobals::LeagueIsWhole());
+            ExpectEverySaveRefused(host);
+            continue;
+        }
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, 6);
+        ASSERT_FALSE(host.Messages().empty());
+        EXPECT_EQ(host.Messages().size(), 1u) << host.Messages().front();
+        EXPECT_EQ(host.Messages().back().rfind("These games could not be played and do not count: ", 0), 0u)
+            << host.Messages().back();
+        const auto& failed = modSimEngine::g_asFailedGames;
+        for (const auto& pGame : week) {
+            SCOPED_TRACE(GameName(*pGame));
+            const bool bCounted = std::find(failed.begin(), failed.end(), GameName(*pGame)) == failed.end();
+            if (pGame->GameId == lFilledIn) {
+                EXPECT_FALSE(bCounted) << "the game the disk filled in";
+            }
+            const GameRows now = RowsOf(*pGame);
+            const GameRows& was = before[pGame->GameId];
+            if (bCounted) {
+                EXPECT_GT(now.lWeekRows, 0);
+                EXPECT_GT(now.dSeasonGames, was.dSeasonGames);
+            } else {
+                EXPECT_EQ(now.lWeekRows, 0);
+                EXPECT_EQ(now.dSeasonGames, was.dSeasonGames);
+            }
+        }
+    }
 }

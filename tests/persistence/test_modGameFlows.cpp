@@ -4,6 +4,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "support/KillPoints.h"
+#include "support/FullDisk.h"
 #include "support/LeagueDigest.h"
 #include "support/TempFolders.h"
 #include "persistence/modDatabase.h"
@@ -1899,6 +1900,36 @@ TEST_F(GameFlowTest, ALeagueLeftNotWholeIsNeverSavedUntilASaveIsLoaded) {
     EXPECT_TRUE(modGlobals::LeagueIsWhole());
     EXPECT_EQ(g_oConfig->iWeek, 5);
     EXPECT_EQ(modGameFlows::SaveGame(), 1);
+}
+
+// The working database filled and SQLite gave up the action's transaction by
+// itself, and the game went on past it with another statement instead of
+// rolling it back: the league is marked not whole and the coach told why
+// before that statement runs; the save is refused until a save is loaded.
+TEST_F(GameFlowTest, AWorkingDatabaseGoneOnPastTheTransactionItGaveUpLeavesTheLeagueNotWhole) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    auto& db = modDatabase::g_dbStats;
+    const long long lEmails = EmailCount();
+    {
+        testing_support::FullDisk disk(db);
+        platform::Database::Transaction tx(db);
+        db.Execute("DELETE FROM Emails");
+        disk.Fill();
+        EXPECT_THROW(db.Execute("INSERT INTO Emails (Subject, TeamId) VALUES (?, 3)", {std::string(6000, 'x')}),
+                     platform::TransactionLost);
+        ASSERT_TRUE(modGlobals::LeagueIsWhole());
+        fx.host.ExpectMessage("The league's database gave up the changes under way (database or disk is full in: "
+                              "INSERT INTO Emails (Subject, TeamId) VALUES (?, 3)); the game went on without them.");
+        EXPECT_EQ(EmailCount(), lEmails) << "the delete went with the transaction";
+        ASSERT_EQ(fx.host.Messages().size(), 1u);
+        EXPECT_EQ(fx.host.Messages().back().substr(fx.host.Messages().back().find('\n') + 1),
+                  modGlobals::kLeagueLeftNotWhole);
+    }
+    EXPECT_FALSE(modGlobals::LeagueIsWhole());
+    fx.host.ExpectMessage(modGlobals::kNotWholeSaveRefused);
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_TRUE(modGlobals::LeagueIsWhole());
 }
 
 namespace {

@@ -627,3 +627,160 @@ TEST_F(DatabaseTest, ADiskThatRefusesWritesFailsThemAsTheDiskWouldAndNothingElse
     db.Execute("UPDATE Teams SET Prestige = 70 WHERE Id = 1");
     EXPECT_EQ(db.QueryValue("SELECT Prestige FROM Teams WHERE Id = 1").AsDouble(), 70);
 }
+
+namespace {
+// A file that fills for real: its pages held at the count they stand at, so
+// that a write needing another page fails as it does on a full disk.
+void FillUp(Database& db) {
+    const long long lPages = db.QueryValue("PRAGMA page_count").AsLong();
+    db.QueryValue("PRAGMA max_page_count = " + std::to_string(lPages));
+}
+// A row larger than a page, which the full file has no room for.
+void WriteLargeRow(Database& db) {
+    db.Execute("INSERT INTO Teams (Id, School) VALUES (?, ?)", {9, std::string(6000, 'x')});
+}
+void WriteRow(Database& db, int iId) { db.Execute("INSERT INTO Teams (Id, School) VALUES (?, 'small')", {iId}); }
+
+enum class Failed { kNot, kWithTheTransaction, kAlone };
+Failed HowItFails(const std::function<void()>& fn) {
+    try {
+        fn();
+        return Failed::kNot;
+    } catch (const TransactionLost&) {
+        return Failed::kWithTheTransaction;
+    } catch (const DatabaseError&) {
+        return Failed::kAlone;
+    }
+}
+} // namespace
+
+// On a full disk SQLite gives up the whole open transaction by itself for most
+// writes (a row into a table), and the statement alone for a write of many
+// rows. The first fails with TransactionLost. A program that then rolls the
+// transaction back (its end, or its outermost savepoint, after the savepoints
+// inside it) hears no more of it; one that goes on with anything else first is
+// told once, with the error, and its statement runs outside any transaction.
+// Closing gives the loss up as it gives up a transaction.
+TEST(DatabaseFullDisk, ATransactionSQLiteGaveUpIsRolledBackOrTheProgramIsToldItWentOn) {
+    testing_support::TempFolders folders;
+    struct Case {
+        const char* sName;
+        std::function<Failed(Database&, const fs::path&)> fnSteps;
+        Failed eFailed;
+        bool bToldWentOn;
+        std::vector<long long> kept; // ids below 100 in the file afterwards
+    };
+    const Case cases[] = {
+        {"a step's failure rolled back with the whole action",
+         [](Database& db, const fs::path&) {
+             Failed e;
+             {
+                 Database::Transaction tx(db);
+                 WriteRow(db, 1);
+                 Database::Savepoint step(db, "step");
+                 FillUp(db);
+                 e = HowItFails([&] { WriteLargeRow(db); });
+             }
+             WriteRow(db, 2);
+             return e;
+         },
+         Failed::kWithTheTransaction, false, {2}},
+        {"a step's failure passed over and the action gone on",
+         [](Database& db, const fs::path&) {
+             Failed e;
+             Database::Transaction tx(db);
+             WriteRow(db, 1);
+             {
+                 Database::Savepoint step(db, "step");
+                 FillUp(db);
+                 e = HowItFails([&] { WriteLargeRow(db); });
+             }
+             WriteRow(db, 2);
+             EXPECT_THROW(tx.Commit(), DatabaseError);
+             return e;
+         },
+         Failed::kWithTheTransaction, true, {2}},
+        {"the action's outermost savepoint released after the failure",
+         [](Database& db, const fs::path&) {
+             Database::Savepoint action(db, "action");
+             WriteRow(db, 1);
+             FillUp(db);
+             const Failed e = HowItFails([&] { WriteLargeRow(db); });
+             EXPECT_THROW(action.Release(), DatabaseError);
+             return e;
+         },
+         Failed::kWithTheTransaction, true, {}},
+        {"rolled back to the action's outermost savepoint",
+         [](Database& db, const fs::path&) {
+             Failed e;
+             {
+                 Database::Savepoint action(db, "action");
+                 WriteRow(db, 1);
+                 Database::Savepoint step(db, "step");
+                 FillUp(db);
+                 e = HowItFails([&] { db.ExecuteScript("INSERT INTO Teams (Id, School) VALUES (9, zeroblob(6000))"); });
+             }
+             WriteRow(db, 2);
+             return e;
+         },
+         Failed::kWithTheTransaction, false, {2}},
+        {"a write of many rows, which SQLite undoes alone",
+         [](Database& db, const fs::path&) {
+             Database::Transaction tx(db);
+             WriteRow(db, 1);
+             FillUp(db);
+             const Failed e = HowItFails([&] { db.Execute("INSERT INTO Teams (Id, School) SELECT Id + 1000, ? FROM Teams WHERE Id >= 100",
+                                                          {std::string(6000, 'y')}); });
+             EXPECT_TRUE(db.InTransaction());
+             WriteRow(db, 2);
+             tx.Commit();
+             return e;
+         },
+         Failed::kAlone, false, {1, 2}},
+        {"a write outside any transaction",
+         [](Database& db, const fs::path&) {
+             FillUp(db);
+             const Failed e = HowItFails([&] { WriteLargeRow(db); });
+             WriteRow(db, 2);
+             return e;
+         },
+         Failed::kAlone, false, {2}},
+        {"the database closed with the loss standing",
+         [](Database& db, const fs::path& path) {
+             Database::Transaction tx(db);
+             WriteRow(db, 1);
+             FillUp(db);
+             const Failed e = HowItFails([&] { WriteLargeRow(db); });
+             db.Close();
+             db.Open(path);
+             WriteRow(db, 2);
+             return e;
+         },
+         Failed::kWithTheTransaction, false, {2}},
+    };
+    int iCase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const fs::path path = folders.DataFolder() / ("case" + std::to_string(++iCase) + ".dat");
+        Database db;
+        db.Open(path, true);
+        db.ExecuteScript("CREATE TABLE Teams (Id INTEGER PRIMARY KEY, School TEXT);"
+                         "INSERT INTO Teams (Id, School) VALUES (100, 'North'), (101, 'South');");
+        std::vector<std::string> told;
+        db.SetWentOnAfterLoss([&](const std::string& sError) {
+            // Before the statement that goes on runs.
+            EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 2").AsLong(), 0);
+            told.push_back(sError);
+        });
+        EXPECT_EQ(c.fnSteps(db, path), c.eFailed);
+        EXPECT_FALSE(db.InTransaction());
+        if (c.bToldWentOn)
+            EXPECT_EQ(told, std::vector<std::string>{"database or disk is full in: INSERT INTO Teams (Id, School) VALUES (?, ?)"});
+        else
+            EXPECT_TRUE(told.empty()) << told.front();
+        std::vector<long long> kept;
+        for (const auto& row : db.Query("SELECT Id FROM Teams WHERE Id < 100 ORDER BY Id"))
+            kept.push_back(row[0].AsLong());
+        EXPECT_EQ(kept, c.kept);
+    }
+}
