@@ -191,8 +191,9 @@ void FinishUnseen();
 // Plays the current week's games, watched ones first, then the week's upkeep.
 void SimWeek();
 // The games of the last week that could not be played ("Away at Home"); the
-// week names them to the user after its upkeep.
+// week names them to the user after its upkeep, with what stopped the first.
 inline std::vector<std::string> g_asFailedGames;
+inline std::string g_sFirstGameFailure;
 // The services the week's upkeep calls, in the order the week calls them; the
 // league's own by default. Tests install recording ones.
 struct WeekServices {

@@ -859,8 +859,11 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
         scope.Counted();
     } catch (const GameAbandoned&) {
         throw;
-    } catch (const std::exception&) {
-        // The game does not count; the week names it to the user.
+    } catch (const std::exception& e) {
+        // The game does not count; the week names it to the user, and why the
+        // first one failed (a full disk, say, shows nowhere else).
+        if (g_sFirstGameFailure.empty())
+            g_sFirstGameFailure = e.what();
         g_asFailedGames.push_back(sGame);
     }
 }

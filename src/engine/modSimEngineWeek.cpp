@@ -377,6 +377,7 @@ void ResetWeekServices() { Installed().reset(); }
 
 void SimWeek() {
     g_asFailedGames.clear();
+    g_sFirstGameFailure.clear();
     auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iWeek = cfg.iWeek;
     if (iWeek >= 1 && iWeek <= 21 && !CheckGameLogs(modGlobals::g_oWeekSchedule[iWeek]))
@@ -415,7 +416,10 @@ void SimWeek() {
         std::string sGames;
         for (const auto& s : g_asFailedGames)
             sGames += (sGames.empty() ? "" : "; ") + s;
-        modGlobalFunctions::ShowMessage("These games could not be played and do not count: " + sGames + ".");
+        std::string sMessage = "These games could not be played and do not count: " + sGames + ".";
+        if (!g_sFirstGameFailure.empty())
+            sMessage += "\n(" + g_sFirstGameFailure + ")";
+        modGlobalFunctions::ShowMessage(sMessage);
     }
 }
 

@@ -271,7 +271,8 @@ TEST(SimWeek, TheUserIsToldWhichGamesCouldNotBePlayed) {
     Recorder r;
     // The game cannot find its stadium.
     modDatabase::g_dbStats.Execute("DROP TABLE Teams");
-    f.host.ExpectMessage("These games could not be played and do not count: Southport at Northfield.");
+    // ... and why the first of them failed.
+    f.host.ExpectMessage("These games could not be played and do not count: Southport at Northfield.\n(no such table: Teams");
     SimWeek();
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek + 1);
 }
