@@ -9,11 +9,13 @@ option(SIDELINE_FAST_BUILD "Precompiled headers and unity builds" ON)
 
 # The compiler cache refuses a unit compiled with a precompiled header (it
 # compiles it every time) unless it may ignore the header's own macros and
-# __DATE__/__TIME__, which no unit of the game uses.
+# __DATE__/__TIME__, which no unit of the game uses. The launcher sets that and
+# removes a precompiled header before it is made anew, which the cache would
+# otherwise take for the headers it is made from.
 if(SIDELINE_FAST_BUILD)
   foreach(lang C CXX)
     if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache$")
-      set(CMAKE_${lang}_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+      set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compiler-launcher.sh
         ${CMAKE_${lang}_COMPILER_LAUNCHER})
     endif()
   endforeach()
