@@ -639,11 +639,13 @@ std::int16_t SaveOpenLeague() {
     // listed, holding no save, when the program was stopped on the way.
     const fs::path staging = bFolderExisted ? folder : SavesFolder() / (kCreating + sFolder);
     std::optional<std::string> sUnsavable;
+    bool bStagingChecked = false; // nothing is removed through a saves folder that is not a real one
     try {
         if (bFolderExisted) {
             MakePageFolders(folder);
         } else {
             platform::CheckRealFolder(SavesFolder());
+            bStagingChecked = true;
             platform::RemoveAll(staging);
         }
         modSaveFolder::StagedGeneration gen(staging, sFile);
@@ -688,7 +690,7 @@ std::int16_t SaveOpenLeague() {
             }
         }
     } catch (const std::exception& e) {
-        if (!bFolderExisted)
+        if (bStagingChecked)
             RemoveQuietly(staging); // the first save into a folder of its own left nothing behind
         ShowSaveFailure(e, sUnsavable);
         return 0;

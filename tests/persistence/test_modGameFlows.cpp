@@ -1558,6 +1558,15 @@ TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten)
             EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
             fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
             EXPECT_EQ(modGameFlows::SaveNewLeague(), 0);
+            // A league saved under a new name, whose first save is made beside the saves.
+            WriteText(mine / ".creating-Renamed League" / "letter.txt", "the user's own");
+            const auto beforeRenamed = Tree(mine);
+            g_oLeague->SetSaveName("Renamed League");
+            fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+            EXPECT_EQ(modGameFlows::SaveGame(), 0);
+            EXPECT_EQ(Tree(mine), beforeRenamed);
+            g_oLeague->SetSaveName("Small League");
+            fs::remove_all(mine / ".creating-Renamed League");
             fs::remove(c.link);
         }
         EXPECT_EQ(Tree(mine), before);
