@@ -621,6 +621,9 @@ std::int16_t SaveOpenLeague() {
     const std::string sFile = platform::SafeFileName(sSaveName) + ".sav";
 
     if (bNewLeague) {
+        // What a first save of this name left half done is settled first, so
+        // that the folder asked about is the one the saves list shows.
+        RecoverNewLeagueSaves();
         if (const auto sOther = OtherLeaguesSave(folder, sSaveName))
             if (platform::Host().AskYesNo("The save folder " + sFolder + " already holds the saved game " + *sOther +
                                           ". Do you want to replace it with " + sSaveName + "?") != 1)
@@ -632,11 +635,22 @@ std::int16_t SaveOpenLeague() {
     // before anything of it is committed, and the save folder stays as it was.
     std::error_code ec;
     const bool bFolderExisted = fs::exists(folder, ec);
+    // The first save into a folder of its own is made whole beside the saves
+    // and then takes the folder's name, as a new league's first save is: a
+    // folder that appeared under its name before the save was whole would be
+    // listed, holding no save, when the program was stopped on the way.
+    const fs::path staging = bFolderExisted ? folder : SavesFolder() / (kCreating + sFolder);
     std::optional<std::string> sUnsavable;
+    bool bStagingChecked = false; // nothing is removed through a saves folder that is not a real one
     try {
-        if (bFolderExisted)
+        if (bFolderExisted) {
             MakePageFolders(folder);
-        modSaveFolder::StagedGeneration gen(folder, sFile);
+        } else {
+            platform::CheckRealFolder(SavesFolder());
+            bStagingChecked = true;
+            platform::RemoveAll(staging);
+        }
+        modSaveFolder::StagedGeneration gen(staging, sFile);
         gen.AddWritten(sFile, [&](platform::DurableFileWriter& out) {
             bool bWriting = false;
             try {
@@ -669,9 +683,17 @@ std::int16_t SaveOpenLeague() {
             if (!gen.Pending())
                 throw;
         }
+        if (!bFolderExisted) {
+            platform::RenameDurable(staging, folder);
+            try {
+                platform::SyncFolder(SavesFolder());
+            } catch (const std::exception&) {
+                // The save is in place; the disk keeps its name with the next change.
+            }
+        }
     } catch (const std::exception& e) {
-        if (!bFolderExisted)
-            fs::remove_all(folder, ec); // the first save of a new league left nothing behind
+        if (bStagingChecked)
+            RemoveQuietly(staging); // the first save into a folder of its own left nothing behind
         ShowSaveFailure(e, sUnsavable);
         return 0;
     }

@@ -1560,6 +1560,15 @@ TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten)
             EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
             fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
             EXPECT_EQ(modGameFlows::SaveNewLeague(), 0);
+            // A league saved under a new name, whose first save is made beside the saves.
+            WriteText(mine / ".creating-Renamed League" / "letter.txt", "the user's own");
+            const auto beforeRenamed = Tree(mine);
+            g_oLeague->SetSaveName("Renamed League");
+            fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+            EXPECT_EQ(modGameFlows::SaveGame(), 0);
+            EXPECT_EQ(Tree(mine), beforeRenamed);
+            g_oLeague->SetSaveName("Small League");
+            fs::remove_all(mine / ".creating-Renamed League");
             fs::remove(c.link);
         }
         EXPECT_EQ(Tree(mine), before);
@@ -2096,6 +2105,73 @@ TEST(NewLeagueKilled, OverAnExistingSaveOneWholeSaveOfTheNameIsListed) {
                   << (std::string(sOld) == "save" ? "a save: " : "an older version's save: ") << iStep - 1 << " ("
                   << iOld << " old, " << iNew << " new)\n";
     }
+}
+
+// A loaded league saved under a new name goes into a folder of its own. Killed
+// on the way, that save left the folder listed with no save in it ("No Save
+// available"). Now every save listed loads whole: the old one as it was, the
+// new name only once its save is whole, and saving again works.
+TEST(SaveKilled, ALeagueSavedUnderANewNameListsOnlyWholeSaves) {
+    LeagueFixture fx("/dev/shm");
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::create_directories(keep);
+    g_oConfig->iWeek = 5;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "old");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const Generation oldSave{5, 3, "old"};
+    const Generation newSave{7, 2, "new"};
+    fs::copy(modGameFlows::SavesFolder(), keep / "saves", fs::copy_options::recursive);
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
+    for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+        fs::copy_file(p, keep / p.filename(), fs::copy_options::overwrite_existing);
+
+    int iNew = 0, iStep = 1;
+    for (;; ++iStep) {
+        ASSERT_LT(iStep, 300);
+        modDatabase::CloseSetupDatabase();
+        modDatabase::CloseStatsDatabase();
+        fs::remove_all(modGameFlows::SavesFolder());
+        fs::copy(keep / "saves", modGameFlows::SavesFolder(), fs::copy_options::recursive);
+        for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+            fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
+        modDatabase::OpenSetupDatabase();
+        modDatabase::OpenStatsDatabase();
+        // The league the old save was loaded into, played on and given a new name.
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+        g_oConfig->iWeek = 7;
+        g_oLeague->SetSaveName("Renamed League");
+        modDatabase::CloseSetupDatabase();
+        modDatabase::CloseStatsDatabase();
+
+        bool bKilled = false;
+        ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveGame));
+        modDatabase::OpenSetupDatabase();
+        modDatabase::OpenStatsDatabase();
+        const auto asSaves = modGameFlows::ListSaveGames();
+        ASSERT_TRUE(asSaves == std::vector<std::string>{"Small League"} ||
+                    asSaves == (std::vector<std::string>{"Renamed League", "Small League"}))
+            << "step " << iStep << ": " << asSaves.size() << " saves listed";
+        EXPECT_EQ(std::distance(fs::directory_iterator(modGameFlows::SavesFolder()), fs::directory_iterator()),
+                  static_cast<std::ptrdiff_t>(asSaves.size()))
+            << "step " << iStep;
+        for (const std::string& sSave : asSaves) {
+            ASSERT_EQ(modGameFlows::LoadSave(sSave), 1) << sSave << ", killed before step " << iStep;
+            EXPECT_EQ(OpenLeague(), sSave == "Small League" ? oldSave : newSave) << sSave << ", step " << iStep;
+            g_oConfig->iWeek = 8;
+            ASSERT_EQ(modGameFlows::SaveGame(), 1) << sSave << ", step " << iStep;
+            ASSERT_EQ(modGameFlows::LoadSave(sSave), 1) << sSave << ", step " << iStep;
+            EXPECT_EQ(g_oConfig->iWeek, 8) << sSave << ", step " << iStep;
+        }
+        iNew += asSaves.size() == 2;
+        if (!bKilled) {
+            EXPECT_EQ(asSaves.size(), 2u);
+            break;
+        }
+    }
+    EXPECT_GT(iStep - iNew, 3);
+    EXPECT_GT(iNew, 0);
 }
 
 namespace {
