@@ -23,9 +23,11 @@ constexpr int kCoachHireColumnLeft[] = {0, 20, 170, 200, 270, 360, 458, 556, 654
 constexpr int kCoachHireColumnWidth[] = {0, 148, 28, 68, 88, 96, 96, 96, 96};
 constexpr const char* kColumnNames[] = {"",          "lblAstName",  "lblAstAge",   "lblAstSalary", "lblAstRecord",
                                         "lblAstStat1", "lblAstStat2", "lblAstStat3", "lblAstStat4"};
-// The staff panel's names, the button and the budget panel.
+// The staff panel's names, the button and the budget panel. The button stands
+// below the panels, in the row of the close button, clear of the staff panel's
+// frame.
 constexpr int kCoachHireStaffLeft = 24, kCoachHireStaffTop[] = {0, 454, 490, 526};
-constexpr QRect kButton(40, 560, 160, 32);
+constexpr QRect kButton(40, 592, 160, 32);
 constexpr int kBudgetCaption = 580, kBudgetValue = 676;
 
 int CoachHireRowTop(std::size_t iRow) { return kCoachHireGridTop + static_cast<int>(iRow - 1) * kCoachHireRowHeight; }

@@ -34,6 +34,10 @@ using modScreenParts::Text;
 
 // The grid and the athletic block: left edge, top of the first row, row step.
 constexpr int kPlayerEditPanelLeft = 214, kFieldTop = 176, kRatingTop = 392, kStep = 23;
+// The header card's width: it ends short of the close button the background
+// draws in the screen's top right corner (753 to 781, 0 to 24), which would
+// otherwise show only above it.
+constexpr int kCardWidth = 532;
 
 } // namespace
 
@@ -116,10 +120,10 @@ void frmPlayerEdit::BuildPlayerPanel() {
     QWidget* p = fraPlayer;
 
     // The header card.
-    shTeam1 = NewLabel(p, QStringLiteral("shTeam1"), QRect(kPlayerEditPanelLeft, 8, 560, 112), false);
-    shTeam2 = NewLabel(p, QStringLiteral("shTeam2"), QRect(kPlayerEditPanelLeft, 120, 560, 22), false);
-    shTeam[1] = NewLabel(p, QStringLiteral("shTeam_1"), QRect(kPlayerEditPanelLeft + 440, 92, 30, 14), false);
-    shTeam[2] = NewLabel(p, QStringLiteral("shTeam_2"), QRect(kPlayerEditPanelLeft + 474, 92, 30, 14), false);
+    shTeam1 = NewLabel(p, QStringLiteral("shTeam1"), QRect(kPlayerEditPanelLeft, 8, kCardWidth, 112), false);
+    shTeam2 = NewLabel(p, QStringLiteral("shTeam2"), QRect(kPlayerEditPanelLeft, 120, kCardWidth, 22), false);
+    shTeam[1] = NewLabel(p, QStringLiteral("shTeam_1"), QRect(kPlayerEditPanelLeft + kCardWidth - 120, 92, 30, 14), false);
+    shTeam[2] = NewLabel(p, QStringLiteral("shTeam_2"), QRect(kPlayerEditPanelLeft + kCardWidth - 86, 92, 30, 14), false);
     imgPlayer = NewLabel(p, QStringLiteral("imgPlayer"), QRect(kPlayerEditPanelLeft + 8, 14, 76, 98), false);
     imgPlayer->setScaledContents(true);
     lblPlayerName = NewLabel(p, QStringLiteral("lblPlayerName"), QRect(kPlayerEditPanelLeft + 94, 14, 300, 24), false);
@@ -130,10 +134,11 @@ void frmPlayerEdit::BuildPlayerPanel() {
     lblTeamAbbr = NewLabel(p, QStringLiteral("lblTeamAbbr"), QRect(kPlayerEditPanelLeft + 94, 66, 160, 18), false);
     lblPlayerRating = NewLabel(p, QStringLiteral("lblPlayerRating"), QRect(kPlayerEditPanelLeft + 330, 42, 90, 20), false);
     lblPlayerRating->setText(QStringLiteral("2.5/3.5"));
-    lblInjury = NewLabel(p, QStringLiteral("lblInjury"), QRect(kPlayerEditPanelLeft + 330, 66, 150, 18), false);
-    imgLogo = NewLabel(p, QStringLiteral("imgLogo"), QRect(kPlayerEditPanelLeft + 486, 16, 64, 64), false);
+    lblInjury = NewLabel(p, QStringLiteral("lblInjury"), QRect(kPlayerEditPanelLeft + 330, 66, 126, 18), false);
+    imgLogo = NewLabel(p, QStringLiteral("imgLogo"), QRect(kPlayerEditPanelLeft + kCardWidth - 74, 16, 64, 64), false);
     imgLogo->setScaledContents(true);
-    lblTeamMarquee = NewLabel(p, QStringLiteral("lblTeamMarquee"), QRect(kPlayerEditPanelLeft + 2, 122, 556, 18), false);
+    lblTeamMarquee =
+        NewLabel(p, QStringLiteral("lblTeamMarquee"), QRect(kPlayerEditPanelLeft + 2, 122, kCardWidth - 4, 18), false);
 
     // The identity fields in two columns of six.
     auto caption = [this, p](const QString& sName, const QString& sText, int x, int y) {

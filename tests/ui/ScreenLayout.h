@@ -534,6 +534,173 @@ inline std::vector<std::string> TeamHeaderFaults(QWidget* pWindow) {
     return faults;
 }
 
+namespace layout_detail {
+
+// The screen whose picture lies under a widget: its nearest ancestor with a
+// background picture of its own.
+inline QWidget* PictureScreenOf(const QWidget* p) {
+    for (QWidget* pUp = p->parentWidget(); pUp; pUp = pUp->parentWidget()) {
+        const auto* pBackground = pUp->findChild<QLabel*>(QStringLiteral("picBackground"), Qt::FindDirectChildrenOnly);
+        if (pBackground && !pBackground->pixmap().isNull())
+            return pUp;
+    }
+    return nullptr;
+}
+
+// A button's picture: the control a screen lights under the mouse over an
+// unlit button drawn in its background (the close button, a strip of buttons,
+// a save button). Its place is the button's.
+inline bool ButtonPicture(const QLabel* p) {
+    const QString s = p->objectName();
+    return s.startsWith(QStringLiteral("img")) &&
+           (s.contains(QStringLiteral("Button")) || s.contains(QStringLiteral("Close")) || s.contains(QStringLiteral("Save")));
+}
+
+// Whether a widget paints over what lies under it: a box, a picture or a
+// ground of its own.
+inline bool PaintsOver(const QWidget* p) {
+    if (Opaque(p) || p->testAttribute(Qt::WA_StyledBackground))
+        return true;
+    const auto* pLabel = qobject_cast<const QLabel*>(p);
+    return pLabel && (!pLabel->pixmap().isNull() || pLabel->styleSheet().contains(QStringLiteral("background")));
+}
+
+} // namespace layout_detail
+
+// Every button a screen's picture draws shows whole, as the player sees it at
+// rest: no control of the screen lies over part of it (a card over the close
+// button), and no line of the picture runs into it from outside (a panel's
+// frame line through the button). A button's picture is the last picture of
+// the screen (a control named pic...) that holds its whole place: the
+// screen's background, or the picture of a pop-up over it. Each fault one line.
+inline std::vector<std::string> ButtonFaults(QWidget* pWindow) {
+    using namespace layout_detail;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<std::string> faults;
+    for (QLabel* pBackground : pWindow->findChildren<QLabel*>(QStringLiteral("picBackground"))) {
+        QWidget* pScreen = pBackground->parentWidget();
+        if (!pScreen || pBackground->pixmap().isNull() || !pScreen->isVisibleTo(pWindow) ||
+            !pBackground->isVisibleTo(pWindow))
+            continue;
+        std::vector<QWidget*> order;
+        InPaintOrder(pScreen, order);
+        std::vector<QLabel*> buttons, pictures;
+        for (QWidget* p : order)
+            if (auto* pLabel = qobject_cast<QLabel*>(p); pLabel && p->isVisibleTo(pScreen) && PictureScreenOf(p) == pScreen) {
+                if (ButtonPicture(pLabel))
+                    buttons.push_back(pLabel);
+                else if (pLabel->objectName().startsWith(QStringLiteral("pic")) && !pLabel->pixmap().isNull())
+                    pictures.push_back(pLabel);
+            }
+        if (buttons.empty())
+            continue;
+        const auto placeOf = [pScreen](const QWidget* p) { return QRect(p->mapTo(pScreen, QPoint(0, 0)), p->size()); };
+
+        // The screen at rest: its captions blanked and the button pictures put
+        // away, so that only the drawing of the buttons' places is left.
+        std::vector<std::pair<QPointer<QLabel>, QString>> blanked;
+        for (QLabel* pLabel : pScreen->findChildren<QLabel*>())
+            if (pLabel->pixmap().isNull() && !pLabel->text().isEmpty()) {
+                blanked.emplace_back(pLabel, pLabel->text());
+                pLabel->setText(QString());
+            }
+        std::vector<QPointer<QWidget>> away(buttons.begin(), buttons.end());
+        const QImage shown = GrabWithout(pScreen, away);
+        for (auto& [pLabel, sText] : blanked)
+            if (pLabel)
+                pLabel->setText(sText);
+        const double dShown = shown.width() / std::max(1.0, static_cast<double>(pScreen->width()));
+
+        const std::string sScreen = Name(pScreen) + "'s ";
+        for (QLabel* pButton : buttons) {
+            const QRect place = placeOf(pButton);
+            const auto buttonAt = std::find(order.begin(), order.end(), pButton);
+            QLabel* pPicture = nullptr;
+            for (QLabel* p : pictures)
+                if (std::find(order.begin(), buttonAt, p) != buttonAt && placeOf(p).contains(place))
+                    pPicture = p;
+            if (!pPicture || place.width() < 8 || place.height() < 8)
+                continue;
+            const QRect pictureRect = placeOf(pPicture);
+            const QImage picture = pPicture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const double dScale = picture.width() / std::max(1.0, static_cast<double>(pPicture->width()));
+            const auto colour = [&](int x, int y) {
+                const int px = std::clamp(static_cast<int>((x - pictureRect.x()) * dScale), 0, picture.width() - 1);
+                const int py = std::clamp(static_cast<int>((y - pictureRect.y()) * dScale), 0, picture.height() - 1);
+                return QColor(picture.pixel(px, py));
+            };
+
+            int iCovered = 0;
+            QRect under;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    const int sx = static_cast<int>(x * dShown), sy = static_cast<int>(y * dShown);
+                    if (sx >= shown.width() || sy >= shown.height())
+                        continue;
+                    if (ContrastRatio(QColor(shown.pixel(sx, sy)), colour(x, y)) >= 1.25) {
+                        ++iCovered;
+                        under |= QRect(x, y, 1, 1);
+                    }
+                }
+            if (iCovered >= 20) {
+                std::string sBy;
+                for (auto it = std::find(order.begin(), order.end(), pPicture) + 1; it != order.end(); ++it)
+                    if (QWidget* p = *it; p->isVisibleTo(pScreen) && PaintsOver(p) && placeOf(p).intersects(under) &&
+                                          std::find(buttons.begin(), buttons.end(), p) == buttons.end())
+                        sBy += (sBy.empty() ? "" : ", ") + Name(p);
+                faults.push_back(sScreen + Name(pButton) + " is covered by " + (sBy.empty() ? "a control" : sBy) +
+                                 " (" + std::to_string(iCovered) + " of its pixels)");
+            }
+
+            // A line of the picture running into the button: six pixels of a
+            // thin line (standing out from the pixels two off on either side)
+            // up to one of its sides, clear of its corners.
+            const auto lineAlongRow = [&](int x, int y) {
+                const QColor c = colour(x, y);
+                return ContrastRatio(c, colour(x, y - 2)) >= 1.25 && ContrastRatio(c, colour(x, y + 2)) >= 1.25;
+            };
+            const auto lineAlongColumn = [&](int x, int y) {
+                const QColor c = colour(x, y);
+                return ContrastRatio(c, colour(x - 2, y)) >= 1.25 && ContrastRatio(c, colour(x + 2, y)) >= 1.25;
+            };
+            constexpr int kRun = 6, kCorner = 3;
+            struct Side {
+                const char* sName;
+                bool bRow;    // the line runs along a row (into a left or right side)
+                int iFrom;    // the first pixel of the run outside the side
+                int iStep;    // outward
+                bool bInside; // whether the run lies inside the picture
+            };
+            const Side sides[] = {
+                {"left", true, place.left() - 1, -1, place.left() - kRun >= pictureRect.left()},
+                {"right", true, place.right() + 1, 1, place.right() + kRun <= pictureRect.right()},
+                {"top", false, place.top() - 1, -1, place.top() - kRun >= pictureRect.top()},
+                {"bottom", false, place.bottom() + 1, 1, place.bottom() + kRun <= pictureRect.bottom()},
+            };
+            for (const Side& side : sides) {
+                if (!side.bInside)
+                    continue;
+                const int iFirst = side.bRow ? place.top() + kCorner : place.left() + kCorner;
+                const int iLast = side.bRow ? place.bottom() - kCorner : place.right() - kCorner;
+                for (int a = iFirst; a <= iLast; ++a) {
+                    bool bLine = true;
+                    for (int k = 0; k < kRun && bLine; ++k) {
+                        const int b = side.iFrom + side.iStep * k;
+                        bLine = side.bRow ? lineAlongRow(b, a) : lineAlongColumn(a, b);
+                    }
+                    if (bLine) {
+                        faults.push_back(sScreen + Name(pButton) + " has a line of the picture running into its " +
+                                         side.sName + " side at " + (side.bRow ? "row " : "column ") +
+                                         std::to_string(a));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 // A combo box's list as it opens: inside the game's window (the main window
 // under a dialog), against the box it drops from, and every entry whole across
 // the list's width and on the box's face once chosen. The list is closed

@@ -161,11 +161,13 @@ std::string Listed(const std::vector<std::string>& paths) {
 
 
 // Every fault the layout check finds in a window: its texts, the captions
-// that run to the edge of a box of their own screen, and the team headers
-// standing over a panel of their screen's picture.
+// that run to the edge of a box of their own screen, the team headers
+// standing over a panel of their screen's picture, and the buttons of the
+// pictures covered or crossed by a line.
 std::vector<std::string> WindowFaults(QWidget* pWindow) {
     std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow);
-    for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow)})
+    for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow),
+                      ui_testing::ButtonFaults(pWindow)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
 }
@@ -584,6 +586,8 @@ TEST(ScreenPictures, EverySchoolAndEveryPositionReadsOnTheRecruitCard) {
             auto faults = ui_testing::LayoutFaults(pCard);
             for (const auto& sFault : ui_testing::CutFigures(pCard))
                 faults.push_back(sFault);
+            for (const auto& sFault : ui_testing::BlottedFigures(pCard))
+                faults.push_back(sFault);
             EXPECT_TRUE(faults.empty()) << sWho << ", the recruit card of a recruit in " << sGroup << ":"
                                         << Listed(faults);
         }
@@ -591,7 +595,9 @@ TEST(ScreenPictures, EverySchoolAndEveryPositionReadsOnTheRecruitCard) {
     for (const auto& [sGroup, lId] : players) {
         frmPlayerCard* pCard = frmPlayerCard::ShowCard(window.WorkArea(), lId, sUser, 0);
         ASSERT_TRUE(pCard);
-        const auto faults = ui_testing::CutFigures(pCard);
+        auto faults = ui_testing::CutFigures(pCard);
+        for (const auto& sFault : ui_testing::BlottedFigures(pCard))
+            faults.push_back(sFault);
         EXPECT_TRUE(faults.empty()) << "the player card of a player in " << sGroup << ":" << Listed(faults);
         pCard->close();
     }

@@ -1,8 +1,8 @@
 // The coordinator hiring screen (graphics/screens/coachhire/):
 //   coachhire.jpg  782 x 630: the screen's background: the filters and the
 //       grid of free coaches (top), the staff panel, the coach card and the
-//       budget panel (bottom), the make-offer button unlit at (40, 560) and the
-//       bottom close button unlit at (650, 592)
+//       budget panel (bottom), the make-offer button unlit at (40, 592) and the
+//       bottom close button unlit at (650, 592), in a row below the panels
 //   makeofferlit.jpg, firecoachunlit.jpg, firecoachlit.jpg  160 x 32: the
 //       button lit to bid, and the button to remove a bid or fire, unlit and lit
 #include "Families.h"
@@ -28,7 +28,7 @@ QImage CoachHireBackground() {
     Panel(p, QRectF(256.5, 414.5, 308, 172), QStringLiteral(""));
     Panel(p, QRectF(568.5, 414.5, 210, 172), QStringLiteral(""));
     StripedRows(p, 4, 44, 15, 24, 750);
-    p.drawImage(QPoint(40, 560), Button(kCoachHireButtonW, kCoachHireButtonH, QStringLiteral("MAKE OFFER"), false, kNight));
+    p.drawImage(QPoint(40, 592), Button(kCoachHireButtonW, kCoachHireButtonH, QStringLiteral("MAKE OFFER"), false, kNight));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
 }

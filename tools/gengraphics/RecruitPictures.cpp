@@ -145,7 +145,7 @@ void DrawRecruitPictures(PictureWriter& out, const LeagueData&) {
     for (int i = 1; i <= 10; ++i) out.Write(sCard + "interest" + std::to_string(i) + ".jpg", InterestBar(i));
 
     const std::string sPlayerCard = "\\graphics\\screens\\playercard\\";
-    out.Write(sPlayerCard + "black.jpg", Figure(QColor(0x10, 0x10, 0x14)));
+    out.Write(sPlayerCard + "black.jpg", Figure(kOutlineDark));
     out.Write(sPlayerCard + "potential.jpg", Figure(kMuted));
 
     const struct {

@@ -258,7 +258,7 @@ void DrawTeamPictures(PictureWriter& out, const LeagueData&) {
     out.Write(sCard + "buttonuplit.jpg", BrowseButtons(2));
     out.Write(sCard + "buttondownlit.jpg", BrowseButtons(3));
     for (const char* sGroup : {"qb", "rb", "wr", "ol", "dl", "lb", "db", "k", "p"}) {
-        out.Write(sCard + sGroup + "black.jpg", Silhouette(sGroup, QColor(0x10, 0x10, 0x14)));
+        out.Write(sCard + sGroup + "black.jpg", Silhouette(sGroup, kOutlineDark));
         out.Write(sCard + sGroup + "potential.jpg", Silhouette(sGroup, kMuted));
         out.Write(sCard + sGroup + "current.jpg", Silhouette(sGroup, kGold));
     }

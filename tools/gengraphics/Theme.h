@@ -22,6 +22,10 @@ inline const QColor kText{0xe8, 0xed, 0xf5};
 inline const QColor kMuted{0x8d, 0x9b, 0xb0};
 inline const QColor kAlert{0xd2, 0x3c, 0x2e};     // close buttons when lit
 inline const QColor kLeather{0x8a, 0x4b, 0x22};   // the football
+// The part of a player's outline above his stars: dark, yet standing out from
+// the cards' grounds (a contrast above 2 on kNight and kNavy), so that the head
+// and shoulders it covers read as a figure and not as a blot.
+inline const QColor kOutlineDark{0x4c, 0x54, 0x64};
 
 // A font of the interface at a pixel size.
 QFont UiFont(int iPixelSize, bool bBold = true);
