@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <iterator>
 
 #include <QComboBox>
@@ -297,6 +299,46 @@ frmDepthChart* OpenChart() {
     return nullptr;
 }
 
+// The engine fixture's game watched in the shown main window, the user
+// coaching the home side, with SET LINEUP opening the depth chart over the
+// game screen. Whatever a test's checks do, the chart's opener and the host
+// are put back.
+struct WatchedGameWithCharts {
+    engine_test::EngineFixture f{23};
+    std::unique_ptr<frmMDIMain> pWindow;
+    std::unique_ptr<QtHost> pHost;
+
+    WatchedGameWithCharts() {
+        ui_testing::UiApp();
+        modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+        pWindow = std::make_unique<frmMDIMain>();
+        pWindow->show();
+        pHost = std::make_unique<QtHost>(pWindow.get());
+        platform::SetHost(pHost.get());
+        // The chart reads the season's statistics, as every league has them.
+        if (modDatabase::g_dbStats.IsOpen())
+            modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
+        frmPBP::g_fnOpenLineup = [](QWidget* pScreen, std::int16_t iTeam, bool bReadOnly) {
+            frmDepthChart::ShowInGame(pScreen, iTeam, bReadOnly);
+        };
+    }
+    ~WatchedGameWithCharts() {
+        frmPBP::g_fnOpenLineup = nullptr;
+        platform::SetHost(&f.host);
+    }
+
+    // Plays the game while a robot, ticking every 5 ms, drives its screen.
+    void Play(const std::function<void()>& fnTick) {
+        QTimer robot;
+        robot.setInterval(5);
+        QObject::connect(&robot, &QTimer::timeout, pWindow.get(), fnTick);
+        robot.start();
+        modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+        modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
+        robot.stop();
+    }
+};
+
 // What one visit to the user's lineup from the game screen showed.
 struct LineupVisit {
     std::string sWhen;
@@ -312,19 +354,9 @@ struct LineupVisit {
 // reach it; SUGGEST fills the hole he left, SAVE stores it and hands the game
 // back. The clicks go to whatever lies on top at each point, as a mouse's do.
 TEST(GameScreen, SetLineupOpensTheChartOverTheGameAtEachPromptAndHandsItBack) {
-    ui_testing::UiApp();
-    engine_test::EngineFixture f(23);
-    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
-    frmMDIMain window;
-    window.show();
-    QtHost host(&window);
-    platform::SetHost(&host);
-    // The chart reads the season's statistics, as every league has them.
+    WatchedGameWithCharts game;
+    QtHost& host = *game.pHost;
     ASSERT_TRUE(modDatabase::g_dbStats.IsOpen());
-    modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
-    frmPBP::g_fnOpenLineup = [](QWidget* pScreen, std::int16_t iTeam, bool bReadOnly) {
-        frmDepthChart::ShowInGame(pScreen, iTeam, bReadOnly);
-    };
     std::vector<LineupVisit> visits;
     auto Visit = [&](frmPBP& screen, const char* sWhen) {
         LineupVisit& v = visits.emplace_back();
@@ -367,9 +399,7 @@ TEST(GameScreen, SetLineupOpensTheChartOverTheGameAtEachPromptAndHandsItBack) {
     bool bExited = false;
     QElapsedTimer clock;
     clock.start();
-    QTimer robot;
-    robot.setInterval(5);
-    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+    game.Play([&] {
         frmPBP* pScreen = host.GameScreen();
         if (!pScreen || !host.IsWaiting() || bExited || OpenChart())
             return;
@@ -397,11 +427,6 @@ TEST(GameScreen, SetLineupOpensTheChartOverTheGameAtEachPromptAndHandsItBack) {
             ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
         }
     });
-    robot.start();
-    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
-    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
-    robot.stop();
-    frmPBP::g_fnOpenLineup = nullptr;
     EXPECT_TRUE(bExited);
     ASSERT_EQ(visits.size(), 3u);
     for (const LineupVisit& v : visits) {
@@ -417,7 +442,6 @@ TEST(GameScreen, SetLineupOpensTheChartOverTheGameAtEachPromptAndHandsItBack) {
         EXPECT_TRUE(v.bGameBack);
     }
     EXPECT_EQ(engine_test::Home().TeamStanding()->TotalWins + engine_test::Away().TeamStanding()->TotalWins, 1);
-    platform::SetHost(&f.host);
 }
 
 namespace {
@@ -446,18 +470,9 @@ struct ChartButtons {
 // own chart's and do not light under the pointer, so they no longer look
 // like buttons to press.
 TEST(GameScreen, TheOpponentsChartShowsSaveAndSuggestOutOfReach) {
-    ui_testing::UiApp();
-    engine_test::EngineFixture f(23);
-    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
-    frmMDIMain window;
-    window.show();
-    QtHost host(&window);
-    platform::SetHost(&host);
+    WatchedGameWithCharts game;
+    QtHost& host = *game.pHost;
     ASSERT_TRUE(modDatabase::g_dbStats.IsOpen());
-    modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
-    frmPBP::g_fnOpenLineup = [](QWidget* pScreen, std::int16_t iTeam, bool bReadOnly) {
-        frmDepthChart::ShowInGame(pScreen, iTeam, bReadOnly);
-    };
     ChartButtons opponent, own;
     auto Look = [](frmPBP& screen, const char* sLineup, ChartButtons& seen) {
         ui_testing::Click(screen.Label(sLineup));
@@ -476,9 +491,7 @@ TEST(GameScreen, TheOpponentsChartShowsSaveAndSuggestOutOfReach) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     bool bExited = false;
-    QTimer robot;
-    robot.setInterval(5);
-    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+    game.Play([&] {
         frmPBP* pScreen = host.GameScreen();
         if (!pScreen || !host.IsWaiting() || bExited || OpenChart())
             return;
@@ -487,11 +500,6 @@ TEST(GameScreen, TheOpponentsChartShowsSaveAndSuggestOutOfReach) {
         bExited = true;
         ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
     });
-    robot.start();
-    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
-    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
-    robot.stop();
-    frmPBP::g_fnOpenLineup = nullptr;
     ASSERT_TRUE(bExited);
     ASSERT_TRUE(opponent.bOpened);
     ASSERT_TRUE(own.bOpened);
@@ -501,5 +509,4 @@ TEST(GameScreen, TheOpponentsChartShowsSaveAndSuggestOutOfReach) {
     EXPECT_TRUE(own.bLitUnderPointer);
     EXPECT_LT(opponent.dSave, 0.6 * own.dSave) << opponent.dSave << " against " << own.dSave;
     EXPECT_LT(opponent.dSuggest, 0.6 * own.dSuggest) << opponent.dSuggest << " against " << own.dSuggest;
-    platform::SetHost(&f.host);
 }
