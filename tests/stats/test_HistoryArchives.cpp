@@ -251,3 +251,27 @@ TEST_F(HistoryArchives, PagingKeepsTheThumbAfterANewQuery) {
 }
 
 } // namespace
+
+// The school list filters by the school itself: two schools that now share a
+// name keep their own seasons apart.
+TEST_F(HistoryArchives, TwoSchoolsOfOneNameKeepTheirOwnSeasons) {
+    modDatabase::g_dbStats.Execute("UPDATE Teams SET SchoolName = 'St. Mary''s' WHERE Id = 2");
+    Season(2, m_iYear, 7, 5, 2);
+    Season(3, m_iYear - 1, 4, 8, 9);
+    Season(3, m_iYear, 10, 2, 1);
+    M team(M::TeamRankings);
+    team.Load();
+    ASSERT_EQ(team.Rows(), 3);
+    std::vector<std::int16_t> named;
+    for (std::size_t i = 0; i < team.Seconds().size(); ++i)
+        if (team.Seconds()[i].sText == "St. Mary's")
+            named.push_back(static_cast<std::int16_t>(i));
+    ASSERT_EQ(named.size(), 2u);
+    std::map<std::int32_t, std::vector<std::string>> records;
+    for (const auto i : named) {
+        team.ChooseSecond(i);
+        records[team.Seconds()[i].lValue] = Column(team, 2);
+    }
+    EXPECT_EQ(records[2], (std::vector<std::string>{"7-5"}));
+    EXPECT_EQ(records[3], (std::vector<std::string>{"4-8", "10-2"}));
+}
