@@ -233,7 +233,9 @@ void clsInboxModel::AfterRemoval() {
 }
 
 void clsInboxModel::DeleteSelected() {
-    modMultiplayer::AddDeletedEmail(lSelectedEmail);
+    // The row goes first: a delete the database refuses leaves the mail, and
+    // the list of deleted mails a coach file carries, as they were.
     modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = ?", {lSelectedEmail});
+    modMultiplayer::AddDeletedEmail(lSelectedEmail);
     AfterRemoval();
 }

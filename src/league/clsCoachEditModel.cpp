@@ -8,6 +8,7 @@
 #include "playbook/modFormations.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -169,14 +170,20 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         }
     }
 
+    // The names come before any change: one that cannot be stored leaves the
+    // coach as he was, and the error says which.
+    const auto typed = [](const std::string& sBox, const std::string& sShown) {
+        return sBox != sShown ? std::optional<std::string>(sBox) : std::nullopt;
+    };
+    const modEditorBoxes::NameIds names =
+        modEditorBoxes::TypedNameIds(typed(f.sFirstName, m_shown.sFirstName), typed(f.sLastName, m_shown.sLastName));
+
     NotReady busy;
     clsCoach& c = *pCoach;
     if (f.iAlmaMater >= 0 && f.iAlmaMater < static_cast<int>(m_aAlmaMaters.size()))
         c.iCollege = m_aAlmaMaters[static_cast<std::size_t>(f.iAlmaMater)].iTeamId;
-    if (f.sFirstName != m_shown.sFirstName)
-        if (const auto id = modEditorBoxes::FirstNameId(f.sFirstName)) c.lFirstName = *id;
-    if (f.sLastName != m_shown.sLastName)
-        if (const auto id = modEditorBoxes::LastNameId(f.sLastName)) c.lLastName = *id;
+    if (names.lFirst) c.lFirstName = *names.lFirst;
+    if (names.lLast) c.lLastName = *names.lLast;
     // The age box gives the birth year back.
     if (iAge) {
         const int iBirth = modGlobals::g_oConfig->iYear - *iAge;

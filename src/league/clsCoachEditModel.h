@@ -57,7 +57,9 @@ public:
     // 1 when every shown rating box passes, else 0.
     std::int16_t AuditCoachRatings() const;
     // Checks, then writes the panel into the coach; false after a refusal (its
-    // message shown) or when there is no such coach. His team and role never change.
+    // message shown) or when there is no such coach. His team and role never
+    // change. A name the database refuses throws, naming it, before anything
+    // of him has changed.
     bool SaveCoachChanges(std::int32_t lCoachId);
 
     const Fields& Panel() const { return m_fields; }

@@ -252,12 +252,14 @@ void clsCreateLeagueModel::SaveConference() {
         modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference);
     if (!pConf)
         return;
-    pConf->SetConfName(TrimText(sConfName));
-    pConf->SetConfAbbr(TrimText(sConfAbbr));
+    // The row first: one the database refuses leaves the conference as it was
+    // in memory too.
     modDatabase::g_dbStats.Execute(
         "UPDATE Conference SET ConfName = ?, ConfAbbr = ?, ChampGame = ?, DMCSBid = ? WHERE Id = ?",
-        {pConf->GetConfName(), pConf->GetConfAbbr(), pConf->iChampGame == 1 ? 1 : 0, pConf->iDMCSBid == 1 ? 1 : 0,
+        {TrimText(sConfName), TrimText(sConfAbbr), pConf->iChampGame == 1 ? 1 : 0, pConf->iDMCSBid == 1 ? 1 : 0,
          pConf->Id});
+    pConf->SetConfName(TrimText(sConfName));
+    pConf->SetConfAbbr(TrimText(sConfAbbr));
     sConfName = pConf->GetConfName();
     sConfAbbr = pConf->GetConfAbbr();
     platform::Host().ShowMessage("Changes saved");
@@ -383,9 +385,12 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
         newByName.emplace(key, p.iNewCity);
     }
 
+    // The new cities and the teams go in together: the cities' transaction
+    // stays open until the teams are written, so a team row the database
+    // refuses takes the cities back with it.
     std::vector<std::int64_t> newIds;
     {
-        platform::Database::Transaction tx(setup);
+        platform::Database::Transaction cities(setup);
         for (const auto& [pPlanned, model] : newCities) {
             // Copied column by column by name: the new city is the state's
             // first city under the typed name and abbreviation.
@@ -407,17 +412,16 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
             setup.Execute("INSERT INTO City (" + sColumns + ") VALUES (" + sMarks + ")", values);
             newIds.push_back(setup.LastInsertId());
         }
-        tx.Commit();
-    }
-    {
         auto& stats = modDatabase::g_dbStats;
-        platform::Database::Transaction tx(stats);
+        platform::Database::Transaction teams(stats);
         for (const Planned& p : planned) {
             const std::int64_t lCity = p.lCityId > 0 ? p.lCityId : newIds[p.iNewCity - 1];
             stats.Execute("UPDATE Teams SET SchoolName = ?, Nickname = ?, Abbr = ?, CityId = ? WHERE Id = ?",
                           {p.sSchool, p.sNickname, p.sAbbr, static_cast<long long>(lCity), p.iTeam});
         }
-        tx.Commit();
+        // The cities are kept before the teams that name them.
+        cities.Commit();
+        teams.Commit();
     }
     const std::int16_t iConf = m_iConfPos >= 1 ? m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference : 0;
     if (iConf > 0 && std::find(m_aiConfModified.begin(), m_aiConfModified.end(), iConf) == m_aiConfModified.end())

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 std::int16_t clsPlayerEditModel::g_iPIndex = 0;
 
@@ -587,26 +589,36 @@ bool clsPlayerEditModel::SavePlayer() {
         modGlobalFunctions::ShowMessage(kPositionMessage);
         return false;
     }
+    const auto p = modGlobals::g_oPlayers->ItemById(lId);
+    const Fields& f = m_fields;
+    // What the save asks of the databases comes before any change: a school
+    // that cannot be looked up or a name that cannot be stored leaves the
+    // player as he was, and the error says which.
+    std::optional<std::int32_t> lSchool;
+    try {
+        // A school shown as it is stays his own row.
+        const std::string sState = modGlobalFunctions::GetStateAbbr(f.sState);
+        if (!(f.sHS == p->GetHighSchool() && sState == p->GetState())) {
+            const auto id = modDatabase::g_dbSetup.QueryValue(
+                "Select ID from HighSchool where State = ? AND HighSchool = ? Order by ID", {sState, f.sHS});
+            if (!id.IsNull()) lSchool = static_cast<std::int32_t>(id.AsLong());
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error("the high school \"" + f.sHS +
+                                 "\" could not be looked up, so nothing of the edit was kept (" + e.what() + ")");
+    }
+    const auto typed = [](const std::string& sBox, const std::string& sName) {
+        return modGlobalFunctions::TrimText(sBox) != sName ? std::optional<std::string>(sBox) : std::nullopt;
+    };
+    const modEditorBoxes::NameIds names =
+        modEditorBoxes::TypedNameIds(typed(f.sFirstName, p->GetFirstName()), typed(f.sLastName, p->GetLastName()));
     {
         EditBusy busy;
-        const auto p = modGlobals::g_oPlayers->ItemById(lId);
-        const Fields& f = m_fields;
         const std::vector<std::int16_t> before = RatingSnapshot(*p);
         const std::int16_t iOldPos = p->pos, iOldHeight = p->Height, iOldWeight = p->Weight;
 
         p->pos = modRanking::GetPosFromAbbr(modRanking::GetAbbrFromPosName(f.sPos));
-
-        // The school by state and name; a school shown as it is stays his own row.
-        const std::string sState = modGlobalFunctions::GetStateAbbr(f.sState);
-        if (!(f.sHS == p->GetHighSchool() && sState == p->GetState())) {
-            try {
-                const auto id = modDatabase::g_dbSetup.QueryValue(
-                    "Select ID from HighSchool where State = ? AND HighSchool = ? Order by ID", {sState, f.sHS});
-                if (!id.IsNull()) p->lHS = static_cast<std::int32_t>(id.AsLong());
-            } catch (const std::exception&) {
-                // The school stays as it was.
-            }
-        }
+        if (lSchool) p->lHS = *lSchool;
 
         // The redshirt choice moves his status only when it was changed: an
         // unchanged "No" must not make a transfer sitting out, a suspended or
@@ -625,10 +637,8 @@ bool clsPlayerEditModel::SavePlayer() {
         }
         if (f.sScholarship != (p->iScholarship == 1 ? "Yes" : "No")) p->iScholarship = f.sScholarship == "Yes" ? 1 : 0;
 
-        if (modGlobalFunctions::TrimText(f.sFirstName) != p->GetFirstName())
-            if (const auto id = FirstNameId(f.sFirstName)) p->lFirstName = *id;
-        if (modGlobalFunctions::TrimText(f.sLastName) != p->GetLastName())
-            if (const auto id = LastNameId(f.sLastName)) p->lLastName = *id;
+        if (names.lFirst) p->lFirstName = *names.lFirst;
+        if (names.lLast) p->lLastName = *names.lLast;
 
         std::int16_t iFeet = 0, iInches = 0;
         if (ConvertHeight(f.sHeight, iFeet, iInches) == 1) p->Height = static_cast<std::int16_t>(iFeet * 12 + iInches);

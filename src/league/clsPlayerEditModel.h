@@ -86,7 +86,7 @@ public:
 
     static std::string Caption(std::int16_t iYear, std::int16_t iMode);
 
-    // --- Box texts as numbers and name rows (shared with the coach panel) ---
+    // --- Box texts as numbers (shared with the coach panel) ---
     static std::optional<std::int16_t> WholeNumber(const std::string& sText) { return modEditorBoxes::WholeNumber(sText); }
     static std::optional<std::int32_t> WholeNumber32(const std::string& sText) {
         return modEditorBoxes::WholeNumber32(sText);
@@ -98,10 +98,6 @@ public:
     static std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches) {
         return modEditorBoxes::ConvertHeight(sHeight, iFeet, iInches);
     }
-    static std::optional<std::int32_t> FirstNameId(const std::string& sTyped) {
-        return modEditorBoxes::FirstNameId(sTyped);
-    }
-    static std::optional<std::int32_t> LastNameId(const std::string& sTyped) { return modEditorBoxes::LastNameId(sTyped); }
 
     // The selected entry, kept for the whole run: reopening the editor selects
     // the entry at the same index again.
@@ -131,7 +127,9 @@ public:
     void UpdateRatings();
 
     // --- Save ---
-    // True when the player or coach was saved (a refusal has told the user why).
+    // True when the player or coach was saved (a refusal has told the user
+    // why). A school or name the databases fail on throws, naming it, before
+    // anything of him has changed.
     bool Save();
     std::int16_t AuditRatings() const;
     std::int16_t AuditNumber() const;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <stdexcept>
 
 namespace modEditorBoxes {
 
@@ -22,38 +23,26 @@ std::string ShownTeamText(const clsTeam& team) {
 }
 
 struct NameRows {
+    const char* sWhat;
     const char* sSelect;
     const char* sInsert;
     const char* sSelectName;
     GlobalObject<clsNameList>* pPool;
 };
 
-std::optional<std::int32_t> NameId(const NameRows& rows, const std::string& sTyped) {
+const NameRows kFirstNames = {"first name", "SELECT Id FROM FirstNames WHERE FName = ? ORDER BY Id LIMIT 1",
+                              "INSERT INTO FirstNames (FName) VALUES (?)", "SELECT FName FROM FirstNames WHERE Id = ?",
+                              &modGlobals::g_oFirstNames};
+const NameRows kLastNames = {"last name", "SELECT Id FROM LastNames WHERE LName = ? ORDER BY Id LIMIT 1",
+                             "INSERT INTO LastNames (LName) VALUES (?)", "SELECT LName FROM LastNames WHERE Id = ?",
+                             &modGlobals::g_oLastNames};
+
+// A typed name as the pools keep it: trimmed, at most 15 characters (a longer
+// name would show cut anyway).
+std::string PoolText(const std::string& sTyped) {
     std::string sName = modGlobalFunctions::TrimText(sTyped);
-    // The pools keep 15 characters: a longer name would show cut anyway.
     if (sName.size() > 15) sName = modGlobalFunctions::TrimText(sName.substr(0, 15));
-    if (sName.empty()) return std::nullopt;
-    try {
-        auto& db = modDatabase::g_dbStats;
-        platform::DbValue id = db.QueryValue(rows.sSelect, {sName});
-        if (id.IsNull()) {
-            db.Execute(rows.sInsert, {sName});
-            id = db.QueryValue(rows.sSelect, {sName});
-        }
-        if (id.IsNull()) return std::nullopt;
-        const auto lId = static_cast<std::int32_t>(id.AsLong());
-        clsNameList& pool = rows.pPool->Get();
-        if (!pool.Exists(lId)) {
-            auto pName = std::make_shared<clsName>();
-            pName->Id = lId;
-            pName->iChances = 1;
-            pName->SetName(db.QueryValue(rows.sSelectName, {lId}).AsText());
-            pool.Add(pName);
-        }
-        return lId;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return sName;
 }
 
 } // namespace
@@ -110,18 +99,61 @@ std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std:
     return iFeet >= 5 && iFeet <= 7 && iInches >= 0 && iInches <= 12 ? 1 : 0;
 }
 
-std::optional<std::int32_t> FirstNameId(const std::string& sTyped) {
-    static const NameRows k = {"SELECT Id FROM FirstNames WHERE FName = ? ORDER BY Id LIMIT 1",
-                               "INSERT INTO FirstNames (FName) VALUES (?)",
-                               "SELECT FName FROM FirstNames WHERE Id = ?", &modGlobals::g_oFirstNames};
-    return NameId(k, sTyped);
-}
+NameIds TypedNameIds(const std::optional<std::string>& sFirst, const std::optional<std::string>& sLast) {
+    struct Wanted {
+        const NameRows* pRows;
+        std::string sName;
+        std::optional<std::int32_t>* pId;
+    };
+    NameIds ids;
+    std::vector<Wanted> wanted;
+    const auto want = [&wanted](const NameRows& rows, const std::optional<std::string>& sTyped,
+                                std::optional<std::int32_t>& id) {
+        if (!sTyped) return;
+        if (std::string sName = PoolText(*sTyped); !sName.empty()) wanted.push_back({&rows, std::move(sName), &id});
+    };
+    want(kFirstNames, sFirst, ids.lFirst);
+    want(kLastNames, sLast, ids.lLast);
+    if (wanted.empty()) return ids;
 
-std::optional<std::int32_t> LastNameId(const std::string& sTyped) {
-    static const NameRows k = {"SELECT Id FROM LastNames WHERE LName = ? ORDER BY Id LIMIT 1",
-                               "INSERT INTO LastNames (LName) VALUES (?)",
-                               "SELECT LName FROM LastNames WHERE Id = ?", &modGlobals::g_oLastNames};
-    return NameId(k, sTyped);
+    struct NewInPool {
+        GlobalObject<clsNameList>* pPool;
+        std::int32_t lId;
+        std::string sName;
+    };
+    std::vector<NewInPool> newInPools;
+    const Wanted* pAt = nullptr;
+    try {
+        auto& db = modDatabase::g_dbStats;
+        platform::Database::Savepoint rows(db, "editor_names");
+        for (const Wanted& w : wanted) {
+            pAt = &w;
+            platform::DbValue id = db.QueryValue(w.pRows->sSelect, {w.sName});
+            if (id.IsNull()) {
+                db.Execute(w.pRows->sInsert, {w.sName});
+                id = db.QueryValue(w.pRows->sSelect, {w.sName});
+            }
+            if (id.IsNull()) throw std::runtime_error("the table does not give the row back");
+            const auto lId = static_cast<std::int32_t>(id.AsLong());
+            *w.pId = lId;
+            if (!w.pRows->pPool->Get().Exists(lId))
+                newInPools.push_back({w.pRows->pPool, lId, db.QueryValue(w.pRows->sSelectName, {lId}).AsText()});
+        }
+        pAt = nullptr;
+        rows.Release();
+    } catch (const std::exception& e) {
+        const std::string sWhat =
+            pAt ? std::string("the ") + pAt->pRows->sWhat + " \"" + pAt->sName + "\"" : std::string("the names");
+        throw std::runtime_error(sWhat + " could not be stored, so nothing of the edit was kept (" + e.what() + ")");
+    }
+    for (const NewInPool& n : newInPools) {
+        auto pName = std::make_shared<clsName>();
+        pName->Id = n.lId;
+        pName->iChances = 1;
+        pName->SetName(n.sName);
+        n.pPool->Get().Add(pName);
+    }
+    return ids;
 }
 
 } // namespace modEditorBoxes

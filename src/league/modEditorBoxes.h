@@ -32,10 +32,16 @@ void CheckRating(std::int16_t& iCurrent, const std::string& sValue);
 // are 5 to 7 and the inches 0 to 12, else 0: "6--2" or "6-13" is no height.
 std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches);
 
-// The id of a typed first (or last) name: trimmed and cut to the pools'
-// 15 characters, found without regard to case, else added to the table and
-// to the pool at once. Nothing for an empty text or when the table fails.
-std::optional<std::int32_t> FirstNameId(const std::string& sTyped);
-std::optional<std::int32_t> LastNameId(const std::string& sTyped);
+// The ids of the names one save of an editor takes: each typed text trimmed
+// and cut to the pools' 15 characters, found without regard to case, else
+// added to its table and then to its pool. A text not given, or empty, is not
+// looked up and gives no id. The rows go in together and join the pools only
+// once all are in: a name the database refuses leaves the tables and the
+// pools as they were and throws, naming the name, so the save can leave its
+// player or coach as he was.
+struct NameIds {
+    std::optional<std::int32_t> lFirst, lLast;
+};
+NameIds TypedNameIds(const std::optional<std::string>& sFirst, const std::optional<std::string>& sLast);
 
 } // namespace modEditorBoxes

@@ -169,6 +169,10 @@ bool clsBudgetModel::Suggest() {
     const auto pTeam = ChangeableTeam(g_sTeamId);
     if (!pTeam)
         return false;
+    // The support staff's salaries change first and the scouts' after them:
+    // what the scouts need is asked before either, so a suggestion that
+    // cannot be paid changes nothing.
+    modStaff::CheckScoutSalaries(pTeam->Id);
     modStaff::SetCpuStaffAndService(pTeam->Id, 1);
     modStaff::SetCpuScoutSalaries(pTeam->Id);
     LoadTeamBudget(g_sTeamId);

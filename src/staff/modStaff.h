@@ -54,6 +54,10 @@ void SetCpuStaffAndService(std::int16_t iTeam, std::int16_t iKeepService);
 // priorities following the team's needs while the staff budget's remainder
 // pays for them.
 void SetCpuScoutSalaries(std::int16_t iTeam);
+// Throws, saying what is missing, where SetCpuScoutSalaries would: no team of
+// that id, its recruiting service not in the league, or a coordinator's post
+// naming no coach. An action that sets other salaries first asks this before.
+void CheckScoutSalaries(std::int16_t iTeam);
 // Both of the above for every team whose budget the computer runs (every team
 // while a whole season is simulated); the week advance runs it leaving Training
 // Camp week 1.

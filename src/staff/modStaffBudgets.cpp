@@ -142,6 +142,14 @@ std::int64_t MoneyAfterStaff(const clsTeam& team) {
            CoachSalary(team, team.STCoach, "special-teams coach") - team.Trainer - team.StrCoach - team.Tutors;
 }
 
+const clsRecruitService& ServiceOf(const clsTeam& team) {
+    const auto pService = modGlobals::g_oRecruitServices->ItemById(team.ScoutService);
+    if (!pService)
+        throw std::runtime_error("The scouts of " + team.GetTeamName() + " cannot be paid: its recruiting service " +
+                                 std::to_string(team.ScoutService) + " is not in the league.");
+    return *pService;
+}
+
 std::int16_t HomeRegion(const clsTeam& team) {
     return modGlobalFunctions::GetRegionNumber(modGlobalFunctions::GetRegionOfState(team.GetState()));
 }
@@ -198,13 +206,16 @@ void SetCpuStaffAndService(std::int16_t iTeam, std::int16_t iKeepService) {
         team.SetServBonus(pChosen->iRegion, kServiceBonus);
 }
 
+void CheckScoutSalaries(std::int16_t iTeam) {
+    const clsTeam& team = TeamFor(iTeam);
+    ServiceOf(team);
+    MoneyAfterStaff(team);
+}
+
 void SetCpuScoutSalaries(std::int16_t iTeam) {
     clsTeam& team = TeamFor(iTeam);
-    const auto pService = modGlobals::g_oRecruitServices->ItemById(team.ScoutService);
-    if (!pService)
-        throw std::runtime_error("The scouts of " + team.GetTeamName() + " cannot be paid: its recruiting service " +
-                                 std::to_string(team.ScoutService) + " is not in the league.");
-    std::int64_t lLeft = platform::CLng(static_cast<double>(MoneyAfterStaff(team)) - pService->dCost);
+    const clsRecruitService& service = ServiceOf(team);
+    std::int64_t lLeft = platform::CLng(static_cast<double>(MoneyAfterStaff(team)) - service.dCost);
 
     team.ScoutAdvanced = kBaseScout;
     for (std::int16_t i = 1; i <= 2; ++i)

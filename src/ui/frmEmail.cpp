@@ -416,7 +416,7 @@ bool frmEmail::eventFilter(QObject* pWatched, QEvent* pEvent) {
                 m_model.ClosePopup();
                 Render();
             } else {
-                m_model.DeleteSelected();
+                modNavigation::RunGuarded([this] { m_model.DeleteSelected(); });
                 Render();
             }
             return true;
@@ -424,7 +424,7 @@ bool frmEmail::eventFilter(QObject* pWatched, QEvent* pEvent) {
         if (bPopup)
             return pWatched == lblDelete || pWatched == lblAction || pWatched == lblPrint;
         if (pWatched == lblDelete) {
-            m_model.DeleteSelected();
+            modNavigation::RunGuarded([this] { m_model.DeleteSelected(); });
             Render();
         } else if (pWatched == lblPrint) {
             modNavigation::RunGuarded([this] { modPlayerCard::PrintEmail(m_model.lSelectedEmail); });

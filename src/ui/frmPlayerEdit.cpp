@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace {
 
 // Where the screen sits in the work area and its size, in pixels.
@@ -352,7 +354,7 @@ void frmPlayerEdit::LoadPlayerEditor() {
 
 template <class Fn>
 void frmPlayerEdit::Act(Fn&& fn) {
-    fn();
+    modNavigation::RunGuarded(std::forward<Fn>(fn));
     Render();
 }
 

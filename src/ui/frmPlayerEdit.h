@@ -100,6 +100,8 @@ private:
     void Gather();
     // Copies the model's state onto the controls.
     void Render();
+    // Runs a user's action through the guard, which tells a failure, then
+    // draws the model as the action left it.
     template <class Fn>
     void Act(Fn&& fn);
 

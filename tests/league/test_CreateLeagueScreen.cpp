@@ -10,12 +10,15 @@
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "support/GoldenDigest.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -318,6 +321,66 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
     model.SelectDivision(2);
     ASSERT_TRUE(model.SaveTeamRows());
     EXPECT_EQ(model.ConferenceCountText(), "1 of 2 conferences modified");
+}
+
+// The disk refuses a write of a conference's or the team rows' save: the save
+// throws, and the conferences in memory, the conference and team rows and the
+// cities are as they were, no city kept for teams that were not written.
+TEST_F(CreateLeagueScreen, AnEditTheDiskRefusesLeavesTheTemplatesAsTheyWere) {
+    const auto state = [] {
+        std::vector<std::string> lines;
+        for (const auto& pConf : *g_oConferences)
+            lines.push_back(std::to_string(pConf->Id) + " " + pConf->GetConfName() + " " + pConf->GetConfAbbr());
+        const auto rows = [&lines](platform::Database& db, const char* sTable) {
+            for (const auto& row : db.Query(std::string("SELECT * FROM ") + sTable + " ORDER BY Id")) {
+                std::string sLine = sTable;
+                for (std::size_t i = 0; i < row.Size(); ++i)
+                    sLine += "|" + testing_support::DbText(row[i]);
+                lines.push_back(std::move(sLine));
+            }
+        };
+        rows(modDatabase::g_dbStats, "Conference");
+        rows(modDatabase::g_dbStats, "Teams");
+        rows(modDatabase::g_dbSetup, "City");
+        return lines;
+    };
+    struct Case {
+        const char* sName;
+        std::function<void(clsCreateLeagueModel&)> fnSave;
+        std::size_t nRefusedWrite;
+        const char* sTold;
+    };
+    const Case cases[] = {
+        {"a conference's new name",
+         [](clsCreateLeagueModel& m) {
+             m.SelectConference(2);
+             m.sConfName = "Indie Schools";
+             m.sConfAbbr = "INDY";
+             m.SaveConference();
+         },
+         1, "disk I/O error in: UPDATE Conference"},
+        {"a team row in a new city, its team refused after the city",
+         [](clsCreateLeagueModel& m) {
+             m.rows[1].sCity = "Tampa";
+             m.rows[1].sState = "GA";
+             m.SaveTeamRows();
+         },
+         2, "disk I/O error in: UPDATE Teams"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const auto before = state();
+        testing_support::RefusingDisk disk;
+        disk.RefuseFromWrite(c.nRefusedWrite);
+        try {
+            c.fnSave(model);
+            ADD_FAILURE() << "the save went through";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.sTold, 0), 0u) << e.what();
+        }
+        disk.Lift();
+        EXPECT_EQ(state(), before);
+    }
 }
 
 TEST_F(CreateLeagueScreen, RandomizingGivesEachRowItsOwnCity) {

@@ -7,9 +7,14 @@
 #include "persistence/modGameFlows.h"
 #include "persistence/modRecPlayer.h"
 #include "platform/BinaryFile.h"
+#include "core/LeagueWhole.h"
+#include "support/LeagueDigest.h"
+#include "support/RefusingDisk.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -532,6 +537,39 @@ TEST_F(PlayerEditor, RefusalsWriteNothing) {
     EXPECT_EQ(host.Messages().size(), std::size(cases));
 }
 
+// The school table cannot be read when a new school is to be found: the save
+// throws, naming the school, before anything of the player changes.
+TEST_F(PlayerEditor, ASchoolThatCannotBeLookedUpLeavesHimAsHeWas) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    M m = Open();
+    auto& f = m.Edit();
+    f.sHS = "West";
+    f.sPos = "Tight End";
+    f.sFirstName = "Newname";
+    f.sWeight = "250";
+    f.sRS = "Yes";
+    modDatabase::g_dbSetup.Execute("ALTER TABLE HighSchool RENAME TO HighSchoolGone");
+    try {
+        m.Save();
+        ADD_FAILURE() << "the save went through";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "the high school \"West\" could not be looked up, so nothing of the edit was kept (", 0),
+                  0u)
+            << e.what();
+    }
+    modDatabase::g_dbSetup.Execute("ALTER TABLE HighSchoolGone RENAME TO HighSchool");
+    EXPECT_EQ(p.lHS, 1);
+    EXPECT_EQ(p.pos, 1);
+    EXPECT_EQ(p.lFirstName, 1);
+    EXPECT_EQ(NameRows(true), 1);
+    EXPECT_EQ(p.Weight, 200);
+    EXPECT_EQ(p.iRedshirt, 0);
+    EXPECT_EQ(modGlobals::g_iReady, 1);
+    m.Save();
+    EXPECT_EQ(p.lHS, 4);
+}
+
 TEST_F(PlayerEditor, NamesJoinTheTablesAndPools) {
     clsPlayer& p = AddPlayer(1, 1, 1);
     AddName(true, 2, "Zack");
@@ -633,6 +671,100 @@ TEST(PlayerEditorLeague, UneditedSavesKeepEveryPlayerAsHeWas) {
     EXPECT_GT(iSaved, m.Count() / 2) << "most of the roster passes the checks";
 }
 
+
+// The disk refuses the row of a new name an editor's save must add: the save
+// throws, naming the name, and leaves the league as it was and whole, the
+// other boxes' edits, a name row added before the refused one and the name
+// pools included; once the disk takes writes again the same save goes
+// through.
+TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    // Every edit the player editor takes beside the names: a position, the
+    // redshirt and scholarship choices, number and weight.
+    const auto editPlayer = [](M& m) {
+        M::Fields& f = m.Edit();
+        f.sPos = f.sPos == "Tight End" ? "Wide Receiver" : "Tight End";
+        f.sRS = f.sRS == "Yes" ? "No" : "Yes";
+        f.sScholarship = f.sScholarship == "Yes" ? "No" : "Yes";
+        f.sNumber = f.sNumber == "77" ? "78" : "77";
+        f.sWeight = f.sWeight == "250" ? "251" : "250";
+    };
+    struct Case {
+        const char* sName;
+        std::function<void(M&)> fnEdit;
+        std::size_t nRefusedWrite; // the first write the disk refuses
+        std::string sTold;
+        const char* sSaved; // the full name once the same save goes through
+    };
+    const Case cases[] = {
+        {"a player's new first name",
+         [&](M& m) {
+             m.LoadPlayerEditor();
+             editPlayer(m);
+             m.Edit().sFirstName = "Zebulon";
+         },
+         1, "the first name \"Zebulon\" could not be stored, so nothing of the edit was kept (disk I/O error in: INSERT",
+         "Zebulon "},
+        {"a player's new last name after his new first name",
+         [&](M& m) {
+             m.LoadPlayerEditor();
+             editPlayer(m);
+             m.Edit().sFirstName = "Zacharias";
+             m.Edit().sLastName = "Quillfeather";
+         },
+         2, "the last name \"Quillfeather\" could not be stored, so nothing of the edit was kept (disk I/O error in: INSERT",
+         "Zacharias Quillfeather"},
+        {"a coach's new last name",
+         [](M& m) {
+             m.LoadCoachEditor();
+             auto& c = m.CoachEdit().Edit();
+             c.sLastName = "Featherstonehaugh";
+             c.sExperience = "31";
+             c.sPrestige = "71";
+             c.sGameplan = c.sMotivation = "66";
+             c.asScout = {"", "2", "2", "2", "2"};
+             c.asDev = {"", "60", "60", "60", "60"};
+             c.sSalary = "321000";
+         },
+         1, "the last name \"Featherstonehau\" could not be stored, so nothing of the edit was kept (disk I/O error in: "
+            "INSERT",
+         " Featherstonehau"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        M::g_iPIndex = 0;
+        M m;
+        c.fnEdit(m);
+        const std::int32_t lEdited = m.SelectedId();
+        const bool bCoach = m.Mode() == M::CoachMode;
+        const auto before = testing_support::WholeLeague();
+        const auto nFirst = modGlobals::g_oFirstNames->Count(), nLast = modGlobals::g_oLastNames->Count();
+        std::string sTold;
+        {
+            testing_support::RefusingDisk disk;
+            disk.RefuseFromWrite(c.nRefusedWrite);
+            try {
+                m.Save();
+            } catch (const std::exception& e) {
+                sTold = e.what();
+            }
+            EXPECT_GT(disk.Refused(), 0u);
+        }
+        EXPECT_EQ(sTold.rfind(c.sTold, 0), 0u) << sTold;
+        EXPECT_EQ(testing_support::WholeLeague(), before);
+        EXPECT_EQ(modGlobals::g_oFirstNames->Count(), nFirst);
+        EXPECT_EQ(modGlobals::g_oLastNames->Count(), nLast);
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+        EXPECT_EQ(modGlobals::g_iReady, 1);
+
+        EXPECT_TRUE(m.Save());
+        const std::string sSaved = bCoach ? modGlobals::g_oCoaches->ItemById(lEdited)->GetFullName()
+                                          : modGlobals::g_oPlayers->ItemById(lEdited)->GetFullName();
+        EXPECT_NE(sSaved.find(c.sSaved), std::string::npos) << sSaved;
+    }
+}
 } // namespace
 
 namespace {

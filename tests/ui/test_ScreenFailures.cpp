@@ -4,14 +4,20 @@
 // it was, and the screen answers the next click. An error that escapes any
 // event is told by the game's application, which goes on. A week the disk
 // breaks off midway is told with the word that the league is not whole, and
-// neither the control panel's Save nor the exit saves that league.
+// neither the control panel's Save nor the exit saves that league. Screen
+// actions of several steps broken off at a step that fails say what failed
+// and leave the league as they found it.
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "common/modEmails.h"
 #include "core/LeagueWhole.h"
+#include "core/clsNameList.h"
+#include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "persistence/modMultiplayer.h"
 #include "platform/OwnFiles.h"
 #include "playbook/modOffPlayDiag.h"
 #include "reports/modPlayerCard.h"
@@ -20,17 +26,23 @@
 #include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
+#include "ui/ctlBudgetParts.h"
 #include "ui/ctlLeaderGrid.h"
 #include "ui/ctlOffPlayField.h"
+#include "ui/frmBudget.h"
+#include "ui/frmEmail.h"
 #include "ui/frmLeaders.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmPlayerEdit.h"
 #include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <filesystem>
@@ -192,6 +204,105 @@ TEST(WeekBrokenOff, TheWeekSaysSoAndNeitherSaveNorExitKeepsTheLeague) {
         ui_testing::ClearQuit();
     }
     EXPECT_FALSE(fs::exists(folder));
+}
+
+// What a screen action may change beyond the save file and the databases: the
+// name pools the editors add to and the list of deleted mails a coach file
+// carries.
+std::vector<std::string> LeagueAndLists() {
+    auto lines = testing_support::WholeLeague();
+    lines.push_back("first names " + std::to_string(modGlobals::g_oFirstNames->Count()));
+    lines.push_back("last names " + std::to_string(modGlobals::g_oLastNames->Count()));
+    for (std::int32_t i = 1; i <= modMultiplayer::g_lDeletedEmailCount; ++i)
+        lines.push_back("deleted mail " +
+                        std::to_string(modMultiplayer::g_alDeletedEmailIds[static_cast<std::size_t>(i)]));
+    return lines;
+}
+
+// Screen actions that change the league in more than one step, each broken off
+// at a step that fails (the disk refusing the database's writes, or what the
+// action needs missing): the click tells "That could not be done: " and what
+// failed, and the league is as it was and whole, with nothing more said.
+TEST(ScreenActionsBrokenOff, EachSaysWhatFailedAndLeavesTheLeagueAsItWas) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Training Camp");
+    cfg.iWeek = 1;
+    modEmails::AddEmail("AD", "A mail to delete", "Text", cfg.iWeek, cfg.GetStage(), 3, cfg.iTeamSelected, 0, 0, 0);
+    frmMDIMain window;
+    window.ShowLeague();
+    clsTeam& user = *modGlobals::g_oTeams->ItemById(cfg.iTeamSelected);
+    struct Case {
+        const char* sName;
+        // Opens the screen and makes the edit; gives the control whose click
+        // is broken off.
+        std::function<QWidget*()> fnOpen;
+        bool bDiskRefuses; // else fnOpen took away what the action needs
+        std::string sTold;
+    };
+    const Case cases[] = {
+        {"the player editor's save of a new first name, number and weight",
+         [] {
+             auto* pForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("PlayerEditor"));
+             ui_testing::Type(pForm->txtFirstName, QStringLiteral("Zebulon"));
+             const auto other = [](QLineEdit* pBox, const char* sText, const char* sElse) {
+                 ui_testing::Type(pBox, QString::fromLatin1(pBox->text() == sText ? sElse : sText));
+             };
+             other(pForm->txtNumber, "77", "78");
+             other(pForm->txtWeight, "250", "251");
+             return pForm->lblSave;
+         },
+         true, "That could not be done: the first name \"Zebulon\" could not be stored, so nothing of the edit was kept"},
+        {"the coach editor's save of a new last name and experience",
+         [] {
+             auto* pForm = qobject_cast<frmPlayerEdit*>(modInterface::LoadScreen("CoachEditor"));
+             ui_testing::Type(pForm->txtCoachLastName, QStringLiteral("Quillfeather"));
+             ui_testing::Type(pForm->txtExperience,
+                              pForm->txtExperience->text() == "31" ? QStringLiteral("32") : QStringLiteral("31"));
+             return pForm->lblSave;
+         },
+         true, "That could not be done: the last name \"Quillfeather\" could not be stored, so nothing of the edit was kept"},
+        {"the inbox's delete of a mail",
+         [] {
+             auto* pForm = qobject_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+             ui_testing::Click(pForm->lblSubject[1]);
+             return pForm->lblDelete;
+         },
+         true, "That could not be done: disk I/O error in: DELETE FROM Emails"},
+        {"the budget's suggestion with the defensive coordinator's post empty",
+         [&user] {
+             user.DefCoord = 0;
+             user.Trainer = 1; // a salary of the coach's own, which a suggestion changes
+             auto* pForm = qobject_cast<frmBudget*>(modInterface::LoadScreen("Budget"));
+             return pForm->oMap->lblSuggest;
+         },
+         false, "That could not be done: The staff budget of " + user.GetTeamName() +
+                    " cannot be spent: its defensive coordinator post names no coach."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const std::int32_t lDefCoord = user.DefCoord, lTrainer = user.Trainer;
+        QWidget* pClicked = c.fnOpen();
+        ASSERT_TRUE(pClicked);
+        const auto before = LeagueAndLists();
+        const std::size_t nTold = host.Messages().size();
+        host.ExpectMessage(c.sTold);
+        {
+            testing_support::RefusingDisk disk;
+            if (c.bDiskRefuses)
+                disk.RefuseFromNow();
+            ui_testing::Click(pClicked);
+            EXPECT_EQ(disk.Refused() > 0, c.bDiskRefuses);
+        }
+        ASSERT_EQ(host.Messages().size(), nTold + 1);
+        EXPECT_EQ(host.Messages().back().rfind(c.sTold, 0), 0u) << host.Messages().back();
+        EXPECT_EQ(LeagueAndLists(), before);
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+        user.DefCoord = lDefCoord;
+        user.Trainer = lTrainer;
+    }
 }
 
 } // namespace
