@@ -10,11 +10,14 @@
 #include "persistence/modRecTeamSettings.h"
 #include "platform/Paths.h"
 #include "support/LeagueDigest.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
 #include "support/RefusingDisk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -23,6 +26,7 @@
 
 using namespace persistence_test;
 using namespace modGlobals;
+using testing_support::ReferenceRow;
 namespace fs = std::filesystem;
 
 namespace {
@@ -737,4 +741,81 @@ TEST_F(CoachFileTest, TheLeagueAbbreviationNamesAFolderOnlyInsideTheMultiplayerF
     const fs::path p = modMultiplayer::CoachFilePath(kTeamB);
     EXPECT_EQ(p.parent_path().parent_path(), platform::DataPath("multiplayer"));
     EXPECT_EQ(p.filename(), "Team7.coa");
+}
+
+// The weeks in which a decision the file brings counts as one more bid on a
+// coach or a player, or as one more offer to a recruit, held against the
+// written copy: each stage's bands at both edges, with a coach, a player and a
+// recruit for every kind of decision, so that each figure is seen to move or
+// stay in every week.
+TEST_F(CoachFileTest, BidsAndOffersCountInTheWeeksOfTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/persistence/data/coach_file_offers.txt");
+    const auto& kinds = ref.Table("decisions that count");
+    clsTeam& team = TeamA();
+    // Kind d decides on coach 6000 + d, player 7000 + d and recruit 8000 + d.
+    const auto people = [](std::size_t d) {
+        const auto l = static_cast<std::int32_t>(d);
+        return std::array<std::int32_t, 3>{6000 + l, 7000 + l, 8000 + l};
+    };
+    const auto decide = [&](std::int32_t lId, std::int16_t iOffer) {
+        auto p = std::make_shared<clsRecruitDecision>();
+        p->lId = lId;
+        p->iOffer = iOffer;
+        team.Add(p);
+    };
+    for (std::size_t d = 0; d < kinds.size(); ++d) {
+        const auto [lCoach, lPlayer, lRecruit] = people(d);
+        auto c = std::make_shared<clsCoach>();
+        c->Id = lCoach;
+        g_oCoaches->Add(c);
+        auto p = std::make_shared<clsPlayer>();
+        p->Id = lPlayer;
+        p->Team = kTeamB;
+        g_oPlayers->Add(p);
+        auto r = std::make_shared<clsRecruit>();
+        r->Id = lRecruit;
+        g_oRecruits->Add(r);
+        for (const std::int32_t lId : people(d))
+            decide(lId, static_cast<std::int16_t>(kinds[d].Int(2)));
+    }
+    Export();
+    const Bytes exported = ReadFile(path);
+
+    for (const auto& week : ref.Table("counted by week")) {
+        const auto [iFirst, iLast] = testing_support::cells::Band(week.Text(1));
+        for (const int iWeek : {iFirst, iLast}) {
+            SCOPED_TRACE(week.Where(1) + " week " + std::to_string(iWeek));
+            // The file as the coach's copy writes it in that stage and week.
+            Bytes b = exported;
+            const std::string sStage = week.Text(0);
+            std::memcpy(b.data() + 77, (sStage + std::string(20 - sStage.size(), ' ')).data(), 20);
+            Put16(b, 97, static_cast<std::int16_t>(iWeek));
+            WriteFile(path, b);
+            g_oConfig->SetStage(sStage);
+            g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+            // The master copy before the import: the team's own decisions, no bids, no offers.
+            for (std::size_t d = 0; d < kinds.size(); ++d)
+                for (const std::int32_t lId : people(d)) {
+                    team.Delete(std::to_string(lId));
+                    if (kinds[d].Text(0) == "held")
+                        decide(lId, static_cast<std::int16_t>(kinds[d].Int(1)));
+                }
+            for (std::size_t d = 0; d < kinds.size(); ++d) {
+                const auto [lCoach, lPlayer, lRecruit] = people(d);
+                g_oCoaches->ItemById(lCoach)->iBids = 0;
+                g_oPlayers->ItemById(lPlayer)->iBids = 0;
+                g_oRecruits->ItemById(lRecruit)->iOffers = 0;
+            }
+            ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+            for (std::size_t d = 0; d < kinds.size(); ++d) {
+                const auto [lCoach, lPlayer, lRecruit] = people(d);
+                const ReferenceRow& k = kinds[d];
+                EXPECT_EQ(g_oCoaches->ItemById(lCoach)->iBids, week.Int(2) * k.Int(3)) << week.Where(2) << ", " << k.Where(3);
+                EXPECT_EQ(g_oPlayers->ItemById(lPlayer)->iBids, week.Int(3) * k.Int(3)) << week.Where(3) << ", " << k.Where(3);
+                EXPECT_EQ(g_oRecruits->ItemById(lRecruit)->iOffers, week.Int(4) * k.Int(4))
+                    << week.Where(4) << ", " << k.Where(4);
+                EXPECT_EQ(team.Item(std::to_string(lRecruit))->iOffer, k.Int(2)); // the file's decision taken
+            }
+        }
+    }
 }

@@ -2,7 +2,8 @@
 // tables and fixed lines written down in data/league_site_tables.txt and
 // data/league_site_lines.txt: every title, heading and cell of a leader row
 // read from a season line whose counters all differ, every ranking cell from a
-// ranking whose fields all differ, and the overview's statistics lines.
+// ranking whose fields all differ, and the overview's statistics lines; and
+// the Top 25 page's Last cell against data/top25_last_game.txt.
 #include "SeasonLineNames.h"
 #include "SiteFixture.h"
 
@@ -13,8 +14,10 @@
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
 #include "reports/modGameReports.h"
+#include "reports/modHTML.h"
 #include "season/clsTeamStanding.h"
 #include "stats/clsTeamStats.h"
+#include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
 #include "support/TempFolders.h"
 
@@ -414,6 +417,120 @@ TEST_F(LeagueSiteTables, OverviewStatisticsLinesReadTheirValuesAndCategories) {
     EXPECT_EQ(shown, expected);
     // The figures differ from line to line, so a line reading another's value shows.
     EXPECT_EQ(std::set<std::string>(expected.begin(), expected.end()).size(), expected.size());
+}
+
+// The Top 25 page's Last cell held against the written copy: the week the
+// walk back begins below in every stage, at both edges of its weeks; what
+// each kind of week reads, at both edges of its weeks; and the text of a
+// played game in either poll. The school (team 1) stands first in both polls
+// and, unless a row says otherwise, beat team 2 at home in every week w, by
+// 10 + w to w, so that the cell names the week it read.
+TEST_F(LeagueSiteTables, TopTwentyFiveLastGameHeldAgainstTheWrittenCopy) {
+    const ReferenceTables ref("tests/reports/data/top25_last_game.txt");
+    auto& cfg = *modGlobals::g_oConfig;
+    auto& rankings = *modGlobals::g_oRankings;
+    const auto iTeams = static_cast<std::int16_t>(modGlobals::g_oTeams->Count());
+    for (std::int16_t i = 1; i <= iTeams; ++i) {
+        rankings.SetMediaPoll(i, i);
+        rankings.SetCoachPoll(i, i);
+        rankings.ItemById(i)->MediaPollRank = 40;
+        rankings.ItemById(i)->CoachPollRank = 40;
+    }
+    constexpr std::int32_t kGame = 90000; // the school's game of week w is kGame + w
+    const auto schedule = [&] {
+        for (std::int16_t w = 1; w <= 21; ++w) {
+            auto& list = modGlobals::g_oWeekSchedule[w];
+            auto g = list.ItemById(kGame + w);
+            if (!g) {
+                g = std::make_shared<clsSchedule>();
+                g->GameId = kGame + w;
+                list.Add(g);
+            }
+            g->HomeId = 1;
+            g->AwayId = 2;
+            g->SetHomeScore(1, static_cast<std::int16_t>(10 + w));
+            g->SetAwayScore(1, w);
+            g->lPOG = 1;
+            Team(1).SetGame(w, kGame + w);
+        }
+    };
+    const auto weekText = [](int w) {
+        return w < 1 ? std::string("-")
+                     : "W, " + std::to_string(10 + w) + "-" + std::to_string(w) + " " +
+                           modHTML::HtmlEscape(Team(2).GetTeamName());
+    };
+    // The Last cell of the school's row in the poll's table: Team, Last and
+    // Next are the row's cells of class c6.
+    const auto lastCell = [this](int iPoll) {
+        WriteTop25Page(Reports() / "top25.htm");
+        const std::string kCell = "<td class=c6>";
+        int n = 0;
+        for (const std::string& s : Page("top25.htm"))
+            if (s.rfind("<tr><td class=c3>1.</td>", 0) == 0 && ++n == iPoll) {
+                const auto b = s.find(kCell, s.find(kCell) + 1) + kCell.size();
+                return s.substr(b, s.find("</td>", b) - b);
+            }
+        ADD_FAILURE() << "poll " << iPoll << " has no first row";
+        return std::string();
+    };
+
+    for (const ReferenceRow& row : ref.Table("last game start")) {
+        const auto [iFirst, iLast] = testing_support::cells::Band(row.Text(1));
+        for (const int iWeek : {iFirst, iLast}) {
+            schedule();
+            cfg.SetStage(row.Text(0));
+            cfg.iWeek = static_cast<std::int16_t>(iWeek);
+            const int iFrom = row.Text(2) == "current" ? iWeek : row.Int(2);
+            EXPECT_EQ(lastCell(1), weekText(iFrom - 1)) << row.Where(2) << " week " << iWeek;
+        }
+    }
+
+    for (const ReferenceRow& row : ref.Table("last game weeks")) {
+        const auto [iFirst, iLast] = testing_support::cells::Band(row.Text(1));
+        for (const int w : {iFirst, iLast}) {
+            schedule();
+            const std::string& sGame = row.Text(0);
+            if (sGame == "none")
+                Team(1).SetGame(static_cast<std::int16_t>(w), 0);
+            else if (sGame == "not yet played")
+                modGlobals::g_oWeekSchedule[w].ItemById(kGame + w)->lPOG = 0;
+            else if (sGame == "not in the week's list") // another week's played game
+                Team(1).SetGame(static_cast<std::int16_t>(w), kGame + w % 21 + 1);
+            else
+                ASSERT_EQ(sGame, "played") << row.Where(0);
+            cfg.SetStage("Season");
+            cfg.iWeek = static_cast<std::int16_t>(w + 1);
+            const std::string& sCell = row.Text(2);
+            const std::string sExpected = sCell == "its game"          ? weekText(w)
+                                          : sCell == "the week before" ? weekText(w - 1)
+                                                                       : sCell;
+            EXPECT_EQ(lastCell(1), sExpected) << row.Where(2) << " week " << w;
+        }
+    }
+
+    // The opponent is team 3, whose name the page escapes; his rank in the
+    // other poll is one of the ranked, so that the wrong poll's shows.
+    for (const ReferenceRow& row : ref.Table("last game text")) {
+        schedule();
+        const int iPoll = row.Int(0);
+        const bool bAway = row.Text(1) == "away";
+        const auto iOwn = static_cast<std::int16_t>(row.Int(2)), iOther = static_cast<std::int16_t>(row.Int(3));
+        clsSchedule& g = *modGlobals::g_oWeekSchedule[1].ItemById(kGame + 1);
+        g.HomeId = bAway ? 3 : 1;
+        g.AwayId = bAway ? 1 : 3;
+        g.SetHomeScore(1, bAway ? iOther : iOwn);
+        g.SetAwayScore(1, bAway ? iOwn : iOther);
+        const auto iRank = static_cast<std::int16_t>(row.Int(4));
+        rankings.ItemById(3)->MediaPollRank = iPoll == 1 ? iRank : std::int16_t{12};
+        rankings.ItemById(3)->CoachPollRank = iPoll == 2 ? iRank : std::int16_t{12};
+        cfg.SetStage("Season");
+        cfg.iWeek = 2;
+        std::string sExpected = row.Text(5);
+        ASSERT_TRUE(sExpected.size() >= 2 && sExpected.front() == '"' && sExpected.back() == '"') << row.Where(5);
+        sExpected = sExpected.substr(1, sExpected.size() - 2);
+        sExpected.replace(sExpected.find("{opp}"), 5, kOddEscaped);
+        EXPECT_EQ(lastCell(iPoll), sExpected) << row.Where(5);
+    }
 }
 
 } // namespace

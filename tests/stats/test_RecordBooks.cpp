@@ -1,15 +1,20 @@
 #include "stats/modRecords.h"
 
 #include "StatsDb.h"
+#include "reports/SeasonLineNames.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "league/modOffseason.h"
 #include "stats/modDBStats.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -392,4 +397,100 @@ TEST_F(RecordBooks, ADepartingCareerOffersAndGroupsAsItsWholeLine) {
     EXPECT_EQ(group(static_cast<std::int32_t>(100000 + 9 * 100 + at("DefStuffs"))), 5);
     EXPECT_EQ(group(100000 + 1 * 100 + 99), 1);
     EXPECT_GT(At(6, 0, 1, "QBAttempts"), 0); // the books were offered to
+}
+
+// Every row of the season offers written down apart from the code, at every
+// position and each minimum at both edges: a season whose every figure is a
+// value of its own, with one count at a time on an edge of a minimum and the
+// other counts past all of theirs. A category offered enters the team's fresh
+// book with its own value; one not offered leaves the book empty.
+TEST_F(RecordBooks, SeasonOffersHeldAgainstTheWrittenCopyAtEveryPositionAndMinimum) {
+    using testing_support::ReferenceRow;
+    using season_line_test::Read;
+    const testing_support::ReferenceTables ref("tests/stats/data/season_record_offers.txt");
+    const auto& rows = ref.Table("season categories");
+    // The season table's column of each count a condition names.
+    const std::map<std::string, std::string> kCountColumn = {
+        {"iQBAttempts", "QBAttempts"},     {"iRBRushes", "RBRushes"},   {"iWRCatches", "WRCatches"},
+        {"iPuntReturns", "STPuntReturns"}, {"iKickoffReturns", "STKickoffReturns"},
+        {"iPNPunts", "PUPunts"},           {"GetTotalFGA", "KFGA29"}};
+    // "always", or "count > minimum".
+    const auto conditionOf = [](const ReferenceRow& r) -> std::pair<std::string, int> {
+        const std::string& s = r.Text(4);
+        const auto gt = s.find(" > ");
+        if (gt == std::string::npos) {
+            EXPECT_EQ(s, "always") << r.Where(4);
+            return {"", 0};
+        }
+        return {s.substr(0, gt), std::stoi(s.substr(gt + 3))};
+    };
+    const auto positions = [](const ReferenceRow& r) {
+        std::set<int> s;
+        const auto bands = r.Text(1) == "all" ? std::vector<std::pair<int, int>>{{1, 17}}
+                                              : testing_support::cells::Ranges(r.Text(1));
+        for (const auto& [iFirst, iLast] : bands)
+            for (int i = iFirst; i <= iLast; ++i)
+                s.insert(i);
+        return s;
+    };
+    // Each minimum, and each count past all of its minimums by a margin of its own.
+    std::set<std::pair<std::string, int>> minimums;
+    std::map<std::string, int> past;
+    for (const auto& r : rows)
+        if (const auto c = conditionOf(r); !c.first.empty()) {
+            ASSERT_TRUE(kCountColumn.count(c.first)) << r.Where(4);
+            minimums.insert(c);
+            past[c.first] = std::max(past[c.first], c.second + 1);
+        }
+    int iMargin = 0;
+    for (auto& [sCount, iPast] : past)
+        iPast += 10 * iMargin++;
+
+    modDBStats::CreatePlayerStatsTable(2031);
+    const auto columns = stats_test::StatsDb::ColumnsOf(db.Db(), "PlayerStats2031");
+    const std::int32_t lId = Player(101, 1);
+    for (std::int16_t iPos = 1; iPos <= 17; ++iPos)
+        for (const auto& [sEdgeCount, iMinimum] : minimums)
+            for (const int iEdge : {iMinimum, iMinimum + 1}) {
+                SCOPED_TRACE("position " + std::to_string(iPos) + ", " + sEdgeCount + " " + std::to_string(iEdge));
+                TearDown(); // fresh books
+                SetUp();
+                modGlobals::g_oPlayers->ItemById(lId)->pos = iPos;
+                db.Db().Execute("DELETE FROM PlayerStats2031");
+                stats_test::Columns values;
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    const std::string& sColumn = columns[i];
+                    if (sColumn == "PlayerId" || sColumn == "Award")
+                        continue;
+                    const bool bHalves = sColumn.find("Sacks") != std::string::npos ||
+                                         sColumn.find("Tackles") != std::string::npos;
+                    double d = 20.0 + 7 * static_cast<double>(i) + (bHalves ? 0.5 : 0.0);
+                    for (const auto& [sCount, sCountColumn] : kCountColumn)
+                        if (sColumn == sCountColumn)
+                            d = sCount == sEdgeCount ? iEdge : past[sCount];
+                    if (sColumn == "KFGA39" || sColumn == "KFGA49" || sColumn == "KFGA50")
+                        d = 0; // every attempt from one distance
+                    values.emplace_back(sColumn, d);
+                }
+                db.AddRow("PlayerStats2031", lId, values);
+                clsPlayerSeasonStats line;
+                line.LoadRecordsetStats(*db.Db().QueryRow("SELECT * FROM PlayerStats2031 WHERE PlayerId = ?",
+                                                          {static_cast<long long>(lId)}),
+                                        0);
+                ASSERT_EQ(Read(line, sEdgeCount), iEdge);
+
+                modRecords::CheckSeasonRecords(lId);
+                for (const auto& r : rows) {
+                    const auto [sCount, iAtLeast] = conditionOf(r);
+                    const bool bOffered = positions(r).count(iPos) && (sCount.empty() || Read(line, sCount) > iAtLeast);
+                    const double dBook = At(2, 1, 1, r.Text(2).c_str());
+                    if (!bOffered) {
+                        EXPECT_EQ(dBook, 0) << r.Where(2) << ": offered where the written copy offers nothing";
+                        continue;
+                    }
+                    const double dValue = Read(line, r.Text(3));
+                    ASSERT_GT(dValue, 0) << r.Where(3) << ": the fixture gives the value 0, which enters no book";
+                    EXPECT_EQ(dBook, dValue) << r.Where(3);
+                }
+            }
 }
