@@ -351,6 +351,19 @@ TEST(AwardWinnerEmail, CitationsLetterForLetter) {
          "First7 was a difference maker on offense and feared by all opposing defensive coordinators this season. He "
          "often took games over and leaves a legacy of offensive accomplishments. He caught 4 balls for 50 yards, "
          "averaging 12.5 yards per catch. He added 0 touchdowns and had 12 yards after contact."},
+        // The return man: the averages' sentence, then always the touchdowns.
+        {11, 13, "", 0, 0, "no touchdowns."},
+        {11, 4, "STKickoffReturns = 4, STKickoffRetYards = 90, STKORetTDs = 1", 0, 0,
+         "He averaged 22.5 yards per kickoff return for a total of 90 yards. He finished with one touchdown as "
+         "well."},
+        {11, 2, "STPuntReturns = 3, STPuntRetYards = 20", 0, 0,
+         "He averaged 6.7 yards per punt return for a total of 20 yards. He finished with no touchdowns."},
+        {11, 4,
+         "STKickoffReturns = 2, STKickoffRetYards = 50, STPuntReturns = 4, STPuntRetYards = 30, STPuntRetTDs = 1, "
+         "STKORetTDs = 1",
+         0, 0,
+         "He averaged 25 yards per kickoff return, while running for 7.5 yards on each punt return. He finished "
+         "with 2 touchdowns as well."},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
