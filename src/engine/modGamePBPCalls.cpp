@@ -314,10 +314,11 @@ platform::PlayCall CallPlay() {
     if (iCall == 0)
         return call;
     const std::string sType = TypeText();
-    // A kickoff choice is no play of the catalogue: it is never the side's
-    // previous call, or the next prompt would look it up as one.
-    const bool bKickoffChoice = l.asRows[1] == "Normal kickoff";
-    if (sType != "Clock" && sType != "ST Plays" && !bKickoffChoice) {
+    // A kickoff choice is chosen while the play-type box still shows the last
+    // scrimmage type, so it is kept as that side's previous call like any
+    // other; the next prompt opens at whatever play carries that number, or
+    // at the computer's suggestion while the list still holds the choices.
+    if (sType != "Clock" && sType != "ST Plays") {
         if (l.iOff == 1)
             g_oWatch.iOldOffPlay = iCall;
         else

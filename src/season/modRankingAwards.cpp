@@ -407,6 +407,7 @@ std::string StatLine(std::int16_t iAward, const clsPlayerSeasonStats& s) {
                " punts inside the opposing 20 and had a season long of " + Whole(s.iPNLG) + " yards.";
     case 11: {
         const double KA = s.GetKickRetAve(), PA = s.GetPuntRetAve();
+        // With neither average above 0 only the touchdown clause is said.
         std::string t;
         if (KA > 0 && PA > 0)
             t = "He averaged " + Real(KA) + " yards per kickoff return, while running for " + Real(PA) +
@@ -417,8 +418,6 @@ std::string StatLine(std::int16_t iAward, const clsPlayerSeasonStats& s) {
         else if (PA > 0)
             t = "He averaged " + Real(PA) + " yards per punt return for a total of " + Whole(s.iPuntRetYards) +
                 " yards. He finished with ";
-        else
-            return "";
         const long long T = s.iPuntRetTDs + s.iKORetTDs;
         if (T == 1)
             return t + "one touchdown as well.";

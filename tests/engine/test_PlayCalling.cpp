@@ -190,8 +190,17 @@ TEST_F(PlayCalling, SuggestSelectsTheComputersCall) {
     EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
 }
 
-TEST_F(PlayCalling, KickoffChoicesAreNeverThePreviousCall) {
-    g_oWatch.iOldOffPlay = 0;
+// The kickoff is chosen while the play-type box still shows the last call's
+// type, so the choice (1 or 2) becomes the previous call of the side that box
+// belongs to; the next prompt of that side looks the number up as a play.
+TEST_F(PlayCalling, AKickoffChoiceIsThePreviousCallOfTheSideLastShown) {
+    // After a try from scrimmage: the offence's lists at a short pass.
+    const auto pPass = OffPlay(3);
+    G().iOffensePlay = pPass->Id;
+    modGamePBP::FillPlayCallLists();
+    ASSERT_EQ(g_oCallLists.iOff, 1);
+    ASSERT_EQ(g_oCallLists.iType, 2);
+    g_oWatch.iOldDefPlay = 0;
     modGamePBP::LoadKickoffOptions();
     EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
     EXPECT_EQ(g_oCallLists.iSelectPlay, 1);
@@ -200,14 +209,46 @@ TEST_F(PlayCalling, KickoffChoicesAreNeverThePreviousCall) {
     const platform::PlayCall call = modGamePBP::CallPlay();
     EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
     EXPECT_EQ(call.iPlayId, 2);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
     EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
-
-    // The next prompt opens at the driver's call, not at play 2.
+    // The offence's next prompt opens at play 2 of the catalogue, the punt,
+    // on the special-teams list, and not at the driver's call.
     const auto pRun = OffPlay(2);
     G().iOffensePlay = pRun->Id;
     modGamePBP::FillPlayCallLists();
-    EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+    EXPECT_EQ(g_oCallLists.iType, 5);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, 2);
+    EXPECT_EQ(g_oCallLists.sOffensePlay, "Punt");
+
+    // After the defence's last call the choice is the defence's previous call.
+    // Its next prompt finds the kick return, which no type lists, so the list
+    // still holds the kickoff choices and opens at the computer's suggestion.
+    G().sTeamWBall = "Away";
+    G().iDefensePlay = 0;
+    g_oWatch.iOldDefPlay = 0;
+    modGamePBP::FillPlayCallLists();
+    ASSERT_EQ(g_oCallLists.iOff, 2);
+    modGamePBP::LoadKickoffOptions();
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, 1);
+    EXPECT_EQ(g_oWatch.iOldDefPlay, 1);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
+    std::shared_ptr<clsDefPlay> pDef;
+    for (const auto& p : *modGlobals::g_oDefPlays)
+        if (!pDef && p->PlayType == 3 && !p->GetName().empty())
+            pDef = p;
+    g_iCPUDefCall = pDef->Id;
+    modGamePBP::FillPlayCallLists();
+    EXPECT_EQ(g_oCallLists.iType, 2);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
+
+    // After a kick from the special-teams list neither previous call changes.
+    G().sTeamWBall = "Home";
+    modGamePBP::FillPlayCallLists();
+    modGamePBP::SelectPlayType(5);
+    modGamePBP::LoadKickoffOptions();
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, 1);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
+    EXPECT_EQ(g_oWatch.iOldDefPlay, 1);
 }
 
 // A picked play's diagram names the men that play puts on the field, not the

@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "season/ScheduleFixture.h"
 #include "stats/modDBStats.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +323,58 @@ TEST(AwardWinners, AFailingWriteStoresNothingAndReachesTheCaller) {
     EXPECT_FALSE(Db().InTransaction());
 }
 
+// The positions each award draws on, held against data/award_weights.txt:
+// one player alone at each position code, and one code beyond each end, is
+// every award's only finalist and its week-16 winner when the award covers
+// his position, and neither when it does not.
+TEST(AwardCandidates, EachAwardDrawsOnItsOwnPositionsOnly) {
+    const testing_support::ReferenceTables ref("tests/season/data/award_weights.txt");
+    const auto& table = ref.Table("award_positions");
+    ASSERT_EQ(table.size(), 14u);
+    constexpr std::int32_t kPlayer = 7, kCoach = 900;
+    const auto Wanted = [](const testing_support::ReferenceRow& row, int iPos) -> std::int32_t {
+        if (row.Text(1) == "head coaches")
+            return kCoach;
+        if (row.Text(1) == "every")
+            return kPlayer;
+        for (const auto& [lo, hi] : testing_support::cells::Ranges(row.Text(1)))
+            if (iPos >= lo && iPos <= hi)
+                return kPlayer;
+        return 0;
+    };
+    for (std::int16_t iPos = 0; iPos <= 18; ++iPos) {
+        AwardLeague league;
+        league.AddConference(1, 1);
+        league.AddTeam(1, 1);
+        league.AddHeadCoach(1, kCoach, "Jim", "Smith");
+        league.AddPlayer(kPlayer, iPos, 1, "Star");
+        std::size_t nCandidacies = 0;
+        for (const auto& row : table) {
+            const auto iAward = static_cast<std::int16_t>(row.Int(0));
+            if (iAward == 14)
+                modRanking::SelectCoachFinalists();
+            else
+                modRanking::SelectAwardFinalists(iAward);
+            const std::int32_t lWant = Wanted(row, iPos);
+            EXPECT_EQ(AwardLeague::List(iAward), lWant ? std::vector<std::int32_t>{lWant} : std::vector<std::int32_t>{})
+                << row.Where(1) << ": finalists, position " << iPos;
+            nCandidacies += lWant == kPlayer ? 1 : 0;
+        }
+        // A player's candidacy for a winner draws once; a draw more or less fails.
+        platform::ScriptedRandom rnd(std::vector<double>(nCandidacies, 0.5));
+        {
+            platform::RandomSourceScope scope(rnd);
+            ASSERT_NO_THROW(modRanking::FinalizeAwards()) << "position " << iPos;
+        }
+        EXPECT_EQ(rnd.Remaining(), 0u) << "position " << iPos;
+        const auto winners = Db().QueryRow("SELECT * FROM Awards WHERE Year = 2010");
+        ASSERT_TRUE(winners);
+        for (const auto& row : table)
+            EXPECT_EQ((*winners)[static_cast<std::size_t>(row.Int(0) + 1)].AsLong(), Wanted(row, iPos))
+                << row.Where(1) << ": winner, position " << iPos;
+    }
+}
+
 TEST(AwardWinnerEmail, CitationsLetterForLetter) {
     struct Case {
         int iAward;
@@ -351,6 +405,19 @@ TEST(AwardWinnerEmail, CitationsLetterForLetter) {
          "First7 was a difference maker on offense and feared by all opposing defensive coordinators this season. He "
          "often took games over and leaves a legacy of offensive accomplishments. He caught 4 balls for 50 yards, "
          "averaging 12.5 yards per catch. He added 0 touchdowns and had 12 yards after contact."},
+        // The return man: the averages' sentence, then always the touchdowns.
+        {11, 13, "", 0, 0, "no touchdowns."},
+        {11, 4, "STKickoffReturns = 4, STKickoffRetYards = 90, STKORetTDs = 1", 0, 0,
+         "He averaged 22.5 yards per kickoff return for a total of 90 yards. He finished with one touchdown as "
+         "well."},
+        {11, 2, "STPuntReturns = 3, STPuntRetYards = 20", 0, 0,
+         "He averaged 6.7 yards per punt return for a total of 20 yards. He finished with no touchdowns."},
+        {11, 4,
+         "STKickoffReturns = 2, STKickoffRetYards = 50, STPuntReturns = 4, STPuntRetYards = 30, STPuntRetTDs = 1, "
+         "STKORetTDs = 1",
+         0, 0,
+         "He averaged 25 yards per kickoff return, while running for 7.5 yards on each punt return. He finished "
+         "with 2 touchdowns as well."},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];

@@ -196,6 +196,28 @@ TEST_F(StaffBudgets, TheScoutsLadderSpendsTheMoneyLeftInItsOrder) {
     }
 }
 
+// Each position's need alone, for every code of the group table and of no
+// group, and one code beyond the last: the group the code names takes place 1
+// and the raises that go with it, whichever code of its group it is; a code
+// of no group raises none.
+TEST_F(StaffBudgets, EveryPositionsNeedAloneRaisesItsOwnGroup) {
+    std::vector<std::pair<std::int16_t, std::int32_t>> codes; // position code, group (0 none)
+    for (const auto& w : Rows("budgets.txt", "group"))
+        for (std::size_t i = 1; i < w.size(); ++i)
+            codes.emplace_back(static_cast<std::int16_t>(std::stoi(w[i])), std::stoi(w[0]));
+    for (const auto& w : Rows("budgets.txt", "nogroup"))
+        for (const auto& sCode : w)
+            codes.emplace_back(static_cast<std::int16_t>(std::stoi(sCode)), 0);
+    codes.emplace_back(18, 0);
+    for (const auto& [iPos, iGroup] : codes) {
+        const std::vector<std::int32_t> priority =
+            iGroup != 0 ? std::vector<std::int32_t>{iGroup} : std::vector<std::int32_t>{};
+        for (long long lLeft = 200000; lLeft <= 400000; lLeft += 10000)
+            ASSERT_EQ(PayScouts(lLeft, {iPos}), Ladder(lLeft, priority, 3))
+                << "a need at position " << iPos << ", money left " << lLeft;
+    }
+}
+
 TEST_F(StaffBudgets, LadderCornersByHand) {
     const std::vector<std::int16_t> full{1, 2, 4, 6, 9, 11, 13};
     // Base salaries only when the staff already costs more than the budget.
