@@ -1517,7 +1517,10 @@ TEST_F(GameFlowTest, AnOlderVersionsFolderKeepsItsSaveWholeThroughTheFirstSaveOv
         aNewerLeague();
         fx.host.ExpectMessage("There was an error in saving your game: " + c.sMessage + ".");
         EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        // The load refuses a save file of such a name; under its own it loads.
         fs::remove(platform::DataPath("current\\data\\two\nlines"));
+        if (fs::exists(folder / "two\nlines.sav"))
+            fs::rename(folder / "two\nlines.sav", folder / "Small League.sav");
         loadsTheOlderSave();
     }
     victim.Check();
@@ -1551,6 +1554,23 @@ TEST_F(GameFlowTest, AnOlderVersionsSaveFileWhoseNameStartsWithABlankTakesASave)
     EXPECT_EQ(testing_support::LeagueDigest(), saved);
     g_oConfig->iWeek = 10;
     EXPECT_EQ(modGameFlows::SaveGame(), 1) << "a second save into the folder";
+}
+
+// An older version's save file whose name holds a line break loaded, and no
+// save into its folder could ever list it: the load now refuses the folder
+// first, saying why, and leaves it and the open league as they were.
+TEST_F(GameFlowTest, AnOlderVersionsSaveFileNoManifestCanListIsRefusedAtTheLoad) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    MakeOlder(folder);
+    fs::rename(folder / "Small League.sav", folder / "two\nlines.sav");
+    g_oConfig->iWeek = 9;
+    const auto league = testing_support::LeagueDigest();
+    const auto before = Tree(folder);
+    fx.host.ExpectMessage("The save game Small League could not be loaded; nothing was changed.\n(its save file "
+                          "\"two?lines.sav\" cannot be part of a save (its name holds a line break)");
+    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_EQ(testing_support::LeagueDigest(), league);
+    EXPECT_EQ(Tree(folder), before);
 }
 
 // A save folder swapped for a link to a folder of the user's (or the saves
