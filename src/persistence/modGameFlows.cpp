@@ -468,6 +468,14 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         }
         asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     } else {
+        // The first save into the folder lists this file in a manifest, a name
+        // a line: one that cannot stand there would load, and then stop every
+        // save of the league. The folder is refused before anything is read.
+        const std::string sFile = c.saveFile.filename().string();
+        if (const std::string sFault = modSaveFolder::DataNameFault(sFile); !sFault.empty())
+            throw platform::FileFormatError("its save file \"" + modSaveFolder::Shown(sFile) +
+                                            "\" cannot be part of a save (" + sFault +
+                                            "), so no save into its folder could keep the league");
         for (const char* s : {kSetup, kStats}) {
             if (!platform::IsOwnFile(c.folder / s))
                 throw platform::FileFormatError(std::string("its league database ") + s + " is missing or damaged");

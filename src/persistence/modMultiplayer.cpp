@@ -1,5 +1,6 @@
 #include "persistence/modMultiplayer.h"
 
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/RecordRanges.h"
 #include "persistence/modDatabase.h"
@@ -705,6 +706,13 @@ std::uint64_t MaxCoachFileSize() {
 }
 
 void ExportCoachFile(std::int16_t iTeam) {
+    // A league an error left part-way through an action is not handed on, as
+    // it is never saved: the commissioner's league would take in the half-made
+    // change. Nothing under multiplayer/ changes, the team's earlier file included.
+    if (!modGlobals::LeagueIsWhole()) {
+        platform::Host().ShowMessage(modGlobals::kNotWholeSaveRefused);
+        return;
+    }
     try {
         const fs::path path = CoachFilePath(iTeam);
         platform::MakeRealFolder(path.parent_path());

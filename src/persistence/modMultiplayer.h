@@ -35,9 +35,11 @@ std::filesystem::path CoachFilePath(std::int16_t iTeam);
 // The largest coach file the format can hold; a larger file is not read.
 std::uint64_t MaxCoachFileSize();
 
-// Writes the team's coach file and tells the coach where it lies. The team's
-// earlier file is removed first; in the season the export then stops, with the
-// reason, unless the team's game plans and lineup pass their checks.
+// Writes the team's coach file and tells the coach where it lies. A league
+// left not whole is refused first, as its saves are, and nothing is written or
+// removed. Otherwise the team's earlier file is removed first; in the season
+// the export then stops, with the reason, unless the team's game plans and
+// lineup pass their checks.
 void ExportCoachFile(std::int16_t iTeam);
 
 // Imports the team's coach file into the league: 1 imported, -1 no file, -2

@@ -278,12 +278,14 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
         char sCrc[9] = {};
         unsigned long long nSize = 0;
         int nUsed = 0;
-        if (std::sscanf(sLine.c_str(), "file %llu %8[0-9a-f] %n", &nSize, sCrc, &nUsed) != 2 || nUsed == 0 ||
-            static_cast<std::size_t>(nUsed) >= sLine.size())
+        // The name is all that follows the one blank after the checksum, as
+        // the line was written: a name may start with blanks or a tab itself.
+        if (std::sscanf(sLine.c_str(), "file %llu %8[0-9a-f]%n", &nSize, sCrc, &nUsed) != 2 || nUsed == 0 ||
+            static_cast<std::size_t>(nUsed) + 1 >= sLine.size() || sLine[static_cast<std::size_t>(nUsed)] != ' ')
             throw damaged("a line reads \"" + Shown(sLine) + "\"");
         f.stamp.nSize = nSize;
         f.stamp.lCrc = static_cast<std::uint32_t>(std::stoul(sCrc, nullptr, 16));
-        f.sName = sLine.substr(static_cast<std::size_t>(nUsed));
+        f.sName = sLine.substr(static_cast<std::size_t>(nUsed) + 1);
         if (const std::string sFault = NameFault(f.sName, false); !sFault.empty())
             throw damaged("it names the file \"" + Shown(f.sName) + "\" (" + sFault + ")");
         // A save is made of its save file, its two databases and the files

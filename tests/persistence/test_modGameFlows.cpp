@@ -1243,6 +1243,14 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
         {"a folder in data/", [](auto& m) { m.files.push_back({"data/sub/x", {}}); }, "(a save's data/ holds no folders)"},
         {"a file twice", [](auto& m) { m.files.push_back({"data/notes.txt", {}}); }, "\"data/notes.txt\" twice"},
         {"a save file not a .sav", [](auto& m) { m.sSaveFile = "setup.dat"; }, "(a save file is a .sav)"},
+        // Every name comes back as it was written, blanks and tabs at either end included.
+        {"a save file starting with a blank", [](auto& m) { m.sSaveFile = m.files[0].sName = " league.sav"; }, ""},
+        {"a save file starting with a tab and blanks", [](auto& m) { m.sSaveFile = m.files[0].sName = "\t  league .sav"; }, ""},
+        {"data files with blanks at either end", [](auto& m) {
+             m.files.push_back({"data/ a", {1, 5}});
+             m.files.push_back({"data/b  ", {2, 6}});
+             m.files.push_back({"data/\tc\t", {3, 7}});
+         }, ""},
         {"as many data files as a save carries", dataFiles(modSaveFolder::kMostDataFiles), ""},
         {"one more", dataFiles(modSaveFolder::kMostDataFiles + 1), "it lists 3001 files of data/, more than a save carries (3000)"},
         // notes.txt holds 4 bytes of them.
@@ -1262,7 +1270,14 @@ TEST(SaveManifest, ReadsOnlyWhatTheGameWrites) {
         if (!*c.sFault) {
             const auto read = modSaveFolder::ParseManifest(sText, "the manifest");
             EXPECT_EQ(read.lGeneration, m.lGeneration);
-            EXPECT_EQ(read.files.size(), m.files.size());
+            EXPECT_EQ(read.lPrevious, m.lPrevious);
+            EXPECT_EQ(read.sSaveFile, m.sSaveFile);
+            ASSERT_EQ(read.files.size(), m.files.size());
+            for (std::size_t i = 0; i < m.files.size(); ++i) {
+                EXPECT_EQ(read.files[i].sName, m.files[i].sName);
+                EXPECT_EQ(read.files[i].stamp.nSize, m.files[i].stamp.nSize);
+                EXPECT_EQ(read.files[i].stamp.lCrc, m.files[i].stamp.lCrc);
+            }
             continue;
         }
         try {
@@ -1502,10 +1517,60 @@ TEST_F(GameFlowTest, AnOlderVersionsFolderKeepsItsSaveWholeThroughTheFirstSaveOv
         aNewerLeague();
         fx.host.ExpectMessage("There was an error in saving your game: " + c.sMessage + ".");
         EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        // The load refuses a save file of such a name; under its own it loads.
         fs::remove(platform::DataPath("current\\data\\two\nlines"));
+        if (fs::exists(folder / "two\nlines.sav"))
+            fs::rename(folder / "two\nlines.sav", folder / "Small League.sav");
         loadsTheOlderSave();
     }
     victim.Check();
+}
+
+// An older version's folder whose save file's name starts with a blank loaded,
+// and then every save into it was refused: the manifest's reader dropped the
+// blank, and the first generation's save file was "no part of a save". The
+// manifest now carries the name as the file has it: the first save keeps the
+// older one as its backup, and the folder loads the league it saved.
+TEST_F(GameFlowTest, AnOlderVersionsSaveFileWhoseNameStartsWithABlankTakesASave) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    MakeOlder(folder);
+    fs::rename(folder / "Small League.sav", folder / " Small League.sav");
+    const auto olderFile = ReadBytes(folder / " Small League.sav");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(modGameFlows::g_sSaveFile, " Small League.sav");
+
+    g_oConfig->iWeek = 8;
+    const auto saved = testing_support::LeagueDigest();
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const auto backup = modSaveFolder::ReadManifest(folder / "backup");
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(backup->sSaveFile, " Small League.sav");
+    EXPECT_EQ(ReadBytes(folder / "backup" / " Small League.sav"), olderFile);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder)->sSaveFile, "Small League.sav");
+    EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
+
+    g_oConfig->iWeek = 9;
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(testing_support::LeagueDigest(), saved);
+    g_oConfig->iWeek = 10;
+    EXPECT_EQ(modGameFlows::SaveGame(), 1) << "a second save into the folder";
+}
+
+// An older version's save file whose name holds a line break loaded, and no
+// save into its folder could ever list it: the load now refuses the folder
+// first, saying why, and leaves it and the open league as they were.
+TEST_F(GameFlowTest, AnOlderVersionsSaveFileNoManifestCanListIsRefusedAtTheLoad) {
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    MakeOlder(folder);
+    fs::rename(folder / "Small League.sav", folder / "two\nlines.sav");
+    g_oConfig->iWeek = 9;
+    const auto league = testing_support::LeagueDigest();
+    const auto before = Tree(folder);
+    fx.host.ExpectMessage("The save game Small League could not be loaded; nothing was changed.\n(its save file "
+                          "\"two?lines.sav\" cannot be part of a save (its name holds a line break)");
+    EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_EQ(testing_support::LeagueDigest(), league);
+    EXPECT_EQ(Tree(folder), before);
 }
 
 // A save folder swapped for a link to a folder of the user's (or the saves

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 
 using namespace persistence_test;
 using namespace modGlobals;
@@ -734,6 +735,51 @@ TEST_F(CoachFileTest, AFailedExportSaysSoInTheGamesOwnWords) {
     ASSERT_FALSE(fx.host.Messages().empty());
     EXPECT_EQ(fx.host.Messages().back(), "There was an error with your export. Please save the game and try again.");
     EXPECT_FALSE(fs::exists(modMultiplayer::CoachFilePath(150)));
+}
+
+// An error that broke off an action left the league not whole: its coach file
+// would carry the half-made change into the commissioner's league, so the
+// export is refused as every save is, in the same words, and nothing under
+// multiplayer/ changes: no folder is made, and an earlier file stays as it was.
+TEST_F(CoachFileTest, ALeagueLeftNotWholeIsNotExported) {
+    struct Whole {
+        ~Whole() { MarkLeagueWhole(); }
+    } whole;
+    const fs::path multiplayer = platform::DataPath("multiplayer");
+    auto tree = [&] {
+        std::map<std::string, Bytes> files;
+        for (const auto& e : fs::recursive_directory_iterator(multiplayer))
+            files[e.path().lexically_relative(multiplayer).string()] = e.is_regular_file() ? ReadFile(e.path()) : Bytes{};
+        return files;
+    };
+    auto breakOff = [] {
+        try {
+            const LeagueChangeScope change;
+            g_oConfig->iWeek = 6;
+            throw std::runtime_error("disk I/O error");
+        } catch (const std::runtime_error&) {
+        }
+        ASSERT_FALSE(LeagueIsWhole());
+    };
+    auto refused = [&] {
+        const auto before = tree();
+        const std::size_t nTold = fx.host.Messages().size();
+        fx.host.ExpectMessage(kNotWholeSaveRefused);
+        modMultiplayer::ExportCoachFile(kTeamA);
+        ASSERT_EQ(fx.host.Messages().size(), nTold + 1);
+        EXPECT_EQ(fx.host.Messages().back(), kNotWholeSaveRefused);
+        EXPECT_EQ(tree(), before);
+    };
+
+    breakOff();
+    refused();
+    EXPECT_FALSE(fs::exists(path.parent_path())) << "the league's folder was made";
+
+    MarkLeagueWhole();
+    Export();
+    breakOff();
+    refused();
+    EXPECT_TRUE(fs::exists(path)) << "the earlier file was removed";
 }
 
 TEST_F(CoachFileTest, TheLeagueAbbreviationNamesAFolderOnlyInsideTheMultiplayerFolder) {
