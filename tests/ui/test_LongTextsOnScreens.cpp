@@ -3,11 +3,13 @@
 // no value cut by its label, no count spilling out of its badge.
 #include "ScreenLayout.h"
 #include "UiApp.h"
+#include "core/clsNameList.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
+#include "ui/frmDepthChart.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
 #include "ui/frmStaff.h"
@@ -17,8 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +55,44 @@ std::string Listed(const std::vector<std::string>& faults) {
     for (const auto& f : faults)
         s += "\n  " + f;
     return s;
+}
+
+// The faults of a screen's texts, the texts fnApart picks running into the
+// next one included, and of the captions running to the edge of its boxes of
+// colour.
+std::vector<std::string> ScreenFaults(QWidget* pScreen, const std::function<bool(const QWidget*)>& fnApart) {
+    auto faults = ui_testing::LayoutFaults(pScreen, fnApart);
+    for (const auto& sFault : ui_testing::TextsRunningUnder(pScreen))
+        faults.push_back(sFault);
+    return faults;
+}
+
+// Every player under the widest name a depth chart entry can show, measured
+// in the font a screen gives its captions: the initial of the name pool's
+// first names that runs widest, ". " and the widest first twelve letters of
+// its last names. The entry's text is returned.
+QString DressWidestChartName(QWidget* pScreen) {
+    QLabel probe(pScreen);
+    probe.ensurePolished();
+    const QFontMetrics metrics(probe.font());
+    const auto widest = [&](clsNameList& names, std::size_t nLetters) {
+        std::string sWidest;
+        int iWidest = -1;
+        for (const auto& pName : names) {
+            const std::string s = pName->GetName();
+            const int iWidth = metrics.horizontalAdvance(QString::fromStdString(s.substr(0, nLetters)));
+            if (!s.empty() && iWidth > iWidest) {
+                iWidest = iWidth;
+                sWidest = s;
+            }
+        }
+        for (const auto& pName : names)
+            pName->SetName(sWidest);
+        return sWidest;
+    };
+    const std::string sFirst = widest(*modGlobals::g_oFirstNames, 1);
+    const std::string sLast = widest(*modGlobals::g_oLastNames, 12);
+    return QString::fromStdString(sFirst.substr(0, 1) + ". " + sLast.substr(0, 12));
 }
 
 } // namespace
@@ -144,4 +188,37 @@ TEST_F(LongTextsOnScreens, TheStaffGridsLongestTeamAndOutcomeEndInsideTheirColum
         const auto faults = ui_testing::LayoutFaults(pStaff);
         EXPECT_TRUE(faults.empty()) << c.sOutcome << ":" << Listed(faults);
     }
+}
+
+// The depth chart with every player under the widest name it can show: in
+// each unit, on the screen and over a watched game (where SET LINEUP opens
+// it), every name reads whole beside its rating.
+TEST_F(LongTextsOnScreens, TheDepthChartShowsThePoolsWidestNameWholeInEveryUnit) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    auto* pChart = dynamic_cast<frmDepthChart*>(modInterface::LoadScreen("DepthChart"));
+    ASSERT_TRUE(pChart);
+    const QString sWidest = DressWidestChartName(pChart);
+    // A stand-in for the game screen, a window of its own as the game's is.
+    auto pGame = std::make_unique<QWidget>();
+    pGame->setGeometry(0, 0, 1000, 700);
+    pGame->show();
+    // A name stands apart from its rating.
+    const auto entry = [](const QWidget* p) { return p->objectName().startsWith(QStringLiteral("lblDepth")); };
+    const auto checkUnits = [&](frmDepthChart* pForm, const std::string& sWhere) {
+        for (const char* sUnit : {"Offense", "Defense", "Special Teams"}) {
+            pForm->cmbDepth->setCurrentText(QString::fromLatin1(sUnit));
+            ASSERT_EQ(pForm->cmbDepth->currentText(), sUnit);
+            ASSERT_EQ(pForm->lblDepthPlayer[1]->text(), sWidest) << sWhere << ", " << sUnit;
+            const auto faults = ScreenFaults(pForm, entry);
+            EXPECT_TRUE(faults.empty()) << sWhere << ", " << sUnit << ", " << sWidest.toStdString() << ":"
+                                        << Listed(faults);
+        }
+    };
+    pChart = dynamic_cast<frmDepthChart*>(modInterface::LoadScreen("DepthChart"));
+    ASSERT_TRUE(pChart);
+    checkUnits(pChart, "the depth chart screen");
+    QPointer<frmDepthChart> pInGame = frmDepthChart::ShowInGame(pGame.get(), iUser, false);
+    ASSERT_TRUE(pInGame);
+    checkUnits(pInGame, "the chart over a game");
+    delete pInGame.data();
 }
