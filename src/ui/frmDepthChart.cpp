@@ -24,6 +24,8 @@ constexpr int kDepthChartLeft = 233, kDepthChartTop = 36, kDepthChartWidth = 782
 constexpr int kGameLeft = 180, kGameTop = 40, kGameWidth = 770, kGameHeight = 627;
 // The panel: three columns of six groups.
 constexpr int kDepthChartPanelLeft = 8, kDepthChartPanelTop = 36, kGroupWidth = 168, kGroupHeight = 78, kDepthChartEntryHeight = 15;
+// What an entry's name keeps free before its rating: a blank of the screen's font.
+constexpr int kNameGap = 3;
 // The list under the panel.
 constexpr int kListTop = 528, kDepthChartRowHeight = 16;
 // Left edge and width of the list's columns, by clsDepthPlayerListModel::eColumn.
@@ -86,9 +88,11 @@ frmDepthChart::frmDepthChart(QWidget* pParent) : frmListScreen(kScreenId, pParen
             const int yRow = y + 14 + (e - 1) * kDepthChartEntryHeight;
             imgDepthPlayer[i] = NewLabel(QStringLiteral("imgDepthPlayer_%1").arg(i), QRect(x, yRow + 2, 10, 10), false);
             imgDepthPlayer[i]->setScaledContents(true);
-            lblDepthPlayer[i] = NewLabel(QStringLiteral("lblDepthPlayer_%1").arg(i), QRect(x + 12, yRow, 74, kDepthChartEntryHeight), true);
-            lblDepthInfo[i] = NewLabel(QStringLiteral("lblDepthInfo_%1").arg(i), QRect(x + 86, yRow, 66, kDepthChartEntryHeight), true);
-            imgDepthLock[i] = NewLabel(QStringLiteral("imgDepthLock_%1").arg(i), QRect(x + 152, yRow + 1, 12, 13), true);
+            lblDepthPlayer[i] = NewLabel(QStringLiteral("lblDepthPlayer_%1").arg(i), QRect(x + 12, yRow, 75, kDepthChartEntryHeight), true);
+            // A name ends a blank before its rating, or the two read as one.
+            lblDepthPlayer[i]->setContentsMargins(0, 0, kNameGap, 0);
+            lblDepthInfo[i] = NewLabel(QStringLiteral("lblDepthInfo_%1").arg(i), QRect(x + 87, yRow, 66, kDepthChartEntryHeight), true);
+            imgDepthLock[i] = NewLabel(QStringLiteral("imgDepthLock_%1").arg(i), QRect(x + 153, yRow + 1, 12, 13), true);
             imgDepthLock[i]->setScaledContents(true);
         }
     }
@@ -279,11 +283,13 @@ void frmDepthChart::LoadDepthChart() {
 void frmDepthChart::DrawEntry(int i) {
     const auto& view = m_editor.Entry(static_cast<std::int16_t>(i));
     const auto k = static_cast<std::size_t>(i);
-    lblDepthPlayer[k]->setText(Text(view.sName));
     const char* sColour = view.eColour == clsDepthChartEditModel::eNameColour::White    ? "#ffffff"
                           : view.eColour == clsDepthChartEditModel::eNameColour::Yellow ? "#ffff00"
                                                                                          : "#ff0000";
     lblDepthPlayer[k]->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(sColour)));
+    // The widest names the pool gives (a W. or M. before Cunningham or
+    // Montgomery) are set a pixel smaller to end before the rating.
+    modScreenParts::SetFittedText(lblDepthPlayer[k], Text(view.sName), 9);
     // A rating pair with a season figure runs longer than the cell: it is set
     // smaller, down to 7 pixels, which a receiver's "4.0/4.5, 107.5 YPG" needs.
     modScreenParts::SetFittedText(lblDepthInfo[k], Text(view.sInfo), 7);

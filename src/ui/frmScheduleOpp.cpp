@@ -59,10 +59,15 @@ frmScheduleOpp::frmScheduleOpp(QWidget* pParent) : frmListScreen(kScreenId, pPar
     const char* const kHeader[6][2] = {{"COACH POLL", "lblCoachPoll"},  {"MEDIA POLL", "lblMediaPoll"},
                                        {"PRESTIGE", "lblPrestige"},     {"SCHEDULE", "lblSOS"},
                                        {"CONF. PROJ.", "lblConfProj"}, {"RECRUITING", "lblRecruitRank"}};
+    // Column k runs from kHeaderLeft[k] to the next one. The header's loader
+    // sets the prestige to 120 pixels, which "Above Average (65)" fills: its
+    // column is that wide and a blank more, the ranks' columns narrower.
+    constexpr int kHeaderLeft[7] = {110, 200, 290, 420, 510, 600, 690};
     for (int k = 0; k < 6; ++k) {
-        NewLabel(QStringLiteral("Label2_%1").arg(k), QRect(110 + k * 98, 30, 96, 16), false)
+        const int iWidth = kHeaderLeft[k + 1] - kHeaderLeft[k] - 2;
+        NewLabel(QStringLiteral("Label2_%1").arg(k), QRect(kHeaderLeft[k], 30, iWidth, 16), false)
             ->setText(QString::fromLatin1(kHeader[k][0]));
-        NewLabel(QString::fromLatin1(kHeader[k][1]), QRect(110 + k * 98, 48, 96, 18), false);
+        NewLabel(QString::fromLatin1(kHeader[k][1]), QRect(kHeaderLeft[k], 48, iWidth, 18), false);
     }
     NewLabel(QStringLiteral("shColor_1"), QRect(0, 84, kScheduleOppWidth / 2, 4), false);
     NewLabel(QStringLiteral("shColor_2"), QRect(kScheduleOppWidth / 2, 84, kScheduleOppWidth - kScheduleOppWidth / 2, 4), false);

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,10 +170,34 @@ inline bool Within(const QWidget* p, const QWidget* pAncestor) {
     return false;
 }
 
+// Two texts side by side on one line with less than a blank of the first's
+// font between them read as one ("Above Average (65)29th"): a line, empty
+// when they stand apart.
+inline std::string RunTogether(const TextItem& ta, const TextItem& tb) {
+    const QRect a = ta.ink & ta.shown, b = tb.ink & tb.shown;
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    const int iShared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    if (iShared * 2 < std::min(a.height(), b.height()))
+        return {};
+    const bool bAFirst = a.left() <= b.left();
+    const TextItem& first = bAFirst ? ta : tb;
+    const TextItem& second = bAFirst ? tb : ta;
+    const int iGap = (bAFirst ? b.left() - a.right() : a.left() - b.right()) - 1;
+    const int iBlank = QFontMetrics(first.pWidget->font()).horizontalAdvance(QLatin1Char(' '));
+    if (iGap < 0 || iGap >= iBlank)
+        return {};
+    return Name(first.pWidget) + " " + Quoted(first.sText) + " runs into " + Name(second.pWidget) + " " +
+           Quoted(second.sText) + " (" + std::to_string(iGap) + " pixels apart)";
+}
+
 } // namespace layout_detail
 
-// Every fault of the window's shown texts, one line each.
-inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
+// Every fault of the window's shown texts, one line each. Given fnApart, also
+// every text it picks that stands beside another on one line less than a
+// blank apart, the two reading as one.
+inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
+                                             const std::function<bool(const QWidget*)>& fnApart = nullptr) {
     using namespace layout_detail;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<QWidget*> widgets;
@@ -270,6 +295,10 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow) {
             if (both.width() >= 2 && both.height() >= 2)
                 faults.push_back(Name(ta.pWidget) + " " + Quoted(ta.sText) + " and " + Name(tb.pWidget) + " " +
                                  Quoted(tb.sText) + " overlap");
+            else if (fnApart && (fnApart(ta.pWidget) || fnApart(tb.pWidget))) {
+                if (const std::string sGap = RunTogether(ta, tb); !sGap.empty())
+                    faults.push_back(sGap);
+            }
         }
 
     // What lies under each caption and each combo box: the window drawn with

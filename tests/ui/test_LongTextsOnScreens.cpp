@@ -3,13 +3,18 @@
 // no value cut by its label, no count spilling out of its badge.
 #include "ScreenLayout.h"
 #include "UiApp.h"
+#include "UiEvents.h"
+#include "core/clsNameList.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "season/clsRankingList.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
+#include "ui/frmDepthChart.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmScheduleOpp.h"
 #include "ui/frmStaff.h"
 #include "ui/frmTeamSummary.h"
 #include "ui/modInterface.h"
@@ -17,8 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +58,44 @@ std::string Listed(const std::vector<std::string>& faults) {
     for (const auto& f : faults)
         s += "\n  " + f;
     return s;
+}
+
+// The faults of a screen's texts, the texts fnApart picks running into the
+// next one included, and of the captions running to the edge of its boxes of
+// colour.
+std::vector<std::string> ScreenFaults(QWidget* pScreen, const std::function<bool(const QWidget*)>& fnApart) {
+    auto faults = ui_testing::LayoutFaults(pScreen, fnApart);
+    for (const auto& sFault : ui_testing::TextsRunningUnder(pScreen))
+        faults.push_back(sFault);
+    return faults;
+}
+
+// Every player under the widest name a depth chart entry can show, measured
+// in the font a screen gives its captions: the initial of the name pool's
+// first names that runs widest, ". " and the widest first twelve letters of
+// its last names. The entry's text is returned.
+QString DressWidestChartName(QWidget* pScreen) {
+    QLabel probe(pScreen);
+    probe.ensurePolished();
+    const QFontMetrics metrics(probe.font());
+    const auto widest = [&](clsNameList& names, std::size_t nLetters) {
+        std::string sWidest;
+        int iWidest = -1;
+        for (const auto& pName : names) {
+            const std::string s = pName->GetName();
+            const int iWidth = metrics.horizontalAdvance(QString::fromStdString(s.substr(0, nLetters)));
+            if (!s.empty() && iWidth > iWidest) {
+                iWidest = iWidth;
+                sWidest = s;
+            }
+        }
+        for (const auto& pName : names)
+            pName->SetName(sWidest);
+        return sWidest;
+    };
+    const std::string sFirst = widest(*modGlobals::g_oFirstNames, 1);
+    const std::string sLast = widest(*modGlobals::g_oLastNames, 12);
+    return QString::fromStdString(sFirst.substr(0, 1) + ". " + sLast.substr(0, 12));
 }
 
 } // namespace
@@ -143,5 +190,110 @@ TEST_F(LongTextsOnScreens, TheStaffGridsLongestTeamAndOutcomeEndInsideTheirColum
         }
         const auto faults = ui_testing::LayoutFaults(pStaff);
         EXPECT_TRUE(faults.empty()) << c.sOutcome << ":" << Listed(faults);
+    }
+}
+
+// The depth chart with every player under the widest name it can show: in
+// each unit, on the screen and over a watched game (where SET LINEUP opens
+// it), every name reads whole beside its rating.
+TEST_F(LongTextsOnScreens, TheDepthChartShowsThePoolsWidestNameWholeInEveryUnit) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    auto* pChart = dynamic_cast<frmDepthChart*>(modInterface::LoadScreen("DepthChart"));
+    ASSERT_TRUE(pChart);
+    const QString sWidest = DressWidestChartName(pChart);
+    // A stand-in for the game screen, a window of its own as the game's is.
+    auto pGame = std::make_unique<QWidget>();
+    pGame->setGeometry(0, 0, 1000, 700);
+    pGame->show();
+    // A name stands apart from its rating.
+    const auto entry = [](const QWidget* p) { return p->objectName().startsWith(QStringLiteral("lblDepth")); };
+    const auto checkUnits = [&](frmDepthChart* pForm, const std::string& sWhere) {
+        for (const char* sUnit : {"Offense", "Defense", "Special Teams"}) {
+            pForm->cmbDepth->setCurrentText(QString::fromLatin1(sUnit));
+            ASSERT_EQ(pForm->cmbDepth->currentText(), sUnit);
+            ASSERT_EQ(pForm->lblDepthPlayer[1]->text(), sWidest) << sWhere << ", " << sUnit;
+            const auto faults = ScreenFaults(pForm, entry);
+            EXPECT_TRUE(faults.empty()) << sWhere << ", " << sUnit << ", " << sWidest.toStdString() << ":"
+                                        << Listed(faults);
+        }
+    };
+    pChart = dynamic_cast<frmDepthChart*>(modInterface::LoadScreen("DepthChart"));
+    ASSERT_TRUE(pChart);
+    checkUnits(pChart, "the depth chart screen");
+    QPointer<frmDepthChart> pInGame = frmDepthChart::ShowInGame(pGame.get(), iUser, false);
+    ASSERT_TRUE(pInGame);
+    checkUnits(pInGame, "the chart over a game");
+    delete pInGame.data();
+}
+
+// The team header of every screen that loads it, with the longest prestige
+// words at their widest figures and the widest ranks: each value stays in its
+// column.
+TEST_F(LongTextsOnScreens, TheTeamHeaderHoldsItsLongestPrestigeOnEveryScreen) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    const auto pUser = modGlobals::g_oTeams->ItemById(iUser);
+    const auto pRank = modGlobals::g_oRankings->ItemById(iUser);
+    ASSERT_TRUE(pUser && pRank);
+    pRank->CoachPollRank = 25;
+    pRank->MediaPollRank = 25;
+    pRank->SchedRank = 120;
+    pRank->RecruitRank = 120;
+    pRank->ConfRank = 12;
+    const struct {
+        double dPrestige;
+        const char* sShown;
+    } kPrestige[] = {{65, "Above Average (65)"}, {45, "Below Average (45)"}, {100, "Elite (100)"}};
+    // The header's values stand apart from whatever stands beside them.
+    const auto header = [](const QWidget* p) {
+        static const QStringList kValues = {QStringLiteral("lblCoachPoll"), QStringLiteral("lblMediaPoll"),
+                                            QStringLiteral("lblPrestige"),  QStringLiteral("lblSOS"),
+                                            QStringLiteral("lblConfProj"),  QStringLiteral("lblRecruitRank")};
+        return kValues.contains(p->objectName());
+    };
+    for (const auto& prestige : kPrestige) {
+        pUser->dPrestige = prestige.dPrestige;
+        for (const char* sKey : {"Expectation", "TeamInfo", "ReportCard", "Roster", "OffForm", "DefForm", "SchedOpp"}) {
+            QWidget* pScreen = modInterface::LoadScreen(sKey);
+            ASSERT_TRUE(pScreen) << sKey;
+            auto* pPrestige = pScreen->findChild<QLabel*>(QStringLiteral("lblPrestige"));
+            ASSERT_TRUE(pPrestige && pPrestige->isVisibleTo(pScreen)) << sKey;
+            ASSERT_EQ(pPrestige->text(), prestige.sShown) << sKey;
+            const auto faults = ScreenFaults(pScreen, header);
+            EXPECT_TRUE(faults.empty()) << sKey << ", " << prestige.sShown << ":" << Listed(faults);
+        }
+    }
+}
+
+// Bidding's opponent panel with the longest interest words on both lines and
+// every school, the user's in the header too, at the longest prestige word.
+TEST_F(LongTextsOnScreens, TheBiddingPanelHoldsTheLongestInterestWords) {
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    for (const auto& pTeam : *modGlobals::g_oTeams)
+        pTeam->dPrestige = 65;
+    // The user's media poll rank, and every other team's media poll and
+    // schedule ranks: the interest words they give at home and away.
+    const struct {
+        std::int16_t iUserMedia, iMedia, iSched;
+        const char *sHome, *sAway;
+    } kCases[] = {{40, 25, 45, "Above Average", "Below Average"},
+                  {5, 25, 36, "High", "Above Average"},
+                  {5, 25, 25, "Below Average", "Low"}};
+    for (const auto& c : kCases) {
+        for (const auto& pRank : *modGlobals::g_oRankings) {
+            pRank->MediaPollRank = pRank->TeamId == iUser ? c.iUserMedia : c.iMedia;
+            pRank->SchedRank = c.iSched;
+        }
+        auto* pBidding = dynamic_cast<frmScheduleOpp*>(modInterface::LoadScreen("SchedOpp"));
+        ASSERT_TRUE(pBidding);
+        std::size_t w = 1;
+        while (w < pBidding->lblOpp.size() && pBidding->lblOpp[w]->text() != QStringLiteral("OPEN"))
+            ++w;
+        ASSERT_LT(w, pBidding->lblOpp.size()) << "an open week to ask an opponent for";
+        ui_testing::Click(pBidding->lblOpp[w]);
+        ASSERT_EQ(pBidding->lblOppPrestige->text(), "Above Ave. (65)");
+        ASSERT_EQ(pBidding->lblHome->text(), c.sHome);
+        ASSERT_EQ(pBidding->lblAway->text(), c.sAway);
+        const auto faults = ScreenFaults(pBidding, [](const QWidget*) { return true; });
+        EXPECT_TRUE(faults.empty()) << c.sHome << ", " << c.sAway << ":" << Listed(faults);
     }
 }
