@@ -162,8 +162,9 @@ void WriteAwardLines(PageLines& page, std::int32_t lPlayerId, std::int16_t iFirs
                 if (Is((*row)[c]))
                     if (const auto title = db.QueryRow("SELECT AwardName FROM AwardTitle WHERE Id = ?",
                                                        {static_cast<int>(c - 1)}))
-                        page.push_back("<tr><td class=c6>Won the " + sYear + " " + HtmlEscape((*title)[0].AsText()) +
-                                       " award</td></tr>");
+                        page.push_back("<tr><td class=c6>Won the " + sYear + " " +
+                                       HtmlEscape(modRanking::AwardNameWith((*title)[0].AsText(), " award")) +
+                                       "</td></tr>");
         for (const auto& row : db.Query("SELECT * FROM AwardTeam WHERE Year = ? AND Conference = 0 ORDER BY Id", {y}))
             for (std::size_t c = 4; c <= 27 && c < row.Size(); ++c)
                 if (Is(row[c]))

@@ -1,5 +1,7 @@
 #include "season/clsAwardWatchModel.h"
 
+#include "season/modRanking.h"
+
 #include "common/ReadyHold.h"
 #include "common/modNavigation.h"
 #include "common/modScoutingView.h"
@@ -190,10 +192,7 @@ std::int16_t clsAwardWatchModel::AwardType() const {
 
 void clsAwardWatchModel::LoadSortStat() {
     const std::int16_t iType = AwardType();
-    // Most award names already end in "Award": it is said once.
-    const std::string& sName = m_awards.at(static_cast<std::size_t>(m_iAwardIndex)).sName;
-    const bool bNamed = sName.size() >= 5 && sName.compare(sName.size() - 5, 5, "Award") == 0;
-    m_sHeading = bNamed ? sName : sName + " Award";
+    m_sHeading = modRanking::AwardNameWith(m_awards.at(static_cast<std::size_t>(m_iAwardIndex)).sName, " Award");
     m_headers[kNameColumn] = {"Player", ""};
     m_headers[kTeamColumn] = {"Tm", ""};
     if (!IsType(iType))

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -212,6 +213,21 @@ void ComputeAwardScores() {
     save.Release();
 }
 
+std::string AwardNameWith(const std::string& sName, const std::string& sWord) {
+    const auto lower = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    // The word ends the name when it stands as a word of its own there.
+    const std::string sTail = " " + lower(modGlobalFunctions::TrimText(sWord));
+    const std::string sLower = " " + lower(sName);
+    if (sTail.size() > 1 && sLower.size() >= sTail.size() &&
+        sLower.compare(sLower.size() - sTail.size(), sTail.size(), sTail) == 0)
+        return sName;
+    return sName + sWord;
+}
+
 namespace {
 
 // The award's candidates, best first: player id and score. Equal scores go to
@@ -323,7 +339,7 @@ void AnnounceAwardFinalists() {
             for (std::int32_t i = 1; i <= modGlobals::g_oTeams->Count(); ++i) {
                 const std::int16_t iTeam = modGlobals::g_oTeams->Item(i)->Id;
                 if (iTeam == cfg.iTeamSelected || cfg.GetTeamHuman(iTeam) == 1)
-                    modEmails::AddEmail("League office", sName + " Award finalists announced!", sText, cfg.iWeek,
+                    modEmails::AddEmail("League office", AwardNameWith(sName, " Award") + " finalists announced!", sText, cfg.iWeek,
                                         "Season", 3, iTeam, 0, 0, 0);
             }
         }
@@ -486,7 +502,7 @@ void SendAwardWinnerEmail(std::int16_t iAward, std::int32_t lWinner) {
         return;
     const std::string sName = AwardName(iAward, "");
     std::string sText = "We are pleased to announce that the recipient of the " + Whole(cfg.iYearStart) + " " +
-                        sName + " Award is our own ";
+                        AwardNameWith(sName, " Award") + " is our own ";
     std::string sLastName;
     if (pCoach) {
         sLastName = pCoach->GetLastName();

@@ -118,6 +118,16 @@ TEST_F(PlayerCardPage, FormerPlayersYearsCellShowsHisSpan) {
               std::string::npos);
 }
 
+// The league's own award names end in "Award": the card says the word once.
+TEST_F(PlayerCardPage, AnAwardNamedWithItsWordIsSaidOnce) {
+    AddFormerKicker();
+    modDatabase::g_dbStats.Execute("UPDATE AwardTitle SET AwardName = 'Steady Toe Award' WHERE Id = 9");
+    modPlayerCard::ShowPlayerCard(202);
+    const std::string sPage = ReadText(modPlayerCard::CardPath(202));
+    EXPECT_NE(sPage.find("<tr><td class=c6>Won the 2016 Steady Toe Award</td></tr>"), std::string::npos);
+    EXPECT_EQ(sPage.find("Award award"), std::string::npos);
+}
+
 // An id that no season remembers has nobody to show: no page, no window, no error.
 TEST_F(PlayerCardPage, IdNoSeasonHoldsGetsNoPageAndNoWindow) {
     modPlayerCard::ShowPlayerCard(999);

@@ -182,7 +182,8 @@ TEST(AwardFinalists, FifteenByScoreListedByNameAndMailedToTheUser) {
         EXPECT_EQ(m.sFrom, "League office");
     }
     const std::string sCoachAward = Db().QueryValue("SELECT AwardName FROM AwardTitle WHERE Id = 14").AsText();
-    EXPECT_EQ(mails[13].sSubject, sCoachAward + " Award finalists announced!");
+    // The league's name already ends in "Award": the subject says it once.
+    EXPECT_EQ(mails[13].sSubject, "Lanternhill Coach of the Year Award finalists announced!");
     EXPECT_EQ(mails[13].sMessage, "2010 " + sCoachAward + " finalists:\r\n\r\nBill Adler, School 2\r\n"
                                   "Amos Zeller, School 1\r\n\r\nThis award is based only on play during the 2010 "
                                   "regular season. A winner will be announced after week 15 games have been completed.");
@@ -375,13 +376,35 @@ TEST(AwardCandidates, EachAwardDrawsOnItsOwnPositionsOnly) {
     }
 }
 
+// Most of the league's award names end in "Award"; the word that follows a
+// name in a subject, a citation or a card is then not said twice.
+TEST(AwardWinnerEmail, TheAwardWordIsSaidOnce) {
+    const struct {
+        const char* sName;
+        const char* sWord;
+        const char* sWanted;
+    } cases[] = {
+        {"Field General Award", " Award", "Field General Award"},
+        {"Field General Award", " award", "Field General Award"},
+        {"Kicker of the Year", " Award", "Kicker of the Year Award"},
+        {"Kicker of the Year", " award", "Kicker of the Year award"},
+        {"Award", " Award", "Award"},
+        {"Forward Award", " Award", "Forward Award"},
+        {"Steward", " Award", "Steward Award"},
+        {"Haward", " award", "Haward award"},
+        {"", " Award", " Award"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modRanking::AwardNameWith(c.sName, c.sWord), c.sWanted) << c.sName << "|" << c.sWord;
+}
+
 TEST(AwardWinnerEmail, CitationsLetterForLetter) {
     struct Case {
         int iAward;
         std::int16_t iPos;
         const char* sStats;
         std::int16_t iMedia, iSeries;
-        std::string sEnd; // the text after "Award is our own <name>.\r\n\r\n"
+        std::string sEnd; // the text after "... Award is our own <name>.\r\n\r\n"
     };
     const std::vector<Case> cases{
         {14, 0, "", 12, 30,
@@ -444,8 +467,10 @@ TEST(AwardWinnerEmail, CitationsLetterForLetter) {
         const auto mails = ScheduleLeague::Emails();
         ASSERT_EQ(mails.size(), 1u) << "case " << i;
         EXPECT_EQ(mails[0].sSubject, sLast + " wins " + sName + "!");
-        EXPECT_EQ(mails[0].sMessage, "We are pleased to announce that the recipient of the 2010 " + sName +
-                                         " Award is our own " + sWinner + ".\r\n\r\n" + c.sEnd)
+        // Most of the league's names end in "Award" already: the citation says it once.
+        const std::string sTitle = sName.ends_with(" Award") ? sName : sName + " Award";
+        EXPECT_EQ(mails[0].sMessage, "We are pleased to announce that the recipient of the 2010 " + sTitle +
+                                         " is our own " + sWinner + ".\r\n\r\n" + c.sEnd)
             << "case " << i;
         // A computer team's winner hears nothing.
         Db().ExecuteScript("DELETE FROM Emails;");
