@@ -106,6 +106,17 @@ void frmPBP::Overlay(QLabel* pOverlay, const std::string& sButton) {
     pOverlay->stackUnder(Label(sButton));
 }
 
+QColor frmPBP::ReadableText(std::int32_t lColour, const QLabel* pLabel) {
+    // The ground under a place never changes: it is measured once for each
+    // place a label stands at (the charts' headings are set every play).
+    auto& [place, ground] = m_grounds[pLabel];
+    if (!ground.isValid() || place != pLabel->geometry()) {
+        place = pLabel->geometry();
+        ground = modScreenParts::PictureGroundUnder(Label("imgBackground"), pLabel);
+    }
+    return modScreenParts::ReadableOn(QColor(lColour & 0xFF, (lColour >> 8) & 0xFF, (lColour >> 16) & 0xFF), ground);
+}
+
 void frmPBP::ShowPicture(QLabel* pLabel, const std::string& sPath) {
     if (!pLabel)
         return;
@@ -143,10 +154,12 @@ void frmPBP::Build() {
     Add("imgHome", 9605, 1400, 600, 300);
     Add("lblAwayAbr", 3905, 1850, 900, 250);
     Add("lblAwayRec", 4805, 1850, 1200, 250);
-    Add("lblAway2", 3905, 2080, 3300, 250);
+    // The school names keep a few pixels off the scoreboard's rims, the away
+    // one starting and the home one ending beside them.
+    Add("lblAway2", 3965, 2080, 3240, 250);
     Add("lblHomeAbr", 10205, 1850, 900, 250);
     Add("lblHomeRec", 9005, 1850, 1200, 250);
-    Add("lblHome2", 7805, 2080, 3300, 250)->setAlignment(Qt::AlignRight);
+    Add("lblHome2", 7805, 2080, 3255, 250)->setAlignment(Qt::AlignRight);
 
     // The field: goal lines at 4505 and 10505, ten yards of end zone each side.
     Add("imgFieldBack", 3905, 2600, 7200, 1900)->setStyleSheet(QStringLiteral("background-color: rgb(40,120,50);"));
@@ -377,8 +390,12 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
             pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(PBPRgb(v.lColour)));
     } else if (!bPlaceOnly && !s.starts_with("img")) {
         pLabel->setText(QString::fromStdString(v.sText));
+        // A school's name in its colour is bold, as the charts' headings.
+        const bool bSchool = s == "lblAway2" || s == "lblHome2";
         if (v.lColour >= 0)
-            pLabel->setStyleSheet(QStringLiteral("color: %1;").arg(PBPRgb(v.lColour)));
+            pLabel->setStyleSheet(QStringLiteral("color: %1;%2")
+                                      .arg(ReadableText(v.lColour, pLabel).name(),
+                                           bSchool ? QStringLiteral(" font-weight: bold;") : QString()));
     } else if (v.lColour >= 0 && s.starts_with("lbl")) {
         pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(PBPRgb(v.lColour)));
     }
@@ -606,12 +623,16 @@ void frmPBP::LoadGrid(bool bHome) {
     const std::string sSide = bHome ? "lblH" : "lblA";
     const char* const kCols[] = {"GridName", "GridStat1", "GridStat2", "GridStat3"};
     auto& ids = bHome ? m_alHomeGridIds : m_alAwayGridIds;
-    const QString sHeading = QStringLiteral("color: %1;").arg(PBPRgb(pTeam->GetTextColor()));
+    // A section's heading in the side's text colour, bold: the small letters'
+    // thin strokes, smoothed over two pixels, read fainter than the colour.
+    const std::int32_t lHeading = pTeam->GetTextColor();
     for (std::size_t r = 0; r <= 16; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
             QLabel* p = Label(PBPIndexed((sSide + kCols[c]).c_str(), static_cast<int>(r)));
             p->setText(QString::fromStdString(rows[r].asCells[c]));
-            p->setStyleSheet(rows[r].bHeading ? sHeading : QStringLiteral("color: rgb(212,208,200);"));
+            p->setStyleSheet(rows[r].bHeading
+                                 ? QStringLiteral("color: %1; font-weight: bold;").arg(ReadableText(lHeading, p).name())
+                                 : QStringLiteral("color: rgb(212,208,200);"));
         }
         ids[r] = rows[r].lPlayerId;
     }
