@@ -183,11 +183,18 @@ void frmPBP::Build() {
     QLabel* pPBP = Add("lblPBP", 3905, 4800, 7200, 1300);
     pPBP->setWordWrap(true);
     pPBP->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Add("Label4", 3905, 6120, 2000, 250, "Result");
-    Add("lblPostPBP", 3905, 6370, 7200, 300)->setWordWrap(true);
-    Add("Label1", 3905, 6680, 2500, 250, "Injuries/Penalties");
-    Add("lblPenalty", 3905, 6930, 6800, 300)->setWordWrap(true);
-    Add("imgPenalty", 10805, 6930, 300, 300);
+    // The result and the penalty or injury line stand beside their captions,
+    // so that a call, which takes two lines at its longest, ends inside the
+    // panel, above the play call's caption.
+    const auto Beside = [](QLabel* p) {
+        p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return p;
+    };
+    Beside(Add("Label4", 3905, 6120, 1500, 250, "Result"));
+    Beside(Add("lblPostPBP", 5475, 6120, 5300, 250))->setWordWrap(true);
+    Beside(Add("Label1", 3905, 6420, 1500, 250, "Injuries/Penalties"));
+    Beside(Add("lblPenalty", 5475, 6420, 5300, 450))->setWordWrap(true);
+    Add("imgPenalty", 10805, 6420, 300, 300);
 
     // Play calling.
     m_pType = new ctlDropList(this);

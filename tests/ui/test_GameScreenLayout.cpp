@@ -1,12 +1,16 @@
 // The watched game's screen reads whole, as the layout check of the other
 // screens asks: before the kickoff, at the play calls of a game in progress
 // and while paused, with every school of the shipped league on its scoreboard
-// and over its charts; and its buttons are pictures that light where they
-// stand.
+// and over its charts, and with every call its penalty line shows; and its
+// buttons are pictures that light where they stand.
 #include "core/clsConfig.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
+#include "engine/modPBPText.h"
+#include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
+#include "platform/Random.h"
+#include "support/SameDraw.h"
 #include "support/EngineFixture.h"
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
@@ -249,4 +253,51 @@ TEST(GameScreenLayout, EverySchoolsNameReadsOnTheScoreboardAndOverItsChart) {
         EXPECT_EQ(ui_testing::MarksUnder(&screen, ui_testing::TextBox(pName, &screen).adjusted(-5, 0, 5, 0)), 0)
             << pName->objectName().toStdString() << " '" << pName->text().toStdString()
             << "' runs to the scoreboard's rim";
+}
+
+// The penalty line with every call the shown game makes: each foul of the
+// catalogue called against the widest school of the shipped league, with the
+// most yards its rule gives (a defensive foul far from the goal, grounding's
+// and interference's longest), reads whole under its caption and clear of the
+// play call's caption below.
+TEST(GameScreenLayout, EveryPenaltyCallAgainstTheWidestSchoolReadsWholeOnThePenaltyLine) {
+    ui_testing::UiApp();
+    OpenGameScreen game;
+    frmPBP& screen = *game.pScreen;
+    QLabel* pLine = screen.Label("lblPenalty");
+    const QFontMetrics metrics(pLine->font());
+    const std::vector<ui_testing::School> schools = ui_testing::ShippedSchools();
+    const auto widest = std::max_element(schools.begin(), schools.end(), [&](const auto& a, const auto& b) {
+        return metrics.horizontalAdvance(QString::fromStdString(a.sName)) <
+               metrics.horizontalAdvance(QString::fromStdString(b.sName));
+    });
+    ui_testing::Dress(engine_test::kAway, *widest);
+    ui_testing::Dress(engine_test::kHome, *widest);
+    // The play call's caption under the line, as a call shows it.
+    modGamePBP::g_oCallLists.sPrimary = "Blitzers:";
+    screen.BeginPrompt("Kickoff");
+    std::vector<std::string> calls;
+    {
+        testing_support::SameDraw highest(0.999);
+        platform::RandomSourceScope scope(highest);
+        for (std::int32_t lCode = 1; lCode <= 36; ++lCode) {
+            engine_test::StartGameState();
+            engine_test::Situation("Home", "Home", 20, 1, 10);
+            engine_test::Clock(1, 600);
+            modGlobals::g_oGameInfo->iYardage = 15;
+            modSimEngine::g_iWatchMode = 1;
+            modPBPText::g_sPenaltyText.clear();
+            modPenalty::AssessPenalty(lCode);
+            modSimEngine::g_iWatchMode = 0;
+            calls.push_back(modPBPText::g_sPenaltyText);
+        }
+    }
+    modPBPText::g_sPenaltyText.clear();
+    ASSERT_EQ(calls[31], "Grabbing Face Mask against " + widest->sName + ", for 15 yards and an automatic first down.");
+    ASSERT_EQ(calls[15], "Intentional Grounding against " + widest->sName + ", for 15 yards and a loss of down.");
+    for (const std::string& sCall : calls) {
+        platform::Host().ShowGameText(sCall, 2);
+        const auto faults = ui_testing::LayoutFaults(&screen);
+        EXPECT_TRUE(faults.empty()) << sCall << ":" << ui_testing::FaultLines(faults);
+    }
 }
