@@ -82,6 +82,10 @@ QLabel* frmPBP::Add(const std::string& sName, int iLeft, int iTop, int iWidth, i
                     bool bWatched) {
     QLabel* p = modScreenParts::NewLabel(this, QString::fromStdString(sName),
                                          QRect(PBPPx(iLeft), PBPPx(iTop), PBPPx(iWidth), PBPPx(iHeight)), bWatched);
+    // What the screen only shows (the background, captions, figures) lets the
+    // mouse through to the screen, whose own move puts out a lit button.
+    if (!bWatched)
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
     p->setText(QString::fromStdString(sText));
     p->setStyleSheet(QStringLiteral("color: white;"));
     m_controls[sName] = p;
@@ -502,6 +506,7 @@ void frmPBP::ClickStart() {
     // The pointer is still over the button: its new face shows lit.
     const char* const kLit[] = {"startlit.jpg", "resumelit.jpg", "pauselit.jpg"};
     ShowPicture(Label("imgTopPBPButtons(1)"), Ingame(kLit[g_oCallLists.iPause]));
+    m_bLit = true;
     // Resuming ends a held pace; the play-call prompt is no pause and goes on.
     if (iBefore == 0)
         m_host.PressStart();
@@ -556,6 +561,10 @@ void frmPBP::ClickLineup(bool bHome) {
         return;
     if (g_oCallLists.iPause == 2)
         ClickStart();
+    // The pointer goes on to the chart, and the screen under it takes no
+    // moves until the chart closes: nothing else would put the button out.
+    for (const char* sOverlay : {"imgALineup", "imgHLineup"})
+        Label(sOverlay)->clear();
     setEnabled(false);
     try {
         if (!g_fnOpenLineup)
@@ -657,7 +666,10 @@ void frmPBP::DoubleClickGridName(bool bHome, int iRow) {
 
 void frmPBP::Hover(QObject* pWatched) {
     const std::string s = pWatched->objectName().toStdString();
-    const auto Lit = [this](const char* sOverlay, const char* sFile) { ShowPicture(Label(sOverlay), Ingame(sFile)); };
+    const auto Lit = [this](const char* sOverlay, const char* sFile) {
+        ShowPicture(Label(sOverlay), Ingame(sFile));
+        m_bLit = true;
+    };
     if (s == "lblTopPBPButtons(1)") {
         const char* const kLit[] = {"startlit.jpg", "resumelit.jpg", "pauselit.jpg"};
         Lit("imgTopPBPButtons(1)", kLit[g_oCallLists.iPause]);
@@ -684,6 +696,9 @@ void frmPBP::Hover(QObject* pWatched) {
     } else if (s == "imgMinClose" || s == "imgBottomButtons" || s == "imgPBPReport" || s == "imgALineup" ||
                s == "imgHLineup") {
         Label(s)->clear();
+    } else {
+        // Over a control that is no button (a play, a player, a switch) every light goes out.
+        PutOutLights();
     }
 }
 
@@ -746,7 +761,14 @@ bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return false;
 }
 
-void frmPBP::mouseMoveEvent(QMouseEvent*) {
+void frmPBP::mouseMoveEvent(QMouseEvent*) { PutOutLights(); }
+
+void frmPBP::PutOutLights() {
+    // Every move over the ground comes here: the pictures are loaded again
+    // only when a button shows lit.
+    if (!m_bLit)
+        return;
+    m_bLit = false;
     for (const char* s : {"imgTopPBPButtons(0)", "imgBottomButtons", "imgPBPReport", "imgALineup", "imgHLineup"})
         Label(s)->clear();
     ShowPicture(Label("imgMinClose"), Ingame("minclos.jpg"));

@@ -88,6 +88,8 @@ private:
     // A button's picture overlay, laid under the button label so the label keeps the pointer.
     void Overlay(QLabel* pOverlay, const std::string& sButton);
     void Hover(QObject* pWatched);
+    // Every lit button picture back to its unlit look.
+    void PutOutLights();
 
     platform::IHost& m_host; // the host whose waits the buttons answer
     std::map<std::string, QWidget*> m_controls;
@@ -98,6 +100,7 @@ private:
     QComboBox* m_pFormation = nullptr;
     QComboBox* m_pSpeed = nullptr;
     bool m_bFilling = false; // the boxes are being filled by code
+    bool m_bLit = false;     // a button's picture may show lit
     std::int16_t m_iATab = 1, m_iHTab = 1;
     std::array<std::int32_t, 17> m_alAwayGridIds{}, m_alHomeGridIds{};
 };
