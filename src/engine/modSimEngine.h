@@ -238,6 +238,10 @@ private:
     struct Scope;
     std::unique_ptr<Scope> m_pScope;
 };
+// The two teams of the game in play on the game screen's scoreboard, as a
+// watched game opens: abbreviations, school names in each team's text
+// colour, colour markers, records with poll ranks and helmets.
+void ShowScoreboardTeams();
 // Names the side that kicks off: sTeamWBall and g_iKickoffTeam.
 void CoinToss();
 // The player's season line as the game began (nothing for a player on

@@ -468,23 +468,7 @@ void OpenWatchedGame() {
     }
     modPBPText::UpdateFieldDisplay();
     Show("lblDownDist", "-");
-    for (const auto& [pTeam, sSide] : {std::pair{&oAway, std::string("Away")}, std::pair{&oHome, std::string("Home")}}) {
-        std::string sAbbr = Upper(pTeam->GetTeamAbbr());
-        Show("lbl" + sSide + "Abr", sAbbr);
-        sAbbr.resize(std::max<std::size_t>(sAbbr.size(), 6), ' ');
-        Show("lbl" + sSide + "Name", sAbbr);
-        Show("lbl" + sSide + "2", Upper(pTeam->GetTeamName()), pTeam->GetTextColor());
-        const std::int32_t lShade = pTeam->GetShadeColor();
-        const std::int32_t lPrimary = pTeam->GetPrimaryColor();
-        for (int i = 0; i <= 17; ++i)
-            Show("sh" + sSide + "(" + std::to_string(i) + ")", "", i == 0 || i % 2 == 1 ? lShade : lPrimary);
-        const auto pStanding = pTeam->TeamStanding();
-        const auto pRank = modGlobals::g_oRankings->ItemById(pTeam->Id);
-        const std::int16_t iRank = pRank ? pRank->MediaPollRank : std::int16_t{0};
-        Show("lbl" + sSide + "Rec", std::to_string(pStanding->TotalWins) + "-" + std::to_string(pStanding->TotalLosses) +
-                                        (iRank > 25 ? std::string(" (NR)") : " (#" + std::to_string(iRank) + ")"));
-        Show("img" + sSide, "", -1, modNavigation::GetBlackHelmetPath(pTeam->GetTeamAbbr()));
-    }
+    ShowScoreboardTeams();
     Show("UpdatePBPStats", "");
     Show("ResetPlayDiags", "");
     Show("picDefPlay", "", -1, "", 1);
@@ -741,6 +725,27 @@ void FinishGame(GameScope& scope) {
 }
 
 } // namespace
+
+void ShowScoreboardTeams() {
+    for (const auto& [pTeam, sSide] :
+         {std::pair{g_oAwayTeam.get(), std::string("Away")}, std::pair{g_oHomeTeam.get(), std::string("Home")}}) {
+        std::string sAbbr = Upper(pTeam->GetTeamAbbr());
+        Show("lbl" + sSide + "Abr", sAbbr);
+        sAbbr.resize(std::max<std::size_t>(sAbbr.size(), 6), ' ');
+        Show("lbl" + sSide + "Name", sAbbr);
+        Show("lbl" + sSide + "2", Upper(pTeam->GetTeamName()), pTeam->GetTextColor());
+        const std::int32_t lShade = pTeam->GetShadeColor();
+        const std::int32_t lPrimary = pTeam->GetPrimaryColor();
+        for (int i = 0; i <= 17; ++i)
+            Show("sh" + sSide + "(" + std::to_string(i) + ")", "", i == 0 || i % 2 == 1 ? lShade : lPrimary);
+        const auto pStanding = pTeam->TeamStanding();
+        const auto pRank = modGlobals::g_oRankings->ItemById(pTeam->Id);
+        const std::int16_t iRank = pRank ? pRank->MediaPollRank : std::int16_t{0};
+        Show("lbl" + sSide + "Rec", std::to_string(pStanding->TotalWins) + "-" + std::to_string(pStanding->TotalLosses) +
+                                        (iRank > 25 ? std::string(" (NR)") : " (#" + std::to_string(iRank) + ")"));
+        Show("img" + sSide, "", -1, modNavigation::GetBlackHelmetPath(pTeam->GetTeamAbbr()));
+    }
+}
 
 void CoinToss() {
     clsGameInfo& g = *modGlobals::g_oGameInfo;

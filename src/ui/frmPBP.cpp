@@ -82,6 +82,10 @@ QLabel* frmPBP::Add(const std::string& sName, int iLeft, int iTop, int iWidth, i
                     bool bWatched) {
     QLabel* p = modScreenParts::NewLabel(this, QString::fromStdString(sName),
                                          QRect(PBPPx(iLeft), PBPPx(iTop), PBPPx(iWidth), PBPPx(iHeight)), bWatched);
+    // What the screen only shows (the background, captions, figures) lets the
+    // mouse through to the screen, whose own move puts out a lit button.
+    if (!bWatched)
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
     p->setText(QString::fromStdString(sText));
     p->setStyleSheet(QStringLiteral("color: white;"));
     m_controls[sName] = p;
@@ -104,6 +108,17 @@ void frmPBP::Button(QLabel* pLabel, const char* sName) {
 void frmPBP::Overlay(QLabel* pOverlay, const std::string& sButton) {
     pOverlay->setScaledContents(true);
     pOverlay->stackUnder(Label(sButton));
+}
+
+QColor frmPBP::ReadableText(std::int32_t lColour, const QLabel* pLabel) {
+    // The ground under a place never changes: it is measured once for each
+    // place a label stands at (the charts' headings are set every play).
+    auto& [place, ground] = m_grounds[pLabel];
+    if (!ground.isValid() || place != pLabel->geometry()) {
+        place = pLabel->geometry();
+        ground = modScreenParts::PictureGroundUnder(Label("imgBackground"), pLabel);
+    }
+    return modScreenParts::ReadableOn(QColor(lColour & 0xFF, (lColour >> 8) & 0xFF, (lColour >> 16) & 0xFF), ground);
 }
 
 void frmPBP::ShowPicture(QLabel* pLabel, const std::string& sPath) {
@@ -143,10 +158,12 @@ void frmPBP::Build() {
     Add("imgHome", 9605, 1400, 600, 300);
     Add("lblAwayAbr", 3905, 1850, 900, 250);
     Add("lblAwayRec", 4805, 1850, 1200, 250);
-    Add("lblAway2", 3905, 2080, 3300, 250);
+    // The school names keep a few pixels off the scoreboard's rims, the away
+    // one starting and the home one ending beside them.
+    Add("lblAway2", 3965, 2080, 3240, 250);
     Add("lblHomeAbr", 10205, 1850, 900, 250);
     Add("lblHomeRec", 9005, 1850, 1200, 250);
-    Add("lblHome2", 7805, 2080, 3300, 250)->setAlignment(Qt::AlignRight);
+    Add("lblHome2", 7805, 2080, 3255, 250)->setAlignment(Qt::AlignRight);
 
     // The field: goal lines at 4505 and 10505, ten yards of end zone each side.
     Add("imgFieldBack", 3905, 2600, 7200, 1900)->setStyleSheet(QStringLiteral("background-color: rgb(40,120,50);"));
@@ -170,11 +187,18 @@ void frmPBP::Build() {
     QLabel* pPBP = Add("lblPBP", 3905, 4800, 7200, 1300);
     pPBP->setWordWrap(true);
     pPBP->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Add("Label4", 3905, 6120, 2000, 250, "Result");
-    Add("lblPostPBP", 3905, 6370, 7200, 300)->setWordWrap(true);
-    Add("Label1", 3905, 6680, 2500, 250, "Injuries/Penalties");
-    Add("lblPenalty", 3905, 6930, 6800, 300)->setWordWrap(true);
-    Add("imgPenalty", 10805, 6930, 300, 300);
+    // The result and the penalty or injury line stand beside their captions,
+    // so that a call, which takes two lines at its longest, ends inside the
+    // panel, above the play call's caption.
+    const auto Beside = [](QLabel* p) {
+        p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return p;
+    };
+    Beside(Add("Label4", 3905, 6120, 1500, 250, "Result"));
+    Beside(Add("lblPostPBP", 5475, 6120, 5300, 250))->setWordWrap(true);
+    Beside(Add("Label1", 3905, 6420, 1500, 250, "Injuries/Penalties"));
+    Beside(Add("lblPenalty", 5475, 6420, 5300, 450))->setWordWrap(true);
+    Add("imgPenalty", 10805, 6420, 300, 300);
 
     // Play calling.
     m_pType = new ctlDropList(this);
@@ -377,8 +401,12 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
             pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(PBPRgb(v.lColour)));
     } else if (!bPlaceOnly && !s.starts_with("img")) {
         pLabel->setText(QString::fromStdString(v.sText));
+        // A school's name in its colour is bold, as the charts' headings.
+        const bool bSchool = s == "lblAway2" || s == "lblHome2";
         if (v.lColour >= 0)
-            pLabel->setStyleSheet(QStringLiteral("color: %1;").arg(PBPRgb(v.lColour)));
+            pLabel->setStyleSheet(QStringLiteral("color: %1;%2")
+                                      .arg(ReadableText(v.lColour, pLabel).name(),
+                                           bSchool ? QStringLiteral(" font-weight: bold;") : QString()));
     } else if (v.lColour >= 0 && s.starts_with("lbl")) {
         pLabel->setStyleSheet(QStringLiteral("background-color: %1;").arg(PBPRgb(v.lColour)));
     }
@@ -478,6 +506,7 @@ void frmPBP::ClickStart() {
     // The pointer is still over the button: its new face shows lit.
     const char* const kLit[] = {"startlit.jpg", "resumelit.jpg", "pauselit.jpg"};
     ShowPicture(Label("imgTopPBPButtons(1)"), Ingame(kLit[g_oCallLists.iPause]));
+    m_bLit = true;
     // Resuming ends a held pace; the play-call prompt is no pause and goes on.
     if (iBefore == 0)
         m_host.PressStart();
@@ -532,6 +561,10 @@ void frmPBP::ClickLineup(bool bHome) {
         return;
     if (g_oCallLists.iPause == 2)
         ClickStart();
+    // The pointer goes on to the chart, and the screen under it takes no
+    // moves until the chart closes: nothing else would put the button out.
+    for (const char* sOverlay : {"imgALineup", "imgHLineup"})
+        Label(sOverlay)->clear();
     setEnabled(false);
     try {
         if (!g_fnOpenLineup)
@@ -606,12 +639,16 @@ void frmPBP::LoadGrid(bool bHome) {
     const std::string sSide = bHome ? "lblH" : "lblA";
     const char* const kCols[] = {"GridName", "GridStat1", "GridStat2", "GridStat3"};
     auto& ids = bHome ? m_alHomeGridIds : m_alAwayGridIds;
-    const QString sHeading = QStringLiteral("color: %1;").arg(PBPRgb(pTeam->GetTextColor()));
+    // A section's heading in the side's text colour, bold: the small letters'
+    // thin strokes, smoothed over two pixels, read fainter than the colour.
+    const std::int32_t lHeading = pTeam->GetTextColor();
     for (std::size_t r = 0; r <= 16; ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
             QLabel* p = Label(PBPIndexed((sSide + kCols[c]).c_str(), static_cast<int>(r)));
             p->setText(QString::fromStdString(rows[r].asCells[c]));
-            p->setStyleSheet(rows[r].bHeading ? sHeading : QStringLiteral("color: rgb(212,208,200);"));
+            p->setStyleSheet(rows[r].bHeading
+                                 ? QStringLiteral("color: %1; font-weight: bold;").arg(ReadableText(lHeading, p).name())
+                                 : QStringLiteral("color: rgb(212,208,200);"));
         }
         ids[r] = rows[r].lPlayerId;
     }
@@ -629,7 +666,10 @@ void frmPBP::DoubleClickGridName(bool bHome, int iRow) {
 
 void frmPBP::Hover(QObject* pWatched) {
     const std::string s = pWatched->objectName().toStdString();
-    const auto Lit = [this](const char* sOverlay, const char* sFile) { ShowPicture(Label(sOverlay), Ingame(sFile)); };
+    const auto Lit = [this](const char* sOverlay, const char* sFile) {
+        ShowPicture(Label(sOverlay), Ingame(sFile));
+        m_bLit = true;
+    };
     if (s == "lblTopPBPButtons(1)") {
         const char* const kLit[] = {"startlit.jpg", "resumelit.jpg", "pauselit.jpg"};
         Lit("imgTopPBPButtons(1)", kLit[g_oCallLists.iPause]);
@@ -656,6 +696,9 @@ void frmPBP::Hover(QObject* pWatched) {
     } else if (s == "imgMinClose" || s == "imgBottomButtons" || s == "imgPBPReport" || s == "imgALineup" ||
                s == "imgHLineup") {
         Label(s)->clear();
+    } else {
+        // Over a control that is no button (a play, a player, a switch) every light goes out.
+        PutOutLights();
     }
 }
 
@@ -718,7 +761,14 @@ bool frmPBP::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return false;
 }
 
-void frmPBP::mouseMoveEvent(QMouseEvent*) {
+void frmPBP::mouseMoveEvent(QMouseEvent*) { PutOutLights(); }
+
+void frmPBP::PutOutLights() {
+    // Every move over the ground comes here: the pictures are loaded again
+    // only when a button shows lit.
+    if (!m_bLit)
+        return;
+    m_bLit = false;
     for (const char* s : {"imgTopPBPButtons(0)", "imgBottomButtons", "imgPBPReport", "imgALineup", "imgHLineup"})
         Label(s)->clear();
     ShowPicture(Label("imgMinClose"), Ingame("minclos.jpg"));

@@ -6,6 +6,8 @@
 // core, or answers the wait the game is in.
 #include "platform/Host.h"
 
+#include <QColor>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -76,20 +79,28 @@ private:
     void ResetPlayDiags();
     void LoadGrid(bool bHome);
     void ShowPicture(QLabel* pLabel, const std::string& sPath);
+    // A colour the game gives a text (a school's, the temperature's), kept
+    // where it reads on the screen's ground under the label, else lightened
+    // or darkened until it does.
+    QColor ReadableText(std::int32_t lColour, const QLabel* pLabel);
     // A button label: no text of its own, its name for the reader.
     void Button(QLabel* pLabel, const char* sName);
     // A button's picture overlay, laid under the button label so the label keeps the pointer.
     void Overlay(QLabel* pOverlay, const std::string& sButton);
     void Hover(QObject* pWatched);
+    // Every lit button picture back to its unlit look.
+    void PutOutLights();
 
     platform::IHost& m_host; // the host whose waits the buttons answer
     std::map<std::string, QWidget*> m_controls;
+    std::map<const QLabel*, std::pair<QRect, QColor>> m_grounds; // the ground under each coloured text, by its place
     ctlOffPlayField* m_pOffField = nullptr;
     ctlDefPlayField* m_pDefField = nullptr;
     QComboBox* m_pType = nullptr;
     QComboBox* m_pFormation = nullptr;
     QComboBox* m_pSpeed = nullptr;
     bool m_bFilling = false; // the boxes are being filled by code
+    bool m_bLit = false;     // a button's picture may show lit
     std::int16_t m_iATab = 1, m_iHTab = 1;
     std::array<std::int32_t, 17> m_alAwayGridIds{}, m_alHomeGridIds{};
 };

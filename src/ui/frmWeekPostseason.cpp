@@ -50,13 +50,19 @@ constexpr const char* kToggleLit = "/graphics/screens/misc/toggle-button-lit.gif
 const QColor kCapsuleGround(0x14, 0x29, 0x4e);
 
 // Sets a label's text, colours and opacity in one stylesheet; a team colour
-// too close to what lies under it is lightened or darkened to read.
-void Style(QLabel* p, const std::string& sText, bool bOpaque, std::int32_t lBack, std::int32_t lFore) {
+// too close to what lies under it is lightened or darkened to read. A text in
+// a school's colours is bold, as on the regular week's capsules: the thin
+// strokes of the capsules' small letters, smoothed over two pixels, never
+// come to the colour they are given and read fainter than it.
+void Style(QLabel* p, const std::string& sText, bool bOpaque, std::int32_t lBack, std::int32_t lFore,
+           bool bSchoolColour = false) {
     p->setText(WeekPostseasonText(sText));
     const QColor back = bOpaque ? QColor(WeekPostseasonColour(lBack)) : kCapsuleGround;
     const QString sFore = modScreenParts::ReadableOn(QColor(WeekPostseasonColour(lFore)), back).name();
-    p->setStyleSheet(bOpaque ? QStringLiteral("background: %1; color: %2;").arg(WeekPostseasonColour(lBack), sFore)
-                             : QStringLiteral("background: transparent; color: %1;").arg(sFore));
+    const QString sWeight = bSchoolColour ? QStringLiteral(" font-weight: bold;") : QString();
+    p->setStyleSheet(bOpaque
+                         ? QStringLiteral("background: %1; color: %2;%3").arg(WeekPostseasonColour(lBack), sFore, sWeight)
+                         : QStringLiteral("background: transparent; color: %1;%2").arg(sFore, sWeight));
 }
 
 } // namespace
@@ -278,9 +284,9 @@ void frmWeekPostseason::RenderCapsule(int i, const clsWeekPostseasonModel::Capsu
         {&c.away, {lblAway[u], lblAwayLab[u], lblHeaderAway[u], imgAway[u]}},
         {&c.home, {lblHome[u], lblHomeLab[u], lblHeaderHome[u], imgHome[u]}}};
     for (const auto& [pSide, labels] : sides) {
-        Style(labels[0], pSide->sLine, !c.bEmpty, pSide->lBack, pSide->lFore);
+        Style(labels[0], pSide->sLine, !c.bEmpty, pSide->lBack, pSide->lFore, true);
         labels[1]->setText(WeekPostseasonText(pSide->sLabel));
-        Style(labels[2], pSide->sHeader, false, 0, pSide->lHeaderFore);
+        Style(labels[2], pSide->sHeader, false, 0, pSide->lHeaderFore, true);
         labels[3]->setPixmap(WeekPostseasonPicture(pSide->sHelmet));
     }
     for (int p = 1; p <= 6; ++p) {

@@ -40,14 +40,15 @@ inline QWidget* MoveAt(QWidget* pWidget, const QPoint& at) {
 }
 
 // A mouse move over a point of the screen where no control stands: the
-// window hands it to the screen itself, or to a bare panel of it (a plain
-// widget that only holds some of its controls).
+// window hands it to the screen itself (a screen that is a window of its own
+// has no child there), or to a bare panel of it (a plain widget that only
+// holds some of its controls).
 inline void HoverGround(QWidget* pScreen) {
     QWidget* pTop = pScreen->window();
     for (int y = 1; y < pScreen->height(); y += 3)
         for (int x = 1; x < pScreen->width(); x += 3) {
             QWidget* pAt = pTop->childAt(pScreen->mapTo(pTop, QPoint(x, y)));
-            if (pAt == pScreen ||
+            if (pAt == pScreen || (!pAt && pScreen == pTop) ||
                 (pAt && pScreen->isAncestorOf(pAt) && pAt->metaObject() == &QWidget::staticMetaObject)) {
                 MoveAt(pScreen, QPoint(x, y));
                 return;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,13 @@ inline double LeastContrast(const QFont& font) {
     const bool bLarge = info.pixelSize() >= 24 || (info.pixelSize() >= 19 && info.bold());
     return bLarge ? 3.0 : 3.5;
 }
+
+// A text a screen draws in a school's colour keeps 4.5 on what lies under it,
+// whatever its size, in the colour it is given and in its letters as drawn:
+// the screens lighten or darken such a colour to that
+// (modScreenParts::ReadableOn), as a caption of the game's own colours need not.
+constexpr double kSchoolColourContrast = 4.5;
+constexpr const char* kSchoolColour = "schoolColour";
 
 inline QRect InWindow(const QWidget* p, const QWidget* pWindow) {
     return QRect(p->mapTo(pWindow, QPoint(0, 0)), p->size());
@@ -192,6 +200,14 @@ inline std::string RunTogether(const TextItem& ta, const TextItem& tb) {
 }
 
 } // namespace layout_detail
+
+// Marks texts a screen shows in a school's colours: LayoutFaults holds them
+// to the contrast of such a colour (kSchoolColourContrast).
+inline void ShowsSchoolColour(std::initializer_list<QWidget*> texts) {
+    for (QWidget* p : texts)
+        if (p)
+            p->setProperty(layout_detail::kSchoolColour, true);
+}
 
 // Every fault of the window's shown texts, one line each. Given fnApart, also
 // every text it picks that stands beside another on one line less than a
@@ -321,6 +337,12 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
         if (pLabel)
             pLabel->setText(sText);
     const double dScale = under.width() / std::max(1.0, static_cast<double>(pWindow->width()));
+    // A school's colour is read as drawn: the letters' strongest pixel, which
+    // a thin stroke smoothed over two pixels never brings to the colour set.
+    QImage drawn;
+    if (std::any_of(items.begin(), items.end(),
+                    [](const TextItem& t) { return t.bLabel && t.pWidget->property(kSchoolColour).toBool(); }))
+        drawn = pWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const TextItem& t : items) {
         if (!t.bLabel) {
             // A box over words or drawing of a picture: only its field is
@@ -401,10 +423,31 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
         const QPalette::ColorGroup group = t.pWidget->isEnabled() ? QPalette::Active : QPalette::Disabled;
         const QColor text = t.pWidget->palette().color(group, t.pWidget->foregroundRole());
         const double dRatio = ContrastRatio(text, back);
-        if (dRatio < LeastContrast(t.pWidget->font()))
+        const double dLeast = t.pWidget->property(kSchoolColour).toBool() ? kSchoolColourContrast
+                                                                          : LeastContrast(t.pWidget->font());
+        if (dRatio < dLeast)
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " reads " + text.name().toStdString() +
                              " on " + back.name().toStdString() + ", contrast " +
                              std::to_string(std::lround(dRatio * 10) / 10.0).substr(0, 3));
+        if (drawn.isNull() || !t.pWidget->property(kSchoolColour).toBool() || dRatio < dLeast)
+            continue;
+        double dDrawn = 0;
+        QColor strongest;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
+                if (px < 0 || py < 0 || px >= drawn.width() || py >= drawn.height())
+                    continue;
+                const QColor c(drawn.pixel(px, py));
+                if (const double d = ContrastRatio(c, back); d > dDrawn) {
+                    dDrawn = d;
+                    strongest = c;
+                }
+            }
+        if (dDrawn < dLeast)
+            faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " is drawn at best " +
+                             strongest.name().toStdString() + " on " + back.name().toStdString() + ", contrast " +
+                             std::to_string(std::lround(dDrawn * 100) / 100.0).substr(0, 4));
     }
     return faults;
 }

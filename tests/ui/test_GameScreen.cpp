@@ -6,6 +6,7 @@
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
+#include "platform/Paths.h"
 #include "stats/modDBStats.h"
 #include "season/clsTeamStanding.h"
 #include "support/EngineFixture.h"
@@ -16,6 +17,7 @@
 #include "ui/frmCommonDiag.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmPBP.h"
+#include "HoverTable.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "WhenOpen.h"
@@ -509,4 +511,65 @@ TEST(GameScreen, TheOpponentsChartShowsSaveAndSuggestOutOfReach) {
     EXPECT_TRUE(own.bLitUnderPointer);
     EXPECT_LT(opponent.dSave, 0.6 * own.dSave) << opponent.dSave << " against " << own.dSave;
     EXPECT_LT(opponent.dSuggest, 0.6 * own.dSuggest) << opponent.dSuggest << " against " << own.dSuggest;
+}
+
+// The game screen's buttons light under the pointer and go out when it moves
+// on over the screen's ground, as every screen's do; each SET LINEUP, lit as
+// it is clicked, is out again when its chart closes, though the pointer, over
+// the chart meanwhile, never came back over the screen's ground.
+TEST(GameScreen, ButtonsGoOutOverTheGroundAndEachLineupWhenItsChartCloses) {
+    WatchedGameWithCharts game;
+    QtHost& host = *game.pHost;
+    const auto lit = [](const char* sFile) {
+        return platform::AssetPath(std::string("\\graphics\\screens\\ingame\\") + sFile).string();
+    };
+    const std::vector<ui_testing::HoverLine> table = {
+        {"lblTopPBPButtons(0)", "imgTopPBPButtons(0)", lit("exitgamelit.jpg")},
+        {"lblTopPBPButtons(1)", "imgTopPBPButtons(1)", lit("startlit.jpg")},
+        {"lblBottomButtons(1)", "imgBottomButtons", lit("callplaylit.jpg")},
+        {"lblBottomButtons(2)", "imgBottomButtons", lit("suggestlit.jpg")},
+        {"lblBottomButtons(3)", "imgBottomButtons", lit("timeoutlit.jpg")},
+        {"lblALineup", "imgALineup", lit("setlineuplit.jpg")},
+        {"lblHLineup", "imgHLineup", lit("setlineuplit.jpg")},
+        {"lblGameLog", "imgPBPReport", lit("gameloglit.jpg")},
+        {"lblPBPReport", "imgPBPReport", lit("pbpreportlit.jpg")},
+        {"lblMin", "imgMinClose", lit("minlit.jpg")},
+        {"lblClose", "imgMinClose", lit("closelit.jpg")},
+    };
+    struct AfterChart {
+        std::string sButton;
+        bool bLitBefore = false, bOpened = false, bLitAfter = true;
+    };
+    std::vector<AfterChart> charts;
+    bool bExited = false;
+    game.Play([&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting() || bExited || OpenChart())
+            return;
+        bExited = true;
+        ui_testing::ExpectHoverTable(pScreen, table, "before the kickoff");
+        for (const auto& [sButton, sOverlay] :
+             {std::pair{"lblALineup", "imgALineup"}, std::pair{"lblHLineup", "imgHLineup"}}) {
+            AfterChart& a = charts.emplace_back();
+            a.sButton = sButton;
+            ui_testing::HoverControl(pScreen->Label(sButton));
+            a.bLitBefore = ui_testing::ShowsFile(pScreen->Label(sOverlay), lit("setlineuplit.jpg"));
+            ui_testing::Click(pScreen->Label(sButton));
+            frmDepthChart* pChart = OpenChart();
+            a.bOpened = pChart != nullptr;
+            if (pChart)
+                ui_testing::Click(pChart->lblCancel);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete OpenChart();
+            a.bLitAfter = ui_testing::ShowsFile(pScreen->Label(sOverlay), lit("setlineuplit.jpg"));
+        }
+        ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+    });
+    EXPECT_TRUE(bExited);
+    ASSERT_EQ(charts.size(), 2u);
+    for (const AfterChart& a : charts) {
+        EXPECT_TRUE(a.bLitBefore) << a.sButton;
+        EXPECT_TRUE(a.bOpened) << a.sButton;
+        EXPECT_FALSE(a.bLitAfter) << a.sButton << " still lit after its chart closed";
+    }
 }

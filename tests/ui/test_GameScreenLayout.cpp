@@ -1,26 +1,35 @@
 // The watched game's screen reads whole, as the layout check of the other
 // screens asks: before the kickoff, at the play calls of a game in progress
-// and while paused; and its buttons are pictures that light where they stand.
+// and while paused, with every school of the shipped league on its scoreboard
+// and over its charts, and with every call its penalty line shows; and its
+// buttons are pictures that light where they stand.
 #include "core/clsConfig.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
+#include "engine/modPBPText.h"
+#include "engine/modPenalty.h"
 #include "engine/modSimEngine.h"
+#include "platform/Random.h"
+#include "support/SameDraw.h"
 #include "support/EngineFixture.h"
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmPBP.h"
 #include "ui/modScreenParts.h"
 
+#include "SchoolColours.h"
 #include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,5 +182,122 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
         for (const auto& s : faults)
             sListed += "\n  " + s;
         EXPECT_TRUE(faults.empty()) << sWhen << ":" << sListed;
+    }
+}
+
+namespace {
+
+// The game screen over the engine fixture's game, opened by the host as a
+// watched game opens it; the host is put back however a test ends.
+struct OpenGameScreen {
+    engine_test::EngineFixture f{23};
+    frmMDIMain window;
+    QtHost host{&window};
+    frmPBP* pScreen = nullptr;
+
+    OpenGameScreen() {
+        engine_test::StartGameState();
+        platform::SetHost(&host);
+        host.OpenGameScreen();
+        pScreen = host.GameScreen();
+        pScreen->show();
+    }
+    ~OpenGameScreen() {
+        host.CloseGameScreen();
+        platform::SetHost(&f.host);
+    }
+};
+
+} // namespace
+
+// Every school of the shipped league on the scoreboard and over the charts,
+// two at a time as a watched game opens them: each name whole in its colour,
+// kept where it reads on the screen's ground, and clear of the scoreboard's
+// rims at its widest.
+TEST(GameScreenLayout, EverySchoolsNameReadsOnTheScoreboardAndOverItsChart) {
+    ui_testing::UiApp();
+    OpenGameScreen game;
+    frmPBP& screen = *game.pScreen;
+    QLabel* pAway = screen.Label("lblAway2");
+    QLabel* pHome = screen.Label("lblHome2");
+    ui_testing::ShowsSchoolColour({pAway, pHome});
+    for (const char* sGrid : {"lblAGrid", "lblHGrid"})
+        for (const char* sColumn : {"Name", "Stat1", "Stat2", "Stat3"})
+            for (int r = 0; r <= 16; ++r)
+                ui_testing::ShowsSchoolColour(
+                    {screen.Label(std::string(sGrid) + sColumn + "(" + std::to_string(r) + ")")});
+    const std::vector<ui_testing::School> schools = ui_testing::ShippedSchools();
+    ASSERT_EQ(schools.size(), 120U);
+    platform::GameScreenValue stats;
+    stats.sControl = "UpdatePBPStats";
+    for (std::size_t i = 0; i + 1 < schools.size(); i += 2) {
+        ui_testing::Dress(engine_test::kAway, schools[i]);
+        ui_testing::Dress(engine_test::kHome, schools[i + 1]);
+        modSimEngine::ShowScoreboardTeams();
+        platform::Host().ShowGameValue(stats);
+        const auto faults = ui_testing::LayoutFaults(&screen);
+        EXPECT_TRUE(faults.empty()) << schools[i].sAbbr << " at " << schools[i + 1].sAbbr << ":"
+                                    << ui_testing::FaultLines(faults);
+    }
+    // The widest name on both sides: its letters keep a few pixels off the
+    // scoreboard's rim, beside which the left one starts and the right one ends.
+    const QFontMetrics metrics(pAway->font());
+    const auto widest = std::max_element(schools.begin(), schools.end(), [&](const auto& a, const auto& b) {
+        return metrics.horizontalAdvance(QString::fromStdString(a.sName).toUpper()) <
+               metrics.horizontalAdvance(QString::fromStdString(b.sName).toUpper());
+    });
+    ui_testing::Dress(engine_test::kAway, *widest);
+    ui_testing::Dress(engine_test::kHome, *widest);
+    modSimEngine::ShowScoreboardTeams();
+    for (QLabel* pName : {pAway, pHome})
+        EXPECT_EQ(ui_testing::MarksUnder(&screen, ui_testing::TextBox(pName, &screen).adjusted(-5, 0, 5, 0)), 0)
+            << pName->objectName().toStdString() << " '" << pName->text().toStdString()
+            << "' runs to the scoreboard's rim";
+}
+
+// The penalty line with every call the shown game makes: each foul of the
+// catalogue called against the widest school of the shipped league, with the
+// most yards its rule gives (a defensive foul far from the goal, grounding's
+// and interference's longest), reads whole under its caption and clear of the
+// play call's caption below.
+TEST(GameScreenLayout, EveryPenaltyCallAgainstTheWidestSchoolReadsWholeOnThePenaltyLine) {
+    ui_testing::UiApp();
+    OpenGameScreen game;
+    frmPBP& screen = *game.pScreen;
+    QLabel* pLine = screen.Label("lblPenalty");
+    const QFontMetrics metrics(pLine->font());
+    const std::vector<ui_testing::School> schools = ui_testing::ShippedSchools();
+    const auto widest = std::max_element(schools.begin(), schools.end(), [&](const auto& a, const auto& b) {
+        return metrics.horizontalAdvance(QString::fromStdString(a.sName)) <
+               metrics.horizontalAdvance(QString::fromStdString(b.sName));
+    });
+    ui_testing::Dress(engine_test::kAway, *widest);
+    ui_testing::Dress(engine_test::kHome, *widest);
+    // The play call's caption under the line, as a call shows it.
+    modGamePBP::g_oCallLists.sPrimary = "Blitzers:";
+    screen.BeginPrompt("Kickoff");
+    std::vector<std::string> calls;
+    {
+        testing_support::SameDraw highest(0.999);
+        platform::RandomSourceScope scope(highest);
+        for (std::int32_t lCode = 1; lCode <= 36; ++lCode) {
+            engine_test::StartGameState();
+            engine_test::Situation("Home", "Home", 20, 1, 10);
+            engine_test::Clock(1, 600);
+            modGlobals::g_oGameInfo->iYardage = 15;
+            modSimEngine::g_iWatchMode = 1;
+            modPBPText::g_sPenaltyText.clear();
+            modPenalty::AssessPenalty(lCode);
+            modSimEngine::g_iWatchMode = 0;
+            calls.push_back(modPBPText::g_sPenaltyText);
+        }
+    }
+    modPBPText::g_sPenaltyText.clear();
+    ASSERT_EQ(calls[31], "Grabbing Face Mask against " + widest->sName + ", for 15 yards and an automatic first down.");
+    ASSERT_EQ(calls[15], "Intentional Grounding against " + widest->sName + ", for 15 yards and a loss of down.");
+    for (const std::string& sCall : calls) {
+        platform::Host().ShowGameText(sCall, 2);
+        const auto faults = ui_testing::LayoutFaults(&screen);
+        EXPECT_TRUE(faults.empty()) << sCall << ":" << ui_testing::FaultLines(faults);
     }
 }

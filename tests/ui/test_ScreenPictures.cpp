@@ -25,6 +25,7 @@
 
 #include "ScreenFigures.h"
 #include "ScreenLayout.h"
+#include "SchoolColours.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "WhenOpen.h"
@@ -172,45 +173,11 @@ std::vector<std::string> WindowFaults(QWidget* pWindow) {
     return faults;
 }
 
-// A school of the shipped league: its names and its colours (primary,
-// secondary, shade and text, red, green and blue each), as the template holds them.
-struct School {
-    std::string sName, sNick, sAbbr;
-    std::array<int, 12> aiColour{};
-};
-
-constexpr const char* kColourColumns[12] = {"PrimR",   "PrimG",   "PrimB",   "SecR",  "SecG",  "SecB",
-                                            "PShadeR", "PShadeG", "PShadeB", "TextR", "TextG", "TextB"};
-
-std::vector<School> ShippedSchools() {
-    platform::Database db;
-    db.Open(testing_support::TempFolders::AssetSource() / "pstats.dat");
-    std::string sSql = "SELECT SchoolName, Nickname, Abbr";
-    for (const char* sColumn : kColourColumns)
-        sSql += std::string(", ") + sColumn;
-    std::vector<School> schools;
-    for (const auto& row : db.Query(sSql + " FROM Teams ORDER BY Id")) {
-        School school{row[0].AsText(), row[1].AsText(), row[2].AsText(), {}};
-        for (std::size_t i = 0; i < school.aiColour.size(); ++i)
-            school.aiColour[i] = row[i + 3].AsInt();
-        schools.push_back(school);
-    }
-    return schools;
-}
-
-// Gives a team of the test league a school's names and colours, in the league
-// in memory and in its database, where the screens read them.
-void Dress(std::int16_t iTeam, const School& school) {
-    std::string sSql = "UPDATE Teams SET SchoolName = ?, Nickname = ?, Abbr = ?";
-    for (std::size_t i = 0; i < school.aiColour.size(); ++i)
-        sSql += std::string(", ") + kColourColumns[i] + " = " + std::to_string(school.aiColour[i]);
-    modDatabase::g_dbStats.Execute(sSql + " WHERE Id = " + std::to_string(iTeam),
-                                   {school.sName, school.sNick, school.sAbbr});
-    const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
-    pTeam->SetTeamName(school.sName);
-    pTeam->SetNickname(school.sNick);
-    pTeam->SetTeamAbbr(school.sAbbr);
-}
+using ui_testing::Dress;
+using ui_testing::kColourColumns;
+using ui_testing::MarkSchoolTexts;
+using ui_testing::School;
+using ui_testing::ShippedSchools;
 
 std::vector<std::int16_t> TeamIds() {
     std::vector<std::int16_t> ids;
@@ -446,6 +413,7 @@ TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
     AsEverySchool(schools, [&](const std::string& sWho) {
         auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
         ASSERT_TRUE(pWeek);
+        MarkSchoolTexts(*pWeek);
         check(sWho + ", week 2's schedule", &window);
         pWeek->ShowWeek(1);
         check(sWho + ", week 1's results", &window);
@@ -500,6 +468,7 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
             pBowls->ShowWeek(w);
             if (!pBowls->isVisible())
                 continue;
+            MarkSchoolTexts(*pBowls);
             for (int iPage = 0; iPage < 4; ++iPage) {
                 check(sWho + ", postseason week " + std::to_string(w) + ", page " + std::to_string(iPage + 1), &window);
                 pBowls->ScrollListDown();
