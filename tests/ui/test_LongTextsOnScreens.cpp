@@ -5,15 +5,20 @@
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "core/clsNameList.h"
+#include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "common/modRecruitScouting.h"
 #include "persistence/modDatabase.h"
+#include "recruiting/clsRecruit.h"
+#include "recruiting/clsRecruitList.h"
 #include "season/clsRankingList.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmRecruitPlayer.h"
 #include "ui/frmScheduleOpp.h"
 #include "ui/frmStaff.h"
 #include "ui/frmTeamSummary.h"
@@ -288,5 +293,32 @@ TEST_F(LongTextsOnScreens, TheBiddingPanelHoldsTheLongestInterestWords) {
         ASSERT_EQ(pBidding->lblAway->text(), c.sAway);
         const auto faults = ScreenFaults(pBidding);
         EXPECT_TRUE(faults.empty()) << c.sHome << ", " << c.sAway << ":" << Listed(faults);
+    }
+}
+
+// The recruiting board's panel on a recruit of every position and every
+// region: the rank captions ("DMS Outside Linebackers", "DMS Atlantic East")
+// stand clear of their ranks.
+TEST_F(LongTextsOnScreens, TheRecruitBoardsRankCaptionsStandClearOfTheirRanks) {
+    modGlobals::g_oConfig->SetStage("Offseason");
+    modGlobals::g_oConfig->iWeek = 8;
+    auto* pBoard = dynamic_cast<frmRecruitPlayer*>(modInterface::LoadScreen("PlayerRecruit"));
+    ASSERT_TRUE(pBoard);
+    const std::int32_t lId = pBoard->Model().GridRow(1).lId;
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lId);
+    ASSERT_TRUE(pPlayer && pRecruit);
+    // A state of each region, Atlantic East to West.
+    const char* const kStates[] = {"NY", "GA", "OH", "KS", "CA"};
+    for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
+        pPlayer->pos = iPos;
+        pRecruit->iState = modRecruitScouting::GetStateIndex(kStates[iPos % 5]);
+        pRecruit->iDMPosition = 275;
+        pRecruit->iDMRegion = 275;
+        ui_testing::Click(pBoard->lblGridName[1]);
+        ASSERT_EQ(pBoard->Model().SelectedPanel().lId, lId);
+        const auto faults = ScreenFaults(pBoard);
+        EXPECT_TRUE(faults.empty()) << pBoard->lblDMSPosLabel->text().toStdString() << ", "
+                                    << pBoard->lblDMSRegLabel->text().toStdString() << ":" << Listed(faults);
     }
 }
