@@ -47,9 +47,11 @@ void PlayerCardSetFill(QWidget* p, std::int32_t l) {
     p->setStyleSheet(QStringLiteral("background-color: %1;").arg(PlayerCardColour(l)));
 }
 
-// The first column starts clear of the statistics panel's rim.
-constexpr int kPlayerCardColumnLeft[16] = {0, 90, 585, 990, 1380, 1845, 2370, 3060, 3585, 4365, 4710, 5070, 5445, 5955, 6570, 7185};
-constexpr int kPlayerCardColumnWidth[16] = {0, 495, 400, 400, 465, 510, 690, 495, 780, 345, 360, 345, 510, 585, 585, 645};
+// The first column starts clear of the statistics panel's rim; the second
+// three pixels right of its place, so that the totals row's "TOTAL" stands a
+// blank clear of its first figure.
+constexpr int kPlayerCardColumnLeft[16] = {0, 90, 630, 990, 1380, 1845, 2370, 3060, 3585, 4365, 4710, 5070, 5445, 5955, 6570, 7185};
+constexpr int kPlayerCardColumnWidth[16] = {0, 495, 355, 400, 465, 510, 690, 495, 780, 345, 360, 345, 510, 585, 585, 645};
 constexpr int kPlayerCardRowTop[5] = {0, 6645, 6870, 7100, 7320};
 
 // The busy flag down while the card fills itself, up again on every way out.

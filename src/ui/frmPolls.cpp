@@ -40,8 +40,10 @@ frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
     const Column columns[] = {
         {&lblNum, "lblNum", 6, 26},       {&lblName, "lblName", 34, 130},    {&lblConf, "lblConf", 166, 44},
         {&lblRecord, "lblRecord", 212, 66}, {&lblPoints, "lblPoints", 280, 44}, {&lblTop25, "lblTop25", 326, 44},
-        {&lblSOS, "lblSOS", 372, 32},     {&lblPrev, "lblPrev", 406, 32},    {&lblLast, "lblLast", 440, 170},
-        {&lblNext, "lblNext", 612, 164},
+        {&lblSOS, "lblSOS", 372, 32},     {&lblPrev, "lblPrev", 406, 31},
+        // The last result three pixels left of the next game's column, so
+        // that at its longest it still stands a blank clear of it.
+        {&lblLast, "lblLast", 437, 170},  {&lblNext, "lblNext", 612, 164},
     };
     for (const Column& c : columns)
         for (int r = 0; r <= kRows; ++r) {

@@ -166,9 +166,10 @@ frmRecruitCard::frmRecruitCard(QWidget* pParent) : QWidget(pParent) {
     lblPotential->setWordWrap(true);
     lblPotential->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The high-school line.
+    // The high-school line. A column is four pixels wider than its texts, so
+    // that the longest title ("Rush Ave") stands a blank clear of the next.
     for (std::size_t c = 0; c <= 10; ++c) {
-        const int x = c == 0 ? 6 : 57 + static_cast<int>(c - 1) * 48;
+        const int x = c == 0 ? 6 : 57 + static_cast<int>(c - 1) * 50;
         lblStatTitle[c] = NewLabel(QStringLiteral("lblStatTitle_%1").arg(c), QRect(x, 403, 46, 15), false);
         lblStat1[c] = NewLabel(QStringLiteral("lblStat1_%1").arg(c), QRect(x, 428, 46, 15), false);
         lblStatTitle[c]->setText(c == 0 ? QStringLiteral("Type") : c == 1 ? QStringLiteral("YEAR") : QStringLiteral("Stat1"));

@@ -170,7 +170,9 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     lblSchool->setWordWrap(true);
     line(QStringLiteral("lblDescr_12"), QStringLiteral("Interest"), lblOverall, QStringLiteral("lblOverall"), 202);
     line(QStringLiteral("lblDescr_13"), QStringLiteral("DMS Overall"), lblDMS, QStringLiteral("lblDMS"), 218);
-    lblDMSPosLabel = NewLabel(QStringLiteral("lblDMSPosLabel"), QRect(4, 234, 127, 15), false);
+    // A blank short of its rank: the longest group ("DMS Outside Linebackers")
+    // is set a size smaller rather than run into the figure.
+    lblDMSPosLabel = NewLabel(QStringLiteral("lblDMSPosLabel"), QRect(4, 234, 124, 15), false);
     lblDMSPos = NewLabel(QStringLiteral("lblDMSPos"), QRect(131, 234, 21, 15), false);
     lblDMSRegLabel = NewLabel(QStringLiteral("lblDMSRegLabel"), QRect(4, 250, 120, 15), false);
     lblDMSReg = NewLabel(QStringLiteral("lblDMSReg"), QRect(124, 250, 28, 15), false);
@@ -358,7 +360,7 @@ void frmRecruitPlayer::Render() {
     modScreenParts::SetFittedText(lblDMS, Text(pn.sDMS), 8);
     modScreenParts::SetFittedText(lblDMSPos, Text(pn.sDMSPos), 8);
     modScreenParts::SetFittedText(lblDMSReg, Text(pn.sDMSReg), 8);
-    lblDMSPosLabel->setText(Text(pn.sDMSPosLabel));
+    modScreenParts::SetFittedText(lblDMSPosLabel, Text(pn.sDMSPosLabel));
     lblDMSRegLabel->setText(Text(pn.sDMSRegLabel));
     lblVisit->setText(Text(pn.sVisit));
     lblScholarship->setText(Text(pn.sScholarship));

@@ -106,7 +106,8 @@ frmRoster::frmRoster(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
         lblRAT2[u] = cell("lblRAT2", 2730, 525);
         lblHt[u] = cell("lblHt", 3210, 495);
         lblWt[u] = cell("lblWt", 3675, 450);
-        lblYr[u] = cell("lblYr", 4095, 405);
+        // Two pixels left of its place, so that "(So)" stands a blank clear of the "Yes" beside it.
+        lblYr[u] = cell("lblYr", 4065, 405);
         lblEgy[u] = cell("lblEgy", 4440, 450);
         for (std::size_t s = 3; s <= 13; ++s)
             lblRAT[s][u] = label(QStringLiteral("lblRAT%1_%2").arg(s).arg(r),

@@ -178,15 +178,43 @@ inline bool Within(const QWidget* p, const QWidget* pAncestor) {
     return false;
 }
 
+// A row pointer drawn as a glyph (a triangle) stands against the text it
+// points at on purpose: the two are meant to read together.
+inline bool PointerGlyph(const QString& s) {
+    const QString t = s.trimmed();
+    static const QString kPointers = QStringLiteral("\u25B6\u25B8\u25BA\u25C0\u25C2\u25C4");
+    return t.size() == 1 && kPointers.contains(t[0]);
+}
+
+// Where a one-line text's letters begin: blanks that lead it (a column of
+// figures set out with spaces) are no ink.
+inline QRect LettersOf(const TextItem& t) {
+    QRect r = t.ink;
+    const auto* pLabel = qobject_cast<const QLabel*>(t.pWidget);
+    if (t.sText.contains(QLatin1Char('\n')) || (pLabel && pLabel->wordWrap()))
+        return r;
+    qsizetype n = 0;
+    while (n < t.sText.size() && t.sText[n].isSpace())
+        ++n;
+    r.setLeft(r.left() + QFontMetrics(t.pWidget->font()).horizontalAdvance(t.sText.left(n)));
+    return r;
+}
+
 // Two texts side by side on one line with less than a blank of the first's
 // font between them read as one ("Above Average (65)29th"): a line, empty
 // when they stand apart.
 inline std::string RunTogether(const TextItem& ta, const TextItem& tb) {
-    const QRect a = ta.ink & ta.shown, b = tb.ink & tb.shown;
-    if (a.isEmpty() || b.isEmpty())
+    // Texts of other lines first, at the cost of a rectangle each.
+    const QRect lineA = ta.ink & ta.shown, lineB = tb.ink & tb.shown;
+    if (lineA.isEmpty() || lineB.isEmpty())
         return {};
-    const int iShared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
-    if (iShared * 2 < std::min(a.height(), b.height()))
+    const int iShared = std::min(lineA.bottom(), lineB.bottom()) - std::max(lineA.top(), lineB.top()) + 1;
+    if (iShared * 2 < std::min(lineA.height(), lineB.height()))
+        return {};
+    if (PointerGlyph(ta.sText) || PointerGlyph(tb.sText))
+        return {};
+    const QRect a = LettersOf(ta) & ta.shown, b = LettersOf(tb) & tb.shown;
+    if (a.isEmpty() || b.isEmpty())
         return {};
     const bool bAFirst = a.left() <= b.left();
     const TextItem& first = bAFirst ? ta : tb;

@@ -5,15 +5,20 @@
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "core/clsNameList.h"
+#include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "common/modRecruitScouting.h"
 #include "persistence/modDatabase.h"
+#include "recruiting/clsRecruit.h"
+#include "recruiting/clsRecruitList.h"
 #include "season/clsRankingList.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmRecruitPlayer.h"
 #include "ui/frmScheduleOpp.h"
 #include "ui/frmStaff.h"
 #include "ui/frmTeamSummary.h"
@@ -26,7 +31,6 @@
 #include <QLabel>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,11 +64,14 @@ std::string Listed(const std::vector<std::string>& faults) {
     return s;
 }
 
-// The faults of a screen's texts, the texts fnApart picks running into the
-// next one included, and of the captions running to the edge of its boxes of
-// colour.
-std::vector<std::string> ScreenFaults(QWidget* pScreen, const std::function<bool(const QWidget*)>& fnApart) {
-    auto faults = ui_testing::LayoutFaults(pScreen, fnApart);
+// Every text of a screen stands a blank apart from the text beside it on its
+// line, or the two read as one.
+bool EveryText(const QWidget*) { return true; }
+
+// The faults of a screen's texts, two of one line running together included,
+// and of the captions running to the edge of its boxes of colour.
+std::vector<std::string> ScreenFaults(QWidget* pScreen) {
+    auto faults = ui_testing::LayoutFaults(pScreen, EveryText);
     for (const auto& sFault : ui_testing::TextsRunningUnder(pScreen))
         faults.push_back(sFault);
     return faults;
@@ -137,7 +144,7 @@ TEST_F(LongTextsOnScreens, TheControlPanelsLongestItemEndsInsideItsBox) {
             pLine = p;
     ASSERT_TRUE(pLine) << "the season menu lists the academic probation screen";
     EXPECT_EQ(ui_testing::MarksUnder(&window, PlaceOf(pLine)), 0);
-    EXPECT_EQ(ui_testing::LayoutFaults(pMenu), std::vector<std::string>());
+    EXPECT_EQ(ui_testing::LayoutFaults(pMenu, EveryText), std::vector<std::string>());
 }
 
 // The new-mail count reads whole at one, two and three digits.
@@ -152,7 +159,7 @@ TEST_F(LongTextsOnScreens, TheNewMailCountReadsWholeAtItsWidest) {
                                            sTeam + ")");
         pSummary->LoadNewEmails();
         EXPECT_EQ(pSummary->lblMessages->text(), QString::number(iCount));
-        const auto faults = ui_testing::LayoutFaults(pSummary);
+        const auto faults = ui_testing::LayoutFaults(pSummary, EveryText);
         EXPECT_TRUE(faults.empty()) << iCount << " mails:" << Listed(faults);
     }
 }
@@ -188,7 +195,7 @@ TEST_F(LongTextsOnScreens, TheStaffGridsLongestTeamAndOutcomeEndInsideTheirColum
             EXPECT_TRUE(p->text() == sWhole || (p->text().endsWith(QChar(0x2026)) && p->toolTip() == sWhole))
                 << p->text().toStdString();
         }
-        const auto faults = ui_testing::LayoutFaults(pStaff);
+        const auto faults = ui_testing::LayoutFaults(pStaff, EveryText);
         EXPECT_TRUE(faults.empty()) << c.sOutcome << ":" << Listed(faults);
     }
 }
@@ -205,14 +212,12 @@ TEST_F(LongTextsOnScreens, TheDepthChartShowsThePoolsWidestNameWholeInEveryUnit)
     auto pGame = std::make_unique<QWidget>();
     pGame->setGeometry(0, 0, 1000, 700);
     pGame->show();
-    // A name stands apart from its rating.
-    const auto entry = [](const QWidget* p) { return p->objectName().startsWith(QStringLiteral("lblDepth")); };
     const auto checkUnits = [&](frmDepthChart* pForm, const std::string& sWhere) {
         for (const char* sUnit : {"Offense", "Defense", "Special Teams"}) {
             pForm->cmbDepth->setCurrentText(QString::fromLatin1(sUnit));
             ASSERT_EQ(pForm->cmbDepth->currentText(), sUnit);
             ASSERT_EQ(pForm->lblDepthPlayer[1]->text(), sWidest) << sWhere << ", " << sUnit;
-            const auto faults = ScreenFaults(pForm, entry);
+            const auto faults = ScreenFaults(pForm);
             EXPECT_TRUE(faults.empty()) << sWhere << ", " << sUnit << ", " << sWidest.toStdString() << ":"
                                         << Listed(faults);
         }
@@ -243,13 +248,6 @@ TEST_F(LongTextsOnScreens, TheTeamHeaderHoldsItsLongestPrestigeOnEveryScreen) {
         double dPrestige;
         const char* sShown;
     } kPrestige[] = {{65, "Above Average (65)"}, {45, "Below Average (45)"}, {100, "Elite (100)"}};
-    // The header's values stand apart from whatever stands beside them.
-    const auto header = [](const QWidget* p) {
-        static const QStringList kValues = {QStringLiteral("lblCoachPoll"), QStringLiteral("lblMediaPoll"),
-                                            QStringLiteral("lblPrestige"),  QStringLiteral("lblSOS"),
-                                            QStringLiteral("lblConfProj"),  QStringLiteral("lblRecruitRank")};
-        return kValues.contains(p->objectName());
-    };
     for (const auto& prestige : kPrestige) {
         pUser->dPrestige = prestige.dPrestige;
         for (const char* sKey : {"Expectation", "TeamInfo", "ReportCard", "Roster", "OffForm", "DefForm", "SchedOpp"}) {
@@ -258,7 +256,7 @@ TEST_F(LongTextsOnScreens, TheTeamHeaderHoldsItsLongestPrestigeOnEveryScreen) {
             auto* pPrestige = pScreen->findChild<QLabel*>(QStringLiteral("lblPrestige"));
             ASSERT_TRUE(pPrestige && pPrestige->isVisibleTo(pScreen)) << sKey;
             ASSERT_EQ(pPrestige->text(), prestige.sShown) << sKey;
-            const auto faults = ScreenFaults(pScreen, header);
+            const auto faults = ScreenFaults(pScreen);
             EXPECT_TRUE(faults.empty()) << sKey << ", " << prestige.sShown << ":" << Listed(faults);
         }
     }
@@ -293,7 +291,34 @@ TEST_F(LongTextsOnScreens, TheBiddingPanelHoldsTheLongestInterestWords) {
         ASSERT_EQ(pBidding->lblOppPrestige->text(), "Above Ave. (65)");
         ASSERT_EQ(pBidding->lblHome->text(), c.sHome);
         ASSERT_EQ(pBidding->lblAway->text(), c.sAway);
-        const auto faults = ScreenFaults(pBidding, [](const QWidget*) { return true; });
+        const auto faults = ScreenFaults(pBidding);
         EXPECT_TRUE(faults.empty()) << c.sHome << ", " << c.sAway << ":" << Listed(faults);
+    }
+}
+
+// The recruiting board's panel on a recruit of every position and every
+// region: the rank captions ("DMS Outside Linebackers", "DMS Atlantic East")
+// stand clear of their ranks.
+TEST_F(LongTextsOnScreens, TheRecruitBoardsRankCaptionsStandClearOfTheirRanks) {
+    modGlobals::g_oConfig->SetStage("Offseason");
+    modGlobals::g_oConfig->iWeek = 8;
+    auto* pBoard = dynamic_cast<frmRecruitPlayer*>(modInterface::LoadScreen("PlayerRecruit"));
+    ASSERT_TRUE(pBoard);
+    const std::int32_t lId = pBoard->Model().GridRow(1).lId;
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lId);
+    const auto pRecruit = modGlobals::g_oRecruits->ItemById(lId);
+    ASSERT_TRUE(pPlayer && pRecruit);
+    // A state of each region, Atlantic East to West.
+    const char* const kStates[] = {"NY", "GA", "OH", "KS", "CA"};
+    for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
+        pPlayer->pos = iPos;
+        pRecruit->iState = modRecruitScouting::GetStateIndex(kStates[iPos % 5]);
+        pRecruit->iDMPosition = 275;
+        pRecruit->iDMRegion = 275;
+        ui_testing::Click(pBoard->lblGridName[1]);
+        ASSERT_EQ(pBoard->Model().SelectedPanel().lId, lId);
+        const auto faults = ScreenFaults(pBoard);
+        EXPECT_TRUE(faults.empty()) << pBoard->lblDMSPosLabel->text().toStdString() << ", "
+                                    << pBoard->lblDMSRegLabel->text().toStdString() << ":" << Listed(faults);
     }
 }

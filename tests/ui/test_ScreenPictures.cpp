@@ -161,12 +161,16 @@ std::string Listed(const std::vector<std::string>& paths) {
 }
 
 
-// Every fault the layout check finds in a window: its texts, the captions
-// that run to the edge of a box of their own screen, the team headers
-// standing over a panel of their screen's picture, and the buttons of the
-// pictures covered or crossed by a line.
+// Every text of a screen stands a blank apart from the text beside it on its
+// line, or the two read as one.
+bool EveryText(const QWidget*) { return true; }
+
+// Every fault the layout check finds in a window: its texts, two of one line
+// running together included, the captions that run to the edge of a box of
+// their own screen, the team headers standing over a panel of their screen's
+// picture, and the buttons of the pictures covered or crossed by a line.
 std::vector<std::string> WindowFaults(QWidget* pWindow) {
-    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow);
+    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText);
     for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow),
                       ui_testing::ButtonFaults(pWindow)})
         faults.insert(faults.end(), more.begin(), more.end());
@@ -552,7 +556,7 @@ TEST(ScreenPictures, EverySchoolAndEveryPositionReadsOnTheRecruitCard) {
             modGlobals::g_oRecruits->ItemById(lId)->iCommitted = ids[k++ % ids.size()];
             frmRecruitCard* pCard = frmRecruitCard::ShowCard(window.WorkArea(), lId, sUser);
             ASSERT_TRUE(pCard);
-            auto faults = ui_testing::LayoutFaults(pCard);
+            auto faults = ui_testing::LayoutFaults(pCard, EveryText);
             for (const auto& sFault : ui_testing::CutFigures(pCard))
                 faults.push_back(sFault);
             for (const auto& sFault : ui_testing::BlottedFigures(pCard))

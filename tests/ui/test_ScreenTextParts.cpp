@@ -161,3 +161,45 @@ TEST(ScreenTextParts, TheLayoutCheckFindsATitlePartlyUnderABox) {
     pCard->show();
     EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty());
 }
+
+// Two texts of one line less than a blank of the first's font apart read as
+// one; a blank apart they read as two. A row pointer's glyph against the name
+// it points at is meant to read with it, and the blanks that set out a column
+// of figures are no letters.
+TEST(ScreenTextParts, TheLayoutCheckFindsTwoTextsOfALineRunningTogether) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(500, 40);
+    window.setStyleSheet(QStringLiteral("QLabel { font-size: 11px; }"));
+    auto* pFirst = new QLabel(&window);
+    auto* pSecond = new QLabel(&window);
+    window.show();
+    pFirst->ensurePolished();
+    const QFontMetrics metrics(pFirst->font());
+    const int iBlank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const struct {
+        const char *sFirst, *sSecond;
+        int iGap; // pixels between the first's last letter and the second's label
+        bool bFault;
+    } kCases[] = {
+        {"Above Average (65)", "29th", 0, true},
+        {"Above Average (65)", "29th", iBlank - 1, true},
+        {"Above Average (65)", "29th", iBlank, false},
+        {"\u25B6", "Christopher Christensen", 0, false},
+        {"W, 30-13 at #1 Red Clay College", "      26      37", 1, false},
+        {"W, 30-13 at #1 Red Clay College", "26      37", 1, true},
+    };
+    for (const auto& c : kCases) {
+        const QString sFirst = QString::fromUtf8(c.sFirst);
+        const int iWidth = metrics.boundingRect(QRect(0, 0, 400, 20), Qt::AlignLeft, sFirst).width();
+        pFirst->setText(sFirst);
+        pFirst->setGeometry(10, 10, iWidth, 16);
+        pSecond->setText(QString::fromUtf8(c.sSecond));
+        pSecond->setGeometry(10 + iWidth + c.iGap, 10, 200, 16);
+        const auto faults = ui_testing::LayoutFaults(&window, [](const QWidget*) { return true; });
+        EXPECT_EQ(faults.size(), c.bFault ? 1u : 0u) << c.sFirst << " | " << c.sSecond << " " << c.iGap << ":"
+                                                      << (faults.empty() ? std::string() : faults.front());
+        // Without a choice of texts the check asks nothing of the gap.
+        EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty()) << c.sFirst;
+    }
+}
