@@ -72,10 +72,10 @@ void RankPreseasonSchedules();
 void RankTeamStats(std::int16_t iCategory, std::vector<std::int16_t>& aiRanks);
 // One team's rank in the named statistic, the league ranked afresh.
 std::int16_t GetTeamStatRank(std::int16_t iTeam, const std::string& sCategory);
-// A season grade out of 100 as a school letter, "A+" to "F".
 // An award's name followed by its word (" Award", " award"), said once: the
 // league's names mostly end in "Award" already.
 std::string AwardNameWith(const std::string& sName, const std::string& sWord);
+// A season grade out of 100 as a school letter, "A+" to "F".
 std::string GetLetterGrade(std::int16_t iGrade);
 
 // --- Season leaders ---

@@ -339,8 +339,8 @@ void AnnounceAwardFinalists() {
             for (std::int32_t i = 1; i <= modGlobals::g_oTeams->Count(); ++i) {
                 const std::int16_t iTeam = modGlobals::g_oTeams->Item(i)->Id;
                 if (iTeam == cfg.iTeamSelected || cfg.GetTeamHuman(iTeam) == 1)
-                    modEmails::AddEmail("League office", AwardNameWith(sName, " Award") + " finalists announced!", sText, cfg.iWeek,
-                                        "Season", 3, iTeam, 0, 0, 0);
+                    modEmails::AddEmail("League office", AwardNameWith(sName, " Award") + " finalists announced!",
+                                        sText, cfg.iWeek, "Season", 3, iTeam, 0, 0, 0);
             }
         }
     } catch (const std::exception&) {
