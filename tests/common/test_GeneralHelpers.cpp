@@ -257,9 +257,10 @@ TEST_F(League, PlayerAndCoachPictures) {
     sPrefix = "..";
     EXPECT_EQ(GetPlayerPhotoPath(12, sPrefix), "../players/ABC_John_Smith.jpg");
 
-    // An abbreviation edited into a path stays inside the photo folder.
-    Team(2)->SetTeamAbbr("../../x");
-    touch(folders.ProgramFolder() / "x_John_Smith.jpg");
+    // An abbreviation edited into a path (it holds four characters) stays
+    // inside the photo folder.
+    Team(2)->SetTeamAbbr("../x");
+    touch(graphics / "x_John_Smith.jpg");
     sPrefix = "";
     EXPECT_EQ(GetPlayerPhotoPath(12, sPrefix), (graphics / "fac").string() + "/QB999c.jpg");
 
