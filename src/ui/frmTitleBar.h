@@ -26,7 +26,8 @@ public:
     static inline std::function<void()> g_fnClearOverlay;
     // The unlit and lit pictures of the overlay-close button for a code ("" none).
     static std::string ClosePicture(std::int16_t iCode, bool bLit);
-    // Opens the manual in the desktop's viewer; a failure shows nothing.
+    // Opens the manual in the desktop's viewer; a missing manual, or no
+    // program to show it, is told in a message.
     static void OpenManual();
 
     // The overlay-close button: closes the overlay of the current code.

@@ -98,6 +98,29 @@ TEST_F(League, SortByNameIgnoresCaseAndTeamsSortByCharacterCodes) {
     EXPECT_EQ(teams, (std::vector<std::int16_t>{0, 3, 2, 1}));
 }
 
+// League-wide lists of players pass 10,000 names; they sort whole either way.
+TEST_F(League, SortByNameTakesListsOfMoreThanTenThousand) {
+    constexpr int kCount = 12000;
+    auto v = Entries({});
+    for (int i = 1; i <= kCount; ++i) {
+        const std::string sLast = "N" + std::to_string(100000 + (i * 7919) % kCount); // shuffled
+        Player(i, "A", sLast);
+        v.push_back({i, 0});
+    }
+    const auto lastName = [](std::int32_t lId) { return modGlobals::g_oPlayers->ItemById(lId)->GetLastName(); };
+    for (const std::int16_t iDirection : {0, 1}) {
+        SCOPED_TRACE(iDirection);
+        modRosterAI::SortIdsByName(v, kCount, iDirection, 0);
+        std::vector<bool> seen(kCount + 1, false);
+        for (int i = 1; i <= kCount; ++i) {
+            ASSERT_FALSE(seen[static_cast<std::size_t>(v[i].lId)]);
+            seen[static_cast<std::size_t>(v[i].lId)] = true;
+            if (i > 1)
+                ASSERT_EQ(lastName(v[i - 1].lId) < lastName(v[i].lId), iDirection == 0) << i;
+        }
+    }
+}
+
 TEST_F(League, SortPlayersByPositionKeepsNameOrderWithinPosition) {
     Player(1, "A", "Young", 4);
     Player(2, "B", "Baker", 1);
@@ -234,9 +257,10 @@ TEST_F(League, PlayerAndCoachPictures) {
     sPrefix = "..";
     EXPECT_EQ(GetPlayerPhotoPath(12, sPrefix), "../players/ABC_John_Smith.jpg");
 
-    // An abbreviation edited into a path stays inside the photo folder.
-    Team(2)->SetTeamAbbr("../../x");
-    touch(folders.ProgramFolder() / "x_John_Smith.jpg");
+    // An abbreviation edited into a path (it holds four characters) stays
+    // inside the photo folder.
+    Team(2)->SetTeamAbbr("../x");
+    touch(graphics / "x_John_Smith.jpg");
     sPrefix = "";
     EXPECT_EQ(GetPlayerPhotoPath(12, sPrefix), (graphics / "fac").string() + "/QB999c.jpg");
 

@@ -314,11 +314,21 @@ TEST_F(OptionsScreen, TwoSchoolsOfOneNameKeepTheirOwnIds) {
     ASSERT_GE(iPos, 1);
     EXPECT_EQ(model.Teams()[static_cast<std::size_t>(iPos - 1)].iId, 1);
     EXPECT_EQ(model.Teams()[static_cast<std::size_t>(iPos - 1)].sName, sName);
+    // The namesake's entry is his own, in both lists: a prestige typed there is his.
+    const std::int16_t iNamesake = PositionOf(2);
+    ASSERT_GE(iNamesake, 1);
+    EXPECT_NE(iNamesake, iPos);
+    EXPECT_EQ(model.Teams()[static_cast<std::size_t>(iNamesake - 1)].sName, sName);
+    const double dUser = Team(1).dPrestige;
+    model.ChoosePrestigeTeam(iNamesake);
+    model.sPrestige = "33";
     // Saving offers no job at the namesake.
     Host().ExpectMessage("Game options saved.");
     model.Save();
     EXPECT_TRUE(Host().Questions().empty());
     EXPECT_EQ(modGlobals::g_oConfig->iTeamSelected, 1);
+    EXPECT_DOUBLE_EQ(Team(2).dPrestige, 33);
+    EXPECT_DOUBLE_EQ(Team(1).dPrestige, dUser);
 }
 
 TEST_F(OptionsScreen, MultiplayerLocks) {

@@ -26,6 +26,10 @@ TEST(clsConfig, GameNumbersDoNotRepeatInALargeLeaguesSeason) {
     config.lNextGameNo = 1000;
     EXPECT_EQ(config.GetNextGameNo(), 1001);
     EXPECT_EQ(config.GetNextGameNo(), 1002);
+    // They start again at 1 only after a million, as the ids do.
+    config.lNextGameNo = 1000000;
+    EXPECT_EQ(config.GetNextGameNo(), 1000001);
+    EXPECT_EQ(config.GetNextGameNo(), 1);
     config.lNextGameNo = 0;
     std::set<std::int32_t> numbers;
     for (int i = 0; i < 20 * 1300; ++i)

@@ -141,6 +141,7 @@ TEST_F(CoachEditor, RefusalsNameTheBoxAndWriteNothing) {
         {[](CM::Fields& f) { f.sSalary = ""; }, CM::kSalaryNumberMessage},
         {[](CM::Fields& f) { f.sSalary = "-5"; }, CM::kSalaryNegativeMessage},
         {[](CM::Fields& f) { f.sExperience = "-1"; }, CM::kExperienceMessage},
+        {[](CM::Fields& f) { f.sExperience = "100"; }, CM::kExperienceMessage},
         {[](CM::Fields& f) { f.sExperience = "abc"; }, CM::kExperienceMessage},
         {[](CM::Fields& f) { f.sGameplan = "0"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.sGameplan = "101"; }, CM::kRatingsMessage},
@@ -149,6 +150,8 @@ TEST_F(CoachEditor, RefusalsNameTheBoxAndWriteNothing) {
         {[](CM::Fields& f) { f.sPrestige = "0.4"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.sAge = "-1"; }, CM::kAgeMessage},
         {[](CM::Fields& f) { f.sAge = "0"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "19"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "100"; }, CM::kAgeMessage},
         {[](CM::Fields& f) { f.sAge = "32767"; }, CM::kAgeMessage},
         {[](CM::Fields& f) { f.sAge = "40000"; }, CM::kAgeMessage},
     };
@@ -234,6 +237,32 @@ TEST_F(CoachEditor, SaveWritesTheBoxesOfEachRole) {
     EXPECT_EQ(st.ScoutRB, 2);
     EXPECT_EQ(st.PrefOffense, 2);
     EXPECT_EQ(st.PrefDefense, 3);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+// The first and the last value each box takes are stored.
+TEST_F(CoachEditor, TheBoundsOfExperienceAgeAndSalaryPassAtTheirEdges) {
+    M m = Open();
+    const struct {
+        const char *sExperience, *sAge, *sSalary;
+        std::int16_t iExperience, iAge;
+        std::int32_t lSalary;
+    } cases[] = {
+        {"0", "20", "0", 0, 20, 0},
+        {"99", "99", "999999", 99, 99, 999999},
+    };
+    for (const auto& c : cases) {
+        m.SelectRow(1);
+        auto& f = m.CoachEdit().Edit();
+        f.sExperience = c.sExperience;
+        f.sAge = c.sAge;
+        f.sSalary = c.sSalary;
+        m.Save();
+        const clsCoach& oc = Coach(11);
+        EXPECT_EQ(oc.iExperience, c.iExperience) << c.sExperience;
+        EXPECT_EQ(oc.iBirthYear, modGlobals::g_oConfig->iYear - c.iAge) << c.sAge;
+        EXPECT_EQ(oc.Salary, c.lSalary) << c.sSalary;
+    }
     EXPECT_TRUE(host.Messages().empty());
 }
 

@@ -293,6 +293,27 @@ TEST_F(GameplanScreenTest, PlansOfEqualNamesStayApart) {
     EXPECT_EQ(m.PlanIndex(), static_cast<int>(m.Plans().size()) - 1);
     EXPECT_EQ(m.Cell(5, 4), "100");
     EXPECT_EQ(Team()->iOffGameplan, pSecond->Id);
+
+    // The defensive screen alike.
+    ASSERT_GE(Def().Count(), 2);
+    auto pDefFirst = Def().Item(1);
+    auto pDefSecond = Def().Item(2);
+    pDefSecond->SetName(pDefFirst->GetName());
+    Team()->iDefGameplan = pDefFirst->Id;
+    clsGameplanModel d(false);
+    d.Load(kTeam);
+    EXPECT_EQ(d.ShownPlan(), pDefFirst->Id) << "the active plan, not the last of its name";
+    d.SelectPlan(1);
+    EXPECT_EQ(d.ShownPlan(), pDefSecond->Id);
+    d.SelectPlan(0);
+    EXPECT_EQ(d.ShownPlan(), pDefFirst->Id);
+    TypeAll(d, {"0", "0", "100"});
+    host.ExpectMessage(clsGameplanModel::kSaved);
+    ASSERT_TRUE(d.Save());
+    EXPECT_EQ(d.ShownPlan(), pDefFirst->Id);
+    EXPECT_EQ(d.PlanIndex(), 0);
+    EXPECT_EQ(pDefFirst->GetDefGameplanPass(1, 1, 2, 2, 1), 100);
+    EXPECT_NE(pDefSecond->GetDefGameplanPass(1, 1, 2, 2, 1), 100);
 }
 
 TEST_F(GameplanScreenTest, SuggestShowsTheChosenActivePlanWithTheTeamValues) {

@@ -638,6 +638,11 @@ TEST_F(LeagueSitePages, TransferCandidatesByPositionAndValue) {
         modGlobals::g_oPlayers->ItemById(lId)->iTransfer = 1;
     }
     modGlobals::g_oPlayers->ItemById(ids.back())->iTransfer = 2; // decided
+    // A candidate whose player the league no longer has is passed over.
+    auto gone = std::make_shared<clsPlayerTransfer>();
+    gone->Id = 999999;
+    ASSERT_FALSE(modGlobals::g_oPlayers->ItemById(gone->Id));
+    transfers.Add(gone);
     const auto order = TransferListOrder();
     EXPECT_EQ(order.size(), ids.size() - 1);
     for (std::size_t i = 1; i < order.size(); ++i)

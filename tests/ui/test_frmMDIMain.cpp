@@ -110,6 +110,19 @@ TEST(Shell, TitleScreenButtonsLightOneAtATime) {
     EXPECT_EQ(frmTitleBar::g_iPlayerCard, 0);
 }
 
+// The title bar's help button with no manual in the program folder says so,
+// where it would otherwise do nothing at all.
+TEST(Shell, TheHelpButtonSaysWhenTheManualIsMissing) {
+    ui_testing::UiApp();
+    testing_support::TempFolders folders; // an empty program folder
+    testing_support::ScriptedHost host;
+    frmTitleBar bar;
+    host.ExpectMessage("The manual could not be found: " +
+                       (folders.ProgramFolder() / "help" / "sidelinemanual.pdf").string());
+    Click(bar.lblHelp);
+    EXPECT_EQ(host.Messages().size(), 1u);
+}
+
 TEST(Shell, ExitNoKeepsEverythingYesEnds) {
     ui_testing::UiApp();
     testing_support::BuiltProgramFolder folders;
