@@ -14,6 +14,8 @@ SIDELINE_PACKAGES=(
   # The screens are laid out to the widths of Arial and Courier New; these faces
   # have the same metrics (the game maps the names onto them).
   fonts-liberation2
+  # The locale sources: a test sorts under a desktop locale with a decimal comma.
+  locales
 )
 
 sideline_install_packages() {

@@ -125,15 +125,12 @@ ReportResult UpdateTeamReports() {
             progress.Tick();
         }
     }
+    // Pages that failed are named; a run that wrote them all ends quietly.
     if (!all.Ok()) {
         std::string s = "These team pages could not be written:";
         for (const std::string& sFailed : all.asFailed)
             s += "\n" + sFailed;
         platform::Host().ShowMessage(s);
-    } else {
-        platform::Host().ShowMessage("The team reports have been updated: " + N(all.iPagesWritten) +
-                                     " pages in the reports folder of the save. The player cards they link to are "
-                                     "written by Update player cards.");
     }
     return all;
 }

@@ -257,12 +257,11 @@ ReportResult CreateWebsite() {
     }
     if (all.Ok()) {
         platform::Host().ShowMessage(
-            "You have just created a league site template. To post it on a webserver, simply upload the BoxScores, "
-            "fac, GameLogs, helmets, htmlfiles, playercard and reports folders (and contents) in your save "
-            "folder. The sample page showing the main links will be called /reports/index.htm. You can also update "
-            "all the team pages, records and player cards by clicking the corresponding menu options to the left. "
-            "The team pages, records and player cards the pages link to are written by Update team reports, "
-            "Update record reports and Update player cards.");
+            "You have just created a league site template. To post it on a webserver, simply "
+            "upload the BoxScores, fac, GameLogs, helmets, htmlfiles, playercard, players and reports folders (and "
+            "contents) in your save folder. "
+            "The sample page showing the main links will be called /reports/index.htm. You can also update "
+            "all the team pages, records and player cards by clicking the corresponding menu options to the left.");
     } else {
         std::string s = "The league site was written, but these pages failed:";
         for (const std::string& sFailed : all.asFailed)
@@ -310,14 +309,12 @@ ReportResult UpdateRecordReports() {
         readSetup->Release();
     if (readStats)
         readStats->Release();
+    // Pages that failed are named; a run that wrote them all ends quietly.
     if (!all.Ok()) {
         std::string s = "These record pages could not be written:";
         for (const std::string& sFailed : all.asFailed)
             s += "\n" + sFailed;
         platform::Host().ShowMessage(s);
-    } else {
-        platform::Host().ShowMessage("The record reports have been updated: " + N(all.iPagesWritten) +
-                                     " pages.");
     }
     return all;
 }
@@ -344,8 +341,6 @@ ReportResult UpdatePlayerCards() {
     }
     if (!all.Ok())
         platform::Host().ShowMessage("Some player cards could not be written: " + all.asFailed.front());
-    else
-        platform::Host().ShowMessage("The player cards have been updated: " + N(all.iCardsWritten) + " cards.");
     return all;
 }
 

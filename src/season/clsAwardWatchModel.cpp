@@ -236,8 +236,8 @@ void clsAwardWatchModel::ClickHeader(std::int16_t iColumn) {
 }
 
 // A stable sort on one key per candidate, read once: the name (last then
-// first) or team A to Z without regard to case, or a statistic as the grid
-// shows it, highest first; direction 2 turns either round. A candidate without
+// first) or team A to Z without regard to case, or the statistic the column
+// shows, highest first; direction 2 turns either round. A candidate without
 // a season line has the key 0. Equal keys keep the order they had.
 void clsAwardWatchModel::SortStatsGrid(std::int16_t iColumn) {
     const std::int16_t iType = AwardType();
@@ -260,9 +260,9 @@ void clsAwardWatchModel::SortStatsGrid(std::int16_t iColumn) {
                 if (const auto pTeam = modGlobals::g_oTeams->ItemById(pPlayer->Team))
                     e.sKey = Lower(pTeam->GetTeamAbbr());
         } else if (col.fnValue) {
-            // The key is the value as shown, so rows that read alike tie.
+            // The statistic itself, fractions and all: never its shown text.
             if (const auto line = SeasonLine(e.lId))
-                e.dKey = std::stod(modStatSupport::FormatLeaderCell(col, *line));
+                e.dKey = col.fnValue(*line);
         }
         entries.push_back(std::move(e));
     }

@@ -263,7 +263,8 @@ std::string GetTeamStatCell(std::int16_t iCategory, std::int16_t iColumn, const 
     case eTeamFormat::Percent:
         return FormatPer(ShownValue(c, oTeam), "0.0");
     case eTeamFormat::Clock: {
-        const auto& s = *oTeam.TeamStats();
+        // The defence's categories show the opponents' time with the ball.
+        const auto& s = c.eFrom == eSide::Opp ? *oTeam.OppTeamStats() : *oTeam.TeamStats();
         if (s.Games < 1)
             return "0:00";
         return modRandom::FormatClock(platform::CLng(static_cast<double>(s.TimeofPos) / s.Games));

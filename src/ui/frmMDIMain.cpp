@@ -20,6 +20,7 @@
 #include "ui/frmCommonDiag.h"
 #include "ui/frmCreateLeague.h"
 #include "ui/frmDepthChart.h"
+#include "ui/frmHTML.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
 #include "ui/frmPBP.h"
@@ -57,6 +58,14 @@ void Try(Fn&& fn) {
         fn();
     } catch (const std::exception&) {
     }
+}
+
+void CheckPageViewer() {
+    if (frmMDIMain::g_bPageViewerChecked)
+        return;
+    frmMDIMain::g_bPageViewerChecked = true;
+    if (!frmHTML::HasWebView())
+        platform::Host().ShowMessage(frmMDIMain::kNoPageViewer);
 }
 
 } // namespace
@@ -159,6 +168,9 @@ void frmMDIMain::StartUp() {
     m_pTitleBar = new frmTitleBar(m_pWorkArea);
     m_pTitleBar->hide();
     ShowTitleScreen();
+    // Last, the page viewer: once the window is up and the game's host
+    // installed, so the warning shows over the title screen.
+    QTimer::singleShot(0, this, [] { Try(CheckPageViewer); });
 }
 
 void frmMDIMain::InstallShellServices() {

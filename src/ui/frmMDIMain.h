@@ -27,6 +27,18 @@ public:
     // The window's size for a screen of that height and the ini file's flag.
     static QSize WindowSize(int iScreenHeight, std::int16_t iLargeWindow);
 
+    // The warning when no page viewer is installed: pages then show in the
+    // plain view, without their frames and scripts.
+    static constexpr const char* kNoPageViewer =
+        "Requires an installation of the HTML viewer component version 5.5 or higher "
+        "(It doesn't have to be your default browser, it just needs to be installed.)  "
+        "A compatible version was not detected -- You may encounter problems with the game under your current "
+        "configuration.";
+    // Start-up looks for the page viewer once a run, over the first title
+    // screen shown. The screen tests, which read pages in the plain view by
+    // design, mark the check as made.
+    static inline bool g_bPageViewerChecked = false;
+
     // The title bar's caption ("Create New League", "Game status (2015)").
     void SetCaption(const std::string& sCaption);
     std::string Caption() const;

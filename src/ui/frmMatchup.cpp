@@ -76,7 +76,7 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
             }
         }
         // The breakdown box and its two blocks of four rows.
-        QComboBox* pBox = AddCombo(MatchupIndexed("cmbBreakdown", iSide), iSide == 1 ? 120 : 6825, 5850, 1845);
+        QComboBox* pBox = AddCombo(MatchupIndexed("cmbBreakdown", iSide), iSide == 1 ? 120 : 6825, 6180, 1845);
         pBox->addItem(QStringLiteral("Offense"));
         pBox->addItem(QStringLiteral("Defense"));
         pBox->setCurrentIndex(0);

@@ -1,6 +1,5 @@
 #include "ui/frmMenu.h"
 
-#include "core/clsLeague.h"
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
 #include "persistence/modMultiplayer.h"
@@ -267,11 +266,8 @@ void frmMenu::ClickButton(QLabel* pButton) {
             fnLoadLeague();
     } else if (pButton == lblSave) {
         ResetMenu();
-        // The progress window is up only for a moment and nothing saves on
-        // its own, so the user is told the league is safe.
-        if (modGameFlows::SaveGame() == 1)
-            platform::Host().ShowMessage("The league has been saved as \"" + modGlobals::g_oLeague->GetSaveName() +
-                                         "\".");
+        // A save that fails or is refused says so itself.
+        modGameFlows::SaveGame();
     } else if (pButton == lblViewStage) {
         ResetMenu();
         modInterface::LoadScreen("Status");
@@ -286,10 +282,8 @@ void frmMenu::ClickButton(QLabel* pButton) {
 
 void frmMenu::PrintReport() {
     const std::int16_t iScreen = modGlobals::g_iScreen;
-    if (!clsMenuModel::HasPrintReport(iScreen)) {
-        platform::Host().ShowMessage(kNoReportMessage);
+    if (!clsMenuModel::HasPrintReport(iScreen))
         return;
-    }
     QWidget* pScreen = modNavigation::OpenScreen(iScreen);
     if (!pScreen)
         return; // the id outlived its screen
@@ -302,9 +296,7 @@ void frmMenu::PrintReport() {
     const std::int16_t iLeadersMode = pLeaders ? std::int16_t{pLeaders->Model().Mode()} : std::int16_t{0};
     const auto report =
         clsMenuModel::PrintReportFor(iScreen, iShownWeek, modGlobals::g_oConfig->iWeek, iLeadersMode);
-    if (report.kind == clsMenuModel::PrintReport::eKind::None)
-        platform::Host().ShowMessage(kNoReportMessage);
-    else if (fnPrintReport)
+    if (report.kind != clsMenuModel::PrintReport::eKind::None && fnPrintReport)
         fnPrintReport(report);
 }
 

@@ -19,11 +19,6 @@ public:
     ~frmMenu() override;
 
     static constexpr int kWidth = 233, kHeight = 760;
-    // Print report over a screen that has no page of its own.
-    static constexpr const char* kNoReportMessage =
-        "This screen has no report to print. Print report writes and shows the page of the roster, depth chart, "
-        "expectations, week schedule, polls, leaders, standings, coach hiring, transfers or recruiting board screen "
-        "in view.";
 
     void RefreshMenuOptions();
     void ResetMenu();

@@ -6,18 +6,6 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace {
-
-// Qt gives every key that types a character a code below its special keys.
-constexpr int kFirstSpecialKey = 0x01000000;
-
-bool PressesButton(int iKey) {
-    if (iKey == Qt::Key_Return || iKey == Qt::Key_Enter || iKey == Qt::Key_Space) return true;
-    return iKey > 0 && iKey < kFirstSpecialKey;
-}
-
-} // namespace
-
 frmRecruitVisit::frmRecruitVisit(QWidget* pParent)
     : frmRecruitListScreen(std::make_unique<clsRecruitGridModel>(clsRecruitGridModel::eScreen::Visits),
                            "frmRecruitVisit", pParent),
@@ -52,8 +40,9 @@ void frmRecruitVisit::HoverBackground() {
     Act([this] { m_model.HoverBackground(); });
 }
 
-void frmRecruitVisit::ExtKeyDown(int iKey) {
-    if (PressesButton(iKey)) Act([this] { m_model.PressButton(); });
+// The scroll keys never come here: every other key presses the visit button.
+void frmRecruitVisit::ExtKeyDown(int) {
+    Act([this] { m_model.PressButton(); });
 }
 
 bool frmRecruitVisit::eventFilter(QObject* pWatched, QEvent* pEvent) {

@@ -18,9 +18,8 @@ public:
     // What the router does: the screen loaded hidden, LoadVisitList, the boxes shown.
     static frmRecruitVisit* Open(QWidget* pParent);
     void LoadVisitList();
-    // A key the shell forwards, handled as one pressed on the screen: Enter,
-    // Space and the keys that type a character press the visit button; keys
-    // that type nothing (Tab, arrows, modifiers, function keys) do nothing.
+    // A key pressed on the screen or forwarded by the shell: every key but the
+    // two scroll keys (which the frame takes first) presses the visit button.
     void ExtKeyDown(int iKey) override;
 
     clsRecruitGridModel& Model() { return m_model; }

@@ -7,8 +7,11 @@
 #include "common/modInterfaceRoutes.h"
 #include "platform/Paths.h"
 #include "reports/modGameReports.h"
+#include "support/ScriptedHost.h"
+#include "support/TempFolders.h"
 #include "ui/QtHost.h"
 #include "ui/frmHTML.h"
+#include "ui/frmMDIMain.h"
 #include "ui/web/frmHTMLWeb.h"
 #include "ui/UiApp.h"
 
@@ -229,6 +232,21 @@ TEST_F(ReportViewer, LongWorkLeavesThePageWindowsUsable) {
     shell.ProgressClose();
     EXPECT_TRUE(pPage->isEnabled());
     delete pPage;
+}
+
+// With the web view installed, as in the game, start-up finds its page
+// viewer and has no warning to give.
+TEST(ReportViewerAtStartUp, TheGameWithItsWebViewGivesNoWarning) {
+    App();
+    ASSERT_TRUE(frmHTML::HasWebView());
+    testing_support::BuiltProgramFolder folders;
+    testing_support::ScriptedHost host; // fails the test on any message
+    frmMDIMain::g_bPageViewerChecked = false;
+    frmMDIMain window;
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frmMDIMain::g_bPageViewerChecked);
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST(ReportViewerAddresses, OnlyFilesInsideTheUserDataFolderMayLoad) {

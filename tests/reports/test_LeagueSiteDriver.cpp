@@ -176,12 +176,7 @@ TEST_F(LeagueSiteDriver, CreateWebsiteWritesTheStagesPages) {
         EXPECT_TRUE(fs::exists(Reports() / s)) << s;
     for (const char* s : {"cpu.htm", "schedule1.htm", "weekleaders.htm", "oclist.htm"})
         EXPECT_FALSE(fs::exists(Reports() / s)) << s;
-    EXPECT_NE(host.Messages().back().find("You have just created a league site template."), std::string::npos);
-    // Nothing writes a players folder: the message names only folders with pages.
-    EXPECT_EQ(host.Messages().back().find("players"), std::string::npos) << host.Messages().back();
-    EXPECT_NE(host.Messages().back().find("are written by Update team reports, Update record reports and Update "
-                                          "player cards."),
-              std::string::npos);
+    EXPECT_EQ(host.Messages().back().rfind("You have just created a league site template.", 0), 0u);
     EXPECT_EQ(host.ProgressTicks(), 5);
     ASSERT_EQ(host.windows.size(), 1u);
     EXPECT_EQ(host.windows[0].sCaption, "TL League Site");
@@ -192,8 +187,6 @@ TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
     EXPECT_TRUE(r.Ok());
     const int iConfs = modGlobals::g_oConferences->Count();
     EXPECT_EQ(r.iPagesWritten, 3 * (12 + iConfs + 1));
-    EXPECT_EQ(host.Messages().back(),
-              "The record reports have been updated: " + std::to_string(3 * (12 + iConfs + 1)) + " pages.");
     EXPECT_EQ(host.ProgressTicks(), 3 * (12 + iConfs + 1));
     EXPECT_TRUE(fs::exists(Reports() / "team12careerrec.htm"));
 
@@ -204,7 +197,6 @@ TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
     for (const auto& p : *modGlobals::g_oPlayers)
         iRostered += p->Team > 0 ? 1 : 0;
     EXPECT_EQ(UpdatePlayerCards().iCardsWritten, iRostered);
-    EXPECT_EQ(host.Messages().back(), "The player cards have been updated: " + std::to_string(iRostered) + " cards.");
 }
 
 // The control panel's site items ask their questions and open their progress
@@ -213,9 +205,11 @@ TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
 TEST_F(LeagueSiteDriver, SiteItemsAskAndShowTheirTextsAsWritten) {
     const testing_support::ReferenceTables ref("tests/common/data/control_panel.txt");
     auto unquoted = [](const std::string& s) { return s.size() >= 2 ? s.substr(1, s.size() - 2) : s; };
-    std::map<std::string, std::string> questions;
+    std::map<std::string, std::string> questions, messages;
     for (const auto& row : ref.Table("questions"))
         questions[row.Text(0)] = unquoted(row.Text(1));
+    for (const auto& row : ref.Table("messages"))
+        messages[row.Text(0)] = unquoted(row.Text(1));
     const long lTeams = modGlobals::g_oTeams->Count();
     ASSERT_EQ(lTeams, 12);
     const std::map<std::string, std::function<void()>> actions = {
@@ -238,8 +232,16 @@ TEST_F(LeagueSiteDriver, SiteItemsAskAndShowTheirTextsAsWritten) {
             host.QueueAnswer(1);
         }
         const std::size_t iOpened = host.ProgressOpenings().size();
+        const std::size_t iTold = host.Messages().size();
         it->second();
         ASSERT_EQ(host.ProgressOpenings().size(), iOpened + 1) << row.Where(1);
+        // What the action says when it is done, and nothing more.
+        ASSERT_TRUE(messages.count(row.Text(0))) << row.Where(0);
+        const std::string& sMessage = messages.at(row.Text(0));
+        const std::vector<std::string> told(host.Messages().begin() + static_cast<std::ptrdiff_t>(iTold),
+                                            host.Messages().end());
+        EXPECT_EQ(told, sMessage.empty() ? std::vector<std::string>{} : std::vector<std::string>{sMessage})
+            << row.Where(0);
         const std::string& sMax = row.Text(2);
         const long lMax = sMax == "teams" ? lTeams : sMax == "3 x teams + 33" ? 3 * lTeams + 33 : row.Int(2);
         EXPECT_EQ(host.ProgressOpenings().back(), (std::pair<long, std::string>{lMax, unquoted(row.Text(1))}))

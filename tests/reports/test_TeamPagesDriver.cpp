@@ -199,12 +199,8 @@ TEST_F(TeamPagesDriver, UpdateTeamReportsWritesEveryTeamAndTheCommitsInTheirWeek
     EXPECT_TRUE(r.Ok()) << (r.asFailed.empty() ? "" : r.asFailed.front());
     const std::int16_t n = static_cast<std::int16_t>(modGlobals::g_oTeams->Count());
     EXPECT_EQ(r.iPagesWritten, 8 * n);
-    // The long run says when it is done, and what writes the cards its pages link to.
-    ASSERT_FALSE(host.Messages().empty());
-    EXPECT_EQ(host.Messages().back().rfind("The team reports have been updated: " + std::to_string(8 * n) + " pages", 0),
-              0u)
-        << host.Messages().back();
-    EXPECT_NE(host.Messages().back().find("Update player cards"), std::string::npos);
+    // A run that wrote every page ends without a message.
+    EXPECT_TRUE(host.Messages().empty()) << host.Messages().front();
     for (std::int16_t t = 1; t <= n; ++t) {
         EXPECT_TRUE(fs::exists(Reports() / ("team" + std::to_string(t) + "s.htm")));
         EXPECT_TRUE(fs::exists(Reports() / ("team" + std::to_string(t) + "commits.htm")));

@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -235,6 +241,56 @@ TEST_F(AwardWatch, SortsAreStableAndTurnRound) {
     EXPECT_EQ(Shown(), before);
     model.ClickHeader(9);
     EXPECT_EQ(Shown(), before);
+}
+
+// A numeric locale whose decimal mark is a comma, as many a player's desktop
+// has (the game's application takes the desktop's locale): an installed one,
+// else one made from the system's locale sources; none when neither can be had.
+locale_t CommaDecimalLocale() {
+    for (const char* s : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+        if (locale_t loc = newlocale(LC_NUMERIC_MASK, s, static_cast<locale_t>(nullptr)))
+            return loc;
+    namespace fs = std::filesystem;
+    if (!fs::exists("/usr/share/i18n/locales/de_DE"))
+        return static_cast<locale_t>(nullptr);
+    const fs::path folder = fs::temp_directory_path() / ("sideline_locale_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string sMake = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    [[maybe_unused]] const int rc = std::system(sMake.c_str());
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    locale_t loc = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    ::unsetenv("LOCPATH");
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return loc;
+}
+
+// The numeric keys are the statistics themselves: a completion rate of 60.5
+// comes before one of 60.0 under any desktop locale, where a key read back
+// from the shown "60.5" through a comma locale would make them tie.
+TEST_F(AwardWatch, NumericKeysAreTheStatisticsWithTheirFractions) {
+    Candidates(1, 3);
+    Line(m_players[0], {{"QBAttempts", 30}, {"QBCompletions", 18}});   // 60.0
+    Line(m_players[1], {{"QBAttempts", 200}, {"QBCompletions", 121}}); // 60.5
+    Line(m_players[2], {{"QBAttempts", 20}, {"QBCompletions", 11}});   // 55.0
+    const auto& P = m_players;
+    const std::vector<std::int32_t> expected{P[1], P[0], P[2]};
+    model.LoadAwardWatch();
+    model.ChooseAward(IndexOf(1));
+    model.ClickHeader(3); // Cmp%
+    EXPECT_EQ(Shown(), expected);
+    const locale_t comma = CommaDecimalLocale();
+    if (comma == static_cast<locale_t>(nullptr)) {
+        ADD_FAILURE() << "no locale with a decimal comma could be had";
+        return;
+    }
+    // Lowest first, in the desktop's locale.
+    const locale_t old = uselocale(comma);
+    model.ClickHeader(3);
+    uselocale(old);
+    freelocale(comma);
+    EXPECT_EQ(model.SortDirection(), 2);
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{P[2], P[0], P[1]}));
 }
 
 TEST_F(AwardWatch, NamesSortRunTogetherWithoutCase) {

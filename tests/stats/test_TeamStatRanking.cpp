@@ -153,6 +153,25 @@ TEST_F(TeamStatRanking, ScoringPerGameAndShownFigures) {
     EXPECT_EQ(modStatSupport::FormatPer(0, "0.0"), "0.0");
 }
 
+// "Total Defense" reads the opponents' record in every column, the clock
+// included, and lists the teams by the time it shows.
+TEST_F(TeamStatRanking, TotalDefenseShowsTheOpponentsTimeOfPossession) {
+    for (int i : {1, 2, 3}) {
+        Own(i).Games = 2;
+        Opp(i).Games = 2;
+    }
+    Own(1).TimeofPos = 1200;
+    Opp(1).TimeofPos = 2400;
+    Own(2).TimeofPos = 3000;
+    Opp(2).TimeofPos = 1800;
+    EXPECT_EQ(Cell("Total Offense", 14, 1), "10:00");
+    EXPECT_EQ(Cell("Total Defense", 14, 1), "20:00");
+    EXPECT_EQ(Cell("Total Defense", 14, 2), "15:00");
+    // Least time given up first: team 3, then 2, then 1.
+    EXPECT_EQ(Rank(14, "Total Defense"), (Ids{3, 2, 1}));
+    EXPECT_EQ(Rank(14, "Total Offense"), (Ids{2, 1, 3}));
+}
+
 // Every column of every team category, header, tooltip, format and the order
 // of a first click, against the copy written down apart from the code; a
 // column the copy does not list is empty.

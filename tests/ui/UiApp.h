@@ -5,6 +5,7 @@
 // application made here is deleted when the test run ends, before the
 // exit-time statics go (Qt crashes when it is torn down among them).
 #include "ui/GameApplication.h"
+#include "ui/frmMDIMain.h"
 #include "ui/modFonts.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ inline QApplication& UiApp() {
     pEnvironment->pApp = new GameApplication(argc, argv);
     // The screens are measured in the faces the game installs, as in the game.
     modFonts::UseGameFonts();
+    // The screen tests read pages in the plain view by design: no window of
+    // theirs warns that the page viewer is missing.
+    frmMDIMain::g_bPageViewerChecked = true;
     ::testing::AddGlobalTestEnvironment(pEnvironment); // gtest owns it
     return *pEnvironment->pApp;
 }

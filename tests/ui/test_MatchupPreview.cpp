@@ -10,6 +10,7 @@
 #include "persistence/modDatabase.h"
 #include "ui/frmMenu.h"
 #include "season/clsSchedule.h"
+#include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/frmMDIMain.h"
@@ -21,6 +22,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 TEST(MatchupPreviewScreen, OpenedFromTheWeekScreenAndClosedByTheTitleBar) {
     ui_testing::UiApp();
@@ -113,4 +119,58 @@ TEST(MatchupPreviewScreen, LeftThroughNewItTakesItsCloseButtonAlong) {
     EXPECT_EQ(modGlobals::g_iScreen, 100);
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();
+}
+
+// The breakdown combos, the tables' heads and cells and the four markers stand
+// where the written-down layout puts them, to within a pixel of their twips.
+TEST(MatchupPreviewScreen, BreakdownsAndMarkersStandWhereTheLayoutPutsThem) {
+    ui_testing::UiApp();
+    frmMatchup preview;
+    const testing_support::ReferenceTables ref("tests/ui/data/matchup_layout.txt");
+    const auto near = [](const testing_support::ReferenceRow& row, std::size_t iCol, int iPixels, int iOffset = 0) {
+        EXPECT_NEAR(iPixels, (row.Int(iCol) + iOffset) / 15.0, 1.0) << row.Where(iCol);
+    };
+    for (const auto& row : ref.Table("combos")) {
+        const QComboBox* p = preview.Combo(row.Text(0));
+        ASSERT_TRUE(p) << row.Where(0);
+        near(row, 1, p->x());
+        near(row, 2, p->y());
+        near(row, 3, p->width());
+    }
+    for (const auto& row : ref.Table("markers")) {
+        const QLabel* p = preview.Label(row.Text(0));
+        ASSERT_TRUE(p) << row.Where(0);
+        near(row, 1, p->x());
+        near(row, 2, p->y());
+        near(row, 3, p->width());
+        near(row, 4, p->height());
+    }
+    const auto& blocks = ref.Table("blocks");
+    const auto cells = ref.ByKey("cells");
+    for (const auto& block : blocks)
+        for (const auto& top : ref.Table("row tops"))
+            for (const auto& [sCell, cell] : cells) {
+                const int n = block.Int(0) + top.Int(0) - 1;
+                const QLabel* p = preview.Label(sCell + "(" + std::to_string(n) + ")");
+                ASSERT_TRUE(p) << cell.Where(0) << " " << n;
+                near(block, 1, p->x(), cell.Int(1));
+                near(top, 1, p->y());
+                near(cell, 2, p->width());
+            }
+    // Each head stands over its cells in every block.
+    const std::map<std::string, std::string> kHeadCell{
+        {"Formation", "lblFormation"}, {"%", "lblPercent"}, {"Yds/play", "lblYds"}};
+    for (const auto& head : ref.Table("heads")) {
+        std::vector<int> lefts;
+        for (const QLabel* p : preview.findChildren<QLabel*>())
+            if (p->text().toStdString() == head.Text(0)) {
+                near(head, 1, p->y());
+                lefts.push_back(p->x());
+            }
+        ASSERT_EQ(lefts.size(), blocks.size()) << head.Where(0);
+        std::sort(lefts.begin(), lefts.end());
+        const auto& cell = cells.at(kHeadCell.at(head.Text(0)));
+        for (std::size_t b = 0; b < blocks.size(); ++b)
+            near(blocks[b], 1, lefts[b], cell.Int(1));
+    }
 }

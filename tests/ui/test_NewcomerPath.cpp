@@ -122,10 +122,14 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekThreeAndBackFromTheSave) {
         EXPECT_EQ(window.Caption(), "Week 2 Results (2015)");
         EXPECT_EQ(WeekOneResults(), results);
 
-        // Nothing saves on its own: the Save button says that it did.
+        // Nothing saves on its own: the Save button saves, under its progress
+        // window and with no message of its own (the load below finds it).
+        const std::size_t nMessages = host.Messages().size();
+        const std::size_t nOpened = host.ProgressOpenings().size();
         Click(window.ControlPanel()->lblSave);
-        ASSERT_FALSE(host.Messages().empty());
-        EXPECT_EQ(host.Messages().back(), "The league has been saved as \"Newcomer\".");
+        EXPECT_EQ(host.Messages().size(), nMessages);
+        ASSERT_EQ(host.ProgressOpenings().size(), nOpened + 1);
+        EXPECT_EQ(host.ProgressOpenings().back().second, "Saving Game");
         window.close();
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(host.Questions().back(), "Do you wish to save before exiting?");

@@ -108,13 +108,21 @@ TEST_F(TeamSummaryScreen, AScreensBackgroundPutsOutTheShellsHighlights) {
 
 using ControlPanelWindow = TeamScreens;
 
-// The control panel's buttons that write or run something never end in silence.
-TEST_F(ControlPanelWindow, PrintReportWithoutAPageAndSimFullSeasonAskFirstOrSayWhy) {
+// Print report over a screen without a page of its own, or over the team
+// leaders (a mode of the stat leaders with none), does nothing beyond the
+// mouse-out reset: no page, no message. Sim full season asks first.
+TEST_F(ControlPanelWindow, PrintReportWithoutAPageDoesNothingAndSimFullSeasonAsksFirst) {
     frmMenu* pMenu = window.ControlPanel();
     ASSERT_TRUE(pMenu);
-    modInterface::LoadScreen("Status"); // the stage screen has no page of its own
-    host.ExpectMessage(frmMenu::kNoReportMessage);
-    ui_testing::Click(pMenu->lblPrintReport);
+    int iPrinted = 0;
+    pMenu->fnPrintReport = [&iPrinted](const clsMenuModel::PrintReport&) { ++iPrinted; };
+    for (const char* sKey : {"Status", "TeamLeaders"}) {
+        ASSERT_TRUE(modInterface::LoadScreen(sKey)) << sKey;
+        ui_testing::Click(pMenu->lblPrintReport);
+        EXPECT_TRUE(pMenu->imgAdvance->pixmap().isNull()) << sKey;
+    }
+    EXPECT_EQ(iPrinted, 0);
+    EXPECT_TRUE(host.Messages().empty());
     // Sim full season hands the weeks to the computer only after a yes.
     const auto& config = *modGlobals::g_oConfig;
     const std::int16_t iWeek = config.iWeek;

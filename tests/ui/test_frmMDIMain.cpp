@@ -1,6 +1,7 @@
 // The main window, its title screen and its exit prompt, offscreen.
 #include "platform/Host.h"
 #include "ui/QtHost.h"
+#include "ui/frmHTML.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpen.h"
@@ -121,6 +122,39 @@ TEST(Shell, TheHelpButtonSaysWhenTheManualIsMissing) {
                        (folders.ProgramFolder() / "help" / "sidelinemanual.pdf").string());
     Click(bar.lblHelp);
     EXPECT_EQ(host.Messages().size(), 1u);
+}
+
+// Start-up looks for the page viewer once a run: without one, the warning
+// shows once the window is up, over the title screen, and not again.
+TEST(Shell, StartUpWarnsOnceWhenThePageViewerIsMissing) {
+    ui_testing::UiApp();
+    testing_support::BuiltProgramFolder folders;
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    modGlobals::ResetGameData(0);
+    ASSERT_FALSE(frmHTML::HasWebView()); // the screen tests link no web engine
+    frmMDIMain::g_bPageViewerChecked = false;
+    const std::vector<std::string> warning{
+        "Requires an installation of the HTML viewer component version 5.5 or higher "
+        "(It doesn't have to be your default browser, it just needs to be installed.)  "
+        "A compatible version was not detected -- You may encounter problems with the game under your current "
+        "configuration."};
+    {
+        frmMDIMain window;
+        window.show();
+        EXPECT_TRUE(host.Messages().empty()) << "the warning came before the window";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(host.Messages(), warning);
+        ASSERT_TRUE(window.TitleScreen());
+        EXPECT_TRUE(window.TitleScreen()->isVisible());
+    }
+    {
+        frmMDIMain again;
+        again.show();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(host.Messages(), warning);
+    EXPECT_TRUE(frmMDIMain::g_bPageViewerChecked);
 }
 
 TEST(Shell, ExitNoKeepsEverythingYesEnds) {

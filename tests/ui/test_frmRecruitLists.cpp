@@ -183,7 +183,7 @@ TEST_F(RecruitListScreen, BeforeRecruitingARecruitViewDoubleClickDoesNothing) {
     }
 }
 
-TEST_F(RecruitListScreen, AVisitIsBookedAndClearedWithClicksAndOnlyTypingKeysPressTheButton) {
+TEST_F(RecruitListScreen, AVisitIsBookedAndClearedWithClicksAndEveryKeyButTheScrollKeysPressesTheButton) {
     modGlobals::g_oConfig->SetStage("Season");
     modGlobals::g_oConfig->iWeek = 6;
     auto* pVisit = qobject_cast<frmRecruitVisit*>(modInterface::LoadScreen("RecruitVisit"));
@@ -200,27 +200,38 @@ TEST_F(RecruitListScreen, AVisitIsBookedAndClearedWithClicksAndOnlyTypingKeysPre
     EXPECT_TRUE(modGlobals::g_aoWatchList[1].Exists(3));
     EXPECT_EQ(pVisit->Cell("lblName", 3)->styleSheet(), "color: rgb(0, 192, 0);");
 
-    // Keys that type nothing leave the visits alone, from the screen or the shell.
+    // The scroll keys only scroll, from the screen or the shell.
     Click(pVisit->Cell("lblName", 4));
-    for (int iKey : {int(Qt::Key_Tab), int(Qt::Key_Down), int(Qt::Key_Shift), int(Qt::Key_F1), int(Qt::Key_Control)}) {
+    for (int iKey : {int(Qt::Key_Slash), int(Qt::Key_Apostrophe)}) {
         Key(pVisit, iKey);
         modInterface::ShellKeyDown(iKey);
     }
+    EXPECT_EQ(pVisit->dtScrollBar->Value(), 1);
     EXPECT_FALSE(Team(1).Item(std::string("4")));
     EXPECT_EQ(pVisit->lblVisits->text(), "4");
-    Key(pVisit, Qt::Key_Space);
-    ASSERT_TRUE(Team(1).Item(std::string("4")));
-    Click(pVisit->Cell("lblName", 5));
-    modInterface::ShellKeyDown(Qt::Key_V);
-    ASSERT_TRUE(Team(1).Item(std::string("5")));
-    EXPECT_EQ(pVisit->lblVisits->text(), "2");
+    // Every other key presses the button, those that type nothing too.
+    const std::pair<int, bool> keys[] = {{Qt::Key_Down, false}, {Qt::Key_Shift, true}, {Qt::Key_F1, false},
+                                         {Qt::Key_V, true}};
+    int iRow = 4;
+    for (const auto& [iKey, bShell] : keys) {
+        Click(pVisit->Cell("lblName", iRow));
+        if (bShell)
+            modInterface::ShellKeyDown(iKey);
+        else
+            Key(pVisit, iKey);
+        const auto pStake = Team(1).Item(std::to_string(iRow));
+        ASSERT_TRUE(pStake) << iKey;
+        EXPECT_EQ(pStake->iVisit, 6) << iKey;
+        ++iRow;
+    }
+    EXPECT_EQ(pVisit->lblVisits->text(), "0");
 
     // The booked row switches the button to clear; a click clears the visit.
     Click(pVisit->Cell("lblName", 3));
     EXPECT_EQ(pVisit->Model().ButtonMode(), 1);
     Click(pVisit->lblButton);
     EXPECT_EQ(Team(1).Item(std::string("3"))->iVisit, 0);
-    EXPECT_EQ(pVisit->lblVisits->text(), "3");
+    EXPECT_EQ(pVisit->lblVisits->text(), "1");
     EXPECT_EQ(pVisit->Cell("lblName", 3)->styleSheet(), "color: rgb(255, 255, 0);");
 
     // The card opened here pages the candidates.
