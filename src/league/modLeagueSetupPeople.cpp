@@ -5,6 +5,7 @@
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "platform/Host.h"
 #include "platform/Paths.h"
 
 #include <cctype>
@@ -129,10 +130,12 @@ void AssignPlayerPhoto(clsPlayer& oPlayer) {
     const PhotoGroup& group = kPhotoGroups[i];
     const bool bSecond = modRandom::RandomInteger(1, 100) <= group.iSecondSetChance;
     const std::int16_t iCount = bSecond ? Counts().aiSecond[i] : Counts().aiFirst[i];
-    // An empty set has no picture to find: the draws could only miss.
-    if (iCount <= 0)
-        return;
+    // Every try lets the window breathe. An empty set takes all of them too:
+    // each draws the set's first number, which has no picture, and the photo
+    // stays as it was.
+    platform::IHost& host = platform::Host();
     for (int iTry = 0; iTry < kPhotoTries; ++iTry) {
+        host.DoEvents();
         const std::int32_t n = bSecond ? modRandom::RandomInteger(kSecondSetStart, kSecondSetStart - 1 + iCount)
                                        : modRandom::RandomInteger(1, iCount);
         if (Counts().aNumbers[i].count(n)) {
