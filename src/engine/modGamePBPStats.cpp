@@ -30,6 +30,9 @@ struct Section {
     bool (*bQualifies)(const clsGameStats&);
     double (*dKey)(const clsGameStats&);
     std::array<std::string, 3> (*asFigures)(const clsGameStats&);
+    // Sorted again after every line walked, not only once at the end: the
+    // selection sort leaves equal keys in a different order that way.
+    bool bSortedAsWalked = false;
 };
 
 const Section kOffence[] = {
@@ -45,13 +48,15 @@ const Section kOffence[] = {
      [](const clsGameStats& s) { return static_cast<double>(s.iRBRushingYards); },
      [](const clsGameStats& s) {
          return std::array<std::string, 3>{N(s.iRBRushes), N(s.iRBRushingYards), N(s.iRBRushingTDs)};
-     }},
+     },
+     true},
     {{"Receiving", "Rec", "Yds", "TD"},
      [](const clsGameStats& s) { return s.iWRCatches > 0; },
      [](const clsGameStats& s) { return static_cast<double>(s.iWRYardsReceiving); },
      [](const clsGameStats& s) {
          return std::array<std::string, 3>{N(s.iWRCatches), N(s.iWRYardsReceiving), N(s.iWRReceivingTDs)};
-     }},
+     },
+     true},
 };
 
 const Section kDefence[] = {
@@ -137,15 +142,25 @@ std::array<GridRow, 17> LoadStats(std::int16_t iTeamId, std::int16_t iCategory) 
     }
     // One list per section, as long as the team's qualifying lines need.
     std::vector<std::vector<SortEntry>> lists(iSections, std::vector<SortEntry>(1));
+    const auto Sort = [](std::vector<SortEntry>& list) {
+        modRosterAI::SortIdsByScore(list, static_cast<std::int16_t>(list.size() - 1), 0);
+    };
     for (const auto& pLine : g_oGameStats) {
         if (pLine->TeamId != iTeamId)
             continue;
-        for (std::size_t k = 0; k < iSections; ++k)
-            if (pFirst[k].bQualifies(*pLine))
-                lists[k].push_back({pLine->GameId, pFirst[k].dKey(*pLine)});
+        for (std::size_t k = 0; k < iSections; ++k) {
+            if (!pFirst[k].bQualifies(*pLine))
+                continue;
+            lists[k].push_back({pLine->GameId, pFirst[k].dKey(*pLine)});
+            // A sorted list is left as it is by the sort (it moves an entry
+            // only past a strictly higher key), so sorting after the lines
+            // that added to it is sorting after every line.
+            if (pFirst[k].bSortedAsWalked)
+                Sort(lists[k]);
+        }
     }
     for (auto& list : lists)
-        modRosterAI::SortIdsByScore(list, static_cast<std::int16_t>(list.size() - 1), 0);
+        Sort(list);
 
     std::array<GridRow, 17> rows{};
     std::size_t r = 0;

@@ -490,7 +490,10 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
 
     using eKind = platform::PlayCall::eKind;
     const bool bNoCall = call.eCall == eKind::None;
-    if (g_iTryState == 1 && bNoCall && modSTEngine::ShouldGoForTwo() == 1) {
+    // Only a try the user was asked about and left without a call is settled
+    // here; with calling off the driver's own choice of try stands.
+    const bool bLeftToComputer = bCalling && bNoCall;
+    if (g_iTryState == 1 && bLeftToComputer && modSTEngine::ShouldGoForTwo() == 1) {
         g_iTryState = 0;
         g.iOffensePlay = 3;
         if (auto p = modGlobals::g_oOffPlays->ItemById(3))

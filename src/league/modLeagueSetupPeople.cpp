@@ -5,12 +5,13 @@
 #include "common/modRandom.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "platform/Host.h"
 #include "platform/Paths.h"
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <set>
+#include <bitset>
 #include <system_error>
 
 namespace modLeagueSetup {
@@ -46,7 +47,9 @@ constexpr int kPhotoTries = 1999;
 struct PhotoCounts {
     std::array<std::int16_t, 18> aiFirst{};
     std::array<std::int16_t, 18> aiSecond{};
-    std::array<std::set<int>, 18> aNumbers;
+    // A bit per three-digit number: a try, made up to 1999 times a player,
+    // costs no more than a look at one bit.
+    std::array<std::bitset<1000>, 18> aNumbers;
 };
 
 PhotoCounts& Counts() {
@@ -109,7 +112,7 @@ void CountPlayerPhotos() {
             ++iCount;
             // Only the exact name <group><nnn>b.jpg is a picture a draw can take.
             if (sFile.size() == sPrefix.size() + 3 + 5)
-                counts.aNumbers[static_cast<std::size_t>(iPos)].insert(n);
+                counts.aNumbers[static_cast<std::size_t>(iPos)].set(static_cast<std::size_t>(n));
         }
     }
     Counts() = std::move(counts);
@@ -129,13 +132,17 @@ void AssignPlayerPhoto(clsPlayer& oPlayer) {
     const PhotoGroup& group = kPhotoGroups[i];
     const bool bSecond = modRandom::RandomInteger(1, 100) <= group.iSecondSetChance;
     const std::int16_t iCount = bSecond ? Counts().aiSecond[i] : Counts().aiFirst[i];
-    // An empty set has no picture to find: the draws could only miss.
-    if (iCount <= 0)
-        return;
+    // Every try lets the window breathe. An empty set takes all of them too:
+    // each draws the set's first number, which has no picture, and the photo
+    // stays as it was.
+    platform::IHost& host = platform::Host();
+    const std::bitset<1000>& pictures = Counts().aNumbers[i];
+    const std::int32_t lLow = bSecond ? kSecondSetStart : 1;
+    const std::int32_t lHigh = lLow - 1 + iCount;
     for (int iTry = 0; iTry < kPhotoTries; ++iTry) {
-        const std::int32_t n = bSecond ? modRandom::RandomInteger(kSecondSetStart, kSecondSetStart - 1 + iCount)
-                                       : modRandom::RandomInteger(1, iCount);
-        if (Counts().aNumbers[i].count(n)) {
+        host.DoEvents();
+        const std::int32_t n = modRandom::RandomInteger(lLow, lHigh);
+        if (n >= 0 && static_cast<std::size_t>(n) < pictures.size() && pictures[static_cast<std::size_t>(n)]) {
             oPlayer.SetPhoto(group.sPrefix + PictureNumber(n));
             return;
         }

@@ -11,8 +11,10 @@ std::int16_t clsDefPlay::GetBlitzIds(std::array<std::int32_t, 12>& lPids, std::a
     if (GetBlitzers() == 0)
         return 0;
     auto oTeam = modGlobals::g_oTeams->Item(sTeamId);
+    // No team has no blitzers to name: the caller hears of it, rather than
+    // reading the play as one where nobody blitzes.
     if (!oTeam)
-        return 0;
+        throw std::invalid_argument("no team with id " + sTeamId);
     const clsDefDepth& d = *oTeam->DefDepth();
     // The fronts without the outside/inside split take their linebackers from the
     // nickel linebacker slot.

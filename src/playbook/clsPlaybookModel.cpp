@@ -282,8 +282,10 @@ void clsPlaybookModel::DrawPlay(std::int16_t r) {
         modOffPlayDiag::DrawOffPlay(m_oOffDiagram, iPlay, m_sTeamId, 0, 0);
         modOffPlayDiag::ShowOffPlayInfo(iPlay, m_sTeamId, m_oOffInfo);
     } else {
-        modDefPlayDiag::DrawDefPlay(m_oDefDiagram, iPlay, m_sTeamId, 0);
+        // The information first: when it fails the diagram still shows the
+        // play the information is about.
         modDefPlayDiag::ShowDefPlayInfo(iPlay, m_sTeamId, m_oDefInfo);
+        modDefPlayDiag::DrawDefPlay(m_oDefDiagram, iPlay, m_sTeamId, 0);
     }
     m_iDrawnPlay = iPlay;
     ++m_lDrawings;

@@ -189,12 +189,14 @@ void ShowDefPlayInfo(std::int16_t iPlayId, const std::string& sTeamId, DefPlayIn
     const auto pPlay = modGlobals::g_oDefPlays->Item(std::to_string(iPlayId));
     if (!pPlay)
         return;
-    info.sSelectPlay = pPlay->GetName();
-    info.asInfo[1].clear();
-    info.asInfo[2] = modFormations::GetDefFormationName(pPlay->Formation);
+    // The blitzers first: a team that cannot be found fails before anything
+    // shown has changed.
     std::array<std::int32_t, 12> alIds{};
     std::array<std::string, 12> asPos{};
     const std::int16_t n = pPlay->GetBlitzIds(alIds, asPos, sTeamId);
+    info.sSelectPlay = pPlay->GetName();
+    info.asInfo[1].clear();
+    info.asInfo[2] = modFormations::GetDefFormationName(pPlay->Formation);
     std::string sBlitzers = n == 0 ? "None" : "";
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
         std::string sOne = asPos[i];

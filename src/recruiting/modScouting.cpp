@@ -8,8 +8,6 @@
 #include "core/modGlobals.h"
 #include "league/modFutureComments.h"
 #include "league/modPlayerDev.h"
-#include "recruiting/clsRecruit.h"
-#include "recruiting/clsRecruitList.h"
 
 #include <algorithm>
 #include <array>
@@ -310,9 +308,8 @@ void ScoutPotential(std::int32_t lPlayerId, std::int16_t iTeam) {
     const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
     if (!pPlayer)
         return;
-    // A recruit listed as an athlete has no position to be judged at yet.
-    if (const auto pRecruit = modGlobals::g_oRecruits->ItemById(lPlayerId); pRecruit && pRecruit->iPos == 18)
-        return;
+    // An athlete is judged at the real position his player record keeps, not
+    // at the 18 he is listed at.
     switch (pPlayer->pos) {
     case 1: ScoutPotentialQB(lPlayerId, iTeam); break;
     case 2: ScoutPotentialRB(lPlayerId, iTeam); break;
@@ -327,7 +324,7 @@ void ScoutPotential(std::int32_t lPlayerId, std::int16_t iTeam) {
     case 16: ScoutPotentialK(lPlayerId, iTeam); break;
     case 17: ScoutPotentialP(lPlayerId, iTeam); break;
     default:
-        // Every other code below 9 is a lineman; athletes and beyond get no report.
+        // Every other code below 9 is a lineman; 18 and beyond get no report.
         if (pPlayer->pos < 9)
             ScoutPotentialOL(lPlayerId, iTeam);
         break;

@@ -135,6 +135,31 @@ TEST_F(GameStatsPanel, OffenceGridSectionsAndTheLastRow) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "Receiving"), 0);
 }
 
+TEST_F(GameStatsPanel, RushersAndReceiversAreSortedAfterEveryLineSoTiesComeOutInThatOrder) {
+    // Walked in this order with 1, 3, 3 and 5 yards. Rushers and receivers are
+    // sorted as the lines come, so the later of the two 3s ends up first;
+    // passers are sorted once at the end, which leaves the earlier one first.
+    const std::int32_t aiYards[] = {1, 3, 3, 5};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Line(true, i).iQBAttempts = 1;
+        Line(true, i).iQBYardsPassing = aiYards[i];
+        Line(true, i).iRBRushes = 1;
+        Line(true, i).iRBRushingYards = aiYards[i];
+        Line(true, i).iWRCatches = 1;
+        Line(true, i).iWRYardsReceiving = aiYards[i];
+    }
+    const auto rows = modGamePBP::LoadStats(kHome, 1);
+    const std::int32_t aiOnce[] = {aiHome[3], aiHome[1], aiHome[2], aiHome[0]};
+    const std::int32_t aiWalked[] = {aiHome[3], aiHome[2], aiHome[1], aiHome[0]};
+    ASSERT_EQ(rows[5].asCells[0], "Rushing");
+    ASSERT_EQ(rows[10].asCells[0], "Receiving");
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[1 + i].lPlayerId, aiOnce[i]) << "passer " << i;
+        EXPECT_EQ(rows[6 + i].lPlayerId, aiWalked[i]) << "rusher " << i;
+        EXPECT_EQ(rows[11 + i].lPlayerId, aiWalked[i]) << "receiver " << i;
+    }
+}
+
 TEST_F(GameStatsPanel, DefenceAndKickingKeys) {
     // Seventeen defenders: the sixteen with the highest keys, solo tackles weighing ten.
     for (std::size_t i = 0; i < 17; ++i)

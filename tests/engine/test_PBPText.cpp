@@ -674,9 +674,19 @@ TEST_F(PBPText, PromptWaitsChargesTheClockAndConfirms) {
     EXPECT_EQ(play, fg);
     EXPECT_EQ(host.GameTexts().back(), "You have called play Extra Point");
 
-    // A try left to the computer early in the game is kicked with play 3.
+    // With calling off the prompt settles no try: the driver's two-point try
+    // stands even where the computer would kick.
     modSimEngine::g_iTryState = 1;
+    Game().iOffensePlay = 20;
     play = run;
+    w.iCallPlays = 0;
+    PromptUserPlay(play);
+    EXPECT_EQ(modSimEngine::g_iTryState, 1);
+    EXPECT_EQ(Game().iOffensePlay, 20);
+    EXPECT_EQ(play, run);
+
+    // A try left to the computer early in the game is kicked with play 3.
+    w.iCallPlays = 1;
     PromptUserPlay(play);
     EXPECT_EQ(Game().iYardline, 3);
     EXPECT_EQ(modSimEngine::g_iTryState, 0);

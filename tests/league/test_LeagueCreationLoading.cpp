@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "recruiting/ModRecruitSetup.h"
+#include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,7 @@ TEST(LeagueCreationPeople, FacePicturesAreCountedPerGroupAndSet) {
         EXPECT_EQ(modLeagueSetup::GetPhotoCount(2, false), 0);
     }
 
+    testing_support::ScriptedHost host;
     clsPlayer qb;
     qb.pos = 1;
     {
@@ -270,6 +272,7 @@ TEST(LeagueCreationPeople, FacePicturesAreCountedPerGroupAndSet) {
         platform::RandomSourceScope scope(draws);
         modLeagueSetup::AssignPlayerPhoto(qb);
         EXPECT_EQ(qb.GetPhoto(), "qb507");
+        EXPECT_EQ(host.DoEventsCalls(), 1);
     }
     {
         platform::ScriptedRandom draws({LoadingRoll(36), 0.0});
@@ -277,15 +280,22 @@ TEST(LeagueCreationPeople, FacePicturesAreCountedPerGroupAndSet) {
         modLeagueSetup::AssignPlayerPhoto(qb);
         EXPECT_EQ(qb.GetPhoto(), "qb001");
     }
-    // A running back finds no picture in either set: one roll, and his photo stays.
-    clsPlayer rb;
-    rb.pos = 2;
-    rb.SetPhoto("rb042");
-    platform::ScriptedRandom draws({LoadingRoll(10)});
-    platform::RandomSourceScope scope(draws);
-    modLeagueSetup::AssignPlayerPhoto(rb);
-    EXPECT_EQ(rb.GetPhoto(), "rb042");
-    EXPECT_EQ(draws.Remaining(), 0u);
+    // A running back finds no picture in either set, yet makes every try: a
+    // roll, then 1999 draws, each with a breath, and his photo stays.
+    for (const double dRoll : {LoadingRoll(10), LoadingRoll(95)}) {
+        clsPlayer rb;
+        rb.pos = 2;
+        rb.SetPhoto("rb042");
+        std::vector<double> script(2000, 0.5);
+        script[0] = dRoll;
+        platform::ScriptedRandom draws(script);
+        platform::RandomSourceScope scope(draws);
+        const int iBreaths = host.DoEventsCalls();
+        modLeagueSetup::AssignPlayerPhoto(rb);
+        EXPECT_EQ(rb.GetPhoto(), "rb042");
+        EXPECT_EQ(draws.Remaining(), 0u);
+        EXPECT_EQ(host.DoEventsCalls() - iBreaths, 1999);
+    }
 }
 
 TEST(LeagueCreationPeople, AthleticDirectorsTakeConsecutiveNumbersFromARandomStart) {

@@ -280,6 +280,10 @@ TEST_F(PlayInfoDefence, PlayNameFormationAndBlitzers) {
     const modDefPlayDiag::DefPlayInfo before = info;
     modDefPlayDiag::ShowDefPlayInfo(999, "1", info);
     EXPECT_EQ(info, before);
+    // Blitzers of a team that cannot be found are no "None": the call fails
+    // and what was shown stays.
+    EXPECT_THROW(modDefPlayDiag::ShowDefPlayInfo(68, "42", info), std::exception);
+    EXPECT_EQ(info, before);
 }
 
 TEST_F(PlayInfoDefence, StatisticsOfThePlaysTracker) {

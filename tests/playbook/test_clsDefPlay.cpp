@@ -109,17 +109,23 @@ TEST_F(DefPlayTest, BlitzIdsSingleSafetyEmptyEntriesAndNoAnswerCases) {
     EXPECT_EQ(labels[1], "SCB");
 
     // No blitzer: 0 at once, the arrays untouched, even for a team that does not
-    // exist. A blitzer and an unknown team: also 0 and untouched.
+    // exist.
     clsDefPlay none;
-    clsDefPlay one;
-    one.BlitzSS = 1;
-    for (const auto& [pPlay, sTeam] : {std::pair{&none, "1"}, std::pair{&none, "42"}, std::pair{&one, "42"}}) {
+    for (const char* sTeam : {"1", "42"}) {
         ids.fill(-5);
         labels.fill("x");
-        EXPECT_EQ(pPlay->GetBlitzIds(ids, labels, sTeam), 0) << sTeam;
+        EXPECT_EQ(none.GetBlitzIds(ids, labels, sTeam), 0) << sTeam;
         EXPECT_EQ(ids[1], -5);
         EXPECT_EQ(labels[1], "x");
     }
+    // A blitzer and an unknown team: the caller is told, the arrays untouched.
+    clsDefPlay one;
+    one.BlitzSS = 1;
+    ids.fill(-5);
+    labels.fill("x");
+    EXPECT_THROW(one.GetBlitzIds(ids, labels, "42"), std::exception);
+    EXPECT_EQ(ids[1], -5);
+    EXPECT_EQ(labels[1], "x");
 }
 
 TEST_F(DefPlayTest, DefensiveTotalSumsTheLineupButLeavesTheSingleSafetyOut) {

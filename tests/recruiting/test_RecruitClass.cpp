@@ -100,8 +100,7 @@ TEST_F(RecruitClass, ANewLeagueHasItsWholeClass) {
         EXPECT_GE(r->iPitch, 1);
         EXPECT_GT(r->lSchool, 0);
         EXPECT_EQ(r->iYear == 3 ? p->lJC : p->lHS, r->lSchool);
-        const bool bHasReport = p->GetScoutPotential(1) != 0;
-        EXPECT_EQ(bHasReport, r->iPos != 18) << "every recruit but the athletes has his report";
+        EXPECT_NE(p->GetScoutPotential(1), 0) << "every recruit has his report, athletes at their real position";
         if (p->pos < 6 || p->pos > 8) {
             double dLine = 0;
             for (std::int16_t s = 1; s <= 10; ++s)
@@ -192,14 +191,12 @@ TEST(RecruitClassOfTheShippedLeague, IsRankedFromEveryRegionWithItsNationalList)
     ExpectWholeClass(f);
     EXPECT_GT(f.lCount, 2000);
     EXPECT_EQ(g_oRecruits->GetDMSRank(static_cast<std::int16_t>(f.lCount)) != 0, true);
+    ASSERT_GT(f.lAthletes, 0);
     std::int32_t lWithoutReport = 0;
-    for (const auto& p : *g_oPlayers) {
-        const auto r = g_oRecruits->ItemById(p->Id);
-        const bool bAthlete = r && r->iPos == 18;
-        if ((p->GetScoutPotential(1) != 0) == bAthlete)
+    for (const auto& p : *g_oPlayers)
+        if (p->GetScoutPotential(1) == 0)
             ++lWithoutReport;
-    }
-    EXPECT_EQ(lWithoutReport, 0) << "a report for every player but the athletes";
+    EXPECT_EQ(lWithoutReport, 0) << "a report for every player, athletes at their real position";
 }
 
 TEST(RecruitClassCounts, SeniorsMakeTheClassLessTheReturningSitOuts) {

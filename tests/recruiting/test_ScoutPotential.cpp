@@ -108,13 +108,27 @@ TEST_F(ScoutPotential, JudgedAtTheCoordinatorsLevelOrAtLevel3WithoutTeam) {
     }
 }
 
-TEST_F(ScoutPotential, AthletesAndUnknownPlayersGetNoReport) {
+TEST_F(ScoutPotential, AnAthleteIsJudgedAtHisRealPositionAndCodesAbove17GetNoReport) {
+    // Listed as an athlete, a cornerback by his real position: the backs'
+    // draw of four of nine, every potential 0 so every item is grade 4.
     AddRecruit(1, 13, 18);
-    PlayerOf(1).SetScoutPotential(7, 5);
-    ScriptedRandom none({});
-    RandomSourceScope scope(none);
-    modScouting::ScoutPotential(1, -1);
-    EXPECT_EQ(PlayerOf(1).GetScoutPotential(5), 7);
-    EXPECT_EQ(PlayerOf(1).GetScoutPotential(1), 0);
+    {
+        ScriptedRandom rnd(Draws({Pick(9, 1, 9), Pick(2, 1, 9), Pick(5, 1, 9), Pick(1, 1, 9)}, 4));
+        RandomSourceScope scope(rnd);
+        modScouting::ScoutPotential(1, -1);
+        EXPECT_EQ(Report(PlayerOf(1)), (std::array<std::int16_t, 5>{10, 22, 58, 106, 0}));
+        EXPECT_EQ(rnd.Remaining(), 0u);
+    }
+    // A player whose own code is 18 or beyond keeps what he had; an unknown id
+    // is no one.
+    for (const std::int16_t iPos : {18, 19}) {
+        clsPlayer& p = Player(10 + iPos, iPos);
+        p.SetScoutPotential(7, 5);
+        ScriptedRandom none({});
+        RandomSourceScope scope(none);
+        modScouting::ScoutPotential(p.Id, -1);
+        EXPECT_EQ(p.GetScoutPotential(5), 7) << iPos;
+        EXPECT_EQ(p.GetScoutPotential(1), 0) << iPos;
+    }
     modScouting::ScoutPotential(12345, 3);
 }

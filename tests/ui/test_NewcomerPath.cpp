@@ -66,7 +66,7 @@ TEST(NewcomerPath, FromTheTitleScreenToSeasonWeekThreeAndBackFromTheSave) {
     host.AllowMessages();
     host.AnswerEveryQuestion(1);
     modGlobals::ResetGameData(0);
-    platform::Randomize(20240917);
+    platform::Randomize(20240918);
     modGameFlows::SetSavePicker([](modGameFlows::eSavePick, const std::string&, const std::vector<std::string>& saves) {
         return saves.empty() ? std::optional<std::string>() : std::optional<std::string>(saves.front());
     });

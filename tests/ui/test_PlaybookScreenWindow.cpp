@@ -179,4 +179,25 @@ TEST_F(PlaybookScreenWindow, DefenceByItsKey) {
     EXPECT_EQ(host.asPages.size(), 1u);
 }
 
+TEST_F(PlaybookScreenWindow, BlitzersOfATeamThatCannotBeFoundAreReportedNotShownAsNone) {
+    QPointer<QWidget> pOpened = modInterface::LoadScreen("DefPlaybook");
+    auto* pForm = qobject_cast<frmDefPlaybook*>(pOpened.data());
+    ASSERT_NE(pForm, nullptr);
+    auto& model = pForm->Model();
+    std::size_t r = 2;
+    while (r <= 20 && modGlobals::g_oDefPlays->ItemById(model.RowAt(static_cast<std::int16_t>(r)).iPlayId)->GetBlitzers() == 0)
+        ++r;
+    ASSERT_LE(r, 20u);
+    const QString sShown = pForm->lblSelectPlay->text();
+    const QString sBlitzers = pForm->lblPlayInfo[3]->text();
+    const auto pTeam = modGlobals::g_oTeams->ItemById(1);
+    modGlobals::g_oTeams->Delete("1");
+    host.ExpectMessage("That could not be done: no team with id 1");
+    ui_testing::Click(pForm->lblPlayName[r]);
+    modGlobals::g_oTeams->Add(pTeam);
+    EXPECT_EQ(pForm->lblSelectPlay->text(), sShown);
+    EXPECT_EQ(pForm->lblPlayInfo[3]->text(), sBlitzers);
+    EXPECT_NE(pForm->lblPlayInfo[3]->text(), QStringLiteral("None"));
+}
+
 } // namespace
