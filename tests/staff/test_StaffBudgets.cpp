@@ -223,6 +223,25 @@ TEST_F(StaffBudgets, TheScoutsLadderSpendsTheMoneyLeftInItsOrder) {
     }
 }
 
+// The needs list is walked over all its places, first to last: a position at
+// any of them, the last included, names its group once, where it is first met.
+TEST_F(StaffBudgets, TheNeedsListIsWalkedOverAllItsPlaces) {
+    for (const auto& sWalk : Lines("budgets.txt", "walk")) {
+        const auto iEquals = sWalk.find('=');
+        std::vector<std::int16_t> aiNeeds;
+        for (const auto& w : Split(sWalk.substr(0, iEquals), ' '))
+            aiNeeds.push_back(static_cast<std::int16_t>(std::stoi(w)));
+        ASSERT_EQ(aiNeeds.size(), 17u) << sWalk;
+        std::vector<std::int32_t> priority;
+        for (const auto& w : Split(sWalk.substr(iEquals + 1), ' '))
+            if (w != "none")
+                priority.push_back(std::stoi(w));
+        // Step a whole, steps a to f, and the whole ladder.
+        for (const long long lLeft : {270000LL, 450000LL, 5000000LL})
+            EXPECT_EQ(PayScouts(lLeft, aiNeeds), Ladder(lLeft, priority, 3)) << sWalk << ", money left " << lLeft;
+    }
+}
+
 // Each position's need alone, for every code of the group table and of no
 // group, and one code beyond the last: the group the code names takes place 1
 // and the raises that go with it, whichever code of its group it is; a code
