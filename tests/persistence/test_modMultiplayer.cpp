@@ -348,6 +348,16 @@ void WriteFile(const fs::path& p, const Bytes& b) {
 
 constexpr std::size_t kSettings = 99; // the team-settings record in the file
 
+// Writes an exported file at p as the coach's copy writes it in that stage and
+// week, and puts the master copy in the same stage and week.
+void WriteAsOfWeek(const fs::path& p, Bytes b, const std::string& sStage, int iWeek) {
+    std::memcpy(b.data() + 77, (sStage + std::string(20 - sStage.size(), ' ')).data(), 20);
+    Put16(b, 97, static_cast<std::int16_t>(iWeek));
+    WriteFile(p, b);
+    g_oConfig->SetStage(sStage);
+    g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+}
+
 } // namespace
 
 TEST_F(CoachFileTest, ADamagedFileIsRefusedAndStaysWhereItIs) {
@@ -750,14 +760,7 @@ TEST_F(CoachFileTest, CoordinatorsLetGoLeaveTheTeamInTheWeeksOfTheWrittenCopy) {
             const auto [iFirst, iLast] = testing_support::cells::Band(week.Text(1));
             for (const int iWeek : {iFirst, iLast}) {
                 SCOPED_TRACE(week.Where(2) + " week " + std::to_string(iWeek) + ", post " + std::to_string(k + 1));
-                // The file as the coach's copy writes it in that stage and week.
-                Bytes b = exported;
-                const std::string sStage = week.Text(0);
-                std::memcpy(b.data() + 77, (sStage + std::string(20 - sStage.size(), ' ')).data(), 20);
-                Put16(b, 97, static_cast<std::int16_t>(iWeek));
-                WriteFile(path, b);
-                g_oConfig->SetStage(sStage);
-                g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+                WriteAsOfWeek(path, exported, week.Text(0), iWeek);
                 for (std::size_t j = 0; j < 3; ++j) {
                     team.*posts[j] = alCoach[j];
                     g_oCoaches->ItemById(alCoach[j])->Team = kTeamA;
@@ -879,14 +882,7 @@ TEST_F(CoachFileTest, BidsAndOffersCountInTheWeeksOfTheWrittenCopy) {
         const auto [iFirst, iLast] = testing_support::cells::Band(week.Text(1));
         for (const int iWeek : {iFirst, iLast}) {
             SCOPED_TRACE(week.Where(1) + " week " + std::to_string(iWeek));
-            // The file as the coach's copy writes it in that stage and week.
-            Bytes b = exported;
-            const std::string sStage = week.Text(0);
-            std::memcpy(b.data() + 77, (sStage + std::string(20 - sStage.size(), ' ')).data(), 20);
-            Put16(b, 97, static_cast<std::int16_t>(iWeek));
-            WriteFile(path, b);
-            g_oConfig->SetStage(sStage);
-            g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+            WriteAsOfWeek(path, exported, week.Text(0), iWeek);
             // The master copy before the import: the team's own decisions, no bids, no offers.
             for (std::size_t d = 0; d < kinds.size(); ++d)
                 for (const std::int32_t lId : people(d)) {
