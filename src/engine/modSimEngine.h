@@ -319,6 +319,9 @@ bool ComputerFakesKick();
 // the d100 below which a scoring fumble or interception return is cut short, by
 // the returner's touchdowns earlier in the season (0: never).
 std::int16_t Shank(std::int16_t iGrade);
+// The yards a fielded punt's return that does not score loses before it is
+// applied: over 18 yards a draw of 4 or 5, else none and no draw.
+std::int16_t LongPuntReturnLoss(std::int16_t iReturn);
 std::int32_t LongKickThreshold(std::int16_t iLength, std::int16_t iGrade);
 std::int32_t ReturnCutThreshold(bool bInterception, std::int16_t iSeasonTDs);
 // Applies iYardage to down, distance and spot; iFlag 1 when penalty yards must

@@ -37,6 +37,10 @@ std::int16_t Shank(std::int16_t iGrade) {
     }
 }
 
+std::int16_t LongPuntReturnLoss(std::int16_t iReturn) {
+    return static_cast<std::int16_t>(iReturn > 18 ? modRandom::RandomInteger(4, 5) : 0);
+}
+
 void RunPunt() {
     clsGameInfo& g = G();
     const std::string sKicking = g.sTeamWBall;
@@ -195,8 +199,7 @@ void RunPunt() {
             g.sTeamScore = sReceiving;
             bTouchdown = true;
         } else {
-            if (g.iKickReturn > 18)
-                g.iKickReturn = static_cast<std::int16_t>(g.iKickReturn - RandomInteger(4, 5));
+            g.iKickReturn = static_cast<std::int16_t>(g.iKickReturn - LongPuntReturnLoss(g.iKickReturn));
             const int iEnd = g.YardsFromGoal(sReceiving) + g.iKickReturn;
             if (bText)
                 g.sPBPMes += "to " + TeamOfSide(iEnd <= 50 ? sReceiving : sKicking).GetTeamName() + " " +

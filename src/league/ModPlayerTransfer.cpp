@@ -90,11 +90,8 @@ void FillTeamTables(TeamTables& tables) {
         // A pending offer closes its position to further offers.
         for (const auto& pOffer : *pTeam)
             if (const auto p = players.ItemById(pOffer->lId)) tables.Best(t, p->pos) = kTaken;
-        for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {
-            const std::int16_t iCount = tables.Count(t, iPos);
-            const std::int16_t iMin = PositionMinimum(iPos);
-            tables.Need(t, iPos) = iCount <= iMin ? iMin - iCount : 0.5;
-        }
+        for (std::int16_t iPos = 1; iPos <= 17; ++iPos)
+            tables.Need(t, iPos) = PositionNeed(iPos, tables.Count(t, iPos));
     }
 }
 
@@ -197,6 +194,11 @@ void BidFor(clsPlayerTransfer& oCandidate, clsPlayer& oPlayer, std::int16_t iFir
 
 std::int16_t PositionMinimum(std::int16_t iPos) {
     return iPos >= 1 && iPos <= 17 ? kMinimum[static_cast<std::size_t>(iPos)] : 0;
+}
+
+double PositionNeed(std::int16_t iPos, std::int16_t iCount) {
+    const std::int16_t iMin = PositionMinimum(iPos);
+    return iCount <= iMin ? iMin - iCount : 0.5;
 }
 
 double HomeTerm(const clsTeam& oTeam, const clsPlayer& oPlayer) {

@@ -26,6 +26,9 @@ enum TransferStatus : std::int16_t {
 // The most scholarship players at a position below which a team still needs one
 // (position codes 1 to 17; 0 for any other code).
 std::int16_t PositionMinimum(std::int16_t iPos);
+// A team's need at a position with iCount scholarship players there: the
+// minimum less the count while the count is at most the minimum, else 0.5.
+double PositionNeed(std::int16_t iPos, std::int16_t iCount);
 
 // One weekly bidding: every candidate ranks the ten teams most interested in
 // him and the computer makes up to seven offers for him. iFirstWeek is 1 in the

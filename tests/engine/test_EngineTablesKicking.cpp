@@ -1,5 +1,5 @@
 // The kicking game's own bands (a punter's shank, the long field goal's miss,
-// the cut of a scoring turnover return), held against
+// the cut of a scoring turnover return, a long punt return's loss), held against
 // tests/engine/data/kicking_game.txt, written down by hand
 // and never from the program: every threshold from both sides.
 #include "engine/EngineTestSupport.h"
@@ -97,4 +97,24 @@ TEST(EngineTables, TheCutOfAScoringTurnoverReturnMatchesTheReference) {
                 EXPECT_EQ(modSimEngine::ReturnCutThreshold(c == 2, static_cast<std::int16_t>(T)), iThreshold)
                     << file.Where(b.aRowLines[r]) << " " << b.aHead[c] << ", " << T << " touchdowns";
             }
+}
+
+TEST(EngineTables, ALongPuntReturnsLossMatchesTheReference) {
+    const ReferenceFile& file = KickingFile();
+    const ReferenceBlock& b = file.Block("puntreturn");
+    for (std::size_t r = 0; r < b.aRows.size(); ++r) {
+        const auto m = testing_support::MatchWhole(b.aRows[r][1], R"(^RandomInteger\((\d+), (\d+)\)$)");
+        const bool bDrawn = m.has_value();
+        const int iLow = bDrawn ? std::stoi((*m)[1]) : ReferenceInt(b.aRows[r][1]);
+        const int iHigh = bDrawn ? std::stoi((*m)[2]) : iLow;
+        // The chart's returns run from -4 to 100.
+        for (int iReturn : ReferenceBand(b.aRows[r][0]).Edges(22))
+            for (int v : {iLow, iHigh}) {
+                platform::ScriptedRandom source(bDrawn ? std::vector<double>{Draw(v, iLow, iHigh)} : std::vector<double>{});
+                platform::RandomSourceScope scope(source);
+                EXPECT_EQ(modSimEngine::LongPuntReturnLoss(static_cast<std::int16_t>(iReturn)), v)
+                    << file.Where(b.aRowLines[r]) << " a return of " << iReturn << ", draw " << v;
+                EXPECT_EQ(source.Remaining(), 0u) << file.Where(b.aRowLines[r]) << " a return of " << iReturn;
+            }
+    }
 }

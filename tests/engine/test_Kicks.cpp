@@ -349,6 +349,13 @@ TEST(Punt, ReturnsBlocksAndTheShortReturnRule) {
          "John P503 Punts 31 yards to the Southport 39 yard line, where John P608 returns it to Northfield 40 for a 21 "
          "yard return.",
          "Home", 40, 31, 10, 21, A + PR1, 0},
+        // A return of 18 is applied whole, with no draw.
+        {"return of 18", 70, 4,
+         Rolls({RollFor(modCardsST::ReadCardPunt4, 16), Range(2, 1, 70), D100(40), D100(50),
+                RollFor(modCardsST::ReadCardPR4, 9)}),
+         "John P503 Punts 31 yards to the Southport 39 yard line, where John P608 returns it to Northfield 43 for a 18 "
+         "yard return.",
+         "Home", 43, 31, 13, 18, A + PR1, 0},
         // A grade-1 punter's block from the opponent's 40: the receivers take over on the kickers' 42.
         {"blocked", 40, 1, Rolls({RollFor(modCardsST::ReadCardPunt1, 13), Range(2, 1, 70), BlockerDraws(3, 25)}),
          "John P503 Punts 0 yards to the Northfield 42 yard line,", "Home", 42, 0, 0, 0, 0, 0},

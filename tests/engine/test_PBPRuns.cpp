@@ -2,12 +2,14 @@
 // numbers it draws. Draws are scripted; the texts themselves are checked by the
 // render test and a few exact sentences here.
 #include "engine/PBPFixture.h"
+#include "support/ReferenceFile.h"
 
 #include <set>
 
 using namespace pbp_test;
 using namespace modPBPText;
 using engine_tests::Draw;
+using testing_support::ReferenceBlock;
 
 namespace {
 
@@ -176,6 +178,38 @@ TEST_F(PBPRuns, InsideRunByKindCarrierAndBand) {
                        "he gets stuck by none.");
     n = Run(&NarrateInsideRun, {"", kRB, 16, 4, 0, 0, kLB, 0, 0, 2, 1, 5});
     EXPECT_EQ(n.sBranch, "gain16plus");
+}
+
+// The inside run's sentences by the yards of the run, held against
+// data/inside_run_bands.txt at both edges of every band: the touchdowns and
+// the fumbles, which draw nothing, and the first sentence of each band of no
+// score.
+TEST_F(PBPRuns, InsideRunSentencesByYardsMatchTheReference) {
+    const testing_support::ReferenceFile file("engine/data/inside_run_bands.txt");
+    lineup.g_lFB = 0;
+    const auto Check = [&](const ReferenceBlock& b, std::size_t r, std::int16_t iKind, std::int16_t iFumble,
+                           std::int32_t lScore, int iRoll) {
+        const std::string& sSentence = b.aRows[r].back();
+        for (const int y : testing_support::ReferenceBand(b.aRows[r][0]).Edges(b.aRows[r][0] == "below 5" ? 9 : 79)) {
+            const RunCase c{"", kRB, static_cast<std::int16_t>(y), iKind, iFumble, lScore, kLB, 0, 0, iRoll, 1, 5};
+            const PBPNarration n = Run(&NarrateInsideRun, c);
+            PBPPlayInputs in;
+            in.iRunKind = iKind;
+            in.sDirection = "R";
+            EXPECT_EQ(n.sText, RenderSentence(sSentence, RunValues(GetBallCarrierNames(State()), g, in)))
+                << file.Where(b.aRowLines[r]) << ", " << y << " yards";
+            EXPECT_EQ(DrawsUsed(), iRoll ? 1u : 0u) << file.Where(b.aRowLines[r]) << ", " << y << " yards";
+        }
+    };
+    const ReferenceBlock& touchdown = file.Block("touchdown");
+    for (std::size_t r = 0; r < touchdown.aRows.size(); ++r)
+        Check(touchdown, r, 4, 0, kRB, 0);
+    const ReferenceBlock& fumble = file.Block("fumble");
+    for (std::size_t r = 0; r < fumble.aRows.size(); ++r)
+        Check(fumble, r, fumble.aRows[r][1] == "yes" ? 1 : 4, 1, 0, 0);
+    const ReferenceBlock& gain = file.Block("gain");
+    for (std::size_t r = 0; r < gain.aRows.size(); ++r)
+        Check(gain, r, 4, 0, 0, 1);
 }
 
 TEST_F(PBPRuns, QuarterbackCarriersGoToTheKeeperWithoutADraw) {

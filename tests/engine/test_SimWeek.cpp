@@ -8,9 +8,12 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "support/LeagueDigest.h"
+#include "support/ReferenceCells.h"
+#include "support/ReferenceTables.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,6 +27,7 @@ namespace {
 // Installs services that only record their calls (the per-player game score is counted apart).
 struct Recorder {
     std::vector<std::string> calls;
+    std::vector<std::int32_t> recruitStats; // the recruits whose season statistics were updated, in turn
     int iGameScores = 0;
     Recorder() {
         WeekServices s;
@@ -54,7 +58,11 @@ struct Recorder {
         s.UpdateFanInterest = [this] { calls.emplace_back("FanInterest"); };
         s.DevelopPlayers = [this](std::int16_t) { calls.emplace_back("Develop"); };
         s.CheckSeasonRecords = [this](std::int32_t) { calls.emplace_back("Record"); };
-        s.UpdateRecruitSeasonStats = [this](clsRecruit&) { calls.emplace_back("RecruitStats"); };
+        s.UpdateRecruitSeasonStats = [this](clsRecruit& oRecruit) {
+            if (recruitStats.empty())
+                calls.emplace_back("RecruitStats");
+            recruitStats.push_back(oRecruit.Id);
+        };
         s.SetPlayerGameScore = [this](std::int32_t) { ++iGameScores; };
         s.FillDepthCharts = [this](const std::string& t) { calls.emplace_back("Fill " + t); };
         s.GenerateTeamStrategy = [this](const std::string& t) { calls.emplace_back("Strategy " + t); };
@@ -117,6 +125,34 @@ TEST(SimWeek, UpkeepByWeekAndFormat) {
         EXPECT_GT(r.iGameScores, 100);
         EXPECT_TRUE(f.host.Messages().empty());
         EXPECT_FALSE(f.host.ProgressOpen());
+    }
+}
+
+// The weeks whose upkeep updates the recruits' season statistics, held against
+// data/week_upkeep.txt at both edges of every band: each recruit of the list
+// once, in list order, and the upkeep's bar counting to more in those weeks.
+TEST(SimWeek, RecruitStatisticsInTheWeeksOfTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/engine/data/week_upkeep.txt");
+    for (const auto& row : ref.Table("recruit statistics")) {
+        const auto [iFirst, iLast] = testing_support::cells::Band(row.Text(0));
+        for (const int iWeek : {iFirst, iLast}) {
+            SCOPED_TRACE(row.Where(0) + " week " + std::to_string(iWeek));
+            EngineFixture f;
+            for (std::int32_t lId : {31, 32, 33}) {
+                auto pRecruit = std::make_shared<clsRecruit>();
+                pRecruit->Id = lId;
+                modGlobals::g_oRecruits->Add(pRecruit);
+            }
+            Recorder r;
+            EmptyWeek(static_cast<std::int16_t>(iWeek));
+            f.host.AllowMessages();
+            SimWeek();
+            const std::vector<std::int32_t> every = {31, 32, 33};
+            EXPECT_EQ(r.recruitStats, row.Int(1) == 1 ? every : std::vector<std::int32_t>()) << row.Where(1);
+            ASSERT_FALSE(f.host.ProgressLimits().empty());
+            EXPECT_EQ(f.host.ProgressLimits().back(), std::make_pair(std::lround(row.Int(2) * 0.85), false))
+                << row.Where(2);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/BinaryFile.h"
 #include "core/LeagueWhole.h"
 #include "support/LeagueDigest.h"
+#include "support/ReferenceTables.h"
 #include "support/RefusingDisk.h"
 #include "support/TestLeague.h"
 
@@ -65,6 +66,30 @@ TEST(PlayerEditorNumbers, RatingBoxesHeightsAndRounding) {
         EXPECT_EQ(M::ConvertHeight(h.sText, iFeet, iInches), h.iValid) << h.sText;
         if (h.iValid) {
             EXPECT_EQ(iFeet * 12 + iInches, h.iInches) << h.sText;
+        }
+    }
+}
+
+// The weight, ideal weight and number bounds, held against
+// data/editor_bounds.txt: each box at both edges and one past each, the other
+// boxes inside their bounds.
+TEST_F(PlayerEditor, TheWeightAndNumberBoundsOfTheWrittenCopy) {
+    AddPlayer(1, 1, 6);
+    M m = Open();
+    const testing_support::ReferenceTables ref("tests/league/data/editor_bounds.txt");
+    for (const auto& row : ref.Table("bounds")) {
+        const std::int32_t iLow = row.Int(1), iHigh = row.Int(2);
+        for (const std::int32_t v : {iLow - 1, iLow, iHigh, iHigh + 1}) {
+            m.Edit().sWeight = "200";
+            m.Edit().sIdealWeight = "200";
+            m.Edit().sNumber = "50";
+            std::string& sBox = row.Text(0) == "weight"         ? m.Edit().sWeight
+                                : row.Text(0) == "ideal weight" ? m.Edit().sIdealWeight
+                                                                : m.Edit().sNumber;
+            sBox = std::to_string(v);
+            const int iPass = v >= iLow && v <= iHigh ? 1 : 0;
+            EXPECT_EQ(row.Text(0) == "number" ? m.AuditNumber() : m.AuditWeight(), iPass) << row.Where(0) << " " << v;
+            EXPECT_EQ(row.Text(0) == "number" ? m.AuditWeight() : m.AuditNumber(), 1) << row.Where(0) << " " << v;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 
 #include "engine/modSimEngine.h"
+#include "support/ReferenceTables.h"
 
 using namespace transfer_test;
 
@@ -16,6 +17,23 @@ protected:
 };
 
 } // namespace
+
+// Every position's minimum, held against data/transfer_needs.txt: the need
+// at no player, at the minimum and one either side of it, and far above it.
+TEST(TransferNeeds, EveryPositionsNeedByItsMinimum) {
+    const testing_support::ReferenceTables ref("tests/league/data/transfer_needs.txt");
+    const auto& rows = ref.Table("minimum");
+    ASSERT_EQ(rows.size(), 17u);
+    for (const auto& row : rows) {
+        const auto iPos = static_cast<std::int16_t>(row.Int(1));
+        const std::int32_t iMin = row.Int(2);
+        EXPECT_EQ(ModPlayerTransfer::PositionMinimum(iPos), iMin) << row.Where(2);
+        for (const std::int32_t iCount : {0, iMin - 1, iMin, iMin + 1, 40})
+            EXPECT_EQ(ModPlayerTransfer::PositionNeed(iPos, static_cast<std::int16_t>(iCount)),
+                      iCount <= iMin ? iMin - iCount : 0.5)
+                << row.Where(2) << ", " << iCount << " players";
+    }
+}
 
 TEST_F(TransferBidding, AnEmptyListDrawsNothingAndOffersNothing) {
     transfer_test::Script draws({});

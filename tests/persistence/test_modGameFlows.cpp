@@ -764,12 +764,14 @@ TEST_F(GameFlowTest, AFileLargerThanAnyLeaguesIsRefusedWhateverItsManifestSays) 
         SCOPED_TRACE(c.sFile);
         fs::remove_all(folder);
         fs::copy(keep, folder, fs::copy_options::recursive);
-        fs::resize_file(folder / c.sFile, c.nSize);
+        // The manifest is stamped before the file grows: its own stamp is the
+        // claimed one, and stamping gigabytes would only read them for nothing.
         Restamp(folder, [&](modSaveFolder::Manifest& m) {
             for (auto& f : m.files)
                 if (f.sName == c.sFile)
                     f.stamp = {c.nSize, 0x12345678};
         });
+        fs::resize_file(folder / c.sFile, c.nSize);
         fx.host.ExpectMessage(c.sReason ? std::string(c.sReason)
                                         : std::string(c.sFile) + " holds " + std::to_string(c.nSize) +
                                               " bytes, more than any save's can");

@@ -348,6 +348,16 @@ void WriteFile(const fs::path& p, const Bytes& b) {
 
 constexpr std::size_t kSettings = 99; // the team-settings record in the file
 
+// Writes an exported file at p as the coach's copy writes it in that stage and
+// week, and puts the master copy in the same stage and week.
+void WriteAsOfWeek(const fs::path& p, Bytes b, const std::string& sStage, int iWeek) {
+    std::memcpy(b.data() + 77, (sStage + std::string(20 - sStage.size(), ' ')).data(), 20);
+    Put16(b, 97, static_cast<std::int16_t>(iWeek));
+    WriteFile(p, b);
+    g_oConfig->SetStage(sStage);
+    g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+}
+
 } // namespace
 
 TEST_F(CoachFileTest, ADamagedFileIsRefusedAndStaysWhereItIs) {
@@ -728,6 +738,47 @@ TEST_F(CoachFileTest, OffseasonStaffWeeksReleaseTheCoordinatorsTheCoachLetGo) {
     EXPECT_EQ(coord->Team, 0);
 }
 
+// Which coordinators a file that leaves their posts at 0 lets go, held against
+// the written copy: each stage's weeks at both edges, each post on its own, so
+// that only the coach of the post left empty leaves, and only in the weeks the
+// copy names.
+TEST_F(CoachFileTest, CoordinatorsLetGoLeaveTheTeamInTheWeeksOfTheWrittenCopy) {
+    const testing_support::ReferenceTables ref("tests/persistence/data/coach_file_offers.txt");
+    clsTeam& team = TeamA();
+    std::int32_t clsTeam::*const posts[] = {&clsTeam::OffCoord, &clsTeam::DefCoord, &clsTeam::STCoach};
+    const std::int32_t alCoach[] = {team.OffCoord, team.DefCoord, team.STCoach};
+    const std::int16_t iCampWeek = g_oConfig->iWeek;
+    for (std::size_t k = 0; k < 3; ++k) {
+        // The file of a coach who let the coordinator of post k go.
+        g_oConfig->SetStage("Training Camp");
+        g_oConfig->iWeek = iCampWeek;
+        team.*posts[k] = 0;
+        Export();
+        team.*posts[k] = alCoach[k];
+        const Bytes exported = ReadFile(path);
+        for (const auto& week : ref.Table("coordinators released")) {
+            const auto [iFirst, iLast] = testing_support::cells::Band(week.Text(1));
+            for (const int iWeek : {iFirst, iLast}) {
+                SCOPED_TRACE(week.Where(2) + " week " + std::to_string(iWeek) + ", post " + std::to_string(k + 1));
+                WriteAsOfWeek(path, exported, week.Text(0), iWeek);
+                for (std::size_t j = 0; j < 3; ++j) {
+                    team.*posts[j] = alCoach[j];
+                    g_oCoaches->ItemById(alCoach[j])->Team = kTeamA;
+                }
+                ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+                for (std::size_t j = 0; j < 3; ++j) {
+                    const bool bLetGo = j == k;
+                    EXPECT_EQ(team.*posts[j], bLetGo ? 0 : alCoach[j]) << "post " << j + 1;
+                    EXPECT_EQ(g_oCoaches->ItemById(alCoach[j])->Team, bLetGo && week.Int(2) == 1 ? 0 : kTeamA)
+                        << "the coach of post " << j + 1;
+                }
+            }
+        }
+        team.*posts[k] = alCoach[k];
+        g_oCoaches->ItemById(alCoach[k])->Team = kTeamA;
+    }
+}
+
 TEST_F(CoachFileTest, AFailedExportSaysSoInTheGamesOwnWords) {
     // No team of that id: the export fails before anything is written.
     fx.host.ExpectMessage("There was an error with your export.");
@@ -831,14 +882,7 @@ TEST_F(CoachFileTest, BidsAndOffersCountInTheWeeksOfTheWrittenCopy) {
         const auto [iFirst, iLast] = testing_support::cells::Band(week.Text(1));
         for (const int iWeek : {iFirst, iLast}) {
             SCOPED_TRACE(week.Where(1) + " week " + std::to_string(iWeek));
-            // The file as the coach's copy writes it in that stage and week.
-            Bytes b = exported;
-            const std::string sStage = week.Text(0);
-            std::memcpy(b.data() + 77, (sStage + std::string(20 - sStage.size(), ' ')).data(), 20);
-            Put16(b, 97, static_cast<std::int16_t>(iWeek));
-            WriteFile(path, b);
-            g_oConfig->SetStage(sStage);
-            g_oConfig->iWeek = static_cast<std::int16_t>(iWeek);
+            WriteAsOfWeek(path, exported, week.Text(0), iWeek);
             // The master copy before the import: the team's own decisions, no bids, no offers.
             for (std::size_t d = 0; d < kinds.size(); ++d)
                 for (const std::int32_t lId : people(d)) {

@@ -48,11 +48,43 @@ std::ostream& operator<<(std::ostream& os, const Scouts& s) {
     return os;
 }
 
+// The scouts' part of budgets.txt, read once: the base salaries, the group
+// table and the ladder's steps, each a run of raises.
+struct WrittenRaise {
+    std::string sScout;
+    Range r;
+    std::int32_t lSalary = 0, lCost = 0;
+};
+struct WrittenScouts {
+    std::vector<Words> base, groups;
+    std::vector<std::vector<WrittenRaise>> steps;
+};
+
+const WrittenScouts& Written() {
+    static const WrittenScouts w = [] {
+        WrittenScouts out;
+        out.base = Rows("budgets.txt", "base");
+        out.groups = Rows("budgets.txt", "group");
+        for (const auto& sStep : Lines("budgets.txt", "step")) {
+            std::vector<WrittenRaise> raises;
+            for (const auto& sRaise : Split(sStep.substr(sStep.find(' ') + 1), ';')) {
+                const Words v = Split(sRaise, ' ');
+                const bool bRange = v.size() == 4;
+                raises.push_back({v[0], bRange ? ParseRange(v[1]) : Range{1, 1}, std::stoi(v[bRange ? 2 : 1]),
+                                  std::stoi(v[bRange ? 3 : 2])});
+            }
+            out.steps.push_back(std::move(raises));
+        }
+        return out;
+    }();
+    return w;
+}
+
 // The groups in order of need, each once, by the group table.
 std::vector<std::int32_t> Priority(const std::vector<std::int16_t>& aiNeeds) {
     std::vector<std::int32_t> out;
     for (const std::int16_t iPos : aiNeeds)
-        for (const auto& w : Rows("budgets.txt", "group"))
+        for (const auto& w : Written().groups)
             for (std::size_t i = 1; i < w.size(); ++i)
                 if (std::stoi(w[i]) == iPos && std::find(out.begin(), out.end(), std::stoi(w[0])) == out.end())
                     out.push_back(std::stoi(w[0]));
@@ -63,32 +95,27 @@ std::vector<std::int32_t> Priority(const std::vector<std::int16_t>& aiNeeds) {
 // is the money left before the base salaries.
 Scouts Ladder(long long lLeft, const std::vector<std::int32_t>& priority, std::int16_t iHome) {
     Scouts s;
-    for (const auto& w : Rows("budgets.txt", "base")) {
+    for (const auto& w : Written().base) {
         const std::int32_t l = std::stoi(w[1]);
         if (w[0] == "advance") s.advance = l, lLeft -= l;
         if (w[0] == "college") s.college.fill(l), lLeft -= 2LL * l;
         if (w[0] == "region") s.region.fill(l), lLeft -= 5LL * l;
         if (w[0] == "group") s.group.fill(l), lLeft -= 8LL * l;
     }
-    for (const auto& sStep : Lines("budgets.txt", "step")) {
-        const auto i = sStep.find(' ');
+    for (const auto& step : Written().steps) {
         bool bPaid = true;
-        for (const auto& sRaise : Split(sStep.substr(i + 1), ';')) {
-            const Words w = Split(sRaise, ' ');
-            const bool bRange = w.size() == 4;
-            const Range r = bRange ? ParseRange(w[1]) : Range{1, 1};
-            const std::int32_t lSalary = std::stoi(w[bRange ? 2 : 1]);
-            const std::int32_t lCost = std::stoi(w[bRange ? 3 : 2]);
-            for (std::int32_t k = r.lo; k <= r.hi && bPaid; ++k) {
-                if (w[0] == "regions" && k == iHome) continue;
-                if (lLeft < lCost) { bPaid = false; break; }
-                lLeft -= lCost;
-                if (w[0] == "places" && k <= static_cast<std::int32_t>(priority.size())) s.group[priority[k - 1]] = lSalary;
-                if (w[0] == "home") s.region[iHome] = lSalary;
-                if (w[0] == "advance") s.advance = lSalary;
-                if (w[0] == "college") s.college[k] = lSalary;
-                if (w[0] == "group8") s.group[8] = lSalary;
-                if (w[0] == "regions") s.region[k] = lSalary;
+        for (const WrittenRaise& raise : step) {
+            const std::string& sScout = raise.sScout;
+            for (std::int32_t k = raise.r.lo; k <= raise.r.hi && bPaid; ++k) {
+                if (sScout == "regions" && k == iHome) continue;
+                if (lLeft < raise.lCost) { bPaid = false; break; }
+                lLeft -= raise.lCost;
+                if (sScout == "places" && k <= static_cast<std::int32_t>(priority.size())) s.group[priority[k - 1]] = raise.lSalary;
+                if (sScout == "home") s.region[iHome] = raise.lSalary;
+                if (sScout == "advance") s.advance = raise.lSalary;
+                if (sScout == "college") s.college[k] = raise.lSalary;
+                if (sScout == "group8") s.group[8] = raise.lSalary;
+                if (sScout == "regions") s.region[k] = raise.lSalary;
             }
             if (!bPaid) break;
         }
@@ -193,6 +220,25 @@ TEST_F(StaffBudgets, TheScoutsLadderSpendsTheMoneyLeftInItsOrder) {
                 ASSERT_EQ(got, Ladder(lLeft, Priority(aiNeeds), iHome))
                     << sState << ", " << aiNeeds.size() << " needs, money left " << lLeft;
             }
+    }
+}
+
+// The needs list is walked over all its places, first to last: a position at
+// any of them, the last included, names its group once, where it is first met.
+TEST_F(StaffBudgets, TheNeedsListIsWalkedOverAllItsPlaces) {
+    for (const auto& sWalk : Lines("budgets.txt", "walk")) {
+        const auto iEquals = sWalk.find('=');
+        std::vector<std::int16_t> aiNeeds;
+        for (const auto& w : Split(sWalk.substr(0, iEquals), ' '))
+            aiNeeds.push_back(static_cast<std::int16_t>(std::stoi(w)));
+        ASSERT_EQ(aiNeeds.size(), 17u) << sWalk;
+        std::vector<std::int32_t> priority;
+        for (const auto& w : Split(sWalk.substr(iEquals + 1), ' '))
+            if (w != "none")
+                priority.push_back(std::stoi(w));
+        // Step a whole, steps a to f, and the whole ladder.
+        for (const long long lLeft : {270000LL, 450000LL, 5000000LL})
+            EXPECT_EQ(PayScouts(lLeft, aiNeeds), Ladder(lLeft, priority, 3)) << sWalk << ", money left " << lLeft;
     }
 }
 
