@@ -34,6 +34,13 @@ inline std::string LeftCharacters(std::string_view s, std::size_t nChars) {
 // How many characters a text holds.
 constexpr std::size_t CharacterCount(std::string_view s) noexcept { return FirstCharacters(s, s.size()).nChars; }
 
+// A name from outside the game (a folder, a line or a file name of a save, a
+// typed text) as a message quotes it: control characters as "?", and a name
+// longer than kShownNameChars characters cut at a whole character with "…"
+// after it. A message never carries more of a name than it can show.
+inline constexpr std::size_t kShownNameChars = 60;
+std::string ShownName(std::string_view sName);
+
 // Characters that Windows-1252 cannot hold become '?'.
 std::string Utf8ToCp1252(const std::string& sUtf8);
 std::string Cp1252ToUtf8(const std::string& sBytes);

@@ -102,3 +102,20 @@ TEST(TextCodec, CutsAtWholeCharacters) {
     EXPECT_EQ(CharacterCount("Abcdefghijklmn\xC3\xA9"), 15u);
     EXPECT_EQ(CharacterCount("\xD0\x90\xD0\xBB\xD0\xB5\xD0\xBA"), 4u);
 }
+
+TEST(TextCodec, AQuotedNameIsBoundedAndShowsNoControlCharacter) {
+    const std::string s60 = std::string(59, 'a') + "\xC3\xA9";
+    const struct {
+        std::string sName, sShown;
+    } cases[] = {
+        {"<h1>EVIL FOLDER", "<h1>EVIL FOLDER"}, // a label shows the characters
+        {"two\nlines\tand\x1b[31m", "two?lines?and?[31m"},
+        {s60, s60},                                         // 60 characters: whole
+        {s60 + "b", s60 + "\xE2\x80\xA6"},                  // 61: cut, and marked
+        {std::string(59, 'a') + "\xD0\xB6\xD0\xB6", std::string(59, 'a') + "\xD0\xB6\xE2\x80\xA6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownName(c.sName), c.sShown) << c.sName;
+    const std::string sHuge(1'000'000, 'x');
+    EXPECT_EQ(ShownName(sHuge).size(), kShownNameChars + 3);
+}
