@@ -998,8 +998,8 @@ void DeleteSave(const std::string& sFolder) {
         }
         if (modSaveFolder::Candidates(*folder, sFolder + ".sav").empty())
             return;
-        if (platform::Host().AskYesNo("Are you sure you want to delete the " + platform::ShownName(sFolder) + " game?") !=
-            1)
+        const std::string sQuestion = "Are you sure you want to delete the " + platform::ShownName(sFolder) + " game?";
+        if (platform::Host().AskYesNo(sQuestion) != 1)
             return;
     } catch (const std::exception&) {
         return; // as before: nothing was removed, and the save stays listed

@@ -173,8 +173,8 @@ TEST_F(clsPlayerTest, NamesComeFromThePoolsWithStockFallbacks) {
 // The initial of an abbreviated name is its first letter whole, accented or
 // not: the play-by-play, the box score and the coach lists show it.
 TEST_F(clsPlayerTest, AbbreviatedNamesTakeTheWholeFirstLetter) {
-    for (const auto& [lId, sName] : {std::pair<std::int32_t, const char*>{31, "\u00c9mile"}, {32, "\u0416\u0435\u043d\u044f"},
-                                     {33, "Dupont"}}) {
+    using Name = std::pair<std::int32_t, const char*>;
+    for (const auto& [lId, sName] : {Name{31, "\u00c9mile"}, Name{32, "\u0416\u0435\u043d\u044f"}, Name{33, "Dupont"}}) {
         auto n = std::make_shared<clsName>();
         n->Id = lId;
         n->SetName(sName);

@@ -153,8 +153,9 @@ TEST(frmCommonDiag, AReceivedNameShowsAsItsCharactersAndCut) {
             EXPECT_TRUE(sText.contains(QStringLiteral("xxx\u2026\""))) << "and the cut is marked";
             // Every line within the box, the name of sixty letters too.
             const QFontMetrics metrics(l.font());
-            EXPECT_LE(metrics.boundingRect(QRect(0, 0, l.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, l.text()).width(),
-                      l.width());
+            const QRect lines =
+                metrics.boundingRect(QRect(0, 0, l.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, l.text());
+            EXPECT_LE(lines.width(), l.width());
             // As drawn: the first line of letters in the dialog's own size and
             // as wide as the text with the tag's own characters (markup would
             // break the line before the tag and set the rest as a heading),
