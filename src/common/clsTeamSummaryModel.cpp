@@ -8,6 +8,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,7 +84,7 @@ clsTeamSummaryModel::Summary clsTeamSummaryModel::LoadTeamSummary(std::int16_t i
     if (!pTeam) return s;
     const clsTeam& t = *pTeam;
     s.sTeam = Upper(t.GetTeamName().size() < 13 ? t.GetTeamName() : t.GetTeamAbbr());
-    s.sNick = Upper(t.GetNickname().substr(0, 15));
+    s.sNick = Upper(platform::LeftCharacters(t.GetNickname(), 15));
     if (const auto pConf = modGlobals::g_oConferences->ItemById(t.iConference)) s.sConf = pConf->GetConfName();
     s.sHelmet = modNavigation::GetHelmetPath(t.GetTeamAbbr());
     s.lPrimary = t.GetPrimaryColor();

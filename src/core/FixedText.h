@@ -4,6 +4,8 @@
 // blanks. The length counts characters, not bytes (texts are UTF-8 in memory and
 // one byte a character on disk), so a cut never splits a character. The save
 // file writes Raw() as it stands.
+#include "platform/TextCodec.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,13 +21,7 @@ public:
     }
 
     void Set(std::string_view s) {
-        std::size_t chars = 0, i = 0;
-        while (i < s.size() && chars < N) {
-            ++i;
-            while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-                ++i; // continuation bytes of the same character
-            ++chars;
-        }
+        const auto [i, chars] = platform::FirstCharacters(s, N);
         const std::size_t nBlanks = N - chars;
         if (m_s.size() == i + nBlanks) {
             // The usual case, a text of the same length in bytes: laid over

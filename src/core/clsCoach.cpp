@@ -4,6 +4,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 
 const std::array<const char*, 7> clsCoach::kOffenseStyles = {"", "West Coast", "Vertical Passing", "Smash Mouth", "Run N Gun", "Balanced", "Option"};
 const std::array<const char*, 8> clsCoach::kDefenseStyles = {"", "4-3", "3-4", "4-6", "3-3-5", "5-2", "4-4", "4-2-5"};
@@ -26,7 +27,7 @@ std::string clsCoach::GetLastName() const {
 
 std::string clsCoach::GetFullName() const { return GetFirstName() + " " + GetLastName(); }
 
-std::string clsCoach::GetAbbrName() const { return TrimSpaces(GetFirstName().substr(0, 1) + ". " + GetLastName()); }
+std::string clsCoach::GetAbbrName() const { return TrimSpaces(platform::LeftCharacters(GetFirstName(), 1) + ". " + GetLastName()); }
 
 std::string clsCoach::GetScoutDesc(std::int16_t iLevel) {
     switch (iLevel) {

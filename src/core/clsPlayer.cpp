@@ -10,6 +10,7 @@
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 
 #include <array>
 #include <cctype>
@@ -334,8 +335,7 @@ void clsPlayer::AppendAbbrName(std::string& s) const {
     const std::string_view sFirst = pFirst ? pFirst->NameView() : std::string_view("John");
     const std::string_view sLast = pLast ? pLast->NameView() : std::string_view("Smith");
     const std::size_t nStart = s.size();
-    if (!sFirst.empty())
-        s += sFirst[0];
+    s += sFirst.substr(0, platform::FirstCharacters(sFirst, 1).nBytes); // the initial, a whole letter
     s.append(". ", 2);
     s += sLast;
     // Trimmed as a text of its own: never past the '.' the name holds.

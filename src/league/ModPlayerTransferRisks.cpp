@@ -9,6 +9,7 @@
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "platform/TextCodec.h"
 
 #include <array>
 #include <vector>
@@ -38,10 +39,11 @@ constexpr std::array<const char*, 7> kWords{"", "Very High", "High", "Average", 
 std::string RiskLine(const clsPlayer& p, std::int16_t iLevel) {
     const std::string sName = p.GetFullName();
     std::string s = p.GetPos() + " " + sName;
-    if (s.size() < kLineWidth)
-        s += std::string(kLineWidth - s.size(), ' ') + "- ";
+    // Widths count characters, so a name with an accent keeps the column.
+    if (const std::size_t nChars = platform::CharacterCount(s); nChars < kLineWidth)
+        s += std::string(kLineWidth - nChars, ' ') + "- ";
     else
-        s = p.GetPos() + " " + sName.substr(0, 25) + " - ";
+        s = p.GetPos() + " " + platform::LeftCharacters(sName, 25) + " - ";
     return s + RiskWord(iLevel) + kRiskCrLf;
 }
 

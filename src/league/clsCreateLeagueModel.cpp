@@ -10,6 +10,7 @@
 #include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,10 +40,9 @@ constexpr std::size_t kCityWidth = 30;
 constexpr std::int16_t kFirstYear = 1800;
 constexpr std::int16_t kLastYear = 3000;
 
-// The entry as its box would hold it: as typed, blanks and all, cut to the box.
-std::string AsBoxHolds(const std::string& s, std::size_t nWidth) {
-    return s.size() > nWidth ? s.substr(0, nWidth) : s;
-}
+// The entry as its box would hold it: as typed, blanks and all, cut to the box
+// (whose width counts characters).
+std::string AsBoxHolds(const std::string& s, std::size_t nWidth) { return platform::LeftCharacters(s, nWidth); }
 
 bool Refuse(const std::string& sMessage) {
     platform::Host().ShowMessage(sMessage);

@@ -15,6 +15,7 @@
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "reports/modPlayerCard.h"
 
 #include <algorithm>
@@ -604,7 +605,7 @@ bool clsPlayerEditModel::SavePlayer() {
             if (!id.IsNull()) lSchool = static_cast<std::int32_t>(id.AsLong());
         }
     } catch (const std::exception& e) {
-        throw std::runtime_error("the high school \"" + f.sHS +
+        throw std::runtime_error("the high school \"" + platform::ShownName(f.sHS) +
                                  "\" could not be looked up, so nothing of the edit was kept (" + e.what() + ")");
     }
     const auto typed = [](const std::string& sBox, const std::string& sName) {

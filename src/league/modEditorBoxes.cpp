@@ -7,6 +7,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,11 +39,9 @@ const NameRows kLastNames = {"last name", "SELECT Id FROM LastNames WHERE LName 
                              &modGlobals::g_oLastNames};
 
 // A typed name as the pools keep it: trimmed, at most 15 characters (a longer
-// name would show cut anyway).
+// name would show cut anyway), cut as the pools cut it, never inside a letter.
 std::string PoolText(const std::string& sTyped) {
-    std::string sName = modGlobalFunctions::TrimText(sTyped);
-    if (sName.size() > 15) sName = modGlobalFunctions::TrimText(sName.substr(0, 15));
-    return sName;
+    return modGlobalFunctions::TrimText(platform::LeftCharacters(modGlobalFunctions::TrimText(sTyped), 15));
 }
 
 } // namespace

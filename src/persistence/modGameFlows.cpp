@@ -237,14 +237,14 @@ void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
 }
 
 // What a load left out of a save's data/ folder, by name.
-std::string LeftOutMessage(const std::string& sFolder, const std::vector<std::string>& asLeftOut) {
+std::string LeftOutMessage(const std::string& sShownFolder, const std::vector<std::string>& asLeftOut) {
     constexpr std::size_t kShown = 10;
     std::string sList;
     for (std::size_t i = 0; i < asLeftOut.size() && i < kShown; ++i)
         sList += (i ? "; " : "") + asLeftOut[i];
     if (asLeftOut.size() > kShown)
         sList += "; and " + std::to_string(asLeftOut.size() - kShown) + " more";
-    return "The save game " + sFolder + " was loaded without " +
+    return "The save game " + sShownFolder + " was loaded without " +
            (asLeftOut.size() == 1 ? std::string("this entry") : "these " + std::to_string(asLeftOut.size()) + " entries") +
            " of its data folder, which are no part of the save: " + sList + ".";
 }
@@ -417,18 +417,18 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         // rewritten manifest claims to be huge.
         for (const auto& f : m.files)
             if (!platform::IsOwnFile(c.folder / f.sName))
-                throw modSaveFolder::GenerationMismatch(f.sName + " is missing");
+                throw modSaveFolder::GenerationMismatch(platform::ShownName(f.sName) + " is missing");
         for (const auto& f : m.files) {
             std::uint64_t nSize = 0;
             try {
                 nSize = platform::OwnFileSize(c.folder / f.sName);
             } catch (const platform::FileFormatError& e) {
-                throw modSaveFolder::GenerationMismatch(f.sName + " cannot be read: " + e.what());
+                throw modSaveFolder::GenerationMismatch(platform::ShownName(f.sName) + " cannot be read: " + e.what());
             }
             modSaveFolder::CheckStamp(f, {nSize, f.stamp.lCrc});
             const std::uint64_t nMost = MostFileSize(f.sName, m.sSaveFile);
             if (nSize > nMost)
-                throw modSaveFolder::GenerationMismatch(f.sName + " holds " + std::to_string(nSize) +
+                throw modSaveFolder::GenerationMismatch(platform::ShownName(f.sName) + " holds " + std::to_string(nSize) +
                                                         " bytes, more than any save's can (" + std::to_string(nMost) + ")");
         }
         for (const char* s : {kSetup, kStats})
@@ -439,7 +439,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m);
         const modSaveFolder::FileEntry* pSave = m.Find(m.sSaveFile);
         if (!pSave)
-            throw modSaveFolder::GenerationMismatch(m.sSaveFile + " is not part of that save");
+            throw modSaveFolder::GenerationMismatch(platform::ShownName(m.sSaveFile) + " is not part of that save");
         // The save file is copied beside the databases' copies and read from
         // there in place: an old league's file is large, and held whole it
         // would lie in memory beside the league the whole load.
@@ -452,7 +452,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             try {
                 modSaveFolder::CheckStamp(f, platform::CopyFileStamped(c.folder / f.sName, to, f.stamp.nSize));
             } catch (const platform::FileTooLarge&) {
-                throw modSaveFolder::GenerationMismatch(f.sName + " is larger than the save wrote");
+                throw modSaveFolder::GenerationMismatch(platform::ShownName(f.sName) + " is larger than the save wrote");
             }
         };
         copy(*m.Find(kSetup), in.setup);
@@ -473,7 +473,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         // save of the league. The folder is refused before anything is read.
         const std::string sFile = c.saveFile.filename().string();
         if (const std::string sFault = modSaveFolder::DataNameFault(sFile); !sFault.empty())
-            throw platform::FileFormatError("its save file \"" + modSaveFolder::Shown(sFile) +
+            throw platform::FileFormatError("its save file \"" + platform::ShownName(sFile) +
                                             "\" cannot be part of a save (" + sFault +
                                             "), so no save into its folder could keep the league");
         for (const char* s : {kSetup, kStats}) {
@@ -633,7 +633,8 @@ std::int16_t SaveOpenLeague() {
         // that the folder asked about is the one the saves list shows.
         RecoverNewLeagueSaves();
         if (const auto sOther = OtherLeaguesSave(folder, sSaveName))
-            if (platform::Host().AskYesNo("The save folder " + sFolder + " already holds the saved game " + *sOther +
+            if (platform::Host().AskYesNo("The save folder " + sFolder + " already holds the saved game " +
+                                          platform::ShownName(*sOther) +
                                           ". Do you want to replace it with " + sSaveName + "?") != 1)
                 return 0;
     }
@@ -844,8 +845,10 @@ std::int16_t LoadSave(const std::string& sFolder) {
         platform::Host().ShowMessage(kNoSave);
         return 0;
     }
+    // The folder's name is anyone's to choose: the messages quote it shown.
+    const std::string sShown = platform::ShownName(sFolder);
     auto refuse = [&](const std::string& sWhy) {
-        platform::Host().ShowMessage("The save game " + sFolder + " could not be loaded; nothing was changed.\n(" +
+        platform::Host().ShowMessage("The save game " + sShown + " could not be loaded; nothing was changed.\n(" +
                                      sWhy + ")");
         return std::int16_t{0};
     };
@@ -944,7 +947,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
             }
         }
         if (bClosed) {
-            platform::Host().ShowMessage("The save game " + sFolder +
+            platform::Host().ShowMessage("The save game " + sShown +
                                          " could not be loaded, and the league that was open had to be closed.\n(" +
                                          e.what() + ")");
             return 0;
@@ -964,13 +967,13 @@ std::int16_t LoadSave(const std::string& sFolder) {
     if (sDamage.empty()) // the only way past the current generation without a reason
         sDamage = std::string("its ") + modSaveFolder::kManifest + " is missing";
     if (pUsed->eWhich == modSaveFolder::Candidate::eGeneration::Backup)
-        platform::Host().ShowMessage("The last save of " + sFolder + " is damaged (" + sDamage +
+        platform::Host().ShowMessage("The last save of " + sShown + " is damaged (" + sDamage +
                                      "). The save before it, kept in its backup, was loaded instead.");
     else if (pUsed->eWhich == modSaveFolder::Candidate::eGeneration::Staged)
-        platform::Host().ShowMessage("The last save of " + sFolder +
+        platform::Host().ShowMessage("The last save of " + sShown +
                                      " was interrupted before it was put in place; it was loaded as it was written.");
     if (!asLeftOut.empty())
-        platform::Host().ShowMessage(LeftOutMessage(sFolder, asLeftOut));
+        platform::Host().ShowMessage(LeftOutMessage(sShown, asLeftOut));
     return 1;
 }
 
@@ -995,7 +998,8 @@ void DeleteSave(const std::string& sFolder) {
         }
         if (modSaveFolder::Candidates(*folder, sFolder + ".sav").empty())
             return;
-        if (platform::Host().AskYesNo("Are you sure you want to delete the " + sFolder + " game?") != 1)
+        const std::string sQuestion = "Are you sure you want to delete the " + platform::ShownName(sFolder) + " game?";
+        if (platform::Host().AskYesNo(sQuestion) != 1)
             return;
     } catch (const std::exception&) {
         return; // as before: nothing was removed, and the save stays listed
@@ -1007,7 +1011,8 @@ void DeleteSave(const std::string& sFolder) {
         platform::RemoveAll(*folder);
     } catch (const std::exception& e) {
         // What is left stays listed; the user is told why it is there.
-        platform::Host().ShowMessage("The save game " + sFolder + " could not be deleted whole.\n(" + e.what() + ")");
+        platform::Host().ShowMessage("The save game " + platform::ShownName(sFolder) + " could not be deleted whole.\n(" +
+                                     e.what() + ")");
     }
 }
 

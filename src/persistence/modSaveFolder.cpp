@@ -2,6 +2,7 @@
 
 #include "platform/BinaryFile.h"
 #include "platform/OwnFiles.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -141,7 +142,7 @@ std::vector<fs::path> RegularFilesIn(const fs::path& folder) { return platform::
 // The name of a line of a manifest, refused before anything is written under it.
 void CheckName(const std::string& sName) {
     if (const std::string sFault = DataNameFault(sName); !sFault.empty())
-        throw SaveRefused("a file named \"" + Shown(sName) + "\" cannot be part of a save (" + sFault + ")");
+        throw SaveRefused("a file named \"" + platform::ShownName(sName) + "\" cannot be part of a save (" + sFault + ")");
 }
 
 std::string DataFilesName(const std::string& sFile) { return std::string(kData) + "/" + sFile; }
@@ -267,9 +268,9 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
         throw damaged("it names no save file");
     m.sSaveFile = sLine.substr(5);
     if (const std::string sFault = NameFault(m.sSaveFile, true); !sFault.empty())
-        throw damaged("it names the save file \"" + Shown(m.sSaveFile) + "\" (" + sFault + ")");
+        throw damaged("it names the save file \"" + platform::ShownName(m.sSaveFile) + "\" (" + sFault + ")");
     if (!m.sSaveFile.ends_with(".sav"))
-        throw damaged("it names the save file \"" + Shown(m.sSaveFile) + "\" (a save file is a .sav)");
+        throw damaged("it names the save file \"" + platform::ShownName(m.sSaveFile) + "\" (a save file is a .sav)");
     std::set<std::string> names;
     std::size_t nDataFiles = 0;
     const std::string sDataPrefix = DataFilesName("");
@@ -282,27 +283,27 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
         // the line was written: a name may start with blanks or a tab itself.
         if (std::sscanf(sLine.c_str(), "file %llu %8[0-9a-f]%n", &nSize, sCrc, &nUsed) != 2 || nUsed == 0 ||
             static_cast<std::size_t>(nUsed) + 1 >= sLine.size() || sLine[static_cast<std::size_t>(nUsed)] != ' ')
-            throw damaged("a line reads \"" + Shown(sLine) + "\"");
+            throw damaged("a line reads \"" + platform::ShownName(sLine) + "\"");
         f.stamp.nSize = nSize;
         f.stamp.lCrc = static_cast<std::uint32_t>(std::stoul(sCrc, nullptr, 16));
         f.sName = sLine.substr(static_cast<std::size_t>(nUsed) + 1);
         if (const std::string sFault = NameFault(f.sName, false); !sFault.empty())
-            throw damaged("it names the file \"" + Shown(f.sName) + "\" (" + sFault + ")");
+            throw damaged("it names the file \"" + platform::ShownName(f.sName) + "\" (" + sFault + ")");
         // A save is made of its save file, its two databases and the files
         // directly in data/, each once; anything else is none of the game's.
         const bool bData = f.sName.rfind(sDataPrefix, 0) == 0;
         if (bData) {
             const std::string sFile = f.sName.substr(sDataPrefix.size());
             if (sFile.find('/') != std::string::npos)
-                throw damaged("it names the file \"" + Shown(f.sName) + "\" (a save's data/ holds no folders)");
+                throw damaged("it names the file \"" + platform::ShownName(f.sName) + "\" (a save's data/ holds no folders)");
             if (const std::string sFault = DataNameFault(sFile); !sFault.empty())
-                throw damaged("it names the file \"" + Shown(f.sName) + "\" (" + sFault + ")");
+                throw damaged("it names the file \"" + platform::ShownName(f.sName) + "\" (" + sFault + ")");
             ++nDataFiles;
         } else if (f.sName != m.sSaveFile && f.sName != kSetup && f.sName != kStats) {
-            throw damaged("it names the file \"" + Shown(f.sName) + "\", which is no part of a save");
+            throw damaged("it names the file \"" + platform::ShownName(f.sName) + "\", which is no part of a save");
         }
         if (!names.insert(f.sName).second)
-            throw damaged("it names the file \"" + Shown(f.sName) + "\" twice");
+            throw damaged("it names the file \"" + platform::ShownName(f.sName) + "\" twice");
         m.files.push_back(std::move(f));
     }
     if (nDataFiles > kMostDataFiles)
@@ -333,10 +334,11 @@ std::optional<Manifest> ReadManifest(const fs::path& folder) {
 
 void CheckStamp(const FileEntry& entry, const platform::FileStamp& actual) {
     if (entry.stamp.nSize != actual.nSize)
-        throw GenerationMismatch(entry.sName + " holds " + std::to_string(actual.nSize) + " bytes where the save wrote " +
+        throw GenerationMismatch(platform::ShownName(entry.sName) + " holds " + std::to_string(actual.nSize) +
+                                 " bytes where the save wrote " +
                                  std::to_string(entry.stamp.nSize));
     if (entry.stamp.lCrc != actual.lCrc)
-        throw GenerationMismatch(entry.sName + " is not the file that was saved");
+        throw GenerationMismatch(platform::ShownName(entry.sName) + " is not the file that was saved");
 }
 
 std::string DataNameFault(const std::string& sName) {
@@ -346,13 +348,6 @@ std::string DataNameFault(const std::string& sName) {
     if (sName.find('\n') != std::string::npos || sName.find('\r') != std::string::npos)
         return "its name holds a line break";
     return std::string();
-}
-
-std::string Shown(std::string sName) {
-    for (char& c : sName)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = '?';
-    return sName;
 }
 
 DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest) {
@@ -375,7 +370,7 @@ DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest
         if (listed.count(sName))
             continue;
         if (!d.sWhy.empty())
-            out.asLeftOut.push_back("\"" + Shown(sName) + "\" (" + d.sWhy + ")");
+            out.asLeftOut.push_back("\"" + platform::ShownName(sName) + "\" (" + d.sWhy + ")");
         else
             out.carried.push_back({d.path, d.nSize});
     }

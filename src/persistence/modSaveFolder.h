@@ -99,8 +99,6 @@ void CheckStamp(const FileEntry& entry, const platform::FileStamp& actual);
 // Why a file of data/ of that name cannot be part of a save ("its name holds a
 // line break"); empty when it can.
 std::string DataNameFault(const std::string& sName);
-// A name as a message can show it: control characters as "?".
-std::string Shown(std::string sName);
 
 // The files of a generation's data/ folder a load carries into the league:
 // those its manifest lists (at the sizes it gives), and beside them every

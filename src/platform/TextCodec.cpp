@@ -113,4 +113,15 @@ std::string Cp1252Misfits(const std::string& sUtf8) {
     return out;
 }
 
+std::string ShownName(std::string_view sName) {
+    const CharacterSpan span = FirstCharacters(sName, kShownNameChars);
+    std::string out(sName.substr(0, span.nBytes));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    if (span.nBytes < sName.size())
+        out += "…";
+    return out;
+}
+
 } // namespace platform

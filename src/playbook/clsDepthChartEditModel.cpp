@@ -7,6 +7,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "playbook/modDepthChartAI.h"
 
 #include <initializer_list>
@@ -199,7 +200,7 @@ void clsDepthChartEditModel::UpdateEntry(std::int32_t lId, std::int16_t i) {
     }
     const clsPlayer& p = *pPlayer;
     const std::string sFirst = p.GetFirstName();
-    view.sName = sFirst.substr(0, 1) + ". " + p.GetLastName().substr(0, 12);
+    view.sName = platform::LeftCharacters(sFirst, 1) + ". " + platform::LeftCharacters(p.GetLastName(), 12);
 
     // The flag shown is the team's own, which the lock toggle keeps equal.
     std::int16_t iLock = 0;

@@ -14,6 +14,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
+#include "platform/TextCodec.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modGameplan.h"
 #include "recruiting/clsRecruit.h"
@@ -194,10 +195,11 @@ double PitchBonus(std::int16_t iWeek) {
 
 std::string PitchMailLine(const std::string& sPosAndName, const std::string& sPitch1, const std::string& sPitch2) {
     std::string s = sPosAndName;
-    if (s.size() < 25)
-        s = s + std::string(25 - s.size(), ' ') + "- ";
+    // Widths count characters, so a name with an accent keeps the dash in its column.
+    if (const std::size_t nChars = platform::CharacterCount(s); nChars < 25)
+        s = s + std::string(25 - nChars, ' ') + "- ";
     else
-        s = s.substr(0, 24) + " - ";
+        s = platform::LeftCharacters(s, 24) + " - ";
     return s + sPitch1 + ", " + sPitch2 + "\r\n";
 }
 

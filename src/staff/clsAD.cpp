@@ -4,6 +4,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 
 #include <array>
 
@@ -89,7 +90,7 @@ std::string clsAD::GetLastName() const {
 
 std::string clsAD::GetFullName() const { return GetFirstName() + " " + GetLastName(); }
 
-std::string clsAD::GetAbbrName() const { return Trim(GetFirstName().substr(0, 1) + ". " + GetLastName()); }
+std::string clsAD::GetAbbrName() const { return Trim(platform::LeftCharacters(GetFirstName(), 1) + ". " + GetLastName()); }
 
 void clsAD::SetFinance(double dPrestige, double dAlumni, double dPresLevel) {
     const std::int32_t lBase = platform::CLng((dPrestige + dAlumni) / 2.0);

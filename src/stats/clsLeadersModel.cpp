@@ -9,6 +9,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
+#include "platform/TextCodec.h"
 #include "stats/clsPlayerSeasonStats.h"
 #include "stats/modStatSupport.h"
 
@@ -474,7 +475,7 @@ void clsLeadersModel::LoadArchiveRows() {
         row.lId = static_cast<std::int32_t>(line[0].AsLong());
         row.sNum = std::to_string(p) + ".";
         const std::string sFirst = line["FName"].AsText();
-        row.sName = sFirst.substr(0, 1) + " " + line["LName"].AsText();
+        row.sName = platform::LeftCharacters(sFirst, 1) + " " + line["LName"].AsText();
         row.sTeam = IsCareer() ? CareerYears(line) : line["Year"].AsText();
         for (std::int16_t c = 1; c <= 14; ++c)
             row.asCells[static_cast<std::size_t>(c)] = modStatSupport::GetArchiveCell(iCategory, c, IsCareer(), line);

@@ -8,6 +8,7 @@
 #include "persistence/modDatabase.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "reports/modPlayerCard.h"
 #include "stats/clsPlayerSeasonStats.h"
 #include "stats/modStatSupport.h"
@@ -172,7 +173,7 @@ void clsTeamHOFModel::FillRow(GridRow& row, std::int32_t p) const {
     const platform::DbRow& line = m_archive.at(static_cast<std::size_t>(p - 1));
     row.lCardId = static_cast<std::int32_t>(line["PlayerId"].AsLong());
     row.asCells[0] = std::to_string(p) + ".";
-    row.asCells[1] = line["FName"].AsText().substr(0, 1) + " " + line["LName"].AsText();
+    row.asCells[1] = platform::LeftCharacters(line["FName"].AsText(), 1) + " " + line["LName"].AsText();
     row.asCells[2] = YearsText(line["StartYear"], line["FinishYear"]);
     row.asCells[3] = modRanking::GetPosAbbr(static_cast<std::int16_t>(line["Pos"].AsLong()));
     const auto iSection = static_cast<std::int16_t>(line["TeamHOF"].AsLong());

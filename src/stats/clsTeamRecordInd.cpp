@@ -1,6 +1,7 @@
 #include "stats/clsTeamRecordInd.h"
 
 #include "persistence/modDatabase.h"
+#include "platform/TextCodec.h"
 
 #include <unordered_map>
 
@@ -68,5 +69,5 @@ std::string clsTeamRecordInd::GetRecordFullName(std::string_view s) const {
 
 std::string clsTeamRecordInd::GetRecordAbbrName(std::string_view s) const {
     const std::string sFirst = GetRecordFirstNameDisplay(s);
-    return sFirst.substr(0, 1) + " " + GetRecordLastNameDisplay(s);
+    return platform::LeftCharacters(sFirst, 1) + " " + GetRecordLastNameDisplay(s);
 }

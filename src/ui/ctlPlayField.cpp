@@ -33,6 +33,7 @@ ctlPlayField::ctlPlayField(QWidget* pParent, const std::string& sFieldPath, std:
         apLabels.push_back(nullptr);
         for (int i = 1; i <= iCount; ++i) {
             auto* p = new QLabel(this);
+            p->setTextFormat(Qt::PlainText);
             p->setObjectName(QString::fromStdString(sName + "(" + std::to_string(i) + ")"));
             if (bLabel) {
                 p->setAlignment(Qt::AlignCenter);

@@ -30,6 +30,7 @@ ctlPlayingTime::ctlPlayingTime(QWidget* pForm, bool bOffense) : QWidget(pForm), 
             continue;
         const QRect place = PlaceOf(i == clsPlayingTimeModel::kAllStarters ? 20 : i);
         auto* pCaption = new QLabel(this);
+        pCaption->setTextFormat(Qt::PlainText);
         pCaption->setObjectName(QStringLiteral("lblStarter_%1").arg(i));
         pCaption->setGeometry(place.left(), place.top(), kPlayingTimeCaptionWidth, kPlayingTimeRowHeight - 2);
         pCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -94,6 +94,7 @@ frmChangePos::frmChangePos(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Qt:
 
     auto label = [this](const char* sName, QRect place, bool bBold = false) {
         auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
         l->setObjectName(QString::fromLatin1(sName));
         l->setGeometry(place);
         l->setMouseTracking(true);

@@ -127,6 +127,32 @@ std::vector<std::string> ListEntries(const std::filesystem::path& folder, bool b
     return names;
 }
 
+// A word wider than the box (a long name with no blank in it) may break
+// between any two of its letters: it would run out of sight otherwise.
+QString BreakableWords(const QString& sText, const QFontMetrics& metrics, int iWidth) {
+    QString out;
+    out.reserve(sText.size());
+    for (qsizetype i = 0; i < sText.size();) {
+        qsizetype j = i;
+        while (j < sText.size() && !sText[j].isSpace())
+            ++j;
+        const QString sWord = sText.mid(i, j - i);
+        if (metrics.horizontalAdvance(sWord) <= iWidth) {
+            out += sWord;
+        } else {
+            for (qsizetype k = 0; k < sWord.size(); ++k) {
+                out += sWord[k];
+                if (k + 1 < sWord.size() && !sWord[k].isHighSurrogate())
+                    out += QChar(0x200B); // a break that shows nothing
+            }
+        }
+        if (j < sText.size())
+            out += sText[j];
+        i = j + 1;
+    }
+    return out;
+}
+
 QWidget* CommonDiagMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
@@ -157,6 +183,7 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
 
     auto label = [this](const char* sName, QRect place) {
         auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
         l->setObjectName(QString::fromLatin1(sName));
         l->setGeometry(place);
         l->setMouseTracking(true);
@@ -182,6 +209,9 @@ frmCommonDiag::frmCommonDiag(QWidget* pParent) : QDialog(pParent, Qt::Dialog | Q
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     scrMessage->viewport()->setAutoFillBackground(false);
     lblMessage = new QLabel;
+    // No message of the game is markup: a quoted folder or file name shows
+    // as its characters, never as a heading or in another colour.
+    lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setMouseTracking(true);
     lblMessage->installEventFilter(this);
@@ -348,10 +378,16 @@ void frmCommonDiag::Answer(int iResponse) {
 void frmCommonDiag::WrongPassword() { ShowMessageText(QString::fromLatin1(kWrongPassword)); }
 
 // A long message is set a little smaller first; one still too long for the
-// box at the smallest size gets a scroll bar and opens at its top.
-void frmCommonDiag::ShowMessageText(const QString& sText) {
+// box at the smallest size gets a scroll bar and opens at its top. A word
+// wider than the box breaks where it must.
+void frmCommonDiag::ShowMessageText(const QString& sMessage) {
     constexpr int kLargest = 12, kSmallest = 10;
     const QSize box = scrMessage->size();
+    QFont largest = lblMessage->font();
+    largest.setBold(true);
+    largest.setPixelSize(kLargest);
+    const QString sText = BreakableWords(sMessage, QFontMetrics(largest),
+                                         box.width() - scrMessage->verticalScrollBar()->sizeHint().width() - 2);
     auto heightAt = [&](int iPixels, int iWidth) {
         QFont f = lblMessage->font();
         f.setBold(true);

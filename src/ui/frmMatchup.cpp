@@ -147,6 +147,7 @@ frmMatchup::~frmMatchup() {
 
 QLabel* frmMatchup::Add(const std::string& sName, int iLeft, int iTop, int iWidth, int iHeight, const std::string& sText) {
     auto* p = new QLabel(QString::fromStdString(sText), this);
+    p->setTextFormat(Qt::PlainText);
     p->setObjectName(QString::fromStdString(sName));
     p->setGeometry(MatchupPx(iLeft), MatchupPx(iTop), MatchupPx(iWidth), MatchupPx(iHeight));
     m_controls[sName] = p;

@@ -58,12 +58,14 @@ frmPlayoffGrid::frmPlayoffGrid(QWidget* pParent) : QWidget(pParent) {
         modScreenParts::Picture(platform::AssetPath("/graphics/screens/weekschedule/playoffbracket.jpg").string()));
     for (std::size_t r = 1; r <= 5; ++r) {
         lblRound[r] = new QLabel(QString::fromUtf8(modPostseason::kBracketRounds[r - 1]), this);
+        lblRound[r]->setTextFormat(Qt::PlainText);
         lblRound[r]->setObjectName(QStringLiteral("lblRound%1").arg(r));
         lblRound[r]->setGeometry(12 + static_cast<int>(r - 1) * kPlayoffGridColumnWidth, 30, kPlayoffGridColumnWidth - 8, 20);
         lblRound[r]->setStyleSheet(QStringLiteral("font-weight: bold;"));
     }
     for (int i = 1; i <= 31; ++i) {
         auto* p = new QLabel(this);
+        p->setTextFormat(Qt::PlainText);
         p->setObjectName(QStringLiteral("lblPlayoff%1").arg(i));
         p->setGeometry(LinePlace(i));
         lblPlayoff[static_cast<std::size_t>(i)] = p;

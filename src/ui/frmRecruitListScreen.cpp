@@ -44,7 +44,7 @@ void SetCellText(QLabel* p, const std::string& s, const std::string& sTip) {
                                ? p->fontMetrics().elidedText(sFull, Qt::ElideRight, iWidth)
                                : sFull;
     p->setText(sShown);
-    p->setToolTip(sShown != sFull ? sFull : Text(sTip));
+    p->setToolTip(sShown != sFull ? modScreenParts::PlainTip(sFull) : Text(sTip));
 }
 
 } // namespace

@@ -202,6 +202,7 @@ void frmScheduleOpp::scrollmove(std::int32_t lDelta) {
 
 QLabel* frmScheduleOpp::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
     auto* pLabel = new QLabel(this);
+    pLabel->setTextFormat(Qt::PlainText);
     pLabel->setObjectName(sName);
     pLabel->setGeometry(place);
     pLabel->setMouseTracking(true);

@@ -136,6 +136,7 @@ frmWeekPostseason::~frmWeekPostseason() {
 
 QLabel* frmWeekPostseason::NewLabel(const QString& sName, const QRect& place, QWidget* pParent) {
     auto* p = new QLabel(pParent ? pParent : this);
+    p->setTextFormat(Qt::PlainText);
     p->setObjectName(sName);
     p->setGeometry(place);
     return p;

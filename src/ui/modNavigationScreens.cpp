@@ -222,6 +222,7 @@ void SetUpScreen(QWidget* pScreen, const QString& sName, const QRect& place, con
 
 QLabel* AddScreenLabel(QWidget* pScreen, const QString& sName, const QRect& place, QObject* pWatcher) {
     auto* pLabel = new QLabel(pScreen);
+    pLabel->setTextFormat(Qt::PlainText); // a name from a file is never markup
     pLabel->setObjectName(sName);
     pLabel->setGeometry(place);
     pLabel->setMouseTracking(true);

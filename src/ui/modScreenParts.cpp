@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <map>
@@ -22,6 +23,12 @@
 namespace modScreenParts {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QString PlainTip(const QString& s) {
+    if (!Qt::mightBeRichText(s))
+        return s;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + s.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 // The size a fitting routine set, marked so a later text starts from the screen's own.
 const QRegularExpression kFitted(QStringLiteral(" ?font-size: *\\d+px; */\\*fitted\\*/"));
@@ -54,7 +61,7 @@ void SetFittedText(QLabel* pLabel, const QString& sText, int iMinPixels) {
     if (metrics.horizontalAdvance(sText) > iWidth) {
         pLabel->setText(metrics.elidedText(sText, Qt::ElideRight, iWidth));
         if (pLabel->toolTip().isEmpty()) {
-            pLabel->setToolTip(sText);
+            pLabel->setToolTip(PlainTip(sText));
             pLabel->setProperty(kElided, true);
         }
     }
@@ -186,6 +193,9 @@ QPixmap ScreenPicture(const std::string& sFolder, const std::string& sFile) {
 
 QLabel* NewLabel(QWidget* pForm, const QString& sName, const QRect& place, bool bWatched) {
     auto* pLabel = new QLabel(pForm);
+    // Every text shows as written: a name from another coach's file or a
+    // folder is never read as markup.
+    pLabel->setTextFormat(Qt::PlainText);
     pLabel->setObjectName(sName);
     pLabel->setGeometry(place);
     pLabel->setMouseTracking(true);

@@ -36,6 +36,10 @@ private:
 };
 
 QString Text(const std::string& s);
+// A tooltip that shows its text as written: Qt draws a tip that looks like
+// markup as markup, so such a text goes escaped (a whole name in the tip of a
+// label that shows it cut may come from another coach's file).
+QString PlainTip(const QString& s);
 // The picture of a file; an empty path gives no picture. A path that names no
 // picture gives none either and is kept for MissingPictures, so a screen that
 // names a file the program folder lacks can be caught.

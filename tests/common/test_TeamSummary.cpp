@@ -75,6 +75,9 @@ TEST_F(TeamSummary, NamesInTheBoxAndInTheList) {
         m.LoadComboTeam();
         EXPECT_EQ(m.aEntries[static_cast<std::size_t>(m.EntryOf(1))].sText, c.sEntry) << c.sName;
     }
+    // The nickname is cut by letters, never inside an accented one.
+    Team(1).SetNickname("Les Ph\u00e9nix d'\u00c9t\u00e9"); // 16 letters, 19 bytes
+    EXPECT_EQ(clsTeamSummaryModel::LoadTeamSummary(1).sNick, "LES PH\u00e9NIX D'\u00c9T");
 }
 
 TEST_F(TeamSummary, TeamsShowingTheSameTextStayTwoEntries) {

@@ -3,6 +3,9 @@
 // and birth date, values per scouting level, the development store, the rating
 // audit, career bests and copies.
 #include "core/PlayerFixture.h"
+#include "core/clsCoach.h"
+#include "core/clsName.h"
+#include "core/clsNameList.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Random.h"
@@ -165,6 +168,28 @@ TEST_F(clsPlayerTest, NamesComeFromThePoolsWithStockFallbacks) {
     p.lFirstName = 11;
     p.AppendAbbrName(s);
     EXPECT_EQ(s, "QB  . AbernathyM. Abernathy");
+}
+
+// The initial of an abbreviated name is its first letter whole, accented or
+// not: the play-by-play, the box score and the coach lists show it.
+TEST_F(clsPlayerTest, AbbreviatedNamesTakeTheWholeFirstLetter) {
+    using Name = std::pair<std::int32_t, const char*>;
+    for (const auto& [lId, sName] : {Name{31, "\u00c9mile"}, Name{32, "\u0416\u0435\u043d\u044f"}, Name{33, "Dupont"}}) {
+        auto n = std::make_shared<clsName>();
+        n->Id = lId;
+        n->SetName(sName);
+        (lId == 33 ? modGlobals::g_oLastNames : modGlobals::g_oFirstNames)->Add(n);
+    }
+    clsPlayer p;
+    p.lFirstName = 31;
+    p.lLastName = 33;
+    EXPECT_EQ(p.GetAbbrName(), "\u00c9. Dupont");
+    p.lFirstName = 32;
+    EXPECT_EQ(p.GetAbbrName(), "\u0416. Dupont");
+    clsCoach c;
+    c.lFirstName = 31;
+    c.lLastName = 33;
+    EXPECT_EQ(c.GetAbbrName(), "\u00c9. Dupont");
 }
 
 TEST_F(clsPlayerLookupTest, SchoolTexts) {

@@ -621,6 +621,41 @@ TEST_F(PlayerEditor, NamesJoinTheTablesAndPools) {
     EXPECT_EQ(p.lFirstName, 2) << "an empty box keeps the name";
 }
 
+// A typed name beyond ASCII is kept as the pools count it, by letters: one of
+// 15 letters whole, one of 16 cut after its 15th, never inside a letter.
+TEST_F(PlayerEditor, NamesBeyondAsciiAreKeptByLettersInTheTablesAndPools) {
+    clsPlayer& p = AddPlayer(1, 1, 1);
+    const struct {
+        const char* sTyped;
+        const char* sKept;
+    } cases[] = {
+        {"Abcdefghijklmn\u00e9", "Abcdefghijklmn\u00e9"},        // 15 letters, 16 bytes
+        {"Abcdefghijklmn\u00e9z", "Abcdefghijklmn\u00e9"},       // 16 letters
+        {"\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u043e\u0432\u0438\u0447",
+         "\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u043e\u0432\u0438\u0447"}, // 13 Cyrillic, 26 bytes
+        {"\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u044c",
+         "\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u044c"}, // 15
+        {"\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u0435\u0446",
+         "\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u0435"}, // 16
+    };
+    M m = Open();
+    for (const auto& c : cases) {
+        m.Edit().sFirstName = c.sTyped;
+        m.Edit().sLastName = std::string(c.sTyped) + " ";
+        ASSERT_TRUE(m.Save()) << c.sTyped;
+        EXPECT_EQ(p.GetFirstName(), c.sKept) << c.sTyped;
+        EXPECT_EQ(p.GetLastName(), c.sKept) << c.sTyped;
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT FName FROM FirstNames WHERE Id = ?", {p.lFirstName}).AsText(),
+                  c.sKept)
+            << c.sTyped;
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT LName FROM LastNames WHERE Id = ?", {p.lLastName}).AsText(),
+                  c.sKept)
+            << c.sTyped;
+        EXPECT_EQ(modGlobals::g_oFirstNames->ItemById(p.lFirstName)->GetName(), c.sKept) << c.sTyped;
+        EXPECT_EQ(m.Panel().sFirstName, c.sKept) << c.sTyped;
+    }
+}
+
 TEST_F(PlayerEditor, RedshirtChoiceMovesStatusOnlyWhenChanged) {
     clsPlayer& p = AddPlayer(1, 1, 1);
     p.Active = 2;

@@ -79,6 +79,22 @@ TEST_F(TransferRisk, TheListByPositionWithItsWordsAndWidths) {
     EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Training Camp");
 }
 
+// The widths count letters: an accented name is padded to the same column
+// and a long one keeps 25 whole letters.
+TEST_F(TransferRisk, AccentedNamesKeepTheColumnAndAreCutAtWholeLetters) {
+    clsPlayer& rb = Young(2, 80, 90, 60, 80);
+    clsPlayer& qb = Young(1, 40, 50, 20, 20);
+    qb.iYear = 2;
+    Name(rb, "\u00c9mile", "\u00c7elebi"); // "RB \u00c9mile \u00c7elebi": 15 letters, 17 bytes
+    Name(qb, "Bartholom\u00e9w\u00e9\u00e9\u00e9\u00e9", "Fitzg\u00e9raldsonns");
+    ModPlayerTransfer::ReportTransferRisks(1);
+    const std::string sReport = Report(1);
+    EXPECT_NE(sReport.find("QB Bartholom\u00e9w\u00e9\u00e9\u00e9\u00e9 Fitzg\u00e9ral - Very Low\r\n"),
+              std::string::npos)
+        << sReport;
+    EXPECT_NE(sReport.find("RB \u00c9mile \u00c7elebi               - High\r\n"), std::string::npos) << sReport;
+}
+
 TEST_F(TransferRisk, TheScoreFactorAndTheLevelTableEdges) {
     clsPlayer p;
     p.Ego = 0;

@@ -77,3 +77,45 @@ TEST(TextCodec, NamesTheCharactersTheFilesCannotHold) {
     for (const auto& [sName, sMisfits] : cases)
         EXPECT_EQ(Cp1252Misfits(sName), sMisfits) << sName;
 }
+
+TEST(TextCodec, CutsAtWholeCharacters) {
+    // "é" is two bytes, "ж" two, "€" three, the emoji four; stray
+    // continuation bytes go with the byte before them.
+    struct Case {
+        std::string sText;
+        std::size_t nChars;
+        std::string sLeft;
+    } const cases[] = {
+        {"Abcdefghijklmn\xC3\xA9", 15, "Abcdefghijklmn\xC3\xA9"},                       // 15 characters, 16 bytes
+        {"Abcdefghijklmn\xC3\xA9x", 15, "Abcdefghijklmn\xC3\xA9"},                      // the 16th goes
+        {"\xD0\xB6\xD0\xB6\xD0\xB6", 2, "\xD0\xB6\xD0\xB6"},                           // never half of a letter
+        {"\xE2\x82\xAC" "1", 1, "\xE2\x82\xAC"},
+        {"\xF0\x9F\x98\x80x", 1, "\xF0\x9F\x98\x80"},
+        {"\x80\x80" "ab", 2, "\x80\x80" "a"},
+        {"", 3, ""},
+        {"abc", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LeftCharacters(c.sText, c.nChars), c.sLeft) << c.sText;
+        EXPECT_EQ(FirstCharacters(c.sText, c.nChars).nBytes, c.sLeft.size()) << c.sText;
+    }
+    EXPECT_EQ(CharacterCount("Abcdefghijklmn\xC3\xA9"), 15u);
+    EXPECT_EQ(CharacterCount("\xD0\x90\xD0\xBB\xD0\xB5\xD0\xBA"), 4u);
+}
+
+TEST(TextCodec, AQuotedNameIsBoundedAndShowsNoControlCharacter) {
+    const std::string s60 = std::string(59, 'a') + "\xC3\xA9";
+    const struct {
+        std::string sName, sShown;
+    } cases[] = {
+        {"<h1>EVIL FOLDER", "<h1>EVIL FOLDER"}, // a label shows the characters
+        {"two\nlines\tand\x1b[31m", "two?lines?and?[31m"},
+        {s60, s60},                                         // 60 characters: whole
+        {s60 + "b", s60 + "\xE2\x80\xA6"},                  // 61: cut, and marked
+        {std::string(59, 'a') + "\xD0\xB6\xD0\xB6", std::string(59, 'a') + "\xD0\xB6\xE2\x80\xA6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownName(c.sName), c.sShown) << c.sName;
+    const std::string sHuge(1'000'000, 'x');
+    EXPECT_EQ(ShownName(sHuge).size(), kShownNameChars + 3);
+}

@@ -319,6 +319,15 @@ TEST_F(DepthChartEditor, SuggestStoresAnotherUnitsErrorsAndSaveReportsThem) {
     EXPECT_FALSE(ed.Save());
 }
 
+// An entry shows the initial and twelve letters of the last name, cut by
+// letters: never half of an accented one.
+TEST_F(DepthChartEditor, EntryNamesAreCutAtWholeLetters) {
+    Named('Q', QB, "\u00c9lie", "\u00c5lesundsd\u00f3ttirs");
+    Put("QB", "Q");
+    Open();
+    EXPECT_EQ(ed.Entry(1).sName, "\u00c9. \u00c5lesundsd\u00f3tt");
+}
+
 TEST_F(DepthChartEditor, EntryTexts) {
     Named('Q', QB, "J", "Abercrombie-Smythe");
     Named('O', OT);

@@ -297,6 +297,15 @@ TEST(WeekAdvance, PitchMailLinesPutTheDashInColumn26) {
     EXPECT_EQ(modWeek::PitchMailLine(s25, "A", "B"), s25.substr(0, 24) + " - A, B\r\n");
     EXPECT_EQ(modWeek::PitchMailLine(s30, "A", "B"), s30.substr(0, 24) + " - A, B\r\n");
     EXPECT_EQ(modWeek::PitchMailLine("QB Al Bo", "A", "B").find('-'), 25u);
+    // Columns count letters: an accented name keeps the dash in column 26 and
+    // is cut after its 24th letter, never inside one.
+    const std::string sAccented = "QB \u00c9mile \u00c7elebi"; // 15 letters, 17 bytes
+    EXPECT_EQ(modWeek::PitchMailLine(sAccented, "A", "B"), sAccented + std::string(10, ' ') + "- A, B\r\n");
+    const std::string sLong = "QB \u00c9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9 "
+                              "\u00c7\u00e7\u00e7\u00e7\u00e7\u00e7\u00e7\u00e7\u00e7\u00e7"; // 26 letters
+    EXPECT_EQ(modWeek::PitchMailLine(sLong, "A", "B"),
+              "QB \u00c9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9 "
+              "\u00c7\u00e7\u00e7\u00e7\u00e7\u00e7\u00e7\u00e7 - A, B\r\n");
 }
 
 class WeekAdvanceAlgorithms : public WeekAdvanceLeague {

@@ -166,4 +166,6 @@ TEST_F(AthleticDirector, NamesComeFromThePools) {
     EXPECT_EQ(ad.GetLastName(), "Brennan");
     EXPECT_EQ(ad.GetFullName(), "Walter Brennan");
     EXPECT_EQ(ad.GetAbbrName(), "W. Brennan");
+    first->SetName("\u00c9douard"); // the initial is a whole letter
+    EXPECT_EQ(ad.GetAbbrName(), "\u00c9. Brennan");
 }

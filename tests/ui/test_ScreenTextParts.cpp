@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
 
 TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
     const struct {
@@ -124,6 +125,30 @@ TEST(ScreenTextParts, AFittedTextTooWideEvenAtItsSmallestEndsInAnEllipsis) {
         }
         const auto faults = ui_testing::LayoutFaults(&window);
         EXPECT_TRUE(faults.empty()) << c.sText.toStdString() << ": " << faults.front();
+    }
+}
+
+// The whole text in a cut label's tooltip reads as written, even when it
+// looks like markup (a name from another coach's file): the tip Qt draws
+// holds the same characters.
+TEST(ScreenTextParts, ACutTextsTooltipShowsMarkupAsItsCharacters) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 40);
+    QLabel label(&window);
+    label.setGeometry(10, 10, 60, 15);
+    window.show();
+    for (const QString& sText : {QStringLiteral("<h1>Northeastern Pennsylvania Tech"),
+                                 QStringLiteral("Northeastern &lt;Pennsylvania&gt; Tech"),
+                                 QStringLiteral("Northeastern Pennsylvania Tech")}) {
+        modScreenParts::SetFittedText(&label, sText);
+        const QString sTip = label.toolTip();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(sTip))
+            shown.setHtml(sTip);
+        else
+            shown.setPlainText(sTip);
+        EXPECT_EQ(shown.toPlainText(), sText) << sTip.toStdString();
     }
 }
 

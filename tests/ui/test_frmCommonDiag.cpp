@@ -4,6 +4,8 @@
 #include "UiApp.h"
 #include "WhenOpen.h"
 #include "core/modGlobals.h"
+#include "persistence/modGameFlows.h"
+#include "persistence/modSaveFolder.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "support/TempFolders.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -120,6 +124,75 @@ TEST(frmCommonDiag, ALongMessageReadsWholeAndScrollsToItsEnd) {
         CommonDiagClick(d.lblContinue);
     });
     frmCommonDiag::LoadOKMessage(sLineupStop.toStdString());
+}
+
+// A save folder's name is anyone's to choose, and its manifest anyone's to
+// write. The refusal shows the name as its characters, never as a heading or
+// a colour, and quotes a name of a million letters cut, so the message stays
+// one the dialog can open at once.
+TEST(frmCommonDiag, AReceivedNameShowsAsItsCharactersAndCut) {
+    ui_testing::UiApp();
+    testing_support::TempFolders folders;
+    QtHost host;
+    platform::SetHost(&host);
+    modSaveFolder::Manifest m;
+    m.lGeneration = 1;
+    m.sSaveFile = "x.sav";
+    m.files.push_back({std::string(1'000'000, 'x'), {}});
+    const std::string sManifest = modSaveFolder::FormatManifest(m);
+    for (const std::string sFolder : {"<h1>EVIL FOLDER", "<font color=red>RED FOLDER"}) {
+        const auto folder = platform::DataPath("\\saves\\") / sFolder;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / modSaveFolder::kManifest, std::ios::binary) << sManifest;
+        CommonDiagWhenOpen([&](frmCommonDiag& d) {
+            QLabel& l = *d.lblMessage;
+            const QString sText = QString(l.text()).remove(QChar(0x200B)); // the breaks a long word may take
+            EXPECT_TRUE(sText.startsWith(QString::fromStdString("The save game " + sFolder + " could not be loaded")))
+                << sText.left(200).toStdString();
+            EXPECT_LT(sText.size(), 1000) << "the name is quoted cut";
+            EXPECT_TRUE(sText.contains(QStringLiteral("xxx\u2026\""))) << "and the cut is marked";
+            // Every line within the box, the name of sixty letters too.
+            const QFontMetrics metrics(l.font());
+            const QRect lines =
+                metrics.boundingRect(QRect(0, 0, l.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, l.text());
+            EXPECT_LE(lines.width(), l.width());
+            // As drawn: the first line of letters in the dialog's own size and
+            // as wide as the text with the tag's own characters (markup would
+            // break the line before the tag and set the rest as a heading),
+            // and nothing in red.
+            const QImage image = l.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const auto inked = [&](int x, int y) { return image.pixelColor(x, y).alpha() >= 128; };
+            const auto rowInked = [&](int y) {
+                for (int x = 0; x < image.width(); ++x)
+                    if (inked(x, y))
+                        return true;
+                return false;
+            };
+            int iTop = 0;
+            while (iTop < image.height() && !rowInked(iTop))
+                ++iTop;
+            int iBottom = iTop, iRight = 0;
+            for (; iBottom < image.height() && rowInked(iBottom); ++iBottom)
+                for (int x = 0; x < image.width(); ++x)
+                    if (inked(x, iBottom))
+                        iRight = std::max(iRight, x + 1);
+            bool bRed = false;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    bRed = bRed || (c.alpha() >= 128 && c.red() > 150 && c.green() < 100 && c.blue() < 100);
+                }
+            ASSERT_LT(iTop, image.height()) << "the message shows";
+            EXPECT_LE(iBottom - iTop, metrics.height()) << sFolder;
+            const QString sFirstWords = QString::fromStdString("The save game " + sFolder.substr(0, sFolder.find(' ')));
+            EXPECT_GE(iRight, metrics.horizontalAdvance(sFirstWords) - 2) << sFolder;
+            EXPECT_FALSE(bRed) << sFolder;
+            CommonDiagClick(d.lblContinue);
+        });
+        EXPECT_EQ(modGameFlows::LoadSave(sFolder), 0);
+        EXPECT_EQ(frmCommonDiag::Active(), nullptr);
+    }
+    platform::SetHost(nullptr);
 }
 
 TEST(frmCommonDiag, QuestionAnswersByKeysAndClicks) {

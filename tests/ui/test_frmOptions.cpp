@@ -10,6 +10,7 @@
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/modInterface.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,28 @@ TEST(OptionsScreenForm, ChangedWithTheKeyboardAndSaved) {
     ui_testing::Click(pForm->lblSave);
     EXPECT_NE(modGlobals::g_oLeague->GetSaveName(), "a b");
     delete pForm.data();
+}
+
+// What Save changed shows in the summary strip at once: the school's new
+// prestige, not the old one until the next advance.
+TEST(OptionsScreenForm, ASavedPrestigeShowsInTheSummaryStripAtOnce) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    modGlobals::g_oTeams->ItemById(modGlobals::g_oConfig->iTeamSelected)->dPrestige = 41;
+    frmMDIMain window;
+    window.ShowLeague();
+    frmTeamSummary* pSummary = window.TeamSummary();
+    ASSERT_TRUE(pSummary);
+    ASSERT_EQ(pSummary->lblValues[1]->text(), QStringLiteral("Below Ave. (41)"));
+    QPointer<frmOptions> pForm = dynamic_cast<frmOptions*>(modInterface::LoadScreen("GameOptions"));
+    ASSERT_TRUE(pForm);
+    TypeKeys(pForm->txtTeamPrestige, QStringLiteral("65"));
+    host.ExpectMessage("Game options saved.");
+    ui_testing::Click(pForm->lblSave);
+    EXPECT_EQ(pSummary->lblValues[1]->text(), QStringLiteral("Above Ave. (65)"));
+    delete pForm.data();
+    modInterface::g_iSummaryTeam = 0;
 }
 
 // A coach of a multiplayer league without the commissioner's login sees his
