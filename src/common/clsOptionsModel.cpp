@@ -1,6 +1,5 @@
 #include "common/clsOptionsModel.h"
 
-#include "common/modTeamSummary.h"
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modOffseason.h"
@@ -308,11 +307,6 @@ bool clsOptionsModel::Save() {
                 pTeam->dPrestige = PrestigeOf(iTeam);
         m_edited.clear();
     }
-    // The summary strip shows the chosen school's prestige and the user's
-    // unread mail: what the save changed shows there at once, not only after
-    // the next advance.
-    modTeamSummary::LoadTeamSummary();
-    modTeamSummary::LoadNewEmails();
 
     OptionsSay(bTrophy ? "Game options saved."
                 : "Game options saved, but the championship trophy could not be stored: the league has no "

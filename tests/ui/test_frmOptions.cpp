@@ -4,6 +4,7 @@
 
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
@@ -93,9 +94,10 @@ TEST(OptionsScreenForm, ChangedWithTheKeyboardAndSaved) {
     delete pForm.data();
 }
 
-// What Save changed shows in the summary strip at once: the school's new
-// prestige, not the old one until the next advance.
-TEST(OptionsScreenForm, ASavedPrestigeShowsInTheSummaryStripAtOnce) {
+// The options screen refreshes no other screen: the summary strip keeps the
+// prestige it showed until its next refill (the week's advance), which then
+// shows what the save stored.
+TEST(OptionsScreenForm, ASavedPrestigeWaitsForTheStripsNextRefill) {
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
     testing_support::ScriptedHost host;
@@ -110,6 +112,9 @@ TEST(OptionsScreenForm, ASavedPrestigeShowsInTheSummaryStripAtOnce) {
     TypeKeys(pForm->txtTeamPrestige, QStringLiteral("65"));
     host.ExpectMessage("Game options saved.");
     ui_testing::Click(pForm->lblSave);
+    EXPECT_DOUBLE_EQ(modGlobals::g_oTeams->ItemById(modGlobals::g_oConfig->iTeamSelected)->dPrestige, 65);
+    EXPECT_EQ(pSummary->lblValues[1]->text(), QStringLiteral("Below Ave. (41)"));
+    modTeamSummary::LoadTeamSummary();
     EXPECT_EQ(pSummary->lblValues[1]->text(), QStringLiteral("Above Ave. (65)"));
     delete pForm.data();
     modInterface::g_iSummaryTeam = 0;
