@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <unordered_set>
@@ -914,7 +915,7 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
         ASSERT_EQ(modGameFlows::LoadSave("TestLeague"), 1);
         EXPECT_EQ(modGlobals::g_oPlayers->ItemById(lEdited)->GetFirstName(), c.sSecond);
         EXPECT_EQ(MailSubjects(), mails);
-        EXPECT_EQ(MailSubjects().back(), sMail);
+        EXPECT_EQ(std::count(mails.begin(), mails.end(), sMail), 1);
         EXPECT_EQ(testing_support::WholeLeague(), saved);
     }
 }

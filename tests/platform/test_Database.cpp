@@ -597,6 +597,10 @@ TEST_F(DatabaseTest, HeldRowsOwnersFollowTransactionsAndSavepoints) {
 TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndone) {
     HoldingOne owner;
     db.HoldRowsOf("Teams", &owner);
+    struct GivenUp {
+        Database& db;
+        ~GivenUp() { db.HoldRowsOf("Teams", nullptr); }
+    } givenUp{db};
     const auto write = [&](int iId) { db.Execute("INSERT INTO Teams (Id, School) VALUES (?, 'Refused')", {iId}); };
     struct Case {
         const char* sName;
@@ -668,7 +672,6 @@ TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndo
         EXPECT_EQ(fresh.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 11").AsLong(), 1);
         db.Execute("DELETE FROM Teams");
     }
-    db.HoldRowsOf("Teams", nullptr);
 }
 
 TEST(DatabaseHeldRows, AnOwnerIsToldWhenItsConnectionGoes) {
