@@ -681,6 +681,16 @@ TEST(PlayerEditorLeague, UneditedSavesKeepEveryPlayerAsHeWas) {
 }
 
 
+// Boxes of the coach editor filled with values its save takes, whatever the
+// coach shown holds.
+void FillSaveableCoachBoxes(clsCoachEditModel::Fields& c) {
+    c.sPrestige = "71";
+    c.sGameplan = c.sMotivation = "66";
+    c.asScout = {"", "2", "2", "2", "2"};
+    c.asDev = {"", "60", "60", "60", "60"};
+    c.sSalary = "321000";
+}
+
 // The disk refuses the row of a new name an editor's save must add: the save
 // throws, naming the name, and leaves the league as it was and whole, the
 // other boxes' edits, a name row added before the refused one and the name
@@ -731,11 +741,7 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
              auto& c = m.CoachEdit().Edit();
              c.sLastName = "Featherstonehaugh";
              c.sExperience = "31";
-             c.sPrestige = "71";
-             c.sGameplan = c.sMotivation = "66";
-             c.asScout = {"", "2", "2", "2", "2"};
-             c.asDev = {"", "60", "60", "60", "60"};
-             c.sSalary = "321000";
+             FillSaveableCoachBoxes(c);
          },
          1, "the last name \"Featherstonehau\" could not be stored, so nothing of the edit was kept (disk I/O error in: "
             "INSERT",
@@ -850,11 +856,7 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
              oModel->LoadCoachEditor();
              auto& f = oModel->CoachEdit().Edit();
              f.sLastName = "Qzlast";
-             f.sPrestige = "71";
-             f.sGameplan = f.sMotivation = "66";
-             f.asScout = {"", "2", "2", "2", "2"};
-             f.asDev = {"", "60", "60", "60", "60"};
-             f.sSalary = "321000";
+             FillSaveableCoachBoxes(f);
          },
          [&] { oModel->Save(); }, "the names could not be stored, so nothing of the edit was kept",
          [] {}, "Qzsecondc"},
