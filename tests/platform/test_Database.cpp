@@ -457,6 +457,7 @@ namespace {
 struct HoldingOne : Database::HeldRows {
     bool bHolding = false;
     bool bFail = false;
+    bool bOwnSavepoint = false; // the row is written under a savepoint of the owner's
     int iWrites = 0;
     std::vector<std::string> log;
     bool Holding() const override { return bHolding; }
@@ -464,7 +465,12 @@ struct HoldingOne : Database::HeldRows {
         if (bFail)
             throw DatabaseError("the held row cannot be written");
         ++iWrites;
+        std::optional<Database::Savepoint> sp;
+        if (bOwnSavepoint)
+            sp.emplace(db, "held");
         db.Execute("INSERT INTO Teams (Id, School, Prestige) VALUES (9, 'Held', 90)");
+        if (sp)
+            sp->Release();
         bHolding = false;
     }
     void LevelBegun(std::size_t n) override { log.push_back("begin " + std::to_string(n)); }
@@ -591,7 +597,8 @@ TEST_F(DatabaseTest, HeldRowsOwnersFollowTransactionsAndSavepoints) {
 // the outermost savepoint's release, that savepoint given up after an error,
 // a transaction holding a released savepoint); an owner of held rows is told
 // of the rollback. A pass that only read, the rows held for its read written,
-// loses nothing of its own: its release goes on, the rows held again. Once
+// loses nothing of its own: its release goes on, the rows held again; an
+// owner writing its rows under its own savepoint is told. Once
 // the reader lets go, the next write is committed on its own: a fresh look at
 // the file finds it and nothing of the refused work.
 TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndone) {
@@ -649,6 +656,12 @@ TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndo
              sp.Release();
          },
          nullptr, {"begin 1", "rollback 1 to 0"}},
+        {"rows held written by their owner under a savepoint of its own",
+         [&] {
+             owner.bHolding = owner.bOwnSavepoint = true;
+             db.WriteHeldRows();
+         },
+         "database is locked in: RELEASE held", {"begin 1", "rollback 1 to 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -664,6 +677,7 @@ TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndo
         EXPECT_FALSE(db.InTransaction());
         EXPECT_EQ(db.OpenLevels(), 0u);
         EXPECT_EQ(owner.log, c.log);
+        owner.bHolding = owner.bOwnSavepoint = false;
         lock.Lift();
         write(11);
         Database fresh;
