@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 namespace modNavigation {
 
@@ -50,22 +51,26 @@ std::int16_t ReadWeight(const std::string& sItem) {
     return static_cast<std::int16_t>(dRounded);
 }
 
-void AddIfNew(clsNameList& list, std::int32_t lId, std::int16_t iChances, const std::string& sName) {
-    if (list.Exists(lId)) return; // the entry already held keeps its weight
+bool AddIfNew(clsNameList& list, std::int32_t lId, std::int16_t iChances, const std::string& sName) {
+    if (list.Exists(lId)) return false; // the entry already held keeps its weight
     auto pName = std::make_shared<clsName>();
     pName->Id = lId;
     pName->iChances = iChances;
     pName->SetName(sName);
     list.Add(pName);
+    return true;
 }
 
-// The id of a name in its table, adding a row with the name alone when missing.
-std::optional<std::int32_t> IdOfName(const NameTable& table, const std::string& sName) {
+// The id of a name in its table, adding a row with the name alone when missing
+// (bAdded says so).
+std::optional<std::int32_t> IdOfName(const NameTable& table, const std::string& sName, bool& bAdded) {
+    bAdded = false;
     try {
         auto& db = modDatabase::g_dbStats;
         platform::DbValue id = db.QueryValue(table.sSelectId, {sName});
         if (id.IsNull()) {
             db.Execute(table.sInsert, {sName});
+            bAdded = true;
             // No row held the name, so the new row's id (the table's row id) is
             // the one the lookup would find: a file adds some fifteen hundred.
             return static_cast<std::int32_t>(db.LastInsertId());
@@ -93,16 +98,22 @@ bool LoadNameFile(const NameTable& table) {
     }
     for (int i = 0; i < table.iHeadings && !reader->AtEnd(); ++i) reader->ReadItem();
     std::string sName = reader->ReadItem();
+    std::unordered_set<long long> newRows; // names listed under rows the batch added
     while (!reader->AtEnd()) {
         const std::int16_t iWeight = ReadWeight(reader->ReadItem());
-        if (auto lId = IdOfName(table, sName)) AddIfNew(list, *lId, iWeight, sName);
+        bool bAdded = false;
+        if (auto lId = IdOfName(table, sName, bAdded))
+            if (AddIfNew(list, *lId, iWeight, sName) && bAdded) newRows.insert(*lId);
         if (!reader->AtEnd()) sName = reader->ReadItem();
     }
     if (batch) {
         try {
             batch->Commit();
         } catch (const std::exception&) {
-            // Rolled back: the names read stay in the list; the table is as before.
+            // Rolled back, the table as before: the names whose rows went with
+            // it leave the list too, or a name drawn from it would carry an id
+            // the table does not hold (or later gives another name).
+            list.DeleteIds(newRows);
         }
     }
 

@@ -17,6 +17,7 @@ public:
     using Base::Count;
     using Base::Size;
     using Base::Delete;
+    using Base::DeleteIds;
     using Base::begin;
     using Base::end;
     using Base::Clear;

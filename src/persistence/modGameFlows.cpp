@@ -730,24 +730,39 @@ bool RefusedAsNotWhole() {
     return true;
 }
 
+// A working database inside a transaction holds work its file does not: the
+// change that began it never ended. Copying the file would leave that work
+// out while the league in memory counts it, and closing the database to copy
+// it would give the work up unseen; so the save is refused and the league,
+// which no longer matches its files, is not whole.
+bool RefusedAsUnfinished() {
+    if (!modDatabase::g_dbSetup.InTransaction() && !modDatabase::g_dbStats.InTransaction())
+        return false;
+    modGlobals::MarkLeagueNotWhole();
+    platform::Host().ShowMessage(kUnfinishedSaveRefused);
+    return true;
+}
+
+bool SaveRefusedAtOnce() { return RefusedAsNotWhole() || RefusedAsUnfinished(); }
+
 } // namespace
 
 std::int16_t SaveGame() {
-    if (RefusedAsNotWhole())
+    if (SaveRefusedAtOnce())
         return 0;
     platform::ProgressScope progress(4500, "Saving Game");
     return SaveOpenLeague();
 }
 
 std::int16_t SaveGameInRun() {
-    if (RefusedAsNotWhole())
+    if (SaveRefusedAtOnce())
         return 0;
     platform::Host().ProgressMessage("Saving Game");
     return SaveOpenLeague();
 }
 
 std::int16_t SaveNewLeague() {
-    if (RefusedAsNotWhole())
+    if (SaveRefusedAtOnce())
         return 0;
     platform::ProgressScope progress(4500, "Saving Game");
     platform::Host().DoEvents();
@@ -1018,11 +1033,11 @@ void DeleteSave(const std::string& sFolder) {
 
 namespace {
 
-// A working file copies whole as it stands, its connection open, when no
-// transaction is under way and it keeps a rollback journal: every commit is
-// then in the file. A write-ahead log holds commits apart from it.
+// A working file copies whole as it stands, its connection open, when it
+// keeps a rollback journal: every commit is then in the file. A write-ahead
+// log holds commits apart from it.
 bool CopiesWholeOpen(platform::Database& db) {
-    if (!db.IsOpen() || db.InTransaction())
+    if (!db.IsOpen())
         return false;
     try {
         return db.QueryValue("PRAGMA journal_mode").AsText() != "wal";
@@ -1034,6 +1049,9 @@ bool CopiesWholeOpen(platform::Database& db) {
 } // namespace
 
 WorkingFilesWhole::WorkingFilesWhole() {
+    if (modDatabase::g_dbSetup.InTransaction() || modDatabase::g_dbStats.InTransaction())
+        throw modSaveFolder::SaveRefused("a change to the league's files was left unfinished, so they cannot be "
+                                         "copied whole");
     if (!CopiesWholeOpen(modDatabase::g_dbSetup) || !CopiesWholeOpen(modDatabase::g_dbStats))
         m_closed.emplace();
 }

@@ -86,13 +86,21 @@ std::int16_t SaveGameInRun();
 // back), never neither. 1 when the save is complete.
 std::int16_t SaveNewLeague();
 
+// Told when a save finds a working database inside a transaction, which
+// marks the league not whole: every save is refused from then on, as for any
+// league an action left part-way.
+inline constexpr const char* kUnfinishedSaveRefused =
+    "The league cannot be saved: a change to the league's files was left unfinished, so the league is not whole. "
+    "Your last save is as it was; load it to go on.";
+
 // Both working databases' files stand whole on disk for the life of the scope,
-// to be copied. Outside a transaction, with a rollback journal, every commit is
-// already in the file, so the connections stay open as they are (opening them
-// again would read each schema anew, and a league has hundreds of tables).
-// Otherwise (a transaction under way, a write-ahead log, a database not open)
-// both are closed for the scope and opened again after it, as
-// modDatabase::DatabasesClosed does.
+// to be copied. With a rollback journal every commit is already in the file,
+// so the connections stay open as they are (opening them again would read
+// each schema anew, and a league has hundreds of tables). Otherwise (a
+// write-ahead log, a database not open) both are closed for the scope and
+// opened again after it, as modDatabase::DatabasesClosed does. A transaction
+// under way is never given up for the copy: it throws
+// modSaveFolder::SaveRefused, saying so.
 class WorkingFilesWhole {
 public:
     WorkingFilesWhole();

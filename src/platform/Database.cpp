@@ -469,6 +469,8 @@ public:
         // Rows held for a table it reads or writes go first, before its
         // changes are counted: the owner's own writes are counted as theirs.
         db.WriteHeldFor(marks);
+        if (!db.m_bWritingHeld && (marks.bAll || !marks.writes.empty()))
+            ++db.m_lOwnWrites;
         db.NoteRun(marks);
         db.m_pMarking = &marks;
         db.m_pStepping = &marks;
@@ -999,6 +1001,8 @@ void Database::FollowLevels(const Marks& marks) {
     case L::kSavepoint:
         // The outermost level undoes from where the connection was last
         // outside a transaction, however the transaction began.
+        if (m_levels.empty())
+            m_lOwnWritesBefore = m_lOwnWrites;
         m_levels.push_back({marks.eLevel == L::kBegin ? std::string() : marks.sSavepoint,
                             m_levels.empty() ? m_lQuiet : g_lLastStamp});
         tell([&](HeldRows& o) { o.LevelBegun(m_levels.size()); });
@@ -1028,6 +1032,7 @@ void Database::FollowLevels(const Marks& marks) {
     if (bOutside && !m_levels.empty()) {
         EndLevels(false);
     } else if (!bOutside && m_levels.empty()) {
+        m_lOwnWritesBefore = m_lOwnWrites;
         m_levels.push_back({std::string(), m_lQuiet});
         tell([&](HeldRows& o) { o.LevelBegun(m_levels.size()); });
     }
@@ -1241,16 +1246,19 @@ bool Database::ViewExists(const std::string& sName) {
 Database::Transaction::Transaction(Database& db) : m_db(db) { m_db.Execute("BEGIN"); }
 
 Database::Transaction::~Transaction() {
-    if (!m_bDone) {
-        try {
-            m_db.Execute("ROLLBACK");
-        } catch (...) {
-        }
-    }
+    if (!m_bDone)
+        m_db.RollBackWhole();
 }
 
 void Database::Transaction::Commit() {
-    m_db.Execute("COMMIT");
+    try {
+        m_db.Execute("COMMIT");
+    } catch (...) {
+        m_bDone = true;
+        if (m_db.RefusedCommitLostNothing())
+            return;
+        throw;
+    }
     m_bDone = true;
 }
 
@@ -1261,6 +1269,14 @@ Database::Savepoint::Savepoint(Database& db, std::string sName) : m_db(db), m_sN
 Database::Savepoint::~Savepoint() {
     if (m_bDone)
         return;
+    // The outermost savepoint is the transaction: its rollback and release
+    // would end in a commit, which another program reading the file refuses
+    // as it refuses any, and the connection would stay inside a transaction
+    // that every later write joined. Giving up the whole of it undoes the same.
+    if (m_db.SavepointLevel(m_sName) == 1) {
+        m_db.RollBackWhole();
+        return;
+    }
     try {
         m_db.Execute("ROLLBACK TO " + m_sName);
         m_db.Execute("RELEASE " + m_sName);
@@ -1269,8 +1285,42 @@ Database::Savepoint::~Savepoint() {
 }
 
 void Database::Savepoint::Release() {
-    m_db.Execute("RELEASE " + m_sName);
+    const bool bCommits = m_db.SavepointLevel(m_sName) == 1;
+    try {
+        m_db.Execute("RELEASE " + m_sName);
+    } catch (...) {
+        if (bCommits) {
+            m_bDone = true;
+            if (m_db.RefusedCommitLostNothing())
+                return;
+        }
+        throw;
+    }
     m_bDone = true;
+}
+
+bool Database::RefusedCommitLostNothing() noexcept {
+    const bool bOwnWrites = m_lOwnWrites != m_lOwnWritesBefore;
+    RollBackWhole();
+    // Rows written for their owners alone go back to them with the rollback,
+    // held as before: a transaction that wrote nothing else (a pass that only
+    // read) kept nothing that is lost. An owner's own transaction, begun to
+    // write what it holds, is told: the rows it meant to write stay unwritten.
+    return !bOwnWrites && !m_bWritingHeld && !InTransaction();
+}
+
+void Database::RollBackWhole() noexcept {
+    // Outside a transaction there is nothing to give up, unless SQLite gave
+    // the program's up by itself: the rollback then tells the connection that
+    // the program knows.
+    if (!m_pDb || (sqlite3_get_autocommit(m_pDb->getHandle()) != 0 && m_lostLevels.empty()))
+        return;
+    try {
+        Execute("ROLLBACK");
+    } catch (...) {
+        // SQLite leaves the transaction even when the undo fails; a
+        // connection somehow still inside one is refused by every save.
+    }
 }
 
 void Database::Compact() {

@@ -218,7 +218,12 @@ public:
     bool TableExists(const std::string& sName);
     bool ViewExists(const std::string& sName);
 
-    // Groups bulk writes; rolls back unless committed.
+    // Groups bulk writes; rolls back unless committed. A commit that cannot
+    // be made (another program reading the file holds it, the disk refuses)
+    // ends the transaction, all of it undone: never does the connection stay
+    // inside one that later writes would join. It throws, unless the
+    // transaction only read (rows held in memory may have been written for
+    // the reads): then nothing was lost, the rows held again by their owners.
     class Transaction {
     public:
         explicit Transaction(Database& db);
@@ -234,7 +239,8 @@ public:
 
     // A named savepoint: nested inside a running transaction, or a transaction
     // of its own. Rolls back to where it began unless released. Names are the
-    // program's own literals.
+    // program's own literals. The release of the outermost one is the
+    // transaction's commit, and one refused ends it as a Transaction's does.
     class Savepoint {
     public:
         Savepoint(Database& db, std::string sName);
@@ -359,6 +365,13 @@ private:
         std::uint64_t lBegan = 0;
     };
     Counter& CounterOf(std::string_view sTable);
+    // Gives up the open transaction whole, as a failed commit or an outermost
+    // savepoint's rollback must; a rollback that fails is passed over.
+    void RollBackWhole() noexcept;
+    // The same after a commit that failed; true when nothing of the program's
+    // own was in the transaction, only rows held in memory that their owners
+    // hold again.
+    bool RefusedCommitLostNothing() noexcept;
     void NoteWrite(const char* sTable);
     void NoteRun(const Marks& marks);
     void MoveAll();
@@ -415,6 +428,10 @@ private:
     // The open transaction and savepoints, outermost first.
     std::vector<Level> m_levels;
     bool m_bWritingHeld = false;   // an owner is writing: its statements ask no one
+    // Statements run that write, other than an owner's of held rows; their
+    // count when the open transaction began.
+    std::uint64_t m_lOwnWrites = 0;
+    std::uint64_t m_lOwnWritesBefore = 0;
     Marks* m_pStepping = nullptr;  // the statement stepping, whose preparing anew is watched
     bool m_bRefusedForHeld = false; // a preparing inside a step was refused for held rows
     // The program's levels SQLite gave up by itself, outermost first ("" for a

@@ -2,20 +2,29 @@
 // audits, the list and its paging, the panel, the skill grid and the save.
 #include "PlayerEditFixture.h"
 
+#include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
+#include "common/modNavigation.h"
+#include "recruiting/modRecruiting.h"
 #include "season/modRanking.h"
+#include "stats/modDBStats.h"
+#include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "persistence/modRecPlayer.h"
 #include "platform/BinaryFile.h"
 #include "core/LeagueWhole.h"
 #include "support/LeagueDigest.h"
+#include "support/ReadLock.h"
 #include "support/ReferenceTables.h"
 #include "support/RefusingDisk.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -732,6 +741,16 @@ TEST(PlayerEditorLeague, UneditedSavesKeepEveryPlayerAsHeWas) {
 }
 
 
+// Boxes of the coach editor filled with values its save takes, whatever the
+// coach shown holds.
+void FillSaveableCoachBoxes(clsCoachEditModel::Fields& c) {
+    c.sPrestige = "71";
+    c.sGameplan = c.sMotivation = "66";
+    c.asScout = {"", "2", "2", "2", "2"};
+    c.asDev = {"", "60", "60", "60", "60"};
+    c.sSalary = "321000";
+}
+
 // The disk refuses the row of a new name an editor's save must add: the save
 // throws, naming the name, and leaves the league as it was and whole, the
 // other boxes' edits, a name row added before the refused one and the name
@@ -782,11 +801,7 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
              auto& c = m.CoachEdit().Edit();
              c.sLastName = "Featherstonehaugh";
              c.sExperience = "31";
-             c.sPrestige = "71";
-             c.sGameplan = c.sMotivation = "66";
-             c.asScout = {"", "2", "2", "2", "2"};
-             c.asDev = {"", "60", "60", "60", "60"};
-             c.sSalary = "321000";
+             FillSaveableCoachBoxes(c);
          },
          1, "the last name \"Featherstonehau\" could not be stored, so nothing of the edit was kept (disk I/O error in: "
             "INSERT",
@@ -828,6 +843,144 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
 } // namespace
 
 namespace {
+
+// The subject of every mail in the working statistics database, in order.
+std::vector<std::string> MailSubjects() {
+    std::vector<std::string> subjects;
+    for (const auto& row : modDatabase::g_dbStats.Query("SELECT Subject FROM Emails ORDER BY Id"))
+        subjects.push_back(row[0].AsText());
+    return subjects;
+}
+
+// Another program reads a working database's file (a database viewer, a
+// backup tool) while the game commits to it: the editors' saves of new names,
+// the high schools' credits, the rebuilt statistics views and the name files
+// read into the pools. Each commit is refused and its action says so (or, for
+// the views and the names, goes on without them); the league is as it was
+// and whole, with nothing in memory that the files lost, and the database is
+// outside any transaction. Once the reader lets go, a good edit, a new mail
+// and a save are kept whole: the league loaded again is the league as saved,
+// the new name and the mail in it.
+TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    // A first name of the pools that no one bears, its row taken out of the
+    // table, so that reading the name files adds it again.
+    std::string sUnborne;
+    const auto takeOutUnborneName = [&sUnborne] {
+        std::unordered_set<long long> borne;
+        for (const auto& p : *modGlobals::g_oPlayers)
+            borne.insert(p->lFirstName);
+        for (const auto& c : *modGlobals::g_oCoaches)
+            borne.insert(c->lFirstName);
+        for (const auto& n : *modGlobals::g_oFirstNames) {
+            if (borne.count(n->Id) || n->GetName().empty())
+                continue;
+            sUnborne = n->GetName();
+            modDatabase::g_dbStats.Execute("DELETE FROM FirstNames WHERE FName = ?", {sUnborne});
+            modGlobals::g_oFirstNames->DeleteIds({n->Id});
+            return;
+        }
+        FAIL() << "every first name is borne";
+    };
+    const auto pooled = [](const std::string& sName) {
+        for (const auto& n : *modGlobals::g_oFirstNames)
+            if (n->GetName() == sName)
+                return true;
+        return false;
+    };
+    struct Case {
+        const char* sName;
+        bool bSetup; // the reader holds setup.dat, else stats.dat
+        std::function<void()> fnBefore;
+        std::function<void()> fnRefused; // the action whose commit is refused
+        std::string sTold; // what it throws, at the start; "" when it throws nothing
+        std::function<void()> fnAfter; // once the reader let go
+        const char* sSecond; // the good edit's first name
+    };
+    std::optional<M> oModel;
+    const Case cases[] = {
+        {"the player editor's save of a new first name", false,
+         [&] {
+             M::g_iPIndex = 0;
+             oModel.emplace();
+             oModel->LoadPlayerEditor();
+             oModel->Edit().sFirstName = "Qzfirst";
+         },
+         [&] { oModel->Save(); }, "the names could not be stored, so nothing of the edit was kept",
+         [] {}, "Qzsecond"},
+        {"the coach editor's save of a new last name", false,
+         [&] {
+             M::g_iPIndex = 0;
+             oModel.emplace();
+             oModel->LoadCoachEditor();
+             auto& f = oModel->CoachEdit().Edit();
+             f.sLastName = "Qzlast";
+             FillSaveableCoachBoxes(f);
+         },
+         [&] { oModel->Save(); }, "the names could not be stored, so nothing of the edit was kept",
+         [] {}, "Qzsecondc"},
+        {"the high schools credited for their seniors", true, [] {}, [] { modRecruiting::CreditHighSchools(); },
+         "database is locked", [] {}, "Qzsecondh"},
+        {"the statistics views rebuilt", false, [] { modDatabase::g_dbStats.Execute("DROP VIEW BowlArchive"); },
+         [] { EXPECT_FALSE(modDBStats::RebuildStatQueries()); }, "",
+         [] {
+             EXPECT_TRUE(modDBStats::RebuildStatQueries());
+             EXPECT_TRUE(modDatabase::QueryExists("BowlArchive", 2));
+         },
+         "Qzsecondv"},
+        {"the name files read into the pools", false, takeOutUnborneName, [] { modNavigation::LoadNameFiles(); }, "",
+         [&] {
+             modNavigation::LoadNameFiles();
+             EXPECT_TRUE(pooled(sUnborne)) << "the name files hold " << sUnborne;
+         },
+         "Qzsecondn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        c.fnBefore();
+        const auto before = testing_support::WholeLeague();
+        const auto nFirst = modGlobals::g_oFirstNames->Count(), nLast = modGlobals::g_oLastNames->Count();
+        std::string sTold;
+        {
+            testing_support::ReadLock lock(c.bSetup ? modDatabase::SetupDatabasePath()
+                                                    : modDatabase::StatsDatabasePath());
+            try {
+                c.fnRefused();
+            } catch (const std::exception& e) {
+                sTold = e.what();
+            }
+        }
+        EXPECT_EQ(sTold.rfind(c.sTold, 0), 0u) << sTold;
+        EXPECT_EQ(sTold.empty(), c.sTold.empty()) << sTold;
+        EXPECT_FALSE(modDatabase::g_dbStats.InTransaction());
+        EXPECT_FALSE(modDatabase::g_dbSetup.InTransaction());
+        EXPECT_EQ(testing_support::WholeLeague(), before);
+        EXPECT_EQ(modGlobals::g_oFirstNames->Count(), nFirst);
+        EXPECT_EQ(modGlobals::g_oLastNames->Count(), nLast);
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+        c.fnAfter();
+
+        M::g_iPIndex = 0;
+        M m;
+        m.LoadPlayerEditor();
+        const std::int32_t lEdited = m.SelectedId();
+        m.Edit().sFirstName = c.sSecond;
+        EXPECT_TRUE(m.Save());
+        const std::string sMail = std::string("A mail after ") + c.sSecond;
+        const auto& cfg = *modGlobals::g_oConfig; // a load puts another in place
+        modEmails::AddEmail("AD", sMail, "Text", cfg.iWeek, cfg.GetStage(), 3, cfg.iTeamSelected, 0, 0, 0);
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        EXPECT_TRUE(host.Messages().empty());
+        const auto saved = testing_support::WholeLeague();
+        const auto mails = MailSubjects();
+        ASSERT_EQ(modGameFlows::LoadSave("TestLeague"), 1);
+        EXPECT_EQ(modGlobals::g_oPlayers->ItemById(lEdited)->GetFirstName(), c.sSecond);
+        EXPECT_EQ(MailSubjects(), mails);
+        EXPECT_EQ(std::count(mails.begin(), mails.end(), sMail), 1);
+        EXPECT_EQ(testing_support::WholeLeague(), saved);
+    }
+}
 
 // An edited player and coordinator keep their changes through a save and load
 // of the league; a new name comes back with them.

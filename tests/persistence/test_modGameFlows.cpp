@@ -118,8 +118,7 @@ TEST_F(GameFlowTest, SaveKeepsOnePreviousGenerationAndLoadBringsTheLeagueBack) {
 }
 
 // The working databases are copied as they lie: the save holds their bytes,
-// they stay open with their settings, and one in the middle of a transaction is
-// closed for the copy as before (which ends its transaction).
+// and they stay open with their settings.
 TEST_F(GameFlowTest, TheSavedDatabasesAreTheWorkingFilesAndStayOpenWithTheirSettings) {
     modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE rowid = (SELECT MIN(rowid) FROM Emails)");
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
@@ -131,13 +130,49 @@ TEST_F(GameFlowTest, TheSavedDatabasesAreTheWorkingFilesAndStayOpenWithTheirSett
         EXPECT_EQ(pDb->QueryValue("PRAGMA journal_mode").AsText(), "truncate");
     }
     EXPECT_EQ(EmailCount(), 2);
+}
 
-    modDatabase::g_dbStats.Execute("BEGIN");
-    modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+// A save that finds a working database inside a transaction (work its file
+// does not hold, of a change that never ended) gives none of it up: it
+// refuses, saying so in words, marks the league not whole and leaves the save
+// folder and the transaction as they were; every save after it is refused as
+// for any league not whole, until a save is loaded. The copy of the working
+// files refuses on its own too.
+TEST_F(GameFlowTest, ASaveThatFindsATransactionOpenRefusesSayingSo) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
-    EXPECT_FALSE(modDatabase::g_dbStats.InTransaction());
-    EXPECT_EQ(EmailCount(), 2);
-    EXPECT_EQ(ReadBytes(folder / "stats.dat"), ReadBytes(modDatabase::StatsDatabasePath()));
+    const auto savedStats = ReadBytes(folder / "stats.dat");
+    const auto savedLeague = ReadBytes(folder / "Small League.sav");
+    const long long lEmails = EmailCount();
+    struct Case {
+        const char* sName;
+        platform::Database* pDb;
+        std::int16_t (*save)();
+    };
+    const Case cases[] = {
+        {"the control panel's save, statistics open", &modDatabase::g_dbStats, modGameFlows::SaveGame},
+        {"a season run's save, setup open", &modDatabase::g_dbSetup, modGameFlows::SaveGameInRun},
+        {"a new league's first save, statistics open", &modDatabase::g_dbStats, modGameFlows::SaveNewLeague},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        c.pDb->Execute("BEGIN");
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+        EXPECT_THROW(modGameFlows::WorkingFilesWhole(), modSaveFolder::SaveRefused);
+        EXPECT_TRUE(c.pDb->InTransaction());
+        fx.host.ExpectMessage(modGameFlows::kUnfinishedSaveRefused);
+        EXPECT_EQ(c.save(), 0);
+        EXPECT_EQ(fx.host.Messages().back(), modGameFlows::kUnfinishedSaveRefused);
+        EXPECT_TRUE(c.pDb->InTransaction()) << "the save gave up no work unseen";
+        EXPECT_FALSE(modGlobals::LeagueIsWhole());
+        fx.host.ExpectMessage(modGlobals::kNotWholeSaveRefused);
+        EXPECT_EQ(c.save(), 0);
+        EXPECT_EQ(ReadBytes(folder / "stats.dat"), savedStats);
+        EXPECT_EQ(ReadBytes(folder / "Small League.sav"), savedLeague);
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+        EXPECT_FALSE(c.pDb->InTransaction());
+        EXPECT_EQ(EmailCount(), lEmails);
+    }
 }
 
 // Outside a transaction the working files are copied with their connections

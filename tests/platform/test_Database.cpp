@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 
+#include "support/ReadLock.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
@@ -456,6 +457,7 @@ namespace {
 struct HoldingOne : Database::HeldRows {
     bool bHolding = false;
     bool bFail = false;
+    bool bOwnSavepoint = false; // the row is written under a savepoint of the owner's
     int iWrites = 0;
     std::vector<std::string> log;
     bool Holding() const override { return bHolding; }
@@ -463,7 +465,12 @@ struct HoldingOne : Database::HeldRows {
         if (bFail)
             throw DatabaseError("the held row cannot be written");
         ++iWrites;
+        std::optional<Database::Savepoint> sp;
+        if (bOwnSavepoint)
+            sp.emplace(db, "held");
         db.Execute("INSERT INTO Teams (Id, School, Prestige) VALUES (9, 'Held', 90)");
+        if (sp)
+            sp->Release();
         bHolding = false;
     }
     void LevelBegun(std::size_t n) override { log.push_back("begin " + std::to_string(n)); }
@@ -582,6 +589,103 @@ TEST_F(DatabaseTest, HeldRowsOwnersFollowTransactionsAndSavepoints) {
     db.Open(path);
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams").AsLong(), 0);
     db.HoldRowsOf("Teams", nullptr);
+}
+
+// Another program reading the file holds it while the connection commits:
+// the commit fails saying that the database is locked, and the transaction
+// ends there, all of it undone, however it was to end (a transaction's commit,
+// the outermost savepoint's release, that savepoint given up after an error,
+// a transaction holding a released savepoint); an owner of held rows is told
+// of the rollback. A pass that only read, the rows held for its read written,
+// loses nothing of its own: its release goes on, the rows held again; an
+// owner writing its rows under its own savepoint is told. Once
+// the reader lets go, the next write is committed on its own: a fresh look at
+// the file finds it and nothing of the refused work.
+TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndone) {
+    HoldingOne owner;
+    db.HoldRowsOf("Teams", &owner);
+    struct GivenUp {
+        Database& db;
+        ~GivenUp() { db.HoldRowsOf("Teams", nullptr); }
+    } givenUp{db};
+    const auto write = [&](int iId) { db.Execute("INSERT INTO Teams (Id, School) VALUES (?, 'Refused')", {iId}); };
+    struct Case {
+        const char* sName;
+        std::function<void()> fnRun;
+        const char* sTold;
+        std::vector<std::string> log; // what the owner of held rows is told
+    };
+    const Case cases[] = {
+        {"a transaction's commit",
+         [&] {
+             Database::Transaction tx(db);
+             write(10);
+             tx.Commit();
+         },
+         "database is locked in: COMMIT", {"begin 1", "rollback 1 to 0"}},
+        {"the outermost savepoint's release",
+         [&] {
+             Database::Savepoint sp(db, "edit");
+             write(10);
+             sp.Release();
+         },
+         "database is locked in: RELEASE edit", {"begin 1", "rollback 1 to 0"}},
+        {"the outermost savepoint given up after an error",
+         [&] {
+             Database::Savepoint sp(db, "edit");
+             write(10);
+             throw DatabaseError("the action failed");
+         },
+         "the action failed", {"begin 1", "rollback 1 to 0"}},
+        {"a transaction holding a released savepoint",
+         [&] {
+             Database::Transaction tx(db);
+             {
+                 Database::Savepoint sp(db, "step");
+                 write(10);
+                 sp.Release();
+             }
+             tx.Commit();
+         },
+         "database is locked in: COMMIT", {"begin 1", "begin 2", "release to 1", "rollback 1 to 0"}},
+        {"a pass that only read, rows held for it written",
+         [&] {
+             owner.bHolding = true;
+             Database::Savepoint sp(db, "pass");
+             EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 9").AsLong(), 1);
+             sp.Release();
+         },
+         nullptr, {"begin 1", "rollback 1 to 0"}},
+        {"rows held written by their owner under a savepoint of its own",
+         [&] {
+             owner.bHolding = owner.bOwnSavepoint = true;
+             db.WriteHeldRows();
+         },
+         "database is locked in: RELEASE held", {"begin 1", "rollback 1 to 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        owner.log.clear();
+        testing_support::ReadLock lock(path);
+        try {
+            c.fnRun();
+            EXPECT_FALSE(c.sTold) << "the commit went through";
+        } catch (const DatabaseError& e) {
+            ASSERT_TRUE(c.sTold) << e.what();
+            EXPECT_STREQ(e.what(), c.sTold);
+        }
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(db.OpenLevels(), 0u);
+        EXPECT_EQ(owner.log, c.log);
+        owner.bHolding = owner.bOwnSavepoint = false;
+        lock.Lift();
+        write(11);
+        Database fresh;
+        fresh.Open(path);
+        EXPECT_EQ(fresh.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id IN (9, 10)").AsLong(), 0);
+        EXPECT_EQ(fresh.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 11").AsLong(), 1);
+        db.Execute("DELETE FROM Teams");
+    }
 }
 
 TEST(DatabaseHeldRows, AnOwnerIsToldWhenItsConnectionGoes) {
