@@ -42,7 +42,7 @@ std::string Record(const clsTeam& t) {
 }
 
 std::string ComboText(const clsTeam& t) {
-    return t.GetTeamName().size() < 15 ? t.GetTeamName() : t.GetTeamAbbr();
+    return platform::CharacterCount(t.GetTeamName()) < 15 ? t.GetTeamName() : t.GetTeamAbbr();
 }
 
 } // namespace
@@ -83,7 +83,7 @@ clsTeamSummaryModel::Summary clsTeamSummaryModel::LoadTeamSummary(std::int16_t i
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
     if (!pTeam) return s;
     const clsTeam& t = *pTeam;
-    s.sTeam = Upper(t.GetTeamName().size() < 13 ? t.GetTeamName() : t.GetTeamAbbr());
+    s.sTeam = Upper(platform::CharacterCount(t.GetTeamName()) < 13 ? t.GetTeamName() : t.GetTeamAbbr());
     s.sNick = Upper(platform::LeftCharacters(t.GetNickname(), 15));
     if (const auto pConf = modGlobals::g_oConferences->ItemById(t.iConference)) s.sConf = pConf->GetConfName();
     s.sHelmet = modNavigation::GetHelmetPath(t.GetTeamAbbr());

@@ -363,7 +363,7 @@ std::string clsPlayer::GetHighSchoolState(std::int16_t iCut) const {
     const std::string sSchool = TrimSpaces((*row)["HighSchool"].AsText());
     const std::string sState = (*row)["State"].AsText();
     std::string s = sSchool + " (" + TrimSpaces((*row)["Hometown"].AsText()) + ", " + sState + ")";
-    if (s.size() > 37 && iCut == 1)
+    if (platform::CharacterCount(s) > 37 && iCut == 1)
         s = sSchool + " (" + sState + ")";
     return s;
 }
@@ -377,7 +377,7 @@ std::string clsPlayer::GetJCState(std::int16_t iCut) const {
         return std::string();
     const std::string sState = (*hs)["State"].AsText();
     std::string s = sPrefix + TrimSpaces((*hs)["Hometown"].AsText()) + ", " + sState;
-    if (s.size() > 37 && iCut == 1)
+    if (platform::CharacterCount(s) > 37 && iCut == 1)
         s = sPrefix + sState;
     return s;
 }

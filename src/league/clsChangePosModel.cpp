@@ -2,6 +2,7 @@
 
 #include "common/modAudio.h"
 #include "common/modRandom.h"
+#include "platform/TextCodec.h"
 #include "season/modRanking.h"
 #include "core/modGlobals.h"
 #include "league/modPlayerPos.h"
@@ -38,7 +39,7 @@ bool clsChangePosModel::LoadChangePlayer(std::int32_t lPId, const std::string& s
     const std::string sPos = p.GetPos();
 
     const std::string sFull = p.GetFullName();
-    sName = (sFull.size() <= 17 ? sFull : p.GetAbbrName()) + ", " + sPos;
+    sName = (platform::CharacterCount(sFull) <= 17 ? sFull : p.GetAbbrName()) + ", " + sPos;
     g_iScout = pTeam->GetTeamScout(sPos);
     sRating = platform::FormatPattern(p.GetCurrStars(g_iScout, 0), "0.0") + " / " +
               platform::FormatPattern(p.GetFutureStars(g_iScout, 0), "0.0");

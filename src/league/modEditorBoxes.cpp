@@ -20,7 +20,7 @@ namespace {
 
 std::string ShownTeamText(const clsTeam& team) {
     const std::string sName = team.GetTeamName();
-    return sName.size() < 15 ? sName : team.GetTeamAbbr();
+    return platform::CharacterCount(sName) < 15 ? sName : team.GetTeamAbbr();
 }
 
 struct NameRows {

@@ -7,6 +7,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "stats/clsPlayerSeasonStats.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ struct Section {
 // Text padded with blanks to the width; text that fills or outgrows its column
 // still gets one blank, so nothing is cut and the columns stay apart.
 std::string Padded(const std::string& s, std::size_t iWidth) {
-    return s.size() < iWidth ? s + std::string(iWidth - s.size(), ' ') : s + " ";
+    const std::size_t nChars = platform::CharacterCount(s);
+    return nChars < iWidth ? s + std::string(iWidth - nChars, ' ') : s + " ";
 }
 
 std::string Figure(double d) { return platform::FormatNumber(d); }
@@ -53,10 +55,10 @@ std::string Figure(double d) { return platform::FormatNumber(d); }
 std::string NameColumn(const clsPlayer& p, bool bPassing) {
     if (bPassing) {
         const std::string sFull = p.GetFullName();
-        return Padded(sFull.size() <= 20 ? sFull : p.GetAbbrName(), 21);
+        return Padded(platform::CharacterCount(sFull) <= 20 ? sFull : p.GetAbbrName(), 21);
     }
     const std::string sFull = p.GetPos() + " " + p.GetFullName();
-    return Padded(sFull.size() <= 22 ? sFull : p.GetPos() + " " + p.GetAbbrName(), 23);
+    return Padded(platform::CharacterCount(sFull) <= 22 ? sFull : p.GetPos() + " " + p.GetAbbrName(), 23);
 }
 
 double Tackles(const Stats& s) { return s.GetDefTotalTackles(); }

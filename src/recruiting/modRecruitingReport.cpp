@@ -12,6 +12,7 @@
 #include "core/clsPlayerList.h"
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
+#include "platform/TextCodec.h"
 #include "recruiting/RecruitingShared.h"
 #include "recruiting/clsRecruitList.h"
 #include "staff/clsRecruitServiceList.h"
@@ -64,8 +65,8 @@ void BlurServiceView(std::int16_t& n, std::int16_t& iBids) {
 }
 
 std::string ServiceNameColumn(const std::string& sPos, const std::string& sFull, const std::string& sShort) {
-    const std::string sName = sPos.size() + 1 + sFull.size() <= 26 ? sFull : sShort;
-    const long iPad = 27 - static_cast<long>(sPos.size()) - static_cast<long>(sName.size());
+    const std::string sName = sPos.size() + 1 + platform::CharacterCount(sFull) <= 26 ? sFull : sShort;
+    const long iPad = 27 - static_cast<long>(sPos.size()) - static_cast<long>(platform::CharacterCount(sName));
     return sPos + " " + sName + std::string(static_cast<std::size_t>(std::max(0L, iPad)), ' ');
 }
 

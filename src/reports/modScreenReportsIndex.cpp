@@ -13,6 +13,7 @@
 #include "core/modGlobals.h"
 #include "platform/OwnFiles.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "reports/modPlayerCard.h"
 
 namespace modScreenReports {
@@ -25,7 +26,7 @@ using modHTML::HtmlEscape;
 
 // A name longer than 15 characters is listed by its abbreviation.
 std::string ShortName(const std::string& sName, const std::string& sAbbr) {
-    return HtmlEscape(sName.size() > 15 ? sAbbr : sName);
+    return HtmlEscape(platform::CharacterCount(sName) > 15 ? sAbbr : sName);
 }
 
 void SelectList(PageLines& page, const std::string& sName, const std::string& sHeading,

@@ -2,6 +2,7 @@
 
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "season/clsRankingList.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ using platform::FormatPattern;
 namespace {
 
 std::string ShortName(const clsTeam& team) {
-    return team.GetTeamName().size() > 19 ? team.GetTeamAbbr() : team.GetTeamName();
+    return platform::CharacterCount(team.GetTeamName()) > 19 ? team.GetTeamAbbr() : team.GetTeamName();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
+#include "platform/TextCodec.h"
 #include "season/modRanking.h"
 #include "league/modRosterAI.h"
 #include "core/clsConfig.h"
@@ -36,7 +37,7 @@ std::string TouchdownWord(long lCount) { return lCount == 1 ? "touchdown" : "tou
 
 std::string clsMatchupModel::DisplayName(const clsTeam& oTeam) {
     const std::string s = oTeam.GetTeamName();
-    return s.size() > 17 ? oTeam.GetTeamAbbr() : s;
+    return platform::CharacterCount(s) > 17 ? oTeam.GetTeamAbbr() : s;
 }
 
 std::vector<std::pair<std::string, std::int16_t>> clsMatchupModel::TeamRows() {

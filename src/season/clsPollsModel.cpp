@@ -3,6 +3,7 @@
 #include "common/modGlobalFunctions.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "season/clsRankingList.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 
 // A team name for a narrow column: the abbreviation when the name is longer than 19.
 std::string PollShortName(const clsTeam& team) {
-    return team.GetTeamName().size() > 19 ? team.GetTeamAbbr() : team.GetTeamName();
+    return platform::CharacterCount(team.GetTeamName()) > 19 ? team.GetTeamAbbr() : team.GetTeamName();
 }
 
 const clsSchedule* GameOf(const clsTeam& team, std::int16_t iWeek) {

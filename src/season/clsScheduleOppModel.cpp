@@ -6,6 +6,7 @@
 #include "league/modRosterAI.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "season/modSchedule.h"
 #include "season/modScheduleAI.h"
 
@@ -260,7 +261,7 @@ void clsScheduleOppModel::LoadOpponent(std::int16_t iTeam) {
     const auto pConference = modGlobals::g_oConferences->ItemById(pTeam->iConference);
     panel.sConf = pConference ? modGlobalFunctions::UpperText(pConference->GetConfName()) : std::string();
     const std::string sName = pTeam->GetTeamName();
-    panel.sAbbr = modGlobalFunctions::UpperText(sName.size() < 13 ? sName : pTeam->GetTeamAbbr());
+    panel.sAbbr = modGlobalFunctions::UpperText(platform::CharacterCount(sName) < 13 ? sName : pTeam->GetTeamAbbr());
     panel.lAbbrColor = pTeam->GetSecondaryColor();
     panel.sName = modGlobalFunctions::UpperText(pTeam->GetNickname());
     panel.sHelmet = modNavigation::GetBlackHelmetPath(pTeam->GetTeamAbbr());

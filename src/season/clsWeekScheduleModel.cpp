@@ -1,6 +1,7 @@
 #include "season/clsWeekScheduleModel.h"
 
 #include "common/modGlobalFunctions.h"
+#include "platform/TextCodec.h"
 #include "season/modRanking.h"
 #include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
@@ -151,7 +152,7 @@ std::string clsWeekScheduleModel::TeamLine(std::int16_t iTeam, bool bAway, std::
     const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
     std::string sName;
     if (pTeam)
-        sName = pTeam->GetTeamName().size() <= nLimit ? pTeam->GetTeamName() : pTeam->GetTeamAbbr();
+        sName = platform::CharacterCount(pTeam->GetTeamName()) <= nLimit ? pTeam->GetTeamName() : pTeam->GetTeamAbbr();
     std::string s = bRanked ? "#" + std::to_string(iRank) + " " + sName : sName;
     s += " (" + std::to_string(iWins) + "-" + std::to_string(iLosses) + ")";
     if (bAway)

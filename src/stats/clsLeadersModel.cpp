@@ -65,7 +65,7 @@ void clsLeadersModel::LoadTeams(std::int16_t iTeam) {
     for (std::size_t i = 1; i < aiTeams.size(); ++i) {
         const auto pTeam = modGlobals::g_oTeams->ItemById(aiTeams[i]);
         const std::string sName = pTeam->GetTeamName();
-        m_asSecond.push_back(sName.size() <= 14 ? sName : pTeam->GetTeamAbbr());
+        m_asSecond.push_back(platform::CharacterCount(sName) <= 14 ? sName : pTeam->GetTeamAbbr());
         m_aiTeamIds.push_back(aiTeams[i]);
         if (aiTeams[i] == iTeam)
             m_iSecondIndex = static_cast<std::int16_t>(i - 1);

@@ -111,7 +111,7 @@ void clsTeamHOFModel::LoadTeams() {
         const auto pTeam = modGlobals::g_oTeams->ItemById(aiTeams[i]);
         const std::string sName = pTeam->GetTeamName();
         // Two teams shown alike stay two entries: each carries its own id.
-        m_seconds.push_back({eEntry::Team, aiTeams[i], sName.size() < 15 ? sName : pTeam->GetTeamAbbr()});
+        m_seconds.push_back({eEntry::Team, aiTeams[i], platform::CharacterCount(sName) < 15 ? sName : pTeam->GetTeamAbbr()});
         if (aiTeams[i] == m_iTeam)
             m_iSecondIndex = static_cast<std::int16_t>(i - 1);
     }

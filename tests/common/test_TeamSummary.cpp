@@ -64,7 +64,11 @@ TEST_F(TeamSummary, NamesInTheBoxAndInTheList) {
     } cases[] = {{"Twelve Chars", "TWELVE CHARS", "Twelve Chars"},
                  {"Thirteen Char", "T1", "Thirteen Char"},
                  {"Fourteen Chars", "T1", "Fourteen Chars"},
-                 {"Fifteen Letters", "T1", "T1"}};
+                 {"Fifteen Letters", "T1", "T1"},
+                 // Letters are counted, not bytes: "\u00c9" takes two.
+                 {"\u00c9coles du No", "\u00c9COLES DU NO", "\u00c9coles du No"},
+                 {"\u00c9coles du Nord", "T1", "\u00c9coles du Nord"},
+                 {"\u00c9coles du Norde", "T1", "T1"}};
     for (const auto& c : cases) {
         Team(1).SetTeamName(c.sName);
         Team(1).SetNickname("Sixteen Letters!");

@@ -204,6 +204,9 @@ TEST_F(RecruitingReport, NameColumnAndTheMail) {
               "OLB Abcdefghi Klmnopqrstuv  "); // 26 exactly: whole
     EXPECT_EQ(modRecruiting::ServiceNameColumn("OLB", "Abcdefghij Klmnopqrstuv", "A. Klmnopqrstuv"),
               "OLB A. Klmnopqrstuv" + std::string(9, ' '));
+    // Letters are counted, not bytes: an accented name of 22 letters is whole and padded to the column.
+    EXPECT_EQ(modRecruiting::ServiceNameColumn("OLB", "Abcdefgh\u00e9 Klmnopqrstuv", "A. Klmnopqrstuv"),
+              "OLB Abcdefgh\u00e9 Klmnopqrstuv  ");
 
     auto pService = std::make_shared<clsRecruitService>();
     pService->Id = 4;
