@@ -3,12 +3,26 @@
 // name pools, sideline.ini, the helmet pictures and the rating dots. The parts
 // that touch a screen's controls live in ui/modNavigationScreens.h.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 struct DiagramElement;
 
 namespace modNavigation {
+
+// --- The guard of the coach's actions ---
+
+// Runs a screen's action: an error it raises is told to the user, and never
+// passed on into the window loop.
+void RunGuarded(const std::function<void()>& action);
+// Tells the user what failed, for an error caught on its way to the window
+// loop (RunGuarded's message), in words (platform::ErrorWords): "That could
+// not be done: " and why, and that the league is not whole when an error has
+// left it so.
+void TellFailure(const std::exception& e);
+void TellFailure(const std::string& sWhat);
 
 // Fills the first- and last-name pools and the FirstNames / LastNames tables of
 // the stats database from names/firstnames.txt and names/lastnames.txt. The

@@ -14,6 +14,7 @@
 #include "league/modInjury.h"
 #include "league/modPlayerDev.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
@@ -198,7 +199,7 @@ bool CheckGameLogs(const clsScheduleList& oWeek) {
         } catch (const std::exception& e) {
             modGamePBP::CloseGameLog();
             modGlobalFunctions::ShowMessage("The week could not be played: its game logs cannot be written (" +
-                                            std::string(e.what()) + "). Nothing was played.");
+                                            platform::ErrorWords(e) + "). Nothing was played.");
             return false;
         }
         return true;

@@ -7,6 +7,7 @@
 #include "league/modLeagueValidator.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -115,7 +116,7 @@ bool clsCreateLeagueModel::Load() {
         modDatabase::OpenSetupDatabase();
         modDatabase::OpenStatsDatabase();
     } catch (const std::exception& e) {
-        return Refuse("The league templates could not be laid out for a new league (" + std::string(e.what()) + ").");
+        return Refuse("The league templates could not be laid out for a new league (" + platform::ErrorWords(e) + ").");
     }
     m_aiOptions = {0, 1, 1, 1, 1};
     m_aiAssist = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -503,13 +504,13 @@ bool clsCreateLeagueModel::BuildAndSave(const modLeagueSetup::NewLeagueSettings&
             }
             // The save has said why it failed.
         } catch (const std::exception& e) {
-            sFailure = "The league could not be created (" + std::string(e.what()) + ").";
+            sFailure = "The league could not be created (" + platform::ErrorWords(e) + ").";
         }
         // Back to the screen as it was before Create: the edited templates, no league.
         modGlobals::ResetGameData(0);
         edits.Restore();
     } catch (const std::exception& e) {
-        sFailure = "The league could not be created (" + std::string(e.what()) + ").";
+        sFailure = "The league could not be created (" + platform::ErrorWords(e) + ").";
         modGlobals::ResetGameData(0);
     }
     ApplyScreenConfig();

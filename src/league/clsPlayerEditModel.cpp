@@ -13,6 +13,7 @@
 #include "league/modPlayerCreation.h"
 #include "league/modPlayerDev.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
@@ -605,7 +606,8 @@ bool clsPlayerEditModel::SavePlayer() {
         }
     } catch (const std::exception& e) {
         throw std::runtime_error("the high school \"" + f.sHS +
-                                 "\" could not be looked up, so nothing of the edit was kept (" + e.what() + ")");
+                                 "\" could not be looked up, so nothing of the edit was kept (" +
+                                 platform::ErrorWords(e) + ")");
     }
     const auto typed = [](const std::string& sBox, const std::string& sName) {
         return modGlobalFunctions::TrimText(sBox) != sName ? std::optional<std::string>(sBox) : std::nullopt;

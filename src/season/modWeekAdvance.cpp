@@ -13,6 +13,7 @@
 #include "league/modOffseasonRestore.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modGameplan.h"
@@ -550,7 +551,7 @@ void IntoOffseason() {
         if (!restore.IsTaken())
             throw;
         restore.Restore();
-        platform::Host().ShowMessage("The new year could not be started (" + std::string(e.what()) +
+        platform::Host().ShowMessage("The new year could not be started (" + platform::ErrorWords(e) +
                                      "). The league is back at the end of the season; you may advance again.");
         forms.Enable();
         return;

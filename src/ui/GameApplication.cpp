@@ -18,7 +18,7 @@ void TellCaught() {
         throw;
     } catch (const modSimEngine::GameAbandoned&) {
     } catch (const std::exception& e) {
-        modNavigation::TellFailure(e.what());
+        modNavigation::TellFailure(e);
     } catch (...) {
         modNavigation::TellFailure("an unknown error");
     }

@@ -11,6 +11,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "core/clsConfig.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "reports/modGameReports.h"
@@ -412,7 +413,7 @@ void frmMDIMain::closeEvent(QCloseEvent* pEvent) {
         try {
             iSaved = modGameFlows::SaveGame();
         } catch (const std::exception& e) {
-            platform::Host().ShowMessage(std::string("The league could not be saved: ") + e.what());
+            platform::Host().ShowMessage(std::string("The league could not be saved: ") + platform::ErrorWords(e));
         }
         if (iSaved != 1) {
             // The program stays open rather than lose the league.

@@ -187,7 +187,7 @@ TEST(WeekBrokenOff, TheWeekSaysSoAndNeitherSaveNorExitKeepsTheLeague) {
         ASSERT_GT(disk.Refused(), 0u);
         ASSERT_GT(host.Messages().size(), nBefore);
         const std::string sTold = host.Messages().back();
-        EXPECT_EQ(sTold.rfind("That could not be done: disk I/O error in: ", 0), 0u) << sTold;
+        EXPECT_EQ(sTold.rfind("That could not be done: the league's files could not be read or written\n", 0), 0u) << sTold;
         EXPECT_NE(sTold.find(std::string("\n") + modGlobals::kLeagueLeftNotWhole), std::string::npos) << sTold;
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
 
@@ -270,7 +270,7 @@ TEST(ScreenActionsBrokenOff, EachSaysWhatFailedAndLeavesTheLeagueAsItWas) {
              ui_testing::Click(pForm->lblSubject[1]);
              return pForm->lblDelete;
          },
-         true, "That could not be done: disk I/O error in: DELETE FROM Emails"},
+         true, "That could not be done: the league's files could not be read or written"},
         {"the budget's suggestion with the defensive coordinator's post empty",
          [&user] {
              user.DefCoord = 0;
