@@ -413,6 +413,10 @@ void SimWeek() {
         g_iNoProgress = 0;
         return;
     }
+    // The week is played: the week screens, the summary strip and the panel
+    // read the league again after it, and a read refused there leaves the
+    // week played.
+    modGlobals::ChangeMade();
     if (!g_asFailedGames.empty()) {
         std::string sGames;
         for (const auto& s : g_asFailedGames)

@@ -3,6 +3,7 @@
 #include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modLeagueValidator.h"
 #include "persistence/modDatabase.h"
@@ -311,6 +312,9 @@ void clsCreateLeagueModel::RandomizeTeams(std::int16_t iCount) {
 
 bool clsCreateLeagueModel::SaveTeamRows() {
     const bool bSaved = SaveTeams(m_iTeamRows);
+    // The rows are stored: the team lists read again after them are the screen's.
+    if (bSaved)
+        modGlobals::ChangeMade();
     RefreshTeams();
     return bSaved;
 }
@@ -500,6 +504,9 @@ bool clsCreateLeagueModel::BuildAndSave(const modLeagueSetup::NewLeagueSettings&
             }
             if (modGameFlows::SaveNewLeague() == 1) {
                 modGlobals::g_iScreen = 20;
+                // Created and saved: the shell that opens on it reads the
+                // databases again, and what it meets is the screen's.
+                modGlobals::ChangeMade();
                 return true;
             }
             // The save has said why it failed.

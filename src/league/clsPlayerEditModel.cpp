@@ -9,6 +9,7 @@
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/clsCoach.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modPlayerCreation.h"
 #include "league/modPlayerDev.h"
@@ -478,6 +479,7 @@ void clsPlayerEditModel::ResetInjury() {
     p->InjuryReport = 0;
     p->Health = 0;
     p->TimeInjured = 0;
+    modGlobals::ChangeMade();
     LoadPlayerInfo();
 }
 
@@ -559,6 +561,8 @@ std::int16_t clsPlayerEditModel::AuditPosition() const {
 bool clsPlayerEditModel::Save() {
     if (m_iType != CoachMode) return SavePlayer();
     if (!m_coach.SaveCoachChanges(ListId(g_iPIndex))) return false;
+    // Saved: the list and card drawn again read the databases after it.
+    modGlobals::ChangeMade();
     // Relisted with his new name, from the first row.
     LoadCoachList();
     return true;
@@ -688,6 +692,9 @@ bool clsPlayerEditModel::SavePlayer() {
         }
         if (bRatings || p->pos != iOldPos || p->Height != iOldHeight || p->Weight != iOldWeight)
             modPlayerDev::CalcOverall(*p);
+        // Saved: his card and the list drawn again (his school, the colours)
+        // read the databases after it.
+        modGlobals::ChangeMade();
         LoadPlayerInfo();
     }
     // Relisted by name: the selection stays at its index, so a renamed player

@@ -956,6 +956,9 @@ std::int16_t LoadSave(const std::string& sFolder) {
     RemoveQuietly(incoming.save);
     working.Keep();
     modGlobals::MarkLeagueWhole(); // whatever broke the league before is gone with it
+    // The save is the open league: the shell shown on it reads the databases
+    // again, and what that meets is the screen's, not the load's.
+    modGlobals::ChangeMade();
     modMultiplayer::ClearDeletedEmails();
     modLeagueSetup::CountPlayerPhotos();
     g_sSaveFolder = sFolder;

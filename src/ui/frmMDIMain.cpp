@@ -291,6 +291,8 @@ void frmMDIMain::ShowShell() {
 
 void frmMDIMain::NewLeague() {
     modGameFlows::NewLeague();
+    // The league is let go: the create screen reads the templates afresh.
+    modGlobals::ChangeMade();
     modUnloadForms::UnloadFormsExcept(m_pWorkArea, QStringLiteral("frmOpen"));
     // The overlay went with the screens: the title bar no longer offers to
     // close it, as after the router's unloading.
