@@ -377,6 +377,9 @@ void SetWeekServices(WeekServices services) { Installed() = std::move(services);
 void ResetWeekServices() { Installed().reset(); }
 
 void SimWeek() {
+    // A week of a run is a change of its own: what fails before it is played
+    // is told of this week, not as a screen after the week before.
+    modGlobals::g_bChangeMade = false;
     g_asFailedGames.clear();
     g_sFirstGameFailure.clear();
     auto& cfg = *modGlobals::g_oConfig;
