@@ -2,6 +2,7 @@
 
 #include "common/modEmails.h"
 #include "common/modTeamSummary.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modMultiplayer.h"
@@ -237,5 +238,7 @@ void clsInboxModel::DeleteSelected() {
     // the list of deleted mails a coach file carries, as they were.
     modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = ?", {lSelectedEmail});
     modMultiplayer::AddDeletedEmail(lSelectedEmail);
+    // Deleted: the list read again after it is the screen, not the delete.
+    modGlobals::ChangeMade();
     AfterRemoval();
 }

@@ -82,41 +82,45 @@ void clsInboxModel::JobOffer() {
                                   pOffer->GetTeamName() + "?") != 1)
         return;
 
-    // Two schools' coaches, the news and the mail change in turn: an error
-    // between them leaves a league no save may keep.
-    const modGlobals::LeagueChangeScope change;
-    cfg.lCoachId = pOld->HeadCoach;
-    modOffseason::MoveUserToTeam(pOffer->Id, 0);
-    pOld->HeadCoach = 0;
+    {
+        // Two schools' coaches, the news and the mail change in turn: an error
+        // between them leaves a league no save may keep.
+        const modGlobals::LeagueChangeScope change;
+        cfg.lCoachId = pOld->HeadCoach;
+        modOffseason::MoveUserToTeam(pOffer->Id, 0);
+        pOld->HeadCoach = 0;
 
-    std::vector<SortEntry> entries(1);
-    for (const auto& pCoach : coaches)
-        if (pCoach->iJob < 3)
-            entries.push_back(SortEntry{pCoach->Id, static_cast<double>(pCoach->GetOverall())});
-    const auto iCount = static_cast<std::int16_t>(entries.size() - 1);
-    modRosterAI::SortIdsByScore(entries, iCount, 0);
-    const auto pNew = coaches.ItemById(entries[1].lId);
-    pOld->HeadCoach = pNew->Id;
-    pOld->iStrikes = 0;
+        std::vector<SortEntry> entries(1);
+        for (const auto& pCoach : coaches)
+            if (pCoach->iJob < 3)
+                entries.push_back(SortEntry{pCoach->Id, static_cast<double>(pCoach->GetOverall())});
+        const auto iCount = static_cast<std::int16_t>(entries.size() - 1);
+        modRosterAI::SortIdsByScore(entries, iCount, 0);
+        const auto pNew = coaches.ItemById(entries[1].lId);
+        pOld->HeadCoach = pNew->Id;
+        pOld->iStrikes = 0;
 
-    std::string sNews = "The " + pOld->GetTeamName() + " " + pOld->GetNickname() + " have a new head coach in " +
-                        pNew->GetFullName();
-    if (const auto pFormer = pNew->Team > 0 ? teams.ItemById(pNew->Team) : nullptr) {
-        if (pNew->iJob == 1)
-            pFormer->OffCoord = 0;
-        else if (pNew->iJob == 2)
-            pFormer->DefCoord = 0;
-        sNews += ". He was an assistant for " + pFormer->GetTeamName() + " last season.";
-    } else {
-        sNews += ". He was an not employed last season.";
+        std::string sNews = "The " + pOld->GetTeamName() + " " + pOld->GetNickname() + " have a new head coach in " +
+                            pNew->GetFullName();
+        if (const auto pFormer = pNew->Team > 0 ? teams.ItemById(pNew->Team) : nullptr) {
+            if (pNew->iJob == 1)
+                pFormer->OffCoord = 0;
+            else if (pNew->iJob == 2)
+                pFormer->DefCoord = 0;
+            sNews += ". He was an assistant for " + pFormer->GetTeamName() + " last season.";
+        } else {
+            sNews += ". He was an not employed last season.";
+        }
+        modEmails::AddEmail("League", "New head coach", sNews, cfg.iWeek, cfg.GetStage(), 3, 0, 0, 0, 0);
+        pNew->Salary = modRandom::RandomRounded25000(1000000, 2100000);
+        pNew->iJob = 4;
+        pNew->Team = pOld->Id;
+        modStaff::CreateCoachPlaybooks(*pNew, pOld->Id);
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = ?", {lSelectedEmail});
     }
-    modEmails::AddEmail("League", "New head coach", sNews, cfg.iWeek, cfg.GetStage(), 3, 0, 0, 0, 0);
-    pNew->Salary = modRandom::RandomRounded25000(1000000, 2100000);
-    pNew->iJob = 4;
-    pNew->Team = pOld->Id;
-    modStaff::CreateCoachPlaybooks(*pNew, pOld->Id);
-
-    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = ?", {lSelectedEmail});
+    // The job is taken: the inbox and the summary panel, read again from the
+    // databases after it, are the screen's and no part of the change.
+    modGlobals::ChangeMade();
     AfterRemoval();
     modTeamSummary::ResetTeam();
 }
@@ -171,17 +175,20 @@ void clsInboxModel::SwitchConference() {
     if (!pUser || !pDown)
         return;
     const std::int16_t iBefore = pUser->iConference;
-    const modGlobals::LeagueChangeScope change;
-    modOffseason::SwapConferenceTeams(1, {0, iUser}, {0, static_cast<std::int16_t>(lPlayer)}, 1);
-    // The swap moves nothing for an answer that comes too late (after the
-    // offseason, or once the teams have changed places): no success is claimed.
-    const auto pAfter = modGlobals::g_oTeams->ItemById(iUser);
-    if (!pAfter || pAfter->iConference == iBefore) {
-        Say(kOldEmail);
-        return;
+    {
+        const modGlobals::LeagueChangeScope change;
+        modOffseason::SwapConferenceTeams(1, {0, iUser}, {0, static_cast<std::int16_t>(lPlayer)}, 1);
+        // The swap moves nothing for an answer that comes too late (after the
+        // offseason, or once the teams have changed places): no success is claimed.
+        const auto pAfter = modGlobals::g_oTeams->ItemById(iUser);
+        if (!pAfter || pAfter->iConference == iBefore) {
+            Say(kOldEmail);
+            return;
+        }
+        Say("You have switched conferences.");
+        // Answered once: a second press would move the teams back.
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = ?", {lSelectedEmail});
     }
-    Say("You have switched conferences.");
-    // Answered once: a second press would move the teams back.
-    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = ?", {lSelectedEmail});
+    modGlobals::ChangeMade();
     AfterRemoval();
 }

@@ -1,5 +1,6 @@
 #include "common/clsMusicModule.h"
 
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 
@@ -64,7 +65,7 @@ std::int32_t clsMusicModule::LeadingNumber(const std::string& sAnswer) {
     return platform::CLng(d);
 }
 
-void clsMusicModule::ReportError(const std::exception& e) { platform::Host().ShowMessage(e.what()); }
+void clsMusicModule::ReportError(const std::exception& e) { platform::Host().ShowMessage(platform::ErrorWords(e)); }
 
 void clsMusicModule::TimeOut(double dDuration) { platform::Host().Wait(dDuration); }
 

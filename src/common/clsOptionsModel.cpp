@@ -308,6 +308,9 @@ bool clsOptionsModel::Save() {
         m_edited.clear();
     }
 
+    // Saved: the screens redrawn after it (the prestige of the strip and the
+    // headers among them) read the league again.
+    modGlobals::ChangeMade();
     OptionsSay(bTrophy ? "Game options saved."
                 : "Game options saved, but the championship trophy could not be stored: the league has no "
                   "record for it.");

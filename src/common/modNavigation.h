@@ -3,12 +3,38 @@
 // name pools, sideline.ini, the helmet pictures and the rating dots. The parts
 // that touch a screen's controls live in ui/modNavigationScreens.h.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 struct DiagramElement;
 
 namespace modNavigation {
+
+// --- The guard of the coach's actions ---
+
+// One action of the coach, from his click to its end. The outermost starts
+// with no change made (modGlobals::ChangeMade) and leaves none marked behind;
+// one inside it (a guarded step, an event the action's own window work
+// sends, a dialog's) is part of the same action.
+class ActionScope {
+public:
+    ActionScope();
+    ~ActionScope();
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+};
+// Runs a screen's action: an error it raises is told to the user, and never
+// passed on into the window loop.
+void RunGuarded(const std::function<void()>& action);
+// Tells the user what failed, for an error caught on its way to the window
+// loop (RunGuarded's message), in words (platform::ErrorWords): "That could
+// not be done: " and why; once the action has made its change, "That was
+// done, but the screen could not be redrawn: " and why. A league an error
+// left not whole says so too.
+void TellFailure(const std::exception& e);
+void TellFailure(const std::string& sWhat);
 
 // Fills the first- and last-name pools and the FirstNames / LastNames tables of
 // the stats database from names/firstnames.txt and names/lastnames.txt. The

@@ -34,16 +34,28 @@ inline std::string NotWholeNote() {
     return LeagueIsWhole() ? std::string() : std::string("\n") + kLeagueLeftNotWhole;
 }
 
+// Whether the coach's action under way has made its change. An action marks
+// it after its last change, before it reads the league again to redraw its
+// screens: an error from then on (a read refused while another program holds
+// the league's files) is told as a change made and a screen not redrawn,
+// never as an action not done. The guard that runs an action of the coach
+// starts it unmarked (modNavigation::ActionScope).
+inline bool g_bChangeMade = false;
+inline void ChangeMade() { g_bChangeMade = true; }
+
 // Held across the steps of an action that changes the league, from its first
-// change to its last: left by an error, it marks the league not whole. An
-// error the action itself answers (putting the league back, or going on with
-// a step passed over) never leaves the scope.
+// change to its last: left by an error, it marks the league not whole (and
+// the action's change as not made). An error the action itself answers
+// (putting the league back, or going on with a step passed over) never leaves
+// the scope.
 class LeagueChangeScope {
 public:
     LeagueChangeScope() : m_iUncaught(std::uncaught_exceptions()) {}
     ~LeagueChangeScope() {
-        if (std::uncaught_exceptions() > m_iUncaught)
+        if (std::uncaught_exceptions() > m_iUncaught) {
             MarkLeagueNotWhole();
+            g_bChangeMade = false;
+        }
     }
     LeagueChangeScope(const LeagueChangeScope&) = delete;
     LeagueChangeScope& operator=(const LeagueChangeScope&) = delete;

@@ -21,6 +21,7 @@
 #include "engine/modSimProbabilities.h"
 #include "league/modInjury.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -868,7 +869,7 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
         // The game does not count; the week names it to the user, and why the
         // first one failed (a full disk, say, shows nowhere else).
         if (g_sFirstGameFailure.empty())
-            g_sFirstGameFailure = e.what();
+            g_sFirstGameFailure = platform::ErrorWords(e);
         g_asFailedGames.push_back(sGame);
     }
 }

@@ -14,6 +14,7 @@
 #include "league/modInjury.h"
 #include "league/modPlayerDev.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modFormations.h"
@@ -198,7 +199,7 @@ bool CheckGameLogs(const clsScheduleList& oWeek) {
         } catch (const std::exception& e) {
             modGamePBP::CloseGameLog();
             modGlobalFunctions::ShowMessage("The week could not be played: its game logs cannot be written (" +
-                                            std::string(e.what()) + "). Nothing was played.");
+                                            platform::ErrorWords(e) + "). Nothing was played.");
             return false;
         }
         return true;
@@ -376,6 +377,9 @@ void SetWeekServices(WeekServices services) { Installed() = std::move(services);
 void ResetWeekServices() { Installed().reset(); }
 
 void SimWeek() {
+    // A week of a run is a change of its own: what fails before it is played
+    // is told of this week, not as a screen after the week before.
+    modGlobals::g_bChangeMade = false;
     g_asFailedGames.clear();
     g_sFirstGameFailure.clear();
     auto& cfg = *modGlobals::g_oConfig;
@@ -412,6 +416,10 @@ void SimWeek() {
         g_iNoProgress = 0;
         return;
     }
+    // The week is played: the week screens, the summary strip and the panel
+    // read the league again after it, and a read refused there leaves the
+    // week played.
+    modGlobals::ChangeMade();
     if (!g_asFailedGames.empty()) {
         std::string sGames;
         for (const auto& s : g_asFailedGames)

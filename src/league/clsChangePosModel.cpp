@@ -4,6 +4,7 @@
 #include "common/modRandom.h"
 #include "platform/TextCodec.h"
 #include "season/modRanking.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modPlayerPos.h"
 #include "platform/Host.h"
@@ -87,7 +88,10 @@ bool clsChangePosModel::ChangePosition() {
     modAudio::PlaySoundFile(true, kBeep);
     if (platform::Host().AskYesNo(ConfirmText()) != 1) return false;
     const auto iWeight = static_cast<std::int16_t>(modRandom::RandomInteger(iProjWeight - 10, iProjWeight + 10));
-    return modPlayerPos::Move(*pPlayer, modRanking::GetPosFromAbbr(sChosen), iWeight);
+    if (!modPlayerPos::Move(*pPlayer, modRanking::GetPosFromAbbr(sChosen), iWeight)) return false;
+    // Moved: the roster behind the window draws him again from the databases.
+    modGlobals::ChangeMade();
+    return true;
 }
 
 void clsChangePosModel::Cancel() { modAudio::PlaySoundFile(true, kBeep); }

@@ -3,10 +3,12 @@
 #include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modRandom.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modLeagueValidator.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -115,7 +117,7 @@ bool clsCreateLeagueModel::Load() {
         modDatabase::OpenSetupDatabase();
         modDatabase::OpenStatsDatabase();
     } catch (const std::exception& e) {
-        return Refuse("The league templates could not be laid out for a new league (" + std::string(e.what()) + ").");
+        return Refuse("The league templates could not be laid out for a new league (" + platform::ErrorWords(e) + ").");
     }
     m_aiOptions = {0, 1, 1, 1, 1};
     m_aiAssist = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -310,6 +312,9 @@ void clsCreateLeagueModel::RandomizeTeams(std::int16_t iCount) {
 
 bool clsCreateLeagueModel::SaveTeamRows() {
     const bool bSaved = SaveTeams(m_iTeamRows);
+    // The rows are stored: the team lists read again after them are the screen's.
+    if (bSaved)
+        modGlobals::ChangeMade();
     RefreshTeams();
     return bSaved;
 }
@@ -499,17 +504,20 @@ bool clsCreateLeagueModel::BuildAndSave(const modLeagueSetup::NewLeagueSettings&
             }
             if (modGameFlows::SaveNewLeague() == 1) {
                 modGlobals::g_iScreen = 20;
+                // Created and saved: the shell that opens on it reads the
+                // databases again, and what it meets is the screen's.
+                modGlobals::ChangeMade();
                 return true;
             }
             // The save has said why it failed.
         } catch (const std::exception& e) {
-            sFailure = "The league could not be created (" + std::string(e.what()) + ").";
+            sFailure = "The league could not be created (" + platform::ErrorWords(e) + ").";
         }
         // Back to the screen as it was before Create: the edited templates, no league.
         modGlobals::ResetGameData(0);
         edits.Restore();
     } catch (const std::exception& e) {
-        sFailure = "The league could not be created (" + std::string(e.what()) + ").";
+        sFailure = "The league could not be created (" + platform::ErrorWords(e) + ").";
         modGlobals::ResetGameData(0);
     }
     ApplyScreenConfig();

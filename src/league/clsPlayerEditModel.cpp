@@ -9,10 +9,12 @@
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/clsCoach.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modPlayerCreation.h"
 #include "league/modPlayerDev.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -478,6 +480,7 @@ void clsPlayerEditModel::ResetInjury() {
     p->InjuryReport = 0;
     p->Health = 0;
     p->TimeInjured = 0;
+    modGlobals::ChangeMade();
     LoadPlayerInfo();
 }
 
@@ -559,6 +562,8 @@ std::int16_t clsPlayerEditModel::AuditPosition() const {
 bool clsPlayerEditModel::Save() {
     if (m_iType != CoachMode) return SavePlayer();
     if (!m_coach.SaveCoachChanges(ListId(g_iPIndex))) return false;
+    // Saved: the list and card drawn again read the databases after it.
+    modGlobals::ChangeMade();
     // Relisted with his new name, from the first row.
     LoadCoachList();
     return true;
@@ -606,7 +611,8 @@ bool clsPlayerEditModel::SavePlayer() {
         }
     } catch (const std::exception& e) {
         throw std::runtime_error("the high school \"" + platform::ShownName(f.sHS) +
-                                 "\" could not be looked up, so nothing of the edit was kept (" + e.what() + ")");
+                                 "\" could not be looked up, so nothing of the edit was kept (" +
+                                 platform::ErrorWords(e) + ")");
     }
     const auto typed = [](const std::string& sBox, const std::string& sName) {
         return modGlobalFunctions::TrimText(sBox) != sName ? std::optional<std::string>(sBox) : std::nullopt;
@@ -687,6 +693,9 @@ bool clsPlayerEditModel::SavePlayer() {
         }
         if (bRatings || p->pos != iOldPos || p->Height != iOldHeight || p->Weight != iOldWeight)
             modPlayerDev::CalcOverall(*p);
+        // Saved: his card and the list drawn again (his school, the colours)
+        // read the databases after it.
+        modGlobals::ChangeMade();
         LoadPlayerInfo();
     }
     // Relisted by name: the selection stays at its index, so a renamed player

@@ -394,6 +394,9 @@ void clsRosterModel::CutPlayer(clsPlayer& p) {
         if (const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId)) pTeam->RosterPlayer()->Delete(sKey);
         modGlobals::g_oPlayers->Delete(sKey);
     }
+    // He is gone: the list's redrawing (his high school's town among the
+    // columns) reads the databases again.
+    modGlobals::ChangeMade();
     lSelected = 0;
     LoadPlayers(1);
     SortList();
@@ -416,6 +419,7 @@ void clsRosterModel::RedshirtPlayer(clsPlayer& p) {
         p.Active = 2;
         modRosterAI::RemoveFromDepthCharts(p.Id, iTeam);
     }
+    modGlobals::ChangeMade();
     SortList();
 }
 
@@ -426,6 +430,7 @@ void clsRosterModel::RemoveRedshirtFrom(clsPlayer& p) {
         return;
     p.iRedshirt = 0;
     if (p.iTransfer != 2) p.Active = 1;
+    modGlobals::ChangeMade();
     SortList();
 }
 

@@ -6,6 +6,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Numbers.h"
 #include "platform/TextCodec.h"
 
@@ -143,7 +144,8 @@ NameIds TypedNameIds(const std::optional<std::string>& sFirst, const std::option
     } catch (const std::exception& e) {
         const std::string sWhat =
             pAt ? std::string("the ") + pAt->pRows->sWhat + " \"" + pAt->sName + "\"" : std::string("the names");
-        throw std::runtime_error(sWhat + " could not be stored, so nothing of the edit was kept (" + e.what() + ")");
+        throw std::runtime_error(sWhat + " could not be stored, so nothing of the edit was kept (" +
+                                 platform::ErrorWords(e) + ")");
     }
     for (const NewInPool& n : newInPools) {
         auto pName = std::make_shared<clsName>();

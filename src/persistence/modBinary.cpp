@@ -27,6 +27,7 @@
 #include "persistence/modRecScheduleBids.h"
 #include "persistence/modRecScheduleGame.h"
 #include "persistence/modRecTeam.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/OwnFiles.h"
@@ -338,7 +339,7 @@ std::int16_t SaveGameFile(const std::filesystem::path& path) {
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two instances of "
                                      "Sideline running (check your running programs).\n(" +
-                                     std::string(e.what()) + ")");
+                                     platform::ErrorWords(e) + ")");
         return 0;
     }
 }
@@ -819,7 +820,7 @@ void InstallGame(const CheckedSave& save) {
                     g_oOptions->SetHumanRosterAI(0, p->Id);
     } catch (const std::exception& e) {
         ResetGameData(0);
-        throw LeagueClosedError(e.what());
+        throw LeagueClosedError(platform::ErrorWords(e));
     }
 }
 
@@ -831,7 +832,7 @@ std::int16_t LoadGameFile(const std::filesystem::path& path) {
         modGlobals::MarkLeagueWhole(); // a save loaded: what broke the league before is gone with it
         return 1;
     } catch (const std::exception& e) {
-        platform::Host().ShowMessage("The saved game could not be loaded: " + std::string(e.what()));
+        platform::Host().ShowMessage("The saved game could not be loaded: " + platform::ErrorWords(e));
         return 0;
     }
 }

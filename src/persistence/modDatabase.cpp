@@ -1,6 +1,7 @@
 #include "persistence/modDatabase.h"
 
 #include "core/LeagueWhole.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 
@@ -19,8 +20,9 @@ namespace {
 // outside any transaction. No save may keep that league.
 void WentOnAfterLoss(const std::string& sError) {
     modGlobals::MarkLeagueNotWhole();
-    platform::Host().ShowMessage("The league's database gave up the changes under way (" + sError +
-                                 "); the game went on without them." + modGlobals::NotWholeNote());
+    platform::Host().ShowMessage("The league's database gave up the changes under way (" +
+                                 platform::DatabaseErrorWords(sError) + "); the game went on without them." +
+                                 modGlobals::NotWholeNote());
 }
 } // namespace
 

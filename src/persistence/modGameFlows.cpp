@@ -12,6 +12,7 @@
 #include "persistence/modSaveSchema.h"
 #include "persistence/modSaveVersions.h"
 #include "platform/BinaryFile.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/OwnFiles.h"
 #include "platform/Paths.h"
@@ -175,7 +176,7 @@ void MakePageFolders(const fs::path& folder) {
             const bool bReplaced = fs::exists(st) && !fs::is_directory(st);
             throw modSaveFolder::SaveRefused(
                 p.string() + (bReplaced ? " is not a folder, and no folder could be put in its place (" : " could not be made (") +
-                e.what() + ")");
+                platform::ErrorWords(e) + ")");
         }
     }
 }
@@ -386,7 +387,7 @@ void CheckPages(platform::Database& db, const char* sFile) {
     try {
         sFault = db.QueryValue("PRAGMA quick_check(1)").AsText();
     } catch (const std::exception& e) {
-        sFault = e.what();
+        sFault = platform::ErrorWords(e);
     }
     if (sFault != "ok")
         throw platform::FileFormatError(std::string("its ") + sFile + " is damaged (" + sFault + ")");
@@ -423,7 +424,8 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             try {
                 nSize = platform::OwnFileSize(c.folder / f.sName);
             } catch (const platform::FileFormatError& e) {
-                throw modSaveFolder::GenerationMismatch(platform::ShownName(f.sName) + " cannot be read: " + e.what());
+                throw modSaveFolder::GenerationMismatch(platform::ShownName(f.sName) + " cannot be read: " +
+                                                        platform::ErrorWords(e));
             }
             modSaveFolder::CheckStamp(f, {nSize, f.stamp.lCrc});
             const std::uint64_t nMost = MostFileSize(f.sName, m.sSaveFile);
@@ -670,7 +672,7 @@ std::int16_t SaveOpenLeague() {
                 });
             } catch (const std::exception& e) {
                 if (!bWriting)
-                    sUnsavable = e.what();
+                    sUnsavable = platform::ErrorWords(e);
                 throw;
             }
         });
@@ -877,7 +879,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
             return refuse(link->string() + " is a link, where a save holds only files and folders of its own");
     } catch (const std::exception& e) {
         // A folder the walk cannot finish could hide a link below it.
-        return refuse(e.what());
+        return refuse(platform::ErrorWords(e));
     }
     try {
         modSaveFolder::Settle(*folder);
@@ -908,10 +910,10 @@ std::int16_t LoadSave(const std::string& sFolder) {
                 break;
             } catch (const modSaveFolder::GenerationMismatch& e) {
                 incoming.Remove();
-                sDamage += (sDamage.empty() ? "" : "; ") + std::string(e.what());
+                sDamage += (sDamage.empty() ? "" : "; ") + platform::ErrorWords(e);
             } catch (const std::exception& e) {
                 incoming.Remove();
-                return refuse(e.what());
+                return refuse(platform::ErrorWords(e));
             }
         }
     }
@@ -924,7 +926,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
         MakePageFolders(*folder);
     } catch (const std::exception& e) {
         incoming.Remove();
-        return refuse(e.what());
+        return refuse(platform::ErrorWords(e));
     }
 
     // The save is sound: it replaces the open league. Whatever fails from here
@@ -964,15 +966,18 @@ std::int16_t LoadSave(const std::string& sFolder) {
         if (bClosed) {
             platform::Host().ShowMessage("The save game " + sShown +
                                          " could not be loaded, and the league that was open had to be closed.\n(" +
-                                         e.what() + ")");
+                                         platform::ErrorWords(e) + ")");
             return 0;
         }
-        return refuse(e.what());
+        return refuse(platform::ErrorWords(e));
     }
     save.reset();
     RemoveQuietly(incoming.save);
     working.Keep();
     modGlobals::MarkLeagueWhole(); // whatever broke the league before is gone with it
+    // The save is the open league: the shell shown on it reads the databases
+    // again, and what that meets is the screen's, not the load's.
+    modGlobals::ChangeMade();
     modMultiplayer::ClearDeletedEmails();
     modLeagueSetup::CountPlayerPhotos();
     g_sSaveFolder = sFolder;
@@ -1027,7 +1032,7 @@ void DeleteSave(const std::string& sFolder) {
     } catch (const std::exception& e) {
         // What is left stays listed; the user is told why it is there.
         platform::Host().ShowMessage("The save game " + platform::ShownName(sFolder) + " could not be deleted whole.\n(" +
-                                     e.what() + ")");
+                                     platform::ErrorWords(e) + ")");
     }
 }
 

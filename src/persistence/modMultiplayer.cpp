@@ -10,6 +10,7 @@
 #include "persistence/modRecPlaybook.h"
 #include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecTeamSettings.h"
+#include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
@@ -767,10 +768,10 @@ std::int16_t ImportCoachFile(std::int16_t iTeam, std::string* psWhy) {
         leftOut = Apply(f, *pTeam, aiRefusedWeeks, alGoneRecruits);
     } catch (const std::exception& e) {
         if (psWhy)
-            *psWhy = e.what();
+            *psWhy = platform::ErrorWords(e);
         else
             platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported; nothing was changed.\n(" +
-                                         std::string(e.what()) + ")");
+                                         platform::ErrorWords(e) + ")");
         return 0;
     }
     // Set the imported file aside; a failure here leaves it where it is.

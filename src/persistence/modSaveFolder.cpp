@@ -1,6 +1,7 @@
 #include "persistence/modSaveFolder.h"
 
 #include "platform/BinaryFile.h"
+#include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
 #include "platform/TextCodec.h"
 
@@ -610,7 +611,7 @@ std::vector<Candidate> Candidates(const fs::path& folder, const std::string& sSa
             c.manifest = ReadManifest(at);
             c.saveFile = at / c.manifest->sSaveFile;
         } catch (const FileFormatError& e) {
-            c.sDamage = e.what();
+            c.sDamage = platform::ErrorWords(e);
         }
         out.push_back(std::move(c));
     };

@@ -4,6 +4,7 @@
 #include "common/modGlobalFunctions.h"
 #include "league/modRosterAI.h"
 #include "core/clsTeam.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 
 #include <algorithm>
@@ -118,6 +119,9 @@ bool clsFormationMixModel::Suggest() {
     LoadFormationInfo();
     if (bApply)
         iPhilosophy = iKept;
+    // The team's mix is the suggested one: the screen's header, drawn again
+    // from the databases, is no part of it.
+    modGlobals::ChangeMade();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "playbook/modGameplanFiles.h"
 
 #include "persistence/modRecGameplan.h"
+#include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
 #include "platform/BinaryFile.h"
 #include "platform/Paths.h"
@@ -90,7 +91,8 @@ FileResult Store(std::int16_t iTeam, std::int16_t iPlan) {
         platform::MakeRealFolder(GameplanFolder());
         platform::WriteFileAtomic(result.path, Bytes(*pPlan));
     } catch (const std::exception& e) {
-        result.sMessage = "The gameplan could not be exported to " + result.path.string() + ": " + e.what();
+        result.sMessage =
+            "The gameplan could not be exported to " + result.path.string() + ": " + platform::ErrorWords(e);
         return result;
     }
     result.iId = pPlan->Id;
@@ -120,7 +122,7 @@ FileResult Get(std::int16_t iTeam, const Picker& pick) {
         // A longer file is refused by its size before it is read.
         plan = Decode<Plan>(platform::ReadFileBytes(result.path, Kind<Plan>::kSize), sName);
     } catch (const platform::FileFormatError& e) {
-        result.sMessage = std::string("The gameplan could not be imported: ") + e.what();
+        result.sMessage = std::string("The gameplan could not be imported: ") + platform::ErrorWords(e);
         return result;
     }
 

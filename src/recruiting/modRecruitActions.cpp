@@ -5,6 +5,7 @@
 #include "core/clsConfig.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "recruiting/clsRecruit.h"
@@ -57,6 +58,14 @@ bool Confirmed(eAsker eWho, const std::string& sQuestion) {
 
 std::int32_t Budget(double d) { return static_cast<std::int32_t>(platform::RoundHalfEven(d)); }
 
+// An action's change is made: the board's and the card's redrawing after it
+// (the recruit's school, the colours, the summary strip) reads the databases
+// again, and a read refused there leaves the change made.
+bool Made() {
+    modGlobals::ChangeMade();
+    return true;
+}
+
 } // namespace
 
 bool IsClosedWeek() { return modGlobals::g_oConfig->iWeek == kClosedWeek; }
@@ -102,7 +111,7 @@ bool Effort(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t
         d->dPoints -= d->dCurrPoints;
         d->dCurrPoints = 0;
         if (d->iPitch > 10) d->iPitch = 0;
-        return true;
+        return Made();
     }
     const std::int32_t lEffort = std::atoi(sEffort.c_str());
     if (team.CurRecBudget - lEffort < 0) {
@@ -119,7 +128,7 @@ bool Effort(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t
     // One pitch per recruit: a pitch of an earlier week stands for good.
     if ((d->iPitch == 0 || d->iPitch >= 10) && sPitch != modRecruiting::GetPitchName(0))
         d->iPitch = static_cast<std::int16_t>(modRecruiting::GetPitchId(sPitch) + 10);
-    return true;
+    return Made();
 }
 
 bool Scout(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t iState) {
@@ -134,7 +143,7 @@ bool Scout(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t 
         if (!Confirmed(eWho, "Are you sure you want to no longer scout " + x.sName + " this week?")) return false;
         team.CurRecBudget += modRecruiting::GetScoutingCost(lRecruit, iTeam);
         d->iScout = 0;
-        return true;
+        return Made();
     }
     if (team.CurRecBudget - modRecruiting::GetScoutingCost(lRecruit, iTeam) < 0) {
         modGlobalFunctions::ShowMessage("You cannot afford to scout " + x.sName + ".");
@@ -144,7 +153,7 @@ bool Scout(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t 
     const auto d = NewStake(team, lRecruit);
     team.CurRecBudget -= modRecruiting::GetScoutingCost(lRecruit, iTeam);
     d->iScout = 1;
-    return true;
+    return Made();
 }
 
 bool Offer(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t iState) {
@@ -157,7 +166,7 @@ bool Offer(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t 
         if (modGlobalFunctions::AskYesNo("Are you sure you remove your offer to " + x.sName + "?") != 1) return false;
         d->iOffer = 0;
         --x.pRecruit->iOffers;
-        return true;
+        return Made();
     }
     if (const auto d = StakeOf(team, lRecruit); d && d->iOffer == 2) return false;
     if (!AllowOffer(iTeam)) {
@@ -168,7 +177,7 @@ bool Offer(eAsker eWho, std::int32_t lRecruit, std::int16_t iTeam, std::int16_t 
     NewStake(team, lRecruit)->iOffer = 1;
     modGlobalFunctions::AddToWatchList(lRecruit, iTeam);
     ++x.pRecruit->iOffers;
-    return true;
+    return Made();
 }
 
 bool Watch(std::int32_t lRecruit, std::int16_t iTeam, std::int16_t iState) {
@@ -179,11 +188,11 @@ bool Watch(std::int32_t lRecruit, std::int16_t iTeam, std::int16_t iState) {
     if (iState == Taken) {
         if (!bOn) return false;
         list.Delete(std::to_string(lRecruit));
-        return true;
+        return Made();
     }
     if (bOn) return false;
     modGlobalFunctions::AddToWatchList(lRecruit, iTeam);
-    return true;
+    return Made();
 }
 
 bool ChoosePitch(std::int32_t lRecruit, std::int16_t iTeam, const std::string& sPitch) {
@@ -195,11 +204,11 @@ bool ChoosePitch(std::int32_t lRecruit, std::int16_t iTeam, const std::string& s
         const std::int16_t iPitch = modRecruiting::GetPitchId(sPitch);
         if (iPitch == 0) return false;
         d->iPitch = static_cast<std::int16_t>(iPitch + 10);
-        return true;
+        return Made();
     }
     if (d->iPitch <= 10) return false;
     d->iPitch = 0;
-    return true;
+    return Made();
 }
 
 } // namespace modRecruitActions

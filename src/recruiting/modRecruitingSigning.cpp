@@ -25,6 +25,7 @@
 #include "league/modOffseason.h"
 #include "league/modPlayerCreation.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "recruiting/RecruitingShared.h"
@@ -298,7 +299,7 @@ void SignRecruits() {
         // in their teams' histories, the class rankings, the mails): a league
         // no save may keep.
         modGlobals::MarkLeagueNotWhole();
-        platform::Host().ShowMessage(std::string("The signing day records could not be written (") + e.what() +
+        platform::Host().ShowMessage("The signing day records could not be written (" + platform::ErrorWords(e) +
                                      "). The signings stand." + modGlobals::NotWholeNote());
     }
 }

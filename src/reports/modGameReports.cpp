@@ -11,6 +11,7 @@
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
 #include "persistence/modGameFlows.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "reports/modPlayerCard.h"
 
@@ -59,7 +60,7 @@ ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
     try {
         folder = modScreenReports::ReportsFolder();
     } catch (const std::exception& e) {
-        result.asFailed.push_back(std::string("reports: ") + e.what());
+        result.asFailed.push_back(std::string("reports: ") + platform::ErrorWords(e));
         return result;
     }
     CardIds cards;
@@ -80,7 +81,7 @@ ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
             ++result.iPagesWritten;
             written.insert(sFile);
         } catch (const std::exception& e) {
-            result.asFailed.push_back(sFile + ": " + e.what());
+            result.asFailed.push_back(sFile + ": " + platform::ErrorWords(e));
         }
     }
     if (iKind >= Overview && iKind <= Stats) {
@@ -119,7 +120,7 @@ ReportResult UpdateTeamReports() {
                     modScreenReports::WriteCommitsPage(modScreenReports::ReportsFolder() / sFile, t);
                     ++all.iPagesWritten;
                 } catch (const std::exception& e) {
-                    all.asFailed.push_back(sFile + ": " + e.what());
+                    all.asFailed.push_back(sFile + ": " + platform::ErrorWords(e));
                 }
             }
             progress.Tick();

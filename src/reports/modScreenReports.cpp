@@ -15,6 +15,7 @@
 #include "core/clsTeamList.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "reports/modPlayerCard.h"
 
@@ -46,7 +47,7 @@ public:
             m_written.insert(sFile);
             return true;
         } catch (const std::exception& e) {
-            m_result.asFailed.push_back(sFile + ": " + e.what());
+            m_result.asFailed.push_back(sFile + ": " + platform::ErrorWords(e));
             return false;
         }
     }
@@ -75,7 +76,7 @@ void WriteCards(const CardIds& cards, ReportResult& result) {
             modPlayerCard::WritePlayerCard(lId);
             ++result.iCardsWritten;
         } catch (const std::exception& e) {
-            result.asFailed.push_back("player" + N(lId) + ".htm: " + e.what());
+            result.asFailed.push_back("player" + N(lId) + ".htm: " + platform::ErrorWords(e));
         }
         platform::Host().DoEvents();
     }
@@ -89,7 +90,7 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
     try {
         folder = ReportsFolder();
     } catch (const std::exception& e) {
-        result.asFailed.push_back(std::string("reports: ") + e.what());
+        result.asFailed.push_back(std::string("reports: ") + platform::ErrorWords(e));
         return result;
     }
     // This call's own list: a call made while another writes its cards keeps to its own.
@@ -293,7 +294,8 @@ ReportResult UpdateRecordReports() {
             WriteRecordPages(iScope, iId, iKind, sFolder);
             ++all.iPagesWritten;
         } catch (const std::exception& e) {
-            all.asFailed.push_back("records " + N(iScope) + "/" + N(iId) + "/" + N(iKind) + ": " + e.what());
+            all.asFailed.push_back("records " + N(iScope) + "/" + N(iId) + "/" + N(iKind) + ": " +
+                                   platform::ErrorWords(e));
         }
         progress.Tick();
     };
@@ -334,7 +336,7 @@ ReportResult UpdatePlayerCards() {
                 modPlayerCard::WritePlayerCard(p->Id);
                 ++all.iCardsWritten;
             } catch (const std::exception& e) {
-                all.asFailed.push_back("player" + N(p->Id) + ".htm: " + e.what());
+                all.asFailed.push_back("player" + N(p->Id) + ".htm: " + platform::ErrorWords(e));
             }
             progress.Tick();
         }

@@ -4,6 +4,7 @@
 #include "common/modNavigation.h"
 #include "common/modRecruitScouting.h"
 #include "league/modRosterAI.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "platform/TextCodec.h"
@@ -178,6 +179,8 @@ void clsScheduleOppModel::RequestButton(std::int16_t iButton) {
     if (iButton == ClearRequest) {
         modScheduleAI::SetRequest(m_iTeam, iWeek, 0, 0);
         m_aiWeekOpp[static_cast<std::size_t>(iWeek)] = 0;
+        // Made: the schedule's redrawing reads the opponents' colours again.
+        modGlobals::ChangeMade();
         LoadSchedule(0);
         return;
     }
@@ -207,6 +210,7 @@ void clsScheduleOppModel::RequestButton(std::int16_t iButton) {
         iButton == RequestSeries && iOpp > 0 ? static_cast<std::int16_t>(config.iYear + 1) : 0;
     if (!modScheduleAI::IsValidRequest(m_iTeam, iBid, iMark)) return;
     modScheduleAI::SetRequest(m_iTeam, iWeek, iBid, iMark);
+    modGlobals::ChangeMade();
     LoadSchedule(0);
 }
 

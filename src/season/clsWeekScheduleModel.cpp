@@ -6,6 +6,7 @@
 #include "league/modRosterAI.h"
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "season/clsRanking.h"
@@ -142,6 +143,9 @@ void clsWeekScheduleModel::ToggleWatch(std::int32_t lGameId) {
         p->Id = lGameId;
         modGlobals::g_oWatchGames->Add(p);
     }
+    // The game's mark is set: the week screen drawn again after it reads the
+    // teams' colours from the databases.
+    modGlobals::ChangeMade();
 }
 
 std::string clsWeekScheduleModel::TeamLine(std::int16_t iTeam, bool bAway, std::int16_t iWins, std::int16_t iLosses) {

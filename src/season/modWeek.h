@@ -85,7 +85,8 @@ std::int16_t ConfirmAdvance();
 // Closes the current week outside the played Season weeks: the question
 // (unless iQuiet), the week's events in order, the stage change at the three
 // ends of the year, then the next week. iQuiet 1 reports to the season run's
-// progress window.
+// progress window. The shell is redrawn once the change is whole and marked
+// made, so a redraw that fails never leaves the league not whole.
 void AdvanceWeek(std::int16_t iQuiet);
 // The stage screen's advance button: only the commissioner advances a
 // multiplayer league, a Season week before 22 is played rather than advanced,

@@ -13,6 +13,7 @@
 #include "league/modOffseasonRestore.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/TextCodec.h"
 #include "playbook/modDepthChartAI.h"
@@ -415,60 +416,98 @@ std::int16_t AdvanceFromStageScreen() {
     return 1;
 }
 
+namespace {
+
+// The change of stage: false when it was undone whole (a new year that failed).
+bool ChangeStage();
+
+// A week's events, or the change of stage that closes its stage.
+struct WeekDone {
+    bool bStageChange = false;
+    bool bChanged = true; // false: a change of stage undone whole
+};
+WeekDone WeekEvents(AdvanceServices& s, const std::string& sStage, std::int16_t iWeek, std::int16_t iQuiet) {
+    EventWindow window(iQuiet == 0);
+    if (sStage == "Training Camp") {
+        if (iWeek == 1) {
+            s.SetCpuBudgets();
+            s.SendInstructionEmail("Formations");
+        } else if (iWeek == 2) {
+            s.SendInstructionEmail("ScheduleBidding");
+        } else if (iWeek >= 3 && iWeek <= 5) {
+            s.ProcessScheduleBids(static_cast<std::int16_t>(iWeek - 2));
+            if (iWeek == 5) {
+                s.SendInstructionEmail("Redshirts");
+                std::int16_t iPosition = 0;
+                EachTeam([&](clsTeam&) { s.ReportTransferRisks(++iPosition); });
+            }
+        } else if (iWeek == 6) {
+            return {true, ChangeStage()};
+        }
+    } else if (sStage == "Season") {
+        if (iWeek == 22) {
+            return {true, ChangeStage()};
+        }
+    } else if (sStage == "Offseason") {
+        if (iWeek == 18) {
+            s.ClearRecruitClass();
+            return {true, ChangeStage()};
+        }
+        OffseasonWeekEvents(iWeek, window);
+    }
+    return {};
+}
+
+// The advance has made its last change: the shell shows the league's week,
+// and what its reading of the databases meets is the screen's, not the
+// advance's.
+void ShowAdvanced(bool bChanged) {
+    if (bChanged)
+        modGlobals::ChangeMade();
+    Services().RefreshShell(Title());
+}
+
+// Under a season run a change of stage is one of the run's weeks.
+void TickRunForStage() {
+    if (modSimEngine::g_iNoProgress == 1) {
+        platform::Host().ProgressMessage(SimmingMessage());
+        platform::Host().ProgressTick(1);
+    }
+}
+
+} // namespace
+
 void AdvanceWeek(std::int16_t iQuiet) {
     if (iQuiet == 0 && ConfirmAdvance() == 0)
         return;
-    // The week's events change the league one after another: an error that
-    // breaks them off leaves a league no save may keep.
-    const modGlobals::LeagueChangeScope change;
-    modGlobals::g_aiTaskChecked.fill(0);
-    ClearSavedFormationMixes();
-    AdvanceServices& s = Services();
-    auto& config = *modGlobals::g_oConfig;
-    const std::string sStage = config.GetStage();
-    const std::int16_t iWeek = config.iWeek;
+    WeekDone done;
     {
-        EventWindow window(iQuiet == 0);
-        if (sStage == "Training Camp") {
-            if (iWeek == 1) {
-                s.SetCpuBudgets();
-                s.SendInstructionEmail("Formations");
-            } else if (iWeek == 2) {
-                s.SendInstructionEmail("ScheduleBidding");
-            } else if (iWeek >= 3 && iWeek <= 5) {
-                s.ProcessScheduleBids(static_cast<std::int16_t>(iWeek - 2));
-                if (iWeek == 5) {
-                    s.SendInstructionEmail("Redshirts");
-                    std::int16_t iPosition = 0;
-                    EachTeam([&](clsTeam&) { s.ReportTransferRisks(++iPosition); });
-                }
-            } else if (iWeek == 6) {
-                AdvanceStage();
-                return;
-            }
-        } else if (sStage == "Season") {
-            if (iWeek == 22) {
-                AdvanceStage();
-                return;
-            }
-        } else if (sStage == "Offseason") {
-            if (iWeek == 18) {
-                s.ClearRecruitClass();
-                AdvanceStage();
-                return;
-            }
-            OffseasonWeekEvents(iWeek, window);
+        // The week's events change the league one after another: an error that
+        // breaks them off leaves a league no save may keep.
+        const modGlobals::LeagueChangeScope change;
+        modGlobals::g_aiTaskChecked.fill(0);
+        ClearSavedFormationMixes();
+        AdvanceServices& s = Services();
+        auto& config = *modGlobals::g_oConfig;
+        const std::string sStage = config.GetStage();
+        done = WeekEvents(s, sStage, config.iWeek, iQuiet);
+        if (!done.bStageChange) {
+            ++config.iWeek;
+            // The training screen's week: the coach is told how to set the split.
+            if (sStage == "Offseason" && config.iWeek == 18)
+                s.SendInstructionEmail("Training");
         }
     }
-    ++config.iWeek;
-    // The training screen's week: the coach is told how to set the split.
-    if (sStage == "Offseason" && config.iWeek == 18)
-        s.SendInstructionEmail("Training");
+    if (done.bStageChange) {
+        ShowAdvanced(done.bChanged);
+        TickRunForStage();
+        return;
+    }
     if (iQuiet == 1) {
         platform::Host().ProgressMessage(SimmingMessage());
         platform::Host().ProgressTick(1);
     }
-    s.RefreshShell(Title());
+    ShowAdvanced(true);
 }
 
 // ---------------------------------------------------------------- the stage changes
@@ -533,7 +572,8 @@ void IntoSeason() {
         s.SaveGame();
 }
 
-void IntoOffseason() {
+// False when the new year failed and the league was put back as it was.
+bool IntoOffseason() {
     AdvanceServices& s = Services();
     // A new year that fails half-way is put back whole, so the user can advance again.
     modOffseason::RolloverRestorePoint restore;
@@ -552,10 +592,10 @@ void IntoOffseason() {
         if (!restore.IsTaken())
             throw;
         restore.Restore();
-        platform::Host().ShowMessage("The new year could not be started (" + std::string(e.what()) +
+        platform::Host().ShowMessage("The new year could not be started (" + platform::ErrorWords(e) +
                                      "). The league is back at the end of the season; you may advance again.");
         forms.Enable();
-        return;
+        return false;
     }
     if (bProgress) {
         platform::Host().ProgressTick(lMax);
@@ -564,11 +604,14 @@ void IntoOffseason() {
     modGlobals::g_oConfig->iWeek = 1;
     modGlobals::g_oConfig->SetStage("Offseason");
     forms.Enable();
+    return true;
 }
 
 } // namespace
 
-void AdvanceStage() {
+namespace {
+
+bool ChangeStage() {
     // A new year that fails is put back whole (IntoOffseason) and leaves by no
     // error; any other error that breaks a change of stage off leaves a league
     // no save may keep.
@@ -578,15 +621,17 @@ void AdvanceStage() {
     if (sStage == "Training Camp" && config.iWeek == 6)
         IntoSeason();
     else if (sStage == "Season")
-        IntoOffseason();
+        return IntoOffseason();
     else if (sStage == "Offseason")
         StartNewSeason();
-    Services().RefreshShell(Title());
-    // Under a season run the stage change is one of the run's weeks.
-    if (modSimEngine::g_iNoProgress == 1) {
-        platform::Host().ProgressMessage(SimmingMessage());
-        platform::Host().ProgressTick(1);
-    }
+    return true;
+}
+
+} // namespace
+
+void AdvanceStage() {
+    ShowAdvanced(ChangeStage());
+    TickRunForStage();
 }
 
 } // namespace modWeek

@@ -3,6 +3,7 @@
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
 #include "league/modRosterAI.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "league/modOffseason.h"
 #include "persistence/modDatabase.h"
@@ -621,6 +622,9 @@ void clsCoachHireModel::ButtonClick() {
         const auto pCoach = modGlobals::g_oCoaches->ItemById(m_card.lId);
         if (!pCoach || pCoach->Team != 0 || m_lOffer <= 0 || !AllowOffer()) return;
         if (!modOffseason::OfferCoach(m_iTeam, pCoach->Id, m_lOffer, pCoach->iJob)) return;
+        // The bid stands: a row the grid cannot read again is a screen not
+        // redrawn, not a bid not made.
+        modGlobals::ChangeMade();
         m_iCurrCoach = pCoach->iJob;
         m_alJobCoach.at(static_cast<std::size_t>(pCoach->iJob)) = pCoach->Id;
         SetStaffLabel(pCoach->iJob, pCoach->GetFullName() + "*");
@@ -643,6 +647,9 @@ void clsCoachHireModel::ButtonClick() {
             lSlot = 0;
             pCoach->Team = 0;
         }
+        // The bid is gone or the coach let go, whatever the list's reading
+        // of the databases then meets.
+        modGlobals::ChangeMade();
         m_alJobCoach.at(static_cast<std::size_t>(iJob)) = 0;
         SetStaffLabel(iJob, "none");
         // The panel, the budget and the list are rebuilt with the filters as

@@ -11,6 +11,7 @@
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
 #include "stats/modDBStats.h"
 #include "platform/Numbers.h"
@@ -41,7 +42,8 @@ void WriteLeagueFile(const std::string& sFile, const std::function<void()>& fnWr
     } catch (const modSimEngine::GameAbandoned&) {
         throw;
     } catch (const std::exception& e) {
-        modGlobalFunctions::ShowMessage("Sideline could not write the league's " + sFile + ": " + e.what() + ".");
+        modGlobalFunctions::ShowMessage("Sideline could not write the league's " + sFile + ": " +
+                                        platform::ErrorWords(e) + ".");
     }
 }
 

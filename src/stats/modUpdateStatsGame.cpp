@@ -9,6 +9,7 @@
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Database.h"
+#include "platform/ErrorWords.h"
 #include "platform/Numbers.h"
 #include "season/modRanking.h"
 
@@ -60,7 +61,8 @@ void RunAfterGameStep(const std::string& sWhat, const std::function<void()>& fnS
         // alone: the game as a whole does not count (the week names it).
         throw;
     } catch (const std::exception& e) {
-        modGlobalFunctions::ShowMessage("Sideline could not " + sWhat + " of " + GameInPlay() + ": " + e.what() + ".");
+        modGlobalFunctions::ShowMessage("Sideline could not " + sWhat + " of " + GameInPlay() + ": " +
+                                        platform::ErrorWords(e) + ".");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "stats/clsPlayerSeasonStats.h"
 #include "stats/modDBStats.h"
 #include "stats/modRecords.h"
+#include "platform/ErrorWords.h"
 
 #include <algorithm>
 #include <array>
@@ -551,7 +552,7 @@ void StorePlayerStats() {
             throw;
         } catch (const std::exception& e) {
             if (lFailed++ == 0)
-                sFirstFailure = e.what();
+                sFirstFailure = platform::ErrorWords(e);
         }
     }
     if (oGame)

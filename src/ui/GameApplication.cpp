@@ -18,7 +18,7 @@ void TellCaught() {
         throw;
     } catch (const modSimEngine::GameAbandoned&) {
     } catch (const std::exception& e) {
-        modNavigation::TellFailure(e.what());
+        modNavigation::TellFailure(e);
     } catch (...) {
         modNavigation::TellFailure("an unknown error");
     }
@@ -54,6 +54,9 @@ private:
 } // namespace
 
 bool GameApplication::notify(QObject* pReceiver, QEvent* pEvent) {
+    // An event is an action of the coach, or a part of the one under way (an
+    // event its own window work sends, one of a dialog it opens).
+    const modNavigation::ActionScope action;
     try {
         const MoveStop stop(pReceiver, pEvent);
         return QApplication::notify(pReceiver, pEvent);

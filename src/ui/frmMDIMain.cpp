@@ -11,6 +11,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "core/clsConfig.h"
+#include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "reports/modGameReports.h"
@@ -302,6 +303,8 @@ void frmMDIMain::ShowShell() {
 
 void frmMDIMain::NewLeague() {
     modGameFlows::NewLeague();
+    // The league is let go: the create screen reads the templates afresh.
+    modGlobals::ChangeMade();
     modUnloadForms::UnloadFormsExcept(m_pWorkArea, QStringLiteral("frmOpen"));
     // The overlay went with the screens: the title bar no longer offers to
     // close it, as after the router's unloading.
@@ -424,7 +427,7 @@ void frmMDIMain::closeEvent(QCloseEvent* pEvent) {
         try {
             iSaved = modGameFlows::SaveGame();
         } catch (const std::exception& e) {
-            platform::Host().ShowMessage(std::string("The league could not be saved: ") + e.what());
+            platform::Host().ShowMessage(std::string("The league could not be saved: ") + platform::ErrorWords(e));
         }
         if (iSaved != 1) {
             // The program stays open rather than lose the league.

@@ -426,11 +426,15 @@ void frmWeekSchedule::SimButton(std::int16_t iButton) {
             p->EnableChoosers(true);
             if (!bRefresh)
                 return;
-            // The week played may end the regular season: the panel's stage picture follows.
-            if (g_fnRefreshShell)
-                g_fnRefreshShell();
-            modTeamSummary::LoadTeamSummary();
-            modTeamSummary::LoadNewEmails();
+            // Redrawn under a guard of its own: an error leaving a destructor
+            // would end the program.
+            modNavigation::RunGuarded([] {
+                // The week played may end the regular season: the panel's stage picture follows.
+                if (g_fnRefreshShell)
+                    g_fnRefreshShell();
+                modTeamSummary::LoadTeamSummary();
+                modTeamSummary::LoadNewEmails();
+            });
         }
     } enable{this};
     if (!modWeek::CanSimRegularWeek())

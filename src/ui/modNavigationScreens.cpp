@@ -194,20 +194,6 @@ std::string GetRecruitInterestImage(std::int16_t iViewKind, std::int32_t lRecrui
 }
 std::string GetServiceRankImage(std::int16_t iRank, QWidget* pControl) { return Show(GetServiceRankImage(iRank), pControl); }
 
-// An error that broke off an action midway has left the league not whole:
-// the coach learns it here, with the error, and again at every refused save.
-void TellFailure(const std::string& sWhat) {
-    platform::Host().ShowMessage("That could not be done: " + sWhat + modGlobals::NotWholeNote());
-}
-
-void RunGuarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        TellFailure(e.what());
-    }
-}
-
 void SetUpScreen(QWidget* pScreen, const QString& sName, const QRect& place, const std::string& sBackground) {
     pScreen->setObjectName(sName);
     pScreen->setGeometry(place);

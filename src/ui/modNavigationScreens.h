@@ -9,6 +9,8 @@
 //   close buttons: imgBottomClose inside the screen in view, imgMinClose inside
 //           frmTitleBar.
 // A part the screen lacks is skipped.
+#include "common/modNavigation.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,13 +38,8 @@ QWidget* OpenScreen(std::int16_t iScreen);
 void LightCloseButton();
 void UnlightCloseButton();
 
-// Runs a screen's action: an error it raises is told to the user, and never
-// passed on into the window loop.
-void RunGuarded(const std::function<void()>& action);
-// Tells the user what failed, for an error caught on its way to the window
-// loop (RunGuarded's message), and that the league is not whole when an
-// error has left it so.
-void TellFailure(const std::string& sWhat);
+// RunGuarded and TellFailure, the guard of the coach's actions, are the core
+// side's (common/modNavigation.h).
 
 // Sets up a work-area screen: its name, place and size, the mouse followed,
 // the look of its labels and boxes, and its background picture, which lets

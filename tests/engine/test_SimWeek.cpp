@@ -308,7 +308,7 @@ TEST(SimWeek, TheUserIsToldWhichGamesCouldNotBePlayed) {
     // The game cannot find its stadium.
     modDatabase::g_dbStats.Execute("DROP TABLE Teams");
     // ... and why the first of them failed.
-    f.host.ExpectMessage("These games could not be played and do not count: Southport at Northfield.\n(no such table: Teams");
+    f.host.ExpectMessage("These games could not be played and do not count: Southport at Northfield.\n(the league's files are damaged)");
     SimWeek();
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, kWeek + 1);
 }

@@ -339,7 +339,7 @@ TEST(SimWeekBrokenOff, ADatabaseThatFillsWhileAGameIsStoredCostsThatGameWholeAnd
         EXPECT_EQ(host.Messages().size(), 1u) << host.Messages().front();
         EXPECT_EQ(host.Messages().back().rfind("These games could not be played and do not count: ", 0), 0u)
             << host.Messages().back();
-        EXPECT_NE(host.Messages().back().find("\n(database or disk is full"), std::string::npos)
+        EXPECT_NE(host.Messages().back().find("\n(the disk is full)"), std::string::npos)
             << "the message says why: " << host.Messages().back();
         const auto& failed = modSimEngine::g_asFailedGames;
         for (const auto& pGame : week) {

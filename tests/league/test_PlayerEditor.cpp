@@ -14,9 +14,11 @@
 #include "platform/BinaryFile.h"
 #include "core/LeagueWhole.h"
 #include "support/LeagueDigest.h"
+#include "support/FullDisk.h"
 #include "support/ReadLock.h"
 #include "support/ReferenceTables.h"
 #include "support/RefusingDisk.h"
+#include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -784,7 +786,9 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
              editPlayer(m);
              m.Edit().sFirstName = "Zebulon";
          },
-         1, "the first name \"Zebulon\" could not be stored, so nothing of the edit was kept (disk I/O error in: INSERT",
+         1,
+         "the first name \"Zebulon\" could not be stored, so nothing of the edit was kept (the league's files could not "
+         "be read or written)",
          "Zebulon "},
         {"a player's new last name after his new first name",
          [&](M& m) {
@@ -793,7 +797,9 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
              m.Edit().sFirstName = "Zacharias";
              m.Edit().sLastName = "Quillfeather";
          },
-         2, "the last name \"Quillfeather\" could not be stored, so nothing of the edit was kept (disk I/O error in: INSERT",
+         2,
+         "the last name \"Quillfeather\" could not be stored, so nothing of the edit was kept (the league's files could "
+         "not be read or written)",
          "Zacharias Quillfeather"},
         {"a coach's new last name",
          [](M& m) {
@@ -803,8 +809,8 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
              c.sExperience = "31";
              FillSaveableCoachBoxes(c);
          },
-         1, "the last name \"Featherstonehau\" could not be stored, so nothing of the edit was kept (disk I/O error in: "
-            "INSERT",
+         1, "the last name \"Featherstonehau\" could not be stored, so nothing of the edit was kept ("
+            "the league's files could not be read or written)",
          " Featherstonehau"},
     };
     for (const Case& c : cases) {
@@ -839,6 +845,45 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
                                           : modGlobals::g_oPlayers->ItemById(lEdited)->GetFullName();
         EXPECT_NE(sSaved.find(c.sSaved), std::string::npos) << sSaved;
     }
+}
+
+// The disk fills as the player editor's save stores a new first name: the
+// coach's message, through the screens' guard, says in words that the disk is
+// full; the statement it failed in goes to the standard error only.
+TEST(PlayerEditorLeague, AFullDiskIsToldInWordsAndNotAsAStatement) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    M::g_iPIndex = 0;
+    M m;
+    m.LoadPlayerEditor();
+    const std::int32_t lEdited = m.SelectedId();
+    const std::int32_t lFirstName = modGlobals::g_oPlayers->ItemById(lEdited)->lFirstName;
+    m.Edit().sFirstName = "Quincey";
+    auto& db = modDatabase::g_dbStats;
+    testing_support::FullDisk disk(db);
+    disk.Fill();
+    // Names of the test's own until the table's last page holds no more: the
+    // save's new name needs a page the disk cannot give.
+    for (int i = 0; i < 100000; ++i) {
+        try {
+            db.Execute("INSERT INTO FirstNames (FName) VALUES (?)", {"Filler" + std::to_string(i)});
+        } catch (const platform::DatabaseError&) {
+            break;
+        }
+    }
+    const auto before = testing_support::WholeLeague();
+    const std::string sTold = "That could not be done: the first name \"Quincey\" could not be stored, so nothing "
+                              "of the edit was kept (the disk is full)";
+    host.ExpectMessage(sTold);
+    modNavigation::RunGuarded([&] { m.Save(); });
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages().back(), sTold);
+    for (const char* sStatement : {"INSERT", "SELECT", "FirstNames", " in: "})
+        EXPECT_EQ(host.Messages().back().find(sStatement), std::string::npos) << sStatement;
+    EXPECT_EQ(modGlobals::g_oPlayers->ItemById(lEdited)->lFirstName, lFirstName);
+    disk.Lift();
+    EXPECT_EQ(testing_support::WholeLeague(), before);
+    EXPECT_TRUE(modGlobals::LeagueIsWhole());
 }
 } // namespace
 

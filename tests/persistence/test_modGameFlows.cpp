@@ -2029,8 +2029,8 @@ TEST_F(GameFlowTest, AWorkingDatabaseGoneOnPastTheTransactionItGaveUpLeavesTheLe
         EXPECT_THROW(db.Execute("INSERT INTO Emails (Subject, TeamId) VALUES (?, 3)", {std::string(6000, 'x')}),
                      platform::TransactionLost);
         ASSERT_TRUE(modGlobals::LeagueIsWhole());
-        fx.host.ExpectMessage("The league's database gave up the changes under way (database or disk is full in: "
-                              "INSERT INTO Emails (Subject, TeamId) VALUES (?, 3)); the game went on without them.");
+        fx.host.ExpectMessage("The league's database gave up the changes under way (the disk is full); the game went on "
+                              "without them.");
         EXPECT_EQ(EmailCount(), lEmails) << "the delete went with the transaction";
         ASSERT_EQ(fx.host.Messages().size(), 1u);
         EXPECT_EQ(fx.host.Messages().back().substr(fx.host.Messages().back().find('\n') + 1),

@@ -405,7 +405,7 @@ TEST_F(CoachFileTest, AnImportTheDiskRefusesChangesNothingAndLeavesTheLeagueWhol
     const auto before = testing_support::LeagueDigest();
     testing_support::RefusingDisk disk;
     disk.RefuseFromNow();
-    fx.host.ExpectMessage("was not imported; nothing was changed.\n(disk I/O error in: Delete from Emails");
+    fx.host.ExpectMessage("was not imported; nothing was changed.\n(the league's files could not be read or written)");
     EXPECT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 0);
     disk.Lift();
     EXPECT_EQ(TeamA().Trainer, 555);

@@ -97,7 +97,7 @@ TEST_F(RecruitingSigning, RecordsTheDiskRefusesLeaveTheSigningsInALeagueNoSaveKe
     Decide(1, 100).iOffer = 2;
     testing_support::RefusingDisk disk;
     disk.RefuseFromNow();
-    host.ExpectMessage("The signing day records could not be written (disk I/O error in: ");
+    host.ExpectMessage("The signing day records could not be written (the league's files could not be read or written).");
     modRecruiting::SignRecruits();
     disk.Lift();
     EXPECT_EQ(Player(100).Team, 1) << "the signings stand";

@@ -1,9 +1,12 @@
+#include "common/modNavigation.h"
+#include "core/LeagueWhole.h"
 #include "core/clsCoach.h"
 #include "core/clsPlayer.h"
 #include "core/clsRosterPlayerList.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "platform/Database.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitDecision.h"
 #include "season/clsTeamStanding.h"
@@ -252,6 +255,36 @@ TEST_F(WeekAdvanceLeague, IntoTheOffseasonWithTheNewYearInTheTitle) {
     EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Offseason");
     EXPECT_EQ(modGlobals::g_oConfig->iWeek, 1);
     EXPECT_EQ(modWeek::OffseasonProgressMax(9000, 120), 8910);
+}
+
+// The shell's redraw after the advance meets a read another program's lock
+// refuses: the week (or the stage) has moved on and the league is whole, and
+// the coach is told that it was done and the screen not redrawn.
+TEST_F(WeekAdvanceLeague, AShellThatCannotBeRedrawnLeavesTheAdvanceMadeAndTheLeagueWhole) {
+    auto services = Recording();
+    services.RefreshShell = [](const std::string&) {
+        throw platform::DatabaseError("database is locked in: Select Count(*) from Emails where TeamId = ?");
+    };
+    modWeek::SetAdvanceServices(services);
+    const struct {
+        const char* sStage;
+        std::int16_t iWeek;
+        const char* sNextStage;
+        std::int16_t iNextWeek;
+    } cases[] = {{"Training Camp", 2, "Training Camp", 3}, {"Season", 22, "Offseason", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sStage) + " week " + std::to_string(c.iWeek));
+        modGlobals::g_oConfig->SetStage(c.sStage);
+        modGlobals::g_oConfig->iWeek = c.iWeek;
+        host.QueueAnswer(1);
+        host.ExpectMessage(
+            "That was done, but the screen could not be redrawn: another program holds the league's files");
+        modNavigation::RunGuarded([] { modWeek::AdvanceWeek(0); });
+        EXPECT_EQ(modGlobals::g_oConfig->GetStage(), c.sNextStage);
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, c.iNextWeek);
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+    }
+    EXPECT_EQ(host.Messages().size(), 2u);
 }
 
 TEST_F(WeekAdvanceLeague, SeasonRunReportsTheNewWeekToItsOwnWindow) {

@@ -3,9 +3,12 @@
 // panel, bids, their removal and firing, the budget and the scrolling.
 #include "StaffData.h"
 
+#include "common/modNavigation.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "staff/clsCoachHireModel.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -377,6 +380,51 @@ TEST_F(CoachHire, FiringFreesTheCoachAndHisSalary) {
     const auto ids = Listed(m);
     EXPECT_NE(std::find(ids.begin(), ids.end(), oc.Id), ids.end());
     EXPECT_EQ(m.CurrCoach(), 0);
+}
+
+// Another program holds the league's statistics while the button acts: the
+// bid, its removal and the firing are made, the list's reading of last
+// season's rows is refused, and the coach is told that it was done and the
+// screen not redrawn rather than that it could not be done.
+TEST_F(CoachHire, AChangeMadeUnderAnotherProgramsLockIsToldAsDone) {
+    auto& team = User();
+    auto& oc = Coach(team.OffCoord);
+    auto& free = Free(1, 400000);
+    M m;
+    m.LoadCoachScreen();
+    const auto press = [&](std::int16_t iAnswer) {
+        if (iAnswer >= 0)
+            host.QueueAnswer(iAnswer);
+        testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        host.ExpectMessage(
+            "That was done, but the screen could not be redrawn: another program holds the league's files");
+        const std::size_t nTold = host.Messages().size();
+        modNavigation::RunGuarded([&] { m.ButtonClick(); });
+        ASSERT_EQ(host.Messages().size(), nTold + 1);
+        EXPECT_EQ(host.Messages().back().find("SELECT"), std::string::npos) << host.Messages().back();
+    };
+
+    SCOPED_TRACE("the bid");
+    m.GridClick(1, 1);
+    ASSERT_EQ(m.CoachCard().lId, free.Id);
+    press(-1);
+    ASSERT_NE(team.Item(std::to_string(free.Id)), nullptr);
+    EXPECT_EQ(free.iBids, 1);
+
+    SCOPED_TRACE("the bid taken back");
+    ASSERT_EQ(m.CurrCoach(), 1); // the button acts on the bid now
+    press(1);
+    EXPECT_EQ(team.Item(std::to_string(free.Id)), nullptr);
+    EXPECT_EQ(free.iBids, 0);
+
+    SCOPED_TRACE("the firing");
+    m.CurrCoachClick(1);
+    ASSERT_EQ(m.CoachCard().lId, oc.Id);
+    press(1);
+    EXPECT_EQ(team.OffCoord, 0);
+    EXPECT_EQ(oc.Team, 0);
+    EXPECT_TRUE(modGlobals::LeagueIsWhole());
 }
 
 TEST_F(CoachHire, TheBudgetPanel) {

@@ -23,6 +23,7 @@
 #include "reports/modPlayerCard.h"
 #include "stats/modStatSupport.h"
 #include "support/LeagueDigest.h"
+#include "support/OtherProgramLock.h"
 #include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -30,6 +31,7 @@
 #include "ui/ctlLeaderGrid.h"
 #include "ui/ctlOffPlayField.h"
 #include "ui/frmBudget.h"
+#include "ui/frmCoachHire.h"
 #include "ui/frmEmail.h"
 #include "ui/frmLeaders.h"
 #include "ui/frmMDIMain.h"
@@ -187,7 +189,7 @@ TEST(WeekBrokenOff, TheWeekSaysSoAndNeitherSaveNorExitKeepsTheLeague) {
         ASSERT_GT(disk.Refused(), 0u);
         ASSERT_GT(host.Messages().size(), nBefore);
         const std::string sTold = host.Messages().back();
-        EXPECT_EQ(sTold.rfind("That could not be done: disk I/O error in: ", 0), 0u) << sTold;
+        EXPECT_EQ(sTold.rfind("That could not be done: the league's files could not be read or written\n", 0), 0u) << sTold;
         EXPECT_NE(sTold.find(std::string("\n") + modGlobals::kLeagueLeftNotWhole), std::string::npos) << sTold;
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
 
@@ -270,7 +272,7 @@ TEST(ScreenActionsBrokenOff, EachSaysWhatFailedAndLeavesTheLeagueAsItWas) {
              ui_testing::Click(pForm->lblSubject[1]);
              return pForm->lblDelete;
          },
-         true, "That could not be done: disk I/O error in: DELETE FROM Emails"},
+         true, "That could not be done: the league's files could not be read or written"},
         {"the budget's suggestion with the defensive coordinator's post empty",
          [&user] {
              user.DefCoord = 0;
@@ -303,6 +305,46 @@ TEST(ScreenActionsBrokenOff, EachSaysWhatFailedAndLeavesTheLeagueAsItWas) {
         user.DefCoord = lDefCoord;
         user.Trainer = lTrainer;
     }
+}
+
+// The case in the window: another program holds the league's
+// statistics while the coach fires his offensive coordinator. The firing is
+// made and the league stays whole; the list's reading is refused, and the
+// coach reads that it was done and the screen not redrawn. Once the lock
+// goes, the league saves so.
+TEST(ChangeMadeUnderALock, FiringACoordinatorIsToldAsDoneAndSavesSo) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Offseason");
+    cfg.iWeek = 2;
+    frmMDIMain window;
+    window.ShowLeague();
+    clsTeam& user = *modGlobals::g_oTeams->ItemById(cfg.iTeamSelected);
+    const std::int32_t lFired = user.OffCoord;
+    ASSERT_GT(lFired, 0);
+    auto* pForm = qobject_cast<frmCoachHire*>(modInterface::LoadScreen("CoachHire"));
+    ASSERT_TRUE(pForm);
+    ui_testing::Click(pForm->lblCurrCoach[1]);
+    host.QueueAnswer(1);
+    const std::string sTold =
+        "That was done, but the screen could not be redrawn: another program holds the league's files";
+    host.ExpectMessage(sTold);
+    {
+        testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        ui_testing::Click(pForm->lblButton);
+    }
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages().back(), sTold);
+    EXPECT_EQ(user.OffCoord, 0);
+    EXPECT_EQ(modGlobals::g_oCoaches->ItemById(lFired)->Team, 0);
+    EXPECT_TRUE(modGlobals::LeagueIsWhole());
+    EXPECT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave(modGlobals::g_oLeague->GetSaveName()), 1);
+    // The load made the league anew: its objects are new ones.
+    EXPECT_EQ(modGlobals::g_oTeams->ItemById(modGlobals::g_oConfig->iTeamSelected)->OffCoord, 0);
 }
 
 } // namespace
