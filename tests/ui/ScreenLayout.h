@@ -227,6 +227,24 @@ inline std::string RunTogether(const TextItem& ta, const TextItem& tb) {
            Quoted(second.sText) + " (" + std::to_string(iGap) + " pixels apart)";
 }
 
+// The scrolling box a text is the content of (a label a box scrolls), or null.
+inline const QAbstractScrollArea* ScrollBoxOf(const QWidget* p) {
+    const QWidget* pView = p->parentWidget();
+    return pView ? qobject_cast<const QAbstractScrollArea*>(pView->parentWidget()) : nullptr;
+}
+
+// What a scrolling box can bring into view, in window coordinates as its
+// content now lies: the shown part of its viewport, stretched by as far as its
+// bars scroll each way.
+inline QRect ScrollReach(const QAbstractScrollArea* pBox, const QWidget* pWindow) {
+    const QRect view = ShownPart(pBox->viewport(), pWindow);
+    const QScrollBar* pAcross = pBox->horizontalScrollBar();
+    const QScrollBar* pDown = pBox->verticalScrollBar();
+    return QRect(view.left() - (pAcross->value() - pAcross->minimum()), view.top() - (pDown->value() - pDown->minimum()),
+                 view.width() + pAcross->maximum() - pAcross->minimum(),
+                 view.height() + pDown->maximum() - pDown->minimum());
+}
+
 } // namespace layout_detail
 
 // Marks texts a screen shows in a school's colours: LayoutFaults holds them
@@ -244,6 +262,9 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
                                              const std::function<bool(const QWidget*)>& fnApart = nullptr) {
     using namespace layout_detail;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The layouts a text just given asks for settle, as they do before the
+    // window paints: a scrolling box grows its label to its new text.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::vector<QWidget*> widgets;
     InPaintOrder(pWindow, widgets);
 
@@ -317,9 +338,19 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
 
     std::vector<std::string> faults = partly;
     for (const TextItem& t : items) {
-        // Text in a scrolling box shows as far as the reader scrolls.
-        if (qobject_cast<QAbstractScrollArea*>(t.pWidget->parentWidget() ? t.pWidget->parentWidget()->parentWidget() : nullptr))
+        // Text in a scrolling box shows as far as the reader scrolls: whole
+        // in its own control, and no further than the box scrolls to.
+        if (const auto* pBox = ScrollBoxOf(t.pWidget)) {
+            const QRect own = InWindow(t.pWidget, pWindow).adjusted(-1, -1, 1, 1);
+            const QRect reach = ScrollReach(pBox, pWindow).adjusted(-1, -1, 1, 1);
+            if (!own.contains(t.ink) || !reach.contains(t.ink))
+                faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " is cut in its scrolling box: needs " +
+                                 std::to_string(t.ink.width()) + "x" + std::to_string(t.ink.height()) +
+                                 ", its control holds " + std::to_string(own.width() - 2) + "x" +
+                                 std::to_string(own.height() - 2) + " and the box reaches " +
+                                 std::to_string(reach.width() - 2) + "x" + std::to_string(reach.height() - 2));
             continue;
+        }
         const QRect inside = t.shown.adjusted(-1, -1, 1, 1);
         if (!inside.contains(t.ink) && !EndsBetweenCopies(t.pWidget, t.sText, t.shown.right() + 1 - t.ink.left())) {
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " is cut: needs " +

@@ -1,6 +1,7 @@
 // The helpers that keep a screen's texts readable and whole: a team colour
 // moved until it reads on its ground, and the repeated team banner ending
-// between two copies of the name; and the layout check itself.
+// between two copies of the name, and a text scrolled in a box; and the layout
+// check itself.
 #include "ui/modScreenParts.h"
 
 #include "ScreenLayout.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 
 TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
     const struct {
@@ -202,4 +204,33 @@ TEST(ScreenTextParts, TheLayoutCheckFindsTwoTextsOfALineRunningTogether) {
         // Without a choice of texts the check asks nothing of the gap.
         EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty()) << c.sFirst;
     }
+}
+
+// A text in a scrolling box is whole when the box scrolls to all of it: a
+// long text in a box that grows its label passes, however little of it shows
+// at once; one in a box that keeps its label at its own size is cut.
+TEST(ScreenTextParts, TheLayoutCheckFindsATextCutInItsScrollingBox) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 200);
+    window.setStyleSheet(QStringLiteral("QWidget { background: #14294e; } QLabel { color: white; font-size: 11px; }"));
+    auto* pText = new QLabel(&window);
+    pText->setObjectName(QStringLiteral("lblVotes"));
+    modScreenParts::ScrollText(&window, pText, QRect(10, 10, 200, 40));
+    window.show();
+    pText->setText(QStringLiteral("Neuse College 57, Tidemark College 54, ").repeated(12));
+    const auto grown = ui_testing::LayoutFaults(&window);
+    EXPECT_TRUE(grown.empty()) << grown.front();
+    auto* pFixed = new QScrollArea(&window);
+    pFixed->setGeometry(10, 100, 200, 60);
+    auto* pKept = new QLabel(pText->text());
+    pKept->setObjectName(QStringLiteral("lblKept"));
+    pKept->setWordWrap(true);
+    pKept->resize(190, 60);
+    pFixed->setWidget(pKept);
+    pFixed->show();
+    const auto faults = ui_testing::LayoutFaults(&window);
+    ASSERT_EQ(faults.size(), 1u) << faults.front();
+    EXPECT_NE(faults[0].find("lblKept"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("is cut in its scrolling box"), std::string::npos) << faults[0];
 }
