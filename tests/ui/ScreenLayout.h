@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -245,7 +246,58 @@ inline QRect ScrollReach(const QAbstractScrollArea* pBox, const QWidget* pWindow
                  view.height() + pDown->maximum() - pDown->minimum());
 }
 
+// The relative luminance of a pixel, from a table of its channels: the band
+// check looks at every pixel round every text of a screen.
+inline double Luminance(QRgb c) {
+    static const std::array<double, 256> kChannel = [] {
+        std::array<double, 256> a{};
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const double v = static_cast<double>(i) / 255.0;
+            a[i] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return a;
+    }();
+    return 0.2126 * kChannel[static_cast<std::size_t>(qRed(c))] + 0.7152 * kChannel[static_cast<std::size_t>(qGreen(c))] +
+           0.0722 * kChannel[static_cast<std::size_t>(qBlue(c))];
+}
+
+// Where a band of the drawing under a text (a ground of another shade, as a
+// panel's title bar) ends across the text's letters, from their top row to
+// their foot: the line touches the band. The edge is a step of a contrast of
+// 1.25 or more between two pixels two apart, as on the team headers, running
+// along half the letters' width, with each ground holding for two pixels
+// more beyond it; a thin rule (a line of a pixel or two on one ground) is no
+// band. Empty when the letters stand clear of every band.
+inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect& letters) {
+    const auto at = [&](int x, int y) {
+        const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
+        return px < 0 || py < 0 || px >= under.width() || py >= under.height() ? -1.0 : Luminance(under.pixel(px, py));
+    };
+    const auto differ = [&](int x, int y1, int y2) {
+        const double a = at(x, y1), b = at(x, y2);
+        return a < 0 || b < 0 ? false : (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 1.25;
+    };
+    for (int e = letters.top(); e <= letters.bottom(); ++e) {
+        int iAlong = 0;
+        for (int x = letters.left(); x <= letters.right(); ++x)
+            iAlong += differ(x, e - 1, e + 1) && !differ(x, e - 1, e - 3) && !differ(x, e + 1, e + 3) ? 1 : 0;
+        if (iAlong * 2 >= letters.width())
+            return "row " + std::to_string(e);
+    }
+    return {};
+}
+
 } // namespace layout_detail
+
+// The screens whose lines stand clear of the bands of their pictures, for
+// LayoutFaults' fnBands: the player card and the polls. (The check finds
+// lines against a band on other screens too; each joins here once mended.)
+inline bool OnAScreenClearOfBands(const QWidget* p) {
+    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
+        if (pUp->objectName() == QStringLiteral("frmPlayerCard") || pUp->objectName() == QStringLiteral("frmPolls"))
+            return true;
+    return false;
+}
 
 // Marks texts a screen shows in a school's colours: LayoutFaults holds them
 // to the contrast of such a colour (kSchoolColourContrast).
@@ -257,9 +309,12 @@ inline void ShowsSchoolColour(std::initializer_list<QWidget*> texts) {
 
 // Every fault of the window's shown texts, one line each. Given fnApart, also
 // every text it picks that stands beside another on one line less than a
-// blank apart, the two reading as one.
+// blank apart, the two reading as one. Given fnBands, also every text it picks
+// whose letters a band of the drawing under them ends across: a first line
+// touching its panel's title bar.
 inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
-                                             const std::function<bool(const QWidget*)>& fnApart = nullptr) {
+                                             const std::function<bool(const QWidget*)>& fnApart = nullptr,
+                                             const std::function<bool(const QWidget*)>& fnBands = nullptr) {
     using namespace layout_detail;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The layouts a text just given asks for settle, as they do before the
@@ -476,6 +531,10 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
         if (iBusy * 100 > static_cast<int>(pixels.size()) * 6)
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies over other drawing (" +
                              std::to_string(iBusy * 100 / static_cast<int>(pixels.size())) + "% of its place)");
+        else if (fnBands && fnBands(t.pWidget)) {
+            if (const std::string sEdge = BandEdgeAlong(under, dScale, LettersOf(t) & t.shown); !sEdge.empty())
+                faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " touches the edge of a band at " + sEdge);
+        }
         // Text out of reach (a disabled control, a dimmed menu line) is faint on purpose.
         if (!t.pWidget->isEnabled() || t.pWidget->property("dimmed").toBool())
             continue;

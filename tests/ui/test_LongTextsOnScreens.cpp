@@ -76,10 +76,11 @@ std::string Listed(const std::vector<std::string>& faults) {
 // line, or the two read as one.
 bool EveryText(const QWidget*) { return true; }
 
-// The faults of a screen's texts, two of one line running together included,
-// and of the captions running to the edge of its boxes of colour.
+// The faults of a screen's texts, two of one line running together and a
+// line against a band of its picture included, and of the captions running
+// to the edge of its boxes of colour.
 std::vector<std::string> ScreenFaults(QWidget* pScreen) {
-    auto faults = ui_testing::LayoutFaults(pScreen, EveryText);
+    auto faults = ui_testing::LayoutFaults(pScreen, EveryText, ui_testing::OnAScreenClearOfBands);
     for (const auto& sFault : ui_testing::TextsRunningUnder(pScreen))
         faults.push_back(sFault);
     return faults;

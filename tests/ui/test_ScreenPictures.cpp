@@ -30,6 +30,7 @@
 #include "UiEvents.h"
 #include "WhenOpen.h"
 #include "core/clsName.h"
+#include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "platform/Database.h"
@@ -166,11 +167,12 @@ std::string Listed(const std::vector<std::string>& paths) {
 bool EveryText(const QWidget*) { return true; }
 
 // Every fault the layout check finds in a window: its texts, two of one line
-// running together included, the captions that run to the edge of a box of
-// their own screen, the team headers standing over a panel of their screen's
-// picture, and the buttons of the pictures covered or crossed by a line.
+// running together and a line against a band of its picture included, the
+// captions that run to the edge of a box of their own screen, the team
+// headers standing over a panel of their screen's picture, and the buttons of
+// the pictures covered or crossed by a line.
 std::vector<std::string> WindowFaults(QWidget* pWindow) {
-    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText);
+    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText, ui_testing::OnAScreenClearOfBands);
     for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow),
                       ui_testing::ButtonFaults(pWindow)})
         faults.insert(faults.end(), more.begin(), more.end());
@@ -574,6 +576,47 @@ TEST(ScreenPictures, EverySchoolAndEveryPositionReadsOnTheRecruitCard) {
         EXPECT_TRUE(faults.empty()) << "the player card of a player in " << sGroup << ":" << Listed(faults);
         pCard->close();
     }
+}
+
+// The player card under the banner of every school of the shipped league, as
+// the roster of each team opens it: its first player with five bests of the
+// widest figures against the schools on show, every text whole, clear of the
+// bands of the card's picture, and those it shows in the school's colours
+// (the position, number and year on the school's bands, the abbreviation, the
+// banner and the quick statistics' captions) reading on what lies under them.
+TEST(ScreenPictures, EverySchoolReadsOnThePlayerCard) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    const std::vector<std::int16_t> ids = TeamIds();
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const auto pTeam = modGlobals::g_oTeams->ItemById(ids[k]);
+        ASSERT_GT(pTeam->RosterPlayer()->Count(), 0);
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pTeam->RosterPlayer()->Item(1)->lId);
+        for (std::int16_t i = 1; i <= 5; ++i)
+            pPlayer->SetRecord(999, ids[(k + 1) % ids.size()], 2031, i);
+    }
+    AsEverySchool(ShippedSchools(), [&](const std::string& sWho) {
+        for (const std::int16_t iTeam : ids) {
+            const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+            frmPlayerCard* pCard = frmPlayerCard::ShowCard(window.WorkArea(), pTeam->RosterPlayer()->Item(1)->lId,
+                                                           std::to_string(iTeam), 1);
+            ASSERT_TRUE(pCard);
+            ui_testing::ShowsSchoolColour(
+                {pCard->lblPos, pCard->lblNum, pCard->lblYear, pCard->lblTeamAbbr, pCard->lblTeamMarquee});
+            for (std::size_t i = 1; i <= 5; ++i)
+                ui_testing::ShowsSchoolColour({pCard->lblQuickLabel[i]});
+            auto faults = ui_testing::LayoutFaults(pCard, EveryText, ui_testing::OnAScreenClearOfBands);
+            for (const auto& sFault : ui_testing::TextsRunningUnder(pCard))
+                faults.push_back(sFault);
+            EXPECT_TRUE(faults.empty()) << sWho << ", the card under the banner of " << pTeam->GetTeamName() << ":"
+                                        << Listed(faults);
+        }
+    });
 }
 
 // The strip's team list as the user opens it with SELECT TEAM, in the shipped
