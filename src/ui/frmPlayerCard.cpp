@@ -32,13 +32,14 @@ QString PlayerCardColour(std::int32_t l) { return QColor(l & 0xFF, (l >> 8) & 0x
 void SetColour(QLabel* p, std::int32_t l) { p->setStyleSheet(QStringLiteral("color: %1;").arg(PlayerCardColour(l))); }
 
 // A school colour as text, moved until it reads on each ground it lies on
-// (the card's dark panel, the school's bands).
+// (the card's dark panel, the school's bands), and bold: thin strokes
+// smoothed over two pixels never reach the colour they are given.
 void SetReadableColour(QLabel* p, std::int32_t l, std::initializer_list<QColor> grounds) {
     QColor text(PlayerCardColour(l));
     for (int iPass = 0; iPass < 3; ++iPass)
         for (const QColor& ground : grounds)
             text = modScreenParts::ReadableOn(text, ground);
-    p->setStyleSheet(QStringLiteral("color: %1;").arg(text.name()));
+    p->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(text.name()));
 }
 
 // The card's dark panel.
@@ -153,8 +154,13 @@ frmPlayerCard::frmPlayerCard(QWidget* pParent) : QWidget(pParent) {
     lblMorale = label(QStringLiteral("lblMorale"), PlayerCardTwips(5790, 5130, 5685, 600));
     lblMorale->setWordWrap(true);
     const int aiRecordTop[] = {0, 6150, 6480, 6795, 7110, 7425};
-    for (std::size_t i = 1; i <= 5; ++i)
+    // Each best on the foot of its line, so that the first stands clear of
+    // the panel's title bar above it and all five keep one spacing whatever
+    // size a long one is set in.
+    for (std::size_t i = 1; i <= 5; ++i) {
         lblRecords[i] = label(QStringLiteral("lblRecords_%1").arg(i), PlayerCardTwips(8190, aiRecordTop[i], 3270, 315));
+        lblRecords[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
     label(QStringLiteral("lblSchoolLabel"), PlayerCardTwips(90, 8310, 1400, 225))->setText(QStringLiteral("High School:"));
     label(QStringLiteral("Label1"), PlayerCardTwips(90, 8535, 1400, 225))->setText(QStringLiteral("Ranking:"));
     lblSchool = label(QStringLiteral("lblSchool"), PlayerCardTwips(1575, 8310, 4000, 225));
@@ -276,7 +282,10 @@ void frmPlayerCard::ShowCardFields() {
     lblNum->setText(Text(c.sNum));
     lblYear->setText(Text(c.sYear));
     const QColor primary(PlayerCardColour(c.lPrimary)), shade(PlayerCardColour(c.lShade));
-    for (QLabel* p : {lblPos, lblNum, lblYear}) SetReadableColour(p, c.lSecondary, {primary, shade});
+    // The number stands on the shade's band, the position and the year on the
+    // primary colour above and below it: each reads on its own ground.
+    for (QLabel* p : {lblPos, lblYear}) SetReadableColour(p, c.lSecondary, {primary});
+    SetReadableColour(lblNum, c.lSecondary, {shade});
     lblHt->setText(Text(c.sHt));
     lblWt->setText(Text(c.sWt));
     lblIdealWt->setText(Text(c.sIdealWt));
@@ -307,10 +316,12 @@ void frmPlayerCard::ShowCardFields() {
     lblPotential->setText(Text(c.sPotential));
     lblPotential->setStyleSheet(QStringLiteral("font-size: 8pt;"));
     lblTeamAbbr->setText(Text(c.sTeamAbbr));
-    SetReadableColour(lblTeamAbbr, c.lAbbrColor, {primary, kPlayerCardPanel});
+    // The abbreviation stands on the card's dark top, above the school's band.
+    SetReadableColour(lblTeamAbbr, c.lAbbrColor, {kPlayerCardPanel});
     lblTeamAbbr->setStyleSheet(lblTeamAbbr->styleSheet() + QStringLiteral(" font-size: 40px; font-weight: bold;"));
     lblTeamMarquee->setText(Text(c.sMarquee));
-    SetColour(lblTeamMarquee, c.lText);
+    // The school's text colour, moved until it reads on the school's band.
+    SetReadableColour(lblTeamMarquee, c.lText, {primary});
     modScreenParts::FitBanner(lblTeamMarquee);
     PlayerCardSetFill(shTeam1, c.lPrimary);
     PlayerCardSetFill(shTeam2, c.lShade);

@@ -9,15 +9,30 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStringList>
 
 namespace {
 
 constexpr int kPollsLeft = 233, kPollsTop = 36, kPollsWidth = 782, kPollsHeight = 630;
-constexpr int kPollsRowTop = 46, kPollsRowHeight = 18;
+// The header row starts clear of the title bar of the picture's panel, which
+// ends at 52, and the rows leave room below for the two lists.
+constexpr int kPollsRowTop = 52, kPollsRowHeight = 17;
+// Lines the two lists show at once; a longer list scrolls.
+constexpr int kPollsVotesLines = 4, kPollsDroppedLines = 2;
 
 using modScreenParts::Text;
+
+// The height of n lines of a word-wrapped label of the given width, as the
+// label lays them out: a box of that height ends between two lines.
+int PollsLinesHigh(const QLabel& label, int n, int iWidth) {
+    const QString sLines = QStringList(static_cast<qsizetype>(n), QStringLiteral("x")).join(QLatin1Char('\n'));
+    return QFontMetrics(label.font())
+        .boundingRect(QRect(0, 0, iWidth, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sLines)
+        .height();
+}
 
 } // namespace
 
@@ -56,7 +71,7 @@ frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
         }
     cmbPoll = new ctlDropList(this);
     cmbPoll->setObjectName(QStringLiteral("cmbPoll"));
-    cmbPoll->setGeometry(600, 10, 170, 22);
+    cmbPoll->setGeometry(600, 5, 170, 22);
     cmbPoll->addItem(QString::fromLatin1(clsPollsModel::kMedia));
     cmbPoll->addItem(QString::fromLatin1(clsPollsModel::kCoaches));
     connect(cmbPoll, qOverload<int>(&QComboBox::activated), this, [this](int) {
@@ -65,17 +80,29 @@ frmPolls::frmPolls(QWidget* pParent) : QWidget(pParent) {
         m_model.ChoosePoll(cmbPoll->currentText().toStdString());
         Render();
     });
-    lblPoll = modScreenParts::NewLabel(this, QStringLiteral("lblPoll"), QRect(10, 10, 300, 24), false);
+    // The poll's name and chooser stand above the panel's top rim.
+    lblPoll = modScreenParts::NewLabel(this, QStringLiteral("lblPoll"), QRect(10, 5, 300, 24), false);
     lblPoll->setStyleSheet(QStringLiteral("color: #f1bf45; font-size: 16px; font-weight: bold;"));
-    const int iListTop = kPollsRowTop + (kRows + 1) * kPollsRowHeight + 8;
-    Label1 = modScreenParts::NewLabel(this, QStringLiteral("Label1"), QRect(10, iListTop, 160, 18), false);
+    // Every team with votes and every team that dropped out, however many a
+    // league of 200 teams gives: each list in a box that shows a few lines
+    // and scrolls the rest, beside its caption's line. The dropped teams'
+    // box ends left of the close button.
+    const int iListTop = kPollsRowTop + (kRows + 1) * kPollsRowHeight + 4;
+    QLabel probe(this);
+    probe.ensurePolished();
+    const int iLine = PollsLinesHigh(probe, 1, 600);
+    const int iDroppedTop = iListTop + PollsLinesHigh(probe, kPollsVotesLines, 600) + 4;
+    Label1 = modScreenParts::NewLabel(this, QStringLiteral("Label1"), QRect(10, iListTop, 160, iLine), false);
     Label1->setText(QStringLiteral("Others Receiving Votes:"));
-    lblVotes = modScreenParts::NewLabel(this, QStringLiteral("lblVotes"), QRect(172, iListTop, 600, 36), false);
-    lblVotes->setWordWrap(true);
-    lblStatic = modScreenParts::NewLabel(this, QStringLiteral("lblStatic"), QRect(10, iListTop + 40, 160, 18), false);
+    lblVotes = modScreenParts::NewLabel(this, QStringLiteral("lblVotes"), QRect(0, 0, 600, iLine), false);
+    modScreenParts::ScrollText(this, lblVotes, QRect(172, iListTop, 600, PollsLinesHigh(probe, kPollsVotesLines, 600)));
+    lblStatic = modScreenParts::NewLabel(this, QStringLiteral("lblStatic"), QRect(10, iDroppedTop, 160, iLine), false);
     lblStatic->setText(QStringLiteral("Dropped from top 25:"));
-    lblDropped = modScreenParts::NewLabel(this, QStringLiteral("lblDropped"), QRect(172, iListTop + 40, 470, 36), false);
-    lblDropped->setWordWrap(true);
+    lblDropped = modScreenParts::NewLabel(this, QStringLiteral("lblDropped"), QRect(0, 0, 470, iLine), false);
+    modScreenParts::ScrollText(this, lblDropped,
+                               QRect(172, iDroppedTop, 470, PollsLinesHigh(probe, kPollsDroppedLines, 470)));
+    for (QLabel* p : {Label1, lblVotes, lblStatic, lblDropped})
+        p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgBottomClose = modScreenParts::NewLabel(this, QStringLiteral("imgBottomClose"), QRect(650, 592, 120, 30), true);
     lblCloseButton = modScreenParts::NewLabel(this, QStringLiteral("lblCloseButton"), QRect(650, 592, 120, 30), true);
 

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -227,7 +228,76 @@ inline std::string RunTogether(const TextItem& ta, const TextItem& tb) {
            Quoted(second.sText) + " (" + std::to_string(iGap) + " pixels apart)";
 }
 
+// The scrolling box a text is the content of (a label a box scrolls), or null.
+inline const QAbstractScrollArea* ScrollBoxOf(const QWidget* p) {
+    const QWidget* pView = p->parentWidget();
+    return pView ? qobject_cast<const QAbstractScrollArea*>(pView->parentWidget()) : nullptr;
+}
+
+// What a scrolling box can bring into view, in window coordinates as its
+// content now lies: the shown part of its viewport, stretched by as far as its
+// bars scroll each way.
+inline QRect ScrollReach(const QAbstractScrollArea* pBox, const QWidget* pWindow) {
+    const QRect view = ShownPart(pBox->viewport(), pWindow);
+    const QScrollBar* pAcross = pBox->horizontalScrollBar();
+    const QScrollBar* pDown = pBox->verticalScrollBar();
+    return QRect(view.left() - (pAcross->value() - pAcross->minimum()), view.top() - (pDown->value() - pDown->minimum()),
+                 view.width() + pAcross->maximum() - pAcross->minimum(),
+                 view.height() + pDown->maximum() - pDown->minimum());
+}
+
+// The relative luminance of a pixel, from a table of its channels: the band
+// check looks at every pixel round every text of a screen.
+inline double Luminance(QRgb c) {
+    static const std::array<double, 256> kChannel = [] {
+        std::array<double, 256> a{};
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const double v = static_cast<double>(i) / 255.0;
+            a[i] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return a;
+    }();
+    return 0.2126 * kChannel[static_cast<std::size_t>(qRed(c))] + 0.7152 * kChannel[static_cast<std::size_t>(qGreen(c))] +
+           0.0722 * kChannel[static_cast<std::size_t>(qBlue(c))];
+}
+
+// Where a band of the drawing under a text (a ground of another shade, as a
+// panel's title bar) ends across the text's letters, from their top row to
+// their foot: the line touches the band. The edge is a step of a contrast of
+// 1.25 or more between two pixels two apart, as on the team headers, running
+// along half the letters' width, with each ground holding for two pixels
+// more beyond it; a thin rule (a line of a pixel or two on one ground) is no
+// band. Empty when the letters stand clear of every band.
+inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect& letters) {
+    const auto at = [&](int x, int y) {
+        const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
+        return px < 0 || py < 0 || px >= under.width() || py >= under.height() ? -1.0 : Luminance(under.pixel(px, py));
+    };
+    const auto differ = [&](int x, int y1, int y2) {
+        const double a = at(x, y1), b = at(x, y2);
+        return a < 0 || b < 0 ? false : (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 1.25;
+    };
+    for (int e = letters.top(); e <= letters.bottom(); ++e) {
+        int iAlong = 0;
+        for (int x = letters.left(); x <= letters.right(); ++x)
+            iAlong += differ(x, e - 1, e + 1) && !differ(x, e - 1, e - 3) && !differ(x, e + 1, e + 3) ? 1 : 0;
+        if (iAlong * 2 >= letters.width())
+            return "row " + std::to_string(e);
+    }
+    return {};
+}
+
 } // namespace layout_detail
+
+// The screens whose lines stand clear of the bands of their pictures, for
+// LayoutFaults' fnBands: the player card and the polls. (The check finds
+// lines against a band on other screens too; each joins here once mended.)
+inline bool OnAScreenClearOfBands(const QWidget* p) {
+    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
+        if (pUp->objectName() == QStringLiteral("frmPlayerCard") || pUp->objectName() == QStringLiteral("frmPolls"))
+            return true;
+    return false;
+}
 
 // Marks texts a screen shows in a school's colours: LayoutFaults holds them
 // to the contrast of such a colour (kSchoolColourContrast).
@@ -239,11 +309,17 @@ inline void ShowsSchoolColour(std::initializer_list<QWidget*> texts) {
 
 // Every fault of the window's shown texts, one line each. Given fnApart, also
 // every text it picks that stands beside another on one line less than a
-// blank apart, the two reading as one.
+// blank apart, the two reading as one. Given fnBands, also every text it picks
+// whose letters a band of the drawing under them ends across: a first line
+// touching its panel's title bar.
 inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
-                                             const std::function<bool(const QWidget*)>& fnApart = nullptr) {
+                                             const std::function<bool(const QWidget*)>& fnApart = nullptr,
+                                             const std::function<bool(const QWidget*)>& fnBands = nullptr) {
     using namespace layout_detail;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The layouts a text just given asks for settle, as they do before the
+    // window paints: a scrolling box grows its label to its new text.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::vector<QWidget*> widgets;
     InPaintOrder(pWindow, widgets);
 
@@ -317,9 +393,19 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
 
     std::vector<std::string> faults = partly;
     for (const TextItem& t : items) {
-        // Text in a scrolling box shows as far as the reader scrolls.
-        if (qobject_cast<QAbstractScrollArea*>(t.pWidget->parentWidget() ? t.pWidget->parentWidget()->parentWidget() : nullptr))
+        // Text in a scrolling box shows as far as the reader scrolls: whole
+        // in its own control, and no further than the box scrolls to.
+        if (const auto* pBox = ScrollBoxOf(t.pWidget)) {
+            const QRect own = InWindow(t.pWidget, pWindow).adjusted(-1, -1, 1, 1);
+            const QRect reach = ScrollReach(pBox, pWindow).adjusted(-1, -1, 1, 1);
+            if (!own.contains(t.ink) || !reach.contains(t.ink))
+                faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " is cut in its scrolling box: needs " +
+                                 std::to_string(t.ink.width()) + "x" + std::to_string(t.ink.height()) +
+                                 ", its control holds " + std::to_string(own.width() - 2) + "x" +
+                                 std::to_string(own.height() - 2) + " and the box reaches " +
+                                 std::to_string(reach.width() - 2) + "x" + std::to_string(reach.height() - 2));
             continue;
+        }
         const QRect inside = t.shown.adjusted(-1, -1, 1, 1);
         if (!inside.contains(t.ink) && !EndsBetweenCopies(t.pWidget, t.sText, t.shown.right() + 1 - t.ink.left())) {
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " is cut: needs " +
@@ -445,6 +531,10 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
         if (iBusy * 100 > static_cast<int>(pixels.size()) * 6)
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies over other drawing (" +
                              std::to_string(iBusy * 100 / static_cast<int>(pixels.size())) + "% of its place)");
+        else if (fnBands && fnBands(t.pWidget)) {
+            if (const std::string sEdge = BandEdgeAlong(under, dScale, LettersOf(t) & t.shown); !sEdge.empty())
+                faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " touches the edge of a band at " + sEdge);
+        }
         // Text out of reach (a disabled control, a dimmed menu line) is faint on purpose.
         if (!t.pWidget->isEnabled() || t.pWidget->property("dimmed").toBool())
             continue;

@@ -8,16 +8,19 @@
 #include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
+#include "platform/Random.h"
 #include "common/modRecruitScouting.h"
 #include "persistence/modDatabase.h"
 #include "recruiting/clsRecruit.h"
 #include "recruiting/clsRecruitList.h"
 #include "season/clsRankingList.h"
+#include "season/modRanking.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmMDIMain.h"
 #include "ui/frmMenu.h"
+#include "ui/frmPolls.h"
 #include "ui/frmRecruitPlayer.h"
 #include "ui/frmScheduleOpp.h"
 #include "ui/frmStaff.h"
@@ -39,7 +42,12 @@ namespace {
 
 class LongTextsOnScreens : public testing::Test {
 protected:
-    void SetUp() override { window.ShowLeague(); }
+    // The window is shown, as the player sees it: a scrolling box lays out
+    // its text only on a shown screen.
+    void SetUp() override {
+        window.show();
+        window.ShowLeague();
+    }
     void TearDown() override { modInterface::g_iSummaryTeam = 0; }
 
     // The place of a widget in the window: a list's whole box, a caption's
@@ -68,10 +76,11 @@ std::string Listed(const std::vector<std::string>& faults) {
 // line, or the two read as one.
 bool EveryText(const QWidget*) { return true; }
 
-// The faults of a screen's texts, two of one line running together included,
-// and of the captions running to the edge of its boxes of colour.
+// The faults of a screen's texts, two of one line running together and a
+// line against a band of its picture included, and of the captions running
+// to the edge of its boxes of colour.
 std::vector<std::string> ScreenFaults(QWidget* pScreen) {
-    auto faults = ui_testing::LayoutFaults(pScreen, EveryText);
+    auto faults = ui_testing::LayoutFaults(pScreen, EveryText, ui_testing::OnAScreenClearOfBands);
     for (const auto& sFault : ui_testing::TextsRunningUnder(pScreen))
         faults.push_back(sFault);
     return faults;
@@ -320,5 +329,80 @@ TEST_F(LongTextsOnScreens, TheRecruitBoardsRankCaptionsStandClearOfTheirRanks) {
         const auto faults = ScreenFaults(pBoard);
         EXPECT_TRUE(faults.empty()) << pBoard->lblDMSPosLabel->text().toStdString() << ", "
                                     << pBoard->lblDMSRegLabel->text().toStdString() << ":" << Listed(faults);
+    }
+}
+
+namespace {
+
+// A source whose first two draws are the highest and every later one the
+// lowest: the polls' first shares at their top and every cut after at its least.
+class HighThenLow : public platform::IRandomSource {
+public:
+    double Next() override { return m_iDrawn++ < 2 ? 0.999999 : 0.0; }
+
+private:
+    int m_iDrawn = 0;
+};
+
+int Entries(const QString& sList) { return sList.isEmpty() ? 0 : static_cast<int>(sList.count(QStringLiteral(", "))) + 1; }
+
+} // namespace
+
+// The polls' two lists at their longest: a league of 200 teams (the shipped
+// 120 and eighty more), every school under a name of 30 characters (the most
+// a league takes), the points at their widest, so that every team below the
+// top 25 still has votes (ten of them three-digit in the coaches poll), and
+// the whole last top 25 dropped out of it. Both lists show every team, and
+// the screen reads whole in either poll.
+TEST(LongTextsOnScreensOfTheFullLeague, ThePollsListsReadWholeAtTheirLongest) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league;
+    testing_support::ScriptedHost host;
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    for (auto iTeam = static_cast<std::int16_t>(modGlobals::g_oTeams->Count() + 1); iTeam <= clsRankingList::kPlaces;
+         ++iTeam) {
+        auto pTeam = std::make_shared<clsTeam>();
+        pTeam->Id = iTeam;
+        modGlobals::g_oTeams->Add(pTeam);
+        auto pRank = std::make_shared<clsRanking>();
+        pRank->TeamId = iTeam;
+        modGlobals::g_oRankings->Add(pRank);
+    }
+    ASSERT_EQ(modGlobals::g_oTeams->Count(), 200);
+    const std::string sLongest = "Superstition Mountains College";
+    ASSERT_EQ(sLongest.size(), 30U);
+    auto& ranks = *modGlobals::g_oRankings;
+    for (std::int16_t r = 1; r <= 200; ++r) {
+        const auto pTeam = modGlobals::g_oTeams->Item(r);
+        pTeam->SetTeamName(sLongest);
+        ranks.SetMediaPoll(r, pTeam->Id);
+        ranks.SetCoachPoll(r, pTeam->Id);
+        // The last poll's top 25 now ranked 26 to 50, two-digit ranks first.
+        const auto pRank = ranks.ItemById(pTeam->Id);
+        pRank->MediaPollRank = pRank->CoachPollRank = r;
+        const std::int16_t iPrev = r <= 25 ? static_cast<std::int16_t>(r + 25)
+                                   : r <= 50 ? static_cast<std::int16_t>(51 - r)
+                                             : r;
+        pRank->PrevMediaRank = pRank->PrevCoachRank = iPrev;
+    }
+    {
+        HighThenLow widest;
+        platform::RandomSourceScope scope(widest);
+        modRanking::SetPollVotes();
+    }
+    auto* pPolls = dynamic_cast<frmPolls*>(modInterface::LoadScreen("Polls"));
+    ASSERT_TRUE(pPolls);
+    for (const int iPoll : {0, 1}) {
+        pPolls->cmbPoll->setCurrentIndex(iPoll);
+        emit pPolls->cmbPoll->activated(iPoll);
+        const std::string sPoll = pPolls->cmbPoll->currentText().toStdString();
+        const QString sVotes = pPolls->lblVotes->text();
+        EXPECT_EQ(Entries(sVotes), 175) << sPoll;
+        EXPECT_TRUE(sVotes.endsWith(QString::fromStdString(sLongest) + (iPoll == 0 ? " 60" : " 41"))) << sPoll;
+        EXPECT_EQ(Entries(pPolls->lblDropped->text()), 25) << sPoll;
+        const auto faults = ScreenFaults(&window);
+        EXPECT_TRUE(faults.empty()) << sPoll << ":" << Listed(faults);
     }
 }

@@ -30,6 +30,7 @@
 #include "UiEvents.h"
 #include "WhenOpen.h"
 #include "core/clsName.h"
+#include "core/clsPlayer.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "platform/Database.h"
@@ -59,9 +60,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,11 +169,12 @@ std::string Listed(const std::vector<std::string>& paths) {
 bool EveryText(const QWidget*) { return true; }
 
 // Every fault the layout check finds in a window: its texts, two of one line
-// running together included, the captions that run to the edge of a box of
-// their own screen, the team headers standing over a panel of their screen's
-// picture, and the buttons of the pictures covered or crossed by a line.
+// running together and a line against a band of its picture included, the
+// captions that run to the edge of a box of their own screen, the team
+// headers standing over a panel of their screen's picture, and the buttons of
+// the pictures covered or crossed by a line.
 std::vector<std::string> WindowFaults(QWidget* pWindow) {
-    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText);
+    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText, ui_testing::OnAScreenClearOfBands);
     for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow),
                       ui_testing::ButtonFaults(pWindow)})
         faults.insert(faults.end(), more.begin(), more.end());
@@ -190,20 +194,36 @@ std::vector<std::int16_t> TeamIds() {
     return ids;
 }
 
-// The league's teams dressed as the shipped league's schools, as many at a
-// time as the league has teams, until every school has been on the screens
-// fnCheck looks at; fnCheck learns which schools stand where.
-void AsEverySchool(const std::vector<School>& schools, const std::function<void(const std::string&)>& fnCheck) {
+// The league's teams dressed as the group of the shipped league's schools
+// that starts at iFirst, one school to a team (the last group runs on from the
+// first schools); which schools stand where.
+std::string DressGroup(const std::vector<School>& schools, std::size_t iFirst) {
     const std::vector<std::int16_t> ids = TeamIds();
-    for (std::size_t iFirst = 0; iFirst < schools.size(); iFirst += ids.size()) {
-        std::string sWho = "teams as";
-        for (std::size_t k = 0; k < ids.size(); ++k) {
-            const School& school = schools[(iFirst + k) % schools.size()];
-            Dress(ids[k], school);
-            sWho += " " + std::to_string(ids[k]) + " " + school.sAbbr;
-        }
-        fnCheck(sWho);
+    std::string sWho = "teams as";
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const School& school = schools[(iFirst + k) % schools.size()];
+        Dress(ids[k], school);
+        sWho += " " + std::to_string(ids[k]) + " " + school.sAbbr;
     }
+    return sWho;
+}
+
+// The groups of schools, as many at a time as the league has teams, that
+// together put every school of the list on the screens.
+std::size_t SchoolGroups(const std::vector<School>& schools) {
+    const std::size_t n = TeamIds().size();
+    return (schools.size() + n - 1) / n;
+}
+
+// The league's teams dressed as the shipped league's schools, group by group
+// (the groups from iFromGroup up to iToGroup, by default all of them), until
+// every school has been on the screens fnCheck looks at; fnCheck learns which
+// schools stand where.
+void AsEverySchool(const std::vector<School>& schools, const std::function<void(const std::string&)>& fnCheck,
+                   std::size_t iFromGroup = 0, std::size_t iToGroup = SIZE_MAX) {
+    const std::size_t n = TeamIds().size();
+    for (std::size_t g = iFromGroup; g < std::min(iToGroup, SchoolGroups(schools)); ++g)
+        fnCheck(DressGroup(schools, g * n));
 }
 
 // Every team, player and coach under the longest names the template and the
@@ -438,7 +458,48 @@ TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
     CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check("longest names, " + sWhat, p); });
 }
 
-TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
+// The postseason and offseason walk, in parts that ctest runs side by side,
+// each on the same season replayed from one seed: every school on the bowl
+// weeks and the screens that show other schools, a group of schools to a
+// part; then every screen with the longest names the league can hold; then,
+// in the offseason, every screen with those names and every school on the
+// transfer and standings screens.
+struct WalkPart {
+    enum class Stage { Postseason, Offseason } eStage;
+    bool bEverySchool;        // the part dresses the teams as schools; else it shows the longest names
+    std::size_t iFromGroup;   // the groups of schools of a part by schools, from and up to
+    std::size_t iToGroup;
+    const char* sName;
+};
+
+// Groups of schools a part by schools takes: two groups of a dozen, so that
+// five parts of each stage walk the 120 schools.
+constexpr std::size_t kGroupsAPart = 2, kSchoolParts = 5;
+
+std::vector<WalkPart> WalkParts() {
+    std::vector<WalkPart> parts;
+    static const char* const kPostseason[kSchoolParts] = {"PostseasonSchools1To24", "PostseasonSchools25To48",
+                                                          "PostseasonSchools49To72", "PostseasonSchools73To96",
+                                                          "PostseasonSchools97To120"};
+    static const char* const kOffseason[kSchoolParts] = {"OffseasonSchools1To24", "OffseasonSchools25To48",
+                                                         "OffseasonSchools49To72", "OffseasonSchools73To96",
+                                                         "OffseasonSchools97To120"};
+    for (std::size_t k = 0; k < kSchoolParts; ++k)
+        parts.push_back({WalkPart::Stage::Postseason, true, k * kGroupsAPart, (k + 1) * kGroupsAPart, kPostseason[k]});
+    parts.push_back({WalkPart::Stage::Postseason, false, 0, 0, "PostseasonLongestNames"});
+    parts.push_back({WalkPart::Stage::Offseason, false, 0, 0, "OffseasonLongestNames"});
+    for (std::size_t k = 0; k < kSchoolParts; ++k)
+        parts.push_back({WalkPart::Stage::Offseason, true, k * kGroupsAPart, (k + 1) * kGroupsAPart, kOffseason[k]});
+    return parts;
+}
+
+// A part is told by its name in a failure's message.
+void PrintTo(const WalkPart& part, std::ostream* pOut) { *pOut << part.sName; }
+
+class PostseasonAndOffseasonScreens : public testing::TestWithParam<WalkPart> {};
+
+TEST_P(PostseasonAndOffseasonScreens, EverySchoolReads) {
+    const WalkPart& part = GetParam();
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
     platform::Randomize(20261219);
@@ -452,6 +513,8 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
         EXPECT_TRUE(faults.empty()) << sWhere << ":" << Listed(faults);
     };
     const std::vector<School> schools = ShippedSchools();
+    // The parts by schools of each stage put every school on the screens.
+    ASSERT_EQ(SchoolGroups(schools), kSchoolParts * kGroupsAPart);
 
     AdvanceTo(window, host, "Season");
     PressWeekButton(window, host, 2);
@@ -479,20 +542,33 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
             }
         }
     };
-    AsEverySchool(schools, [&](const std::string& sWho) {
-        checkBowls(sWho);
-        CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
-        for (const char* sKey : {"Standings", "PlayoffGrid", "BowlArchive"}) {
-            modInterface::LoadScreen(sKey, window.WorkArea());
-            check(sWho + ", " + sKey, &window);
-        }
-    });
+    if (part.eStage == WalkPart::Stage::Postseason && part.bEverySchool) {
+        AsEverySchool(
+            schools,
+            [&](const std::string& sWho) {
+                checkBowls(sWho);
+                CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
+                for (const char* sKey : {"Standings", "PlayoffGrid", "BowlArchive"}) {
+                    modInterface::LoadScreen(sKey, window.WorkArea());
+                    check(sWho + ", " + sKey, &window);
+                }
+            },
+            part.iFromGroup, part.iToGroup);
+        return;
+    }
 
+    // The longest names over the colours the walk by schools leaves: its last group's.
+    DressGroup(schools, (SchoolGroups(schools) - 1) * TeamIds().size());
     DressLongest(schools);
-    checkBowls("longest names");
-    VisitEveryScreen(window, [&](const std::string& sView) { check("postseason, longest names, " + sView, &window); });
+    if (part.eStage == WalkPart::Stage::Postseason) {
+        checkBowls("longest names");
+        VisitEveryScreen(window, [&](const std::string& sView) { check("postseason, longest names, " + sView, &window); });
+        return;
+    }
 
-    // The offseason, with recruit ranks of four digits and more than a hundred mails.
+    // The offseason, with recruit ranks of four digits and more than a hundred
+    // mails. Its draws replay alike in every part, whatever the part looked at before.
+    platform::Randomize(20261220);
     modGlobals::g_oConfig->SetStage("Offseason");
     modGlobals::g_oConfig->iWeek = 1;
     // The table of the season before the offseason's year, which the rollover
@@ -509,15 +585,24 @@ TEST(ScreenPictures, EverySchoolReadsOnThePostseasonAndOffseasonScreens) {
     // The transfer candidates of the offseason, so the transfer screen shows a player and his school.
     modOffseason::PickTransferCandidates();
     ASSERT_GT(modGlobals::g_oTransfers->Count(), 0);
-    VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason, longest names, " + sView, &window); });
-    AsEverySchool(schools, [&](const std::string& sWho) {
-        CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
-        for (const char* sKey : {"PlayerTransfer", "Standings"}) {
-            modInterface::LoadScreen(sKey);
-            check(sWho + ", " + sKey, &window);
-        }
-    });
+    if (!part.bEverySchool) {
+        VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason, longest names, " + sView, &window); });
+        return;
+    }
+    AsEverySchool(
+        schools,
+        [&](const std::string& sWho) {
+            CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
+            for (const char* sKey : {"PlayerTransfer", "Standings"}) {
+                modInterface::LoadScreen(sKey);
+                check(sWho + ", " + sKey, &window);
+            }
+        },
+        part.iFromGroup, part.iToGroup);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenPictures, PostseasonAndOffseasonScreens, testing::ValuesIn(WalkParts()),
+                         [](const testing::TestParamInfo<WalkPart>& info) { return std::string(info.param.sName); });
 
 // The recruit card of a recruit of every group of positions the outlines are
 // drawn for, each committed to one of the schools on show, with every school of
@@ -574,6 +659,47 @@ TEST(ScreenPictures, EverySchoolAndEveryPositionReadsOnTheRecruitCard) {
         EXPECT_TRUE(faults.empty()) << "the player card of a player in " << sGroup << ":" << Listed(faults);
         pCard->close();
     }
+}
+
+// The player card under the banner of every school of the shipped league, as
+// the roster of each team opens it: its first player with five bests of the
+// widest figures against the schools on show, every text whole, clear of the
+// bands of the card's picture, and those it shows in the school's colours
+// (the position, number and year on the school's bands, the abbreviation, the
+// banner and the quick statistics' captions) reading on what lies under them.
+TEST(ScreenPictures, EverySchoolReadsOnThePlayerCard) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    const std::vector<std::int16_t> ids = TeamIds();
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const auto pTeam = modGlobals::g_oTeams->ItemById(ids[k]);
+        ASSERT_GT(pTeam->RosterPlayer()->Count(), 0);
+        const auto pPlayer = modGlobals::g_oPlayers->ItemById(pTeam->RosterPlayer()->Item(1)->lId);
+        for (std::int16_t i = 1; i <= 5; ++i)
+            pPlayer->SetRecord(999, ids[(k + 1) % ids.size()], 2031, i);
+    }
+    AsEverySchool(ShippedSchools(), [&](const std::string& sWho) {
+        for (const std::int16_t iTeam : ids) {
+            const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+            frmPlayerCard* pCard = frmPlayerCard::ShowCard(window.WorkArea(), pTeam->RosterPlayer()->Item(1)->lId,
+                                                           std::to_string(iTeam), 1);
+            ASSERT_TRUE(pCard);
+            ui_testing::ShowsSchoolColour(
+                {pCard->lblPos, pCard->lblNum, pCard->lblYear, pCard->lblTeamAbbr, pCard->lblTeamMarquee});
+            for (std::size_t i = 1; i <= 5; ++i)
+                ui_testing::ShowsSchoolColour({pCard->lblQuickLabel[i]});
+            auto faults = ui_testing::LayoutFaults(pCard, EveryText, ui_testing::OnAScreenClearOfBands);
+            for (const auto& sFault : ui_testing::TextsRunningUnder(pCard))
+                faults.push_back(sFault);
+            EXPECT_TRUE(faults.empty()) << sWho << ", the card under the banner of " << pTeam->GetTeamName() << ":"
+                                        << Listed(faults);
+        }
+    });
 }
 
 // The strip's team list as the user opens it with SELECT TEAM, in the shipped

@@ -1,6 +1,7 @@
 // The helpers that keep a screen's texts readable and whole: a team colour
 // moved until it reads on its ground, and the repeated team banner ending
-// between two copies of the name; and the layout check itself.
+// between two copies of the name, and a text scrolled in a box; and the layout
+// check itself.
 #include "ui/modScreenParts.h"
 
 #include "ScreenLayout.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTextDocument>
 
 TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
@@ -227,4 +229,80 @@ TEST(ScreenTextParts, TheLayoutCheckFindsTwoTextsOfALineRunningTogether) {
         // Without a choice of texts the check asks nothing of the gap.
         EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty()) << c.sFirst;
     }
+}
+
+// A line whose letters a band of the picture under them ends across (a
+// panel's title bar over its first line) touches the band, when the check is
+// asked; a line two pixels clear of it does not, nor does one against a thin
+// rule of the picture, which is no band.
+TEST(ScreenTextParts, TheLayoutCheckFindsALineTouchingABandOfItsPicture) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 120);
+    window.setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px; }"));
+    const QColor ground(0x16, 0x2b, 0x52), band(0x23, 0x41, 0x74);
+    // A band of a shade the eye tells apart, too close to the ground to count
+    // as drawing under a text.
+    ASSERT_GE(ui_testing::ContrastRatio(ground, band), 1.25);
+    ASSERT_LT(ui_testing::ContrastRatio(ground, band), 2.0);
+    QPixmap picture(300, 120);
+    auto* pBackground = new QLabel(&window);
+    pBackground->setGeometry(window.rect());
+    auto* pLine = new QLabel(QStringLiteral("199 attempts vs. Alderpoint University"), &window);
+    window.show();
+    pLine->ensurePolished();
+    const QFontMetrics metrics(pLine->font());
+    const int iCapOffset = metrics.ascent() - metrics.capHeight();
+    const auto bands = [](const QWidget* p) { return p->objectName().isEmpty(); };
+    const struct {
+        bool bRule;     // a rule of one pixel in place of a band of twenty
+        int iCapTop;    // the row of the tops of the capitals; the band ends at row 40
+        bool bTouches;
+    } kCases[] = {{false, 36, true}, {false, 40, true}, {false, 42, false}, {true, 40, false}};
+    for (const auto& c : kCases) {
+        picture.fill(ground);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(c.bRule ? QRect(0, 39, 300, 1) : QRect(0, 20, 300, 20), band);
+        }
+        pBackground->setPixmap(picture);
+        pLine->setGeometry(10, c.iCapTop - iCapOffset, 280, metrics.height());
+        const auto faults = ui_testing::LayoutFaults(&window, nullptr, bands);
+        ASSERT_EQ(faults.size(), c.bTouches ? 1u : 0u) << c.iCapTop << (c.bRule ? ", a rule" : "") << ": "
+                                                         << (faults.empty() ? std::string() : faults.front());
+        if (c.bTouches) {
+            EXPECT_NE(faults[0].find("touches the edge of a band"), std::string::npos) << faults[0];
+        }
+        // Unasked, the check leaves the bands alone.
+        EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty()) << c.iCapTop;
+    }
+}
+
+// A text in a scrolling box is whole when the box scrolls to all of it: a
+// long text in a box that grows its label passes, however little of it shows
+// at once; one in a box that keeps its label at its own size is cut.
+TEST(ScreenTextParts, TheLayoutCheckFindsATextCutInItsScrollingBox) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 200);
+    window.setStyleSheet(QStringLiteral("QWidget { background: #14294e; } QLabel { color: white; font-size: 11px; }"));
+    auto* pText = new QLabel(&window);
+    pText->setObjectName(QStringLiteral("lblVotes"));
+    modScreenParts::ScrollText(&window, pText, QRect(10, 10, 200, 40));
+    window.show();
+    pText->setText(QStringLiteral("Neuse College 57, Tidemark College 54, ").repeated(12));
+    const auto grown = ui_testing::LayoutFaults(&window);
+    EXPECT_TRUE(grown.empty()) << grown.front();
+    auto* pFixed = new QScrollArea(&window);
+    pFixed->setGeometry(10, 100, 200, 60);
+    auto* pKept = new QLabel(pText->text());
+    pKept->setObjectName(QStringLiteral("lblKept"));
+    pKept->setWordWrap(true);
+    pKept->resize(190, 60);
+    pFixed->setWidget(pKept);
+    pFixed->show();
+    const auto faults = ui_testing::LayoutFaults(&window);
+    ASSERT_EQ(faults.size(), 1u) << faults.front();
+    EXPECT_NE(faults[0].find("lblKept"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("is cut in its scrolling box"), std::string::npos) << faults[0];
 }

@@ -3,7 +3,8 @@
 //       heading band, the bottom close button unlit at (650, 592)
 //   screens/standings/standingsdiv.jpg  782 x 630: two division tables of 13
 //       and 12 rows, each under its own heading band
-//   screens/polls/top25.jpg  782 x 630: the top 25 table and the two lists below it
+//   screens/polls/top25.jpg  782 x 630: the top 25 table of 26 rows of 17 from 52
+//       and the two lists below it
 //   screens/polls/polls.jpg  782 x 630: the 34-row table of the computer
 //       rankings with the group band over its columns and the scroll bar's track
 #include "Families.h"
@@ -43,8 +44,10 @@ void DrawRankingPictures(PictureWriter& out, const LeagueData&) {
               }));
     const std::string sPolls = "\\graphics\\screens\\polls\\";
     out.Write(sPolls + "top25.jpg", RankingScreen(QStringLiteral("TOP 25"), [](QPainter& p) {
-                  StripedRows(p, 6, 46, 18, 26, 766);
-                  p.fillRect(QRectF(6, 526, 766, 52), QColor(255, 255, 255, 8));
+                  // The rows start clear of the title bar; the lists below
+                  // them run down to the panel's rim.
+                  StripedRows(p, 6, 52, 17, 26, 766);
+                  p.fillRect(QRectF(6, 496, 766, 86), QColor(255, 255, 255, 8));
               }));
     // The poll captions stand on the title bar, so it carries no title.
     out.Write(sPolls + "polls.jpg", RankingScreen(QString(), [](QPainter& p) {

@@ -155,8 +155,10 @@ QImage TeamCardBackground() {
     Panel(p, QRectF(2.5, 92.5, 777, 302), QStringLiteral("PLAYER"));
     // The statistics lists stand on the title bar, so it carries no title.
     Panel(p, QRectF(2.5, 398.5, 535, 130), QString());
-    Panel(p, QRectF(542.5, 398.5, 237, 130), QStringLiteral("PERSONAL BESTS"));
-    Panel(p, QRectF(2.5, 532.5, 777, 95), QString());
+    // The bests' and the potential's first lines stand a few pixels below
+    // their panels' title bars, which are the slimmer for it.
+    Panel(p, QRectF(542.5, 398.5, 237, 130), QStringLiteral("PERSONAL BESTS"), Qt::AlignCenter, 16);
+    Panel(p, QRectF(2.5, 532.5, 777, 95), QString(), Qt::AlignCenter, 14);
     return image;
 }
 

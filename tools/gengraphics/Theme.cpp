@@ -130,7 +130,7 @@ void StripedRows(QPainter& painter, double dLeft, double dTop, double dHeight, i
     painter.drawLine(QPointF(dLeft, dTop + dHeight - 0.5), QPointF(dLeft + dWidth, dTop + dHeight - 0.5));
 }
 
-void Panel(QPainter& painter, const QRectF& r, const QString& sTitle, Qt::Alignment iTitleAlign) {
+void Panel(QPainter& painter, const QRectF& r, const QString& sTitle, Qt::Alignment iTitleAlign, double dBar) {
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0.0, kPanel);
     fill.setColorAt(1.0, kNavy);
@@ -138,7 +138,7 @@ void Panel(QPainter& painter, const QRectF& r, const QString& sTitle, Qt::Alignm
     painter.setPen(QPen(kRim, 1.0));
     painter.setBrush(fill);
     painter.drawRoundedRect(r, 6, 6);
-    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, 20);
+    const QRectF bar(r.left() + 1, r.top() + 1, r.width() - 2, dBar);
     painter.fillRect(bar, kPanelLight);
     painter.restore();
     if (iTitleAlign & Qt::AlignHCenter)

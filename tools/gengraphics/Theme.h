@@ -47,7 +47,9 @@ void SmallButton(QPainter& painter, const QRectF& r, Glyph glyph, bool bLit);
 // A screen's panel: a rounded body falling from the panel colour to the dark
 // one, with its title in gold on a lighter bar across the top. A screen that
 // puts its own lists on the bar has the title kept to one end, clear of them.
-void Panel(QPainter& painter, const QRectF& r, const QString& sTitle, Qt::Alignment iTitleAlign = Qt::AlignCenter);
+// The bar is dBar pixels high.
+void Panel(QPainter& painter, const QRectF& r, const QString& sTitle, Qt::Alignment iTitleAlign = Qt::AlignCenter,
+           double dBar = 20);
 
 // Rows of a table from dLeft, striped every second row, under a gold heading line.
 void StripedRows(QPainter& painter, double dLeft, double dTop, double dHeight, int iRows, double dWidth);
