@@ -13,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <unistd.h>
 
@@ -44,6 +45,16 @@ std::string ExecutableKey() {
     return exe.filename().string() + "-" + std::to_string(fs::file_size(exe)) + "-" + std::to_string(stamp);
 }
 
+// A cached file written whole or not at all: a full disk must not leave a
+// league that every later test process takes for complete.
+void WriteWhole(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("the test league's file " + file.string() + " could not be written");
+}
+
 // Creates one league from the shipped templates into the folder.
 void CreateInto(eLeague eWhich, const fs::path& folder) {
     // The build sees no test's host: it shows nothing and asks nothing.
@@ -54,8 +65,7 @@ void CreateInto(eLeague eWhich, const fs::path& folder) {
         OpenTemplateCopies(eWhich);
         CreateLeagueHere();
         const auto bytes = modBinary::BuildSaveFile();
-        std::ofstream(folder / "league.sav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteWhole(folder / "league.sav", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         modDatabase::CloseSetupDatabase();
         modDatabase::CloseStatsDatabase();
         fs::copy_file(modDatabase::SetupDatabasePath(), folder / "setup.dat");
@@ -86,7 +96,7 @@ private:
             fs::remove_all(building);
             fs::create_directories(building);
             CreateInto(eWhich, building);
-            std::ofstream(building / "complete").put('1');
+            WriteWhole(building / "complete", "1");
             std::error_code ec;
             fs::rename(building, league.folder, ec);
             if (ec)
