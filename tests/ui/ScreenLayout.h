@@ -297,6 +297,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
     static const char* const kScreens[] = {
         "frmPlayerCard",
         "frmPolls",
+        "frmRecruitPlayer",
     };
     const auto named = [](const QWidget* pWidget, const auto& names) {
         return std::any_of(std::begin(names), std::end(names),
