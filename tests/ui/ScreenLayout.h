@@ -298,6 +298,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmPlayerCard",
         "frmPolls",
         "frmRecruitPlayer",
+        "frmExpectations",
     };
     const auto named = [](const QWidget* pWidget, const auto& names) {
         return std::any_of(std::begin(names), std::end(names),
