@@ -299,6 +299,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmPolls",
         "frmRecruitPlayer",
         "frmExpectations",
+        "frmStandings",
     };
     const auto named = [](const QWidget* pWidget, const auto& names) {
         return std::any_of(std::begin(names), std::end(names),
