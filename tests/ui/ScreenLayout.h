@@ -292,7 +292,9 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
 
 // The screens whose lines stand clear of the bands of their pictures, for
 // LayoutFaults' fnBands, by their names. (The check finds lines against a
-// band on other screens too; each joins here once mended.)
+// band on other screens too; each joins here once mended.) A play diagram is
+// a part of its own on the screens that show one: its labels are held by its
+// name, not by its screen's.
 inline bool OnAScreenClearOfBands(const QWidget* p) {
     static const char* const kScreens[] = {
         "frmPlayerCard",
@@ -300,7 +302,10 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmRecruitPlayer",
         "frmExpectations",
         "frmStandings",
+        "frmOffFormation",
+        "frmDefFormation",
     };
+    static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
         return std::any_of(std::begin(names), std::end(names),
                            [&](const char* sName) { return pWidget->objectName() == QLatin1String(sName); });
@@ -308,6 +313,8 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
     for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget()) {
         if (named(pUp, kScreens))
             return true;
+        if (named(pUp, kPartsOfTheirOwn))
+            return false;
     }
     return false;
 }
