@@ -304,6 +304,8 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmStandings",
         "frmOffFormation",
         "frmDefFormation",
+        "frmOffGameplan",
+        "frmDefGameplan",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
