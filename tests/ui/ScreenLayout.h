@@ -306,6 +306,8 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmDefFormation",
         "frmOffGameplan",
         "frmDefGameplan",
+        "frmDepthChart",
+        "frmDepthChartInGame",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
