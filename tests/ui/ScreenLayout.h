@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -290,12 +291,35 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
 } // namespace layout_detail
 
 // The screens whose lines stand clear of the bands of their pictures, for
-// LayoutFaults' fnBands: the player card and the polls. (The check finds
-// lines against a band on other screens too; each joins here once mended.)
+// LayoutFaults' fnBands, by their names. (The check finds lines against a
+// band on other screens too; each joins here once mended.) A play diagram is
+// a part of its own on the screens that show one: its labels are held by its
+// name, not by its screen's.
 inline bool OnAScreenClearOfBands(const QWidget* p) {
-    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
-        if (pUp->objectName() == QStringLiteral("frmPlayerCard") || pUp->objectName() == QStringLiteral("frmPolls"))
+    static const char* const kScreens[] = {
+        "frmPlayerCard",
+        "frmPolls",
+        "frmRecruitPlayer",
+        "frmExpectations",
+        "frmStandings",
+        "frmOffFormation",
+        "frmDefFormation",
+        "frmOffGameplan",
+        "frmDefGameplan",
+        "frmDepthChart",
+        "frmDepthChartInGame",
+    };
+    static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
+    const auto named = [](const QWidget* pWidget, const auto& names) {
+        return std::any_of(std::begin(names), std::end(names),
+                           [&](const char* sName) { return pWidget->objectName() == QLatin1String(sName); });
+    };
+    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget()) {
+        if (named(pUp, kScreens))
             return true;
+        if (named(pUp, kPartsOfTheirOwn))
+            return false;
+    }
     return false;
 }
 

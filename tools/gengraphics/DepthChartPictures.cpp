@@ -53,7 +53,9 @@ QImage DepthChartBackground(int iWidth, int iHeight, bool bGame) {
     QImage image = Blank(iWidth, iHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 30.5, iWidth - 5, kListTop - 36), QString());
+    // The first groups' titles (36) and entries start just under the panel's
+    // top, so its bar is slim: ending at 51, it ran across the first entries.
+    Panel(p, QRectF(2.5, 30.5, iWidth - 5, kListTop - 36), QString(), Qt::AlignCenter, 4);
     for (int g = 0; g < 18; ++g)
         p.fillRect(QRectF(kGroupLeft + (g / 6) * kGroupW, kGroupTop + (g % 6) * kGroupH + 12, kGroupW - 6, 62),
                    QColor(255, 255, 255, g % 2 ? 8 : 16));

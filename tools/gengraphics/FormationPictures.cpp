@@ -26,10 +26,13 @@ QImage FormationBackground(int iRows, int iColumns, const QString& sTitle) {
     Smooth(p);
     DrawSpacedText(p, QRectF(250, 44, 420, 36), sTitle, UiFont(18), kGold, 2.0, Qt::AlignLeft | Qt::AlignVCenter);
 
-    // The grid with the header bar, striped rows and the totals row.
+    // The grid with the header bar, striped rows and the totals row. The bar
+    // holds the whole header row and ends a pixel above the first formation's
+    // row: ending inside the header row, it ran across the captions' letters.
     const double dGridBottom = formationlayout::TotalTop(iRows) + formationlayout::kRowHeight + 8;
-    Panel(p, QRectF(formationlayout::kGridLeft - 4.5, formationlayout::kHeaderTop - 8.5, formationlayout::GridWidth(iColumns) + 4, dGridBottom - formationlayout::kHeaderTop + 8),
-          QString());
+    const double dGridTop = formationlayout::kHeaderTop - 8.5;
+    Panel(p, QRectF(formationlayout::kGridLeft - 4.5, dGridTop, formationlayout::GridWidth(iColumns) + 4, dGridBottom - formationlayout::kHeaderTop + 8),
+          QString(), Qt::AlignCenter, formationlayout::kRowTop - 1 - (dGridTop + 1));
     for (int r = 0; r < iRows; r += 2)
         p.fillRect(QRectF(formationlayout::kGridLeft, formationlayout::kRowTop + r * formationlayout::kRowHeight, formationlayout::GridWidth(iColumns) - 4, formationlayout::kRowHeight),
                    QColor(255, 255, 255, 12));

@@ -39,7 +39,10 @@ QImage GameplanBackground(int iRows) {
     QImage image = Blank(kGameplanWidth, kGameplanHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(8.5, 76.5, 626, 96), QStringLiteral(""));
+    // The plan's and the situation's first lines (82) and the playing time's
+    // (470) start a few pixels under the tops of their panels, whose bars are
+    // slim for it.
+    Panel(p, QRectF(8.5, 76.5, 626, 96), QStringLiteral(""), Qt::AlignCenter, 4);
     Panel(p, QRectF(638.5, 90.5, 140, 300), QStringLiteral(""));
     Panel(p, QRectF(8.5, 210.5, 626, 28.0 + (iRows + 1) * 24), QStringLiteral(""));
     // The wells of the cells and the totals, the totals' row in gold.
@@ -49,7 +52,7 @@ QImage GameplanBackground(int iRows) {
             p.setBrush(kNight);
             p.drawRoundedRect(QRectF(128.5 + (c - 1) * 42, 232.5 + (r - 1) * 24, 41, 25), 3, 3);
         }
-    Panel(p, QRectF(6.5, 464.5, 768, 126), QStringLiteral(""));
+    Panel(p, QRectF(6.5, 464.5, 768, 126), QStringLiteral(""), Qt::AlignCenter, 4);
     p.drawImage(QPoint(kStripLeft, kTopStripTop), GameplanStrip(kGameplanTop, 5, 0));
     p.drawImage(QPoint(kStripLeft, kBottomStripTop), GameplanStrip(kBottom, 3, 0));
     DrawFootball(p, QRectF(500, 420, 80, 40), -20);

@@ -20,11 +20,11 @@ namespace {
 
 constexpr int kRankingWidth = 782, kRankingHeight = 630;
 
-QImage RankingScreen(const QString& sTitle, void (*draw)(QPainter&)) {
+QImage RankingScreen(const QString& sTitle, void (*draw)(QPainter&), double dBar = 20) {
     QImage image = Blank(kRankingWidth, kRankingHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle);
+    Panel(p, QRectF(2.5, 30.5, 777, 554), sTitle, Qt::AlignCenter, dBar);
     draw(p);
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;
@@ -35,13 +35,16 @@ QImage RankingScreen(const QString& sTitle, void (*draw)(QPainter&)) {
 void DrawRankingPictures(PictureWriter& out, const LeagueData&) {
     const std::string sStandings = "\\graphics\\screens\\standings\\";
     // The screen's own title stands above the panel and its column groups'
-    // captions on the title bar, so the bar carries no title.
+    // captions on the title bar, so the bar carries no title; it reaches
+    // below the captions (40 to 58), whose letters it would otherwise end
+    // across, and stops short of the heading row at 64.
+    constexpr double kStandingsBar = 28;
     out.Write(sStandings + "standings.jpg",
-              RankingScreen(QString(), [](QPainter& p) { StripedRows(p, 6, 64, 19, 27, 766); }));
+              RankingScreen(QString(), [](QPainter& p) { StripedRows(p, 6, 64, 19, 27, 766); }, kStandingsBar));
     out.Write(sStandings + "standingsdiv.jpg", RankingScreen(QString(), [](QPainter& p) {
                   StripedRows(p, 6, 64, 19, 14, 766);
                   StripedRows(p, 6, 64 + 14 * 19, 19, 13, 766);
-              }));
+              }, kStandingsBar));
     const std::string sPolls = "\\graphics\\screens\\polls\\";
     out.Write(sPolls + "top25.jpg", RankingScreen(QStringLiteral("TOP 25"), [](QPainter& p) {
                   // The rows start clear of the title bar; the lists below

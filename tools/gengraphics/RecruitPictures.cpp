@@ -44,9 +44,11 @@ QImage BoardBackground() {
     QImage image = Blank(kRecruitWidth, kRecruitHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    // The recruit's panel ends left of the row pointer.
-    Panel(p, QRectF(2.5, 26.5, 149, 380), QStringLiteral(""));
-    Panel(p, QRectF(164.5, 26.5, 614, 380), QStringLiteral(""));
+    // The recruit's panel ends left of the row pointer. The grid's column
+    // heads (28 to 43) stand on the bars, which end above the first row (44)
+    // so that its letters stand clear of them.
+    Panel(p, QRectF(2.5, 26.5, 149, 380), QStringLiteral(""), Qt::AlignCenter, 16);
+    Panel(p, QRectF(164.5, 26.5, 614, 380), QStringLiteral(""), Qt::AlignCenter, 16);
     for (int r = 0; r < 24; r += 2) p.fillRect(QRectF(168, 44 + r * 15.2, 590, 15), QColor(255, 255, 255, 12));
     // The position counts and, under them, the budget and open scholarships.
     Panel(p, QRectF(164.5, 408.5, 612, 58), QStringLiteral(""));

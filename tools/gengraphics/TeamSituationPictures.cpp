@@ -19,8 +19,11 @@ QImage TeamSituationBackground() {
     QImage image = Blank(kTeamSituationWidth, kTeamSituationHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 150.5, 252, 432), QStringLiteral(""));
-    Panel(p, QRectF(256.5, 150.5, 284, 432), QStringLiteral(""));
+    // The director's paragraph and the team's first line start a few pixels
+    // under the tops of their panels, whose bars are slim for it; the strip's
+    // heads and the almanac's first line stand on whole bars.
+    Panel(p, QRectF(2.5, 150.5, 252, 432), QStringLiteral(""), Qt::AlignCenter, 4);
+    Panel(p, QRectF(256.5, 150.5, 284, 432), QStringLiteral(""), Qt::AlignCenter, 4);
     Panel(p, QRectF(542.5, 150.5, 236, 296), QStringLiteral(""));
     Panel(p, QRectF(542.5, 450.5, 236, 132), QStringLiteral(""));
     // Every second line of the team's lines and of the strip a shade lighter.
