@@ -83,21 +83,33 @@ void HoverEverything(QWidget* pWindow) {
 }
 
 // Opens the league's frame (each menu of the control panel in turn) and then
-// every screen the router has, handing each view to fnCheck with its name.
-void VisitEveryScreen(frmMDIMain& window, const std::function<void(const std::string&)>& fnCheck) {
+// every screen the router has, handing each view to fnCheck with its name:
+// the views from iFrom up to iTo of them (by default all), counted from 0 in
+// the order they come, the others not opened at all.
+void VisitEveryScreen(frmMDIMain& window, const std::function<void(const std::string&)>& fnCheck,
+                      std::size_t iFrom = 0, std::size_t iTo = SIZE_MAX) {
+    std::size_t iViews = 0;
+    const auto takes = [&] {
+        const std::size_t i = iViews++;
+        return i >= iFrom && i < iTo;
+    };
     window.ShowLeague();
     ASSERT_TRUE(window.ControlPanel());
     for (std::int16_t iTab = 1; iTab <= clsMenuModel::kMenus; ++iTab) {
+        if (!takes())
+            continue;
         window.ControlPanel()->ClickTab(iTab);
         fnCheck("the league's frame, menu " + std::to_string(iTab));
     }
     for (const auto& route : modInterface::Routes()) {
-        if (!modInterface::HasOpener(route.sKey))
+        if (!modInterface::HasOpener(route.sKey) || !takes())
             continue;
         modInterface::LoadScreen(route.sKey);
         fnCheck(route.sKey);
     }
     for (const char* sKey : {"WeekPostseason", "PlayoffGrid"}) {
+        if (!takes())
+            continue;
         modInterface::LoadScreen(sKey, window.WorkArea());
         fnCheck(sKey);
     }
@@ -106,20 +118,20 @@ void VisitEveryScreen(frmMDIMain& window, const std::function<void(const std::st
     // best recruit and the newest mail.
     const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
     const auto pTeam = modGlobals::g_oTeams->ItemById(iUser);
-    if (pTeam && pTeam->RosterPlayer()->Count() > 0) {
+    if (takes() && pTeam && pTeam->RosterPlayer()->Count() > 0) {
         frmPlayerCard* pCard = frmPlayerCard::ShowCard(window.WorkArea(), pTeam->RosterPlayer()->Item(1)->lId,
                                                        std::to_string(iUser), 0);
         fnCheck("the player card");
         if (pCard)
             pCard->close();
     }
-    if (const std::int32_t lRecruit = modGlobals::g_oRecruits->GetDMSRank(1); lRecruit > 0) {
+    if (const std::int32_t lRecruit = takes() ? modGlobals::g_oRecruits->GetDMSRank(1) : 0; lRecruit > 0) {
         frmRecruitCard* pCard = frmRecruitCard::ShowCard(window.WorkArea(), lRecruit, std::to_string(iUser));
         fnCheck("the recruit card");
         if (pCard)
             pCard->close();
     }
-    if (auto* pInbox = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"))) {
+    if (auto* pInbox = takes() ? dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email")) : nullptr) {
         if (!pInbox->lblSubject[1]->text().isEmpty()) {
             ui_testing::Click(pInbox->lblSubject[1]);
             const QPointF inside(3, 3);
@@ -130,6 +142,7 @@ void VisitEveryScreen(frmMDIMain& window, const std::function<void(const std::st
             ui_testing::Click(pInbox->lblPopUpButton[3]);
         }
     }
+    EXPECT_GT(iViews, iFrom) << "the visit's " << iViews << " views end before its share";
 }
 
 // Presses the stage screen's advance button until the league reaches sStage,
@@ -147,10 +160,12 @@ void AdvanceTo(frmMDIMain& window, testing_support::ScriptedHost& host, const st
 }
 
 // The week screen's button k (1 plays the week, 2 the rest of the season),
-// every question on the way answered yes.
+// every question on the way answered yes. The screen is brought to the
+// league's week first, as its week list does after a week played.
 void PressWeekButton(frmMDIMain& window, testing_support::ScriptedHost& host, std::size_t k) {
     auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
     ASSERT_TRUE(pWeek);
+    pWeek->ShowWeek(modGlobals::g_oConfig->iWeek);
     host.AnswerEveryQuestion(1);
     ui_testing::Click(pWeek->lblButton[k]);
     host.AnswerEveryQuestion(0);
@@ -227,8 +242,10 @@ void AsEverySchool(const std::vector<School>& schools, const std::function<void(
 }
 
 // Every team, player and coach under the longest names the template and the
-// name files hold (each team keeps its colours and abbreviation).
+// name files hold, over the colours a walk by schools leaves: its last
+// group's (each team keeps those colours and its abbreviation).
 void DressLongest(const std::vector<School>& schools) {
+    DressGroup(schools, (SchoolGroups(schools) - 1) * TeamIds().size());
     School longest;
     for (const School& school : schools) {
         if (school.sName.size() > longest.sName.size())
@@ -331,7 +348,62 @@ TEST(ScreenPictures, EveryPictureTheShellAndItsScreensNameIsInstalled) {
     });
 }
 
-TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
+// A part of a walk, one of those that ctest runs side by side, each on the
+// same season replayed from one seed: the stage of the league's year it
+// looks at and its share of what the walk shows there, from iFrom up to iTo:
+// of the groups of schools for a part by schools, else of the views of the
+// stage's visit of every screen (what the walk looks at before the visit goes
+// with the share from the first view, what it looks at after the visit with
+// the share that runs to the last).
+struct WalkPart {
+    enum class Stage { TrainingCamp, Season, Postseason, Offseason } eStage;
+    bool bBySchools;
+    std::size_t iFrom;
+    std::size_t iTo;
+    std::string sName;
+};
+
+// Groups of schools a part by schools takes: two groups of a dozen, so that
+// five parts of a stage walk the 120 schools.
+constexpr std::size_t kGroupsAPart = 2, kSchoolParts = 5, kSchoolsAPart = 120 / kSchoolParts;
+// Where a stage's visit of every screen (some 65 views) is split in two.
+constexpr std::size_t kViewsAPart = 32;
+
+// The parts of a stage by schools, named after the schools they put on the screens.
+void AddPartsBySchools(std::vector<WalkPart>& parts, WalkPart::Stage eStage, const std::string& sStage) {
+    for (std::size_t k = 0; k < kSchoolParts; ++k)
+        parts.push_back({eStage, true, k * kGroupsAPart, (k + 1) * kGroupsAPart,
+                         sStage + "Schools" + std::to_string(k * kSchoolsAPart + 1) + "To" +
+                             std::to_string((k + 1) * kSchoolsAPart)});
+}
+
+// The two parts of a stage's visit of every screen: its first views and the rest.
+void AddPartsByScreens(std::vector<WalkPart>& parts, WalkPart::Stage eStage, const std::string& sStage) {
+    parts.push_back({eStage, false, 0, kViewsAPart, sStage + "Screens1To" + std::to_string(kViewsAPart)});
+    parts.push_back(
+        {eStage, false, kViewsAPart, SIZE_MAX, sStage + "Screens" + std::to_string(kViewsAPart + 1) + "On"});
+}
+
+// A part is told by its name in a failure's message and in the test's.
+void PrintTo(const WalkPart& part, std::ostream* pOut) { *pOut << part.sName; }
+std::string PartName(const testing::TestParamInfo<WalkPart>& info) { return info.param.sName; }
+
+// The walk through the year: every screen in Training Camp as the league
+// opens, in the season with a week played, in the postseason and in the
+// offseason, each stage in two parts by screens.
+std::vector<WalkPart> YearParts() {
+    std::vector<WalkPart> parts;
+    AddPartsByScreens(parts, WalkPart::Stage::TrainingCamp, "TrainingCamp");
+    AddPartsByScreens(parts, WalkPart::Stage::Season, "Season");
+    AddPartsByScreens(parts, WalkPart::Stage::Postseason, "Postseason");
+    AddPartsByScreens(parts, WalkPart::Stage::Offseason, "Offseason");
+    return parts;
+}
+
+class ThroughTheYear : public testing::TestWithParam<WalkPart> {};
+
+TEST_P(ThroughTheYear, EveryScreenReadsWhole) {
+    const WalkPart& part = GetParam();
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
     // The season's games replay the same way every run.
@@ -354,16 +426,26 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
             faults.push_back(sFault);
         EXPECT_TRUE(faults.empty()) << sStage << ", " << sView << ":" << Listed(faults);
     };
-    check("before a league", "the title screen");
+    const auto visit = [&](const std::string& sStage) {
+        VisitEveryScreen(window, [&](const std::string& sView) { check(sStage, sView); }, part.iFrom, part.iTo);
+    };
 
     // Training Camp as the league opens.
-    VisitEveryScreen(window, [&](const std::string& sView) { check("Training Camp", sView); });
+    if (part.eStage == WalkPart::Stage::TrainingCamp) {
+        if (part.iFrom == 0)
+            check("before a league", "the title screen");
+        visit("Training Camp");
+        return;
+    }
 
     // The season with a week played: results, leaders and polls to show.
     AdvanceTo(window, host, "Season");
     PressWeekButton(window, host, 1);
     ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
-    VisitEveryScreen(window, [&](const std::string& sView) { check("Season week 2", sView); });
+    if (part.eStage == WalkPart::Stage::Season) {
+        visit("Season week 2");
+        return;
+    }
 
     // The postseason: the rest of the regular season played, then the last
     // week's games and the selection of the bowls.
@@ -377,24 +459,28 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     }
     host.AnswerEveryQuestion(0);
     ASSERT_GE(modGlobals::g_oConfig->iWeek, 18);
-    VisitEveryScreen(window, [&](const std::string& sView) {
-        check("postseason week " + std::to_string(modGlobals::g_oConfig->iWeek), sView);
-    });
-    // The bowls already played, as their results show, every page of each week.
-    int iResultWeeks = 0;
-    for (int w = clsWeekPostseasonModel::kFirstWeek; w < modGlobals::g_oConfig->iWeek; ++w) {
-        auto* pBowls = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
-        ASSERT_TRUE(pBowls);
-        pBowls->ShowWeek(w);
-        if (!pBowls->isVisible())
-            continue;
-        ++iResultWeeks;
-        for (int iPage = 0; iPage < 4; ++iPage) {
-            check("postseason results", "week " + std::to_string(w) + ", page " + std::to_string(iPage + 1));
-            pBowls->ScrollListDown();
+    if (part.eStage == WalkPart::Stage::Postseason) {
+        visit("postseason week " + std::to_string(modGlobals::g_oConfig->iWeek));
+        if (part.iTo != SIZE_MAX)
+            return;
+        // The bowls already played, as their results show, every page of each week.
+        int iResultWeeks = 0;
+        for (int w = clsWeekPostseasonModel::kFirstWeek; w < modGlobals::g_oConfig->iWeek; ++w) {
+            auto* pBowls =
+                dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", window.WorkArea()));
+            ASSERT_TRUE(pBowls);
+            pBowls->ShowWeek(w);
+            if (!pBowls->isVisible())
+                continue;
+            ++iResultWeeks;
+            for (int iPage = 0; iPage < 4; ++iPage) {
+                check("postseason results", "week " + std::to_string(w) + ", page " + std::to_string(iPage + 1));
+                pBowls->ScrollListDown();
+            }
         }
+        EXPECT_GT(iResultWeeks, 0);
+        return;
     }
-    EXPECT_GT(iResultWeeks, 0);
 
     // The offseason of the same league, with what a full-sized league holds
     // and the small one does not: recruit ranks of four digits and a sender
@@ -409,13 +495,26 @@ TEST(ScreenPictures, EveryScreenReadsWholeThroughTheYear) {
     }
     modEmails::AddEmail("Def Coordinator Christopher Christensen", "Opting out of my contract", "I am leaving.", 1,
                         "Offseason", 1, modGlobals::g_oConfig->iTeamSelected, 1, 0, 0);
-    VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason", sView); });
+    visit("Offseason");
 }
 
-// The screens that show other schools than the user's, with every school of
-// the shipped league in turn in every place a school's name or colours appear,
-// and then every screen with the longest names the league can hold.
-TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
+INSTANTIATE_TEST_SUITE_P(ScreenPictures, ThroughTheYear, testing::ValuesIn(YearParts()), PartName);
+
+// The screens that show other schools than the user's in the season, with
+// every school of the shipped league in turn in every place a school's name
+// or colours appear, a part by schools for each group of them; and then
+// every screen with the longest names the league can hold, in two parts.
+std::vector<WalkPart> SeasonParts() {
+    std::vector<WalkPart> parts;
+    AddPartsBySchools(parts, WalkPart::Stage::Season, "");
+    AddPartsByScreens(parts, WalkPart::Stage::Season, "LongestNames");
+    return parts;
+}
+
+class SeasonScreens : public testing::TestWithParam<WalkPart> {};
+
+TEST_P(SeasonScreens, EverySchoolReads) {
+    const WalkPart& part = GetParam();
     ui_testing::UiApp();
     testing_support::TestLeague league(testing_support::eLeague::Small);
     platform::Randomize(20261219);
@@ -430,27 +529,40 @@ TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
     };
     const std::vector<School> schools = ShippedSchools();
     ASSERT_EQ(schools.size(), 120U);
+    // The parts by schools put every school on the screens.
+    ASSERT_EQ(SchoolGroups(schools), kSchoolParts * kGroupsAPart);
 
     AdvanceTo(window, host, "Season");
     PressWeekButton(window, host, 1);
     ASSERT_EQ(modGlobals::g_oConfig->iWeek, 2);
-    AsEverySchool(schools, [&](const std::string& sWho) {
-        auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
-        ASSERT_TRUE(pWeek);
-        MarkSchoolTexts(*pWeek);
-        check(sWho + ", week 2's schedule", &window);
-        pWeek->ShowWeek(1);
-        check(sWho + ", week 1's results", &window);
-        CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
-        for (const char* sKey : {"Standings", "Polls", "CPUPolls", "WeekLeader"}) {
-            modInterface::LoadScreen(sKey);
-            check(sWho + ", " + sKey, &window);
-        }
-    });
+    if (part.bBySchools) {
+        AsEverySchool(
+            schools,
+            [&](const std::string& sWho) {
+                auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
+                ASSERT_TRUE(pWeek);
+                MarkSchoolTexts(*pWeek);
+                check(sWho + ", week 2's schedule", &window);
+                pWeek->ShowWeek(1);
+                check(sWho + ", week 1's results", &window);
+                CheckOneSchoolPlaces(window,
+                                     [&](const std::string& sWhat, QWidget* p) { check(sWho + ", " + sWhat, p); });
+                for (const char* sKey : {"Standings", "Polls", "CPUPolls", "WeekLeader"}) {
+                    modInterface::LoadScreen(sKey);
+                    check(sWho + ", " + sKey, &window);
+                }
+            },
+            part.iFrom, part.iTo);
+        return;
+    }
 
     DressLongest(schools);
     FillInbox();
-    VisitEveryScreen(window, [&](const std::string& sView) { check("Season week 2, longest names, " + sView, &window); });
+    VisitEveryScreen(
+        window, [&](const std::string& sView) { check("Season week 2, longest names, " + sView, &window); },
+        part.iFrom, part.iTo);
+    if (part.iTo != SIZE_MAX)
+        return;
     auto* pWeek = dynamic_cast<frmWeekSchedule*>(modInterface::LoadScreen("WeekSched", window.WorkArea()));
     ASSERT_TRUE(pWeek);
     pWeek->ShowWeek(1);
@@ -458,43 +570,21 @@ TEST(ScreenPictures, EverySchoolReadsOnTheSeasonScreens) {
     CheckOneSchoolPlaces(window, [&](const std::string& sWhat, QWidget* p) { check("longest names, " + sWhat, p); });
 }
 
-// The postseason and offseason walk, in parts that ctest runs side by side,
-// each on the same season replayed from one seed: every school on the bowl
-// weeks and the screens that show other schools, a group of schools to a
-// part; then every screen with the longest names the league can hold; then,
-// in the offseason, every screen with those names and every school on the
-// transfer and standings screens.
-struct WalkPart {
-    enum class Stage { Postseason, Offseason } eStage;
-    bool bEverySchool;        // the part dresses the teams as schools; else it shows the longest names
-    std::size_t iFromGroup;   // the groups of schools of a part by schools, from and up to
-    std::size_t iToGroup;
-    const char* sName;
-};
+INSTANTIATE_TEST_SUITE_P(ScreenPictures, SeasonScreens, testing::ValuesIn(SeasonParts()), PartName);
 
-// Groups of schools a part by schools takes: two groups of a dozen, so that
-// five parts of each stage walk the 120 schools.
-constexpr std::size_t kGroupsAPart = 2, kSchoolParts = 5;
-
-std::vector<WalkPart> WalkParts() {
+// The postseason and offseason walk: every school on the bowl weeks and the
+// screens that show other schools, a part by schools for each group of them;
+// then every screen with the longest names the league can hold, in two parts;
+// then, in the offseason, every screen with those names in two parts and
+// every school on the transfer and standings screens.
+std::vector<WalkPart> PostseasonAndOffseasonParts() {
     std::vector<WalkPart> parts;
-    static const char* const kPostseason[kSchoolParts] = {"PostseasonSchools1To24", "PostseasonSchools25To48",
-                                                          "PostseasonSchools49To72", "PostseasonSchools73To96",
-                                                          "PostseasonSchools97To120"};
-    static const char* const kOffseason[kSchoolParts] = {"OffseasonSchools1To24", "OffseasonSchools25To48",
-                                                         "OffseasonSchools49To72", "OffseasonSchools73To96",
-                                                         "OffseasonSchools97To120"};
-    for (std::size_t k = 0; k < kSchoolParts; ++k)
-        parts.push_back({WalkPart::Stage::Postseason, true, k * kGroupsAPart, (k + 1) * kGroupsAPart, kPostseason[k]});
-    parts.push_back({WalkPart::Stage::Postseason, false, 0, 0, "PostseasonLongestNames"});
-    parts.push_back({WalkPart::Stage::Offseason, false, 0, 0, "OffseasonLongestNames"});
-    for (std::size_t k = 0; k < kSchoolParts; ++k)
-        parts.push_back({WalkPart::Stage::Offseason, true, k * kGroupsAPart, (k + 1) * kGroupsAPart, kOffseason[k]});
+    AddPartsBySchools(parts, WalkPart::Stage::Postseason, "Postseason");
+    AddPartsByScreens(parts, WalkPart::Stage::Postseason, "PostseasonLongestNames");
+    AddPartsByScreens(parts, WalkPart::Stage::Offseason, "OffseasonLongestNames");
+    AddPartsBySchools(parts, WalkPart::Stage::Offseason, "Offseason");
     return parts;
 }
-
-// A part is told by its name in a failure's message.
-void PrintTo(const WalkPart& part, std::ostream* pOut) { *pOut << part.sName; }
 
 class PostseasonAndOffseasonScreens : public testing::TestWithParam<WalkPart> {};
 
@@ -542,7 +632,7 @@ TEST_P(PostseasonAndOffseasonScreens, EverySchoolReads) {
             }
         }
     };
-    if (part.eStage == WalkPart::Stage::Postseason && part.bEverySchool) {
+    if (part.eStage == WalkPart::Stage::Postseason && part.bBySchools) {
         AsEverySchool(
             schools,
             [&](const std::string& sWho) {
@@ -553,16 +643,17 @@ TEST_P(PostseasonAndOffseasonScreens, EverySchoolReads) {
                     check(sWho + ", " + sKey, &window);
                 }
             },
-            part.iFromGroup, part.iToGroup);
+            part.iFrom, part.iTo);
         return;
     }
 
-    // The longest names over the colours the walk by schools leaves: its last group's.
-    DressGroup(schools, (SchoolGroups(schools) - 1) * TeamIds().size());
     DressLongest(schools);
     if (part.eStage == WalkPart::Stage::Postseason) {
-        checkBowls("longest names");
-        VisitEveryScreen(window, [&](const std::string& sView) { check("postseason, longest names, " + sView, &window); });
+        if (part.iFrom == 0)
+            checkBowls("longest names");
+        VisitEveryScreen(
+            window, [&](const std::string& sView) { check("postseason, longest names, " + sView, &window); },
+            part.iFrom, part.iTo);
         return;
     }
 
@@ -585,8 +676,10 @@ TEST_P(PostseasonAndOffseasonScreens, EverySchoolReads) {
     // The transfer candidates of the offseason, so the transfer screen shows a player and his school.
     modOffseason::PickTransferCandidates();
     ASSERT_GT(modGlobals::g_oTransfers->Count(), 0);
-    if (!part.bEverySchool) {
-        VisitEveryScreen(window, [&](const std::string& sView) { check("Offseason, longest names, " + sView, &window); });
+    if (!part.bBySchools) {
+        VisitEveryScreen(
+            window, [&](const std::string& sView) { check("Offseason, longest names, " + sView, &window); },
+            part.iFrom, part.iTo);
         return;
     }
     AsEverySchool(
@@ -598,11 +691,11 @@ TEST_P(PostseasonAndOffseasonScreens, EverySchoolReads) {
                 check(sWho + ", " + sKey, &window);
             }
         },
-        part.iFromGroup, part.iToGroup);
+        part.iFrom, part.iTo);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenPictures, PostseasonAndOffseasonScreens, testing::ValuesIn(WalkParts()),
-                         [](const testing::TestParamInfo<WalkPart>& info) { return std::string(info.param.sName); });
+INSTANTIATE_TEST_SUITE_P(ScreenPictures, PostseasonAndOffseasonScreens,
+                         testing::ValuesIn(PostseasonAndOffseasonParts()), PartName);
 
 // The recruit card of a recruit of every group of positions the outlines are
 // drawn for, each committed to one of the schools on show, with every school of
