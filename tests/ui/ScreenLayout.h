@@ -305,13 +305,18 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
 
 } // namespace layout_detail
 
-// The screens whose lines stand clear of the bands of their pictures, for
-// LayoutFaults' fnBands: the player card and the polls. (The check finds
-// lines against a band on other screens too; each joins here once mended.)
+// The screens (and the parts of screens) whose lines stand clear of the bands
+// of their pictures, for LayoutFaults' fnBands: the player card, the polls,
+// the game screen and the play diagrams of every screen that shows one. (The
+// check finds lines against a band on other screens too; each joins here once
+// mended.)
 inline bool OnAScreenClearOfBands(const QWidget* p) {
     static const QStringList kClear = {
         QStringLiteral("frmPlayerCard"),
         QStringLiteral("frmPolls"),
+        QStringLiteral("frmPBP"),
+        QStringLiteral("picOffPlay"),
+        QStringLiteral("picDefPlay"),
     };
     for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
         if (kClear.contains(pUp->objectName()))
