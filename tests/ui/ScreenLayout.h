@@ -307,9 +307,9 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
 
 // The screens (and the parts of screens) whose lines stand clear of the bands
 // of their pictures, for LayoutFaults' fnBands: the player card, the polls,
-// the game screen and the play diagrams of every screen that shows one. (The
-// check finds lines against a band on other screens too; each joins here once
-// mended.)
+// the game screen, the play diagrams of every screen that shows one and the
+// team strip. (The check finds lines against a band on other screens too;
+// each joins here once mended.)
 inline bool OnAScreenClearOfBands(const QWidget* p) {
     static const QStringList kClear = {
         QStringLiteral("frmPlayerCard"),
@@ -317,6 +317,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         QStringLiteral("frmPBP"),
         QStringLiteral("picOffPlay"),
         QStringLiteral("picDefPlay"),
+        QStringLiteral("frmTeamSummary"),
     };
     for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
         if (kClear.contains(pUp->objectName()))
