@@ -307,9 +307,9 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
 
 // The screens (and the parts of screens) whose lines stand clear of the bands
 // of their pictures, for LayoutFaults' fnBands: the player card, the polls,
-// the game screen, the play diagrams of every screen that shows one and the
-// team strip. (The check finds lines against a band on other screens too;
-// each joins here once mended.)
+// the game screen, the play diagrams of every screen that shows one, the team
+// strip, the postseason week and the playoff bracket. (The check finds lines
+// against a band on other screens too; each joins here once mended.)
 inline bool OnAScreenClearOfBands(const QWidget* p) {
     static const QStringList kClear = {
         QStringLiteral("frmPlayerCard"),
@@ -318,6 +318,8 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         QStringLiteral("picOffPlay"),
         QStringLiteral("picDefPlay"),
         QStringLiteral("frmTeamSummary"),
+        QStringLiteral("frmWeekPostseason"),
+        QStringLiteral("frmPlayoffGrid"),
     };
     for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
         if (kClear.contains(pUp->objectName()))
