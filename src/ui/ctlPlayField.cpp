@@ -3,9 +3,11 @@
 #include "ui/modScreenParts.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +20,8 @@ constexpr std::int32_t kLabelWidth = 465;
 constexpr std::int32_t kLabelHeight = 195;
 constexpr std::int32_t kMarkerWidth = 465;
 constexpr std::int32_t kMarkerHeight = 225;
+// The pixels a caption keeps clear of each side of its marker.
+constexpr int kCaptionMargin = 2;
 
 } // namespace
 
@@ -114,8 +118,6 @@ void ctlPlayField::Apply(std::span<const DiagramElement> labels, std::span<const
     for (std::size_t i = 1; i < m_apLabels.size() && i < labels.size(); ++i) {
         const DiagramElement& e = labels[i];
         QLabel* p = m_apLabels[i];
-        p->setText(QString::fromStdString(e.sCaption));
-        p->setToolTip(QString::fromStdString(e.sTooltip));
         // A position's letters stand on its marker: their colour is made to read on it.
         QColor text = PlayFieldRgb(e.lColour);
         if (i < m_apMarkers.size() && i < markers.size() && markers[i].bVisible && !m_apMarkers[i]->pixmap().isNull()) {
@@ -124,7 +126,35 @@ void ctlPlayField::Apply(std::span<const DiagramElement> labels, std::span<const
         }
         p->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
         Place(p, e, kLabelWidth, kLabelHeight);
+        // A caption wider than its marker has room for (three letters on a
+        // small diagram) is set smaller rather than run against its sides.
+        p->setContentsMargins(kCaptionMargin, 0, kCaptionMargin, 0);
+        modScreenParts::SetFittedText(p, QString::fromStdString(e.sCaption), 6);
+        p->setToolTip(QString::fromStdString(e.sTooltip));
+        if (i < m_apMarkers.size())
+            StandOnMarker(p, m_apMarkers[i]->geometry());
     }
+}
+
+void ctlPlayField::StandOnMarker(QLabel* pLabel, const QRect& marker) {
+    // The label lies 25 twips below its marker's top and ends short of its
+    // foot, so letters centred in the label sat low and ran into the marker's
+    // foot. They stand on the foot of the label, raised until they stand in
+    // the middle of the marker, a row clear of its edges, whatever size the
+    // screen sets them in (a tail below the line, as Q's, counted in).
+    pLabel->ensurePolished();
+    const QFontMetrics metrics(pLabel->font());
+    const QString sText = pLabel->text();
+    const int iTail = std::max(0, metrics.tightBoundingRect(sText).bottom() + 1);
+    // The rows inside the marker's edge, the letters' capitals and tail centred in them.
+    const int iInside = marker.height() - 2;
+    const int iTop = marker.top() + 1 + std::max(0, iInside - metrics.capHeight() - iTail) / 2;
+    const int iBaseline = iTop + metrics.capHeight();
+    // On the label's foot, the line's baseline lies its height less its ascent above the foot.
+    const int iLine = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, sText).height();
+    const int iFoot = pLabel->geometry().bottom() + 1 - (iLine - metrics.ascent());
+    pLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    pLabel->setContentsMargins(kCaptionMargin, 0, kCaptionMargin, std::max(0, iFoot - iBaseline));
 }
 
 void ctlPlayField::ClickLabel(int i) {

@@ -49,6 +49,7 @@ private:
     int Px(std::int32_t lTwips) const;
     void Place(QLabel* pLabel, const DiagramElement& e, std::int32_t lWidth, std::int32_t lHeight);
     void ShowPicture(QLabel* pLabel, const DiagramElement& e);
+    void StandOnMarker(QLabel* pLabel, const QRect& marker);
     const QPixmap& Scaled(const std::string& sPath);
 
     std::string m_sFieldPath;

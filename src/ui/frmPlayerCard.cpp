@@ -116,6 +116,9 @@ frmPlayerCard::frmPlayerCard(QWidget* pParent) : QWidget(pParent) {
     shTeam[1] = shape(QStringLiteral("shTeam_1"), PlayerCardTwips(0, 1095, 11625, 225));
     lblTeamMarquee = label(QStringLiteral("lblTeamMarquee"), PlayerCardTwips(30, 1095, 11610, 225));
     lblTeamMarquee->raise();
+    // The banner's copies end two pixels short of the band's right end, not
+    // against it (the label runs a pixel past the band).
+    lblTeamMarquee->setProperty("bannerWidth", shTeam[1]->geometry().right() - 2 - lblTeamMarquee->x());
     shTeam[2] = shape(QStringLiteral("shTeam_2"), PlayerCardTwips(0, 1305, 11625, 75));
     for (std::size_t i = 1; i <= 3; ++i) {
         imgPOutline[i] = label(QStringLiteral("imgPOutline_%1").arg(i), PlayerCardTwips(705, 1935, 3060, 3510));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -31,6 +32,11 @@ QPixmap Skin(const std::string& sFile) { return modScreenParts::Picture(modGloba
 // upward from its box; the box grows leftward from its place beside the
 // e-mail tab to the widest school.
 const QRect kTeamListPlace = TeamSummaryTwips(9000, 30, 1380, 315);
+
+// The width the letters of a tab's caption have, two pixels clear of the
+// rims of its tab in the tab row's picture (the own team's tab 39 pixels
+// wide, each opponent's 38).
+constexpr int kOwnTabRoom = 33, kOppTabRoom = 32;
 
 frmTeamSummary*& CurrentPanel() {
     static frmTeamSummary* pPanel = nullptr;
@@ -107,12 +113,19 @@ frmTeamSummary::frmTeamSummary(QWidget* pParent) : QWidget(pParent) {
     lblClear = label(this, QStringLiteral("lblClear"), TeamSummaryTwips(0, 0, 11685, 120), true);
     lblReturn = label(this, QStringLiteral("lblReturn"), TeamSummaryTwips(45, 60, 375, 180), true);
     // Each tab's caption as wide as its tab in the picture, so the widest
-    // abbreviations ("MORO", "RDWD") show whole.
+    // abbreviations ("MORO", "RDWD") show whole, and centred in it a few
+    // pixels inside its rims: the margins leave the room the letters have
+    // (kOwnTabRoom, kOppTabRoom), and an abbreviation wider than that is set
+    // smaller.
     lblSchedTeam = label(this, QStringLiteral("lblSchedTeam"), TeamSummaryTwips(420, 70, 585, 180), true);
     const int aiOppLeft[] = {0, 1485, 2130, 2760, 3405, 4035, 4665, 5325, 5925, 6570, 7170, 7785};
-    for (std::size_t n = 1; n <= 11; ++n) {
+    for (std::size_t n = 1; n <= 11; ++n)
         lblSchedOpp[n] = label(this, QStringLiteral("lblSchedOpp_%1").arg(n), TeamSummaryTwips(aiOppLeft[n] - 60, 70, 600, 180), true);
-        lblSchedOpp[n]->setAlignment(Qt::AlignCenter);
+    for (QLabel* p : TabCaptions()) {
+        p->setAlignment(Qt::AlignCenter);
+        const int iRoom = p == lblSchedTeam ? kOwnTabRoom : kOppTabRoom;
+        const int iLeft = (p->width() - iRoom) / 2;
+        p->setContentsMargins(iLeft, 0, p->width() - iRoom - iLeft, 0);
     }
     lblTabLeft = label(this, QStringLiteral("lblTabLeft"), TeamSummaryTwips(8385, 120, 285, 135), true);
     lblTabRight = label(this, QStringLiteral("lblTabRight"), TeamSummaryTwips(8670, 105, 270, 165), true);
@@ -242,8 +255,24 @@ void frmTeamSummary::AfterTeamChosen() {
 
 void frmTeamSummary::UpdateTabs() {
     m_model.UpdateTabs();
-    for (std::size_t n = 1; n <= 11; ++n) lblSchedOpp[n]->setText(Text(m_model.asTabs[n]));
-    lblSchedTeam->setText(Text(m_model.sStripTeam));
+    for (std::size_t n = 1; n <= 11; ++n) modScreenParts::SetFittedText(lblSchedOpp[n], Text(m_model.asTabs[n]));
+    modScreenParts::SetFittedText(lblSchedTeam, Text(m_model.sStripTeam));
+}
+
+std::vector<QLabel*> frmTeamSummary::TabCaptions() const {
+    std::vector<QLabel*> captions(lblSchedOpp.begin() + 1, lblSchedOpp.end());
+    captions.push_back(lblSchedTeam);
+    return captions;
+}
+
+void frmTeamSummary::SetTabColour(QLabel* pCaption, const QString& sColour) {
+    // Only the colour changes: a size the caption was fitted to stays.
+    static const QRegularExpression kColour(QStringLiteral("(^| )color: *[^;]*;"));
+    QString sStyle = pCaption->styleSheet();
+    sStyle.remove(kColour);
+    sStyle = QStringLiteral("color: %1;").arg(sColour) + sStyle;
+    if (sStyle != pCaption->styleSheet())
+        pCaption->setStyleSheet(sStyle);
 }
 
 void frmTeamSummary::SetTabPicture(const std::string& sFile) { imgTabs->setPixmap(Skin(sFile)); }
@@ -291,8 +320,7 @@ void frmTeamSummary::LoadNewEmails() {
 }
 
 void frmTeamSummary::StripWhite() {
-    for (std::size_t n = 1; n <= 11; ++n) lblSchedOpp[n]->setStyleSheet(QStringLiteral("color: white;"));
-    lblSchedTeam->setStyleSheet(QStringLiteral("color: white;"));
+    for (QLabel* p : TabCaptions()) SetTabColour(p, QStringLiteral("white"));
 }
 
 void frmTeamSummary::HideCombo() {
@@ -327,11 +355,11 @@ bool frmTeamSummary::eventFilter(QObject* pWatched, QEvent* pEvent) {
         } else if (const int n = TeamSummaryIndexOf(lblSchedOpp, pWatched); n > 0) {
             LoadTab(static_cast<std::int16_t>(n));
             StripWhite();
-            lblSchedOpp[static_cast<std::size_t>(n)]->setStyleSheet(QStringLiteral("color: black;"));
+            SetTabColour(lblSchedOpp[static_cast<std::size_t>(n)], QStringLiteral("black"));
         } else if (pWatched == lblSchedTeam) {
             LoadTab(14);
             StripWhite();
-            lblSchedTeam->setStyleSheet(QStringLiteral("color: black;"));
+            SetTabColour(lblSchedTeam, QStringLiteral("black"));
         } else if (pWatched == lblTabLeft && m_model.CanScrollLeft() && g_iArrowLit != 2) {
             StripWhite();
             g_iArrowLit = 2;

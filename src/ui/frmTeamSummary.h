@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -34,6 +35,8 @@ public:
     void LoadEmailTab();
     void LoadEmailLitTab();
     void LoadNewEmails();
+    // Every strip caption white, as the mouse-out reset leaves them.
+    void StripWhite();
 
     // A choice in the team list (0-based position), as the user's click makes it.
     void ChooseEntry(int iEntry);
@@ -60,7 +63,9 @@ protected:
 
 private:
     void AfterTeamChosen();
-    void StripWhite();
+    // The eleven opponent captions and the own team's.
+    std::vector<QLabel*> TabCaptions() const;
+    static void SetTabColour(QLabel* pCaption, const QString& sColour);
     void HideCombo();
     void SetTabPicture(const std::string& sFile);
     clsTeamSummaryModel m_model;

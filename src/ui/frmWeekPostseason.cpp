@@ -165,6 +165,10 @@ void frmWeekPostseason::BuildCapsule(int i) {
         lblAwayScore[k] = Label(qPrintable(QStringLiteral("lblAwayScore%1_").arg(p)), QRect(240 + (p - 1) * 21, 46, 20, 20));
         lblHomeScore[k] = Label(qPrintable(QStringLiteral("lblHomeScore%1_").arg(p)), QRect(240 + (p - 1) * 21, 80, 20, 20));
     }
+    // The winner's total stands in a box of its own: its figures in the middle
+    // of it, as on the regular week's capsules, not against its left edge.
+    for (QLabel* p : {lblAwayScore[static_cast<std::size_t>(6 * i)], lblHomeScore[static_cast<std::size_t>(6 * i)]})
+        p->setAlignment(Qt::AlignCenter);
     lblAwayLab[u] = Label("lblAwayLab", QRect(4, 116, 120, 16));
     lblHomeLab[u] = Label("lblHomeLab", QRect(248, 116, 120, 16));
     for (int r = 1; r <= 4; ++r) {

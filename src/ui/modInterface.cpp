@@ -316,12 +316,7 @@ void ResetHighlights() {
         return;
     if (modMainWindow::IsUp()) {
         if (frmTeamSummary* pSummary = modMainWindow::TeamSummary()) {
-            const QString sWhite = QStringLiteral("color: white;");
-            for (std::size_t n = 1; n <= 11; ++n)
-                if (QLabel* pLine = pSummary->lblSchedOpp[n]; pLine && pLine->styleSheet() != sWhite)
-                    pLine->setStyleSheet(sWhite);
-            if (pSummary->lblSchedTeam && pSummary->lblSchedTeam->styleSheet() != sWhite)
-                pSummary->lblSchedTeam->setStyleSheet(sWhite);
+            pSummary->StripWhite();
             pSummary->LoadTab(0);
             pSummary->LoadEmailTab();
         }

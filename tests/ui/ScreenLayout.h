@@ -14,9 +14,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStringList>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QWidget>
@@ -263,63 +265,74 @@ inline double Luminance(QRgb c) {
 }
 
 // Where a band of the drawing under a text (a ground of another shade, as a
-// panel's title bar) ends across the text's letters, from their top row to
-// their foot: the line touches the band. The edge is a step of a contrast of
-// 1.25 or more between two pixels two apart, as on the team headers, running
-// along half the letters' width, with each ground holding for two pixels
-// more beyond it; a thin rule (a line of a pixel or two on one ground) is no
-// band. Empty when the letters stand clear of every band.
+// panel's title bar or the rim of a tab) ends across the text's letters: from
+// their top row to their foot, or, running down them, from their first column
+// to their last: the line touches the band. The edge is a step of a contrast
+// of 1.25 or more between two pixels two apart, as on the team headers,
+// running along half the letters' width (or down half their height), with
+// each ground holding for two pixels more beyond it; a thin rule (a line of a
+// pixel or two on one ground) is no band. Empty when the letters stand clear
+// of every band.
 inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect& letters) {
     const auto at = [&](int x, int y) {
         const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
         return px < 0 || py < 0 || px >= under.width() || py >= under.height() ? -1.0 : Luminance(under.pixel(px, py));
     };
-    const auto differ = [&](int x, int y1, int y2) {
-        const double a = at(x, y1), b = at(x, y2);
-        return a < 0 || b < 0 ? false : (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 1.25;
+    const auto differ = [&](QPoint a, QPoint b) {
+        const double la = at(a.x(), a.y()), lb = at(b.x(), b.y());
+        return la < 0 || lb < 0 ? false : (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 1.25;
+    };
+    // An edge at e: step one row down for an edge across the letters, one
+    // column along for an edge running down them.
+    const auto edge = [&](QPoint e, QPoint step) {
+        return differ(e - step, e + step) && !differ(e - step, e - 3 * step) && !differ(e + step, e + 3 * step);
     };
     for (int e = letters.top(); e <= letters.bottom(); ++e) {
         int iAlong = 0;
         for (int x = letters.left(); x <= letters.right(); ++x)
-            iAlong += differ(x, e - 1, e + 1) && !differ(x, e - 1, e - 3) && !differ(x, e + 1, e + 3) ? 1 : 0;
+            iAlong += edge(QPoint(x, e), QPoint(0, 1)) ? 1 : 0;
         if (iAlong * 2 >= letters.width())
             return "row " + std::to_string(e);
+    }
+    for (int e = letters.left(); e <= letters.right(); ++e) {
+        int iDown = 0;
+        for (int y = letters.top(); y <= letters.bottom(); ++y)
+            iDown += edge(QPoint(e, y), QPoint(1, 0)) ? 1 : 0;
+        if (iDown * 2 >= letters.height())
+            return "column " + std::to_string(e);
     }
     return {};
 }
 
 } // namespace layout_detail
 
-// The screens whose lines stand clear of the bands of their pictures, for
-// LayoutFaults' fnBands, by their names. (The check finds lines against a
-// band on other screens too; each joins here once mended.) A play diagram is
-// a part of its own on the screens that show one: its labels are held by its
-// name, not by its screen's.
+// The screens (and the parts of screens) whose lines stand clear of the bands
+// of their pictures, for LayoutFaults' fnBands, by their names. A play diagram
+// is held by its own name on every screen that shows one. (The check finds
+// lines against a band on other screens too; each joins here once mended.)
 inline bool OnAScreenClearOfBands(const QWidget* p) {
-    static const char* const kScreens[] = {
-        "frmPlayerCard",
-        "frmPolls",
-        "frmRecruitPlayer",
-        "frmExpectations",
-        "frmStandings",
-        "frmOffFormation",
-        "frmDefFormation",
-        "frmOffGameplan",
-        "frmDefGameplan",
-        "frmDepthChart",
-        "frmDepthChartInGame",
+    static const QStringList kClear = {
+        QStringLiteral("frmPlayerCard"),
+        QStringLiteral("frmPolls"),
+        QStringLiteral("frmRecruitPlayer"),
+        QStringLiteral("frmExpectations"),
+        QStringLiteral("frmStandings"),
+        QStringLiteral("frmOffFormation"),
+        QStringLiteral("frmDefFormation"),
+        QStringLiteral("frmOffGameplan"),
+        QStringLiteral("frmDefGameplan"),
+        QStringLiteral("frmDepthChart"),
+        QStringLiteral("frmDepthChartInGame"),
+        QStringLiteral("frmPBP"),
+        QStringLiteral("picOffPlay"),
+        QStringLiteral("picDefPlay"),
+        QStringLiteral("frmTeamSummary"),
+        QStringLiteral("frmWeekPostseason"),
+        QStringLiteral("frmPlayoffGrid"),
     };
-    static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
-    const auto named = [](const QWidget* pWidget, const auto& names) {
-        return std::any_of(std::begin(names), std::end(names),
-                           [&](const char* sName) { return pWidget->objectName() == QLatin1String(sName); });
-    };
-    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget()) {
-        if (named(pUp, kScreens))
+    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
+        if (kClear.contains(pUp->objectName()))
             return true;
-        if (named(pUp, kPartsOfTheirOwn))
-            return false;
-    }
     return false;
 }
 

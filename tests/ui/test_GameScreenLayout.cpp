@@ -1,8 +1,9 @@
 // The watched game's screen reads whole, as the layout check of the other
-// screens asks: before the kickoff, at the play calls of a game in progress
-// and while paused, with every school of the shipped league on its scoreboard
-// and over its charts, and with every call its penalty line shows; and its
-// buttons are pictures that light where they stand.
+// screens asks, every line (the scoreboard's, the diagrams' positions) clear
+// of the bands of its picture: before the kickoff, at the play calls of a
+// game in progress and while paused, with every school of the shipped league
+// on its scoreboard and over its charts, and with every call its penalty line
+// shows; and its buttons are pictures that light where they stand.
 #include "core/clsConfig.h"
 #include "core/modGlobals.h"
 #include "engine/modGamePBP.h"
@@ -105,7 +106,7 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     bool bOffPressed = false;
     // The screen's texts and the lists of its play-type, formation and speed boxes.
     const auto look = [&](frmPBP* pScreen, const std::string& sWhen) {
-        auto faults = ui_testing::LayoutFaults(pScreen);
+        auto faults = ui_testing::LayoutFaults(pScreen, nullptr, ui_testing::OnAScreenClearOfBands);
         for (const std::string& sFault : ui_testing::EveryOpenListFaults(pScreen))
             faults.push_back(sFault);
         views.emplace_back(sWhen, faults);
@@ -212,8 +213,8 @@ struct OpenGameScreen {
 
 // Every school of the shipped league on the scoreboard and over the charts,
 // two at a time as a watched game opens them: each name whole in its colour,
-// kept where it reads on the screen's ground, and clear of the scoreboard's
-// rims at its widest.
+// kept where it reads on the screen's ground, clear of the bands of the
+// screen's picture, and clear of the scoreboard's rims at its widest.
 TEST(GameScreenLayout, EverySchoolsNameReadsOnTheScoreboardAndOverItsChart) {
     ui_testing::UiApp();
     OpenGameScreen game;
@@ -235,7 +236,7 @@ TEST(GameScreenLayout, EverySchoolsNameReadsOnTheScoreboardAndOverItsChart) {
         ui_testing::Dress(engine_test::kHome, schools[i + 1]);
         modSimEngine::ShowScoreboardTeams();
         platform::Host().ShowGameValue(stats);
-        const auto faults = ui_testing::LayoutFaults(&screen);
+        const auto faults = ui_testing::LayoutFaults(&screen, nullptr, ui_testing::OnAScreenClearOfBands);
         EXPECT_TRUE(faults.empty()) << schools[i].sAbbr << " at " << schools[i + 1].sAbbr << ":"
                                     << ui_testing::FaultLines(faults);
     }
@@ -249,6 +250,7 @@ TEST(GameScreenLayout, EverySchoolsNameReadsOnTheScoreboardAndOverItsChart) {
     ui_testing::Dress(engine_test::kAway, *widest);
     ui_testing::Dress(engine_test::kHome, *widest);
     modSimEngine::ShowScoreboardTeams();
+    EXPECT_TRUE(ui_testing::LayoutFaults(&screen, nullptr, ui_testing::OnAScreenClearOfBands).empty()) << widest->sName;
     for (QLabel* pName : {pAway, pHome})
         EXPECT_EQ(ui_testing::MarksUnder(&screen, ui_testing::TextBox(pName, &screen).adjusted(-5, 0, 5, 0)), 0)
             << pName->objectName().toStdString() << " '" << pName->text().toStdString()
@@ -297,7 +299,7 @@ TEST(GameScreenLayout, EveryPenaltyCallAgainstTheWidestSchoolReadsWholeOnThePena
     ASSERT_EQ(calls[15], "Intentional Grounding against " + widest->sName + ", for 15 yards and a loss of down.");
     for (const std::string& sCall : calls) {
         platform::Host().ShowGameText(sCall, 2);
-        const auto faults = ui_testing::LayoutFaults(&screen);
+        const auto faults = ui_testing::LayoutFaults(&screen, nullptr, ui_testing::OnAScreenClearOfBands);
         EXPECT_TRUE(faults.empty()) << sCall << ":" << ui_testing::FaultLines(faults);
     }
 }

@@ -1,6 +1,7 @@
 // Screens read whole with the longest texts the shipped league holds and the
 // widest counts: no caption or list over a picture's words or a panel's rim,
 // no value cut by its label, no count spilling out of its badge.
+#include "SchoolColours.h"
 #include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
@@ -170,6 +171,38 @@ TEST_F(LongTextsOnScreens, TheNewMailCountReadsWholeAtItsWidest) {
         EXPECT_EQ(pSummary->lblMessages->text(), QString::number(iCount));
         const auto faults = ui_testing::LayoutFaults(pSummary, EveryText);
         EXPECT_TRUE(faults.empty()) << iCount << " mails:" << Listed(faults);
+    }
+}
+
+// The strip's tabs with the widest abbreviation of the shipped league on every
+// one, plain and each lit under the pointer: every caption stands inside its
+// tab, a few pixels clear of its rims, set smaller where it is wider than the
+// tab has room for.
+TEST_F(LongTextsOnScreens, TheStripsTabsHoldTheWidestAbbreviationClearOfTheirRims) {
+    frmTeamSummary* pSummary = window.TeamSummary();
+    ASSERT_TRUE(pSummary);
+    // Measured in the strip's own size for its captions.
+    QLabel probe(pSummary);
+    probe.ensurePolished();
+    const QFontMetrics metrics(probe.font());
+    std::string sWidest;
+    for (const auto& school : ui_testing::ShippedSchools())
+        if (metrics.horizontalAdvance(QString::fromStdString(school.sAbbr)) >
+            metrics.horizontalAdvance(QString::fromStdString(sWidest)))
+            sWidest = school.sAbbr;
+    for (const auto& pTeam : *modGlobals::g_oTeams)
+        pTeam->SetTeamAbbr(sWidest);
+    pSummary->LoadTeamSummary();
+    ASSERT_EQ(pSummary->lblSchedTeam->text().toStdString(), sWidest);
+    ASSERT_EQ(pSummary->lblSchedOpp[1]->text().toStdString(), sWidest);
+    std::vector<QLabel*> tabs{pSummary->lblSchedTeam};
+    for (std::size_t n = 1; n <= 11; ++n)
+        tabs.push_back(pSummary->lblSchedOpp[n]);
+    EXPECT_TRUE(ScreenFaults(pSummary).empty()) << sWidest << ":" << Listed(ScreenFaults(pSummary));
+    for (QLabel* pTab : tabs) {
+        ui_testing::Hover(pTab);
+        const auto faults = ScreenFaults(pSummary);
+        EXPECT_TRUE(faults.empty()) << sWidest << ", " << pTab->objectName().toStdString() << " lit:" << Listed(faults);
     }
 }
 

@@ -15,7 +15,11 @@
 #include "ui/QtHost.h"
 #include "ui/ctlDefPlayField.h"
 #include "ui/ctlOffPlayField.h"
+#include "ui/frmMDIMain.h"
 #include "ui/frmPBP.h"
+#include "ui/modInterface.h"
+#include "SchoolColours.h"
+#include "ScreenLayout.h"
 #include "UiApp.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +151,60 @@ TEST(PlayDiagramViewDefence, TheGameScreenShowsBothDiagramsOfASnap) {
     EXPECT_FALSE(pDef->PictureAt(7)->isVisibleTo(&screen));
     host.CloseGameScreen();
     platform::SetHost(nullptr);
+}
+
+// Every formation of both sides on every field a diagram is drawn at, the
+// game screen's small one and those of the formation, playbook and strategy
+// screens, where the screen sets the labels' size: each position's letters,
+// the longest ("WR3", "TE2", "MLB") among them, stand inside their marker,
+// clear of its edges.
+TEST(PlayDiagramViewDefence, EveryFormationsPositionsStandInsideTheirMarkers) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost scripted;
+    scripted.AllowMessages();
+    frmMDIMain window;
+    window.show();
+    window.ShowLeague();
+    QtHost host(&window);
+    platform::SetHost(&host);
+    host.OpenGameScreen();
+    frmPBP& screen = *host.GameScreen();
+    screen.show();
+    // Each formation of a side (its diagram and count) drawn on a field.
+    const auto formations = [](auto* pField, auto diagram, std::int16_t iCount, const std::string& sWhere) {
+        ASSERT_TRUE(pField) << sWhere;
+        for (std::int16_t f = 1; f <= iCount; ++f) {
+            pField->Apply(diagram(f));
+            const auto faults = ui_testing::LayoutFaults(pField, nullptr, ui_testing::OnAScreenClearOfBands);
+            EXPECT_TRUE(faults.empty()) << sWhere << ", formation " << f << ":" << ui_testing::FaultLines(faults);
+        }
+    };
+    const auto offence = [](std::int16_t f) {
+        modOffPlayDiag::OffPlayDiagram d;
+        modOffPlayDiag::PlaceOffFormation(d, f, "1", 0);
+        return d;
+    };
+    const auto defence = [](std::int16_t f) {
+        modDefPlayDiag::DefPlayDiagram d;
+        modDefPlayDiag::PlaceDefFormation(d, f, "1", 0);
+        return d;
+    };
+    formations(qobject_cast<ctlOffPlayField*>(screen.Control("picOffPlay")), offence, 15, "the game screen");
+    formations(qobject_cast<ctlDefPlayField*>(screen.Control("picDefPlay")), defence, 10, "the game screen");
+    // One screen of the work area at a time.
+    for (const char* sKey : {"OffForm", "OffPlaybook", "OffStrategy"}) {
+        QWidget* pForm = modInterface::LoadScreen(sKey);
+        ASSERT_TRUE(pForm) << sKey;
+        formations(pForm->findChild<ctlOffPlayField*>(), offence, 15, sKey);
+    }
+    for (const char* sKey : {"DefForm", "DefPlaybook", "DefStrategy"}) {
+        QWidget* pForm = modInterface::LoadScreen(sKey);
+        ASSERT_TRUE(pForm) << sKey;
+        formations(pForm->findChild<ctlDefPlayField*>(), defence, 10, sKey);
+    }
+    host.CloseGameScreen();
+    platform::SetHost(&scripted);
 }
 
 } // namespace

@@ -232,9 +232,9 @@ TEST(ScreenTextParts, TheLayoutCheckFindsTwoTextsOfALineRunningTogether) {
 }
 
 // A line whose letters a band of the picture under them ends across (a
-// panel's title bar over its first line) touches the band, when the check is
-// asked; a line two pixels clear of it does not, nor does one against a thin
-// rule of the picture, which is no band.
+// panel's title bar over its first line) or runs down (the side of a tab)
+// touches the band, when the check is asked; a line two pixels clear of it
+// does not, nor does one against a thin rule of the picture, which is no band.
 TEST(ScreenTextParts, TheLayoutCheckFindsALineTouchingABandOfItsPicture) {
     ui_testing::UiApp();
     QWidget window;
@@ -275,6 +275,29 @@ TEST(ScreenTextParts, TheLayoutCheckFindsALineTouchingABandOfItsPicture) {
         }
         // Unasked, the check leaves the bands alone.
         EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty()) << c.iCapTop;
+    }
+    // The same down the letters: a band (a tab) whose side ends at column 60
+    // runs into a line that starts before it or on it, not into one two pixels
+    // past it, nor does a rule of one pixel at its place.
+    const struct {
+        bool bRule;
+        int iLeft;      // the column the line starts at
+        bool bTouches;
+    } kDown[] = {{false, 40, true}, {false, 60, true}, {false, 62, false}, {true, 40, false}};
+    for (const auto& c : kDown) {
+        picture.fill(ground);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(c.bRule ? QRect(59, 0, 1, 120) : QRect(0, 0, 60, 120), band);
+        }
+        pBackground->setPixmap(picture);
+        pLine->setGeometry(c.iLeft, 50, 230, metrics.height());
+        const auto faults = ui_testing::LayoutFaults(&window, nullptr, bands);
+        ASSERT_EQ(faults.size(), c.bTouches ? 1u : 0u) << "from column " << c.iLeft << (c.bRule ? ", a rule" : "")
+                                                         << ": " << (faults.empty() ? std::string() : faults.front());
+        if (c.bTouches) {
+            EXPECT_NE(faults[0].find("touches the edge of a band at column"), std::string::npos) << faults[0];
+        }
     }
 }
 

@@ -51,7 +51,9 @@ QImage GameBackground() {
     QImage image = Blank(1014, 758, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(258.5, 4.5, 486, 160), QStringLiteral(""));  // scoreboard and banners
+    // The scoreboard and banners: the names, scores and clock stand on its
+    // top row, so its bar is slim and ends above their letters.
+    Panel(p, QRectF(258.5, 4.5, 486, 160), QString(), Qt::AlignCenter, 8);
     // The sides' panels carry no title: their statistics tabs stand on the title bars.
     Panel(p, QRectF(4.5, 90.5, 240, 370), QString());
     Panel(p, QRectF(816.5, 90.5, 194, 340), QString());

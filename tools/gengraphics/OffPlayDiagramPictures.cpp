@@ -102,13 +102,16 @@ QImage OffPlayDiagramField() {
     return image;
 }
 
+// A marker is its colour alone, with no dark rim: on the game screen's small
+// diagram a rim smoothed into the field took a row of the marker's inside
+// from its letters, which then ran against it.
 QImage OffPlayDiagramMarker(QColor fill) {
     QImage image = Blank(Pixels(offdiagram::kMarkerWidth), Pixels(offdiagram::kMarkerHeight), Qt::transparent);
     QPainter p(&image);
     Smooth(p);
-    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
+    p.setPen(Qt::NoPen);
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1), 5, 5);
+    p.drawRoundedRect(QRectF(0, 0, image.width(), image.height()), 5, 5);
     return image;
 }
 

@@ -71,9 +71,13 @@ QImage TabRow(int iLit) {
     QPainter p(&image);
     Smooth(p);
     p.fillRect(QRectF(0, 21, 781, 2), kGold);
-    Tab(p, QRectF(3, kTabTop, 25, kTabHeight), QStringLiteral("<"), iLit == 13);
-    Tab(p, QRectF(31, kTabTop, 34, kTabHeight), QString(), iLit == 14);
-    for (int n = 1; n <= 11; ++n) Tab(p, QRectF(kOppLeft[n], kTabTop, 32, kTabHeight), QString(), iLit == n);
+    // The own team's and the opponents' tabs are as wide as the captions laid
+    // over them (the opponents' centred under theirs), so the widest
+    // abbreviation stands a few pixels clear of its tab's rims; the return
+    // tab is the narrower for the own team's.
+    Tab(p, QRectF(3, kTabTop, 21, kTabHeight), QStringLiteral("<"), iLit == 13);
+    Tab(p, QRectF(27, kTabTop, 39, kTabHeight), QString(), iLit == 14);
+    for (int n = 1; n <= 11; ++n) Tab(p, QRectF(kOppLeft[n] - 4, kTabTop, 38, kTabHeight), QString(), iLit == n);
     TeamArrow(p, QRectF(559, kTabTop, 19, kTabHeight), true, iLit == 15);
     TeamArrow(p, QRectF(578, kTabTop, 19, kTabHeight), false, iLit == 16);
     Tab(p, QRectF(601, kTabTop, 91, kTabHeight), QStringLiteral("SELECT TEAM"), false);
