@@ -308,6 +308,8 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmDefGameplan",
         "frmDepthChart",
         "frmDepthChartInGame",
+        "frmLeaders",
+        "frmWeekLeaders",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
