@@ -310,6 +310,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmDepthChartInGame",
         "frmLeaders",
         "frmWeekLeaders",
+        "frmPlayerEdit",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
