@@ -311,6 +311,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmLeaders",
         "frmWeekLeaders",
         "frmPlayerEdit",
+        "frmCoachHire",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
