@@ -312,6 +312,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmWeekLeaders",
         "frmPlayerEdit",
         "frmCoachHire",
+        "frmCommish",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
