@@ -313,6 +313,8 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmPlayerEdit",
         "frmCoachHire",
         "frmCommish",
+        "frmOffPlaybook",
+        "frmDefPlaybook",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
