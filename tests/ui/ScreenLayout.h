@@ -315,6 +315,8 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmCommish",
         "frmOffPlaybook",
         "frmDefPlaybook",
+        "frmOffStrategy",
+        "frmDefStrategy",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
