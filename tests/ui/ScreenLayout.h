@@ -317,6 +317,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmDefPlaybook",
         "frmOffStrategy",
         "frmDefStrategy",
+        "frmHSRatings",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {

@@ -99,7 +99,10 @@ void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
     out.Write(sFolder + "postseasonarchive.jpg",
               LeadersScreen(QStringLiteral("POSTSEASON ARCHIVE"), WideGrid));
     // The team archives' column headers stand on the title bar, so it carries no title.
-    out.Write(sFolder + "teamarchive.jpg", LeadersScreen(QString(), WideGrid));
+    // The high-school archive shares the picture: its column heads (30 to 45)
+    // stand on the bar too, which ends above its first row (48); the team
+    // archives' selectors reach below it.
+    out.Write(sFolder + "teamarchive.jpg", LeadersScreen(QString(), WideGrid, 554, QRectF(), 16));
 }
 
 } // namespace gengraphics
