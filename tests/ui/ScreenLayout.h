@@ -318,6 +318,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmOffStrategy",
         "frmDefStrategy",
         "frmHSRatings",
+        "frmRecruitVisit",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
