@@ -319,6 +319,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmDefStrategy",
         "frmHSRatings",
         "frmRecruitVisit",
+        "frmEmail",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
