@@ -320,6 +320,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmHSRatings",
         "frmRecruitVisit",
         "frmEmail",
+        "frmPlayerTransfer",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
