@@ -321,6 +321,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         "frmRecruitVisit",
         "frmEmail",
         "frmPlayerTransfer",
+        "frmMatchup",
     };
     static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
