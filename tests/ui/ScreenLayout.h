@@ -290,51 +290,26 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
 
 } // namespace layout_detail
 
-// The screens whose lines stand clear of the bands of their pictures, for
-// LayoutFaults' fnBands, by their names. (The check finds lines against a
-// band on other screens too; each joins here once mended.) A play diagram is
-// a part of its own on the screens that show one: its labels are held by its
-// name, not by its screen's.
+// Whether a text's lines are held clear of the bands of its screen's picture,
+// for LayoutFaults' fnBands: on every screen, but in the parts named here,
+// whose lines the check still finds against a band: a play diagram's position
+// labels, which touch the edges of the markers and yard lines under them. A
+// play diagram is a part of its own on the screens that show one: its labels
+// are told by its name, not by its screen's.
 inline bool OnAScreenClearOfBands(const QWidget* p) {
-    static const char* const kScreens[] = {
-        "frmPlayerCard",
-        "frmPolls",
-        "frmRecruitPlayer",
-        "frmExpectations",
-        "frmStandings",
-        "frmOffFormation",
-        "frmDefFormation",
-        "frmOffGameplan",
-        "frmDefGameplan",
-        "frmDepthChart",
-        "frmDepthChartInGame",
-        "frmLeaders",
-        "frmWeekLeaders",
-        "frmPlayerEdit",
-        "frmCoachHire",
-        "frmCommish",
-        "frmOffPlaybook",
-        "frmDefPlaybook",
-        "frmOffStrategy",
-        "frmDefStrategy",
-        "frmHSRatings",
-        "frmRecruitVisit",
-        "frmEmail",
-        "frmPlayerTransfer",
-        "frmMatchup",
+    static const char* const kPartsNotClear[] = {
+        "picOffPlay",
+        "picDefPlay",
     };
-    static const char* const kPartsOfTheirOwn[] = {"picOffPlay", "picDefPlay"};
     const auto named = [](const QWidget* pWidget, const auto& names) {
         return std::any_of(std::begin(names), std::end(names),
                            [&](const char* sName) { return pWidget->objectName() == QLatin1String(sName); });
     };
     for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget()) {
-        if (named(pUp, kScreens))
-            return true;
-        if (named(pUp, kPartsOfTheirOwn))
+        if (named(pUp, kPartsNotClear))
             return false;
     }
-    return false;
+    return true;
 }
 
 // Marks texts a screen shows in a school's colours: LayoutFaults holds them
