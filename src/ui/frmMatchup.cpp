@@ -60,7 +60,9 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
             QStringLiteral("font-size: 15px; font-weight: bold;"));
         Add(MatchupIndexed("lblNick", iSide), x + 1140, 900, 2000, 250);
         Add(MatchupIndexed("lblRecord", iSide), x + 3200, 900, 1500, 250);
-        Add(MatchupIndexed("lblConf", iSide), x + 1140, 1100, 3600, 220);
+        // The conference's name stands a pixel up in its label, so that its
+        // descenders end above the team's colour band under the header.
+        Add(MatchupIndexed("lblConf", iSide), x + 1140, 1100, 3600, 220)->setContentsMargins(0, 0, 0, 3);
         Add(MatchupIndexed("lblBanner", iSide), x + 120, 1330, 4700, 200)->setStyleSheet(QStringLiteral("font-size: 8px;"));
         Add(MatchupIndexed("lblDesc", iSide), x + 1140, 390, 2000, 220, iSide == 1 ? "Away team" : "Home team");
         // The leader lines.

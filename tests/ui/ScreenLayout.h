@@ -306,35 +306,10 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
 
 } // namespace layout_detail
 
-// The screens (and the parts of screens) whose lines stand clear of the bands
-// of their pictures, for LayoutFaults' fnBands, by their names. A play diagram
-// is held by its own name on every screen that shows one. (The check finds
-// lines against a band on other screens too; each joins here once mended.)
-inline bool OnAScreenClearOfBands(const QWidget* p) {
-    static const QStringList kClear = {
-        QStringLiteral("frmPlayerCard"),
-        QStringLiteral("frmPolls"),
-        QStringLiteral("frmRecruitPlayer"),
-        QStringLiteral("frmExpectations"),
-        QStringLiteral("frmStandings"),
-        QStringLiteral("frmOffFormation"),
-        QStringLiteral("frmDefFormation"),
-        QStringLiteral("frmOffGameplan"),
-        QStringLiteral("frmDefGameplan"),
-        QStringLiteral("frmDepthChart"),
-        QStringLiteral("frmDepthChartInGame"),
-        QStringLiteral("frmPBP"),
-        QStringLiteral("picOffPlay"),
-        QStringLiteral("picDefPlay"),
-        QStringLiteral("frmTeamSummary"),
-        QStringLiteral("frmWeekPostseason"),
-        QStringLiteral("frmPlayoffGrid"),
-    };
-    for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
-        if (kClear.contains(pUp->objectName()))
-            return true;
-    return false;
-}
+// Whether a text's lines are held clear of the bands of its screen's picture,
+// for LayoutFaults' fnBands: on every screen, the play diagrams' position
+// labels on their markers included.
+inline bool OnAScreenClearOfBands(const QWidget*) { return true; }
 
 // Marks texts a screen shows in a school's colours: LayoutFaults holds them
 // to the contrast of such a colour (kSchoolColourContrast).

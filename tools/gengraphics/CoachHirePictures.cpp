@@ -23,11 +23,15 @@ QImage CoachHireBackground() {
     QImage image = Blank(kCoachHireWidth, kCoachHireHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 26.5, 776, 384), QStringLiteral(""));
-    Panel(p, QRectF(2.5, 414.5, 250, 172), QStringLiteral(""));
-    Panel(p, QRectF(256.5, 414.5, 308, 172), QStringLiteral(""));
-    Panel(p, QRectF(568.5, 414.5, 210, 172), QStringLiteral(""));
-    StripedRows(p, 4, 44, 15, 24, 750);
+    // The grid's column heads (28 to 43) stand on the bar, which ends above
+    // the first row (44), under the heads' gold line.
+    Panel(p, QRectF(2.5, 26.5, 776, 384), QStringLiteral(""), Qt::AlignCenter, 16);
+    // The bottom panels' bars reach below the coach's name and the first
+    // budget heading (426 to 436) and end above the staff's first caption.
+    Panel(p, QRectF(2.5, 414.5, 250, 172), QStringLiteral(""), Qt::AlignCenter, 24);
+    Panel(p, QRectF(256.5, 414.5, 308, 172), QStringLiteral(""), Qt::AlignCenter, 24);
+    Panel(p, QRectF(568.5, 414.5, 210, 172), QStringLiteral(""), Qt::AlignCenter, 24);
+    StripedRows(p, 4, 29, 15, 25, 750);
     p.drawImage(QPoint(40, 592), Button(kCoachHireButtonW, kCoachHireButtonH, QStringLiteral("MAKE OFFER"), false, kNight));
     p.drawImage(QPoint(650, 592), Button(120, 30, QStringLiteral("EXIT"), false, kNight));
     return image;

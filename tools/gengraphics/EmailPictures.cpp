@@ -71,7 +71,9 @@ QImage Popup() {
     QImage image = Blank(kPopupW, kPopupH, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(1.5, 1.5, kPopupW - 3, kPopupH - 3), QString());
+    // The bar holds the pop-up's title (12 to 22) and ends above the first
+    // line (Priority, 38).
+    Panel(p, QRectF(1.5, 1.5, kPopupW - 3, kPopupH - 3), QString(), Qt::AlignCenter, 24);
     p.setPen(QPen(kRim, 1.0));
     p.drawRect(QRectF(141.5, 118.5, 364, 337));
     p.drawImage(QPoint(kColumnLeft, kColumnTop), PopupColumn(-1));

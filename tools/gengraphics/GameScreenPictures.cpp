@@ -184,7 +184,9 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         Smooth(p);
         Panel(p, QRectF(4.5, 20.5, 318, 390), QStringLiteral(""));
         Panel(p, QRectF(459.5, 20.5, 318, 390), QStringLiteral(""));
-        Panel(p, QRectF(326.5, 20.5, 129, 390), QStringLiteral(""));
+        // The centre column's bar reaches below its first caption (Overall,
+        // 33 to 42) and ends above the bar of the teams' overall advantage.
+        Panel(p, QRectF(326.5, 20.5, 129, 390), QStringLiteral(""), Qt::AlignCenter, 25);
         Panel(p, QRectF(4.5, 414.5, 773, 105), QStringLiteral(""));
         Panel(p, QRectF(4.5, 522.5, 773, 104), QStringLiteral(""));
         out.Write(sMatchup + "matchup.jpg", back);

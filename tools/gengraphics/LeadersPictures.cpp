@@ -29,15 +29,21 @@ constexpr int kLeadersWidth = 782, kLeadersHeight = 630;
 // keeps to its right end; the leader screens also have their qualifying switch
 // at that end, and their title stands between the two.
 const QRectF kLeadersTitlePlace(404, 31, 152, 20);
+// The weekly leaders' title, at the bar's right end, in its top 20 pixels.
+const QRectF kWeeklyTitlePlace(560, 31, 208, 20);
 
+// The title bar is 20 pixels high; the leader screens' bar (dBar 34.5) holds
+// the selectors' band whole (36 to 66), the qualifier's caption and the side
+// of the week's leaders (42 to 62) standing on it, and ends above the grid's
+// caption (68).
 QImage LeadersScreen(const QString& sTitle, void (*draw)(QPainter&), double dPanelHeight = 554,
-                     const QRectF& titlePlace = QRectF()) {
+                     const QRectF& titlePlace = QRectF(), double dBar = 20, int iTitleAlign = Qt::AlignCenter) {
     QImage image = Blank(kLeadersWidth, kLeadersHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(2.5, 30.5, 777, dPanelHeight), titlePlace.isEmpty() ? sTitle : QString(), Qt::AlignRight);
+    Panel(p, QRectF(2.5, 30.5, 777, dPanelHeight), titlePlace.isEmpty() ? sTitle : QString(), Qt::AlignRight, dBar);
     if (!titlePlace.isEmpty())
-        DrawSpacedText(p, titlePlace, sTitle, UiFont(11), kGold, 2.0);
+        DrawSpacedText(p, titlePlace, sTitle, UiFont(11), kGold, 2.0, iTitleAlign);
     p.fillRect(QRectF(14, 36, 754, 30), QColor(255, 255, 255, 10));
     draw(p);
     return image;
@@ -56,14 +62,19 @@ void WideGrid(QPainter& p) { Grid(p, 12, 734, 752); }
 
 void DrawLeadersPictures(PictureWriter& out, const LeagueData&) {
     const std::string sFolder = "\\graphics\\screens\\leaders\\";
-    out.Write(sFolder + "leagueleaders.jpg", LeadersScreen(QStringLiteral("LEAGUE LEADERS"), Grid, 554, kLeadersTitlePlace));
-    out.Write(sFolder + "teamleaders.jpg", LeadersScreen(QStringLiteral("TEAM LEADERS"), Grid, 554, kLeadersTitlePlace));
-    out.Write(sFolder + "singleseasonarchive.jpg", LeadersScreen(QStringLiteral("SINGLE SEASON ARCHIVE"), Grid, 554, kLeadersTitlePlace));
-    out.Write(sFolder + "careerarchive.jpg", LeadersScreen(QStringLiteral("CAREER ARCHIVE"), Grid, 554, kLeadersTitlePlace));
+    constexpr double kSelectorsBar = 34.5;
+    out.Write(sFolder + "leagueleaders.jpg",
+              LeadersScreen(QStringLiteral("LEAGUE LEADERS"), Grid, 554, kLeadersTitlePlace, kSelectorsBar));
+    out.Write(sFolder + "teamleaders.jpg",
+              LeadersScreen(QStringLiteral("TEAM LEADERS"), Grid, 554, kLeadersTitlePlace, kSelectorsBar));
+    out.Write(sFolder + "singleseasonarchive.jpg",
+              LeadersScreen(QStringLiteral("SINGLE SEASON ARCHIVE"), Grid, 554, kLeadersTitlePlace, kSelectorsBar));
+    out.Write(sFolder + "careerarchive.jpg",
+              LeadersScreen(QStringLiteral("CAREER ARCHIVE"), Grid, 554, kLeadersTitlePlace, kSelectorsBar));
     out.Write(sFolder + "weeklyleaders.jpg", LeadersScreen(QStringLiteral("WEEKLY LEADERS"), [](QPainter& p) {
                   for (int top : {96, 274, 452})
                       StripedRows(p, 20, top, 14, 11, 742);
-              }, 580)); // the third group's ten rows end at 606
+              }, 580, kWeeklyTitlePlace, kSelectorsBar, Qt::AlignRight | Qt::AlignVCenter)); // the third group's ten rows end at 606
 }
 
 void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
@@ -88,7 +99,10 @@ void DrawHistoryPictures(PictureWriter& out, const LeagueData&) {
     out.Write(sFolder + "postseasonarchive.jpg",
               LeadersScreen(QStringLiteral("POSTSEASON ARCHIVE"), WideGrid));
     // The team archives' column headers stand on the title bar, so it carries no title.
-    out.Write(sFolder + "teamarchive.jpg", LeadersScreen(QString(), WideGrid));
+    // The high-school archive shares the picture: its column heads (30 to 45)
+    // stand on the bar too, which ends above its first row (48); the team
+    // archives' selectors reach below it.
+    out.Write(sFolder + "teamarchive.jpg", LeadersScreen(QString(), WideGrid, 554, QRectF(), 16));
 }
 
 } // namespace gengraphics

@@ -77,7 +77,10 @@ QImage CommishBackground() {
     p.fillRect(QRectF(0, 0, 782, 70), band);
     p.setPen(QPen(kGold, 1.0));
     p.drawLine(QPointF(0, 70.5), QPointF(782, 70.5));
-    Panel(p, QRectF(6.5, 74.5, 769, 510), QStringLiteral("TEAMS OF THE CONFERENCE"));
+    // The column captions (84 to 116) stand on the bar under the title, which
+    // keeps the bar's top 20 pixels; the bar ends above the first row (118).
+    Panel(p, QRectF(6.5, 74.5, 769, 510), QString(), Qt::AlignCenter, 41.5);
+    DrawSpacedText(p, QRectF(7.5, 75.5, 767, 20), QStringLiteral("TEAMS OF THE CONFERENCE"), UiFont(11), kGold, 2.0);
     for (int r = 0; r < 21; r += 2)
         p.fillRect(QRectF(10, 118 + r * 22, 762, 22), QColor(255, 255, 255, 12));
     p.drawImage(QPoint(560, 10), TopButtons(0));

@@ -28,8 +28,9 @@ QImage PlaybookBackground() {
     QImage image = Blank(kPlaybookWidth, kPlaybookHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    // The list's column headers stand on its title bar, so the title is left off.
-    Panel(p, QRectF(2.5, 100.5, 466, 474), QString());
+    // The list's column headers (112 to 122) stand on its title bar, so the
+    // title is left off; the bar reaches down to the gold line under them.
+    Panel(p, QRectF(2.5, 100.5, 466, 474), QString(), Qt::AlignCenter, 26);
     Panel(p, QRectF(474.5, 100.5, 305, 474), QStringLiteral("SELECTED PLAY"));
     for (int r = 1; r <= kRows; r += 2)
         p.fillRect(QRectF(6, kPlaybookRowTop + (r - 1) * kPlaybookRowHeight, 438, kPlaybookRowHeight), QColor(255, 255, 255, 12));

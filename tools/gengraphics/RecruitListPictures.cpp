@@ -46,7 +46,9 @@ void DrawRecruitListPictures(PictureWriter& out, const LeagueData&) {
     {
         QPainter p(&visits);
         Smooth(p);
-        Panel(p, QRectF(12.5, 532.5, 400, 50), QString());
+        // No bar: the visits left (552 to 561) stand beside the button on
+        // the panel's ground.
+        Panel(p, QRectF(12.5, 532.5, 400, 50), QString(), Qt::AlignCenter, 0);
         p.drawImage(QPoint(20, 540), Button(180, 34, QStringLiteral("ACCEPT VISIT"), false));
         DrawSpacedText(p, QRectF(214, 546, 110, 22), QStringLiteral("VISITS LEFT"), UiFont(11), kMuted, 1.0,
                        Qt::AlignLeft | Qt::AlignVCenter);

@@ -24,7 +24,9 @@ QImage TransferBackground() {
     QImage image = Blank(kTransferWidth, kTransferHeight, kNight);
     QPainter p(&image);
     Smooth(p);
-    Panel(p, QRectF(6.5, 26.5, 770, 388), QStringLiteral(""));
+    // The grid's column heads (28 to 43) stand on the bar, which ends above
+    // the first row (44).
+    Panel(p, QRectF(6.5, 26.5, 770, 388), QStringLiteral(""), Qt::AlignCenter, 16);
     Panel(p, QRectF(6.5, 418.5, 396, 136), QStringLiteral(""));
     Panel(p, QRectF(406.5, 418.5, 166, 186), QStringLiteral("RATINGS"));
     // The position counts end at 586; the panel ends above the close button.
