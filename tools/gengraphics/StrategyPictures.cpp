@@ -39,14 +39,17 @@ QImage StrategyBackground(int iRows, bool bDefence) {
     // The formation grid ends, its total row included, above the strategy
     // grids. Its column heads (the row above the first, 71 to 88) stand on
     // the bar, which ends at the heads' gold line, above the first row.
-    Panel(p, QRectF(4.5, 54.5, 396, kStrategyRowTop - 54 + (iRows + 1) * kStrategyRowHeight + (bDefence ? 8 : 3)),
+    // It reaches far enough right that the last column's head ("Lng pass",
+    // centred over its box) ends inside the rim.
+    Panel(p, QRectF(4.5, 54.5, 404, kStrategyRowTop - 54 + (iRows + 1) * kStrategyRowHeight + (bDefence ? 8 : 3)),
           QStringLiteral(""), Qt::AlignCenter, 31.5);
     StripedRows(p, 8, kStrategyRowTop - kStrategyRowHeight, kStrategyRowHeight, iRows + 1, 384);
     // The strategy grids: carriers and targets, or coverage and blitzers. The
     // bars hold the grids' captions and column heads, ending above the first
     // row of boxes (310 and 400).
     if (bDefence) {
-        Panel(p, QRectF(4.5, 278.5, 320, 156), QStringLiteral(""), Qt::AlignCenter, 29);
+        // Wide enough for "Target pass" over the last column of boxes.
+        Panel(p, QRectF(4.5, 278.5, 344, 156), QStringLiteral(""), Qt::AlignCenter, 29);
         Panel(p, QRectF(0.5, 426.5, 400, 68), QStringLiteral(""));
     } else {
         Panel(p, QRectF(2.5, 365.5, 216, 140), QStringLiteral(""), Qt::AlignCenter, 33);
