@@ -329,6 +329,7 @@ inline bool OnAScreenClearOfBands(const QWidget* p) {
         QStringLiteral("frmTeamSummary"),
         QStringLiteral("frmWeekPostseason"),
         QStringLiteral("frmPlayoffGrid"),
+        QStringLiteral("frmMatchup"),
     };
     for (const QWidget* pUp = p; pUp; pUp = pUp->parentWidget())
         if (kClear.contains(pUp->objectName()))
