@@ -147,11 +147,15 @@ inline QRect LabelInk(QLabel* pLabel) {
     return r;
 }
 
+// The game's own scroll bar, which a list screen stands beside its list: it
+// paints the whole of its place.
+inline bool ListScroller(const QWidget* p) { return p->inherits("dtVisualScrollBar"); }
+
 inline bool Opaque(const QWidget* p) {
     if (const auto* pLabel = qobject_cast<const QLabel*>(p))
         return !pLabel->pixmap().isNull() && !pLabel->pixmap().hasAlphaChannel();
     return p->autoFillBackground() || qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p) ||
-           qobject_cast<const QAbstractScrollArea*>(p);
+           qobject_cast<const QAbstractScrollArea*>(p) || ListScroller(p);
 }
 
 inline std::string Name(const QWidget* p) {
@@ -400,8 +404,8 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
 
     // A text wholly under a later, opaque widget is not seen at all, nor is
     // one that a pop-up (an opaque widget of another parent) lies over. One
-    // that a box of its own screen covers in part shows the rest of its
-    // letters (a stray "s" beside a combo box).
+    // that a box or a scroll bar of its own screen covers in part shows the
+    // rest of its letters (a stray "s" beside a combo box).
     std::vector<std::string> partly;
     auto covered = [&](const TextItem& t) {
         for (std::size_t j = t.iOrder + 1; j < widgets.size(); ++j) {
@@ -414,7 +418,7 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
                 return true;
             if (!place.intersects(letters))
                 continue;
-            const bool bBox = qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p);
+            const bool bBox = qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p) || ListScroller(p);
             if (bBox && ScreenOf(p, pWindow) == ScreenOf(t.pWidget, pWindow)) {
                 const QRect both = place & letters;
                 if (both.width() < 2 || both.height() < 2)
@@ -924,6 +928,113 @@ inline std::vector<std::string> ButtonFaults(QWidget* pWindow) {
                     }
                 }
             }
+        }
+    }
+    return faults;
+}
+
+namespace layout_detail {
+
+// A screen's own picture: the background label under its controls, by either
+// name the screens give it.
+inline const QLabel* BackgroundOf(const QWidget* pScreen) {
+    for (const char* sName : {"picBackground", "imgBackground"}) {
+        const auto* p = pScreen->findChild<QLabel*>(QLatin1String(sName), Qt::FindDirectChildrenOnly);
+        if (p && !p->pixmap().isNull())
+            return p;
+    }
+    return nullptr;
+}
+
+// A plain holder of a screen's controls (a capsule holding its labels): a
+// widget of no kind of its own that paints nothing.
+inline bool Holder(const QWidget* p) {
+    return p->metaObject() == &QWidget::staticMetaObject && !p->autoFillBackground() &&
+           !p->testAttribute(Qt::WA_StyledBackground) &&
+           !p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+} // namespace layout_detail
+
+// Every box a screen's picture draws under a holder of its controls (a
+// capsule, a panel) shows whole: no control of the screen that paints its
+// place lies over part of the box's rim (a scroll bar over the capsules' right
+// side). A holder stands for a box of the picture when the picture draws an
+// edge along each of its four sides: within two pixels of the side, a step of
+// 1.25 to the pixel three further in, along four fifths of the side clear of
+// its rounded corners. A control inside the box, or hiding the whole of it,
+// is left out. Each fault one line.
+inline std::vector<std::string> DrawnBoxFaults(QWidget* pWindow) {
+    using namespace layout_detail;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<std::string> faults;
+    std::vector<QWidget*> order;
+    InPaintOrder(pWindow, order);
+    for (QWidget* pBox : order) {
+        if (!Holder(pBox) || !pBox->isVisibleTo(pWindow))
+            continue;
+        const QLabel* pBackground = nullptr;
+        for (const QWidget* pUp = pBox->parentWidget(); pUp && !pBackground; pUp = pUp->parentWidget())
+            pBackground = BackgroundOf(pUp);
+        if (!pBackground || !pBackground->isVisibleTo(pWindow))
+            continue;
+        const QImage picture = pBackground->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const double dScale = picture.width() / std::max(1.0, static_cast<double>(pBackground->width()));
+        const QPoint origin = pBackground->mapTo(pWindow, QPoint(0, 0));
+        const auto luminance = [&](QPoint at) {
+            const int px = static_cast<int>((at.x() - origin.x()) * dScale);
+            const int py = static_cast<int>((at.y() - origin.y()) * dScale);
+            const bool bOutside = px < 0 || py < 0 || px >= picture.width() || py >= picture.height();
+            return bOutside ? -1.0 : Luminance(picture.pixel(px, py));
+        };
+        const auto differ = [&](QPoint a, QPoint b) {
+            const double la = luminance(a), lb = luminance(b);
+            return la >= 0 && lb >= 0 && (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 1.25;
+        };
+
+        // The rim the picture draws along the holder's sides.
+        const QRect place = InWindow(pBox, pWindow);
+        constexpr int kCorner = 8;
+        struct Side {
+            QPoint from, along, in;
+            int iLength;
+        };
+        const Side sides[] = {
+            {place.topLeft() + QPoint(kCorner, 0), {1, 0}, {0, 1}, place.width() - 2 * kCorner},
+            {place.bottomLeft() + QPoint(kCorner, 0), {1, 0}, {0, -1}, place.width() - 2 * kCorner},
+            {place.topLeft() + QPoint(0, kCorner), {0, 1}, {1, 0}, place.height() - 2 * kCorner},
+            {place.topRight() + QPoint(0, kCorner), {0, 1}, {-1, 0}, place.height() - 2 * kCorner},
+        };
+        std::vector<QPoint> rim;
+        bool bDrawn = true;
+        for (const Side& side : sides) {
+            int iFound = 0;
+            for (int a = 0; a < side.iLength; ++a)
+                for (int d = -2; d <= 2; ++d)
+                    if (const QPoint at = side.from + side.along * a + side.in * d; differ(at, at + side.in * 3)) {
+                        rim.push_back(at);
+                        ++iFound;
+                        break;
+                    }
+            bDrawn = bDrawn && side.iLength >= kCorner && iFound * 5 >= side.iLength * 4;
+        }
+        if (!bDrawn)
+            continue;
+
+        // The controls of its screen painted over the picture.
+        const auto backAt = std::find(order.begin(), order.end(), pBackground);
+        for (auto it = backAt == order.end() ? backAt : backAt + 1; it != order.end(); ++it) {
+            QWidget* p = *it;
+            if (Within(p, pBox) || Within(pBox, p) || !p->isVisibleTo(pWindow) || !(Opaque(p) || PaintsOver(p)) ||
+                ScreenOf(p, pWindow) != ScreenOf(pBox, pWindow))
+                continue;
+            const QRect over = ShownPart(p, pWindow);
+            if (over.contains(place))
+                continue;
+            const auto iCovered = std::count_if(rim.begin(), rim.end(), [&](QPoint at) { return over.contains(at); });
+            if (iCovered >= 4)
+                faults.push_back(Name(pBox) + "'s box of the picture lies partly under " + Name(p) + " (" +
+                                 std::to_string(iCovered) + " pixels of its rim)");
         }
     }
     return faults;

@@ -191,7 +191,7 @@ bool EveryText(const QWidget*) { return true; }
 std::vector<std::string> WindowFaults(QWidget* pWindow) {
     std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText, ui_testing::OnAScreenClearOfBands);
     for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow),
-                      ui_testing::ButtonFaults(pWindow)})
+                      ui_testing::ButtonFaults(pWindow), ui_testing::DrawnBoxFaults(pWindow)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
 }

@@ -2,6 +2,7 @@
 // moved until it reads on its ground, and the repeated team banner ending
 // between two copies of the name, and a text scrolled in a box; and the layout
 // check itself.
+#include "ui/dtVisualScrollBar.h"
 #include "ui/modScreenParts.h"
 
 #include "ScreenLayout.h"
@@ -299,6 +300,72 @@ TEST(ScreenTextParts, TheLayoutCheckFindsALineTouchingABandOfItsPicture) {
             EXPECT_NE(faults[0].find("touches the edge of a band at column"), std::string::npos) << faults[0];
         }
     }
+}
+
+// A box the picture draws under a holder of labels (a capsule) shows whole
+// beside the screen's scroll bar, and so does a text: the bar over the box's
+// rim, or over the end of a text, hides part of it; beside them, wholly
+// inside the box or over the whole of it, it hides nothing in part. A holder
+// on plain ground is no box.
+TEST(ScreenTextParts, TheLayoutCheckFindsABoxOrATextPartlyUnderTheScrollBar) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 160);
+    window.setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px; }"));
+    auto* pScreen = new QWidget(&window);
+    pScreen->setObjectName(QStringLiteral("frmWeekPostseason"));
+    pScreen->setGeometry(window.rect());
+    QPixmap picture(300, 160);
+    picture.fill(QColor(0x0a, 0x16, 0x2d));
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0x4a, 0x62, 0x8a));
+        painter.setBrush(QColor(0x16, 0x2b, 0x52));
+        painter.drawRoundedRect(QRectF(10.5, 10.5, 200, 120), 6, 6);
+    }
+    auto* pBackground = new QLabel(pScreen);
+    pBackground->setObjectName(QStringLiteral("imgBackground"));
+    pBackground->setGeometry(pScreen->rect());
+    pBackground->setPixmap(picture);
+    auto* pCapsule = new QWidget(pScreen);
+    pCapsule->setObjectName(QStringLiteral("capsule1"));
+    pCapsule->setGeometry(10, 10, 200, 120);
+    auto* pTitle = new QLabel(QStringLiteral("Magnolia Bowl"), pCapsule);
+    pTitle->setGeometry(8, 8, 100, 16);
+    auto* pBar = new dtVisualScrollBar(pScreen);
+    pBar->setObjectName(QStringLiteral("dtScrollBar"));
+    pBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
+    window.show();
+    const struct {
+        QRect place; // the scroll bar's
+        bool bBox;   // the box lies partly under it
+    } kCases[] = {{{206, 20, 16, 100}, true},   {{214, 10, 16, 120}, false}, {{150, 40, 16, 60}, false},
+                  {{190, 0, 40, 140}, true},    {{0, 0, 300, 160}, false}};
+    for (const auto& c : kCases) {
+        pBar->setGeometry(c.place);
+        const auto faults = ui_testing::DrawnBoxFaults(&window);
+        ASSERT_EQ(faults.size(), c.bBox ? 1u : 0u)
+            << c.place.x() << ": " << (faults.empty() ? std::string() : faults.front());
+        if (c.bBox) {
+            EXPECT_NE(faults[0].find("capsule1's box of the picture lies partly under dtScrollBar"), std::string::npos)
+                << faults[0];
+        }
+    }
+    // On plain ground the holder draws no box.
+    pBackground->setPixmap(QPixmap());
+    pBar->setGeometry(kCases[0].place);
+    EXPECT_TRUE(ui_testing::DrawnBoxFaults(&window).empty());
+
+    // A title running under the bar shows the rest of its letters.
+    pBackground->setPixmap(picture);
+    pBar->setGeometry(60, 20, 16, 100);
+    auto faults = ui_testing::LayoutFaults(&window);
+    ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? std::string() : faults.back());
+    EXPECT_NE(faults[0].find("'Magnolia Bowl' lies partly under dtScrollBar"), std::string::npos) << faults[0];
+    pBar->setGeometry(214, 10, 16, 120);
+    faults = ui_testing::LayoutFaults(&window);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? std::string() : faults.front());
 }
 
 // A text in a scrolling box is whole when the box scrolls to all of it: a

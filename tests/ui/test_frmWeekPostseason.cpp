@@ -5,6 +5,7 @@
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmWeekPostseason.h"
 
+#include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "common/modTeamSummary.h"
@@ -94,6 +95,32 @@ TEST(PostseasonWeekScreen, ShowsPagesOfBowlsPagesByKeyAndHandsEarlyWeeksBack) {
     EXPECT_EQ(iHanded, 15);
     EXPECT_EQ(modGlobals::g_iScreen, 21);
     EXPECT_FALSE(pScreen->isVisible());
+}
+
+// Every capsule of the screen's picture shows whole beside the scroll bar
+// that pages them, in both backgrounds; the check sees the capsules' rims
+// (the bar moved over the right-hand ones' is found).
+TEST(PostseasonWeekScreen, TheCapsulesStandWholeBesideTheScrollBar) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    for (const std::int16_t iPostseason : {0, 1}) {
+        cfg.iPostseason = iPostseason;
+        cfg.iWeek = 19;
+        QWidget parent;
+        parent.resize(1100, 700);
+        auto* pScreen = frmWeekPostseason::Open(&parent);
+        parent.show();
+        ASSERT_FALSE(pScreen->imgBackground->pixmap().isNull());
+        ASSERT_TRUE(pScreen->dtScrollBar->isVisible());
+        const auto faults = ui_testing::DrawnBoxFaults(&parent);
+        EXPECT_TRUE(faults.empty()) << "format " << iPostseason << ": " << faults.front();
+        const auto* pRight = pScreen->findChild<QWidget*>(QStringLiteral("capsule2"));
+        ASSERT_NE(pRight, nullptr);
+        pScreen->dtScrollBar->move(pRight->geometry().right() - 4, pScreen->dtScrollBar->y());
+        EXPECT_EQ(ui_testing::DrawnBoxFaults(&parent).size(), 2u) << "format " << iPostseason;
+    }
 }
 
 TEST(PostseasonWeekScreen, SimulatesTheWeekThroughTheHostAndNoChangesNothing) {
