@@ -268,6 +268,20 @@ inline double Luminance(QRgb c) {
            0.0722 * kChannel[static_cast<std::size_t>(qBlue(c))];
 }
 
+// Whether two pixels of a drawing (points in window coordinates, the drawing
+// dScale of its pixels to one of the window's) step apart by a contrast of
+// 1.25 or more, the least the eye tells apart; a point outside it steps from
+// nothing.
+inline bool StepApart(const QImage& drawing, double dScale, QPoint a, QPoint b) {
+    const auto at = [&](QPoint w) {
+        const int px = static_cast<int>(w.x() * dScale), py = static_cast<int>(w.y() * dScale);
+        const bool bOutside = px < 0 || py < 0 || px >= drawing.width() || py >= drawing.height();
+        return bOutside ? -1.0 : Luminance(drawing.pixel(px, py));
+    };
+    const double la = at(a), lb = at(b);
+    return la >= 0 && lb >= 0 && (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 1.25;
+}
+
 // Where a band of the drawing under a text (a ground of another shade, as a
 // panel's title bar or the rim of a tab) ends across the text's letters: from
 // their top row to their foot, or, running down them, from their first column
@@ -278,14 +292,7 @@ inline double Luminance(QRgb c) {
 // pixel or two on one ground) is no band. Empty when the letters stand clear
 // of every band.
 inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect& letters) {
-    const auto at = [&](int x, int y) {
-        const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
-        return px < 0 || py < 0 || px >= under.width() || py >= under.height() ? -1.0 : Luminance(under.pixel(px, py));
-    };
-    const auto differ = [&](QPoint a, QPoint b) {
-        const double la = at(a.x(), a.y()), lb = at(b.x(), b.y());
-        return la < 0 || lb < 0 ? false : (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 1.25;
-    };
+    const auto differ = [&](QPoint a, QPoint b) { return StepApart(under, dScale, a, b); };
     // An edge at e: step one row down for an edge across the letters, one
     // column along for an edge running down them.
     const auto edge = [&](QPoint e, QPoint step) {
@@ -304,6 +311,22 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
             iDown += edge(QPoint(e, y), QPoint(1, 0)) ? 1 : 0;
         if (iDown * 2 >= letters.height())
             return "column " + std::to_string(e);
+    }
+    return {};
+}
+
+// Where a thin rule of the drawing under a text (the rim of a panel, a frame
+// line) runs down the text's letters: a column of pixels standing out by a
+// contrast of 1.25 from the pixels two off on either side, which hold one
+// ground, down half the letters' height. Empty when no rule runs down them.
+inline std::string RuleDownAlong(const QImage& under, double dScale, const QRect& letters) {
+    const auto differ = [&](int xa, int xb, int y) { return StepApart(under, dScale, QPoint(xa, y), QPoint(xb, y)); };
+    for (int x = letters.left(); x <= letters.right(); ++x) {
+        int iDown = 0;
+        for (int y = letters.top(); y <= letters.bottom(); ++y)
+            iDown += differ(x, x - 2, y) && differ(x, x + 2, y) && !differ(x - 2, x + 2, y) ? 1 : 0;
+        if (iDown * 2 >= letters.height())
+            return "column " + std::to_string(x);
     }
     return {};
 }
@@ -353,10 +376,12 @@ inline void ShowsSchoolColour(std::initializer_list<QWidget*> texts) {
 // every text it picks that stands beside another on one line less than a
 // blank apart, the two reading as one. Given fnBands, also every text it picks
 // whose letters a band of the drawing under them ends across: a first line
-// touching its panel's title bar.
+// touching its panel's title bar. Given fnRules, also every text it picks
+// that a thin rule of the drawing runs down: a caption over a panel's rim.
 inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
                                              const std::function<bool(const QWidget*)>& fnApart = nullptr,
-                                             const std::function<bool(const QWidget*)>& fnBands = nullptr) {
+                                             const std::function<bool(const QWidget*)>& fnBands = nullptr,
+                                             const std::function<bool(const QWidget*)>& fnRules = nullptr) {
     using namespace layout_detail;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The layouts a text just given asks for settle, as they do before the
@@ -573,9 +598,17 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
         if (iBusy * 100 > static_cast<int>(pixels.size()) * 6)
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies over other drawing (" +
                              std::to_string(iBusy * 100 / static_cast<int>(pixels.size())) + "% of its place)");
-        else if (fnBands && fnBands(t.pWidget)) {
-            if (const std::string sEdge = BandEdgeAlong(under, dScale, LettersOf(t) & t.shown); !sEdge.empty())
-                faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " touches the edge of a band at " + sEdge);
+        else {
+            if (fnBands && fnBands(t.pWidget)) {
+                if (const std::string sEdge = BandEdgeAlong(under, dScale, LettersOf(t) & t.shown); !sEdge.empty())
+                    faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " touches the edge of a band at " +
+                                     sEdge);
+            }
+            if (fnRules && fnRules(t.pWidget)) {
+                if (const std::string sRule = RuleDownAlong(under, dScale, LettersOf(t) & t.shown); !sRule.empty())
+                    faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " has a rule of the picture down it at " +
+                                     sRule);
+            }
         }
         // Text out of reach (a disabled control, a dimmed menu line) is faint on purpose.
         if (!t.pWidget->isEnabled() || t.pWidget->property("dimmed").toBool())
@@ -981,16 +1014,7 @@ inline std::vector<std::string> DrawnBoxFaults(QWidget* pWindow) {
         const QImage picture = pBackground->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         const double dScale = picture.width() / std::max(1.0, static_cast<double>(pBackground->width()));
         const QPoint origin = pBackground->mapTo(pWindow, QPoint(0, 0));
-        const auto luminance = [&](QPoint at) {
-            const int px = static_cast<int>((at.x() - origin.x()) * dScale);
-            const int py = static_cast<int>((at.y() - origin.y()) * dScale);
-            const bool bOutside = px < 0 || py < 0 || px >= picture.width() || py >= picture.height();
-            return bOutside ? -1.0 : Luminance(picture.pixel(px, py));
-        };
-        const auto differ = [&](QPoint a, QPoint b) {
-            const double la = luminance(a), lb = luminance(b);
-            return la >= 0 && lb >= 0 && (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 1.25;
-        };
+        const auto differ = [&](QPoint a, QPoint b) { return StepApart(picture, dScale, a - origin, b - origin); };
 
         // The rim the picture draws along the holder's sides.
         const QRect place = InWindow(pBox, pWindow);

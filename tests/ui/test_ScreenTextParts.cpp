@@ -368,6 +368,54 @@ TEST(ScreenTextParts, TheLayoutCheckFindsABoxOrATextPartlyUnderTheScrollBar) {
     EXPECT_TRUE(faults.empty()) << (faults.empty() ? std::string() : faults.front());
 }
 
+// A thin rule of the picture (a panel's rim) running down a line's letters
+// shows through them: asked to, the check finds it, where the line starts
+// before the rule or on it, and not where the line starts past it, nor at the
+// side of a band (the band check's), nor a rule across the letters.
+TEST(ScreenTextParts, TheLayoutCheckFindsARuleOfThePictureDownALine) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 120);
+    window.setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px; }"));
+    // A panel's rim, and a shade close to the ground (a band, or a rule too
+    // faint to count as drawing under a text).
+    const QColor ground(0x16, 0x2b, 0x52), rim(0x4a, 0x62, 0x8a), band(0x23, 0x41, 0x74);
+    QPixmap picture(300, 120);
+    auto* pBackground = new QLabel(&window);
+    pBackground->setGeometry(window.rect());
+    auto* pLine = new QLabel(QStringLiteral("Offense leaders"), &window);
+    window.show();
+    pLine->ensurePolished();
+    const auto rules = [](const QWidget* p) { return p->objectName().isEmpty(); };
+    const struct {
+        QRect drawn;
+        bool bRim; // drawn in the rim's colour, else in the band's
+        int iLeft; // the column the line starts at
+        bool bRule;
+    } kCases[] = {{{60, 0, 1, 120}, true, 40, true},   {{60, 0, 1, 120}, true, 60, true},
+                  {{60, 0, 1, 120}, true, 62, false},  {{60, 0, 1, 120}, false, 40, true},
+                  {{0, 0, 60, 120}, false, 40, false}, {{0, 55, 300, 1}, false, 40, false}};
+    for (const auto& c : kCases) {
+        picture.fill(ground);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(c.drawn, c.bRim ? rim : band);
+        }
+        pBackground->setPixmap(picture);
+        pLine->setGeometry(c.iLeft, 50, 200, 16);
+        const auto faults = ui_testing::LayoutFaults(&window, nullptr, nullptr, rules);
+        ASSERT_EQ(faults.size(), c.bRule ? 1u : 0u) << "from column " << c.iLeft << ": "
+                                                      << (faults.empty() ? std::string() : faults.front());
+        if (c.bRule) {
+            EXPECT_NE(faults[0].find("'Offense leaders' has a rule of the picture down it at column 60"),
+                      std::string::npos)
+                << faults[0];
+        }
+        // Unasked, the check leaves the rules alone.
+        EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty()) << c.iLeft;
+    }
+}
+
 // A text in a scrolling box is whole when the box scrolls to all of it: a
 // long text in a box that grows its label passes, however little of it shows
 // at once; one in a box that keeps its label at its own size is cut.
