@@ -58,11 +58,12 @@ frmMatchup::frmMatchup(QWidget* pParent) : QWidget(pParent) {
         Add(MatchupIndexed("imgHelmet", iSide), x + 150, 360, 900, 750)->setScaledContents(true);
         Add(MatchupIndexed("lblName", iSide), x + 1140, 615, 3600, 300)->setStyleSheet(
             QStringLiteral("font-size: 15px; font-weight: bold;"));
-        Add(MatchupIndexed("lblNick", iSide), x + 1140, 900, 2000, 250);
-        Add(MatchupIndexed("lblRecord", iSide), x + 3200, 900, 1500, 250);
-        // The conference's name stands a pixel up in its label, so that its
-        // descenders end above the team's colour band under the header.
-        Add(MatchupIndexed("lblConf", iSide), x + 1140, 1100, 3600, 220)->setContentsMargins(0, 0, 0, 3);
+        // The nickname, the record and the conference under the name; the
+        // conference stands at the top of its line, its descenders a pixel
+        // clear of the school's colour band at the foot of the header.
+        Add(MatchupIndexed("lblNick", iSide), x + 1140, 885, 2000, 250);
+        Add(MatchupIndexed("lblRecord", iSide), x + 3200, 885, 1500, 250);
+        Add(MatchupIndexed("lblConf", iSide), x + 1140, 1085, 3600, 220)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Add(MatchupIndexed("lblBanner", iSide), x + 120, 1330, 4700, 200)->setStyleSheet(QStringLiteral("font-size: 8px;"));
         Add(MatchupIndexed("lblDesc", iSide), x + 1140, 390, 2000, 220, iSide == 1 ? "Away team" : "Home team");
         // The leader lines.

@@ -28,6 +28,12 @@ namespace {
 // The screen's place in the work area (9450 by 11730 twips at 3495, 540), in pixels.
 constexpr int kWeekPostseasonLeft = 233, kWeekPostseasonTop = 36, kWeekPostseasonWidth = 782, kWeekPostseasonHeight = 630;
 constexpr int kCapsuleWidth = 372, kCapsuleHeight = 262;
+// The capsules two by two from the left edge, four pixels apart, so that the
+// right-hand ones end with their rims three pixels clear of the scroll bar.
+constexpr int kPostseasonCapsuleLeft = 8, kPostseasonCapsuleGap = 4, kPostseasonCapsuleTop = 40, kPostseasonRowGap = 8;
+constexpr int kPostseasonScrollBarWidth = 16, kPostseasonScrollBarLeft = kWeekPostseasonWidth - 22;
+static_assert(kPostseasonCapsuleLeft + 2 * kCapsuleWidth + kPostseasonCapsuleGap < kPostseasonScrollBarLeft,
+              "the right-hand capsules' rims stand clear of the scroll bar");
 // The keys that page: the quote key up, the slash key down.
 
 QString WeekPostseasonText(const std::string& s) { return QString::fromStdString(s); }
@@ -104,7 +110,8 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId
     dtScrollBar = new dtVisualScrollBar(this);
     dtScrollBar->setObjectName(QStringLiteral("dtScrollBar"));
     dtScrollBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
-    dtScrollBar->setGeometry(kWeekPostseasonWidth - 22, 40, 16, 2 * kCapsuleHeight);
+    dtScrollBar->setGeometry(kPostseasonScrollBarLeft, kPostseasonCapsuleTop, kPostseasonScrollBarWidth,
+                             2 * kCapsuleHeight);
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (modGlobals::g_iReady == 0)
             return;
@@ -146,8 +153,9 @@ void frmWeekPostseason::BuildCapsule(int i) {
     const auto u = static_cast<std::size_t>(i);
     auto* pBox = new QWidget(this);
     pBox->setObjectName(QStringLiteral("capsule%1").arg(i));
-    pBox->setGeometry(12 + ((i - 1) % 2) * (kCapsuleWidth + 8), 40 + ((i - 1) / 2) * (kCapsuleHeight + 8),
-                      kCapsuleWidth, kCapsuleHeight);
+    pBox->setGeometry(kPostseasonCapsuleLeft + ((i - 1) % 2) * (kCapsuleWidth + kPostseasonCapsuleGap),
+                      kPostseasonCapsuleTop + ((i - 1) / 2) * (kCapsuleHeight + kPostseasonRowGap), kCapsuleWidth,
+                      kCapsuleHeight);
     auto Label = [&](const char* sName, const QRect& r) {
         return NewLabel(QStringLiteral("%1%2").arg(QLatin1String(sName)).arg(i), r, pBox);
     };

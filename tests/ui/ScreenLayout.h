@@ -147,11 +147,15 @@ inline QRect LabelInk(QLabel* pLabel) {
     return r;
 }
 
+// The game's own scroll bar, which a list screen stands beside its list: it
+// paints the whole of its place.
+inline bool ListScroller(const QWidget* p) { return p->inherits("dtVisualScrollBar"); }
+
 inline bool Opaque(const QWidget* p) {
     if (const auto* pLabel = qobject_cast<const QLabel*>(p))
         return !pLabel->pixmap().isNull() && !pLabel->pixmap().hasAlphaChannel();
     return p->autoFillBackground() || qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p) ||
-           qobject_cast<const QAbstractScrollArea*>(p);
+           qobject_cast<const QAbstractScrollArea*>(p) || ListScroller(p);
 }
 
 inline std::string Name(const QWidget* p) {
@@ -264,6 +268,20 @@ inline double Luminance(QRgb c) {
            0.0722 * kChannel[static_cast<std::size_t>(qBlue(c))];
 }
 
+// Whether two pixels of a drawing (points in window coordinates, the drawing
+// dScale of its pixels to one of the window's) step apart by a contrast of
+// 1.25 or more, the least the eye tells apart; a point outside it steps from
+// nothing.
+inline bool StepApart(const QImage& drawing, double dScale, QPoint a, QPoint b) {
+    const auto at = [&](QPoint w) {
+        const int px = static_cast<int>(w.x() * dScale), py = static_cast<int>(w.y() * dScale);
+        const bool bOutside = px < 0 || py < 0 || px >= drawing.width() || py >= drawing.height();
+        return bOutside ? -1.0 : Luminance(drawing.pixel(px, py));
+    };
+    const double la = at(a), lb = at(b);
+    return la >= 0 && lb >= 0 && (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 1.25;
+}
+
 // Where a band of the drawing under a text (a ground of another shade, as a
 // panel's title bar or the rim of a tab) ends across the text's letters: from
 // their top row to their foot, or, running down them, from their first column
@@ -274,14 +292,7 @@ inline double Luminance(QRgb c) {
 // pixel or two on one ground) is no band. Empty when the letters stand clear
 // of every band.
 inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect& letters) {
-    const auto at = [&](int x, int y) {
-        const int px = static_cast<int>(x * dScale), py = static_cast<int>(y * dScale);
-        return px < 0 || py < 0 || px >= under.width() || py >= under.height() ? -1.0 : Luminance(under.pixel(px, py));
-    };
-    const auto differ = [&](QPoint a, QPoint b) {
-        const double la = at(a.x(), a.y()), lb = at(b.x(), b.y());
-        return la < 0 || lb < 0 ? false : (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 1.25;
-    };
+    const auto differ = [&](QPoint a, QPoint b) { return StepApart(under, dScale, a, b); };
     // An edge at e: step one row down for an edge across the letters, one
     // column along for an edge running down them.
     const auto edge = [&](QPoint e, QPoint step) {
@@ -300,6 +311,22 @@ inline std::string BandEdgeAlong(const QImage& under, double dScale, const QRect
             iDown += edge(QPoint(e, y), QPoint(1, 0)) ? 1 : 0;
         if (iDown * 2 >= letters.height())
             return "column " + std::to_string(e);
+    }
+    return {};
+}
+
+// Where a thin rule of the drawing under a text (the rim of a panel, a frame
+// line) runs down the text's letters: a column of pixels standing out by a
+// contrast of 1.25 from the pixels two off on either side, which hold one
+// ground, down half the letters' height. Empty when no rule runs down them.
+inline std::string RuleDownAlong(const QImage& under, double dScale, const QRect& letters) {
+    const auto differ = [&](int xa, int xb, int y) { return StepApart(under, dScale, QPoint(xa, y), QPoint(xb, y)); };
+    for (int x = letters.left(); x <= letters.right(); ++x) {
+        int iDown = 0;
+        for (int y = letters.top(); y <= letters.bottom(); ++y)
+            iDown += differ(x, x - 2, y) && differ(x, x + 2, y) && !differ(x - 2, x + 2, y) ? 1 : 0;
+        if (iDown * 2 >= letters.height())
+            return "column " + std::to_string(x);
     }
     return {};
 }
@@ -323,10 +350,12 @@ inline void ShowsSchoolColour(std::initializer_list<QWidget*> texts) {
 // every text it picks that stands beside another on one line less than a
 // blank apart, the two reading as one. Given fnBands, also every text it picks
 // whose letters a band of the drawing under them ends across: a first line
-// touching its panel's title bar.
+// touching its panel's title bar. Given fnRules, also every text it picks
+// that a thin rule of the drawing runs down: a caption over a panel's rim.
 inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
                                              const std::function<bool(const QWidget*)>& fnApart = nullptr,
-                                             const std::function<bool(const QWidget*)>& fnBands = nullptr) {
+                                             const std::function<bool(const QWidget*)>& fnBands = nullptr,
+                                             const std::function<bool(const QWidget*)>& fnRules = nullptr) {
     using namespace layout_detail;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The layouts a text just given asks for settle, as they do before the
@@ -374,8 +403,8 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
 
     // A text wholly under a later, opaque widget is not seen at all, nor is
     // one that a pop-up (an opaque widget of another parent) lies over. One
-    // that a box of its own screen covers in part shows the rest of its
-    // letters (a stray "s" beside a combo box).
+    // that a box or a scroll bar of its own screen covers in part shows the
+    // rest of its letters (a stray "s" beside a combo box).
     std::vector<std::string> partly;
     auto covered = [&](const TextItem& t) {
         for (std::size_t j = t.iOrder + 1; j < widgets.size(); ++j) {
@@ -388,7 +417,7 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
                 return true;
             if (!place.intersects(letters))
                 continue;
-            const bool bBox = qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p);
+            const bool bBox = qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p) || ListScroller(p);
             if (bBox && ScreenOf(p, pWindow) == ScreenOf(t.pWidget, pWindow)) {
                 const QRect both = place & letters;
                 if (both.width() < 2 || both.height() < 2)
@@ -543,9 +572,17 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
         if (iBusy * 100 > static_cast<int>(pixels.size()) * 6)
             faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " lies over other drawing (" +
                              std::to_string(iBusy * 100 / static_cast<int>(pixels.size())) + "% of its place)");
-        else if (fnBands && fnBands(t.pWidget)) {
-            if (const std::string sEdge = BandEdgeAlong(under, dScale, LettersOf(t) & t.shown); !sEdge.empty())
-                faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " touches the edge of a band at " + sEdge);
+        else {
+            if (fnBands && fnBands(t.pWidget)) {
+                if (const std::string sEdge = BandEdgeAlong(under, dScale, LettersOf(t) & t.shown); !sEdge.empty())
+                    faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " touches the edge of a band at " +
+                                     sEdge);
+            }
+            if (fnRules && fnRules(t.pWidget)) {
+                if (const std::string sRule = RuleDownAlong(under, dScale, LettersOf(t) & t.shown); !sRule.empty())
+                    faults.push_back(Name(t.pWidget) + " " + Quoted(t.sText) + " has a rule of the picture down it at " +
+                                     sRule);
+            }
         }
         // Text out of reach (a disabled control, a dimmed menu line) is faint on purpose.
         if (!t.pWidget->isEnabled() || t.pWidget->property("dimmed").toBool())
@@ -898,6 +935,104 @@ inline std::vector<std::string> ButtonFaults(QWidget* pWindow) {
                     }
                 }
             }
+        }
+    }
+    return faults;
+}
+
+namespace layout_detail {
+
+// A screen's own picture: the background label under its controls, by either
+// name the screens give it.
+inline const QLabel* BackgroundOf(const QWidget* pScreen) {
+    for (const char* sName : {"picBackground", "imgBackground"}) {
+        const auto* p = pScreen->findChild<QLabel*>(QLatin1String(sName), Qt::FindDirectChildrenOnly);
+        if (p && !p->pixmap().isNull())
+            return p;
+    }
+    return nullptr;
+}
+
+// A plain holder of a screen's controls (a capsule holding its labels): a
+// widget of no kind of its own that paints nothing.
+inline bool Holder(const QWidget* p) {
+    return p->metaObject() == &QWidget::staticMetaObject && !p->autoFillBackground() &&
+           !p->testAttribute(Qt::WA_StyledBackground) &&
+           !p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+} // namespace layout_detail
+
+// Every box a screen's picture draws under a holder of its controls (a
+// capsule, a panel) shows whole: no control of the screen that paints its
+// place lies over part of the box's rim (a scroll bar over the capsules' right
+// side). A holder stands for a box of the picture when the picture draws an
+// edge along each of its four sides: within two pixels of the side, a step of
+// 1.25 to the pixel three further in, along four fifths of the side clear of
+// its rounded corners. A control inside the box, or hiding the whole of it,
+// is left out. Each fault one line.
+inline std::vector<std::string> DrawnBoxFaults(QWidget* pWindow) {
+    using namespace layout_detail;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<std::string> faults;
+    std::vector<QWidget*> order;
+    InPaintOrder(pWindow, order);
+    for (QWidget* pBox : order) {
+        if (!Holder(pBox) || !pBox->isVisibleTo(pWindow))
+            continue;
+        const QLabel* pBackground = nullptr;
+        for (const QWidget* pUp = pBox->parentWidget(); pUp && !pBackground; pUp = pUp->parentWidget())
+            pBackground = BackgroundOf(pUp);
+        if (!pBackground || !pBackground->isVisibleTo(pWindow))
+            continue;
+        const QImage picture = pBackground->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const double dScale = picture.width() / std::max(1.0, static_cast<double>(pBackground->width()));
+        const QPoint origin = pBackground->mapTo(pWindow, QPoint(0, 0));
+        const auto differ = [&](QPoint a, QPoint b) { return StepApart(picture, dScale, a - origin, b - origin); };
+
+        // The rim the picture draws along the holder's sides.
+        const QRect place = InWindow(pBox, pWindow);
+        constexpr int kCorner = 8;
+        struct Side {
+            QPoint from, along, in;
+            int iLength;
+        };
+        const Side sides[] = {
+            {place.topLeft() + QPoint(kCorner, 0), {1, 0}, {0, 1}, place.width() - 2 * kCorner},
+            {place.bottomLeft() + QPoint(kCorner, 0), {1, 0}, {0, -1}, place.width() - 2 * kCorner},
+            {place.topLeft() + QPoint(0, kCorner), {0, 1}, {1, 0}, place.height() - 2 * kCorner},
+            {place.topRight() + QPoint(0, kCorner), {0, 1}, {-1, 0}, place.height() - 2 * kCorner},
+        };
+        std::vector<QPoint> rim;
+        bool bDrawn = true;
+        for (const Side& side : sides) {
+            int iFound = 0;
+            for (int a = 0; a < side.iLength; ++a)
+                for (int d = -2; d <= 2; ++d)
+                    if (const QPoint at = side.from + side.along * a + side.in * d; differ(at, at + side.in * 3)) {
+                        rim.push_back(at);
+                        ++iFound;
+                        break;
+                    }
+            bDrawn = bDrawn && side.iLength >= kCorner && iFound * 5 >= side.iLength * 4;
+        }
+        if (!bDrawn)
+            continue;
+
+        // The controls of its screen painted over the picture.
+        const auto backAt = std::find(order.begin(), order.end(), pBackground);
+        for (auto it = backAt == order.end() ? backAt : backAt + 1; it != order.end(); ++it) {
+            QWidget* p = *it;
+            if (Within(p, pBox) || Within(pBox, p) || !p->isVisibleTo(pWindow) || !(Opaque(p) || PaintsOver(p)) ||
+                ScreenOf(p, pWindow) != ScreenOf(pBox, pWindow))
+                continue;
+            const QRect over = ShownPart(p, pWindow);
+            if (over.contains(place))
+                continue;
+            const auto iCovered = std::count_if(rim.begin(), rim.end(), [&](QPoint at) { return over.contains(at); });
+            if (iCovered >= 4)
+                faults.push_back(Name(pBox) + "'s box of the picture lies partly under " + Name(p) + " (" +
+                                 std::to_string(iCovered) + " pixels of its rim)");
         }
     }
     return faults;

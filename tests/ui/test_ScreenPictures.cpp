@@ -184,14 +184,16 @@ std::string Listed(const std::vector<std::string>& paths) {
 bool EveryText(const QWidget*) { return true; }
 
 // Every fault the layout check finds in a window: its texts, two of one line
-// running together and a line against a band of its picture included, the
-// captions that run to the edge of a box of their own screen, the team
-// headers standing over a panel of their screen's picture, and the buttons of
-// the pictures covered or crossed by a line.
+// running together and a line against a band or under a rule of its picture
+// included, the captions that run to the edge of a box of their own screen,
+// the team headers standing over a panel of their screen's picture, the
+// buttons of the pictures covered or crossed by a line, and the boxes of the
+// pictures a control covers in part.
 std::vector<std::string> WindowFaults(QWidget* pWindow) {
-    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText, ui_testing::OnAScreenClearOfBands);
+    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText, ui_testing::OnAScreenClearOfBands,
+                                                               ui_testing::OnAScreenClearOfBands);
     for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow),
-                      ui_testing::ButtonFaults(pWindow)})
+                      ui_testing::ButtonFaults(pWindow), ui_testing::DrawnBoxFaults(pWindow)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
 }

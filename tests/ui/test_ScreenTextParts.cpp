@@ -2,6 +2,7 @@
 // moved until it reads on its ground, and the repeated team banner ending
 // between two copies of the name, and a text scrolled in a box; and the layout
 // check itself.
+#include "ui/dtVisualScrollBar.h"
 #include "ui/modScreenParts.h"
 
 #include "ScreenLayout.h"
@@ -298,6 +299,120 @@ TEST(ScreenTextParts, TheLayoutCheckFindsALineTouchingABandOfItsPicture) {
         if (c.bTouches) {
             EXPECT_NE(faults[0].find("touches the edge of a band at column"), std::string::npos) << faults[0];
         }
+    }
+}
+
+// A box the picture draws under a holder of labels (a capsule) shows whole
+// beside the screen's scroll bar, and so does a text: the bar over the box's
+// rim, or over the end of a text, hides part of it; beside them, wholly
+// inside the box or over the whole of it, it hides nothing in part. A holder
+// on plain ground is no box.
+TEST(ScreenTextParts, TheLayoutCheckFindsABoxOrATextPartlyUnderTheScrollBar) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 160);
+    window.setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px; }"));
+    auto* pScreen = new QWidget(&window);
+    pScreen->setObjectName(QStringLiteral("frmWeekPostseason"));
+    pScreen->setGeometry(window.rect());
+    QPixmap picture(300, 160);
+    picture.fill(QColor(0x0a, 0x16, 0x2d));
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0x4a, 0x62, 0x8a));
+        painter.setBrush(QColor(0x16, 0x2b, 0x52));
+        painter.drawRoundedRect(QRectF(10.5, 10.5, 200, 120), 6, 6);
+    }
+    auto* pBackground = new QLabel(pScreen);
+    pBackground->setObjectName(QStringLiteral("imgBackground"));
+    pBackground->setGeometry(pScreen->rect());
+    pBackground->setPixmap(picture);
+    auto* pCapsule = new QWidget(pScreen);
+    pCapsule->setObjectName(QStringLiteral("capsule1"));
+    pCapsule->setGeometry(10, 10, 200, 120);
+    auto* pTitle = new QLabel(QStringLiteral("Magnolia Bowl"), pCapsule);
+    pTitle->setGeometry(8, 8, 100, 16);
+    auto* pBar = new dtVisualScrollBar(pScreen);
+    pBar->setObjectName(QStringLiteral("dtScrollBar"));
+    pBar->ReadProperties(dtVisualScrollBar::ListScrollerSettings());
+    window.show();
+    const struct {
+        QRect place; // the scroll bar's
+        bool bBox;   // the box lies partly under it
+    } kCases[] = {{{206, 20, 16, 100}, true},   {{214, 10, 16, 120}, false}, {{150, 40, 16, 60}, false},
+                  {{190, 0, 40, 140}, true},    {{0, 0, 300, 160}, false}};
+    for (const auto& c : kCases) {
+        pBar->setGeometry(c.place);
+        const auto faults = ui_testing::DrawnBoxFaults(&window);
+        ASSERT_EQ(faults.size(), c.bBox ? 1u : 0u)
+            << c.place.x() << ": " << (faults.empty() ? std::string() : faults.front());
+        if (c.bBox) {
+            EXPECT_NE(faults[0].find("capsule1's box of the picture lies partly under dtScrollBar"), std::string::npos)
+                << faults[0];
+        }
+    }
+    // On plain ground the holder draws no box.
+    pBackground->setPixmap(QPixmap());
+    pBar->setGeometry(kCases[0].place);
+    EXPECT_TRUE(ui_testing::DrawnBoxFaults(&window).empty());
+
+    // A title running under the bar shows the rest of its letters.
+    pBackground->setPixmap(picture);
+    pBar->setGeometry(60, 20, 16, 100);
+    auto faults = ui_testing::LayoutFaults(&window);
+    ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? std::string() : faults.back());
+    EXPECT_NE(faults[0].find("'Magnolia Bowl' lies partly under dtScrollBar"), std::string::npos) << faults[0];
+    pBar->setGeometry(214, 10, 16, 120);
+    faults = ui_testing::LayoutFaults(&window);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? std::string() : faults.front());
+}
+
+// A thin rule of the picture (a panel's rim) running down a line's letters
+// shows through them: asked to, the check finds it, where the line starts
+// before the rule or on it, and not where the line starts past it, nor at the
+// side of a band (the band check's), nor a rule across the letters.
+TEST(ScreenTextParts, TheLayoutCheckFindsARuleOfThePictureDownALine) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(300, 120);
+    window.setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px; }"));
+    // A panel's rim, and a shade close to the ground (a band, or a rule too
+    // faint to count as drawing under a text).
+    const QColor ground(0x16, 0x2b, 0x52), rim(0x4a, 0x62, 0x8a), band(0x23, 0x41, 0x74);
+    QPixmap picture(300, 120);
+    auto* pBackground = new QLabel(&window);
+    pBackground->setGeometry(window.rect());
+    auto* pLine = new QLabel(QStringLiteral("Offense leaders"), &window);
+    window.show();
+    pLine->ensurePolished();
+    const auto rules = [](const QWidget* p) { return p->objectName().isEmpty(); };
+    const struct {
+        QRect drawn;
+        bool bRim; // drawn in the rim's colour, else in the band's
+        int iLeft; // the column the line starts at
+        bool bRule;
+    } kCases[] = {{{60, 0, 1, 120}, true, 40, true},   {{60, 0, 1, 120}, true, 60, true},
+                  {{60, 0, 1, 120}, true, 62, false},  {{60, 0, 1, 120}, false, 40, true},
+                  {{0, 0, 60, 120}, false, 40, false}, {{0, 55, 300, 1}, false, 40, false}};
+    for (const auto& c : kCases) {
+        picture.fill(ground);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(c.drawn, c.bRim ? rim : band);
+        }
+        pBackground->setPixmap(picture);
+        pLine->setGeometry(c.iLeft, 50, 200, 16);
+        const auto faults = ui_testing::LayoutFaults(&window, nullptr, nullptr, rules);
+        ASSERT_EQ(faults.size(), c.bRule ? 1u : 0u) << "from column " << c.iLeft << ": "
+                                                      << (faults.empty() ? std::string() : faults.front());
+        if (c.bRule) {
+            EXPECT_NE(faults[0].find("'Offense leaders' has a rule of the picture down it at column 60"),
+                      std::string::npos)
+                << faults[0];
+        }
+        // Unasked, the check leaves the rules alone.
+        EXPECT_TRUE(ui_testing::LayoutFaults(&window).empty()) << c.iLeft;
     }
 }
 

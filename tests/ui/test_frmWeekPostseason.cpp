@@ -5,6 +5,8 @@
 #include "ui/frmPlayoffGrid.h"
 #include "ui/frmWeekPostseason.h"
 
+#include "SchoolColours.h"
+#include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "common/modTeamSummary.h"
@@ -94,6 +96,66 @@ TEST(PostseasonWeekScreen, ShowsPagesOfBowlsPagesByKeyAndHandsEarlyWeeksBack) {
     EXPECT_EQ(iHanded, 15);
     EXPECT_EQ(modGlobals::g_iScreen, 21);
     EXPECT_FALSE(pScreen->isVisible());
+}
+
+// Every capsule of the screen's picture shows whole beside the scroll bar
+// that pages them, in both backgrounds, and so does every text of a full
+// page of capsules, with every school of the shipped league and with the
+// widest name on every team; the check sees the capsules' rims (the bar
+// moved over the right-hand ones' is found).
+TEST(PostseasonWeekScreen, TheCapsulesStandWholeBesideTheScrollBar) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    cfg.iWeek = 19;
+    std::vector<std::int16_t> ids;
+    for (std::int32_t i = 1; i <= modGlobals::g_oTeams->Count(); ++i)
+        ids.push_back(modGlobals::g_oTeams->Item(i)->Id);
+    ASSERT_EQ(ids.size(), 12u);
+    // Six bowls, the longest name and the title game among them: two pages.
+    const std::int16_t kBowls[6] = {24, 1, 2, 14, 20, 33};
+    for (std::size_t g = 0; g < 6; ++g) {
+        const std::array<std::int16_t, 3> aiSlots{0, ids[2 * g], ids[2 * g + 1]};
+        std::int16_t w = 19;
+        ASSERT_TRUE(modSchedule::AddGame(w, 1, 2, 6, 13.0, -1, aiSlots, {}, kBowls[g], 0));
+    }
+    const std::vector<ui_testing::School> schools = ui_testing::ShippedSchools();
+    ui_testing::School widest;
+    for (const auto& school : schools)
+        if (school.sName.size() > widest.sName.size())
+            widest = school;
+    for (const std::int16_t iPostseason : {0, 1}) {
+        cfg.iPostseason = iPostseason;
+        QWidget parent;
+        parent.resize(1100, 700);
+        auto* pScreen = frmWeekPostseason::Open(&parent);
+        parent.show();
+        ASSERT_FALSE(pScreen->imgBackground->pixmap().isNull());
+        ASSERT_TRUE(pScreen->dtScrollBar->isVisible());
+        ui_testing::MarkSchoolTexts(*pScreen);
+        for (std::size_t iGroup = 0; iGroup <= schools.size() / ids.size(); ++iGroup) {
+            for (std::size_t k = 0; k < ids.size(); ++k)
+                ui_testing::Dress(ids[k], iGroup < schools.size() / ids.size() ? schools[iGroup * ids.size() + k] : widest);
+            pScreen->Model().ChooseFilter(0);
+            pScreen->LoadWeek();
+            for (int iPage = 1; iPage <= 2; ++iPage) {
+                ASSERT_FALSE(pScreen->lblBowlName[4]->text().isEmpty()) << "a full page";
+                auto faults = ui_testing::LayoutFaults(&parent, nullptr, ui_testing::OnAScreenClearOfBands,
+                                                       ui_testing::OnAScreenClearOfBands);
+                for (const auto& sFault : ui_testing::DrawnBoxFaults(&parent))
+                    faults.push_back(sFault);
+                EXPECT_TRUE(faults.empty()) << "format " << iPostseason << ", schools from " << iGroup * ids.size()
+                                            << ", page " << iPage << ":" << ui_testing::FaultLines(faults);
+                pScreen->ScrollListDown();
+                pScreen->ScrollListDown();
+            }
+        }
+        const auto* pRight = pScreen->findChild<QWidget*>(QStringLiteral("capsule2"));
+        ASSERT_NE(pRight, nullptr);
+        pScreen->dtScrollBar->move(pRight->geometry().right() - 4, pScreen->dtScrollBar->y());
+        EXPECT_EQ(ui_testing::DrawnBoxFaults(&parent).size(), 2u) << "format " << iPostseason;
+    }
 }
 
 TEST(PostseasonWeekScreen, SimulatesTheWeekThroughTheHostAndNoChangesNothing) {

@@ -182,11 +182,16 @@ void DrawGameScreenPictures(PictureWriter& out, const LeagueData&) {
         QImage back = Blank(782, 630, kNight);
         QPainter p(&back);
         Smooth(p);
+        // The sides' panels and the centre column's between them: the home
+        // side's header and captions start at 455, five pixels after the
+        // centre column's markers end, so the centre panel's rim stands
+        // between the two and the home panel's rim before them, clear of the
+        // captions' first letters. The centre column's first heading stands
+        // under the top of its panel, so its bar is slim and ends above the
+        // heading's letters.
         Panel(p, QRectF(4.5, 20.5, 318, 390), QStringLiteral(""));
-        Panel(p, QRectF(459.5, 20.5, 318, 390), QStringLiteral(""));
-        // The centre column's bar reaches below its first caption (Overall,
-        // 33 to 42) and ends above the bar of the teams' overall advantage.
-        Panel(p, QRectF(326.5, 20.5, 129, 390), QStringLiteral(""), Qt::AlignCenter, 25);
+        Panel(p, QRectF(453.5, 20.5, 324, 390), QStringLiteral(""));
+        Panel(p, QRectF(326.5, 20.5, 125, 390), QStringLiteral(""), Qt::AlignCenter, 8);
         Panel(p, QRectF(4.5, 414.5, 773, 105), QStringLiteral(""));
         Panel(p, QRectF(4.5, 522.5, 773, 104), QStringLiteral(""));
         out.Write(sMatchup + "matchup.jpg", back);

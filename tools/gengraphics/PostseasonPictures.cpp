@@ -1,7 +1,8 @@
 // The postseason week screen and the playoff bracket:
 //   graphics/screens/weekschedule/
 //     gamepreviewpost.jpg, gamepreviewpost2.jpg  782 x 630: the screen's
-//         background, four capsule frames two by two, the button strip at
+//         background, four capsule frames two by two (from 8, 40, four
+//         pixels apart across, clear of the scroll bar at 760), the button strip at
 //         (80, 586) with two buttons or (2) with the bracket button as third
 //     simpostweeklit.jpg, simpostseasonlit.jpg (and ...2.jpg)  420 x 34: the
 //         strip with the week or postseason button lit
@@ -24,6 +25,9 @@ namespace {
 constexpr int kPostseasonWidth = 782, kPostseasonHeight = 630;
 constexpr int kPostseasonStripW = 420, kPostseasonStripH = 34, kPostseasonButtonW = 132, kGap = 140;
 constexpr int kPostseasonCapsuleW = 372, kPostseasonCapsuleH = 262;
+// The capsules two by two from the left edge, four pixels apart: the right-hand
+// ones end three pixels before the screen's scroll bar at 760.
+constexpr int kPostseasonCapsuleLeft = 8, kPostseasonCapsuleGap = 4, kPostseasonCapsuleTop = 40, kPostseasonRowGap = 8;
 
 QImage PostseasonStrip(int iButtons, int iLit) {
     QImage image = Blank(kPostseasonStripW, kPostseasonStripH, kNight);
@@ -39,7 +43,10 @@ QImage PostseasonBackground(int iButtons) {
     QPainter p(&image);
     Smooth(p);
     for (int i = 0; i < 4; ++i)
-        Panel(p, QRectF(12.5 + (i % 2) * (kPostseasonCapsuleW + 8), 40.5 + (i / 2) * (kPostseasonCapsuleH + 8), kPostseasonCapsuleW, kPostseasonCapsuleH),
+        Panel(p,
+              QRectF(kPostseasonCapsuleLeft + 0.5 + (i % 2) * (kPostseasonCapsuleW + kPostseasonCapsuleGap),
+                     kPostseasonCapsuleTop + 0.5 + (i / 2) * (kPostseasonCapsuleH + kPostseasonRowGap),
+                     kPostseasonCapsuleW, kPostseasonCapsuleH),
               QString());
     p.drawImage(QPoint(80, kPostseasonHeight - 44), PostseasonStrip(iButtons, 0));
     return image;
