@@ -31,8 +31,9 @@ QImage EditorBackground(bool bCoach) {
     QPainter p(&image);
     Smooth(p);
     // The chooser's caption (Team, 28 to 37) stands on the left panel's bar,
-    // which ends below its letters and above the box.
-    Panel(p, QRectF(2.5, 14.5, 200, 560), QStringLiteral(""), Qt::AlignCenter, 27);
+    // which ends below its letters and above the box. Its left rim stands at
+    // the screen's edge, left of the row pointer at 2.
+    Panel(p, QRectF(0.5, 14.5, 202, 560), QStringLiteral(""), Qt::AlignCenter, 27);
     Panel(p, QRectF(208.5, 148.5, 570, 192), bCoach ? QStringLiteral("COACH") : QStringLiteral("PLAYER"));
     Panel(p, QRectF(208.5, 344.5, 570, 232), QStringLiteral("RATINGS"));
     p.drawImage(QPoint(0, 578), EditorStrip(bCoach, 0));

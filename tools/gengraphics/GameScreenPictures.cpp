@@ -55,12 +55,13 @@ QImage GameBackground() {
     // top row, so its bar is slim and ends above their letters.
     Panel(p, QRectF(258.5, 4.5, 486, 160), QString(), Qt::AlignCenter, 8);
     // The sides' panels carry no title: their statistics tabs stand on the title bars.
+    // The home side's reach right past its "CPU sub" caption.
     Panel(p, QRectF(4.5, 90.5, 240, 370), QString());
-    Panel(p, QRectF(816.5, 90.5, 194, 340), QString());
+    Panel(p, QRectF(816.5, 90.5, 196, 340), QString());
     Panel(p, QRectF(258.5, 296.5, 486, 170), QStringLiteral("")); // commentary
     Panel(p, QRectF(4.5, 436.5, 250, 290), QStringLiteral(""));   // play lists
     Panel(p, QRectF(258.5, 468.5, 486, 220), QStringLiteral(""));  // diagrams
-    Panel(p, QRectF(816.5, 432.5, 194, 320), QStringLiteral(""));  // team statistics and drive
+    Panel(p, QRectF(816.5, 432.5, 196, 320), QStringLiteral(""));  // team statistics and drive
     for (const GameButton& b : kGameButtons)
         if (b.bOnBackground)
             p.drawImage(QPoint(b.x, b.y), Button(b.w, b.h, QString::fromLatin1(b.sCaption), false, kNight));
