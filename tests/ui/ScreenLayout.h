@@ -333,11 +333,6 @@ inline std::string RuleDownAlong(const QImage& under, double dScale, const QRect
 
 } // namespace layout_detail
 
-// Whether a text's lines are held clear of the bands of its screen's picture,
-// for LayoutFaults' fnBands: on every screen, the play diagrams' position
-// labels on their markers included.
-inline bool OnAScreenClearOfBands(const QWidget*) { return true; }
-
 // Marks texts a screen shows in a school's colours: LayoutFaults holds them
 // to the contrast of such a colour (kSchoolColourContrast).
 inline void ShowsSchoolColour(std::initializer_list<QWidget*> texts) {
@@ -617,6 +612,15 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
                              std::to_string(std::lround(dDrawn * 100) / 100.0).substr(0, 4));
     }
     return faults;
+}
+
+// LayoutFaults as every screen of the game is held to it: its lines clear of
+// the bands and the thin rules of its picture (the play diagrams' position
+// labels on their markers included).
+inline std::vector<std::string> ScreenLayoutFaults(QWidget* pWindow,
+                                                   const std::function<bool(const QWidget*)>& fnApart = nullptr) {
+    const auto everyText = [](const QWidget*) { return true; };
+    return LayoutFaults(pWindow, fnApart, everyText, everyText);
 }
 
 // How many pixels of the drawing under a place stand out against its commonest

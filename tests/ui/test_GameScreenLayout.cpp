@@ -106,7 +106,7 @@ TEST(GameScreenLayout, ReadsWholeBeforeTheKickoffAtThePlayCallsAndWhilePaused) {
     bool bOffPressed = false;
     // The screen's texts and the lists of its play-type, formation and speed boxes.
     const auto look = [&](frmPBP* pScreen, const std::string& sWhen) {
-        auto faults = ui_testing::LayoutFaults(pScreen, nullptr, ui_testing::OnAScreenClearOfBands);
+        auto faults = ui_testing::ScreenLayoutFaults(pScreen);
         for (const std::string& sFault : ui_testing::EveryOpenListFaults(pScreen))
             faults.push_back(sFault);
         views.emplace_back(sWhen, faults);
@@ -236,7 +236,7 @@ TEST(GameScreenLayout, EverySchoolsNameReadsOnTheScoreboardAndOverItsChart) {
         ui_testing::Dress(engine_test::kHome, schools[i + 1]);
         modSimEngine::ShowScoreboardTeams();
         platform::Host().ShowGameValue(stats);
-        const auto faults = ui_testing::LayoutFaults(&screen, nullptr, ui_testing::OnAScreenClearOfBands);
+        const auto faults = ui_testing::ScreenLayoutFaults(&screen);
         EXPECT_TRUE(faults.empty()) << schools[i].sAbbr << " at " << schools[i + 1].sAbbr << ":"
                                     << ui_testing::FaultLines(faults);
     }
@@ -250,7 +250,7 @@ TEST(GameScreenLayout, EverySchoolsNameReadsOnTheScoreboardAndOverItsChart) {
     ui_testing::Dress(engine_test::kAway, *widest);
     ui_testing::Dress(engine_test::kHome, *widest);
     modSimEngine::ShowScoreboardTeams();
-    EXPECT_TRUE(ui_testing::LayoutFaults(&screen, nullptr, ui_testing::OnAScreenClearOfBands).empty()) << widest->sName;
+    EXPECT_TRUE(ui_testing::ScreenLayoutFaults(&screen).empty()) << widest->sName;
     for (QLabel* pName : {pAway, pHome})
         EXPECT_EQ(ui_testing::MarksUnder(&screen, ui_testing::TextBox(pName, &screen).adjusted(-5, 0, 5, 0)), 0)
             << pName->objectName().toStdString() << " '" << pName->text().toStdString()
@@ -299,7 +299,7 @@ TEST(GameScreenLayout, EveryPenaltyCallAgainstTheWidestSchoolReadsWholeOnThePena
     ASSERT_EQ(calls[15], "Intentional Grounding against " + widest->sName + ", for 15 yards and a loss of down.");
     for (const std::string& sCall : calls) {
         platform::Host().ShowGameText(sCall, 2);
-        const auto faults = ui_testing::LayoutFaults(&screen, nullptr, ui_testing::OnAScreenClearOfBands);
+        const auto faults = ui_testing::ScreenLayoutFaults(&screen);
         EXPECT_TRUE(faults.empty()) << sCall << ":" << ui_testing::FaultLines(faults);
     }
 }

@@ -81,7 +81,7 @@ bool EveryText(const QWidget*) { return true; }
 // line against a band of its picture included, and of the captions running
 // to the edge of its boxes of colour.
 std::vector<std::string> ScreenFaults(QWidget* pScreen) {
-    auto faults = ui_testing::LayoutFaults(pScreen, EveryText, ui_testing::OnAScreenClearOfBands);
+    auto faults = ui_testing::ScreenLayoutFaults(pScreen, EveryText);
     for (const auto& sFault : ui_testing::TextsRunningUnder(pScreen))
         faults.push_back(sFault);
     return faults;

@@ -176,7 +176,7 @@ TEST(PlayDiagramViewDefence, EveryFormationsPositionsStandInsideTheirMarkers) {
         ASSERT_TRUE(pField) << sWhere;
         for (std::int16_t f = 1; f <= iCount; ++f) {
             pField->Apply(diagram(f));
-            const auto faults = ui_testing::LayoutFaults(pField, nullptr, ui_testing::OnAScreenClearOfBands);
+            const auto faults = ui_testing::ScreenLayoutFaults(pField);
             EXPECT_TRUE(faults.empty()) << sWhere << ", formation " << f << ":" << ui_testing::FaultLines(faults);
         }
     };

@@ -190,8 +190,7 @@ bool EveryText(const QWidget*) { return true; }
 // buttons of the pictures covered or crossed by a line, and the boxes of the
 // pictures a control covers in part.
 std::vector<std::string> WindowFaults(QWidget* pWindow) {
-    std::vector<std::string> faults = ui_testing::LayoutFaults(pWindow, EveryText, ui_testing::OnAScreenClearOfBands,
-                                                               ui_testing::OnAScreenClearOfBands);
+    std::vector<std::string> faults = ui_testing::ScreenLayoutFaults(pWindow, EveryText);
     for (auto more : {ui_testing::TextsRunningUnder(pWindow), ui_testing::TeamHeaderFaults(pWindow),
                       ui_testing::ButtonFaults(pWindow), ui_testing::DrawnBoxFaults(pWindow)})
         faults.insert(faults.end(), more.begin(), more.end());
@@ -788,7 +787,7 @@ TEST(ScreenPictures, EverySchoolReadsOnThePlayerCard) {
                 {pCard->lblPos, pCard->lblNum, pCard->lblYear, pCard->lblTeamAbbr, pCard->lblTeamMarquee});
             for (std::size_t i = 1; i <= 5; ++i)
                 ui_testing::ShowsSchoolColour({pCard->lblQuickLabel[i]});
-            auto faults = ui_testing::LayoutFaults(pCard, EveryText, ui_testing::OnAScreenClearOfBands);
+            auto faults = ui_testing::ScreenLayoutFaults(pCard, EveryText);
             for (const auto& sFault : ui_testing::TextsRunningUnder(pCard))
                 faults.push_back(sFault);
             EXPECT_TRUE(faults.empty()) << sWho << ", the card under the banner of " << pTeam->GetTeamName() << ":"

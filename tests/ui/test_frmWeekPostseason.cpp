@@ -141,8 +141,7 @@ TEST(PostseasonWeekScreen, TheCapsulesStandWholeBesideTheScrollBar) {
             pScreen->LoadWeek();
             for (int iPage = 1; iPage <= 2; ++iPage) {
                 ASSERT_FALSE(pScreen->lblBowlName[4]->text().isEmpty()) << "a full page";
-                auto faults = ui_testing::LayoutFaults(&parent, nullptr, ui_testing::OnAScreenClearOfBands,
-                                                       ui_testing::OnAScreenClearOfBands);
+                auto faults = ui_testing::ScreenLayoutFaults(&parent);
                 for (const auto& sFault : ui_testing::DrawnBoxFaults(&parent))
                     faults.push_back(sFault);
                 EXPECT_TRUE(faults.empty()) << "format " << iPostseason << ", schools from " << iGroup * ids.size()
