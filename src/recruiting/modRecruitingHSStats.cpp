@@ -58,14 +58,16 @@ int StarTier(double dStars) {
     return 1;
 }
 
-// Picks the line of a star tier from five, best first.
-Line ByStars(int iTier, Line l5, Line l4, Line l3, Line l2, Line l1) {
+// Draws the line of a star tier from five, best first. The chosen line is
+// drawn here, while its parameter holds its elements: a list handed back
+// would outlive them.
+void DrawByStars(clsRecruit& r, int iTier, Line l5, Line l4, Line l3, Line l2, Line l1) {
     switch (iTier) {
-    case 5: return l5;
-    case 4: return l4;
-    case 3: return l3;
-    case 2: return l2;
-    default: return l1;
+    case 5: DrawLine(r, l5); break;
+    case 4: DrawLine(r, l4); break;
+    case 3: DrawLine(r, l3); break;
+    case 2: DrawLine(r, l2); break;
+    default: DrawLine(r, l1); break;
     }
 }
 
@@ -77,11 +79,11 @@ Returns ReturnBand(std::int16_t iReturn) {
 }
 
 void Quarterback(clsRecruit& r, int t, bool bAthlete, std::int16_t iReturn) {
-    DrawLine(r, ByStars(t, {{S::PassingYards, 3300, 4200}, {S::TDs, 19, 33}, {S::INTs, 4, 15}, {S::CompPercent, 55, 70}},
-                        {{S::PassingYards, 2900, 3900}, {S::TDs, 19, 33}, {S::INTs, 4, 15}, {S::CompPercent, 55, 70}},
-                        {{S::PassingYards, 2700, 3800}, {S::TDs, 14, 28}, {S::INTs, 6, 18}, {S::CompPercent, 52, 68}},
-                        {{S::PassingYards, 2400, 3500}, {S::TDs, 14, 28}, {S::INTs, 6, 18}, {S::CompPercent, 50, 67}},
-                        {{S::PassingYards, 1900, 3000}, {S::TDs, 9, 23}, {S::INTs, 6, 20}, {S::CompPercent, 47, 62}}));
+    DrawByStars(r, t, {{S::PassingYards, 3300, 4200}, {S::TDs, 19, 33}, {S::INTs, 4, 15}, {S::CompPercent, 55, 70}},
+                {{S::PassingYards, 2900, 3900}, {S::TDs, 19, 33}, {S::INTs, 4, 15}, {S::CompPercent, 55, 70}},
+                {{S::PassingYards, 2700, 3800}, {S::TDs, 14, 28}, {S::INTs, 6, 18}, {S::CompPercent, 52, 68}},
+                {{S::PassingYards, 2400, 3500}, {S::TDs, 14, 28}, {S::INTs, 6, 18}, {S::CompPercent, 50, 67}},
+                {{S::PassingYards, 1900, 3000}, {S::TDs, 9, 23}, {S::INTs, 6, 20}, {S::CompPercent, 47, 62}});
     const std::int16_t iRunning = r.GetRunning(1);
     if (bAthlete)
         DrawLine(r, iRunning > 40 ? Line{{S::RushYards, 800, 1200}, {S::RushAve, 4.7, 6.8}}
@@ -102,17 +104,17 @@ void Quarterback(clsRecruit& r, int t, bool bAthlete, std::int16_t iReturn) {
 
 void Back(clsRecruit& r, int t, bool bFullback, bool bTwoWay, std::int16_t iReturn) {
     if (bFullback)
-        DrawLine(r, ByStars(t, {{S::RushYards, 450, 750}, {S::TDs, 5, 8}, {S::RushAve, 3.1, 5.8}},
-                            {{S::RushYards, 400, 700}, {S::TDs, 5, 8}, {S::RushAve, 3.1, 5.8}},
-                            {{S::RushYards, 400, 650}, {S::TDs, 4, 6}, {S::RushAve, 3.1, 5.2}},
-                            {{S::RushYards, 350, 600}, {S::TDs, 4, 6}, {S::RushAve, 3.1, 5.2}},
-                            {{S::RushYards, 300, 550}, {S::TDs, 2, 5}, {S::RushAve, 3.1, 4.5}}));
+        DrawByStars(r, t, {{S::RushYards, 450, 750}, {S::TDs, 5, 8}, {S::RushAve, 3.1, 5.8}},
+                    {{S::RushYards, 400, 700}, {S::TDs, 5, 8}, {S::RushAve, 3.1, 5.8}},
+                    {{S::RushYards, 400, 650}, {S::TDs, 4, 6}, {S::RushAve, 3.1, 5.2}},
+                    {{S::RushYards, 350, 600}, {S::TDs, 4, 6}, {S::RushAve, 3.1, 5.2}},
+                    {{S::RushYards, 300, 550}, {S::TDs, 2, 5}, {S::RushAve, 3.1, 4.5}});
     else
-        DrawLine(r, ByStars(t, {{S::RushYards, 1300, 2100}, {S::TDs, 10, 20}, {S::RushAve, 5.1, 6.8}},
-                            {{S::RushYards, 1000, 2000}, {S::TDs, 10, 21}, {S::RushAve, 4.7, 6.5}},
-                            {{S::RushYards, 950, 1550}, {S::TDs, 7, 17}, {S::RushAve, 4.5, 6.4}},
-                            {{S::RushYards, 650, 1400}, {S::TDs, 7, 17}, {S::RushAve, 4.1, 6.0}},
-                            {{S::RushYards, 400, 1000}, {S::TDs, 4, 12}, {S::RushAve, 3.9, 5.4}}));
+        DrawByStars(r, t, {{S::RushYards, 1300, 2100}, {S::TDs, 10, 20}, {S::RushAve, 5.1, 6.8}},
+                    {{S::RushYards, 1000, 2000}, {S::TDs, 10, 21}, {S::RushAve, 4.7, 6.5}},
+                    {{S::RushYards, 950, 1550}, {S::TDs, 7, 17}, {S::RushAve, 4.5, 6.4}},
+                    {{S::RushYards, 650, 1400}, {S::TDs, 7, 17}, {S::RushAve, 4.1, 6.0}},
+                    {{S::RushYards, 400, 1000}, {S::TDs, 4, 12}, {S::RushAve, 3.9, 5.4}});
     DrawLine(r, r.GetCatching(1) > 50 ? Line{{S::Receptions, 15, 25}, {S::RecYards, 200, 400}}
                                       : Line{{S::Receptions, 10, 20}, {S::RecYards, 150, 250}});
     const Returns eReturns = ReturnBand(iReturn);
@@ -132,11 +134,11 @@ void Back(clsRecruit& r, int t, bool bFullback, bool bTwoWay, std::int16_t iRetu
 }
 
 void Receiver(clsRecruit& r, int t, bool bTwoWay, std::int16_t iReturn) {
-    DrawLine(r, ByStars(t, {{S::Receptions, 55, 70}, {S::RecYards, 850, 1200}, {S::TDs, 9, 18}},
-                        {{S::Receptions, 45, 65}, {S::RecYards, 800, 1000}, {S::TDs, 8, 15}},
-                        {{S::Receptions, 40, 60}, {S::RecYards, 700, 920}, {S::TDs, 7, 14}},
-                        {{S::Receptions, 35, 50}, {S::RecYards, 500, 750}, {S::TDs, 3, 9}},
-                        {{S::Receptions, 20, 40}, {S::RecYards, 350, 500}, {S::TDs, 2, 6}}));
+    DrawByStars(r, t, {{S::Receptions, 55, 70}, {S::RecYards, 850, 1200}, {S::TDs, 9, 18}},
+                {{S::Receptions, 45, 65}, {S::RecYards, 800, 1000}, {S::TDs, 8, 15}},
+                {{S::Receptions, 40, 60}, {S::RecYards, 700, 920}, {S::TDs, 7, 14}},
+                {{S::Receptions, 35, 50}, {S::RecYards, 500, 750}, {S::TDs, 3, 9}},
+                {{S::Receptions, 20, 40}, {S::RecYards, 350, 500}, {S::TDs, 2, 6}});
     if (bTwoWay)
         DrawLine(r, t >= 3 ? Line{{S::PassesDefensed, 8, 13}, {S::DefINTs, 1, 6}}
                            : Line{{S::PassesDefensed, 7, 13}, {S::DefINTs, 0, 4}});
@@ -151,11 +153,11 @@ void Receiver(clsRecruit& r, int t, bool bTwoWay, std::int16_t iReturn) {
 }
 
 void TightEnd(clsRecruit& r, int t, bool bTwoWay) {
-    DrawLine(r, ByStars(t, {{S::Receptions, 35, 50}, {S::RecYards, 400, 650}, {S::TDs, 2, 7}},
-                        {{S::Receptions, 25, 40}, {S::RecYards, 350, 550}, {S::TDs, 2, 6}},
-                        {{S::Receptions, 17, 33}, {S::RecYards, 300, 400}, {S::TDs, 1, 5}},
-                        {{S::Receptions, 12, 24}, {S::RecYards, 250, 350}, {S::TDs, 1, 4}},
-                        {{S::Receptions, 10, 20}, {S::RecYards, 200, 300}, {S::TDs, 0, 3}}));
+    DrawByStars(r, t, {{S::Receptions, 35, 50}, {S::RecYards, 400, 650}, {S::TDs, 2, 7}},
+                {{S::Receptions, 25, 40}, {S::RecYards, 350, 550}, {S::TDs, 2, 6}},
+                {{S::Receptions, 17, 33}, {S::RecYards, 300, 400}, {S::TDs, 1, 5}},
+                {{S::Receptions, 12, 24}, {S::RecYards, 250, 350}, {S::TDs, 1, 4}},
+                {{S::Receptions, 10, 20}, {S::RecYards, 200, 300}, {S::TDs, 0, 3}});
     if (!bTwoWay)
         return;
     DrawLine(r, t >= 3 ? Line{{S::Tackles, 45, 70}, {S::Sacks, 6, 12}, {S::TackleLoss, 6, 10}, {S::DefINTs, 0, 3}}
@@ -165,43 +167,43 @@ void TightEnd(clsRecruit& r, int t, bool bTwoWay) {
 
 void DefensiveLine(clsRecruit& r, int t, bool bEnd) {
     if (bEnd)
-        DrawLine(r, ByStars(t,
-                            {{S::Tackles, 60, 85}, {S::Sacks, 11, 22}, {S::TackleLoss, 10, 20}, {S::DefINTs, 0, 3},
-                             {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 3}},
-                            {{S::Tackles, 50, 75}, {S::Sacks, 8, 17}, {S::TackleLoss, 8, 17}, {S::DefINTs, 0, 3},
-                             {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 3}},
-                            {{S::Tackles, 45, 70}, {S::Sacks, 6, 15}, {S::TackleLoss, 6, 15}, {S::DefINTs, 0, 2},
-                             {S::ForcedFumble, 0, 4}, {S::DefTDs, 0, 2}},
-                            {{S::Tackles, 40, 60}, {S::Sacks, 4, 12}, {S::TackleLoss, 4, 12}, {S::DefINTs, 0, 2},
-                             {S::ForcedFumble, 0, 3}, {S::DefTDs, 0, 2}},
-                            {{S::Tackles, 30, 50}, {S::Sacks, 3, 9}, {S::TackleLoss, 4, 8}, {S::DefINTs, 0, 1},
-                             {S::ForcedFumble, 0, 2}, {S::DefTDs, 0, 1}}));
+        DrawByStars(r, t,
+                    {{S::Tackles, 60, 85}, {S::Sacks, 11, 22}, {S::TackleLoss, 10, 20}, {S::DefINTs, 0, 3},
+                     {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 3}},
+                    {{S::Tackles, 50, 75}, {S::Sacks, 8, 17}, {S::TackleLoss, 8, 17}, {S::DefINTs, 0, 3},
+                     {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 3}},
+                    {{S::Tackles, 45, 70}, {S::Sacks, 6, 15}, {S::TackleLoss, 6, 15}, {S::DefINTs, 0, 2},
+                     {S::ForcedFumble, 0, 4}, {S::DefTDs, 0, 2}},
+                    {{S::Tackles, 40, 60}, {S::Sacks, 4, 12}, {S::TackleLoss, 4, 12}, {S::DefINTs, 0, 2},
+                     {S::ForcedFumble, 0, 3}, {S::DefTDs, 0, 2}},
+                    {{S::Tackles, 30, 50}, {S::Sacks, 3, 9}, {S::TackleLoss, 4, 8}, {S::DefINTs, 0, 1},
+                     {S::ForcedFumble, 0, 2}, {S::DefTDs, 0, 1}});
     else
-        DrawLine(r, ByStars(t,
-                            {{S::Tackles, 50, 70}, {S::Sacks, 9, 21}, {S::TackleLoss, 12, 23}, {S::DefINTs, 0, 3},
-                             {S::ForcedFumble, 1, 6}, {S::DefTDs, 0, 3}},
-                            {{S::Tackles, 45, 65}, {S::Sacks, 7, 18}, {S::TackleLoss, 10, 19}, {S::DefINTs, 0, 3},
-                             {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 3}},
-                            {{S::Tackles, 40, 60}, {S::Sacks, 5, 13}, {S::TackleLoss, 8, 17}, {S::DefINTs, 0, 2},
-                             {S::ForcedFumble, 0, 4}, {S::DefTDs, 0, 2}},
-                            {{S::Tackles, 35, 55}, {S::Sacks, 4, 10}, {S::TackleLoss, 6, 14}, {S::DefINTs, 0, 2},
-                             {S::ForcedFumble, 0, 3}, {S::DefTDs, 0, 2}},
-                            {{S::Tackles, 25, 45}, {S::Sacks, 3, 9}, {S::TackleLoss, 4, 8}, {S::DefINTs, 0, 1},
-                             {S::ForcedFumble, 0, 2}, {S::DefTDs, 0, 1}}));
+        DrawByStars(r, t,
+                    {{S::Tackles, 50, 70}, {S::Sacks, 9, 21}, {S::TackleLoss, 12, 23}, {S::DefINTs, 0, 3},
+                     {S::ForcedFumble, 1, 6}, {S::DefTDs, 0, 3}},
+                    {{S::Tackles, 45, 65}, {S::Sacks, 7, 18}, {S::TackleLoss, 10, 19}, {S::DefINTs, 0, 3},
+                     {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 3}},
+                    {{S::Tackles, 40, 60}, {S::Sacks, 5, 13}, {S::TackleLoss, 8, 17}, {S::DefINTs, 0, 2},
+                     {S::ForcedFumble, 0, 4}, {S::DefTDs, 0, 2}},
+                    {{S::Tackles, 35, 55}, {S::Sacks, 4, 10}, {S::TackleLoss, 6, 14}, {S::DefINTs, 0, 2},
+                     {S::ForcedFumble, 0, 3}, {S::DefTDs, 0, 2}},
+                    {{S::Tackles, 25, 45}, {S::Sacks, 3, 9}, {S::TackleLoss, 4, 8}, {S::DefINTs, 0, 1},
+                     {S::ForcedFumble, 0, 2}, {S::DefTDs, 0, 1}});
 }
 
 void Linebacker(clsRecruit& r, int t, bool bTwoWay) {
-    DrawLine(r, ByStars(t,
-                        {{S::Tackles, 80, 120}, {S::Sacks, 6, 15}, {S::TackleLoss, 6, 15}, {S::PassesDefensed, 5, 11},
-                         {S::DefINTs, 2, 5}, {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 5}},
-                        {{S::Tackles, 75, 100}, {S::Sacks, 6, 12}, {S::TackleLoss, 5, 12}, {S::PassesDefensed, 4, 9},
-                         {S::DefINTs, 1, 4}, {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 4}},
-                        {{S::Tackles, 65, 90}, {S::Sacks, 5, 10}, {S::TackleLoss, 3, 9}, {S::PassesDefensed, 2, 7},
-                         {S::DefINTs, 0, 3}, {S::ForcedFumble, 0, 4}, {S::DefTDs, 0, 3}},
-                        {{S::Tackles, 60, 80}, {S::Sacks, 4, 8}, {S::TackleLoss, 2, 7}, {S::DefINTs, 0, 2},
-                         {S::ForcedFumble, 0, 3}, {S::DefTDs, 0, 2}},
-                        {{S::Tackles, 45, 65}, {S::Sacks, 2, 7}, {S::TackleLoss, 3, 6}, {S::DefINTs, 0, 1},
-                         {S::ForcedFumble, 0, 2}, {S::DefTDs, 0, 1}}));
+    DrawByStars(r, t,
+                {{S::Tackles, 80, 120}, {S::Sacks, 6, 15}, {S::TackleLoss, 6, 15}, {S::PassesDefensed, 5, 11},
+                 {S::DefINTs, 2, 5}, {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 5}},
+                {{S::Tackles, 75, 100}, {S::Sacks, 6, 12}, {S::TackleLoss, 5, 12}, {S::PassesDefensed, 4, 9},
+                 {S::DefINTs, 1, 4}, {S::ForcedFumble, 1, 5}, {S::DefTDs, 0, 4}},
+                {{S::Tackles, 65, 90}, {S::Sacks, 5, 10}, {S::TackleLoss, 3, 9}, {S::PassesDefensed, 2, 7},
+                 {S::DefINTs, 0, 3}, {S::ForcedFumble, 0, 4}, {S::DefTDs, 0, 3}},
+                {{S::Tackles, 60, 80}, {S::Sacks, 4, 8}, {S::TackleLoss, 2, 7}, {S::DefINTs, 0, 2},
+                 {S::ForcedFumble, 0, 3}, {S::DefTDs, 0, 2}},
+                {{S::Tackles, 45, 65}, {S::Sacks, 2, 7}, {S::TackleLoss, 3, 6}, {S::DefINTs, 0, 1},
+                 {S::ForcedFumble, 0, 2}, {S::DefTDs, 0, 1}});
     if (!bTwoWay)
         return;
     if (t >= 4)
@@ -215,15 +217,15 @@ void Linebacker(clsRecruit& r, int t, bool bTwoWay) {
 void DefensiveBack(clsRecruit& r, int t, bool bCorner, bool bTwoWay, std::int16_t iReturn) {
     // The coin is drawn for every corner; it matters only for a two-way player.
     const bool bRusher = bCorner && modRandom::RandomInteger(1, 100) > 50;
-    DrawLine(r, ByStars(t,
-                        {{S::Tackles, 60, 85}, {S::Sacks, 2, 7}, {S::PassesDefensed, 10, 20}, {S::DefINTs, 4, 9},
-                         {S::DefTDs, 0, 6}},
-                        {{S::Tackles, 55, 80}, {S::Sacks, 2, 6}, {S::PassesDefensed, 9, 17}, {S::DefINTs, 3, 7},
-                         {S::DefTDs, 0, 4}},
-                        {{S::Tackles, 50, 75}, {S::Sacks, 1, 5}, {S::PassesDefensed, 7, 14}, {S::DefINTs, 2, 6},
-                         {S::DefTDs, 0, 3}},
-                        {{S::Tackles, 40, 65}, {S::Sacks, 0, 4}, {S::DefINTs, 1, 4}, {S::DefTDs, 0, 2}},
-                        {{S::Tackles, 35, 55}, {S::Sacks, 0, 3}, {S::DefINTs, 1, 4}, {S::DefTDs, 0, 1}}));
+    DrawByStars(r, t,
+                {{S::Tackles, 60, 85}, {S::Sacks, 2, 7}, {S::PassesDefensed, 10, 20}, {S::DefINTs, 4, 9},
+                 {S::DefTDs, 0, 6}},
+                {{S::Tackles, 55, 80}, {S::Sacks, 2, 6}, {S::PassesDefensed, 9, 17}, {S::DefINTs, 3, 7},
+                 {S::DefTDs, 0, 4}},
+                {{S::Tackles, 50, 75}, {S::Sacks, 1, 5}, {S::PassesDefensed, 7, 14}, {S::DefINTs, 2, 6},
+                 {S::DefTDs, 0, 3}},
+                {{S::Tackles, 40, 65}, {S::Sacks, 0, 4}, {S::DefINTs, 1, 4}, {S::DefTDs, 0, 2}},
+                {{S::Tackles, 35, 55}, {S::Sacks, 0, 3}, {S::DefINTs, 1, 4}, {S::DefTDs, 0, 1}});
     const Returns eReturns = ReturnBand(iReturn);
     if (bTwoWay) {
         if (bRusher) {
@@ -253,12 +255,12 @@ void DefensiveBack(clsRecruit& r, int t, bool bCorner, bool bTwoWay, std::int16_
 }
 
 void Punter(clsRecruit& r, int t) {
-    DrawLine(r, ByStars(t,
-                        {{S::PuntAvg, 44, 48}, {S::PuntNET, 38, 43}, {S::FGPercent, 65, 80}, {S::FGLong, 46, 50}},
-                        {{S::PuntAvg, 42, 46}, {S::PuntNET, 37, 41}, {S::FGPercent, 60, 75}, {S::FGLong, 45, 49}},
-                        {{S::PuntAvg, 41, 44}, {S::PuntNET, 36, 39}, {S::FGPercent, 60, 70}, {S::FGLong, 45, 47}},
-                        {{S::PuntAvg, 40, 43}, {S::PuntNET, 35, 38}, {S::FGPercent, 60, 70}, {S::FGLong, 43, 46}},
-                        {{S::PuntAvg, 39, 42}, {S::PuntNET, 34, 37}, {S::FGPercent, 55, 65}, {S::FGLong, 42, 45}}));
+    DrawByStars(r, t,
+                {{S::PuntAvg, 44, 48}, {S::PuntNET, 38, 43}, {S::FGPercent, 65, 80}, {S::FGLong, 46, 50}},
+                {{S::PuntAvg, 42, 46}, {S::PuntNET, 37, 41}, {S::FGPercent, 60, 75}, {S::FGLong, 45, 49}},
+                {{S::PuntAvg, 41, 44}, {S::PuntNET, 36, 39}, {S::FGPercent, 60, 70}, {S::FGLong, 45, 47}},
+                {{S::PuntAvg, 40, 43}, {S::PuntNET, 35, 38}, {S::FGPercent, 60, 70}, {S::FGLong, 43, 46}},
+                {{S::PuntAvg, 39, 42}, {S::PuntNET, 34, 37}, {S::FGPercent, 55, 65}, {S::FGLong, 42, 45}});
 }
 
 void Kicker(clsRecruit& r, int t) {

@@ -39,7 +39,6 @@ using namespace modSimEngine;
 
 void Add(std::int16_t& a, int b) { a = static_cast<std::int16_t>(a + b); }
 void Add(std::int32_t& a, int b) { a += b; }
-void Add(double& a, double b) { a += b; }
 template <class T>
 void Raise(T& a, int b) {
     if (b > a)

@@ -184,7 +184,8 @@ constexpr auto kLongestColumns = [] {
             a[n++] = static_cast<std::uint8_t>(c);
     return a;
 }();
-static_assert(std::count_if(kColumns.begin(), kColumns.end(), [](const StatColumn& c) { return c.bLongest; }) ==
+static_assert(static_cast<std::size_t>(std::count_if(kColumns.begin(), kColumns.end(),
+                                                  [](const StatColumn& c) { return c.bLongest; })) ==
               kLongestColumns.size());
 
 // Whether the season row's column c is written for a line of these groups. A
