@@ -63,10 +63,10 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
   sideline_link_needs_assets(test_${area})
   # Listing the tests starts the executable; on a busy machine the web engine's
   # start and close alone can pass the default five seconds.
-  # A screen or browser test takes three times as long as another on average
-  # and the longest over a minute; ctest starts the costly ones first, so that
-  # none of them is left running alone at the end of a parallel run. A run
-  # measured since (ctest's own cost data) orders by what it measured.
+  # A screen or browser test takes three times as long as another on average;
+  # ctest starts the costly ones first, so that none of them is left running
+  # alone at the end of a parallel run. This orders a build tree's first run;
+  # later runs are ordered by what ctest measured (TestCosts.cmake, below).
   set(area_cost 1)
   if(area STREQUAL "ui" OR area STREQUAL "browser")
     set(area_cost 10)
@@ -76,6 +76,12 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${area_cost})
 endforeach()
+
+# Read after every executable's tests are listed (each gtest_discover_tests
+# above added its own script before this one), so a measured time replaces the
+# area's COST.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/TestCosts.cmake.in ${CMAKE_BINARY_DIR}/TestCosts.cmake @ONLY)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/TestCosts.cmake)
 
 add_test(NAME CoreHasNoQt COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_core_has_no_qt.sh ${CMAKE_SOURCE_DIR})
 add_test(NAME IncludeDirections COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_include_directions.sh ${CMAKE_SOURCE_DIR})
