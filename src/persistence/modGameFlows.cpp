@@ -1095,6 +1095,16 @@ WorkingFilesWhole::WorkingFilesWhole() {
     if (modDatabase::g_dbSetup.InTransaction() || modDatabase::g_dbStats.InTransaction())
         throw modSaveFolder::SaveRefused("a change to the league's files was left unfinished, so they cannot be "
                                          "copied whole");
+    // The season rows a week's games left held in memory are the league's as
+    // much as any row of the file: they go into it before it is copied (a
+    // file closed for the copy writes them as it closes).
+    try {
+        for (platform::Database* pDb : {&modDatabase::g_dbSetup, &modDatabase::g_dbStats})
+            if (pDb->IsOpen())
+                pDb->WriteHeldRows();
+    } catch (const std::exception& e) {
+        throw modSaveFolder::SaveRefused(platform::ErrorWords(e) + ", so they cannot be copied whole");
+    }
     if (!CopiesWholeOpen(modDatabase::g_dbSetup) || !CopiesWholeOpen(modDatabase::g_dbStats)) {
         m_closed.emplace();
         return;

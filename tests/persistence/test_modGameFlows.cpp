@@ -12,6 +12,9 @@
 #include "persistence/modSaveFolder.h"
 #include "league/modOffseason.h"
 #include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
 #include "platform/OwnFiles.h"
 #include "reports/modPlayerCard.h"
 #include "stats/modDBStats.h"
@@ -2440,4 +2443,36 @@ TEST(LoadKilled, TheNextLoadGivesTheFinishedSaveWhole) {
     }
     EXPECT_GT(iStep, 3);
     std::cout << "[ kill points ] a load that finishes a staged save: " << iStep - 1 << "\n";
+}
+
+// A week's games leave their players' season rows held in memory until
+// something reads the table. A save made then copied the working file
+// without them, and the league loaded from it had lost the week's season
+// statistics.
+TEST(SaveOfAPlayedWeek, CarriesTheSeasonRowsTheWeekLeftHeld) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    auto& cfg = *g_oConfig;
+    cfg.iAutosave = 0;
+    cfg.SetStage("Season");
+    g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+    g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
+    cfg.iWeek = 4; // the small league's first week of games
+    modSimEngine::SimWeek();
+    ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
+    const std::string sSeason = modSimEngine::NumberedTable("PlayerStats", cfg.iYearStart);
+    const std::string sGames = "SELECT TOTAL(Games), COUNT(*) FROM " + sSeason;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path folder = modGameFlows::SaveFolderOf(g_oLeague->GetSaveName());
+    SQLite::Database saved((folder / "stats.dat").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement st(saved, sGames);
+    ASSERT_TRUE(st.executeStep());
+    const auto live = modDatabase::g_dbStats.QueryRow(sGames);
+    ASSERT_TRUE(live);
+    EXPECT_GT((*live)[0].AsDouble(), 0);
+    EXPECT_EQ(st.getColumn(0).getDouble(), (*live)[0].AsDouble());
+    EXPECT_EQ(st.getColumn(1).getInt64(), (*live)[1].AsLong());
+    ASSERT_EQ(modGameFlows::LoadSave(folder.filename().string()), 1);
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue(sGames).AsDouble(), (*live)[0].AsDouble());
 }
