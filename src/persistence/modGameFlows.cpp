@@ -25,7 +25,9 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <unistd.h>
+#include <utility>
 
 namespace modGameFlows {
 
@@ -382,23 +384,49 @@ struct Incoming {
 
 } // namespace
 
-void CheckPages(platform::Database& db, const char* sFile) {
+namespace {
+
+// "ok", or the first fault SQLite's quick check finds in the database's pages,
+// without the line it heads its faults with (the caller names the file). A
+// check that fails gives its error's words; bDamaged is false only when that
+// error is not one of damaged pages (memory, the disk).
+std::string PageFault(platform::Database& db, bool& bDamaged) {
+    bDamaged = true;
     std::string sFault;
     try {
         sFault = db.QueryValue("PRAGMA quick_check(1)").AsText();
     } catch (const std::exception& e) {
-        sFault = platform::ErrorWords(e);
+        const std::string_view sError = e.what();
+        bDamaged = sError.find("database disk image is malformed") != std::string_view::npos ||
+                   sError.find("file is not a database") != std::string_view::npos;
+        return platform::ErrorWords(e);
     }
+    constexpr std::string_view kHead = "*** in database main ***\n";
+    if (sFault.starts_with(kHead))
+        sFault.erase(0, kHead.size());
+    return sFault;
+}
+
+platform::FileFormatError DamagedPages(const char* sFile, const std::string& sFault) {
+    return platform::FileFormatError(std::string("its ") + sFile + " is damaged (" + sFault + ")");
+}
+
+} // namespace
+
+void CheckPages(platform::Database& db, const char* sFile) {
+    bool bDamaged = true;
+    const std::string sFault = PageFault(db, bDamaged);
     if (sFault != "ok")
-        throw platform::FileFormatError(std::string("its ") + sFile + " is damaged (" + sFault + ")");
+        throw DamagedPages(sFile, sFault);
 }
 
 namespace {
 
 // Reads one generation of a save: its files are copied beside the working
-// ones, checked against its manifest (a file that does not match is a
-// GenerationMismatch), and the save file is read and checked against the copied
-// databases. Nothing of the open league changes.
+// ones, checked against its manifest (a file that does not match, or a
+// database whose pages are damaged, is a GenerationMismatch), and the save
+// file is read and checked against the copied databases. Nothing of the open
+// league changes.
 // What of its data/ folder the generation leaves out is added to asLeftOut.
 modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const Incoming& in,
                                       std::vector<std::string>& asLeftOut) {
@@ -503,9 +531,19 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     modSaveSchema::CheckDatabase(dbSetup, platform::AssetPath("\\psetup.dat"), kSetup);
     modSaveSchema::CheckDatabase(dbStats, platform::AssetPath("\\pstats.dat"), kStats);
     // Then every page of them: a damaged one, sealed into a manifest anyone
-    // can write, would fail only when the game first reads it.
-    CheckPages(dbSetup, kSetup);
-    CheckPages(dbStats, kStats);
+    // can write, would fail only when the game first reads it. Pages damaged
+    // under stamps that match (a file copied while another program wrote it)
+    // leave the generation not whole, as stamps that differ do: the load goes
+    // on to the next one. An older save's folder has no other to go on to.
+    for (const auto& [pDb, sFile] : {std::pair{&dbSetup, kSetup}, std::pair{&dbStats, kStats}}) {
+        bool bDamaged = true;
+        const std::string sFault = PageFault(*pDb, bDamaged);
+        if (sFault == "ok")
+            continue;
+        if (c.manifest && bDamaged)
+            throw modSaveFolder::GenerationMismatch(std::string(sFile) + " holds a damaged page (" + sFault + ")");
+        throw DamagedPages(sFile, sFault);
+    }
     // The tables the load reads besides the save file.
     for (const char* sTable : {"League", "Conference", "Teams"})
         if (!dbStats.TableExists(sTable))
@@ -1057,8 +1095,37 @@ WorkingFilesWhole::WorkingFilesWhole() {
     if (modDatabase::g_dbSetup.InTransaction() || modDatabase::g_dbStats.InTransaction())
         throw modSaveFolder::SaveRefused("a change to the league's files was left unfinished, so they cannot be "
                                          "copied whole");
-    if (!CopiesWholeOpen(modDatabase::g_dbSetup) || !CopiesWholeOpen(modDatabase::g_dbStats))
+    // The season rows a week's games left held in memory are the league's as
+    // much as any row of the file: they go into it before it is copied (a
+    // file closed for the copy writes them as it closes).
+    try {
+        for (platform::Database* pDb : {&modDatabase::g_dbSetup, &modDatabase::g_dbStats})
+            if (pDb->IsOpen())
+                pDb->WriteHeldRows();
+    } catch (const std::exception& e) {
+        throw modSaveFolder::SaveRefused(platform::ErrorWords(e) + ", so they cannot be copied whole");
+    }
+    if (!CopiesWholeOpen(modDatabase::g_dbSetup) || !CopiesWholeOpen(modDatabase::g_dbStats)) {
         m_closed.emplace();
+        return;
+    }
+    // Another program's writer puts its pages into the file before it
+    // commits once they outgrow its cache, and to write the file at all it
+    // must have it to itself. A read held on each file keeps every writer
+    // out of it until the copy is made; one that is in it already (its pages
+    // lie in the file, or it is about to commit) refuses the read, and the
+    // files are not copied.
+    try {
+        for (auto [pDb, pRead] : {std::pair{&modDatabase::g_dbSetup, &m_setupRead},
+                                  std::pair{&modDatabase::g_dbStats, &m_statsRead}}) {
+            pRead->emplace(*pDb);
+            pDb->QueryValue("SELECT COUNT(*) FROM sqlite_master");
+        }
+    } catch (const std::exception& e) {
+        m_statsRead.reset();
+        m_setupRead.reset();
+        throw modSaveFolder::SaveRefused(platform::ErrorWords(e) + ", so they cannot be copied whole");
+    }
 }
 
 } // namespace modGameFlows

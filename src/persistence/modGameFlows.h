@@ -70,6 +70,8 @@ std::int16_t LoadSave(const std::string& sFolder);
 // runs on both databases once their schema is found to be the game's. A fault
 // throws a FileFormatError that names sFile. It looks at each column of each
 // row, so its cost follows the records the database holds, not its file size.
+// In a generation with a manifest, the load takes a fault for a generation
+// that is not whole and goes on to the next one.
 void CheckPages(platform::Database& db, const char* sFile);
 
 // Saves the open league: 1 when the save is complete.
@@ -96,10 +98,13 @@ inline constexpr const char* kUnfinishedSaveRefused =
 // Both working databases' files stand whole on disk for the life of the scope,
 // to be copied. With a rollback journal every commit is already in the file,
 // so the connections stay open as they are (opening them again would read
-// each schema anew, and a league has hundreds of tables). Otherwise (a
-// write-ahead log, a database not open) both are closed for the scope and
-// opened again after it, as modDatabase::DatabasesClosed does. A transaction
-// under way is never given up for the copy: it throws
+// each schema anew, and a league has hundreds of tables), each inside a read
+// of its file for the scope: no other program can write a page into either
+// file meanwhile, uncommitted or committed. Otherwise (a write-ahead log, a
+// database not open) both are closed for the scope and opened again after
+// it, as modDatabase::DatabasesClosed does. A transaction under way is never
+// given up for the copy, and the files are not copied while another program
+// is writing them (the read is refused): both throw
 // modSaveFolder::SaveRefused, saying so.
 class WorkingFilesWhole {
 public:
@@ -109,6 +114,7 @@ public:
 
 private:
     std::optional<modDatabase::DatabasesClosed> m_closed;
+    std::optional<platform::Database::Transaction> m_setupRead, m_statsRead;
 };
 
 // Lets the user pick a save and, after asking, removes that save's folder

@@ -12,6 +12,9 @@
 #include "persistence/modSaveFolder.h"
 #include "league/modOffseason.h"
 #include "engine/modGamePBP.h"
+#include "engine/modSimEngine.h"
+#include "support/ScriptedHost.h"
+#include "support/TestLeague.h"
 #include "platform/OwnFiles.h"
 #include "reports/modPlayerCard.h"
 #include "stats/modDBStats.h"
@@ -20,6 +23,7 @@
 #include "platform/Paths.h"
 #include "common/modNavigation.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <string_view>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1402,9 +1407,29 @@ TEST_F(GameFlowTest, AGenerationPastAnySaveIsRefusedWhereItIsRead) {
     victim.Check();
 }
 
+namespace {
+
+// A table's leaf page of a database file given a kind no page has.
+void DamageLeafPage(const fs::path& file, const char* sTable) {
+    long long lRoot = 0, lPageSize = 0;
+    {
+        platform::Database db;
+        db.Open(file);
+        lRoot = db.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = ?", {sTable}).AsLong();
+        lPageSize = db.QueryValue("PRAGMA page_size").AsLong();
+    }
+    ASSERT_GT(lRoot, 1);
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp((lRoot - 1) * lPageSize);
+    f.put('\x01');
+}
+
+} // namespace
+
 // A damaged page of a received database, its manifest sealed again to match,
 // loaded and failed only when the game first read it. Each database's pages
-// are now checked at the load, which refuses a damaged one by name.
+// are now checked at the load, which refuses a damaged one by name when no
+// other copy of the save is whole.
 TEST_F(GameFlowTest, ADamagedPageOfAReceivedDatabaseRefusesTheLoad) {
     AddViewTables(fx);
     for (int i = 0; i < 50; ++i)
@@ -1419,30 +1444,116 @@ TEST_F(GameFlowTest, ADamagedPageOfAReceivedDatabaseRefusesTheLoad) {
     for (const auto& [sFile, sTable] : {std::pair{"stats.dat", "LastNames"}, std::pair{"setup.dat", "HighSchool"}}) {
         SCOPED_TRACE(sFile);
         Restore(keep, folder);
-        long long lRoot = 0, lPageSize = 0;
-        {
-            platform::Database db;
-            db.Open(folder / sFile);
-            lRoot = db.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = ?", {sTable}).AsLong();
-            lPageSize = db.QueryValue("PRAGMA page_size").AsLong();
-        }
-        ASSERT_GT(lRoot, 1);
-        {
-            // The table's leaf page given a kind no page has.
-            std::fstream f(folder / sFile, std::ios::binary | std::ios::in | std::ios::out);
-            f.seekp((lRoot - 1) * lPageSize);
-            f.put('\x01');
-        }
+        DamageLeafPage(folder / sFile, sTable);
         Restamp(folder);
         WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
         g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(its ") + sFile + " is damaged (");
+        fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(no copy of it is whole: ") + sFile +
+                              " holds a damaged page (");
         EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
         EXPECT_EQ(g_oConfig->iWeek, 9);
         EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
         EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM LastNames").AsLong(), 50);
     }
     victim.Check();
+}
+
+// The last save's pages damaged, its manifest sealed again to match (as a save
+// that copied a file while another program wrote it was): the load refused
+// the folder, its whole backup never offered. A generation whose pages fail
+// their check is not whole, as one whose files do not match their stamps: the
+// load goes on to the backup and says why.
+TEST_F(GameFlowTest, ALastSaveWithADamagedPageLoadsItsBackup) {
+    const fs::path keep = KeepTwoGenerations();
+    for (const auto& [sFile, sTable] : {std::pair{"stats.dat", "Emails"}, std::pair{"setup.dat", "City"}}) {
+        SCOPED_TRACE(sFile);
+        Restore(keep, folder);
+        DamageLeafPage(folder / sFile, sTable);
+        Restamp(folder);
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage(std::string("The last save of Small League is damaged (") + sFile +
+                              " holds a damaged page (");
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 5);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "");
+    }
+}
+
+namespace {
+
+// Another program writing the league's statistics, as a second copy of the
+// game or a database tool would, with a cache of one page: an update of many
+// rows writes its pages into the file long before it commits.
+struct SpillingWriter {
+    SQLite::Database db{modDatabase::StatsDatabasePath().string(), SQLite::OPEN_READWRITE};
+    SpillingWriter() { db.exec("PRAGMA cache_size = 1"); }
+    void Update(const char* sBegin) {
+        db.exec(sBegin);
+        db.exec("UPDATE Emails SET Subject = printf('%0200d', Id)");
+    }
+};
+
+long long LongSubjects() {
+    return modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails WHERE length(Subject) > 100").AsLong();
+}
+
+} // namespace
+
+// A save copied the working stats.dat as it lay while another program held
+// uncommitted pages in it, said it was done, and the copy was damaged. A save
+// now copies only what is committed: with another program's pages in the file
+// it refuses, saying so, and leaves the save folder as it was; a writer that
+// begins while the files are copied writes nothing into them before the copy
+// is made. Each save then loads as the league stood at its last commit.
+TEST_F(GameFlowTest, ASaveHoldsOnlyWhatWasCommittedWhileAnotherProgramWrites) {
+    {
+        platform::Database::Transaction tx(modDatabase::g_dbStats);
+        for (int i = 0; i < 2000; ++i)
+            modDatabase::g_dbStats.Execute("INSERT INTO Emails (Subject, TeamId) VALUES ('short', 3)");
+        tx.Commit();
+    }
+    const long long lEmails = EmailCount();
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const auto savedStats = ReadBytes(folder / "stats.dat");
+    const auto savedManifest = ReadBytes(folder / "save.manifest");
+    {
+        const auto committed = ReadBytes(modDatabase::StatsDatabasePath());
+        SpillingWriter other;
+        other.Update("BEGIN EXCLUSIVE");
+        ASSERT_NE(ReadBytes(modDatabase::StatsDatabasePath()), committed) << "the writer's pages lie in the file";
+        g_oConfig->iWeek = 6;
+        fx.host.ExpectMessage("There was an error in saving your game: another program holds the league's files, so "
+                              "they cannot be copied whole.");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        EXPECT_EQ(ReadBytes(folder / "stats.dat"), savedStats);
+        EXPECT_EQ(ReadBytes(folder / "save.manifest"), savedManifest);
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+        other.db.exec("ROLLBACK");
+    }
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+    EXPECT_EQ(EmailCount(), lEmails);
+
+    // The writer begins at the first copy of the save and commits after it.
+    SpillingWriter other;
+    bool bBegun = false;
+    platform::SetFileOperationHook([&](const char* sWhat) {
+        if (!bBegun && std::string_view(sWhat) == "copy") {
+            bBegun = true;
+            other.Update("BEGIN IMMEDIATE");
+        }
+    });
+    g_oConfig->iWeek = 7;
+    const std::int16_t iSaved = modGameFlows::SaveGame();
+    platform::SetFileOperationHook(nullptr);
+    ASSERT_TRUE(bBegun);
+    EXPECT_EQ(iSaved, 1);
+    other.db.exec("COMMIT");
+    EXPECT_EQ(LongSubjects(), lEmails);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 7);
+    EXPECT_EQ(EmailCount(), lEmails);
+    EXPECT_EQ(LongSubjects(), 0);
 }
 
 // A pipe where the save keeps a copy of one of the program's pictures stayed
@@ -2332,4 +2443,36 @@ TEST(LoadKilled, TheNextLoadGivesTheFinishedSaveWhole) {
     }
     EXPECT_GT(iStep, 3);
     std::cout << "[ kill points ] a load that finishes a staged save: " << iStep - 1 << "\n";
+}
+
+// A week's games leave their players' season rows held in memory until
+// something reads the table. A save made then copied the working file
+// without them, and the league loaded from it had lost the week's season
+// statistics.
+TEST(SaveOfAPlayedWeek, CarriesTheSeasonRowsTheWeekLeftHeld) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    host.AllowMessages();
+    auto& cfg = *g_oConfig;
+    cfg.iAutosave = 0;
+    cfg.SetStage("Season");
+    g_oOptions->SetHumanGameplanAI(0, cfg.iTeamSelected);
+    g_oOptions->SetHumanRosterAI(0, cfg.iTeamSelected);
+    cfg.iWeek = 4; // the small league's first week of games
+    modSimEngine::SimWeek();
+    ASSERT_TRUE(modSimEngine::g_asFailedGames.empty());
+    const std::string sSeason = modSimEngine::NumberedTable("PlayerStats", cfg.iYearStart);
+    const std::string sGames = "SELECT TOTAL(Games), COUNT(*) FROM " + sSeason;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const fs::path folder = modGameFlows::SaveFolderOf(g_oLeague->GetSaveName());
+    SQLite::Database saved((folder / "stats.dat").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement st(saved, sGames);
+    ASSERT_TRUE(st.executeStep());
+    const auto live = modDatabase::g_dbStats.QueryRow(sGames);
+    ASSERT_TRUE(live);
+    EXPECT_GT((*live)[0].AsDouble(), 0);
+    EXPECT_EQ(st.getColumn(0).getDouble(), (*live)[0].AsDouble());
+    EXPECT_EQ(st.getColumn(1).getInt64(), (*live)[1].AsLong());
+    ASSERT_EQ(modGameFlows::LoadSave(folder.filename().string()), 1);
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue(sGames).AsDouble(), (*live)[0].AsDouble());
 }
