@@ -164,14 +164,14 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
 
     // An age box left as it was, or holding no number, keeps the birth year;
     // a typed age gives the birth year back as the league year minus it, and
-    // is refused only when it is negative or the birth year's field cannot
-    // hold the result.
+    // is refused only when it is negative or the age the game works out from
+    // the birth year could not be held in a later season: each year's age is
+    // a 16-bit number, so the birth year may not lie before year 0.
     std::optional<std::int16_t> iBirthYear;
     if (f.sAge != m_shown.sAge && modGlobalFunctions::ParseTypedNumber(f.sAge)) {
         const auto iAge = modEditorBoxes::WholeNumber(f.sAge);
         const int iBirth = iAge ? modGlobals::g_oConfig->iYear - *iAge : 0;
-        if (!iAge || *iAge < 0 || iBirth < std::numeric_limits<std::int16_t>::min() ||
-            iBirth > std::numeric_limits<std::int16_t>::max()) {
+        if (!iAge || *iAge < 0 || iBirth < 0) {
             modGlobalFunctions::ShowMessage(kAgeMessage);
             return false;
         }

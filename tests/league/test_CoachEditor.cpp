@@ -151,6 +151,8 @@ TEST_F(CoachEditor, RefusalsNameTheBoxAndWriteNothing) {
         {[](CM::Fields& f) { f.sPrestige = "0.4"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.sAge = "-1"; }, CM::kAgeMessage},
         {[](CM::Fields& f) { f.sAge = "-0.6"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "2016"; }, CM::kAgeMessage}, // born before year 0
+        {[](CM::Fields& f) { f.sAge = "32767"; }, CM::kAgeMessage},
         {[](CM::Fields& f) { f.sAge = "32768"; }, CM::kAgeMessage},
         {[](CM::Fields& f) { f.sAge = "40000"; }, CM::kAgeMessage},
     };
@@ -239,9 +241,10 @@ TEST_F(CoachEditor, SaveWritesTheBoxesOfEachRole) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
-// The first and the last value each box takes are stored: experience and age
-// as whole numbers their 16-bit fields hold, whatever a coordinator's career
-// usually spans, and the salary below a million.
+// The first and the last value each box takes are stored: experience as any
+// whole number its 16-bit field holds and an age up to the league's year,
+// whatever a coordinator's career usually spans, and the salary below a
+// million.
 TEST_F(CoachEditor, TheBoundsOfExperienceAgeAndSalaryPassAtTheirEdges) {
     M m = Open();
     const struct {
@@ -253,8 +256,9 @@ TEST_F(CoachEditor, TheBoundsOfExperienceAgeAndSalaryPassAtTheirEdges) {
         {"-0.4", "-0.4", "1", 0, 0, 1},
         {"100", "19", "2", 100, 19, 2},
         {"250", "100", "3", 250, 100, 3},
-        {"32767", "32767", "999999", 32767, 32767, 999999},
+        {"32767", "2015", "999999", 32767, 2015, 999999}, // born in year 0
     };
+    ASSERT_EQ(modGlobals::g_oConfig->iYear, 2015);
     for (const auto& c : cases) {
         m.SelectRow(1);
         auto& f = m.CoachEdit().Edit();
