@@ -8,6 +8,7 @@
 #include "playbook/modFormations.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -153,21 +154,28 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         modGlobalFunctions::ShowMessage(kSalaryNegativeMessage);
         return false;
     }
+    // Experience is stored as its whole number; one its field cannot hold, or
+    // a negative one, is refused.
     const auto iExperience = modEditorBoxes::WholeNumber(f.sExperience);
-    if (!iExperience || *iExperience < 0 || *iExperience > 99) {
+    if (!iExperience || *iExperience < 0) {
         modGlobalFunctions::ShowMessage(kExperienceMessage);
         return false;
     }
 
     // An age box left as it was, or holding no number, keeps the birth year;
-    // a typed age must be one a coordinator can have.
-    std::optional<std::int16_t> iAge;
+    // a typed age gives the birth year back as the league year minus it, and
+    // is refused only when it is negative or the age the game works out from
+    // the birth year could not be held in a later season: each year's age is
+    // a 16-bit number, so the birth year may not lie before year 0.
+    std::optional<std::int16_t> iBirthYear;
     if (f.sAge != m_shown.sAge && modGlobalFunctions::ParseTypedNumber(f.sAge)) {
-        iAge = modEditorBoxes::WholeNumber(f.sAge);
-        if (!iAge || *iAge < 20 || *iAge > 99) {
+        const auto iAge = modEditorBoxes::WholeNumber(f.sAge);
+        const int iBirth = iAge ? modGlobals::g_oConfig->iYear - *iAge : 0;
+        if (!iAge || *iAge < 0 || iBirth < 0) {
             modGlobalFunctions::ShowMessage(kAgeMessage);
             return false;
         }
+        iBirthYear = static_cast<std::int16_t>(iBirth);
     }
 
     // The names come before any change: one that cannot be stored leaves the
@@ -184,11 +192,7 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         c.iCollege = m_aAlmaMaters[static_cast<std::size_t>(f.iAlmaMater)].iTeamId;
     if (names.lFirst) c.lFirstName = *names.lFirst;
     if (names.lLast) c.lLastName = *names.lLast;
-    // The age box gives the birth year back.
-    if (iAge) {
-        const int iBirth = modGlobals::g_oConfig->iYear - *iAge;
-        if (iBirth >= -32768 && iBirth <= 32767) c.iBirthYear = static_cast<std::int16_t>(iBirth);
-    }
+    if (iBirthYear) c.iBirthYear = *iBirthYear;
     c.iExperience = *iExperience;
     // The audit passes a prestige that rounds into 1 to 100 ("100.4", "0.6");
     // what is stored stays inside that range.

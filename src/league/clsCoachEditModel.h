@@ -24,10 +24,14 @@ public:
     static constexpr const char* kSalaryHighMessage = "A coach's salary needs to be less than $1,000,000.";
     static constexpr const char* kSalaryNegativeMessage =
         "A coach's salary cannot be negative. Please correct and click save again.";
+    // Experience and the birth year (the league year minus the age) are 16-bit
+    // whole numbers: a text that gives no such number, or a negative one (no
+    // coach has it), is refused, and so is an age whose birth year lies before
+    // year 0 (a later season's age would not fit its 16 bits).
     static constexpr const char* kExperienceMessage =
-        "A coach's experience needs to be a whole number between 0-99. Please correct and click save again.";
+        "A coach's experience needs to be a whole number from 0 to 32767. Please correct and click save again.";
     static constexpr const char* kAgeMessage =
-        "A coach's age needs to be a whole number between 20-99. Please correct and click save again.";
+        "A coach's age needs to be a whole number from 0 to the league's year. Please correct and click save again.";
 
     using TeamEntry = modEditorBoxes::TeamEntry;
     // A row's caption names what its box holds; an empty caption hides the row.

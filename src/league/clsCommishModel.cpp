@@ -7,6 +7,7 @@
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "persistence/modMultiplayer.h"
 #include "platform/Host.h"
 
@@ -180,6 +181,32 @@ bool clsCommishModel::SaveConference() {
                                          "'s password needs to be a 4-digit numeric value. Please change and save again.");
             return false;
         }
+    }
+    // A name or an e-mail typed here goes into the team's record of the save
+    // file, which keeps Windows-1252 only: one it cannot hold is refused
+    // before anything is asked or changed. What a row shows as the league
+    // holds it is not typed, and passes.
+    for (std::int16_t i = 1; i <= kRows; ++i) {
+        const Row& r = rows[static_cast<std::size_t>(i)];
+        const auto pTeam = r.iTeam > 0 ? g_oTeams->ItemById(r.iTeam) : nullptr;
+        if (!pTeam)
+            continue;
+        const auto pCoach = g_oCoaches->ItemById(pTeam->HeadCoach);
+        const std::string sCoach = r.sTeam + "'s coach";
+        const struct {
+            const std::string& sTyped;
+            std::string sHeld, sBox;
+            const char* sChoose;
+        } boxes[] = {{r.sFirstName, pCoach ? pCoach->GetFirstName() : std::string(), "first name of " + sCoach, "a name"},
+                     {r.sLastName, pCoach ? pCoach->GetLastName() : std::string(), "last name of " + sCoach, "a name"},
+                     {r.sEmail, pTeam->GetCoachEmail(), "e-mail of " + sCoach, "an address"}};
+        for (const auto& b : boxes)
+            if (b.sTyped != b.sHeld)
+                if (const std::string sRefusal = modGameFlows::CheckTypedText(b.sBox, b.sTyped, b.sChoose);
+                    !sRefusal.empty()) {
+                    platform::Host().ShowMessage(sRefusal);
+                    return false;
+                }
     }
     if (platform::Host().AskYesNo("Are you sure you want to save your changes for this conference?") != 1)
         return false;

@@ -39,13 +39,11 @@ const NameRows kLastNames = {"last name", "SELECT Id FROM LastNames WHERE LName 
                              "INSERT INTO LastNames (LName) VALUES (?)", "SELECT LName FROM LastNames WHERE Id = ?",
                              &modGlobals::g_oLastNames};
 
-// A typed name as the pools keep it: trimmed, at most 15 characters (a longer
-// name would show cut anyway), cut as the pools cut it, never inside a letter.
+} // namespace
+
 std::string PoolText(const std::string& sTyped) {
     return modGlobalFunctions::TrimText(platform::LeftCharacters(modGlobalFunctions::TrimText(sTyped), 15));
 }
-
-} // namespace
 
 std::vector<TeamEntry> TeamsByShownText() {
     std::vector<TeamEntry> teams;

@@ -32,6 +32,10 @@ void CheckRating(std::int16_t& iCurrent, const std::string& sValue);
 // are 5 to 7 and the inches 0 to 12, else 0: "6--2" or "6-13" is no height.
 std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std::int16_t& iInches);
 
+// A typed name as the pools keep it: trimmed, at most 15 characters (a longer
+// name would show cut anyway), cut as the pools cut it, never inside a letter.
+std::string PoolText(const std::string& sTyped);
+
 // The ids of the names one save of an editor takes: each typed text trimmed
 // and cut to the pools' 15 characters, found without regard to case, else
 // added to its table and then to its pool. A text not given, or empty, is not

@@ -12,6 +12,7 @@
 #include "staff/modStaff.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace modOffseason {
@@ -91,7 +92,9 @@ void RetirementPass(const Pools& pools) {
     const std::int32_t n = modGlobals::g_oCoaches->Count();
     for (std::int32_t i = 1; i <= n; ++i) {
         clsCoach& c = *modGlobals::g_oCoaches->Item(i);
-        if (c.Team > 0)
+        // A year on a staff adds one, up to the most the field holds (an
+        // editor can give a coach that much).
+        if (c.Team > 0 && c.iExperience < std::numeric_limits<std::int16_t>::max())
             ++c.iExperience;
         const bool bHeadCoach = c.Team != 0 && c.iJob >= 4;
         bool bRetires = false;

@@ -605,12 +605,17 @@ std::vector<std::string> ListSaveGames() {
     return names;
 }
 
-std::string CheckSaveName(const std::string& sSaveName) {
-    const std::string sMisfits = platform::Cp1252Misfits(sSaveName);
+std::string CheckTypedText(const std::string& sBox, const std::string& sText, const std::string& sChoose) {
+    const std::string sMisfits = platform::Cp1252Misfits(sText);
     if (sMisfits.empty())
         return std::string();
-    return "The save name cannot hold these characters: " + sMisfits + "\nPlease choose a name without them.";
+    // Quoted as any typed text is: a direction mark or a line separator the
+    // file cannot keep either must not turn the message round.
+    return "The " + sBox + " cannot hold these characters: " + platform::ShownName(sMisfits) + "\nPlease choose " +
+           sChoose + " without them.";
 }
+
+std::string CheckSaveName(const std::string& sSaveName) { return CheckTypedText("save name", sSaveName); }
 
 // ---------------------------------------------------------------- new league
 

@@ -52,8 +52,14 @@ std::vector<std::string> ListSaveGames();
 // made a safe file name.
 std::string SaveHelmetName(const std::string& sAbbr);
 
-// Empty when the save file can hold every character of the name; otherwise the
-// message that refuses it, naming the characters it cannot hold.
+// Empty when the save file can hold every character of a typed text; otherwise
+// the message that refuses it where it is typed, naming its box ("save name",
+// "last name", ...) and each character the file cannot keep, once. sChoose
+// says what to type instead ("a name", "an address"). Every box whose text
+// reaches a text of the save file, as it is or inside a text the game makes
+// from it, passes its text through here before anything is changed.
+std::string CheckTypedText(const std::string& sBox, const std::string& sText, const std::string& sChoose = "a name");
+// The save name's check.
 std::string CheckSaveName(const std::string& sSaveName);
 
 // Clears an open league (closing its databases) before the create-league screen opens.

@@ -2,6 +2,7 @@
 
 #include "common/modGlobalFunctions.h"
 #include "core/modGlobals.h"
+#include "persistence/modGameFlows.h"
 #include "platform/Numbers.h"
 #include "playbook/modDefGameplan.h"
 #include "playbook/modFormations.h"
@@ -272,6 +273,20 @@ bool clsGameplanModel::Save() {
         iFourthDown = *v4th;
         // Kept as the box reads: 0 stores -18, which shows as 0 again.
         iMaxFG = static_cast<std::int16_t>(*vFG - 18);
+    }
+
+    // The plan's name goes into the save file (and a plan's file), which keep
+    // Windows-1252 only: a typed name they cannot hold is refused before
+    // anything is written.
+    if (PlanExists(m_iGameplan) && !m_sName.empty()) {
+        const std::string sHeld = m_bOffense ? modGameplan::OffGameplans(m_iTeam)->ItemById(m_iGameplan)->GetName()
+                                             : modGameplan::DefGameplans(m_iTeam)->ItemById(m_iGameplan)->GetName();
+        if (m_sName != sHeld)
+            if (const std::string sRefusal = modGameFlows::CheckTypedText("game plan's name", m_sName);
+                !sRefusal.empty()) {
+                modGlobalFunctions::ShowMessage(sRefusal);
+                return false;
+            }
     }
 
     std::int16_t iSavedId = m_iGameplan;

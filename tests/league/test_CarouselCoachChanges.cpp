@@ -75,6 +75,19 @@ TEST_F(CarouselCoachChanges, RetirementsByAgeAndJob) {
     }
 }
 
+// A year on a staff adds one to a coach's experience, up to the most its
+// field holds: the editor can give a coach that much, and it wrapped round to
+// the most negative number.
+TEST_F(CarouselCoachChanges, AYearOnAStaffAddsToExperienceUpToItsField) {
+    for (const auto& [iBefore, iAfter] : {std::pair<std::int16_t, std::int16_t>{0, 1}, {32766, 32767}, {32767, 32767}}) {
+        SCOPED_TRACE(iBefore);
+        Reset();
+        Coach(104).iExperience = iBefore; // the user's head coach, who stays
+        modOffseason::RetireAndFireCoaches();
+        EXPECT_EQ(Coach(104).iExperience, iAfter);
+    }
+}
+
 TEST_F(CarouselCoachChanges, ARetiringCoordinatorIsReplacedAtOnceAndAHeadCoachByPromotion) {
     Age(101, 70); // the user's offensive coordinator
     Age(304, 80); // a computer head coach

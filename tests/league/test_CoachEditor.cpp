@@ -141,7 +141,8 @@ TEST_F(CoachEditor, RefusalsNameTheBoxAndWriteNothing) {
         {[](CM::Fields& f) { f.sSalary = ""; }, CM::kSalaryNumberMessage},
         {[](CM::Fields& f) { f.sSalary = "-5"; }, CM::kSalaryNegativeMessage},
         {[](CM::Fields& f) { f.sExperience = "-1"; }, CM::kExperienceMessage},
-        {[](CM::Fields& f) { f.sExperience = "100"; }, CM::kExperienceMessage},
+        {[](CM::Fields& f) { f.sExperience = "-0.6"; }, CM::kExperienceMessage},
+        {[](CM::Fields& f) { f.sExperience = "32768"; }, CM::kExperienceMessage},
         {[](CM::Fields& f) { f.sExperience = "abc"; }, CM::kExperienceMessage},
         {[](CM::Fields& f) { f.sGameplan = "0"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.sGameplan = "101"; }, CM::kRatingsMessage},
@@ -149,10 +150,10 @@ TEST_F(CoachEditor, RefusalsNameTheBoxAndWriteNothing) {
         {[](CM::Fields& f) { f.asDev[3] = "0"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.sPrestige = "0.4"; }, CM::kRatingsMessage},
         {[](CM::Fields& f) { f.sAge = "-1"; }, CM::kAgeMessage},
-        {[](CM::Fields& f) { f.sAge = "0"; }, CM::kAgeMessage},
-        {[](CM::Fields& f) { f.sAge = "19"; }, CM::kAgeMessage},
-        {[](CM::Fields& f) { f.sAge = "100"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "-0.6"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "2016"; }, CM::kAgeMessage}, // born before year 0
         {[](CM::Fields& f) { f.sAge = "32767"; }, CM::kAgeMessage},
+        {[](CM::Fields& f) { f.sAge = "32768"; }, CM::kAgeMessage},
         {[](CM::Fields& f) { f.sAge = "40000"; }, CM::kAgeMessage},
     };
     const std::int16_t iCollege = Coach(11).iCollege;
@@ -240,7 +241,10 @@ TEST_F(CoachEditor, SaveWritesTheBoxesOfEachRole) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
-// The first and the last value each box takes are stored.
+// The first and the last value each box takes are stored: experience as any
+// whole number its 16-bit field holds and an age up to the league's year,
+// whatever a coordinator's career usually spans, and the salary below a
+// million.
 TEST_F(CoachEditor, TheBoundsOfExperienceAgeAndSalaryPassAtTheirEdges) {
     M m = Open();
     const struct {
@@ -248,9 +252,13 @@ TEST_F(CoachEditor, TheBoundsOfExperienceAgeAndSalaryPassAtTheirEdges) {
         std::int16_t iExperience, iAge;
         std::int32_t lSalary;
     } cases[] = {
-        {"0", "20", "0", 0, 20, 0},
-        {"99", "99", "999999", 99, 99, 999999},
+        {"0", "0", "0", 0, 0, 0},
+        {"-0.4", "-0.4", "1", 0, 0, 1},
+        {"100", "19", "2", 100, 19, 2},
+        {"250", "100", "3", 250, 100, 3},
+        {"32767", "2015", "999999", 32767, 2015, 999999}, // born in year 0
     };
+    ASSERT_EQ(modGlobals::g_oConfig->iYear, 2015);
     for (const auto& c : cases) {
         m.SelectRow(1);
         auto& f = m.CoachEdit().Edit();

@@ -5,7 +5,9 @@
 
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
+#include "common/modNavigation.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "persistence/modMultiplayer.h"
 #include "platform/Random.h"
 #include "support/RefusingDisk.h"
@@ -190,6 +192,64 @@ TEST_F(Commissioner, CoachNamesAreFoundOrAddedOnce) {
     host.ExpectMessage("Changes saved.");
     ASSERT_TRUE(model.SaveConference());
     EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM LastNames").AsLong(), nNames + 2);
+}
+
+// A coach's name or e-mail goes into his team's record of the save file,
+// which keeps Windows-1252 only: one it cannot hold is refused where it is
+// typed, naming the box and its characters, before anything is asked or
+// changed. A name a row shows as the league holds it (an older version took
+// it) is not typed and passes; one the file holds comes back from a save.
+TEST_F(Commissioner, ANameOrAddressTheSaveFileCannotHoldIsRefusedAndOneItHoldsComesBack) {
+    clsTeam& team = *g_oTeams->ItemById(2);
+    const auto pCoach = g_oCoaches->ItemById(team.HeadCoach);
+    g_oCoaches->ItemById(g_oTeams->ItemById(3)->HeadCoach)->lFirstName =
+        modLeagueSetup::FindOrAddName(true, "\u0414\u043c\u0438\u0442\u0440\u0438\u0439");
+    modNavigation::LoadNameFiles();
+    model.SelectConference(1);
+    ASSERT_EQ(RowFor(3).sFirstName, "\u0414\u043c\u0438\u0442\u0440\u0438\u0439");
+    const std::string sCoach = RowFor(2).sTeam + "'s coach cannot hold these characters: ";
+    const std::string sName = team.GetCoachName(), sEmail = team.GetCoachEmail();
+    const std::int32_t lFirst = pCoach->lFirstName, lLast = pCoach->lLastName;
+    const struct {
+        const char *sFirst, *sLast, *sEmail;
+        std::string sMessage;
+    } refused[] = {
+        {"\u0414\u043c\u0438\u0442\u0440\u0438\u0439", "Brontë", "coach@example.com",
+         "The first name of " + sCoach + "\u0414\u043c\u0438\u0442\u0440\u0439\nPlease choose a name without them."},
+        {"\u5317\u4eac\U0001f600", "Ren\u00e9", "coach@example.com",
+         "The first name of " + sCoach + "\u5317\u4eac\U0001f600\n"},
+        {"Ren\u00e9", "\u5317\u4eac\U0001f600 Ren\u00e9", "coach@example.com",
+         "The last name of " + sCoach + "\u5317\u4eac\U0001f600\n"},
+        {"Ren\u00e9", "Bront\u00eb", "dima@\u043f\u0440\u0438\u043c\u0435\u0440.\u0440\u0444",
+         "The e-mail of " + sCoach + "\u043f\u0440\u0438\u043c\u0435\u0444\nPlease choose an address without them."},
+    };
+    for (const auto& c : refused) {
+        RowFor(2).sFirstName = c.sFirst;
+        RowFor(2).sLastName = c.sLast;
+        RowFor(2).sEmail = c.sEmail;
+        host.ExpectMessage(c.sMessage);
+        EXPECT_FALSE(model.SaveConference()) << c.sMessage;
+        EXPECT_EQ(team.GetCoachName(), sName);
+        EXPECT_EQ(team.GetCoachEmail(), sEmail);
+        EXPECT_EQ(pCoach->lFirstName, lFirst);
+        EXPECT_EQ(pCoach->lLastName, lLast);
+    }
+    EXPECT_TRUE(host.Questions().empty()) << "refused before the question";
+
+    RowFor(2).sFirstName = "Ren\u00e9";
+    RowFor(2).sLastName = "Bront\u00eb";
+    RowFor(2).sEmail = "ren\u00e9.bront\u00eb@example.com";
+    host.QueueAnswer(1);
+    host.ExpectMessage("Changes saved.");
+    ASSERT_TRUE(model.SaveConference());
+    ASSERT_EQ(team.GetCoachName(), "Ren\u00e9 Bront\u00eb");
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave(g_oLeague->GetSaveName()), 1);
+    const clsTeam& loaded = *g_oTeams->ItemById(2);
+    EXPECT_EQ(loaded.GetCoachName(), "Ren\u00e9 Bront\u00eb");
+    EXPECT_EQ(loaded.GetCoachEmail(), "ren\u00e9.bront\u00eb@example.com");
+    EXPECT_EQ(g_oCoaches->ItemById(loaded.HeadCoach)->GetLastName(), "Bront\u00eb");
 }
 
 TEST_F(Commissioner, LeagueSaveSetsPasswordUserTeamAndDeletesEmails) {

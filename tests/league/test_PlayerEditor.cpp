@@ -5,9 +5,12 @@
 #include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modNavigation.h"
+#include "engine/modSimEngine.h"
 #include "recruiting/modRecruiting.h"
+#include "season/clsScheduleList.h"
 #include "season/modRanking.h"
 #include "stats/modDBStats.h"
+#include "stats/modUpdateStats.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "persistence/modRecPlayer.h"
@@ -632,8 +635,9 @@ TEST_F(PlayerEditor, NamesJoinTheTablesAndPools) {
     EXPECT_EQ(p.lFirstName, 2) << "an empty box keeps the name";
 }
 
-// A typed name beyond ASCII is kept as the pools count it, by letters: one of
-// 15 letters whole, one of 16 cut after its 15th, never inside a letter.
+// A typed name beyond ASCII (of letters the save file can hold) is kept as
+// the pools count it, by letters: one of 15 letters whole, one of 16 cut after
+// its 15th, never inside a letter.
 TEST_F(PlayerEditor, NamesBeyondAsciiAreKeptByLettersInTheTablesAndPools) {
     clsPlayer& p = AddPlayer(1, 1, 1);
     const struct {
@@ -642,12 +646,12 @@ TEST_F(PlayerEditor, NamesBeyondAsciiAreKeptByLettersInTheTablesAndPools) {
     } cases[] = {
         {"Abcdefghijklmn\u00e9", "Abcdefghijklmn\u00e9"},        // 15 letters, 16 bytes
         {"Abcdefghijklmn\u00e9z", "Abcdefghijklmn\u00e9"},       // 16 letters
-        {"\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u043e\u0432\u0438\u0447",
-         "\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u043e\u0432\u0438\u0447"}, // 13 Cyrillic, 26 bytes
-        {"\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u044c",
-         "\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u044c"}, // 15
-        {"\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u0435\u0446",
-         "\u041a\u043e\u043d\u0441\u0442\u0430\u043d\u0442\u0438\u043d\u043e\u043f\u043e\u043b\u0435"}, // 16
+        {"\u0160\u0153\u017d\u017e\u0178\u0192\u00c0\u00e7\u00e9\u00ee\u00f5\u00fc\u00f1",
+         "\u0160\u0153\u017d\u017e\u0178\u0192\u00c0\u00e7\u00e9\u00ee\u00f5\u00fc\u00f1"}, // 13 letters, 26 bytes
+        {"\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u00c6\u00c7\u00c8\u00c9\u00ca\u00cb\u00cc\u00cd\u00ce",
+         "\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u00c6\u00c7\u00c8\u00c9\u00ca\u00cb\u00cc\u00cd\u00ce"}, // 15
+        {"\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u00c6\u00c7\u00c8\u00c9\u00ca\u00cb\u00cc\u00cd\u00ce\u00cf",
+         "\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u00c6\u00c7\u00c8\u00c9\u00ca\u00cb\u00cc\u00cd\u00ce"}, // 16
     };
     M m = Open();
     for (const auto& c : cases) {
@@ -665,6 +669,24 @@ TEST_F(PlayerEditor, NamesBeyondAsciiAreKeptByLettersInTheTablesAndPools) {
         EXPECT_EQ(modGlobals::g_oFirstNames->ItemById(p.lFirstName)->GetName(), c.sKept) << c.sTyped;
         EXPECT_EQ(m.Panel().sFirstName, c.sKept) << c.sTyped;
     }
+}
+
+// Of the first name the save file keeps the initial alone, and a name the
+// box shows as the league holds it is not typed: neither is refused for
+// letters the file cannot hold (a name an older version took stays).
+TEST_F(PlayerEditor, OnlyATypedNamesLettersThatReachTheSaveFileMustFitIt) {
+    clsPlayer& p = AddNamed(1, 1, "\u042f\u043a\u043e\u0432", "\u0418\u0432\u0430\u043d\u043e\u0432");
+    M m = Open();
+    m.Edit().sNumber = "12";
+    ASSERT_TRUE(m.Save());
+    EXPECT_EQ(p.iNumber, 12);
+    EXPECT_EQ(p.GetLastName(), "\u0418\u0432\u0430\u043d\u043e\u0432");
+    m.Edit().sFirstName = "R\u00ebn\u0119\U0001f600";
+    m.Edit().sLastName = "Bront\u00eb";
+    ASSERT_TRUE(m.Save());
+    EXPECT_EQ(p.GetFirstName(), "R\u00ebn\u0119\U0001f600");
+    EXPECT_EQ(p.GetAbbrName(), "R. Bront\u00eb");
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST_F(PlayerEditor, RedshirtChoiceMovesStatusOnlyWhenChanged) {
@@ -1067,6 +1089,90 @@ TEST(PlayerEditorLeague, EditsSurviveSaveAndLoad) {
     EXPECT_EQ(pCoach->GetFirstName(), "Augustin");
     EXPECT_EQ(pCoach->Salary, 321000);
     EXPECT_EQ(pCoach->dPrestige, 71);
+}
+
+// The save file keeps a player's name only inside the schedule's leader and
+// player-of-the-game texts ("RB J. Smith (ABC)"), in Windows-1252: a typed
+// initial or last name it cannot hold is refused where it is typed, naming
+// the box and its characters, and the player is left as he was; a name all
+// of whose letters it holds comes back whole from a save and a load, in the
+// player-of-the-game text too.
+TEST(PlayerEditorLeague, ANameTheSaveFileCannotHoldIsRefusedAndOneItHoldsComesBack) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    M::g_iPIndex = 0;
+    M m;
+    m.LoadPlayerEditor();
+    const auto p = modGlobals::g_oPlayers->ItemById(m.SelectedId());
+    ASSERT_TRUE(p);
+    const std::string sFirst = p->GetFirstName(), sLast = p->GetLastName();
+    const long long nFirstNames = modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM FirstNames").AsLong();
+    const long long nLastNames = modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM LastNames").AsLong();
+    const struct {
+        const char *sFirst, *sLast, *sMessage;
+    } refused[] = {
+        {"\u1e60ean", "Bront\u00eb", "The first name's initial cannot hold these characters: \u1e60\n"},
+        {"\u042f\u043a\u043e\u0432", "\u0418\u0432\u0430\u043d\u043e\u0432",
+         "The first name's initial cannot hold these characters: \u042f\n"},
+        {"Jakob", "\u0418\u0432\u0430\u043d\u043e\u0432",
+         "The last name cannot hold these characters: \u0418\u0432\u0430\u043d\u043e\n"},
+        {"Ren\u00e9", "\u5317\u4eac\U0001f600 Ren\u00e9",
+         "The last name cannot hold these characters: \u5317\u4eac\U0001f600\n"},
+    };
+    for (const auto& c : refused) {
+        m.Edit().sFirstName = c.sFirst;
+        m.Edit().sLastName = c.sLast;
+        m.Edit().sNumber = "77";
+        host.ExpectMessage(c.sMessage);
+        EXPECT_FALSE(m.Save()) << c.sLast;
+        EXPECT_EQ(p->GetFirstName(), sFirst);
+        EXPECT_EQ(p->GetLastName(), sLast);
+        EXPECT_NE(p->iNumber, 77);
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM FirstNames").AsLong(), nFirstNames);
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM LastNames").AsLong(), nLastNames);
+        EXPECT_EQ(m.Panel().sLastName, c.sLast) << "the typed names stay";
+    }
+    EXPECT_EQ(host.Messages().size(), std::size(refused));
+
+    m.Edit().sFirstName = "Ren\u00e9";
+    m.Edit().sLastName = "Bront\u00eb";
+    ASSERT_TRUE(m.Save());
+    EXPECT_EQ(host.Messages().size(), std::size(refused));
+
+    // He is the player of a game of his team's.
+    auto& cfg = *modGlobals::g_oConfig;
+    clsSchedule* pGame = nullptr;
+    for (std::int16_t w = 1; w <= 14 && !pGame; ++w)
+        for (const auto& g : modGlobals::g_oWeekSchedule[w])
+            if (g->HomeId == p->Team || g->AwayId == p->Team) {
+                cfg.iWeek = w;
+                pGame = g.get();
+                break;
+            }
+    ASSERT_TRUE(pGame);
+    modSimEngine::g_oHomeTeam = modGlobals::g_oTeams->ItemById(pGame->HomeId);
+    modSimEngine::g_oAwayTeam = modGlobals::g_oTeams->ItemById(pGame->AwayId);
+    modGlobals::g_oGameInfo->GameId = pGame->GameId;
+    modGlobals::g_oGameInfo->lPOG = p->Id;
+    modUpdateStats::SetGameLeaders();
+    modSimEngine::g_oHomeTeam.reset();
+    modSimEngine::g_oAwayTeam.reset();
+    const std::string sPOG = p->GetPos() + " R. Bront\u00eb (" + modGlobals::g_oTeams->ItemById(p->Team)->GetTeamAbbr() + ")";
+    ASSERT_LE(platform::CharacterCount(sPOG), 20u);
+    ASSERT_EQ(pGame->GetPOG(), sPOG);
+    const std::int32_t lGame = pGame->GameId, lPlayer = p->Id;
+    const std::int16_t iWeek = cfg.iWeek;
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave("TestLeague"), 1);
+    const auto pLoaded = modGlobals::g_oPlayers->ItemById(lPlayer);
+    ASSERT_TRUE(pLoaded);
+    EXPECT_EQ(pLoaded->GetFirstName(), "Ren\u00e9");
+    EXPECT_EQ(pLoaded->GetLastName(), "Bront\u00eb");
+    const auto pSaved = modGlobals::g_oWeekSchedule[iWeek].ItemById(lGame);
+    ASSERT_TRUE(pSaved);
+    EXPECT_EQ(pSaved->GetPOG(), sPOG);
+    EXPECT_EQ(host.Messages().size(), std::size(refused));
 }
 
 } // namespace

@@ -146,6 +146,7 @@ TEST_F(GameplanScreenTest, SaveChecksEveryColumnThenTheTeamBoxes) {
         std::string sFourth, sMaxFG;
         const char* sMessage;
         std::string sTotal;
+        std::string sName = "Renamed";
     };
     const Case refused[] = {
         {"one less", {"40", "20", "20", "10", "9"}, "50", "40", clsGameplanModel::kNotHundred, "99"},
@@ -154,6 +155,10 @@ TEST_F(GameplanScreenTest, SaveChecksEveryColumnThenTheTeamBoxes) {
         {"beyond 16 bits counts 0", {"40", "20", "20", "1e9", "10"}, "50", "40", clsGameplanModel::kNotHundred, "90"},
         {"4th down a word", {"40", "20", "20", "10", "10"}, "often", "40", clsGameplanModel::kNoFourthDown, "100"},
         {"Max FG empty", {"40", "20", "20", "10", "10"}, "50", "", clsGameplanModel::kNoMaxFG, "100"},
+        // The save file keeps a plan's name in Windows-1252.
+        {"a name the save file cannot hold", {"40", "20", "20", "10", "10"}, "50", "40",
+         "The game plan's name cannot hold these characters: \u2192\U0001f3c8\nPlease choose a name without them.", "100",
+         "Caf\u00e9 \u2192 \U0001f3c8 \u2192"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.sWhat);
@@ -161,7 +166,7 @@ TEST_F(GameplanScreenTest, SaveChecksEveryColumnThenTheTeamBoxes) {
         TypeColumn(m, 7, c.column);
         m.SetFourthDown(c.sFourth);
         m.SetMaxFG(c.sMaxFG);
-        m.SetName("Renamed");
+        m.SetName(c.sName);
         host.ExpectMessage(c.sMessage);
         EXPECT_FALSE(m.Save());
         EXPECT_EQ(m.Total(7), c.sTotal);

@@ -1,5 +1,6 @@
 // The real commissioner screen, offscreen, opened through the router on the
-// small league: a row made human, its password typed and the rows saved.
+// small league: a row made human, its password typed and the rows saved; a
+// coach's name the save file cannot hold is refused first.
 #include "ui/frmCommish.h"
 
 #include "UiApp.h"
@@ -50,9 +51,19 @@ TEST(CommissionerForm, TheRouterOpensItAndItSavesTheRows) {
         if (pScreen->txtPassword[i]->text() == "0042")
             iUserRow = i;
     EXPECT_GT(iUserRow, 0);
+    // A name the save file cannot hold is refused with the rows as typed.
+    pScreen->txtFName[iRow]->setText(QStringLiteral("\u0414\u043c\u0438\u0442\u0440\u0438\u0439"));
+    host.ExpectMessage("The first name of " + modGlobals::g_oTeams->ItemById(2)->GetTeamName() +
+                       "'s coach cannot hold these characters: \u0414\u043c\u0438\u0442\u0440\u0439\n");
+    Click(pScreen->lblBottomSave);
+    EXPECT_EQ(modGlobals::g_oConfig->GetTeamHuman(2), 0);
+    EXPECT_TRUE(host.Questions().empty());
+    EXPECT_EQ(pScreen->txtEmail[iRow]->text(), "coach@example.org");
+    pScreen->txtFName[iRow]->setText(QStringLiteral("Ren\u00e9"));
     host.QueueAnswer(1);
     host.ExpectMessage("Changes saved.");
     Click(pScreen->lblBottomSave);
+    EXPECT_EQ(modGlobals::g_oTeams->ItemById(2)->GetCoachName().substr(0, 5), "Ren\u00e9");
     EXPECT_EQ(modGlobals::g_oConfig->GetTeamHuman(2), 1);
     EXPECT_EQ(modGlobals::g_oTeams->ItemById(2)->iPassword, 7);
     EXPECT_EQ(modGlobals::g_oTeams->ItemById(2)->GetCoachEmail(), "coach@example.org");
