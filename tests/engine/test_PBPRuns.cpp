@@ -251,10 +251,11 @@ TEST_F(PBPRuns, InsideRunVariantOfEveryRollMatchesTheReference) {
                                               std::to_string(iRoll) + (dEnd < 0.5 ? " low" : " high");
                     EXPECT_EQ(n.iVariant, iVariant) << sCase;
                     EXPECT_EQ(DrawsUsed(), 1u) << sCase;
-                    if (iVariant == 1)
+                    if (iVariant == 1) {
                         EXPECT_EQ(n.sText, RenderSentence(firstSentence.at(cells[0]),
                                                           RunValues(GetBallCarrierNames(State()), g, in)))
                             << sCase;
+                    }
                 }
     }
 }
