@@ -436,6 +436,12 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
         return;
     clsGameInfo& g = *modGlobals::g_oGameInfo;
     const bool bCalling = g_oWatch.iCallPlays == 1;
+    // While the user calls plays the lists follow every snap, a kick he is
+    // not asked about included: nothing picked, then filled for this snap.
+    if (bCalling) {
+        g_iUserPick = 0;
+        Show("FillPlayCallLists", "");
+    }
 
     std::string sText;
     if (g_iTryState == 1) {
@@ -470,7 +476,6 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
     platform::PlayCall call;
     call.eCall = platform::PlayCall::eKind::None;
     if (bCalling && !bKick) {
-        g_iUserPick = 0;
         call = platform::Host().PromptPlayCall(sText);
         HandleWaitEnd(call.eEnd);
     }

@@ -91,9 +91,10 @@ double clsDefPlay::GetDefTotal(std::int16_t /*iTeam*/, std::int16_t RunPass) con
 }
 
 double clsDefPlay::GetSTTotal(std::int16_t iTeam) const {
-    auto oTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    // The team by its place in the list, not by its id.
+    auto oTeam = modGlobals::g_oTeams->Item(iTeam);
     if (!oTeam)
-        throw std::invalid_argument("no team with id " + std::to_string(iTeam));
+        throw std::invalid_argument("no team at position " + std::to_string(iTeam) + " of the team list");
     const clsSTDepth& d = *oTeam->STDepth();
     double dTotal = 0;
     std::int16_t iReturners = 0;

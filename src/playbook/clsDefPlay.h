@@ -59,7 +59,8 @@ public:
     }
     // The blitzers read from the defensive depth chart of the team whose id is
     // sTeamId, written from index 1 of both arrays with their labels; returns how
-    // many. 0 with the arrays untouched when nobody blitzes or the team is unknown.
+    // many. 0 with the arrays untouched when nobody blitzes (no team is looked
+    // up then); an unknown team throws std::invalid_argument.
     std::int16_t GetBlitzIds(std::array<std::int32_t, 12>& lPids, std::array<std::string, 12>& sPOS,
                              const std::string& sTeamId) const;
     // One rating of a player by kind; 0 for a missing player or an unknown kind.
@@ -67,8 +68,9 @@ public:
     // Sum over the current snap's defensive lineup; iTeam is not used. The single
     // safety is not part of the sum.
     double GetDefTotal(std::int16_t iTeam, std::int16_t RunPass) const;
-    // Sum over the return unit of the team whose id is iTeam (looked up by id, as
-    // every caller passes one); an unknown team throws std::invalid_argument.
+    // Sum over the return unit of the team at position iTeam of the team list
+    // (1 = first; a number, not a team id); a position beyond the list throws
+    // std::invalid_argument.
     double GetSTTotal(std::int16_t iTeam) const;
     // Return plays (type 4 and up) take the special-teams sum, the others the defensive sum.
     double GetTotal(std::int16_t iTeam, std::int16_t RunPass) const;

@@ -466,7 +466,10 @@ void CreateRecruitClass() {
 void BuildNextRecruitClass() {
     CreateRecruitClass();
     // The new class is scouted as league creation scouts everyone; rostered
-    // players and the sit-outs still waiting keep the reports they have.
+    // players and the sit-outs still waiting keep the reports they have. Each
+    // recruit judged here is without a team (-1): the new ones are made so, and
+    // a sit-out comes back from his year at college as one, so the report
+    // meets no unknown team.
     for (const auto& pRecruit : *modGlobals::g_oRecruits)
         if (pRecruit->iIneligible == 0 && pRecruit->iCommitted <= 0)
             if (const auto pPlayer = modGlobals::g_oPlayers->ItemById(pRecruit->Id))

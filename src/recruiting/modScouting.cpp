@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,14 @@ const std::vector<Category> kK{
     {"Consistency", Instincts},
     {"Kickoffs", [](const Potentials& v) { return v.KickoffLength; }}};
 
+// The player of a report; no player is an error for the caller.
+clsPlayer& PlayerOf(std::int32_t lPlayerId) {
+    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
+    if (!pPlayer)
+        throw std::runtime_error("player " + std::to_string(lPlayerId) + " is not in the league");
+    return *pPlayer;
+}
+
 // How a group picks the categories it reports: all but one drawn out, four drawn
 // in, or always the same four.
 enum class eScheme { WithholdOne, DrawFour, AllFour };
@@ -241,14 +250,14 @@ using CommentNum = std::int16_t (*)(const std::string&, std::int16_t);
 
 void Scout(std::int32_t lPlayerId, std::int16_t iTeam, const std::vector<Category>& categories, eScheme eHow,
            CommentNum comment) {
-    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
-    if (!pPlayer)
-        return;
-    clsPlayer& oPlayer = *pPlayer;
+    clsPlayer& oPlayer = PlayerOf(lPlayerId);
     std::int16_t iLevel = 3;
-    if (iTeam > 0)
-        if (const auto pTeam = modGlobals::g_oTeams->Item(std::to_string(iTeam)))
-            iLevel = pTeam->GetTeamScout(oPlayer.GetPos());
+    if (iTeam > 0) {
+        const auto pTeam = modGlobals::g_oTeams->ItemById(iTeam);
+        if (!pTeam)
+            throw std::runtime_error("team " + std::to_string(iTeam) + " is not in the league");
+        iLevel = pTeam->GetTeamScout(oPlayer.GetPos());
+    }
     const auto n = static_cast<std::int32_t>(categories.size());
     std::vector<bool> abChosen(static_cast<std::size_t>(n) + 1, false);
     for (std::int16_t i = 1; i <= 5; ++i)
@@ -305,12 +314,10 @@ void ScoutPotentialP(std::int32_t l, std::int16_t t) { Scout(l, t, kP, eScheme::
 void ScoutPotentialK(std::int32_t l, std::int16_t t) { Scout(l, t, kK, eScheme::AllFour, modFutureComments::GetKCommentNum); }
 
 void ScoutPotential(std::int32_t lPlayerId, std::int16_t iTeam) {
-    const auto pPlayer = modGlobals::g_oPlayers->ItemById(lPlayerId);
-    if (!pPlayer)
-        return;
+    const clsPlayer& oPlayer = PlayerOf(lPlayerId);
     // An athlete is judged at the real position his player record keeps, not
     // at the 18 he is listed at.
-    switch (pPlayer->pos) {
+    switch (oPlayer.pos) {
     case 1: ScoutPotentialQB(lPlayerId, iTeam); break;
     case 2: ScoutPotentialRB(lPlayerId, iTeam); break;
     case 3: ScoutPotentialFB(lPlayerId, iTeam); break;
@@ -325,7 +332,7 @@ void ScoutPotential(std::int32_t lPlayerId, std::int16_t iTeam) {
     case 17: ScoutPotentialP(lPlayerId, iTeam); break;
     default:
         // Every other code below 9 is a lineman; 18 and beyond get no report.
-        if (pPlayer->pos < 9)
+        if (oPlayer.pos < 9)
             ScoutPotentialOL(lPlayerId, iTeam);
         break;
     }

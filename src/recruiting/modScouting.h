@@ -12,12 +12,14 @@ namespace modScouting {
 // The report grade of a value: 1 above 75, 2 above 60, 3 above 40, else 4.
 std::int16_t GetScoutLevel(double dValue);
 
-// Writes the player's report by his position; an athlete (18) or any other
-// code keeps his slots as they are, and an unknown player is ignored. A team
-// id of 0 or below, or one no team has, is judged at scouting level 3.
+// Writes the player's report by his position; a player whose position code is
+// 18 or higher keeps his slots as they are. A team id of 0 or below is judged
+// at scouting level 3. A player id that names nobody throws
+// std::runtime_error, and so does a team id above 0 that names no team when
+// the player's group is judged; his report is left as it was.
 void ScoutPotential(std::int32_t lPlayerId, std::int16_t iTeam);
 
-// The members by position group, with the same arguments.
+// The members by position group, with the same arguments and failures.
 void ScoutPotentialQB(std::int32_t lPlayerId, std::int16_t iTeam);
 void ScoutPotentialRB(std::int32_t lPlayerId, std::int16_t iTeam);
 void ScoutPotentialFB(std::int32_t lPlayerId, std::int16_t iTeam);

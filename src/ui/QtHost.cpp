@@ -233,10 +233,10 @@ platform::eWaitEnd QtHost::PaceGame(double dSeconds, const std::function<bool()>
     return eEnd;
 }
 
-platform::PlayCall QtHost::PromptPlayCall(const std::string& sPrompt) {
+platform::PlayCall QtHost::PromptPlayCall(const std::string& /*sPrompt*/) {
     m_call = platform::PlayCall{};
     if (m_pPBP)
-        m_pPBP->BeginPrompt(sPrompt);
+        m_pPBP->BeginPrompt();
     platform::PlayCall call;
     m_bPrompt = true;
     call.eEnd = RunWait(-1);

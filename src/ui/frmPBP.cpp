@@ -374,6 +374,11 @@ void frmPBP::ShowValue(const platform::GameScreenValue& v) {
         RenderCallLists();
         return;
     }
+    if (s == "FillPlayCallLists") {
+        modGamePBP::FillPlayCallLists();
+        RenderCallLists();
+        return;
+    }
     if (s == "ShowImages") {
         for (const char* c : {"imgBall", "lineFirstDown", "LineScrimmage"})
             Control(c)->show();
@@ -438,9 +443,9 @@ void frmPBP::ShowText(const std::string& sText, int iMode) {
     Label(kTargets[iMode])->setText(QString::fromUtf8(sShown.data(), static_cast<qsizetype>(sShown.size())));
 }
 
-void frmPBP::BeginPrompt(const std::string& sPrompt) {
-    if (sPrompt != "Kickoff")
-        modGamePBP::FillPlayCallLists();
+void frmPBP::BeginPrompt() {
+    // The lists were filled for the call before the wait began (the
+    // FillPlayCallLists and LoadKickoffOptions values).
     RenderCallLists();
 }
 

@@ -34,13 +34,13 @@ public:
 
     // What the driver sends: a value for a named place, or the name of one of
     // the screen's routines (UpdatePBPStats, ResetPlayDiags, LoadKickoffOptions,
-    // ShowImages).
+    // FillPlayCallLists, ShowImages).
     void ShowValue(const platform::GameScreenValue& v);
     // A commentary text on the line its mode names (0 commentary, 1 result, 2 penalty).
     void ShowText(const std::string& sText, int iMode);
-    // The driver's prompt begins: the lists are prepared for the user's side,
-    // unless it is the kickoff choice the driver has put up itself.
-    void BeginPrompt(const std::string& sPrompt);
+    // The driver's prompt begins: the lists it had filled for the call (its
+    // FillPlayCallLists or LoadKickoffOptions value) are shown.
+    void BeginPrompt();
 
     // The screen's controls by name ("lblPBP", "lblPlayName(3)", "cmbSpeed").
     QWidget* Control(const std::string& sName) const;

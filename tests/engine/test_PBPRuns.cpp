@@ -4,6 +4,7 @@
 #include "engine/PBPFixture.h"
 #include "support/ReferenceFile.h"
 
+#include <map>
 #include <set>
 
 using namespace pbp_test;
@@ -210,6 +211,53 @@ TEST_F(PBPRuns, InsideRunSentencesByYardsMatchTheReference) {
     const ReferenceBlock& gain = file.Block("gain");
     for (std::size_t r = 0; r < gain.aRows.size(); ++r)
         Check(gain, r, 4, 0, 0, 1);
+}
+
+// Every roll of every band of no score for the plain run, held against the
+// "rolls" copy of data/inside_run_bands.txt at both edges of the band and at
+// both ends of the roll's share of the draw. The band draws once, from 1 to
+// its last roll; a roll of variant 1 tells the band's roll-1 sentence.
+TEST_F(PBPRuns, InsideRunVariantOfEveryRollMatchesTheReference) {
+    const testing_support::ReferenceFile file("engine/data/inside_run_bands.txt");
+    lineup.g_lFB = 0;
+    std::map<std::string, std::string> firstSentence;
+    for (const auto& row : file.Block("gain").aRows)
+        firstSentence[row[0]] = row.back();
+    const ReferenceBlock& rolls = file.Block("rolls");
+    ASSERT_EQ(rolls.aRows.size(), firstSentence.size());
+    for (std::size_t r = 0; r < rolls.aRows.size(); ++r) {
+        const std::vector<std::string>& cells = rolls.aRows[r];
+        const std::string sWhere = file.Where(rolls.aRowLines[r]);
+        ASSERT_TRUE(firstSentence.count(cells[0])) << sWhere << ": a band the roll-1 sentences do not have";
+        int iRolls = 0;
+        while (iRolls + 1 < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(iRolls + 1)] != "-")
+            ++iRolls;
+        for (std::size_t k = static_cast<std::size_t>(iRolls) + 1; k < cells.size(); ++k)
+            ASSERT_EQ(cells[k], "-") << sWhere << ": a roll past the draw's last";
+        for (const int y : testing_support::ReferenceBand(cells[0]).Edges(79))
+            for (int iRoll = 1; iRoll <= iRolls; ++iRoll)
+                for (const double dEnd : {1e-6, 1 - 1e-6}) {
+                    g = clsGameInfo{};
+                    g.lRunner = kRB;
+                    g.iYardage = static_cast<std::int16_t>(y);
+                    g.lTackler1 = kLB;
+                    Script({(iRoll - 1 + dEnd) / iRolls});
+                    PBPPlayInputs in;
+                    in.iRunKind = 4;
+                    in.sDirection = "R";
+                    const PBPNarration n = NarrateInsideRun(State(), in);
+                    const int iVariant = testing_support::ReferenceInt(cells[static_cast<std::size_t>(iRoll)]);
+                    const std::string sCase = sWhere + ", " + std::to_string(y) + " yards, roll " +
+                                              std::to_string(iRoll) + (dEnd < 0.5 ? " low" : " high");
+                    EXPECT_EQ(n.iVariant, iVariant) << sCase;
+                    EXPECT_EQ(DrawsUsed(), 1u) << sCase;
+                    if (iVariant == 1) {
+                        EXPECT_EQ(n.sText, RenderSentence(firstSentence.at(cells[0]),
+                                                          RunValues(GetBallCarrierNames(State()), g, in)))
+                            << sCase;
+                    }
+                }
+    }
 }
 
 TEST_F(PBPRuns, QuarterbackCarriersGoToTheKeeperWithoutADraw) {

@@ -624,12 +624,20 @@ TEST_F(PBPText, PromptWaitsChargesTheClockAndConfirms) {
     g.iYardline = 20;
     Watch();
     auto& w = modSimEngine::g_oWatch;
+    // How often the screen was asked to fill its play lists for the snap.
+    const auto fills = [&] {
+        return std::count_if(host.GameValues().begin(), host.GameValues().end(),
+                             [](const platform::GameScreenValue& v) { return v.sControl == "FillPlayCallLists"; });
+    };
 
-    // Calling off: no wait, the clock still runs, no confirmation.
+    // Calling off: no wait, no lists filled, the clock still runs, no confirmation.
     std::shared_ptr<clsOffPlay> play = run;
     modSimEngine::g_iDeferredRunOff = 25;
+    modSimEngine::g_iUserPick = 45;
     PromptUserPlay(play);
     EXPECT_TRUE(host.Waits().empty());
+    EXPECT_EQ(fills(), 0);
+    EXPECT_EQ(modSimEngine::g_iUserPick, 45);
     EXPECT_EQ(Game().iSecondsLeft, 575);
     EXPECT_EQ(modSimEngine::g_oHomeStats.TimeofPos, 25);
     EXPECT_TRUE(host.GameTexts().empty());
@@ -640,15 +648,26 @@ TEST_F(PBPText, PromptWaitsChargesTheClockAndConfirms) {
     EXPECT_EQ(Game().iSecondsLeft, 535);
     EXPECT_EQ(modSimEngine::g_oHomeStats.TimeofPos, 25);
 
-    // The user on defence facing a punt is told so and not asked.
+    // The user on defence facing a punt or a field goal is told so and not
+    // asked, but his lists are filled for the kick all the same, with nothing
+    // picked in them.
     w.iCallPlays = 1;
     w.iUser = 2;
     Game().sTeamWBall = "Away";
-    play = punt;
-    PromptUserPlay(play);
-    EXPECT_TRUE(host.Waits().empty());
-    EXPECT_EQ(host.GameValues().back().sText,
-              "It is First and 10 at the Hillcrest 20. The offense is coming out in a punting formation.");
+    const std::pair<std::shared_ptr<clsOffPlay>, const char*> kicks[] = {
+        {punt, " The offense is coming out in a punting formation."},
+        {fg, " The offense is coming out with its Field Goal Team."}};
+    long iFills = 0;
+    for (const auto& [pKick, sSentence] : kicks) {
+        modSimEngine::g_iUserPick = 45;
+        play = pKick;
+        PromptUserPlay(play);
+        EXPECT_TRUE(host.Waits().empty()) << sSentence;
+        EXPECT_EQ(fills(), ++iFills) << sSentence;
+        EXPECT_EQ(modSimEngine::g_iUserPick, 0) << sSentence;
+        EXPECT_EQ(host.GameValues().back().sText, std::string("It is First and 10 at the Hillcrest 20.") + sSentence);
+        EXPECT_EQ(play, pKick);
+    }
 
     // The user with the ball spikes it, then takes a knee: each ends the
     // prompt without a confirmation and leaves the panels as they were.
@@ -662,6 +681,7 @@ TEST_F(PBPText, PromptWaitsChargesTheClockAndConfirms) {
         EXPECT_EQ(play, run);
     }
     EXPECT_EQ(host.Waits(), (std::vector<std::string>{"prompt", "prompt"}));
+    EXPECT_EQ(fills(), iFills + 2) << "filled before each wait";
     EXPECT_EQ(modSimEngine::g_iSpikeCall, 1);
     EXPECT_EQ(modSimEngine::g_iKneelCall, 1);
     modSimEngine::g_iKneelCall = 0;

@@ -203,8 +203,8 @@ TEST_F(DefPlayTest, TheGameMemoKeepsATotalOnlyForTheSameLineupAndReading) {
     (void)dt, (void)lb, (void)cb;
 }
 
-TEST_F(DefPlayTest, ReturnTotalReadsTheTeamByIdAndCountsElevenPlaces) {
-    auto team = AddTeams(); // id 1, second in the list
+TEST_F(DefPlayTest, ReturnTotalReadsTheTeamByPositionAndCountsElevenPlaces) {
+    auto team = AddTeams(); // id 1, second in the list: position 2
     clsSTDepth& st = *team->STDepth();
     auto kr1 = AddPlayer(31, 13, 1), kr2 = AddPlayer(32, 2, 2), pr1 = AddPlayer(33, 4, 3), pr2 = AddPlayer(34, 13, 4);
     st.SetKR(1, 31), st.SetKR(2, 32), st.SetKR(3, 33), st.SetPR(1, 33), st.SetPR(2, 34);
@@ -224,23 +224,25 @@ TEST_F(DefPlayTest, ReturnTotalReadsTheTeamByIdAndCountsElevenPlaces) {
     modPlays::BuildSpecialTeamsPlays();
     auto kick = modGlobals::g_oDefPlays->ItemById(1);
     auto punt = modGlobals::g_oDefPlays->ItemById(2);
-    EXPECT_DOUBLE_EQ(kick->GetSTTotal(1),
+    EXPECT_DOUBLE_EQ(kick->GetSTTotal(2),
                      kr1->PlayerSkills().KickReturn + kr2->PlayerSkills().KickReturn + coverage(9));
-    EXPECT_DOUBLE_EQ(punt->GetSTTotal(1),
+    EXPECT_DOUBLE_EQ(punt->GetSTTotal(2),
                      pr1->PlayerSkills().PuntReturn + pr2->PlayerSkills().PuntReturn + coverage(9));
-    EXPECT_DOUBLE_EQ(punt->GetTotal(1, 0), punt->GetSTTotal(1));
+    EXPECT_DOUBLE_EQ(punt->GetTotal(2, 0), punt->GetSTTotal(2));
     clsDefPlay noReturners;
-    EXPECT_DOUBLE_EQ(noReturners.GetSTTotal(1), coverage(11));
-    // Team 7 stands at position 1 with an empty chart; an unknown id is an error.
-    EXPECT_EQ(kick->GetSTTotal(7), 0.0);
-    EXPECT_THROW(kick->GetSTTotal(42), std::invalid_argument);
+    EXPECT_DOUBLE_EQ(noReturners.GetSTTotal(2), coverage(11));
+    // Position 1 is team 7, whose chart is empty; team 1's id as a position
+    // reads team 7 too. No team stands at position 0 or 3, nor at 7.
+    EXPECT_EQ(kick->GetSTTotal(1), 0.0);
+    for (const std::int16_t iBeyond : {0, 3, 7})
+        EXPECT_THROW(kick->GetSTTotal(iBeyond), std::invalid_argument) << iBeyond;
 }
 
 TEST_F(DefPlayTest, TotalTakesTheReturnSumFromTheKickReturnUp) {
     // A one-man defence and a one-man return unit whose ratings differ, so each
     // play type shows which of the two sums it took.
     using namespace modSimEngine;
-    auto team = AddTeams(); // id 1
+    auto team = AddTeams(); // id 1, at position 2
     auto de = AddPlayer(61, 9, 1);
     auto cover = AddPlayer(62, 12, 2);
     g_lRDE = 61;
@@ -254,7 +256,7 @@ TEST_F(DefPlayTest, TotalTakesTheReturnSumFromTheKickReturnUp) {
     for (const Case& c : {Case{1, dDef}, Case{2, dDef}, Case{3, dDef}, Case{4, dST}, Case{5, dST}}) {
         clsDefPlay p; // no returners: coverage entry 1 is the only filled place
         p.PlayType = c.iPlayType;
-        EXPECT_DOUBLE_EQ(p.GetTotal(1, 1), c.dExpected) << "type " << c.iPlayType;
+        EXPECT_DOUBLE_EQ(p.GetTotal(2, 1), c.dExpected) << "type " << c.iPlayType;
     }
 }
 

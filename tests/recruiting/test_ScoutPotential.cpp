@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace recruit_test;
 using platform::RandomSourceScope;
 using platform::ScriptedRandom;
@@ -98,7 +100,7 @@ TEST_F(ScoutPotential, JudgedAtTheCoordinatorsLevelOrAtLevel3WithoutTeam) {
     pTeam->STCoach = 500;
     modGlobals::g_oTeams->Add(pTeam);
 
-    const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 1}, {-1, 1}, {99, 1}, {2, 10}};
+    const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 1}, {-1, 1}, {2, 10}};
     for (const auto& [iTeam, iFirst] : cases) {
         ScriptedRandom rnd(Draws({}, 4));
         RandomSourceScope scope(rnd);
@@ -119,8 +121,7 @@ TEST_F(ScoutPotential, AnAthleteIsJudgedAtHisRealPositionAndCodesAbove17GetNoRep
         EXPECT_EQ(Report(PlayerOf(1)), (std::array<std::int16_t, 5>{10, 22, 58, 106, 0}));
         EXPECT_EQ(rnd.Remaining(), 0u);
     }
-    // A player whose own code is 18 or beyond keeps what he had; an unknown id
-    // is no one.
+    // A player whose own code is 18 or beyond keeps what he had.
     for (const std::int16_t iPos : {18, 19}) {
         clsPlayer& p = Player(10 + iPos, iPos);
         p.SetScoutPotential(7, 5);
@@ -130,5 +131,45 @@ TEST_F(ScoutPotential, AnAthleteIsJudgedAtHisRealPositionAndCodesAbove17GetNoRep
         EXPECT_EQ(p.GetScoutPotential(5), 7) << iPos;
         EXPECT_EQ(p.GetScoutPotential(1), 0) << iPos;
     }
-    modScouting::ScoutPotential(12345, 3);
+}
+
+// A player id, or a team id above 0, that the league does not have fails to
+// the caller, through the dispatch and through a group's member alike, before
+// anything is drawn or written. A player whom no member judges looks no team up.
+TEST_F(ScoutPotential, AnUnknownPlayerOrTeamFailsToTheCallerAndLeavesTheReport) {
+    clsPlayer& kicker = Player(1, 16);
+    clsPlayer& athlete = Player(2, 18);
+    auto pTeam = std::make_shared<clsTeam>();
+    pTeam->Id = 2;
+    modGlobals::g_oTeams->Add(pTeam);
+    for (clsPlayer* p : {&kicker, &athlete})
+        for (std::int16_t i = 1; i <= 5; ++i)
+            p->SetScoutPotential(static_cast<std::int16_t>(i + 40), i);
+    struct Case {
+        const char* sWhat;
+        void (*fn)(std::int32_t, std::int16_t);
+        std::int32_t lPlayer;
+        std::int16_t iTeam;
+        bool bFails;
+    };
+    const Case cases[] = {
+        {"unknown player, no team", modScouting::ScoutPotential, 12345, -1, true},
+        {"unknown player, a team", modScouting::ScoutPotential, 12345, 2, true},
+        {"unknown team", modScouting::ScoutPotential, 1, 99, true},
+        {"unknown team id 1, the list's position of team 2", modScouting::ScoutPotential, 1, 1, true},
+        {"unknown team, the member called directly", modScouting::ScoutPotentialK, 1, 99, true},
+        {"unknown player, the member called directly", modScouting::ScoutPotentialQB, 12345, 0, true},
+        {"unknown team for a player no member judges", modScouting::ScoutPotential, 2, 99, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom none({});
+        RandomSourceScope scope(none);
+        if (c.bFails)
+            EXPECT_THROW(c.fn(c.lPlayer, c.iTeam), std::runtime_error) << c.sWhat;
+        else
+            EXPECT_NO_THROW(c.fn(c.lPlayer, c.iTeam)) << c.sWhat;
+        for (const clsPlayer* p : {&kicker, &athlete})
+            EXPECT_EQ(Report(*p), (std::array<std::int16_t, 5>{41, 42, 43, 44, 45})) << c.sWhat;
+        EXPECT_EQ(none.Used(), 0u) << c.sWhat;
+    }
 }

@@ -172,6 +172,29 @@ TEST_F(TeamStatRanking, TotalDefenseShowsTheOpponentsTimeOfPossession) {
     EXPECT_EQ(Rank(14, "Total Offense"), (Ids{2, 1, 3}));
 }
 
+// The time-of-possession cell at 0, 1 and 2 games against the copy written
+// down apart from the code, in both categories that show it; the record the
+// category does not read holds figures no row shows.
+TEST_F(TeamStatRanking, TimeOfPossessionFollowsTheWrittenTable) {
+    const testing_support::ReferenceTables ref("tests/stats/data/team_leader_columns.txt");
+    for (const auto& row : ref.Table("time of possession")) {
+        ASSERT_EQ(row.Size(), 4u) << row.Where(0);
+        for (const char* sCategory : {"Total Offense", "Total Defense"}) {
+            const bool bOwn = sCategory == std::string("Total Offense");
+            clsTeamStats& read = bOwn ? Own(1) : Opp(1);
+            clsTeamStats& other = bOwn ? Opp(1) : Own(1);
+            read.Games = static_cast<std::int16_t>(row.Int(0));
+            read.TimeofPos = row.Int(1);
+            other.Games = 3;
+            other.TimeofPos = 100;
+            EXPECT_EQ(Cell(sCategory, 14, 1), row.Text(2)) << row.Where(2) << " " << sCategory;
+            EXPECT_DOUBLE_EQ(modStatSupport::GetTeamStatScore(modStatSupport::TeamCategoryIndex(sCategory), 14, Team(1)),
+                             row.Real(3))
+                << row.Where(3) << " " << sCategory;
+        }
+    }
+}
+
 // Every column of every team category, header, tooltip, format and the order
 // of a first click, against the copy written down apart from the code; a
 // column the copy does not list is empty.

@@ -277,7 +277,7 @@ TEST(GameScreenLayout, EveryPenaltyCallAgainstTheWidestSchoolReadsWholeOnThePena
     ui_testing::Dress(engine_test::kHome, *widest);
     // The play call's caption under the line, as a call shows it.
     modGamePBP::g_oCallLists.sPrimary = "Blitzers:";
-    screen.BeginPrompt("Kickoff");
+    screen.BeginPrompt();
     std::vector<std::string> calls;
     {
         testing_support::SameDraw highest(0.999);
