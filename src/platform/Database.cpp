@@ -15,6 +15,7 @@
 #include <span>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 
@@ -487,7 +488,8 @@ public:
         if (std::uncaught_exceptions() == m_iUncaught)
             m_db.FollowLevels(m_marks);
         else
-            m_db.FollowLevels(Marks{});
+            m_db.FollowLevels(Marks{}, m_marks.eLevel == Marks::Level::kCommit ||
+                                           m_marks.eLevel == Marks::Level::kRelease);
     }
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
@@ -989,7 +991,7 @@ void Database::FollowLoss(const Marks& marks) {
         m_fnWentOnAfterLoss(sError);
 }
 
-void Database::FollowLevels(const Marks& marks) {
+void Database::FollowLevels(const Marks& marks, bool bEndFailed) {
     using L = Marks::Level;
     const auto tell = [&](auto fn) {
         for (std::size_t i = 0; i < m_holders.size(); ++i)
@@ -1031,6 +1033,18 @@ void Database::FollowLevels(const Marks& marks) {
     const bool bOutside = sqlite3_get_autocommit(m_pDb->getHandle()) != 0;
     if (bOutside && !m_levels.empty()) {
         EndLevels(false);
+    } else if (!bOutside && m_levels.empty() && bEndFailed) {
+        // The outermost savepoint's release whose commit the disk refused:
+        // SQLite undid the transaction (its rollback ended the levels) but
+        // stays inside an empty one, which every later write would join. It
+        // is given up here, as SQLite gives up a refused COMMIT's, so that the
+        // connection is outside any transaction whatever refused the commit.
+        // Run past the kept statements, it is marked on none of them.
+        Marks* const pMarking = std::exchange(m_pMarking, nullptr);
+        Marks* const pStepping = std::exchange(m_pStepping, nullptr);
+        sqlite3_exec(m_pDb->getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        m_pMarking = pMarking;
+        m_pStepping = pStepping;
     } else if (!bOutside && m_levels.empty()) {
         m_lOwnWritesBefore = m_lOwnWrites;
         m_levels.push_back({std::string(), m_lQuiet});
@@ -1251,11 +1265,12 @@ Database::Transaction::~Transaction() {
 }
 
 void Database::Transaction::Commit() {
+    const bool bOwnWrites = m_db.OwnWritesInTransaction();
     try {
         m_db.Execute("COMMIT");
     } catch (...) {
         m_bDone = true;
-        if (m_db.RefusedCommitLostNothing())
+        if (m_db.RefusedCommitLostNothing(bOwnWrites))
             return;
         throw;
     }
@@ -1286,12 +1301,13 @@ Database::Savepoint::~Savepoint() {
 
 void Database::Savepoint::Release() {
     const bool bCommits = m_db.SavepointLevel(m_sName) == 1;
+    const bool bOwnWrites = m_db.OwnWritesInTransaction();
     try {
         m_db.Execute("RELEASE " + m_sName);
     } catch (...) {
         if (bCommits) {
             m_bDone = true;
-            if (m_db.RefusedCommitLostNothing())
+            if (m_db.RefusedCommitLostNothing(bOwnWrites))
                 return;
         }
         throw;
@@ -1299,8 +1315,9 @@ void Database::Savepoint::Release() {
     m_bDone = true;
 }
 
-bool Database::RefusedCommitLostNothing() noexcept {
-    const bool bOwnWrites = m_lOwnWrites != m_lOwnWritesBefore;
+bool Database::OwnWritesInTransaction() const noexcept { return m_lOwnWrites != m_lOwnWritesBefore; }
+
+bool Database::RefusedCommitLostNothing(bool bOwnWrites) noexcept {
     RollBackWhole();
     // Rows written for their owners alone go back to them with the rollback,
     // held as before: a transaction that wrote nothing else (a pass that only

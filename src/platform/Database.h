@@ -369,9 +369,13 @@ private:
     // savepoint's rollback must; a rollback that fails is passed over.
     void RollBackWhole() noexcept;
     // The same after a commit that failed; true when nothing of the program's
-    // own was in the transaction, only rows held in memory that their owners
-    // hold again.
-    bool RefusedCommitLostNothing() noexcept;
+    // own was in the transaction (bOwnWrites, as counted before the commit
+    // ran: a refused commit can leave the count as it finds the connection
+    // after), only rows held in memory that their owners hold again.
+    bool RefusedCommitLostNothing(bool bOwnWrites) noexcept;
+    // Whether the open transaction holds writes of the program's own (other
+    // than rows written for their owners).
+    bool OwnWritesInTransaction() const noexcept;
     void NoteWrite(const char* sTable);
     void NoteRun(const Marks& marks);
     void MoveAll();
@@ -393,8 +397,9 @@ private:
     // was refused for held rows steps again once they are written.
     bool StepWritingHeld(void* pStatement);
     // Follows a transaction or savepoint statement that ran, and what SQLite
-    // says of the transaction after any statement.
-    void FollowLevels(const Marks& marks);
+    // says of the transaction after any statement; bEndFailed after a COMMIT
+    // or RELEASE that failed.
+    void FollowLevels(const Marks& marks, bool bEndFailed = false);
     void EndLevels(bool bRolledBack);
     // A rollback SQLite is making: one the program did not ask for, of an
     // open transaction, loses the program's levels.

@@ -5,11 +5,13 @@
 // gives up a game's whole transaction by itself, costs that game and nothing
 // else, or leaves the league marked.
 #include "core/LeagueWhole.h"
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Random.h"
+#include "support/CommitRefusingDisk.h"
 #include "support/FullDisk.h"
 #include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
@@ -358,5 +360,68 @@ TEST(SimWeekBrokenOff, ADatabaseThatFillsWhileAGameIsStoredCostsThatGameWholeAnd
                 EXPECT_EQ(now.dSeasonGames, was.dSeasonGames);
             }
         }
+    }
+}
+
+// The disk refuses the commit of one step of the week's upkeep and nothing
+// else: the season's awards (week 15) or the four-team playoff's seeding
+// (week 16). The week is broken off there, told to the
+// coach in words, never as done; the step left nothing of itself in the
+// database and no transaction open, and the league is marked: no save keeps
+// it. The award finalists (week 12), whose step passes over its own failure,
+// are then announced to no one from scores the database no longer holds, and
+// the week runs on to its end whole.
+TEST(SimWeekBrokenOff, ADiskRefusingOneUpkeepStepsCommitBreaksTheWeekOffSayingSo) {
+    struct Case {
+        std::int16_t iWeek;
+        const char* sCommit;
+        // A count of the step's own rows, none of which the refused commit
+        // may leave (a mark, when given, is the season's year).
+        const char* sRowsOfTheStep;
+        bool bBrokenOff;
+    };
+    const Case cases[] = {
+        {12, "RELEASE award_scores", "SELECT COUNT(*) FROM Emails WHERE Subject LIKE '%finalists announced!'",
+         false},
+        {15, "RELEASE award_winners", "SELECT COUNT(*) FROM Awards WHERE Year = ?", true},
+        {16, "RELEASE SeriesSelection", "SELECT COUNT(*) FROM Emails WHERE Subject = 'Playoff seeding released'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("week ") + std::to_string(c.iWeek) + ", refused at " + c.sCommit);
+        TestLeague league(eLeague::Small);
+        ScriptedHost host;
+        host.AllowMessages();
+        ReadyWeek(c.iWeek);
+        auto& db = modDatabase::g_dbStats;
+        const auto rowsOfTheStep = [&] {
+            const std::string sSql = c.sRowsOfTheStep;
+            return sSql.find('?') == std::string::npos
+                       ? db.QueryValue(sSql).AsLong()
+                       : db.QueryValue(sSql, {modGlobals::g_oConfig->iYearStart}).AsLong();
+        };
+        const long long lRowsBefore = rowsOfTheStep();
+        std::vector<std::string> asRefused;
+        {
+            CommitRefusingDisk disk(db, [&](const std::string& sCommitting) { return sCommitting == c.sCommit; });
+            modNavigation::RunGuarded([] { modSimEngine::SimWeek(); });
+            asRefused = disk.Refused();
+        }
+        EXPECT_EQ(asRefused, std::vector<std::string>{c.sCommit});
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_FALSE(modDatabase::g_dbSetup.InTransaction());
+        EXPECT_EQ(rowsOfTheStep(), lRowsBefore);
+        if (!c.bBrokenOff) {
+            EXPECT_TRUE(host.Messages().empty()) << host.Messages().front();
+            EXPECT_TRUE(modGlobals::LeagueIsWhole());
+            EXPECT_EQ(modGlobals::g_oConfig->iWeek, c.iWeek + 1);
+            continue;
+        }
+        EXPECT_EQ(host.Messages().size(), 1u);
+        if (!host.Messages().empty())
+            EXPECT_EQ(host.Messages().back(), std::string("That could not be done: the league's files could not be "
+                                                          "read or written\n") +
+                                                  modGlobals::kLeagueLeftNotWhole);
+        EXPECT_FALSE(modGlobals::LeagueIsWhole());
+        ExpectEverySaveRefused(host);
     }
 }

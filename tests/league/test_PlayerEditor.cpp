@@ -17,6 +17,7 @@
 #include "platform/BinaryFile.h"
 #include "core/LeagueWhole.h"
 #include "support/LeagueDigest.h"
+#include "support/CommitRefusingDisk.h"
 #include "support/FullDisk.h"
 #include "support/ReadLock.h"
 #include "support/ReferenceTables.h"
@@ -919,16 +920,26 @@ std::vector<std::string> MailSubjects() {
     return subjects;
 }
 
+// What refuses a commit, and how the coach is told of it.
+struct Refusal {
+    const char* sName;
+    const char* sWords;
+    // Runs the action with the commits of the database refused; whether any
+    // commit was refused.
+    std::function<bool(bool bSetup, const std::function<void()>&)> fnUnder;
+};
+
 // Another program reads a working database's file (a database viewer, a
-// backup tool) while the game commits to it: the editors' saves of new names,
-// the high schools' credits, the rebuilt statistics views and the name files
-// read into the pools. Each commit is refused and its action says so (or, for
-// the views and the names, goes on without them); the league is as it was
-// and whole, with nothing in memory that the files lost, and the database is
-// outside any transaction. Once the reader lets go, a good edit, a new mail
-// and a save are kept whole: the league loaded again is the league as saved,
-// the new name and the mail in it.
-TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
+// backup tool) while the game commits to it, or the disk refuses the commit's
+// page writes: the editors' saves of new names, the high schools' credits, the
+// rebuilt statistics views and the name files read into the pools. Each commit
+// is refused and its action says so in words, never as done (or, for the
+// views and the names, goes on without them); the league is as it was and
+// whole, with nothing in memory that the files lost, and the database is
+// outside any transaction. Once the reader lets go or the disk takes writes
+// again, a good edit, a new mail and a save are kept whole: the league loaded
+// again is the league as saved, the new name and the mail in it.
+void ExpectRefusedCommitsLoseNothing(const Refusal& r) {
     testing_support::TestLeague league(testing_support::eLeague::Small);
     testing_support::ScriptedHost host;
     // A first name of the pools that no one bears, its row taken out of the
@@ -958,14 +969,16 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
     };
     struct Case {
         const char* sName;
-        bool bSetup; // the reader holds setup.dat, else stats.dat
+        bool bSetup; // the commit refused is setup.dat's, else stats.dat's
         std::function<void()> fnBefore;
         std::function<void()> fnRefused; // the action whose commit is refused
-        std::string sTold; // what it throws, at the start; "" when it throws nothing
-        std::function<void()> fnAfter; // once the reader let go
-        const char* sSecond; // the good edit's first name
+        std::string sTold; // what the coach is told ("@" the refusal's words); "" for nothing
+        std::function<void()> fnAfter; // once the commit is taken again
+        std::string sSecond; // the good edit's first name
     };
     std::optional<M> oModel;
+    const std::string sEditRefused =
+        "That could not be done: the names could not be stored, so nothing of the edit was kept (@)";
     const Case cases[] = {
         {"the player editor's save of a new first name", false,
          [&] {
@@ -974,8 +987,7 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
              oModel->LoadPlayerEditor();
              oModel->Edit().sFirstName = "Qzfirst";
          },
-         [&] { oModel->Save(); }, "the names could not be stored, so nothing of the edit was kept",
-         [] {}, "Qzsecond"},
+         [&] { oModel->Save(); }, sEditRefused, [] {}, "Qzsecond"},
         {"the coach editor's save of a new last name", false,
          [&] {
              M::g_iPIndex = 0;
@@ -985,10 +997,9 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
              f.sLastName = "Qzlast";
              FillSaveableCoachBoxes(f);
          },
-         [&] { oModel->Save(); }, "the names could not be stored, so nothing of the edit was kept",
-         [] {}, "Qzsecondc"},
+         [&] { oModel->Save(); }, sEditRefused, [] {}, "Qzsecondc"},
         {"the high schools credited for their seniors", true, [] {}, [] { modRecruiting::CreditHighSchools(); },
-         "database is locked", [] {}, "Qzsecondh"},
+         "That could not be done: @", [] {}, "Qzsecondh"},
         {"the statistics views rebuilt", false, [] { modDatabase::g_dbStats.Execute("DROP VIEW BowlArchive"); },
          [] { EXPECT_FALSE(modDBStats::RebuildStatQueries()); }, "",
          [] {
@@ -1003,23 +1014,26 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
          },
          "Qzsecondn"},
     };
+    SCOPED_TRACE(r.sName);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
         c.fnBefore();
         const auto before = testing_support::WholeLeague();
         const auto nFirst = modGlobals::g_oFirstNames->Count(), nLast = modGlobals::g_oLastNames->Count();
-        std::string sTold;
-        {
-            testing_support::ReadLock lock(c.bSetup ? modDatabase::SetupDatabasePath()
-                                                    : modDatabase::StatsDatabasePath());
-            try {
-                c.fnRefused();
-            } catch (const std::exception& e) {
-                sTold = e.what();
-            }
+        const std::size_t nMessages = host.Messages().size();
+        host.AllowMessages();
+        EXPECT_TRUE(r.fnUnder(c.bSetup, [&] { modNavigation::RunGuarded(c.fnRefused); }));
+        host.AllowMessages(false);
+        std::string sTold = c.sTold;
+        if (const std::size_t nAt = sTold.find('@'); nAt != std::string::npos)
+            sTold.replace(nAt, 1, r.sWords);
+        if (sTold.empty()) {
+            EXPECT_EQ(host.Messages().size(), nMessages);
+        } else {
+            EXPECT_EQ(host.Messages().size(), nMessages + 1);
+            if (host.Messages().size() > nMessages)
+                EXPECT_EQ(host.Messages().back(), sTold);
         }
-        EXPECT_EQ(sTold.rfind(c.sTold, 0), 0u) << sTold;
-        EXPECT_EQ(sTold.empty(), c.sTold.empty()) << sTold;
         EXPECT_FALSE(modDatabase::g_dbStats.InTransaction());
         EXPECT_FALSE(modDatabase::g_dbSetup.InTransaction());
         EXPECT_EQ(testing_support::WholeLeague(), before);
@@ -1034,11 +1048,12 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
         const std::int32_t lEdited = m.SelectedId();
         m.Edit().sFirstName = c.sSecond;
         EXPECT_TRUE(m.Save());
-        const std::string sMail = std::string("A mail after ") + c.sSecond;
+        const std::string sMail = "A mail after " + c.sSecond;
         const auto& cfg = *modGlobals::g_oConfig; // a load puts another in place
         modEmails::AddEmail("AD", sMail, "Text", cfg.iWeek, cfg.GetStage(), 3, cfg.iTeamSelected, 0, 0, 0);
+        const std::size_t nBeforeSave = host.Messages().size();
         ASSERT_EQ(modGameFlows::SaveGame(), 1);
-        EXPECT_TRUE(host.Messages().empty());
+        EXPECT_EQ(host.Messages().size(), nBeforeSave);
         const auto saved = testing_support::WholeLeague();
         const auto mails = MailSubjects();
         ASSERT_EQ(modGameFlows::LoadSave("TestLeague"), 1);
@@ -1047,6 +1062,26 @@ TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
         EXPECT_EQ(std::count(mails.begin(), mails.end(), sMail), 1);
         EXPECT_EQ(testing_support::WholeLeague(), saved);
     }
+}
+
+TEST(PlayerEditorLeague, ACommitAnotherProgramRefusesLosesNothingSavedAfterIt) {
+    ExpectRefusedCommitsLoseNothing({"another program's read", "another program holds the league's files",
+                                     [](bool bSetup, const std::function<void()>& fn) {
+                                         testing_support::ReadLock lock(bSetup ? modDatabase::SetupDatabasePath()
+                                                                               : modDatabase::StatsDatabasePath());
+                                         fn();
+                                         return true;
+                                     }});
+}
+
+TEST(PlayerEditorLeague, ACommitTheDiskRefusesLosesNothingSavedAfterIt) {
+    ExpectRefusedCommitsLoseNothing({"the disk", "the league's files could not be read or written",
+                                     [](bool bSetup, const std::function<void()>& fn) {
+                                         testing_support::CommitRefusingDisk disk(bSetup ? modDatabase::g_dbSetup
+                                                                                         : modDatabase::g_dbStats);
+                                         fn();
+                                         return !disk.Refused().empty();
+                                     }});
 }
 
 // An edited player and coordinator keep their changes through a save and load

@@ -1,10 +1,12 @@
 #include "platform/Database.h"
 
+#include "support/CommitRefusingDisk.h"
 #include "support/ReadLock.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -591,17 +593,19 @@ TEST_F(DatabaseTest, HeldRowsOwnersFollowTransactionsAndSavepoints) {
     db.HoldRowsOf("Teams", nullptr);
 }
 
-// Another program reading the file holds it while the connection commits:
-// the commit fails saying that the database is locked, and the transaction
-// ends there, all of it undone, however it was to end (a transaction's commit,
-// the outermost savepoint's release, that savepoint given up after an error,
-// a transaction holding a released savepoint); an owner of held rows is told
-// of the rollback. A pass that only read, the rows held for its read written,
-// loses nothing of its own: its release goes on, the rows held again; an
-// owner writing its rows under its own savepoint is told. Once
-// the reader lets go, the next write is committed on its own: a fresh look at
-// the file finds it and nothing of the refused work.
-TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndone) {
+// Another program reading the file holds it while the connection commits, or
+// the disk refuses the commit's page writes (in each journal mode: a deleted
+// or an emptied journal, a write-ahead log): the commit fails, saying why, and
+// the transaction ends there, all of it undone, however it was to end (a
+// transaction's commit, the outermost savepoint's release, that savepoint
+// given up after an error, a transaction holding a released savepoint); an
+// owner of held rows is told of the rollback once. A pass that only read, the
+// rows held for its read written, loses nothing of its own: its release goes
+// on, the rows held again; an owner writing its rows under its own savepoint
+// is told. Once the reader lets go or the disk takes writes again, the next
+// write is committed on its own: a fresh look at the file finds it and nothing
+// of the refused work.
+TEST_F(DatabaseTest, ACommitThatAReaderOrTheDiskRefusesEndsItsTransactionUndone) {
     HoldingOne owner;
     db.HoldRowsOf("Teams", &owner);
     struct GivenUp {
@@ -609,10 +613,31 @@ TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndo
         ~GivenUp() { db.HoldRowsOf("Teams", nullptr); }
     } givenUp{db};
     const auto write = [&](int iId) { db.Execute("INSERT INTO Teams (Id, School) VALUES (?, 'Refused')", {iId}); };
+    struct Refusal {
+        const char* sName;
+        const char* sJournal;
+        std::vector<std::string> asSays; // what the refused commit says, before " in: "
+        std::function<void(const std::function<void()>&)> fnUnder;
+    };
+    const std::vector<std::string> asDiskSays = {"disk I/O error", "database or disk is full"};
+    const auto underRefusingDisk = [&](const std::function<void()>& fn) {
+        testing_support::CommitRefusingDisk disk(db);
+        fn();
+    };
+    const Refusal refusals[] = {
+        {"another program's read", "delete", {"database is locked"},
+         [&](const std::function<void()>& fn) {
+             testing_support::ReadLock lock(path);
+             fn();
+         }},
+        {"the disk, its journal deleted", "delete", asDiskSays, underRefusingDisk},
+        {"the disk, its journal emptied", "truncate", asDiskSays, underRefusingDisk},
+        {"the disk, a write-ahead log", "wal", asDiskSays, underRefusingDisk},
+    };
     struct Case {
         const char* sName;
         std::function<void()> fnRun;
-        const char* sTold;
+        const char* sTold; // where the refused commit is told, or another error; null for none
         std::vector<std::string> log; // what the owner of held rows is told
     };
     const Case cases[] = {
@@ -622,14 +647,14 @@ TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndo
              write(10);
              tx.Commit();
          },
-         "database is locked in: COMMIT", {"begin 1", "rollback 1 to 0"}},
+         " in: COMMIT", {"begin 1", "rollback 1 to 0"}},
         {"the outermost savepoint's release",
          [&] {
              Database::Savepoint sp(db, "edit");
              write(10);
              sp.Release();
          },
-         "database is locked in: RELEASE edit", {"begin 1", "rollback 1 to 0"}},
+         " in: RELEASE edit", {"begin 1", "rollback 1 to 0"}},
         {"the outermost savepoint given up after an error",
          [&] {
              Database::Savepoint sp(db, "edit");
@@ -647,7 +672,7 @@ TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndo
              }
              tx.Commit();
          },
-         "database is locked in: COMMIT", {"begin 1", "begin 2", "release to 1", "rollback 1 to 0"}},
+         " in: COMMIT", {"begin 1", "begin 2", "release to 1", "rollback 1 to 0"}},
         {"a pass that only read, rows held for it written",
          [&] {
              owner.bHolding = true;
@@ -661,30 +686,44 @@ TEST_F(DatabaseTest, ACommitThatAnotherProgramsReadRefusesEndsItsTransactionUndo
              owner.bHolding = owner.bOwnSavepoint = true;
              db.WriteHeldRows();
          },
-         "database is locked in: RELEASE held", {"begin 1", "rollback 1 to 0"}},
+         " in: RELEASE held", {"begin 1", "rollback 1 to 0"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sName);
-        owner.log.clear();
-        testing_support::ReadLock lock(path);
-        try {
-            c.fnRun();
-            EXPECT_FALSE(c.sTold) << "the commit went through";
-        } catch (const DatabaseError& e) {
-            ASSERT_TRUE(c.sTold) << e.what();
-            EXPECT_STREQ(e.what(), c.sTold);
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.sName);
+        ASSERT_EQ(db.QueryValue(std::string("PRAGMA journal_mode = ") + r.sJournal).AsText(), r.sJournal);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sName);
+            owner.log.clear();
+            std::string sTold;
+            r.fnUnder([&] {
+                try {
+                    c.fnRun();
+                } catch (const DatabaseError& e) {
+                    sTold = e.what();
+                }
+            });
+            if (!c.sTold) {
+                EXPECT_EQ(sTold, "") << "the commit lost nothing";
+            } else if (c.sTold[0] != ' ') {
+                EXPECT_EQ(sTold, c.sTold);
+            } else {
+                const std::size_t nIn = sTold.find(" in: ");
+                EXPECT_EQ(nIn == std::string::npos ? "" : sTold.substr(nIn), c.sTold) << sTold;
+                EXPECT_NE(std::find(r.asSays.begin(), r.asSays.end(), sTold.substr(0, nIn)), r.asSays.end()) << sTold;
+            }
+            EXPECT_FALSE(db.InTransaction());
+            EXPECT_EQ(db.OpenLevels(), 0u);
+            EXPECT_EQ(owner.log, c.log);
+            owner.bHolding = owner.bOwnSavepoint = false;
+            write(11);
+            Database fresh;
+            fresh.Open(path);
+            EXPECT_EQ(fresh.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id IN (9, 10)").AsLong(), 0);
+            EXPECT_EQ(fresh.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 11").AsLong(), 1);
+            EXPECT_EQ(fresh.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+            fresh.Close();
+            db.Execute("DELETE FROM Teams");
         }
-        EXPECT_FALSE(db.InTransaction());
-        EXPECT_EQ(db.OpenLevels(), 0u);
-        EXPECT_EQ(owner.log, c.log);
-        owner.bHolding = owner.bOwnSavepoint = false;
-        lock.Lift();
-        write(11);
-        Database fresh;
-        fresh.Open(path);
-        EXPECT_EQ(fresh.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id IN (9, 10)").AsLong(), 0);
-        EXPECT_EQ(fresh.QueryValue("SELECT COUNT(*) FROM Teams WHERE Id = 11").AsLong(), 1);
-        db.Execute("DELETE FROM Teams");
     }
 }
 
