@@ -246,7 +246,7 @@ void frmTeamSummary::AfterTeamChosen() {
     // The open screen follows the team, where it shows one.
     auto* pLeaders = qobject_cast<frmLeaders*>(modNavigation::OpenScreen(modGlobals::g_iScreen));
     const auto reload =
-        clsTeamSummaryModel::ReloadFor(modGlobals::g_iScreen, pLeaders ? pLeaders->Model().Mode() : std::int16_t{0});
+        clsTeamSummaryModel::ReloadFor(modGlobals::g_iScreen, pLeaders ? static_cast<std::int16_t>(pLeaders->Model().Mode()) : std::int16_t{0});
     if (reload.eWhat == clsTeamSummaryModel::eReload::Route)
         modNavigation::RunGuarded([&] { modInterface::LoadScreen(reload.sKey, parentWidget()); });
     else if (reload.eWhat == clsTeamSummaryModel::eReload::Leaders && pLeaders)

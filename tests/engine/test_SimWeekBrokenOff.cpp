@@ -417,10 +417,11 @@ TEST(SimWeekBrokenOff, ADiskRefusingOneUpkeepStepsCommitBreaksTheWeekOffSayingSo
             continue;
         }
         EXPECT_EQ(host.Messages().size(), 1u);
-        if (!host.Messages().empty())
+        if (!host.Messages().empty()) {
             EXPECT_EQ(host.Messages().back(), std::string("That could not be done: the league's files could not be "
                                                           "read or written\n") +
                                                   modGlobals::kLeagueLeftNotWhole);
+        }
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
         ExpectEverySaveRefused(host);
     }
