@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 struct DiagramElement;
 
@@ -35,6 +37,24 @@ void RunGuarded(const std::function<void()>& action);
 // left not whole says so too.
 void TellFailure(const std::exception& e);
 void TellFailure(const std::string& sWhat);
+
+// Runs the filling of a screen's state (a row picked, a page, a team or a
+// conference chosen) whole or not at all: when it is broken off midway (a
+// read refused while another program holds the league's files), every part
+// of the state given is put back as it was, what the screen showed and what
+// was selected alike, and the error goes on to the guard, which tells it. So
+// a screen never keeps a form holding part of one record and part of
+// another, and its Save never writes one.
+template <class Fill, class... State>
+void FillWhole(Fill&& fill, State&... state) {
+    std::tuple<State...> before(state...);
+    try {
+        std::forward<Fill>(fill)();
+    } catch (...) {
+        std::apply([&](State&... was) { ((state = std::move(was)), ...); }, before);
+        throw;
+    }
+}
 
 // Fills the first- and last-name pools and the FirstNames / LastNames tables of
 // the stats database from names/firstnames.txt and names/lastnames.txt. The

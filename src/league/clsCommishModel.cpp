@@ -107,8 +107,14 @@ void clsCommishModel::LoadTeams() {
 void clsCommishModel::SelectConference(std::int16_t iPos) {
     if (iPos < 1 || iPos > static_cast<std::int16_t>(m_conferences.size()))
         return;
-    m_iConfPos = iPos;
-    LoadConferenceTeams();
+    // Its teams read whole or the screen keeps the conference it showed, with
+    // what was typed into its rows.
+    modNavigation::FillWhole(
+        [&] {
+            m_iConfPos = iPos;
+            LoadConferenceTeams();
+        },
+        m_iConfPos, rows);
 }
 
 void clsCommishModel::SelectUserTeam(std::int16_t iPos) {

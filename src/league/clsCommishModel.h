@@ -41,6 +41,8 @@ public:
     const std::vector<Entry>& ConferenceList() const { return m_conferences; }
     std::int16_t ConferencePos() const { return m_iConfPos; }
     // Shows the teams of the conference at that position; unsaved row edits go.
+    // Teams that cannot be read leave the conference shown and its rows as they
+    // were, and the error goes on.
     void SelectConference(std::int16_t iPos);
     const std::vector<modLeagueSetup::TeamName>& TeamList() const { return m_teams; }
     std::int16_t UserTeamPos() const { return m_iUserTeamPos; }

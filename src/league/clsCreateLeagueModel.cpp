@@ -2,6 +2,7 @@
 
 #include "common/modEmails.h"
 #include "common/modGlobalFunctions.h"
+#include "common/modNavigation.h"
 #include "common/modRandom.h"
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
@@ -179,6 +180,10 @@ void clsCreateLeagueModel::SelectPostseason(std::int16_t iPos) {
 void clsCreateLeagueModel::SelectConference(std::int16_t iPos) {
     if (iPos < 1 || iPos > static_cast<std::int16_t>(m_conferences.size()))
         return;
+    modNavigation::FillWhole([&] { ShowConference(iPos); }, *this);
+}
+
+void clsCreateLeagueModel::ShowConference(std::int16_t iPos) {
     m_iConfPos = iPos;
     const auto pConf = modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(iPos - 1)].iConference);
     if (!pConf)
@@ -202,11 +207,15 @@ void clsCreateLeagueModel::SelectConference(std::int16_t iPos) {
 void clsCreateLeagueModel::SelectDivision(std::int16_t iPos) {
     if (iPos < 1 || iPos > static_cast<std::int16_t>(m_divisions.size()) || m_iConfPos < 1)
         return;
-    m_iDivisionPos = iPos;
-    if (const auto pConf =
-            modGlobals::g_oConferences->ItemById(m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference))
-        m_sDivisionName = pConf->GetDivName(iPos);
-    LoadConferenceTeams();
+    modNavigation::FillWhole(
+        [&] {
+            m_iDivisionPos = iPos;
+            if (const auto pConf = modGlobals::g_oConferences->ItemById(
+                    m_conferences[static_cast<std::size_t>(m_iConfPos - 1)].iConference))
+                m_sDivisionName = pConf->GetDivName(iPos);
+            LoadConferenceTeams();
+        },
+        *this);
 }
 
 void clsCreateLeagueModel::LoadConferenceTeams() {

@@ -84,6 +84,9 @@ public:
     // --- Conferences and their teams ---
     const std::vector<ConferenceEntry>& ConferenceList() const { return m_conferences; }
     std::int16_t ConferencePos() const { return m_iConfPos; }
+    // A conference or division chosen shows its name and its teams read whole,
+    // or the screen keeps the one it showed, with what was typed into its
+    // boxes, and the error goes on.
     void SelectConference(std::int16_t iPos);
     // The division entries ("1", "2") of the selected conference; none for a
     // conference without divisions, whose list is disabled.
@@ -115,6 +118,7 @@ public:
 private:
     void ApplyScreenConfig();
     void FillConferences();
+    void ShowConference(std::int16_t iPos);
     void LoadConferenceTeams();
     bool CheckEntries(modLeagueSetup::NewLeagueSettings& settings);
     bool BuildAndSave(const modLeagueSetup::NewLeagueSettings& settings);

@@ -198,26 +198,35 @@ std::shared_ptr<clsPlayer> clsPlayerEditModel::SelectedPlayer() const {
     return lId == 0 ? nullptr : modGlobals::g_oPlayers->ItemById(lId);
 }
 
+template <class Fn>
+void clsPlayerEditModel::FillWhole(Fn&& fn) {
+    modNavigation::FillWhole(std::forward<Fn>(fn), *this, g_iPIndex);
+}
+
 void clsPlayerEditModel::LoadPlayerEditor() {
-    modGlobals::g_iReady = 0;
-    m_iType = PlayerMode;
-    m_iTeamId = modGlobals::g_oConfig->iTeamSelected;
-    m_fields.asSchools.clear();
-    LoadTeams();
-    m_iFirst = 1;
-    modGlobals::g_iReady = 1;
-    ChooseTeam(m_iChosenEntry);
+    FillWhole([this] {
+        modGlobals::g_iReady = 0;
+        m_iType = PlayerMode;
+        m_iTeamId = modGlobals::g_oConfig->iTeamSelected;
+        m_fields.asSchools.clear();
+        LoadTeams();
+        m_iFirst = 1;
+        modGlobals::g_iReady = 1;
+        ChooseTeam(m_iChosenEntry);
+    });
 }
 
 void clsPlayerEditModel::LoadCoachEditor() {
-    modGlobals::g_iReady = 0;
-    m_iType = CoachMode;
-    m_iTeamId = modGlobals::g_oConfig->iTeamSelected;
-    m_coach.LoadAlmaMaters();
-    LoadTeams();
-    m_iFirst = 1;
-    modGlobals::g_iReady = 1;
-    ChooseTeam(m_iChosenEntry);
+    FillWhole([this] {
+        modGlobals::g_iReady = 0;
+        m_iType = CoachMode;
+        m_iTeamId = modGlobals::g_oConfig->iTeamSelected;
+        m_coach.LoadAlmaMaters();
+        LoadTeams();
+        m_iFirst = 1;
+        modGlobals::g_iReady = 1;
+        ChooseTeam(m_iChosenEntry);
+    });
 }
 
 void clsPlayerEditModel::LoadTeams() {
@@ -231,15 +240,17 @@ void clsPlayerEditModel::LoadTeams() {
 
 void clsPlayerEditModel::ChooseTeam(int iEntry) {
     if (modGlobals::g_iReady == 0) return;
-    EditBusy busy;
-    if (iEntry >= 0 && iEntry < static_cast<int>(m_aTeams.size())) {
-        m_iChosenEntry = iEntry;
-        m_iTeamId = m_aTeams[static_cast<std::size_t>(iEntry)].iTeamId;
-    }
-    if (m_iType == CoachMode)
-        LoadCoachList();
-    else
-        LoadPlayerList();
+    FillWhole([&] {
+        EditBusy busy;
+        if (iEntry >= 0 && iEntry < static_cast<int>(m_aTeams.size())) {
+            m_iChosenEntry = iEntry;
+            m_iTeamId = m_aTeams[static_cast<std::size_t>(iEntry)].iTeamId;
+        }
+        if (m_iType == CoachMode)
+            LoadCoachList();
+        else
+            LoadPlayerList();
+    });
 }
 
 void clsPlayerEditModel::LoadCoachList() {
@@ -282,6 +293,10 @@ void clsPlayerEditModel::ClearSelection() {
 }
 
 void clsPlayerEditModel::LoadPlayerList() {
+    FillWhole([this] { ListPlayers(); });
+}
+
+void clsPlayerEditModel::ListPlayers() {
     const auto pTeam = modGlobals::g_oTeams->ItemById(m_iTeamId);
     modGlobals::g_iReady = 0;
     std::vector<SortEntry> entries(1); // the sort counts from element 1
@@ -306,47 +321,55 @@ void clsPlayerEditModel::LoadPlayerList() {
 }
 
 void clsPlayerEditModel::ShowPlayers() {
-    for (std::int16_t r = 1; r <= kRows; ++r) {
-        Row& row = m_aRows[static_cast<std::size_t>(r)];
-        row = Row{};
-        const std::int32_t lId = ListId(static_cast<std::int16_t>(r + m_iFirst - 1));
-        if (lId <= 0) continue;
-        if (const auto p = modGlobals::g_oPlayers->ItemById(lId)) {
-            row.lId = lId;
-            row.sName = p->GetFullName();
-            row.sSecond = p->GetPos();
+    FillWhole([this] {
+        for (std::int16_t r = 1; r <= kRows; ++r) {
+            Row& row = m_aRows[static_cast<std::size_t>(r)];
+            row = Row{};
+            const std::int32_t lId = ListId(static_cast<std::int16_t>(r + m_iFirst - 1));
+            if (lId <= 0) continue;
+            if (const auto p = modGlobals::g_oPlayers->ItemById(lId)) {
+                row.lId = lId;
+                row.sName = p->GetFullName();
+                row.sSecond = p->GetPos();
+            }
         }
-    }
-    if (ListId(g_iPIndex) == 0) g_iPIndex = m_iFirst;
-    SelectRow(static_cast<std::int16_t>(g_iPIndex - m_iFirst + 1));
+        if (ListId(g_iPIndex) == 0) g_iPIndex = m_iFirst;
+        SelectRow(static_cast<std::int16_t>(g_iPIndex - m_iFirst + 1));
+    });
 }
 
 void clsPlayerEditModel::SelectRow(std::int16_t iRow) {
     const std::int16_t iEntry = static_cast<std::int16_t>(iRow + m_iFirst - 1);
     if (ListId(iEntry) == 0) return;
     if (m_iType == CoachMode) return SelectCoachRow(iRow);
-    g_iPIndex = iEntry;
-    if (iRow >= 1 && iRow <= kRows) m_iPointerRow = iRow;
-    LoadSelectedPlayer();
-    m_bPointer = true;
+    // The selection moves with the panel: a player whose reading is refused
+    // is not picked, and the panel keeps the one it showed.
+    FillWhole([&] {
+        g_iPIndex = iEntry;
+        if (iRow >= 1 && iRow <= kRows) m_iPointerRow = iRow;
+        LoadSelectedPlayer();
+        m_bPointer = true;
+    });
 }
 
 void clsPlayerEditModel::ScrollChanged(std::int16_t iValue) {
     if (modGlobals::g_iReady == 0) return;
-    EditBusy busy;
-    m_scroll.iValue = std::clamp(iValue, m_scroll.iMin, m_scroll.iMax);
-    if (m_iMax > kRows) {
-        m_scroll.bEnabled = true;
-    } else {
-        m_scroll = ScrollState{};
-    }
-    if (!m_aRows[kRows].sName.empty()) {
-        if (m_scroll.iValue > 0) m_iFirst = m_scroll.iValue;
-        ShowPlayers();
-    } else {
-        m_iFirst = 1;
-        m_scroll.iValue = 1;
-    }
+    FillWhole([&] {
+        EditBusy busy;
+        m_scroll.iValue = std::clamp(iValue, m_scroll.iMin, m_scroll.iMax);
+        if (m_iMax > kRows) {
+            m_scroll.bEnabled = true;
+        } else {
+            m_scroll = ScrollState{};
+        }
+        if (!m_aRows[kRows].sName.empty()) {
+            if (m_scroll.iValue > 0) m_iFirst = m_scroll.iValue;
+            ShowPlayers();
+        } else {
+            m_iFirst = 1;
+            m_scroll.iValue = 1;
+        }
+    });
 }
 
 void clsPlayerEditModel::ScrollListUp() {

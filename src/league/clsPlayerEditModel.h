@@ -104,6 +104,10 @@ public:
     static std::int16_t g_iPIndex;
 
     // --- The frame ---
+    // Each filling of the list or the panel (the openings, a team chosen, a
+    // page, a row picked, the relisting after a save) is whole or not made:
+    // one broken off by an error leaves the editor showing and selecting the
+    // player it did before, and the error goes on to the screen's guard.
     void LoadPlayerEditor();
     // Coach mode on the user's team: its three coordinators, the first selected.
     void LoadCoachEditor();
@@ -167,7 +171,10 @@ public:
 private:
     std::shared_ptr<clsPlayer> SelectedPlayer() const;
     void LoadTeams();
+    void ListPlayers();
     void ClearPanel();
+    template <class Fn>
+    void FillWhole(Fn&& fn);
     bool SavePlayer();
     // Rows 1 to 3: the team's offensive, defensive and special-teams coordinators.
     void LoadCoachList();

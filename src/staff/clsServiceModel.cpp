@@ -51,9 +51,11 @@ void clsServiceModel::LoadServices() {
 }
 
 void clsServiceModel::LoadService(std::int16_t iId) {
-    g_iService = iId;
+    // Read before anything changes: a refused reading leaves the service
+    // shown, and the one Save writes, as they were.
     const auto row = modDatabase::g_dbSetup.QueryRow("SELECT Description, Founder FROM RecruitService WHERE Id = ?",
                                                       {static_cast<long long>(iId)});
+    g_iService = iId;
     const auto pService = modGlobals::g_oRecruitServices->ItemById(iId);
     if (row) {
         const std::string sDesc = (*row)["Description"].IsNull() ? std::string() : (*row)["Description"].AsText();

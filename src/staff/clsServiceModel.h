@@ -26,7 +26,8 @@ public:
     // Fills the list and shows the team's saved service, pointed at.
     void LoadServiceOptions(const std::string& sTeamId);
     void LoadServices();
-    // Shows a service in the detail and makes it the one Save writes.
+    // Shows a service in the detail and makes it the one Save writes; a
+    // detail that cannot be read changes neither.
     void LoadService(std::int16_t iId);
     // Moves the list's marker to a row 1-15; any other id leaves it.
     void PointToService(std::int16_t iId);

@@ -133,9 +133,11 @@ bool frmBudgetService::eventFilter(QObject* pWatched, QEvent* pEvent) {
     for (std::size_t i = 1; i <= kServices; ++i)
         if (pWatched == lblServiceList[i]) {
             // A move over a row does nothing; a click shows its service.
+            // The detail first: one that cannot be read leaves the marker, and
+            // the service Save writes, at the one shown.
             if (modScreenParts::IsLeftClick(pWatched, pEvent)) {
-                m_model.PointToService(static_cast<std::int16_t>(i));
                 m_model.LoadService(static_cast<std::int16_t>(i));
+                m_model.PointToService(static_cast<std::int16_t>(i));
                 ShowService();
             }
             return pEvent->type() == QEvent::MouseMove || modScreenParts::IsLeftClick(pWatched, pEvent);

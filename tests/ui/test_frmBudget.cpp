@@ -10,7 +10,9 @@
 #include "UiEvents.h"
 #include "core/clsLeague.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/ctlBudgetParts.h"
@@ -140,6 +142,33 @@ TEST_F(ServiceScreenForm, AServiceClickedAndSavedComesBackFromTheSave) {
 
     SaveAndLoad();
     EXPECT_EQ(Team().ScoutService, iChoice);
+}
+
+// Another program holds the setup database while the coach clicks another
+// service: the click is refused in words, the screen keeps the service it
+// showed, its marker with it, and SAVE writes that service, not the one clicked.
+TEST_F(ServiceScreenForm, AClickBrokenOffByALockLeavesTheServiceShownToBeSaved) {
+    clsTeam& team = Team();
+    team.StaffBudget = team.GetStaffSalary() + 2000000;
+    auto* pForm = dynamic_cast<frmBudgetService*>(modInterface::LoadScreen("Scouting"));
+    ASSERT_TRUE(pForm);
+    const std::int16_t iShown = team.ScoutService;
+    const std::int16_t iClicked = iShown == 2 ? 3 : 2;
+    const QString sName = pForm->lblServiceName->text();
+    const QPoint marker = pForm->imgServicePointer->pos();
+    host.ExpectMessage("That could not be done: another program holds the league's files");
+    {
+        testing_support::OtherProgramLock other(modDatabase::SetupDatabasePath(),
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        ui_testing::Click(pForm->lblServiceList[static_cast<std::size_t>(iClicked)]);
+    }
+    EXPECT_EQ(pForm->Model().g_iService, iShown);
+    EXPECT_EQ(pForm->Model().iMarkerRow, iShown);
+    EXPECT_EQ(pForm->lblServiceName->text(), sName);
+    EXPECT_EQ(pForm->imgServicePointer->pos(), marker);
+    host.ExpectMessage("Your changes have been saved.");
+    ui_testing::Click(pForm->oMap->lblSave);
+    EXPECT_EQ(team.ScoutService, iShown);
 }
 
 using StaffScreenForm = ScreenForms;

@@ -6,6 +6,8 @@
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/frmMDIMain.h"
@@ -74,4 +76,37 @@ TEST(CommissionerForm, TheRouterOpensItAndItSavesTheRows) {
     emit pScreen->cmbConferences->activated(1);
     EXPECT_FALSE(pScreen->txtFName[1]->isHidden());
     EXPECT_TRUE(pScreen->txtFName[5]->isHidden());
+}
+
+// Another program holds the statistics while the coach chooses the other
+// conference: the choice is refused in words, the screen keeps the conference
+// it showed with what was typed into its rows, and SAVE writes them.
+TEST(CommissionerForm, AConferenceChoiceBrokenOffByALockLeavesTheRowsShownToBeSaved) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    modGlobals::g_oTeams->ItemById(1)->iPassword = 42; // the user's row, human, may be saved
+    frmMDIMain window;
+    modInterface::LoadScreen("Commish");
+    auto* pScreen = window.WorkArea()->findChild<frmCommish*>(QStringLiteral("frmCommish"));
+    ASSERT_TRUE(pScreen);
+    const QString sTeam = pScreen->lblTeam[1]->text();
+    const std::int16_t iTeam = pScreen->Model().rows[1].iTeam;
+    ASSERT_GT(iTeam, 0);
+    pScreen->txtEmail[1]->setText("coach@example.org");
+    host.ExpectMessage("That could not be done: another program holds the league's files");
+    {
+        testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        pScreen->cmbConferences->setCurrentIndex(1);
+        emit pScreen->cmbConferences->activated(1);
+    }
+    EXPECT_EQ(pScreen->cmbConferences->currentIndex(), 0);
+    EXPECT_EQ(pScreen->lblTeam[1]->text(), sTeam);
+    EXPECT_EQ(pScreen->txtEmail[1]->text(), "coach@example.org");
+    EXPECT_FALSE(pScreen->txtFName[5]->isHidden());
+    host.QueueAnswer(1);
+    host.ExpectMessage("Changes saved.");
+    Click(pScreen->lblBottomSave);
+    EXPECT_EQ(modGlobals::g_oTeams->ItemById(iTeam)->GetCoachEmail(), "coach@example.org");
 }

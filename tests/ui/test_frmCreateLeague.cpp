@@ -11,6 +11,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/frmMDIMain.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+
+#include <functional>
 #include <QFontMetrics>
 #include <QTextDocument>
 #include <QLabel>
@@ -105,6 +108,68 @@ TEST(CreateLeagueScreenForm, CreatesALeagueFromTheMainWindow) {
     auto* pStage = window.WorkArea()->findChild<frmStage*>(QStringLiteral("frmStage"));
     ASSERT_TRUE(pStage);
     EXPECT_EQ(pStage->lblStageMain->text(), "Training Camp (week 1 of 6)");
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(0);
+}
+
+// Another program holds one of the working databases while the coach chooses
+// the other conference or division: the choice is refused in words and the
+// screen keeps the conference and division it showed, its name and its teams
+// with what was typed into them, which SAVE then writes to those teams.
+TEST(CreateLeagueScreenForm, AChoiceBrokenOffByALockLeavesTheConferenceShownToBeSaved) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    testing_support::ScriptedHost host;
+    modGlobals::ResetGameData(0);
+    frmMDIMain window;
+    ASSERT_TRUE(window.TitleScreen());
+    Click(window.TitleScreen()->lblCreateLeague);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmCreateLeague* pScreen = OpenScreen(window);
+    ASSERT_TRUE(pScreen);
+    const QString sConference = pScreen->txtConfName->text(), sSchool = pScreen->txtSchoolName[1]->text(),
+                  sState = pScreen->txtState[1]->text();
+    const auto choose = [](QComboBox* pList, int i) {
+        pList->setCurrentIndex(i);
+        emit pList->activated(i);
+    };
+    struct Case {
+        const char* sName;
+        std::filesystem::path held;
+        std::function<void()> fnChoose;
+        const char* sTyped;
+    };
+    const Case cases[] = {
+        {"the conference, its teams held", modDatabase::StatsDatabasePath(),
+         [&] { choose(pScreen->cmbConferences, 1); }, "Harbor Point"},
+        {"the conference, its cities held", modDatabase::SetupDatabasePath(),
+         [&] { choose(pScreen->cmbConferences, 1); }, "Harbor Cove"},
+        {"the division, its cities held", modDatabase::SetupDatabasePath(),
+         [&] { choose(pScreen->cmbDivision, 1); }, "Harbor Bend"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        Type(pScreen->txtSchoolName[2], c.sTyped);
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(c.held, testing_support::OtherProgramLock::eHold::Writing);
+            c.fnChoose();
+        }
+        EXPECT_EQ(pScreen->cmbConferences->currentIndex(), 0);
+        EXPECT_EQ(pScreen->cmbDivision->currentIndex(), 0);
+        EXPECT_EQ(pScreen->txtConfName->text(), sConference);
+        EXPECT_EQ(pScreen->txtDivisionName->text(), "Bayside");
+        EXPECT_EQ(pScreen->txtSchoolName[1]->text(), sSchool);
+        EXPECT_EQ(pScreen->txtState[1]->text(), sState);
+        EXPECT_EQ(pScreen->txtSchoolName[2]->text(), c.sTyped);
+        EXPECT_FALSE(pScreen->txtSchoolName[5]->isEnabled());
+
+        Click(pScreen->lblTeamButton[2]);
+        EXPECT_EQ(pScreen->lblConfCount->text(), "1 of 2 conferences modified");
+        EXPECT_NE(pScreen->cmbUserTeam->findText(c.sTyped), -1);
+    }
+    Click(pScreen->lblButtons[2]);
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();
     modGlobals::ResetGameData(0);

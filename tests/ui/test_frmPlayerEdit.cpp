@@ -5,6 +5,7 @@
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "league/PlayerEditFixture.h"
+#include "support/OtherProgramLock.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
 #include "ui/modInterface.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <functional>
 
 using ui_testing::Click;
 using M = clsPlayerEditModel;
@@ -119,6 +122,64 @@ TEST_F(PlayerEditorForm, RefusalShownThroughTheHostAndResetInjury) {
     Click(pForm->lblReset);
     EXPECT_EQ(p.Health, 0);
     EXPECT_EQ(pForm->lblInjury->text(), "OK");
+}
+
+// Another program holds one of the league's databases while the coach picks
+// another player, by his row or by his team: the pick is refused in words and
+// the editor still shows and selects the player it showed, every box and the
+// card his. Once the lock has gone, SAVE writes that player's boxes into him
+// again, and the player picked is as he was.
+TEST_F(PlayerEditorForm, APickBrokenOffByALockLeavesThePlayerShownAndSaveWritesNoOther) {
+    clsPlayer& b = roster_test::Player(2);
+    b.iNumber = 22;
+    b.Height = 70;
+    b.PlayerAttr().Speed = 71;
+    roster_test::Player(99).iNumber = 33;
+    const auto face = [](std::int32_t lId) {
+        const clsPlayer& p = roster_test::Player(lId);
+        return p.GetFullName() + " #" + std::to_string(p.iNumber) + " " + std::to_string(p.Height) + "in speed " +
+               std::to_string(p.PlayerAttr().Speed) + " pos " + std::to_string(p.pos) + " school " +
+               std::to_string(p.lHS) + " year " + std::to_string(p.iYear);
+    };
+    struct Case {
+        const char* sName;
+        const char* sFile; // the database another program holds
+        std::function<void()> fnPick;
+        std::int32_t lPicked;
+    };
+    const Case cases[] = {
+        {"a row, the statistics held (the team colours)", "stats.dat", [this] { Click(pForm->lblName[2]); }, 2},
+        {"a row, the setup held (the home state)", "setup.dat", [this] { Click(pForm->lblRAT2[2]); }, 2},
+        {"a team, the statistics held", "stats.dat", [this] { pForm->cmbTeam->setCurrentIndex(1); }, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        Click(pForm->lblName[1]);
+        ASSERT_EQ(pForm->Model().SelectedId(), 1);
+        const std::string sShown = face(1), sPicked = face(c.lPicked);
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(folders.DataFolder() / c.sFile,
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            c.fnPick();
+        }
+        EXPECT_EQ(pForm->Model().SelectedId(), 1);
+        EXPECT_EQ(pForm->Model().PointerRow(), 1);
+        EXPECT_EQ(pForm->cmbTeam->currentText(), "Team1");
+        EXPECT_EQ(pForm->lblName[1]->text(), "Al Name01");
+        EXPECT_EQ(pForm->lblPlayerName->text(), "Al Name01");
+        EXPECT_EQ(pForm->txtLastName->text(), "Name01");
+        EXPECT_EQ(pForm->txtNumber->text(), "10");
+        EXPECT_EQ(pForm->txtHeight->text(), "6-2");
+        EXPECT_EQ(pForm->txtAttr[M::Speed]->text(), "50");
+        EXPECT_EQ(pForm->cmbPos->currentText(), "Wide Receiver");
+        EXPECT_EQ(pForm->cmbState->currentText(), "Ohio");
+
+        host.ExpectMessage(M::kSavedMessage);
+        Click(pForm->lblSave);
+        EXPECT_EQ(face(c.lPicked), sPicked);
+        EXPECT_EQ(face(1), sShown);
+    }
 }
 
 namespace {
