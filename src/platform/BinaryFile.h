@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,33 @@ namespace platform {
 class FileFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // An error whose text quotes a received path only as a message may show it
+    // (sShown, what()), with its whole text, the full path in it, kept for the
+    // standard error (ErrorWords sends it there).
+    FileFormatError(const std::string& sShown, const std::string& sWhole)
+        : std::runtime_error(sShown), m_pWhole(std::make_shared<const std::string>(sWhole)) {}
+    // Whether the whole text differs from what(), and the whole text.
+    bool HasWhole() const noexcept { return m_pWhole != nullptr; }
+    const char* Whole() const noexcept { return m_pWhole ? m_pWhole->c_str() : what(); }
+
+private:
+    std::shared_ptr<const std::string> m_pWhole; // shared, so that a copy never throws
+};
+
+// What the system refused (opening, reading, writing, moving or removing a
+// file or folder), with its error code. Its text names the path and gives
+// the system's own words ("cannot write /home/.../player23.htm.new: File too
+// large"), which go to the standard error; a message tells it by its kind in
+// the game's words (platform::ErrorWords).
+class SystemFileError : public FileFormatError {
+public:
+    // sWhat, ": " and the system's text of the error.
+    SystemFileError(const std::string& sWhat, int iErrno);
+    SystemFileError(const std::string& sWhat, std::error_code code);
+    std::error_code Code() const noexcept { return m_code; }
+
+private:
+    std::error_code m_code;
 };
 
 class BinaryReader {
