@@ -43,7 +43,7 @@ SystemFileError::SystemFileError(const std::string& sWhat, int iErrno)
     : SystemFileError(sWhat, std::error_code(iErrno, std::system_category())) {}
 
 SystemFileError::SystemFileError(const std::string& sWhat, std::error_code code)
-    : FileFormatError(sWhat + ": " + code.message()), m_code(code) {}
+    : FileFormatError(sWhat + ": " + code.message(), code) {}
 
 // ---- BinaryReader ----
 
