@@ -31,6 +31,7 @@
 #include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "platform/OwnFiles.h"
+#include "platform/TextCodec.h"
 #include "playbook/modPlays.h"
 #include "season/modSchedule.h"
 
@@ -323,7 +324,7 @@ std::uint64_t MostSaveFileSize() {
 std::vector<std::uint8_t> ReadSaveFileBytes(const std::filesystem::path& path, std::uint64_t nMost) {
     const auto nSize = platform::OwnFileSize(path);
     if (nSize > MostSaveFileSize())
-        throw FileFormatError(path.filename().string() + " is no save file: at " + std::to_string(nSize) +
+        throw FileFormatError(platform::ShownName(path.filename().string()) + " is no save file: at " + std::to_string(nSize) +
                               " bytes it is larger than any saved league can be");
     return platform::ReadFileBytes(path, std::min(nMost, MostSaveFileSize()));
 }
@@ -333,8 +334,9 @@ std::int16_t SaveGameFile(const std::filesystem::path& path) {
         platform::WriteFileAtomic(path, BuildSaveFile());
         return 1;
     } catch (const FileFormatError& e) {
-        // The league holds what the file cannot: no second copy of the game is to blame.
-        platform::Host().ShowMessage("There was an error in saving your game: " + std::string(e.what()) + ".");
+        // The league holds what the file cannot, or the disk refused it: no
+        // second copy of the game is to blame.
+        platform::Host().ShowMessage("There was an error in saving your game: " + platform::ErrorWords(e) + ".");
         return 0;
     } catch (const std::exception& e) {
         platform::Host().ShowMessage("There was an error in saving your game. Make sure you don't have two instances of "

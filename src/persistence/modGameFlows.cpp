@@ -466,7 +466,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
                 throw modSaveFolder::GenerationMismatch(std::string(s) + " is missing");
         // Its data/ within a save's bounds before anything is copied: the files
         // it lists, and the plain files beside them that it carries as well.
-        const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m);
+        const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, &m, SavesFolder());
         const modSaveFolder::FileEntry* pSave = m.Find(m.sSaveFile);
         if (!pSave)
             throw modSaveFolder::GenerationMismatch(platform::ShownName(m.sSaveFile) + " is not part of that save");
@@ -516,7 +516,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
         }
         // Only the files of its data/ that a save can carry on: the others
         // would stop every later save.
-        const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, nullptr);
+        const auto dataFiles = modSaveFolder::CarriedDataFiles(c.folder / modSaveFolder::kData, nullptr, SavesFolder());
         bytes = modBinary::ReadSaveFileBytes(c.saveFile);
         platform::CopyFileStamped(c.folder / kSetup, in.setup, MostFileSize(kSetup, ""));
         platform::CopyFileStamped(c.folder / kStats, in.stats, MostFileSize(kStats, ""));
@@ -551,8 +551,10 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     for (const char* sTable : {"City", "Morale"})
         if (!dbSetup.TableExists(sTable))
             throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
-    auto save = pMapped ? modBinary::CheckSaveFile(std::move(pMapped), c.saveFile.filename().string(), dbStats, dbSetup)
-                        : modBinary::CheckSaveFile(std::move(bytes), c.saveFile.filename().string(), dbStats, dbSetup);
+    // The save file's name, anyone's to give, as its refusals quote it.
+    const std::string sShownFile = platform::ShownName(c.saveFile.filename().string());
+    auto save = pMapped ? modBinary::CheckSaveFile(std::move(pMapped), sShownFile, dbStats, dbSetup)
+                        : modBinary::CheckSaveFile(std::move(bytes), sShownFile, dbStats, dbSetup);
     // The views go only now, once the rest of the file is found sound, over
     // the seasons of the league in the save file.
     modSaveSchema::DropForeignViews(dbStats, modDBStats::StatsViewStatements(dbStats, save.CareerStart(), save.Year()));
@@ -918,8 +920,12 @@ std::int16_t LoadSave(const std::string& sFolder) {
     // is a folder above it one.
     try {
         platform::CheckRealFolder(SavesFolder());
-        if (const auto link = platform::FindLink(*folder))
-            return refuse(link->string() + " is a link, where a save holds only files and folders of its own");
+        if (const auto link = platform::FindLink(*folder)) {
+            // Quoted below the saves folder, shown; the whole path is for the standard error.
+            const std::string sWhy = " is a link, where a save holds only files and folders of its own";
+            platform::ToStandardError(link->string() + sWhy);
+            return refuse(platform::ShownBelow(SavesFolder(), *link) + sWhy);
+        }
     } catch (const std::exception& e) {
         // A folder the walk cannot finish could hide a link below it.
         return refuse(platform::ErrorWords(e));

@@ -18,6 +18,7 @@ namespace modSaveFolder {
 
 namespace fs = std::filesystem;
 using platform::FileFormatError;
+using platform::SystemFileError;
 
 namespace {
 
@@ -196,13 +197,13 @@ std::vector<DataEntry> DataEntriesIn(const fs::path& dataFolder) {
             d.sWhy = DataNameFault(d.path.filename().string());
             struct stat st {};
             if (d.sWhy.empty() && ::lstat(d.path.c_str(), &st) != 0)
-                throw FileFormatError("cannot read " + d.path.string() + ": " + std::strerror(errno));
+                throw SystemFileError("cannot read " + d.path.string(), errno);
             d.nSize = static_cast<std::uint64_t>(st.st_size);
         }
         entries.push_back(std::move(d));
     }
     if (ec)
-        throw FileFormatError("cannot read the folder " + dataFolder.string() + ": " + ec.message());
+        throw SystemFileError("cannot read the folder " + dataFolder.string(), ec);
     return entries;
 }
 
@@ -320,17 +321,29 @@ Manifest ParseManifest(const std::string& sText, const std::string& sWhere) {
     return m;
 }
 
-std::optional<Manifest> ReadManifest(const fs::path& folder) {
+std::optional<Manifest> ReadManifest(const fs::path& folder, const fs::path& shownBelow) {
     const fs::path path = folder / kManifest;
     if (!Exists(path))
         return std::nullopt;
+    // Every refusal starts with the manifest's path: a message quotes it
+    // shown, and the whole text goes to the standard error.
+    const std::string sPath = path.string();
+    auto damaged = [&](const std::string& sWhole) {
+        if (shownBelow.empty())
+            return FileFormatError(sWhole);
+        return FileFormatError(platform::ShownBelow(shownBelow, path) + sWhole.substr(sPath.size()), sWhole);
+    };
     std::vector<std::uint8_t> bytes;
     try {
         bytes = platform::ReadFileBytes(path, kMostManifestSize);
     } catch (const platform::FileTooLarge&) {
-        throw FileFormatError(path.string() + " is damaged: it is larger than any save manifest");
+        throw damaged(sPath + " is damaged: it is larger than any save manifest");
     }
-    return ParseManifest(std::string(bytes.begin(), bytes.end()), path.string());
+    try {
+        return ParseManifest(std::string(bytes.begin(), bytes.end()), sPath);
+    } catch (const FileFormatError& e) {
+        throw damaged(e.what());
+    }
 }
 
 void CheckStamp(const FileEntry& entry, const platform::FileStamp& actual) {
@@ -351,7 +364,9 @@ std::string DataNameFault(const std::string& sName) {
     return std::string();
 }
 
-DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest) {
+DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest, const fs::path& shownBelow) {
+    // A path as the refusals quote it, and the whole one for the standard error.
+    auto shown = [&](const fs::path& p) { return shownBelow.empty() ? p.string() : platform::ShownBelow(shownBelow, p); };
     DataFiles out;
     // The files a manifest lists are carried whatever else lies beside them
     // (each is checked against its line when it is copied).
@@ -366,8 +381,10 @@ DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest
             }
     for (const DataEntry& d : DataEntriesIn(dataFolder)) {
         const std::string sName = d.path.filename().string();
-        if (d.bLink)
-            throw platform::LinkRefused(d.path.string() + " is a link, where a save holds only files and folders of its own");
+        if (d.bLink) {
+            const std::string sWhy = " is a link, where a save holds only files and folders of its own";
+            throw platform::LinkRefused(shown(d.path) + sWhy, d.path.string() + sWhy);
+        }
         if (listed.count(sName))
             continue;
         if (!d.sWhy.empty())
@@ -378,11 +395,17 @@ DataFiles CarriedDataFiles(const fs::path& dataFolder, const Manifest* pManifest
     std::sort(out.carried.begin(), out.carried.end(),
               [](const DataFile& a, const DataFile& b) { return a.path.native() < b.path.native(); });
     std::sort(out.asLeftOut.begin(), out.asLeftOut.end());
-    CheckDataCount(dataFolder.string() + " holds", out.carried.size());
     std::uint64_t nBytes = 0;
     for (const auto& f : out.carried)
         AddSize(nBytes, f.nSize);
-    CheckDataBytes(dataFolder.string() + " holds", nBytes);
+    try {
+        CheckDataCount(shown(dataFolder) + " holds", out.carried.size());
+        CheckDataBytes(shown(dataFolder) + " holds", nBytes);
+    } catch (const SaveRefused& e) {
+        if (shownBelow.empty())
+            throw;
+        throw SaveRefused(e.what(), dataFolder.string() + ": " + e.what());
+    }
     return out;
 }
 
@@ -608,7 +631,7 @@ std::vector<Candidate> Candidates(const fs::path& folder, const std::string& sSa
         c.eWhich = eWhich;
         c.folder = at;
         try {
-            c.manifest = ReadManifest(at);
+            c.manifest = ReadManifest(at, folder.parent_path());
             c.saveFile = at / c.manifest->sSaveFile;
         } catch (const FileFormatError& e) {
             c.sDamage = platform::ErrorWords(e);

@@ -84,8 +84,11 @@ std::string FormatManifest(const Manifest& m);
 // setup.dat, stats.dat and files directly in data/, each once, within the
 // bounds of data/, with a generation the next save can follow.
 Manifest ParseManifest(const std::string& sText, const std::string& sWhere);
-// The manifest in a folder: nothing when there is none; a damaged one is a FileFormatError.
-std::optional<Manifest> ReadManifest(const std::filesystem::path& folder);
+// The manifest in a folder: nothing when there is none; a damaged one is a
+// FileFormatError. Given shownBelow (the saves folder), its text quotes the
+// manifest's path below it through ShownName, and its whole text the full path.
+std::optional<Manifest> ReadManifest(const std::filesystem::path& folder,
+                                     const std::filesystem::path& shownBelow = {});
 
 // A file that does not match its generation's manifest (missing, another size,
 // another checksum): that generation is not whole.
@@ -106,7 +109,9 @@ std::string DataNameFault(const std::string& sName);
 // folder is carried whole into and out of a save. Every other entry there is
 // left out, named with the reason ("\"x\" (it is not a file)"). A link is a
 // LinkRefused; more than kMostDataFiles files or kMostDataBytes bytes to
-// carry is a SaveRefused, found before anything is copied.
+// carry is a SaveRefused, found before anything is copied. Given shownBelow
+// (the saves folder), these name the folder and the link by their paths below
+// it through ShownName, their whole texts the full paths.
 struct DataFile {
     std::filesystem::path path;
     std::uint64_t nSize = 0;
@@ -115,7 +120,8 @@ struct DataFiles {
     std::vector<DataFile> carried;
     std::vector<std::string> asLeftOut;
 };
-DataFiles CarriedDataFiles(const std::filesystem::path& dataFolder, const Manifest* pManifest);
+DataFiles CarriedDataFiles(const std::filesystem::path& dataFolder, const Manifest* pManifest,
+                           const std::filesystem::path& shownBelow = {});
 
 // Finishes a save whose turn-over was cut short, and removes what an unfinished
 // save left behind. Errors are FileFormatErrors; the folder then stays as it is.

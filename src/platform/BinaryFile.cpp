@@ -39,6 +39,12 @@ void ReserveLarge(std::vector<std::uint8_t>& bytes, std::size_t n) {
 
 } // namespace
 
+SystemFileError::SystemFileError(const std::string& sWhat, int iErrno)
+    : SystemFileError(sWhat, std::error_code(iErrno, std::system_category())) {}
+
+SystemFileError::SystemFileError(const std::string& sWhat, std::error_code code)
+    : FileFormatError(sWhat + ": " + code.message(), code) {}
+
 // ---- BinaryReader ----
 
 BinaryReader::BinaryReader(std::vector<std::uint8_t> bytes, std::string sName)
@@ -107,7 +113,7 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::uint64_t nMos
     }
     ::close(fd);
     if (err != 0)
-        throw FileFormatError("cannot read " + path.string() + ": " + std::strerror(err));
+        throw SystemFileError("cannot read " + path.string(), err);
     return bytes;
 }
 
@@ -254,6 +260,8 @@ void WriteFileAtomic(const fs::path& path, const std::vector<std::uint8_t>& byte
     int fd = -1;
     try {
         fd = CreateFreshFile(tmp);
+    } catch (const SystemFileError&) {
+        throw; // it names the file it could not write
     } catch (const FileFormatError& e) {
         throw FileFormatError("cannot write " + path.string() + ": " + e.what());
     }
@@ -281,14 +289,14 @@ void WriteFileAtomic(const fs::path& path, const std::vector<std::uint8_t>& byte
     }
     if (!bOk) {
         fs::remove(tmp, ec);
-        throw FileFormatError("cannot write " + path.string() + ": " + std::strerror(err));
+        throw SystemFileError("cannot write " + path.string(), err);
     }
     BeforeFileOperation("rename");
     fs::rename(tmp, path, ec);
     if (ec) {
         std::error_code ec2;
         fs::remove(tmp, ec2);
-        throw FileFormatError("cannot replace " + path.string() + ": " + ec.message());
+        throw SystemFileError("cannot replace " + path.string(), ec);
     }
     // The new name is on disk only once its folder is; the file is already in
     // place, so a folder that cannot be synced is not reported as a failed write.

@@ -12,16 +12,53 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
-class FileFormatError : public std::runtime_error {
+// What a FileFormatError carries beside its text. It lies in a base of its
+// own, with no virtual functions, so that making an error touches no member
+// through the error's dynamic type: a walk that ran out of file descriptors
+// makes one with none to spare, and checking a dynamic type may need one.
+struct FileErrorParts {
+    std::shared_ptr<const std::string> pWhole; // shared, so that a copy never throws
+    std::error_code code;
+};
+
+class FileFormatError : private FileErrorParts, public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileFormatError(const std::string& sWhat) : std::runtime_error(sWhat) {}
+    explicit FileFormatError(const char* sWhat) : std::runtime_error(sWhat) {}
+    // An error whose text quotes a received path only as a message may show it
+    // (sShown, what()), with its whole text, the full path in it, kept for the
+    // standard error (ErrorWords sends it there).
+    FileFormatError(const std::string& sShown, const std::string& sWhole)
+        : FileErrorParts{std::make_shared<const std::string>(sWhole), {}}, std::runtime_error(sShown) {}
+    // Whether the whole text differs from what(), and the whole text.
+    bool HasWhole() const noexcept { return pWhole != nullptr; }
+    const char* Whole() const noexcept { return pWhole ? pWhole->c_str() : what(); }
+
+protected:
+    FileFormatError(const std::string& sWhat, std::error_code c) : FileErrorParts{nullptr, c}, std::runtime_error(sWhat) {}
+    std::error_code SystemCode() const noexcept { return code; }
+};
+
+// What the system refused (opening, reading, writing, moving or removing a
+// file or folder), with its error code. Its text names the path and gives
+// the system's own words ("cannot write /home/.../player23.htm.new: File too
+// large"), which go to the standard error; a message tells it by its kind in
+// the game's words (platform::ErrorWords).
+class SystemFileError : public FileFormatError {
+public:
+    // sWhat, ": " and the system's text of the error.
+    SystemFileError(const std::string& sWhat, int iErrno);
+    SystemFileError(const std::string& sWhat, std::error_code code);
+    std::error_code Code() const noexcept { return SystemCode(); }
 };
 
 class BinaryReader {

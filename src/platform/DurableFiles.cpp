@@ -29,8 +29,6 @@ FileOperationHook& Hook() {
     return hook;
 }
 
-std::string Cause(int err) { return std::strerror(err); }
-
 void WriteAll(int fd, const std::uint8_t* p, std::size_t n, const fs::path& path) {
     std::size_t done = 0;
     while (done < n) {
@@ -38,7 +36,7 @@ void WriteAll(int fd, const std::uint8_t* p, std::size_t n, const fs::path& path
         if (w < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileFormatError("cannot write " + path.string() + ": " + Cause(errno));
+            throw SystemFileError("cannot write " + path.string(), errno);
         }
         done += static_cast<std::size_t>(w);
     }
@@ -46,9 +44,9 @@ void WriteAll(int fd, const std::uint8_t* p, std::size_t n, const fs::path& path
 
 void SyncAndClose(OpenFd& fd, const fs::path& path) {
     if (::fsync(fd.Get()) != 0)
-        throw FileFormatError("cannot write " + path.string() + " to disk: " + Cause(errno));
+        throw SystemFileError("cannot write " + path.string() + " to disk", errno);
     if (fd.Close() != 0)
-        throw FileFormatError("cannot write " + path.string() + ": " + Cause(errno));
+        throw SystemFileError("cannot write " + path.string(), errno);
 }
 
 // A file of a save is always made anew, never written through what lies at its name.
@@ -186,14 +184,14 @@ FileStamp DurableFileWriter::Finish(bool bSync) {
     if (bSync)
         SyncAndClose(fd, m_path);
     else if (fd.Close() != 0)
-        throw FileFormatError("cannot write " + m_path.string() + ": " + Cause(errno));
+        throw SystemFileError("cannot write " + m_path.string(), errno);
     return m_stamp;
 }
 
 void SyncFile(const fs::path& path) {
     OpenFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.Get() < 0)
-        throw FileFormatError("cannot write " + path.string() + " to disk: " + Cause(errno));
+        throw SystemFileError("cannot write " + path.string() + " to disk", errno);
     SyncAndClose(fd, path);
 }
 
@@ -220,7 +218,7 @@ FileStamp ReadBlocks(OpenFd& in, const fs::path& path, Fn fn, std::uint64_t nMos
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileFormatError("cannot read " + path.string() + ": " + Cause(errno));
+            throw SystemFileError("cannot read " + path.string(), errno);
         }
         if (r == 0)
             break;
@@ -249,7 +247,7 @@ FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync, std::uint64
     if (bSync)
         SyncAndClose(out, to);
     else if (out.Close() != 0)
-        throw FileFormatError("cannot write " + to.string() + ": " + Cause(errno));
+        throw SystemFileError("cannot write " + to.string(), errno);
     return stamp;
 }
 
@@ -271,7 +269,7 @@ void SyncFolder(const fs::path& folder) {
     BeforeFileOperation("sync folder");
     OpenFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
-        throw FileFormatError("cannot write the folder " + folder.string() + " to disk: " + Cause(errno));
+        throw SystemFileError("cannot write the folder " + folder.string() + " to disk", errno);
 }
 
 void RenameDurable(const fs::path& from, const fs::path& to) {
@@ -279,7 +277,7 @@ void RenameDurable(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec)
-        throw FileFormatError("cannot move " + from.string() + " to " + to.string() + ": " + ec.message());
+        throw SystemFileError("cannot move " + from.string() + " to " + to.string(), ec);
 }
 
 void MakeFolder(const fs::path& folder) {

@@ -1,5 +1,6 @@
 #include "platform/ErrorWords.h"
 
+#include "platform/BinaryFile.h"
 #include "platform/Database.h"
 
 #include <SQLiteCpp/Exception.h>
@@ -22,10 +23,42 @@ bool HasAny(std::string_view s, std::initializer_list<std::string_view> parts) {
     return false;
 }
 
-// The whole text, for whoever looks into what went wrong.
-void ToStandardError(const std::string& sError) { std::fprintf(stderr, "Sideline: %s\n", sError.c_str()); }
+bool IsCode(const std::error_code& code, std::initializer_list<int> values) {
+    if (code.category() != std::system_category() && code.category() != std::generic_category())
+        return false;
+    for (const int i : values)
+        if (code.value() == i)
+            return true;
+    return false;
+}
+
+// What the disk or the system refused, in words: the code only, never the
+// path or the system's own text.
+std::string SystemWords(const std::error_code& code) {
+    if (IsCode(code, {ENOSPC, EDQUOT}))
+        return "the disk is full";
+    if (IsCode(code, {EFBIG}))
+        return "a file would be larger than the disk allows";
+    if (IsCode(code, {EIO}))
+        return "the disk could not be read or written";
+    if (IsCode(code, {EROFS}))
+        return "the disk may not be written";
+    if (IsCode(code, {EACCES, EPERM}))
+        return "the game is not allowed to read or write the files";
+    if (IsCode(code, {ENOENT, ENOTDIR}))
+        return "a file or folder is missing";
+    if (IsCode(code, {ENAMETOOLONG}))
+        return "a name is longer than the disk allows";
+    if (IsCode(code, {EMFILE, ENFILE}))
+        return "too many files are open";
+    if (IsCode(code, {ENOMEM}))
+        return "there was not enough memory";
+    return "a file could not be read or written";
+}
 
 } // namespace
+
+void ToStandardError(const std::string& sError) { std::fprintf(stderr, "Sideline: %s\n", sError.c_str()); }
 
 std::string DatabaseErrorWords(const std::string& sError) {
     ToStandardError(sError);
@@ -59,15 +92,16 @@ std::string ErrorWords(const std::exception& e) {
         ToStandardError(e.what());
         return "there was not enough memory";
     }
-    if (const auto* pSystem = dynamic_cast<const std::system_error*>(&e)) {
-        const std::error_code code = pSystem->code();
-        const bool bQuota = code.value() == EDQUOT &&
-                            (code.category() == std::system_category() || code.category() == std::generic_category());
-        if (code == std::errc::no_space_on_device || bQuota) {
-            ToStandardError(e.what());
-            return "the disk is full";
-        }
+    if (const auto* pSystem = dynamic_cast<const SystemFileError*>(&e)) {
+        ToStandardError(e.what());
+        return SystemWords(pSystem->Code());
     }
+    if (const auto* pSystem = dynamic_cast<const std::system_error*>(&e)) {
+        ToStandardError(e.what());
+        return SystemWords(pSystem->code());
+    }
+    if (const auto* pFile = dynamic_cast<const FileFormatError*>(&e); pFile && pFile->HasWhole())
+        ToStandardError(pFile->Whole());
     return e.what();
 }
 

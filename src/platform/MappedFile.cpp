@@ -19,7 +19,7 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t nMost) {
     OpenFd fd(OpenRegularFile(path));
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0)
-        throw FileFormatError("cannot read " + path.string() + ": " + std::strerror(errno));
+        throw SystemFileError("cannot read " + path.string(), errno);
     const auto nSize = static_cast<std::uint64_t>(st.st_size);
     if (nSize > nMost)
         throw FileTooLarge(path.filename().string() + " holds " + std::to_string(nSize) + " bytes, more than " +
@@ -29,7 +29,7 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t nMost) {
         return;
     void* p = ::mmap(nullptr, m_nBytes, PROT_READ, MAP_PRIVATE, fd.Get(), 0);
     if (p == MAP_FAILED)
-        throw FileFormatError("cannot read " + path.string() + ": " + std::strerror(errno));
+        throw SystemFileError("cannot read " + path.string(), errno);
     m_pBytes = static_cast<const std::uint8_t*>(p);
     // Read front to back: the system reads ahead and drops what is behind.
     ::madvise(p, m_nBytes, MADV_SEQUENTIAL);

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/OpenFd.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +18,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ErrorText(int err) { return std::strerror(err); }
 
 // "." and "..", which a folder's listing holds beside its entries.
 bool IsDotEntry(const char* sName) {
@@ -62,7 +61,7 @@ void CheckOneFolder(const fs::path& p, bool bMake) {
     mode_t mode = EntryMode(p);
     if (mode == 0 && bMake) {
         if (::mkdir(p.c_str(), 0755) != 0 && errno != EEXIST)
-            throw FileFormatError("cannot make the folder " + p.string() + ": " + ErrorText(errno));
+            throw SystemFileError("cannot make the folder " + p.string(), errno);
         mode = EntryMode(p);
     }
     if (mode == 0)
@@ -79,7 +78,7 @@ void WriteWhole(int fd, const char* p, std::size_t n, const fs::path& path) {
         if (w < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileFormatError("cannot write " + path.string() + ": " + ErrorText(errno));
+            throw SystemFileError("cannot write " + path.string(), errno);
         }
         p += w;
         n -= static_cast<std::size_t>(w);
@@ -91,13 +90,19 @@ void PutInPlace(OpenFd& out, const fs::path& tmp, const fs::path& path) {
     const int rc = out.Close();
     const int err = errno;
     if (rc != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        const std::string sCause = ErrorText(rc != 0 ? err : errno);
+        const int iCause = rc != 0 ? err : errno;
         ::unlink(tmp.c_str());
-        throw FileFormatError("cannot write " + path.string() + ": " + sCause);
+        throw SystemFileError("cannot write " + path.string(), iCause);
     }
 }
 
 } // namespace
+
+std::string ShownBelow(const fs::path& base, const fs::path& p) {
+    const fs::path rel = p.lexically_normal().lexically_relative(base.lexically_normal());
+    const bool bBelow = !rel.empty() && *rel.begin() != "..";
+    return ShownName((bBelow ? rel : p).string());
+}
 
 void CheckRealFolder(const fs::path& folder, bool bMake) {
     const auto rel = BelowDataFolder(folder);
@@ -127,12 +132,12 @@ int CreateFreshFile(const fs::path& path) {
         // Whatever has the name goes first: a link is removed itself, never
         // what it points at.
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            throw FileFormatError("cannot write " + path.string() + ": " + ErrorText(errno));
+            throw SystemFileError("cannot write " + path.string(), errno);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST || iTry > 0)
-            throw FileFormatError("cannot write " + path.string() + ": " + ErrorText(errno));
+            throw SystemFileError("cannot write " + path.string(), errno);
     }
 }
 
@@ -148,7 +153,7 @@ int OpenRegularFile(const fs::path& path) {
     if (fd < 0) {
         if (errno == ELOOP && bOwn)
             throw LinkAt(path, "a file");
-        throw FileFormatError("cannot read " + path.string() + ": " + ErrorText(errno));
+        throw SystemFileError("cannot read " + path.string(), errno);
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -168,7 +173,7 @@ std::uint64_t OwnFileSize(const fs::path& path) {
     OpenFd fd(OpenRegularFile(path));
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0)
-        throw FileFormatError("cannot read " + path.string() + ": " + ErrorText(errno));
+        throw SystemFileError("cannot read " + path.string(), errno);
     return static_cast<std::uint64_t>(st.st_size);
 }
 
@@ -187,7 +192,7 @@ std::vector<fs::path> OwnFilesIn(const fs::path& folder) {
             files.push_back(it->path());
     }
     if (ec)
-        throw FileFormatError("cannot read the folder " + folder.string() + ": " + ec.message());
+        throw SystemFileError("cannot read the folder " + folder.string(), ec);
     // Entries of one folder differ only in their last name, so the order of
     // their whole texts is the order of the paths, without the paths' walk
     // over their parts at each comparison (a saved league folder holds
@@ -231,17 +236,19 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
     };
     std::vector<Level> stack;
     std::size_t nEntries = 0;
-    auto enter = [&stack](int atFd, const char* sName, fs::path path) {
-        if (stack.size() >= kMostFolderDepth)
-            throw FileFormatError(path.string() + " lies more than " + std::to_string(kMostFolderDepth) +
-                                  " folders deep, deeper than the game makes its folders");
+    auto enter = [&stack, &folder](int atFd, const char* sName, fs::path path) {
+        if (stack.size() >= kMostFolderDepth) {
+            const std::string sWhy =
+                " lies more than " + std::to_string(kMostFolderDepth) + " folders deep, deeper than the game makes its folders";
+            throw FileFormatError(ShownBelow(folder.parent_path(), path) + sWhy, path.string() + sWhy);
+        }
         const int fd = ::openat(atFd, sName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         DIR* pDir = fd < 0 ? nullptr : ::fdopendir(fd);
         if (!pDir) {
             const int err = errno;
             if (fd >= 0)
                 ::close(fd);
-            throw FileFormatError("cannot open the folder " + path.string() + ": " + ErrorText(err));
+            throw SystemFileError("cannot open the folder " + path.string(), err);
         }
         stack.push_back({pDir, std::move(path)});
     };
@@ -259,7 +266,7 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
         const dirent* e = ::readdir(pDir);
         if (!e) {
             if (errno != 0)
-                throw FileFormatError("cannot read the folder " + stack.back().path.string() + ": " + ErrorText(errno));
+                throw SystemFileError("cannot read the folder " + stack.back().path.string(), errno);
             ::closedir(pDir);
             stack.pop_back();
             continue;
@@ -267,12 +274,14 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
         const char* sName = e->d_name;
         if (IsDotEntry(sName))
             continue;
-        if (++nEntries > kMostFolderEntries)
-            throw FileFormatError(folder.string() + " holds more than " + std::to_string(kMostFolderEntries) +
-                                  " files and folders, more than the game ever writes there");
+        if (++nEntries > kMostFolderEntries) {
+            const std::string sWhy = " holds more than " + std::to_string(kMostFolderEntries) +
+                                     " files and folders, more than the game ever writes there";
+            throw FileFormatError(ShownBelow(folder.parent_path(), folder) + sWhy, folder.string() + sWhy);
+        }
         const unsigned char type = EntryKind(pDir, e);
         if (type == DT_UNKNOWN)
-            throw FileFormatError("cannot read " + (stack.back().path / sName).string() + ": " + ErrorText(errno));
+            throw SystemFileError("cannot read " + (stack.back().path / sName).string(), errno);
         if (type == DT_LNK)
             return stack.back().path / sName;
         if (type == DT_DIR)
@@ -286,15 +295,18 @@ void RemoveTree(const fs::path& path) {
         return FileFormatError("cannot remove " + (sEntry.empty() ? path.string() : sEntry + " in " + path.string()) +
                                ": " + sCause);
     };
+    auto refused = [&](const std::string& sEntry, int err) {
+        return SystemFileError("cannot remove " + (sEntry.empty() ? path.string() : sEntry + " in " + path.string()), err);
+    };
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT)
             return;
-        throw fail("", ErrorText(errno));
+        throw refused("", errno);
     }
     if (!S_ISDIR(st.st_mode)) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            throw fail("", ErrorText(errno));
+            throw refused("", errno);
         return;
     }
     // A level of the walk: the folder's name in the one above, which folder it
@@ -312,7 +324,7 @@ void RemoveTree(const fs::path& path) {
     auto enter = [&](std::string sName) {
         struct stat at {};
         if (fd.Get() < 0 || ::fstat(fd.Get(), &at) != 0)
-            throw fail(sName, ErrorText(errno));
+            throw refused(sName, errno);
         Level level{std::move(sName), at.st_dev, at.st_ino, {}};
         const int fdList = ::dup(fd.Get());
         DIR* const pDir = fdList < 0 ? nullptr : ::fdopendir(fdList);
@@ -320,7 +332,7 @@ void RemoveTree(const fs::path& path) {
             const int err = errno;
             if (fdList >= 0)
                 ::close(fdList);
-            throw fail(level.sName, ErrorText(err));
+            throw refused(level.sName, err);
         }
         const std::unique_ptr<DIR, int (*)(DIR*)> closer(pDir, ::closedir);
         for (;;) {
@@ -328,7 +340,7 @@ void RemoveTree(const fs::path& path) {
             const dirent* e = ::readdir(pDir);
             if (!e) {
                 if (errno != 0)
-                    throw fail(level.sName, ErrorText(errno));
+                    throw refused(level.sName, errno);
                 break;
             }
             if (IsDotEntry(e->d_name))
@@ -336,7 +348,7 @@ void RemoveTree(const fs::path& path) {
             if (EntryKind(pDir, e) == DT_DIR)
                 level.asFolders.emplace_back(e->d_name);
             else if (::unlinkat(fd.Get(), e->d_name, 0) != 0 && errno != ENOENT)
-                throw fail(e->d_name, ErrorText(errno));
+                throw refused(e->d_name, errno);
         }
         levels.push_back(std::move(level));
     };
@@ -353,7 +365,7 @@ void RemoveTree(const fs::path& path) {
                 // No longer a folder (a link or a file took its name): it goes itself.
                 if ((errno == ENOTDIR || errno == ELOOP) && ::unlinkat(fd.Get(), sName.c_str(), 0) == 0)
                     continue;
-                throw fail(sName, ErrorText(errno));
+                throw refused(sName, errno);
             }
             fd.Reset(fdChild);
             enter(std::move(sName));
@@ -364,22 +376,22 @@ void RemoveTree(const fs::path& path) {
         // Emptied: back into the folder above, which must be the one the walk came from.
         const int fdUp = ::openat(fd.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fdUp < 0)
-            throw fail(top.sName, ErrorText(errno));
+            throw refused(top.sName, errno);
         fd.Reset(fdUp);
         struct stat above {};
         const Level& up = levels[levels.size() - 2];
         if (::fstat(fd.Get(), &above) != 0)
-            throw fail(top.sName, ErrorText(errno));
+            throw refused(top.sName, errno);
         if (above.st_dev != up.dev || above.st_ino != up.ino)
             throw fail(top.sName, "its folder was moved while it was being removed");
         const std::string sName = std::move(top.sName);
         levels.pop_back();
         if (::unlinkat(fd.Get(), sName.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            throw fail(sName, ErrorText(errno));
+            throw refused(sName, errno);
     }
     fd.Close();
     if (::rmdir(path.c_str()) != 0 && errno != ENOENT)
-        throw fail("", ErrorText(errno));
+        throw refused("", errno);
 }
 
 void WriteFileReplacing(const fs::path& path, std::string_view sBytes, const char* sSuffix) {
@@ -409,7 +421,7 @@ void CopyFileReplacing(const fs::path& from, const fs::path& to, const char* sSu
             if (r < 0 && errno == EINTR)
                 continue;
             if (r < 0)
-                throw FileFormatError("cannot read " + from.string() + ": " + ErrorText(errno));
+                throw SystemFileError("cannot read " + from.string(), errno);
             if (r == 0)
                 break;
             WriteWhole(out.Get(), buffer.get(), static_cast<std::size_t>(r), tmp);

@@ -75,10 +75,17 @@ std::vector<std::filesystem::path> OtherEntriesIn(const std::filesystem::path& f
 constexpr std::size_t kMostFolderDepth = 64;
 constexpr std::size_t kMostFolderEntries = 4'000'000;
 
+// A path as a message quotes it: the part below base (a received save
+// folder's name and what lies in it, below the saves folder) through
+// ShownName; the whole path, shown, when it does not lie below base.
+std::string ShownBelow(const std::filesystem::path& base, const std::filesystem::path& p);
+
 // The first link anywhere inside a folder (the folder itself included), found
 // without following any; nothing when there is none. A folder inside that
-// cannot be opened or read, one more than kMostFolderDepth levels down, or
-// more than kMostFolderEntries entries in all is a FileFormatError naming it.
+// cannot be opened or read (a SystemFileError), one more than
+// kMostFolderDepth levels down, or more than kMostFolderEntries entries in
+// all is a FileFormatError naming it: its text names the path below the
+// folder's own parent (ShownBelow), its whole text the full path.
 std::optional<std::filesystem::path> FindLink(const std::filesystem::path& folder);
 
 // Removes an entry and, when it is a folder, everything below it, however

@@ -60,32 +60,61 @@ std::string Cp1252ToUtf8(const char* pBytes, std::size_t n) {
 
 namespace {
 
-// Walks a UTF-8 text character by character: fn(code point, its bytes), with
-// U+FFFD for a byte that starts no valid character.
+// What the walk gives for a byte that starts no valid character: past every code point.
+constexpr char32_t kNoCharacter = 0x110000;
+
+// Walks a UTF-8 text character by character (CharacterAtByte): fn(code
+// point, its bytes), with kNoCharacter for a byte that starts no valid one.
 template <class Fn>
-void ForEachCharacter(const std::string& sUtf8, Fn fn) {
+void ForEachCharacter(std::string_view s, Fn fn) {
     std::size_t i = 0;
-    const std::size_t n = sUtf8.size();
-    while (i < n) {
-        const unsigned char b = static_cast<unsigned char>(sUtf8[i]);
-        char32_t cp;
-        std::size_t len;
-        if (b < 0x80) { cp = b; len = 1; }
-        else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
-        else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
-        else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
-        else { fn(U'\uFFFD', sUtf8.substr(i, 1)); ++i; continue; }
-        if (i + len > n) { fn(U'\uFFFD', sUtf8.substr(i)); break; }
-        bool bValid = true;
-        for (std::size_t k = 1; k < len; ++k) {
-            const unsigned char c = static_cast<unsigned char>(sUtf8[i + k]);
-            if ((c & 0xC0) != 0x80) { bValid = false; break; }
-            cp = (cp << 6) | (c & 0x3F);
+    while (i < s.size()) {
+        const CharacterAt c = CharacterAtByte(s, i);
+        const std::string_view sChar = s.substr(i, c.nBytes);
+        char32_t cp = kNoCharacter;
+        if (c.bValid) {
+            const auto b = static_cast<unsigned char>(sChar[0]);
+            cp = c.nBytes == 1 ? b : c.nBytes == 2 ? (b & 0x1F) : c.nBytes == 3 ? (b & 0x0F) : (b & 0x07);
+            for (std::size_t k = 1; k < c.nBytes; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(sChar[k]) & 0x3F);
         }
-        if (!bValid) { fn(U'\uFFFD', sUtf8.substr(i, 1)); ++i; continue; }
-        fn(cp, sUtf8.substr(i, len));
-        i += len;
+        fn(cp, sChar);
+        i += c.nBytes;
     }
+}
+
+// A character a label does not show as itself: a control character, a line
+// or paragraph separator, or a format character (Unicode's Cc, Zl, Zp and Cf)
+// other than the soft hyphen.
+bool IsHiddenCharacter(char32_t cp) {
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+        return true;
+    if (cp < 0x600)
+        return false; // the soft hyphen U+00AD included
+    constexpr struct {
+        char32_t first, last;
+    } kHidden[] = {
+        {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+        {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x206F},
+        {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const auto& r : kHidden)
+        if (cp >= r.first && cp <= r.last)
+            return true;
+    return false;
+}
+
+// The first nMost characters of a text as a label shows them.
+std::string Shown(std::string_view s, std::size_t nMost) {
+    std::string out;
+    ForEachCharacter(s.substr(0, FirstCharacters(s, nMost).nBytes), [&out](char32_t cp, std::string_view sChar) {
+        if (cp == kNoCharacter || IsHiddenCharacter(cp))
+            out += '?';
+        else
+            out += sChar;
+    });
+    return out;
 }
 
 } // namespace
@@ -99,29 +128,30 @@ std::string Utf8ToCp1252(const std::string& sUtf8) {
         return sUtf8;
     std::string out;
     out.reserve(sUtf8.size());
-    ForEachCharacter(sUtf8, [&out](char32_t cp, const std::string&) { out += cp == U'\uFFFD' ? '?' : ToCp1252(cp); });
+    ForEachCharacter(sUtf8, [&out](char32_t cp, std::string_view) { out += cp == kNoCharacter ? '?' : ToCp1252(cp); });
     return out;
 }
 
 std::string Cp1252Misfits(const std::string& sUtf8) {
     std::string out;
-    ForEachCharacter(sUtf8, [&out](char32_t cp, const std::string& sChar) {
-        const bool bFits = cp != U'\uFFFD' && (cp == U'?' || ToCp1252(cp) != '?');
-        if (!bFits && out.find(sChar) == std::string::npos)
-            out += sChar;
+    ForEachCharacter(sUtf8, [&out](char32_t cp, std::string_view sChar) {
+        const bool bFits = cp != kNoCharacter && (cp == U'?' || ToCp1252(cp) != '?');
+        // Named as a message shows it: a byte of no character, or one that
+        // would turn or break the message, as "?".
+        const std::string_view sNamed = cp == kNoCharacter || IsHiddenCharacter(cp) ? std::string_view("?") : sChar;
+        if (!bFits && out.find(sNamed) == std::string::npos)
+            out += sNamed;
     });
     return out;
 }
 
 std::string ShownName(std::string_view sName) {
-    const CharacterSpan span = FirstCharacters(sName, kShownNameChars);
-    std::string out(sName.substr(0, span.nBytes));
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
-    if (span.nBytes < sName.size())
+    std::string out = Shown(sName, kShownNameChars);
+    if (FirstCharacters(sName, kShownNameChars).nBytes < sName.size())
         out += "…";
     return out;
 }
+
+std::string ShownCharacters(std::string_view sName) { return Shown(sName, sName.size()); }
 
 } // namespace platform

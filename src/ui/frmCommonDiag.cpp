@@ -4,6 +4,7 @@
 #include "core/modGlobals.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "ui/ctlDropList.h"
 #include "ui/modScreenParts.h"
 
@@ -333,7 +334,11 @@ void frmCommonDiag::FillPick(Mode mode, std::int16_t iGameplan) {
         names = ListEntries(platform::DataPath("\\gameplan\\"), false, iGameplan == 1 ? ".ogp" : ".dgp");
     else
         names = ListEntries(platform::DataPath("\\saves\\"), true, "");
-    for (const std::string& s : names) cmbTeam->addItem(QString::fromStdString(s));
+    // A folder's or a file's name is anyone's to give: the list shows it as a
+    // message quotes it (a character that would turn the line around or break
+    // it as "?"), and the pick answers with the name exactly as it lies.
+    for (const std::string& s : names)
+        cmbTeam->addItem(QString::fromStdString(platform::ShownCharacters(s)), QByteArray::fromStdString(s));
     if (cmbTeam->count() > 0) cmbTeam->setCurrentIndex(0);
 }
 
@@ -437,7 +442,7 @@ void frmCommonDiag::LeftButton() {
         return;
     }
     case 2:
-        sPicked = cmbTeam->currentText().toStdString();
+        sPicked = cmbTeam->currentIndex() >= 0 ? cmbTeam->currentData().toByteArray().toStdString() : std::string();
         Answer(1);
         return;
     case 3:

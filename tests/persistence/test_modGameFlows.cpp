@@ -516,7 +516,7 @@ TEST_F(GameFlowTest, DamagedManifestsAreTakenForDamagedSaves) {
     };
     for (const Case& c : cases) {
         WriteText(folder / "save.manifest", c.sText);
-        fx.host.ExpectMessage(std::string("is damaged (") + folder.string() + "/save.manifest is damaged: " + c.sReason);
+        fx.host.ExpectMessage(std::string("is damaged (Small League/save.manifest is damaged: ") + c.sReason);
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << c.sWhat;
         EXPECT_EQ(g_oConfig->iWeek, 5) << c.sWhat;
     }
@@ -577,7 +577,7 @@ TEST_F(GameFlowTest, AManifestNamingAPathOutsideItsFolderTouchesNothingThere) {
             }
             WriteText(sWhich == "staged" ? folder / ".new" / "save.manifest" : folder / "save.manifest", sBad);
             if (sWhich == "current")
-                fx.host.ExpectMessage(std::string("is damaged (") + folder.string() + "/save.manifest is damaged: " +
+                fx.host.ExpectMessage(std::string("is damaged (Small League/save.manifest is damaged: ") +
                                       "it names the " + (bad.sSaveFile != good.sSaveFile ? "save file" : "file"));
             ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
             if (sWhich == "current") {
@@ -681,7 +681,8 @@ TEST_F(GameFlowTest, ALinkAnywhereInASaveRefusesItsLoadByName) {
         else
             fs::create_symlink(mine / "letter.txt", at);
         g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + at.string() + " is a link");
+        // Named below the saves folder.
+        fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(Small League/") + c.sAt + " is a link");
         EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
         EXPECT_EQ(g_oConfig->iWeek, 9);
         EXPECT_EQ(ReadText(mine / "letter.txt"), "the user's own");
@@ -1198,7 +1199,7 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesItsPlainFilesAndLeavesOutTheRest)
             std::ofstream(folder / "data" / (sLong.substr(0, 245) + std::to_string(10000 + i)));
         WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
         g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "data").string() +
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(Small League/data"
                               " holds 4001 files, more than a save carries (3000))");
         EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
         EXPECT_EQ(g_oConfig->iWeek, 9);
@@ -1760,7 +1761,9 @@ TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten)
         const auto league = testing_support::LeagueDigest();
         fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
         EXPECT_EQ(modGameFlows::SaveGame(), 0);
-        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + c.link.string() + " is a link");
+        // The save folder named below the saves folder; the saves folder, the game's own, as it lies.
+        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" +
+                              (c.link == folder ? std::string("Small League") : c.link.string()) + " is a link");
         EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
         EXPECT_EQ(Tree(mine), before);
         EXPECT_EQ(testing_support::LeagueDigest(), league);
@@ -1820,10 +1823,10 @@ TEST_F(GameFlowTest, ADataFolderPastWhatASaveCarriesIsRefusedBeforeAnythingIsCop
         std::string sReason;
     };
     const Case cases[] = {
-        {"written before manifests", false, false, (folder / "data").string() + " holds" + sPast},
-        {"beside its manifest", true, false, (folder / "data").string() + " holds" + sPast},
+        {"written before manifests", false, false, "Small League/data holds" + sPast},
+        {"beside its manifest", true, false, "Small League/data holds" + sPast},
         {"listed in its manifest", true, true,
-         "no copy of it is whole: " + (folder / "save.manifest").string() +
+         "no copy of it is whole: Small League/save.manifest"
              " is damaged: it lists files of data/ that hold " + std::to_string(8 * kBig + 5) +
              " bytes, more than a save carries (67108864)"},
     };

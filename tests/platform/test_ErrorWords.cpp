@@ -2,6 +2,7 @@
 // failures met for real (another program's lock, a full disk, a file that is
 // no database) and as their texts read, a full disk outside the databases,
 // and the game's own words passed on as they are. No statement reaches them.
+#include "platform/BinaryFile.h"
 #include "platform/Database.h"
 #include "platform/ErrorWords.h"
 
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -114,12 +117,57 @@ TEST(ErrorWords, AFullDiskElsewhereSaysSoAndTheGamesOwnWordsPassAsTheyAre) {
               "the disk is full");
     EXPECT_EQ(platform::ErrorWords(std::system_error(std::make_error_code(std::errc::no_space_on_device), "write")),
               "the disk is full");
-    const fs::filesystem_error denied("cannot copy", "/a", std::make_error_code(std::errc::permission_denied));
-    EXPECT_EQ(platform::ErrorWords(denied), denied.what());
     const std::string sOwn = "the first name \"Quincey\" could not be stored, so nothing of the edit was kept "
                              "(the disk is full)";
     EXPECT_EQ(platform::ErrorWords(std::runtime_error(sOwn)), sOwn);
     EXPECT_EQ(platform::ErrorWords(std::bad_alloc()), "there was not enough memory");
+}
+
+// What the disk refuses outside the databases is told by its kind, as the
+// full disk is: the path and the system's own text go to the standard error
+// alone, whether the game's file routines or std::filesystem met it.
+TEST(ErrorWords, WhatTheDiskRefusesIsToldInWordsAndItsPathGoesToTheStandardError) {
+    const std::string sPath = "/home/coach/.sideline/saves/Dynasty/players/player23.htm.new";
+    const struct {
+        int iErrno;
+        const char* sWords;
+    } cases[] = {
+        {ENOSPC, "the disk is full"},
+        {EDQUOT, "the disk is full"},
+        {EFBIG, "a file would be larger than the disk allows"},
+        {EIO, "the disk could not be read or written"},
+        {EROFS, "the disk may not be written"},
+        {EACCES, "the game is not allowed to read or write the files"},
+        {EPERM, "the game is not allowed to read or write the files"},
+        {ENOENT, "a file or folder is missing"},
+        {ENAMETOOLONG, "a name is longer than the disk allows"},
+        {EMFILE, "too many files are open"},
+        {ELOOP, "a file could not be read or written"},
+    };
+    for (const auto& c : cases) {
+        const std::string sSystem = std::strerror(c.iErrno);
+        const std::error_code code(c.iErrno, std::system_category());
+        const platform::SystemFileError own("cannot write " + sPath, c.iErrno);
+        const fs::filesystem_error library("cannot copy", sPath, code);
+        const std::system_error plain(code, "write");
+        for (const std::exception* p : {static_cast<const std::exception*>(&own),
+                                        static_cast<const std::exception*>(&library),
+                                        static_cast<const std::exception*>(&plain)}) {
+            testing::internal::CaptureStderr();
+            const std::string sWords = platform::ErrorWords(*p);
+            const std::string sStandardError = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(sWords, c.sWords) << p->what();
+            EXPECT_NE(sStandardError.find(sSystem), std::string::npos) << sStandardError;
+            if (p != &plain)
+                EXPECT_NE(sStandardError.find(sPath), std::string::npos) << sStandardError;
+        }
+    }
+    // A refusal that quotes a path in part keeps its words; its whole text,
+    // the full path, goes to the standard error.
+    const platform::FileFormatError quoted("Dynasty/d/l is a link", sPath + "/d/l is a link");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::ErrorWords(quoted), "Dynasty/d/l is a link");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(sPath + "/d/l is a link"), std::string::npos);
 }
 
 } // namespace

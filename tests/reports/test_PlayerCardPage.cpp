@@ -3,9 +3,16 @@
 #include "reports/modPlayerCard.h"
 
 #include "CardFixture.h"
+#include "common/modNavigation.h"
 #include "season/clsSchedule.h"
 #include "season/clsScheduleList.h"
 #include "stats/modUpdateStats.h"
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 using card_test::CardLeague;
 using card_test::ReadText;
@@ -172,6 +179,44 @@ TEST_F(PlayerCardPage, ASecondCardAskedForWhileOneOpensIsIgnored) {
     modPlayerCard::ShowPlayerCard(102);
     ASSERT_EQ(host.windows.size(), 2u);
     EXPECT_EQ(host.windows[1].sCaption, "K Kim Lee");
+}
+
+// A page the disk refuses (here a file-size limit: its write fails with
+// EFBIG) is told through the guard in the game's words, as a full disk is; its
+// path and the system's own text go to the standard error alone.
+TEST_F(PlayerCardPage, APageTheDiskRefusesIsToldInWordsWithoutItsPath) {
+    AddQuarterback();
+    struct FileSizeLimit {
+        rlimit old {};
+        void (*pOldHandler)(int) = nullptr;
+        explicit FileSizeLimit(rlim_t nBytes) {
+            EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+            pOldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails, the program goes on
+            rlimit tight = old;
+            tight.rlim_cur = nBytes;
+            EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        }
+        ~FileSizeLimit() {
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, pOldHandler);
+        }
+    };
+    const std::string sWords = "That could not be done: a file would be larger than the disk allows";
+    host.ExpectMessage(sWords);
+    testing::internal::CaptureStderr();
+    {
+        const FileSizeLimit limit(1024);
+        modNavigation::RunGuarded([] { modPlayerCard::ShowPlayerCard(101); });
+    }
+    const std::string sStandardError = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0], sWords);
+    EXPECT_TRUE(host.windows.empty());
+    EXPECT_NE(sStandardError.find(modPlayerCard::CardPath(101).string()), std::string::npos) << sStandardError;
+    EXPECT_NE(sStandardError.find(std::strerror(EFBIG)), std::string::npos) << sStandardError;
+    // With the limit gone the card is written and shown.
+    modNavigation::RunGuarded([] { modPlayerCard::ShowPlayerCard(101); });
+    EXPECT_EQ(host.windows.size(), 1u);
 }
 
 TEST_F(PlayerCardPage, WritingACardAgainReplacesThePage) {

@@ -195,6 +195,91 @@ TEST(frmCommonDiag, AReceivedNameShowsAsItsCharactersAndCut) {
     platform::SetHost(nullptr);
 }
 
+// Nor can a received name disguise the refusal that quotes it: a name of one
+// letter and a million bytes of no character is cut as any other, a name that
+// would turn the rest of the message around or break its line shows "?" in
+// their place, and a link in a folder is named by its path below the saves
+// folder, shown and cut; its whole path goes to the standard error alone. The
+// load list shows the names so too, and answers with the folder as it lies.
+TEST(frmCommonDiag, AReceivedNameCannotDisguiseTheRefusalThatQuotesIt) {
+    ui_testing::UiApp();
+    testing_support::TempFolders folders;
+    QtHost host;
+    platform::SetHost(&host);
+    const auto saves = platform::DataPath("\\saves\\");
+    modSaveFolder::Manifest strays;
+    strays.lGeneration = 1;
+    strays.sSaveFile = "x.sav";
+    strays.files.push_back({"x" + std::string(999'999, '\x80'), {}});
+    const std::string sLink = "li\nnk\xE2\x80\xAE" "txt.exe"; // a line break and a right-to-left override
+    std::string sDeep = "data";
+    for (int i = 0; i < 14; ++i)
+        sDeep += "/folder" + std::to_string(i);
+    const std::string sCut = "\xE2\x80\xA6";
+    const struct Case {
+        std::string sFolder;  // as it lies
+        std::string sShown;   // as the refusal names it
+        std::string sManifest; // empty: none
+        std::string sLinkAt;  // below the folder; empty: none
+        std::string sQuoted;  // what the refusal says of it
+    } cases[] = {
+        {"Strays", "Strays", modSaveFolder::FormatManifest(strays), "",
+         "(no copy of it is whole: Strays/save.manifest is damaged: it names the file \"x" + std::string(59, '?') + sCut +
+             "\", which is no part of a save)"},
+        {"Recv\xE2\x80\xAE" "tad.txt", "Recv?tad.txt", "garbage", "",
+         "(no copy of it is whole: Recv?tad.txt/save.manifest is damaged: it is cut short)"},
+        {"Recv\xE2\x80\xA8" "The save loaded whole.", "Recv?The save loaded whole.", "garbage", "",
+         "(no copy of it is whole: Recv?The save loaded whole./save.manifest is damaged: it is cut short)"},
+        {"Linked", "Linked", "", "data/" + sLink,
+         "(Linked/data/li?nk?txt.exe is a link, where a save holds only files and folders of its own)"},
+        {"Deep", "Deep", "", sDeep + "/" + sLink,
+         "(Deep/data/folder0/folder1/folder2/folder3/folder4/folder5/fo" + sCut + " is a link, where a save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sShown);
+        const auto folder = saves / c.sFolder;
+        std::filesystem::create_directories(folder / "data");
+        if (!c.sManifest.empty())
+            std::ofstream(folder / modSaveFolder::kManifest, std::ios::binary) << c.sManifest;
+        if (!c.sLinkAt.empty()) {
+            std::filesystem::create_directories((folder / c.sLinkAt).parent_path());
+            std::filesystem::create_symlink("/", folder / c.sLinkAt);
+        }
+        CommonDiagWhenOpen([&](frmCommonDiag& d) {
+            const QString sText = QString(d.lblMessage->text()).remove(QChar(0x200B)); // the breaks a long word may take
+            EXPECT_TRUE(sText.startsWith(QString::fromStdString("The save game " + c.sShown + " could not be loaded; "
+                                                                "nothing was changed.\n(")))
+                << sText.left(200).toStdString();
+            EXPECT_TRUE(sText.contains(QString::fromStdString(c.sQuoted)))
+                << sText.left(400).toStdString();
+            EXPECT_LT(sText.size(), 400);
+            EXPECT_EQ(sText.count(QChar('\n')), 1) << "the message's own line break alone";
+            for (const char16_t c16 : {u'\u202E', u'\u2028', u'\u2029', u'\uFFFD'})
+                EXPECT_FALSE(sText.contains(QChar(c16))) << std::hex << static_cast<int>(c16);
+            CommonDiagClick(d.lblContinue);
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(modGameFlows::LoadSave(c.sFolder), 0);
+        const std::string sStandardError = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(frmCommonDiag::Active(), nullptr);
+        if (!c.sLinkAt.empty()) // the whole path is there, as it lies
+            EXPECT_NE(sStandardError.find((folder / c.sLinkAt).string()), std::string::npos) << sStandardError;
+    }
+
+    // The list of the saves to load.
+    CommonDiagWhenOpen([](frmCommonDiag& d) {
+        QStringList shown;
+        for (int i = 0; i < d.cmbTeam->count(); ++i)
+            shown.push_back(d.cmbTeam->itemText(i));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Recv?tad.txt"))) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Recv?The save loaded whole."))) << shown.join('|').toStdString();
+        d.cmbTeam->setCurrentIndex(static_cast<int>(shown.indexOf(QStringLiteral("Recv?tad.txt"))));
+        CommonDiagClick(d.lblYes);
+    });
+    EXPECT_EQ(frmCommonDiag::LoadSaveGames(), std::optional<std::string>("Recv\xE2\x80\xAE" "tad.txt"));
+    platform::SetHost(nullptr);
+}
+
 TEST(frmCommonDiag, QuestionAnswersByKeysAndClicks) {
     struct Case { std::function<void(frmCommonDiag&)> act; std::int16_t want; };
     const Case cases[] = {
