@@ -648,8 +648,13 @@ namespace {
 // cannot hold) is said as it is: no other program is to blame. Any other
 // failure of the disk is the one the user is told to look for.
 void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& sUnsavable) {
-    if (dynamic_cast<const platform::LinkRefused*>(&e) || dynamic_cast<const modSaveFolder::SaveRefused*>(&e))
+    if (dynamic_cast<const platform::LinkRefused*>(&e) || dynamic_cast<const modSaveFolder::SaveRefused*>(&e)) {
+        // Its paths are quoted as a message shows them; the whole text, with
+        // the full paths, goes to the standard error.
+        if (const auto* pFile = dynamic_cast<const platform::FileFormatError*>(&e); pFile->HasWhole())
+            platform::ToStandardError(pFile->Whole());
         platform::Host().ShowMessage("There was an error in saving your game: " + std::string(e.what()) + ".");
+    }
     else if (sUnsavable)
         platform::Host().ShowMessage("There was an error in saving your game: " + *sUnsavable + ".");
     else

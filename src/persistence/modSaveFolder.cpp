@@ -507,7 +507,7 @@ void AdoptOlderSave(const fs::path& folder, const std::string& sSaveFile) {
         if (platform::IsOwnFile(p))
             m.files.push_back({p.filename().string(), platform::StampOfFile(p)});
     // What a load of the folder leaves out of data/ stays out of its generation.
-    for (const auto& f : CarriedDataFiles(folder / kData, nullptr).carried)
+    for (const auto& f : CarriedDataFiles(folder / kData, nullptr, folder.parent_path()).carried)
         m.files.push_back({DataFilesName(f.path.filename().string()), platform::StampOfFile(f.path)});
     WriteManifest(folder, m);
 }
@@ -588,9 +588,20 @@ void StagedGeneration::AddDataFiles(const fs::path& from) {
             AddSize(nBytes, d.nSize);
             bKept = true;
         }
-    const std::string sHold = bKept ? from.string() + " and " + kept.string() + " hold" : from.string() + " holds";
-    CheckDataCount(sHold, files.size());
-    CheckDataBytes(sHold, nBytes);
+    // The folders are quoted below the user data folder, shown as a message
+    // may show them (the save folder's name came from whoever made it); the
+    // whole paths go to the standard error.
+    const auto hold = [&](auto name) {
+        return bKept ? name(from) + " and " + name(kept) + " hold" : name(from) + " holds";
+    };
+    const std::string sHold = hold([](const fs::path& p) { return platform::ShownBelow(platform::UserDataFolder(), p); });
+    try {
+        CheckDataCount(sHold, files.size());
+        CheckDataBytes(sHold, nBytes);
+    } catch (const SaveRefused& e) {
+        throw SaveRefused(e.what(), hold([](const fs::path& p) { return p.string(); }) +
+                                        std::string(e.what()).substr(sHold.size()));
+    }
     for (const auto& [sName, p] : files)
         AddCopy(DataFilesName(sName), p);
 }

@@ -70,8 +70,9 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::uint64_t nMos
     const int fd = OpenRegularFile(path);
     auto tooLarge = [&](std::uint64_t nSize) {
         ::close(fd);
-        return FileTooLarge(path.string() + " is larger than such a file can be: " + std::to_string(nSize) +
-                            " bytes where it holds at most " + std::to_string(nMost));
+        const std::string sWhy = " is larger than such a file can be: " + std::to_string(nSize) +
+                                 " bytes where it holds at most " + std::to_string(nMost);
+        return FileTooLarge(ShownPath(path) + sWhy, path.string() + sWhy);
     };
     // Reads into p up to n bytes, to the end of the file; -1 on an error.
     auto readInto = [fd](std::uint8_t* p, std::size_t n) -> ssize_t {

@@ -203,8 +203,9 @@ namespace {
 template <class Fn>
 FileStamp ReadBlocks(OpenFd& in, const fs::path& path, Fn fn, std::uint64_t nMost) {
     auto tooLarge = [&](std::uint64_t nSize) {
-        return FileTooLarge(path.string() + " is larger than such a file can be: " + std::to_string(nSize) +
-                            " bytes where it holds at most " + std::to_string(nMost));
+        const std::string sWhy = " is larger than such a file can be: " + std::to_string(nSize) +
+                                 " bytes where it holds at most " + std::to_string(nMost);
+        return FileTooLarge(ShownPath(path) + sWhy, path.string() + sWhy);
     };
     struct stat st {};
     if (::fstat(in.Get(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > nMost)
@@ -239,8 +240,11 @@ FileStamp Copy(const fs::path& from, const fs::path& to, bool bSync, std::uint64
     OpenFd in(OpenRegularFile(from));
     struct stat st {};
     if (::fstat(in.Get(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > nMost)
-        throw FileTooLarge(from.string() + " is larger than such a file can be: " + std::to_string(st.st_size) +
-                           " bytes where it holds at most " + std::to_string(nMost));
+    {
+        const std::string sWhy = " is larger than such a file can be: " + std::to_string(st.st_size) +
+                                 " bytes where it holds at most " + std::to_string(nMost);
+        throw FileTooLarge(ShownPath(from) + sWhy, from.string() + sWhy);
+    }
     OpenFd out(CreateForWriting(to));
     const FileStamp stamp =
         ReadBlocks(in, from, [&](const std::uint8_t* p, std::size_t n) { WriteAll(out.Get(), p, n, to); }, nMost);

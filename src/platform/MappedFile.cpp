@@ -3,6 +3,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/OpenFd.h"
 #include "platform/OwnFiles.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,8 +23,10 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t nMost) {
         throw SystemFileError("cannot read " + path.string(), errno);
     const auto nSize = static_cast<std::uint64_t>(st.st_size);
     if (nSize > nMost)
-        throw FileTooLarge(path.filename().string() + " holds " + std::to_string(nSize) + " bytes, more than " +
-                           std::to_string(nMost));
+    {
+        const std::string sWhy = " holds " + std::to_string(nSize) + " bytes, more than " + std::to_string(nMost);
+        throw FileTooLarge(ShownName(path.filename().string()) + sWhy, path.string() + sWhy);
+    }
     m_nBytes = static_cast<std::size_t>(nSize);
     if (m_nBytes == 0)
         return;

@@ -36,10 +36,6 @@ unsigned char EntryKind(DIR* pDir, const dirent* e) {
     return S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
 }
 
-LinkRefused LinkAt(const fs::path& p, const char* sWhat) {
-    return LinkRefused(p.string() + " is a link, where the game keeps " + sWhat + " of its own");
-}
-
 // The path below the user data folder, or nothing when it lies outside it.
 std::optional<fs::path> BelowDataFolder(const fs::path& p) {
     const fs::path root = UserDataFolder().lexically_normal();
@@ -47,6 +43,15 @@ std::optional<fs::path> BelowDataFolder(const fs::path& p) {
     if (rel.empty() || *rel.begin() == "..")
         return std::nullopt;
     return rel;
+}
+
+// A link under the user data folder is quoted below it, shown as a message
+// may show a received name; the whole path goes to the standard error.
+LinkRefused LinkAt(const fs::path& p, const char* sWhat) {
+    const std::string sWhy = std::string(" is a link, where the game keeps ") + sWhat + " of its own";
+    if (!BelowDataFolder(p))
+        return LinkRefused(p.string() + sWhy);
+    return LinkRefused(ShownPath(p) + sWhy, p.string() + sWhy);
 }
 
 // What lies at p itself: 0 when nothing does, else its mode.
@@ -69,7 +74,7 @@ void CheckOneFolder(const fs::path& p, bool bMake) {
     if (S_ISLNK(mode))
         throw LinkAt(p, "a folder");
     if (!S_ISDIR(mode))
-        throw FileFormatError(p.string() + " is not a folder");
+        throw FileFormatError(ShownPath(p) + " is not a folder", p.string() + " is not a folder");
 }
 
 void WriteWhole(int fd, const char* p, std::size_t n, const fs::path& path) {
@@ -102,6 +107,10 @@ std::string ShownBelow(const fs::path& base, const fs::path& p) {
     const fs::path rel = p.lexically_normal().lexically_relative(base.lexically_normal());
     const bool bBelow = !rel.empty() && *rel.begin() != "..";
     return ShownName((bBelow ? rel : p).string());
+}
+
+std::string ShownPath(const fs::path& p) {
+    return BelowDataFolder(p) ? ShownBelow(UserDataFolder(), p) : ShownName(p.string());
 }
 
 void CheckRealFolder(const fs::path& folder, bool bMake) {
@@ -158,7 +167,8 @@ int OpenRegularFile(const fs::path& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw FileFormatError("cannot read " + path.string() + ": it is not a file");
+        throw FileFormatError("cannot read " + ShownPath(path) + ": it is not a file",
+                              "cannot read " + path.string() + ": it is not a file");
     }
     const int iFlags = ::fcntl(fd, F_GETFL);
     if (iFlags >= 0)
@@ -292,8 +302,11 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
 
 void RemoveTree(const fs::path& path) {
     auto fail = [&](const std::string& sEntry, const std::string& sCause) {
-        return FileFormatError("cannot remove " + (sEntry.empty() ? path.string() : sEntry + " in " + path.string()) +
-                               ": " + sCause);
+        return FileFormatError("cannot remove " +
+                                   (sEntry.empty() ? ShownPath(path) : ShownName(sEntry) + " in " + ShownPath(path)) +
+                                   ": " + sCause,
+                               "cannot remove " + (sEntry.empty() ? path.string() : sEntry + " in " + path.string()) +
+                                   ": " + sCause);
     };
     auto refused = [&](const std::string& sEntry, int err) {
         return SystemFileError("cannot remove " + (sEntry.empty() ? path.string() : sEntry + " in " + path.string()), err);
@@ -444,7 +457,7 @@ void OpenFreshStream(std::ofstream& f, const fs::path& path) {
     if (!f)
         f.open(path, std::ios::binary | std::ios::trunc);
     if (!f)
-        throw FileFormatError("cannot write " + path.string());
+        throw FileFormatError("cannot write " + ShownPath(path), "cannot write " + path.string());
 }
 
 } // namespace platform

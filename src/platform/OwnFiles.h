@@ -79,6 +79,9 @@ constexpr std::size_t kMostFolderEntries = 4'000'000;
 // folder's name and what lies in it, below the saves folder) through
 // ShownName; the whole path, shown, when it does not lie below base.
 std::string ShownBelow(const std::filesystem::path& base, const std::filesystem::path& p);
+// A path as a message quotes it wherever it lies: below the user data folder
+// when it lies there, else whole; shown either way.
+std::string ShownPath(const std::filesystem::path& p);
 
 // The first link anywhere inside a folder (the folder itself included), found
 // without following any; nothing when there is none. A folder inside that

@@ -777,8 +777,11 @@ TEST_F(GameFlowTest, PagesLogsAndSavesNeverWriteThroughALink) {
     EXPECT_EQ(Entries(mine), std::vector<fs::path>{mine / "letter.txt"});
     fs::remove_all(folder / "backup");
     fs::remove(folder / "save.manifest");
-    fs::create_symlink(mine / "letter.txt", folder / "data" / "y");
-    fx.host.ExpectMessage("There was an error in saving your game: " + (folder / "data" / "y").string() + " is a link");
+    // The link is named as a message may show a received name: below the saves
+    // folder, a direction mark and a line break as "?".
+    fs::create_symlink(mine / "letter.txt", folder / "data" / "y\xE2\x80\xAEtxt\nz");
+    fx.host.ExpectMessage("There was an error in saving your game: Small League/data/y?txt?z is a link, where a save "
+                          "holds only files and folders of its own.");
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
     EXPECT_EQ(ReadText(mine / "letter.txt"), "the user's own");
 }
@@ -1759,11 +1762,11 @@ TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten)
         fs::create_directory_symlink(mine, c.link);
         const auto before = Tree(mine);
         const auto league = testing_support::LeagueDigest();
-        fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+        fx.host.ExpectMessage("There was an error in saving your game: " + platform::ShownPath(c.link) + " is a link");
         EXPECT_EQ(modGameFlows::SaveGame(), 0);
-        // The save folder named below the saves folder; the saves folder, the game's own, as it lies.
+        // The save folder named below the saves folder; the saves folder below the user data folder.
         fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" +
-                              (c.link == folder ? std::string("Small League") : c.link.string()) + " is a link");
+                              (c.link == folder ? std::string("Small League") : platform::ShownPath(c.link)) + " is a link");
         EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
         EXPECT_EQ(Tree(mine), before);
         EXPECT_EQ(testing_support::LeagueDigest(), league);
@@ -1774,13 +1777,13 @@ TEST_F(GameFlowTest, NothingOutsideASaveFolderSwappedForALinkIsRemovedOrWritten)
             EXPECT_TRUE(platform::IsOwnFolder(folder));
         } else {
             EXPECT_EQ(modGameFlows::ListSaveGames(), std::vector<std::string>{"Small League"});
-            fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+            fx.host.ExpectMessage("There was an error in saving your game: " + platform::ShownPath(c.link) + " is a link");
             EXPECT_EQ(modGameFlows::SaveNewLeague(), 0);
             // A league saved under a new name, whose first save is made beside the saves.
             WriteText(mine / ".creating-Renamed League" / "letter.txt", "the user's own");
             const auto beforeRenamed = Tree(mine);
             g_oLeague->SetSaveName("Renamed League");
-            fx.host.ExpectMessage("There was an error in saving your game: " + c.link.string() + " is a link");
+            fx.host.ExpectMessage("There was an error in saving your game: " + platform::ShownPath(c.link) + " is a link");
             EXPECT_EQ(modGameFlows::SaveGame(), 0);
             EXPECT_EQ(Tree(mine), beforeRenamed);
             g_oLeague->SetSaveName("Small League");
@@ -1856,10 +1859,12 @@ TEST_F(GameFlowTest, ADataFolderPastWhatASaveCarriesIsRefusedBeforeAnythingIsCop
     // stops the save before a file of either is copied (the two databases are).
     Restore(keep, folder);
     ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
-    const std::string sWorking = platform::DataPath("current\\data").string();
+    // The folders are named below the user data folder, as a message may show
+    // the save folder's received name.
+    const std::string sWorking = "current/data";
     const std::pair<fs::path, std::string> saves[] = {
         {platform::DataPath("current\\data"), sWorking + " holds"},
-        {folder / "data", sWorking + " and " + (folder / "data").string() + " hold"},
+        {folder / "data", sWorking + " and saves/Small League/data hold"},
     };
     for (const auto& [data, sWhere] : saves) {
         SCOPED_TRACE(sWhere);

@@ -198,7 +198,7 @@ TEST_F(CoachFileTest, ACoachFileIsNeverWrittenOrReadThroughALink) {
     // A coach file that is a link is refused by name, its target not read.
     fs::rename(path, fx.folders.Root() / "Team3.coa");
     fs::create_symlink(fx.folders.Root() / "Team3.coa", path);
-    fx.host.ExpectMessage(path.string() + " is a link");
+    fx.host.ExpectMessage(platform::ShownPath(path) + " is a link");
     EXPECT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 0);
 }
 

@@ -113,7 +113,11 @@ TEST_F(OwnFilesTest, LinksWhereTheGameKeepsItsOwnFilesOrFoldersAreRefusedByName)
             c.act();
             ADD_FAILURE() << "not refused";
         } catch (const LinkRefused& e) {
-            EXPECT_NE(std::string(e.what()).find(c.named.string() + " is a link"), std::string::npos) << e.what();
+            // Named below the user data folder, as a message may quote it; the
+            // whole path is kept for the standard error.
+            EXPECT_NE(std::string(e.what()).find(ShownPath(c.named) + " is a link"), std::string::npos) << e.what();
+            EXPECT_EQ(ShownPath(c.named).rfind("saves/", 0), 0u);
+            EXPECT_NE(std::string(e.Whole()).find(c.named.string() + " is a link"), std::string::npos) << e.Whole();
         }
     }
     EXPECT_FALSE(fs::exists(myFolder / "player1.htm"));
@@ -140,6 +144,18 @@ TEST_F(OwnFilesTest, ABoundedCopyOfAFileTooLargeWritesNothing) {
     fs::resize_file(big, std::uintmax_t{2} << 30); // sparse: nothing of it is on the disk
     EXPECT_THROW(CopyFileStamped(big, save / "copy", 1 << 20), FileTooLarge);
     EXPECT_FALSE(fs::exists(save / "copy"));
+    // Its refusal names a received file as a message may show it; the whole
+    // path is kept for the standard error.
+    const fs::path named = save / "data" / "a\xE2\x80\xAEtad.txt\nb";
+    Put(named, "12345");
+    try {
+        CopyFileStamped(named, save / "copy", 4);
+        ADD_FAILURE() << "not refused";
+    } catch (const FileTooLarge& e) {
+        EXPECT_EQ(std::string(e.what()), "saves/League/data/a?tad.txt?b is larger than such a file can be: 5 bytes "
+                                         "where it holds at most 4");
+        EXPECT_EQ(std::string(e.Whole()).rfind(named.string(), 0), 0u) << e.Whole();
+    }
     Put(big, "small");
     EXPECT_EQ(CopyFileStamped(big, save / "copy", 5).nSize, 5u);
 }

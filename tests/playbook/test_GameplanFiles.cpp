@@ -7,6 +7,7 @@
 #include "playbook/modGameplanFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
+#include "platform/OwnFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST_F(GameplanFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         const auto r = c.bOffence ? modGameplanFiles::GetOffGameplan(kFileTeam, PickPath(path.string()))
                                   : modGameplanFiles::GetDefGameplan(kFileTeam, PickPath(path.string()));
         EXPECT_EQ(r.iId, 0);
-        EXPECT_NE(r.sMessage.find(path.string()), std::string::npos) << r.sMessage;
+        EXPECT_NE(r.sMessage.find(platform::ShownPath(path)), std::string::npos) << r.sMessage;
         EXPECT_NE(r.sMessage.find(c.sNamed), std::string::npos) << r.sMessage;
         EXPECT_EQ(Off().Count(), 1);
         EXPECT_EQ(Def().Count(), 1);

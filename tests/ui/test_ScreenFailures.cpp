@@ -107,7 +107,7 @@ TEST_F(BrokenCardFolder, AClickOnAPlayerSaysWhatFailedAndTheGameGoesOn) {
         c.fnSpoil(cards, victim);
         const auto before = testing_support::LeagueDigest();
         const std::size_t nBefore = host.Messages().size();
-        const std::string sMessage = "That could not be done: " + cards.string() + c.sWhy;
+        const std::string sMessage = "That could not be done: " + platform::ShownPath(cards) + c.sWhy;
         host.ExpectMessage(sMessage);
         ui_testing::DoubleClick(pName);
         host.ExpectMessage(sMessage);
