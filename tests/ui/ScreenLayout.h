@@ -614,13 +614,182 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
     return faults;
 }
 
+namespace layout_detail {
+
+// A screen's own picture: the background label under its controls, by either
+// name the screens give it.
+inline const QLabel* BackgroundOf(const QWidget* pScreen) {
+    for (const char* sName : {"picBackground", "imgBackground"}) {
+        const auto* p = pScreen->findChild<QLabel*>(QLatin1String(sName), Qt::FindDirectChildrenOnly);
+        if (p && !p->pixmap().isNull())
+            return p;
+    }
+    return nullptr;
+}
+
+// A rim of a panel of a picture that another panel drawn after it covers in
+// part, in the picture's pixels.
+struct CoveredRim {
+    bool bRow;      // the rim runs along a row (else down a column)
+    int iAt;        // its row (or column)
+    int iFrom, iTo; // its first and last pixel along it
+    int iAgainst;   // the column (or row) of the line it stops at
+};
+
+// Where a picture draws a panel over part of another: the covered panel's
+// rims stop against the other's rim. A rim is a thin line (standing out by a
+// contrast of 1.25 from the pixels two off on either side) running 30 pixels
+// or more that turns in a corner at one end, into a line of 12 or more leaving
+// it to one side; it is covered when its other end stops one or two pixels
+// short of a line crossing it (running on both sides of it) with nothing of it
+// beyond. Boxes side by side (the cells of a grid) run on past the line they
+// meet, a heading line drawn up to a panel's rim turns in no corner, and a
+// panel's own corners cross nothing: none of them is a covered rim.
+inline std::vector<CoveredRim> CoveredRims(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    std::vector<double> lum(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* pLine = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            lum[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = Luminance(pLine[x]);
+    }
+    const auto at = [&](int x, int y) { return lum[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; };
+    const auto differ = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 1.25; };
+    // The pixels of thin lines along a row and down a column.
+    std::vector<char> alongRow(lum.size(), 0), downColumn(lum.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double l = at(x, y);
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+            alongRow[i] = y >= 2 && y + 2 < h && differ(l, at(x, y - 2)) && differ(l, at(x, y + 2));
+            downColumn[i] = x >= 2 && x + 2 < w && differ(l, at(x - 2, y)) && differ(l, at(x + 2, y));
+        }
+    const auto pixel = [&](const std::vector<char>& mask, int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h &&
+               mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] != 0;
+    };
+    constexpr int kRim = 30, kSide = 12, kCorner = 8;
+    std::vector<CoveredRim> rims;
+    for (const bool bRow : {true, false}) {
+        // a runs along the line, b across it.
+        const auto on = [&](int a, int b) { return bRow ? pixel(alongRow, a, b) : pixel(downColumn, b, a); };
+        const auto across = [&](int a, int b) { return bRow ? pixel(downColumn, a, b) : pixel(alongRow, b, a); };
+        const int nLines = bRow ? h : w, nAlong = bRow ? w : h;
+        for (int b = 0; b < nLines; ++b) {
+            // How far past iEnd (one or two pixels) a line crosses this one; 0 none.
+            const auto crossed = [&](int iEnd, int iDir) {
+                for (int k = 1; k <= 2; ++k) {
+                    int iBefore = 0, iAfter = 0;
+                    for (int d = 1; d <= 4; ++d) {
+                        iBefore += across(iEnd + iDir * k, b - d) ? 1 : 0;
+                        iAfter += across(iEnd + iDir * k, b + d) ? 1 : 0;
+                    }
+                    if (iBefore >= 1 && iAfter >= 1 && iBefore + iAfter >= 5)
+                        return k;
+                }
+                return 0;
+            };
+            // Whether the line goes on past the one it meets.
+            const auto runsOn = [&](int iEnd, int iDir) {
+                for (int k = 3; k <= 6; ++k)
+                    for (int d = -1; d <= 1; ++d)
+                        if (on(iEnd + iDir * k, b + d))
+                            return true;
+                return false;
+            };
+            // Whether it turns at iEnd into a side leaving it.
+            const auto turns = [&](int iEnd, int iDir) {
+                for (int k = 1; k <= kCorner; ++k)
+                    for (const int iSide : {-1, 1}) {
+                        int d = 1;
+                        while (d <= kCorner && !across(iEnd + iDir * k, b + iSide * d))
+                            ++d;
+                        int iRun = 0;
+                        while (d <= kCorner && across(iEnd + iDir * k, b + iSide * (d + iRun)))
+                            ++iRun;
+                        if (iRun >= kSide)
+                            return true;
+                    }
+                return false;
+            };
+            for (int a = 0; a < nAlong;) {
+                if (!on(a, b)) {
+                    ++a;
+                    continue;
+                }
+                const int iFrom = a;
+                while (a < nAlong && on(a, b))
+                    ++a;
+                const int iTo = a - 1;
+                if (iTo - iFrom + 1 < kRim)
+                    continue;
+                for (const bool bAtStart : {true, false}) {
+                    const int iEnd = bAtStart ? iFrom : iTo, iDir = bAtStart ? -1 : 1;
+                    const int iOther = bAtStart ? iTo : iFrom;
+                    const int iCrossed = crossed(iEnd, iDir);
+                    if (iCrossed > 0 && !runsOn(iEnd, iDir) && crossed(iOther, -iDir) == 0 && turns(iOther, -iDir)) {
+                        const int iAgainst = iEnd + iDir * iCrossed;
+                        // A rim two pixels thick is one rim.
+                        const bool bSeen = std::any_of(rims.begin(), rims.end(), [&](const CoveredRim& r) {
+                            return r.bRow == bRow && std::abs(r.iAt - b) <= 2 && std::abs(r.iAgainst - iAgainst) <= 2;
+                        });
+                        if (!bSeen)
+                            rims.push_back({bRow, b, iFrom, iTo, iAgainst});
+                    }
+                }
+            }
+        }
+    }
+    return rims;
+}
+
+} // namespace layout_detail
+
+// Every screen's picture draws its panels whole: none lies over part of
+// another (the strategy grid's panel over the foot of the one above it), so
+// that the covered panel's rims would stop against the other's. Each covered
+// rim one line, in window coordinates.
+inline std::vector<std::string> StackedPanelFaults(QWidget* pWindow) {
+    using namespace layout_detail;
+    // A picture is looked at once: the walks meet each again and again.
+    static std::map<qint64, std::vector<CoveredRim>> seen;
+    std::vector<std::string> faults;
+    for (QLabel* pBackground : pWindow->findChildren<QLabel*>()) {
+        QWidget* pScreen = pBackground->parentWidget();
+        if (!pScreen || BackgroundOf(pScreen) != pBackground || !pBackground->isVisibleTo(pWindow) ||
+            (pScreen != pWindow && !pScreen->isVisibleTo(pWindow)))
+            continue;
+        const QPixmap picture = pBackground->pixmap();
+        auto it = seen.find(picture.cacheKey());
+        if (it == seen.end())
+            it = seen.emplace(picture.cacheKey(), CoveredRims(picture.toImage())).first;
+        const double dScale = picture.width() / std::max(1.0, static_cast<double>(pBackground->width()));
+        const QPoint origin = pBackground->mapTo(pWindow, QPoint(0, 0));
+        const auto shown = [&](int i, int iOrigin) { return std::to_string(iOrigin + static_cast<int>(i / dScale)); };
+        for (const CoveredRim& r : it->second) {
+            const int iAtOrigin = r.bRow ? origin.y() : origin.x(), iAlongOrigin = r.bRow ? origin.x() : origin.y();
+            faults.push_back(Name(pScreen) + "'s picture draws a panel over another: the rim along " +
+                             (r.bRow ? "row " : "column ") + shown(r.iAt, iAtOrigin) + " from " +
+                             shown(r.iFrom, iAlongOrigin) + " to " + shown(r.iTo, iAlongOrigin) +
+                             " stops against a line at " + (r.bRow ? "column " : "row ") +
+                             shown(r.iAgainst, iAlongOrigin));
+        }
+    }
+    return faults;
+}
+
 // LayoutFaults as every screen of the game is held to it: its lines clear of
 // the bands and the thin rules of its picture (the play diagrams' position
-// labels on their markers included).
+// labels on their markers included), and its picture's panels each whole
+// (StackedPanelFaults).
 inline std::vector<std::string> ScreenLayoutFaults(QWidget* pWindow,
                                                    const std::function<bool(const QWidget*)>& fnApart = nullptr) {
     const auto everyText = [](const QWidget*) { return true; };
-    return LayoutFaults(pWindow, fnApart, everyText, everyText);
+    std::vector<std::string> faults = LayoutFaults(pWindow, fnApart, everyText, everyText);
+    for (std::string& sFault : StackedPanelFaults(pWindow))
+        faults.push_back(std::move(sFault));
+    return faults;
 }
 
 // How many pixels of the drawing under a place stand out against its commonest
@@ -945,17 +1114,6 @@ inline std::vector<std::string> ButtonFaults(QWidget* pWindow) {
 }
 
 namespace layout_detail {
-
-// A screen's own picture: the background label under its controls, by either
-// name the screens give it.
-inline const QLabel* BackgroundOf(const QWidget* pScreen) {
-    for (const char* sName : {"picBackground", "imgBackground"}) {
-        const auto* p = pScreen->findChild<QLabel*>(QLatin1String(sName), Qt::FindDirectChildrenOnly);
-        if (p && !p->pixmap().isNull())
-            return p;
-    }
-    return nullptr;
-}
 
 // A plain holder of a screen's controls (a capsule holding its labels): a
 // widget of no kind of its own that paints nothing.
