@@ -120,9 +120,9 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     // The name box carries the caption; the division list after it, which
     // only chooses the division the box names, has none.
     caption("Division name", 398, 114, 104);
-    txtDivisionName = NewEdit(QStringLiteral("txtDivisionName"), QRect(504, 114, 170, 22), 20);
+    txtDivisionName = NewEdit(QStringLiteral("txtDivisionName"), QRect(504, 114, 204, 22), 20);
     txtDivisionName->setReadOnly(true);
-    cmbDivision = NewCombo(QStringLiteral("cmbDivision"), QRect(680, 114, 50, 22));
+    cmbDivision = NewCombo(QStringLiteral("cmbDivision"), QRect(714, 114, 50, 22));
     struct Column {
         const char* sCaption;
         int x, w, iMax;
