@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ui_testing {
@@ -646,36 +648,61 @@ struct CoveredRim {
 // meet, a heading line drawn up to a panel's rim turns in no corner, and a
 // panel's own corners cross nothing: none of them is a covered rim.
 inline std::vector<CoveredRim> CoveredRims(const QImage& picture) {
+    // Raw loops over the pixels: the check looks at every pixel of every
+    // screen's picture, in the unoptimised test build too.
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
-    std::vector<double> lum(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (w < 5 || h < 5)
+        return {};
+    // Each pixel's luminance plus 0.05: two step apart when one is 1.25 times the other.
+    std::vector<double> lum(n);
     for (int y = 0; y < h; ++y) {
         const auto* pLine = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        double* pOut = lum.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x)
-            lum[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = Luminance(pLine[x]);
+            pOut[x] = Luminance(pLine[x]) + 0.05;
     }
-    const auto at = [&](int x, int y) { return lum[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; };
-    const auto differ = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 1.25; };
-    // The pixels of thin lines along a row and down a column.
-    std::vector<char> alongRow(lum.size(), 0), downColumn(lum.size(), 0);
-    for (int y = 0; y < h; ++y)
+    // The pixels of thin lines: along a row (standing out from the pixels two
+    // above and two below), by rows; down a column (from those two to either
+    // side), by columns, so that each runs along its lines.
+    std::vector<char> alongRow(n, 0), downColumn(n, 0);
+    const double* pLum = lum.data();
+    for (int y = 2; y + 2 < h; ++y) {
+        const double* pAt = pLum + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        const double* pUp = pAt - 2 * w;
+        const double* pDown = pAt + 2 * w;
+        char* pOut = alongRow.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x) {
-            const double l = at(x, y);
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-            alongRow[i] = y >= 2 && y + 2 < h && differ(l, at(x, y - 2)) && differ(l, at(x, y + 2));
-            downColumn[i] = x >= 2 && x + 2 < w && differ(l, at(x - 2, y)) && differ(l, at(x + 2, y));
+            const double l = pAt[x], a = pUp[x], b = pDown[x];
+            pOut[x] = (l >= 1.25 * a || a >= 1.25 * l) && (l >= 1.25 * b || b >= 1.25 * l);
         }
-    const auto pixel = [&](const std::vector<char>& mask, int x, int y) {
-        return x >= 0 && y >= 0 && x < w && y < h &&
-               mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] != 0;
-    };
+    }
+    for (int y = 0; y < h; ++y) {
+        const double* pAt = pLum + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 2; x + 2 < w; ++x) {
+            const double l = pAt[x], a = pAt[x - 2], b = pAt[x + 2];
+            downColumn[static_cast<std::size_t>(x) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y)] =
+                (l >= 1.25 * a || a >= 1.25 * l) && (l >= 1.25 * b || b >= 1.25 * l);
+        }
+    }
     constexpr int kRim = 30, kSide = 12, kCorner = 8;
     std::vector<CoveredRim> rims;
     for (const bool bRow : {true, false}) {
-        // a runs along the line, b across it.
-        const auto on = [&](int a, int b) { return bRow ? pixel(alongRow, a, b) : pixel(downColumn, b, a); };
-        const auto across = [&](int a, int b) { return bRow ? pixel(downColumn, a, b) : pixel(alongRow, b, a); };
+        // The lines of this direction (rows, or columns) are nLines runs of
+        // nAlong pixels; a runs along a line, b across the lines. The lines
+        // across them are the other direction's mask, looked up by (a, b).
         const int nLines = bRow ? h : w, nAlong = bRow ? w : h;
+        const char* pOn = bRow ? alongRow.data() : downColumn.data();
+        const char* pAcross = bRow ? downColumn.data() : alongRow.data();
+        const auto on = [&](int a, int b) {
+            return a >= 0 && b >= 0 && a < nAlong && b < nLines &&
+                   pOn[static_cast<std::size_t>(b) * static_cast<std::size_t>(nAlong) + static_cast<std::size_t>(a)] != 0;
+        };
+        const auto across = [&](int a, int b) {
+            return a >= 0 && b >= 0 && a < nAlong && b < nLines &&
+                   pAcross[static_cast<std::size_t>(a) * static_cast<std::size_t>(nLines) + static_cast<std::size_t>(b)] != 0;
+        };
         for (int b = 0; b < nLines; ++b) {
             // How far past iEnd (one or two pixels) a line crosses this one; 0 none.
             const auto crossed = [&](int iEnd, int iDir) {
@@ -698,7 +725,7 @@ inline std::vector<CoveredRim> CoveredRims(const QImage& picture) {
                             return true;
                 return false;
             };
-            // Whether it turns at iEnd into a side leaving it.
+            // Whether it turns past iEnd into a side leaving it.
             const auto turns = [&](int iEnd, int iDir) {
                 for (int k = 1; k <= kCorner; ++k)
                     for (const int iSide : {-1, 1}) {
@@ -713,13 +740,14 @@ inline std::vector<CoveredRim> CoveredRims(const QImage& picture) {
                     }
                 return false;
             };
+            const char* pLine = pOn + static_cast<std::size_t>(b) * static_cast<std::size_t>(nAlong);
             for (int a = 0; a < nAlong;) {
-                if (!on(a, b)) {
+                if (pLine[a] == 0) {
                     ++a;
                     continue;
                 }
                 const int iFrom = a;
-                while (a < nAlong && on(a, b))
+                while (a < nAlong && pLine[a] != 0)
                     ++a;
                 const int iTo = a - 1;
                 if (iTo - iFrom + 1 < kRim)
@@ -752,8 +780,10 @@ inline std::vector<CoveredRim> CoveredRims(const QImage& picture) {
 // rim one line, in window coordinates.
 inline std::vector<std::string> StackedPanelFaults(QWidget* pWindow) {
     using namespace layout_detail;
-    // A picture is looked at once: the walks meet each again and again.
+    // A picture is looked at once: the walks meet each again and again, often
+    // loaded afresh, so a new pixmap is known by its pixels too.
     static std::map<qint64, std::vector<CoveredRim>> seen;
+    static std::map<std::tuple<std::size_t, int, int>, std::vector<CoveredRim>> seenPixels;
     std::vector<std::string> faults;
     for (QLabel* pBackground : pWindow->findChildren<QLabel*>()) {
         QWidget* pScreen = pBackground->parentWidget();
@@ -762,8 +792,15 @@ inline std::vector<std::string> StackedPanelFaults(QWidget* pWindow) {
             continue;
         const QPixmap picture = pBackground->pixmap();
         auto it = seen.find(picture.cacheKey());
-        if (it == seen.end())
-            it = seen.emplace(picture.cacheKey(), CoveredRims(picture.toImage())).first;
+        if (it == seen.end()) {
+            const QImage image = picture.toImage();
+            const std::tuple<std::size_t, int, int> pixels{
+                qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes())), image.width(), image.height()};
+            auto itPixels = seenPixels.find(pixels);
+            if (itPixels == seenPixels.end())
+                itPixels = seenPixels.emplace(pixels, CoveredRims(image)).first;
+            it = seen.emplace(picture.cacheKey(), itPixels->second).first;
+        }
         const double dScale = picture.width() / std::max(1.0, static_cast<double>(pBackground->width()));
         const QPoint origin = pBackground->mapTo(pWindow, QPoint(0, 0));
         const auto shown = [&](int i, int iOrigin) { return std::to_string(iOrigin + static_cast<int>(i / dScale)); };
