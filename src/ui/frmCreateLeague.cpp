@@ -117,10 +117,12 @@ frmCreateLeague::frmCreateLeague(QWidget* pParent) : QWidget(pParent) {
     txtConfAbbr = NewEdit(QStringLiteral("txtConfAbbr"), QRect(504, 88, 170, 22), 10);
     imgBotSave = NewLabel(QStringLiteral("imgBotSave"), QRect(680, 88, 84, 24), true);
     lblBotSave = NewLabel(QStringLiteral("lblBotSave"), QRect(680, 88, 84, 24), true);
-    caption("Division", 398, 114, 104);
-    cmbDivision = NewCombo(QStringLiteral("cmbDivision"), QRect(504, 114, 50, 22));
-    txtDivisionName = NewEdit(QStringLiteral("txtDivisionName"), QRect(560, 114, 204, 22), 20);
+    // The name box carries the caption; the division list after it, which
+    // only chooses the division the box names, has none.
+    caption("Division name", 398, 114, 104);
+    txtDivisionName = NewEdit(QStringLiteral("txtDivisionName"), QRect(504, 114, 204, 22), 20);
     txtDivisionName->setReadOnly(true);
+    cmbDivision = NewCombo(QStringLiteral("cmbDivision"), QRect(714, 114, 50, 22));
     struct Column {
         const char* sCaption;
         int x, w, iMax;

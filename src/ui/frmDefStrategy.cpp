@@ -14,7 +14,9 @@ namespace {
 using modScreenParts::Text;
 using C = modDefFocus::eDefColumn;
 
-constexpr int kCoverTop = 310, kCoverRowHeight = 20, kBlitzTop = 468, kBlitzLeft = 104, kBlitzStep = 36, kColumnStep = 76;
+// The coverage grid and the blitzer row stand in their panels of the
+// picture, each panel whole below the one above it.
+constexpr int kCoverTop = 321, kCoverRowHeight = 20, kBlitzTop = 493, kBlitzLeft = 104, kBlitzStep = 36, kColumnStep = 76;
 constexpr const char* kColumnHeaders[4] = {"Formation", "Normal", "Target run", "Target pass"};
 
 QRect CoverPlace(int r, int c) {

@@ -40,6 +40,19 @@ bool HasOwnKeys(std::int16_t iId) { return iId != 31 && iId != 33; }
 // The screens that take letter keys handed on from the shell.
 bool TakesForwardedKeys(std::int16_t iId) { return AnyOf(iId, {34, 35, 36, 39}); }
 
+// The screens on which Tab and Shift+Tab are keys rather than a move of the
+// focus: the visits screen, where every key but the scroll keys presses its button.
+bool TakesTab(std::int16_t iId) { return iId == 39; }
+
+// A press of Tab or Shift+Tab, which QWidget::event hands to the focus chain
+// before the key handler would see it.
+bool IsTabPress(const QEvent* pEvent) {
+    if (pEvent->type() != QEvent::KeyPress)
+        return false;
+    const int iKey = static_cast<const QKeyEvent*>(pEvent)->key();
+    return iKey == Qt::Key_Tab || iKey == Qt::Key_Backtab;
+}
+
 } // namespace
 
 frmListScreen::frmListScreen(std::int16_t iScreenId, QWidget* pParent) : QWidget(pParent), m_iScreenId(iScreenId) {
@@ -68,6 +81,14 @@ frmListScreen* frmListScreen::Current() {
     const auto it = std::find_if(screens.rbegin(), screens.rend(),
                                  [](const frmListScreen* p) { return p->ScreenId() == modGlobals::g_iScreen; });
     return it == screens.rend() ? nullptr : *it;
+}
+
+bool frmListScreen::event(QEvent* pEvent) {
+    if (IsTabPress(pEvent) && TakesTab(m_iScreenId)) {
+        keyPressEvent(static_cast<QKeyEvent*>(pEvent));
+        return true;
+    }
+    return QWidget::event(pEvent);
 }
 
 void frmListScreen::keyPressEvent(QKeyEvent* pEvent) {
@@ -125,6 +146,18 @@ void ShellKeyDown(int iKey) {
         ScrollListDown();
     else
         ForwardKeyDown(iKey);
+}
+
+bool ShellTabKey(QEvent* pEvent) {
+    // The recruit card over the screen takes the shell's keys, and no Tab.
+    if (!IsTabPress(pEvent) || frmTitleBar::g_iPlayerCard == 2)
+        return false;
+    const frmListScreen* pScreen = frmListScreen::Current();
+    if (!pScreen || !TakesTab(pScreen->ScreenId()))
+        return false;
+    ShellKeyDown(static_cast<QKeyEvent*>(pEvent)->key());
+    pEvent->accept();
+    return true;
 }
 
 } // namespace modInterface

@@ -5,6 +5,9 @@
 // down, and the shell's windows hand their other keys on to the four screens
 // that answer letters (coach hiring, transfers, the board, the visits). Each
 // screen only says how its list moves a row and which keys of its own it takes.
+// Tab and Shift+Tab move the focus, as Qt has them, except on the visits
+// screen, whose every key but the two scroll keys presses its button: there
+// they are keys like any other, on the screen and on the shell's windows.
 #include <QWidget>
 
 #include <cstdint>
@@ -31,6 +34,9 @@ public:
     static frmListScreen* Current();
 
 protected:
+    // Takes Tab and Shift+Tab as keys on a screen that answers them, before Qt
+    // spends them on the focus.
+    bool event(QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void wheelEvent(QWheelEvent* pEvent) override;
 

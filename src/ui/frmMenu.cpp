@@ -355,6 +355,8 @@ void frmMenu::mouseMoveEvent(QMouseEvent* pEvent) {
 }
 
 // The shell's keys move the current list screen or go on to its own keys.
+bool frmMenu::event(QEvent* pEvent) { return modInterface::ShellTabKey(pEvent) || QWidget::event(pEvent); }
+
 void frmMenu::keyPressEvent(QKeyEvent* pEvent) {
     modInterface::ShellKeyDown(pEvent->key());
     pEvent->accept();

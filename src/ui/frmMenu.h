@@ -60,6 +60,8 @@ public:
     std::function<void(const clsMenuModel::PrintReport&)> fnPrintReport;
 
 protected:
+    // Tab and Shift+Tab as the shell's keys while the visits screen is current.
+    bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;

@@ -19,7 +19,8 @@ public:
     static frmRecruitVisit* Open(QWidget* pParent);
     void LoadVisitList();
     // A key pressed on the screen or forwarded by the shell: every key but the
-    // two scroll keys (which the frame takes first) presses the visit button.
+    // two scroll keys (which the frame takes first) presses the visit button,
+    // Tab and Shift+Tab too (the frame takes them before Qt moves the focus).
     void ExtKeyDown(int iKey) override;
 
     clsRecruitGridModel& Model() { return m_model; }

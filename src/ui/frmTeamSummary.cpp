@@ -402,6 +402,8 @@ bool frmTeamSummary::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return true;
 }
 
+bool frmTeamSummary::event(QEvent* pEvent) { return modInterface::ShellTabKey(pEvent) || QWidget::event(pEvent); }
+
 void frmTeamSummary::keyPressEvent(QKeyEvent* pEvent) {
     modInterface::ShellKeyDown(pEvent->key());
     pEvent->accept();

@@ -166,6 +166,8 @@ void frmTitleBar::mouseMoveEvent(QMouseEvent* pEvent) {
 }
 
 // The shell's keys move the current list screen or go on to its own keys.
+bool frmTitleBar::event(QEvent* pEvent) { return modInterface::ShellTabKey(pEvent) || QWidget::event(pEvent); }
+
 void frmTitleBar::keyPressEvent(QKeyEvent* pEvent) {
     modInterface::ShellKeyDown(pEvent->key());
     pEvent->accept();

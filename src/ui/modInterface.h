@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class QEvent;
 class QWidget;
 
 namespace modInterface {
@@ -46,6 +47,11 @@ void ForwardKeyDown(int iKey);
 // What the shell's windows do with a key pressed on them: ' and / move the
 // list, every other key goes on to the current screen.
 void ShellKeyDown(int iKey);
+// What the shell's windows do with an event before Qt's own handling: a press
+// of Tab or Shift+Tab, which Qt would spend on the focus, goes to ShellKeyDown
+// while the current screen takes them as keys (the visits screen, with no
+// recruit card over it). True when it took the event.
+bool ShellTabKey(QEvent* pEvent);
 
 // The mouse-out reset the screens' backgrounds call: the summary panel's
 // schedule lines white and its tabs unlit, the control panel's pointer and

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ui_testing {
@@ -614,13 +616,217 @@ inline std::vector<std::string> LayoutFaults(QWidget* pWindow,
     return faults;
 }
 
+namespace layout_detail {
+
+// A screen's own picture: the background label under its controls, by either
+// name the screens give it.
+inline const QLabel* BackgroundOf(const QWidget* pScreen) {
+    for (const char* sName : {"picBackground", "imgBackground"}) {
+        const auto* p = pScreen->findChild<QLabel*>(QLatin1String(sName), Qt::FindDirectChildrenOnly);
+        if (p && !p->pixmap().isNull())
+            return p;
+    }
+    return nullptr;
+}
+
+// A rim of a panel of a picture that another panel drawn after it covers in
+// part, in the picture's pixels.
+struct CoveredRim {
+    bool bRow;      // the rim runs along a row (else down a column)
+    int iAt;        // its row (or column)
+    int iFrom, iTo; // its first and last pixel along it
+    int iAgainst;   // the column (or row) of the line it stops at
+};
+
+// Where a picture draws a panel over part of another: the covered panel's
+// rims stop against the other's rim. A rim is a thin line (standing out by a
+// contrast of 1.25 from the pixels two off on either side) running 30 pixels
+// or more that turns in a corner at one end, into a line of 12 or more leaving
+// it to one side; it is covered when its other end stops one or two pixels
+// short of a line crossing it (running on both sides of it) with nothing of it
+// beyond. Boxes side by side (the cells of a grid) run on past the line they
+// meet, a heading line drawn up to a panel's rim turns in no corner, and a
+// panel's own corners cross nothing: none of them is a covered rim.
+inline std::vector<CoveredRim> CoveredRims(const QImage& picture) {
+    // Raw loops over the pixels: the check looks at every pixel of every
+    // screen's picture, in the unoptimised test build too.
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (w < 5 || h < 5)
+        return {};
+    // Each pixel's luminance plus 0.05: two step apart when one is 1.25 times the other.
+    std::vector<double> lum(n);
+    for (int y = 0; y < h; ++y) {
+        const auto* pLine = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        double* pOut = lum.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x)
+            pOut[x] = Luminance(pLine[x]) + 0.05;
+    }
+    // The pixels of thin lines: along a row (standing out from the pixels two
+    // above and two below), by rows; down a column (from those two to either
+    // side), by columns, so that each runs along its lines.
+    std::vector<char> alongRow(n, 0), downColumn(n, 0);
+    const double* pLum = lum.data();
+    for (int y = 2; y + 2 < h; ++y) {
+        const double* pAt = pLum + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        const double* pUp = pAt - 2 * w;
+        const double* pDown = pAt + 2 * w;
+        char* pOut = alongRow.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) {
+            const double l = pAt[x], a = pUp[x], b = pDown[x];
+            pOut[x] = (l >= 1.25 * a || a >= 1.25 * l) && (l >= 1.25 * b || b >= 1.25 * l);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const double* pAt = pLum + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 2; x + 2 < w; ++x) {
+            const double l = pAt[x], a = pAt[x - 2], b = pAt[x + 2];
+            downColumn[static_cast<std::size_t>(x) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y)] =
+                (l >= 1.25 * a || a >= 1.25 * l) && (l >= 1.25 * b || b >= 1.25 * l);
+        }
+    }
+    constexpr int kRim = 30, kSide = 12, kCorner = 8;
+    std::vector<CoveredRim> rims;
+    for (const bool bRow : {true, false}) {
+        // The lines of this direction (rows, or columns) are nLines runs of
+        // nAlong pixels; a runs along a line, b across the lines. The lines
+        // across them are the other direction's mask, looked up by (a, b).
+        const int nLines = bRow ? h : w, nAlong = bRow ? w : h;
+        const char* pOn = bRow ? alongRow.data() : downColumn.data();
+        const char* pAcross = bRow ? downColumn.data() : alongRow.data();
+        const auto on = [&](int a, int b) {
+            return a >= 0 && b >= 0 && a < nAlong && b < nLines &&
+                   pOn[static_cast<std::size_t>(b) * static_cast<std::size_t>(nAlong) + static_cast<std::size_t>(a)] != 0;
+        };
+        const auto across = [&](int a, int b) {
+            return a >= 0 && b >= 0 && a < nAlong && b < nLines &&
+                   pAcross[static_cast<std::size_t>(a) * static_cast<std::size_t>(nLines) + static_cast<std::size_t>(b)] != 0;
+        };
+        for (int b = 0; b < nLines; ++b) {
+            // How far past iEnd (one or two pixels) a line crosses this one; 0 none.
+            const auto crossed = [&](int iEnd, int iDir) {
+                for (int k = 1; k <= 2; ++k) {
+                    int iBefore = 0, iAfter = 0;
+                    for (int d = 1; d <= 4; ++d) {
+                        iBefore += across(iEnd + iDir * k, b - d) ? 1 : 0;
+                        iAfter += across(iEnd + iDir * k, b + d) ? 1 : 0;
+                    }
+                    if (iBefore >= 1 && iAfter >= 1 && iBefore + iAfter >= 5)
+                        return k;
+                }
+                return 0;
+            };
+            // Whether the line goes on past the one it meets.
+            const auto runsOn = [&](int iEnd, int iDir) {
+                for (int k = 3; k <= 6; ++k)
+                    for (int d = -1; d <= 1; ++d)
+                        if (on(iEnd + iDir * k, b + d))
+                            return true;
+                return false;
+            };
+            // Whether it turns past iEnd into a side leaving it.
+            const auto turns = [&](int iEnd, int iDir) {
+                for (int k = 1; k <= kCorner; ++k)
+                    for (const int iSide : {-1, 1}) {
+                        int d = 1;
+                        while (d <= kCorner && !across(iEnd + iDir * k, b + iSide * d))
+                            ++d;
+                        int iRun = 0;
+                        while (d <= kCorner && across(iEnd + iDir * k, b + iSide * (d + iRun)))
+                            ++iRun;
+                        if (iRun >= kSide)
+                            return true;
+                    }
+                return false;
+            };
+            const char* pLine = pOn + static_cast<std::size_t>(b) * static_cast<std::size_t>(nAlong);
+            for (int a = 0; a < nAlong;) {
+                if (pLine[a] == 0) {
+                    ++a;
+                    continue;
+                }
+                const int iFrom = a;
+                while (a < nAlong && pLine[a] != 0)
+                    ++a;
+                const int iTo = a - 1;
+                if (iTo - iFrom + 1 < kRim)
+                    continue;
+                for (const bool bAtStart : {true, false}) {
+                    const int iEnd = bAtStart ? iFrom : iTo, iDir = bAtStart ? -1 : 1;
+                    const int iOther = bAtStart ? iTo : iFrom;
+                    const int iCrossed = crossed(iEnd, iDir);
+                    if (iCrossed > 0 && !runsOn(iEnd, iDir) && crossed(iOther, -iDir) == 0 && turns(iOther, -iDir)) {
+                        const int iAgainst = iEnd + iDir * iCrossed;
+                        // A rim two pixels thick is one rim.
+                        const bool bSeen = std::any_of(rims.begin(), rims.end(), [&](const CoveredRim& r) {
+                            return r.bRow == bRow && std::abs(r.iAt - b) <= 2 && std::abs(r.iAgainst - iAgainst) <= 2;
+                        });
+                        if (!bSeen)
+                            rims.push_back({bRow, b, iFrom, iTo, iAgainst});
+                    }
+                }
+            }
+        }
+    }
+    return rims;
+}
+
+} // namespace layout_detail
+
+// Every screen's picture draws its panels whole: none lies over part of
+// another (the strategy grid's panel over the foot of the one above it), so
+// that the covered panel's rims would stop against the other's. Each covered
+// rim one line, in window coordinates.
+inline std::vector<std::string> StackedPanelFaults(QWidget* pWindow) {
+    using namespace layout_detail;
+    // A picture is looked at once: the walks meet each again and again, often
+    // loaded afresh, so a new pixmap is known by its pixels too.
+    static std::map<qint64, std::vector<CoveredRim>> seen;
+    static std::map<std::tuple<std::size_t, int, int>, std::vector<CoveredRim>> seenPixels;
+    std::vector<std::string> faults;
+    for (QLabel* pBackground : pWindow->findChildren<QLabel*>()) {
+        QWidget* pScreen = pBackground->parentWidget();
+        if (!pScreen || BackgroundOf(pScreen) != pBackground || !pBackground->isVisibleTo(pWindow) ||
+            (pScreen != pWindow && !pScreen->isVisibleTo(pWindow)))
+            continue;
+        const QPixmap picture = pBackground->pixmap();
+        auto it = seen.find(picture.cacheKey());
+        if (it == seen.end()) {
+            const QImage image = picture.toImage();
+            const std::tuple<std::size_t, int, int> pixels{
+                qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes())), image.width(), image.height()};
+            auto itPixels = seenPixels.find(pixels);
+            if (itPixels == seenPixels.end())
+                itPixels = seenPixels.emplace(pixels, CoveredRims(image)).first;
+            it = seen.emplace(picture.cacheKey(), itPixels->second).first;
+        }
+        const double dScale = picture.width() / std::max(1.0, static_cast<double>(pBackground->width()));
+        const QPoint origin = pBackground->mapTo(pWindow, QPoint(0, 0));
+        const auto shown = [&](int i, int iOrigin) { return std::to_string(iOrigin + static_cast<int>(i / dScale)); };
+        for (const CoveredRim& r : it->second) {
+            const int iAtOrigin = r.bRow ? origin.y() : origin.x(), iAlongOrigin = r.bRow ? origin.x() : origin.y();
+            faults.push_back(Name(pScreen) + "'s picture draws a panel over another: the rim along " +
+                             (r.bRow ? "row " : "column ") + shown(r.iAt, iAtOrigin) + " from " +
+                             shown(r.iFrom, iAlongOrigin) + " to " + shown(r.iTo, iAlongOrigin) +
+                             " stops against a line at " + (r.bRow ? "column " : "row ") +
+                             shown(r.iAgainst, iAlongOrigin));
+        }
+    }
+    return faults;
+}
+
 // LayoutFaults as every screen of the game is held to it: its lines clear of
 // the bands and the thin rules of its picture (the play diagrams' position
-// labels on their markers included).
+// labels on their markers included), and its picture's panels each whole
+// (StackedPanelFaults).
 inline std::vector<std::string> ScreenLayoutFaults(QWidget* pWindow,
                                                    const std::function<bool(const QWidget*)>& fnApart = nullptr) {
     const auto everyText = [](const QWidget*) { return true; };
-    return LayoutFaults(pWindow, fnApart, everyText, everyText);
+    std::vector<std::string> faults = LayoutFaults(pWindow, fnApart, everyText, everyText);
+    for (std::string& sFault : StackedPanelFaults(pWindow))
+        faults.push_back(std::move(sFault));
+    return faults;
 }
 
 // How many pixels of the drawing under a place stand out against its commonest
@@ -945,17 +1151,6 @@ inline std::vector<std::string> ButtonFaults(QWidget* pWindow) {
 }
 
 namespace layout_detail {
-
-// A screen's own picture: the background label under its controls, by either
-// name the screens give it.
-inline const QLabel* BackgroundOf(const QWidget* pScreen) {
-    for (const char* sName : {"picBackground", "imgBackground"}) {
-        const auto* p = pScreen->findChild<QLabel*>(QLatin1String(sName), Qt::FindDirectChildrenOnly);
-        if (p && !p->pixmap().isNull())
-            return p;
-    }
-    return nullptr;
-}
 
 // A plain holder of a screen's controls (a capsule holding its labels): a
 // widget of no kind of its own that paints nothing.

@@ -416,6 +416,75 @@ TEST(ScreenTextParts, TheLayoutCheckFindsARuleOfThePictureDownALine) {
     }
 }
 
+// A panel of a screen's picture drawn over part of another leaves the
+// other's rims stopping against its own: over the other's foot, wider or
+// narrower than it, or over its side. Panels apart, a pixel apart, a box drawn
+// inside a panel, boxes side by side and a heading line drawn up to a rim are
+// no panel over another.
+TEST(ScreenTextParts, TheLayoutCheckFindsAPanelOfThePictureOverAnother) {
+    ui_testing::UiApp();
+    QWidget window;
+    window.resize(320, 240);
+    auto* pScreen = new QWidget(&window);
+    pScreen->setObjectName(QStringLiteral("frmPanels"));
+    pScreen->setGeometry(10, 20, 300, 200);
+    auto* pBackground = new QLabel(pScreen);
+    pBackground->setObjectName(QStringLiteral("picBackground"));
+    pBackground->setGeometry(pScreen->rect());
+    window.show();
+    const QColor night(0x0a, 0x16, 0x2d), navy(0x0e, 0x1d, 0x3a), panel(0x16, 0x2b, 0x52), bar(0x23, 0x41, 0x74),
+        rim(0x4a, 0x62, 0x8a), gold(0xf1, 0xbf, 0x45);
+    // The game's panel: a rounded rim, a fill falling from the panel colour to
+    // the dark one and a lighter bar across its top.
+    const auto drawPanel = [&](QPainter& painter, const QRectF& r) {
+        QLinearGradient fill(r.topLeft(), r.bottomLeft());
+        fill.setColorAt(0.0, panel);
+        fill.setColorAt(1.0, navy);
+        painter.setPen(QPen(rim, 1.0));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(r, 6, 6);
+        painter.fillRect(QRectF(r.left() + 1, r.top() + 1, r.width() - 2, 20), bar);
+    };
+    const QRectF first(20.5, 20.5, 160, 100);
+    const struct {
+        const char* sWhat;
+        QRectF second;
+        bool bHeading; // a gold heading line across the first, up to its rims
+        bool bOver;
+    } kCases[] = {
+        {"below it", {20.5, 130.5, 200, 50}, false, false},
+        {"a pixel below it", {20.5, 122.5, 200, 50}, false, false},
+        {"beside it, a pixel apart", {182.5, 20.5, 100, 100}, false, false},
+        {"inside it", {40.5, 50.5, 80, 50}, false, false},
+        {"below it, the first with a heading line", {20.5, 130.5, 200, 50}, true, false},
+        {"over its foot, wider", {10.5, 110.5, 200, 60}, false, true},
+        {"over its foot, narrower", {20.5, 112.5, 100, 60}, false, true},
+        {"over its side", {150.5, 10.5, 100, 130}, false, true},
+    };
+    for (const auto& c : kCases) {
+        QPixmap picture(300, 200);
+        picture.fill(night);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            drawPanel(painter, first);
+            if (c.bHeading) {
+                painter.setPen(QPen(gold, 1.0));
+                painter.drawLine(QPointF(21, 60.5), QPointF(180, 60.5));
+            }
+            drawPanel(painter, c.second);
+        }
+        pBackground->setPixmap(picture);
+        const auto faults = ui_testing::StackedPanelFaults(&window);
+        EXPECT_EQ(!faults.empty(), c.bOver) << c.sWhat << ": " << (faults.empty() ? std::string() : faults.front());
+        if (!faults.empty())
+            EXPECT_EQ(faults[0].rfind("frmPanels's picture draws a panel over another: the rim along ", 0), 0u)
+                << faults[0];
+    }
+    // Held whole by every screen's layout check.
+    EXPECT_FALSE(ui_testing::ScreenLayoutFaults(&window).empty());
+}
+
 // A text in a scrolling box is whole when the box scrolls to all of it: a
 // long text in a box that grows its label passes, however little of it shows
 // at once; one in a box that keeps its label at its own size is cut.

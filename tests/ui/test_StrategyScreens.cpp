@@ -8,6 +8,7 @@
 #include "ui/ctlOffPlayField.h"
 #include "ui/modInterface.h"
 
+#include "ScreenLayout.h"
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "core/clsTeam.h"
@@ -57,6 +58,7 @@ TEST_F(StrategyScreenWindow, TheOffensiveScreenByItsKey) {
     EXPECT_EQ(modGlobals::g_iScreen, 29);
     EXPECT_EQ(window.Caption(), Caption(" offensive strategies ("));
     EXPECT_EQ(pForm->geometry(), QRect(233, 36, 782, 630));
+    EXPECT_EQ(ui_testing::StackedPanelFaults(pForm), std::vector<std::string>());
     EXPECT_FALSE(pForm->isHidden());
     EXPECT_EQ(pForm->txtOff[4][1]->text().toStdString(), platform::FormatNumber(team.GetInsideRun(4)));
     EXPECT_EQ(pForm->txtStrCat[2][4]->text().toStdString(), std::to_string(team.GetWREnd(2)));
@@ -103,6 +105,8 @@ TEST_F(StrategyScreenWindow, TheDefensiveScreenByItsKey) {
     EXPECT_EQ(modGlobals::g_iScreen, 30);
     EXPECT_EQ(window.Caption(), Caption(" defensive strategies ("));
     EXPECT_EQ(pForm->geometry(), QRect(233, 36, 782, 630));
+    // The formation, coverage and blitzer panels each stand whole.
+    EXPECT_EQ(ui_testing::StackedPanelFaults(pForm), std::vector<std::string>());
     // Columns normal, target run, target pass; coverage by iDefType 1, 3, 2.
     EXPECT_EQ(pForm->txtDef[2][2]->text().toStdString(), platform::FormatNumber(team.GetDefRun(2)));
     EXPECT_EQ(pForm->txtCover[5][2]->text().toStdString(), std::to_string(team.GetMan(3)));

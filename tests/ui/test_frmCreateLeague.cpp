@@ -37,6 +37,34 @@ frmCreateLeague* OpenScreen(frmMDIMain& window) {
     return window.WorkArea()->findChild<frmCreateLeague*>(QStringLiteral("frmCreateLeague"));
 }
 
+// The caption a control of the screen reads by: the text standing nearest
+// before it on its row with no other control between them, or, for a team
+// row's box, the heading over the first row of its column ("" none).
+QString CaptionOf(const QWidget* pScreen, const QWidget* pControl) {
+    const QRect place = pControl->geometry();
+    const bool bTeamRow = pControl->objectName().endsWith(QStringLiteral("_1"));
+    const QLabel* pCaption = nullptr;
+    for (const QLabel* p : pScreen->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect at = p->geometry();
+        if (p->text().isEmpty() || !p->isVisibleTo(pScreen))
+            continue;
+        if (bTeamRow) {
+            if (at.left() == place.left() && at.bottom() < place.top() && place.top() - at.bottom() < 30)
+                pCaption = p;
+        } else if (at.top() <= place.center().y() && at.bottom() >= place.center().y() && at.right() < place.left() &&
+                   (!pCaption || at.right() > pCaption->geometry().right())) {
+            pCaption = p;
+        }
+    }
+    if (!pCaption)
+        return {};
+    for (const QWidget* p : pScreen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (p != pControl && (qobject_cast<const QLineEdit*>(p) || qobject_cast<const QComboBox*>(p)) && !bTeamRow &&
+            p->geometry().intersects(QRect(pCaption->geometry().right(), place.top(), place.left() - pCaption->geometry().right(), place.height())))
+            return {};
+    return pCaption->text();
+}
+
 } // namespace
 
 TEST(CreateLeagueScreenForm, CreatesALeagueFromTheMainWindow) {
@@ -64,6 +92,16 @@ TEST(CreateLeagueScreenForm, CreatesALeagueFromTheMainWindow) {
         EXPECT_LE(QFontMetrics(pLabel->font()).horizontalAdvance(pLabel->text()), pLabel->contentsRect().width())
             << pLabel->objectName().toStdString() << " '" << pLabel->text().toStdString() << "'";
     }
+    // The conference and team controls read by their captions, and the
+    // division list by none: it only chooses the division the box names.
+    const std::pair<QWidget*, const char*> kCaptions[] = {
+        {pScreen->cmbConferences, "Conferences"},       {pScreen->txtConfName, "Conference name"},
+        {pScreen->txtConfAbbr, "Conference abbr."},     {pScreen->cmbDivision, ""},
+        {pScreen->txtDivisionName, "Division name"},    {pScreen->txtSchoolName[1], "School name"},
+        {pScreen->txtNickname[1], "Nickname"},          {pScreen->txtAbbr[1], "Abbr."},
+        {pScreen->txtState[1], "State"},                {pScreen->txtCity[1], "City"}};
+    for (const auto& [pControl, sCaption] : kCaptions)
+        EXPECT_EQ(CaptionOf(pScreen, pControl).toStdString(), sCaption) << pControl->objectName().toStdString();
     EXPECT_EQ(pScreen->txtLeagueName->text(), "New College League");
     EXPECT_EQ(pScreen->cmbConferences->count(), 2);
     EXPECT_EQ(pScreen->txtDivisionName->text(), "Bayside");

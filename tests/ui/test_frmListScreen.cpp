@@ -8,6 +8,7 @@
 #include "ui/modInterface.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 namespace {
 
 struct CountingList : frmListScreen {
-    explicit CountingList(std::int16_t iId) : frmListScreen(iId, nullptr) {}
+    explicit CountingList(std::int16_t iId, QWidget* pParent = nullptr) : frmListScreen(iId, pParent) {}
     void ScrollListUp() override { --iRow; }
     void ScrollListDown() override { ++iRow; }
     void ExtKeyDown(int iKey) override { keys.push_back(iKey); }
@@ -82,19 +83,23 @@ TEST_F(ListScreenTest, EachScreenTakesTheWheelAndKeysItsIdGivesIt) {
     struct Case {
         const char* sName;
         std::int16_t iId, iCurrent;
-        bool bWheel, bOwnKeys, bForwarded;
+        bool bWheel, bOwnKeys, bForwarded, bTab;
     } const cases[] = {
-        {"transfer market", 35, 35, false, true, true},
-        {"recruiting board", 36, 36, false, true, true},
-        {"player editor", 55, 55, false, true, false},
-        {"postseason week", 38, 38, true, true, false},
-        {"offensive playbook", 31, 31, true, false, false},
-        {"defensive playbook", 33, 33, true, false, false},
-        {"depth chart over the game screen", 1, 200, false, false, false},
+        {"transfer market", 35, 35, false, true, true, false},
+        {"recruiting board", 36, 36, false, true, true, false},
+        {"visits screen", 39, 39, true, true, true, true},
+        {"player editor", 55, 55, false, true, false, false},
+        {"postseason week", 38, 38, true, true, false, false},
+        {"offensive playbook", 31, 31, true, false, false, false},
+        {"defensive playbook", 33, 33, true, false, false, false},
+        {"depth chart over the game screen", 1, 200, false, false, false, false},
     };
     for (const Case& c : cases) {
-        CountingList list(c.iId);
-        frmMenu menu;
+        // Two boxes beside them, between which Qt's Tab would move the focus.
+        QWidget window;
+        CountingList list(c.iId, &window);
+        frmMenu menu(&window);
+        QLineEdit box1(&window), box2(&window);
         modGlobals::g_iScreen = c.iCurrent;
         ListScreenWheel(&list, -120);
         EXPECT_EQ(list.iRow, c.bWheel ? 1 : 0) << c.sName << ": wheel";
@@ -106,6 +111,11 @@ TEST_F(ListScreenTest, EachScreenTakesTheWheelAndKeysItsIdGivesIt) {
         EXPECT_EQ(list.iRow, c.iCurrent == c.iId ? 1 : 0) << c.sName << ": the shell's scroll key";
         Press(&menu, Qt::Key_O);
         EXPECT_EQ(list.keys.size(), c.bForwarded ? 1u : 0u) << c.sName << ": a letter from the shell";
+        list.keys.clear();
+        Press(&list, Qt::Key_Tab);
+        Press(&menu, Qt::Key_Tab);
+        const std::vector<int> tabs = c.bTab ? std::vector<int>{Qt::Key_Tab, Qt::Key_Tab} : std::vector<int>{};
+        EXPECT_EQ(list.keys, tabs) << c.sName << ": Tab on it and on the shell";
     }
 }
 

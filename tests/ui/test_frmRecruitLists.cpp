@@ -16,7 +16,9 @@
 #include "support/RecruitBoardFixture.h"
 #include "ui/dtVisualScrollBar.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmMenu.h"
 #include "ui/frmRecruitCard.h"
+#include "ui/frmTeamSummary.h"
 #include "ui/frmTitleBar.h"
 #include "ui/modInterface.h"
 
@@ -49,8 +51,8 @@ protected:
     }
     void TearDown() override { pWindow.reset(); }
 
-    static void Key(QWidget* pTarget, int iKey) {
-        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
+    static void Key(QWidget* pTarget, int iKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, iKey, modifiers);
         QCoreApplication::sendEvent(pTarget, &press);
     }
     static void Wheel(QWidget* pTarget, int iDelta) {
@@ -186,6 +188,9 @@ TEST_F(RecruitListScreen, BeforeRecruitingARecruitViewDoubleClickDoesNothing) {
 TEST_F(RecruitListScreen, AVisitIsBookedAndClearedWithClicksAndEveryKeyButTheScrollKeysPressesTheButton) {
     modGlobals::g_oConfig->SetStage("Season");
     modGlobals::g_oConfig->iWeek = 6;
+    // The shell's other windows that hand on keys, beside the title bar.
+    auto* pMenu = new frmMenu(pWindow->WorkArea());
+    auto* pSummary = new frmTeamSummary(pWindow->WorkArea());
     auto* pVisit = qobject_cast<frmRecruitVisit*>(modInterface::LoadScreen("RecruitVisit"));
     ASSERT_TRUE(pVisit);
     EXPECT_EQ(pVisit->lblVisits->text(), "5");
@@ -225,6 +230,29 @@ TEST_F(RecruitListScreen, AVisitIsBookedAndClearedWithClicksAndEveryKeyButTheScr
         ++iRow;
     }
     EXPECT_EQ(pVisit->lblVisits->text(), "0");
+    // Tab and Shift+Tab press it too, which Qt would spend on moving the focus,
+    // on the screen and on the shell's windows while it is the current screen:
+    // each clears a booked row's visit and books it again.
+    const std::pair<int, QWidget*> tabs[] = {
+        {Qt::Key_Tab, pVisit},           {Qt::Key_Backtab, pVisit},
+        {Qt::Key_Tab, pWindow->TitleBar()}, {Qt::Key_Backtab, pWindow->TitleBar()},
+        {Qt::Key_Tab, pMenu},            {Qt::Key_Backtab, pSummary}};
+    iRow = 4;
+    for (const auto& [iKey, pTarget] : tabs) {
+        ASSERT_TRUE(pTarget) << iKey;
+        const std::string sWhere = std::to_string(iKey) + " on " + pTarget->objectName().toStdString();
+        const auto modifiers = iKey == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        Click(pVisit->Cell("lblName", iRow));
+        ASSERT_EQ(pVisit->Model().ButtonMode(), 1) << sWhere;
+        Key(pTarget, iKey, modifiers);
+        EXPECT_EQ(Team(1).Item(std::to_string(iRow))->iVisit, 0) << sWhere;
+        EXPECT_EQ(pVisit->lblVisits->text(), "1") << sWhere;
+        Click(pVisit->Cell("lblName", iRow));
+        Key(pTarget, iKey, modifiers);
+        EXPECT_EQ(Team(1).Item(std::to_string(iRow))->iVisit, 6) << sWhere;
+        EXPECT_EQ(pVisit->lblVisits->text(), "0") << sWhere;
+        iRow = iRow == 7 ? 4 : iRow + 1;
+    }
 
     // The booked row switches the button to clear; a click clears the visit.
     Click(pVisit->Cell("lblName", 3));

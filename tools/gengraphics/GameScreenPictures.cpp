@@ -55,8 +55,9 @@ QImage GameBackground() {
     // top row, so its bar is slim and ends above their letters.
     Panel(p, QRectF(258.5, 4.5, 486, 160), QString(), Qt::AlignCenter, 8);
     // The sides' panels carry no title: their statistics tabs stand on the title bars.
-    // The home side's reach right past its "CPU sub" caption.
-    Panel(p, QRectF(4.5, 90.5, 240, 370), QString());
+    // The home side's reach right past its "CPU sub" caption. Each ends above
+    // the panel under it (the play lists, the team statistics), clear of it.
+    Panel(p, QRectF(4.5, 90.5, 240, 340), QString());
     Panel(p, QRectF(816.5, 90.5, 196, 340), QString());
     Panel(p, QRectF(258.5, 296.5, 486, 170), QStringLiteral("")); // commentary
     Panel(p, QRectF(4.5, 436.5, 250, 290), QStringLiteral(""));   // play lists

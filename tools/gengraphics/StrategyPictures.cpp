@@ -46,11 +46,14 @@ QImage StrategyBackground(int iRows, bool bDefence) {
     StripedRows(p, 8, kStrategyRowTop - kStrategyRowHeight, kStrategyRowHeight, iRows + 1, 384);
     // The strategy grids: carriers and targets, or coverage and blitzers. The
     // bars hold the grids' captions and column heads, ending above the first
-    // row of boxes (310 and 400).
+    // row of boxes (321 and 400).
     if (bDefence) {
-        // Wide enough for "Target pass" over the last column of boxes.
-        Panel(p, QRectF(4.5, 278.5, 344, 156), QStringLiteral(""), Qt::AlignCenter, 29);
-        Panel(p, QRectF(0.5, 426.5, 400, 68), QStringLiteral(""));
+        // Each stands whole, five pixels below the panel above it: the
+        // coverage under the formation grid's foot (283), the blitzers under
+        // the coverage's. The coverage is wide enough for "Target pass" over
+        // its last column of boxes.
+        Panel(p, QRectF(4.5, 289.5, 344, 156), QStringLiteral(""), Qt::AlignCenter, 29);
+        Panel(p, QRectF(0.5, 451.5, 400, 68), QStringLiteral(""));
     } else {
         Panel(p, QRectF(2.5, 365.5, 216, 140), QStringLiteral(""), Qt::AlignCenter, 33);
         Panel(p, QRectF(221.5, 365.5, 257, 140), QStringLiteral(""), Qt::AlignCenter, 33);
