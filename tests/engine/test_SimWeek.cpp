@@ -7,6 +7,7 @@
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/OwnFiles.h"
 #include "support/LeagueDigest.h"
 #include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
@@ -362,7 +363,8 @@ TEST(SimWeek, AGameLogFolderThatCannotBeWrittenRefusesTheWeekUntouched) {
         Recorder r;
         Home().OffDepth()->SetLockPos(3, 1);
         const auto before = testing_support::LeagueDigest();
-        f.host.ExpectMessage("The week could not be played: its game logs cannot be written (" + logs.string() + " " +
+        f.host.ExpectMessage("The week could not be played: its game logs cannot be written (" +
+                             platform::ShownPath(logs) + " " +
                              c.sWhy);
         SimWeek();
         EXPECT_EQ(testing_support::LeagueDigest(), before);
