@@ -1,6 +1,7 @@
 #include "common/clsInboxModel.h"
 
 #include "common/modEmails.h"
+#include "common/modNavigation.h"
 #include "common/modTeamSummary.h"
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
@@ -148,10 +149,17 @@ void clsInboxModel::PreviewRow(std::int16_t r) {
     if (iPopup == 1)
         return;
     if (r >= 1 && r <= kRows && IdAt(lFirst + r - 1) != 0) {
-        iPointer = r;
-        lSelectedEmail = IdAt(lFirst + r - 1);
-        m_iPointerRow = r;
-        LoadPreviewMessage(lFirst + r - 1);
+        // The mail picked becomes the selection with its preview read whole,
+        // or the inbox keeps the one it showed: Delete and Take action never
+        // reach a mail the preview does not show.
+        modNavigation::FillWhole(
+            [&] {
+                iPointer = r;
+                lSelectedEmail = IdAt(lFirst + r - 1);
+                m_iPointerRow = r;
+                LoadPreviewMessage(lFirst + r - 1);
+            },
+            *this);
         return;
     }
     // The header or a blank row: the pointer goes back to the selected row,
@@ -186,8 +194,14 @@ void clsInboxModel::LoadPreviewMessage(std::int32_t lPos) {
 void clsInboxModel::DoubleClickRow(std::int16_t r) {
     if (r < 1 || r > kRows || IdAt(lFirst + r - 1) == 0)
         return;
-    LoadEmailPopup(lFirst + r - 1);
-    m_rows[static_cast<std::size_t>(r)].sMarker.clear();
+    // Opened with its read mark written, or not at all: a mark refused leaves
+    // the popup (or the preview) on the mail it showed, and the selection with it.
+    modNavigation::FillWhole(
+        [&] {
+            LoadEmailPopup(lFirst + r - 1);
+            m_rows[static_cast<std::size_t>(r)].sMarker.clear();
+        },
+        *this);
 }
 
 void clsInboxModel::LoadEmailPopup(std::int32_t lPos) {

@@ -67,7 +67,9 @@ public:
     // The row pointer: the row it stands on, 0 while hidden.
     std::int16_t PointerRow() const { return m_iPointerRow; }
     void SelectRow(std::int16_t r) { m_iPointerRow = r; }
-    // A click on page row r (0 the header) and the mouse over it.
+    // A click on page row r (0 the header) and the mouse over it. A mail whose
+    // reading is refused is not picked: the inbox keeps the mail it showed,
+    // selected, and the error goes on.
     void PreviewRow(std::int16_t r);
     void HoverRow(std::int16_t r);
     // Shows the e-mail at a list position in the preview and makes it the selection.
@@ -83,7 +85,8 @@ public:
     std::uint32_t PopupLoads() const { return m_uPopupLoads; }
 
     // A double click on page row r opens its e-mail in the popup and marks it
-    // read; the row's marker goes until the page is filled again.
+    // read; the row's marker goes until the page is filled again. One whose
+    // reading or read mark is refused leaves the inbox as it was.
     void DoubleClickRow(std::int16_t r);
     void LoadEmailPopup(std::int32_t lPos);
     const Popup& PopupShown() const { return m_popup; }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace modGlobals {
 std::array<std::int16_t, 10> g_aiRecruitBoard{};
@@ -90,6 +91,11 @@ std::string RegionAbbr(const clsRecruit& r) {
 }
 
 } // namespace
+
+template <class Fn>
+void clsRecruitBoardModel::FillWhole(Fn&& fn) {
+    modNavigation::FillWhole(std::forward<Fn>(fn), *this, g_aiRecruitBoard, g_asRecruitBoard);
+}
 
 // ------------------------------------------------------------------ the items
 
@@ -451,10 +457,14 @@ void clsRecruitBoardModel::ShowRecruits() {
 void clsRecruitBoardModel::SelectGridPlayer(std::int16_t iIndex) {
     const std::int32_t lId = ListId(static_cast<std::int16_t>(m_iFirst + iIndex - 1));
     if (lId == 0) return;
-    m_iIndex = iIndex;
-    if (iIndex >= 1 && iIndex <= kRows) m_iPointerRow = iIndex;
-    LoadGridPlayer(lId);
-    m_bPointer = true;
+    // The row is selected with its recruit read whole onto the panel, or the
+    // panel keeps the recruit it showed, and the row his.
+    FillWhole([&] {
+        m_iIndex = iIndex;
+        if (iIndex >= 1 && iIndex <= kRows) m_iPointerRow = iIndex;
+        LoadGridPlayer(lId);
+        m_bPointer = true;
+    });
 }
 
 void clsRecruitBoardModel::LoadGridPlayer(std::int32_t lId) {
@@ -557,87 +567,101 @@ void clsRecruitBoardModel::LoadGridPlayer(std::int32_t lId) {
 void clsRecruitBoardModel::ChooseFilter(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    const auto v = static_cast<std::int16_t>(std::max(0, IndexOf(FilterItems(), sText)));
-    g_aiRecruitBoard[SlotFilter] = v;
-    if (v != m_iFilter) {
-        m_iFilter = v;
-        Rebuild();
-    }
+    FillWhole([&] {
+        const auto v = static_cast<std::int16_t>(std::max(0, IndexOf(FilterItems(), sText)));
+        g_aiRecruitBoard[SlotFilter] = v;
+        if (v != m_iFilter) {
+            m_iFilter = v;
+            Rebuild();
+        }
+    });
 }
 
 void clsRecruitBoardModel::ChooseView(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    const int i = IndexOf(ViewItems(), sText);
-    const auto v = static_cast<std::int16_t>(i < 0 ? Ranking : i + 1);
-    g_aiRecruitBoard[SlotView] = v;
-    if (v != m_iType) {
-        // The list keeps its order and its sort column; only the columns change.
-        m_iType = v;
-        m_iFirst = 1;
-        m_scroll.lValue = 1;
-        ShowRecruits();
-    }
+    FillWhole([&] {
+        const int i = IndexOf(ViewItems(), sText);
+        const auto v = static_cast<std::int16_t>(i < 0 ? Ranking : i + 1);
+        g_aiRecruitBoard[SlotView] = v;
+        if (v != m_iType) {
+            // The list keeps its order and its sort column; only the columns change.
+            m_iType = v;
+            m_iFirst = 1;
+            m_scroll.lValue = 1;
+            ShowRecruits();
+        }
+    });
 }
 
 void clsRecruitBoardModel::ChoosePosition(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    const auto v = static_cast<std::int16_t>(std::max(0, IndexOf(PositionItems(), sText)));
-    g_aiRecruitBoard[SlotPos] = v;
-    if (v != m_iPos) {
-        m_iPos = v;
-        Rebuild();
-    }
+    FillWhole([&] {
+        const auto v = static_cast<std::int16_t>(std::max(0, IndexOf(PositionItems(), sText)));
+        g_aiRecruitBoard[SlotPos] = v;
+        if (v != m_iPos) {
+            m_iPos = v;
+            Rebuild();
+        }
+    });
 }
 
 void clsRecruitBoardModel::ChooseRegion(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    const auto v = static_cast<std::int16_t>(std::max(0, IndexOf(RegionItems(), sText)));
-    g_aiRecruitBoard[SlotRegion] = v;
-    if (v != m_iRegion) {
-        m_iRegion = v;
-        LoadStates();
-        g_asRecruitBoard[SlotState] = "All";
-        Rebuild();
-    }
+    FillWhole([&] {
+        const auto v = static_cast<std::int16_t>(std::max(0, IndexOf(RegionItems(), sText)));
+        g_aiRecruitBoard[SlotRegion] = v;
+        if (v != m_iRegion) {
+            m_iRegion = v;
+            LoadStates();
+            g_asRecruitBoard[SlotState] = "All";
+            Rebuild();
+        }
+    });
 }
 
 void clsRecruitBoardModel::ChooseState(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    g_asRecruitBoard[SlotState] = sText;
-    const std::string v = sText == kAllStates ? "All" : modGlobalFunctions::GetStateAbbr(sText);
-    m_sStateText = sText;
-    if (v != m_sState) {
-        m_sState = v;
-        Rebuild();
-    }
+    FillWhole([&] {
+        g_asRecruitBoard[SlotState] = sText;
+        const std::string v = sText == kAllStates ? "All" : modGlobalFunctions::GetStateAbbr(sText);
+        m_sStateText = sText;
+        if (v != m_sState) {
+            m_sState = v;
+            Rebuild();
+        }
+    });
 }
 
 void clsRecruitBoardModel::ChooseStars(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    const int i = IndexOf(StarsItems(), sText);
-    const auto v = static_cast<std::int16_t>(i <= 0 ? 0 : 6 - i);
-    g_aiRecruitBoard[SlotStars] = v;
-    if (v != m_iStars) {
-        m_iStars = v;
-        Rebuild();
-    }
+    FillWhole([&] {
+        const int i = IndexOf(StarsItems(), sText);
+        const auto v = static_cast<std::int16_t>(i <= 0 ? 0 : 6 - i);
+        g_aiRecruitBoard[SlotStars] = v;
+        if (v != m_iStars) {
+            m_iStars = v;
+            Rebuild();
+        }
+    });
 }
 
 void clsRecruitBoardModel::ChooseInterest(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    const int i = IndexOf(InterestItems(), sText);
-    const auto v = static_cast<std::int16_t>(i <= 0 ? 0 : 11 - i);
-    g_aiRecruitBoard[SlotInterest] = v;
-    if (v != m_iInterest) {
-        m_iInterest = v;
-        Rebuild();
-    }
+    FillWhole([&] {
+        const int i = IndexOf(InterestItems(), sText);
+        const auto v = static_cast<std::int16_t>(i <= 0 ? 0 : 11 - i);
+        g_aiRecruitBoard[SlotInterest] = v;
+        if (v != m_iInterest) {
+            m_iInterest = v;
+            Rebuild();
+        }
+    });
 }
 
 void clsRecruitBoardModel::SetToggle(bool& bHide, std::array<std::string, 3>& asPic, Slot eSlot, std::int16_t iIndex) {
@@ -650,41 +674,49 @@ void clsRecruitBoardModel::SetToggle(bool& bHide, std::array<std::string, 3>& as
 }
 
 void clsRecruitBoardModel::CommitToggle(std::int16_t iIndex) {
-    SetToggle(m_bHideCommitted, m_asCommitPic, SlotShowCommitted, iIndex);
-    Rebuild();
+    FillWhole([&] {
+        SetToggle(m_bHideCommitted, m_asCommitPic, SlotShowCommitted, iIndex);
+        Rebuild();
+    });
 }
 
 void clsRecruitBoardModel::QualToggle(std::int16_t iIndex) {
-    SetToggle(m_bHideNonQual, m_asQualPic, SlotShowNonQual, iIndex);
-    Rebuild();
+    FillWhole([&] {
+        SetToggle(m_bHideNonQual, m_asQualPic, SlotShowNonQual, iIndex);
+        Rebuild();
+    });
 }
 
 void clsRecruitBoardModel::ScrollChanged(std::int32_t lValue) {
     if (modGlobals::g_iReady == 0) return;
     ReadyHold hold;
-    if (m_iMax <= kRows) {
-        m_scroll = ScrollBar{};
-        lValue = 1;
-    } else {
-        m_scroll.bEnabled = true;
-    }
-    if (!m_aRows[kRows].sName.empty()) {
-        m_scroll.lValue = std::clamp(lValue, m_scroll.lMin, m_scroll.lMax);
-        if (m_scroll.lValue > 0) m_iFirst = static_cast<std::int16_t>(m_scroll.lValue);
-        ShowRecruits();
-    } else {
-        m_iFirst = 1;
-        m_scroll.lValue = 1;
-    }
+    FillWhole([&] {
+        if (m_iMax <= kRows) {
+            m_scroll = ScrollBar{};
+            lValue = 1;
+        } else {
+            m_scroll.bEnabled = true;
+        }
+        if (!m_aRows[kRows].sName.empty()) {
+            m_scroll.lValue = std::clamp(lValue, m_scroll.lMin, m_scroll.lMax);
+            if (m_scroll.lValue > 0) m_iFirst = static_cast<std::int16_t>(m_scroll.lValue);
+            ShowRecruits();
+        } else {
+            m_iFirst = 1;
+            m_scroll.lValue = 1;
+        }
+    });
 }
 
 void clsRecruitBoardModel::GridClick(std::int16_t iColumn, std::int16_t iRow) {
-    if (iRow == 0) {
-        SortColumns(ColumnCaption(iColumn));
-        SelectGridPlayer(1);
-    } else {
-        SelectGridPlayer(iRow);
-    }
+    FillWhole([&] {
+        if (iRow == 0) {
+            SortColumns(ColumnCaption(iColumn));
+            SelectGridPlayer(1);
+        } else {
+            SelectGridPlayer(iRow);
+        }
+    });
 }
 
 std::int32_t clsRecruitBoardModel::GridDoubleClick(std::int16_t iRow) {

@@ -84,6 +84,11 @@ public:
     void LoadRecruits(std::int16_t iView, const std::string& sCol);
     void SortColumns(const std::string& sCol);
     void ShowRecruits();
+    // Each filling of the board (a row picked, a sort, a choice, a toggle, a
+    // scroll of the list) is whole or not made: one broken off by an error
+    // leaves the list, the selected row, the panel and the remembered choices
+    // as they were, so no action reaches a recruit the panel does not show,
+    // and the error goes on.
     void SelectGridPlayer(std::int16_t iIndex);
     void LoadGridPlayer(std::int32_t lId);
 
@@ -175,6 +180,8 @@ private:
     void FillRow(Row& row, const clsPlayer& p, const clsRecruit& r, std::int16_t iRank) const;
     void SetToggle(bool& bHide, std::array<std::string, 3>& asPic, Slot eSlot, std::int16_t iIndex);
     void Rebuild() { LoadRecruits(m_iType, std::string(m_sColSort)); }
+    template <class Fn>
+    void FillWhole(Fn&& fn);
     // The recruit the panel shows when he still has a player record, else 0.
     std::int32_t ActingId() const;
     std::int32_t CardAt(std::int16_t iIndex) const;

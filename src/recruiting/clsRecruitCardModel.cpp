@@ -176,6 +176,13 @@ void clsRecruitCardModel::CalculateOutline(std::int16_t iPos, double dCurrent, d
 }
 
 void clsRecruitCardModel::LoadRecruitCard(std::int32_t lId, std::int16_t iTeam) {
+    // Filled whole or not at all: a reading refused midway (the recruit's
+    // school) leaves the card on the recruit it showed, whom its buttons act
+    // on, and the error goes on.
+    modNavigation::FillWhole([&] { FillCard(lId, iTeam); }, *this);
+}
+
+void clsRecruitCardModel::FillCard(std::int32_t lId, std::int16_t iTeam) {
     ReadyHold hold;
     // The stat grid's headings and the interest picture carry over when there is nothing new to show.
     Card previous = m_card;

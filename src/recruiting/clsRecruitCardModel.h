@@ -56,7 +56,8 @@ public:
     // the week decide which show.
     static std::array<std::string, 7> PreferenceLines(std::int32_t lId, std::int16_t iPreferred);
 
-    // Fills the card for the recruit as the school iTeam sees him.
+    // Fills the card for the recruit as the school iTeam sees him; a card
+    // whose reading is refused keeps the recruit it showed.
     void LoadRecruitCard(std::int32_t lId, std::int16_t iTeam);
     void CalculateOutline(std::int16_t iPos, double dCurrent, double dPotential);
     void LoadStatGridColumns();
@@ -87,6 +88,7 @@ public:
     std::int16_t WatchState() const { return m_iWatch; }
 
 private:
+    void FillCard(std::int32_t lId, std::int16_t iTeam);
     void FillPreferences(const clsRecruit& r, std::int16_t iStakePitch, bool bScouted);
     void FillBanner(const clsRecruit& r);
     void FillStake(const clsRecruit& r);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,11 @@ std::string RankTag(std::int16_t iTeam) {
 }
 
 } // namespace
+
+template <class Fn>
+void clsScheduleOppModel::FillWhole(Fn&& fn) {
+    modNavigation::FillWhole(std::forward<Fn>(fn), *this);
+}
 
 void clsScheduleOppModel::Open(std::int16_t iTeam) {
     *this = clsScheduleOppModel();
@@ -85,73 +91,79 @@ void clsScheduleOppModel::LoadSchedule(std::int16_t iLoad) {
 
 void clsScheduleOppModel::WeekClick(std::int16_t iWeek) {
     if (iWeek < 1 || iWeek > kWeeks) return;
-    m_iSchedule = iWeek;
-    if (WeekCaption(iWeek) != kOpen) {
-        EmptyList();
-        LoadOpponent(WeekOpponent(iWeek));
-        return;
-    }
-    m_iOppCount = modScheduleAI::GetAvailableOpponents(m_iTeam, m_aiOppList, iWeek);
-    m_iFirst = 1;
-    m_iSortField = ByName;
-    m_iSortDir = 0;
-    LoadOppList();
-    SetScrollValue(1);
-    SelectPosition(1);
+    FillWhole([&] {
+        m_iSchedule = iWeek;
+        if (WeekCaption(iWeek) != kOpen) {
+            EmptyList();
+            LoadOpponent(WeekOpponent(iWeek));
+            return;
+        }
+        m_iOppCount = modScheduleAI::GetAvailableOpponents(m_iTeam, m_aiOppList, iWeek);
+        m_iFirst = 1;
+        m_iSortField = ByName;
+        m_iSortDir = 0;
+        LoadOppList();
+        SetScrollValue(1);
+        SelectPosition(1);
+    });
 }
 
 void clsScheduleOppModel::ListClick(std::int16_t iRow) {
     const auto iPosition = static_cast<std::int16_t>(m_iFirst + iRow - 1);
-    if (iRow >= 1 && iRow <= kRows && ListTeam(iPosition) > 0) SelectPosition(iPosition);
+    if (iRow >= 1 && iRow <= kRows && ListTeam(iPosition) > 0) FillWhole([&] { SelectPosition(iPosition); });
 }
 
 void clsScheduleOppModel::Sort(std::int16_t iColumn) {
     if (ListTeam(1) == 0 || iColumn < ByName || iColumn > ByRank) return;
-    if (iColumn == m_iSortField) {
-        m_iSortDir = static_cast<std::int16_t>(m_iSortDir == 0 ? 1 : 0);
-    } else {
-        m_iSortDir = static_cast<std::int16_t>(iColumn == ByRank ? 1 : 0);
-        m_iSortField = iColumn;
-    }
-    if (iColumn == ByName) {
-        modRosterAI::SortTeamsByName(m_aiOppList, m_iOppCount, m_iSortDir);
-    } else {
-        std::vector<SortEntry> entries(static_cast<std::size_t>(m_iOppCount) + 1);
-        for (std::int16_t i = 1; i <= m_iOppCount; ++i) {
-            const std::int16_t iTeam = ListTeam(i);
-            const auto pRank = RankOf(iTeam);
-            const double dScore = iColumn == ByPrestige ? TeamOf(iTeam)->dPrestige : pRank ? pRank->MediaPollRank : 0;
-            entries[static_cast<std::size_t>(i)] = {iTeam, dScore};
+    FillWhole([&] {
+        if (iColumn == m_iSortField) {
+            m_iSortDir = static_cast<std::int16_t>(m_iSortDir == 0 ? 1 : 0);
+        } else {
+            m_iSortDir = static_cast<std::int16_t>(iColumn == ByRank ? 1 : 0);
+            m_iSortField = iColumn;
         }
-        modRosterAI::SortIdsByScore(entries, m_iOppCount, m_iSortDir);
-        for (std::int16_t i = 1; i <= m_iOppCount; ++i)
-            m_aiOppList[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(entries[static_cast<std::size_t>(i)].lId);
-    }
-    m_iFirst = 1;
-    LoadOppList();
-    m_scroll.lValue = m_scroll.lMin;
-    SelectPosition(1);
+        if (iColumn == ByName) {
+            modRosterAI::SortTeamsByName(m_aiOppList, m_iOppCount, m_iSortDir);
+        } else {
+            std::vector<SortEntry> entries(static_cast<std::size_t>(m_iOppCount) + 1);
+            for (std::int16_t i = 1; i <= m_iOppCount; ++i) {
+                const std::int16_t iTeam = ListTeam(i);
+                const auto pRank = RankOf(iTeam);
+                const double dScore = iColumn == ByPrestige ? TeamOf(iTeam)->dPrestige : pRank ? pRank->MediaPollRank : 0;
+                entries[static_cast<std::size_t>(i)] = {iTeam, dScore};
+            }
+            modRosterAI::SortIdsByScore(entries, m_iOppCount, m_iSortDir);
+            for (std::int16_t i = 1; i <= m_iOppCount; ++i)
+                m_aiOppList[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(entries[static_cast<std::size_t>(i)].lId);
+        }
+        m_iFirst = 1;
+        LoadOppList();
+        m_scroll.lValue = m_scroll.lMin;
+        SelectPosition(1);
+    });
 }
 
 void clsScheduleOppModel::ScrollChanged(std::int32_t lValue) {
     if (m_bLoading || m_iOppCount <= 0) return;
-    m_bLoading = true;
-    m_scroll.lValue = std::clamp(lValue, m_scroll.lMin, m_scroll.lMax);
-    if (m_iOppCount >= kRows + 1) {
-        m_scroll.bEnabled = true;
-    } else {
-        m_scroll = ScrollBar{};
-    }
-    if (m_iOppCount < kRows) {
-        m_iFirst = 1;
-        m_scroll.lValue = 1;
-    } else if (m_scroll.lValue > 0) {
-        m_iFirst = static_cast<std::int16_t>(m_scroll.lValue);
-    }
-    LoadOppList();
-    // A selection scrolled out above the list moves to its first row.
-    if (m_iOpp < m_iFirst) SelectPosition(m_iFirst);
-    m_bLoading = false;
+    FillWhole([&] {
+        m_bLoading = true;
+        m_scroll.lValue = std::clamp(lValue, m_scroll.lMin, m_scroll.lMax);
+        if (m_iOppCount >= kRows + 1) {
+            m_scroll.bEnabled = true;
+        } else {
+            m_scroll = ScrollBar{};
+        }
+        if (m_iOppCount < kRows) {
+            m_iFirst = 1;
+            m_scroll.lValue = 1;
+        } else if (m_scroll.lValue > 0) {
+            m_iFirst = static_cast<std::int16_t>(m_scroll.lValue);
+        }
+        LoadOppList();
+        // A selection scrolled out above the list moves to its first row.
+        if (m_iOpp < m_iFirst) SelectPosition(m_iFirst);
+        m_bLoading = false;
+    });
 }
 
 void clsScheduleOppModel::ScrollListUp() {

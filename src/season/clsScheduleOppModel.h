@@ -7,7 +7,11 @@
 // draws this state and hands every click, key and wheel turn to it.
 //
 // The panel always shows the selected team of the list, and the request buttons
-// act on that team: a week click selects the first team of its list.
+// act on that team: a week click selects the first team of its list. Each
+// filling (a week, a team, a sort, a scroll of the list) is whole or not made:
+// one broken off by an error leaves the week, the list, the selection and the
+// panel as they were, so no request goes to a week or a team the screen does
+// not show, and the error goes on.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -74,6 +78,8 @@ public:
     const ScrollBar& Scroll() const { return m_scroll; }
 
 private:
+    template <class Fn>
+    void FillWhole(Fn&& fn);
     void LoadOppList();
     void LoadOpponent(std::int16_t iTeam);
     void SetScrollValue(std::int32_t lValue);

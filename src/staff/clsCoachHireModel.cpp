@@ -2,6 +2,7 @@
 
 #include "common/SortEntry.h"
 #include "common/modGlobalFunctions.h"
+#include "common/modNavigation.h"
 #include "league/modRosterAI.h"
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -154,6 +156,11 @@ std::string Money(std::int32_t l, const char* sPattern) { return platform::Forma
 
 } // namespace
 
+template <class Fn>
+void clsCoachHireModel::FillWhole(Fn&& fn) {
+    modNavigation::FillWhole(std::forward<Fn>(fn), *this, modGlobals::g_iReady);
+}
+
 const std::array<const char*, 4>& clsCoachHireModel::JobTitles() {
     static const std::array<const char*, 4> k = {"", "Off coordinator", "Def coordinator", "ST coach"};
     return k;
@@ -234,37 +241,43 @@ void clsCoachHireModel::ReloadList() {
 
 void clsCoachHireModel::ChooseJob(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
-    modGlobals::g_iReady = 0;
-    m_iCoach = sText == JobTitles()[1] ? OffCoordinator : sText == JobTitles()[2] ? DefCoordinator : STCoach;
-    m_asSalaryItems = {"All"};
-    for (const SalaryBand& b : SalaryBands(m_iCoach))
-        m_asSalaryItems.emplace_back(b.sText);
-    m_sSalaryText = "All";
-    m_iSalary = 0;
-    m_iFirst = 1;
-    ReloadList();
-    modGlobals::g_iReady = 1;
+    FillWhole([&] {
+        modGlobals::g_iReady = 0;
+        m_iCoach = sText == JobTitles()[1] ? OffCoordinator : sText == JobTitles()[2] ? DefCoordinator : STCoach;
+        m_asSalaryItems = {"All"};
+        for (const SalaryBand& b : SalaryBands(m_iCoach))
+            m_asSalaryItems.emplace_back(b.sText);
+        m_sSalaryText = "All";
+        m_iSalary = 0;
+        m_iFirst = 1;
+        ReloadList();
+        modGlobals::g_iReady = 1;
+    });
 }
 
 void clsCoachHireModel::ChooseSalaryLevel(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
-    modGlobals::g_iReady = 0;
-    m_sSalaryText = sText;
-    m_iFirst = 1;
-    ReloadList();
-    modGlobals::g_iReady = 1;
+    FillWhole([&] {
+        modGlobals::g_iReady = 0;
+        m_sSalaryText = sText;
+        m_iFirst = 1;
+        ReloadList();
+        modGlobals::g_iReady = 1;
+    });
 }
 
 void clsCoachHireModel::ChooseType(const std::string& sText) {
     if (modGlobals::g_iReady == 0) return;
-    modGlobals::g_iReady = 0;
-    m_iType = Stats;
-    for (std::int16_t i = Personal; i < Stats; ++i)
-        if (sText == ViewNames()[static_cast<std::size_t>(i)]) m_iType = i;
-    m_iFirst = 1;
-    LoadCoachGrid();
-    SelectGridCoach(1);
-    modGlobals::g_iReady = 1;
+    FillWhole([&] {
+        modGlobals::g_iReady = 0;
+        m_iType = Stats;
+        for (std::int16_t i = Personal; i < Stats; ++i)
+            if (sText == ViewNames()[static_cast<std::size_t>(i)]) m_iType = i;
+        m_iFirst = 1;
+        LoadCoachGrid();
+        SelectGridCoach(1);
+        modGlobals::g_iReady = 1;
+    });
 }
 
 bool clsCoachHireModel::ChooseOffer(std::int32_t lAmount) {
@@ -597,12 +610,14 @@ void clsCoachHireModel::SelectGridCoach(std::int16_t iRow) {
 
 void clsCoachHireModel::GridClick(std::int16_t iColumn, std::int16_t iRow) {
     if (iColumn < 1 || iColumn > kColumns || iRow < 0 || iRow > kRows) return;
-    if (iRow == 0) {
-        SortData(iColumn);
-        SelectGridCoach(1);
-    } else {
-        SelectGridCoach(iRow);
-    }
+    FillWhole([&] {
+        if (iRow == 0) {
+            SortData(iColumn);
+            SelectGridCoach(1);
+        } else {
+            SelectGridCoach(iRow);
+        }
+    });
 }
 
 void clsCoachHireModel::CurrCoachClick(std::int16_t iJob) {
@@ -668,22 +683,24 @@ void clsCoachHireModel::KeyDown(std::int16_t iKeyCode) {
 
 void clsCoachHireModel::ScrollChanged(std::int32_t lValue) {
     if (modGlobals::g_iReady == 0) return;
-    modGlobals::g_iReady = 0;
-    if (Count() > kRows) {
-        m_scroll.bEnabled = true;
-    } else {
-        m_scroll = ScrollBar{};
-    }
-    m_scroll.lValue = std::clamp(m_scroll.bEnabled ? lValue : 1, m_scroll.lMin, m_scroll.lMax);
-    if (m_aRows[kRows].lId != 0) {
-        if (m_scroll.lValue > 0) m_iFirst = static_cast<std::int16_t>(m_scroll.lValue);
-        UpdateGrid();
-        if (m_iIndex > 0) SelectGridCoach(m_iIndex);
-    } else {
-        m_iFirst = 1;
-        m_scroll.lValue = 1;
-    }
-    modGlobals::g_iReady = 1;
+    FillWhole([&] {
+        modGlobals::g_iReady = 0;
+        if (Count() > kRows) {
+            m_scroll.bEnabled = true;
+        } else {
+            m_scroll = ScrollBar{};
+        }
+        m_scroll.lValue = std::clamp(m_scroll.bEnabled ? lValue : 1, m_scroll.lMin, m_scroll.lMax);
+        if (m_aRows[kRows].lId != 0) {
+            if (m_scroll.lValue > 0) m_iFirst = static_cast<std::int16_t>(m_scroll.lValue);
+            UpdateGrid();
+            if (m_iIndex > 0) SelectGridCoach(m_iIndex);
+        } else {
+            m_iFirst = 1;
+            m_scroll.lValue = 1;
+        }
+        modGlobals::g_iReady = 1;
+    });
 }
 
 void clsCoachHireModel::ScrollListUp() {

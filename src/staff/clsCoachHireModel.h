@@ -136,6 +136,12 @@ public:
     std::int16_t PointerJob() const { return m_iPointerJob; }
 
 private:
+    // A choice, a sort or a scroll of the list is whole or not made: one
+    // broken off by an error (a season row refused) leaves the job, the list,
+    // the card and the screen's readiness as they were, so the button never
+    // bids for the card's coach against another job's bids; the error goes on.
+    template <class Fn>
+    void FillWhole(Fn&& fn);
     clsTeam* UserTeam() const;
     // The list, staff panel and budget rebuilt, the grid by name, row 1 on the card.
     void ReloadList();

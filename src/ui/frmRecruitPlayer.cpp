@@ -1,5 +1,6 @@
 #include "ui/frmRecruitPlayer.h"
 
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "ui/ctlDropList.h"
 #include "ui/dtVisualScrollBar.h"
@@ -95,7 +96,9 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     for (const auto& [pBox, fn] : choices) {
         connect(pBox, &QComboBox::textActivated, this, [this, fn = fn](const QString& s) {
             if (m_bRendering || modGlobals::g_iReady == 0) return;
-            (m_model.*fn)(s.toStdString());
+            // A choice refused midway is told, and the box shows the choice
+            // the board kept.
+            modNavigation::RunGuarded([&] { (m_model.*fn)(s.toStdString()); });
             Render();
         });
     }
@@ -143,7 +146,7 @@ frmRecruitPlayer::frmRecruitPlayer(QWidget* pParent) : frmListScreen(kScreenId, 
     dtScrollBar->setGeometry(762, RecruitPlayerRowTop(1), 16, RecruitPlayerRowTop(24) + kRecruitPlayerRowHeight - RecruitPlayerRowTop(1));
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0) return;
-        m_model.ScrollChanged(dtScrollBar->Value());
+        modNavigation::RunGuarded([this] { m_model.ScrollChanged(dtScrollBar->Value()); });
         Render();
     });
 
@@ -292,9 +295,17 @@ void frmRecruitPlayer::ShowRecruitCard(std::int32_t lId) {
     frmRecruitCard::ShowCard(parentWidget(), lId, std::to_string(m_model.TeamId()));
 }
 
-void frmRecruitPlayer::LoadPrev() { ShowRecruitCard(m_model.CardPrev()); }
-void frmRecruitPlayer::LoadNext() { ShowRecruitCard(m_model.CardNext()); }
-void frmRecruitPlayer::LoadFirst() { ShowRecruitCard(m_model.CardFirst()); }
+// The card's place in the list moves with a card shown whole, or stays with
+// the recruit the card still shows.
+void frmRecruitPlayer::LoadPrev() {
+    modNavigation::FillWhole([this] { ShowRecruitCard(m_model.CardPrev()); }, m_model);
+}
+void frmRecruitPlayer::LoadNext() {
+    modNavigation::FillWhole([this] { ShowRecruitCard(m_model.CardNext()); }, m_model);
+}
+void frmRecruitPlayer::LoadFirst() {
+    modNavigation::FillWhole([this] { ShowRecruitCard(m_model.CardFirst()); }, m_model);
+}
 
 QLabel* frmRecruitPlayer::NewLabel(const QString& sName, const QRect& place, bool bWatched) {
     return modScreenParts::NewLabel(this, sName, place, bWatched);

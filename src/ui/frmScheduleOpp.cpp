@@ -1,5 +1,6 @@
 #include "ui/frmScheduleOpp.h"
 
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
 #include "ui/dtVisualScrollBar.h"
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -213,7 +216,9 @@ QLabel* frmScheduleOpp::NewLabel(const QString& sName, const QRect& place, bool 
 template <class Fn>
 void frmScheduleOpp::Act(Fn&& fn) {
     if (modGlobals::g_iReady == 0) return;
-    fn();
+    // What failed is told, and the screen shows what it kept (the scroll bar
+    // back at the list's place too).
+    modNavigation::RunGuarded(std::forward<Fn>(fn));
     Render();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/frmWeekPostseason.h"
 
+#include "common/modNavigation.h"
 #include "common/modTeamSummary.h"
 #include "core/clsConfig.h"
 #include "core/modGlobals.h"
@@ -22,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWheelEvent>
+
+#include <array>
 
 namespace {
 
@@ -100,8 +103,7 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId
     connect(cmbConference, qOverload<int>(&QComboBox::activated), this, [this](int iRow) {
         if (modGlobals::g_iReady == 0)
             return;
-        m_model.ChooseFilter(iRow);
-        Render();
+        ShowWhole([&] { m_model.ChooseFilter(iRow); });
     });
 
     for (int i = 1; i <= kCapsules; ++i)
@@ -115,8 +117,7 @@ frmWeekPostseason::frmWeekPostseason(QWidget* pParent) : frmListScreen(kScreenId
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (modGlobals::g_iReady == 0)
             return;
-        m_model.ScrollTo(dtScrollBar->Value());
-        Render();
+        ShowWhole([this] { m_model.ScrollTo(dtScrollBar->Value()); });
     });
 
     lblSimGame = NewLabel(QStringLiteral("lblSimGame"), QRect(12, kWeekPostseasonHeight - 40, 60, 24));
@@ -226,10 +227,25 @@ void frmWeekPostseason::ShowWeek(int iWeek) {
     if (iWeek < 1 || iWeek > clsWeekPostseasonModel::kLastWeek)
         return;
     const auto w = static_cast<std::int16_t>(iWeek);
-    modGlobals::g_iReady = 0;
-    cmbWeek->setCurrentIndex(iWeek - 1);
-    const bool bHere = m_model.ChooseWeek(w);
-    modGlobals::g_iReady = 1;
+    bool bHere = false;
+    // The week is shown whole or the screen keeps the one it showed.
+    try {
+        modNavigation::FillWhole(
+            [&] {
+                modGlobals::g_iReady = 0;
+                cmbWeek->setCurrentIndex(iWeek - 1);
+                bHere = m_model.ChooseWeek(w);
+                modGlobals::g_iReady = 1;
+                if (!bHere)
+                    return;
+                modGlobals::g_iScreen = kScreenId;
+                Render();
+            },
+            m_model, modGlobals::g_iReady, modGlobals::g_iScreen);
+    } catch (...) {
+        ShowControls();
+        throw;
+    }
     if (!bHere) {
         modGlobals::g_iScreen = clsWeekPostseasonModel::kRegularScreenId;
         if (g_fnShowRegularWeek)
@@ -237,10 +253,23 @@ void frmWeekPostseason::ShowWeek(int iWeek) {
         hide();
         return;
     }
-    modGlobals::g_iScreen = kScreenId;
     imgBackground->setPixmap(WeekPostseasonPicture(clsWeekPostseasonModel::Background()));
-    Render();
     show();
+}
+
+template <class Fn>
+void frmWeekPostseason::ShowWhole(Fn&& fnChoose) {
+    try {
+        modNavigation::FillWhole(
+            [&] {
+                fnChoose();
+                Render();
+            },
+            m_model);
+    } catch (...) {
+        ShowControls();
+        throw;
+    }
 }
 
 void frmWeekPostseason::LoadOptions() {
@@ -268,13 +297,34 @@ void frmWeekPostseason::SyncScrollBar() {
     dtScrollBar->SetEnabled(s.bEnabled);
 }
 
-void frmWeekPostseason::Render() {
+void frmWeekPostseason::ShowControls() {
     const std::int16_t iReady = modGlobals::g_iReady;
     modGlobals::g_iReady = 0;
-    setUpdatesEnabled(false);
     cmbWeek->setCurrentIndex(m_model.Week() - 1);
     cmbConference->setCurrentIndex(m_model.frame.iFilter - 1);
     SyncScrollBar();
+    modGlobals::g_iReady = iReady;
+}
+
+void frmWeekPostseason::Render() {
+    // The page is read whole (the schools' colours, the seeds) before anything
+    // on the screen moves: a reading refused leaves the screen as it stood,
+    // its capsules with the games they show.
+    std::array<clsWeekPostseasonModel::Capsule, kCapsules + 1> capsules;
+    for (int i = 1; i <= kCapsules; ++i)
+        capsules[static_cast<std::size_t>(i)] = m_model.CapsuleAt(m_model.iFirst + i - 1);
+    ShowControls();
+    // Painting and the ready flag come back on every way out.
+    struct Drawing {
+        frmWeekPostseason* p;
+        std::int16_t iReady = modGlobals::g_iReady;
+        ~Drawing() {
+            p->setUpdatesEnabled(true);
+            modGlobals::g_iReady = iReady;
+        }
+    } drawing{this};
+    modGlobals::g_iReady = 0;
+    setUpdatesEnabled(false);
     const std::string sTitle = m_model.Title(modGlobals::g_oConfig->iYear);
     lblTitle->setText(WeekPostseasonText(sTitle));
     setWindowTitle(WeekPostseasonText(sTitle));
@@ -283,9 +333,7 @@ void frmWeekPostseason::Render() {
     if (modGlobals::g_iScreen == kScreenId && modMainWindow::Holds(this))
         modMainWindow::SetCaption(sTitle);
     for (int i = 1; i <= kCapsules; ++i)
-        RenderCapsule(i, m_model.CapsuleAt(m_model.iFirst + i - 1));
-    setUpdatesEnabled(true);
-    modGlobals::g_iReady = iReady;
+        RenderCapsule(i, capsules[static_cast<std::size_t>(i)]);
 }
 
 void frmWeekPostseason::RenderCapsule(int i, const clsWeekPostseasonModel::Capsule& c) {

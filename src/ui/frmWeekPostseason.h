@@ -88,8 +88,15 @@ private:
     QLabel* NewLabel(const QString& sName, const QRect& place, QWidget* pParent = nullptr);
     void BuildCapsule(int i);
     void LoadOptions();
-    // Copies the model's page onto the controls.
+    // Copies the model's page onto the controls: read whole first, so a
+    // reading refused leaves the screen as it stood, still painting.
     void Render();
+    // The boxes and the bar set to the model's week, conference and page.
+    void ShowControls();
+    // A page or a conference chosen and drawn whole, or the model, the boxes
+    // and the bar kept on the page shown; the error goes on.
+    template <class Fn>
+    void ShowWhole(Fn&& fnChoose);
     void RenderCapsule(int i, const clsWeekPostseasonModel::Capsule& c);
     void SyncScrollBar();
     void ShowDocument(const clsWeekPostseasonModel::Document& doc);

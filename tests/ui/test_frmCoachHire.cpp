@@ -6,6 +6,9 @@
 #include "UiApp.h"
 #include "UiEvents.h"
 #include "core/modGlobals.h"
+#include "persistence/modDatabase.h"
+#include "staff/clsCoachHireModel.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
@@ -136,4 +139,44 @@ TEST_F(CoachHireForm, ABidByTheKeyRemovedAfterYes) {
     EXPECT_EQ(coach.iBids, 0);
     EXPECT_EQ(pForm->lblCurrCoach[2]->text(), "none");
     EXPECT_EQ(pForm->Model().SelectedRow(), 1);
+}
+
+// Another program holds the statistics (last season's staff rows the list
+// reads) while the coach chooses another job: the choice is refused in words
+// and the screen keeps the job, the list and the card it showed. Once the lock
+// has gone the card's coach is not bid for a second time for the job the team
+// already bids for, and the next choice is taken.
+TEST_F(CoachHireForm, AJobChoiceBrokenOffByALockLeavesTheJobListAndCardShown) {
+    User().DefCoord = 0;
+    Choose(pForm->cmbJobTitle, "Def coordinator");
+    ui_testing::Click(pForm->lblGrid[1][3]);
+    Key(Qt::Key_O, QStringLiteral("o"));
+    const auto bidsForTheJob = [] {
+        int n = 0;
+        for (const auto& d : User())
+            if (d->iOffer == clsCoachHireModel::DefCoordinator) ++n;
+        return n;
+    };
+    ASSERT_EQ(bidsForTheJob(), 1);
+    ui_testing::Click(pForm->lblGrid[1][4]);
+    const std::int32_t lShown = pForm->Model().CoachCard().lId;
+    ASSERT_EQ(lShown, pForm->Model().ListId(4));
+    const QString sCard = pForm->lblSelectName->text(), sFirstRow = pForm->lblGrid[1][1]->text();
+    host.ExpectMessage("That could not be done: another program holds the league's files");
+    {
+        testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        Choose(pForm->cmbJobTitle, "ST coach");
+    }
+    EXPECT_EQ(pForm->cmbJobTitle->currentText(), "Def coordinator");
+    EXPECT_EQ(pForm->Model().Count(), 27);
+    EXPECT_EQ(pForm->lblGrid[1][1]->text(), sFirstRow);
+    EXPECT_EQ(pForm->lblSelectName->text(), sCard);
+    EXPECT_EQ(pForm->Model().CoachCard().lId, lShown);
+
+    Key(Qt::Key_O, QStringLiteral("o"));
+    EXPECT_EQ(User().Item(std::to_string(lShown)), nullptr);
+    EXPECT_EQ(bidsForTheJob(), 1);
+    Choose(pForm->cmbJobTitle, "ST coach");
+    EXPECT_EQ(pForm->Model().Count(), 3);
 }

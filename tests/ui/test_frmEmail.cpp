@@ -8,6 +8,7 @@
 #include "common/modTeamSummary.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "support/OtherProgramLock.h"
 #include "support/ReferenceTables.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -297,6 +298,74 @@ template <class TScreen>
 TScreen* EmailScreen(frmMDIMain& window, const char* sName) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window.WorkArea()->findChild<TScreen*>(QString::fromLatin1(sName), Qt::FindDirectChildrenOnly);
+}
+
+// Another program holds the statistics while the coach picks another mail:
+// by a click on its row (the mail's reading refused) or, with the popup open,
+// by a double click on its row beside the popup (its read mark refused while
+// the other program reads the file). The pick is refused in words and the
+// inbox keeps the mail it showed, its row and its action; once the lock has
+// gone, Delete removes that mail and the one picked stays.
+TEST(InboxScreen, APickBrokenOffByALockLeavesTheMailShownToBeDeleted) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    using Hold = testing_support::OtherProgramLock::eHold;
+    struct Case {
+        const char* sName;
+        Hold eHold;
+        bool bPopup; // the shown mail is open in the popup
+    };
+    const Case cases[] = {
+        {"a row clicked, the statistics held", Hold::Writing, false},
+        {"a row double-clicked beside the popup, the statistics read", Hold::Reading, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+        // Listed newest first: the picked mail, which asks to watch a recruit, on row 2.
+        modEmails::AddEmail("Recruit", "Picked mail", "Watch me", cfg.iWeek, cfg.GetStage(), 2, cfg.iTeamSelected, 0,
+                            4242, 10);
+        modEmails::AddEmail("AD", "Shown mail", "Read me", cfg.iWeek, cfg.GetStage(), 3, cfg.iTeamSelected, 0, 0, 0);
+        const auto count = [](const char* sSubject) {
+            return modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails WHERE Subject = ?", {sSubject})
+                .AsLong();
+        };
+        frmMDIMain window;
+        QPointer<frmEmail> pForm = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+        ASSERT_TRUE(pForm);
+        ASSERT_EQ(pForm->lblPrevSubject->text(), "Shown mail");
+        if (c.bPopup) {
+            EmailDoubleClick(pForm->lblSubject[1]);
+        }
+        const int iPointerTop = pForm->imgPointer->y();
+
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(), c.eHold);
+            if (c.bPopup) {
+                EmailDoubleClick(pForm->lblWeek[2]);
+            } else {
+                ui_testing::Click(pForm->lblSubject[2]);
+            }
+        }
+        ui_testing::Hover(pForm); // the screen drawn again from what it holds
+        EXPECT_EQ(pForm->lblPrevSubject->text(), "Shown mail");
+        EXPECT_EQ(pForm->lblPrevMessage->text(), "Read me");
+        EXPECT_EQ(pForm->imgPointer->y(), iPointerTop);
+        EXPECT_EQ(pForm->picPopup->isHidden(), !c.bPopup);
+        if (c.bPopup) {
+            EXPECT_EQ(pForm->lblPopSubject->text(), "Shown mail");
+        }
+        EXPECT_FALSE(pForm->Model().ActionLit());
+
+        ui_testing::Click(c.bPopup ? pForm->lblPopUpButton[4] : pForm->lblDelete);
+        EXPECT_EQ(count("Shown mail"), 0);
+        EXPECT_EQ(count("Picked mail"), 1);
+        EXPECT_FALSE(modGlobals::g_aoWatchList[cfg.iTeamSelected].Exists(4242));
+        delete pForm.data();
+    }
 }
 
 // The unread mail of the user's team, as the team summary panel's corner

@@ -4,6 +4,7 @@
 
 #include "UiApp.h"
 #include "UiEvents.h"
+#include "support/OtherProgramLock.h"
 #include "support/RecruitBoardFixture.h"
 #include "support/TempFolders.h"
 #include "support/TestLeague.h"
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 using ui_testing::Click;
@@ -358,6 +360,85 @@ TEST_F(RecruitScreens, EachUndoPictureStandsWhereItsClickUndoesIt) {
     EXPECT_EQ(c->iScout, 0);
     EXPECT_EQ(c->dCurrPoints, 0);
     EXPECT_FALSE(modGlobals::g_aoWatchList[1].Exists(lCard));
+}
+
+// The recruits the user's team has offered a scholarship, by id.
+std::vector<std::int32_t> Offered() {
+    std::vector<std::int32_t> al;
+    for (const auto& d : *modGlobals::g_oTeams->ItemById(1))
+        if (d->iOffer == 1) al.push_back(d->lId);
+    return al;
+}
+
+// Another program holds the setup database (the high schools) while the coach
+// picks another recruit on the board: by his row, by a sort of the list, by a
+// position chosen. The pick is refused in words, and the board keeps the list,
+// the row and the panel it showed; once the lock has gone, O offers the
+// recruit the panel shows, not the one picked.
+TEST_F(RecruitBoardScreen, APickBrokenOffByALockLeavesTheRecruitShownToBeActedOn) {
+    struct Case {
+        const char* sName;
+        std::size_t iShownRow;
+        std::function<void()> fnPick;
+    };
+    const Case cases[] = {
+        {"a row", 2, [this] { Click(pBoard->lblGridName[3]); }},
+        {"the list sorted by name", 3, [this] { Click(pBoard->lblGridName[0]); }},
+        {"a position chosen", 4, [this] { Choose(pBoard->cmbPos, pBoard->cmbPos->itemText(1)); }},
+    };
+    std::vector<std::int32_t> alOffered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        Click(pBoard->lblGridName[c.iShownRow]);
+        const std::int32_t lShown = RowId(static_cast<std::int16_t>(c.iShownRow));
+        const QString sName = pBoard->lblName->text(), sSchool = pBoard->lblSchool->text();
+        const int iPointerTop = pBoard->imgPointer->y();
+        ASSERT_FALSE(sSchool.isEmpty());
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(folders.DataFolder() / "setup.dat",
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            c.fnPick();
+        }
+        ui_testing::Hover(pBoard); // the board drawn again from what it holds
+        EXPECT_EQ(pBoard->Model().SelectedPanel().lId, lShown);
+        EXPECT_EQ(pBoard->lblName->text(), sName);
+        EXPECT_EQ(pBoard->lblSchool->text(), sSchool);
+        EXPECT_EQ(pBoard->imgPointer->y(), iPointerTop);
+        EXPECT_EQ(RowId(static_cast<std::int16_t>(c.iShownRow)), lShown);
+        EXPECT_EQ(pBoard->cmbPos->currentIndex(), 0);
+
+        Key(pBoard, Qt::Key_O);
+        alOffered.push_back(lShown);
+        EXPECT_EQ(Offered(), alOffered);
+    }
+}
+
+// The card pages to the next recruit of the board's list while another
+// program holds the setup database: the page is refused in words, the card
+// keeps the recruit it showed, and once the lock has gone O offers him.
+TEST_F(RecruitCardScreen, APageBrokenOffByALockLeavesTheRecruitShownToBeActedOn) {
+    DoubleClick(pBoard->lblGridName[2]);
+    frmRecruitCard* pCard = frmRecruitCard::Current();
+    ASSERT_TRUE(pCard);
+    const std::int32_t lShown = RowId(2);
+    ASSERT_EQ(pCard->Model().RecruitId(), lShown);
+    const QString sName = pCard->lblName->text();
+    host.ExpectMessage("That could not be done: another program holds the league's files");
+    {
+        testing_support::OtherProgramLock other(folders.DataFolder() / "setup.dat",
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        Click(pCard->lblDn);
+    }
+    ui_testing::Hover(pCard);
+    EXPECT_EQ(pCard->Model().RecruitId(), lShown);
+    EXPECT_EQ(pCard->lblName->text(), sName);
+    host.QueueAnswer(1);
+    Key(pCard, Qt::Key_O);
+    EXPECT_EQ(Offered(), std::vector<std::int32_t>{lShown});
+    // The page is taken again from the recruit shown.
+    Click(pCard->lblDn);
+    EXPECT_EQ(pCard->Model().RecruitId(), RowId(3));
 }
 
 } // namespace

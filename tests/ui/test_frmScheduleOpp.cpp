@@ -3,7 +3,9 @@
 #include "UiApp.h"
 #include "platform/Random.h"
 #include "season/ScheduleFixture.h"
+#include "persistence/modDatabase.h"
 #include "season/modScheduleAI.h"
+#include "support/OtherProgramLock.h"
 #include "support/TempFolders.h"
 #include "ui/dtVisualScrollBar.h"
 
@@ -122,6 +124,49 @@ TEST_F(BiddingScreenForm, ButtonsLightUnderThePointerAndCloseTakesTheWayOut) {
     pForm->show();
     ScheduleOppClick(pForm->lblCloseButton);
     EXPECT_FALSE(pForm->isVisible());
+}
+
+// Another program holds the statistics while the coach picks another opponent:
+// a team of the list, another week, the list sorted by name. The pick is
+// refused in words and the screen keeps the week, the row and the panel it
+// showed; once the lock has gone, Request Home asks the team the panel shows
+// for the week it shows, and no other.
+TEST_F(BiddingScreenForm, APickBrokenOffByALockLeavesTheOpponentShownToBeAsked) {
+    struct Case {
+        const char* sName;
+        QLabel* pPick;
+    };
+    const Case cases[] = {
+        {"a team of the list", pForm->lblPossTeam[3]},
+        {"another week", pForm->lblOpp[2]},
+        {"the list sorted by name", pForm->lblSort[1]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        ScheduleOppClick(pForm->lblOpp[1]);
+        ASSERT_EQ(pForm->lblOppName->text(), "NICK101");
+        const int iWeekPointer = pForm->imgPointer[2]->y(), iRowPointer = pForm->imgPointer[3]->y();
+        league.Host().ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(modDatabase::g_dbStats.Path(),
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            ScheduleOppClick(c.pPick);
+        }
+        ScheduleOppHover(pForm); // the pointers go back to the week and the row selected
+        EXPECT_EQ(pForm->Model().SelectedWeek(), 1);
+        EXPECT_EQ(pForm->Model().OpponentPanel().iTeam, 101);
+        EXPECT_EQ(pForm->lblWeek->text(), "Week 1 opponent");
+        EXPECT_EQ(pForm->lblOppName->text(), "NICK101");
+        EXPECT_EQ(pForm->lblPossTeam[1]->text(), "School 101");
+        EXPECT_EQ(pForm->imgPointer[2]->y(), iWeekPointer);
+        EXPECT_EQ(pForm->imgPointer[3]->y(), iRowPointer);
+
+        ScheduleOppClick(pForm->lblButton[1]);
+        EXPECT_EQ(modScheduleAI::GetBid(1, 1), 101);
+        for (std::int16_t w = 2; w <= 15; ++w) EXPECT_EQ(modScheduleAI::GetBid(1, w), 0) << "week " << w;
+        ScheduleOppClick(pForm->lblButton[3]); // cleared for the next case
+        ASSERT_EQ(modScheduleAI::GetBid(1, 1), 0);
+    }
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "core/clsOptions.h"
 #include "core/clsWatchList.h"
 #include "season/PostseasonFixture.h"
+#include "persistence/modDatabase.h"
+#include "season/clsWeekScheduleModel.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
@@ -96,6 +99,48 @@ TEST(PostseasonWeekScreen, ShowsPagesOfBowlsPagesByKeyAndHandsEarlyWeeksBack) {
     EXPECT_EQ(iHanded, 15);
     EXPECT_EQ(modGlobals::g_iScreen, 21);
     EXPECT_FALSE(pScreen->isVisible());
+}
+
+// Another program holds the statistics while the coach pages the week's
+// games (a school's colours refused): the page is refused in words and the
+// screen keeps the page it showed, still painting and answering; once the lock
+// has gone, the play toggle of a capsule marks the game the capsule shows.
+TEST(PostseasonWeekScreen, APageBrokenOffByALockLeavesTheGamesShownToBeMarked) {
+    ui_testing::UiApp();
+    PostseasonLeague league;
+    league.Conference(1);
+    league.AddTeams(1, 1, 12);
+    PostseasonLeague::Bowl(4, "Plain Bowl", 19, 0, 1e6);
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.iWeek = 19;
+    cfg.iTeamSelected = 1;
+    for (std::int16_t t = 1; t <= 11; t += 2) {
+        const std::array<std::int16_t, 3> aiSlots{0, t, static_cast<std::int16_t>(t + 1)};
+        std::int16_t w = 19;
+        ASSERT_TRUE(modSchedule::AddGame(w, 1, 2, 6, 13.0, -1, aiSlots, {}, 4, 0));
+    }
+    QWidget parent;
+    auto* pScreen = dynamic_cast<frmWeekPostseason*>(modInterface::LoadScreen("WeekPostseason", &parent));
+    ASSERT_NE(pScreen, nullptr);
+    const QString sShown = pScreen->lblHome[1]->text();
+    const std::int32_t lShown = pScreen->Model().CapsuleGames()[1];
+    league.Host().ExpectMessage("That could not be done: another program holds the league's files");
+    {
+        testing_support::OtherProgramLock other(modDatabase::g_dbStats.Path(),
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        WeekPostseasonKey(pScreen, Qt::Key_Slash);
+    }
+    EXPECT_EQ(pScreen->Model().iFirst, 1);
+    EXPECT_EQ(pScreen->dtScrollBar->Value(), 1);
+    EXPECT_EQ(pScreen->lblHome[1]->text(), sShown);
+    EXPECT_TRUE(pScreen->updatesEnabled()) << "the screen still paints";
+    EXPECT_EQ(modGlobals::g_iReady, 1) << "the screen still answers";
+
+    Click(pScreen->lblPlayAction[1]);
+    ASSERT_EQ(modGlobals::g_oWatchGames->Count(), 1);
+    EXPECT_TRUE(clsWeekScheduleModel::IsWatched(lShown));
+    WeekPostseasonKey(pScreen, Qt::Key_Slash);
+    EXPECT_EQ(pScreen->Model().iFirst, 2) << "and pages once the lock has gone";
 }
 
 // Every capsule of the screen's picture shows whole beside the scroll bar
