@@ -747,39 +747,76 @@ std::int32_t clsRecruitBoardModel::ActingId() const {
     return lId != 0 && modGlobals::g_oPlayers->ItemById(lId) ? lId : 0;
 }
 
+template <class Fn>
+void clsRecruitBoardModel::ShowChange(Fn&& fn) {
+    try {
+        FillWhole(std::forward<Fn>(fn));
+    } catch (...) {
+        m_bBehind = true;
+        throw;
+    }
+    m_bBehind = false;
+}
+
+void clsRecruitBoardModel::ShowCardOffer() {
+    ShowChange([&] { ShowRecruits(); });
+}
+
+bool clsRecruitBoardModel::CatchUp() {
+    if (!m_bBehind) return true;
+    const std::int32_t lId = m_panel.lId;
+    ShowChange([&] {
+        LoadGridPlayer(lId);
+        LoadPlayerCount();
+        ShowRecruits();
+        modTeamSummary::LoadTeamSummary();
+    });
+    return m_panel.lId == lId;
+}
+
 void clsRecruitBoardModel::RecruitClick() {
+    if (!CatchUp()) return;
     const std::int32_t lId = ActingId();
     if (lId == 0 || !m_panel.bRecruit) return;
     if (!modRecruitActions::Effort(Actions::Board, lId, m_iTeam, m_iRecruit, m_panel.sEffort, m_panel.sPitch)) return;
-    LoadGridPlayer(lId);
-    ShowRecruits();
-    // The strip's RECR line is the budget left the board shows.
-    modTeamSummary::LoadTeamSummary();
+    ShowChange([&] {
+        LoadGridPlayer(lId);
+        ShowRecruits();
+        // The strip's RECR line is the budget left the board shows.
+        modTeamSummary::LoadTeamSummary();
+    });
 }
 
 void clsRecruitBoardModel::ScoutClick() {
+    if (!CatchUp()) return;
     const std::int32_t lId = ActingId();
     if (lId == 0 || !m_panel.bScout) return;
     if (!modRecruitActions::Scout(Actions::Board, lId, m_iTeam, m_iScout)) return;
-    LoadGridPlayer(lId);
-    ShowRecruits();
-    modTeamSummary::LoadTeamSummary();
+    ShowChange([&] {
+        LoadGridPlayer(lId);
+        ShowRecruits();
+        modTeamSummary::LoadTeamSummary();
+    });
 }
 
 void clsRecruitBoardModel::OfferClick() {
+    if (!CatchUp()) return;
     const std::int32_t lId = ActingId();
     if (lId == 0 || !m_panel.bOffer) return;
     if (!modRecruitActions::Offer(Actions::Board, lId, m_iTeam, m_iOffer)) return;
-    LoadGridPlayer(lId);
-    LoadPlayerCount();
-    // The row shows the offer at once (its Offer cell and the colour of a
-    // stake), as after an effort or a scouting order, and the summary strip's
-    // open scholarships follow the board's.
-    ShowRecruits();
-    modTeamSummary::LoadTeamSummary();
+    ShowChange([&] {
+        LoadGridPlayer(lId);
+        LoadPlayerCount();
+        // The row shows the offer at once (its Offer cell and the colour of a
+        // stake), as after an effort or a scouting order, and the summary strip's
+        // open scholarships follow the board's.
+        ShowRecruits();
+        modTeamSummary::LoadTeamSummary();
+    });
 }
 
 void clsRecruitBoardModel::WatchClick() {
+    if (!CatchUp()) return;
     const std::int32_t lId = ActingId();
     if (lId == 0 || modRecruitActions::IsClosedWeek()) return;
     const bool bChanged = modRecruitActions::Watch(lId, m_iTeam, m_iWatch);
@@ -787,11 +824,13 @@ void clsRecruitBoardModel::WatchClick() {
         // The watch list shown: he leaves it, and the panel takes whoever now
         // stands at the selected row.
         if (!bChanged) return;
-        Rebuild();
-        LoadGridPlayer(ListId(static_cast<std::int16_t>(m_iFirst + m_iIndex - 1)));
+        ShowChange([&] {
+            Rebuild();
+            LoadGridPlayer(ListId(static_cast<std::int16_t>(m_iFirst + m_iIndex - 1)));
+        });
         return;
     }
-    LoadGridPlayer(lId);
+    ShowChange([&] { LoadGridPlayer(lId); });
 }
 
 void clsRecruitBoardModel::HoverButton(eButton eWhich) {

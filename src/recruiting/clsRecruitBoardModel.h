@@ -114,10 +114,21 @@ public:
     void KeyDown(eKey eWhich);
 
     // --- The actions on the recruit the panel shows (a disabled button does nothing) ---
+    // Each shows its change whole (the panel, the list, the counts, the
+    // summary strip) or, broken off by an error, leaves the board as it was
+    // and behind the league: the next action reads the league again first
+    // and acts on what it then shows, so no action is taken twice because
+    // its redraw failed, and none reaches a recruit the coach has not seen.
     void RecruitClick();
     void ScoutClick();
     void OfferClick();
     void WatchClick();
+    // The card's offer on a recruit of this list: the list shown again, or the
+    // board left behind the league when that is broken off; LeftBehind marks
+    // it so when the card could not show its own offer.
+    void ShowCardOffer();
+    void LeftBehind() { m_bBehind = true; }
+    bool Behind() const { return m_bBehind; }
     // The hover pictures: over a button, then over the background.
     void HoverButton(eButton eWhich);
     void HoverBackground();
@@ -182,6 +193,12 @@ private:
     void Rebuild() { LoadRecruits(m_iType, std::string(m_sColSort)); }
     template <class Fn>
     void FillWhole(Fn&& fn);
+    // The board's redraw after a change the league holds, whole; one broken
+    // off leaves the board behind, which CatchUp reads again before an
+    // action (false when the panel then shows another recruit).
+    template <class Fn>
+    void ShowChange(Fn&& fn);
+    bool CatchUp();
     // The recruit the panel shows when he still has a player record, else 0.
     std::int32_t ActingId() const;
     std::int32_t CardAt(std::int16_t iIndex) const;
@@ -201,6 +218,7 @@ private:
     std::string m_sColSort;
     std::int16_t m_iSortDir = 1;
     bool m_bPointer = false;
+    bool m_bBehind = false;
     std::int16_t m_iPointerRow = 0;
     ScrollBar m_scroll;
     std::array<Row, kRows + 1> m_aRows{};

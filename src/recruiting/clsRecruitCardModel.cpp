@@ -274,6 +274,7 @@ void clsRecruitCardModel::FillCard(std::int32_t lId, std::int16_t iTeam) {
     FillBanner(r);
     LoadStatGridColumns();
     FillPlayerStats();
+    m_bBehind = false;
 }
 
 void clsRecruitCardModel::FillPreferences(const clsRecruit& r, std::int16_t iStakePitch, bool bScouted) {
@@ -398,29 +399,46 @@ void clsRecruitCardModel::ChoosePitch(const std::string& sText) {
     if (modRecruitActions::ChoosePitch(m_card.lId, m_card.iTeam, sText)) m_card.sPitch = sText;
 }
 
+void clsRecruitCardModel::ShowChange() {
+    try {
+        LoadRecruitCard(m_card.lId, m_card.iTeam);
+    } catch (...) {
+        m_bBehind = true;
+        throw;
+    }
+}
+
+void clsRecruitCardModel::CatchUp() {
+    if (m_bBehind) LoadRecruitCard(m_card.lId, m_card.iTeam);
+}
+
 bool clsRecruitCardModel::RecruitClick() {
+    CatchUp();
     if (!modRecruitActions::Effort(Actions::Card, m_card.lId, m_card.iTeam, m_iRecruit, m_card.sEffort, m_card.sPitch))
         return false;
-    LoadRecruitCard(m_card.lId, m_card.iTeam);
+    ShowChange();
     return true;
 }
 
 bool clsRecruitCardModel::ScoutClick() {
+    CatchUp();
     if (!modRecruitActions::Scout(Actions::Card, m_card.lId, m_card.iTeam, m_iScout)) return false;
-    LoadRecruitCard(m_card.lId, m_card.iTeam);
+    ShowChange();
     return true;
 }
 
 bool clsRecruitCardModel::OfferClick() {
+    CatchUp();
     if (!modRecruitActions::Offer(Actions::Card, m_card.lId, m_card.iTeam, m_iOffer)) return false;
-    LoadRecruitCard(m_card.lId, m_card.iTeam);
+    ShowChange();
     return true;
 }
 
 bool clsRecruitCardModel::WatchClick() {
     if (modRecruitActions::IsClosedWeek() || m_card.lId == 0) return false;
+    CatchUp();
     const bool bChanged = modRecruitActions::Watch(m_card.lId, m_card.iTeam, m_iWatch);
-    LoadRecruitCard(m_card.lId, m_card.iTeam);
+    ShowChange();
     return bChanged;
 }
 

@@ -70,6 +70,9 @@ public:
 
     // The actions, each asked first; true when something was stored (the
     // card has been refilled then). After an offer the list behind repaints.
+    // A refill broken off by an error after the change leaves the card as it
+    // was and behind the league (Behind): the next action reads the card
+    // again first and acts on what the league holds, so none is taken twice.
     bool RecruitClick();
     bool ScoutClick();
     bool OfferClick();
@@ -86,8 +89,11 @@ public:
     std::int16_t ScoutState() const { return m_iScout; }
     std::int16_t OfferState() const { return m_iOffer; }
     std::int16_t WatchState() const { return m_iWatch; }
+    bool Behind() const { return m_bBehind; }
 
 private:
+    void ShowChange();
+    void CatchUp();
     void FillCard(std::int32_t lId, std::int16_t iTeam);
     void FillPreferences(const clsRecruit& r, std::int16_t iStakePitch, bool bScouted);
     void FillBanner(const clsRecruit& r);
@@ -95,4 +101,5 @@ private:
 
     Card m_card;
     std::int16_t m_iRecruit = 1, m_iScout = 1, m_iOffer = 1, m_iWatch = 1;
+    bool m_bBehind = false;
 };

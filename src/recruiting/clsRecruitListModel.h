@@ -48,6 +48,8 @@ public:
     std::int32_t CardFirst();
     std::int32_t CardPrev();
     std::int32_t CardNext();
+    // The card's place put back, after a page that could not open the card.
+    void ReturnCardTo(std::int16_t iIndex) { m_iPIndex = iIndex; }
     bool CanPagePrev() const { return m_iPIndex > 1; }
     bool CanPageNext() const { return m_iFirst + m_iPIndex - 1 < m_iMax; }
 

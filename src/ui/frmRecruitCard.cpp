@@ -347,7 +347,15 @@ void frmRecruitCard::Render() {
     m_bRendering = false;
 }
 
+void frmRecruitCard::LeaveBoardBehind() {
+    if (modGlobals::g_iScreen == 36)
+        if (QWidget* p = OpenScreen("frmRecruitPlayer")) QMetaObject::invokeMethod(p, "LeftBehind");
+}
+
 void frmRecruitCard::RepaintList() {
+    // The board behind reads the league again before its next action unless
+    // its repaint below goes through.
+    LeaveBoardBehind();
     // An offer or its withdrawal changes the open scholarships at once: the
     // board's counts and the summary panel's OPEN line follow it.
     modTeamSummary::LoadTeamSummary();
@@ -368,6 +376,17 @@ void frmRecruitCard::RepaintList() {
     }
 }
 
+bool frmRecruitCard::Offer() {
+    try {
+        return m_model.OfferClick();
+    } catch (...) {
+        // An offer the card could not show has not reached the board behind
+        // it either.
+        LeaveBoardBehind();
+        throw;
+    }
+}
+
 void frmRecruitCard::Page(const char* sMethod) {
     if (const char* sOpener = OpenerName())
         if (QWidget* p = OpenScreen(sOpener)) QMetaObject::invokeMethod(p, sMethod);
@@ -384,7 +403,7 @@ void frmRecruitCard::ExtKeyDown(int iKey) {
     bool bOffer = false;
     switch (iKey) {
     case Qt::Key_W: m_model.KeyDown(RecruitCardModel::eKey::Watch); break;
-    case Qt::Key_O: bOffer = m_model.KeyDown(RecruitCardModel::eKey::Offer); break;
+    case Qt::Key_O: bOffer = Offer(); break;
     case Qt::Key_S: m_model.KeyDown(RecruitCardModel::eKey::Scout); break;
     case Qt::Key_R: m_model.KeyDown(RecruitCardModel::eKey::Recruit); break;
     default: return;
@@ -435,7 +454,7 @@ bool frmRecruitCard::eventFilter(QObject* pWatched, QEvent* pEvent) {
     } else if (pWatched == lblScout) {
         if (m_model.ScoutClick()) modTeamSummary::LoadTeamSummary();
     } else if (pWatched == lblOffer) {
-        if (m_model.OfferClick()) {
+        if (Offer()) {
             Render();
             RepaintList();
             return true;

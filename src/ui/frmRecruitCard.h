@@ -67,6 +67,11 @@ private:
     void Render();
     // After an offer: the list screen in the work area draws itself again.
     void RepaintList();
+    // The board in the work area, when it is there, reads the league again
+    // before its next action (an offer it has not shown yet).
+    void LeaveBoardBehind();
+    // The offer or its withdrawal; true when it went through.
+    bool Offer();
     // The opener's paging by name; nothing when it is not open.
     void Page(const char* sMethod);
     bool OpenerCan(const char* sMethod) const;

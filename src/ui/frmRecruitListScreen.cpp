@@ -207,15 +207,20 @@ void frmRecruitListScreen::OpenCard(std::int32_t lId) {
     frmRecruitCard::ShowCard(parentWidget(), lId, std::to_string(p->TeamId()));
 }
 
-void frmRecruitListScreen::LoadPrev() {
-    if (clsRecruitListModel* p = RecruitModel()) OpenCard(p->CardPrev());
+void frmRecruitListScreen::PageCard(std::int32_t (clsRecruitListModel::*fnPage)()) {
+    clsRecruitListModel* p = RecruitModel();
+    if (!p) return;
+    const std::int16_t iWas = p->CardIndex();
+    try {
+        OpenCard((p->*fnPage)());
+    } catch (...) {
+        p->ReturnCardTo(iWas);
+        throw;
+    }
 }
-void frmRecruitListScreen::LoadNext() {
-    if (clsRecruitListModel* p = RecruitModel()) OpenCard(p->CardNext());
-}
-void frmRecruitListScreen::LoadFirst() {
-    if (clsRecruitListModel* p = RecruitModel()) OpenCard(p->CardFirst());
-}
+void frmRecruitListScreen::LoadPrev() { PageCard(&clsRecruitListModel::CardPrev); }
+void frmRecruitListScreen::LoadNext() { PageCard(&clsRecruitListModel::CardNext); }
+void frmRecruitListScreen::LoadFirst() { PageCard(&clsRecruitListModel::CardFirst); }
 bool frmRecruitListScreen::CanPagePrev() const { return RecruitModel() && RecruitModel()->CanPagePrev(); }
 bool frmRecruitListScreen::CanPageNext() const { return RecruitModel() && RecruitModel()->CanPageNext(); }
 

@@ -71,6 +71,9 @@ protected:
     const clsRecruitListModel* RecruitModel() const { return const_cast<frmRecruitListScreen*>(this)->RecruitModel(); }
     // Opens the card on a recruit of this list (nothing for 0).
     void OpenCard(std::int32_t lId);
+    // The card paged through this list: its place moves only when the card
+    // opens on the recruit it reaches.
+    void PageCard(std::int32_t (clsRecruitListModel::*fnPage)());
     // What a screen adds to a double click on a row's name, and to the drawing.
     virtual void DoubleClickName(std::int16_t iRow);
     virtual void RenderOwn() {}

@@ -285,9 +285,11 @@ void frmRecruitPlayer::LoadPlayerCount() {
 }
 
 void frmRecruitPlayer::ShowRecruits() {
-    m_model.ShowRecruits();
+    m_model.ShowCardOffer();
     Render();
 }
+
+void frmRecruitPlayer::LeftBehind() { m_model.LeftBehind(); }
 
 void frmRecruitPlayer::ShowRecruitCard(std::int32_t lId) {
     if (lId == 0) return;

@@ -33,7 +33,10 @@ public:
 
     void LoadRecruitPlayer();
     Q_INVOKABLE void LoadPlayerCount();
+    // The card's repaint after its offer; LeftBehind when the card could not
+    // show the offer, so that the board reads the league before its next action.
     Q_INVOKABLE void ShowRecruits();
+    Q_INVOKABLE void LeftBehind();
     // The card's paging through this list; each opens the card on the recruit it reaches.
     Q_INVOKABLE void LoadPrev();
     Q_INVOKABLE void LoadNext();

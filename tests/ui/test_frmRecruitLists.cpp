@@ -12,6 +12,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "recruiting/clsRecruitList.h"
+#include "support/OtherProgramLock.h"
 #include "support/TestLeague.h"
 #include "support/RecruitBoardFixture.h"
 #include "ui/dtVisualScrollBar.h"
@@ -164,6 +165,31 @@ TEST_F(RecruitListScreen, RecruitViewPagesWithKeysAndWheelSortsAndPagesTheCard) 
     for (int i = 0; i < 45; ++i) Click(pCard->lblDn);
     EXPECT_EQ(pCard->Model().RecruitId(), 40) << "Next stops at the last listed recruit";
     Click(pCard->lblTop);
+    EXPECT_EQ(pCard->Model().RecruitId(), 1);
+}
+
+// The card pages the recruit view while another program holds the setup
+// database: the page is refused in words and the card keeps its recruit and
+// its place in the list, so the next page once the lock has gone reaches the
+// recruit after the one shown, not one further on.
+TEST_F(RecruitListScreen, ACardPageBrokenOffByALockKeepsTheCardsPlaceInTheList) {
+    auto* pView = qobject_cast<frmRecruitView*>(modInterface::LoadScreen("RecruitView"));
+    ASSERT_TRUE(pView);
+    DoubleClick(pView->Cell("lblName", 1));
+    frmRecruitCard* pCard = frmRecruitCard::Current();
+    ASSERT_TRUE(pCard);
+    ASSERT_EQ(pCard->Model().RecruitId(), 1);
+    host.ExpectMessage("That could not be done: another program holds the league's files");
+    {
+        testing_support::OtherProgramLock other(folders.DataFolder() / "setup.dat",
+                                                testing_support::OtherProgramLock::eHold::Writing);
+        Click(pCard->lblDn);
+    }
+    EXPECT_EQ(pCard->Model().RecruitId(), 1);
+    EXPECT_EQ(pView->Model().CardIndex(), 1);
+    Click(pCard->lblDn);
+    EXPECT_EQ(pCard->Model().RecruitId(), 2);
+    Click(pCard->lblUp);
     EXPECT_EQ(pCard->Model().RecruitId(), 1);
 }
 

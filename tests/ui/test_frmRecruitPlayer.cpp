@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -439,6 +440,133 @@ TEST_F(RecruitCardScreen, APageBrokenOffByALockLeavesTheRecruitShownToBeActedOn)
     // The page is taken again from the recruit shown.
     Click(pCard->lblDn);
     EXPECT_EQ(pCard->Model().RecruitId(), RowId(3));
+}
+
+// The four actions of a screen by their keys, and what the league holds once
+// each is taken for a recruit.
+struct Taking {
+    const char* sName;
+    int iKey;
+    std::function<bool(std::int32_t)> fnTaken;
+};
+// The four action states (effort, scouting, offer, watch list) the league
+// gives a recruit: 2 where the action is taken and a press undoes it.
+template <class Model>
+std::array<std::int16_t, 4> StatesShown(const Model& m) {
+    return {m.RecruitState(), m.ScoutState(), m.OfferState(), m.WatchState()};
+}
+std::array<std::int16_t, 4> StatesHeld(std::int32_t lId) {
+    const auto d = modGlobals::g_oTeams->ItemById(1)->Item(std::to_string(lId));
+    const auto taken = [](bool b) { return static_cast<std::int16_t>(b ? 2 : 1); };
+    return {taken(d && (d->dCurrPoints > 0 || d->iPitch > 10)), taken(d && d->iScout == 1), taken(d && d->iOffer == 1),
+            taken(modGlobals::g_aoWatchList[1].Exists(lId))};
+}
+
+std::vector<Taking> Takings() {
+    const auto stake = [](std::int32_t lId) { return modGlobals::g_oTeams->ItemById(1)->Item(std::to_string(lId)); };
+    return {{"an offer", Qt::Key_O, [=](std::int32_t l) { return stake(l) && stake(l)->iOffer == 1; }},
+            {"an effort", Qt::Key_R, [=](std::int32_t l) { return stake(l) && stake(l)->dCurrPoints > 0; }},
+            {"a scouting order", Qt::Key_S, [=](std::int32_t l) { return stake(l) && stake(l)->iScout == 1; }},
+            {"the watch list", Qt::Key_W, [](std::int32_t l) { return modGlobals::g_aoWatchList[1].Exists(l); }}};
+}
+
+// Each action of the board is taken while another program holds the setup
+// database: it is told as done with the board not redrawn, and the panel
+// reads whole as before it; pressed again under the lock, it is refused, as
+// the board cannot be read. Once the lock has gone, the same key acts on what
+// the league holds, as a press on a recruit the action was taken for: the
+// offer asks to withdraw it (answered No, so he holds one offer), the effort
+// and the scouting are taken back with their money, the watch list lets him
+// go; and the panel shows what the league then holds.
+TEST_F(RecruitBoardScreen, AnActionWhoseRedrawALockBrokeOffIsNotTakenTwice) {
+    std::size_t iRow = 2;
+    for (const Taking& t : Takings()) {
+        SCOPED_TRACE(t.sName);
+        Click(pBoard->lblGridName[iRow]);
+        const std::int32_t lId = RowId(static_cast<std::int16_t>(iRow++));
+        const std::string sBudget = pBoard->lblRecBudget->text().toStdString();
+        const QString sSchool = pBoard->lblSchool->text();
+        ASSERT_FALSE(sSchool.isEmpty());
+        host.ExpectMessage("That was done, but the screen could not be redrawn: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(folders.DataFolder() / "setup.dat",
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            Key(pBoard, t.iKey);
+            // Pressed again under the lock: the board cannot be read again
+            // first, so nothing more is done.
+            host.ExpectMessage("That could not be done: another program holds the league's files");
+            Key(pBoard, t.iKey);
+        }
+        ui_testing::Hover(pBoard); // the board drawn again from what it holds
+        EXPECT_EQ(pBoard->lblSchool->text(), sSchool);
+        ASSERT_TRUE(t.fnTaken(lId));
+        if (t.iKey == Qt::Key_O) host.QueueAnswer(0);
+        Key(pBoard, t.iKey);
+        EXPECT_EQ(pBoard->Model().SelectedPanel().lId, lId);
+        if (t.iKey == Qt::Key_O) {
+            ASSERT_FALSE(host.Questions().empty());
+            EXPECT_EQ(host.Questions().back(), "Are you sure you remove your offer to F" + std::to_string(lId) + " L" +
+                                                   std::to_string(lId) + "?");
+            EXPECT_TRUE(t.fnTaken(lId));
+            EXPECT_EQ(Recruit(lId).iOffers, 1);
+            EXPECT_EQ(pBoard->Model().OfferState(), 2);
+            EXPECT_EQ(pBoard->lblScholarship->text().toStdString(), "Yes");
+        } else {
+            EXPECT_FALSE(t.fnTaken(lId));
+        }
+        EXPECT_EQ(pBoard->lblRecBudget->text().toStdString(), sBudget) << "no money spent twice";
+        EXPECT_EQ(StatesShown(pBoard->Model()), StatesHeld(lId));
+    }
+}
+
+// The same on the card, which asks before every change: once the lock has
+// gone, the second press asks to undo what the first did. An offer the card
+// made while its redraw was broken off is not made again from the board
+// behind it either.
+TEST_F(RecruitCardScreen, AnActionWhoseRedrawALockBrokeOffIsNotTakenTwice) {
+    std::size_t iRow = 2;
+    for (const Taking& t : Takings()) {
+        SCOPED_TRACE(t.sName);
+        Click(pBoard->lblGridName[iRow]);
+        DoubleClick(pBoard->lblGridName[iRow]);
+        frmRecruitCard* pCard = frmRecruitCard::Current();
+        ASSERT_TRUE(pCard);
+        const std::int32_t lId = RowId(static_cast<std::int16_t>(iRow++));
+        ASSERT_EQ(pCard->Model().RecruitId(), lId);
+        const std::int32_t lBudget = Team(1).CurRecBudget;
+        if (t.iKey != Qt::Key_W) host.QueueAnswer(1);
+        host.ExpectMessage("That was done, but the screen could not be redrawn: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(folders.DataFolder() / "setup.dat",
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            Key(pCard, t.iKey);
+        }
+        ASSERT_TRUE(t.fnTaken(lId));
+        const std::size_t iAsked = host.Questions().size();
+        if (t.iKey == Qt::Key_O) {
+            host.QueueAnswer(0);
+            Key(pCard, t.iKey);
+            ASSERT_EQ(host.Questions().size(), iAsked + 1);
+            EXPECT_EQ(host.Questions().back(), "Are you sure you remove your offer to F" + std::to_string(lId) + " L" +
+                                                   std::to_string(lId) + "?");
+            EXPECT_TRUE(t.fnTaken(lId));
+            EXPECT_EQ(pCard->Model().OfferState(), 2);
+            // The board behind, on the same recruit: its O asks to withdraw too.
+            host.QueueAnswer(0);
+            Key(pBoard, Qt::Key_O);
+            ASSERT_EQ(host.Questions().size(), iAsked + 2);
+            EXPECT_EQ(host.Questions().back(), host.Questions()[iAsked]);
+            EXPECT_EQ(pBoard->Model().OfferState(), 2);
+            EXPECT_EQ(pBoard->lblScholarship->text().toStdString(), "Yes");
+            EXPECT_EQ(Recruit(lId).iOffers, 1);
+        } else {
+            if (t.iKey != Qt::Key_W) host.QueueAnswer(1);
+            Key(pCard, t.iKey);
+            EXPECT_FALSE(t.fnTaken(lId));
+        }
+        EXPECT_EQ(Team(1).CurRecBudget, lBudget) << "no money spent twice";
+        EXPECT_EQ(StatesShown(pCard->Model()), StatesHeld(lId));
+    }
 }
 
 } // namespace
