@@ -1120,8 +1120,6 @@ void clsKeptSeasonRows::WriteHeld(platform::Database& db) {
     if (m_nHeld == 0)
         return;
     MakeWriteTexts();
-    if (std::getenv("SIDELINE_TRACE_HELD"))
-        std::fprintf(stderr, "HELD-ROWS %zu of %s\n", m_nHeld, m_sTable.c_str());
     // One savepoint for them all: a row that fails takes back the others.
     platform::Database::Savepoint all(db, "held_season_rows");
     std::vector<platform::DbValue> values;
