@@ -86,6 +86,21 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/Te
 add_test(NAME CoreHasNoQt COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_core_has_no_qt.sh ${CMAKE_SOURCE_DIR})
 add_test(NAME IncludeDirections COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_include_directions.sh ${CMAKE_SOURCE_DIR})
 
+# The build without unity batches and precompiled headers compiles every file on
+# its own; this reads the includes instead of compiling, so that a file which
+# builds only beside its batch is found in seconds on every run.
+add_executable(check_includes ${CMAKE_SOURCE_DIR}/tests/check_includes.cpp)
+set(SIDELINE_SYSTEM_INCLUDES ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+foreach(qt_target Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::WebEngineWidgets Qt6::Test)
+  if(TARGET ${qt_target})
+    get_target_property(qt_includes ${qt_target} INTERFACE_INCLUDE_DIRECTORIES)
+    list(APPEND SIDELINE_SYSTEM_INCLUDES ${qt_includes})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES SIDELINE_SYSTEM_INCLUDES)
+add_test(NAME IncludesWhatItUses COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_includes.sh
+  $<TARGET_FILE:check_includes> ${CMAKE_SOURCE_DIR} ${SIDELINE_SYSTEM_INCLUDES})
+
 # The league site's link test reads the written pages with an HTML parser.
 find_package(LibXml2 REQUIRED)
 target_link_libraries(test_reports PRIVATE LibXml2::LibXml2)

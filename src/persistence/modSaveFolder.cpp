@@ -3,6 +3,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
+#include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>

@@ -110,9 +110,10 @@ double clsOffPlay::GetOffTotal(std::int16_t /*iTeam*/) const {
 }
 
 double clsOffPlay::GetSTTotal(std::int16_t iTeam) const {
-    auto oTeam = modGlobals::g_oTeams->ItemById(iTeam);
+    // The team by its place in the list, not by its id.
+    auto oTeam = modGlobals::g_oTeams->Item(iTeam);
     if (!oTeam)
-        return 0;
+        throw std::invalid_argument("no team at position " + std::to_string(iTeam) + " of the team list");
     const clsSTDepth& d = *oTeam->STDepth();
     double dTotal = 0;
     std::int16_t iCount = 1;

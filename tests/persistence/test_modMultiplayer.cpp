@@ -8,6 +8,7 @@
 #include "persistence/modDatabase.h"
 #include "persistence/modRecPlayerSettings.h"
 #include "persistence/modRecTeamSettings.h"
+#include "platform/OwnFiles.h"
 #include "platform/Paths.h"
 #include "support/LeagueDigest.h"
 #include "support/ReferenceCells.h"

@@ -151,8 +151,8 @@ TEST_F(OffRatingSumsTest, TheGameMemoKeepsATotalOnlyForTheSameLineupAndReadings)
     (void)qb, (void)rb2, (void)wr;
 }
 
-TEST_F(OffRatingSumsTest, SpecialTeamsTotalReadsTheTeamByIdAndFillsElevenWithCoverage) {
-    auto team = AddTeams(); // id 1, standing second in the list
+TEST_F(OffRatingSumsTest, SpecialTeamsTotalReadsTheTeamByPositionAndFillsElevenWithCoverage) {
+    auto team = AddTeams(); // id 1, second in the list: position 2
     clsSTDepth& st = *team->STDepth();
     auto holder = AddPlayer(201, 17, 1);
     auto k = AddPlayer(202, 16, 2);
@@ -178,23 +178,25 @@ TEST_F(OffRatingSumsTest, SpecialTeamsTotalReadsTheTeamByIdAndFillsElevenWithCov
 
     modPlays::BuildSpecialTeamsPlays();
     auto play = [](int id) { return modGlobals::g_oOffPlays->ItemById(id); };
-    EXPECT_DOUBLE_EQ(play(1)->GetSTTotal(1), dK + coverage(10));
-    EXPECT_DOUBLE_EQ(play(2)->GetSTTotal(1), dP + dLS + coverage(9));
-    EXPECT_DOUBLE_EQ(play(9)->GetSTTotal(1), dP + dLS + coverage(9));
-    EXPECT_DOUBLE_EQ(play(3)->GetSTTotal(1), dHolder + dK + dLS + coverage(8));
-    EXPECT_DOUBLE_EQ(play(-1)->GetSTTotal(1), dHolder + dK + dLS + coverage(8));
-    EXPECT_DOUBLE_EQ(play(2)->GetTotal(1), play(2)->GetSTTotal(1));
+    EXPECT_DOUBLE_EQ(play(1)->GetSTTotal(2), dK + coverage(10));
+    EXPECT_DOUBLE_EQ(play(2)->GetSTTotal(2), dP + dLS + coverage(9));
+    EXPECT_DOUBLE_EQ(play(9)->GetSTTotal(2), dP + dLS + coverage(9));
+    EXPECT_DOUBLE_EQ(play(3)->GetSTTotal(2), dHolder + dK + dLS + coverage(8));
+    EXPECT_DOUBLE_EQ(play(-1)->GetSTTotal(2), dHolder + dK + dLS + coverage(8));
+    EXPECT_DOUBLE_EQ(play(2)->GetTotal(2), play(2)->GetSTTotal(2));
     clsOffPlay none;
-    EXPECT_DOUBLE_EQ(none.GetSTTotal(1), coverage(11));
-    // Team 7 stands at position 1 with an empty chart; an unknown team gives 0.
-    EXPECT_EQ(play(2)->GetSTTotal(7), 0.0);
-    EXPECT_EQ(play(2)->GetSTTotal(42), 0.0);
+    EXPECT_DOUBLE_EQ(none.GetSTTotal(2), coverage(11));
+    // Position 1 is team 7, whose chart is empty; team 1's id as a position
+    // reads team 7 too. No team stands at position 0 or 3, nor at 7 or 42.
+    EXPECT_EQ(play(2)->GetSTTotal(1), 0.0);
+    for (const std::int16_t iBeyond : {0, 3, 7, 42})
+        EXPECT_THROW(play(2)->GetSTTotal(iBeyond), std::invalid_argument) << iBeyond;
 }
 
 TEST_F(OffRatingSumsTest, TotalTakesTheSpecialTeamsSumFromTheKickOffUp) {
     // A one-man offence and a one-man coverage unit whose ratings differ, so each
     // play type shows which of the two sums it took.
-    auto team = AddTeams(); // id 1
+    auto team = AddTeams(); // id 1, at position 2
     auto qb = AddPlayer(401, 1, 1);
     auto cover = AddPlayer(402, 12, 2);
     modSimEngine::g_lQB = 401;
@@ -209,7 +211,7 @@ TEST_F(OffRatingSumsTest, TotalTakesTheSpecialTeamsSumFromTheKickOffUp) {
                           Case{7, dST}, Case{8, dST}}) {
         clsOffPlay p; // no specialists: coverage entry 1 is the only filled place
         p.PlayType = c.iPlayType;
-        EXPECT_DOUBLE_EQ(p.GetTotal(1), c.dExpected) << "type " << c.iPlayType;
+        EXPECT_DOUBLE_EQ(p.GetTotal(2), c.dExpected) << "type " << c.iPlayType;
     }
 }
 

@@ -1,0 +1,606 @@
+// Finds a file that compiles only beside others: inside its unity batch, or
+// through the precompiled header, a unit sees every header its neighbours
+// included, so a missing include goes unnoticed until the build without batches.
+//
+// The check reads every source and header under the folders it is given and
+// follows their includes (the system's too) without compiling anything. A file
+// fails when it names something that none of the files it includes, directly
+// or through others, declares:
+//   - a qualified name N::Y, N one of the game's namespaces or std: no included
+//     file opens namespace N and mentions Y;
+//   - a qualified name C::Y, C one of the game's classes, or a class of the
+//     game named cls..., frm... or Mod..., or a Qt class Q...: no included file
+//     declares the class (a forward declaration counts).
+// Conditional compilation is ignored, so an include under #if counts; the check
+// may miss a fault but does not refuse a file that compiles on its own.
+//
+// check_includes [-I dir]... [-S dir]... [-x dir]... folder...
+//   -I a folder of the game's includes, searched first
+//   -S a system include folder
+//   -x a folder not to check (fixtures)
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Token {
+    std::string sText; // an identifier, "::" or one other punctuation character
+    int iLine = 0;
+};
+
+struct Include {
+    std::string sName;
+    bool bAngled = false;
+    bool bNext = false;
+};
+
+struct FileFacts {
+    bool bGame = false;
+    bool bPastes = false;         // a macro pastes names together (Get##name): its names are not all seen
+    bool bUsingDirective = false; // "using namespace X": X's names are seen through this file's namespaces
+    std::vector<std::string> asIncludes; // resolved paths
+    std::unordered_set<std::string> names;       // every identifier
+    std::unordered_set<std::string> unqualified; // identifiers not after "::"
+    std::unordered_set<std::string> namespaces;  // opened with "namespace N"
+    std::unordered_set<std::string> classes;     // class, struct, union, enum, alias heads
+    struct Use {
+        std::string sScope, sName;
+        int iLine;
+    };
+    std::vector<Use> qualified;
+    std::vector<std::pair<std::string, int>> tokens; // identifiers in order, for class uses
+};
+
+bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Splits a file into tokens, leaving out comments, string and character
+// literals; the include directives are returned apart.
+void Tokenize(const std::string& s, std::vector<Token>& tokens, std::vector<Include>& includes) {
+    std::size_t i = 0;
+    int iLine = 1;
+    bool bLineStart = true;
+    const std::size_t n = s.size();
+    auto skipSpace = [&](std::size_t& j) {
+        while (j < n && (s[j] == ' ' || s[j] == '\t'))
+            ++j;
+    };
+    while (i < n) {
+        const char c = s[i];
+        if (c == '\n') {
+            ++iLine;
+            ++i;
+            bLineStart = true;
+            continue;
+        }
+        if (c == '\\' && i + 1 < n && s[i + 1] == '\n') {
+            i += 2;
+            ++iLine;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '/') {
+            while (i < n && s[i] != '\n') {
+                if (s[i] == '\\' && i + 1 < n && s[i + 1] == '\n') {
+                    ++iLine;
+                    ++i;
+                }
+                ++i;
+            }
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            i += 2;
+            while (i + 1 < n && !(s[i] == '*' && s[i + 1] == '/')) {
+                if (s[i] == '\n')
+                    ++iLine;
+                ++i;
+            }
+            i += 2;
+            continue;
+        }
+        if (c == '#' && bLineStart) {
+            std::size_t j = i + 1;
+            skipSpace(j);
+            std::size_t k = j;
+            while (k < n && IsIdentChar(s[k]))
+                ++k;
+            const std::string sDirective = s.substr(j, k - j);
+            if (sDirective == "include" || sDirective == "include_next") {
+                skipSpace(k);
+                if (k < n && (s[k] == '"' || s[k] == '<')) {
+                    const char cEnd = s[k] == '"' ? '"' : '>';
+                    const std::size_t e = s.find(cEnd, k + 1);
+                    if (e != std::string::npos && s.find('\n', k) > e)
+                        includes.push_back({s.substr(k + 1, e - k - 1), cEnd == '>', sDirective == "include_next"});
+                }
+                while (k < n && s[k] != '\n')
+                    ++k;
+                i = k;
+                continue;
+            }
+            if (sDirective == "define") {
+                skipSpace(k);
+                std::size_t e = k;
+                while (e < n && IsIdentChar(s[e]))
+                    ++e;
+                if (e > k) {
+                    tokens.push_back({"#define", iLine});
+                    i = k;
+                    bLineStart = false;
+                    continue;
+                }
+            }
+            i = j; // the rest of a directive is read as code
+            bLineStart = false;
+            continue;
+        }
+        bLineStart = false;
+        if (IsIdentStart(c)) {
+            std::size_t j = i;
+            while (j < n && IsIdentChar(s[j]))
+                ++j;
+            std::string sWord = s.substr(i, j - i);
+            // A raw string literal: R"delim( ... )delim", with an optional prefix.
+            if (j < n && s[j] == '"' &&
+                (sWord == "R" || sWord == "LR" || sWord == "uR" || sWord == "UR" || sWord == "u8R")) {
+                const std::size_t p = s.find('(', j);
+                if (p != std::string::npos) {
+                    const std::string sEnd = ")" + s.substr(j + 1, p - j - 1) + "\"";
+                    const std::size_t e = s.find(sEnd, p);
+                    const std::size_t stop = e == std::string::npos ? n : e + sEnd.size();
+                    iLine += static_cast<int>(std::count(s.begin() + static_cast<long>(i), s.begin() + static_cast<long>(stop), '\n'));
+                    i = stop;
+                    continue;
+                }
+            }
+            tokens.push_back({std::move(sWord), iLine});
+            i = j;
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+            // A number, digit separators and exponents included.
+            std::size_t j = i + 1;
+            while (j < n) {
+                const char d = s[j];
+                if (IsIdentChar(d) || d == '.')
+                    ++j;
+                else if (d == '\'' && j + 1 < n && IsIdentChar(s[j + 1]))
+                    ++j;
+                else if ((d == '+' || d == '-') && (s[j - 1] == 'e' || s[j - 1] == 'E' || s[j - 1] == 'p' || s[j - 1] == 'P'))
+                    ++j;
+                else
+                    break;
+            }
+            i = j;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            std::size_t j = i + 1;
+            while (j < n && s[j] != c && s[j] != '\n') {
+                if (s[j] == '\\')
+                    ++j;
+                ++j;
+            }
+            i = j + 1;
+            continue;
+        }
+        if (c == ':' && i + 1 < n && s[i + 1] == ':') {
+            tokens.push_back({"::", iLine});
+            i += 2;
+            continue;
+        }
+        tokens.push_back({std::string(1, c), iLine});
+        ++i;
+    }
+}
+
+bool IsKeyword(const std::string& s) {
+    static const std::unordered_set<std::string> k = {"alignas", "final", "const", "volatile", "constexpr", "inline"};
+    return k.count(s) != 0;
+}
+
+bool IsMacroWord(const std::string& s) {
+    // Export and attribute macros stand between "class" and the name: all capitals.
+    if (s.size() < 2)
+        return false;
+    bool bLetter = false;
+    for (const char c : s) {
+        if (std::islower(static_cast<unsigned char>(c)))
+            return false;
+        bLetter = bLetter || std::isupper(static_cast<unsigned char>(c));
+    }
+    return bLetter;
+}
+
+void Gather(const std::vector<Token>& t, FileFacts& f) {
+    const std::size_t n = t.size();
+    auto ident = [&](std::size_t i) { return i < n && IsIdentStart(t[i].sText[0]); };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& s = t[i].sText;
+        if (s == "#define" && ident(i + 1)) {
+            f.classes.insert(t[i + 1].sText); // a macro declares its name as well as a class
+            continue;
+        }
+        if (!ident(i))
+            continue;
+        f.names.insert(s);
+        const bool bAfterScope = i > 0 && t[i - 1].sText == "::";
+        if (!bAfterScope)
+            f.unqualified.insert(s);
+        f.tokens.emplace_back(s, t[i].iLine);
+        // A name pasted together in a macro (Get##name) is not known here.
+        const bool bPasted = i + 4 < n && t[i + 3].sText == "#" && t[i + 4].sText == "#";
+        if (i + 2 < n && t[i + 1].sText == "#" && t[i + 2].sText == "#")
+            f.bPastes = true;
+        if (i + 2 < n && t[i + 1].sText == "::" && ident(i + 2) && !bPasted)
+            f.qualified.push_back({s, t[i + 2].sText, t[i].iLine});
+        if (s == "namespace") {
+            std::size_t j = i + 1;
+            if (ident(j) && t[j].sText == "inline")
+                ++j;
+            // namespace fs = std::filesystem; names no namespace of the game.
+            if (ident(j) && j + 1 < n && t[j + 1].sText == "=")
+                continue;
+            if (i > 0 && t[i - 1].sText == "using")
+                f.bUsingDirective = true;
+            while (ident(j)) {
+                f.namespaces.insert(t[j].sText);
+                f.unqualified.insert(t[j].sText); // namespace A::B declares B
+                if (j + 2 < n && t[j + 1].sText == "::")
+                    j += 2;
+                else
+                    break;
+            }
+        } else if (s == "class" || s == "struct" || s == "union" || s == "enum") {
+            std::size_t j = i + 1;
+            if (s == "enum" && ident(j) && (t[j].sText == "class" || t[j].sText == "struct"))
+                ++j;
+            // Skip attribute and export macros, "MACRO(...)" forms and [[...]].
+            for (;;) {
+                if (j + 1 < n && t[j].sText == "[" && t[j + 1].sText == "[") {
+                    int iDepth = 0;
+                    for (; j < n; ++j) {
+                        if (t[j].sText == "[")
+                            ++iDepth;
+                        else if (t[j].sText == "]" && --iDepth == 0)
+                            break;
+                    }
+                    ++j;
+                    continue;
+                }
+                if (ident(j) && (IsMacroWord(t[j].sText) || t[j].sText == "alignas") && j + 1 < n &&
+                    (ident(j + 1) || t[j + 1].sText == "(" || t[j + 1].sText == "[")) {
+                    ++j;
+                    if (j < n && t[j].sText == "(") {
+                        int iDepth = 0;
+                        for (; j < n; ++j) {
+                            if (t[j].sText == "(")
+                                ++iDepth;
+                            else if (t[j].sText == ")" && --iDepth == 0)
+                                break;
+                        }
+                        ++j;
+                    }
+                    continue;
+                }
+                break;
+            }
+            // The name, possibly qualified (struct Outer::Inner {...}).
+            std::size_t k = j;
+            while (ident(k) && k + 2 < n && t[k + 1].sText == "::" && ident(k + 2))
+                k += 2;
+            if (ident(k) && !IsKeyword(t[k].sText))
+                f.classes.insert(t[k].sText);
+        } else if (s == "using" && ident(i + 1) && i + 2 < n && t[i + 2].sText == "=") {
+            f.classes.insert(t[i + 1].sText);
+        } else if (s == "typedef") {
+            // The last identifier before the ";" at the same depth names the alias.
+            int iDepth = 0;
+            std::string sLast;
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const std::string& u = t[j].sText;
+                if (u == "(" || u == "{" || u == "[" || u == "<")
+                    ++iDepth;
+                else if (u == ")" || u == "}" || u == "]" || u == ">")
+                    --iDepth;
+                else if (u == ";" && iDepth <= 0)
+                    break;
+                else if (iDepth == 0 && ident(j))
+                    sLast = u;
+                if (iDepth == 1 && u == "(" && j + 2 < n && t[j + 1].sText == "*" && ident(j + 2))
+                    sLast = t[j + 2].sText; // typedef void (*Name)(...)
+            }
+            if (!sLast.empty())
+                f.classes.insert(sLast);
+        }
+    }
+}
+
+bool IsFile(const std::string& s) {
+    static std::unordered_map<std::string, bool> known;
+    auto it = known.find(s);
+    if (it != known.end())
+        return it->second;
+    std::error_code ec;
+    return known[s] = fs::is_regular_file(s, ec);
+}
+
+class Checker {
+public:
+    std::vector<std::string> gameDirs, systemDirs, roots;
+    std::vector<FileFacts> files;
+
+    int Id(const std::string& sPath) {
+        auto it = m_ids.find(sPath);
+        if (it != m_ids.end())
+            return it->second;
+        const int id = static_cast<int>(files.size());
+        m_ids.emplace(sPath, id);
+        files.emplace_back();
+        FileFacts f;
+        f.bGame = IsGame(sPath);
+        std::ifstream in(sPath, std::ios::binary);
+        const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<Token> tokens;
+        std::vector<Include> includes;
+        Tokenize(s, tokens, includes);
+        Gather(tokens, f);
+        const std::string sDir = fs::path(sPath).parent_path().string();
+        for (const Include& inc : includes)
+            if (auto r = Resolve(inc, sDir, sPath))
+                f.asIncludes.push_back(*r);
+        for (const std::string& sName : f.names)
+            m_byName[sName].push_back(id);
+        files[static_cast<std::size_t>(id)] = std::move(f);
+        return id;
+    }
+
+    // Every file the unit sees through its includes, itself first.
+    std::vector<int> Closure(int iSelf) {
+        std::vector<int> out, stack = {iSelf};
+        ++m_iStamp;
+        while (!stack.empty()) {
+            const int id = stack.back();
+            stack.pop_back();
+            if (m_seen.size() <= static_cast<std::size_t>(id))
+                m_seen.resize(files.size() + 1024, 0);
+            if (m_seen[static_cast<std::size_t>(id)] == m_iStamp)
+                continue;
+            m_seen[static_cast<std::size_t>(id)] = m_iStamp;
+            out.push_back(id);
+            const std::vector<std::string> includes = files[static_cast<std::size_t>(id)].asIncludes;
+            for (const std::string& inc : includes)
+                stack.push_back(Id(inc));
+        }
+        return out;
+    }
+
+    // The files that mention a name, for the closure just taken.
+    const std::vector<int>& Mentioning(const std::string& s) const {
+        static const std::vector<int> none;
+        auto it = m_byName.find(s);
+        return it == m_byName.end() ? none : it->second;
+    }
+    bool InLastClosure(int id) const {
+        return static_cast<std::size_t>(id) < m_seen.size() && m_seen[static_cast<std::size_t>(id)] == m_iStamp;
+    }
+
+private:
+    std::unordered_map<std::string, int> m_ids;
+    std::unordered_map<std::string, std::vector<int>> m_byName;
+    std::unordered_map<std::string, std::optional<std::string>> m_resolved;
+    std::vector<int> m_seen;
+    int m_iStamp = 0;
+
+    bool IsGame(const std::string& s) const {
+        for (const std::string& d : roots)
+            if (s.rfind(d + "/", 0) == 0)
+                return true;
+        return false;
+    }
+
+    // Quoted names are looked for beside the file, then in the folder it
+    // belongs to (a benchmark's "support/..." is the benchmarks' own), then in
+    // the game's folders; angled ones from the game's folders on.
+    std::optional<std::string> Resolve(const Include& inc, const std::string& sDir, const std::string& sFrom) {
+        std::string sRoot;
+        for (const std::string& d : roots)
+            if (sFrom.rfind(d + "/", 0) == 0)
+                sRoot = d;
+        const std::string key = (inc.bAngled ? "<" : "\"") + (inc.bNext ? sDir : std::string()) + "|" +
+                                (inc.bAngled ? std::string() : sDir + "|" + sRoot) + "|" + inc.sName;
+        auto it = m_resolved.find(key);
+        if (it != m_resolved.end())
+            return it->second;
+        std::vector<std::string> dirs;
+        if (!inc.bAngled) {
+            dirs.push_back(sDir);
+            if (!sRoot.empty())
+                dirs.push_back(sRoot);
+        }
+        dirs.insert(dirs.end(), gameDirs.begin(), gameDirs.end());
+        dirs.insert(dirs.end(), systemDirs.begin(), systemDirs.end());
+        std::optional<std::string> found;
+        bool bPassed = !inc.bNext;
+        for (const std::string& d : dirs) {
+            if (!bPassed) {
+                // include_next: search on after the folder that holds this file.
+                bPassed = sDir == d || sDir.rfind(d + "/", 0) == 0;
+                continue;
+            }
+            const std::string cand = fs::path(d + "/" + inc.sName).lexically_normal().string();
+            if (IsFile(cand)) {
+                found = cand;
+                break;
+            }
+        }
+        m_resolved.emplace(key, found);
+        return found;
+    }
+};
+
+bool IsSource(const fs::path& p) {
+    const std::string e = p.extension().string();
+    return e == ".cpp" || e == ".h";
+}
+
+std::string Absolute(const char* s) { return fs::absolute(s).lexically_normal().string(); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Checker c;
+    std::vector<std::string> excluded;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "-I" || a == "-S" || a == "-x") && i + 1 < argc) {
+            std::string d = Absolute(argv[++i]);
+            while (d.size() > 1 && d.back() == '/')
+                d.pop_back();
+            (a == "-I" ? c.gameDirs : a == "-S" ? c.systemDirs : excluded).push_back(d);
+        } else {
+            std::string d = Absolute(argv[i]);
+            while (d.size() > 1 && d.back() == '/')
+                d.pop_back();
+            c.roots.push_back(d);
+        }
+    }
+    if (c.roots.empty()) {
+        std::cerr << "usage: check_includes [-I dir]... [-S dir]... [-x dir]... folder...\n";
+        return 2;
+    }
+    std::vector<std::string> paths;
+    for (const std::string& d : c.roots) {
+        for (auto it = fs::recursive_directory_iterator(d); it != fs::recursive_directory_iterator(); ++it) {
+            const std::string p = it->path().lexically_normal().string();
+            if (it->is_directory() && std::find(excluded.begin(), excluded.end(), p) != excluded.end()) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            if (it->is_regular_file() && IsSource(it->path()))
+                paths.push_back(p);
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+
+    // The game's own namespaces and classes, from every file checked.
+    std::unordered_set<std::string> gameNamespaces, gameClasses;
+    for (const std::string& p : paths) {
+        const FileFacts& f = c.files[static_cast<std::size_t>(c.Id(p))];
+        gameNamespaces.insert(f.namespaces.begin(), f.namespaces.end());
+        if (fs::path(p).extension() == ".h")
+            gameClasses.insert(f.classes.begin(), f.classes.end());
+    }
+    gameNamespaces.erase("std");
+    auto starts = [](const std::string& s, const char* pre) {
+        const std::size_t k = std::char_traits<char>::length(pre);
+        return s.size() > k && s.compare(0, k, pre) == 0 && std::isupper(static_cast<unsigned char>(s[k]));
+    };
+    std::unordered_map<std::string, bool> namedClassMemo;
+    auto isNamedClass = [&](const std::string& s) {
+        auto it = namedClassMemo.find(s);
+        if (it != namedClassMemo.end())
+            return it->second;
+        bool b = false;
+        if (starts(s, "cls") || starts(s, "frm") || starts(s, "Mod")) {
+            b = gameClasses.count(s) != 0;
+        } else if (s.size() > 1 && s[0] == 'Q' && std::isupper(static_cast<unsigned char>(s[1]))) {
+            // A Qt class is one that has a header of its own name.
+            for (const std::string& d : c.systemDirs)
+                if (IsFile(d + "/" + s) && d.find("/Qt") != std::string::npos)
+                    b = true;
+        }
+        namedClassMemo.emplace(s, b);
+        return b;
+    };
+
+    int iFaults = 0;
+    for (const std::string& p : paths) {
+        const int iSelf = c.Id(p);
+        const std::vector<int> closure = c.Closure(iSelf);
+        const FileFacts& self = c.files[static_cast<std::size_t>(iSelf)];
+        std::set<std::string> told;
+        auto tell = [&](int iLine, const std::string& sWhat) {
+            if (!told.insert(sWhat).second)
+                return;
+            std::string sShown = p;
+            for (const std::string& d : c.roots)
+                if (p.rfind(d + "/", 0) == 0)
+                    sShown = fs::path(d).filename().string() + p.substr(d.size());
+            std::cout << sShown << ":" << iLine << ": " << sWhat << " is used, but no file it includes declares it\n";
+            ++iFaults;
+        };
+        // Another file of the closure mentions the name, and passes the test.
+        auto elsewhere = [&](const std::string& s, auto pass) {
+            for (const int id : c.Mentioning(s))
+                if (id != iSelf && c.InLastClosure(id) && pass(c.files[static_cast<std::size_t>(id)]))
+                    return true;
+            return false;
+        };
+        auto declaresClass = [&](const std::string& s) {
+            return std::any_of(closure.begin(), closure.end(), [&](int id) {
+                const FileFacts& f = c.files[static_cast<std::size_t>(id)];
+                return f.classes.count(s) != 0 || f.namespaces.count(s) != 0;
+            });
+        };
+        std::set<std::pair<std::string, std::string>> checked;
+        for (const FileFacts::Use& u : self.qualified) {
+            if (!checked.insert({u.sScope, u.sName}).second)
+                continue;
+            if (u.sScope == "std" || gameNamespaces.count(u.sScope) != 0) {
+                const bool bSelf = self.namespaces.count(u.sScope) != 0 && self.unqualified.count(u.sName) != 0;
+                // Through a using-directive inside the namespace the name may
+                // come from anywhere the unit sees it.
+                const bool bDirective =
+                    std::any_of(closure.begin(), closure.end(), [&](int id) {
+                        const FileFacts& f = c.files[static_cast<std::size_t>(id)];
+                        return f.bUsingDirective && f.namespaces.count(u.sScope) != 0;
+                    }) &&
+                    (self.unqualified.count(u.sName) != 0 || elsewhere(u.sName, [](const FileFacts&) { return true; }));
+                if (!bSelf && !bDirective &&
+                    !elsewhere(u.sName, [&](const FileFacts& f) { return f.namespaces.count(u.sScope) != 0; }))
+                    tell(u.iLine, u.sScope + "::" + u.sName);
+            } else if (isNamedClass(u.sScope) && starts(u.sScope, "cls")) {
+                // Members a macro makes (SIDELINE_RANK_TABLE(MediaPoll, ...)) are taken on trust.
+                const bool bMade = std::any_of(closure.begin(), closure.end(), [&](int id) {
+                    const FileFacts& f = c.files[static_cast<std::size_t>(id)];
+                    return f.bPastes && f.classes.count(u.sScope) != 0;
+                });
+                if (!bMade && self.unqualified.count(u.sName) == 0 &&
+                    !elsewhere(u.sName, [](const FileFacts&) { return true; }))
+                    tell(u.iLine, u.sScope + "::" + u.sName);
+            }
+        }
+        std::set<std::string> seenNames;
+        for (const auto& [sName, iLine] : self.tokens)
+            if (seenNames.insert(sName).second && isNamedClass(sName) && !declaresClass(sName))
+                tell(iLine, sName);
+    }
+    if (iFaults > 0) {
+        std::cout << iFaults << (iFaults == 1 ? " name reaches its file" : " names reach their files")
+                  << " only through another unit of a batch or the precompiled header\n";
+        return 1;
+    }
+    return 0;
+}
