@@ -1,11 +1,17 @@
 // The run narrators: which branch and variant each outcome takes, and how many
 // numbers it draws. Draws are scripted; the texts themselves are checked by the
-// render test and a few exact sentences here.
+// render test and a few exact sentences here, the inside run's whole against
+// its written copy.
 #include "engine/PBPFixture.h"
 #include "support/ReferenceFile.h"
 
+#include <algorithm>
+#include <cctype>
+#include <exception>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace pbp_test;
 using namespace modPBPText;
@@ -181,83 +187,232 @@ TEST_F(PBPRuns, InsideRunByKindCarrierAndBand) {
     EXPECT_EQ(n.sBranch, "gain16plus");
 }
 
-// The inside run's sentences by the yards of the run, held against
-// data/inside_run_bands.txt at both edges of every band: the touchdowns and
-// the fumbles, which draw nothing, and the first sentence of each band of no
-// score.
-TEST_F(PBPRuns, InsideRunSentencesByYardsMatchTheReference) {
-    const testing_support::ReferenceFile file("engine/data/inside_run_bands.txt");
-    lineup.g_lFB = 0;
-    const auto Check = [&](const ReferenceBlock& b, std::size_t r, std::int16_t iKind, std::int16_t iFumble,
-                           std::int32_t lScore, int iRoll) {
-        const std::string& sSentence = b.aRows[r].back();
-        for (const int y : testing_support::ReferenceBand(b.aRows[r][0]).Edges(b.aRows[r][0] == "below 5" ? 9 : 79)) {
-            const RunCase c{"", kRB, static_cast<std::int16_t>(y), iKind, iFumble, lScore, kLB, 0, 0, iRoll, 1, 5};
-            const PBPNarration n = Run(&NarrateInsideRun, c);
-            PBPPlayInputs in;
-            in.iRunKind = iKind;
-            in.sDirection = "R";
-            EXPECT_EQ(n.sText, RenderSentence(sSentence, RunValues(GetBallCarrierNames(State()), g, in)))
-                << file.Where(b.aRowLines[r]) << ", " << y << " yards";
-            EXPECT_EQ(DrawsUsed(), iRoll ? 1u : 0u) << file.Where(b.aRowLines[r]) << ", " << y << " yards";
-        }
-    };
-    const ReferenceBlock& touchdown = file.Block("touchdown");
-    for (std::size_t r = 0; r < touchdown.aRows.size(); ++r)
-        Check(touchdown, r, 4, 0, kRB, 0);
-    const ReferenceBlock& fumble = file.Block("fumble");
-    for (std::size_t r = 0; r < fumble.aRows.size(); ++r)
-        Check(fumble, r, fumble.aRows[r][1] == "yes" ? 1 : 4, 1, 0, 0);
-    const ReferenceBlock& gain = file.Block("gain");
-    for (std::size_t r = 0; r < gain.aRows.size(); ++r)
-        Check(gain, r, 4, 0, 0, 1);
+namespace {
+
+// A row of the written choice of the inside run (data/inside_run_bands.txt).
+struct InsideChoice {
+    int iLine = 0;
+    std::string sFumble, sScored, sPlay, sCarrier, sMissed, sBlocker, sTackler;
+    testing_support::ReferenceRange yards;
+    int iDraws = 0;                  // the draw's last number; 0 draws none
+    std::vector<std::string> aNamed; // the sentence of each number from 1 (or the one of no draw)
+};
+
+// One play of a back on an inside run, in the words of the written choice.
+struct InsidePlay {
+    std::string sFumble, sScored, sCarrier, sMissed, sBlocker, sTackler;
+    std::int16_t iKind = 4;
+    int iYards = 0;
+    std::string Play() const { return iKind == 1 ? "draw" : "other"; }
+    std::string Words() const {
+        return "fumble " + sFumble + ", scored " + sScored + ", " + std::to_string(iYards) + " yards, kind " +
+               std::to_string(iKind) + ", " + sCarrier + ", missed " + sMissed + ", blocker " + sBlocker +
+               ", tackler " + sTackler;
+    }
+};
+
+bool CellTakes(const std::string& sCell, const std::string& sWord) {
+    return sCell == "any" || sCell == sWord || (sCell == "back" && (sWord == "plain" || sWord == "lead"));
 }
 
-// Every roll of every band of no score for the plain run, held against the
-// "rolls" copy of data/inside_run_bands.txt at both edges of the band and at
-// both ends of the roll's share of the draw. The band draws once, from 1 to
-// its last roll; a roll of variant 1 tells the band's roll-1 sentence.
-TEST_F(PBPRuns, InsideRunVariantOfEveryRollMatchesTheReference) {
-    const testing_support::ReferenceFile file("engine/data/inside_run_bands.txt");
-    lineup.g_lFB = 0;
-    std::map<std::string, std::string> firstSentence;
-    for (const auto& row : file.Block("gain").aRows)
-        firstSentence[row[0]] = row.back();
-    const ReferenceBlock& rolls = file.Block("rolls");
-    ASSERT_EQ(rolls.aRows.size(), firstSentence.size());
-    for (std::size_t r = 0; r < rolls.aRows.size(); ++r) {
-        const std::vector<std::string>& cells = rolls.aRows[r];
-        const std::string sWhere = file.Where(rolls.aRowLines[r]);
-        ASSERT_TRUE(firstSentence.count(cells[0])) << sWhere << ": a band the roll-1 sentences do not have";
-        int iRolls = 0;
-        while (iRolls + 1 < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(iRolls + 1)] != "-")
-            ++iRolls;
-        for (std::size_t k = static_cast<std::size_t>(iRolls) + 1; k < cells.size(); ++k)
-            ASSERT_EQ(cells[k], "-") << sWhere << ": a roll past the draw's last";
-        for (const int y : testing_support::ReferenceBand(cells[0]).Edges(79))
-            for (int iRoll = 1; iRoll <= iRolls; ++iRoll)
-                for (const double dEnd : {1e-6, 1 - 1e-6}) {
-                    g = clsGameInfo{};
-                    g.lRunner = kRB;
-                    g.iYardage = static_cast<std::int16_t>(y);
-                    g.lTackler1 = kLB;
-                    Script({(iRoll - 1 + dEnd) / iRolls});
-                    PBPPlayInputs in;
-                    in.iRunKind = 4;
-                    in.sDirection = "R";
-                    const PBPNarration n = NarrateInsideRun(State(), in);
-                    const int iVariant = testing_support::ReferenceInt(cells[static_cast<std::size_t>(iRoll)]);
-                    const std::string sCase = sWhere + ", " + std::to_string(y) + " yards, roll " +
-                                              std::to_string(iRoll) + (dEnd < 0.5 ? " low" : " high");
-                    EXPECT_EQ(n.iVariant, iVariant) << sCase;
-                    EXPECT_EQ(DrawsUsed(), 1u) << sCase;
-                    if (iVariant == 1) {
-                        EXPECT_EQ(n.sText, RenderSentence(firstSentence.at(cells[0]),
-                                                          RunValues(GetBallCarrierNames(State()), g, in)))
-                            << sCase;
-                    }
-                }
+bool ChoiceTakes(const InsideChoice& c, const InsidePlay& p) {
+    return CellTakes(c.sFumble, p.sFumble) && CellTakes(c.sScored, p.sScored) && c.yards.Contains(p.iYards) &&
+           CellTakes(c.sPlay, p.Play()) && CellTakes(c.sCarrier, p.sCarrier) && CellTakes(c.sMissed, p.sMissed) &&
+           CellTakes(c.sBlocker, p.sBlocker) && CellTakes(c.sTackler, p.sTackler);
+}
+
+// Every play of a back at the yards: each outcome, run kind 1 to 4, carrier,
+// and a missed tackler, run blocker and tackler recorded or not.
+std::vector<InsidePlay> InsidePlays(int iYards) {
+    std::vector<InsidePlay> plays;
+    const char* const kYesNo[] = {"yes", "no"};
+    for (const char* sFumble : kYesNo)
+        for (const char* sScored : kYesNo)
+            for (std::int16_t iKind = 1; iKind <= 4; ++iKind)
+                for (const char* sCarrier : {"plain", "lead", "fullback"})
+                    for (const char* sMissed : kYesNo)
+                        for (const char* sBlocker : kYesNo)
+                            for (const char* sTackler : kYesNo)
+                                plays.push_back(
+                                    {sFumble, sScored, sCarrier, sMissed, sBlocker, sTackler, iKind, iYards});
+    return plays;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string TrimDots(const std::string& s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    const std::size_t e = s.find_last_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// True when the text reads as the written words: a sentence word for word, or
+// the words between "..." in their order, capitals aside, each end fixed
+// unless it is "...". sLow is the text in small letters.
+bool ReadsAs(const std::string& sText, const std::string& sLow, const std::string& sWords) {
+    if (sWords.find("...") == std::string::npos)
+        return sText == sWords;
+    std::vector<std::string> pieces;
+    for (std::size_t b = 0;;) {
+        const std::size_t e = sWords.find("...", b);
+        pieces.push_back(Lower(TrimDots(sWords.substr(b, e == std::string::npos ? std::string::npos : e - b))));
+        if (e == std::string::npos)
+            break;
+        b = e + 3;
     }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& w = pieces[i];
+        if (w.empty())
+            continue; // an end left free
+        if (i == 0) {
+            if (sLow.compare(0, w.size(), w) != 0)
+                return false;
+            at = w.size();
+        } else if (i + 1 == pieces.size()) {
+            if (sLow.size() < at + w.size() || sLow.compare(sLow.size() - w.size(), w.size(), w) != 0)
+                return false;
+        } else {
+            const std::size_t f = sLow.find(w, at);
+            if (f == std::string::npos)
+                return false;
+            at = f + w.size();
+        }
+    }
+    return true;
+}
+
+std::string Fill(std::string s, const std::map<std::string, std::string>& values) {
+    for (const auto& [sName, sValue] : values)
+        for (std::size_t at = s.find(sName); at != std::string::npos; at = s.find(sName, at + sValue.size()))
+            s.replace(at, sName.size(), sValue);
+    return s;
+}
+
+} // namespace
+
+// The inside run held whole against the written choice and sentences of
+// data/inside_run_bands.txt: every row at both edges of its yards, for every
+// play of a back the row takes (run kind, carrier, fullback on the field, a
+// missed tackler, blocker and tackler or none), both directions, and every
+// number of its draw at both ends of that number's share. The draw is the one
+// scripted value (any other draw fails the play); a sentence must read as the
+// row names it and as no other of its group.
+TEST_F(PBPRuns, InsideRunFollowsTheWrittenChoiceWhole) {
+    const testing_support::ReferenceFile file("engine/data/inside_run_bands.txt");
+    std::vector<InsideChoice> choices;
+    std::set<int> sampleYards;
+    const ReferenceBlock& choice = file.Block("choice");
+    for (std::size_t r = 0; r < choice.aRows.size(); ++r) {
+        const std::vector<std::string>& cells = choice.aRows[r];
+        ASSERT_EQ(cells.size(), 16u) << file.Where(choice.aRowLines[r]);
+        InsideChoice c{choice.aRowLines[r], cells[0], cells[1], cells[3], cells[4], cells[5], cells[6], cells[7],
+                       testing_support::ReferenceBand(cells[2])};
+        c.iDraws = cells[8] == "none" ? 0 : testing_support::ReferenceBand(cells[8]).iHigh;
+        ASSERT_TRUE(cells[8] == "none" || testing_support::ReferenceBand(cells[8]).iLow == 1) << file.Where(c.iLine);
+        for (std::size_t k = 9; k < cells.size(); ++k) {
+            const bool bNamed = static_cast<int>(k - 8) <= std::max(c.iDraws, 1);
+            ASSERT_EQ(cells[k] != "-", bNamed) << file.Where(c.iLine) << ": number " << k - 8;
+            if (bNamed)
+                c.aNamed.push_back(cells[k]);
+        }
+        for (const int y : c.yards.Edges(30))
+            for (const int d : {-1, 0, 1})
+                sampleYards.insert(y + d);
+        choices.push_back(std::move(c));
+    }
+    std::map<std::string, std::vector<std::string>> groups; // the sentences of each group
+    std::map<std::string, std::string> words;
+    const ReferenceBlock& sentences = file.Block("sentences");
+    for (std::size_t r = 0; r < sentences.aRows.size(); ++r) {
+        const std::string& sName = sentences.aRows[r].at(0);
+        ASSERT_TRUE(words.emplace(sName, sentences.aRows[r].at(1)).second) << file.Where(sentences.aRowLines[r]);
+        groups[sName.substr(0, sName.find(" / "))].push_back(sName);
+    }
+    for (const InsideChoice& c : choices)
+        for (const std::string& sName : c.aNamed)
+            ASSERT_TRUE(words.count(sName)) << file.Where(c.iLine) << ": no sentence " << sName;
+
+    // The copy itself: every play of a back matches exactly one row.
+    for (const int y : sampleYards)
+        for (const InsidePlay& p : InsidePlays(y)) {
+            int n = 0;
+            for (const InsideChoice& c : choices)
+                n += ChoiceTakes(c, p) ? 1 : 0;
+            ASSERT_EQ(n, 1) << file.Name() << ": rows taking " << p.Words();
+        }
+
+    const std::string sDrawPlay = "{passer} drops back to pass--no wait, it's going to be a draw play.[B] ";
+    const std::string asOpenings[] = {sDrawPlay + "{runner}", sDrawPlay + "He hands to {runner}"};
+    for (const InsideChoice& c : choices)
+        for (const int y : c.yards.Edges(30))
+            for (const InsidePlay& p : InsidePlays(y)) {
+                if (!ChoiceTakes(c, p))
+                    continue;
+                const std::int32_t lRunner = p.sCarrier == "fullback" ? kFB : kRB;
+                // A number's share is tried at its low end to the right and at
+                // its high end to the left; a row of no draw both ways.
+                for (const double dEnd : {1e-6, 1 - 1e-6})
+                    for (int iNumber = 1; iNumber <= std::max(c.iDraws, 1); ++iNumber) {
+                        const bool bRight = dEnd < 0.5;
+                        g = clsGameInfo{};
+                        g.lRunner = lRunner;
+                        g.iYardage = static_cast<std::int16_t>(y);
+                        g.iFumble = p.sFumble == "yes" ? 1 : 0;
+                        g.lScoreRunner = p.sScored == "yes" ? lRunner : 0;
+                        g.lTackler1 = p.sTackler == "yes" ? kLB : 0;
+                        g.lMissedTackle = p.sMissed == "yes" ? kCB : 0;
+                        g.lRunBlock = p.sBlocker == "yes" ? kDL : 0;
+                        lineup.g_lFB = p.sCarrier == "plain" ? 0 : kFB;
+                        Script(c.iDraws ? std::vector<double>{(iNumber - 1 + dEnd) / c.iDraws} : std::vector<double>{});
+                        PBPPlayInputs in;
+                        in.iRunKind = p.iKind;
+                        in.sDirection = bRight ? "R" : "L";
+                        const auto Case = [&] {
+                            return file.Where(c.iLine) + ", " + p.Words() + ", direction " + in.sDirection +
+                                   (c.iDraws ? ", number " + std::to_string(iNumber) + (bRight ? " low" : " high")
+                                             : std::string());
+                        };
+                        PBPNarration n;
+                        try {
+                            n = NarrateInsideRun(State(), in);
+                        } catch (const std::exception& e) {
+                            ADD_FAILURE() << Case() << ": " << e.what();
+                            continue;
+                        }
+                        EXPECT_EQ(DrawsUsed(), c.iDraws ? 1u : 0u) << Case();
+                        const std::map<std::string, std::string> values{
+                            {"{passer}", Name(kQB)},
+                            {"{runner}", Name(lRunner)},
+                            {"{tackler}", p.sTackler == "yes" ? Name(kLB) : "none"},
+                            {"{missedTackler}", p.sMissed == "yes" ? Name(kCB) : "none"},
+                            {"{blocker}", p.sBlocker == "yes" ? Name(kDL) : "none"},
+                            {"{direction}", bRight ? "right" : "left"},
+                            {"{gainPhrase}", GainPhrase(g.iYardage)},
+                            {"{gainResult}", GainResult(g.iYardage)},
+                        };
+                        const std::string sNamed = c.aNamed.at(static_cast<std::size_t>(iNumber - 1));
+                        const std::string sLow = Lower(n.sText);
+                        std::vector<std::string> readsAs;
+                        for (const std::string& sName : groups.at(sNamed.substr(0, sNamed.find(" / ")))) {
+                            const std::string& sWords = words.at(sName);
+                            bool bReads = false;
+                            if (sWords.find("{drawOpening}") == std::string::npos)
+                                bReads = ReadsAs(n.sText, sLow, Fill(sWords, values));
+                            else
+                                for (const std::string& sOpening : asOpenings)
+                                    bReads = bReads ||
+                                             ReadsAs(n.sText, sLow, Fill(Fill(sWords, {{"{drawOpening}", sOpening}}), values));
+                            if (bReads)
+                                readsAs.push_back(sName);
+                        }
+                        EXPECT_EQ(readsAs, std::vector<std::string>{sNamed}) << Case() << "\n  " << n.sText;
+                    }
+            }
 }
 
 TEST_F(PBPRuns, QuarterbackCarriersGoToTheKeeperWithoutADraw) {
