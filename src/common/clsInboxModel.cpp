@@ -129,9 +129,15 @@ void clsInboxModel::LoadEmailTotals() {
 void clsInboxModel::ScrollTo(std::int32_t lValue) {
     if (iPopup == 1)
         return;
-    lFirst = lValue;
-    Clamp();
-    LoadEmailPage();
+    // The page moves read whole, or stays where it was with its rows: a row
+    // never shows one mail while a click on it reaches another.
+    modNavigation::FillWhole(
+        [&] {
+            lFirst = lValue;
+            Clamp();
+            LoadEmailPage();
+        },
+        *this);
 }
 
 void clsInboxModel::ScrollBy(std::int32_t lDelta) {

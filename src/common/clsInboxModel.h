@@ -55,9 +55,12 @@ public:
     bool BarEnabled() const;
     std::int32_t BarValue() const { return lFirst; }
     // The bar moved to a value (a drag, a click on its track): the page follows
-    // while the list is longer than a page and the popup is closed.
+    // while the list is longer than a page and the popup is closed. A page
+    // whose reading is refused is not moved to: the inbox keeps the page and
+    // the place it showed, and the error goes on.
     void ScrollTo(std::int32_t lValue);
-    // One wheel turn or scroll key: negative (toward the user) one row down.
+    // One wheel turn or scroll key: negative (toward the user) one row down,
+    // moved as ScrollTo moves.
     void ScrollBy(std::int32_t lDelta);
 
     const PageRow& Row(std::int16_t r) const { return m_rows.at(static_cast<std::size_t>(r)); }

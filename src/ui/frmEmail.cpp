@@ -1,5 +1,6 @@
 #include "ui/frmEmail.h"
 
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
 #include "ui/dtVisualScrollBar.h"
@@ -119,7 +120,9 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering || modGlobals::g_iReady == 0 || m_model.iPopup == 1)
             return;
-        m_model.ScrollTo(dtScrollBar->Value());
+        // A page that cannot be read is told, and the bar goes back to the
+        // page the screen still shows.
+        modNavigation::RunGuarded([this] { m_model.ScrollTo(dtScrollBar->Value()); });
         Render();
     });
 
@@ -326,12 +329,12 @@ void frmEmail::ExtKeyDown(int iKey) {
 }
 
 void frmEmail::ScrollListUp() {
-    m_model.ScrollBy(1);
+    modNavigation::RunGuarded([this] { m_model.ScrollBy(1); });
     Render();
 }
 
 void frmEmail::ScrollListDown() {
-    m_model.ScrollBy(-1);
+    modNavigation::RunGuarded([this] { m_model.ScrollBy(-1); });
     Render();
 }
 

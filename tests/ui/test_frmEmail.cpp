@@ -32,6 +32,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 void EmailDoubleClick(QWidget* p) {
@@ -364,6 +367,73 @@ TEST(InboxScreen, APickBrokenOffByALockLeavesTheMailShownToBeDeleted) {
         EXPECT_EQ(count("Shown mail"), 0);
         EXPECT_EQ(count("Picked mail"), 1);
         EXPECT_FALSE(modGlobals::g_aoWatchList[cfg.iTeamSelected].Exists(4242));
+        delete pForm.data();
+    }
+}
+
+// Another program holds the statistics while the coach moves the page, by a
+// click on the bar's track (ten rows) or a wheel turn (one row): the move is
+// refused in words and the page stays where it was, its rows and its bar, so
+// a click on a row previews the mail that row shows and Delete removes that
+// one. Once the lock has gone the page moves, and its rows are the new place's.
+TEST(InboxScreen, APageBrokenOffByALockStaysWhereItWas) {
+    ui_testing::UiApp();
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    auto& cfg = *modGlobals::g_oConfig;
+    struct Case {
+        const char* sName;
+        std::function<void(frmEmail&)> move;
+        std::int32_t lMovedFirst; // the first row's position once the page moves
+    };
+    const Case cases[] = {
+        {"the bar's track clicked", [](frmEmail& form) { ui_testing::Click(form.dtScrollBar); }, 11},
+        {"the wheel turned toward the user", [](frmEmail& form) { EmailWheel(&form, -120); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        modDatabase::g_dbStats.Execute("DELETE FROM Emails");
+        for (int i = 1; i <= 40; ++i)
+            modEmails::AddEmail("AD", "Mail " + std::to_string(i), "Text " + std::to_string(i), cfg.iWeek,
+                                cfg.GetStage(), 3, cfg.iTeamSelected, 0, 0, 0);
+        // The list, newest first: position p holds "Mail 41-p".
+        std::vector<std::string> asListed;
+        for (int i = 40; i >= 1; --i)
+            asListed.push_back("Mail " + std::to_string(i));
+        frmMDIMain window;
+        QPointer<frmEmail> pForm = dynamic_cast<frmEmail*>(modInterface::LoadScreen("Email"));
+        ASSERT_TRUE(pForm);
+        const auto expectPage = [&](std::int32_t lFirst) {
+            EXPECT_EQ(pForm->dtScrollBar->Value(), lFirst);
+            for (std::size_t r = 1; r <= frmEmail::kRows; ++r)
+                EXPECT_EQ(pForm->lblSubject[r]->text().toStdString(), asListed[static_cast<std::size_t>(lFirst) + r - 2])
+                    << "row " << r;
+        };
+
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            c.move(*pForm);
+        }
+        expectPage(1);
+        ui_testing::Hover(pForm); // the screen drawn again from what it holds
+        expectPage(1);
+
+        ui_testing::Click(pForm->lblSubject[5]);
+        EXPECT_EQ(pForm->lblPrevSubject->text().toStdString(), "Mail 36");
+        ui_testing::Click(pForm->lblDelete);
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails WHERE Subject = 'Mail 36'").AsLong(),
+                  0);
+        EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails").AsLong(), 39);
+        asListed.erase(asListed.begin() + 4);
+        expectPage(1);
+
+        // The lock gone, the same move moves the page.
+        c.move(*pForm);
+        expectPage(c.lMovedFirst);
+        ui_testing::Click(pForm->lblSubject[5]);
+        EXPECT_EQ(pForm->lblPrevSubject->text().toStdString(), asListed[static_cast<std::size_t>(c.lMovedFirst) + 3]);
         delete pForm.data();
     }
 }
