@@ -60,6 +60,17 @@ struct FileFacts {
     std::unordered_set<std::string> unqualified; // identifiers not after "::"
     std::unordered_set<std::string> namespaces;  // opened with "namespace N"
     std::unordered_set<std::string> classes;     // class, struct, union, enum, alias heads
+    std::unordered_set<std::string> defined;     // of those, the ones defined here (not only declared)
+    std::unordered_set<std::string> aliases;     // of those, the aliases (using X = ..., typedef)
+    // Names declared at the scope of a namespace ("" the anonymous one), at
+    // file scope and inside a class; and the names this file declares anywhere.
+    std::unordered_map<std::string, std::unordered_set<std::string>> inNamespace;
+    std::unordered_set<std::string> global, members, declared;
+    std::unordered_set<std::string> usingNamespaces; // using namespace N;
+    std::unordered_set<std::string> usingNames;      // using N::Y;
+    std::unordered_set<std::string> definesIn;       // void N::Y(...) { ... }
+    std::unordered_set<std::string> adl;             // functions an argument's namespace finds unqualified
+    std::vector<std::pair<std::string, int>> calls;  // unqualified names as they are used, for namespace members
     struct Use {
         std::string sScope, sName;
         int iLine;
@@ -151,8 +162,13 @@ void Tokenize(const std::string& s, std::vector<Token>& tokens, std::vector<Incl
                     continue;
                 }
             }
-            i = j; // the rest of a directive is read as code
-            bLineStart = false;
+            // Other directives (#if, #endif, #pragma ...) are left out whole.
+            while (k < n && s[k] != '\n') {
+                if (s[k] == '\\' && k + 1 < n && s[k + 1] == '\n')
+                    ++iLine, ++k;
+                ++k;
+            }
+            i = k;
             continue;
         }
         bLineStart = false;
@@ -233,6 +249,150 @@ bool IsMacroWord(const std::string& s) {
     return bLetter;
 }
 
+bool IsStatementWord(const std::string& s) {
+    static const std::unordered_set<std::string> k = {
+        "return", "else", "case", "throw", "co_return", "co_yield", "co_await", "new", "delete", "sizeof",
+        "not", "and", "or", "typeid", "decltype", "noexcept", "do", "goto", "alignof", "requires"};
+    return k.count(s) != 0;
+}
+
+// Which scope each name is declared in: a namespace's, the file's, a class's;
+// and the unqualified names the file uses, for the names of namespaces.
+void GatherScopes(const std::vector<Token>& t, FileFacts& f) {
+    const std::size_t n = t.size();
+    auto ident = [&](std::size_t i) { return i < n && IsIdentStart(t[i].sText[0]); };
+    struct Scope {
+        char cKind; // 'n' namespace, 'c' class, 'b' any other block
+        std::string sName;
+    };
+    std::vector<Scope> stack;
+    std::optional<Scope> pending;
+    struct Candidate {
+        std::string sName, sNamespace;
+        std::vector<std::string> params;
+    };
+    std::vector<Candidate> adlCandidates;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& s = t[i].sText;
+        if (s == "{") {
+            stack.push_back(pending ? *pending : Scope{'b', ""});
+            pending.reset();
+            continue;
+        }
+        if (s == "}") {
+            if (!stack.empty())
+                stack.pop_back();
+            continue;
+        }
+        if (s == ";")
+            pending.reset();
+        if (!ident(i) || s == "#define")
+            continue;
+        const std::string sBefore = i > 0 ? t[i - 1].sText : std::string();
+        const std::string sAfter = i + 1 < n ? t[i + 1].sText : std::string();
+        if (s == "namespace" && sBefore != "using") {
+            std::string sName;
+            std::size_t j = i + 1;
+            if (ident(j) && t[j].sText == "inline")
+                ++j;
+            while (ident(j)) {
+                sName = t[j].sText;
+                if (j + 2 < n && t[j + 1].sText == "::")
+                    j += 2;
+                else
+                    break;
+            }
+            if (ident(j) && j + 1 < n && t[j + 1].sText == "=")
+                continue; // an alias
+            pending = Scope{'n', sName};
+            continue;
+        }
+        if (s == "namespace" && sBefore == "using") {
+            std::size_t j = i + 1;
+            std::string sName;
+            while (ident(j)) {
+                sName = t[j].sText;
+                if (j + 2 < n && t[j + 1].sText == "::")
+                    j += 2;
+                else
+                    break;
+            }
+            if (!sName.empty())
+                f.usingNamespaces.insert(sName);
+            continue;
+        }
+        if (s == "using" && ident(i + 1) && t[i + 1].sText != "namespace") {
+            // using N::Y; brings Y in.
+            std::size_t j = i + 1;
+            while (ident(j) && j + 2 < n && t[j + 1].sText == "::")
+                j += 2;
+            if (ident(j) && j > i + 1)
+                f.usingNames.insert(t[j].sText);
+        }
+        if ((s == "class" || s == "struct" || s == "union" || s == "enum") && sBefore != "enum") {
+            // The block that follows before the next ";" is the class's.
+            pending = Scope{'c', ""};
+        }
+        if (sBefore == "::" || sBefore == "." || sBefore == "->")
+            continue;
+        // void N::Y(...): the body of a member of N sees N's names.
+        if (i + 3 < n && t[i + 1].sText == "::" && ident(i + 2) && t[i + 3].sText == "(" &&
+            (ident(i - 1) || sBefore == ">" || sBefore == "*" || sBefore == "&") && !IsStatementWord(sBefore))
+            f.definesIn.insert(s);
+        const bool bDeclarator = (ident(i - 1) && !IsStatementWord(sBefore) && sBefore != "::") || sBefore == ">" ||
+                                 sBefore == "*" || sBefore == "&" || sBefore == "~";
+        const bool bHead = i > 0 && (sBefore == "class" || sBefore == "struct" || sBefore == "union" ||
+                                     sBefore == "enum" || (sBefore == "using" && sAfter == "="));
+        if ((bDeclarator || bHead) && (sAfter == "(" || sAfter == "=" || sAfter == "{" || sAfter == ";" ||
+                                       sAfter == "," || sAfter == ")" || sAfter == "[" || sAfter == ":" || bHead)) {
+            f.declared.insert(s);
+            const Scope* top = stack.empty() ? nullptr : &stack.back();
+            if (!top)
+                f.global.insert(s);
+            else if (top->cKind == 'n') {
+                f.inNamespace[top->sName].insert(s);
+                if (sAfter == "(") {
+                    // The parameters' names, to tell later whether one is a
+                    // type of the same namespace (then a call finds it by its argument).
+                    std::vector<std::string> params;
+                    int iDepth = 0;
+                    for (std::size_t j = i + 1; j < n; ++j) {
+                        if (t[j].sText == "(")
+                            ++iDepth;
+                        else if (t[j].sText == ")" && --iDepth == 0)
+                            break;
+                        else if (ident(j))
+                            params.push_back(t[j].sText);
+                    }
+                    adlCandidates.push_back({s, top->sName, std::move(params)});
+                }
+            }
+            else if (top->cKind == 'c')
+                f.members.insert(s);
+            continue;
+        }
+        // Enumerators: a name in an enum's block, followed by "," "=" or "}".
+        if (!stack.empty() && stack.back().cKind == 'c' && (sAfter == "," || sAfter == "}" || sAfter == "=")) {
+            f.members.insert(s);
+            f.declared.insert(s);
+            continue;
+        }
+        // Only a call, or a type that declares a name after it, is looked at:
+        // a variable's name says too little of where it comes from.
+        const bool bCall = sAfter == "(" && sBefore != ",";
+        const bool bType = ident(i + 1) && std::isupper(static_cast<unsigned char>(s[0])) && !IsMacroWord(s) &&
+                           !IsStatementWord(sAfter) && sBefore != ",";
+        if (bCall || bType)
+            f.calls.emplace_back(s, t[i].iLine);
+    }
+    for (const Candidate& c : adlCandidates) {
+        const auto& names = f.inNamespace[c.sNamespace];
+        for (const std::string& sParam : c.params)
+            if (f.classes.count(sParam) != 0 && f.aliases.count(sParam) == 0 && names.count(sParam) != 0)
+                f.adl.insert(c.sName);
+    }
+}
+
 void Gather(const std::vector<Token>& t, FileFacts& f) {
     const std::size_t n = t.size();
     auto ident = [&](std::size_t i) { return i < n && IsIdentStart(t[i].sText[0]); };
@@ -240,6 +400,8 @@ void Gather(const std::vector<Token>& t, FileFacts& f) {
         const std::string& s = t[i].sText;
         if (s == "#define" && ident(i + 1)) {
             f.classes.insert(t[i + 1].sText); // a macro declares its name as well as a class
+            f.defined.insert(t[i + 1].sText);
+            f.declared.insert(t[i + 1].sText);
             continue;
         }
         if (!ident(i))
@@ -310,10 +472,15 @@ void Gather(const std::vector<Token>& t, FileFacts& f) {
             std::size_t k = j;
             while (ident(k) && k + 2 < n && t[k + 1].sText == "::" && ident(k + 2))
                 k += 2;
-            if (ident(k) && !IsKeyword(t[k].sText))
+            if (ident(k) && !IsKeyword(t[k].sText)) {
                 f.classes.insert(t[k].sText);
+                if (k + 1 < n && (t[k + 1].sText == "{" || t[k + 1].sText == ":" || t[k + 1].sText == "final"))
+                    f.defined.insert(t[k].sText);
+            }
         } else if (s == "using" && ident(i + 1) && i + 2 < n && t[i + 2].sText == "=") {
             f.classes.insert(t[i + 1].sText);
+            f.defined.insert(t[i + 1].sText);
+            f.aliases.insert(t[i + 1].sText);
         } else if (s == "typedef") {
             // The last identifier before the ";" at the same depth names the alias.
             int iDepth = 0;
@@ -331,10 +498,15 @@ void Gather(const std::vector<Token>& t, FileFacts& f) {
                 if (iDepth == 1 && u == "(" && j + 2 < n && t[j + 1].sText == "*" && ident(j + 2))
                     sLast = t[j + 2].sText; // typedef void (*Name)(...)
             }
-            if (!sLast.empty())
+            if (!sLast.empty()) {
                 f.classes.insert(sLast);
+                f.defined.insert(sLast);
+                f.aliases.insert(sLast);
+            }
         }
     }
+    if (f.bGame)
+        GatherScopes(t, f);
 }
 
 bool IsFile(const std::string& s) {
@@ -513,6 +685,20 @@ int main(int argc, char** argv) {
             gameClasses.insert(f.classes.begin(), f.classes.end());
     }
     gameNamespaces.erase("std");
+    // Where each name of the game is declared: in which namespaces, and
+    // whether anywhere at file scope or in a class.
+    std::unordered_map<std::string, std::unordered_set<std::string>> namespacesOf;
+    std::unordered_set<std::string> globalNames, memberNames;
+    for (const std::string& p : paths) {
+        const FileFacts& f = c.files[static_cast<std::size_t>(c.Id(p))];
+        for (const auto& [sNamespace, names] : f.inNamespace)
+            if (!sNamespace.empty())
+                for (const std::string& sName : names)
+                    namespacesOf[sName].insert(sNamespace);
+        globalNames.insert(f.global.begin(), f.global.end());
+        memberNames.insert(f.members.begin(), f.members.end());
+        memberNames.insert(f.adl.begin(), f.adl.end()); // found through an argument: not looked at
+    }
     auto starts = [](const std::string& s, const char* pre) {
         const std::size_t k = std::char_traits<char>::length(pre);
         return s.size() > k && s.compare(0, k, pre) == 0 && std::isupper(static_cast<unsigned char>(s[k]));
@@ -523,7 +709,7 @@ int main(int argc, char** argv) {
         if (it != namedClassMemo.end())
             return it->second;
         bool b = false;
-        if (starts(s, "cls") || starts(s, "frm") || starts(s, "Mod")) {
+        if (starts(s, "cls") || starts(s, "frm") || starts(s, "Mod") || starts(s, "dt")) {
             b = gameClasses.count(s) != 0;
         } else if (s.size() > 1 && s[0] == 'Q' && std::isupper(static_cast<unsigned char>(s[1]))) {
             // A Qt class is one that has a header of its own name.
@@ -592,10 +778,51 @@ int main(int argc, char** argv) {
                     tell(u.iLine, u.sScope + "::" + u.sName);
             }
         }
+        // A unit that reaches into a class needs its definition; a header may
+        // leave it declared.
+        const bool bUnit = fs::path(p).extension() == ".cpp";
+        auto definesClass = [&](const std::string& s) {
+            return std::any_of(closure.begin(), closure.end(), [&](int id) {
+                const FileFacts& f = c.files[static_cast<std::size_t>(id)];
+                return f.defined.count(s) != 0 || f.namespaces.count(s) != 0;
+            });
+        };
         std::set<std::string> seenNames;
         for (const auto& [sName, iLine] : self.tokens)
-            if (seenNames.insert(sName).second && isNamedClass(sName) && !declaresClass(sName))
+            if (seenNames.insert(sName).second && isNamedClass(sName) &&
+                !(bUnit ? definesClass(sName) : declaresClass(sName)))
                 tell(iLine, sName);
+        // A name of a namespace used without its namespace: the unit must see
+        // that namespace (it opens it, defines a member of it, or a file it
+        // includes has a using-directive for it) and include its declaration.
+        std::unordered_set<std::string> visible = {""};
+        for (const int id : closure) {
+            const FileFacts& f = c.files[static_cast<std::size_t>(id)];
+            visible.insert(f.usingNamespaces.begin(), f.usingNamespaces.end());
+        }
+        visible.insert(self.namespaces.begin(), self.namespaces.end());
+        visible.insert(self.definesIn.begin(), self.definesIn.end());
+        std::set<std::string> seenCalls;
+        for (const auto& [sName, iLine] : self.calls) {
+            if (!seenCalls.insert(sName).second || self.declared.count(sName) != 0 || self.classes.count(sName) != 0)
+                continue;
+            auto it = namespacesOf.find(sName);
+            if (it == namespacesOf.end() || globalNames.count(sName) != 0 || memberNames.count(sName) != 0)
+                continue;
+            const bool bSeen = std::any_of(closure.begin(), closure.end(), [&](int id) {
+                const FileFacts& f = c.files[static_cast<std::size_t>(id)];
+                if (!f.bGame)
+                    return f.names.count(sName) != 0; // a name of the system's too
+                if (f.usingNames.count(sName) != 0)
+                    return true;
+                for (const auto& [sNamespace, names] : f.inNamespace)
+                    if (visible.count(sNamespace) != 0 && names.count(sName) != 0)
+                        return true;
+                return false;
+            });
+            if (!bSeen)
+                tell(iLine, sName);
+        }
     }
     if (iFaults > 0) {
         std::cout << iFaults << (iFaults == 1 ? " name reaches its file" : " names reach their files")

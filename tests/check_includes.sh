@@ -14,14 +14,15 @@ done
 fixture="$root/tests/data/include_check"
 out="$("$tool" -I "$fixture" "${system[@]}" "$fixture/game")"
 status=$?
-for expected in 'game/Bad.h:6: game::Thing ' 'game/Bad.h:7: clsWidget ' 'game/Bad.h:8: std::map '; do
+for expected in 'game/Bad.h:6: game::Thing ' 'game/Bad.h:7: clsWidget ' 'game/Bad.h:8: std::map ' \
+                'game/Leans.h:5: Things '; do
   if ! grep -qF "$expected" <<<"$out"; then
     echo "the check missed: $expected"
     echo "$out"
     exit 1
   fi
 done
-if [ "$status" -ne 1 ] || grep -qE 'Good\.h|Thing\.h' <<<"$out"; then
+if [ "$status" -ne 1 ] || grep -qE 'Good\.h|Inside\.h|Thing\.h' <<<"$out"; then
   echo "the check refused a file that includes what it uses, or passed a bad one (status $status):"
   echo "$out"
   exit 1

@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "reports/modGameReports.h"
 #include "reports/modHTML.h"
+#include "reports/modScreenReports.h"
 #include "season/clsTeamStanding.h"
 #include "stats/clsTeamStats.h"
 #include "support/ReferenceCells.h"
@@ -33,6 +34,7 @@ namespace {
 
 using namespace site_test;
 using namespace season_line_test;
+using namespace modScreenReports;
 using testing_support::ReferenceRow;
 using testing_support::ReferenceTables;
 

@@ -4,6 +4,7 @@
 // school's colours held to the contrast such a colour keeps.
 #include "ui/frmMDIMain.h"
 #include "ui/frmWeekPostseason.h"
+#include "ui/dtVisualScrollBar.h"
 #include "ui/frmWeekSchedule.h"
 #include "ui/modInterface.h"
 

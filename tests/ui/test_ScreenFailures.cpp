@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
