@@ -176,9 +176,12 @@ void MakePageFolders(const fs::path& folder) {
             }
         } catch (const std::exception& e) {
             const bool bReplaced = fs::exists(st) && !fs::is_directory(st);
-            throw modSaveFolder::SaveRefused(
-                p.string() + (bReplaced ? " is not a folder, and no folder could be put in its place (" : " could not be made (") +
-                platform::ErrorWords(e) + ")");
+            // Quoted below the saves folder, shown (the save folder's name is
+            // anyone's to give); the full path goes to the standard error.
+            const std::string sWhy = (bReplaced ? " is not a folder, and no folder could be put in its place ("
+                                                : " could not be made (") +
+                                     platform::ErrorWords(e) + ")";
+            throw modSaveFolder::SaveRefused(platform::ShownBelow(SavesFolder(), p) + sWhy, p.string() + sWhy);
         }
     }
 }

@@ -1112,15 +1112,22 @@ TEST_F(GameFlowTest, APageFolderThatIsNoFolderGivesWayToOneAtTheLoad) {
         if (std::string(sWhat) == "remove")
             throw platform::FileFormatError("the disk refuses");
     });
-    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "playercard").string() +
-                          " is not a folder, and no folder could be put in its place (the disk refuses))");
+    // Quoted below the saves folder; the full path goes to the standard error.
+    testing::internal::CaptureStderr();
+    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(Small League/playercard is not a folder, and no "
+                          "folder could be put in its place (the disk refuses))");
     EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find((folder / "playercard").string() + " is not a folder"),
+              std::string::npos);
     EXPECT_EQ(g_oConfig->iWeek, 9);
     EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
     EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
-    fx.host.ExpectMessage("There was an error in saving your game: " + (folder / "playercard").string() +
-                          " is not a folder, and no folder could be put in its place (the disk refuses).");
+    testing::internal::CaptureStderr();
+    fx.host.ExpectMessage("There was an error in saving your game: Small League/playercard is not a folder, and no "
+                          "folder could be put in its place (the disk refuses).");
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find((folder / "playercard").string() + " is not a folder"),
+              std::string::npos);
     platform::SetFileOperationHook(nullptr);
     EXPECT_EQ(ReadText(folder / "playercard"), "not a folder");
     EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
