@@ -26,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -43,6 +44,14 @@ namespace fs = std::filesystem;
 std::string& FolderSaveName() {
     static std::string s;
     return s;
+}
+
+// The generation of g_sSaveFolder's backup/ the open league was loaded from,
+// when the load found the newer ones there not whole: the next save into that
+// folder drops those, so that the backup stays beside it.
+std::optional<std::int64_t>& LoadedBackup() {
+    static std::optional<std::int64_t> l;
+    return l;
 }
 
 SavePicker& Picker() {
@@ -176,9 +185,12 @@ void MakePageFolders(const fs::path& folder) {
             }
         } catch (const std::exception& e) {
             const bool bReplaced = fs::exists(st) && !fs::is_directory(st);
-            throw modSaveFolder::SaveRefused(
-                p.string() + (bReplaced ? " is not a folder, and no folder could be put in its place (" : " could not be made (") +
-                platform::ErrorWords(e) + ")");
+            // Quoted below the saves folder, shown (the save folder's name is
+            // anyone's to give); the full path goes to the standard error.
+            const std::string sWhy = (bReplaced ? " is not a folder, and no folder could be put in its place ("
+                                                : " could not be made (") +
+                                     platform::ErrorWords(e) + ")";
+            throw modSaveFolder::SaveRefused(platform::ShownBelow(SavesFolder(), p) + sWhy, p.string() + sWhy);
         }
     }
 }
@@ -386,38 +398,51 @@ struct Incoming {
 
 namespace {
 
-// "ok", or the first fault SQLite's quick check finds in the database's pages,
-// without the line it heads its faults with (the caller names the file). A
-// check that fails gives its error's words; bDamaged is false only when that
-// error is not one of damaged pages (memory, the disk).
-std::string PageFault(platform::Database& db, bool& bDamaged) {
+// Whether an error of a database tells of damaged pages (a file that is no
+// database at all among them), not of memory or the disk.
+bool TellsOfDamagedPages(const std::exception& e) {
+    const std::string_view sError = e.what();
+    return sError.find("database disk image is malformed") != std::string_view::npos ||
+           sError.find("file is not a database") != std::string_view::npos;
+}
+
+// Whether SQLite's quick check finds the database's pages sound. The first
+// fault it finds goes to the standard error after sWhere (the file's path): a
+// message says only that the file is damaged, never the check's own text. A check
+// that fails gives its error's words in sWords; bDamaged is false only when
+// that error is not one of damaged pages (memory, the disk).
+bool PagesSound(platform::Database& db, const std::string& sWhere, bool& bDamaged, std::string& sWords) {
     bDamaged = true;
+    sWords.clear();
     std::string sFault;
     try {
         sFault = db.QueryValue("PRAGMA quick_check(1)").AsText();
     } catch (const std::exception& e) {
-        const std::string_view sError = e.what();
-        bDamaged = sError.find("database disk image is malformed") != std::string_view::npos ||
-                   sError.find("file is not a database") != std::string_view::npos;
-        return platform::ErrorWords(e);
+        bDamaged = TellsOfDamagedPages(e);
+        sWords = platform::ErrorWords(e);
+        return false;
     }
+    if (sFault == "ok")
+        return true;
     constexpr std::string_view kHead = "*** in database main ***\n";
     if (sFault.starts_with(kHead))
         sFault.erase(0, kHead.size());
-    return sFault;
+    platform::ToStandardError(sWhere + " holds a damaged page: " + sFault);
+    return false;
 }
 
-platform::FileFormatError DamagedPages(const char* sFile, const std::string& sFault) {
-    return platform::FileFormatError(std::string("its ") + sFile + " is damaged (" + sFault + ")");
+platform::FileFormatError DamagedPages(const char* sFile, const std::string& sWords) {
+    return platform::FileFormatError(std::string("its ") + sFile + " is damaged" +
+                                     (sWords.empty() ? std::string() : " (" + sWords + ")"));
 }
 
 } // namespace
 
 void CheckPages(platform::Database& db, const char* sFile) {
     bool bDamaged = true;
-    const std::string sFault = PageFault(db, bDamaged);
-    if (sFault != "ok")
-        throw DamagedPages(sFile, sFault);
+    std::string sWords;
+    if (!PagesSound(db, db.Path().string(), bDamaged, sWords))
+        throw DamagedPages(sFile, sWords);
 }
 
 namespace {
@@ -524,25 +549,43 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             platform::CopyFileStamped(f.path, in.data / f.path.filename(), f.nSize);
         asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     }
+    // Pages damaged under stamps that match (a file copied while another
+    // program wrote it) leave the generation not whole, as stamps that differ
+    // do, wherever the damage lies: the load goes on to the next one. An older
+    // save's folder has no other to go on to.
+    auto notWhole = [&](const char* sFile) {
+        return modSaveFolder::GenerationMismatch(std::string(sFile) + " holds a damaged page");
+    };
     platform::Database dbSetup, dbStats;
-    dbSetup.Open(in.setup);
-    dbStats.Open(in.stats);
     // Only the schema the game makes, before anything of the copies is read.
-    modSaveSchema::CheckDatabase(dbSetup, platform::AssetPath("\\psetup.dat"), kSetup);
-    modSaveSchema::CheckDatabase(dbStats, platform::AssetPath("\\pstats.dat"), kStats);
+    // Its own pages are read first: one damaged there is the copy's, when the
+    // copy's pages fail their check too (the program's template is read as well).
+    for (const auto& [pDb, copy, sTemplate, sFile] :
+         {std::tuple{&dbSetup, &in.setup, "\\psetup.dat", kSetup}, std::tuple{&dbStats, &in.stats, "\\pstats.dat", kStats}}) {
+        try {
+            pDb->Open(*copy);
+            modSaveSchema::CheckDatabase(*pDb, platform::AssetPath(sTemplate), sFile);
+        } catch (const std::exception& e) {
+            if (!c.manifest || !TellsOfDamagedPages(e))
+                throw;
+            bool bDamaged = true;
+            std::string sWords;
+            if (pDb->IsOpen() && (PagesSound(*pDb, (c.folder / sFile).string(), bDamaged, sWords) || !bDamaged))
+                throw;
+            platform::ToStandardError((c.folder / sFile).string() + ": " + e.what());
+            throw notWhole(sFile);
+        }
+    }
     // Then every page of them: a damaged one, sealed into a manifest anyone
-    // can write, would fail only when the game first reads it. Pages damaged
-    // under stamps that match (a file copied while another program wrote it)
-    // leave the generation not whole, as stamps that differ do: the load goes
-    // on to the next one. An older save's folder has no other to go on to.
+    // can write, would fail only when the game first reads it.
     for (const auto& [pDb, sFile] : {std::pair{&dbSetup, kSetup}, std::pair{&dbStats, kStats}}) {
         bool bDamaged = true;
-        const std::string sFault = PageFault(*pDb, bDamaged);
-        if (sFault == "ok")
+        std::string sWords;
+        if (PagesSound(*pDb, (c.folder / sFile).string(), bDamaged, sWords))
             continue;
         if (c.manifest && bDamaged)
-            throw modSaveFolder::GenerationMismatch(std::string(sFile) + " holds a damaged page (" + sFault + ")");
-        throw DamagedPages(sFile, sFault);
+            throw notWhole(sFile);
+        throw DamagedPages(sFile, sWords);
     }
     // The tables the load reads besides the save file.
     for (const char* sTable : {"League", "Conference", "Teams"})
@@ -625,6 +668,7 @@ void NewLeague() {
     // The next league saves into a folder of its own name.
     g_sSaveFolder.clear();
     g_sSaveFile.clear();
+    LoadedBackup().reset();
     modGlobals::MarkLeagueWhole(); // the open league, whole or not, is let go
     if (modGlobals::g_oConfig->iYear < 1) {
         modGlobals::ResetGameData(0);
@@ -706,6 +750,10 @@ std::int16_t SaveOpenLeague() {
     try {
         if (bFolderExisted) {
             MakePageFolders(folder);
+            // The league came from the backup, the generations after it found
+            // not whole: those go, and the backup stays beside the new save.
+            if (LoadedBackup() && sFolder == g_sSaveFolder)
+                modSaveFolder::DropNotWhole(folder, *LoadedBackup());
         } else {
             platform::CheckRealFolder(SavesFolder());
             bStagingChecked = true;
@@ -761,6 +809,7 @@ std::int16_t SaveOpenLeague() {
     g_sSaveFolder = sFolder;
     g_sSaveFile = sFile;
     FolderSaveName() = sSaveName;
+    LoadedBackup().reset();
     if (!bFolderExisted) {
         // The folder the save just made: nothing lies there but the save.
         try {
@@ -890,6 +939,7 @@ std::int16_t SaveNewLeague() {
     g_sSaveFolder = sFolder;
     g_sSaveFile = sFile;
     FolderSaveName() = sSaveName;
+    LoadedBackup().reset();
     return 1;
 }
 
@@ -1037,6 +1087,9 @@ std::int16_t LoadSave(const std::string& sFolder) {
     g_sSaveFolder = sFolder;
     g_sSaveFile = pUsed->saveFile.filename().string();
     FolderSaveName() = modGlobals::g_oLeague->GetSaveName();
+    LoadedBackup().reset();
+    if (pUsed->eWhich == modSaveFolder::Candidate::eGeneration::Backup && pUsed->manifest)
+        LoadedBackup() = pUsed->manifest->lGeneration;
     RefreshSaveAssets(*folder, true);
     if (sDamage.empty()) // the only way past the current generation without a reason
         sDamage = std::string("its ") + modSaveFolder::kManifest + " is missing";

@@ -447,9 +447,11 @@ void Settle(const fs::path& folder) {
 
     // The save was committed: finish its turn-over, each step only where it is
     // still to be done. The backup kept so far goes first (it is a generation
-    // older than the current one).
+    // older than the current one). With no current generation (a load found
+    // it not whole and it was dropped) the backup is the newest whole one, and
+    // it stays beside the new save.
     if (!Exists(dropped)) {
-        if (Exists(backup))
+        if (Exists(backup) && Exists(folder / kManifest))
             Rename(folder, backup, dropped);
         else
             Make(folder, dropped);
@@ -491,6 +493,45 @@ void Settle(const fs::path& folder) {
     platform::SyncFolder(folder);
 }
 
+void DropNotWhole(const fs::path& folder, std::int64_t lBackup) {
+    std::optional<Manifest> kept;
+    try {
+        kept = ReadManifest(folder / kBackup);
+    } catch (const FileFormatError&) {
+        return;
+    }
+    if (!kept || kept->lGeneration != lBackup)
+        return; // the folder is no longer as the load left it
+    // A generation waiting in ".new/" loses its manifest first: without it,
+    // nothing there was ever committed.
+    const fs::path staged = folder / kStaged;
+    if (Exists(staged / kManifest)) {
+        Remove(folder, staged / kManifest);
+        platform::SyncFolder(staged);
+    }
+    Remove(folder, staged);
+    Remove(folder, folder / kDropped);
+    // The current generation's files go before its manifest: until it goes, a
+    // load still finds the generation not whole; once it is gone, a save finds
+    // neither a current generation to turn into the backup nor an older save
+    // to adopt in its place.
+    std::set<std::string> names;
+    try {
+        const auto current = ReadManifest(folder);
+        names = current ? TopLevelNames(*current) : TopLevelNamesWithoutManifest(folder);
+    } catch (const FileFormatError&) {
+        names = TopLevelNamesWithoutManifest(folder);
+    }
+    for (const auto& sName : names)
+        if (Exists(folder / sName))
+            Remove(folder, folder / sName);
+    platform::SyncFolder(folder);
+    if (Exists(folder / kManifest)) {
+        Remove(folder, folder / kManifest);
+        platform::SyncFolder(folder);
+    }
+}
+
 void AdoptOlderSave(const fs::path& folder, const std::string& sSaveFile) {
     if (Exists(folder / kManifest))
         return;
@@ -527,6 +568,10 @@ StagedGeneration::StagedGeneration(const fs::path& folder, const std::string& sS
     std::optional<Manifest> current;
     try {
         current = ReadManifest(folder);
+        // With no current generation (one a load found not whole was dropped)
+        // the new one follows the backup, which stays beside it.
+        if (!current && !Exists(folder / kManifest))
+            current = ReadManifest(folder / kBackup);
     } catch (const FileFormatError&) {
         // The current generation is damaged; the new one starts a new count.
     }

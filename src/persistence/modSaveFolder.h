@@ -127,6 +127,14 @@ DataFiles CarriedDataFiles(const std::filesystem::path& dataFolder, const Manife
 // save left behind. Errors are FileFormatErrors; the folder then stays as it is.
 void Settle(const std::filesystem::path& folder);
 
+// Drops a folder's current generation, and one still waiting in ".new/", once
+// a load has found them not whole and taken generation lBackup from backup/:
+// the save that follows then keeps that backup beside it, where turning the
+// folder over would have put the generation the load refused into backup/ and
+// dropped the whole one. Nothing happens unless backup/ still holds lBackup.
+// Errors are FileFormatErrors; whatever is dropped by then was not whole.
+void DropNotWhole(const std::filesystem::path& folder, std::int64_t lBackup);
+
 // Gives a folder written by an older version (a save file, no manifest) a
 // manifest of the files it holds that a load of it carries, so that it can be
 // kept as a backup like any generation. Nothing happens in a folder that has a manifest or no save file.

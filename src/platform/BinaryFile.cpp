@@ -264,7 +264,10 @@ void WriteFileAtomic(const fs::path& path, const std::vector<std::uint8_t>& byte
     } catch (const SystemFileError&) {
         throw; // it names the file it could not write
     } catch (const FileFormatError& e) {
-        throw FileFormatError("cannot write " + path.string() + ": " + e.what());
+        // Quoted as a message shows a path (below the user data folder); the
+        // full path, and the whole text of what refused it, to the standard error.
+        throw FileFormatError("cannot write " + ShownPath(path) + ": " + e.what(),
+                              "cannot write " + path.string() + ": " + e.Whole());
     }
     std::size_t done = 0;
     bool bOk = true;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <new>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -56,6 +57,16 @@ std::string SystemWords(const std::error_code& code) {
     return "a file could not be read or written";
 }
 
+// Whether an error's text is the game's own words: an error of the kind the
+// game throws with its words (a runtime_error of its own or the plain one),
+// never one of the kinds the standard library raises by itself.
+bool IsOwnWords(const std::exception& e) {
+    if (!dynamic_cast<const std::runtime_error*>(&e))
+        return false; // logic_error and its kinds, bad_cast, bad_optional_access, ...
+    return !dynamic_cast<const std::range_error*>(&e) && !dynamic_cast<const std::overflow_error*>(&e) &&
+           !dynamic_cast<const std::underflow_error*>(&e);
+}
+
 } // namespace
 
 void ToStandardError(const std::string& sError) { std::fprintf(stderr, "Sideline: %s\n", sError.c_str()); }
@@ -100,9 +111,18 @@ std::string ErrorWords(const std::exception& e) {
         ToStandardError(e.what());
         return SystemWords(pSystem->code());
     }
-    if (const auto* pFile = dynamic_cast<const FileFormatError*>(&e); pFile && pFile->HasWhole())
-        ToStandardError(pFile->Whole());
-    return e.what();
+    if (const auto* pFile = dynamic_cast<const FileFormatError*>(&e)) {
+        if (pFile->HasWhole())
+            ToStandardError(pFile->Whole());
+        return e.what();
+    }
+    // The game's own errors are words already. What the standard library
+    // raises itself (a slot out of range, a number too large for its type, an
+    // empty optional read) is no words for a coach: its text is a developer's.
+    if (IsOwnWords(e))
+        return e.what();
+    ToStandardError(e.what());
+    return "the game met an error it did not expect";
 }
 
 } // namespace platform

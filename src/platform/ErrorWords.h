@@ -7,9 +7,13 @@
 // system refuses outside the databases (a SystemFileError, a std::system_error
 // such as std::filesystem's) is told the same way by its code ("the disk is
 // full", "a file would be larger than the disk allows", ...), its path and
-// the system's text going to the standard error; any other error is told as
-// it reads (the game's own refusals are words already), the whole text of a
-// FileFormatError that quotes a path in part going to the standard error.
+// the system's text going to the standard error. The game's own errors (a
+// FileFormatError, a runtime_error of the game's) are told as they read, its
+// refusals being words already, the whole text of a FileFormatError that
+// quotes a path in part going to the standard error. What the standard library
+// raises by itself (a logic_error such as out_of_range, a range or overflow
+// error, a bad_cast, ...) is told as an error the game did not expect, its
+// text going to the standard error.
 #include <exception>
 #include <string>
 

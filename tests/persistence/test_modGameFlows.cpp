@@ -1112,15 +1112,22 @@ TEST_F(GameFlowTest, APageFolderThatIsNoFolderGivesWayToOneAtTheLoad) {
         if (std::string(sWhat) == "remove")
             throw platform::FileFormatError("the disk refuses");
     });
-    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(" + (folder / "playercard").string() +
-                          " is not a folder, and no folder could be put in its place (the disk refuses))");
+    // Quoted below the saves folder; the full path goes to the standard error.
+    testing::internal::CaptureStderr();
+    fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(Small League/playercard is not a folder, and no "
+                          "folder could be put in its place (the disk refuses))");
     EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find((folder / "playercard").string() + " is not a folder"),
+              std::string::npos);
     EXPECT_EQ(g_oConfig->iWeek, 9);
     EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
     EXPECT_TRUE(modDatabase::g_dbStats.IsOpen());
-    fx.host.ExpectMessage("There was an error in saving your game: " + (folder / "playercard").string() +
-                          " is not a folder, and no folder could be put in its place (the disk refuses).");
+    testing::internal::CaptureStderr();
+    fx.host.ExpectMessage("There was an error in saving your game: Small League/playercard is not a folder, and no "
+                          "folder could be put in its place (the disk refuses).");
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find((folder / "playercard").string() + " is not a folder"),
+              std::string::npos);
     platform::SetFileOperationHook(nullptr);
     EXPECT_EQ(ReadText(folder / "playercard"), "not a folder");
     EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, modSaveFolder::ReadManifest(keep)->lGeneration);
@@ -1406,26 +1413,45 @@ TEST_F(GameFlowTest, AGenerationPastAnySaveIsRefusedWhereItIsRead) {
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
         EXPECT_EQ(g_oConfig->iWeek, 5); // the backup
         ASSERT_EQ(modGameFlows::SaveGame(), 1);
-        EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, 1);
+        // It follows the backup it was loaded from, which stays beside it.
+        const auto backup = modSaveFolder::ReadManifest(folder / "backup");
+        ASSERT_TRUE(backup);
+        EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lGeneration, backup->lGeneration + 1);
+        EXPECT_EQ(modSaveFolder::ReadManifest(folder)->lPrevious, backup->lGeneration);
     }
     victim.Check();
 }
 
 namespace {
 
-// A table's leaf page of a database file given a kind no page has.
+// A leaf page of a database file given a kind no page has: the table's first,
+// or for "sqlite_master" a leaf of the schema itself (page 1, or the last leaf
+// below it when the schema outgrew that page).
 void DamageLeafPage(const fs::path& file, const char* sTable) {
-    long long lRoot = 0, lPageSize = 0;
+    long long lPage = 0, lPageSize = 0;
     {
         platform::Database db;
         db.Open(file);
-        lRoot = db.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = ?", {sTable}).AsLong();
         lPageSize = db.QueryValue("PRAGMA page_size").AsLong();
+        if (std::string_view(sTable) != "sqlite_master")
+            lPage = db.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = ?", {sTable}).AsLong();
     }
-    ASSERT_GT(lRoot, 1);
-    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-    f.seekp((lRoot - 1) * lPageSize);
-    f.put('\x01');
+    auto bytes = ReadBytes(file);
+    std::size_t nAt = 0;
+    if (lPage == 0) {
+        nAt = 100; // page 1's header follows the file's
+        if (bytes.at(nAt) == 0x05) { // an interior page: its right-most child
+            lPage = (static_cast<long long>(bytes.at(108)) << 24) | (bytes.at(109) << 16) | (bytes.at(110) << 8) | bytes.at(111);
+            nAt = static_cast<std::size_t>((lPage - 1) * lPageSize);
+        }
+    } else {
+        ASSERT_GT(lPage, 1);
+        nAt = static_cast<std::size_t>((lPage - 1) * lPageSize);
+    }
+    ASSERT_EQ(bytes.at(nAt), 0x0d) << sTable << ": no leaf of a table";
+    bytes[nAt] = 0x01;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace
@@ -1453,7 +1479,7 @@ TEST_F(GameFlowTest, ADamagedPageOfAReceivedDatabaseRefusesTheLoad) {
         WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
         g_oConfig->iWeek = 9;
         fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(no copy of it is whole: ") + sFile +
-                              " holds a damaged page (");
+                              " holds a damaged page)");
         EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
         EXPECT_EQ(g_oConfig->iWeek, 9);
         EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
@@ -1466,20 +1492,81 @@ TEST_F(GameFlowTest, ADamagedPageOfAReceivedDatabaseRefusesTheLoad) {
 // that copied a file while another program wrote it was): the load refused
 // the folder, its whole backup never offered. A generation whose pages fail
 // their check is not whole, as one whose files do not match their stamps: the
-// load goes on to the backup and says why.
+// load goes on to the backup and says why. So it does for a damaged page of
+// the schema, which the check of the schema met before the pages were
+// checked, and refused the folder as "the league's files are damaged". The
+// message says which file is damaged in words; what the check found goes to
+// the standard error with the file's path.
 TEST_F(GameFlowTest, ALastSaveWithADamagedPageLoadsItsBackup) {
     const fs::path keep = KeepTwoGenerations();
-    for (const auto& [sFile, sTable] : {std::pair{"stats.dat", "Emails"}, std::pair{"setup.dat", "City"}}) {
-        SCOPED_TRACE(sFile);
+    const std::pair<const char*, const char*> cases[] = {
+        {"stats.dat", "Emails"}, {"setup.dat", "City"}, {"stats.dat", "sqlite_master"}, {"setup.dat", "sqlite_master"}};
+    for (const auto& [sFile, sTable] : cases) {
+        SCOPED_TRACE(std::string(sFile) + " " + sTable);
         Restore(keep, folder);
         DamageLeafPage(folder / sFile, sTable);
         Restamp(folder);
         g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage(std::string("The last save of Small League is damaged (") + sFile +
-                              " holds a damaged page (");
+        fx.host.ExpectMessage("The last save of Small League is damaged");
+        testing::internal::CaptureStderr();
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        const std::string sStandardError = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fx.host.Messages().back(), std::string("The last save of Small League is damaged (") + sFile +
+                                                 " holds a damaged page). The save before it, kept in its backup, was "
+                                                 "loaded instead.");
+        EXPECT_NE(sStandardError.find((folder / sFile).string()), std::string::npos) << sStandardError;
         EXPECT_EQ(g_oConfig->iWeek, 5);
         EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "");
+    }
+}
+
+// The save after a load that fell back to the backup turned the folder over
+// as any save does: the generation the load had refused went into backup/ and
+// the whole one it loaded was dropped, so the folder kept a damaged backup.
+// That save now drops the generation the load refused and keeps the one that
+// loaded beside it, whatever was wrong with the one refused; the save after it
+// turns the folder over as before.
+TEST_F(GameFlowTest, ASaveAfterLoadingTheBackupKeepsThatBackupWhole) {
+    const fs::path keep = KeepTwoGenerations();
+    const struct {
+        const char* sWhat;
+        std::function<void()> damage;
+    } cases[] = {
+        {"a changed byte", [&] { Flip(folder / "stats.dat", 100); }},
+        {"a damaged page, sealed", [&] { DamageLeafPage(folder / "stats.dat", "Emails"); Restamp(folder); }},
+        {"a damaged schema page, sealed", [&] { DamageLeafPage(folder / "setup.dat", "sqlite_master"); Restamp(folder); }},
+        {"no manifest", [&] { fs::remove(folder / "save.manifest"); }},
+    };
+    // The league each save holds: its week, and its data file.
+    auto loads = [&](std::int16_t iWeek, const char* sNotes) {
+        g_oConfig->iWeek = 9;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, iWeek);
+        EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), sNotes);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Restore(keep, folder);
+        c.damage();
+        fx.host.ExpectMessage("The last save of Small League is damaged");
+        loads(5, "");
+        g_oConfig->iWeek = 7;
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        loads(7, "");
+        // The backup beside that save is the generation that loaded, whole.
+        Flip(folder / "Small League.sav", 10);
+        fx.host.ExpectMessage("The last save of Small League is damaged (Small League.sav is not the file that was saved)");
+        loads(5, "");
+        EXPECT_FALSE(fs::exists(folder / "backup" / "data" / "notes.txt"));
+        // The save after that one keeps it as its backup: the refused one goes once.
+        g_oConfig->iWeek = 7;
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        g_oConfig->iWeek = 8;
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        loads(8, "");
+        fs::remove(folder / "save.manifest");
+        fx.host.ExpectMessage("The last save of Small League is damaged (its save.manifest is missing)");
+        loads(7, "");
     }
 }
 

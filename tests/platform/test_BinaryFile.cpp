@@ -140,3 +140,27 @@ TEST(BinaryFile, FailedWriteLeavesThePreviousFileIntact) {
     EXPECT_THROW(other.SaveTo(target), FileFormatError);
     EXPECT_EQ(ReadAll(target).substr(2), "the last good save");
 }
+
+// A file refused before it is written (its folder a link planted in a
+// received save) named the full path, the received folder's name unshown, in
+// the text a message quotes. It is now quoted below the user data folder,
+// shown; the full path is in the whole text, for the standard error.
+TEST(BinaryFile, AFileRefusedBeforeItIsWrittenIsQuotedBelowTheDataFolder) {
+    testing_support::TempFolders folders;
+    const fs::path elsewhere = folders.Root() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(folders.DataFolder() / "saves");
+    const fs::path link = folders.DataFolder() / "saves" / "Dyn\u202Easty";
+    fs::create_directory_symlink(elsewhere, link);
+    try {
+        WriteFileAtomic(link / "Dynasty.sav", {1, 2, 3});
+        FAIL() << "written through a link";
+    } catch (const FileFormatError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "cannot write saves/Dyn?asty/Dynasty.sav: saves/Dyn?asty is a link, where the game keeps a folder "
+                  "of its own");
+        ASSERT_TRUE(e.HasWhole());
+        EXPECT_NE(std::string(e.Whole()).find("cannot write " + (link / "Dynasty.sav").string()), std::string::npos);
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}

@@ -17,9 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -168,6 +171,44 @@ TEST(ErrorWords, WhatTheDiskRefusesIsToldInWordsAndItsPathGoesToTheStandardError
     testing::internal::CaptureStderr();
     EXPECT_EQ(platform::ErrorWords(quoted), "Dynasty/d/l is a link");
     EXPECT_NE(testing::internal::GetCapturedStderr().find(sPath + "/d/l is a link"), std::string::npos);
+}
+
+// What the standard library raises by itself reached the coach as its own
+// text ("vector::_M_range_check: __n (which is 7) >= this->size() ..."). It
+// is now an error the game did not expect, its text on the standard error.
+TEST(ErrorWords, WhatTheLibraryRaisesByItselfIsToldInWordsAndItsTextGoesToTheStandardError) {
+    std::vector<int> v(3);
+    std::optional<int> none;
+    const std::function<void()> steps[] = {
+        [&] { (void)v.at(7); },
+        [&] { (void)none.value(); },
+        [] { (void)std::stoi("99999999999999999999"); },
+        [] { throw std::logic_error("commentary has no sentence 4"); },
+        [] { throw std::overflow_error("bitset::to_ulong"); },
+        [] { throw std::range_error("wstring_convert::from_bytes"); },
+        [] { throw std::underflow_error("below the least"); },
+        [] { throw std::bad_cast(); },
+    };
+    for (const auto& step : steps) {
+        std::string sWhat;
+        try {
+            step();
+        } catch (const std::exception& e) {
+            sWhat = e.what();
+        }
+        ASSERT_FALSE(sWhat.empty());
+        testing::internal::CaptureStderr();
+        const std::string sWords = WordsOf(step);
+        const std::string sStandardError = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sWords, "the game met an error it did not expect") << sWhat;
+        EXPECT_NE(sStandardError.find(sWhat), std::string::npos) << sStandardError;
+    }
+    // The game's own errors keep their words: a refusal, and a runtime_error of a kind of its own.
+    struct Own : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    EXPECT_EQ(platform::ErrorWords(Own("the roster is full")), "the roster is full");
+    EXPECT_EQ(platform::ErrorWords(platform::FileFormatError("Dynasty.sav is damaged")), "Dynasty.sav is damaged");
 }
 
 } // namespace
