@@ -1146,13 +1146,13 @@ TEST(PlayerEditorLeague, ANameTheSaveFileCannotHoldIsRefusedAndOneItHoldsComesBa
     const struct {
         const char *sFirst, *sLast, *sMessage;
     } refused[] = {
-        {"\u1e60ean", "Bront\u00eb", "The first name's initial cannot hold these characters: \u1e60\n"},
+        {"\u1e60ean", "Bront\u00eb", "The first name's initial cannot hold these characters: \"\u1e60\".\n"},
         {"\u042f\u043a\u043e\u0432", "\u0418\u0432\u0430\u043d\u043e\u0432",
-         "The first name's initial cannot hold these characters: \u042f\n"},
+         "The first name's initial cannot hold these characters: \"\u042f\".\n"},
         {"Jakob", "\u0418\u0432\u0430\u043d\u043e\u0432",
-         "The last name cannot hold these characters: \u0418\u0432\u0430\u043d\u043e\n"},
+         "The last name cannot hold these characters: \"\u0418\", \"\u0432\", \"\u0430\", \"\u043d\", \"\u043e\".\n"},
         {"Ren\u00e9", "\u5317\u4eac\U0001f600 Ren\u00e9",
-         "The last name cannot hold these characters: \u5317\u4eac\U0001f600\n"},
+         "The last name cannot hold these characters: \"\u5317\", \"\u4eac\", \"\U0001f600\".\n"},
     };
     for (const auto& c : refused) {
         m.Edit().sFirstName = c.sFirst;
