@@ -140,8 +140,9 @@ NameIds TypedNameIds(const std::optional<std::string>& sFirst, const std::option
         pAt = nullptr;
         rows.Release();
     } catch (const std::exception& e) {
-        const std::string sWhat =
-            pAt ? std::string("the ") + pAt->pRows->sWhat + " \"" + pAt->sName + "\"" : std::string("the names");
+        const std::string sWhat = pAt ? std::string("the ") + pAt->pRows->sWhat + " \"" +
+                                            platform::ShownName(pAt->sName) + "\""
+                                      : std::string("the names");
         throw std::runtime_error(sWhat + " could not be stored, so nothing of the edit was kept (" +
                                  platform::ErrorWords(e) + ")");
     }

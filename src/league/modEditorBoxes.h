@@ -41,7 +41,8 @@ std::string PoolText(const std::string& sTyped);
 // added to its table and then to its pool. A text not given, or empty, is not
 // looked up and gives no id. The rows go in together and join the pools only
 // once all are in: a name the database refuses leaves the tables and the
-// pools as they were and throws, naming the name, so the save can leave its
+// pools as they were and throws, quoting the name as a message quotes a
+// received one (platform::ShownName), so the save can leave its
 // player or coach as he was.
 struct NameIds {
     std::optional<std::int32_t> lFirst, lLast;

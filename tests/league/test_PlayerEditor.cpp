@@ -835,6 +835,19 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
          1, "the last name \"Featherstonehau\" could not be stored, so nothing of the edit was kept ("
             "the league's files could not be read or written)",
          " Featherstonehau"},
+        // The save file keeps only the initial of a first name, so a direction
+        // override and a line separator after it are taken; the refusal quotes
+        // them as "?", so that they neither turn nor break it.
+        {"a coach's new first name with a direction override and a line separator",
+         [](M& m) {
+             m.LoadCoachEditor();
+             auto& c = m.CoachEdit().Edit();
+             c.sFirstName = "Jo\u202ehn\u2028ny";
+             FillSaveableCoachBoxes(c);
+         },
+         1, "the first name \"Jo?hn?ny\" could not be stored, so nothing of the edit was kept (the league's files "
+            "could not be read or written)",
+         "Jo\u202ehn\u2028ny "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
