@@ -6,6 +6,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "platform/ErrorWords.h"
 #include "platform/Numbers.h"
 #include "platform/TextCodec.h"
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace modEditorBoxes {
 
@@ -95,6 +97,14 @@ std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std:
     // Twelve inches are accepted as written (6-12 is 84); a typed minus sign
     // in the inches is refused rather than taken off the feet.
     return iFeet >= 5 && iFeet <= 7 && iInches >= 0 && iInches <= 12 ? 1 : 0;
+}
+
+std::string TypedNameRefusal(const std::optional<std::string>& sFirst, const std::optional<std::string>& sLast) {
+    for (const auto& [sBox, sKept] :
+         {std::pair{"first name's initial", sFirst ? platform::LeftCharacters(PoolText(*sFirst), 1) : std::string()},
+          std::pair{"last name", sLast ? PoolText(*sLast) : std::string()}})
+        if (std::string sRefusal = modGameFlows::CheckTypedText(sBox, sKept); !sRefusal.empty()) return sRefusal;
+    return std::string();
 }
 
 NameIds TypedNameIds(const std::optional<std::string>& sFirst, const std::optional<std::string>& sLast) {
