@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -178,13 +179,20 @@ bool clsCoachEditModel::SaveCoachChanges(std::int32_t lCoachId) {
         iBirthYear = static_cast<std::int16_t>(iBirth);
     }
 
-    // The names come before any change: one that cannot be stored leaves the
-    // coach as he was, and the error says which.
+    // The names come before any change. A typed name joins the pools that name
+    // new recruits, so one the save file could not keep in their texts is
+    // refused as the player editor refuses it; one that cannot be stored
+    // leaves the coach as he was, and the error says which.
     const auto typed = [](const std::string& sBox, const std::string& sShown) {
         return sBox != sShown ? std::optional<std::string>(sBox) : std::nullopt;
     };
-    const modEditorBoxes::NameIds names =
-        modEditorBoxes::TypedNameIds(typed(f.sFirstName, m_shown.sFirstName), typed(f.sLastName, m_shown.sLastName));
+    const std::optional<std::string> sFirst = typed(f.sFirstName, m_shown.sFirstName);
+    const std::optional<std::string> sLast = typed(f.sLastName, m_shown.sLastName);
+    if (const std::string sRefusal = modEditorBoxes::TypedNameRefusal(sFirst, sLast); !sRefusal.empty()) {
+        modGlobalFunctions::ShowMessage(sRefusal);
+        return false;
+    }
+    const modEditorBoxes::NameIds names = modEditorBoxes::TypedNameIds(sFirst, sLast);
 
     NotReady busy;
     clsCoach& c = *pCoach;

@@ -14,7 +14,6 @@
 #include "league/modPlayerCreation.h"
 #include "league/modPlayerDev.h"
 #include "persistence/modDatabase.h"
-#include "persistence/modGameFlows.h"
 #include "platform/ErrorWords.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -626,17 +625,11 @@ bool clsPlayerEditModel::SavePlayer() {
     };
     const std::optional<std::string> sFirst = typed(f.sFirstName, p->GetFirstName());
     const std::optional<std::string> sLast = typed(f.sLastName, p->GetLastName());
-    // The save file keeps a player's name inside the leader and player-of-the-
-    // game texts of the schedule ("RB J. Smith (ABC)"), in Windows-1252: the
-    // first name's initial and the last name as the pools keep them. A typed
-    // name it cannot hold is refused before anything changes.
-    for (const auto& [sBox, sKept] :
-         {std::pair{"first name's initial", sFirst ? platform::LeftCharacters(modEditorBoxes::PoolText(*sFirst), 1) : ""},
-          std::pair{"last name", sLast ? modEditorBoxes::PoolText(*sLast) : ""}})
-        if (const std::string sRefusal = modGameFlows::CheckTypedText(sBox, sKept); !sRefusal.empty()) {
-            modGlobalFunctions::ShowMessage(sRefusal);
-            return false;
-        }
+    // A typed name the save file cannot hold is refused before anything changes.
+    if (const std::string sRefusal = modEditorBoxes::TypedNameRefusal(sFirst, sLast); !sRefusal.empty()) {
+        modGlobalFunctions::ShowMessage(sRefusal);
+        return false;
+    }
     // What the save asks of the databases comes before any change: a school
     // that cannot be looked up or a name that cannot be stored leaves the
     // player as he was, and the error says which.

@@ -6,6 +6,7 @@
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "platform/ErrorWords.h"
 #include "platform/Numbers.h"
 #include "platform/TextCodec.h"
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace modEditorBoxes {
 
@@ -97,6 +99,14 @@ std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std:
     return iFeet >= 5 && iFeet <= 7 && iInches >= 0 && iInches <= 12 ? 1 : 0;
 }
 
+std::string TypedNameRefusal(const std::optional<std::string>& sFirst, const std::optional<std::string>& sLast) {
+    for (const auto& [sBox, sKept] :
+         {std::pair{"first name's initial", sFirst ? platform::LeftCharacters(PoolText(*sFirst), 1) : std::string()},
+          std::pair{"last name", sLast ? PoolText(*sLast) : std::string()}})
+        if (std::string sRefusal = modGameFlows::CheckTypedText(sBox, sKept); !sRefusal.empty()) return sRefusal;
+    return std::string();
+}
+
 NameIds TypedNameIds(const std::optional<std::string>& sFirst, const std::optional<std::string>& sLast) {
     struct Wanted {
         const NameRows* pRows;
@@ -140,8 +150,9 @@ NameIds TypedNameIds(const std::optional<std::string>& sFirst, const std::option
         pAt = nullptr;
         rows.Release();
     } catch (const std::exception& e) {
-        const std::string sWhat =
-            pAt ? std::string("the ") + pAt->pRows->sWhat + " \"" + pAt->sName + "\"" : std::string("the names");
+        const std::string sWhat = pAt ? std::string("the ") + pAt->pRows->sWhat + " \"" +
+                                            platform::ShownName(pAt->sName) + "\""
+                                      : std::string("the names");
         throw std::runtime_error(sWhat + " could not be stored, so nothing of the edit was kept (" +
                                  platform::ErrorWords(e) + ")");
     }

@@ -36,12 +36,21 @@ std::int16_t ConvertHeight(const std::string& sHeight, std::int16_t& iFeet, std:
 // name would show cut anyway), cut as the pools cut it, never inside a letter.
 std::string PoolText(const std::string& sTyped);
 
+// The refusal of typed names the save file could not keep, empty when it can
+// keep them. The save file holds a player's name inside the schedule's leader
+// and player-of-the-game texts ("RB J. Smith (ABC)"), in Windows-1252: his
+// first name's initial and his last name as the pools keep them. A name one
+// editor adds to the pools can name a new recruit, so both editors check
+// their typed names here before anything changes. A text not given passes.
+std::string TypedNameRefusal(const std::optional<std::string>& sFirst, const std::optional<std::string>& sLast);
+
 // The ids of the names one save of an editor takes: each typed text trimmed
 // and cut to the pools' 15 characters, found without regard to case, else
 // added to its table and then to its pool. A text not given, or empty, is not
 // looked up and gives no id. The rows go in together and join the pools only
 // once all are in: a name the database refuses leaves the tables and the
-// pools as they were and throws, naming the name, so the save can leave its
+// pools as they were and throws, quoting the name as a message quotes a
+// received one (platform::ShownName), so the save can leave its
 // player or coach as he was.
 struct NameIds {
     std::optional<std::int32_t> lFirst, lLast;

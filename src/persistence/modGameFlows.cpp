@@ -654,10 +654,11 @@ std::string CheckTypedText(const std::string& sBox, const std::string& sText, co
     const std::string sMisfits = platform::Cp1252Misfits(sText);
     if (sMisfits.empty())
         return std::string();
-    // Quoted as any typed text is: a direction mark or a line separator the
-    // file cannot keep either must not turn the message round.
-    return "The " + sBox + " cannot hold these characters: " + platform::ShownName(sMisfits) + "\nPlease choose " +
-           sChoose + " without them.";
+    // Each quoted on its own, as any typed text is: a direction mark or a line
+    // separator the file cannot keep either must not turn the message round,
+    // and the characters must not read as a word of the sentence.
+    return "The " + sBox + " cannot hold these characters: " + platform::ListedCharacters(sMisfits) +
+           ".\nPlease choose " + sChoose + " without them.";
 }
 
 std::string CheckSaveName(const std::string& sSaveName) { return CheckTypedText("save name", sSaveName); }

@@ -1,6 +1,7 @@
 #include "platform/TextCodec.h"
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -142,6 +143,23 @@ std::string Cp1252Misfits(const std::string& sUtf8) {
         if (!bFits && out.find(sNamed) == std::string::npos)
             out += sNamed;
     });
+    return out;
+}
+
+std::string ListedCharacters(std::string_view sChars) {
+    std::string out;
+    std::size_t nListed = 0, nMore = 0;
+    ForEachCharacter(sChars, [&](char32_t, std::string_view sChar) {
+        if (nListed == kListedChars) {
+            ++nMore;
+            return;
+        }
+        if (nListed++ > 0)
+            out += ", ";
+        out += '"' + Shown(sChar, 1) + '"';
+    });
+    if (nMore > 0)
+        out += " and " + std::to_string(nMore) + " more";
     return out;
 }
 

@@ -103,4 +103,11 @@ std::string Cp1252ToUtf8(const char* pBytes, std::size_t n);
 // whole text can be stored.
 std::string Cp1252Misfits(const std::string& sUtf8);
 
+// The characters of a text (Cp1252Misfits' list, say) as a sentence lists
+// them: each shown as ShownCharacters shows it, in double quotes, separated
+// by ", ", so that no run of them reads as a word; at most kListedChars of
+// them, the rest counted after them (" and 3 more"). Empty for an empty text.
+inline constexpr std::size_t kListedChars = 20;
+std::string ListedCharacters(std::string_view sChars);
+
 } // namespace platform

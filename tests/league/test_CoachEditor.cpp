@@ -3,13 +3,24 @@
 #include "PlayerEditFixture.h"
 
 #include "core/clsCoach.h"
+#include "core/clsConfig.h"
+#include "core/clsCoachList.h"
+#include "core/clsPlayer.h"
+#include "core/clsPlayerList.h"
+#include "persistence/modDatabase.h"
 #include "persistence/modRecCoach.h"
 #include "platform/BinaryFile.h"
+#include "platform/TextCodec.h"
+#include "recruiting/clsRecruit.h"
+#include "recruiting/clsRecruitList.h"
+#include "recruiting/modRecruiting.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -310,6 +321,111 @@ TEST_F(CoachEditor, NamesAndAlmaMaterByTeamId) {
     EXPECT_EQ(NameRows(true), 2);
     EXPECT_EQ(Coach(11).GetFirstName(), "Brandnew");
     EXPECT_EQ(m.ListRow(1).sName, "Brandnew Smith") << "shows at once";
+}
+
+// A name the league holds from before (an older version took one the save
+// file cannot keep) is shown, not typed: the coach's other edits still save.
+TEST_F(CoachEditor, ANameShownAsTheLeagueHoldsItIsNotTyped) {
+    AddName(true, 2, "\u0414\u043c\u0438\u0442\u0440\u0438\u0439");
+    Coach(11).lFirstName = 2;
+    M m = Open();
+    m.CoachEdit().Edit().sMotivation = "88";
+    m.Save();
+    EXPECT_EQ(Coach(11).Motivation, 88);
+    EXPECT_EQ(Coach(11).lFirstName, 2);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+// The names in a pool that Windows-1252 cannot hold, shown as a message would.
+std::vector<std::string> MisfitsIn(const clsNameList& pool) {
+    std::vector<std::string> misfits;
+    for (const auto& n : pool)
+        if (!platform::Cp1252Misfits(n->GetName()).empty()) misfits.push_back(platform::ShownName(n->GetName()));
+    return misfits;
+}
+
+// The coach editor's names join the pools that name new recruits, whose
+// leader and player-of-the-game texts the save file keeps in Windows-1252: a
+// first name whose initial, or a last name, the file cannot hold is refused
+// where it is typed, each character listed apart and quoted as a received
+// name is, and nothing of it reaches the tables or the pools, so the next
+// recruit class holds no such name; a name inside Windows-1252 goes in as
+// before and can name recruits.
+TEST(CoachEditorLeague, ANameTheSaveFileCannotHoldIsRefusedAndNamesNoRecruit) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    ASSERT_TRUE(MisfitsIn(*modGlobals::g_oFirstNames).empty());
+    ASSERT_TRUE(MisfitsIn(*modGlobals::g_oLastNames).empty());
+    M::g_iPIndex = 0;
+    M m;
+    m.LoadCoachEditor();
+    const std::int32_t lCoach = m.SelectedId();
+    const auto pCoach = modGlobals::g_oCoaches->ItemById(lCoach);
+    ASSERT_TRUE(pCoach);
+    const std::string sFirst = pCoach->GetFirstName(), sLast = pCoach->GetLastName();
+    const std::int16_t iMotivation = pCoach->Motivation;
+    const auto rows = [](const char* sTable) {
+        return modDatabase::g_dbStats.QueryValue(std::string("SELECT COUNT(*) FROM ") + sTable).AsLong();
+    };
+    const long long nFirstRows = rows("FirstNames"), nLastRows = rows("LastNames");
+    const auto nFirstPool = modGlobals::g_oFirstNames->Count(), nLastPool = modGlobals::g_oLastNames->Count();
+    const struct {
+        const char *sFirst, *sLast, *sMessage;
+    } refused[] = {
+        {"\u1e60ean", nullptr,
+         "The first name's initial cannot hold these characters: \"\u1e60\".\nPlease choose a name without them."},
+        {"\u042f\u043a\u043e\u0432", "\u0418\u0432\u0430\u043d\u043e\u0432",
+         "The first name's initial cannot hold these characters: \"\u042f\".\n"},
+        {"Jakob", "\u0418\u0432\u0430\u043d\u043e\u0432",
+         "The last name cannot hold these characters: \"\u0418\", \"\u0432\", \"\u0430\", \"\u043d\", \"\u043e\".\n"},
+        // A direction override and a line separator are quoted as "?", once.
+        {nullptr, "Iva\u202eno\u2028v\u5317",
+         "The last name cannot hold these characters: \"?\", \"\u5317\".\nPlease choose a name without them."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.sMessage);
+        auto& f = m.CoachEdit().Edit();
+        f.sFirstName = c.sFirst ? c.sFirst : sFirst;
+        f.sLastName = c.sLast ? c.sLast : sLast;
+        f.sPrestige = "71";
+        f.sGameplan = "66";
+        f.sMotivation = iMotivation == 77 ? "78" : "77";
+        f.asScout = {"", "2", "2", "2", "2"};
+        f.asDev = {"", "60", "60", "60", "60"};
+        f.sSalary = "321000";
+        host.ExpectMessage(c.sMessage);
+        EXPECT_FALSE(m.Save());
+        EXPECT_EQ(pCoach->GetFirstName(), sFirst);
+        EXPECT_EQ(pCoach->GetLastName(), sLast);
+        EXPECT_EQ(pCoach->Motivation, iMotivation);
+        EXPECT_EQ(rows("FirstNames"), nFirstRows);
+        EXPECT_EQ(rows("LastNames"), nLastRows);
+        EXPECT_EQ(modGlobals::g_oFirstNames->Count(), nFirstPool);
+        EXPECT_EQ(modGlobals::g_oLastNames->Count(), nLastPool);
+        EXPECT_EQ(m.Coach().Panel().sLastName, f.sLastName) << "the typed names stay";
+    }
+    EXPECT_EQ(host.Messages().size(), std::size(refused));
+
+    auto& f = m.CoachEdit().Edit();
+    f.sFirstName = "Jos\u00e9";
+    f.sLastName = "M\u00fcller";
+    ASSERT_TRUE(m.Save());
+    EXPECT_EQ(pCoach->GetFirstName(), "Jos\u00e9");
+    EXPECT_EQ(pCoach->GetLastName(), "M\u00fcller");
+    EXPECT_EQ(host.Messages().size(), std::size(refused));
+
+    modRecruiting::ClearRecruitClass();
+    ++modGlobals::g_oConfig->iYear;
+    ++modGlobals::g_oConfig->iYearStart;
+    modRecruiting::BuildNextRecruitClass();
+    ASSERT_GT(modGlobals::g_oRecruits->Count(), 0);
+    EXPECT_EQ(MisfitsIn(*modGlobals::g_oFirstNames), std::vector<std::string>{});
+    EXPECT_EQ(MisfitsIn(*modGlobals::g_oLastNames), std::vector<std::string>{});
+    for (const auto& r : *modGlobals::g_oRecruits) {
+        const auto p = modGlobals::g_oPlayers->ItemById(r->Id);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(platform::Cp1252Misfits(p->GetAbbrName()), "") << platform::ShownName(p->GetFullName());
+    }
 }
 
 // On a league made by the game, a save without an edit changes no coordinator.

@@ -215,13 +215,17 @@ TEST_F(Commissioner, ANameOrAddressTheSaveFileCannotHoldIsRefusedAndOneItHoldsCo
         std::string sMessage;
     } refused[] = {
         {"\u0414\u043c\u0438\u0442\u0440\u0438\u0439", "Brontë", "coach@example.com",
-         "The first name of " + sCoach + "\u0414\u043c\u0438\u0442\u0440\u0439\nPlease choose a name without them."},
+         "The first name of " + sCoach +
+             "\"\u0414\", \"\u043c\", \"\u0438\", \"\u0442\", \"\u0440\", \"\u0439\".\n"
+             "Please choose a name without them."},
         {"\u5317\u4eac\U0001f600", "Ren\u00e9", "coach@example.com",
-         "The first name of " + sCoach + "\u5317\u4eac\U0001f600\n"},
+         "The first name of " + sCoach + "\"\u5317\", \"\u4eac\", \"\U0001f600\".\n"},
         {"Ren\u00e9", "\u5317\u4eac\U0001f600 Ren\u00e9", "coach@example.com",
-         "The last name of " + sCoach + "\u5317\u4eac\U0001f600\n"},
+         "The last name of " + sCoach + "\"\u5317\", \"\u4eac\", \"\U0001f600\".\n"},
         {"Ren\u00e9", "Bront\u00eb", "dima@\u043f\u0440\u0438\u043c\u0435\u0440.\u0440\u0444",
-         "The e-mail of " + sCoach + "\u043f\u0440\u0438\u043c\u0435\u0444\nPlease choose an address without them."},
+         "The e-mail of " + sCoach +
+             "\"\u043f\", \"\u0440\", \"\u0438\", \"\u043c\", \"\u0435\", \"\u0444\".\n"
+             "Please choose an address without them."},
     };
     for (const auto& c : refused) {
         RowFor(2).sFirstName = c.sFirst;

@@ -835,6 +835,19 @@ TEST(PlayerEditorLeague, ASaveWhoseNewNameTheDiskRefusesLeavesTheLeagueAsItWas) 
          1, "the last name \"Featherstonehau\" could not be stored, so nothing of the edit was kept ("
             "the league's files could not be read or written)",
          " Featherstonehau"},
+        // The save file keeps only the initial of a first name, so a direction
+        // override and a line separator after it are taken; the refusal quotes
+        // them as "?", so that they neither turn nor break it.
+        {"a coach's new first name with a direction override and a line separator",
+         [](M& m) {
+             m.LoadCoachEditor();
+             auto& c = m.CoachEdit().Edit();
+             c.sFirstName = "Jo\u202ehn\u2028ny";
+             FillSaveableCoachBoxes(c);
+         },
+         1, "the first name \"Jo?hn?ny\" could not be stored, so nothing of the edit was kept (the league's files "
+            "could not be read or written)",
+         "Jo\u202ehn\u2028ny "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -1146,13 +1159,13 @@ TEST(PlayerEditorLeague, ANameTheSaveFileCannotHoldIsRefusedAndOneItHoldsComesBa
     const struct {
         const char *sFirst, *sLast, *sMessage;
     } refused[] = {
-        {"\u1e60ean", "Bront\u00eb", "The first name's initial cannot hold these characters: \u1e60\n"},
+        {"\u1e60ean", "Bront\u00eb", "The first name's initial cannot hold these characters: \"\u1e60\".\n"},
         {"\u042f\u043a\u043e\u0432", "\u0418\u0432\u0430\u043d\u043e\u0432",
-         "The first name's initial cannot hold these characters: \u042f\n"},
+         "The first name's initial cannot hold these characters: \"\u042f\".\n"},
         {"Jakob", "\u0418\u0432\u0430\u043d\u043e\u0432",
-         "The last name cannot hold these characters: \u0418\u0432\u0430\u043d\u043e\n"},
+         "The last name cannot hold these characters: \"\u0418\", \"\u0432\", \"\u0430\", \"\u043d\", \"\u043e\".\n"},
         {"Ren\u00e9", "\u5317\u4eac\U0001f600 Ren\u00e9",
-         "The last name cannot hold these characters: \u5317\u4eac\U0001f600\n"},
+         "The last name cannot hold these characters: \"\u5317\", \"\u4eac\", \"\U0001f600\".\n"},
     };
     for (const auto& c : refused) {
         m.Edit().sFirstName = c.sFirst;

@@ -2093,10 +2093,10 @@ TEST_F(GameFlowTest, ANameTheSaveFileCannotHoldIsRefusedAndAnOlderOneKeepsItsFol
     // A new league whose name the save file cannot hold is not saved.
     modGameFlows::g_sSaveFolder.clear();
     g_oLeague->SetSaveName("日本リーグ");
-    fx.host.ExpectMessage("The save name cannot hold these characters: 日本リーグ");
+    fx.host.ExpectMessage("The save name cannot hold these characters: \"日\", \"本\", \"リ\", \"ー\", \"グ\".\n");
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
     g_oLeague->SetSaveName("Café 😀 League");
-    fx.host.ExpectMessage("cannot hold these characters: 😀\n");
+    fx.host.ExpectMessage("cannot hold these characters: \"😀\".\n");
     EXPECT_EQ(modGameFlows::SaveGame(), 0);
     EXPECT_TRUE(modGameFlows::ListSaveGames().empty());
     EXPECT_EQ(modGameFlows::CheckSaveName("Café Crème"), "");

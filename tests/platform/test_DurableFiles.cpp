@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -77,6 +78,30 @@ TEST(TextCodec, NamesTheCharactersTheFilesCannotHold) {
     };
     for (const auto& [sName, sMisfits] : cases)
         EXPECT_EQ(Cp1252Misfits(sName), sMisfits) << sName;
+}
+
+// A sentence lists characters each quoted and apart, so that none turns,
+// breaks or runs into the words around it, and at most kListedChars of them.
+TEST(TextCodec, ListsCharactersEachQuotedAndBounded) {
+    std::string s20, s21, sLong;
+    for (int i = 0; i < 20; ++i)
+        s20 += "\xD0" + std::string(1, static_cast<char>(0x90 + i)); // А, Б, ...
+    s21 = s20 + "\xE2\x86\x92";
+    sLong = s20 + std::string(5000, '\x80'); // strays, a character each
+    std::string sListed20;
+    for (int i = 0; i < 20; ++i)
+        sListed20 += (i ? ", \"\xD0" : "\"\xD0") + std::string(1, static_cast<char>(0x90 + i)) + "\"";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"\xD0\x98", "\"\xD0\x98\""},
+        {"\xE5\x8C\x97\xF0\x9F\x98\x80", "\"\xE5\x8C\x97\", \"\xF0\x9F\x98\x80\""},
+        {"\xE2\x80\xAE\xE2\x80\xA8\xFF\n", "\"?\", \"?\", \"?\", \"?\""}, // override, separator, no character, newline
+        {s20, sListed20},
+        {s21, sListed20 + " and 1 more"},
+        {sLong, sListed20 + " and 5000 more"},
+    };
+    for (const auto& [sChars, sListed] : cases)
+        EXPECT_EQ(ListedCharacters(sChars), sListed) << sChars.substr(0, 12);
 }
 
 TEST(TextCodec, CutsAtWholeCharacters) {

@@ -157,7 +157,8 @@ TEST_F(GameplanScreenTest, SaveChecksEveryColumnThenTheTeamBoxes) {
         {"Max FG empty", {"40", "20", "20", "10", "10"}, "50", "", clsGameplanModel::kNoMaxFG, "100"},
         // The save file keeps a plan's name in Windows-1252.
         {"a name the save file cannot hold", {"40", "20", "20", "10", "10"}, "50", "40",
-         "The game plan's name cannot hold these characters: \u2192\U0001f3c8\nPlease choose a name without them.", "100",
+         "The game plan's name cannot hold these characters: \"\u2192\", \"\U0001f3c8\".\nPlease choose a name "
+         "without them.", "100",
          "Caf\u00e9 \u2192 \U0001f3c8 \u2192"},
     };
     for (const Case& c : refused) {

@@ -56,7 +56,8 @@ TEST(CommissionerForm, TheRouterOpensItAndItSavesTheRows) {
     // A name the save file cannot hold is refused with the rows as typed.
     pScreen->txtFName[iRow]->setText(QStringLiteral("\u0414\u043c\u0438\u0442\u0440\u0438\u0439"));
     host.ExpectMessage("The first name of " + modGlobals::g_oTeams->ItemById(2)->GetTeamName() +
-                       "'s coach cannot hold these characters: \u0414\u043c\u0438\u0442\u0440\u0439\n");
+                       "'s coach cannot hold these characters: \"\u0414\", \"\u043c\", \"\u0438\", "
+                       "\"\u0442\", \"\u0440\", \"\u0439\".\n");
     Click(pScreen->lblBottomSave);
     EXPECT_EQ(modGlobals::g_oConfig->GetTeamHuman(2), 0);
     EXPECT_TRUE(host.Questions().empty());
