@@ -13,11 +13,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace engine_test;
 using namespace modSimEngine;
 using modGamePBP::g_oCallLists;
 
 namespace {
+
+// The row of the list that shows the play, 0 none.
+int RowOf(std::int16_t iPlay) {
+    for (std::size_t r = 1; r <= 12; ++r)
+        if (!g_oCallLists.asRows[r].empty() && g_oCallLists.aiPlayIds[r] == iPlay)
+            return static_cast<int>(r);
+    return 0;
+}
 
 // The home side is the user's, on offence, the game started.
 class PlayCalling : public ::testing::Test {
@@ -39,13 +49,6 @@ protected:
             if (p->PlayType == iType && !p->GetName().empty() && p->Formation != iNotFormation)
                 return p;
         return nullptr;
-    }
-    static int RowOf(std::int16_t iPlay) {
-        for (int r = 1; r <= 12; ++r)
-            if (!g_oCallLists.asRows[static_cast<std::size_t>(r)].empty() &&
-                g_oCallLists.aiPlayIds[static_cast<std::size_t>(r)] == iPlay)
-                return r;
-        return 0;
     }
     EngineFixture f;
 };
@@ -191,64 +194,68 @@ TEST_F(PlayCalling, SuggestSelectsTheComputersCall) {
 }
 
 // The kickoff is chosen while the play-type box still shows the last call's
-// type, so the choice (1 or 2) becomes the previous call of the side that box
-// belongs to; the next prompt of that side looks the number up as a play.
-TEST_F(PlayCalling, AKickoffChoiceIsThePreviousCallOfTheSideLastShown) {
-    // After a try from scrimmage: the offence's lists at a short pass.
-    const auto pPass = OffPlay(3);
-    G().iOffensePlay = pPass->Id;
-    modGamePBP::FillPlayCallLists();
-    ASSERT_EQ(g_oCallLists.iOff, 1);
-    ASSERT_EQ(g_oCallLists.iType, 2);
-    g_oWatch.iOldDefPlay = 0;
-    modGamePBP::LoadKickoffOptions();
-    EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
-    EXPECT_EQ(g_oCallLists.iSelectPlay, 1);
-    modGamePBP::ClickPlayRow(2);
-    EXPECT_EQ(g_oCallLists.sOffensePlay, "Onside kick");
-    const platform::PlayCall call = modGamePBP::CallPlay();
-    EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
-    EXPECT_EQ(call.iPlayId, 2);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
-    EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
-    // The offence's next prompt opens at play 2 of the catalogue, the punt,
-    // on the special-teams list, and not at the driver's call.
+// type, whichever side that was; the choice (1 or 2) is no play, so neither
+// side keeps it as its previous call and the next prompt opens at the user's
+// last real play, else at the driver's call.
+TEST_F(PlayCalling, KickoffChoicesAreNeverAPreviousCall) {
     const auto pRun = OffPlay(2);
-    G().iOffensePlay = pRun->Id;
-    modGamePBP::FillPlayCallLists();
-    EXPECT_EQ(g_oCallLists.iType, 5);
-    EXPECT_EQ(g_oCallLists.iSelectPlay, 2);
-    EXPECT_EQ(g_oCallLists.sOffensePlay, "Punt");
-
-    // After the defence's last call the choice is the defence's previous call.
-    // Its next prompt finds the kick return, which no type lists, so the list
-    // still holds the kickoff choices and opens at the computer's suggestion.
-    G().sTeamWBall = "Away";
-    G().iDefensePlay = 0;
-    g_oWatch.iOldDefPlay = 0;
-    modGamePBP::FillPlayCallLists();
-    ASSERT_EQ(g_oCallLists.iOff, 2);
-    modGamePBP::LoadKickoffOptions();
-    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, 1);
-    EXPECT_EQ(g_oWatch.iOldDefPlay, 1);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
+    const auto pPass = OffPlay(3, pRun->Formation);
     std::shared_ptr<clsDefPlay> pDef;
     for (const auto& p : *modGlobals::g_oDefPlays)
         if (!pDef && p->PlayType == 3 && !p->GetName().empty())
             pDef = p;
-    g_iCPUDefCall = pDef->Id;
+    ASSERT_TRUE(pRun && pPass && pDef);
+    const auto KickOff = [](int iRow) {
+        modGamePBP::LoadKickoffOptions();
+        EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
+        EXPECT_EQ(g_oCallLists.iSelectPlay, 1);
+        modGamePBP::ClickPlayRow(iRow);
+        const platform::PlayCall call = modGamePBP::CallPlay();
+        EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
+        EXPECT_EQ(call.iPlayId, iRow);
+    };
+
+    // The opening kickoff, before any list was filled: then the offence's
+    // first prompt, at the driver's run and not at play 1 or 2 (the kickoff
+    // play and the punt, both on the special-teams list).
+    for (const int iRow : {1, 2}) {
+        SCOPED_TRACE(iRow);
+        g_oCallLists = modGamePBP::PlayCallLists{};
+        g_oCallLists.iPause = 2;
+        KickOff(iRow);
+        EXPECT_EQ(g_oCallLists.sOffensePlay, iRow == 1 ? "Normal kickoff" : "Onside kick");
+        EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+        EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
+        G().iOffensePlay = pRun->Id;
+        modGamePBP::FillPlayCallLists();
+        EXPECT_EQ(g_oCallLists.iType, 1);
+        EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+        EXPECT_EQ(g_oCallLists.sOffensePlay, Home().GetTeamAbbr() + " ball on offense, they run " + pRun->GetName());
+    }
+
+    // After the offence's last real call (the second half's kickoff): its
+    // next prompt opens at that call.
+    modGamePBP::SelectFormation(pPass->Formation - 1);
+    modGamePBP::SelectPlayType(2);
+    modGamePBP::ClickPlayRow(RowOf(pPass->Id));
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, pPass->Id);
+    KickOff(2);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pPass->Id);
+    modGamePBP::FillPlayCallLists();
+    EXPECT_EQ(g_oCallLists.iType, 2);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pPass->Id);
+
+    // After the defence's lists: its next prompt opens at the driver's call.
+    G().sTeamWBall = "Away";
+    G().iDefensePlay = pDef->Id;
+    modGamePBP::FillPlayCallLists();
+    ASSERT_EQ(g_oCallLists.iOff, 2);
+    KickOff(1);
+    EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pPass->Id);
     modGamePBP::FillPlayCallLists();
     EXPECT_EQ(g_oCallLists.iType, 2);
     EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
-
-    // After a kick from the special-teams list neither previous call changes.
-    G().sTeamWBall = "Home";
-    modGamePBP::FillPlayCallLists();
-    modGamePBP::SelectPlayType(5);
-    modGamePBP::LoadKickoffOptions();
-    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, 1);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
-    EXPECT_EQ(g_oWatch.iOldDefPlay, 1);
 }
 
 // A picked play's diagram names the men that play puts on the field, not the
@@ -332,3 +339,4 @@ TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
     EXPECT_FALSE(modGamePBP::TogglePlayCalling());
     EXPECT_EQ(g_oWatch.iCallPlays, 0);
 }
+
