@@ -105,6 +105,12 @@ void ShowPlays(std::int16_t iList, std::int16_t iType) {
     }
     g_bReady = true;
     ClickPlayRow(1);
+    // A list that shows no play leaves none selected: Call Play then waits
+    // for a row instead of calling the play the last list held.
+    if (r == 0) {
+        l.iSelectPlay = 0;
+        l.iPointerRow = 0;
+    }
 }
 
 void SetupPlays() {

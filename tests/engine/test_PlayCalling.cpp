@@ -10,10 +10,14 @@
 #include "playbook/modDefPlayDiag.h"
 #include "playbook/modOffPlayDiag.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 using namespace engine_test;
 using namespace modSimEngine;
@@ -51,6 +55,39 @@ protected:
         return nullptr;
     }
     EngineFixture f;
+};
+
+// The game screen as the window plays it: it fills the lists when the driver
+// says so, its Start button starts the game, and each prompt is answered by
+// what the test's user does in the lists (his Call Play), after the wait.
+class ScreenHost : public testing_support::ScriptedHost {
+public:
+    std::function<platform::PlayCall(const std::string&)> fnUser;
+
+    void OpenGameScreen() override {
+        ScriptedHost::OpenGameScreen();
+        g_oCallLists = modGamePBP::PlayCallLists{};
+    }
+    void ShowGameValue(const platform::GameScreenValue& v) override {
+        ScriptedHost::ShowGameValue(v);
+        if (v.sControl == "FillPlayCallLists")
+            modGamePBP::FillPlayCallLists();
+        else if (v.sControl == "LoadKickoffOptions")
+            modGamePBP::LoadKickoffOptions();
+        else if (v.sControl == "imgToggle" || v.sControl.starts_with("lblBottomButtons"))
+            g_oCallLists.bCallButtons = g_oWatch.iCallPlays == 1;
+    }
+    platform::eWaitEnd WaitForGameStart() override {
+        modGamePBP::PressStartPause();
+        return ScriptedHost::WaitForGameStart();
+    }
+    platform::PlayCall PromptPlayCall(const std::string& sPrompt) override {
+        const platform::eWaitEnd eEnd = ScriptedHost::PromptPlayCall(sPrompt).eEnd;
+        EXPECT_TRUE(g_oCallLists.bCallButtons);
+        platform::PlayCall call = fnUser(sPrompt);
+        call.eEnd = eEnd;
+        return call;
+    }
 };
 
 } // namespace
@@ -258,6 +295,52 @@ TEST_F(PlayCalling, KickoffChoicesAreNeverAPreviousCall) {
     EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
 }
 
+// A type or formation picked for which the list shows no play leaves nothing
+// selected: Call Play waits rather than call the play the last list held.
+TEST_F(PlayCalling, AListLeftWithoutPlaysLeavesNoneSelected) {
+    // The lists open on the special-teams list at the driver's punt, with no
+    // formation selected; Inside Run then finds no play.
+    std::shared_ptr<clsOffPlay> pPunt;
+    for (const auto& p : *modGlobals::g_oOffPlays)
+        if (!pPunt && p->GetName() == "Punt")
+            pPunt = p;
+    ASSERT_TRUE(pPunt);
+    G().iOffensePlay = pPunt->Id;
+    G().iDown = 4;
+    modGamePBP::FillPlayCallLists();
+    ASSERT_EQ(g_oCallLists.iType, 5);
+    ASSERT_EQ(g_oCallLists.iFormation, -1);
+    ASSERT_EQ(g_oCallLists.iSelectPlay, pPunt->Id);
+    modGamePBP::SelectPlayType(0);
+    EXPECT_TRUE(g_oCallLists.asRows[1].empty());
+    EXPECT_EQ(g_oCallLists.iSelectPlay, 0);
+    EXPECT_EQ(g_oCallLists.iPointerRow, 0);
+    EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+    // A formation fills the list and selects its first play, which Call Play sends.
+    modGamePBP::SelectFormation(0);
+    ASSERT_FALSE(g_oCallLists.asRows[1].empty());
+    EXPECT_EQ(g_oCallLists.iPointerRow, 1);
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, g_oCallLists.aiPlayIds[1]);
+
+    // A formation with no play of the type selected empties the list the same way.
+    for (std::int16_t iType = 1; iType <= 5; ++iType)
+        for (std::int16_t iForm = 1; iForm <= 15; ++iForm) {
+            bool bAny = false;
+            for (const auto& p : *modGlobals::g_oOffPlays)
+                bAny = bAny || (p->PlayType == iType && p->Formation == iForm && !p->GetName().empty());
+            if (bAny)
+                continue;
+            SCOPED_TRACE(std::to_string(iType) + " in " + std::to_string(iForm));
+            modGamePBP::SelectFormation(0);
+            modGamePBP::SelectPlayType(iType - 1);
+            ASSERT_NE(g_oCallLists.iSelectPlay, 0);
+            modGamePBP::SelectFormation(iForm - 1);
+            EXPECT_TRUE(g_oCallLists.asRows[1].empty());
+            EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
+        }
+}
+
 // A picked play's diagram names the men that play puts on the field, not the
 // lineup the last snap left (here none at all): five receivers in the Spread,
 // five backs in the Dime, every one of them the user's.
@@ -340,3 +423,69 @@ TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
     EXPECT_EQ(g_oWatch.iCallPlays, 0);
 }
 
+// The user's side kicks off and defends until the other side punts. His first
+// offensive prompt opens at the driver's call for that snap, and every later
+// one at his last real call, else at the driver's, whatever kickoff he chose
+// in between. He takes a knee until a prompt opens on the special-teams list
+// (a fourth down); there Inside Run finds no play, and Call Play waits until
+// a formation lists one.
+TEST(PlayCallingWatched, AfterKickingOffAndAPuntTheOffenceOpensAtTheDriversCall) {
+    EngineFixture f(4); // the home side kicks off, the away side's first drive ends in a punt
+    ScreenHost host;
+    modGlobals::g_oConfig->iTeamSelected = kHome;
+    host.AnswerEveryQuestion(1);
+    bool bKickedOff = false, bEmptied = false;
+    int iOffPrompts = 0;
+    using eKind = platform::PlayCall::eKind;
+    host.fnUser = [&](const std::string& sPrompt) {
+        const clsGameInfo& g = G();
+        if (sPrompt == "Kickoff") {
+            bKickedOff = bKickedOff || iOffPrompts == 0;
+            EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
+            return modGamePBP::CallPlay();
+        }
+        if (sPrompt.ends_with("Please select a defensive play."))
+            return modGamePBP::CallPlay();
+        SCOPED_TRACE(sPrompt);
+        if (++iOffPrompts == 1) {
+            EXPECT_TRUE(bKickedOff);
+            EXPECT_EQ(g_ePlayKind, ePlayKind::Punt);
+            EXPECT_EQ(g_sPlayBallSide, "Away");
+            EXPECT_TRUE(sPrompt.starts_with("It is First and 10")) << sPrompt;
+            const auto pCall = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+            EXPECT_TRUE(pCall && pCall->PlayType >= 1 && pCall->PlayType <= 5);
+            if (pCall) {
+                EXPECT_EQ(g_oCallLists.iType, pCall->PlayType - 1);
+                EXPECT_EQ(g_oCallLists.iFormation, pCall->Formation - 1);
+            }
+        }
+        const std::int16_t iOpen =
+            g_oWatch.iOldOffPlay != 0 && g.iAction != 2 ? g_oWatch.iOldOffPlay : g.iOffensePlay;
+        EXPECT_EQ(g_oCallLists.iSelectPlay, iOpen);
+        EXPECT_GT(RowOf(iOpen), 0);
+        if (bEmptied)
+            return modGamePBP::CallPlay();
+        if (g_oCallLists.iType != 5 || g.iAction == 2) {
+            modGamePBP::SelectPlayType(6);
+            modGamePBP::ClickPlayRow(2);
+            const platform::PlayCall kneel = modGamePBP::CallPlay();
+            EXPECT_EQ(kneel.eCall, eKind::Kneel);
+            return kneel;
+        }
+        bEmptied = true;
+        modGamePBP::SelectPlayType(0);
+        EXPECT_TRUE(g_oCallLists.asRows[1].empty());
+        EXPECT_EQ(modGamePBP::CallPlay().eCall, eKind::None);
+        modGamePBP::SelectFormation(0);
+        const platform::PlayCall run = modGamePBP::CallPlay();
+        EXPECT_EQ(run.eCall, eKind::Play);
+        EXPECT_EQ(run.iPlayId, g_oCallLists.aiPlayIds[1]);
+        EXPECT_EQ(modGlobals::g_oOffPlays->ItemById(run.iPlayId)->PlayType, 1);
+        return run;
+    };
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    SimGame(kHome, kAway, 1, 1);
+    EXPECT_TRUE(bEmptied);
+    EXPECT_GT(iOffPrompts, 30);
+}
