@@ -123,7 +123,10 @@ void LoadKickoffOptions();
 // The Top of the pointer at a row (1/1440 inch), 0 outside 1 to 12.
 std::int32_t PointerTop(int iRow);
 // Call Play: the answer for the driver's prompt; eEnd stays GoOn and eCall
-// None while the game has not been started.
+// None while the game has not been started or no play is selected (a type or
+// formation whose list shows no play selects none). The call becomes the
+// side's previous call, where the next prompt opens, unless it is a clock
+// call, a special-teams play or a kickoff choice.
 platform::PlayCall CallPlay();
 // Suggest: the computer's call for the user's side, selected in the lists.
 void Suggest();

@@ -105,6 +105,12 @@ void ShowPlays(std::int16_t iList, std::int16_t iType) {
     }
     g_bReady = true;
     ClickPlayRow(1);
+    // A list that shows no play leaves none selected: Call Play then waits
+    // for a row instead of calling the play the last list held.
+    if (r == 0) {
+        l.iSelectPlay = 0;
+        l.iPointerRow = 0;
+    }
 }
 
 void SetupPlays() {
@@ -314,11 +320,12 @@ platform::PlayCall CallPlay() {
     if (iCall == 0)
         return call;
     const std::string sType = TypeText();
-    // A kickoff choice is chosen while the play-type box still shows the last
-    // scrimmage type, so it is kept as that side's previous call like any
-    // other; the next prompt opens at whatever play carries that number, or
-    // at the computer's suggestion while the list still holds the choices.
-    if (sType != "Clock" && sType != "ST Plays") {
+    // A kickoff choice (1 or 2) is no play: kept as a previous call, the next
+    // prompt would open at the play of that number, the kickoff play, on the
+    // special-teams list at the punt. It is made while the play-type box still
+    // shows the last scrimmage type, so the list, not the box, tells it.
+    const bool bKickoffChoice = l.asRows[1] == "Normal kickoff";
+    if (sType != "Clock" && sType != "ST Plays" && !bKickoffChoice) {
         if (l.iOff == 1)
             g_oWatch.iOldOffPlay = iCall;
         else

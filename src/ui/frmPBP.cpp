@@ -476,6 +476,9 @@ void frmPBP::RenderCallLists() {
     if (l.iPointerRow >= 1) {
         pPointer->move(PBPPx(270), PBPPx(modGamePBP::PointerTop(l.iPointerRow)));
         pPointer->show();
+    } else {
+        // Nothing selected: a list that shows no play.
+        pPointer->hide();
     }
     Label("lblPrimary")->setText(QString::fromStdString(l.sPrimary));
     Label("lblOffensePlay")->setText(QString::fromStdString(l.sOffensePlay));

@@ -10,14 +10,28 @@
 #include "playbook/modDefPlayDiag.h"
 #include "playbook/modOffPlayDiag.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 using namespace engine_test;
 using namespace modSimEngine;
 using modGamePBP::g_oCallLists;
 
 namespace {
+
+// The row of the list that shows the play, 0 none.
+int RowOf(std::int16_t iPlay) {
+    for (std::size_t r = 1; r <= 12; ++r)
+        if (!g_oCallLists.asRows[r].empty() && g_oCallLists.aiPlayIds[r] == iPlay)
+            return static_cast<int>(r);
+    return 0;
+}
 
 // The home side is the user's, on offence, the game started.
 class PlayCalling : public ::testing::Test {
@@ -40,14 +54,40 @@ protected:
                 return p;
         return nullptr;
     }
-    static int RowOf(std::int16_t iPlay) {
-        for (int r = 1; r <= 12; ++r)
-            if (!g_oCallLists.asRows[static_cast<std::size_t>(r)].empty() &&
-                g_oCallLists.aiPlayIds[static_cast<std::size_t>(r)] == iPlay)
-                return r;
-        return 0;
-    }
     EngineFixture f;
+};
+
+// The game screen as the window plays it: it fills the lists when the driver
+// says so, its Start button starts the game, and each prompt is answered by
+// what the test's user does in the lists (his Call Play), after the wait.
+class ScreenHost : public testing_support::ScriptedHost {
+public:
+    std::function<platform::PlayCall(const std::string&)> fnUser;
+
+    void OpenGameScreen() override {
+        ScriptedHost::OpenGameScreen();
+        g_oCallLists = modGamePBP::PlayCallLists{};
+    }
+    void ShowGameValue(const platform::GameScreenValue& v) override {
+        ScriptedHost::ShowGameValue(v);
+        if (v.sControl == "FillPlayCallLists")
+            modGamePBP::FillPlayCallLists();
+        else if (v.sControl == "LoadKickoffOptions")
+            modGamePBP::LoadKickoffOptions();
+        else if (v.sControl == "imgToggle" || v.sControl.starts_with("lblBottomButtons"))
+            g_oCallLists.bCallButtons = g_oWatch.iCallPlays == 1;
+    }
+    platform::eWaitEnd WaitForGameStart() override {
+        modGamePBP::PressStartPause();
+        return ScriptedHost::WaitForGameStart();
+    }
+    platform::PlayCall PromptPlayCall(const std::string& sPrompt) override {
+        const platform::eWaitEnd eEnd = ScriptedHost::PromptPlayCall(sPrompt).eEnd;
+        EXPECT_TRUE(g_oCallLists.bCallButtons);
+        platform::PlayCall call = fnUser(sPrompt);
+        call.eEnd = eEnd;
+        return call;
+    }
 };
 
 } // namespace
@@ -191,64 +231,114 @@ TEST_F(PlayCalling, SuggestSelectsTheComputersCall) {
 }
 
 // The kickoff is chosen while the play-type box still shows the last call's
-// type, so the choice (1 or 2) becomes the previous call of the side that box
-// belongs to; the next prompt of that side looks the number up as a play.
-TEST_F(PlayCalling, AKickoffChoiceIsThePreviousCallOfTheSideLastShown) {
-    // After a try from scrimmage: the offence's lists at a short pass.
-    const auto pPass = OffPlay(3);
-    G().iOffensePlay = pPass->Id;
-    modGamePBP::FillPlayCallLists();
-    ASSERT_EQ(g_oCallLists.iOff, 1);
-    ASSERT_EQ(g_oCallLists.iType, 2);
-    g_oWatch.iOldDefPlay = 0;
-    modGamePBP::LoadKickoffOptions();
-    EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
-    EXPECT_EQ(g_oCallLists.iSelectPlay, 1);
-    modGamePBP::ClickPlayRow(2);
-    EXPECT_EQ(g_oCallLists.sOffensePlay, "Onside kick");
-    const platform::PlayCall call = modGamePBP::CallPlay();
-    EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
-    EXPECT_EQ(call.iPlayId, 2);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
-    EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
-    // The offence's next prompt opens at play 2 of the catalogue, the punt,
-    // on the special-teams list, and not at the driver's call.
+// type, whichever side that was; the choice (1 or 2) is no play, so neither
+// side keeps it as its previous call and the next prompt opens at the user's
+// last real play, else at the driver's call.
+TEST_F(PlayCalling, KickoffChoicesAreNeverAPreviousCall) {
     const auto pRun = OffPlay(2);
-    G().iOffensePlay = pRun->Id;
-    modGamePBP::FillPlayCallLists();
-    EXPECT_EQ(g_oCallLists.iType, 5);
-    EXPECT_EQ(g_oCallLists.iSelectPlay, 2);
-    EXPECT_EQ(g_oCallLists.sOffensePlay, "Punt");
-
-    // After the defence's last call the choice is the defence's previous call.
-    // Its next prompt finds the kick return, which no type lists, so the list
-    // still holds the kickoff choices and opens at the computer's suggestion.
-    G().sTeamWBall = "Away";
-    G().iDefensePlay = 0;
-    g_oWatch.iOldDefPlay = 0;
-    modGamePBP::FillPlayCallLists();
-    ASSERT_EQ(g_oCallLists.iOff, 2);
-    modGamePBP::LoadKickoffOptions();
-    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, 1);
-    EXPECT_EQ(g_oWatch.iOldDefPlay, 1);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
+    const auto pPass = OffPlay(3, pRun->Formation);
     std::shared_ptr<clsDefPlay> pDef;
     for (const auto& p : *modGlobals::g_oDefPlays)
         if (!pDef && p->PlayType == 3 && !p->GetName().empty())
             pDef = p;
-    g_iCPUDefCall = pDef->Id;
+    ASSERT_TRUE(pRun && pPass && pDef);
+    const auto KickOff = [](int iRow) {
+        modGamePBP::LoadKickoffOptions();
+        EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
+        EXPECT_EQ(g_oCallLists.iSelectPlay, 1);
+        modGamePBP::ClickPlayRow(iRow);
+        const platform::PlayCall call = modGamePBP::CallPlay();
+        EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
+        EXPECT_EQ(call.iPlayId, iRow);
+    };
+
+    // The opening kickoff, before any list was filled: then the offence's
+    // first prompt, at the driver's run and not at play 1 or 2 (the kickoff
+    // play and the punt, both on the special-teams list).
+    for (const int iRow : {1, 2}) {
+        SCOPED_TRACE(iRow);
+        g_oCallLists = modGamePBP::PlayCallLists{};
+        g_oCallLists.iPause = 2;
+        KickOff(iRow);
+        EXPECT_EQ(g_oCallLists.sOffensePlay, iRow == 1 ? "Normal kickoff" : "Onside kick");
+        EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+        EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
+        G().iOffensePlay = pRun->Id;
+        modGamePBP::FillPlayCallLists();
+        EXPECT_EQ(g_oCallLists.iType, 1);
+        EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+        EXPECT_EQ(g_oCallLists.sOffensePlay, Home().GetTeamAbbr() + " ball on offense, they run " + pRun->GetName());
+    }
+
+    // After the offence's last real call (the second half's kickoff): its
+    // next prompt opens at that call.
+    modGamePBP::SelectFormation(pPass->Formation - 1);
+    modGamePBP::SelectPlayType(2);
+    modGamePBP::ClickPlayRow(RowOf(pPass->Id));
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, pPass->Id);
+    KickOff(2);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pPass->Id);
+    modGamePBP::FillPlayCallLists();
+    EXPECT_EQ(g_oCallLists.iType, 2);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pPass->Id);
+
+    // After the defence's lists: its next prompt opens at the driver's call.
+    G().sTeamWBall = "Away";
+    G().iDefensePlay = pDef->Id;
+    modGamePBP::FillPlayCallLists();
+    ASSERT_EQ(g_oCallLists.iOff, 2);
+    KickOff(1);
+    EXPECT_EQ(g_oWatch.iOldDefPlay, 0);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pPass->Id);
     modGamePBP::FillPlayCallLists();
     EXPECT_EQ(g_oCallLists.iType, 2);
     EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
+}
 
-    // After a kick from the special-teams list neither previous call changes.
-    G().sTeamWBall = "Home";
+// A type or formation picked for which the list shows no play leaves nothing
+// selected: Call Play waits rather than call the play the last list held.
+TEST_F(PlayCalling, AListLeftWithoutPlaysLeavesNoneSelected) {
+    // The lists open on the special-teams list at the driver's punt, with no
+    // formation selected; Inside Run then finds no play.
+    std::shared_ptr<clsOffPlay> pPunt;
+    for (const auto& p : *modGlobals::g_oOffPlays)
+        if (!pPunt && p->GetName() == "Punt")
+            pPunt = p;
+    ASSERT_TRUE(pPunt);
+    G().iOffensePlay = pPunt->Id;
+    G().iDown = 4;
     modGamePBP::FillPlayCallLists();
-    modGamePBP::SelectPlayType(5);
-    modGamePBP::LoadKickoffOptions();
-    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, 1);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, 2);
-    EXPECT_EQ(g_oWatch.iOldDefPlay, 1);
+    ASSERT_EQ(g_oCallLists.iType, 5);
+    ASSERT_EQ(g_oCallLists.iFormation, -1);
+    ASSERT_EQ(g_oCallLists.iSelectPlay, pPunt->Id);
+    modGamePBP::SelectPlayType(0);
+    EXPECT_TRUE(g_oCallLists.asRows[1].empty());
+    EXPECT_EQ(g_oCallLists.iSelectPlay, 0);
+    EXPECT_EQ(g_oCallLists.iPointerRow, 0);
+    EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+    // A formation fills the list and selects its first play, which Call Play sends.
+    modGamePBP::SelectFormation(0);
+    ASSERT_FALSE(g_oCallLists.asRows[1].empty());
+    EXPECT_EQ(g_oCallLists.iPointerRow, 1);
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, g_oCallLists.aiPlayIds[1]);
+
+    // A formation with no play of the type selected empties the list the same way.
+    for (std::int16_t iType = 1; iType <= 5; ++iType)
+        for (std::int16_t iForm = 1; iForm <= 15; ++iForm) {
+            bool bAny = false;
+            for (const auto& p : *modGlobals::g_oOffPlays)
+                bAny = bAny || (p->PlayType == iType && p->Formation == iForm && !p->GetName().empty());
+            if (bAny)
+                continue;
+            SCOPED_TRACE(std::to_string(iType) + " in " + std::to_string(iForm));
+            modGamePBP::SelectFormation(0);
+            modGamePBP::SelectPlayType(iType - 1);
+            ASSERT_NE(g_oCallLists.iSelectPlay, 0);
+            modGamePBP::SelectFormation(iForm - 1);
+            EXPECT_TRUE(g_oCallLists.asRows[1].empty());
+            EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
+        }
 }
 
 // A picked play's diagram names the men that play puts on the field, not the
@@ -331,4 +421,71 @@ TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
     g_oWatch.iCallPlays = 0;
     EXPECT_FALSE(modGamePBP::TogglePlayCalling());
     EXPECT_EQ(g_oWatch.iCallPlays, 0);
+}
+
+// The user's side kicks off and defends until the other side punts. His first
+// offensive prompt opens at the driver's call for that snap, and every later
+// one at his last real call, else at the driver's, whatever kickoff he chose
+// in between. He takes a knee until a prompt opens on the special-teams list
+// (a fourth down); there Inside Run finds no play, and Call Play waits until
+// a formation lists one.
+TEST(PlayCallingWatched, AfterKickingOffAndAPuntTheOffenceOpensAtTheDriversCall) {
+    EngineFixture f(4); // the home side kicks off, the away side's first drive ends in a punt
+    ScreenHost host;
+    modGlobals::g_oConfig->iTeamSelected = kHome;
+    host.AnswerEveryQuestion(1);
+    bool bKickedOff = false, bEmptied = false;
+    int iOffPrompts = 0;
+    using eKind = platform::PlayCall::eKind;
+    host.fnUser = [&](const std::string& sPrompt) {
+        const clsGameInfo& g = G();
+        if (sPrompt == "Kickoff") {
+            bKickedOff = bKickedOff || iOffPrompts == 0;
+            EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
+            return modGamePBP::CallPlay();
+        }
+        if (sPrompt.ends_with("Please select a defensive play."))
+            return modGamePBP::CallPlay();
+        SCOPED_TRACE(sPrompt);
+        if (++iOffPrompts == 1) {
+            EXPECT_TRUE(bKickedOff);
+            EXPECT_EQ(g_ePlayKind, ePlayKind::Punt);
+            EXPECT_EQ(g_sPlayBallSide, "Away");
+            EXPECT_TRUE(sPrompt.starts_with("It is First and 10")) << sPrompt;
+            const auto pCall = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+            EXPECT_TRUE(pCall && pCall->PlayType >= 1 && pCall->PlayType <= 5);
+            if (pCall) {
+                EXPECT_EQ(g_oCallLists.iType, pCall->PlayType - 1);
+                EXPECT_EQ(g_oCallLists.iFormation, pCall->Formation - 1);
+            }
+        }
+        const std::int16_t iOpen =
+            g_oWatch.iOldOffPlay != 0 && g.iAction != 2 ? g_oWatch.iOldOffPlay : g.iOffensePlay;
+        EXPECT_EQ(g_oCallLists.iSelectPlay, iOpen);
+        EXPECT_GT(RowOf(iOpen), 0);
+        if (bEmptied)
+            return modGamePBP::CallPlay();
+        if (g_oCallLists.iType != 5 || g.iAction == 2) {
+            modGamePBP::SelectPlayType(6);
+            modGamePBP::ClickPlayRow(2);
+            const platform::PlayCall kneel = modGamePBP::CallPlay();
+            EXPECT_EQ(kneel.eCall, eKind::Kneel);
+            return kneel;
+        }
+        bEmptied = true;
+        modGamePBP::SelectPlayType(0);
+        EXPECT_TRUE(g_oCallLists.asRows[1].empty());
+        EXPECT_EQ(modGamePBP::CallPlay().eCall, eKind::None);
+        modGamePBP::SelectFormation(0);
+        const platform::PlayCall run = modGamePBP::CallPlay();
+        EXPECT_EQ(run.eCall, eKind::Play);
+        EXPECT_EQ(run.iPlayId, g_oCallLists.aiPlayIds[1]);
+        EXPECT_EQ(modGlobals::g_oOffPlays->ItemById(run.iPlayId)->PlayType, 1);
+        return run;
+    };
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    SimGame(kHome, kAway, 1, 1);
+    EXPECT_TRUE(bEmptied);
+    EXPECT_GT(iOffPrompts, 30);
 }
