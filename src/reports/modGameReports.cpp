@@ -127,12 +127,9 @@ ReportResult UpdateTeamReports() {
         }
     }
     // Pages that failed are named; a run that wrote them all ends quietly.
-    if (!all.Ok()) {
-        std::string s = "These team pages could not be written:";
-        for (const std::string& sFailed : all.asFailed)
-            s += "\n" + sFailed;
-        platform::Host().ShowMessage(s);
-    }
+    if (!all.Ok())
+        platform::Host().ShowMessage(modScreenReports::FailedFilesMessage(
+            "The team reports", all.iPagesWritten + all.iCardsWritten, all.asFailed, "page", "pages"));
     return all;
 }
 

@@ -17,8 +17,10 @@
 #include "persistence/modDatabase.h"
 #include "platform/ErrorWords.h"
 #include "platform/Host.h"
+#include "platform/TextCodec.h"
 #include "reports/modPlayerCard.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -65,7 +67,42 @@ private:
     std::set<std::string> m_written;
 };
 
+// The most characters of a failure a message names.
+constexpr std::size_t kFailureLineChars = 160;
+
+// A record page's file: "team4gamerec.htm", "conf2seasonrec.htm", "leaguecareerrec.htm".
+std::string RecordPageFile(std::int16_t iScope, std::int16_t iId, std::int16_t iKind) {
+    static const char* kFiles[] = {"", "gamerec.htm", "seasonrec.htm", "careerrec.htm"};
+    const std::string sStem = iScope == 3 ? "team" + N(iId) : iScope == 2 ? "conf" + N(iId) : "league";
+    return sStem + (iKind >= 1 && iKind <= 3 ? kFiles[iKind] : "");
+}
+
+// Told once a call's pages are all written, before its page is shown and its cards are written.
+using PagesWritten = std::function<void(const ReportResult&)>;
+
 } // namespace
+
+std::string FailedFilesMessage(const std::string& sWhat, int iWritten, const std::vector<std::string>& asFailed,
+                               const std::string& sOne, const std::string& sMany) {
+    const std::size_t nFailed = asFailed.size();
+    auto counted = [&](long long n) { return N(n) + " " + (n == 1 ? sOne : sMany); };
+    std::string s = sWhat + " could not be written";
+    if (iWritten <= 0)
+        s += ": nothing was written and " + counted(static_cast<long long>(nFailed)) + " failed:";
+    else
+        s += " whole: " + counted(iWritten) + (iWritten == 1 ? " was" : " were") + " written and " +
+             N(static_cast<long long>(nFailed)) + " failed:";
+    const std::size_t nNamed = std::min(nFailed, kFailuresNamed);
+    for (std::size_t i = 0; i < nNamed; ++i) {
+        // Each line as a message shows it, and no longer than a line of the box.
+        s += "\n" + platform::ShownCharacters(platform::LeftCharacters(asFailed[i], kFailureLineChars));
+        if (platform::CharacterCount(asFailed[i]) > kFailureLineChars)
+            s += "…";
+    }
+    if (nFailed > nNamed)
+        s += "\nand " + N(static_cast<long long>(nFailed - nNamed)) + " more.";
+    return s;
+}
 
 void WriteCards(const CardIds& cards, ReportResult& result) {
     std::set<std::int32_t> written;
@@ -82,7 +119,12 @@ void WriteCards(const CardIds& cards, ReportResult& result) {
     }
 }
 
-ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild) {
+namespace {
+
+// The driver, telling fnPagesWritten (when given) the call's pages once every
+// one is tried, before any page is shown.
+ReportResult RunLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild,
+                             const PagesWritten& fnPagesWritten) {
     ReportResult result;
     const auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iTeam = modInterface::SummaryTeam();
@@ -91,6 +133,8 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
         folder = ReportsFolder();
     } catch (const std::exception& e) {
         result.asFailed.push_back(std::string("reports: ") + platform::ErrorWords(e));
+        if (fnPagesWritten)
+            fnPagesWritten(result);
         return result;
     }
     // This call's own list: a call made while another writes its cards keeps to its own.
@@ -128,24 +172,20 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
     case 8: {
         const std::int16_t iScope = static_cast<std::int16_t>(iType - 5);
         std::int16_t iId = 0;
-        std::string sStem = "league";
         if (iType == 7) {
             const auto pTeam = teamOf(iTeam);
             iId = pTeam ? pTeam->iConference : std::int16_t{0};
-            sStem = "conf" + N(iId);
         } else if (iType == 8) {
             iId = iTeam;
-            sStem = "team" + N(iId);
         }
-        static const char* kFiles[] = {"", "gamerec.htm", "seasonrec.htm", "careerrec.htm"};
         for (std::int16_t iKind = 1; iKind <= 3; ++iKind) {
-            run.Page(sStem + kFiles[iKind], [&](const fs::path&) {
+            run.Page(RecordPageFile(iScope, iId, iKind), [&](const fs::path&) {
                 std::string sFolder;
                 WriteRecordPages(iScope, iId, iKind, sFolder);
             });
         }
         sCaption = sAbbr + " Game Records";
-        sShow = sStem + "gamerec.htm";
+        sShow = RecordPageFile(iScope, iId, 1);
         break;
     }
     case 9:
@@ -198,6 +238,8 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
         break;
     default: break;
     }
+    if (fnPagesWritten)
+        fnPagesWritten(result);
     // Only a page this call wrote is shown: never an empty or an older one.
     if (siteBuild == 0 && !sShow.empty() && run.Written(sShow)) {
         result.sShown = sShow;
@@ -205,6 +247,12 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std:
     }
     WriteCards(cards, result);
     return result;
+}
+
+} // namespace
+
+ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild) {
+    return RunLeagueReport(iType, iArgument, siteBuild, {});
 }
 
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t siteBuild) {
@@ -256,21 +304,24 @@ ReportResult CreateWebsite() {
         add(WriteLeagueReport(6, 1));
         progress.Tick();
     }
-    if (all.Ok()) {
-        platform::Host().ShowMessage(
-            "You have just created a league site template. To post it on a webserver, simply "
-            "upload the BoxScores, fac, GameLogs, helmets, htmlfiles, playercard, players and reports folders (and "
-            "contents) in your save folder. "
-            "The sample page showing the main links will be called /reports/index.htm. You can also update "
-            "all the team pages, records and player cards by clicking the corresponding menu options to the left.");
-    } else {
-        std::string s = "The league site was written, but these pages failed:";
-        for (const std::string& sFailed : all.asFailed)
-            s += "\n" + sFailed;
-        platform::Host().ShowMessage(s);
-    }
-    const ReportResult index = WriteLeagueReport(10, 0);
-    add(index);
+    // The message is chosen once the index is written too, and told before
+    // the index is shown. The index and the control panel link no cards, so
+    // nothing is written after the message.
+    std::int16_t iNoArgument = 0;
+    const ReportResult index = RunLeagueReport(10, iNoArgument, 0, [&all, &add](const ReportResult& r) {
+        add(r);
+        if (all.Ok())
+            platform::Host().ShowMessage(
+                "You have just created a league site template. To post it on a webserver, simply "
+                "upload the BoxScores, fac, GameLogs, helmets, htmlfiles, playercard, players and reports folders "
+                "(and contents) in your save folder. "
+                "The sample page showing the main links will be called /reports/index.htm. You can also update "
+                "all the team pages, records and player cards by clicking the corresponding menu options to the "
+                "left.");
+        else
+            platform::Host().ShowMessage(FailedFilesMessage("The league site", all.iPagesWritten + all.iCardsWritten,
+                                                            all.asFailed, "page", "pages"));
+    });
     all.sShown = index.sShown;
     return all;
 }
@@ -294,8 +345,7 @@ ReportResult UpdateRecordReports() {
             WriteRecordPages(iScope, iId, iKind, sFolder);
             ++all.iPagesWritten;
         } catch (const std::exception& e) {
-            all.asFailed.push_back("records " + N(iScope) + "/" + N(iId) + "/" + N(iKind) + ": " +
-                                   platform::ErrorWords(e));
+            all.asFailed.push_back(RecordPageFile(iScope, iId, iKind) + ": " + platform::ErrorWords(e));
         }
         progress.Tick();
     };
@@ -312,12 +362,9 @@ ReportResult UpdateRecordReports() {
     if (readStats)
         readStats->Release();
     // Pages that failed are named; a run that wrote them all ends quietly.
-    if (!all.Ok()) {
-        std::string s = "These record pages could not be written:";
-        for (const std::string& sFailed : all.asFailed)
-            s += "\n" + sFailed;
-        platform::Host().ShowMessage(s);
-    }
+    if (!all.Ok())
+        platform::Host().ShowMessage(
+            FailedFilesMessage("The record reports", all.iPagesWritten, all.asFailed, "page", "pages"));
     return all;
 }
 
@@ -342,7 +389,8 @@ ReportResult UpdatePlayerCards() {
         }
     }
     if (!all.Ok())
-        platform::Host().ShowMessage("Some player cards could not be written: " + all.asFailed.front());
+        platform::Host().ShowMessage(
+            FailedFilesMessage("The player cards", all.iCardsWritten, all.asFailed, "card", "cards"));
     return all;
 }
 

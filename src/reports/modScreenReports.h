@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "reports/modHTML.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -103,10 +104,20 @@ ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t siteBuild = 0);
 // each; a card that fails is named in the answer.
 void WriteCards(const CardIds& cards, ReportResult& result);
 
-// The control panel's site items. Each asks what the item asks and names what
-// failed; they answer what the last page call answered.
+// What a site item tells when some of its files failed, once all are tried:
+// how many were written and how many failed (or that nothing was written),
+// the first kFailuresNamed failures a line each (as a message shows a text,
+// cut at 160 characters), then "and N more." for the rest. sWhat names the
+// whole ("The league site"), sOne and sMany its files.
+inline constexpr std::size_t kFailuresNamed = 5;
+std::string FailedFilesMessage(const std::string& sWhat, int iWritten, const std::vector<std::string>& asFailed,
+                               const std::string& sOne, const std::string& sMany);
+
+// The control panel's site items. Each asks what the item asks and, once
+// every file is tried, names what failed; they answer what the last page call answered.
 // "Create website": asks, writes the site of the stage by steps of a 30-step
-// progress window, then its message (or what failed) and the index, shown.
+// progress window and the index, then its message (only when every page, the
+// index too, was written; else what failed) and the index, shown when written.
 ReportResult CreateWebsite();
 // "Update record reports": every team's, conference's and the league's three record pages.
 ReportResult UpdateRecordReports();

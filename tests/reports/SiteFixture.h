@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,12 +31,13 @@ namespace fs = std::filesystem;
 struct PageWindow {
     std::string sPath, sCaption;
     int iWidth = 0;
+    std::size_t nToldBefore = 0; // the messages told before the window opened
 };
 
 class SiteHost : public testing_support::ScriptedHost {
 public:
     void ShowPageWindow(const std::string& sPath, const std::string& sCaption, int iWidth, bool) override {
-        windows.push_back({sPath, sCaption, iWidth});
+        windows.push_back({sPath, sCaption, iWidth, Messages().size()});
     }
     std::vector<PageWindow> windows;
 };

@@ -8,8 +8,11 @@
 #include "core/clsPlayer.h"
 #include "core/clsPlayerList.h"
 #include "reports/modGameReports.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReferenceTables.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 
@@ -180,6 +183,132 @@ TEST_F(LeagueSiteDriver, CreateWebsiteWritesTheStagesPages) {
     EXPECT_EQ(host.ProgressTicks(), 5);
     ASSERT_EQ(host.windows.size(), 1u);
     EXPECT_EQ(host.windows[0].sCaption, "TL League Site");
+    // The index opens after the message.
+    EXPECT_EQ(host.windows[0].nToldBefore, host.Messages().size());
+}
+
+// How a site item's failures are told: the counts, singular or plural, and at
+// most five failures by name with the count of the rest.
+TEST(SiteFailureMessage, CountsAndNamesAFewFailures) {
+    auto failures = [](int n) {
+        std::vector<std::string> as;
+        for (int i = 1; i <= n; ++i)
+            as.push_back("p" + std::to_string(i) + ".htm: the disk is full");
+        return as;
+    };
+    struct Case {
+        int iWritten, iFailed;
+        std::string sExpected;
+    };
+    const std::string l1 = "\np1.htm: the disk is full", l5 = l1 + "\np2.htm: the disk is full\np3.htm: the disk is "
+                                                                "full\np4.htm: the disk is full\np5.htm: the disk is full";
+    const std::vector<Case> cases = {
+        {0, 1, "The site could not be written: nothing was written and 1 page failed:" + l1},
+        {0, 5, "The site could not be written: nothing was written and 5 pages failed:" + l5},
+        {0, 6, "The site could not be written: nothing was written and 6 pages failed:" + l5 + "\nand 1 more."},
+        {1, 1, "The site could not be written whole: 1 page was written and 1 failed:" + l1},
+        {2, 7080, "The site could not be written whole: 2 pages were written and 7080 failed:" + l5 + "\nand 7075 more."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FailedFilesMessage("The site", c.iWritten, failures(c.iFailed), "page", "pages"), c.sExpected)
+            << c.iWritten << "/" << c.iFailed;
+    // A failure's text is shown as a message shows a name, and cut.
+    const std::string sLong = "p.htm: a\nb\xff" + std::string(200, 'x');
+    EXPECT_EQ(FailedFilesMessage("The site", 0, {sLong}, "page", "pages"),
+              "The site could not be written: nothing was written and 1 page failed:\np.htm: a?b?" +
+                  std::string(160 - 11, 'x') + "…");
+}
+
+// The four site items of the control panel, each with a file it writes.
+struct SiteItem {
+    std::string sName, sWhole, sUnits;
+    bool bAsks;
+    std::function<ReportResult()> fnRun;
+    std::function<fs::path()> fnOneFile;
+};
+
+std::vector<SiteItem> SiteItems(const fs::path& reports) {
+    auto firstCard = [] {
+        for (const auto& p : *modGlobals::g_oPlayers)
+            if (p->Team > 0)
+                return modPlayerCard::CardPath(p->Id);
+        return fs::path();
+    };
+    return {
+        {"Create website", "The league site", "pages", true, [] { return CreateWebsite(); },
+         [reports] { return reports / "index.htm"; }},
+        {"Update team reports", "The team reports", "pages", false, [] { return modGameReports::UpdateTeamReports(); },
+         [reports] { return reports / "team1.htm"; }},
+        {"Update record reports", "The record reports", "pages", false, [] { return UpdateRecordReports(); },
+         [reports] { return reports / "leaguegamerec.htm"; }},
+        {"Update player cards", "The player cards", "cards", true, [] { return UpdatePlayerCards(); }, firstCard},
+    };
+}
+
+// A folder where one of an item's files goes (the index, for Create website):
+// the item says, once everything is tried, how much it wrote and names the
+// file that failed; the site's message is not told and the index not shown.
+TEST_F(LeagueSiteDriver, AnItemWithOneFileRefusedTellsWhatWasWrittenAndNamesTheFile) {
+    for (const SiteItem& item : SiteItems(Reports())) {
+        const fs::path blocked = item.fnOneFile();
+        fs::remove_all(blocked); // an earlier item may have written it
+        fs::create_directories(blocked / "blocked");
+        host.windows.clear();
+        if (item.bAsks)
+            host.QueueAnswer(1);
+        const std::size_t nTold = host.Messages().size();
+        const ReportResult r = item.fnRun();
+        ASSERT_EQ(r.asFailed.size(), 1u) << item.sName;
+        const std::string sFile = blocked.filename().string();
+        EXPECT_EQ(r.asFailed[0].rfind(sFile + ": ", 0), 0u) << item.sName << ": " << r.asFailed[0];
+        const int iWritten = r.iPagesWritten + r.iCardsWritten;
+        ASSERT_GT(iWritten, 1) << item.sName;
+        ASSERT_EQ(host.Messages().size(), nTold + 1) << item.sName;
+        const std::string& sTold = host.Messages().back();
+        EXPECT_EQ(sTold, item.sWhole + " could not be written whole: " + std::to_string(iWritten) + " " + item.sUnits +
+                             " were written and 1 failed:\n" + r.asFailed[0])
+            << item.sName;
+        EXPECT_TRUE(host.windows.empty()) << item.sName;
+        EXPECT_TRUE(r.sShown.empty()) << item.sName;
+        fs::remove_all(blocked);
+    }
+}
+
+// On a disk with no room the items write nothing and say so, each naming the
+// first five failures and the count of the rest; Create website's failures
+// include the index and the control panel, and no page opens.
+TEST_F(LeagueSiteDriver, OnAFullDiskEachItemSaysNothingWasWrittenAndNamesAFew) {
+    auto& cfg = *modGlobals::g_oConfig;
+    cfg.SetStage("Season");
+    cfg.iWeek = 5;
+    for (const SiteItem& item : SiteItems(Reports())) {
+        host.windows.clear();
+        if (item.bAsks)
+            host.QueueAnswer(1);
+        const std::size_t nTold = host.Messages().size();
+        ReportResult r;
+        testing::internal::CaptureStderr(); // each failure's path and system text go there
+        {
+            const testing_support::FileSizeLimit noRoom(0);
+            r = item.fnRun();
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.iPagesWritten + r.iCardsWritten, 0) << item.sName;
+        ASSERT_GT(r.asFailed.size(), kFailuresNamed) << item.sName;
+        ASSERT_EQ(host.Messages().size(), nTold + 1) << item.sName;
+        std::string sExpected = item.sWhole + " could not be written: nothing was written and " +
+                                std::to_string(r.asFailed.size()) + " " + item.sUnits + " failed:";
+        for (std::size_t i = 0; i < kFailuresNamed; ++i)
+            sExpected += "\n" + r.asFailed[i];
+        sExpected += "\nand " + std::to_string(r.asFailed.size() - kFailuresNamed) + " more.";
+        EXPECT_EQ(host.Messages().back(), sExpected) << item.sName;
+        EXPECT_TRUE(host.windows.empty()) << item.sName;
+        if (item.sName == "Create website")
+            for (const std::string sLast : {"cp.html: ", "index.htm: "})
+                EXPECT_TRUE(std::any_of(r.asFailed.begin(), r.asFailed.end(),
+                                        [&](const std::string& s) { return s.rfind(sLast, 0) == 0; }))
+                    << sLast;
+    }
 }
 
 TEST_F(LeagueSiteDriver, UpdateRecordReportsAndPlayerCards) {
