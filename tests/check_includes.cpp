@@ -249,6 +249,18 @@ bool IsMacroWord(const std::string& s) {
     return bLetter;
 }
 
+// The place after the bracket that closes the one at j.
+std::size_t PastBalanced(const std::vector<Token>& t, std::size_t j, const char* sOpen, const char* sClose) {
+    int iDepth = 0;
+    for (; j < t.size(); ++j) {
+        if (t[j].sText == sOpen)
+            ++iDepth;
+        else if (t[j].sText == sClose && --iDepth == 0)
+            break;
+    }
+    return j + 1;
+}
+
 bool IsStatementWord(const std::string& s) {
     static const std::unordered_set<std::string> k = {
         "return", "else", "case", "throw", "co_return", "co_yield", "co_await", "new", "delete", "sizeof",
@@ -290,7 +302,8 @@ void GatherScopes(const std::vector<Token>& t, FileFacts& f) {
             continue;
         const std::string sBefore = i > 0 ? t[i - 1].sText : std::string();
         const std::string sAfter = i + 1 < n ? t[i + 1].sText : std::string();
-        if (s == "namespace" && sBefore != "using") {
+        if (s == "namespace") {
+            // The last part of the name (namespace A::B, using namespace A::B).
             std::string sName;
             std::size_t j = i + 1;
             if (ident(j) && t[j].sText == "inline")
@@ -302,23 +315,12 @@ void GatherScopes(const std::vector<Token>& t, FileFacts& f) {
                 else
                     break;
             }
-            if (ident(j) && j + 1 < n && t[j + 1].sText == "=")
-                continue; // an alias
-            pending = Scope{'n', sName};
-            continue;
-        }
-        if (s == "namespace" && sBefore == "using") {
-            std::size_t j = i + 1;
-            std::string sName;
-            while (ident(j)) {
-                sName = t[j].sText;
-                if (j + 2 < n && t[j + 1].sText == "::")
-                    j += 2;
-                else
-                    break;
+            if (sBefore == "using") {
+                if (!sName.empty())
+                    f.usingNamespaces.insert(sName);
+            } else if (!(ident(j) && j + 1 < n && t[j + 1].sText == "=")) { // not an alias
+                pending = Scope{'n', sName};
             }
-            if (!sName.empty())
-                f.usingNamespaces.insert(sName);
             continue;
         }
         if (s == "using" && ident(i + 1) && t[i + 1].sText != "namespace") {
@@ -441,29 +443,14 @@ void Gather(const std::vector<Token>& t, FileFacts& f) {
             // Skip attribute and export macros, "MACRO(...)" forms and [[...]].
             for (;;) {
                 if (j + 1 < n && t[j].sText == "[" && t[j + 1].sText == "[") {
-                    int iDepth = 0;
-                    for (; j < n; ++j) {
-                        if (t[j].sText == "[")
-                            ++iDepth;
-                        else if (t[j].sText == "]" && --iDepth == 0)
-                            break;
-                    }
-                    ++j;
+                    j = PastBalanced(t, j, "[", "]");
                     continue;
                 }
                 if (ident(j) && (IsMacroWord(t[j].sText) || t[j].sText == "alignas") && j + 1 < n &&
                     (ident(j + 1) || t[j + 1].sText == "(" || t[j + 1].sText == "[")) {
                     ++j;
-                    if (j < n && t[j].sText == "(") {
-                        int iDepth = 0;
-                        for (; j < n; ++j) {
-                            if (t[j].sText == "(")
-                                ++iDepth;
-                            else if (t[j].sText == ")" && --iDepth == 0)
-                                break;
-                        }
-                        ++j;
-                    }
+                    if (j < n && t[j].sText == "(")
+                        j = PastBalanced(t, j, "(", ")");
                     continue;
                 }
                 break;
