@@ -8,9 +8,16 @@
 // or through others, declares:
 //   - a qualified name N::Y, N one of the game's namespaces or std: no included
 //     file opens namespace N and mentions Y;
-//   - a qualified name C::Y, C one of the game's classes, or a class of the
-//     game named cls..., frm... or Mod..., or a Qt class Q...: no included file
-//     declares the class (a forward declaration counts).
+//   - a qualified name C::Y, C a class of the game named cls...: no included
+//     file mentions Y;
+//   - a class of the game named cls..., frm..., dt... or Mod..., or a Qt
+//     class Q...: a header needs it declared (a forward declaration counts),
+//     a unit needs its definition;
+//   - a name of one of the game's namespaces used without it: the file does
+//     not see that namespace (it opens it, defines a member of it, or includes
+//     a using-directive for it) in a file that declares the name.
+// A member reached through a pointer to a class only declared, the class not
+// named in the unit, is not seen: the build without batches finds that one.
 // Conditional compilation is ignored, so an include under #if counts; the check
 // may miss a fault but does not refuse a file that compiles on its own.
 //
