@@ -55,8 +55,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
     sideline_fast_build(test_${area} uitest)
   elseif(SIDELINE_FAST_BUILD)
     # Same flags as the support library, so its precompiled header serves.
-    set_target_properties(test_${area} PROPERTIES
-      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
+    sideline_unity_batches(test_${area})
     target_precompile_headers(test_${area} REUSE_FROM sideline_test_support)
   endif()
   # Tests read the generated templates and pictures from the program folder.
