@@ -42,14 +42,28 @@ set(SIDELINE_PCH_TEST_SUPPORT <support/ScriptedHost.h> <support/TempFolders.h> <
 set(SIDELINE_PCH_QT <QApplication> <QComboBox> <QKeyEvent> <QLabel> <QLineEdit>
   <QMouseEvent> <QPixmap> <QPointer> <QWheelEvent> <QWidget>)
 
+# sideline_unity_batches(target): compiles the target's units in batches.
+# g++ warns of a class whose member's type lies in an unnamed namespace when
+# the class stands in a header, where every unit including it would see a
+# class of its own (-Wsubobject-linkage). A batch includes each unit's .cpp
+# into one generated file, so every such class of a unit, fixtures and helpers
+# that are rightly file-local, reads to the compiler as standing in a header.
+# The build without batches still holds the real headers to the warning.
+function(sideline_unity_batches target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # sideline_fast_build(target KIND) with KIND core, ui, test or uitest.
 function(sideline_fast_build target kind)
   if(NOT SIDELINE_FAST_BUILD)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON
-    UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
+  sideline_unity_batches(${target})
   if(kind STREQUAL "core")
     target_precompile_headers(${target} PRIVATE ${SIDELINE_PCH_STD} ${SIDELINE_PCH_CORE})
   elseif(kind STREQUAL "ui")

@@ -55,8 +55,7 @@ foreach(area_dir ${SIDELINE_TEST_AREAS})
     sideline_fast_build(test_${area} uitest)
   elseif(SIDELINE_FAST_BUILD)
     # Same flags as the support library, so its precompiled header serves.
-    set_target_properties(test_${area} PROPERTIES
-      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SIDELINE_UNITY_BATCH})
+    sideline_unity_batches(test_${area})
     target_precompile_headers(test_${area} REUSE_FROM sideline_test_support)
   endif()
   # Tests read the generated templates and pictures from the program folder.
@@ -90,6 +89,16 @@ add_test(NAME IncludeDirections COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_inc
 # its own; this reads the includes instead of compiling, so that a file which
 # builds only beside its batch is found in seconds on every run.
 add_executable(check_includes ${CMAKE_SOURCE_DIR}/tests/check_includes.cpp)
+# A tool that reads the tree, not code of the game: optimised and without the
+# sanitizers in every build, so it reads the whole tree in a few seconds.
+foreach(prop COMPILE_OPTIONS LINK_OPTIONS)
+  get_target_property(check_options check_includes ${prop})
+  if(check_options)
+    list(FILTER check_options EXCLUDE REGEX "sanitize|omit-frame-pointer")
+    set_property(TARGET check_includes PROPERTY ${prop} ${check_options})
+  endif()
+endforeach()
+target_compile_options(check_includes PRIVATE -O2)
 set(SIDELINE_SYSTEM_INCLUDES ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
 foreach(qt_target Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::WebEngineWidgets Qt6::Test)
   if(TARGET ${qt_target})
@@ -100,6 +109,10 @@ endforeach()
 list(REMOVE_DUPLICATES SIDELINE_SYSTEM_INCLUDES)
 add_test(NAME IncludesWhatItUses COMMAND bash ${CMAKE_SOURCE_DIR}/tests/check_includes.sh
   $<TARGET_FILE:check_includes> ${CMAKE_SOURCE_DIR} ${SIDELINE_SYSTEM_INCLUDES})
+# It reads every file of the tree, longer than most screen tests: above every
+# area's COST, so that a fresh tree starts it first rather than last, where it
+# would end the run alone (a measured time replaces it, as any test's).
+set_tests_properties(IncludesWhatItUses PROPERTIES COST 30)
 
 # The league site's link test reads the written pages with an HTML parser.
 find_package(LibXml2 REQUIRED)

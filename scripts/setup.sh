@@ -41,8 +41,13 @@ sideline_build() {
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   # Let a fresh clone in another folder reuse what an earlier build compiled.
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+  # SIDELINE_WERROR=1 (the CI sets it) makes a warning stop the build.
+  local werror=()
+  [ "${SIDELINE_WERROR:-0}" = 1 ] && werror=(-DSIDELINE_WERROR=ON)
   if [ ! -f "$SIDELINE_BUILD_DIR/build.ninja" ]; then
-    cmake -S "$root" -B "$SIDELINE_BUILD_DIR" -G Ninja "${launcher[@]}" $SIDELINE_CMAKE_ARGS
+    cmake -S "$root" -B "$SIDELINE_BUILD_DIR" -G Ninja "${launcher[@]}" "${werror[@]}" $SIDELINE_CMAKE_ARGS
+  elif [ ${#werror[@]} -gt 0 ]; then
+    cmake "$SIDELINE_BUILD_DIR" "${werror[@]}" >/dev/null
   fi
   local targets=()
   local t

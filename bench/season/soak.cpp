@@ -210,8 +210,8 @@ void CheckSeason() {
             std::string sOpen;
             for (std::int16_t w = 1; w <= 15; ++w)
                 if (pTeam->GetGame(w) == 0)
-                    sOpen += " " + std::to_string(w);
-            g_figures.sShort += " " + TeamName(pTeam->Id) + " conference " + std::to_string(pTeam->iConference) +
+                    sOpen += ' ' + std::to_string(w);
+            g_figures.sShort += ' ' + TeamName(pTeam->Id) + " conference " + std::to_string(pTeam->iConference) +
                                 ": " + std::to_string(regular[pTeam->Id]) + " games, open weeks" + sOpen + ";";
         }
         const std::string sTeam = TeamName(pTeam->Id);

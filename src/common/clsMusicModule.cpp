@@ -72,7 +72,7 @@ void clsMusicModule::TimeOut(double dDuration) { platform::Host().Wait(dDuration
 void clsMusicModule::Play() {
     try {
         Send("close " + m_sFileName);
-        m_sFileName = "\"" + Trim(m_sFileName) + "\"";
+        m_sFileName = '"' + Trim(m_sFileName) + '"';
         Send("open " + m_sFileName);
         Send("play " + m_sFileName);
     } catch (const std::exception& e) {

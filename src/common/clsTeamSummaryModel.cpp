@@ -26,9 +26,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::string Rank(std::int16_t iRank) { return "#" + std::to_string(iRank); }
+std::string Rank(std::int16_t iRank) { return '#' + std::to_string(iRank); }
 std::string PollRank(std::int16_t iRank) { return iRank > 25 ? "NR" : Rank(iRank); }
-std::string Money(double d) { return "$" + platform::FormatNumber(d, 0, true); }
+std::string Money(double d) { return '$' + platform::FormatNumber(d, 0, true); }
 
 std::string Prestige(double dPrestige) {
     return modRecruitScouting::GetRatingWordShort(dPrestige) + " (" +

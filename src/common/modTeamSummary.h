@@ -7,9 +7,9 @@ namespace modTeamSummary {
 
 // What the panel does for each request; an empty entry does nothing.
 struct Handlers {
-    std::function<void()> fnLoadTeamSummary; // refill the whole panel for the chosen team
-    std::function<void()> fnLoadNewEmails;   // recount the user's unread e-mail
-    std::function<void()> fnResetTeam;       // make the user's own team the chosen team
+    std::function<void()> fnLoadTeamSummary{}; // refill the whole panel for the chosen team
+    std::function<void()> fnLoadNewEmails{};   // recount the user's unread e-mail
+    std::function<void()> fnResetTeam{};       // make the user's own team the chosen team
 };
 
 // Each does nothing while no panel has installed its handlers (tools and tests without a screen).

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 template <std::size_t N>
 class FixedText {
@@ -30,8 +31,11 @@ public:
             std::char_traits<char>::assign(m_s.data() + i, nBlanks, ' ');
             return;
         }
-        m_s.assign(s.data(), i);
-        m_s.append(nBlanks, ' ');
+        // Built apart, then moved in: s may be a view of the old text.
+        std::string sNew;
+        sNew.reserve(i + nBlanks);
+        sNew.append(s.substr(0, i)).append(nBlanks, ' ');
+        m_s = std::move(sNew);
     }
     // Trimmed on both sides.
     std::string Get() const { return std::string(View()); }

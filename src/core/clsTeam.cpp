@@ -409,7 +409,7 @@ std::string clsTeam::GetTurnoverMargin() const {
     const auto pOpp = OppTeamStats();
     const std::int16_t iMargin = platform::NarrowToInt16((pOpp->TotalHadIntercepted + pOpp->TotalFumblesLost) -
                                                          (pOwn->TotalHadIntercepted + pOwn->TotalFumblesLost));
-    return iMargin >= 0 ? "+" + std::to_string(iMargin) : std::to_string(iMargin);
+    return iMargin >= 0 ? '+' + std::to_string(iMargin) : std::to_string(iMargin);
 }
 
 std::int16_t clsTeam::GetTotalPlayers() const {

@@ -77,7 +77,7 @@ void clsGameInfo::ResetPlay() {
     iPAccept = iInjury = 0;
     for (PenaltySlot& p : m_aPenalties)
         p.Clear();
-    sTeamScore = "0";
+    sTeamScore = '0';
     sPBPMes.clear();
     sInjuryMes.clear();
 }

@@ -31,7 +31,7 @@ std::span<const CardLine> CardLines() {
 std::int16_t ReadCard(std::int16_t iCode, std::int32_t lRoll, std::string_view sMode) {
     std::string sCode = std::to_string(iCode);
     if (FindLine(kLines, sCode, 'R') == nullptr)
-        sCode = "2";
+        sCode = '2';
     return dicecards::ReadCard(kLines, sCode, lRoll, sMode);
 }
 

@@ -193,7 +193,7 @@ void clsAcademicsModel::ValidateRow(std::size_t iPosition) {
     const auto dTyped = modGlobalFunctions::ParseTypedNumber(sBox);
     const double dValue = dTyped ? platform::RoundHalfEven(*dTyped) : 0;
     if (!dTyped || dValue < 0) {
-        sBox = "0";
+        sBox = '0';
     } else if (dValue > kMaxHours) {
         sBox = std::to_string(kMaxHours);
     } else {

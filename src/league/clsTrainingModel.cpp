@@ -238,7 +238,7 @@ void clsTrainingModel::LeaveBox() {
     for (std::size_t i = 1; i <= 4; ++i) {
         const auto dValue = modGlobalFunctions::ParseTypedNumber(m_asBox[i]);
         if (!dValue)
-            m_asBox[i] = "0";
+            m_asBox[i] = '0';
         else
             llTotal += static_cast<long long>(platform::RoundHalfEven(*dValue));
     }
@@ -250,7 +250,7 @@ bool clsTrainingModel::CheckBoxes(std::array<std::int16_t, 5>& aiShares, long lo
     for (std::size_t i = 1; i <= 4; ++i) {
         const auto dValue = modGlobalFunctions::ParseTypedNumber(m_asBox[i]);
         if (!dValue) {
-            m_asBox[i] = "0";
+            m_asBox[i] = '0';
             aiShares[i] = 0;
             continue;
         }
@@ -276,7 +276,7 @@ void clsTrainingModel::PressButton(std::int16_t iButton) {
         ShowSplitOf(lId);
         break;
     case Reset:
-        for (std::size_t i = 1; i <= kBoxes; ++i) m_asBox[i] = "0";
+        for (std::size_t i = 1; i <= kBoxes; ++i) m_asBox[i] = '0';
         break;
     case Save: {
         std::array<std::int16_t, 5> aiShares{};

@@ -347,7 +347,10 @@ void RecordTeamHistory(std::vector<std::int16_t>& aiConfPlace) {
         const auto itGames = playoffGames.find(t);
         const std::string sResult =
             SeasonResultText(t, iSeason, iPlace, itGames == playoffGames.end() ? 0 : itGames->second);
-        row.emplace_back(sResult.empty() ? DbValue() : DbValue(sResult));
+        if (sResult.empty())
+            row.emplace_back();
+        else
+            row.emplace_back(sResult);
         db.Execute("INSERT INTO TeamHistory (CoachId, FirstName, LastName, TeamId, Season, SeasonWins, SeasonLosses, "
                    "ConfWins, ConfLosses, PostseasonWins, PostseasonLosses, ConfChamp, LeagueChamp, CoachPoll, "
                    "MediaPoll, CPURank, DMCSRank, OffenseYards, OffenseRank, DefenseYards, DefenseRank, "

@@ -34,7 +34,7 @@ std::int32_t& Slot(clsTeam& oTeam, std::int16_t iJob) {
 bool IsHuman(std::int16_t iTeam) { return modGlobals::g_oConfig->GetTeamHuman(iTeam) > 0; }
 
 // Salaries in mails: dollars with thousands grouped ("#,###,##0").
-std::string Money(double d) { return "$" + platform::FormatNumber(d, 0, true); }
+std::string Money(double d) { return '$' + platform::FormatNumber(d, 0, true); }
 
 // --- Opt-outs ---
 

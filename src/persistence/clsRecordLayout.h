@@ -1002,8 +1002,12 @@ private:
     // are a few entries (a rating's five scouted levels are ten bytes), where
     // the library's copy costs more in reaching it than in copying: up to 32
     // bytes go as two overlapping moves of the largest width that fits.
+    // bInObject: the run lies inside the object (a span, checked when the
+    // layout is made), so it is never longer than the object, and the library's
+    // copy is left out for an object of 32 bytes or less.
+    template <bool bInObject = false>
     static void CopyRun(std::uint8_t* pTo, const std::uint8_t* pFrom, std::size_t n) {
-        if (n > 32) {
+        if ((!bInObject || sizeof(T) > 32) && n > 32) {
             std::memcpy(pTo, pFrom, n);
         } else if (n >= 16) {
             Move<16>(pTo, pFrom);
@@ -1024,8 +1028,8 @@ private:
     static void CopyRuns(std::uint8_t* pTo, std::ptrdiff_t nToStep, const std::uint8_t* pFrom, std::ptrdiff_t nFromStep,
                          std::size_t n, std::size_t nTimes) {
         if (nTimes == 1)
-            CopyRun(pTo, pFrom, n);
-        else if (n > 32)
+            CopyRun<true>(pTo, pFrom, n);
+        else if (sizeof(T) > 32 && n > 32)
             for (; nTimes > 0; --nTimes, pTo += nToStep, pFrom += nFromStep)
                 std::memcpy(pTo, pFrom, n);
         else if (n >= 16)
@@ -1036,7 +1040,7 @@ private:
             MoveEach<4>(pTo, nToStep, pFrom, nFromStep, n, nTimes);
         else
             for (; nTimes > 0; --nTimes, pTo += nToStep, pFrom += nFromStep)
-                CopyRun(pTo, pFrom, n);
+                CopyRun<true>(pTo, pFrom, n);
     }
     template <std::size_t N>
     static void MoveEach(std::uint8_t* pTo, std::ptrdiff_t nToStep, const std::uint8_t* pFrom, std::ptrdiff_t nFromStep,

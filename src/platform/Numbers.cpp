@@ -57,7 +57,7 @@ std::string Grouped(std::string s) {
     if (iEnd == std::string::npos)
         iEnd = s.size();
     for (std::size_t i = iEnd; i > iStart + 3; i -= 3)
-        s.insert(i - 3, ",");
+        s.insert(i - 3, 1, ',');
     return s;
 }
 

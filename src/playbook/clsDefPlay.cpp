@@ -24,7 +24,7 @@ std::int16_t clsDefPlay::GetBlitzIds(std::array<std::int32_t, 12>& lPids, std::a
         if (iFlag > 0) {
             ++k;
             lPids[static_cast<std::size_t>(k)] = lId;
-            sPOS[static_cast<std::size_t>(k)] = sLabel;
+            sPOS[static_cast<std::size_t>(k)] = std::string(sLabel);
         }
     };
     put(BlitzWIL, d.GetWLB(1), "WLB");

@@ -221,7 +221,7 @@ void clsGameplanModel::SumFields(int iColumn) {
         if (const auto v = modGlobalFunctions::ParseTypedInt16(s))
             lSum += *v;
         else
-            s = "0";
+            s = '0';
     }
     m_asTotals.at(static_cast<std::size_t>(iColumn)) = std::to_string(lSum);
 }

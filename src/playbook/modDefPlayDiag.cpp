@@ -201,7 +201,7 @@ void ShowDefPlayInfo(std::int16_t iPlayId, const std::string& sTeamId, DefPlayIn
     for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
         std::string sOne = asPos[i];
         if (const auto pPlayer = alIds[i] > 0 ? modGlobals::g_oPlayers->ItemById(alIds[i]) : nullptr)
-            sOne += " " + pPlayer->GetAbbrName();
+            sOne += ' ' + pPlayer->GetAbbrName();
         sBlitzers += (i == 1 ? "" : ", ") + sOne;
     }
     info.asInfo[3] = sBlitzers;

@@ -251,7 +251,7 @@ void clsRecruitCardModel::FillCard(std::int32_t lId, std::int16_t iTeam) {
         m_card.asRating[7] = std::to_string(p.PlayerAttr().GetDurability(iLevel));
     } else {
         for (std::size_t k = 11; k <= 18; ++k) m_card.asRating[k] = "-";
-        m_card.asRating[7] = "-";
+        m_card.asRating[7] = '-';
     }
 
     std::array<std::int16_t, 11> aiSchool{}, aiInterest{};

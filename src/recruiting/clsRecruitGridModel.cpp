@@ -221,7 +221,7 @@ void clsRecruitGridModel::FillRow(Row& row, const clsPlayer& p, const clsRecruit
             view(7) = GridPlain(r.GetTackling(iLevel));
             view(8) = GridPlain(r.GetCovering(iLevel));
         } else {
-            for (std::size_t k = 1; k <= 8; ++k) view(k) = "-";
+            for (std::size_t k = 1; k <= 8; ++k) view(k) = '-';
         }
         view(9) = GridPlain(r.GetTeamStars(m_iTeam));
         break;

@@ -162,7 +162,7 @@ void OpenTeamPage(PageLines& page, std::int16_t iTeamId, const std::string& sTit
 }
 
 std::string UniformNumber(std::int16_t iNumber) {
-    return iNumber >= 0 && iNumber < 10 ? "0" + N(iNumber) : N(iNumber);
+    return iNumber >= 0 && iNumber < 10 ? '0' + N(iNumber) : N(iNumber);
 }
 
 std::string CardLink(std::int32_t lPlayerId, const std::string& sText) {

@@ -77,7 +77,7 @@ const std::vector<Column>& Columns(std::int16_t iKind) {
         {"WE", [](const Seen& s) { return N(s.p.PlayerAttr().GetWorkEthic(s.levels.iLevel)); }},
         {"INT", [](const Seen& s) { return N(s.p.PlayerAttr().GetIntelligence(s.levels.iLevel)); }},
         {"STATUS", [](const Seen& s) { return RosterStatusText(s.p.Id); }},
-        {"High School", [](const Seen& s) { return " " + HtmlEscape(s.p.GetHighSchoolState(1)); }},
+        {"High School", [](const Seen& s) { return ' ' + HtmlEscape(s.p.GetHighSchoolState(1)); }},
         {"OVR", Current},
         {"POT", Potential},
     });
@@ -129,7 +129,7 @@ std::string RosterStatusText(std::int32_t lPlayerId) {
         return " OK";
     if (p.InjuryReport >= 5)
         return " O (Year)";
-    return " " + p.GetInjuryReport().substr(0, 1) + " (" + platform::FormatNumber(p.TimeInjured - 1) + "-" +
+    return ' ' + p.GetInjuryReport().substr(0, 1) + " (" + platform::FormatNumber(p.TimeInjured - 1) + "-" +
            platform::FormatNumber(p.TimeInjured + 1) + " wks)";
 }
 

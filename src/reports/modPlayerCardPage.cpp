@@ -147,8 +147,8 @@ PageLines BuildPlayerCard(std::int32_t lPlayerId) {
         page.push_back(Row("HS Ranking", "NA"));
         page.push_back(Row("Pos Ranking", "NA"));
     } else {
-        page.push_back(Row("HS Ranking", "#" + PageNum(p.RecruitRank)));
-        page.push_back(Row("Pos Ranking", "#" + PageNum(p.RecruitPosRank) + " " + sPos));
+        page.push_back(Row("HS Ranking", '#' + PageNum(p.RecruitRank)));
+        page.push_back(Row("Pos Ranking", '#' + PageNum(p.RecruitPosRank) + " " + sPos));
     }
     CloseColumn(page);
 

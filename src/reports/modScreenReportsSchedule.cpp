@@ -42,7 +42,7 @@ std::string GetScheduleTeamCells(std::int16_t iTeam, const std::string& sForm, s
     const std::int16_t iRank = MediaRank(iTeam);
     std::string sLabel = HtmlEscape(t.GetTeamName());
     if (Ranked(iRank))
-        sLabel = "#" + N(iRank) + " " + sLabel;
+        sLabel = '#' + N(iRank) + ' ' + sLabel;
     const auto pStanding = t.TeamStanding();
     const std::int16_t iWins = pStanding ? pStanding->TotalWins : 0;
     const std::int16_t iLosses = pStanding ? pStanding->TotalLosses : 0;
@@ -64,7 +64,7 @@ std::string GetSpreadText(std::int32_t lGameId, std::int16_t iWeek) {
     }
     const double d = platform::RoundHalfEven(g.dSpread);
     if (d > 0)
-        return "+" + platform::FormatNumber(d);
+        return '+' + platform::FormatNumber(d);
     if (d < 0)
         return platform::FormatNumber(d);
     return " E";
@@ -125,9 +125,9 @@ void WriteSchedulePage(std::int16_t& iWeek, const std::filesystem::path& path, s
 
 std::string GetStreakText(std::int16_t iStreak) {
     if (iStreak > 0)
-        return "W" + N(iStreak);
+        return 'W' + N(iStreak);
     if (iStreak < 0)
-        return "L" + N(iStreak);
+        return 'L' + N(iStreak);
     return "-";
 }
 
@@ -202,7 +202,7 @@ void WriteStandingsPage(const std::filesystem::path& path) {
             break;
         const auto iId = static_cast<std::int16_t>(r["Id"].AsInt());
         aiConfs.push_back(iId);
-        links.emplace_back("#" + N(iId), HtmlEscape(r["ConfName"].AsText()));
+        links.emplace_back('#' + N(iId), HtmlEscape(r["ConfName"].AsText()));
     }
     PageLines page;
     Frame f;

@@ -118,7 +118,7 @@ std::string GetWeekResult(std::int16_t iTeam, std::int32_t lGameNo) {
     if (!pRank)
         throw std::runtime_error("team " + N(iOpp) + " has no ranking");
     if (pRank->MediaPollRank < 26)
-        s += "#" + N(pRank->MediaPollRank) + " ";
+        s += '#' + N(pRank->MediaPollRank) + ' ';
     return s + HtmlEscape(SiteTeam(iOpp).GetTeamName());
 }
 

@@ -596,7 +596,7 @@ void clsAwardWinnerModel::LoadIndividualPlayer(std::int16_t iAward) {
         m_winner.sName = who.bFound ? who.sFirst + " " + who.sLast + ", " + PosText(who.iPos) : std::string("-");
         if (const auto pTeam = who.iTeam > 0 ? modGlobals::g_oTeams->ItemById(who.iTeam) : nullptr)
             m_winner.sTeam = pTeam->GetFullTeamName();
-        m_winner.sYear = "-";
+        m_winner.sYear = '-';
         const std::string sTable = "Team" + std::to_string(who.iTeam) + "Players";
         if (who.iTeam > 0 && db.TableExists(sTable))
             if (const auto years = db.QueryRow("Select StartYear, FinishYear from " + sTable + " where PlayerId = ?",

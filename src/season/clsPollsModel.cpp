@@ -29,7 +29,7 @@ std::string Votes(double d) { return platform::FormatNumber(platform::RoundHalfE
 void clsPollsModel::Load() {
     modGlobals::g_iReady = 0;
     modGlobals::g_iScreen = 22;
-    cells[Num][0] = "#";
+    cells[Num][0] = '#';
     cells[Name][0] = " Team";
     cells[Conf][0] = "Conf";
     cells[Record][0] = "Record";

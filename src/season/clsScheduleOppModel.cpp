@@ -32,7 +32,7 @@ std::string TeamName(std::int16_t iTeam) {
 // "#4 " before a team of the media poll's top 25; nothing for the others.
 std::string RankTag(std::int16_t iTeam) {
     const auto p = RankOf(iTeam);
-    return p && p->MediaPollRank >= 1 && p->MediaPollRank < 26 ? "#" + std::to_string(p->MediaPollRank) + " "
+    return p && p->MediaPollRank >= 1 && p->MediaPollRank < 26 ? '#' + std::to_string(p->MediaPollRank) + ' '
                                                                 : std::string();
 }
 
@@ -61,7 +61,7 @@ void clsScheduleOppModel::LoadSchedule(std::int16_t iLoad) {
             const auto pGame = modSchedule::GetTeamGame(m_iTeam, w);
             if (!pGame) {
                 m_aiWeekOpp[i] = 0;
-                m_asCaption[i] = "-";
+                m_asCaption[i] = '-';
                 continue;
             }
             ++m_iTotalGames;
@@ -269,7 +269,7 @@ void clsScheduleOppModel::LoadOpponent(std::int16_t iTeam) {
         panel.sName = "NONE";
         for (std::string* s : {&panel.sHome, &panel.sAway, &panel.sCoach, &panel.sMedia, &panel.sPrestige,
                                &panel.sRecruit, &panel.sSos, &panel.sConfProj, &panel.sScouting})
-            *s = "-";
+            *s = '-';
         m_panel = panel;
         return;
     }

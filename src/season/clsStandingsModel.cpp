@@ -19,9 +19,9 @@ clsStandingsModel::Row clsStandingsModel::Header(const std::string& sName) {
 
 std::string clsStandingsModel::Streak(std::int16_t iStreak) {
     if (iStreak > 0)
-        return "W" + std::to_string(iStreak);
+        return 'W' + std::to_string(iStreak);
     if (iStreak < 0)
-        return "L" + std::to_string(iStreak);
+        return 'L' + std::to_string(iStreak);
     return "-";
 }
 

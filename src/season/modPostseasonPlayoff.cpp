@@ -229,7 +229,7 @@ std::array<BracketLine, 32> PlayoffBracket(std::int16_t iYear, std::int16_t iWee
 std::string BracketCaption(const BracketLine& line) {
     if (line.iTeam <= 0)
         return {};
-    return "#" + std::to_string(line.iSeed) + " " + TeamName(line.iTeam);
+    return '#' + std::to_string(line.iSeed) + ' ' + TeamName(line.iTeam);
 }
 
 double bands::AutoBidScore(std::int16_t iRank, std::int16_t iCPCS) {

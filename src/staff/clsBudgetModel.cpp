@@ -105,7 +105,7 @@ void clsBudgetModel::SumBudget() {
     sTotal = platform::FormatPattern(lBudget, "#,###,##0");
     bRemainShown = !IsSeason();
     if (!bRemainShown) {
-        sRemain = "-";
+        sRemain = '-';
         return;
     }
     double dRemain = lBudget;

@@ -40,7 +40,7 @@ void clsServiceModel::LoadServiceOptions(const std::string& sTeamId) {
     PointToService(iSaved);
     LoadService(iSaved);
     if (!clsBudgetModel::CanChange())
-        sRemain = "-";
+        sRemain = '-';
 }
 
 void clsServiceModel::LoadServices() {
@@ -60,8 +60,8 @@ void clsServiceModel::LoadService(std::int16_t iId) {
     if (row) {
         const std::string sDesc = (*row)["Description"].IsNull() ? std::string() : (*row)["Description"].AsText();
         sDescription = sDesc.empty() ? " None" : " " + sDesc;
-        sFounder = " " + ((*row)["Founder"].IsNull() ? std::string() : (*row)["Founder"].AsText());
-        sRegion = " " + modRecruitScouting::GetRegionName(pService ? pService->iRegion : 0);
+        sFounder = ' ' + ((*row)["Founder"].IsNull() ? std::string() : (*row)["Founder"].AsText());
+        sRegion = ' ' + modRecruitScouting::GetRegionName(pService ? pService->iRegion : 0);
     }
     if (pService) {
         dShownCost = WholeCost(*pService);
@@ -95,7 +95,7 @@ void clsServiceModel::SumBudget() {
     const auto pTeam = modGlobals::g_oTeams->Item(g_sTeamId);
     if (!pTeam) {
         lRemain = 0;
-        sRemain = "-";
+        sRemain = '-';
         return;
     }
     double dRemain = static_cast<double>(pTeam->StaffBudget) - pTeam->GetStaffSalary();

@@ -88,7 +88,7 @@ const char* PostTable(std::int16_t iAstType) {
 const std::array<const char*, 3> clsStaffModel::kPosts = {"Offensive coordinator", "Defensive coordinator",
                                                           "Special teams coach"};
 
-std::string clsStaffModel::Salary(std::int32_t lSalary) { return "$" + platform::FormatPattern(lSalary, "#,000,000"); }
+std::string clsStaffModel::Salary(std::int32_t lSalary) { return '$' + platform::FormatPattern(lSalary, "#,000,000"); }
 
 std::string clsStaffModel::Prestige(double dPrestige) { return platform::FormatNumber(platform::RoundTo(dPrestige, 1)); }
 

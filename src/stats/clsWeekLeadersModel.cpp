@@ -229,7 +229,7 @@ void clsWeekLeadersModel::LoadGroup(std::int16_t g) {
             row.sSchool = pTeam->GetTeamName();
             row.sResult = GetTeamResult(m_iWeek, pTeam->Id, pTeam->GetGame(m_iWeek));
         } else {
-            row.sResult = "0";
+            row.sResult = '0';
         }
         row.sStats = StatsLine(m_iType, g, oStats);
     }

@@ -245,7 +245,7 @@ struct SeasonStatements {
             std::string s = "UPDATE " + sTable + " SET Games = IFNULL(Games, 0) + ?1, GameStarted = IFNULL(GameStarted, 0) + ?2";
             int iMark = 2;
             for (const std::uint8_t c : ColumnsWritten(uMask)) {
-                const std::string n(kColumns[c].sName), v = "?" + std::to_string(++iMark), was = "IFNULL(" + n + ", 0)";
+                const std::string n(kColumns[c].sName), v = '?' + std::to_string(++iMark), was = "IFNULL(" + n + ", 0)";
                 s += ", " + n + " = " + (kColumns[c].bLongest ? "CASE WHEN " + was + " < " + v + " THEN " + v + " ELSE " + was + " END" : was + " + " + v);
             }
             o.emplace(s + " WHERE rowid = ?" + std::to_string(iMark + 1) + " AND PlayerId = ?" + std::to_string(iMark + 2));

@@ -430,7 +430,9 @@ void frmCommonDiag::LeftButton() {
                 break;
             }
         }
-        const std::optional<double> typed = txtPassword->isVisible() ? ReadNumber(txtPassword->text()) : std::nullopt;
+        std::optional<double> typed;
+        if (txtPassword->isVisible())
+            typed = ReadNumber(txtPassword->text());
         auto& config = modGlobals::g_oConfig.Get();
         if (iTeamId > 0 && typed && (*typed == config.iMultiplayer || *typed == iTeamPassword)) {
             config.iTeamSelected = iTeamId;

@@ -16,8 +16,10 @@
 
 namespace {
 
-// Places are the screen's twips turned into pixels (15 to a pixel).
-constexpr int EmailPx(int iTwips) { return (iTwips + 7) / 15; }
+// Places are the screen's twips turned into pixels (15 to a pixel), each to
+// the nearest pixel, above or below 0 alike.
+constexpr int EmailPx(int iTwips) { return iTwips >= 0 ? (iTwips + 7) / 15 : -((7 - iTwips) / 15); }
+static_assert(EmailPx(-15) == -1 && EmailPx(-8) == -1 && EmailPx(-7) == 0 && EmailPx(7) == 0 && EmailPx(8) == 1);
 QRect EmailPlace(int iLeft, int iTop, int iWidth, int iHeight) {
     return QRect(EmailPx(iLeft), EmailPx(iTop), EmailPx(iWidth), EmailPx(iHeight));
 }
@@ -167,7 +169,7 @@ frmEmail::frmEmail(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     lblAction = NewLabel(this, QStringLiteral("lblAction"), EmailPlace(1980, 8895, 1695, 420), true);
     lblPrint = NewLabel(this, QStringLiteral("lblPrint"), EmailPlace(3795, 8880, 1695, 420), true);
     imgBottomClose = NewLabel(this, QStringLiteral("imgBottomClose"), EmailPlace(11295, 0, 420, 360), true);
-    lblCloseButton = NewLabel(this, QStringLiteral("lblCloseButton"), EmailPlace(11430, 0, 180, 285), true);
+    lblCloseButton = NewLabel(this, QStringLiteral("lblCloseButton"), EmailPlace(11430, -15, 180, 285), true);
 
     // The popup over the list.
     picPopup = new QWidget(this);

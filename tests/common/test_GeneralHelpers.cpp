@@ -115,8 +115,9 @@ TEST_F(League, SortByNameTakesListsOfMoreThanTenThousand) {
         for (int i = 1; i <= kCount; ++i) {
             ASSERT_FALSE(seen[static_cast<std::size_t>(v[i].lId)]);
             seen[static_cast<std::size_t>(v[i].lId)] = true;
-            if (i > 1)
+            if (i > 1) {
                 ASSERT_EQ(lastName(v[i - 1].lId) < lastName(v[i].lId), iDirection == 0) << i;
+            }
         }
     }
 }

@@ -300,8 +300,9 @@ TEST(clsPlayerOverall, ScoresKeptForAGameAreTheScoresWorkedOutAfresh) {
     receiver->pos = 5; // now graded as a tight end
     const std::vector<double> changed = scores();
     for (std::size_t i = 0; i < fresh.size(); ++i)
-        if (i != 8 && i != 9) // the potential scramble ignores weight and position
+        if (i != 8 && i != 9) { // the potential scramble ignores weight and position
             EXPECT_NE(changed[i], fresh[i]) << i;
+        }
     const modPlayerOveralls::GameMemo memo;
     EXPECT_EQ(scores(), changed);
 }

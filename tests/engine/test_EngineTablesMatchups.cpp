@@ -108,8 +108,9 @@ TEST(EngineTables, ThePlayAgainstPlayTableMatchesTheReference) {
     // Family 0 is never set.
     for (std::int16_t i = 0; i <= 13; ++i) {
         EXPECT_EQ(modSimProbabilities::GetPlayMatchup(0, i), 0);
-        if (i <= 11)
+        if (i <= 11) {
             EXPECT_EQ(modSimProbabilities::GetPlayMatchup(i, 0), 0);
+        }
     }
 }
 

@@ -195,7 +195,7 @@ struct InsideChoice {
     std::string sFumble, sScored, sPlay, sCarrier, sMissed, sBlocker, sTackler;
     testing_support::ReferenceRange yards;
     int iDraws = 0;                  // the draw's last number; 0 draws none
-    std::vector<std::string> aNamed; // the sentence of each number from 1 (or the one of no draw)
+    std::vector<std::string> aNamed{}; // the sentence of each number from 1 (or the one of no draw)
 };
 
 // One play of a back on an inside run, in the words of the written choice.

@@ -108,8 +108,9 @@ TEST(AssessPenalty, YardsAndTheirAnnouncement) {
             EXPECT_EQ(G().GetPenaltyYardage(1), c.iYards) << c.sName << bRead;
             if (!bRead)
                 EXPECT_EQ(G().GetPenaltyMes(1), "") << c.sName;
-            else if (c.sMes)
+            else if (c.sMes) {
                 EXPECT_EQ(G().GetPenaltyMes(1), c.sMes) << c.sName;
+            }
         }
 }
 

@@ -282,8 +282,9 @@ TEST_F(AcademicTables, TheSuspensionLimitsOnBothSides) {
             p.iTransfer = c.iTransfer;
             Term(1, {kLow, Roll(1), r});
             EXPECT_EQ(p.iSuspend, c.bSuspended ? 1 : 0) << s.at(c.sKey).Where(1) << " position " << c.iPos;
-            if (!c.bSuspended)
+            if (!c.bSuspended) {
                 EXPECT_NEAR(p.dGPA, Rounded(dPassedBase + dPassedSpread * r), 1e-9) << s.at("passed").Where(r == kLow ? 1 : 2);
+            }
         }
 
     // A second candidate at a position already suspended in the update is passed.
@@ -357,8 +358,9 @@ TEST_F(AcademicTables, TheSeasonsPoolByDirectorAndTutors) {
     const int iBase = Ref().Table("pool_base").back().Int(1);
     for (const auto& [sGrade, lBudget] : budget) {
         team.Tutors = lBudget;
-        if (sGrade != "other")
+        if (sGrade != "other") {
             ASSERT_EQ(team.GetTutorsRating(), std::stoi(sGrade)) << "the budget's grade";
+        }
         const ReferenceRow& row = tutors.at(sGrade);
         for (const auto& [d, iCol] : {std::pair{kLow, std::size_t{1}}, std::pair{kTop, std::size_t{2}}}) {
             Script script({d}, 0);

@@ -64,8 +64,9 @@ void ExpectTeamsComplete() {
             // Before redshirts: the year the player's ratings were made for.
             ++aiRotationYear.at(static_cast<std::size_t>(p->iYear + (p->iRedshirt == 2 ? 1 : 0)));
             nScholarships += p->iScholarship;
-            if (p->iYear == 4)
+            if (p->iYear == 4) {
                 EXPECT_EQ(p->FutureOverall, p->CurrOverall);
+            }
         }
         EXPECT_EQ(nScholarships, 65);
         for (std::size_t i = 1; i < kMinimum.size(); ++i)

@@ -71,8 +71,8 @@ RefCell ParseCell(const std::string& s) {
 struct RefRow {
     const ReferenceRow* pRow;
     std::string sBuild = "-";
-    Rating eRating;
-    RefCell aCells[5];
+    Rating eRating{};
+    RefCell aCells[5]{};
 };
 
 std::vector<RefRow> RowsOf(const std::string& sTable) {

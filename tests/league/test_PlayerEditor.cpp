@@ -1044,8 +1044,9 @@ void ExpectRefusedCommitsLoseNothing(const Refusal& r) {
             EXPECT_EQ(host.Messages().size(), nMessages);
         } else {
             EXPECT_EQ(host.Messages().size(), nMessages + 1);
-            if (host.Messages().size() > nMessages)
+            if (host.Messages().size() > nMessages) {
                 EXPECT_EQ(host.Messages().back(), sTold);
+            }
         }
         EXPECT_FALSE(modDatabase::g_dbStats.InTransaction());
         EXPECT_FALSE(modDatabase::g_dbSetup.InTransaction());

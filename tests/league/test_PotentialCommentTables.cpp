@@ -109,7 +109,8 @@ TEST(PotentialCommentTables, TheGradeOfAnAreasScoreAtBothEdges) {
         const ReferenceRow& row = rows[i];
         const double dAbove = row.Text(0) == "-" ? -1.0 : row.Real(0);
         EXPECT_EQ(modScouting::GetScoutLevel(dAbove + 0.01), row.Int(1)) << row.Where(0) << " just above";
-        if (i + 1 < rows.size())
+        if (i + 1 < rows.size()) {
             EXPECT_EQ(modScouting::GetScoutLevel(dAbove), rows[i + 1].Int(1)) << row.Where(0) << " on the limit";
+        }
     }
 }

@@ -455,8 +455,9 @@ TEST(RosterOfACreatedLeague, ShowsTheUsersPlayersRatings) {
             for (std::size_t slot = 3; slot <= 13; ++slot)
                 if (!row.asRat[slot].empty() && std::atoi(row.asRat[slot].c_str()) > 0)
                     ++iRated;
-            if (sSet == "Attributes")
+            if (sSet == "Attributes") {
                 EXPECT_GE(iRated, 5) << row.sName;
+            }
             overalls.insert(row.sOvr);
         }
     }

@@ -971,8 +971,9 @@ TEST_F(GameFlowTest, ALoadKeepsOnlyTheViewsTheGameBuildsForTheLoadedLeague) {
         SCOPED_TRACE(sName);
         EXPECT_EQ(view.second, own.at(sName));
         // The others were kept as they came, not made again.
-        if (sName != "SeasonPassingStats")
+        if (sName != "SeasonPassingStats") {
             EXPECT_EQ(view.first, before.at(sName).first);
+        }
     }
     EXPECT_NE(after.at("SeasonRushingStats").second.find("PlayerStats2012"), std::string::npos);
     EXPECT_EQ(BuiltViewsIn(modDatabase::SetupDatabasePath()).at("HSPoints").second,

@@ -526,8 +526,9 @@ TEST_F(DatabaseTest, HeldRowsAreWrittenBeforeAnythingSeesTheTable) {
         const long long lSeen = c.fn();
         EXPECT_EQ(owner.iWrites, 1);
         EXPECT_FALSE(owner.bHolding);
-        if (c.lSeen >= 0)
+        if (c.lSeen >= 0) {
             EXPECT_EQ(lSeen, c.lSeen);
+        }
     }
     Database other;
     other.Open(copy);

@@ -161,8 +161,9 @@ TEST(ErrorWords, WhatTheDiskRefusesIsToldInWordsAndItsPathGoesToTheStandardError
             const std::string sStandardError = testing::internal::GetCapturedStderr();
             EXPECT_EQ(sWords, c.sWords) << p->what();
             EXPECT_NE(sStandardError.find(sSystem), std::string::npos) << sStandardError;
-            if (p != &plain)
+            if (p != &plain) {
                 EXPECT_NE(sStandardError.find(sPath), std::string::npos) << sStandardError;
+            }
         }
     }
     // A refusal that quotes a path in part keeps its words; its whole text,

@@ -212,7 +212,7 @@ TEST_F(StrategyScreenDefence, AcceptedEdgesAreStoredInTheirOwnIndexes) {
 }
 
 TEST_F(StrategyScreenDefence, TheToggleIsWrittenOnlyBySave) {
-    for (const auto [iClicks, iStored] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 0}}) {
+    for (const auto& [iClicks, iStored] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 0}}) {
         pTeam->iUseDefPlaybook = 0;
         model.LoadDefensiveStrategy("4");
         for (int i = 0; i < iClicks; ++i)

@@ -490,10 +490,12 @@ TEST_F(PlayDiagramPicturesOffence, EveryOffensivePlayFindsItsPictures) {
         modOffPlayDiag::DrawOffPlay(m_d, pPlay->Id, "1", 0, 0);
         for (std::size_t m = 1; m <= 11; ++m)
             EXPECT_FALSE(m_d.aMarkers[m].sPicture.empty()) << "marker " << m;
-        if (m_d.aRoutes[5].bVisible && (pPlay->PlayCode == 9 || pPlay->PlayCode == 10))
+        if (m_d.aRoutes[5].bVisible && (pPlay->PlayCode == 9 || pPlay->PlayCode == 10)) {
             EXPECT_FALSE(m_d.aRoutes[5].sPicture.empty());
-        if (pPlay->Id == 17 || pPlay->Id == 88)
+        }
+        if (pPlay->Id == 17 || pPlay->Id == 88) {
             EXPECT_FALSE(m_d.aRoutes[2].sPicture.empty());
+        }
         for (const char* sColour : {"", "red", "orange", "yellow", "green", "blue"})
             for (std::int16_t i = 1; i <= 5; ++i) {
                 const std::int16_t iCode = pPlay->GetOption(i);

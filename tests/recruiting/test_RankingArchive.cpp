@@ -34,7 +34,7 @@ protected:
         auto& db = modDatabase::g_dbSetup;
         db.Execute("DELETE FROM HighSchool");
         for (int k = 1; k <= n; ++k) {
-            char sName[8];
+            char sName[16];
             std::snprintf(sName, sizeof sName, "S%03d", k);
             db.Execute("INSERT INTO HighSchool (ID, HighSchool, Hometown, State, Region, Prestige, FiveStar) "
                        "VALUES (?, ?, 'Town', ?, ?, ?, ?)",

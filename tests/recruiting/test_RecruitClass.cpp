@@ -89,8 +89,9 @@ TEST_F(RecruitClass, ANewLeagueHasItsWholeClass) {
         const auto p = g_oPlayers->ItemById(r->Id);
         ASSERT_TRUE(p);
         EXPECT_EQ(p->Team, -1);
-        if (r->iPos == 18)
+        if (r->iPos == 18) {
             EXPECT_LT(p->pos, 16) << "kickers and punters are never athletes";
+        }
         EXPECT_GT(r->iDMRank, 0);
         EXPECT_EQ(p->RecruitRank, r->iDMRank);
         for (std::int16_t i = 1; i <= 5; ++i) {
@@ -112,8 +113,9 @@ TEST_F(RecruitClass, ANewLeagueHasItsWholeClass) {
         lDmsPlaces += g_oRecruits->GetDMSRank(i) != 0 ? 1 : 0;
     EXPECT_EQ(lDmsPlaces, f.lCount);
     for (const auto& p : *g_oPlayers)
-        if (p->Team > 0)
+        if (p->Team > 0) {
             EXPECT_NE(p->GetScoutPotential(1), 0) << "rostered players are scouted too";
+        }
 }
 
 TEST_F(RecruitClass, EveryYearBringsANewClassAndTheSitOutsComeBack) {

@@ -167,8 +167,9 @@ TEST(RecruitingTables, InterestNeedUnderAtAndOverTheTarget) {
             // At the target a team gets no playing-time term; past it the smallest.
             const auto& pt = Ref().Table("interest_playing_time");
             const double dWant = n > 0 ? (100 - a) / pt.back().Real(1) + PT * pt.back().Real(2) : 0;
-            if (n <= 1)
+            if (n <= 1) {
                 EXPECT_NEAR(InterestPlayingTime(n, a, PT), dWant, 1e-9) << sWhere;
+            }
         }
     }
 }
@@ -422,10 +423,11 @@ TEST(RecruitingTables, ServiceReportInterestCodesAndWords) {
                 for (const std::int16_t iShown : {bOffLow ? std::int16_t{4} : std::int16_t{5}, bOffLow ? std::int16_t{1} : std::int16_t{10}})
                     EXPECT_EQ(modRecruiting::ServiceInterestCode(iPlace, iBids, iShown), row.Int(1 + c))
                         << row.Where(1 + c) << " with " << iBids << " suitors, shown " << iShown;
-                if (bOffHigh || bOffLow)
+                if (bOffHigh || bOffLow) {
                     for (const std::int16_t iFar : {std::int16_t{7}, std::int16_t{10}})
                         EXPECT_EQ(modRecruiting::ServiceInterestCode(iFar, iBids, bOffHigh ? 5 : 4), row.Int(1 + c))
                             << row.Where(1 + c) << " at place " << iFar;
+                }
             }
     }
     for (const ReferenceRow& row : Ref().Table("service_interest_word"))

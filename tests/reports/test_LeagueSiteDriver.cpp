@@ -303,11 +303,12 @@ TEST_F(LeagueSiteDriver, OnAFullDiskEachItemSaysNothingWasWrittenAndNamesAFew) {
         sExpected += "\nand " + std::to_string(r.asFailed.size() - kFailuresNamed) + " more.";
         EXPECT_EQ(host.Messages().back(), sExpected) << item.sName;
         EXPECT_TRUE(host.windows.empty()) << item.sName;
-        if (item.sName == "Create website")
+        if (item.sName == "Create website") {
             for (const std::string sLast : {"cp.html: ", "index.htm: "})
                 EXPECT_TRUE(std::any_of(r.asFailed.begin(), r.asFailed.end(),
                                         [&](const std::string& s) { return s.rfind(sLast, 0) == 0; }))
                     << sLast;
+        }
     }
 }
 

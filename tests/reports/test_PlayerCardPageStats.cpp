@@ -338,8 +338,9 @@ TEST_F(PlayerCardPageStats, PositionRatingListsByPosition) {
         modPlayerCard::GetPositionRatingNames(sPos, as);
         const auto n = std::count_if(as.begin() + 1, as.end(), [](const std::string& s) { return !s.empty() && s != "x"; });
         EXPECT_EQ(n, iCount) << sPos;
-        if (iCount > 0)
+        if (iCount > 0) {
             EXPECT_EQ(as[static_cast<std::size_t>(iCount)], "Adaptability") << sPos;
+        }
     }
     modPlayerCard::RatingTexts as;
     modPlayerCard::GetPositionRatingNames("P", as);

@@ -253,9 +253,10 @@ TEST_F(TeamPages, DepthChartColumnsAndRowsAsWrittenDown) {
         return i < lines.size();
     };
     for (int g = 1; g <= 9; ++g) {
-        if (g % 3 == 1)
+        if (g % 3 == 1) {
             ASSERT_TRUE(find("<tr><td class=c2 colspan=6><b><center>" + blocks[g] + "</center></b></td></tr>"))
                 << "block " << blocks[g];
+        }
         std::string sCaptions = "<tr>";
         for (const auto& sCaption : captions[g])
             sCaptions += "<td class=c7>" + sCaption + "</td>";

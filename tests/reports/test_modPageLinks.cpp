@@ -58,7 +58,8 @@ TEST(PageLinks, OnlyPagesOfTheSaveAreFollowed) {
         const auto target = modPageLinks::ResolveLink(c.sHref, page, roots);
         EXPECT_EQ(target.eAction, c.eAction);
         EXPECT_EQ(target.sTarget, c.sTarget);
-        if (c.eAction == eLinkAction::Follow)
+        if (c.eAction == eLinkAction::Follow) {
             EXPECT_EQ(target.page.parent_path(), card.parent_path());
+        }
     }
 }

@@ -236,7 +236,7 @@ inline void ExpectConsistentSchedule(std::int16_t iMaxGames) {
             }
         }
         for (const auto& pTeam : *modGlobals::g_oTeams)
-            if (!playing.count(pTeam->Id)) EXPECT_EQ(pTeam->GetGame(w), 0) << "team " << pTeam->Id << " week " << w;
+            if (!playing.count(pTeam->Id)) { EXPECT_EQ(pTeam->GetGame(w), 0) << "team " << pTeam->Id << " week " << w; }
     }
     for (const auto& pTeam : *modGlobals::g_oTeams) {
         EXPECT_EQ(modSchedule::g_iGameCount[static_cast<std::size_t>(pTeam->Id)], games[pTeam->Id]) << "team " << pTeam->Id;

@@ -75,8 +75,9 @@ TEST(AwardWeights, EveryTotalOfEveryPositionsScoreOneAtATime) {
             const auto key = std::pair{std::stoi(sPos), row.Text(1)};
             want[key] += Weight(row.Text(2));
             where[key] += row.Where(2) + " ";
-            if (row.Text(1) != "constant")
+            if (row.Text(1) != "constant") {
                 EXPECT_TRUE(Probes().count(row.Text(1))) << row.Where(1) << ": no probe for this total";
+            }
         }
     const double dProbe = 6;
     for (std::int16_t iPos = 1; iPos <= 17; ++iPos) {

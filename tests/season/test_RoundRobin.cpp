@@ -200,9 +200,10 @@ TEST(RoundRobinTables, AConferenceOfAnotherCountPlaysTheTableOfTheTeamsFound) {
         SCOPED_TRACE("row " + std::to_string(c.iRowTeams) + ", found " + std::to_string(c.iFound));
         EXPECT_EQ(static_cast<int>(AllGames().size()), c.iGames);
         ExpectConsistentSchedule(13);
-        if (c.iDivision1) // first six in team-list order are slots 1 to 6: all meet
+        if (c.iDivision1) { // first six in team-list order are slots 1 to 6: all meet
             for (int a = 1; a <= 6; ++a)
                 for (int b = a + 1; b <= 6; ++b) EXPECT_TRUE(Meet(a, b)) << a << "-" << b;
+        }
     }
 }
 

@@ -197,7 +197,7 @@ TEST_F(ScheduleBids, RoundsFillTheirOwnWeekToTenElevenAndTwelve) {
         Process({}, c.iRound);
         ASSERT_LE(AllGames().size(), 1u);
         EXPECT_EQ(AllGames().size(), c.bGame ? 1u : 0u) << "round " << c.iRound << ", " << c.iCountBefore;
-        if (c.bGame) EXPECT_EQ(AllGames()[0].iWeek, c.iRound);
+        if (c.bGame) { EXPECT_EQ(AllGames()[0].iWeek, c.iRound); }
     }
 }
 

@@ -106,8 +106,9 @@ TEST_F(RecordBooks, AValueTakesItsRankAndPushesTheRestDown) {
     // Every other category stays empty; the entry says who, where and when.
     const auto& r = BookOf(2, 1).Records(1);
     for (std::int16_t i = 0; i <= 40; ++i)
-        if (i != 8)
+        if (i != 8) {
             EXPECT_EQ(r.BinaryGetValue(i), 0) << i;
+        }
     EXPECT_EQ(r.GetRecordTeam("RBRushes"), 1);
     EXPECT_EQ(r.GetRecordYear("RBRushes"), 2031);
     EXPECT_EQ(r.GetRecordOpp("RBRushes"), 0);
@@ -380,8 +381,9 @@ TEST_F(RecordBooks, ADepartingCareerOffersAndGroupsAsItsWholeLine) {
             modRecords::CheckCareerTotalRecords(lId);
         }
         const clsPlayerSeasonStats whole = modRecords::CheckCareerAverageRecords(lId);
-        if (bEvery)
+        if (bEvery) {
             EXPECT_EQ(afterDeparting, nationalCareers());
+        }
         EXPECT_EQ(modOffseason::GetTeamHOFFlag(departing, sPos), modOffseason::GetTeamHOFFlag(whole, sPos));
     }
     // The fixture reaches the groups it means to: a defensive end by his

@@ -140,8 +140,9 @@ TEST(StorePlayerStats, RowsByWeekAndTheGameCount) {
         g_oGameStats.Line(777777); // nobody the league knows
         modUpdateStats::SavePlayerStats();
         EXPECT_EQ(Count("SELECT Games FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), c.llSeasonGames);
-        if (c.iWeek < 22)
+        if (c.iWeek < 22) {
             EXPECT_EQ(Count("SELECT COUNT(*) FROM Week" + std::to_string(c.iWeek) + "Stats"), c.llWeekRows);
+        }
         EXPECT_EQ(modGlobals::g_oPlayers->ItemById(idle)->iGames, c.iGames);
     }
     // The runner's season row: his loss of yards kept, his identity as first stored.
@@ -404,8 +405,9 @@ void ExpectKeptAsTable(const std::string& sTable) {
             const auto& v = rows[r][2 + 2 * c].Raw();
             if (const auto* pl = std::get_if<long long>(&v))
                 EXPECT_EQ(*pl, cell.l);
-            else if (const auto* pd = std::get_if<double>(&v))
+            else if (const auto* pd = std::get_if<double>(&v)) {
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(*pd), std::bit_cast<std::uint64_t>(cell.d));
+            }
         }
     }
 }
@@ -455,8 +457,9 @@ TEST(KeptSeasonRows, TheRulesGiveWhatTheTableWouldStore) {
         EXPECT_EQ((*expected)[0].AsText(), TypeName(cell));
         if ((*expected)[0].AsText() == "integer")
             EXPECT_EQ((*expected)[1].AsLong(), cell.l);
-        else if ((*expected)[0].AsText() == "real")
+        else if ((*expected)[0].AsText() == "real") {
             EXPECT_EQ(std::bit_cast<std::uint64_t>((*expected)[1].AsDouble()), std::bit_cast<std::uint64_t>(cell.d));
+        }
     }
 }
 
@@ -625,8 +628,9 @@ TEST(KeptSeasonRows, HeldRowsLeaveTheTableAsGameByGameWritesDo) {
         };
         game(0);
         game(1);
-        if (!bByGame)
+        if (!bByGame) {
             EXPECT_GT(held(), 0u);
+        }
         seen.push_back(WholeTable(db, sTable)); // a plain reader
         EXPECT_EQ(held(), 0u);
         game(2);

@@ -428,8 +428,9 @@ TEST(UpdatePlayStats, EachKindOfActionCountsWhereItBelongs) {
         c.fnAction(g);
         modUpdateStats::UpdatePlayStats();
         c.fnCheck(g);
-        if (draws)
+        if (draws) {
             EXPECT_EQ(draws->Remaining(), 0u);
+        }
     }
 }
 

@@ -87,8 +87,9 @@ inline void ExpectHoverTable(QWidget* pScreen, const std::vector<HoverLine>& tab
     const auto out = [&](const HoverLine& h) {
         if (h.sOutOver.empty())
             HoverGround(pScreen);
-        else if (QLabel* p = find(h.sOutOver))
+        else if (QLabel* p = find(h.sOutOver)) {
             EXPECT_TRUE(HoverControl(p)) << sWhere << ", " << h.sOutOver << ": another widget lies over it";
+        }
     };
     for (const HoverLine& h : table) {
         const std::string sWhat = sWhere + ", " + h.sControl;

@@ -95,8 +95,9 @@ TEST(PlayDiagramViewDefence, AFourThreeBlitzOnTheField) {
         EXPECT_LE(dNearest, 4.0);
         // ...and the field shows the line there, unless the marker covers it.
         const QPoint onField(Px(d.aRoutes[s].lLeft) + nearest.x(), Px(d.aRoutes[s].lTop) + nearest.y());
-        if (!markerRect.contains(onField))
+        if (!markerRect.contains(onField)) {
             EXPECT_EQ(QColor(shot.pixel(onField)).rgb(), QColor(picture.pixel(nearest)).rgb());
+        }
     }
     EXPECT_EQ(iLines, 6); // four rushing linemen, two blitzers
 

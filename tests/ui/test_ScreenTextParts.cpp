@@ -34,8 +34,9 @@ TEST(ScreenTextParts, ATextColourIsMovedUntilItReadsOnItsGround) {
         // Measured apart from the helper's own formula.
         EXPECT_GE(ui_testing::ContrastRatio(got, c.back), 4.5) << c.text.name().toStdString();
         EXPECT_EQ(got == c.text, c.bKept) << c.text.name().toStdString() << " became " << got.name().toStdString();
-        if (!c.bKept && c.text.hslSaturation() > 0 && got != Qt::black && got != Qt::white)
+        if (!c.bKept && c.text.hslSaturation() > 0 && got != Qt::black && got != Qt::white) {
             EXPECT_NEAR(got.hslHue(), c.text.hslHue(), 2) << "the hue stays";
+        }
     }
 }
 
@@ -477,9 +478,10 @@ TEST(ScreenTextParts, TheLayoutCheckFindsAPanelOfThePictureOverAnother) {
         pBackground->setPixmap(picture);
         const auto faults = ui_testing::StackedPanelFaults(&window);
         EXPECT_EQ(!faults.empty(), c.bOver) << c.sWhat << ": " << (faults.empty() ? std::string() : faults.front());
-        if (!faults.empty())
+        if (!faults.empty()) {
             EXPECT_EQ(faults[0].rfind("frmPanels's picture draws a panel over another: the rim along ", 0), 0u)
                 << faults[0];
+        }
     }
     // Held whole by every screen's layout check.
     EXPECT_FALSE(ui_testing::ScreenLayoutFaults(&window).empty());

@@ -76,8 +76,9 @@ TEST_F(PositionChangeWindow, OffersTheTargetsAndCancelChangesNothing) {
         bSeen = true;
         EXPECT_EQ(QApplication::activeModalWidget(), &w); // the roster waits under it
         for (QWidget* pOther : QApplication::topLevelWidgets())
-            if (pOther->isWindow() && pOther != &w && pOther->isVisible() && !qobject_cast<QMainWindow*>(pOther))
+            if (pOther->isWindow() && pOther != &w && pOther->isVisible() && !qobject_cast<QMainWindow*>(pOther)) {
                 EXPECT_FALSE(pOther->isEnabled()) << pOther->objectName().toStdString();
+            }
         EXPECT_EQ(w.cmbPos->currentText(), "QB");
         EXPECT_EQ(w.cmbPos->count(), 16);
         EXPECT_EQ(w.cmbPos->findText(QString::fromStdString(p->GetPos())), -1);

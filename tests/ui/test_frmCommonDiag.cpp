@@ -262,8 +262,9 @@ TEST(frmCommonDiag, AReceivedNameCannotDisguiseTheRefusalThatQuotesIt) {
         EXPECT_EQ(modGameFlows::LoadSave(c.sFolder), 0);
         const std::string sStandardError = testing::internal::GetCapturedStderr();
         EXPECT_EQ(frmCommonDiag::Active(), nullptr);
-        if (!c.sLinkAt.empty()) // the whole path is there, as it lies
+        if (!c.sLinkAt.empty()) { // the whole path is there, as it lies
             EXPECT_NE(sStandardError.find((folder / c.sLinkAt).string()), std::string::npos) << sStandardError;
+        }
     }
 
     // The list of the saves to load.

@@ -143,11 +143,12 @@ TEST(InboxScreen, ControlsStandWhereTheLayoutPutsThem) {
     ASSERT_TRUE(pForm);
     const testing_support::ReferenceTables ref("tests/ui/data/inbox_layout.txt");
 
-    // A twips value against a pixel one; "-" is a value the layout leaves open.
+    // A twips value against a pixel one, rounded to the nearest pixel (15
+    // twips to a pixel: never half way); "-" is a value the layout leaves open.
     const auto near = [](const testing_support::ReferenceRow& row, std::size_t iCol, int iPixels) {
         if (row.Text(iCol) == "-")
             return;
-        EXPECT_NEAR(iPixels, row.Int(iCol) / 15.0, 1.0) << row.Where(iCol);
+        EXPECT_NEAR(iPixels, row.Int(iCol) / 15.0, 0.5) << row.Where(iCol);
     };
     const auto place = [&](const testing_support::ReferenceRow& row, QWidget* pWidget, QWidget* pWithin) {
         ASSERT_TRUE(pWidget) << row.Where(0) << ": no such control";

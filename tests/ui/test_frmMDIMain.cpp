@@ -75,8 +75,9 @@ TEST(Shell, WorkAskingForEventsOftenLetsThemThroughEveryFewMilliseconds) {
     burst.start();
     for (int i = 0; i < 1000; ++i)
         host.DoEvents();
-    if (burst.elapsed() < 8)
+    if (burst.elapsed() < 8) {
         EXPECT_EQ(iRun, 1);
+    }
     // ...which the first call after a few milliseconds lets through.
     QElapsedTimer wait;
     wait.start();

@@ -181,8 +181,9 @@ TEST_F(RecruitCardScreen, OpensPagesTakesKeysAndClosesFromTheTitleBar) {
     // The board's Offer column shows it too.
     Choose(pBoard->cmbType, QStringLiteral("Recruiting"));
     for (std::int16_t r = 1; r <= 10; ++r)
-        if (RowId(r) == 1)
+        if (RowId(r) == 1) {
             EXPECT_EQ(pBoard->lblStat[6][static_cast<std::size_t>(r)]->text(), "Yes");
+        }
 
     // The title bar closes the card and the board counts the offer.
     QPointer<frmRecruitCard> pGone = pCard;
@@ -277,7 +278,7 @@ void ExpectLitInPlace(QWidget* pScreen, QLabel* pRow, const std::string& sFolder
         else EXPECT_TRUE(Shows(pRow, sFolder, u.sLit)) << u.sWhat << ": the action lights";
         ui_testing::Hover(pScreen);
         EXPECT_TRUE(pRow->pixmap().isNull()) << u.sWhat;
-        if (bTaken) EXPECT_FALSE(Shows(u.pPicture, sFolder, u.sUndoLit)) << u.sWhat << ": unlit again";
+        if (bTaken) { EXPECT_FALSE(Shows(u.pPicture, sFolder, u.sUndoLit)) << u.sWhat << ": unlit again"; }
     }
     // From one button straight to the next, only the second is lit.
     if (bTaken) {
@@ -591,8 +592,9 @@ TEST_F(RecruitCardScreen, ThePositionsOutlineShowsWholeBesideTheRatings) {
         }
         // Nothing of the table stands over the place.
         for (QLabel* pLabel : pCard->findChildren<QLabel*>())
-            if (pLabel->objectName().startsWith(QStringLiteral("lblRat")))
+            if (pLabel->objectName().startsWith(QStringLiteral("lblRat"))) {
                 EXPECT_FALSE(pLabel->geometry().intersects(place)) << pLabel->objectName().toStdString();
+            }
         // The black picture covers the share of the figure his stars leave;
         // the potential picture, of the whole rectangle, hides the form's own.
         const auto& shown = pCard->Model().Shown();

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace gengraphics {
@@ -38,6 +39,13 @@ const QColor kChalk{0xe8, 0xee, 0xe8};
 const QColor kOffPlayDiagramScrimmage{0x6f, 0xa8, 0xe8};
 
 std::string Path(const std::string& sName) { return "\\graphics\\screens\\offplaydiagram\\" + sName; }
+// A picture named by a constant of the tables. Built by appending: g++ 12 takes
+// the concatenation of a short temporary for a copy past its end (-Warray-bounds).
+std::string GifPath(std::string_view sName) {
+    std::string s = Path(std::string());
+    s.append(sName).append(".gif");
+    return s;
+}
 
 QColor ResultColour(std::string_view sColour) {
     if (sColour == "red") return QColor(0xe0, 0x2b, 0x20);
@@ -251,9 +259,9 @@ void DrawOffPlayDiagramPictures(PictureWriter& out, const LeagueData&) {
     }
     for (bool bLeft : {true, false})
         WriteColoured(out, offdiagram::RouteImageName(1, "f", bLeft ? "L" : "R"), [&](QColor c) { return Flare(bLeft, c); });
-    out.Write(Path(std::string(offdiagram::kRollOutLeft) + ".gif"), RollOut(true), kGrass);
-    out.Write(Path(std::string(offdiagram::kRollOutRight) + ".gif"), RollOut(false), kGrass);
-    out.Write(Path(std::string(offdiagram::kPlayAction) + ".gif"), PlayActionStraight(), kGrass);
+    out.Write(GifPath(offdiagram::kRollOutLeft), RollOut(true), kGrass);
+    out.Write(GifPath(offdiagram::kRollOutRight), RollOut(false), kGrass);
+    out.Write(GifPath(offdiagram::kPlayAction), PlayActionStraight(), kGrass);
 
     // Every run path, drawn for the first row that names it in its folder.
     std::set<std::pair<std::int16_t, std::string_view>> done;
