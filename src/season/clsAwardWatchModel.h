@@ -57,8 +57,12 @@ public:
     bool BarEnabled() const { return m_page.BarEnabled(); }
     std::int32_t BarMax() const { return m_page.BarMax(); }
     std::int32_t BarValue() const { return m_page.Top(); }
+    // The bar moved to a value (a drag, a click on its track). A page whose
+    // reading is refused is not moved to: the list keeps the page and the
+    // first row it showed, and the error goes on.
     void ScrollTo(std::int32_t lValue);
-    // A wheel turn or scroll key: toward the user (negative) one row down.
+    // A wheel turn or scroll key: toward the user (negative) one row down,
+    // moved as ScrollTo moves.
     void ScrollBy(std::int32_t lDelta);
 
     // --- What the screen shows ---

@@ -1,15 +1,20 @@
 #include "stats/clsArchiveScreenModel.h"
 
 #include "common/ReadyHold.h"
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
-
 
 void clsArchiveScreenModel::ScrollTo(std::int32_t lValue) {
     if (modGlobals::g_iReady == 0)
         return;
     ReadyHold hold;
-    m_page.MoveTo(lValue);
-    LoadRows();
+    // The page moves read whole, or stays where it was with its rows.
+    modNavigation::FillWhole(
+        [&] {
+            m_page.MoveTo(lValue);
+            LoadRows();
+        },
+        m_page, m_rows);
 }
 
 void clsArchiveScreenModel::ScrollBy(std::int32_t lDelta) {

@@ -376,11 +376,17 @@ void clsLeadersModel::ScrollTo(std::int32_t lValue) {
     if (modGlobals::g_iReady == 0)
         return;
     LeadersBusyHold hold;
-    if (!BarEnabled() || lValue < 1)
-        m_lTopRow = 1;
-    else
-        m_lTopRow = std::min(lValue, BarMax());
-    LoadRows();
+    // The page moves read whole, or stays where it was with its rows: a row
+    // never shows one player while a double click on it opens another's card.
+    modNavigation::FillWhole(
+        [&] {
+            if (!BarEnabled() || lValue < 1)
+                m_lTopRow = 1;
+            else
+                m_lTopRow = std::min(lValue, BarMax());
+            LoadRows();
+        },
+        m_lTopRow, m_rows);
 }
 
 void clsLeadersModel::ScrollBy(std::int32_t lDelta) {

@@ -1,5 +1,6 @@
 #include "ui/frmAwards.h"
 
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "reports/modPlayerCard.h"
 #include "ui/ctlDropList.h"
@@ -67,7 +68,9 @@ frmAwards::frmAwards(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     connect(grdLeaders, &ctlLeaderGrid::BarMoved, this, [this](int lValue) {
         if (m_bRendering)
             return;
-        m_model.ScrollTo(lValue);
+        // A page that cannot be read is told, and the bar goes back to the
+        // page the screen still shows.
+        modNavigation::RunGuarded([this, lValue] { m_model.ScrollTo(lValue); });
         Render();
     });
     modGlobals::g_iScreen = kScreenId;
@@ -117,12 +120,12 @@ void frmAwards::Render() {
 }
 
 void frmAwards::ScrollListUp() {
-    m_model.ScrollBy(1);
+    modNavigation::RunGuarded([this] { m_model.ScrollBy(1); });
     Render();
 }
 
 void frmAwards::ScrollListDown() {
-    m_model.ScrollBy(-1);
+    modNavigation::RunGuarded([this] { m_model.ScrollBy(-1); });
     Render();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/frmHistoryArchive.h"
 
+#include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "platform/Paths.h"
 #include "reports/modPlayerCard.h"
@@ -123,7 +124,9 @@ frmHistoryArchive::frmHistoryArchive(std::unique_ptr<clsArchiveScreenModel> pMod
     connect(dtScrollBar, &dtVisualScrollBar::Change, this, [this] {
         if (m_bRendering)
             return;
-        m_pModel->ScrollTo(dtScrollBar->Value());
+        // A page that cannot be read is told, and the bar goes back to the
+        // page the screen still shows.
+        modNavigation::RunGuarded([this] { m_pModel->ScrollTo(dtScrollBar->Value()); });
         Render();
     });
     modGlobals::g_iScreen = ScreenId();
@@ -172,12 +175,12 @@ void frmHistoryArchive::Render() {
 }
 
 void frmHistoryArchive::ScrollListUp() {
-    m_pModel->ScrollBy(1);
+    modNavigation::RunGuarded([this] { m_pModel->ScrollBy(1); });
     Render();
 }
 
 void frmHistoryArchive::ScrollListDown() {
-    m_pModel->ScrollBy(-1);
+    modNavigation::RunGuarded([this] { m_pModel->ScrollBy(-1); });
     Render();
 }
 

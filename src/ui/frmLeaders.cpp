@@ -1,5 +1,6 @@
 #include "ui/frmLeaders.h"
 
+#include "common/modNavigation.h"
 #include "core/clsConfig.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -84,7 +85,9 @@ frmLeaders::frmLeaders(QWidget* pParent) : frmListScreen(kScreenId, pParent) {
     connect(grdLeaders, &ctlLeaderGrid::BarMoved, this, [this](int lValue) {
         if (m_bRendering)
             return;
-        m_model.ScrollTo(lValue);
+        // A page that cannot be read is told, and the bar goes back to the
+        // page the screen still shows.
+        modNavigation::RunGuarded([this, lValue] { m_model.ScrollTo(lValue); });
         Render();
     });
     modGlobals::g_iScreen = kScreenId;
@@ -164,12 +167,12 @@ void frmLeaders::Render() {
 }
 
 void frmLeaders::ScrollListUp() {
-    m_model.ScrollBy(1);
+    modNavigation::RunGuarded([this] { m_model.ScrollBy(1); });
     Render();
 }
 
 void frmLeaders::ScrollListDown() {
-    m_model.ScrollBy(-1);
+    modNavigation::RunGuarded([this] { m_model.ScrollBy(-1); });
     Render();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The user's hand for the screen tests: a left click in the middle of a widget
-// (press and release, as the screens' labels answer to), a double click, a mouse move over it
-// and typing a box's whole text (and leaving it).
+// (press and release, as the screens' labels answer to), a double click, a mouse move over it,
+// a turn of the wheel and typing a box's whole text (and leaving it).
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace ui_testing {
@@ -31,6 +32,14 @@ inline void Hover(QWidget* pTarget) {
     const QPointF inside(2, 2);
     QMouseEvent move(QEvent::MouseMove, inside, pTarget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(pTarget, &move);
+}
+
+// One turn of the wheel over the widget: negative toward the user.
+inline void Wheel(QWidget* pTarget, int iDelta) {
+    const QPointF inside(10, 10);
+    QWheelEvent turn(inside, pTarget->mapToGlobal(inside), QPoint(), QPoint(0, iDelta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pTarget, &turn);
 }
 
 inline void Type(QLineEdit* pBox, const QString& sText) {

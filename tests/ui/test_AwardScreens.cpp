@@ -1,6 +1,7 @@
 // The award screens, offscreen, opened by their router keys in the game's main
 // window on the small league: the watch list's award choice, header clicks,
-// bar and double clicks through the real widgets.
+// bar and double clicks through the real widgets, and a page move refused by
+// another program's lock.
 #include "ui/frmAwardWinner.h"
 #include "ui/frmAwards.h"
 
@@ -12,6 +13,7 @@
 #include "persistence/modDatabase.h"
 #include "reports/modPlayerCard.h"
 #include "stats/modStatSupport.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/ctlLeaderGrid.h"
@@ -25,6 +27,8 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,29 @@ protected:
         window.ShowLeague();
     }
 
+    // Forty running backs on the list, the first with the most yards; their ids
+    // in that order.
+    std::vector<std::int32_t> ListFortyRunningBacks() {
+        auto& list = modGlobals::g_oAwardFinalists[2];
+        list = clsWatchList{};
+        std::vector<std::int32_t> players;
+        for (const auto& p : *modGlobals::g_oPlayers) {
+            if (players.size() == 40)
+                break;
+            modDatabase::g_dbStats.Execute(
+                "INSERT OR REPLACE INTO PlayerStats" + std::to_string(modStatSupport::StatSeasonYear()) +
+                    " (PlayerId, TeamId, FirstName, LastName, pos, Games, RBRushingYards)"
+                    " VALUES (?, ?, ?, ?, ?, 10, ?)",
+                {static_cast<long long>(p->Id), p->Team, static_cast<long long>(p->lFirstName),
+                 static_cast<long long>(p->lLastName), p->pos, 1000 - static_cast<int>(players.size())});
+            auto pEntry = std::make_shared<clsWatch>();
+            pEntry->Id = p->Id;
+            list.Add(pEntry);
+            players.push_back(p->Id);
+        }
+        return players;
+    }
+
     QApplication& app = ui_testing::UiApp();
     testing_support::TestLeague league{testing_support::eLeague::Small};
     testing_support::ScriptedHost host;
@@ -51,23 +78,7 @@ protected:
 };
 
 TEST_F(AwardScreensForm, TheWatchListChoosesSortsPagesAndOpensCards) {
-    // Forty running backs on the list, the first with the most yards.
-    auto& list = modGlobals::g_oAwardFinalists[2];
-    list = clsWatchList{};
-    std::vector<std::int32_t> players;
-    for (const auto& p : *modGlobals::g_oPlayers) {
-        if (players.size() == 40)
-            break;
-        modDatabase::g_dbStats.Execute(
-            "INSERT OR REPLACE INTO PlayerStats" + std::to_string(modStatSupport::StatSeasonYear()) +
-                " (PlayerId, TeamId, FirstName, LastName, pos, Games, RBRushingYards) VALUES (?, ?, ?, ?, ?, 10, ?)",
-            {static_cast<long long>(p->Id), p->Team, static_cast<long long>(p->lFirstName),
-             static_cast<long long>(p->lLastName), p->pos, 1000 - static_cast<int>(players.size())});
-        auto pEntry = std::make_shared<clsWatch>();
-        pEntry->Id = p->Id;
-        list.Add(pEntry);
-        players.push_back(p->Id);
-    }
+    const std::vector<std::int32_t> players = ListFortyRunningBacks();
 
     auto* pForm = dynamic_cast<frmAwards*>(modInterface::LoadScreen("Awards"));
     ASSERT_TRUE(pForm);
@@ -105,6 +116,61 @@ TEST_F(AwardScreensForm, TheWatchListChoosesSortsPagesAndOpensCards) {
     // Closing the list resets nothing: the current-screen id stays until another screen takes it.
     delete pForm;
     EXPECT_EQ(modGlobals::g_iScreen, 40);
+}
+
+// Another program holds the statistics while the coach moves the page, by a
+// click on the bar's track or a wheel turn: the move is refused in words and
+// the page stays where it was, its rows and its bar, so a double click on a
+// row opens the card of the player that row shows. Once the lock has gone the
+// same move moves the page.
+TEST_F(AwardScreensForm, APageBrokenOffByALockStaysWhereItWas) {
+    const std::vector<std::int32_t> players = ListFortyRunningBacks();
+    struct Case {
+        const char* sName;
+        std::function<void(frmAwards&)> move;
+        int iMovedFirst; // the first row's place on the list once the page moves
+    };
+    const Case cases[] = {
+        {"the bar's track clicked", [](frmAwards& form) { ui_testing::Click(form.grdLeaders->Bar()); }, 7},
+        {"the wheel turned toward the user", [](frmAwards& form) { ui_testing::Wheel(&form, -120); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        auto* pForm = dynamic_cast<frmAwards*>(modInterface::LoadScreen("Awards"));
+        ASSERT_TRUE(pForm);
+        emit pForm->cmbAward->activated(1); // the running backs, by their yards
+        auto* pGrid = pForm->grdLeaders;
+        const auto shown = [&] {
+            std::vector<QString> asTexts;
+            for (int r = 1; r <= clsAwardWatchModel::kRows; ++r) {
+                asTexts.push_back(pGrid->Label(ctlLeaderGrid::kNameColumn, r)->text());
+                asTexts.push_back(pGrid->Label(ctlLeaderGrid::kTeamColumn, r)->text());
+                for (int col = 1; col <= 14; ++col)
+                    asTexts.push_back(pGrid->Label(col, r)->text());
+            }
+            return asTexts;
+        };
+        const std::vector<QString> asBefore = shown();
+        ASSERT_EQ(pGrid->Label(2, 34)->text(), "967");
+
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            c.move(*pForm);
+        }
+        EXPECT_EQ(pGrid->Bar()->Value(), 1);
+        EXPECT_EQ(shown(), asBefore);
+        std::filesystem::remove(modPlayerCard::CardPath(players[4]));
+        AwardScreensDoubleClick(pGrid->Label(ctlLeaderGrid::kNameColumn, 5));
+        EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(players[4])));
+
+        // The lock gone, the same move moves the page.
+        c.move(*pForm);
+        EXPECT_EQ(pGrid->Bar()->Value(), c.iMovedFirst);
+        EXPECT_EQ(pGrid->Label(2, 1)->text(), QString::number(1001 - c.iMovedFirst));
+        EXPECT_EQ(pGrid->Label(2, 34)->text(), QString::number(968 - c.iMovedFirst));
+    }
 }
 
 TEST_F(AwardScreensForm, TheWinnersScreenInBothModes) {

@@ -1,6 +1,7 @@
 // The history screens, offscreen, opened by their router keys in the game's
 // main window on the small league: each key's screen, a list choice, a header
-// click and a double click through the real widgets.
+// click and a double click through the real widgets, and a page move refused
+// by another program's lock.
 #include "ui/frmHistoryArchive.h"
 
 #include "UiApp.h"
@@ -12,6 +13,7 @@
 #include "reports/modPlayerCard.h"
 #include "stats/clsHistoryArchiveModel.h"
 #include "stats/clsTeamHOFModel.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/dtVisualScrollBar.h"
@@ -24,6 +26,8 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -135,6 +139,75 @@ TEST_F(HistoryScreensForm, HallOfFameTeamChoiceSortAndCard) {
     HistoryScreensDoubleClick(pForm->Cell(1, 4)); // an empty row opens nothing
     HistoryScreensDoubleClick(pForm->Cell(5, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(model.Row(1).lCardId)));
+}
+
+// Another program holds the statistics while the coach moves the hall of
+// fame's page, whose every member's career sentence is read from his seasons,
+// by a click on the bar's track or a wheel turn: the move is refused in words
+// and the page stays where it was, its rows and its bar, so a double click on
+// a row opens the card of the member that row shows. Once the lock has gone
+// the same move moves the page.
+TEST_F(HistoryScreensForm, APageBrokenOffByALockStaysWhereItWas) {
+    const auto& cfg = *modGlobals::g_oConfig;
+    int iMembers = 0;
+    for (const auto& p : *modGlobals::g_oPlayers) {
+        if (iMembers == 40)
+            break;
+        modDatabase::g_dbStats.Execute("INSERT OR REPLACE INTO Team2Players (PlayerId, FirstName, LastName, Pos, "
+                                       "StartYear, FinishYear, TeamHOF) VALUES (?, ?, ?, ?, ?, ?, 5)",
+                                       {static_cast<long long>(p->Id), static_cast<long long>(p->lFirstName),
+                                        static_cast<long long>(p->lLastName), p->pos, cfg.iYear, cfg.iYear});
+        ++iMembers;
+    }
+    struct Case {
+        const char* sName;
+        std::function<void(frmHistoryArchive&)> move;
+        int iMovedFirst; // the first row's place once the page moves
+    };
+    const Case cases[] = {
+        {"the bar's track clicked", [](frmHistoryArchive& form) { ui_testing::Click(form.dtScrollBar); }, 7},
+        {"the wheel turned toward the user", [](frmHistoryArchive& form) { ui_testing::Wheel(&form, -120); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        frmHistoryArchive* pForm = Open("TeamHOFArchive");
+        ASSERT_TRUE(pForm);
+        auto& model = dynamic_cast<clsTeamHOFModel&>(pForm->Model());
+        for (std::size_t i = 0; i < model.Seconds().size(); ++i)
+            if (model.Seconds()[i].lValue == 2)
+                emit pForm->cmbSecond->activated(static_cast<int>(i));
+        ASSERT_EQ(model.TeamId(), 2);
+        const auto shown = [&] {
+            std::vector<QString> asTexts;
+            for (int r = 1; r <= clsArchiveScreenModel::kRows; ++r)
+                for (std::size_t col = 0; col < model.Columns().size(); ++col)
+                    asTexts.push_back(pForm->Cell(col, r)->text());
+            return asTexts;
+        };
+        const std::vector<QString> asBefore = shown();
+        ASSERT_EQ(pForm->Cell(0, 34)->text(), "34.");
+        ASSERT_FALSE(pForm->Cell(5, 34)->text().isEmpty()) << "his career sentence";
+        const std::int32_t lFifth = model.Row(5).lCardId;
+
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            c.move(*pForm);
+        }
+        EXPECT_EQ(pForm->dtScrollBar->Value(), 1);
+        EXPECT_EQ(shown(), asBefore);
+        std::filesystem::remove(modPlayerCard::CardPath(lFifth));
+        HistoryScreensDoubleClick(pForm->Cell(1, 5));
+        EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(lFifth)));
+
+        // The lock gone, the same move moves the page.
+        c.move(*pForm);
+        EXPECT_EQ(pForm->dtScrollBar->Value(), c.iMovedFirst);
+        EXPECT_EQ(pForm->Cell(0, 1)->text(), QString::number(c.iMovedFirst) + ".");
+        EXPECT_EQ(pForm->Cell(0, 34)->text(), QString::number(c.iMovedFirst + 33) + ".");
+        EXPECT_FALSE(pForm->Cell(5, 34)->text().isEmpty());
+    }
 }
 
 } // namespace

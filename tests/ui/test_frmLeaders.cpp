@@ -1,6 +1,7 @@
 // The stat leaders and weekly leaders screens, offscreen, opened by their router
 // keys in the game's main window on the small league: headers, toggle, bar and
-// rows clicked through the real widgets, and the summary panel's team change.
+// rows clicked through the real widgets, a page move refused by another
+// program's lock, and the summary panel's team change.
 #include "ui/frmLeaders.h"
 #include "ui/frmWeekLeaders.h"
 
@@ -13,6 +14,7 @@
 #include "reports/modPlayerCard.h"
 #include "season/clsScheduleList.h"
 #include "stats/modStatSupport.h"
+#include "support/OtherProgramLock.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 #include "ui/ctlLeaderGrid.h"
@@ -28,6 +30,8 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -121,6 +125,61 @@ TEST_F(LeaderScreenForm, HeaderToggleBarAndRowClicks) {
     ui_testing::DoubleClick(pGrid->Label(clsLeadersModel::kNameColumn, 1));
     EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(m_players[5])));
     EXPECT_FALSE(std::filesystem::exists(modPlayerCard::CardPath(m_players[6])));
+}
+
+// Another program holds the statistics while the coach moves the page, by a
+// click on the bar's track or a wheel turn: the move is refused in words and
+// the page stays where it was, its rows and its bar, so a double click on a
+// row opens the card of the player that row shows. Once the lock has gone the
+// same move moves the page.
+TEST_F(LeaderScreenForm, APageBrokenOffByALockStaysWhereItWas) {
+    struct Case {
+        const char* sName;
+        std::function<void(frmLeaders&)> move;
+        int iMovedFirst; // the first row's rank once the page moves
+    };
+    const Case cases[] = {
+        {"the bar's track clicked", [](frmLeaders& form) { ui_testing::Click(form.grdLeaders->Bar()); }, 7},
+        {"the wheel turned toward the user", [](frmLeaders& form) { ui_testing::Wheel(&form, -120); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        frmLeaders* pForm = Open("LeagueLeaders");
+        ASSERT_TRUE(pForm);
+        emit pForm->cmbStat->activated(7); // "Defense": the forty tacklers, a page and six more
+        auto* pGrid = pForm->grdLeaders;
+        const auto shown = [&] {
+            std::vector<QString> asTexts;
+            for (int r = 1; r <= clsLeadersModel::kRows; ++r) {
+                asTexts.push_back(pGrid->Rank(r)->text());
+                asTexts.push_back(pGrid->Label(clsLeadersModel::kNameColumn, r)->text());
+                asTexts.push_back(pGrid->Label(clsLeadersModel::kTeamColumn, r)->text());
+                for (int col = 1; col <= 14; ++col)
+                    asTexts.push_back(pGrid->Label(col, r)->text());
+            }
+            return asTexts;
+        };
+        const std::vector<QString> asBefore = shown();
+        ASSERT_EQ(pGrid->Rank(34)->text(), "34.");
+
+        host.ExpectMessage("That could not be done: another program holds the league's files");
+        {
+            testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
+                                                    testing_support::OtherProgramLock::eHold::Writing);
+            c.move(*pForm);
+        }
+        EXPECT_EQ(pGrid->Bar()->Value(), 1);
+        EXPECT_EQ(shown(), asBefore);
+        std::filesystem::remove(modPlayerCard::CardPath(m_players[4]));
+        ui_testing::DoubleClick(pGrid->Label(clsLeadersModel::kNameColumn, 5));
+        EXPECT_TRUE(std::filesystem::exists(modPlayerCard::CardPath(m_players[4])));
+
+        // The lock gone, the same move moves the page.
+        c.move(*pForm);
+        EXPECT_EQ(pGrid->Bar()->Value(), c.iMovedFirst);
+        EXPECT_EQ(pGrid->Rank(1)->text(), QString::number(c.iMovedFirst) + ".");
+        EXPECT_EQ(pGrid->Rank(34)->text(), QString::number(c.iMovedFirst + 33) + ".");
+    }
 }
 
 TEST_F(LeaderScreenForm, TheSummaryPanelsTeamRelistsTheTeamsPlayers) {
