@@ -6,6 +6,7 @@
 #include "common/modRandom.h"
 #include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
+#include "league/modEditorBoxes.h"
 #include "league/modLeagueValidator.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
@@ -349,9 +350,13 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
             return Refuse("Please remove all non alpha-numeric characters from the nicknames.");
         if (AuditEntry(p.sAbbr, 1) == 0 || p.sAbbr.size() > kTeamAbbrWidth)
             return Refuse("Please remove all non alpha-numeric characters and spaces from the abbreviations.");
-        // The team record holds a city of 30 characters; any name of a city is welcome.
-        if (p.sCity.size() > kCityWidth)
+        // The team record holds a city of 30 characters. A new city joins the
+        // city table, which Create refuses with a name of other characters
+        // than a school name's: such a city is refused here, as typed.
+        if (platform::CharacterCount(p.sCity) > kCityWidth)
             return Refuse("A city name may be at most 30 characters long. Please shorten it and save again.");
+        if (!modLeagueValidator::IsCityName(p.sCity))
+            return Refuse("Please remove all non alpha-numeric characters from the city names.");
         if (p.iTeam > 0)
             planned.push_back(std::move(p));
     }
@@ -368,9 +373,11 @@ bool clsCreateLeagueModel::SaveTeams(std::int16_t iCount) {
     }
     for (const Planned& p : planned) {
         if (!schools.emplace(UpperText(TrimText(p.sSchool)), p.iTeam).second)
-            return Refuse(p.sSchool + " is the school name of another team. Please choose another name.");
+            return Refuse(platform::ShownName(p.sSchool) +
+                          " is the school name of another team. Please choose another name.");
         if (!abbrs.emplace(UpperText(TrimText(p.sAbbr)), p.iTeam).second)
-            return Refuse(p.sAbbr + " is the abbreviation of another team. Please choose another abbreviation.");
+            return Refuse(platform::ShownName(p.sAbbr) +
+                          " is the abbreviation of another team. Please choose another abbreviation.");
     }
 
     // Each team's city: the one of that name in its state, else a new one that
@@ -470,6 +477,14 @@ bool clsCreateLeagueModel::CheckEntries(modLeagueSetup::NewLeagueSettings& s) {
     if (iYear < kFirstYear || iYear > kLastYear)
         return Refuse("Please input a valid year (1800-3000) for starting season.");
     s.iStartYear = static_cast<std::int16_t>(iYear);
+    // The coach's names join the name pools that name new recruits, whose
+    // initial and last name the save file keeps in its texts: names it could
+    // not hold are refused as the editors refuse them, before anything is
+    // asked or built.
+    s.sCoachFirst = AsBoxHolds(sCoachFirst, kCoachNameWidth);
+    s.sCoachLast = AsBoxHolds(sCoachLast, kCoachNameWidth);
+    if (const std::string sRefusal = modEditorBoxes::TypedNameRefusal(s.sCoachFirst, s.sCoachLast); !sRefusal.empty())
+        return Refuse(sRefusal);
 
     std::error_code ec;
     if (fs::exists(modGameFlows::SaveFolderOf(s.sSaveName), ec) &&
@@ -486,8 +501,6 @@ bool clsCreateLeagueModel::CheckEntries(modLeagueSetup::NewLeagueSettings& s) {
         return Refuse("The league has no teams.");
     s.iUserTeam = m_teams[static_cast<std::size_t>(m_iUserTeamPos - 1)].iTeam;
     s.iAlmaMater = m_teams[static_cast<std::size_t>(m_iAlmaMaterPos - 1)].iTeam;
-    s.sCoachFirst = AsBoxHolds(sCoachFirst, kCoachNameWidth);
-    s.sCoachLast = AsBoxHolds(sCoachLast, kCoachNameWidth);
     for (std::int16_t i = 1; i <= kOptions; ++i)
         s.aiOptions[static_cast<std::size_t>(i)] = OptionYes(i) ? 1 : 0;
     for (std::int16_t i = 1; i <= kSwitches; ++i)

@@ -9,6 +9,7 @@
 #include "league/modPlayerCreation.h"
 #include "persistence/modDatabase.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "recruiting/modRecruiting.h"
 
 #include <array>
@@ -273,10 +274,11 @@ void CreateTeam(std::int16_t iTeam, const modLeagueSetup::NamePool& firstPool,
     const modLeagueSetup::RegionPickLists& region = picks[static_cast<std::size_t>(iRegion)];
     const std::int16_t iStates = kRegionStates[static_cast<std::size_t>(iRegion)];
     if (iOwnPlace == 0)
-        throw std::runtime_error(team.GetTeamName() + " has no home city in a known state");
+        throw std::runtime_error(platform::ShownName(team.GetTeamName()) + " has no home city in a known state");
     for (std::int16_t i = 1; i <= iStates; ++i)
         if (region[static_cast<std::size_t>(i)].empty())
-            throw std::runtime_error(team.GetTeamName() + "'s recruiting region has a state without high schools");
+            throw std::runtime_error(platform::ShownName(team.GetTeamName()) +
+                                     "'s recruiting region has a state without high schools");
 
     clsAD& ad = g_aoAD[iTeam];
     ad.Id = iTeam;

@@ -3,6 +3,7 @@
 #include "common/CodeTables.h"
 #include "common/modGlobalFunctions.h"
 #include "persistence/modDatabase.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,27 @@ namespace {
 
 using platform::Database;
 using platform::DbRow;
+
+// The characters the create-league screen accepts in a name.
+bool IsEntryText(const std::string& s, bool bBlanks) {
+    if (s.empty())
+        return false;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '&' || c == '-' || c == '\'')
+            continue;
+        if (c == ' ' && bBlanks)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
 
 constexpr int kStateCount = 51;
 constexpr int kRegionCount = 5;
@@ -91,25 +113,16 @@ private:
 
     static std::string Num(long long v) { return std::to_string(v); }
 
+    // A text of the tables as a message quotes it: the tables are the user's
+    // edits (or a file's), so it reads as any received name does.
+    static std::string Quoted(const std::string& s) { return platform::ShownName(s); }
+
     static std::string Upper(std::string s) {
         for (char& c : s)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return s;
     }
 
-    // The characters the create-league screen accepts in a name.
-    static bool IsEntryText(const std::string& s, bool bBlanks) {
-        if (s.empty())
-            return false;
-        for (unsigned char c : s) {
-            if (std::isalnum(c) || c == '&' || c == '-' || c == '\'')
-                continue;
-            if (c == ' ' && bBlanks)
-                continue;
-            return false;
-        }
-        return true;
-    }
 
     static bool IsAbbrText(const std::string& s) {
         if (s.empty() || s.size() > 4)
@@ -117,16 +130,10 @@ private:
         return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
     }
 
-    static std::string Trim(const std::string& s) {
-        const auto b = s.find_first_not_of(' ');
-        if (b == std::string::npos)
-            return "";
-        return s.substr(b, s.find_last_not_of(' ') - b + 1);
-    }
 
     std::string TeamName(int iId) const {
         if (iId >= 1 && iId <= static_cast<int>(m_teams.size()) && m_teams[iId - 1].iId == iId)
-            return m_teams[iId - 1].sSchool + " (team " + Num(iId) + ")";
+            return Quoted(m_teams[iId - 1].sSchool) + " (team " + Num(iId) + ")";
         return "team " + Num(iId);
     }
 
@@ -170,13 +177,13 @@ private:
             const std::string sName = Trim(r[1].AsText());
             const std::string sCode = m_cityState[r[0].AsInt()];
             if (sCode == "NA")
-                Add(LeagueFault::CityTable, "City " + Num(r[0].AsLong()) + " (" + sName + ") lies in \"" +
-                                                r[2].AsText() + "\", which is not the name of a state.");
+                Add(LeagueFault::CityTable, "City " + Num(r[0].AsLong()) + " (" + Quoted(sName) + ") lies in \"" +
+                                                Quoted(r[2].AsText()) + "\", which is not the name of a state.");
             else
                 states.insert(sCode);
             const std::string sAbbr = Trim(r[3].AsText());
-            if (!IsEntryText(sName, true) || sName.size() > 30 || !IsEntryText(sAbbr, false) || sAbbr.size() > 4)
-                Add(LeagueFault::CityTable, "City " + Num(r[0].AsLong()) + " (" + sName +
+            if (!IsCityName(sName) || !IsEntryText(sAbbr, false) || sAbbr.size() > 4)
+                Add(LeagueFault::CityTable, "City " + Num(r[0].AsLong()) + " (" + Quoted(sName) +
                                                 ") needs a name of letters, digits and blanks (at most 30) and an "
                                                 "abbreviation of at most 4 letters or digits.");
         }
@@ -240,14 +247,14 @@ private:
                 Add(LeagueFault::TeamText,
                     "The nickname of " + sWho + " must be 1 to 25 letters, digits, blanks, &, - or '.");
             if (!IsAbbrText(t.sAbbr))
-                Add(LeagueFault::TeamText, "The abbreviation of " + sWho + " (\"" + t.sAbbr +
+                Add(LeagueFault::TeamText, "The abbreviation of " + sWho + " (\"" + Quoted(t.sAbbr) +
                                                "\") must be 1 to 4 capital letters or digits.");
             if (auto [it, bNew] = schools.emplace(Upper(t.sSchool), t.iId); !bNew)
                 Add(LeagueFault::DuplicateSchool, "Teams " + Num(it->second) + " and " + Num(t.iId) +
-                                                      " share the school name " + t.sSchool + ".");
+                                                      " share the school name " + Quoted(t.sSchool) + ".");
             if (auto [it, bNew] = abbrs.emplace(Upper(t.sAbbr), t.iId); !bNew)
                 Add(LeagueFault::DuplicateAbbr, "Teams " + Num(it->second) + " and " + Num(t.iId) +
-                                                    " share the abbreviation " + t.sAbbr + ".");
+                                                    " share the abbreviation " + Quoted(t.sAbbr) + ".");
             if (m_bCities) {
                 auto it = m_cityState.find(t.iCityId);
                 if (it == m_cityState.end())
@@ -296,7 +303,7 @@ private:
         return true;
     }
 
-    std::string ConfName(const ConfRow& c) const { return c.sName + " (conference " + Num(c.iId) + ")"; }
+    std::string ConfName(const ConfRow& c) const { return Quoted(c.sName) + " (conference " + Num(c.iId) + ")"; }
 
     bool IsIndependents(const ConfRow& c) const { return c.iIndepRule > 0; }
 
@@ -476,7 +483,7 @@ private:
         int nSites = 0, nOrdinaryByDMCS = 0, nOrdinaryBySite = 0;
         std::set<std::string> names;
         for (const BowlRow& b : bowls) {
-            const std::string sWho = b.sName + " (bowl " + Num(b.iId) + ")";
+            const std::string sWho = Quoted(b.sName) + " (bowl " + Num(b.iId) + ")";
             if (b.iDMCS != 0)
                 ++series[b.iDMCS];
             if (b.iDMCS != 0 && b.iPlayoffSite == 0)
@@ -491,7 +498,7 @@ private:
             if (b.sName.empty() || b.sName.size() > 50 || b.sName.find('\'') != std::string::npos)
                 Add(LeagueFault::BowlName, "Bowl " + Num(b.iId) + " needs a name of 1 to 50 characters without an apostrophe.");
             else if (!names.insert(Upper(b.sName)).second)
-                Add(LeagueFault::BowlName, "Two bowls are named " + b.sName + ".");
+                Add(LeagueFault::BowlName, "Two bowls are named " + Quoted(b.sName) + ".");
             for (int s = 0; s < 2; ++s) {
                 if (b.iConf[s] != 0 && !m_conferences.count(b.iConf[s]))
                     Add(LeagueFault::BowlTieIn, sWho + " is tied to conference " + Num(b.iConf[s]) + ", which does not exist.");
@@ -524,7 +531,7 @@ private:
                 for (int s = 0; s < 2; ++s)
                     if (b.iConf[s] != 0 && !seen.insert({b.iConf[s], b.iRank[s]}).second)
                         Add(LeagueFault::BowlTieIn, "Conference " + Num(b.iConf[s]) + " has two bowl tie-ins of order " +
-                                                        Num(b.iRank[s]) + "; " + b.sName + " would never get its team.");
+                                                        Num(b.iRank[s]) + "; " + Quoted(b.sName) + " would never get its team.");
             }
         }
     }
@@ -543,17 +550,17 @@ private:
             if (id < 1 || id > 32767)
                 Add(LeagueFault::HighSchool, "High school " + Num(id) + " has an id outside 1 to 32767.");
             if (iState == 0) {
-                Add(LeagueFault::HighSchool, "High school " + Num(id) + " (" + sName + ") lies in \"" + sState +
+                Add(LeagueFault::HighSchool, "High school " + Num(id) + " (" + Quoted(sName) + ") lies in \"" + Quoted(sState) +
                                                  "\", which is not an upper-case state code.");
                 continue;
             }
             states.insert(sState);
             if (r[3].AsInt() != codetables::kStates[iState].iRegion)
-                Add(LeagueFault::HighSchool, "High school " + Num(id) + " (" + sName + ", " + sState + ") is in region " +
+                Add(LeagueFault::HighSchool, "High school " + Num(id) + " (" + Quoted(sName) + ", " + sState + ") is in region " +
                                                  Num(r[3].AsLong()) + " instead of its state's region " +
                                                  Num(codetables::kStates[iState].iRegion) + ".");
             if (!names.insert({sState, Upper(sName)}).second)
-                Add(LeagueFault::HighSchool, "Two high schools of " + sState + " are named " + sName + ".");
+                Add(LeagueFault::HighSchool, "Two high schools of " + sState + " are named " + Quoted(sName) + ".");
         }
         for (int i = 1; i <= kStateCount; ++i)
             if (!states.count(codetables::kStates[i].sCode))
@@ -570,7 +577,7 @@ private:
             const std::string sState = r[2].AsText();
             const int iState = codetables::FindStateCode(sState.c_str(), sState.size());
             if (id < 1 || id > 32767 || iState == 0 || codetables::kStates[iState].iRegion != r[3].AsInt()) {
-                Add(LeagueFault::JuniorCollege, "Junior college " + Num(id) + " (" + Trim(r[1].AsText()) +
+                Add(LeagueFault::JuniorCollege, "Junior college " + Num(id) + " (" + Quoted(Trim(r[1].AsText())) +
                                                     ") needs an id of 1 to 32767, a state code and that state's region.");
                 continue;
             }
@@ -702,6 +709,11 @@ private:
 };
 
 } // namespace
+
+bool IsCityName(const std::string& sName) {
+    const std::string sKept = Trim(sName);
+    return IsEntryText(sKept, true) && sKept.size() <= 30;
+}
 
 std::vector<LeagueProblem> CheckLeague(platform::Database& dbStats, platform::Database& dbSetup) {
     return Checker(dbStats, dbSetup).Run();

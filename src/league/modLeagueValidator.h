@@ -70,10 +70,17 @@ struct LeagueProblem {
 // record holds.
 inline constexpr int kMaxTeams = 200;
 
+// A city's name as the league keeps it: once the blanks around it are cut, 1
+// to 30 letters, digits, blanks, &, - or '. Creation refuses a city table with
+// any other name; the create-league screen checks a typed city by it too.
+bool IsCityName(const std::string& sName);
+
 // Every problem found, in the order of the checks (league, teams, rivals,
 // conferences and divisions, bowls, reference data). Empty when the league is
 // sound. dbStats is the league's statistics database, dbSetup its setup
-// database; both must be open.
+// database; both must be open. A message quotes a text of the tables (a
+// city, a school, a conference, a bowl) as a received name is quoted
+// (platform::ShownName): the tables are the user's edits, or a file's.
 std::vector<LeagueProblem> CheckLeague(platform::Database& dbStats, platform::Database& dbSetup);
 
 // Checks the open league's working databases (modDatabase::g_dbStats and

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,44 @@ TEST(LeagueValidator, OpenLeagueAnswersWithTheFirstProblem) {
               "the same week.");
     modDatabase::CloseStatsDatabase();
     modDatabase::CloseSetupDatabase();
+}
+
+// The tables are the user's edits: a text of them that a message quotes reads
+// as a received name does, a direction override as "?" and a long name cut.
+TEST(LeagueValidator, MessagesQuoteTheTablesTextsAsReceivedNames) {
+    testing_support::TemplateCopy league;
+    const std::string sOverride = "\u202e";
+    league.Setup().ExecuteScript(
+        "UPDATE City SET CityName = 'Hart' || char(8238) || 'ford' WHERE Id = 1;"
+        "UPDATE City SET State = 'Connec' || char(8238) || 'ticut' WHERE Id = 2;"
+        "UPDATE City SET CityName = replace(hex(zeroblob(40)), '0', 'W') WHERE Id = 3;"
+        "UPDATE HighSchool SET HighSchool = 'Fair' || char(8238) || 'bend High', State = 'C' || char(8238) || 'T' "
+        "WHERE ID = 1;"
+        "UPDATE JuniorCollege SET JuniorCollege = 'Alder' || char(8238) || 'moor', State = 'md' WHERE ID = 1;");
+    league.Stats().ExecuteScript(
+        "UPDATE Teams SET SchoolName = 'Tarpon' || char(8238) || ' Bay', Nickname = '' WHERE Id = 1;"
+        "UPDATE Teams SET Abbr = 'LO' || char(8238) WHERE Id = 2;"
+        "UPDATE Conference SET ConfName = 'Magnolia' || char(8238) || ' Conference', "
+        "ConfAbbr = 'MA' || char(8238) || 'GN' WHERE Id = 1;"
+        "UPDATE BowlGames SET Name = 'Red' || char(8238) || ' Bowl' WHERE Id IN (30, 31);");
+    const auto problems = CheckLeague(league.Stats(), league.Setup());
+    for (const auto& p : problems)
+        EXPECT_EQ(p.sMessage.find(sOverride), std::string::npos) << p.sMessage;
+    const std::string kQuoted[] = {
+        "City 1 (Hart?ford) needs a name",
+        "City 2 (New Haven) lies in \"Connec?ticut\"",
+        "City 3 (" + std::string(60, 'W') + "\u2026) needs a name",
+        "The nickname of Tarpon? Bay (team 1) must be",
+        "The abbreviation of Liveoak State (team 2) (\"LO?\")",
+        "The abbreviation of Magnolia? Conference (conference 1) must be",
+        "Two bowls are named Red? Bowl.",
+        "High school 1 (Fair?bend High) lies in \"C?T\"",
+        "Junior college 1 (Alder?moor) needs",
+    };
+    for (const std::string& sQuoted : kQuoted)
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const LeagueProblem& p) { return p.sMessage.find(sQuoted) != std::string::npos; }))
+            << sQuoted << " not among:\n" << Describe(problems);
 }
 
 struct BrokenLeague {

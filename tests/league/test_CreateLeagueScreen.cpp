@@ -4,6 +4,7 @@
 #include "league/clsCreateLeagueModel.h"
 
 #include "core/modGlobals.h"
+#include "league/modLeagueValidator.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/BinaryFile.h"
@@ -295,7 +296,7 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
     model.rows = rowsBefore;
     model.rows[1].sCity = "Tampa";
     model.rows[1].sState = "GA";
-    model.rows[2].sCity = "Foggy Bottom St."; // a city's name may hold any sign
+    model.rows[2].sCity = "Foggy Bottom";
     model.rows[2].sState = "DC";
     model.rows[3].sNickname = "Owls "; // written as typed
     ASSERT_TRUE(model.SaveTeamRows());
@@ -311,7 +312,7 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
     EXPECT_EQ(city(1)["Abbr"].AsText(), model.rows[1].sAbbr);
     const auto dc = modDatabase::g_dbSetup.QueryRow("SELECT * FROM City WHERE State = 'District of Columbia' ORDER BY Id");
     EXPECT_EQ(city(2)["State"].AsText(), "District of Columbia");
-    EXPECT_EQ(city(2)["CityName"].AsText(), "Foggy Bottom St.");
+    EXPECT_EQ(city(2)["CityName"].AsText(), "Foggy Bottom");
     EXPECT_EQ(city(2)["NOVmt"].AsDouble(), (*dc)["NOVmt"].AsDouble());
     EXPECT_EQ(modDatabase::g_dbSetup.QueryValue("SELECT COUNT(*) FROM City").AsLong(), nCities + 2);
     // Saved again, the cities are found by name and state.
@@ -321,6 +322,91 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
     model.SelectDivision(2);
     ASSERT_TRUE(model.SaveTeamRows());
     EXPECT_EQ(model.ConferenceCountText(), "1 of 2 conferences modified");
+}
+
+// Create checks the city table, the cities the rows added included: the rows
+// take a typed city only when Create will, so none refused there was taken.
+TEST_F(CreateLeagueScreen, TheRowsTakeATypedCityOnlyWhenCreateWill) {
+    const auto cities = [] { return modDatabase::g_dbSetup.QueryValue("SELECT COUNT(*) FROM City").AsLong(); };
+    const struct {
+        const char* sCity;
+        bool bTaken;
+    } cases[] = {
+        {"Foggy Bottom", true},
+        {" Old Town ", true},
+        {"Port D'Arcy-on-Sea & Hove", true},
+        {"Foggy Bottom St.", false},
+        {"   ", false},
+        {"Coeur d'Al\u00e8ne", false},
+        // 24 letters in 46 bytes: no city too long, but letters Create refuses.
+        {"\u041f\u0435\u0442\u0440\u043e\u043f\u0430\u0432\u043b\u043e\u0432\u0441\u043a-"
+         "\u041a\u0430\u043c\u0447\u0430\u0442\u0441\u043a\u0438\u0439",
+         false},
+        {"Harbor\u202eCity", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sCity);
+        model.rows[1].sCity = c.sCity;
+        model.rows[1].sState = "GA";
+        const auto nBefore = cities();
+        if (c.bTaken) {
+            ASSERT_TRUE(model.SaveTeamRows());
+            EXPECT_EQ(cities(), nBefore + 1);
+            EXPECT_EQ(modLeagueValidator::CheckOpenLeague(), "");
+        } else {
+            host.ExpectMessage("Please remove all non alpha-numeric characters from the city names.");
+            EXPECT_FALSE(model.SaveTeamRows());
+            EXPECT_EQ(cities(), nBefore);
+        }
+    }
+}
+
+// The coach's names join the name pools that name new recruits, whose initial
+// and last name the save file keeps in its texts: one it cannot hold is
+// refused at Create as the editors refuse it, before the overwrite question,
+// and nothing of it reaches the name tables, the pools or a save.
+TEST_F(CreateLeagueScreen, CoachNamesTheSaveFileCannotHoldAreRefusedAtCreate) {
+    const fs::path folder = OldSave();
+    const auto before = Snapshot(folder);
+    const auto rows = [](const char* sTable) {
+        return modDatabase::g_dbStats.QueryValue(std::string("SELECT COUNT(*) FROM ") + sTable).AsLong();
+    };
+    const long long nFirstRows = rows("FirstNames"), nLastRows = rows("LastNames");
+    const auto nFirstPool = g_oFirstNames->Count(), nLastPool = g_oLastNames->Count();
+    const struct {
+        const char *sFirst, *sLast, *sMessage;
+    } refused[] = {
+        {"\u0418\u0432\u0430\u043d", "Smith",
+         "The first name's initial cannot hold these characters: \"\u0418\".\nPlease choose a name without them."},
+        {"Ivan", "\u041f\u0435\u0442\u0440\u043e\u0432",
+         "The last name cannot hold these characters: \"\u041f\", \"\u0435\", \"\u0442\", \"\u0440\", \"\u043e\", "
+         "\"\u0432\".\n"},
+        // A direction override is quoted as "?", so it cannot turn the message round.
+        {"", "Smith\u202e", "The last name cannot hold these characters: \"?\".\nPlease choose a name without them."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.sMessage);
+        model.sCoachFirst = c.sFirst;
+        model.sCoachLast = c.sLast;
+        host.ExpectMessage(c.sMessage);
+        EXPECT_FALSE(model.Create());
+        EXPECT_TRUE(host.Questions().empty());
+        EXPECT_EQ(rows("FirstNames"), nFirstRows);
+        EXPECT_EQ(rows("LastNames"), nLastRows);
+        EXPECT_EQ(g_oFirstNames->Count(), nFirstPool);
+        EXPECT_EQ(g_oLastNames->Count(), nLastPool);
+        EXPECT_EQ(g_oTeams->Count(), 0);
+        EXPECT_EQ(Snapshot(folder), before);
+    }
+
+    // Names the save file holds, accents and all, are the coach's.
+    model.sCoachFirst = "Zo\u00eb";
+    model.sCoachLast = "M\u00fcller";
+    host.QueueAnswer(1);
+    ASSERT_TRUE(model.Create()) << (host.Messages().empty() ? "" : host.Messages().back());
+    const auto pCoach = g_oCoaches->ItemById(g_oTeams->ItemById(g_oConfig->iTeamSelected)->HeadCoach);
+    EXPECT_EQ(pCoach->GetFirstName(), "Zo\u00eb");
+    EXPECT_EQ(pCoach->GetLastName(), "M\u00fcller");
 }
 
 // The disk refuses a write of a conference's or the team rows' save: the save

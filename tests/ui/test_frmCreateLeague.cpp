@@ -213,6 +213,37 @@ TEST(CreateLeagueScreenForm, AChoiceBrokenOffByALockLeavesTheConferenceShownToBe
     modGlobals::ResetGameData(0);
 }
 
+// What the league could not keep is refused where it is typed, and the box
+// keeps it: the coach's names the save file cannot hold at Create, a team
+// row's city Create would refuse at the rows' save.
+TEST(CreateLeagueScreenForm, ANameOrCityTheLeagueCannotKeepIsRefusedFromItsBox) {
+    ui_testing::UiApp();
+    testing_support::SmallTemplateProgramFolder folders;
+    testing_support::ScriptedHost host;
+    modGlobals::ResetGameData(0);
+    frmMDIMain window;
+    window.NewLeague();
+    frmCreateLeague* pScreen = OpenScreen(window);
+    ASSERT_TRUE(pScreen);
+    const QString sLast = QString::fromUtf8("\u041f\u0435\u0442\u0440\u043e\u0432");
+    Type(pScreen->txtLastName, sLast);
+    host.ExpectMessage("The last name cannot hold these characters: \"\u041f\", \"\u0435\"");
+    Click(pScreen->lblButtons[1]);
+    EXPECT_EQ(pScreen->txtLastName->text(), sLast);
+    EXPECT_EQ(modGlobals::g_oTeams->Count(), 0);
+
+    const QString sCity = QString::fromUtf8("Harbor\u202eCity");
+    Type(pScreen->txtCity[1], sCity);
+    host.ExpectMessage("Please remove all non alpha-numeric characters from the city names.");
+    Click(pScreen->lblTeamButton[2]);
+    EXPECT_EQ(pScreen->txtCity[1]->text(), sCity);
+    EXPECT_EQ(pScreen->lblConfCount->text(), "0 of 2 conferences modified");
+    Click(pScreen->lblButtons[2]);
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    modGlobals::ResetGameData(0);
+}
+
 TEST(CreateLeagueScreenForm, CancelGoesBackToTheMainWindow) {
     ui_testing::UiApp();
     testing_support::SmallTemplateProgramFolder folders;
