@@ -63,6 +63,8 @@ protected:
 class ScreenHost : public testing_support::ScriptedHost {
 public:
     std::function<platform::PlayCall(const std::string&)> fnUser;
+    // Sees every text the screen is given, as it is given.
+    std::function<void(const std::string&, int)> fnText;
 
     void OpenGameScreen() override {
         ScriptedHost::OpenGameScreen();
@@ -76,6 +78,11 @@ public:
             modGamePBP::LoadKickoffOptions();
         else if (v.sControl == "imgToggle" || v.sControl.starts_with("lblBottomButtons"))
             g_oCallLists.bCallButtons = g_oWatch.iCallPlays == 1;
+    }
+    void ShowGameText(const std::string& sText, int iTarget) override {
+        ScriptedHost::ShowGameText(sText, iTarget);
+        if (fnText)
+            fnText(sText, iTarget);
     }
     platform::eWaitEnd WaitForGameStart() override {
         modGamePBP::PressStartPause();
@@ -548,4 +555,48 @@ TEST(PlayCallingWatched, AfterKickingOffAndAPuntTheOffenceOpensAtTheDriversCall)
     EXPECT_TRUE(bKickSeen);
     EXPECT_TRUE(bReopened);
     EXPECT_GT(iOffPrompts, 30);
+}
+
+// When the computer's offence takes a knee to end a half, the user on defence
+// has still called his defence: he is told that call, not the knee, and it is
+// the defence's play of the snap when he is told it. He calls a play other
+// than the driver's, so the call shows where it is written.
+TEST(PlayCallingWatched, ACoachOnDefenceAgainstAKneelIsToldHisOwnCall) {
+    EngineFixture f(29); // the home side's offence kneels against the away side's defence
+    ScreenHost host;
+    modGlobals::g_oConfig->iTeamSelected = kAway;
+    host.AnswerEveryQuestion(1);
+    int iKneels = 0, iConfirmed = 0;
+    std::shared_ptr<clsDefPlay> pCalled;
+    host.fnUser = [&](const std::string& sPrompt) {
+        pCalled = nullptr;
+        if (g_iKneelCall != 1 || !sPrompt.ends_with("Please select a defensive play."))
+            return modGamePBP::CallPlay();
+        SCOPED_TRACE(sPrompt);
+        ++iKneels;
+        for (std::size_t r = 1; r <= 12; ++r)
+            if (!g_oCallLists.asRows[r].empty() && g_oCallLists.aiPlayIds[r] != G().iDefensePlay) {
+                modGamePBP::ClickPlayRow(static_cast<int>(r));
+                break;
+            }
+        const platform::PlayCall call = modGamePBP::CallPlay();
+        EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
+        EXPECT_NE(call.iPlayId, G().iDefensePlay);
+        pCalled = modGlobals::g_oDefPlays->ItemById(call.iPlayId);
+        EXPECT_TRUE(pCalled);
+        return call;
+    };
+    host.fnText = [&](const std::string& sText, int iTarget) {
+        if (!pCalled || iTarget != 0 || sText.empty())
+            return;
+        EXPECT_EQ(sText, "You have called play " + pCalled->GetName());
+        EXPECT_EQ(G().iDefensePlay, pCalled->Id);
+        ++iConfirmed;
+        pCalled = nullptr;
+    };
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    SimGame(kHome, kAway, 1, 1);
+    EXPECT_GT(iKneels, 0);
+    EXPECT_EQ(iConfirmed, iKneels);
 }
