@@ -100,6 +100,7 @@ struct PlayCallLists {
     int iPointerRow = 0;                   // the row the pointer stands at, 0 hidden
     std::int16_t iOff = 1;                 // 1 offensive plays, 2 defensive plays, 3 special teams
     std::int16_t iSelectPlay = 0;          // value of the row last selected
+    bool bKickoffChoice = false;           // that value is a kickoff choice (1 or 2), not a play
     std::int16_t iPause = 0;               // 0 not started, 1 paused, 2 running
     std::string sPrimary;                  // "Primary:" or "Blitzers:"
     std::string sOffensePlay, sDefensePlay; // the captions under the two diagrams
@@ -122,11 +123,12 @@ void ClickPlayRow(int iRow);
 void LoadKickoffOptions();
 // The Top of the pointer at a row (1/1440 inch), 0 outside 1 to 12.
 std::int32_t PointerTop(int iRow);
-// Call Play: the answer for the driver's prompt; eEnd stays GoOn and eCall
-// None while the game has not been started or no play is selected (a type or
-// formation whose list shows no play selects none). The call becomes the
-// side's previous call, where the next prompt opens, unless it is a clock
-// call, a special-teams play or a kickoff choice.
+// Call Play: the answer for the driver's prompt, the selection the captions
+// name; a type or formation whose list shows no play keeps the one before.
+// eEnd stays GoOn and eCall None while the game has not been started or
+// nothing was ever selected. The call becomes the side's previous call, where
+// the next prompt opens, unless the play-type box shows the clock or the
+// special-teams list, or the call is a kickoff choice.
 platform::PlayCall CallPlay();
 // Suggest: the computer's call for the user's side, selected in the lists.
 void Suggest();

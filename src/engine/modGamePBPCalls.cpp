@@ -64,6 +64,7 @@ void HighlightPlay(int iRow) {
 
 void SelectPlay(int iRow) {
     L().iSelectPlay = L().aiPlayIds[static_cast<std::size_t>(iRow)];
+    L().bKickoffChoice = false;
     ClickPlayRow(iRow);
 }
 
@@ -104,13 +105,9 @@ void ShowPlays(std::int16_t iList, std::int16_t iType) {
         }
     }
     g_bReady = true;
+    // A list that shows no play leaves the last selection, its pointer and
+    // its caption as they were: row 1 is empty and its click does nothing.
     ClickPlayRow(1);
-    // A list that shows no play leaves none selected: Call Play then waits
-    // for a row instead of calling the play the last list held.
-    if (r == 0) {
-        l.iSelectPlay = 0;
-        l.iPointerRow = 0;
-    }
 }
 
 void SetupPlays() {
@@ -201,12 +198,14 @@ void ClickPlayRow(int iRow) {
     if (sCaption == "Normal kickoff" || sCaption == "Onside kick") {
         l.iOffDiagram = 0;
         l.iSelectPlay = iValue;
+        l.bKickoffChoice = true;
         HighlightPlay(iRow);
         l.sOffensePlay = sCaption;
         return;
     }
     g_iUserPick = iValue;
     l.iSelectPlay = iValue;
+    l.bKickoffChoice = false;
     HighlightPlay(iRow);
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const bool bHomeBall = g.sTeamWBall == "Home"sv;
@@ -323,9 +322,10 @@ platform::PlayCall CallPlay() {
     // A kickoff choice (1 or 2) is no play: kept as a previous call, the next
     // prompt would open at the play of that number, the kickoff play, on the
     // special-teams list at the punt. It is made while the play-type box still
-    // shows the last scrimmage type, so the list, not the box, tells it.
-    const bool bKickoffChoice = l.asRows[1] == "Normal kickoff";
-    if (sType != "Clock" && sType != "ST Plays" && !bKickoffChoice) {
+    // shows the last scrimmage type, and it stays the selection when a type or
+    // formation picked after it lists no play, so neither the box nor the list
+    // tells it: the selection does.
+    if (sType != "Clock" && sType != "ST Plays" && !l.bKickoffChoice) {
         if (l.iOff == 1)
             g_oWatch.iOldOffPlay = iCall;
         else
@@ -373,6 +373,7 @@ void Suggest() {
             return;
         SelectRowOf(s);
         l.iSelectPlay = s;
+        l.bKickoffChoice = false;
         g_iUserPick = s;
     } else {
         const std::int16_t s = g_iCPUOffCall;
@@ -393,6 +394,7 @@ void Suggest() {
             return;
         SelectRowOf(s);
         l.iSelectPlay = s;
+        l.bKickoffChoice = false;
         g_iUserPick = s;
     }
 }

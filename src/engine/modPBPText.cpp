@@ -516,9 +516,11 @@ void PromptUserPlay(std::shared_ptr<clsOffPlay>& oPlay) {
 
     platform::Host().ShowGameText("", 1);
     platform::Host().ShowGameText("", 2);
-    if (g_iSpikeCall == 1) {
+    // The spike and the knee are the offence's: a user on defence while the
+    // computer's offence kneels has called his defence, and is told that.
+    if (bUserBall && g_iSpikeCall == 1) {
         modGamePBP::ShowPBPText("You have called for the QB to spike the ball", 0);
-    } else if (g_iKneelCall == 1) {
+    } else if (bUserBall && g_iKneelCall == 1) {
         modGamePBP::ShowPBPText("You have called for the QB to take a knee", 0);
     } else if (call.eCall == eKind::Play && bUserBall) {
         if (auto p = modGlobals::g_oOffPlays->ItemById(call.iPlayId)) {

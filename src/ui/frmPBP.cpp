@@ -477,7 +477,7 @@ void frmPBP::RenderCallLists() {
         pPointer->move(PBPPx(270), PBPPx(modGamePBP::PointerTop(l.iPointerRow)));
         pPointer->show();
     } else {
-        // Nothing selected: a list that shows no play.
+        // Nothing selected yet: a new game's lists.
         pPointer->hide();
     }
     Label("lblPrimary")->setText(QString::fromStdString(l.sPrimary));

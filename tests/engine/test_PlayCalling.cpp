@@ -63,6 +63,8 @@ protected:
 class ScreenHost : public testing_support::ScriptedHost {
 public:
     std::function<platform::PlayCall(const std::string&)> fnUser;
+    // Sees every text the screen is given, as it is given.
+    std::function<void(const std::string&, int)> fnText;
 
     void OpenGameScreen() override {
         ScriptedHost::OpenGameScreen();
@@ -76,6 +78,11 @@ public:
             modGamePBP::LoadKickoffOptions();
         else if (v.sControl == "imgToggle" || v.sControl.starts_with("lblBottomButtons"))
             g_oCallLists.bCallButtons = g_oWatch.iCallPlays == 1;
+    }
+    void ShowGameText(const std::string& sText, int iTarget) override {
+        ScriptedHost::ShowGameText(sText, iTarget);
+        if (fnText)
+            fnText(sText, iTarget);
     }
     platform::eWaitEnd WaitForGameStart() override {
         modGamePBP::PressStartPause();
@@ -295,9 +302,11 @@ TEST_F(PlayCalling, KickoffChoicesAreNeverAPreviousCall) {
     EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
 }
 
-// A type or formation picked for which the list shows no play leaves nothing
-// selected: Call Play waits rather than call the play the last list held.
-TEST_F(PlayCalling, AListLeftWithoutPlaysLeavesNoneSelected) {
+// A type or formation picked for which the list shows no play empties the
+// captions only: the values behind the rows, the selection, its pointer and
+// its caption stay, and Call Play sends the play the caption names. A kickoff
+// choice kept so is still no previous call.
+TEST_F(PlayCalling, AListLeftWithoutPlaysKeepsTheLastSelection) {
     // The lists open on the special-teams list at the driver's punt, with no
     // formation selected; Inside Run then finds no play.
     std::shared_ptr<clsOffPlay> pPunt;
@@ -307,23 +316,56 @@ TEST_F(PlayCalling, AListLeftWithoutPlaysLeavesNoneSelected) {
     ASSERT_TRUE(pPunt);
     G().iOffensePlay = pPunt->Id;
     G().iDown = 4;
-    modGamePBP::FillPlayCallLists();
-    ASSERT_EQ(g_oCallLists.iType, 5);
-    ASSERT_EQ(g_oCallLists.iFormation, -1);
-    ASSERT_EQ(g_oCallLists.iSelectPlay, pPunt->Id);
+    const auto OpenAtThePunt = [&] {
+        modGamePBP::FillPlayCallLists();
+        ASSERT_EQ(g_oCallLists.iType, 5);
+        ASSERT_EQ(g_oCallLists.iFormation, -1);
+        ASSERT_EQ(g_oCallLists.iSelectPlay, pPunt->Id);
+    };
+    using eKind = platform::PlayCall::eKind;
+
+    // A kickoff chosen while the boxes still show the special-teams list (as
+    // after a try); Inside Run picked after it keeps the onside kick, which
+    // Call Play sends but no prompt opens at.
+    OpenAtThePunt();
+    modGamePBP::LoadKickoffOptions();
+    modGamePBP::ClickPlayRow(2);
     modGamePBP::SelectPlayType(0);
     EXPECT_TRUE(g_oCallLists.asRows[1].empty());
-    EXPECT_EQ(g_oCallLists.iSelectPlay, 0);
-    EXPECT_EQ(g_oCallLists.iPointerRow, 0);
-    EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
+    EXPECT_TRUE(g_oCallLists.asRows[2].empty());
+    EXPECT_EQ(g_oCallLists.iSelectPlay, 2);
+    EXPECT_EQ(g_oCallLists.sOffensePlay, "Onside kick");
+    platform::PlayCall call = modGamePBP::CallPlay();
+    EXPECT_EQ(call.eCall, eKind::Play);
+    EXPECT_EQ(call.iPlayId, 2);
     EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+
+    OpenAtThePunt();
+    const int iPuntRow = g_oCallLists.iPointerRow;
+    ASSERT_EQ(g_oCallLists.asRows[static_cast<std::size_t>(iPuntRow)], "Punt");
+    const auto aiValues = g_oCallLists.aiPlayIds;
+    modGamePBP::SelectPlayType(0);
+    for (std::size_t r = 1; r <= 12; ++r)
+        EXPECT_TRUE(g_oCallLists.asRows[r].empty()) << r;
+    EXPECT_EQ(g_oCallLists.aiPlayIds, aiValues);
+    EXPECT_EQ(g_oCallLists.iOff, 1);
+    EXPECT_EQ(g_oCallLists.iSelectPlay, pPunt->Id);
+    EXPECT_EQ(g_oCallLists.iPointerRow, iPuntRow);
+    EXPECT_EQ(g_oCallLists.sOffensePlay, "Punt");
+    // The box reads Inside Run, so the punt becomes the offence's previous call.
+    g_iUserPick = 0;
+    call = modGamePBP::CallPlay();
+    EXPECT_EQ(call.eCall, eKind::Play);
+    EXPECT_EQ(call.iPlayId, pPunt->Id);
+    EXPECT_EQ(g_iUserPick, pPunt->Id);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pPunt->Id);
     // A formation fills the list and selects its first play, which Call Play sends.
     modGamePBP::SelectFormation(0);
     ASSERT_FALSE(g_oCallLists.asRows[1].empty());
     EXPECT_EQ(g_oCallLists.iPointerRow, 1);
     EXPECT_EQ(modGamePBP::CallPlay().iPlayId, g_oCallLists.aiPlayIds[1]);
 
-    // A formation with no play of the type selected empties the list the same way.
+    // A formation with no play of the type selected keeps the selection the same way.
     for (std::int16_t iType = 1; iType <= 5; ++iType)
         for (std::int16_t iForm = 1; iForm <= 15; ++iForm) {
             bool bAny = false;
@@ -334,10 +376,12 @@ TEST_F(PlayCalling, AListLeftWithoutPlaysLeavesNoneSelected) {
             SCOPED_TRACE(std::to_string(iType) + " in " + std::to_string(iForm));
             modGamePBP::SelectFormation(0);
             modGamePBP::SelectPlayType(iType - 1);
-            ASSERT_NE(g_oCallLists.iSelectPlay, 0);
+            const std::int16_t iShown = g_oCallLists.iSelectPlay;
+            ASSERT_NE(iShown, 0);
             modGamePBP::SelectFormation(iForm - 1);
             EXPECT_TRUE(g_oCallLists.asRows[1].empty());
-            EXPECT_EQ(modGamePBP::CallPlay().eCall, platform::PlayCall::eKind::None);
+            EXPECT_EQ(g_oCallLists.iSelectPlay, iShown);
+            EXPECT_EQ(modGamePBP::CallPlay().iPlayId, iShown);
         }
 }
 
@@ -427,18 +471,26 @@ TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
 // offensive prompt opens at the driver's call for that snap, and every later
 // one at his last real call, else at the driver's, whatever kickoff he chose
 // in between. He takes a knee until a prompt opens on the special-teams list
-// (a fourth down); there Inside Run finds no play, and Call Play waits until
-// a formation lists one.
+// (a fourth down); there Inside Run finds no play, the kick stays selected,
+// and Call Play kicks. Inside Run was the box's type, so the kick is his last
+// call, where his next offensive prompt opens; there he turns to a run.
 TEST(PlayCallingWatched, AfterKickingOffAndAPuntTheOffenceOpensAtTheDriversCall) {
     EngineFixture f(4); // the home side kicks off, the away side's first drive ends in a punt
     ScreenHost host;
     modGlobals::g_oConfig->iTeamSelected = kHome;
     host.AnswerEveryQuestion(1);
-    bool bKickedOff = false, bEmptied = false;
+    bool bKickedOff = false, bKickSeen = false, bReopened = false;
+    std::shared_ptr<clsOffPlay> pKick;
     int iOffPrompts = 0;
     using eKind = platform::PlayCall::eKind;
     host.fnUser = [&](const std::string& sPrompt) {
         const clsGameInfo& g = G();
+        // The first prompt after the emptied list follows the kick he called.
+        if (pKick && !bKickSeen) {
+            bKickSeen = true;
+            EXPECT_EQ(g_ePlayKind, pKick->NumP == 1 ? ePlayKind::Punt : ePlayKind::FieldGoal);
+            EXPECT_EQ(g_sPlayBallSide, "Home");
+        }
         if (sPrompt == "Kickoff") {
             bKickedOff = bKickedOff || iOffPrompts == 0;
             EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
@@ -463,8 +515,17 @@ TEST(PlayCallingWatched, AfterKickingOffAndAPuntTheOffenceOpensAtTheDriversCall)
             g_oWatch.iOldOffPlay != 0 && g.iAction != 2 ? g_oWatch.iOldOffPlay : g.iOffensePlay;
         EXPECT_EQ(g_oCallLists.iSelectPlay, iOpen);
         EXPECT_GT(RowOf(iOpen), 0);
-        if (bEmptied)
+        if (pKick) {
+            if (!bReopened && g.iAction != 2) {
+                // Reopened at the kick; from here on he runs from the first formation.
+                bReopened = true;
+                EXPECT_EQ(iOpen, pKick->Id);
+                EXPECT_EQ(g_oCallLists.iType, 5);
+                modGamePBP::SelectPlayType(0);
+                modGamePBP::SelectFormation(0);
+            }
             return modGamePBP::CallPlay();
+        }
         if (g_oCallLists.iType != 5 || g.iAction == 2) {
             modGamePBP::SelectPlayType(6);
             modGamePBP::ClickPlayRow(2);
@@ -472,20 +533,70 @@ TEST(PlayCallingWatched, AfterKickingOffAndAPuntTheOffenceOpensAtTheDriversCall)
             EXPECT_EQ(kneel.eCall, eKind::Kneel);
             return kneel;
         }
-        bEmptied = true;
+        pKick = modGlobals::g_oOffPlays->ItemById(iOpen);
+        if (!pKick) {
+            ADD_FAILURE() << "no play " << iOpen;
+            return modGamePBP::CallPlay();
+        }
+        const std::string sCaption = g_oCallLists.sOffensePlay;
+        EXPECT_EQ(sCaption, pKick->GetName());
         modGamePBP::SelectPlayType(0);
         EXPECT_TRUE(g_oCallLists.asRows[1].empty());
-        EXPECT_EQ(modGamePBP::CallPlay().eCall, eKind::None);
-        modGamePBP::SelectFormation(0);
-        const platform::PlayCall run = modGamePBP::CallPlay();
-        EXPECT_EQ(run.eCall, eKind::Play);
-        EXPECT_EQ(run.iPlayId, g_oCallLists.aiPlayIds[1]);
-        EXPECT_EQ(modGlobals::g_oOffPlays->ItemById(run.iPlayId)->PlayType, 1);
-        return run;
+        EXPECT_EQ(g_oCallLists.sOffensePlay, sCaption);
+        const platform::PlayCall kick = modGamePBP::CallPlay();
+        EXPECT_EQ(kick.eCall, eKind::Play);
+        EXPECT_EQ(kick.iPlayId, pKick->Id);
+        EXPECT_EQ(g_oWatch.iOldOffPlay, pKick->Id);
+        return kick;
     };
     modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
     modGlobals::g_oGameInfo->GameId = kGameId;
     SimGame(kHome, kAway, 1, 1);
-    EXPECT_TRUE(bEmptied);
+    EXPECT_TRUE(bKickSeen);
+    EXPECT_TRUE(bReopened);
     EXPECT_GT(iOffPrompts, 30);
+}
+
+// When the computer's offence takes a knee to end a half, the user on defence
+// has still called his defence: he is told that call, not the knee, and it is
+// the defence's play of the snap when he is told it. He calls a play other
+// than the driver's, so the call shows where it is written.
+TEST(PlayCallingWatched, ACoachOnDefenceAgainstAKneelIsToldHisOwnCall) {
+    EngineFixture f(29); // the home side's offence kneels against the away side's defence
+    ScreenHost host;
+    modGlobals::g_oConfig->iTeamSelected = kAway;
+    host.AnswerEveryQuestion(1);
+    int iKneels = 0, iConfirmed = 0;
+    std::shared_ptr<clsDefPlay> pCalled;
+    host.fnUser = [&](const std::string& sPrompt) {
+        pCalled = nullptr;
+        if (g_iKneelCall != 1 || !sPrompt.ends_with("Please select a defensive play."))
+            return modGamePBP::CallPlay();
+        SCOPED_TRACE(sPrompt);
+        ++iKneels;
+        for (std::size_t r = 1; r <= 12; ++r)
+            if (!g_oCallLists.asRows[r].empty() && g_oCallLists.aiPlayIds[r] != G().iDefensePlay) {
+                modGamePBP::ClickPlayRow(static_cast<int>(r));
+                break;
+            }
+        const platform::PlayCall call = modGamePBP::CallPlay();
+        EXPECT_EQ(call.eCall, platform::PlayCall::eKind::Play);
+        EXPECT_NE(call.iPlayId, G().iDefensePlay);
+        pCalled = modGlobals::g_oDefPlays->ItemById(call.iPlayId);
+        EXPECT_TRUE(pCalled);
+        return call;
+    };
+    host.fnText = [&](const std::string& sText, int iTarget) {
+        if (!pCalled || iTarget != 0 || sText.empty())
+            return;
+        EXPECT_EQ(sText, "You have called play " + pCalled->GetName());
+        EXPECT_EQ(G().iDefensePlay, pCalled->Id);
+        ++iConfirmed;
+        pCalled = nullptr;
+    };
+    modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+    modGlobals::g_oGameInfo->GameId = kGameId;
+    SimGame(kHome, kAway, 1, 1);
+    EXPECT_GT(iKneels, 0);
+    EXPECT_EQ(iConfirmed, iKneels);
 }
