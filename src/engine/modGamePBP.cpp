@@ -371,7 +371,7 @@ std::vector<std::string> Beats(const std::string& sText) {
         const std::string sHead = s.substr(0, k);
         if (cBefore == '.') {
             steps.push_back(sHead + "\n");
-            s.replace(k, 3, "\n");
+            s.replace(k, 3, 1, '\n');
         } else if (cAfter == '.' || cAfter == ',') {
             const std::string sEnding = cAfter == '.' ? ".\n" : "...\n";
             steps.push_back(sHead + sEnding);

@@ -123,13 +123,11 @@ private:
         return s;
     }
 
-
     static bool IsAbbrText(const std::string& s) {
         if (s.empty() || s.size() > 4)
             return false;
         return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c) || std::isdigit(c); });
     }
-
 
     std::string TeamName(int iId) const {
         if (iId >= 1 && iId <= static_cast<int>(m_teams.size()) && m_teams[iId - 1].iId == iId)
