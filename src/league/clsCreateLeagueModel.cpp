@@ -113,6 +113,7 @@ bool clsCreateLeagueModel::Load() {
         // The working files are made anew, never written through what lies at their names.
         platform::CopyFileReplacing(setupTemplate, modDatabase::SetupDatabasePath());
         platform::CopyFileReplacing(statsTemplate, modDatabase::StatsDatabasePath());
+        modDatabase::SetWorkingFilesToldDamaged(false); // what was told of the files before is not of these
         for (const auto& e : fs::directory_iterator(platform::DataPath("current\\data")))
             if (e.is_regular_file())
                 fs::remove(e.path());

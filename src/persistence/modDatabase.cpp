@@ -45,6 +45,13 @@ void CloseSetupDatabase() { g_dbSetup.Close(); }
 void OpenStatsDatabase() { OpenWorking(g_dbStats, StatsDatabasePath()); }
 void CloseStatsDatabase() { g_dbStats.Close(); }
 
+bool WorkingFilesToldDamaged() { return g_dbSetup.ToldDamaged() || g_dbStats.ToldDamaged(); }
+
+void SetWorkingFilesToldDamaged(bool bDamaged) {
+    g_dbSetup.SetToldDamaged(bDamaged);
+    g_dbStats.SetToldDamaged(bDamaged);
+}
+
 DatabasesClosed::DatabasesClosed() {
     CloseSetupDatabase();
     CloseStatsDatabase();

@@ -30,6 +30,15 @@ void CloseSetupDatabase();
 void OpenStatsDatabase();
 void CloseStatsDatabase();
 
+// Whether SQLite has told either working database damaged (a read or a write
+// failed as "malformed" or "not a database") since its file was laid out
+// anew: no save may then copy the files over a whole one.
+bool WorkingFilesToldDamaged();
+// False once the working files are new ones (a save's copies swapped in, a
+// league's templates laid out): what SQLite told of the files before is not
+// of these. Set back as it was when the files it was told of are put back.
+void SetWorkingFilesToldDamaged(bool bDamaged);
+
 // Both working databases closed for the life of the scope (their files can be
 // copied or replaced), open again after it; a database that cannot be opened
 // again is reported by its next user.

@@ -71,13 +71,20 @@ std::int16_t LoadGame(std::int16_t iFromTitle);
 // Loads the save in that folder of saves/ (a name as ListSaveGames gives it).
 std::int16_t LoadSave(const std::string& sFolder);
 
-// SQLite's own check of a received database's pages (the quick one: every page
-// and record, not the indexes' agreement with their tables), which the load
-// runs on both databases once their schema is found to be the game's. A fault
-// throws a FileFormatError that names sFile. It looks at each column of each
-// row, so its cost follows the records the database holds, not its file size.
-// In a generation with a manifest, the load takes a fault for a generation
-// that is not whole and goes on to the next one.
+// The check of a received database's pages, which the load runs on both
+// databases once their schema is found to be the game's: SQLite's own quick
+// check (every page and record, not the indexes' agreement with their
+// tables), and then every page of the file accounted for, as SQLite's check
+// of a schema with views does not always do: each is a table's or an
+// index's (as dbstat lists them), or on the freelist, which lies inside the
+// file and holds the count its header gives. A fault throws a
+// FileFormatError that names sFile. The quick check looks at each column of
+// each row, so its cost follows the records the database holds; the count
+// reads each page of the tables and indexes once more, and of the freelist
+// only its trunk pages. In a generation with a manifest, the load takes a
+// fault for a generation that is not whole and goes on to the next one. The
+// freelist is read from the file, which holds every commit of a database
+// with a rollback journal.
 void CheckPages(platform::Database& db, const char* sFile);
 
 // Saves the open league: 1 when the save is complete.
@@ -100,6 +107,14 @@ std::int16_t SaveNewLeague();
 inline constexpr const char* kUnfinishedSaveRefused =
     "The league cannot be saved: a change to the league's files was left unfinished, so the league is not whole. "
     "Your last save is as it was; load it to go on.";
+
+// Told when SQLite has said a working database is damaged (a read or a write
+// failed as "malformed" or "not a database"): no save copies the files over
+// a whole one until a save is loaded (which, its last generation damaged
+// too, loads the backup) or a league created.
+inline constexpr const char* kDamagedSaveRefused =
+    "The league cannot be saved: its files were found damaged while the game used them, and a save would put that "
+    "damage in place of your last save. Your last save is as it was; load it to go on.";
 
 // Both working databases' files stand whole on disk for the life of the scope,
 // to be copied. With a rollback journal every commit is already in the file,

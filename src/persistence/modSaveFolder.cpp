@@ -138,6 +138,26 @@ void WriteManifest(const fs::path& folder, const Manifest& m) {
     platform::SyncFolder(folder);
 }
 
+// What SQLite keeps beside a database while it writes it: the rollback
+// journal, the write-ahead log and that log's index. A save copies each
+// database whole and writes none of these; one left beside a database of the
+// folder (another program's, or a received folder's) would be rolled into that
+// file by whatever opened it next.
+constexpr const char* kBesideDatabase[] = {"-journal", "-wal", "-shm"};
+
+// Removes them from beside the databases of a generation's folder.
+void RemoveBesideDatabases(const fs::path& folder, const fs::path& at) {
+    bool bRemoved = false;
+    for (const char* sDatabase : {kSetup, kStats})
+        for (const char* sBeside : kBesideDatabase)
+            if (const fs::path p = at / (std::string(sDatabase) + sBeside); Exists(p)) {
+                Remove(folder, p);
+                bRemoved = true;
+            }
+    if (bRemoved)
+        platform::SyncFolder(at);
+}
+
 // A link among them is refused by name: it would bring a file from anywhere
 // into the save.
 std::vector<fs::path> RegularFilesIn(const fs::path& folder) { return platform::OwnFilesIn(folder); }
@@ -474,6 +494,11 @@ void Settle(const fs::path& folder) {
         platform::SyncFolder(backup);
         platform::SyncFolder(folder);
     }
+    // Nothing but the generations' own files lies beside their databases: the
+    // new one's go in where no other file is.
+    RemoveBesideDatabases(folder, folder);
+    if (Exists(backup))
+        RemoveBesideDatabases(folder, backup);
     // The new generation takes its place, its manifest last.
     for (const auto& sName : TopLevelNames(*next)) {
         if (!Exists(staged / sName))

@@ -568,6 +568,7 @@ Database::Statements::Entry& Database::Statements::Find(Database& owner, const s
             p.pStatement = std::make_unique<KeptStatement>(db, sSql);
         } catch (...) {
             owner.m_pMarking = pBefore;
+            owner.NoteResult(sqlite3_errcode(db));
             throw;
         }
         owner.m_pMarking = pBefore;
@@ -645,6 +646,7 @@ void Database::Open(const fs::path& path, bool bCreate) {
         MoveAll();
     } catch (const SQLite::Exception& e) {
         m_pDb.reset();
+        NoteResult(e.getErrorCode());
         throw DatabaseError("cannot open " + path.string() + ": " + e.what());
     }
 }
@@ -908,6 +910,7 @@ bool Database::StepWritingHeld(void* pStatement) {
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    NoteResult(rc);
     const std::string sError = sqlite3_errmsg(m_pDb->getHandle());
     if (m_bLostInStep) {
         m_bLostInStep = false;
@@ -1157,6 +1160,7 @@ void Database::ExecuteScript(const std::string& sSql) {
             const int rc = sqlite3_prepare_v2(db, p, static_cast<int>(pEnd - p), &st, &pTail);
             m_pMarking = pBefore;
             if (rc != SQLITE_OK) {
+                NoteResult(rc);
                 sqlite3_finalize(st);
                 throw DatabaseError(sqlite3_errmsg(db));
             }
@@ -1235,6 +1239,13 @@ long long Database::LastInsertId() const {
     return m_pDb ? m_pDb->getLastInsertRowid() : 0;
 }
 
+void Database::NoteResult(int iResult) noexcept {
+    // By the primary code: an extended one (SQLITE_CORRUPT_INDEX, ...) tells
+    // the same of the file.
+    if ((iResult & 0xff) == SQLITE_CORRUPT || (iResult & 0xff) == SQLITE_NOTADB)
+        m_bToldDamaged = true;
+}
+
 bool Database::InTransaction() const { return m_pDb && sqlite3_get_autocommit(m_pDb->getHandle()) == 0; }
 
 bool Database::TableExists(const std::string& sName) {
@@ -1245,9 +1256,12 @@ bool Database::TableExists(const std::string& sName) {
     // tables, which sqlite_master does not list, are left to the query.
     const bool bInternal = sName.size() >= 7 && std::equal(sName.begin(), sName.begin() + 7, "sqlite_",
                                                             [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    if (m_pDb && !bInternal)
-        return sqlite3_table_column_metadata(m_pDb->getHandle(), "main", sName.c_str(), nullptr, nullptr, nullptr,
-                                             nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (m_pDb && !bInternal) {
+        const int rc = sqlite3_table_column_metadata(m_pDb->getHandle(), "main", sName.c_str(), nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr, nullptr);
+        NoteResult(rc); // a table missing is SQLITE_ERROR; a schema that cannot be read says why
+        return rc == SQLITE_OK;
+    }
     return QueryValue("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {sName})
                .AsLong() > 0;
 }

@@ -335,6 +335,16 @@ public:
     using WentOnAfterLoss = std::function<void(const std::string& sError)>;
     void SetWentOnAfterLoss(WentOnAfterLoss fn) { m_fnWentOnAfterLoss = std::move(fn); }
 
+    // ---- Damage SQLite has told of ----
+    // Whether SQLite has failed a statement of the connection, or the reading
+    // of its schema, because the file is damaged ("database disk image is
+    // malformed", "file is not a database"), reading or writing, since the
+    // mark was last put away. The mark outlives closing and opening (the file
+    // is still the one found damaged): its owner puts it away once the file
+    // at the path is another, and back with the file it was told of.
+    bool ToldDamaged() const { return m_bToldDamaged; }
+    void SetToldDamaged(bool bDamaged) { m_bToldDamaged = bDamaged; }
+
     // ---- A disk that refuses writes (for tests) ----
     // While one is installed, every connection asks it, with the statement's
     // text, before a statement that changes its file runs (a write or a
@@ -409,6 +419,8 @@ private:
     void FollowLoss(const Marks& marks);
     // The kept statement of a text, reset and with the parameters bound.
     Prepared& Prepare(const std::string& sSql, const std::vector<DbValue>& params);
+    // Marks the connection told damaged when SQLite's result code says so.
+    void NoteResult(int iResult) noexcept;
 
     std::unique_ptr<SQLite::Database> m_pDb;
     std::unique_ptr<Statements> m_pStatements;
@@ -446,6 +458,7 @@ private:
     std::string m_sLostBy;
     bool m_bLostInStep = false;
     WentOnAfterLoss m_fnWentOnAfterLoss;
+    bool m_bToldDamaged = false;
 };
 
 } // namespace platform

@@ -493,6 +493,7 @@ LeagueFixture::LeagueFixture(const fs::path& base) : folders(base) {
     CreateDatabases(folders.ProgramFolder() / "psetup.dat", folders.ProgramFolder() / "pstats.dat", {});
     modDatabase::OpenSetupDatabase();
     modDatabase::OpenStatsDatabase();
+    modDatabase::SetWorkingFilesToldDamaged(false); // the files are new ones
     ResetGameData(0);
     BuildSmallLeague();
 }

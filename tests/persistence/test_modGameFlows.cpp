@@ -4,6 +4,7 @@
 #include "core/modGlobals.h"
 #include "persistence/LeagueFixture.h"
 #include "support/KillPoints.h"
+#include "support/RefusingDisk.h"
 #include "support/FullDisk.h"
 #include "support/LeagueDigest.h"
 #include "support/TempFolders.h"
@@ -1568,6 +1569,270 @@ TEST_F(GameFlowTest, ASaveAfterLoadingTheBackupKeepsThatBackupWhole) {
         fs::remove(folder / "save.manifest");
         fx.host.ExpectMessage("The last save of Small League is damaged (its save.manifest is missing)");
         loads(7, "");
+    }
+}
+
+namespace {
+
+std::uint32_t FileNumberAt(const std::vector<std::uint8_t>& b, std::size_t n) {
+    return (std::uint32_t{b.at(n)} << 24) | (std::uint32_t{b.at(n + 1)} << 16) | (std::uint32_t{b.at(n + 2)} << 8) |
+           std::uint32_t{b.at(n + 3)};
+}
+
+void PutFileNumber(std::vector<std::uint8_t>& b, std::size_t n, std::uint32_t l) {
+    for (std::size_t i = 0; i < 4; ++i)
+        b.at(n + i) = static_cast<std::uint8_t>(l >> (24 - 8 * i));
+}
+
+// A database file's bytes changed where they lie, under any connection that
+// has it open: its change counter moves, so that a connection reads the file
+// again rather than the pages it keeps.
+void ChangeDatabaseFile(const fs::path& file,
+                        const std::function<void(std::vector<std::uint8_t>&, std::size_t nPageSize)>& change) {
+    auto b = ReadBytes(file);
+    ASSERT_GE(b.size(), 100u);
+    const std::size_t nPageSize = b[16] == 0 && b[17] == 1 ? 65536 : std::size_t{b[16]} << 8 | b[17];
+    change(b, nPageSize);
+    const std::uint32_t lCounter = FileNumberAt(b, 24) + 1;
+    PutFileNumber(b, 24, lCounter);
+    PutFileNumber(b, 92, lCounter); // the page count the header gives stays the one read
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// The header names a freelist whose first trunk page lies past the end of the
+// file, holding the free pages it counts (three, when it counted none).
+void FreelistPastTheFile(std::vector<std::uint8_t>& b, std::size_t nPageSize) {
+    PutFileNumber(b, 32, static_cast<std::uint32_t>(b.size() / nPageSize + 10));
+    if (FileNumberAt(b, 36) == 0)
+        PutFileNumber(b, 36, 3);
+}
+
+// The byte where a free page of the freelist's first trunk page is named (the
+// first one listed, or its count with iLeaf -1).
+std::size_t FreeLeafAt(const std::vector<std::uint8_t>& b, std::size_t nPageSize, int iLeaf) {
+    const std::uint32_t iTrunk = FileNumberAt(b, 32);
+    EXPECT_GT(iTrunk, 0u) << "no free pages";
+    EXPECT_GT(FileNumberAt(b, (iTrunk - 1) * nPageSize + 4), 1u);
+    return (iTrunk - 1) * nPageSize + 8 + 4 * static_cast<std::size_t>(iLeaf);
+}
+
+void WriteLongEmails(int n) {
+    platform::Database::Transaction tx(modDatabase::g_dbStats);
+    for (int i = 0; i < n; ++i)
+        modDatabase::g_dbStats.Execute("INSERT INTO Emails (Subject, TeamId) VALUES (?, 3)", {std::string(500, 'x')});
+    tx.Commit();
+}
+
+// Every file below a folder by its path there, with its bytes.
+std::map<fs::path, std::vector<std::uint8_t>> FilesBelow(const fs::path& folder) {
+    std::map<fs::path, std::vector<std::uint8_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            files[e.path().lexically_relative(folder)] = ReadBytes(e.path());
+    return files;
+}
+
+} // namespace
+
+// SQLite's own check skips the freelist, and the pages that belong to nothing,
+// when it meets a view first among the schema's tables (this SQLite, 3.40):
+// the load took a file damaged there for a whole one. The page check now
+// accounts for every page of the file: each a table's or an index's, or on the
+// freelist, once, and the freelist inside the file with the count its header
+// gives. A whole file passes, its free pages and overflow pages and, in a file
+// that vacuums itself, its pointer-map pages with it.
+TEST(PageCheck, EveryPageOfTheFileIsATablesOrAnIndexsOrFreeOnce) {
+    testing_support::TempFolders folders;
+    const fs::path file = folders.Root() / "stats.dat";
+    struct Case {
+        const char* sName;
+        const char* sVacuum;
+        std::function<void(std::vector<std::uint8_t>&, std::size_t)> damage;
+        const char* sFault; // what the standard error is told; none for a whole file
+    };
+    const Case cases[] = {
+        {"whole", "NONE", nullptr, nullptr},
+        {"whole, vacuuming itself", "INCREMENTAL", nullptr, nullptr},
+        {"its freelist past the file", "NONE", FreelistPastTheFile, "the freelist names page"},
+        {"a free page past the file", "NONE",
+         [](auto& b, std::size_t n) { PutFileNumber(b, FreeLeafAt(b, n, 0), static_cast<std::uint32_t>(b.size() / n + 5)); },
+         "outside the file's"},
+        {"a free page that is the schema's", "NONE", [](auto& b, std::size_t n) { PutFileNumber(b, FreeLeafAt(b, n, 0), 1); },
+         "the freelist names page 1, which is in use already"},
+        {"more free pages counted than listed", "NONE",
+         [](auto& b, std::size_t) { PutFileNumber(b, 36, FileNumberAt(b, 36) + 1); }, "the freelist holds"},
+        {"a page that belongs to nothing", "NONE",
+         [](auto& b, std::size_t n) {
+             const std::size_t nCount = FreeLeafAt(b, n, -1);
+             PutFileNumber(b, nCount, FileNumberAt(b, nCount) - 1);
+             PutFileNumber(b, 36, FileNumberAt(b, 36) - 1);
+         },
+         "is in no table, index or the freelist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        fs::remove(file);
+        {
+            // A table with an index and a row past its page, and a view.
+            platform::Database db;
+            db.Open(file, true);
+            db.ExecuteScript(std::string("PRAGMA auto_vacuum = ") + c.sVacuum +
+                             "; CREATE TABLE Emails (Id INTEGER PRIMARY KEY, Subject TEXT);"
+                             "CREATE INDEX EmailSubjects ON Emails (Subject);"
+                             "CREATE VIEW RecentEmails AS SELECT * FROM Emails WHERE Id > 10;");
+            for (int i = 0; i < 300; ++i)
+                db.Execute("INSERT INTO Emails (Subject) VALUES (?)", {std::string(300, static_cast<char>('a' + i % 26))});
+            db.Execute("INSERT INTO Emails (Subject) VALUES (?)", {std::string(20000, 'z')});
+            db.Execute("DELETE FROM Emails WHERE Id BETWEEN 100 AND 300");
+            ASSERT_GT(db.QueryValue("PRAGMA freelist_count").AsLong(), 10);
+        }
+        if (c.damage)
+            ChangeDatabaseFile(file, c.damage);
+        platform::Database db;
+        db.Open(file);
+        testing::internal::CaptureStderr();
+        try {
+            modGameFlows::CheckPages(db, "stats.dat");
+            EXPECT_FALSE(c.sFault) << "passed";
+        } catch (const platform::FileFormatError& e) {
+            EXPECT_STREQ(e.what(), "its stats.dat is damaged");
+            EXPECT_TRUE(c.sFault) << "refused";
+        }
+        const std::string sStandardError = testing::internal::GetCapturedStderr();
+        if (c.sFault) {
+            EXPECT_NE(sStandardError.find(c.sFault), std::string::npos) << sStandardError;
+        }
+    }
+}
+
+// A last save whose header names a freelist past the end of its file (its first
+// trunk page beyond the file's pages) passed the load's page check, SQLite's
+// check of a schema with views skipping the freelist: the load took it with no
+// word, every write that needed a page then failed as "malformed", and the save
+// after it put the damage in place of the whole generation. The load now falls
+// back to the whole backup, whose pages take writes, and the save after it
+// keeps that backup.
+TEST_F(GameFlowTest, ALastSaveWhoseFreelistLiesPastItsFileLoadsItsBackup) {
+    AddViewTables(fx);
+    ASSERT_TRUE(modDBStats::RebuildStatQueries());
+    WriteLongEmails(200);
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE length(Subject) = 500"); // free pages, as a played league has
+    const fs::path keep = KeepTwoGenerations();
+    for (const char* sFile : {"stats.dat", "setup.dat"}) {
+        SCOPED_TRACE(sFile);
+        Restore(keep, folder);
+        ChangeDatabaseFile(folder / sFile, FreelistPastTheFile);
+        Restamp(folder);
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage(std::string("The last save of Small League is damaged (") + sFile +
+                              " holds a damaged page). The save before it, kept in its backup, was loaded instead.");
+        testing::internal::CaptureStderr();
+        const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
+        const std::string sStandardError = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(iLoaded, 1);
+        EXPECT_NE(sStandardError.find("the freelist names page"), std::string::npos) << sStandardError;
+        EXPECT_EQ(g_oConfig->iWeek, 5);
+        EXPECT_NO_THROW(WriteLongEmails(200));
+        g_oConfig->iWeek = 7;
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        // The backup beside that save is the generation that loaded.
+        Flip(folder / "Small League.sav", 10);
+        fx.host.ExpectMessage("The last save of Small League is damaged (Small League.sav is not the file that was saved)");
+        g_oConfig->iWeek = 9;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 5);
+    }
+}
+
+// SQLite told the working stats.dat damaged, at a write that needed a page
+// (its header named a freelist past the file) or at a read of a damaged page,
+// and the save after it copied the damaged file in place of the folder's whole
+// generation. Every save is now refused in words that send the coach to his
+// last save, both generations on disk as they were, and a load that fails
+// after swapping its files in puts the mark back with the damaged ones; once
+// the last save is loaded, the league saves again.
+TEST_F(GameFlowTest, NoSaveCopiesWorkingFilesSQLiteHasToldDamaged) {
+    const fs::path keep = KeepTwoGenerations();
+    const auto kept = FilesBelow(keep);
+    const struct {
+        const char* sName;
+        std::function<void()> damage;
+    } cases[] = {
+        {"a write that needs a page of a freelist past the file",
+         [&] {
+             ChangeDatabaseFile(modDatabase::StatsDatabasePath(), FreelistPastTheFile);
+             EXPECT_THROW(WriteLongEmails(50), platform::DatabaseError);
+         }},
+        {"a read of a damaged page",
+         [&] {
+             const auto lRoot = modDatabase::g_dbStats.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = 'Emails'").AsLong();
+             ChangeDatabaseFile(modDatabase::StatsDatabasePath(), [&](auto& b, std::size_t n) {
+                 b.at(static_cast<std::size_t>(lRoot - 1) * n) = 0x01;
+             });
+             EXPECT_THROW(modDatabase::g_dbStats.Query("SELECT * FROM Emails"), platform::DatabaseError);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        c.damage();
+        for (auto save : {modGameFlows::SaveGame, modGameFlows::SaveGameInRun, modGameFlows::SaveNewLeague}) {
+            fx.host.ExpectMessage(modGameFlows::kDamagedSaveRefused);
+            EXPECT_EQ(save(), 0);
+        }
+        EXPECT_EQ(FilesBelow(folder), kept);
+        {
+            testing_support::RefusingDisk disk;
+            disk.RefuseFromNow();
+            fx.host.ExpectMessage("The save game Small League could not be loaded; nothing was changed.");
+            EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        }
+        fx.host.ExpectMessage(modGameFlows::kDamagedSaveRefused);
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        EXPECT_EQ(FilesBelow(folder), kept);
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 6);
+        EXPECT_NO_THROW(WriteLongEmails(50));
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        Restore(keep, folder);
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    }
+}
+
+// A received folder's stray stats.dat-journal or -wal (or setup.dat's) stayed
+// beside the new databases after the next save, where whatever opened them
+// would roll another program's journal into them. A save now leaves beside
+// the databases of its folder, and of the backup it keeps, only what it wrote.
+TEST_F(GameFlowTest, ASaveLeavesNothingBesideItsDatabasesButWhatItWrote) {
+    const fs::path keep = KeepTwoGenerations();
+    const char* const asStray[] = {"stats.dat-journal", "stats.dat-wal", "stats.dat-shm",
+                                   "setup.dat-journal", "setup.dat-wal", "setup.dat-shm"};
+    const struct {
+        const char* sName;
+        const char* sWhere;
+        bool bLastSaveDamaged;
+    } cases[] = {
+        {"beside the last save's databases", ".", false},
+        {"beside the backup's, which the save keeps", "backup", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        Restore(keep, folder);
+        for (const char* s : asStray)
+            WriteText(folder / c.sWhere / s, "another program's journal");
+        if (c.bLastSaveDamaged) {
+            Flip(folder / "Small League.sav", 10);
+            fx.host.ExpectMessage("The last save of Small League is damaged");
+        }
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        g_oConfig->iWeek = 7;
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        for (const fs::path& at : {folder, folder / "backup"})
+            for (const char* s : asStray)
+                EXPECT_FALSE(fs::exists(at / s)) << (at / s);
+        g_oConfig->iWeek = 9;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 7);
     }
 }
 

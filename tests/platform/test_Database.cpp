@@ -928,3 +928,54 @@ TEST(DatabaseFullDisk, ATransactionSQLiteGaveUpIsRolledBackOrTheProgramIsToldItW
         EXPECT_EQ(kept, c.kept);
     }
 }
+
+// A working database found damaged while the game uses it must never be saved
+// over a whole one, and only SQLite can tell: a connection now keeps what it
+// told, from a statement's step, from reading the schema as a statement is
+// prepared, and from the table look-up, which had taken the failure for a
+// table that is missing. The mark outlives closing and opening (the file is
+// still the damaged one) until its owner puts it away; an error of the
+// statement alone (a missing table) is no damage.
+TEST_F(DatabaseTest, AConnectionKeepsWhatSQLiteToldOfItsFilesDamage) {
+    for (int i = 1; i <= 5; ++i)
+        db.Execute("INSERT INTO Teams (Id, School) VALUES (?, 'x')", {i});
+    const long long lRoot = db.QueryValue("SELECT rootpage FROM sqlite_master WHERE name = 'Teams'").AsLong();
+    const long long lPageSize = db.QueryValue("PRAGMA page_size").AsLong();
+    db.Close();
+    std::vector<char> whole(fs::file_size(path));
+    std::ifstream(path, std::ios::binary).read(whole.data(), static_cast<std::streamsize>(whole.size()));
+    const auto reads = [&] { EXPECT_THROW(db.Query("SELECT * FROM Teams"), DatabaseError); };
+    struct Case {
+        const char* sName;
+        std::optional<std::size_t> nAt; // the byte given a value no whole file has there
+        std::function<void()> use;
+        bool bDamaged;
+    };
+    const Case cases[] = {
+        {"a step reading a damaged leaf", static_cast<std::size_t>((lRoot - 1) * lPageSize), reads, true},
+        {"a statement prepared over a damaged schema page", 100, reads, true},
+        {"a table looked up in a file that is no database", 0, [&] { EXPECT_FALSE(db.TableExists("Teams")); }, true},
+        {"a statement of a table that is missing", std::nullopt,
+         [&] {
+             EXPECT_THROW(db.Query("SELECT * FROM NoSuchTable"), DatabaseError);
+             EXPECT_FALSE(db.TableExists("NoSuchTable"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        std::vector<char> bytes = whole;
+        if (c.nAt)
+            bytes.at(*c.nAt) = 0x01;
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        db.Open(path);
+        EXPECT_FALSE(db.ToldDamaged());
+        c.use();
+        EXPECT_EQ(db.ToldDamaged(), c.bDamaged);
+        db.Close();
+        db.Open(path);
+        EXPECT_EQ(db.ToldDamaged(), c.bDamaged) << "kept through opening the file again";
+        db.SetToldDamaged(false);
+        db.Close();
+    }
+}
