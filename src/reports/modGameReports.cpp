@@ -48,6 +48,11 @@ std::vector<std::string> TeamPageFiles(std::int16_t iTeamId) {
 }
 
 ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
+    CardsTried tried;
+    return WriteTeamPages(iKind, iTeamId, tried);
+}
+
+ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId, CardsTried& tried) {
     ReportResult result;
     if (iTeamId == 0)
         iTeamId = modInterface::SummaryTeam();
@@ -98,7 +103,7 @@ ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
             if (pEntry->lId > 0 && modGlobals::g_oPlayers->Exists(pEntry->lId))
                 cards.push_back(pEntry->lId);
     }
-    modScreenReports::WriteCards(cards, result);
+    modScreenReports::WriteCards(cards, result, tried);
     return result;
 }
 
@@ -109,11 +114,13 @@ ReportResult UpdateTeamReports() {
     const bool bCommits = cfg.GetStage() == "Offseason" && cfg.iWeek >= 8 && cfg.iWeek <= 17;
     {
         platform::ProgressScope progress(iTeams, "Updating team reports");
+        CardsTried tried;
         for (std::int16_t t = 1; t <= iTeams; ++t) {
-            const ReportResult r = WriteTeamPages(WriteOnly, t);
+            const ReportResult r = WriteTeamPages(WriteOnly, t, tried);
             all.asFailed.insert(all.asFailed.end(), r.asFailed.begin(), r.asFailed.end());
             all.iPagesWritten += r.iPagesWritten;
             all.iCardsWritten += r.iCardsWritten;
+            all.iCardsFailed += r.iCardsFailed;
             if (bCommits && modGlobals::g_oTeams->Exists(t)) {
                 const std::string sFile = "team" + N(t) + "commits.htm";
                 try {
@@ -128,8 +135,7 @@ ReportResult UpdateTeamReports() {
     }
     // Pages that failed are named; a run that wrote them all ends quietly.
     if (!all.Ok())
-        platform::Host().ShowMessage(modScreenReports::FailedFilesMessage(
-            "The team reports", all.iPagesWritten + all.iCardsWritten, all.asFailed, "page", "pages"));
+        platform::Host().ShowMessage(modScreenReports::FailedPagesAndCardsMessage("The team reports", all));
     return all;
 }
 

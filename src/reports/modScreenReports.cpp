@@ -82,17 +82,20 @@ using PagesWritten = std::function<void(const ReportResult&)>;
 
 } // namespace
 
-std::string FailedFilesMessage(const std::string& sWhat, int iWritten, const std::vector<std::string>& asFailed,
-                               const std::string& sOne, const std::string& sMany) {
+namespace {
+
+// "1 page", "3 pages"; with bNoneAsNo, "no pages" for none.
+std::string Counted(long long n, const std::string& sOne, const std::string& sMany, bool bNoneAsNo = false) {
+    if (n == 0 && bNoneAsNo)
+        return "no " + sMany;
+    return N(n) + " " + (n == 1 ? sOne : sMany);
+}
+
+// The first kFailuresNamed failures a line each, then the count of the rest.
+std::string NamedFailures(const std::vector<std::string>& asFailed) {
     const std::size_t nFailed = asFailed.size();
-    auto counted = [&](long long n) { return N(n) + " " + (n == 1 ? sOne : sMany); };
-    std::string s = sWhat + " could not be written";
-    if (iWritten <= 0)
-        s += ": nothing was written and " + counted(static_cast<long long>(nFailed)) + " failed:";
-    else
-        s += " whole: " + counted(iWritten) + (iWritten == 1 ? " was" : " were") + " written and " +
-             N(static_cast<long long>(nFailed)) + " failed:";
     const std::size_t nNamed = std::min(nFailed, kFailuresNamed);
+    std::string s;
     for (std::size_t i = 0; i < nNamed; ++i) {
         // Each line as a message shows it, and no longer than a line of the box.
         s += "\n" + platform::ShownCharacters(platform::LeftCharacters(asFailed[i], kFailureLineChars));
@@ -104,27 +107,67 @@ std::string FailedFilesMessage(const std::string& sWhat, int iWritten, const std
     return s;
 }
 
-void WriteCards(const CardIds& cards, ReportResult& result) {
-    std::set<std::int32_t> written;
+} // namespace
+
+std::string FailedFilesMessage(const std::string& sWhat, int iWritten, const std::vector<std::string>& asFailed,
+                               const std::string& sOne, const std::string& sMany) {
+    const long long nFailed = static_cast<long long>(asFailed.size());
+    std::string s = sWhat + " could not be written";
+    if (iWritten <= 0)
+        s += ": nothing was written and " + Counted(nFailed, sOne, sMany) + " failed:";
+    else
+        s += " whole: " + Counted(iWritten, sOne, sMany) + (iWritten == 1 ? " was" : " were") + " written and " +
+             N(nFailed) + " failed:";
+    return s + NamedFailures(asFailed);
+}
+
+std::string FailedPagesAndCardsMessage(const std::string& sWhat, const ReportResult& result) {
+    const long long nFailed = static_cast<long long>(result.asFailed.size());
+    const long long nCardsFailed = std::clamp<long long>(result.iCardsFailed, 0, nFailed);
+    const long long nPagesFailed = nFailed - nCardsFailed;
+    // A kind is told when any of its files was tried.
+    if (result.iCardsWritten <= 0 && nCardsFailed == 0)
+        return FailedFilesMessage(sWhat, result.iPagesWritten, result.asFailed, "page", "pages");
+    if (result.iPagesWritten <= 0 && nPagesFailed == 0)
+        return FailedFilesMessage(sWhat, result.iCardsWritten, result.asFailed, "player card", "player cards");
+    std::string s = sWhat + " could not be written";
+    if (result.iPagesWritten <= 0 && result.iCardsWritten <= 0)
+        s += ": nothing was written and " + Counted(nPagesFailed, "page", "pages") + " and " +
+             Counted(nCardsFailed, "player card", "player cards") + " failed:";
+    else
+        s += " whole: " + Counted(result.iPagesWritten, "page", "pages", true) + " and " +
+             Counted(result.iCardsWritten, "player card", "player cards", true) + " were written and " + N(nFailed) +
+             " failed:";
+    return s + NamedFailures(result.asFailed);
+}
+
+void WriteCards(const CardIds& cards, ReportResult& result, CardsTried& tried) {
     for (const std::int32_t lId : cards) {
-        if (!written.insert(lId).second)
+        if (!tried.insert(lId).second)
             continue; // a player linked twice gets one card
         try {
             modPlayerCard::WritePlayerCard(lId);
             ++result.iCardsWritten;
         } catch (const std::exception& e) {
             result.asFailed.push_back("player" + N(lId) + ".htm: " + platform::ErrorWords(e));
+            ++result.iCardsFailed;
         }
         platform::Host().DoEvents();
     }
 }
 
+void WriteCards(const CardIds& cards, ReportResult& result) {
+    CardsTried tried;
+    WriteCards(cards, result, tried);
+}
+
 namespace {
 
 // The driver, telling fnPagesWritten (when given) the call's pages once every
-// one is tried, before any page is shown.
+// one is tried, before any page is shown. The cards are tried once in the
+// run that pTried holds (when given), else once in this call.
 ReportResult RunLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild,
-                             const PagesWritten& fnPagesWritten) {
+                             const PagesWritten& fnPagesWritten, CardsTried* pTried = nullptr) {
     ReportResult result;
     const auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iTeam = modInterface::SummaryTeam();
@@ -245,7 +288,10 @@ ReportResult RunLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::i
         result.sShown = sShow;
         platform::Host().ShowPageWindow((folder / sShow).string(), sCaption, kSiteWindowWidth);
     }
-    WriteCards(cards, result);
+    if (pTried)
+        WriteCards(cards, result, *pTried);
+    else
+        WriteCards(cards, result);
     return result;
 }
 
@@ -287,21 +333,27 @@ ReportResult CreateWebsite() {
         all.asFailed.insert(all.asFailed.end(), r.asFailed.begin(), r.asFailed.end());
         all.iPagesWritten += r.iPagesWritten;
         all.iCardsWritten += r.iCardsWritten;
+        all.iCardsFailed += r.iCardsFailed;
+    };
+    // The site's pages link many players from several pages (a leader, a
+    // player of the game in several weeks): each card is tried once.
+    CardsTried tried;
+    auto page = [&tried](std::int16_t iType, std::int16_t iArgument) {
+        return RunLeagueReport(iType, iArgument, 1, {}, &tried);
     };
     {
         platform::ProgressScope progress(30, "Creating reports");
         for (const std::int16_t iType : {3, 4, 5, 15}) {
-            add(WriteLeagueReport(iType, 1));
+            add(page(iType, 0));
             progress.Tick();
         }
         const auto& cfg = *modGlobals::g_oConfig;
         std::int16_t iWeek = 0;
         for (const std::int16_t iType : SiteStagePages(cfg.GetStage(), cfg.iWeek)) {
-            std::int16_t iArgument = iType == 1 || iType == 2 ? ++iWeek : std::int16_t{0};
-            add(WriteLeagueReport(iType, iArgument, 1));
+            add(page(iType, iType == 1 || iType == 2 ? ++iWeek : std::int16_t{0}));
             progress.Tick();
         }
-        add(WriteLeagueReport(6, 1));
+        add(page(6, 0));
         progress.Tick();
     }
     // The message is chosen once the index is written too, and told before
@@ -319,9 +371,8 @@ ReportResult CreateWebsite() {
                 "all the team pages, records and player cards by clicking the corresponding menu options to the "
                 "left.");
         else
-            platform::Host().ShowMessage(FailedFilesMessage("The league site", all.iPagesWritten + all.iCardsWritten,
-                                                            all.asFailed, "page", "pages"));
-    });
+            platform::Host().ShowMessage(FailedPagesAndCardsMessage("The league site", all));
+    }, &tried);
     all.sShown = index.sShown;
     return all;
 }
@@ -384,6 +435,7 @@ ReportResult UpdatePlayerCards() {
                 ++all.iCardsWritten;
             } catch (const std::exception& e) {
                 all.asFailed.push_back("player" + N(p->Id) + ".htm: " + platform::ErrorWords(e));
+                ++all.iCardsFailed;
             }
             progress.Tick();
         }

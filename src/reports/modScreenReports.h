@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,14 @@ struct ReportResult {
     std::string sShown;                // the page shown ("" when none)
     int iPagesWritten = 0;
     int iCardsWritten = 0;
+    int iCardsFailed = 0; // the failures of asFailed that are cards
     bool Ok() const { return asFailed.empty(); }
 };
+
+// The players whose cards a run has tried, written or failed: a run of
+// several calls shares one, so a card that several of its pages link is
+// written, counted and named once.
+using CardsTried = std::set<std::int32_t>;
 
 // Writes the files of page type 1 to 15 into the reports folder, shows the
 // last one unless siteBuild is 1 (and only when it was written by this call),
@@ -101,8 +108,10 @@ struct ReportResult {
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild);
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t siteBuild = 0);
 // Writes the card of every player of the list, each once, breathing after
-// each; a card that fails is named in the answer.
+// each; a card that fails is named in the answer. With tried, a card the run
+// has tried already is passed over, and each card tried joins it.
 void WriteCards(const CardIds& cards, ReportResult& result);
+void WriteCards(const CardIds& cards, ReportResult& result, CardsTried& tried);
 
 // What a site item tells when some of its files failed, once all are tried:
 // how many were written and how many failed (or that nothing was written),
@@ -112,12 +121,19 @@ void WriteCards(const CardIds& cards, ReportResult& result);
 inline constexpr std::size_t kFailuresNamed = 5;
 std::string FailedFilesMessage(const std::string& sWhat, int iWritten, const std::vector<std::string>& asFailed,
                                const std::string& sOne, const std::string& sMany);
+// The same for an item that writes pages and the player cards they link, the
+// two told apart when files of both were tried: "N pages and K player cards
+// were written and M failed:" ("no pages", "no player cards" for none), or
+// "nothing was written and N pages and K player cards failed:". When files of
+// one kind only were tried, its message as FailedFilesMessage tells it.
+std::string FailedPagesAndCardsMessage(const std::string& sWhat, const ReportResult& result);
 
 // The control panel's site items. Each asks what the item asks and, once
 // every file is tried, names what failed; they answer what the last page call answered.
 // "Create website": asks, writes the site of the stage by steps of a 30-step
 // progress window and the index, then its message (only when every page, the
 // index too, was written; else what failed) and the index, shown when written.
+// A card that several of its pages link is written once.
 ReportResult CreateWebsite();
 // "Update record reports": every team's, conference's and the league's three record pages.
 ReportResult UpdateRecordReports();

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -219,12 +221,50 @@ TEST(SiteFailureMessage, CountsAndNamesAFewFailures) {
                   std::string(160 - 11, 'x') + "…");
 }
 
+// The items that write pages and the cards they link tell the two apart when
+// files of both were tried; a kind no file of which was tried is left out.
+TEST(SiteFailureMessage, PagesAndCardsAreCountedApart) {
+    auto result = [](int iPages, int iCards, int iPagesFailed, int iCardsFailed) {
+        ReportResult r;
+        r.iPagesWritten = iPages;
+        r.iCardsWritten = iCards;
+        for (int i = 0; i < iPagesFailed; ++i)
+            r.asFailed.push_back("p.htm: the disk is full");
+        for (int i = 0; i < iCardsFailed; ++i)
+            r.asFailed.push_back("player7.htm: the disk is full");
+        r.iCardsFailed = iCardsFailed;
+        return r;
+    };
+    struct Case {
+        int iPages, iCards, iPagesFailed, iCardsFailed;
+        std::string sHead;
+    };
+    const std::vector<Case> cases = {
+        {343, 120, 0, 1, "The site could not be written whole: 343 pages and 120 player cards were written and 1 failed:"},
+        {1, 1, 1, 0, "The site could not be written whole: 1 page and 1 player card were written and 1 failed:"},
+        {0, 46, 3, 0, "The site could not be written whole: no pages and 46 player cards were written and 3 failed:"},
+        {5, 0, 0, 2, "The site could not be written whole: 5 pages and no player cards were written and 2 failed:"},
+        {7, 0, 1, 0, "The site could not be written whole: 7 pages were written and 1 failed:"},
+        {0, 0, 2, 1, "The site could not be written: nothing was written and 2 pages and 1 player card failed:"},
+        {0, 0, 3, 0, "The site could not be written: nothing was written and 3 pages failed:"},
+        {0, 0, 0, 2, "The site could not be written: nothing was written and 2 player cards failed:"},
+    };
+    for (const Case& c : cases) {
+        const ReportResult r = result(c.iPages, c.iCards, c.iPagesFailed, c.iCardsFailed);
+        std::string sExpected = c.sHead;
+        for (const std::string& sFailed : r.asFailed)
+            sExpected += "\n" + sFailed;
+        EXPECT_EQ(FailedPagesAndCardsMessage("The site", r), sExpected);
+    }
+}
+
 // The four site items of the control panel, each with a file it writes.
 struct SiteItem {
     std::string sName, sWhole, sUnits;
     bool bAsks;
     std::function<ReportResult()> fnRun;
     std::function<fs::path()> fnOneFile;
+    bool bCards = false; // writes the cards its pages link too
 };
 
 std::vector<SiteItem> SiteItems(const fs::path& reports) {
@@ -236,9 +276,9 @@ std::vector<SiteItem> SiteItems(const fs::path& reports) {
     };
     return {
         {"Create website", "The league site", "pages", true, [] { return CreateWebsite(); },
-         [reports] { return reports / "index.htm"; }},
+         [reports] { return reports / "index.htm"; }, true},
         {"Update team reports", "The team reports", "pages", false, [] { return modGameReports::UpdateTeamReports(); },
-         [reports] { return reports / "team1.htm"; }},
+         [reports] { return reports / "team1.htm"; }, true},
         {"Update record reports", "The record reports", "pages", false, [] { return UpdateRecordReports(); },
          [reports] { return reports / "leaguegamerec.htm"; }},
         {"Update player cards", "The player cards", "cards", true, [] { return UpdatePlayerCards(); }, firstCard},
@@ -309,6 +349,116 @@ TEST_F(LeagueSiteDriver, OnAFullDiskEachItemSaysNothingWasWrittenAndNamesAFew) {
                                         [&](const std::string& s) { return s.rfind(sLast, 0) == 0; }))
                     << sLast;
         }
+    }
+}
+
+// A season whose played weeks have the same two players of the game in
+// every week, both injured: the week pages and the team overviews link their
+// cards, each from several pages. The site's folders start empty.
+class LeagueSiteCards : public SiteLeague {
+protected:
+    void SetUp() override {
+        SiteLeague::SetUp();
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.SetStage("Season");
+        cfg.iWeek = 8; // the small league plays from week 4
+        for (const auto& p : *modGlobals::g_oPlayers)
+            if (p->Team > 0 && ids.size() < 2) {
+                ids.push_back(p->Id);
+                p->Health = 1;
+                p->TimeInjured = 2;
+            }
+        ASSERT_EQ(ids.size(), 2u);
+        int iWeeksPlayed = 0;
+        for (std::int16_t w = 1; w < cfg.iWeek; ++w) {
+            const std::int32_t n = modGlobals::g_oWeekSchedule[w].Count();
+            for (std::int32_t i = 1; i <= n; ++i)
+                Played(w, i, 10, 7, i == 1 ? ids[0] : ids[1], "P");
+            iWeeksPlayed += n > 1 ? 1 : 0;
+        }
+        ASSERT_GE(iWeeksPlayed, 2);
+    }
+    static void EmptySiteFolders() {
+        for (const fs::path& folder : {Reports(), modPlayerCard::CardFolder()}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+    }
+    // The files a folder holds (a folder standing in a file's place is none).
+    static int Files(const fs::path& folder) {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            n += entry.is_regular_file() ? 1 : 0;
+        return n;
+    }
+    static std::string Cards(int n) { return N(n) + (n == 1 ? " player card" : " player cards"); }
+
+    std::vector<std::int32_t> ids;
+};
+
+// A card that several pages link and that cannot be written is named once,
+// and the pages and the cards told written are those on disk.
+TEST_F(LeagueSiteCards, ARefusedCardIsNamedOnceAndTheCountsAreTheFilesOnDisk) {
+    for (const SiteItem& item : SiteItems(Reports())) {
+        if (!item.bCards)
+            continue;
+        EmptySiteFolders();
+        const fs::path refused = modPlayerCard::CardPath(ids[0]);
+        fs::create_directories(refused / "blocked");
+        if (item.bAsks)
+            host.QueueAnswer(1);
+        const ReportResult r = item.fnRun();
+        ASSERT_EQ(r.asFailed.size(), 1u) << item.sName << ": " << r.asFailed.back();
+        EXPECT_EQ(r.asFailed[0].rfind(refused.filename().string() + ": ", 0), 0u) << item.sName;
+        const int iPages = Files(Reports()), iCards = Files(modPlayerCard::CardFolder());
+        ASSERT_GT(iCards, 0) << item.sName;
+        EXPECT_EQ(r.iPagesWritten, iPages) << item.sName;
+        EXPECT_EQ(r.iCardsWritten, iCards) << item.sName;
+        EXPECT_EQ(host.Messages().back(), item.sWhole + " could not be written whole: " + N(iPages) + " pages and " +
+                                              Cards(iCards) + " were written and 1 failed:\n" + r.asFailed[0])
+            << item.sName;
+        fs::remove_all(refused);
+    }
+}
+
+// A disk that fills after the first card: the pages and the cards told
+// written are those on disk, and every failure is named once and is not on
+// disk (no card written early is told failed when a later page links it).
+TEST_F(LeagueSiteCards, ADiskThatFillsPartWayTellsTheFilesOnDisk) {
+    for (const SiteItem& item : SiteItems(Reports())) {
+        if (!item.bCards)
+            continue;
+        EmptySiteFolders();
+        std::optional<testing_support::FileSizeLimit> full;
+        host.OnDoEvents([&full] {
+            if (!full)
+                full.emplace(0);
+        });
+        if (item.bAsks)
+            host.QueueAnswer(1);
+        testing::internal::CaptureStderr(); // each failure's path and system text go there
+        const ReportResult r = item.fnRun();
+        full.reset();
+        host.OnDoEvents({});
+        testing::internal::GetCapturedStderr();
+        const int iPages = Files(Reports()), iCards = Files(modPlayerCard::CardFolder());
+        ASSERT_GT(iPages, 0) << item.sName;
+        ASSERT_GT(iCards, 0) << item.sName;
+        EXPECT_EQ(r.iPagesWritten, iPages) << item.sName;
+        EXPECT_EQ(r.iCardsWritten, iCards) << item.sName;
+        ASSERT_GT(r.asFailed.size(), 1u) << item.sName;
+        std::set<std::string> named;
+        for (const std::string& sFailed : r.asFailed) {
+            const std::string sFile = sFailed.substr(0, sFailed.find(": "));
+            EXPECT_TRUE(named.insert(sFile).second) << item.sName << ": " << sFile << " is named twice";
+            EXPECT_FALSE(fs::exists(Reports() / sFile) || fs::exists(modPlayerCard::CardFolder() / sFile))
+                << item.sName << ": " << sFile << " is on disk";
+        }
+        const std::string& sTold = host.Messages().back();
+        EXPECT_EQ(sTold.substr(0, sTold.find('\n')),
+                  item.sWhole + " could not be written whole: " + N(iPages) + " pages and " + Cards(iCards) +
+                      " were written and " + N(static_cast<long long>(r.asFailed.size())) + " failed:")
+            << item.sName;
     }
 }
 
