@@ -1204,6 +1204,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
         modDatabase::CloseSetupDatabase();
         modDatabase::CloseStatsDatabase();
         working.Undo();
+        modDatabase::SetWorkingFilesToldDamaged(bWasToldDamaged); // the files it was told of are back
         incoming.Remove();
         const bool bClosed = dynamic_cast<const modBinary::LeagueClosedError*>(&e) != nullptr;
         if (bWasOpen && !bClosed) {

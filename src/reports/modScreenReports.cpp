@@ -98,7 +98,7 @@ std::string NamedFailures(const std::vector<std::string>& asFailed) {
     std::string s;
     for (std::size_t i = 0; i < nNamed; ++i) {
         // Each line as a message shows it, and no longer than a line of the box.
-        s += "\n" + platform::ShownCharacters(platform::LeftCharacters(asFailed[i], kFailureLineChars));
+        s += '\n' + platform::ShownCharacters(platform::LeftCharacters(asFailed[i], kFailureLineChars));
         if (platform::CharacterCount(asFailed[i]) > kFailureLineChars)
             s += "…";
     }
