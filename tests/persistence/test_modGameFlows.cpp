@@ -1681,9 +1681,13 @@ TEST(PageCheck, EveryPageOfTheFileIsATablesOrAnIndexsOrFreeOnce) {
                              "; CREATE TABLE Emails (Id INTEGER PRIMARY KEY, Subject TEXT);"
                              "CREATE INDEX EmailSubjects ON Emails (Subject);"
                              "CREATE VIEW RecentEmails AS SELECT * FROM Emails WHERE Id > 10;");
-            for (int i = 0; i < 300; ++i)
-                db.Execute("INSERT INTO Emails (Subject) VALUES (?)", {std::string(300, static_cast<char>('a' + i % 26))});
-            db.Execute("INSERT INTO Emails (Subject) VALUES (?)", {std::string(20000, 'z')});
+            {
+                platform::Database::Transaction tx(db); // one commit, not one a row
+                for (int i = 0; i < 300; ++i)
+                    db.Execute("INSERT INTO Emails (Subject) VALUES (?)", {std::string(300, static_cast<char>('a' + i % 26))});
+                db.Execute("INSERT INTO Emails (Subject) VALUES (?)", {std::string(20000, 'z')});
+                tx.Commit();
+            }
             db.Execute("DELETE FROM Emails WHERE Id BETWEEN 100 AND 300");
             ASSERT_GT(db.QueryValue("PRAGMA freelist_count").AsLong(), 10);
         }
