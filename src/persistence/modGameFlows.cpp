@@ -14,6 +14,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/ErrorWords.h"
 #include "platform/Host.h"
+#include "platform/OpenFd.h"
 #include "platform/OwnFiles.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -419,9 +420,6 @@ class FilePages {
 public:
     FilePages(const fs::path& path, std::size_t nPageSize)
         : m_path(path), m_fd(platform::OpenRegularFile(path)), m_page(nPageSize) {}
-    ~FilePages() { ::close(m_fd); }
-    FilePages(const FilePages&) = delete;
-    FilePages& operator=(const FilePages&) = delete;
 
     // The page (counted from 1), valid until the next one is read.
     const std::uint8_t* Read(std::uint32_t iPage) {
@@ -429,7 +427,7 @@ public:
         const off_t lAt = static_cast<off_t>(iPage - 1) * static_cast<off_t>(m_page.size());
         std::size_t nRead = 0;
         while (nRead < m_page.size()) {
-            const ssize_t n = ::pread(m_fd, m_page.data() + nRead, m_page.size() - nRead, lAt + static_cast<off_t>(nRead));
+            const ssize_t n = ::pread(m_fd.Get(), m_page.data() + nRead, m_page.size() - nRead, lAt + static_cast<off_t>(nRead));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -443,7 +441,7 @@ public:
 
 private:
     fs::path m_path;
-    int m_fd;
+    platform::OpenFd m_fd; // closed however the check ends
     std::vector<std::uint8_t> m_page;
 };
 

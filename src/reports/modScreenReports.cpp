@@ -156,11 +156,6 @@ void WriteCards(const CardIds& cards, ReportResult& result, CardsTried& tried) {
     }
 }
 
-void WriteCards(const CardIds& cards, ReportResult& result) {
-    CardsTried tried;
-    WriteCards(cards, result, tried);
-}
-
 namespace {
 
 // The driver, telling fnPagesWritten (when given) the call's pages once every
@@ -288,10 +283,8 @@ ReportResult RunLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::i
         result.sShown = sShow;
         platform::Host().ShowPageWindow((folder / sShow).string(), sCaption, kSiteWindowWidth);
     }
-    if (pTried)
-        WriteCards(cards, result, *pTried);
-    else
-        WriteCards(cards, result);
+    CardsTried tried;
+    WriteCards(cards, result, pTried ? *pTried : tried);
     return result;
 }
 

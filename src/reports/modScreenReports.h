@@ -107,10 +107,9 @@ using CardsTried = std::set<std::int32_t>;
 // file name of the week passed, and iArgument becomes 21.
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild);
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t siteBuild = 0);
-// Writes the card of every player of the list, each once, breathing after
-// each; a card that fails is named in the answer. With tried, a card the run
-// has tried already is passed over, and each card tried joins it.
-void WriteCards(const CardIds& cards, ReportResult& result);
+// Writes the card of every player of the list that the run (tried) has not
+// tried yet, breathing after each; each card tried joins tried, and a card
+// that fails is named in the answer.
 void WriteCards(const CardIds& cards, ReportResult& result, CardsTried& tried);
 
 // What a site item tells when some of its files failed, once all are tried:
