@@ -32,6 +32,7 @@
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace modGameFlows {
 
@@ -414,6 +415,12 @@ std::uint32_t FileNumber(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
 
+} // namespace
+
+std::uint32_t LockBytePage(std::uint32_t nPageSize) { return kLockBytes / nPageSize + 1; }
+
+namespace {
+
 // The pages of a database file read as they lie, one at a time; a page past
 // the end of the file reads as zeros, as SQLite reads it.
 class FilePages {
@@ -447,9 +454,11 @@ private:
 
 // Why a database's pages are not all accounted for; empty when they are.
 // Every page of the file is one of its tables' or indexes' (their overflow
-// pages with them, as dbstat lists them), one of its freelist's, a pointer-map
-// page of a file that vacuums itself, or the page of the lock bytes, which
-// SQLite never uses; each is one of these only once; and the freelist,
+// pages with them, as dbstat lists them), one of its freelist's, or the page
+// of the lock bytes, which SQLite never uses; each is one of these only once;
+// a file that vacuums itself, whose pointer maps say which page is whose
+// (none of the game's does, and the load refuses one), is not one this
+// account can take; and the freelist,
 // followed from the file's header through its trunk pages, lies inside the
 // file and holds as many pages as the header counts. SQLite's own check sees
 // this only when it checks the whole file: with a view first among the tables
@@ -465,7 +474,8 @@ std::string UnaccountedPage(platform::Database& db) {
     const long long lPageSize = db.QueryValue("PRAGMA page_size").AsLong();
     const long long lPages = db.QueryValue("PRAGMA page_count").AsLong();
     const long long lFree = db.QueryValue("PRAGMA freelist_count").AsLong();
-    const bool bPointerMaps = db.QueryValue("PRAGMA auto_vacuum").AsLong() != 0;
+    if (db.QueryValue("PRAGMA auto_vacuum").AsLong() != 0)
+        return "it keeps pointer-map pages to vacuum itself, as no file the game writes does";
     if (lPageSize < 512 || lPageSize > 65536 || lPages < 1 || lPages > 0xffffffffLL)
         return "its header gives " + std::to_string(lPages) + " pages of " + std::to_string(lPageSize) + " bytes";
     const auto nPages = static_cast<std::uint32_t>(lPages);
@@ -484,18 +494,9 @@ std::string UnaccountedPage(platform::Database& db) {
     std::uint32_t iTrunk = FileNumber(pHeader + 32);
     const std::uint32_t nUsable = static_cast<std::uint32_t>(lPageSize) - pHeader[20];
 
-    // The pages no list holds.
-    const std::uint64_t iLockPage = 0x40000000 / static_cast<std::uint64_t>(lPageSize) + 1;
-    if (iLockPage <= nPages)
+    // The page no list holds.
+    if (const std::uint64_t iLockPage = LockBytePage(static_cast<std::uint32_t>(lPageSize)); iLockPage <= nPages)
         used[iLockPage] = true;
-    if (bPointerMaps) {
-        const std::uint64_t nMapped = nUsable / 5 + 1;
-        for (std::uint64_t iMap = 2; iMap <= nPages; iMap += nMapped) {
-            const std::uint64_t iPage = iMap == iLockPage ? iMap + 1 : iMap;
-            if (iPage <= nPages)
-                used[iPage] = true;
-        }
-    }
     // The tables' and indexes' pages.
     std::string sFault;
     db.QueryEach("SELECT pageno FROM dbstat", [&](const platform::DbCells& cells) {
@@ -532,8 +533,11 @@ std::string UnaccountedPage(platform::Database& db) {
     return std::string();
 }
 
-// Whether the database's pages are sound: SQLite's quick check finds them so,
-// and each page of the file is accounted for (UnaccountedPage). The first
+// Whether the database's pages are sound: SQLite's integrity check finds them
+// so (every page and record, and each index holding exactly the entries of its
+// table's rows: an index that disagrees with its table would show one team's
+// rows as another's), and each page of the file is accounted for
+// (UnaccountedPage). The first
 // fault found goes to the standard error after sWhere (the file's path): a
 // message says only that the file is damaged, never the check's own text. A
 // check that fails gives its error's words in sWords; bDamaged is false only
@@ -543,7 +547,7 @@ bool PagesSound(platform::Database& db, const std::string& sWhere, bool& bDamage
     sWords.clear();
     std::string sFault;
     try {
-        sFault = db.QueryValue("PRAGMA quick_check(1)").AsText();
+        sFault = db.QueryValue("PRAGMA integrity_check(1)").AsText();
         if (sFault == "ok")
             sFault = UnaccountedPage(db);
     } catch (const std::exception& e) {
@@ -558,6 +562,14 @@ bool PagesSound(platform::Database& db, const std::string& sWhere, bool& bDamage
         sFault.erase(0, kHead.size());
     platform::ToStandardError(sWhere + " holds a damaged page: " + sFault);
     return false;
+}
+
+// The tables the load reads of a database besides the save file.
+void CheckTablesTheLoadReads(platform::Database& db, const char* sFile) {
+    static const std::vector<const char*> asStats{"League", "Conference", "Teams"}, asSetup{"City", "Morale"};
+    for (const char* sTable : std::string_view(sFile) == modSaveFolder::kStats ? asStats : asSetup)
+        if (!db.TableExists(sTable))
+            throw platform::FileFormatError(std::string("its ") + sFile + " has no table " + sTable);
 }
 
 platform::FileFormatError DamagedPages(const char* sFile, const std::string& sWords) {
@@ -716,13 +728,8 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             throw notWhole(sFile);
         throw DamagedPages(sFile, sWords);
     }
-    // The tables the load reads besides the save file.
-    for (const char* sTable : {"League", "Conference", "Teams"})
-        if (!dbStats.TableExists(sTable))
-            throw platform::FileFormatError(std::string("its stats.dat has no table ") + sTable);
-    for (const char* sTable : {"City", "Morale"})
-        if (!dbSetup.TableExists(sTable))
-            throw platform::FileFormatError(std::string("its setup.dat has no table ") + sTable);
+    CheckTablesTheLoadReads(dbSetup, kSetup);
+    CheckTablesTheLoadReads(dbStats, kStats);
     // The save file's name, anyone's to give, as its refusals quote it.
     const std::string sShownFile = platform::ShownName(c.saveFile.filename().string());
     auto save = pMapped ? modBinary::CheckSaveFile(std::move(pMapped), sShownFile, dbStats, dbSetup)
@@ -817,12 +824,22 @@ void NewLeague() {
 
 namespace {
 
+// A copy of a working database that the save's own check found damaged.
+class CopyDamaged : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Why a save failed. What the game itself will not save (a link or an entry
 // where it keeps its own, a file the save cannot hold, a league the file
 // cannot hold) is said as it is: no other program is to blame. Any other
 // failure of the disk is the one the user is told to look for.
 void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& sUnsavable) {
-    if (dynamic_cast<const platform::LinkRefused*>(&e) || dynamic_cast<const modSaveFolder::SaveRefused*>(&e)) {
+    if (dynamic_cast<const CopyDamaged*>(&e)) {
+        platform::ToStandardError(e.what());
+        platform::Host().ShowMessage(kDamagedCopySaveRefused);
+    }
+    else if (dynamic_cast<const platform::LinkRefused*>(&e) || dynamic_cast<const modSaveFolder::SaveRefused*>(&e)) {
         // Its paths are quoted as a message shows them; the whole text, with
         // the full paths, goes to the standard error.
         if (const auto* pFile = dynamic_cast<const platform::FileFormatError*>(&e); pFile->HasWhole())
@@ -833,6 +850,47 @@ void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& 
         platform::Host().ShowMessage("There was an error in saving your game: " + *sUnsavable + ".");
     else
         platform::Host().ShowMessage(kSaveError);
+}
+
+// The load's check of the working databases' copies a save has staged, made
+// before the save is committed: a save never puts in place what its load
+// would refuse. Damage in a page no step of the game reads is told by no
+// statement; copied unseen, it would take the place of the last whole save,
+// and the save after that would drop the one before it. A damaged copy marks
+// the working file it came from, as SQLite's word would: every save is then
+// refused until a save is loaded or a league is created. What the load would
+// refuse of the copy as another program's (a trigger, a file that vacuums
+// itself) refuses the save by name.
+void CheckStagedCopies(const fs::path& staged) {
+    for (const auto& [sFile, sTemplate, pWorking] :
+         {std::tuple{modSaveFolder::kSetup, "\\psetup.dat", &modDatabase::g_dbSetup},
+          std::tuple{modSaveFolder::kStats, "\\pstats.dat", &modDatabase::g_dbStats}}) {
+        platform::Host().DoEvents();
+        const fs::path copy = staged / sFile;
+        bool bDamaged = true;
+        std::string sWords;
+        platform::Database db;
+        try {
+            db.Open(copy);
+            modSaveSchema::CheckDatabase(db, platform::AssetPath(sTemplate), sFile);
+            if (PagesSound(db, copy.string(), bDamaged, sWords)) {
+                CheckTablesTheLoadReads(db, sFile);
+                continue;
+            }
+        } catch (const platform::SystemFileError&) {
+            throw; // the disk, as for any failure of the save's files
+        } catch (const platform::FileFormatError& e) {
+            throw modSaveFolder::SaveRefused(platform::ErrorWords(e)); // none of the game's making
+        } catch (const std::exception& e) {
+            if (!TellsOfDamagedPages(e))
+                throw; // the disk or memory, as for any failure of the save's files
+            platform::ToStandardError(copy.string() + ": " + e.what());
+        }
+        if (!bDamaged) // the check itself failed: the disk or memory
+            throw std::runtime_error("the copy of " + copy.string() + " could not be checked: " + sWords);
+        pWorking->SetToldDamaged(true);
+        throw CopyDamaged(std::string("the copy of its ") + sFile + " holds a damaged page");
+    }
 }
 
 std::int16_t SaveOpenLeague() {
@@ -909,6 +967,7 @@ std::int16_t SaveOpenLeague() {
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
+        CheckStagedCopies(gen.StagingFolder());
         // The league's data files are the working ones, those its save carried
         // into it when it was loaded, over the plain files the save's data/
         // holds besides.
@@ -1044,6 +1103,7 @@ std::int16_t SaveNewLeague() {
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
                 gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
             }
+            CheckStagedCopies(gen.StagingFolder());
             gen.AddDataFiles(platform::DataPath("current\\data"));
             gen.Commit();
             gen.Install();
@@ -1115,9 +1175,13 @@ std::int16_t LoadSave(const std::string& sFolder) {
     // one would make the load, and the pages and saves after it, read or write
     // outside the folder (and carry the user's files into the next save). Nor
     // is a folder above it one.
+    // The backup a save's turn-over was dropping is never read: the save that
+    // dropped it removes it whole, or the turn-over finished below does, so
+    // what lies in it (links another program left beside its databases among
+    // them) is nothing the load judges the folder by.
     try {
         platform::CheckRealFolder(SavesFolder());
-        if (const auto link = platform::FindLink(*folder)) {
+        if (const auto link = platform::FindLink(*folder, {modSaveFolder::kDropped})) {
             // Quoted below the saves folder, shown; the whole path is for the standard error.
             const std::string sWhy = " is a link, where a save holds only files and folders of its own";
             platform::ToStandardError(link->string() + sWhy);

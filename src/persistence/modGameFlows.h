@@ -72,20 +72,28 @@ std::int16_t LoadGame(std::int16_t iFromTitle);
 std::int16_t LoadSave(const std::string& sFolder);
 
 // The check of a received database's pages, which the load runs on both
-// databases once their schema is found to be the game's: SQLite's own quick
-// check (every page and record, not the indexes' agreement with their
-// tables), and then every page of the file accounted for, as SQLite's check
-// of a schema with views does not always do: each is a table's or an
-// index's (as dbstat lists them), or on the freelist, which lies inside the
-// file and holds the count its header gives. A fault throws a
-// FileFormatError that names sFile. The quick check looks at each column of
-// each row, so its cost follows the records the database holds; the count
+// databases once their schema is found to be the game's, and every save on
+// the copies of the working files it stages: SQLite's own integrity check
+// (every page and record, and every index against its table's rows), and
+// then every page of the file accounted for, as SQLite's check of a schema
+// with views does not always do: each is a table's or an index's (as dbstat
+// lists them), on the freelist, which lies inside the file and holds the
+// count its header gives, or the lock-byte page. A file that vacuums itself
+// (none the game writes does) is not one the account can take. A fault
+// throws a FileFormatError that names sFile. The integrity check looks at
+// each column of each row and finds each row's entry in each index of its
+// table, so its cost follows the records the database holds; the account
 // reads each page of the tables and indexes once more, and of the freelist
 // only its trunk pages. In a generation with a manifest, the load takes a
 // fault for a generation that is not whole and goes on to the next one. The
 // freelist is read from the file, which holds every commit of a database
 // with a rollback journal.
 void CheckPages(platform::Database& db, const char* sFile);
+// The page of a database file of that page size (512 to 65536) that holds the
+// bytes SQLite locks, from kLockBytes on: it belongs to no table, index or
+// freelist, and a file of that many pages or more has it all the same.
+inline constexpr std::uint32_t kLockBytes = 0x40000000;
+std::uint32_t LockBytePage(std::uint32_t nPageSize);
 
 // Saves the open league: 1 when the save is complete.
 std::int16_t SaveGame();
@@ -115,6 +123,13 @@ inline constexpr const char* kUnfinishedSaveRefused =
 inline constexpr const char* kDamagedSaveRefused =
     "The league cannot be saved: its files were found damaged while the game used them, and a save would put that "
     "damage in place of your last save. Your last save is as it was; load it to go on.";
+
+// Told when a save's own check of the working files' copies finds one damaged
+// (the load's check of its pages): the working file is then marked as if
+// SQLite had told it damaged.
+inline constexpr const char* kDamagedCopySaveRefused =
+    "The league cannot be saved: its files were found damaged as they were saved, and a save would put that damage "
+    "in place of your last save. Your last save is as it was; load it to go on.";
 
 // Both working databases' files stand whole on disk for the life of the scope,
 // to be copied. With a rollback journal every commit is already in the file,

@@ -104,6 +104,10 @@ void CheckDatabase(platform::Database& db, const std::filesystem::path& template
     // The template's tables and indexes by kind and name (names without case, as the engine takes them).
     // The engine's own tables (made by AUTOINCREMENT and by ANALYZE) have
     // the engine's text.
+    // Every file the game writes keeps its pages as the template does, with no
+    // pointer maps: a file that vacuums itself is another program's.
+    if (db.QueryValue("PRAGMA auto_vacuum").AsLong() != 0)
+        throw FileFormatError("its " + sFile + " is kept to vacuum itself, which no league file the game writes is");
     std::map<std::pair<std::string, std::string>, std::string> reference{
         {{"table", "sqlite_sequence"}, "CREATE TABLE sqlite_sequence(name,seq)"},
         {{"table", "sqlite_stat1"}, "CREATE TABLE sqlite_stat1(tbl,idx,stat)"},

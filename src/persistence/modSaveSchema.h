@@ -9,7 +9,8 @@
 // team's all-time roster, the recruiting ranks), made exactly as the game
 // makes them, and the views the game builds, each exactly as the load would
 // build it (any other is dropped, and the load builds its own). No trigger,
-// and nothing else.
+// and nothing else; and its file is kept as the game keeps its own (never
+// vacuuming itself).
 #include <filesystem>
 #include <map>
 #include <string>

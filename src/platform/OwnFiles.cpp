@@ -229,7 +229,7 @@ std::vector<fs::path> OtherEntriesIn(const fs::path& folder) {
     return entries;
 }
 
-std::optional<fs::path> FindLink(const fs::path& folder) {
+std::optional<fs::path> FindLink(const fs::path& folder, std::initializer_list<std::string_view> asPassedOver) {
     if (S_ISLNK(EntryMode(folder)))
         return folder;
     // An old league's save folder holds tens of thousands of pages: the walk
@@ -283,6 +283,9 @@ std::optional<fs::path> FindLink(const fs::path& folder) {
         }
         const char* sName = e->d_name;
         if (IsDotEntry(sName))
+            continue;
+        if (stack.size() == 1 && std::find(asPassedOver.begin(), asPassedOver.end(), std::string_view(sName)) !=
+                                     asPassedOver.end())
             continue;
         if (++nEntries > kMostFolderEntries) {
             const std::string sWhy = " holds more than " + std::to_string(kMostFolderEntries) +

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,8 +89,11 @@ std::string ShownPath(const std::filesystem::path& p);
 // cannot be opened or read (a SystemFileError), one more than
 // kMostFolderDepth levels down, or more than kMostFolderEntries entries in
 // all is a FileFormatError naming it: its text names the path below the
-// folder's own parent (ShownBelow), its whole text the full path.
-std::optional<std::filesystem::path> FindLink(const std::filesystem::path& folder);
+// folder's own parent (ShownBelow), its whole text the full path. An entry
+// directly in the folder named in asPassedOver is neither looked at nor
+// walked into (one whose contents nothing reads, only removes).
+std::optional<std::filesystem::path> FindLink(const std::filesystem::path& folder,
+                                              std::initializer_list<std::string_view> asPassedOver = {});
 
 // Removes an entry and, when it is a folder, everything below it, however
 // deep: a link is removed itself, never followed. The walk holds one folder

@@ -197,6 +197,17 @@ TEST_F(CreateLeagueScreen, CreatesTheLeagueWithTheChosenSettingsAndSavesIt) {
     EXPECT_EQ(g_oLeague->GetLeagueName(), "Prairie League");
 }
 
+// SQLite told the league that was open damaged; the new league's files are the
+// templates laid out anew, and what was told of the old ones is not of them:
+// its first save goes ahead.
+TEST_F(CreateLeagueScreen, ALeagueCreatedAfterDamageWasToldIsSaved) {
+    modDatabase::SetWorkingFilesToldDamaged(true);
+    ASSERT_TRUE(model.Load());
+    EXPECT_FALSE(modDatabase::WorkingFilesToldDamaged());
+    ASSERT_TRUE(model.Create()) << (host.Messages().empty() ? "" : host.Messages().front());
+    EXPECT_TRUE(fs::is_regular_file(modGameFlows::SaveFolderOf("NCL") / "save.manifest"));
+}
+
 TEST_F(CreateLeagueScreen, AFailedBuildLeavesTheOldSaveAndTheEditsAsTheyWere) {
     const fs::path folder = OldSave();
     const auto before = Snapshot(folder);

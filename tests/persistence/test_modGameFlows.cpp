@@ -862,6 +862,8 @@ TEST_F(GameFlowTest, ALoadedDatabaseHoldsOnlyTheSchemaTheGameMakes) {
          "its stats.dat holds the table Emails, made otherwise than the game makes it"},
         {"a season table made otherwise", "stats.dat", "DROP TABLE PlayerStats2012; CREATE TABLE PlayerStats2012 (x)",
          "its stats.dat holds the table PlayerStats2012, made otherwise"},
+        {"a file that vacuums itself", "setup.dat", "PRAGMA auto_vacuum = FULL; VACUUM",
+         "its setup.dat is kept to vacuum itself, which no league file the game writes is"},
         {"a built view of its own text", "stats.dat",
          "DROP VIEW BowlArchive; CREATE VIEW BowlArchive AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
          "FROM c) SELECT x AS Name FROM c",
@@ -1640,8 +1642,9 @@ std::map<fs::path, std::vector<std::uint8_t>> FilesBelow(const fs::path& folder)
 // the load took a file damaged there for a whole one. The page check now
 // accounts for every page of the file: each a table's or an index's, or on the
 // freelist, once, and the freelist inside the file with the count its header
-// gives. A whole file passes, its free pages and overflow pages and, in a file
-// that vacuums itself, its pointer-map pages with it.
+// gives. A whole file passes, its free pages and overflow pages with it; a
+// file that vacuums itself, whose pointer maps the account cannot check, does
+// not.
 TEST(PageCheck, EveryPageOfTheFileIsATablesOrAnIndexsOrFreeOnce) {
     testing_support::TempFolders folders;
     const fs::path file = folders.Root() / "stats.dat";
@@ -1653,10 +1656,13 @@ TEST(PageCheck, EveryPageOfTheFileIsATablesOrAnIndexsOrFreeOnce) {
     };
     const Case cases[] = {
         {"whole", "NONE", nullptr, nullptr},
-        {"whole, vacuuming itself", "INCREMENTAL", nullptr, nullptr},
+        {"vacuuming itself, as no file the game writes does", "INCREMENTAL", nullptr, "pointer-map pages"},
         {"its freelist past the file", "NONE", FreelistPastTheFile, "the freelist names page"},
         {"a free page past the file", "NONE",
          [](auto& b, std::size_t n) { PutFileNumber(b, FreeLeafAt(b, n, 0), static_cast<std::uint32_t>(b.size() / n + 5)); },
+         "outside the file's"},
+        {"a free page one past the file's last", "NONE",
+         [](auto& b, std::size_t n) { PutFileNumber(b, FreeLeafAt(b, n, 0), static_cast<std::uint32_t>(b.size() / n + 1)); },
          "outside the file's"},
         {"a free page that is the schema's", "NONE", [](auto& b, std::size_t n) { PutFileNumber(b, FreeLeafAt(b, n, 0), 1); },
          "the freelist names page 1, which is in use already"},
@@ -1708,6 +1714,17 @@ TEST(PageCheck, EveryPageOfTheFileIsATablesOrAnIndexsOrFreeOnce) {
             EXPECT_NE(sStandardError.find(c.sFault), std::string::npos) << sStandardError;
         }
     }
+}
+
+// The lock-byte page of each page size, as the database file format places
+// it: the page holding the bytes from 1 GiB (0x40000000) on.
+TEST(PageCheck, TheLockBytePageIsThePageOfTheFirstByteAfterOneGiB) {
+    const std::pair<std::uint32_t, std::uint32_t> table[] = {
+        {512, 2097153}, {1024, 1048577}, {2048, 524289}, {4096, 262145},
+        {8192, 131073}, {16384, 65537}, {32768, 32769}, {65536, 16385},
+    };
+    for (const auto& [nPageSize, iPage] : table)
+        EXPECT_EQ(modGameFlows::LockBytePage(nPageSize), iPage) << nPageSize;
 }
 
 // A last save whose header names a freelist past the end of its file (its first
@@ -1793,6 +1810,17 @@ TEST_F(GameFlowTest, NoSaveCopiesWorkingFilesSQLiteHasToldDamaged) {
         }
         fx.host.ExpectMessage(modGameFlows::kDamagedSaveRefused);
         EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        // A load refused once the save's files are in place (its fix-up of the
+        // statistics refused by the disk) puts the damaged files back, mark and all.
+        g_oConfig->iWeek = 9;
+        platform::Database::SetWriteRefusal(
+            [](const std::string& sSql) { return sSql.starts_with("CREATE TABLE RecruitRanking"); });
+        fx.host.ExpectMessage("The save game Small League could not be loaded; nothing was changed.");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        platform::Database::SetWriteRefusal({});
+        EXPECT_EQ(g_oConfig->iWeek, 9) << "the league stayed";
+        fx.host.ExpectMessage(modGameFlows::kDamagedSaveRefused);
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
         EXPECT_EQ(FilesBelow(folder), kept);
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
         EXPECT_EQ(g_oConfig->iWeek, 6);
@@ -1801,6 +1829,160 @@ TEST_F(GameFlowTest, NoSaveCopiesWorkingFilesSQLiteHasToldDamaged) {
         Restore(keep, folder);
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
     }
+}
+
+namespace {
+
+// Damage where no step of the game reads: the first byte of the root page of
+// each table of the file but the schema's own, under the connection that has
+// it open.
+void DamageEveryTablesRoot(const fs::path& file) {
+    std::vector<long long> aiRoots;
+    {
+        platform::Database db;
+        db.Open(file);
+        for (const auto& row : db.Query("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND rootpage > 1"))
+            aiRoots.push_back(row[0].AsLong());
+    }
+    ASSERT_FALSE(aiRoots.empty());
+    ChangeDatabaseFile(file, [&](auto& b, std::size_t n) {
+        for (long long lRoot : aiRoots)
+            b.at(static_cast<std::size_t>(lRoot - 1) * n) = 0x01;
+    });
+}
+
+// The e-mails' index, which the shipped template has, in the fixture's template
+// and working stats.dat.
+void AddEmailTeamIndex(LeagueFixture& fx) {
+    const char* const sIndex = "CREATE INDEX TeamIndex_Emails ON Emails (TeamId)";
+    platform::Database tmpl;
+    tmpl.Open(fx.folders.ProgramFolder() / "pstats.dat");
+    tmpl.Execute(sIndex);
+    modDatabase::g_dbStats.Execute(sIndex);
+}
+
+// The e-mails of teams 3 and 7 change places in the table while the index
+// goes on naming each team's old ones: its row is out of the schema while the
+// table changes, and then put back as it was. Every page stays in use.
+void SwapEmailTeamsInTheTableOnly(const fs::path& file) {
+    long long lRoot = 0;
+    std::string sSql;
+    {
+        SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement q(raw, "SELECT rootpage, sql FROM sqlite_master WHERE name = 'TeamIndex_Emails'");
+        ASSERT_TRUE(q.executeStep());
+        lRoot = q.getColumn(0).getInt64();
+        sSql = q.getColumn(1).getString();
+        raw.exec("PRAGMA writable_schema = ON");
+        raw.exec("DELETE FROM sqlite_master WHERE name = 'TeamIndex_Emails'");
+    }
+    SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE);
+    ASSERT_GT(raw.exec("UPDATE Emails SET TeamId = CASE TeamId WHEN 3 THEN 7 ELSE 3 END"), 0);
+    raw.exec("PRAGMA writable_schema = ON");
+    SQLite::Statement put(raw, "INSERT INTO sqlite_master VALUES ('index', 'TeamIndex_Emails', 'Emails', ?, ?)");
+    put.bind(1, static_cast<std::int64_t>(lRoot));
+    put.bind(2, sSql);
+    put.exec();
+}
+
+} // namespace
+
+// Damage in pages no step of the game reads was told by no statement, and the
+// save copied it without a look: the first save reported success over a file
+// the next load found damaged, and the second rotated the last whole
+// generation out, so that the league no longer loaded at all. Every save now
+// checks the copies it stages as the load checks them: a damaged one refuses
+// the save in words, the folder byte for byte as it was, and marks the working
+// files damaged, so that every later save is refused too until the last save
+// is loaded. An index that disagrees with its table is damage as well; a file
+// that vacuums itself (none of the game's does) is refused by name.
+TEST_F(GameFlowTest, ASaveChecksTheCopiesItStagesAsTheLoadWould) {
+    AddEmailTeamIndex(fx);
+    const fs::path keep = KeepTwoGenerations();
+    const fs::path creating = modGameFlows::SavesFolder() / ".creating-Small League";
+    using Save = std::int16_t (*)();
+    const struct {
+        const char* sName;
+        std::function<void()> damage;
+        Save save;
+        const char* sFirstRefusal;
+        bool bMarked;
+    } cases[] = {
+        {"stats.dat damaged where nothing reads", [] { DamageEveryTablesRoot(modDatabase::StatsDatabasePath()); },
+         modGameFlows::SaveGame, modGameFlows::kDamagedCopySaveRefused, true},
+        {"setup.dat damaged where nothing reads", [] { DamageEveryTablesRoot(modDatabase::SetupDatabasePath()); },
+         modGameFlows::SaveGame, modGameFlows::kDamagedCopySaveRefused, true},
+        {"stats.dat, a new league's save", [] { DamageEveryTablesRoot(modDatabase::StatsDatabasePath()); },
+         modGameFlows::SaveNewLeague, modGameFlows::kDamagedCopySaveRefused, true},
+        {"an index that disagrees with its table", [] { SwapEmailTeamsInTheTableOnly(modDatabase::StatsDatabasePath()); },
+         modGameFlows::SaveGameInRun, modGameFlows::kDamagedCopySaveRefused, true},
+        {"a file that vacuums itself",
+         [] {
+             SQLite::Database raw(modDatabase::StatsDatabasePath().string(), SQLite::OPEN_READWRITE);
+             raw.exec("PRAGMA auto_vacuum = FULL; VACUUM");
+         },
+         modGameFlows::SaveGame,
+         "There was an error in saving your game: its stats.dat is kept to vacuum itself, which no league file the "
+         "game writes is.",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        const auto before = FilesBelow(folder);
+        c.damage();
+        EXPECT_FALSE(modDatabase::WorkingFilesToldDamaged()) << "no statement met the damage";
+        testing::internal::CaptureStderr();
+        fx.host.ExpectMessage(c.sFirstRefusal);
+        EXPECT_EQ(c.save(), 0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(modDatabase::WorkingFilesToldDamaged(), c.bMarked);
+        if (c.bMarked) {
+            for (Save save : {modGameFlows::SaveGame, modGameFlows::SaveNewLeague}) {
+                fx.host.ExpectMessage(modGameFlows::kDamagedSaveRefused);
+                EXPECT_EQ(save(), 0);
+            }
+        }
+        EXPECT_EQ(FilesBelow(folder), before);
+        EXPECT_FALSE(fs::exists(folder / ".new"));
+        EXPECT_FALSE(fs::exists(creating));
+        // The last whole save loads, and the league saves again.
+        g_oConfig->iWeek = 9;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 6);
+        EXPECT_FALSE(modDatabase::WorkingFilesToldDamaged());
+        ASSERT_EQ(modGameFlows::SaveGame(), 1);
+        Restore(keep, folder);
+    }
+}
+
+// An index that disagreed with its table passed the load's check, which read
+// each page and record but compared no index with its table: the league
+// loaded, one team's e-mails shown in another's inbox, every save of it was
+// then refused and the load it was sent to took the same generation again.
+// The load now finds such a generation damaged and falls back to the whole
+// backup, which the next save keeps.
+TEST_F(GameFlowTest, ALastSaveWhoseIndexDisagreesWithItsTableLoadsItsBackup) {
+    AddEmailTeamIndex(fx);
+    const fs::path keep = KeepTwoGenerations();
+    SwapEmailTeamsInTheTableOnly(folder / "stats.dat");
+    Restamp(folder);
+    g_oConfig->iWeek = 9;
+    fx.host.ExpectMessage("The last save of Small League is damaged (stats.dat holds a damaged page). The save before "
+                          "it, kept in its backup, was loaded instead.");
+    testing::internal::CaptureStderr();
+    const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
+    const std::string sStandardError = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(iLoaded, 1);
+    EXPECT_NE(sStandardError.find("TeamIndex_Emails"), std::string::npos) << sStandardError;
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails WHERE TeamId = 3").AsLong(),
+              modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails INDEXED BY TeamIndex_Emails WHERE TeamId = 3")
+                  .AsLong());
+    g_oConfig->iWeek = 7;
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    EXPECT_EQ(modSaveFolder::ReadManifest(folder / "backup")->lGeneration,
+              modSaveFolder::ReadManifest(keep / "backup")->lGeneration);
 }
 
 // A received folder's stray stats.dat-journal or -wal (or setup.dat's) stayed
@@ -2618,6 +2800,80 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         std::cout << "[ kill points ] a save " << sKind << (iEvery == 1 ? ", every step: " : ", every other step: ")
                   << iOld + iNew - 1 << " (" << iOld << " old, " << iNew << " new)\n";
     }
+}
+
+// Links another program left beside the backup's databases go with the backup
+// a save drops into ".old/", and a save killed before it removed that folder
+// left a folder every load refused, naming a link in it, though a whole
+// generation lay beside it. The load never reads the dropped backup: it no
+// longer judges the folder by what lies there, and the turn-over it finishes
+// removes it. Killed at any step, the save leaves a folder that loads as the
+// old save or the new one, unless the links it had not yet reached are still
+// where the load reads.
+TEST(SaveKilled, LinksInTheBackupItDropsKeepNoFolderFromLoading) {
+    LeagueFixture fx("/dev/shm");
+    const fs::path folder = modGameFlows::SaveFolderOf("Small League");
+    const fs::path keep = fx.folders.Root() / "keep";
+    const fs::path outside = fx.folders.Root() / "outside.txt";
+    WriteText(outside, "the user's own");
+    g_oConfig->iWeek = 4;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "oldest");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 5;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "old");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    for (const char* s : {"stats.dat-wal", "stats.dat-journal", "setup.dat-shm"})
+        fs::create_symlink(outside, folder / "backup" / s);
+    fs::create_directories(keep);
+    fs::copy(folder, keep / "save", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    modDatabase::g_dbStats.Execute("DELETE FROM Emails WHERE Id = 1");
+    for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+        fs::copy_file(p, keep / p.filename(), fs::copy_options::overwrite_existing);
+    const Generation oldSave{5, 3, "old"};
+    const Generation newSave{7, 2, "new"};
+
+    int iLoaded = 0, iRefused = 0, iSetAside = 0;
+    for (int iStep = 1;; ++iStep) {
+        ASSERT_LT(iStep, 200);
+        modDatabase::CloseSetupDatabase();
+        modDatabase::CloseStatsDatabase();
+        fs::remove_all(folder);
+        fs::copy(keep / "save", folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+            fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
+        WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+        ResetGameData(0);
+        BuildSmallLeague();
+        g_oConfig->iWeek = 7;
+
+        bool bKilled = false;
+        ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveGame));
+        const bool bDroppedLinks = fs::exists(fs::symlink_status(folder / ".old" / "stats.dat-wal"));
+        iSetAside += bDroppedLinks;
+        if (platform::FindLink(folder, {".old"})) {
+            // The save had not yet moved the backup aside: the folder is as it was.
+            ++iRefused;
+            fx.host.ExpectMessage("is a link, where a save holds only files and folders of its own");
+            EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0) << "killed before step " << iStep;
+            continue;
+        }
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1) << "killed before step " << iStep;
+        ++iLoaded;
+        const Generation loaded = OpenLeague();
+        if (!(loaded == oldSave || loaded == newSave))
+            ADD_FAILURE() << "killed before step " << iStep << ": week " << loaded.iWeek << ", " << loaded.lEmails
+                          << " e-mails, notes " << loaded.sNotes;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / ".old"))) << "killed before step " << iStep;
+        if (!bKilled) {
+            EXPECT_EQ(loaded, newSave);
+            break;
+        }
+    }
+    EXPECT_GT(iSetAside, 0);
+    EXPECT_GT(iRefused, 0);
+    EXPECT_EQ(ReadText(outside), "the user's own");
+    std::cout << "[ kill points ] a save over links beside the backup's databases: " << iLoaded << " load, "
+              << iRefused << " refused as before the save (" << iSetAside << " with the links in the dropped backup)\n";
 }
 
 // A new league saved over a save of the same name (one of today's, or one an
