@@ -1,7 +1,7 @@
 // The game screen's play calling: the play-type, formation and play lists the
 // user picks his call from, the call buttons and the switches. Everything here
-// writes only the lists record and the watch switches; the driver reads them
-// when its prompt comes back.
+// writes only the lists record, the watch switches and the game screen's two
+// diagrams; the driver reads them when its prompt comes back.
 #include "core/clsConfig.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -66,6 +66,29 @@ void SelectPlay(int iRow) {
     L().iSelectPlay = L().aiPlayIds[static_cast<std::size_t>(iRow)];
     L().bKickoffChoice = false;
     ClickPlayRow(iRow);
+}
+
+// A row the diagram cannot draw hides its markers on the game screen: left
+// standing, they would show the last drawn play, which is not the one picked.
+void HideOffMarkers() {
+    modOffPlayDiag::HideGameOffDiagram();
+    platform::GameScreenValue v;
+    v.sControl = modOffPlayDiag::kShowGameOffDiagram;
+    platform::Host().ShowGameValue(v);
+}
+
+void HideDefMarkers() {
+    modDefPlayDiag::HideGameDefDiagram();
+    platform::GameScreenValue v;
+    v.sControl = modDefPlayDiag::kShowGameDefDiagram;
+    platform::Host().ShowGameValue(v);
+}
+
+// Whether a call may be the offence's previous call, where its next prompt
+// opens: a play of the five scrimmage types, never a kick or a clock call.
+bool IsScrimmagePlay(std::int16_t iCall) {
+    const auto p = iCall >= 1 ? modGlobals::g_oOffPlays->ItemById(iCall) : nullptr;
+    return p && p->PlayType >= 1 && p->PlayType <= 5;
 }
 
 // Lists the plays of a list (1 offence, 2 defence, 3 special teams) and type
@@ -196,7 +219,7 @@ void ClickPlayRow(int iRow) {
     if (sCaption.empty() || iValue == 0)
         return;
     if (sCaption == "Normal kickoff" || sCaption == "Onside kick") {
-        l.iOffDiagram = 0;
+        HideOffMarkers();
         l.iSelectPlay = iValue;
         l.bKickoffChoice = true;
         HighlightPlay(iRow);
@@ -215,7 +238,7 @@ void ClickPlayRow(int iRow) {
     const std::string sD = pOther ? pOther->GetTeamAbbr() : std::string();
     const std::string sUserTeam = std::to_string(modGlobals::g_oConfig->iTeamSelected);
     if (l.iOff == 3) {
-        l.iOffDiagram = 0;
+        HideOffMarkers();
         l.sOffensePlay = sCaption;
     } else if (l.iOff == 1) {
         if (const auto p = modGlobals::g_oOffPlays->ItemById(iValue)) {
@@ -224,10 +247,9 @@ void ClickPlayRow(int iRow) {
             if (pBall && pOther)
                 SetOffensivePersonnel(*p);
             modOffPlayDiag::DrawOffPlay(iValue, sUserTeam, 1, 0);
-            l.iOffDiagram = iValue;
             l.sOffensePlay = sA + " ball on offense, they run " + p->GetName();
         } else {
-            l.iOffDiagram = 0;
+            HideOffMarkers();
             l.sOffensePlay = sCaption;
         }
     } else if (l.iOff == 2) {
@@ -235,10 +257,9 @@ void ClickPlayRow(int iRow) {
             if (pBall && pOther)
                 SetDefensivePersonnel(p);
             modDefPlayDiag::DrawDefPlay(iValue, sUserTeam, 1);
-            l.iDefDiagram = iValue;
             l.sDefensePlay = sD + " comes out on defense, they run " + p->GetName();
         } else {
-            l.iDefDiagram = 0;
+            HideDefMarkers();
             l.sDefensePlay = sCaption;
         }
     }
@@ -325,7 +346,12 @@ platform::PlayCall CallPlay() {
     // shows the last scrimmage type, and it stays the selection when a type or
     // formation picked after it lists no play, so neither the box nor the list
     // tells it: the selection does.
-    if (sType != "Clock" && sType != "ST Plays" && !l.bKickoffChoice) {
+    // A kick or a clock call is no previous call either: the next series would
+    // open on the special-teams list at the kick, or at the first inside run of
+    // the first formation for a clock call. The box tells it while it shows that
+    // list or the clock; a kick or clock call still selected after a type
+    // whose list shows no play is told by its own type.
+    if (sType != "Clock" && sType != "ST Plays" && !l.bKickoffChoice && (l.iOff != 1 || IsScrimmagePlay(iCall))) {
         if (l.iOff == 1)
             g_oWatch.iOldOffPlay = iCall;
         else
