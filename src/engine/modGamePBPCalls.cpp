@@ -62,9 +62,15 @@ void HighlightPlay(int iRow) {
         L().iPointerRow = iRow;
 }
 
+// The selection and what it is: a play (or a clock call) unless a kickoff row
+// set it. Written together, so no selection keeps the mark of the one before.
+void SetSelection(std::int16_t iValue, bool bKickoffChoice = false) {
+    L().iSelectPlay = iValue;
+    L().bKickoffChoice = bKickoffChoice;
+}
+
 void SelectPlay(int iRow) {
-    L().iSelectPlay = L().aiPlayIds[static_cast<std::size_t>(iRow)];
-    L().bKickoffChoice = false;
+    SetSelection(L().aiPlayIds[static_cast<std::size_t>(iRow)]);
     ClickPlayRow(iRow);
 }
 
@@ -220,15 +226,13 @@ void ClickPlayRow(int iRow) {
         return;
     if (sCaption == "Normal kickoff" || sCaption == "Onside kick") {
         HideOffMarkers();
-        l.iSelectPlay = iValue;
-        l.bKickoffChoice = true;
+        SetSelection(iValue, true);
         HighlightPlay(iRow);
         l.sOffensePlay = sCaption;
         return;
     }
     g_iUserPick = iValue;
-    l.iSelectPlay = iValue;
-    l.bKickoffChoice = false;
+    SetSelection(iValue);
     HighlightPlay(iRow);
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const bool bHomeBall = g.sTeamWBall == "Home"sv;
@@ -398,8 +402,7 @@ void Suggest() {
         if (s < 1)
             return;
         SelectRowOf(s);
-        l.iSelectPlay = s;
-        l.bKickoffChoice = false;
+        SetSelection(s);
         g_iUserPick = s;
     } else {
         const std::int16_t s = g_iCPUOffCall;
@@ -419,8 +422,7 @@ void Suggest() {
         if (s < 1)
             return;
         SelectRowOf(s);
-        l.iSelectPlay = s;
-        l.bKickoffChoice = false;
+        SetSelection(s);
         g_iUserPick = s;
     }
 }

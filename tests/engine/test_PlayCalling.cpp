@@ -326,6 +326,42 @@ TEST_F(PlayCalling, KickoffChoicesAreNeverAPreviousCall) {
     EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
 }
 
+// A play picked after a kickoff choice, by its row or by Suggest, is a play
+// again, on either side: Call Play keeps it as the side's previous call.
+TEST_F(PlayCalling, APlayPickedAfterAKickoffChoiceIsThePreviousCall) {
+    const auto pPass = OffPlay(3);
+    std::shared_ptr<clsDefPlay> pDef;
+    for (const auto& p : *modGlobals::g_oDefPlays)
+        if (!pDef && p->PlayType == 3 && !p->GetName().empty())
+            pDef = p;
+    ASSERT_TRUE(pPass && pDef);
+    for (const bool bOffence : {true, false})
+        for (const bool bSuggest : {false, true}) {
+            SCOPED_TRACE(std::string(bOffence ? "offence, " : "defence, ") + (bSuggest ? "Suggest" : "its row"));
+            G().sTeamWBall = bOffence ? "Home" : "Away";
+            g_oWatch.iOldOffPlay = 0;
+            g_oWatch.iOldDefPlay = 0;
+            modGamePBP::FillPlayCallLists();
+            ASSERT_EQ(g_oCallLists.iOff, bOffence ? 1 : 2);
+            modGamePBP::LoadKickoffOptions();
+            modGamePBP::ClickPlayRow(2);
+            ASSERT_TRUE(g_oCallLists.bKickoffChoice);
+            const std::int16_t iPlay = bOffence ? pPass->Id : pDef->Id;
+            if (bSuggest) {
+                (bOffence ? g_iCPUOffCall : g_iCPUDefCall) = iPlay;
+                modGamePBP::Suggest();
+            } else {
+                // Short Pass and Def Pass are both the third entry.
+                modGamePBP::SelectFormation((bOffence ? pPass->Formation : pDef->Formation) - 1);
+                modGamePBP::SelectPlayType(2);
+                ASSERT_GT(RowOf(iPlay), 0);
+                modGamePBP::ClickPlayRow(RowOf(iPlay));
+            }
+            EXPECT_EQ(modGamePBP::CallPlay().iPlayId, iPlay);
+            EXPECT_EQ(bOffence ? g_oWatch.iOldOffPlay : g_oWatch.iOldDefPlay, iPlay);
+        }
+}
+
 // A type or formation picked for which the list shows no play empties the
 // captions only: the values behind the rows, the selection, its pointer and
 // its caption stay, and Call Play sends the play the caption names. A kickoff
