@@ -88,7 +88,8 @@ void ShowPenaltyLine(const std::string& sMessage);
 // type and formation boxes, twelve play rows with the value behind each, the
 // pointer, the captions of the two diagrams. The screen draws what it finds
 // here and passes every click to the routines below; they write only this
-// record and the watch switches (modSimEngine::g_oWatch).
+// record, the watch switches (modSimEngine::g_oWatch) and the game screen's
+// two diagrams, which they send to the screen as they draw or hide them.
 struct PlayCallLists {
     std::vector<std::string> asTypes;      // the play-type box
     int iType = -1;                        // its selected entry, -1 none
@@ -104,7 +105,6 @@ struct PlayCallLists {
     std::int16_t iPause = 0;               // 0 not started, 1 paused, 2 running
     std::string sPrimary;                  // "Primary:" or "Blitzers:"
     std::string sOffensePlay, sDefensePlay; // the captions under the two diagrams
-    std::int16_t iOffDiagram = 0, iDefDiagram = 0; // play drawn in each diagram, 0 markers hidden
     bool bCallButtons = false;             // Call Play, Suggest, Timeout enabled
 };
 inline PlayCallLists g_oCallLists;
@@ -117,7 +117,9 @@ void FillPlayCallLists();
 // The user picks an entry of the play-type or formation box; the list follows.
 void SelectPlayType(int iIndex);
 void SelectFormation(int iIndex);
-// A click on row 1 to 12: selects its play (nothing on an empty row).
+// A click on row 1 to 12: selects its play (nothing on an empty row) and draws
+// it; a kickoff choice, a special-teams play or a play the catalogue no longer
+// has hides the markers of its side's diagram instead.
 void ClickPlayRow(int iRow);
 // The list with the two kickoff choices, "Normal kickoff" selected.
 void LoadKickoffOptions();
@@ -128,7 +130,8 @@ std::int32_t PointerTop(int iRow);
 // eEnd stays GoOn and eCall None while the game has not been started or
 // nothing was ever selected. The call becomes the side's previous call, where
 // the next prompt opens, unless the play-type box shows the clock or the
-// special-teams list, or the call is a kickoff choice.
+// special-teams list, or the call is a kickoff choice, or an offensive call is
+// a kick or a clock call (still selected after a list that shows no play).
 platform::PlayCall CallPlay();
 // Suggest: the computer's call for the user's side, selected in the lists.
 void Suggest();

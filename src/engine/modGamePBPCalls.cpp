@@ -1,7 +1,7 @@
 // The game screen's play calling: the play-type, formation and play lists the
 // user picks his call from, the call buttons and the switches. Everything here
-// writes only the lists record and the watch switches; the driver reads them
-// when its prompt comes back.
+// writes only the lists record, the watch switches and the game screen's two
+// diagrams; the driver reads them when its prompt comes back.
 #include "core/clsConfig.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
@@ -62,10 +62,39 @@ void HighlightPlay(int iRow) {
         L().iPointerRow = iRow;
 }
 
+// The selection and what it is: a play (or a clock call) unless a kickoff row
+// set it. Written together, so no selection keeps the mark of the one before.
+void SetSelection(std::int16_t iValue, bool bKickoffChoice = false) {
+    L().iSelectPlay = iValue;
+    L().bKickoffChoice = bKickoffChoice;
+}
+
 void SelectPlay(int iRow) {
-    L().iSelectPlay = L().aiPlayIds[static_cast<std::size_t>(iRow)];
-    L().bKickoffChoice = false;
+    SetSelection(L().aiPlayIds[static_cast<std::size_t>(iRow)]);
     ClickPlayRow(iRow);
+}
+
+// A row the diagram cannot draw hides its markers on the game screen: left
+// standing, they would show the last drawn play, which is not the one picked.
+void HideOffMarkers() {
+    modOffPlayDiag::HideGameOffDiagram();
+    platform::GameScreenValue v;
+    v.sControl = modOffPlayDiag::kShowGameOffDiagram;
+    platform::Host().ShowGameValue(v);
+}
+
+void HideDefMarkers() {
+    modDefPlayDiag::HideGameDefDiagram();
+    platform::GameScreenValue v;
+    v.sControl = modDefPlayDiag::kShowGameDefDiagram;
+    platform::Host().ShowGameValue(v);
+}
+
+// Whether a call may be the offence's previous call, where its next prompt
+// opens: a play of the five scrimmage types, never a kick or a clock call.
+bool IsScrimmagePlay(std::int16_t iCall) {
+    const auto p = iCall >= 1 ? modGlobals::g_oOffPlays->ItemById(iCall) : nullptr;
+    return p && p->PlayType >= 1 && p->PlayType <= 5;
 }
 
 // Lists the plays of a list (1 offence, 2 defence, 3 special teams) and type
@@ -196,16 +225,14 @@ void ClickPlayRow(int iRow) {
     if (sCaption.empty() || iValue == 0)
         return;
     if (sCaption == "Normal kickoff" || sCaption == "Onside kick") {
-        l.iOffDiagram = 0;
-        l.iSelectPlay = iValue;
-        l.bKickoffChoice = true;
+        HideOffMarkers();
+        SetSelection(iValue, true);
         HighlightPlay(iRow);
         l.sOffensePlay = sCaption;
         return;
     }
     g_iUserPick = iValue;
-    l.iSelectPlay = iValue;
-    l.bKickoffChoice = false;
+    SetSelection(iValue);
     HighlightPlay(iRow);
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const bool bHomeBall = g.sTeamWBall == "Home"sv;
@@ -215,7 +242,7 @@ void ClickPlayRow(int iRow) {
     const std::string sD = pOther ? pOther->GetTeamAbbr() : std::string();
     const std::string sUserTeam = std::to_string(modGlobals::g_oConfig->iTeamSelected);
     if (l.iOff == 3) {
-        l.iOffDiagram = 0;
+        HideOffMarkers();
         l.sOffensePlay = sCaption;
     } else if (l.iOff == 1) {
         if (const auto p = modGlobals::g_oOffPlays->ItemById(iValue)) {
@@ -224,10 +251,9 @@ void ClickPlayRow(int iRow) {
             if (pBall && pOther)
                 SetOffensivePersonnel(*p);
             modOffPlayDiag::DrawOffPlay(iValue, sUserTeam, 1, 0);
-            l.iOffDiagram = iValue;
             l.sOffensePlay = sA + " ball on offense, they run " + p->GetName();
         } else {
-            l.iOffDiagram = 0;
+            HideOffMarkers();
             l.sOffensePlay = sCaption;
         }
     } else if (l.iOff == 2) {
@@ -235,10 +261,9 @@ void ClickPlayRow(int iRow) {
             if (pBall && pOther)
                 SetDefensivePersonnel(p);
             modDefPlayDiag::DrawDefPlay(iValue, sUserTeam, 1);
-            l.iDefDiagram = iValue;
             l.sDefensePlay = sD + " comes out on defense, they run " + p->GetName();
         } else {
-            l.iDefDiagram = 0;
+            HideDefMarkers();
             l.sDefensePlay = sCaption;
         }
     }
@@ -325,7 +350,12 @@ platform::PlayCall CallPlay() {
     // shows the last scrimmage type, and it stays the selection when a type or
     // formation picked after it lists no play, so neither the box nor the list
     // tells it: the selection does.
-    if (sType != "Clock" && sType != "ST Plays" && !l.bKickoffChoice) {
+    // A kick or a clock call is no previous call either: the next series would
+    // open on the special-teams list at the kick, or at the first inside run of
+    // the first formation for a clock call. The box tells it while it shows that
+    // list or the clock; a kick or clock call still selected after a type
+    // whose list shows no play is told by its own type.
+    if (sType != "Clock" && sType != "ST Plays" && !l.bKickoffChoice && (l.iOff != 1 || IsScrimmagePlay(iCall))) {
         if (l.iOff == 1)
             g_oWatch.iOldOffPlay = iCall;
         else
@@ -372,8 +402,7 @@ void Suggest() {
         if (s < 1)
             return;
         SelectRowOf(s);
-        l.iSelectPlay = s;
-        l.bKickoffChoice = false;
+        SetSelection(s);
         g_iUserPick = s;
     } else {
         const std::int16_t s = g_iCPUOffCall;
@@ -393,8 +422,7 @@ void Suggest() {
         if (s < 1)
             return;
         SelectRowOf(s);
-        l.iSelectPlay = s;
-        l.bKickoffChoice = false;
+        SetSelection(s);
         g_iUserPick = s;
     }
 }

@@ -65,6 +65,9 @@ public:
     std::function<platform::PlayCall(const std::string&)> fnUser;
     // Sees every text the screen is given, as it is given.
     std::function<void(const std::string&, int)> fnText;
+    // The two diagrams as the screen shows them: what it was last told to apply.
+    modOffPlayDiag::OffPlayDiagram oOffShown;
+    modDefPlayDiag::DefPlayDiagram oDefShown;
 
     void OpenGameScreen() override {
         ScriptedHost::OpenGameScreen();
@@ -72,7 +75,16 @@ public:
     }
     void ShowGameValue(const platform::GameScreenValue& v) override {
         ScriptedHost::ShowGameValue(v);
-        if (v.sControl == "FillPlayCallLists")
+        if (v.sControl == "ResetPlayDiags") {
+            modOffPlayDiag::HideGameOffDiagram();
+            modDefPlayDiag::HideGameDefDiagram();
+            oOffShown = modOffPlayDiag::g_oGameOffDiagram;
+            oDefShown = modDefPlayDiag::g_oGameDefDiagram;
+        } else if (v.sControl == modOffPlayDiag::kShowGameOffDiagram) {
+            oOffShown = modOffPlayDiag::g_oGameOffDiagram;
+        } else if (v.sControl == modDefPlayDiag::kShowGameDefDiagram) {
+            oDefShown = modDefPlayDiag::g_oGameDefDiagram;
+        } else if (v.sControl == "FillPlayCallLists")
             modGamePBP::FillPlayCallLists();
         else if (v.sControl == "LoadKickoffOptions")
             modGamePBP::LoadKickoffOptions();
@@ -96,6 +108,18 @@ public:
         return call;
     }
 };
+
+// Whether any marker, position label or route of a diagram is shown.
+template <typename Diagram> bool AnyMarkerShown(const Diagram& d) {
+    for (const auto* pArray : {&d.aLabels, &d.aMarkers})
+        for (const DiagramElement& e : *pArray)
+            if (e.bVisible)
+                return true;
+    for (const DiagramElement& e : d.aRoutes)
+        if (e.bVisible)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -302,10 +326,46 @@ TEST_F(PlayCalling, KickoffChoicesAreNeverAPreviousCall) {
     EXPECT_EQ(g_oCallLists.iSelectPlay, pDef->Id);
 }
 
+// A play picked after a kickoff choice, by its row or by Suggest, is a play
+// again, on either side: Call Play keeps it as the side's previous call.
+TEST_F(PlayCalling, APlayPickedAfterAKickoffChoiceIsThePreviousCall) {
+    const auto pPass = OffPlay(3);
+    std::shared_ptr<clsDefPlay> pDef;
+    for (const auto& p : *modGlobals::g_oDefPlays)
+        if (!pDef && p->PlayType == 3 && !p->GetName().empty())
+            pDef = p;
+    ASSERT_TRUE(pPass && pDef);
+    for (const bool bOffence : {true, false})
+        for (const bool bSuggest : {false, true}) {
+            SCOPED_TRACE(std::string(bOffence ? "offence, " : "defence, ") + (bSuggest ? "Suggest" : "its row"));
+            G().sTeamWBall = bOffence ? "Home" : "Away";
+            g_oWatch.iOldOffPlay = 0;
+            g_oWatch.iOldDefPlay = 0;
+            modGamePBP::FillPlayCallLists();
+            ASSERT_EQ(g_oCallLists.iOff, bOffence ? 1 : 2);
+            modGamePBP::LoadKickoffOptions();
+            modGamePBP::ClickPlayRow(2);
+            ASSERT_TRUE(g_oCallLists.bKickoffChoice);
+            const std::int16_t iPlay = bOffence ? pPass->Id : pDef->Id;
+            if (bSuggest) {
+                (bOffence ? g_iCPUOffCall : g_iCPUDefCall) = iPlay;
+                modGamePBP::Suggest();
+            } else {
+                // Short Pass and Def Pass are both the third entry.
+                modGamePBP::SelectFormation((bOffence ? pPass->Formation : pDef->Formation) - 1);
+                modGamePBP::SelectPlayType(2);
+                ASSERT_GT(RowOf(iPlay), 0);
+                modGamePBP::ClickPlayRow(RowOf(iPlay));
+            }
+            EXPECT_EQ(modGamePBP::CallPlay().iPlayId, iPlay);
+            EXPECT_EQ(bOffence ? g_oWatch.iOldOffPlay : g_oWatch.iOldDefPlay, iPlay);
+        }
+}
+
 // A type or formation picked for which the list shows no play empties the
 // captions only: the values behind the rows, the selection, its pointer and
 // its caption stay, and Call Play sends the play the caption names. A kickoff
-// choice kept so is still no previous call.
+// choice, a kick or a clock call kept so is still no previous call.
 TEST_F(PlayCalling, AListLeftWithoutPlaysKeepsTheLastSelection) {
     // The lists open on the special-teams list at the driver's punt, with no
     // formation selected; Inside Run then finds no play.
@@ -340,7 +400,10 @@ TEST_F(PlayCalling, AListLeftWithoutPlaysKeepsTheLastSelection) {
     EXPECT_EQ(call.iPlayId, 2);
     EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
 
+    // The offence's last scrimmage call, from before these prompts.
+    const auto pRun = OffPlay(1);
     OpenAtThePunt();
+    g_oWatch.iOldOffPlay = pRun->Id;
     const int iPuntRow = g_oCallLists.iPointerRow;
     ASSERT_EQ(g_oCallLists.asRows[static_cast<std::size_t>(iPuntRow)], "Punt");
     const auto aiValues = g_oCallLists.aiPlayIds;
@@ -352,13 +415,24 @@ TEST_F(PlayCalling, AListLeftWithoutPlaysKeepsTheLastSelection) {
     EXPECT_EQ(g_oCallLists.iSelectPlay, pPunt->Id);
     EXPECT_EQ(g_oCallLists.iPointerRow, iPuntRow);
     EXPECT_EQ(g_oCallLists.sOffensePlay, "Punt");
-    // The box reads Inside Run, so the punt becomes the offence's previous call.
+    // The box reads Inside Run, but the punt is a kick: the offence's previous
+    // call stays its run, where the next series opens.
     g_iUserPick = 0;
     call = modGamePBP::CallPlay();
     EXPECT_EQ(call.eCall, eKind::Play);
     EXPECT_EQ(call.iPlayId, pPunt->Id);
     EXPECT_EQ(g_iUserPick, pPunt->Id);
-    EXPECT_EQ(g_oWatch.iOldOffPlay, pPunt->Id);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pRun->Id);
+    // Nor is a spike picked on the clock list before such a type.
+    g_oWatch.iOldOffPlay = 0;
+    OpenAtThePunt();
+    g_oWatch.iOldOffPlay = pRun->Id;
+    modGamePBP::SelectPlayType(6);
+    modGamePBP::ClickPlayRow(1);
+    modGamePBP::SelectPlayType(0);
+    ASSERT_TRUE(g_oCallLists.asRows[1].empty());
+    EXPECT_EQ(modGamePBP::CallPlay().eCall, eKind::Spike);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, pRun->Id);
     // A formation fills the list and selects its first play, which Call Play sends.
     modGamePBP::SelectFormation(0);
     ASSERT_FALSE(g_oCallLists.asRows[1].empty());
@@ -427,6 +501,54 @@ TEST_F(PlayCalling, APickedPlayPutsItsOwnPlayersOnTheFieldBeforeItIsDrawn) {
     EXPECT_NE(g_oLineup.g_alDB[2], 0);
 }
 
+// A row the diagram cannot draw takes the last drawn play's markers off the
+// screen, which otherwise goes on showing that play: the special-teams list, a
+// kickoff choice, a play gone from the catalogue on either side. The other
+// side's diagram stays as it was.
+TEST_F(PlayCalling, ARowWithoutADiagramTakesTheLastDrawnPlayOffTheScreen) {
+    ScreenHost host;
+    const auto pRun = OffPlay(1);
+    std::shared_ptr<clsDefPlay> pDef;
+    for (const auto& p : *modGlobals::g_oDefPlays)
+        if (!pDef && p->PlayType == 3 && !p->GetName().empty())
+            pDef = p;
+    ASSERT_TRUE(pRun && pDef);
+    // The lists of one side opened at a play, which they draw.
+    const auto Open = [&](bool bOffence) {
+        G().sTeamWBall = bOffence ? "Home" : "Away";
+        g_oWatch.iOldOffPlay = pRun->Id;
+        g_oWatch.iOldDefPlay = pDef->Id;
+        modGamePBP::FillPlayCallLists();
+    };
+    // A row whose play the catalogue no longer has.
+    const auto PickGone = [] {
+        g_oCallLists.asRows[1] = "Gone";
+        g_oCallLists.aiPlayIds[1] = 32000;
+        modGamePBP::ClickPlayRow(1);
+    };
+    const struct {
+        const char* sName;
+        bool bOffence;
+        std::function<void()> fnPick;
+    } cases[] = {
+        {"the special-teams list", true, [] { modGamePBP::SelectPlayType(5); }},
+        {"a kickoff choice", true, [] { modGamePBP::LoadKickoffOptions(); }},
+        {"an offensive play gone", true, PickGone},
+        {"a defensive play gone", false, PickGone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        Open(!c.bOffence);
+        Open(c.bOffence);
+        ASSERT_TRUE(AnyMarkerShown(host.oOffShown));
+        ASSERT_TRUE(AnyMarkerShown(host.oDefShown));
+        c.fnPick();
+        EXPECT_EQ(AnyMarkerShown(host.oOffShown), !c.bOffence);
+        EXPECT_EQ(AnyMarkerShown(host.oDefShown), c.bOffence);
+    }
+    EXPECT_EQ(g_oCallLists.sDefensePlay, "Gone");
+}
+
 TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
     // None left: no message, nothing changes.
     G().iAwayTO = 3;
@@ -468,93 +590,115 @@ TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
 }
 
 // The user's side kicks off and defends until the other side punts. His first
-// offensive prompt opens at the driver's call for that snap, and every later
-// one at his last real call, else at the driver's, whatever kickoff he chose
-// in between. He takes a knee until a prompt opens on the special-teams list
-// (a fourth down); there Inside Run finds no play, the kick stays selected,
-// and Call Play kicks. Inside Run was the box's type, so the kick is his last
-// call, where his next offensive prompt opens; there he turns to a run.
-TEST(PlayCallingWatched, AfterKickingOffAndAPuntTheOffenceOpensAtTheDriversCall) {
+// offensive prompt opens at the driver's call for that snap, whatever kickoff
+// he chose, and he calls it: his last scrimmage call, where every later prompt
+// opens. He takes a knee (a clock call, no previous call) until a fourth down.
+// There he turns to the special-teams list, which takes his run off the
+// offence's diagram on the screen, and picks the punt; a formation and a type
+// of which the list shows no play keep the punt selected, and Call Play
+// punts. A kick is no previous call: his next series opens at first and 10 on
+// his run again, not on the punt.
+TEST(PlayCallingWatched, AfterKickoffsAndAPuntTheOffenceOpensAtItsLastScrimmageCall) {
     EngineFixture f(4); // the home side kicks off, the away side's first drive ends in a punt
     ScreenHost host;
     modGlobals::g_oConfig->iTeamSelected = kHome;
     host.AnswerEveryQuestion(1);
-    bool bKickedOff = false, bKickSeen = false, bReopened = false;
-    std::shared_ptr<clsOffPlay> pKick;
-    int iOffPrompts = 0;
+    std::int16_t iEmptyType = 0, iEmptyForm = 0;
+    for (std::int16_t iType = 1; iType <= 5 && iEmptyType == 0; ++iType)
+        for (std::int16_t iForm = 1; iForm <= 15 && iEmptyType == 0; ++iForm) {
+            bool bAny = false;
+            for (const auto& p : *modGlobals::g_oOffPlays)
+                bAny = bAny || (p->PlayType == iType && p->Formation == iForm && !p->GetName().empty());
+            if (!bAny) {
+                iEmptyType = iType;
+                iEmptyForm = iForm;
+            }
+        }
+    ASSERT_NE(iEmptyType, 0);
+    bool bKickedOff = false, bPuntSeen = false, bReopened = false;
+    std::shared_ptr<clsOffPlay> pRun, pPunt;
     using eKind = platform::PlayCall::eKind;
     host.fnUser = [&](const std::string& sPrompt) {
         const clsGameInfo& g = G();
-        // The first prompt after the emptied list follows the kick he called.
-        if (pKick && !bKickSeen) {
-            bKickSeen = true;
-            EXPECT_EQ(g_ePlayKind, pKick->NumP == 1 ? ePlayKind::Punt : ePlayKind::FieldGoal);
+        // The first prompt after his punt follows it.
+        if (pPunt && !bPuntSeen) {
+            bPuntSeen = true;
+            EXPECT_EQ(g_ePlayKind, ePlayKind::Punt);
             EXPECT_EQ(g_sPlayBallSide, "Home");
         }
         if (sPrompt == "Kickoff") {
-            bKickedOff = bKickedOff || iOffPrompts == 0;
+            bKickedOff = bKickedOff || !pRun;
             EXPECT_EQ(g_oCallLists.asRows[1], "Normal kickoff");
             return modGamePBP::CallPlay();
         }
-        if (sPrompt.ends_with("Please select a defensive play."))
+        // A try opens at the driver's kick, on the special-teams list.
+        if (sPrompt.ends_with("Please select a defensive play.") || g.iAction == 2)
             return modGamePBP::CallPlay();
         SCOPED_TRACE(sPrompt);
-        if (++iOffPrompts == 1) {
+        if (!pRun) {
             EXPECT_TRUE(bKickedOff);
             EXPECT_EQ(g_ePlayKind, ePlayKind::Punt);
             EXPECT_EQ(g_sPlayBallSide, "Away");
             EXPECT_TRUE(sPrompt.starts_with("It is First and 10")) << sPrompt;
-            const auto pCall = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
-            EXPECT_TRUE(pCall && pCall->PlayType >= 1 && pCall->PlayType <= 5);
-            if (pCall) {
-                EXPECT_EQ(g_oCallLists.iType, pCall->PlayType - 1);
-                EXPECT_EQ(g_oCallLists.iFormation, pCall->Formation - 1);
+            EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+            pRun = modGlobals::g_oOffPlays->ItemById(g.iOffensePlay);
+            if (!pRun || pRun->PlayType < 1 || pRun->PlayType > 5) {
+                ADD_FAILURE() << "the driver's call " << g.iOffensePlay << " is no scrimmage play";
+                pRun = nullptr;
+                return modGamePBP::CallPlay();
             }
+            EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+            const platform::PlayCall run = modGamePBP::CallPlay();
+            EXPECT_EQ(run.iPlayId, pRun->Id);
+            EXPECT_EQ(g_oWatch.iOldOffPlay, pRun->Id);
+            return run;
         }
-        const std::int16_t iOpen =
-            g_oWatch.iOldOffPlay != 0 && g.iAction != 2 ? g_oWatch.iOldOffPlay : g.iOffensePlay;
-        EXPECT_EQ(g_oCallLists.iSelectPlay, iOpen);
-        EXPECT_GT(RowOf(iOpen), 0);
-        if (pKick) {
-            if (!bReopened && g.iAction != 2) {
-                // Reopened at the kick; from here on he runs from the first formation.
-                bReopened = true;
-                EXPECT_EQ(iOpen, pKick->Id);
-                EXPECT_EQ(g_oCallLists.iType, 5);
-                modGamePBP::SelectPlayType(0);
-                modGamePBP::SelectFormation(0);
-            }
-            return modGamePBP::CallPlay();
+        // Every later prompt opens at his run, drawn.
+        EXPECT_EQ(g_oCallLists.iSelectPlay, pRun->Id);
+        EXPECT_EQ(g_oCallLists.iType, pRun->PlayType - 1);
+        EXPECT_EQ(g_oCallLists.iFormation, pRun->Formation - 1);
+        EXPECT_TRUE(AnyMarkerShown(host.oOffShown));
+        if (pPunt && !bReopened) {
+            bReopened = true;
+            EXPECT_TRUE(sPrompt.starts_with("It is First and 10")) << sPrompt;
         }
-        if (g_oCallLists.iType != 5 || g.iAction == 2) {
+        if (pPunt || g.iDown != 4) {
             modGamePBP::SelectPlayType(6);
             modGamePBP::ClickPlayRow(2);
             const platform::PlayCall kneel = modGamePBP::CallPlay();
             EXPECT_EQ(kneel.eCall, eKind::Kneel);
             return kneel;
         }
-        pKick = modGlobals::g_oOffPlays->ItemById(iOpen);
-        if (!pKick) {
-            ADD_FAILURE() << "no play " << iOpen;
+        modGamePBP::SelectPlayType(5);
+        EXPECT_FALSE(AnyMarkerShown(host.oOffShown));
+        const auto PickPunt = [&] {
+            for (std::size_t r = 1; r <= 12; ++r)
+                if (g_oCallLists.asRows[r] == "Punt")
+                    modGamePBP::ClickPlayRow(static_cast<int>(r));
+        };
+        PickPunt();
+        modGamePBP::SelectFormation(iEmptyForm - 1);
+        PickPunt();
+        pPunt = modGlobals::g_oOffPlays->ItemById(g_oCallLists.iSelectPlay);
+        if (!pPunt || pPunt->GetName() != "Punt") {
+            ADD_FAILURE() << "no punt selected";
             return modGamePBP::CallPlay();
         }
-        const std::string sCaption = g_oCallLists.sOffensePlay;
-        EXPECT_EQ(sCaption, pKick->GetName());
-        modGamePBP::SelectPlayType(0);
+        modGamePBP::SelectPlayType(iEmptyType - 1);
         EXPECT_TRUE(g_oCallLists.asRows[1].empty());
-        EXPECT_EQ(g_oCallLists.sOffensePlay, sCaption);
-        const platform::PlayCall kick = modGamePBP::CallPlay();
-        EXPECT_EQ(kick.eCall, eKind::Play);
-        EXPECT_EQ(kick.iPlayId, pKick->Id);
-        EXPECT_EQ(g_oWatch.iOldOffPlay, pKick->Id);
-        return kick;
+        EXPECT_EQ(g_oCallLists.sOffensePlay, "Punt");
+        EXPECT_FALSE(AnyMarkerShown(host.oOffShown));
+        const platform::PlayCall punt = modGamePBP::CallPlay();
+        EXPECT_EQ(punt.eCall, eKind::Play);
+        EXPECT_EQ(punt.iPlayId, pPunt->Id);
+        EXPECT_EQ(g_oWatch.iOldOffPlay, pRun->Id);
+        return punt;
     };
     modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
     modGlobals::g_oGameInfo->GameId = kGameId;
     SimGame(kHome, kAway, 1, 1);
-    EXPECT_TRUE(bKickSeen);
+    EXPECT_TRUE(bPuntSeen);
     EXPECT_TRUE(bReopened);
-    EXPECT_GT(iOffPrompts, 30);
 }
 
 // When the computer's offence takes a knee to end a half, the user on defence

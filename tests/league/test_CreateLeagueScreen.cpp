@@ -337,35 +337,41 @@ TEST_F(CreateLeagueScreen, TeamRowsAreCheckedWholeThenWrittenWithTheirCities) {
 
 // Create checks the city table, the cities the rows added included: the rows
 // take a typed city only when Create will, so none refused there was taken.
+// The team record and the city table hold 30 characters.
 TEST_F(CreateLeagueScreen, TheRowsTakeATypedCityOnlyWhenCreateWill) {
     const auto cities = [] { return modDatabase::g_dbSetup.QueryValue("SELECT COUNT(*) FROM City").AsLong(); };
+    const char* const kLetters = "Please remove all non alpha-numeric characters from the city names.";
+    const char* const kLength = "A city name may be at most 30 characters long. Please shorten it and save again.";
     const struct {
         const char* sCity;
-        bool bTaken;
+        const char* sRefused; // the message, nullptr when the city is taken
     } cases[] = {
-        {"Foggy Bottom", true},
-        {" Old Town ", true},
-        {"Port D'Arcy-on-Sea & Hove", true},
-        {"Foggy Bottom St.", false},
-        {"   ", false},
-        {"Coeur d'Al\u00e8ne", false},
+        {"Foggy Bottom", nullptr},
+        {" Old Town ", nullptr},
+        {"Port D'Arcy-on-Sea & Hove", nullptr},
+        {"Harbor Point on the Bay Shores", nullptr},
+        {"Harbor Points on the Bay Shores", kLength},
+        {"Foggy Bottom St.", kLetters},
+        {"   ", kLetters},
+        {"Coeur d'Al\u00e8ne", kLetters},
         // 24 letters in 46 bytes: no city too long, but letters Create refuses.
         {"\u041f\u0435\u0442\u0440\u043e\u043f\u0430\u0432\u043b\u043e\u0432\u0441\u043a-"
          "\u041a\u0430\u043c\u0447\u0430\u0442\u0441\u043a\u0438\u0439",
-         false},
-        {"Harbor\u202eCity", false},
+         kLetters},
+        {"Harbor\u202eCity", kLetters},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sCity);
+        EXPECT_EQ(modLeagueValidator::IsCityName(c.sCity), c.sRefused == nullptr);
         model.rows[1].sCity = c.sCity;
         model.rows[1].sState = "GA";
         const auto nBefore = cities();
-        if (c.bTaken) {
+        if (!c.sRefused) {
             ASSERT_TRUE(model.SaveTeamRows());
             EXPECT_EQ(cities(), nBefore + 1);
             EXPECT_EQ(modLeagueValidator::CheckOpenLeague(), "");
         } else {
-            host.ExpectMessage("Please remove all non alpha-numeric characters from the city names.");
+            host.ExpectMessage(c.sRefused);
             EXPECT_FALSE(model.SaveTeamRows());
             EXPECT_EQ(cities(), nBefore);
         }

@@ -14,6 +14,7 @@
 #include "ui/QtHost.h"
 #include "ui/frmMDIMain.h"
 #include "playbook/clsOffDepth.h"
+#include "ui/ctlOffPlayField.h"
 #include "ui/frmCommonDiag.h"
 #include "ui/frmDepthChart.h"
 #include "ui/frmPBP.h"
@@ -176,6 +177,66 @@ TEST(GameScreen, ASeededGameWatchedByClicksAndLeftWithExit) {
     Session second;
     EXPECT_EQ(WatchByClicks(23, 6, second), sFirst);
     EXPECT_EQ(second.iCalls, first.iCalls);
+}
+
+// The coach's lists open at a run, which the offence's field shows; the
+// special-teams list takes its markers, labels and routes off the field, so
+// the field shows no play but the kick the lists name.
+TEST(GameScreen, TheSpecialTeamsListTakesTheRunOffTheOffencesField) {
+    ui_testing::UiApp();
+    engine_test::EngineFixture f(23);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    int iRunShown = 0, iKickShown = -1;
+    QString sKickCaption;
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting())
+            return;
+        if (g_oCallLists.iPause == 0) {
+            pScreen->ChooseSpeed(6);
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            return;
+        }
+        if (iKickShown >= 0) {
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+            return;
+        }
+        if (!host.IsPrompting())
+            return;
+        auto* pType = pScreen->findChild<QComboBox*>(QStringLiteral("cmbPlaytype"));
+        if (g_oCallLists.iOff != 1 || g_oCallLists.iType > 1 || !pType->isEnabled()) {
+            ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+            return;
+        }
+        auto* pField = pScreen->findChild<ctlOffPlayField*>();
+        const auto Shown = [pField] {
+            int n = 0;
+            for (int i = 1; i <= 11; ++i)
+                n += static_cast<int>(pField->MarkerAt(i)->isVisibleTo(pField)) +
+                     static_cast<int>(pField->LabelAt(i)->isVisibleTo(pField));
+            for (int i = 1; i <= 5; ++i)
+                n += static_cast<int>(pField->PictureAt(i)->isVisibleTo(pField));
+            return n;
+        };
+        iRunShown = Shown();
+        pType->setCurrentIndex(5);
+        emit pType->activated(5);
+        iKickShown = Shown();
+        sKickCaption = pScreen->Label("lblOffensePlay")->text();
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
+    robot.stop();
+    EXPECT_GT(iRunShown, 22); // eleven markers and labels, and the run's path
+    EXPECT_EQ(iKickShown, 0);
+    EXPECT_EQ(sKickCaption, QStringLiteral("Punt"));
+    platform::SetHost(&f.host);
 }
 
 TEST(GameScreen, TheLogViewedDuringTheGameAndPlayCallingSwitchedOffInAPrompt) {

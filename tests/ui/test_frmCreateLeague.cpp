@@ -215,7 +215,8 @@ TEST(CreateLeagueScreenForm, AChoiceBrokenOffByALockLeavesTheConferenceShownToBe
 
 // What the league could not keep is refused where it is typed, and the box
 // keeps it: the coach's names the save file cannot hold at Create, a team
-// row's city Create would refuse at the rows' save.
+// row's city Create would refuse at the rows' save, and the characters past
+// the 30 the team record holds in the city's box.
 TEST(CreateLeagueScreenForm, ANameOrCityTheLeagueCannotKeepIsRefusedFromItsBox) {
     ui_testing::UiApp();
     testing_support::SmallTemplateProgramFolder folders;
@@ -232,12 +233,25 @@ TEST(CreateLeagueScreenForm, ANameOrCityTheLeagueCannotKeepIsRefusedFromItsBox) 
     EXPECT_EQ(pScreen->txtLastName->text(), sLast);
     EXPECT_EQ(modGlobals::g_oTeams->Count(), 0);
 
-    const QString sCity = QString::fromUtf8("Harbor\u202eCity");
-    Type(pScreen->txtCity[1], sCity);
-    host.ExpectMessage("Please remove all non alpha-numeric characters from the city names.");
-    Click(pScreen->lblTeamButton[2]);
-    EXPECT_EQ(pScreen->txtCity[1]->text(), sCity);
-    EXPECT_EQ(pScreen->lblConfCount->text(), "0 of 2 conferences modified");
+    // The rows' save refuses a city Create would refuse; the box holds the
+    // 30 characters the team record does, and the save takes them.
+    const struct {
+        const char *sTyped, *sKept, *sRefused;
+    } cities[] = {
+        {"Harbor\u202eCity", "Harbor\u202eCity", "Please remove all non alpha-numeric characters from the city names."},
+        {"Harbor Points on the Bay Shores", "Harbor Points on the Bay Shore", nullptr},
+    };
+    for (const auto& c : cities) {
+        SCOPED_TRACE(c.sTyped);
+        Type(pScreen->txtCity[1], QString::fromUtf8(c.sTyped));
+        EXPECT_EQ(pScreen->txtCity[1]->text(), QString::fromUtf8(c.sKept));
+        if (c.sRefused)
+            host.ExpectMessage(c.sRefused);
+        Click(pScreen->lblTeamButton[2]);
+        EXPECT_EQ(pScreen->txtCity[1]->text(), QString::fromUtf8(c.sKept));
+        EXPECT_EQ(pScreen->lblConfCount->text(),
+                  c.sRefused ? "0 of 2 conferences modified" : "1 of 2 conferences modified");
+    }
     Click(pScreen->lblButtons[2]);
     modDatabase::CloseSetupDatabase();
     modDatabase::CloseStatsDatabase();
