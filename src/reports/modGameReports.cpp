@@ -48,11 +48,13 @@ std::vector<std::string> TeamPageFiles(std::int16_t iTeamId) {
 }
 
 ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId) {
-    CardsTried tried;
-    return WriteTeamPages(iKind, iTeamId, tried);
+    CardRun run;
+    ReportResult result = WriteTeamPages(iKind, iTeamId, run);
+    run.AddFailures(result);
+    return result;
 }
 
-ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId, CardsTried& tried) {
+ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId, CardRun& run) {
     ReportResult result;
     if (iTeamId == 0)
         iTeamId = modInterface::SummaryTeam();
@@ -103,7 +105,7 @@ ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId, CardsTried
             if (pEntry->lId > 0 && modGlobals::g_oPlayers->Exists(pEntry->lId))
                 cards.push_back(pEntry->lId);
     }
-    modScreenReports::WriteCards(cards, result, tried);
+    modScreenReports::WriteCards(cards, result, run);
     return result;
 }
 
@@ -112,15 +114,14 @@ ReportResult UpdateTeamReports() {
     const auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iTeams = static_cast<std::int16_t>(modGlobals::g_oTeams->Count());
     const bool bCommits = cfg.GetStage() == "Offseason" && cfg.iWeek >= 8 && cfg.iWeek <= 17;
+    CardRun cardRun; // a card written once, one refused tried again by a later team's pages
     {
         platform::ProgressScope progress(iTeams, "Updating team reports");
-        CardsTried tried;
         for (std::int16_t t = 1; t <= iTeams; ++t) {
-            const ReportResult r = WriteTeamPages(WriteOnly, t, tried);
+            const ReportResult r = WriteTeamPages(WriteOnly, t, cardRun);
             all.asFailed.insert(all.asFailed.end(), r.asFailed.begin(), r.asFailed.end());
             all.iPagesWritten += r.iPagesWritten;
             all.iCardsWritten += r.iCardsWritten;
-            all.iCardsFailed += r.iCardsFailed;
             if (bCommits && modGlobals::g_oTeams->Exists(t)) {
                 const std::string sFile = "team" + N(t) + "commits.htm";
                 try {
@@ -133,6 +134,8 @@ ReportResult UpdateTeamReports() {
             progress.Tick();
         }
     }
+    // The refused cards after the failed pages.
+    cardRun.AddFailures(all);
     // Pages that failed are named; a run that wrote them all ends quietly.
     if (!all.Ok())
         platform::Host().ShowMessage(modScreenReports::FailedPagesAndCardsMessage("The team reports", all));

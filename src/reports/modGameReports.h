@@ -19,7 +19,7 @@
 namespace modGameReports {
 
 using modScreenReports::CardIds;
-using modScreenReports::CardsTried;
+using modScreenReports::CardRun;
 using modScreenReports::N;
 using modScreenReports::PageLines;
 using modScreenReports::ReportResult;
@@ -33,17 +33,19 @@ enum eTeamPageKind : std::int16_t { WriteOnly = 0, Overview = 1, Roster = 2, Dep
 // breathing after each card. The overview's injured players get their cards
 // whatever the kind. The answer names what failed.
 ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId);
-// The same within a run of several teams: a card the run has tried already
-// is passed over (modScreenReports::WriteCards).
-ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId, CardsTried& tried);
+// The same within a run of several teams: a card the run has written is
+// passed over, and the run names the refused cards at its end
+// (modScreenReports::WriteCards).
+ReportResult WriteTeamPages(std::int16_t iKind, std::int16_t iTeamId, CardRun& run);
 
 // The file names of a team's pages in the order they are written.
 std::vector<std::string> TeamPageFiles(std::int16_t iTeamId);
 
 // "Update team reports": every team's pages, a step of the progress window
 // each; the pages of the commits are written too in the offseason's weeks 8
-// to 17. A card is written once. A failure is told at the end, the pages and
-// the cards written counted apart.
+// to 17. A card is written once; one refused is tried again by a later team
+// that links it. A failure is told at the end, the pages and the cards
+// counted apart, the failed pages named before the refused cards.
 ReportResult UpdateTeamReports();
 
 // A number with one decimal, as the team pages write averages.

@@ -141,16 +141,40 @@ std::string FailedPagesAndCardsMessage(const std::string& sWhat, const ReportRes
     return s + NamedFailures(result.asFailed);
 }
 
-void WriteCards(const CardIds& cards, ReportResult& result, CardsTried& tried) {
+void CardRun::Wrote(std::int32_t lId) {
+    m_written.insert(lId);
+    m_refused.erase(lId);
+}
+
+void CardRun::Refused(std::int32_t lId, std::string sFailure) {
+    if (Written(lId))
+        return; // a card once written stays told written
+    // A card leaves the refused only when written, so a first refusal is new to the order.
+    if (m_refused.insert_or_assign(lId, std::move(sFailure)).second)
+        m_refusedOrder.push_back(lId);
+}
+
+void CardRun::AddFailures(ReportResult& result) const {
+    for (const std::int32_t lId : m_refusedOrder) {
+        const auto it = m_refused.find(lId);
+        if (it == m_refused.end())
+            continue; // written by a later try
+        result.asFailed.push_back(it->second);
+        ++result.iCardsFailed;
+    }
+}
+
+void WriteCards(const CardIds& cards, ReportResult& result, CardRun& run) {
+    std::set<std::int32_t> tried; // a player linked twice by the call's pages gets one try
     for (const std::int32_t lId : cards) {
-        if (!tried.insert(lId).second)
-            continue; // a player linked twice gets one card
+        if (run.Written(lId) || !tried.insert(lId).second)
+            continue;
         try {
             modPlayerCard::WritePlayerCard(lId);
             ++result.iCardsWritten;
+            run.Wrote(lId);
         } catch (const std::exception& e) {
-            result.asFailed.push_back("player" + N(lId) + ".htm: " + platform::ErrorWords(e));
-            ++result.iCardsFailed;
+            run.Refused(lId, "player" + N(lId) + ".htm: " + platform::ErrorWords(e));
         }
         platform::Host().DoEvents();
     }
@@ -159,10 +183,11 @@ void WriteCards(const CardIds& cards, ReportResult& result, CardsTried& tried) {
 namespace {
 
 // The driver, telling fnPagesWritten (when given) the call's pages once every
-// one is tried, before any page is shown. The cards are tried once in the
-// run that pTried holds (when given), else once in this call.
+// one is tried, before any page is shown. The cards go into the run pRun
+// holds (when given), which names the refused ones at its end; else the call
+// is a run of its own and names them after its pages.
 ReportResult RunLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild,
-                             const PagesWritten& fnPagesWritten, CardsTried* pTried = nullptr) {
+                             const PagesWritten& fnPagesWritten, CardRun* pRun = nullptr) {
     ReportResult result;
     const auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iTeam = modInterface::SummaryTeam();
@@ -283,8 +308,13 @@ ReportResult RunLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::i
         result.sShown = sShow;
         platform::Host().ShowPageWindow((folder / sShow).string(), sCaption, kSiteWindowWidth);
     }
-    CardsTried tried;
-    WriteCards(cards, result, pTried ? *pTried : tried);
+    if (pRun) {
+        WriteCards(cards, result, *pRun);
+    } else {
+        CardRun run;
+        WriteCards(cards, result, run);
+        run.AddFailures(result);
+    }
     return result;
 }
 
@@ -322,17 +352,18 @@ ReportResult CreateWebsite() {
                                   "complete set of links if you create the site in the Camp or Offseason stages. Do "
                                   "you still wish to proceed?") != 1)
         return all;
+    // Each call's pages and the cards it wrote; the refused cards the run names at its end.
     auto add = [&all](const ReportResult& r) {
         all.asFailed.insert(all.asFailed.end(), r.asFailed.begin(), r.asFailed.end());
         all.iPagesWritten += r.iPagesWritten;
         all.iCardsWritten += r.iCardsWritten;
-        all.iCardsFailed += r.iCardsFailed;
     };
     // The site's pages link many players from several pages (a leader, a
-    // player of the game in several weeks): each card is tried once.
-    CardsTried tried;
-    auto page = [&tried](std::int16_t iType, std::int16_t iArgument) {
-        return RunLeagueReport(iType, iArgument, 1, {}, &tried);
+    // player of the game in several weeks): each card is written once, and
+    // one refused is tried again by the next page that links it.
+    CardRun cardRun;
+    auto page = [&cardRun](std::int16_t iType, std::int16_t iArgument) {
+        return RunLeagueReport(iType, iArgument, 1, {}, &cardRun);
     };
     {
         platform::ProgressScope progress(30, "Creating reports");
@@ -351,10 +382,12 @@ ReportResult CreateWebsite() {
     }
     // The message is chosen once the index is written too, and told before
     // the index is shown. The index and the control panel link no cards, so
-    // nothing is written after the message.
+    // nothing is written after the message; the failed pages are named
+    // before the refused cards.
     std::int16_t iNoArgument = 0;
-    const ReportResult index = RunLeagueReport(10, iNoArgument, 0, [&all, &add](const ReportResult& r) {
+    const ReportResult index = RunLeagueReport(10, iNoArgument, 0, [&all, &add, &cardRun](const ReportResult& r) {
         add(r);
+        cardRun.AddFailures(all);
         if (all.Ok())
             platform::Host().ShowMessage(
                 "You have just created a league site template. To post it on a webserver, simply "
@@ -365,7 +398,7 @@ ReportResult CreateWebsite() {
                 "left.");
         else
             platform::Host().ShowMessage(FailedPagesAndCardsMessage("The league site", all));
-    }, &tried);
+    }, &cardRun);
     all.sShown = index.sShown;
     return all;
 }

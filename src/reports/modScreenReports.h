@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -85,18 +86,35 @@ void SavePage(const std::filesystem::path& path, const PageLines& page);
 // --- The driver ---
 
 struct ReportResult {
-    std::vector<std::string> asFailed; // what failed, by file: "standings.htm: reason"
-    std::string sShown;                // the page shown ("" when none)
+    // What failed, by file ("standings.htm: reason"): the pages first, then
+    // the cards (the last iCardsFailed).
+    std::vector<std::string> asFailed;
+    std::string sShown; // the page shown ("" when none)
     int iPagesWritten = 0;
     int iCardsWritten = 0;
-    int iCardsFailed = 0; // the failures of asFailed that are cards
+    int iCardsFailed = 0;
     bool Ok() const { return asFailed.empty(); }
 };
 
-// The players whose cards a run has tried, written or failed: a run of
-// several calls shares one, so a card that several of its pages link is
-// written, counted and named once.
-using CardsTried = std::set<std::int32_t>;
+// The cards of a run of several calls (a site item), which its calls share:
+// a card written is not written again, and a card refused is tried again by
+// a later call whose pages link it. The run's failures are the cards no try
+// wrote, each named once.
+class CardRun {
+public:
+    bool Written(std::int32_t lId) const { return m_written.count(lId) != 0; }
+    void Wrote(std::int32_t lId);
+    // The card's latest refusal, "player7.htm: reason".
+    void Refused(std::int32_t lId, std::string sFailure);
+    // Adds the cards no try wrote to the result's failures, after the ones it
+    // holds, in the order they were first refused, and counts them.
+    void AddFailures(ReportResult& result) const;
+
+private:
+    std::set<std::int32_t> m_written;
+    std::vector<std::int32_t> m_refusedOrder; // each id once, as first refused
+    std::map<std::int32_t, std::string> m_refused;
+};
 
 // Writes the files of page type 1 to 15 into the reports folder, shows the
 // last one unless siteBuild is 1 (and only when it was written by this call),
@@ -107,10 +125,10 @@ using CardsTried = std::set<std::int32_t>;
 // file name of the week passed, and iArgument becomes 21.
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t& iArgument, std::int16_t siteBuild);
 ReportResult WriteLeagueReport(std::int16_t iType, std::int16_t siteBuild = 0);
-// Writes the card of every player of the list that the run (tried) has not
-// tried yet, breathing after each; each card tried joins tried, and a card
-// that fails is named in the answer.
-void WriteCards(const CardIds& cards, ReportResult& result, CardsTried& tried);
+// Writes the card of every player of the list that the run has not written,
+// each once, breathing after each, and counts in the result those written; a
+// refused card is told to the run, which names it (CardRun::AddFailures).
+void WriteCards(const CardIds& cards, ReportResult& result, CardRun& run);
 
 // What a site item tells when some of its files failed, once all are tried:
 // how many were written and how many failed (or that nothing was written),
@@ -124,7 +142,8 @@ std::string FailedFilesMessage(const std::string& sWhat, int iWritten, const std
 // two told apart when files of both were tried: "N pages and K player cards
 // were written and M failed:" ("no pages", "no player cards" for none), or
 // "nothing was written and N pages and K player cards failed:". When files of
-// one kind only were tried, its message as FailedFilesMessage tells it.
+// one kind only were tried, its message as FailedFilesMessage tells it. The
+// failures are named in the result's order, so the pages' come first.
 std::string FailedPagesAndCardsMessage(const std::string& sWhat, const ReportResult& result);
 
 // The control panel's site items. Each asks what the item asks and, once
@@ -132,7 +151,8 @@ std::string FailedPagesAndCardsMessage(const std::string& sWhat, const ReportRes
 // "Create website": asks, writes the site of the stage by steps of a 30-step
 // progress window and the index, then its message (only when every page, the
 // index too, was written; else what failed) and the index, shown when written.
-// A card that several of its pages link is written once.
+// A card that several of its pages link is written once; one refused is
+// tried again by the next page that links it.
 ReportResult CreateWebsite();
 // "Update record reports": every team's, conference's and the league's three record pages.
 ReportResult UpdateRecordReports();

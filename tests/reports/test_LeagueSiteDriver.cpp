@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -408,17 +409,108 @@ TEST_F(LeagueSiteCards, ARefusedCardIsNamedOnceAndTheCountsAreTheFilesOnDisk) {
         if (item.bAsks)
             host.QueueAnswer(1);
         const ReportResult r = item.fnRun();
-        ASSERT_EQ(r.asFailed.size(), 1u) << item.sName << ": " << r.asFailed.back();
+        ASSERT_EQ(r.asFailed.size(), 1u) << item.sName << ": " << (r.asFailed.empty() ? "" : r.asFailed.back());
         EXPECT_EQ(r.asFailed[0].rfind(refused.filename().string() + ": ", 0), 0u) << item.sName;
         const int iPages = Files(Reports()), iCards = Files(modPlayerCard::CardFolder());
         ASSERT_GT(iCards, 0) << item.sName;
         EXPECT_EQ(r.iPagesWritten, iPages) << item.sName;
         EXPECT_EQ(r.iCardsWritten, iCards) << item.sName;
+        EXPECT_EQ(r.iCardsFailed, 1) << item.sName;
         EXPECT_EQ(host.Messages().back(), item.sWhole + " could not be written whole: " + N(iPages) + " pages and " +
                                               Cards(iCards) + " were written and 1 failed:\n" + r.asFailed[0])
             << item.sName;
         fs::remove_all(refused);
     }
+}
+
+// Every card refused while the pages are written, alone and with a page
+// written after the first refused card: the cards are counted as failed,
+// each named once, and the refused page is named before them.
+TEST_F(LeagueSiteCards, EveryCardRefusedIsCountedAndAFailedPageIsNamedFirst) {
+    const std::int16_t iLastTeam = static_cast<std::int16_t>(modGlobals::g_oTeams->Count());
+    ASSERT_LT(modGlobals::g_oPlayers->ItemById(ids[0])->Team, iLastTeam); // its cards come before the last team's pages
+    const std::map<std::string, std::string> laterPage = {{"Create website", "index.htm"},
+                                                          {"Update team reports", "team" + N(iLastTeam) + ".htm"}};
+    for (const SiteItem& item : SiteItems(Reports())) {
+        if (!item.bCards)
+            continue;
+        for (const bool bPageToo : {false, true}) {
+            const std::string sCase = item.sName + (bPageToo ? ", a page too" : "");
+            EmptySiteFolders();
+            // A file where the cards' folder goes refuses every card.
+            fs::remove_all(modPlayerCard::CardFolder());
+            std::ofstream(modPlayerCard::CardFolder()) << "x";
+            const std::string sPage = laterPage.at(item.sName);
+            if (bPageToo)
+                fs::create_directories(Reports() / sPage / "blocked");
+            if (item.bAsks)
+                host.QueueAnswer(1);
+            const ReportResult r = item.fnRun();
+            const int iPages = Files(Reports());
+            const int iPagesFailed = bPageToo ? 1 : 0;
+            ASSERT_GT(r.asFailed.size(), static_cast<std::size_t>(iPagesFailed)) << sCase;
+            const int iFailed = static_cast<int>(r.asFailed.size());
+            EXPECT_EQ(r.iPagesWritten, iPages) << sCase;
+            EXPECT_EQ(r.iCardsWritten, 0) << sCase;
+            EXPECT_EQ(r.iCardsFailed, iFailed - iPagesFailed) << sCase;
+            std::set<std::string> named;
+            for (int i = 0; i < iFailed; ++i) {
+                const std::string& sFailed = r.asFailed[static_cast<std::size_t>(i)];
+                const std::string sFile = sFailed.substr(0, sFailed.find(": "));
+                EXPECT_TRUE(named.insert(sFile).second) << sCase << ": " << sFile << " is named twice";
+                EXPECT_EQ(sFile.rfind("player", 0) == 0, i >= iPagesFailed) << sCase << ": " << sFailed;
+            }
+            if (bPageToo) {
+                EXPECT_EQ(r.asFailed[0].rfind(sPage + ": ", 0), 0u) << sCase << ": " << r.asFailed[0];
+            }
+            const std::string& sTold = host.Messages().back();
+            const std::size_t iHeadEnd = sTold.find('\n');
+            EXPECT_EQ(sTold.substr(0, iHeadEnd), item.sWhole + " could not be written whole: " + N(iPages) +
+                                                     " pages and no player cards were written and " + N(iFailed) +
+                                                     " failed:")
+                << sCase;
+            EXPECT_EQ(sTold.substr(iHeadEnd + 1, r.asFailed[0].size()), r.asFailed[0]) << sCase;
+            fs::remove_all(Reports() / sPage);
+            fs::remove_all(modPlayerCard::CardFolder());
+        }
+    }
+}
+
+// A card refused by the first page that links it and written by a later one
+// is told written, and named nowhere: the site is whole.
+TEST_F(LeagueSiteCards, ACardRefusedOnceIsWrittenByALaterPageThatLinksIt) {
+    EmptySiteFolders();
+    const fs::path refused = modPlayerCard::CardPath(ids[0]);
+    fs::create_directories(refused / "blocked");
+    // Every played week's page links the card: the way is cleared at the
+    // progress step after the first one, once its cards are tried.
+    const fs::path firstWeekPage = Reports() / ("schedule" + N(FirstWeek()) + ".htm");
+    struct ClearingHost : SiteHost {
+        std::function<void()> fnOnTick;
+        void ProgressTick(long lTicks) override {
+            SiteHost::ProgressTick(lTicks);
+            fnOnTick();
+        }
+    } clearing;
+    bool bCleared = false;
+    clearing.fnOnTick = [&] {
+        if (!bCleared && fs::exists(firstWeekPage)) {
+            fs::remove_all(refused);
+            bCleared = true;
+        }
+    };
+    clearing.AllowMessages();
+    clearing.QueueAnswer(1);
+    const ReportResult r = CreateWebsite();
+    ASSERT_TRUE(bCleared);
+    EXPECT_TRUE(r.Ok()) << r.asFailed.front();
+    EXPECT_TRUE(fs::is_regular_file(refused));
+    EXPECT_EQ(r.iCardsFailed, 0);
+    EXPECT_EQ(r.iPagesWritten, Files(Reports()));
+    EXPECT_EQ(r.iCardsWritten, Files(modPlayerCard::CardFolder()));
+    ASSERT_FALSE(clearing.Messages().empty());
+    EXPECT_EQ(clearing.Messages().back().rfind("You have just created a league site template.", 0), 0u)
+        << clearing.Messages().back();
 }
 
 // A disk that fills after the first card: the pages and the cards told
