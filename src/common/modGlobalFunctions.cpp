@@ -83,6 +83,15 @@ std::string UpperText(std::string s) {
     return s;
 }
 
+std::string ListedNames(const std::vector<std::string>& asNames, std::size_t nShown) {
+    std::string sList;
+    for (std::size_t i = 0; i < asNames.size() && i < nShown; ++i)
+        sList += (i ? "; " : "") + asNames[i];
+    if (asNames.size() > nShown)
+        sList += (nShown ? "; and " : "") + std::to_string(asNames.size() - nShown) + " more";
+    return sList;
+}
+
 std::string GetCityStateName(const std::string& sCode) {
     // The code table names DC by its code; the cities carry the full name.
     if (modRecruitScouting::GetStateIndex(sCode) != 0 && GetStateName(sCode) == "DC") return "District of Columbia";

@@ -1,13 +1,15 @@
 #pragma once
-// Helpers shared across the game: the text forms of class years, heights and
-// ordinals, the state and region lookups by code and name, and the message
-// wrappers that reach the in-game dialog through the host.
+// Helpers shared across the game: the text forms of class years, heights,
+// ordinals and lists of names, the state and region lookups by code and name,
+// and the message wrappers that reach the in-game dialog through the host.
 #include "platform/Database.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace modGlobalFunctions {
 
@@ -24,6 +26,9 @@ std::string TrimText(const std::string& s);
 std::string TrimSpaces(const std::string& s);
 // The text with its letters a to z in upper case.
 std::string UpperText(std::string s);
+// Names as a message lists them: the first nShown separated by "; ", then
+// "; and 3 more" for the rest. Empty for none.
+std::string ListedNames(const std::vector<std::string>& asNames, std::size_t nShown);
 
 // State name of a code (upper-cased first); an unlisted code comes back as given.
 std::string GetStateName(const std::string& sCode);

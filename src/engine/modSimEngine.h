@@ -18,6 +18,7 @@
 #include "stats/clsTeamStats.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,10 @@ inline clsPlayerStatsList g_oSeasonStats; // the players' season lines, loaded b
 inline std::shared_ptr<clsPossession> g_oPossession = std::make_shared<clsPossession>(); // the current drive
 inline clsPossList g_oDriveList;    // the drives closed by a score
 inline std::int16_t g_iDriveNo = 0;
+// What the steps after the game could not do ("write the box score"), and why
+// the first could not: the game hands them to its week when it counts.
+inline std::vector<std::string> g_asStepsNotDone;
+inline std::string g_sFirstStepFailure;
 // Arrays of two sides: element 1 the away side, 2 the home side.
 inline std::array<std::int16_t, 3> g_aiPollRank{}; // media poll rank at the kickoff
 inline std::array<std::int16_t, 3> g_aiGameInjuries{};
@@ -190,10 +195,15 @@ void FinishUnseen();
 
 // Plays the current week's games, watched ones first, then the week's upkeep.
 void SimWeek();
-// The games of the last week that could not be played ("Away at Home"); the
-// week names them to the user after its upkeep, with what stopped the first.
+// The games of the last week that could not be played ("Away at Home"), and
+// those that count without some of what follows a game ("Away at Home (write
+// the box score)"); the week names them to the user after its upkeep, in one
+// message, with what stopped the first of them.
 inline std::vector<std::string> g_asFailedGames;
+inline std::vector<std::string> g_asGamesWithStepsNotDone;
 inline std::string g_sFirstGameFailure;
+// The games each list of the week's message names; the rest are counted.
+inline constexpr std::size_t kWeekGamesNamed = 5;
 // The services the week's upkeep calls, in the order the week calls them; the
 // league's own by default. Tests install recording ones.
 struct WeekServices {

@@ -863,11 +863,20 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
         if (oWrites)
             oWrites->Commit();
         scope.Counted();
+        if (!g_asStepsNotDone.empty()) {
+            std::string sSteps;
+            for (const auto& s : g_asStepsNotDone)
+                sSteps += (sSteps.empty() ? "" : ", ") + s;
+            g_asGamesWithStepsNotDone.push_back(sGame + " (" + sSteps + ")");
+            if (g_sFirstGameFailure.empty())
+                g_sFirstGameFailure = g_sFirstStepFailure;
+        }
     } catch (const GameAbandoned&) {
         throw;
     } catch (const std::exception& e) {
-        // The game does not count; the week names it to the user, and why the
-        // first one failed (a full disk, say, shows nowhere else).
+        // The game does not count, nor what its steps could not do; the week
+        // names it to the user, and why the first one failed (a full disk,
+        // say, shows nowhere else).
         if (g_sFirstGameFailure.empty())
             g_sFirstGameFailure = platform::ErrorWords(e);
         g_asFailedGames.push_back(sGame);

@@ -25,6 +25,8 @@ void NewDriverState() {
     g_oPossession = std::make_shared<clsPossession>();
     g_oDriveList = clsPossList{};
     g_iDriveNo = 0;
+    g_asStepsNotDone.clear();
+    g_sFirstStepFailure.clear();
     g_aiPollRank = {};
     g_aiGameInjuries = {};
     g_iKickoffTeam = 0;

@@ -14,6 +14,7 @@
 #include "league/modInjury.h"
 #include "league/modPlayerDev.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "platform/ErrorWords.h"
 #include "platform/Host.h"
 #include "playbook/modDepthChartAI.h"
@@ -363,6 +364,34 @@ void RunUpkeep(WeekProgress& progress) {
     progress.Close();
 }
 
+// The week's failed games and steps, told once the week is played, in one
+// message: a damaged file fails every game of the week alike. Files found
+// damaged leave a league no save may keep: the message sends the user to his
+// last save, and a run of weeks stops after this one.
+void TellWeekFailures() {
+    if (g_asFailedGames.empty() && g_asGamesWithStepsNotDone.empty())
+        return;
+    std::string sMessage;
+    if (!g_asFailedGames.empty())
+        sMessage = "These games could not be played and do not count: " +
+                   modGlobalFunctions::ListedNames(g_asFailedGames, kWeekGamesNamed) + ".";
+    if (!g_asGamesWithStepsNotDone.empty())
+        sMessage += (sMessage.empty() ? "" : "\n") +
+                    std::string("These games count, but some of what follows a game could not be done: ") +
+                    modGlobalFunctions::ListedNames(g_asGamesWithStepsNotDone, kWeekGamesNamed) + ".";
+    const bool bDamaged = modDatabase::WorkingFilesToldDamaged();
+    if (bDamaged)
+        sMessage += std::string("\n") + modGameFlows::kDamagedSaveRefused;
+    else if (!g_sFirstGameFailure.empty())
+        sMessage += "\n(" + g_sFirstGameFailure + ")";
+    if (bDamaged && g_iSimSeason == 1) {
+        sMessage += " The sim stops after this week.";
+        g_iSimSeason = 0;
+        g_iNoProgress = 0;
+    }
+    modGlobalFunctions::ShowMessage(sMessage);
+}
+
 } // namespace
 
 WeekServices& WeekUpkeep() {
@@ -381,6 +410,7 @@ void SimWeek() {
     // is told of this week, not as a screen after the week before.
     modGlobals::g_bChangeMade = false;
     g_asFailedGames.clear();
+    g_asGamesWithStepsNotDone.clear();
     g_sFirstGameFailure.clear();
     auto& cfg = *modGlobals::g_oConfig;
     const std::int16_t iWeek = cfg.iWeek;
@@ -420,15 +450,7 @@ void SimWeek() {
     // read the league again after it, and a read refused there leaves the
     // week played.
     modGlobals::ChangeMade();
-    if (!g_asFailedGames.empty()) {
-        std::string sGames;
-        for (const auto& s : g_asFailedGames)
-            sGames += (sGames.empty() ? "" : "; ") + s;
-        std::string sMessage = "These games could not be played and do not count: " + sGames + ".";
-        if (!g_sFirstGameFailure.empty())
-            sMessage += "\n(" + g_sFirstGameFailure + ")";
-        modGlobalFunctions::ShowMessage(sMessage);
-    }
+    TellWeekFailures();
 }
 
 } // namespace modSimEngine

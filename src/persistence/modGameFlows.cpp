@@ -1,6 +1,7 @@
 #include "persistence/modGameFlows.h"
 
 #include "common/modAudio.h"
+#include "common/modGlobalFunctions.h"
 #include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "core/LeagueWhole.h"
@@ -257,12 +258,7 @@ void RefreshSaveAssets(const fs::path& folder, bool bRefreshHelmets) {
 
 // What a load left out of a save's data/ folder, by name.
 std::string LeftOutMessage(const std::string& sShownFolder, const std::vector<std::string>& asLeftOut) {
-    constexpr std::size_t kShown = 10;
-    std::string sList;
-    for (std::size_t i = 0; i < asLeftOut.size() && i < kShown; ++i)
-        sList += (i ? "; " : "") + asLeftOut[i];
-    if (asLeftOut.size() > kShown)
-        sList += "; and " + std::to_string(asLeftOut.size() - kShown) + " more";
+    const std::string sList = modGlobalFunctions::ListedNames(asLeftOut, 10);
     return "The save game " + sShownFolder + " was loaded without " +
            (asLeftOut.size() == 1 ? std::string("this entry") : "these " + std::to_string(asLeftOut.size()) + " entries") +
            " of its data folder, which are no part of the save: " + sList + ".";

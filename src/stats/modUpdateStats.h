@@ -81,9 +81,12 @@ void UpdatePlayStats();
 
 // "Away at Home" of the game in play, for messages.
 std::string GameInPlay();
-// Runs one step after the game: a failure is shown to the user, naming what
-// could not be done and the game, and goes no further.
+// Runs one step after the game: a failure goes no further, and is kept with
+// what could not be done (sWhat) for the game's week, which tells the user of
+// the week's games and their steps in one message once it is played.
 void RunAfterGameStep(const std::string& sWhat, const std::function<void()>& fnStep);
+// Keeps what a step after the game in play could not do, and why.
+void NoteStepNotDone(const std::string& sWhat, const std::string& sWhy);
 
 // Grades every line of a known player by his position and names the best
 // grade (the first line among equals) player of the game in lPOG.

@@ -61,9 +61,16 @@ void RunAfterGameStep(const std::string& sWhat, const std::function<void()>& fnS
         // alone: the game as a whole does not count (the week names it).
         throw;
     } catch (const std::exception& e) {
-        modGlobalFunctions::ShowMessage("Sideline could not " + sWhat + " of " + GameInPlay() + ": " +
-                                        platform::ErrorWords(e) + ".");
+        // A damaged file fails the same step of every game of the week: the
+        // week tells it once.
+        NoteStepNotDone(sWhat, platform::ErrorWords(e));
     }
+}
+
+void NoteStepNotDone(const std::string& sWhat, const std::string& sWhy) {
+    if (g_asStepsNotDone.empty())
+        g_sFirstStepFailure = sWhy;
+    g_asStepsNotDone.push_back(sWhat);
 }
 
 // ---------------------------------------------------------------- before the game

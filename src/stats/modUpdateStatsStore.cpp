@@ -5,7 +5,6 @@
 
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
-#include "common/modGlobalFunctions.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "stats/clsPlayerSeasonStats.h"
@@ -559,10 +558,8 @@ void StorePlayerStats() {
     if (oGame)
         oGame->Release();
     if (lFailed > 0)
-        modGlobalFunctions::ShowMessage("The statistics of " + std::to_string(lFailed) +
-                                        (lFailed == 1 ? " player" : " players") + " of " + GameInPlay() +
-                                        " could not be stored: " +
-                                        sFirstFailure + ".");
+        NoteStepNotDone("store the statistics of " + std::to_string(lFailed) + (lFailed == 1 ? " player" : " players"),
+                        sFirstFailure);
 }
 
 } // namespace

@@ -3,14 +3,17 @@
 // and the later steps never run. No save may keep that league: each is refused,
 // and the save folder stays as it was. A disk that fills for real, where SQLite
 // gives up a game's whole transaction by itself, costs that game and nothing
-// else, or leaves the league marked.
+// else, or leaves the league marked. A damaged working file, or a store that
+// refuses lines of every game, is told once for the week.
 #include "core/LeagueWhole.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "platform/Host.h"
 #include "platform/Random.h"
+#include "season/modWeek.h"
 #include "support/CommitRefusingDisk.h"
 #include "support/FullDisk.h"
 #include "support/RefusingDisk.h"
@@ -20,11 +23,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -425,4 +433,171 @@ TEST(SimWeekBrokenOff, ADiskRefusingOneUpkeepStepsCommitBreaksTheWeekOffSayingSo
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
         ExpectEverySaveRefused(host);
     }
+}
+
+namespace {
+
+// The fullest week of the small league's regular season.
+std::int16_t FullestWeek() {
+    std::int16_t iWeek = 1;
+    for (std::int16_t w = 2; w <= 15; ++w)
+        if (modGlobals::g_oWeekSchedule[w].Count() > modGlobals::g_oWeekSchedule[iWeek].Count())
+            iWeek = w;
+    return iWeek;
+}
+
+std::uint32_t FileNumberAt(const std::vector<char>& b, std::size_t n) {
+    const auto u = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b.at(n + i))); };
+    return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
+}
+
+void PutFileNumber(std::vector<char>& b, std::size_t n, std::uint32_t v) {
+    for (std::size_t i = 0; i < 4; ++i)
+        b.at(n + i) = static_cast<char>(v >> (24 - 8 * i));
+}
+
+// Changes the bytes of the open working stats.dat as another program or a
+// failing disk would, its change counter moved so that the game reads the
+// file again.
+void ChangeWorkingStats(const std::function<void(std::vector<char>& b, std::size_t nPageSize)>& change) {
+    const fs::path file = modDatabase::StatsDatabasePath();
+    std::vector<char> b;
+    {
+        std::ifstream in(file, std::ios::binary);
+        b.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GE(b.size(), 100u);
+    const std::uint32_t lPageSize = FileNumberAt(b, 14) & 0xffff;
+    change(b, lPageSize == 1 ? 65536 : lPageSize);
+    const std::uint32_t lCounter = FileNumberAt(b, 24) + 1;
+    PutFileNumber(b, 24, lCounter);
+    PutFileNumber(b, 92, lCounter); // the page count the header gives stays the one read
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(b.data(), static_cast<std::streamsize>(b.size()));
+}
+
+// The week's games in the order they are played: the watched ones first.
+std::vector<std::string> PlayedOrder(const clsScheduleList& week) {
+    std::vector<std::string> asWatched, asOthers;
+    for (const auto& pGame : week)
+        (modGlobals::g_oWatchGames->Exists(pGame->GameId) ? asWatched : asOthers).push_back(GameName(*pGame));
+    asWatched.insert(asWatched.end(), asOthers.begin(), asOthers.end());
+    return asWatched;
+}
+
+} // namespace
+
+// The working stats.dat damaged before SIM WEEK: every game's players'
+// statistics failed to go in, each game told so in a message of its own, then
+// the games that could not be played in one more, which said only why: 52
+// messages in a week of the default league before the coach learnt what to
+// do. The week now tells its games once, the first five by name and the rest
+// counted, with what to do; so it does with a watched game among them, and a
+// run of weeks stops after the week that found the damage.
+TEST(SimWeekBrokenOff, ADamagedWorkingFileIsToldOnceForTheWholeWeekWithWhatToDo) {
+    struct Case {
+        const char* sName;
+        // The damage, given the week played.
+        void (*fnDamage)(std::int16_t iWeek);
+        bool bWatchedGame;
+        bool bSeasonRun;
+    };
+    const Case cases[] = {
+        {"a freelist past the end of the file",
+         [](std::int16_t) {
+             ChangeWorkingStats([](std::vector<char>& b, std::size_t nPageSize) {
+                 PutFileNumber(b, 32, static_cast<std::uint32_t>(b.size() / nPageSize + 10));
+                 PutFileNumber(b, 36, 3);
+             });
+         },
+         false, false},
+        {"the first page of the week's table, a watched game in the week",
+         [](std::int16_t iWeek) {
+             const long long lRoot = modDatabase::g_dbStats
+                                         .QueryValue("SELECT rootpage FROM sqlite_master WHERE name = ?",
+                                                     {"Week" + std::to_string(iWeek) + "Stats"})
+                                         .AsLong();
+             ASSERT_GT(lRoot, 1);
+             ChangeWorkingStats([&](std::vector<char>& b, std::size_t nPageSize) {
+                 b.at(static_cast<std::size_t>(lRoot - 1) * nPageSize) = 0x01;
+             });
+         },
+         true, false},
+        {"a freelist past the end of the file under SIM SEASON",
+         [](std::int16_t) {
+             ChangeWorkingStats([](std::vector<char>& b, std::size_t nPageSize) {
+                 PutFileNumber(b, 32, static_cast<std::uint32_t>(b.size() / nPageSize + 10));
+                 PutFileNumber(b, 36, 3);
+             });
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        TestLeague league(eLeague::Small);
+        GameEndHost host;
+        host.AllowMessages();
+        const std::int16_t iWeek = FullestWeek();
+        ReadyWeek(iWeek);
+        const clsScheduleList& week = modGlobals::g_oWeekSchedule[iWeek];
+        ASSERT_GT(week.Count(), static_cast<std::int32_t>(modSimEngine::kWeekGamesNamed));
+        if (c.bWatchedGame) {
+            auto pWatch = std::make_shared<clsWatch>();
+            pWatch->Id = week.Item(week.Count())->GameId;
+            modGlobals::g_oWatchGames->Add(pWatch);
+            host.QueueWaitEnd(platform::eWaitEnd::Finish);
+        }
+        c.fnDamage(iWeek);
+        if (c.bSeasonRun) {
+            host.QueueAnswer(1);
+            EXPECT_EQ(modWeek::RunSeason([] { modSimEngine::SimWeek(); }, {}), 1);
+        } else {
+            modSimEngine::SimWeek();
+        }
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+        EXPECT_EQ(host.WeekGames().size(), static_cast<std::size_t>(week.Count()));
+        const std::vector<std::string> asGames = PlayedOrder(week);
+        std::string sNamed;
+        for (std::size_t i = 0; i < modSimEngine::kWeekGamesNamed; ++i)
+            sNamed += (i ? "; " : "") + asGames[i];
+        const std::string sMore = std::to_string(asGames.size() - modSimEngine::kWeekGamesNamed);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0], "These games could not be played and do not count: " + sNamed + "; and " + sMore +
+                                          " more.\n" + modGameFlows::kDamagedSaveRefused +
+                                          (c.bSeasonRun ? " The sim stops after this week." : ""));
+        EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    }
+}
+
+// A store that refuses some players' lines of every game, the games counting
+// without them: one message for the week, the games named as far as the
+// week names games, each with what it lacks, and why the first lacked it.
+TEST(SimWeekBrokenOff, AStoreThatRefusesLinesOfEveryGameIsToldOnceForTheWeek) {
+    TestLeague league(eLeague::Small);
+    ScriptedHost host;
+    host.AllowMessages();
+    const std::int16_t iWeek = FullestWeek();
+    ReadyWeek(iWeek);
+    const clsScheduleList& week = modGlobals::g_oWeekSchedule[iWeek];
+    ASSERT_GT(week.Count(), static_cast<std::int32_t>(modSimEngine::kWeekGamesNamed));
+    modDatabase::g_dbStats.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Week" + std::to_string(iWeek) +
+                                   "Stats WHEN NEW.PlayerId % 5 = 0 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    modSimEngine::SimWeek();
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+    EXPECT_TRUE(modSimEngine::g_asFailedGames.empty());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::string& sMessage = host.Messages()[0];
+    const std::string sLead = "These games count, but some of what follows a game could not be done: ";
+    EXPECT_EQ(sMessage.rfind(sLead, 0), 0u) << sMessage;
+    std::size_t nAt = sLead.size();
+    const std::vector<std::string> asGames = PlayedOrder(week);
+    for (std::size_t i = 0; i < modSimEngine::kWeekGamesNamed; ++i) {
+        const std::string sGame = asGames[i] + " (store the statistics of ";
+        EXPECT_EQ(sMessage.find(sGame, nAt), nAt) << sMessage;
+        nAt = sMessage.find(" players); ", nAt);
+        ASSERT_NE(nAt, std::string::npos) << sMessage;
+        nAt += std::string_view(" players); ").size();
+    }
+    EXPECT_EQ(sMessage.substr(nAt), "and " + std::to_string(asGames.size() - modSimEngine::kWeekGamesNamed) +
+                                        " more.\n(the league's database could not do it)");
 }

@@ -18,6 +18,8 @@
 #include <set>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace engine_test;
 using testing_support::ReferenceBlock;
@@ -81,9 +83,11 @@ TEST(GamePipeline, AnUnwritablePageCostsNothingElse) {
     // A file where the pages' folder should be.
     fs::create_directories(modUpdateStats::BoxScoreFolder().parent_path());
     std::ofstream(modUpdateStats::BoxScoreFolder()) << "in the way";
-    f.host.ExpectMessage("could not write the box score of Southport at Northfield");
     PlayTheGame();
     ExpectTheGameRecorded();
+    // Kept for the week's one message, not shown after the game.
+    EXPECT_EQ(g_asGamesWithStepsNotDone, std::vector<std::string>{"Southport at Northfield (write the box score)"});
+    EXPECT_FALSE(g_sFirstGameFailure.empty());
 }
 
 TEST(LeagueFiles, PerGameFiguresAndLeadersOfTheYear) {

@@ -19,6 +19,8 @@
 #include <bit>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace engine_test;
 using namespace stats_test;
@@ -162,7 +164,7 @@ TEST(StorePlayerStats, RowsByWeekAndTheGameCount) {
                      1.5);
 }
 
-TEST(StorePlayerStats, ALineThatCannotBeStoredKeepsNeitherRowAndIsShown) {
+TEST(StorePlayerStats, ALineThatCannotBeStoredKeepsNeitherRowAndIsKeptForTheWeek) {
     // The week's row refused, and the season's row refused after the week's went in.
     for (const char* sRefusing : {"Week5Stats", "PlayerStats2015"}) {
         SCOPED_TRACE(sRefusing);
@@ -176,8 +178,10 @@ TEST(StorePlayerStats, ALineThatCannotBeStoredKeepsNeitherRowAndIsShown) {
                    std::to_string(rb) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         g_oGameStats.Line(rb)->iRBRushes = 1;
         g_oGameStats.Line(cb)->iDefSoloTackles = 2;
-        f.host.ExpectMessage("The statistics of 1 player of Southport at Northfield could not be stored");
         modUpdateStats::SavePlayerStats();
+        // No message of its own: the week tells it with its other games.
+        EXPECT_EQ(g_asStepsNotDone, std::vector<std::string>{"store the statistics of 1 player"});
+        EXPECT_EQ(g_sFirstStepFailure, "the league's database could not do it");
         EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerStats2015 WHERE PlayerId = ?", {rb}), 0);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM Week5Stats WHERE PlayerId = ?", {rb}), 0);
         EXPECT_EQ(Count("SELECT DefSoloTackles FROM PlayerStats2015 WHERE PlayerId = ?", {cb}), 2);

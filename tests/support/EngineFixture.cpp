@@ -171,6 +171,8 @@ EngineFixture::~EngineFixture() {
     modSimEngine::NewDriverState();
     // The week keeps the names of failed games until it reports them; a test plays no week.
     modSimEngine::g_asFailedGames.clear();
+    modSimEngine::g_asGamesWithStepsNotDone.clear();
+    modSimEngine::g_sFirstGameFailure.clear();
     modGlobals::ResetGameData(0);
     platform::Randomize(1);
 }

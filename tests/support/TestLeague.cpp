@@ -181,6 +181,8 @@ TestLeague::TestLeague(eLeague eWhich) {
     modGlobals::ResetGameData(0);
     modDatabase::OpenSetupDatabase();
     modDatabase::OpenStatsDatabase();
+    // Fresh files: what SQLite told of those of an earlier league is not of these.
+    modDatabase::SetWorkingFilesToldDamaged(false);
     // Loaded as a save is: read whole and checked, then installed.
     if (modBinary::LoadGameFile(league.Save()) != 1)
         throw std::runtime_error("the test league " + league.folder.string() + " could not be loaded");
