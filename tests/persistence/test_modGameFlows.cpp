@@ -2707,6 +2707,21 @@ bool KilledBeforeStep(int iStep, std::int16_t (*save)()) {
     return testing_support::KilledBeforeStep(iStep, [save] { return save() == 1; });
 }
 
+// The save folder as keep/save holds it (links as links), the working files
+// keep holds, and the league of the new save in memory: week 7, notes "new".
+void PutBackBeforeTheSave(const fs::path& keep, const fs::path& folder) {
+    modDatabase::CloseSetupDatabase();
+    modDatabase::CloseStatsDatabase();
+    fs::remove_all(folder);
+    fs::copy(keep / "save", folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
+        fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
+    ResetGameData(0);
+    BuildSmallLeague();
+    g_oConfig->iWeek = 7;
+}
+
 } // namespace
 
 // A save is whole or not at all even when the program is killed: a child process
@@ -2767,16 +2782,7 @@ TEST(SaveKilled, EveryOutcomeLoadsAsTheOldSaveOrTheNewOneWhole) {
         for (int iStep = eKind == eFolder::WithoutBackup ? 2 : 1;; iStep += iEvery) {
             ASSERT_LT(iStep, 200);
             // The folder as the old save left it, the working files and the league as the new one is made of.
-            modDatabase::CloseSetupDatabase();
-            modDatabase::CloseStatsDatabase();
-            fs::remove_all(folder);
-            fs::copy(keep / "save", folder, fs::copy_options::recursive);
-            for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
-                fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
-            WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
-            ResetGameData(0);
-            BuildSmallLeague();
-            g_oConfig->iWeek = 7;
+            PutBackBeforeTheSave(keep, folder);
 
             bool bKilled = false;
             ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveGame));
@@ -2835,16 +2841,7 @@ TEST(SaveKilled, LinksInTheBackupItDropsKeepNoFolderFromLoading) {
     int iLoaded = 0, iRefused = 0, iSetAside = 0;
     for (int iStep = 1;; ++iStep) {
         ASSERT_LT(iStep, 200);
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
-        fs::remove_all(folder);
-        fs::copy(keep / "save", folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        for (const fs::path& p : {modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath()})
-            fs::copy_file(keep / p.filename(), p, fs::copy_options::overwrite_existing);
-        WriteText(platform::DataPath("current\\data\\notes.txt"), "new");
-        ResetGameData(0);
-        BuildSmallLeague();
-        g_oConfig->iWeek = 7;
+        PutBackBeforeTheSave(keep, folder);
 
         bool bKilled = false;
         ASSERT_NO_FATAL_FAILURE(bKilled = KilledBeforeStep(iStep, modGameFlows::SaveGame));
