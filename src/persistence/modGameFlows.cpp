@@ -413,7 +413,7 @@ std::uint32_t FileNumber(const std::uint8_t* p) {
 
 } // namespace
 
-std::uint32_t LockBytePage(std::uint32_t nPageSize) { return kLockBytes / nPageSize + 1; }
+std::uint32_t LockBytePage(std::uint32_t nPageSize) { return 0x40000000 / nPageSize + 1; }
 
 namespace {
 

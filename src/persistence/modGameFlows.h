@@ -90,9 +90,8 @@ std::int16_t LoadSave(const std::string& sFolder);
 // with a rollback journal.
 void CheckPages(platform::Database& db, const char* sFile);
 // The page of a database file of that page size (512 to 65536) that holds the
-// bytes SQLite locks, from kLockBytes on: it belongs to no table, index or
-// freelist, and a file of that many pages or more has it all the same.
-inline constexpr std::uint32_t kLockBytes = 0x40000000;
+// bytes SQLite locks, from the byte at 1 GiB on: it belongs to no table, index
+// or freelist, and a file of that many pages or more has it all the same.
 std::uint32_t LockBytePage(std::uint32_t nPageSize);
 
 // Saves the open league: 1 when the save is complete.

@@ -3,6 +3,7 @@
 #include "league/modOffseason.h"
 #include "platform/BinaryFile.h"
 #include "platform/Database.h"
+#include "platform/TextCodec.h"
 #include "stats/modDBStats.h"
 
 #include <cctype>
@@ -101,13 +102,13 @@ void CheckDatabase(platform::Database& db, const std::filesystem::path& template
     if (!std::filesystem::is_regular_file(templateFile, ec))
         throw FileFormatError("the league template " + templateFile.filename().string() +
                               " is missing from the program folder, so its " + sFile + " cannot be checked");
-    // The template's tables and indexes by kind and name (names without case, as the engine takes them).
-    // The engine's own tables (made by AUTOINCREMENT and by ANALYZE) have
-    // the engine's text.
     // Every file the game writes keeps its pages as the template does, with no
     // pointer maps: a file that vacuums itself is another program's.
     if (db.QueryValue("PRAGMA auto_vacuum").AsLong() != 0)
         throw FileFormatError("its " + sFile + " is kept to vacuum itself, which no league file the game writes is");
+    // The template's tables and indexes by kind and name (names without case, as the engine takes them).
+    // The engine's own tables (made by AUTOINCREMENT and by ANALYZE) have
+    // the engine's text.
     std::map<std::pair<std::string, std::string>, std::string> reference{
         {{"table", "sqlite_sequence"}, "CREATE TABLE sqlite_sequence(name,seq)"},
         {{"table", "sqlite_stat1"}, "CREATE TABLE sqlite_stat1(tbl,idx,stat)"},
@@ -120,7 +121,9 @@ void CheckDatabase(platform::Database& db, const std::filesystem::path& template
     }
     for (const Entry& e : SchemaOf(db)) {
         auto refuse = [&](const std::string& sWhy) {
-            return FileFormatError("its " + sFile + " holds the " + e.sType + " " + e.sName + ", " + sWhy);
+            // The names are the file's, anyone's to give: quoted as a message shows them.
+            return FileFormatError("its " + sFile + " holds the " + platform::ShownName(e.sType) + " " +
+                                   platform::ShownName(e.sName) + ", " + sWhy);
         };
         if (e.sType == "trigger")
             throw refuse("and the game makes no triggers");

@@ -847,6 +847,9 @@ TEST_F(GameFlowTest, ALoadedDatabaseHoldsOnlyTheSchemaTheGameMakes) {
         {"a trigger on the statistics", "stats.dat",
          "CREATE TRIGGER Marker AFTER UPDATE ON Teams BEGIN INSERT INTO Emails (Subject) VALUES ('x'); END",
          "its stats.dat holds the trigger Marker, and the game makes no triggers"},
+        {"a trigger whose name would turn the message round", "stats.dat",
+         "CREATE TRIGGER \"Mark\u202Eer\" AFTER UPDATE ON Teams BEGIN SELECT 1; END",
+         "its stats.dat holds the trigger Mark?er, and the game makes no triggers"},
         {"a trigger on the setup", "setup.dat",
          "CREATE TRIGGER Grow AFTER INSERT ON City BEGIN DELETE FROM City; END",
          "its setup.dat holds the trigger Grow, and the game makes no triggers"},
@@ -1619,6 +1622,21 @@ std::size_t FreeLeafAt(const std::vector<std::uint8_t>& b, std::size_t nPageSize
     return (iTrunk - 1) * nPageSize + 8 + 4 * static_cast<std::size_t>(iLeaf);
 }
 
+// Small League's last save, its sFile damaged, loads its backup (week 5) in
+// place of the league open at week 9, saying so; what the page check found
+// (sFault) goes to the standard error.
+void LoadsTheBackupOf(LeagueFixture& fx, const std::string& sFile, const char* sFault) {
+    g_oConfig->iWeek = 9;
+    fx.host.ExpectMessage("The last save of Small League is damaged (" + sFile +
+                          " holds a damaged page). The save before it, kept in its backup, was loaded instead.");
+    testing::internal::CaptureStderr();
+    const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
+    const std::string sStandardError = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(iLoaded, 1);
+    EXPECT_NE(sStandardError.find(sFault), std::string::npos) << sStandardError;
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+}
+
 void WriteLongEmails(int n) {
     platform::Database::Transaction tx(modDatabase::g_dbStats);
     for (int i = 0; i < n; ++i)
@@ -1745,15 +1763,7 @@ TEST_F(GameFlowTest, ALastSaveWhoseFreelistLiesPastItsFileLoadsItsBackup) {
         Restore(keep, folder);
         ChangeDatabaseFile(folder / sFile, FreelistPastTheFile);
         Restamp(folder);
-        g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage(std::string("The last save of Small League is damaged (") + sFile +
-                              " holds a damaged page). The save before it, kept in its backup, was loaded instead.");
-        testing::internal::CaptureStderr();
-        const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
-        const std::string sStandardError = testing::internal::GetCapturedStderr();
-        ASSERT_EQ(iLoaded, 1);
-        EXPECT_NE(sStandardError.find("the freelist names page"), std::string::npos) << sStandardError;
-        EXPECT_EQ(g_oConfig->iWeek, 5);
+        ASSERT_NO_FATAL_FAILURE(LoadsTheBackupOf(fx, sFile, "the freelist names page"));
         EXPECT_NO_THROW(WriteLongEmails(200));
         g_oConfig->iWeek = 7;
         ASSERT_EQ(modGameFlows::SaveGame(), 1);
@@ -1967,15 +1977,7 @@ TEST_F(GameFlowTest, ALastSaveWhoseIndexDisagreesWithItsTableLoadsItsBackup) {
     const fs::path keep = KeepTwoGenerations();
     SwapEmailTeamsInTheTableOnly(folder / "stats.dat");
     Restamp(folder);
-    g_oConfig->iWeek = 9;
-    fx.host.ExpectMessage("The last save of Small League is damaged (stats.dat holds a damaged page). The save before "
-                          "it, kept in its backup, was loaded instead.");
-    testing::internal::CaptureStderr();
-    const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
-    const std::string sStandardError = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(iLoaded, 1);
-    EXPECT_NE(sStandardError.find("TeamIndex_Emails"), std::string::npos) << sStandardError;
-    EXPECT_EQ(g_oConfig->iWeek, 5);
+    ASSERT_NO_FATAL_FAILURE(LoadsTheBackupOf(fx, "stats.dat", "TeamIndex_Emails"));
     EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails WHERE TeamId = 3").AsLong(),
               modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Emails INDEXED BY TeamIndex_Emails WHERE TeamId = 3")
                   .AsLong());
