@@ -445,6 +445,84 @@ fs::path FindOlderSaveFile(const fs::path& folder, const std::string& sSaveFile)
 
 // ---------------------------------------------------------------- turning over
 
+namespace {
+
+// The names of the current generation's entries, whether its manifest can be
+// read or not.
+std::set<std::string> CurrentNames(const fs::path& folder) {
+    try {
+        return TopLevelNames(*ReadManifest(folder));
+    } catch (const FileFormatError&) {
+        return TopLevelNamesWithoutManifest(folder);
+    }
+}
+
+// Checks, before the first move, every path the turn-over to the committed
+// generation next will touch; a turn-over stopped half way by what lies in the
+// folder would leave no generation whole there. The folders it moves files
+// between are real ones or missing, nothing it puts where a load reads (the
+// new generation at the top, the current one in backup/) is or holds a link,
+// no link lies at a name it removes in the backup it keeps, and no file lies
+// where it puts a folder. What goes into ".old/" goes unread, whatever it
+// holds: a save drops the backup with whatever another program left in it.
+void CheckTurnOver(const fs::path& folder, const Manifest& next) {
+    const fs::path staged = folder / kStaged;
+    const fs::path dropped = folder / kDropped;
+    const fs::path backup = folder / kBackup;
+    auto refuse = [&](const fs::path& p, const std::string& sWhy) {
+        return TurnOverRefused(platform::ShownBelow(folder.parent_path(), p) + sWhy, p.string() + sWhy);
+    };
+    const std::string sLink = " is a link, where a save holds only files and folders of its own";
+    auto kind = [](const fs::path& p) {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0 ? st.st_mode : mode_t{0};
+    };
+    // The first link at p or below it, never following one.
+    auto checkNoLink = [&](const fs::path& p) {
+        const mode_t mode = kind(p);
+        const auto link = S_ISLNK(mode) ? std::optional<fs::path>(p) : S_ISDIR(mode) ? platform::FindLink(p) : std::nullopt;
+        if (link)
+            throw refuse(*link, sLink);
+    };
+
+    platform::CheckRealFolder(folder);
+    for (const fs::path& p : {staged, backup, dropped}) {
+        const mode_t mode = kind(p);
+        if (S_ISLNK(mode))
+            throw refuse(p, sLink);
+        if (mode != 0 && !S_ISDIR(mode))
+            throw refuse(p, " is not a folder, where a save keeps a folder of its own");
+    }
+    checkNoLink(staged);
+
+    // What stays at the top until the new generation comes: with a current
+    // generation, its entries go into backup/ where that does not hold them
+    // yet (it is empty when the backup kept so far is dropped first).
+    const bool bCurrent = Exists(folder / kManifest);
+    const bool bBackupDropped = bCurrent && !Exists(dropped) && Exists(backup);
+    std::set<std::string> moved;
+    if (bCurrent)
+        for (const auto& sName : CurrentNames(folder))
+            if (Exists(folder / sName) && (bBackupDropped || !Exists(backup / sName))) {
+                checkNoLink(folder / sName);
+                moved.insert(sName);
+            }
+    if (!bBackupDropped)
+        for (const char* sDatabase : {kSetup, kStats})
+            for (const char* sBeside : kBesideDatabase)
+                if (const fs::path p = backup / (std::string(sDatabase) + sBeside); S_ISLNK(kind(p)))
+                    throw refuse(p, sLink);
+    for (const auto& sName : TopLevelNames(next)) {
+        const fs::path at = folder / sName;
+        std::error_code ec;
+        if (const mode_t mode = kind(at);
+            mode != 0 && !moved.count(sName) && S_ISDIR(kind(staged / sName)) && !fs::is_directory(at, ec))
+            throw refuse(at, S_ISLNK(mode) ? sLink : " is not a folder, where a save keeps a folder of its own");
+    }
+}
+
+} // namespace
+
 void Settle(const fs::path& folder) {
     const fs::path staged = folder / kStaged;
     const fs::path dropped = folder / kDropped;
@@ -466,10 +544,12 @@ void Settle(const fs::path& folder) {
     }
 
     // The save was committed: finish its turn-over, each step only where it is
-    // still to be done. The backup kept so far goes first (it is a generation
-    // older than the current one). With no current generation (a load found
-    // it not whole and it was dropped) the backup is the newest whole one, and
-    // it stays beside the new save.
+    // still to be done, once nothing in the folder can stop it half way. The
+    // backup kept so far goes first (it is a generation older than the current
+    // one). With no current generation (a load found it not whole and it was
+    // dropped) the backup is the newest whole one, and it stays beside the new
+    // save.
+    CheckTurnOver(folder, *next);
     if (!Exists(dropped)) {
         if (Exists(backup) && Exists(folder / kManifest))
             Rename(folder, backup, dropped);
@@ -479,12 +559,7 @@ void Settle(const fs::path& folder) {
     }
     // The current generation becomes the backup, its manifest last.
     if (Exists(folder / kManifest)) {
-        std::set<std::string> names;
-        try {
-            names = TopLevelNames(*ReadManifest(folder));
-        } catch (const FileFormatError&) {
-            names = TopLevelNamesWithoutManifest(folder);
-        }
+        const std::set<std::string> names = CurrentNames(folder);
         Make(folder, backup);
         for (const auto& sName : names)
             if (Exists(folder / sName) && !Exists(backup / sName))
