@@ -458,13 +458,14 @@ std::set<std::string> CurrentNames(const fs::path& folder) {
 }
 
 // Checks, before the first move, every path the turn-over to the committed
-// generation next will touch; a turn-over stopped half way by what lies in the
-// folder would leave no generation whole there. The folders it moves files
-// between are real ones or missing, nothing it puts where a load reads (the
-// new generation at the top, the current one in backup/) is or holds a link,
-// no link lies at a name it removes in the backup it keeps, and no file lies
-// where it puts a folder. What goes into ".old/" goes unread, whatever it
-// holds: a save drops the backup with whatever another program left in it.
+// generation next will touch, so that nothing lying in the folder stops it
+// half way, with no generation whole there, or takes a move through a link.
+// ".old" and ".new/" are real folders, and so is backup/ unless the turn-over
+// moves it aside whole; nothing in ".new/" (which goes where a load reads) is
+// a link; no file lies where the new generation puts a folder. What is moved
+// or removed whole is never looked into: a link is moved or removed itself,
+// never followed, and ".old/" is removed unread (a save drops the backup with
+// whatever another program left in it).
 void CheckTurnOver(const fs::path& folder, const Manifest& next) {
     const fs::path staged = folder / kStaged;
     const fs::path dropped = folder / kDropped;
@@ -473,51 +474,44 @@ void CheckTurnOver(const fs::path& folder, const Manifest& next) {
         return TurnOverRefused(platform::ShownBelow(folder.parent_path(), p) + sWhy, p.string() + sWhy);
     };
     const std::string sLink = " is a link, where a save holds only files and folders of its own";
+    const std::string sNoFolder = " is not a folder, where a save keeps a folder of its own";
     auto kind = [](const fs::path& p) {
         struct stat st {};
         return ::lstat(p.c_str(), &st) == 0 ? st.st_mode : mode_t{0};
     };
-    // The first link at p or below it, never following one.
-    auto checkNoLink = [&](const fs::path& p) {
-        const mode_t mode = kind(p);
-        const auto link = S_ISLNK(mode) ? std::optional<fs::path>(p) : S_ISDIR(mode) ? platform::FindLink(p) : std::nullopt;
-        if (link)
-            throw refuse(*link, sLink);
-    };
-
-    platform::CheckRealFolder(folder);
-    for (const fs::path& p : {staged, backup, dropped}) {
+    auto checkFolder = [&](const fs::path& p) {
         const mode_t mode = kind(p);
         if (S_ISLNK(mode))
             throw refuse(p, sLink);
         if (mode != 0 && !S_ISDIR(mode))
-            throw refuse(p, " is not a folder, where a save keeps a folder of its own");
-    }
-    checkNoLink(staged);
+            throw refuse(p, sNoFolder);
+    };
 
-    // What stays at the top until the new generation comes: with a current
-    // generation, its entries go into backup/ where that does not hold them
-    // yet (it is empty when the backup kept so far is dropped first).
+    platform::CheckRealFolder(folder);
+    // With a current generation and no ".old" yet, the backup kept so far is
+    // moved aside whole; otherwise files go into backup/ or are removed there.
     const bool bCurrent = Exists(folder / kManifest);
-    const bool bBackupDropped = bCurrent && !Exists(dropped) && Exists(backup);
+    const bool bBackupMovedAside = bCurrent && !Exists(dropped) && Exists(backup);
+    checkFolder(staged);
+    checkFolder(dropped);
+    if (!bBackupMovedAside)
+        checkFolder(backup);
+    if (const auto link = platform::FindLink(staged))
+        throw refuse(*link, sLink);
+
+    // What lies at the top when the new generation comes: the current one's
+    // entries have gone into backup/ where it did not hold them yet.
     std::set<std::string> moved;
     if (bCurrent)
         for (const auto& sName : CurrentNames(folder))
-            if (Exists(folder / sName) && (bBackupDropped || !Exists(backup / sName))) {
-                checkNoLink(folder / sName);
+            if (Exists(folder / sName) && (bBackupMovedAside || !Exists(backup / sName)))
                 moved.insert(sName);
-            }
-    if (!bBackupDropped)
-        for (const char* sDatabase : {kSetup, kStats})
-            for (const char* sBeside : kBesideDatabase)
-                if (const fs::path p = backup / (std::string(sDatabase) + sBeside); S_ISLNK(kind(p)))
-                    throw refuse(p, sLink);
     for (const auto& sName : TopLevelNames(next)) {
         const fs::path at = folder / sName;
         std::error_code ec;
         if (const mode_t mode = kind(at);
             mode != 0 && !moved.count(sName) && S_ISDIR(kind(staged / sName)) && !fs::is_directory(at, ec))
-            throw refuse(at, S_ISLNK(mode) ? sLink : " is not a folder, where a save keeps a folder of its own");
+            throw refuse(at, S_ISLNK(mode) ? sLink : sNoFolder);
     }
 }
 

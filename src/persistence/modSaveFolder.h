@@ -125,10 +125,10 @@ DataFiles CarriedDataFiles(const std::filesystem::path& dataFolder, const Manife
 
 // A folder whose committed save the turn-over cannot put in place: one of the
 // folders it moves files between is a link or no folder (".old" among them),
-// a link lies in what it would move where a load reads, or a file lies where
-// it would put a folder. Found before anything is moved, so the folder is as
-// it was; its text names the path below the saves folder, shown, its whole
-// text the full path.
+// a link lies in the committed generation in ".new/", or a file lies where
+// the new generation puts a folder. Found before anything is moved, so the
+// folder is as it was; its text names the path below the saves folder,
+// shown, its whole text the full path.
 class TurnOverRefused : public SaveRefused {
 public:
     using SaveRefused::SaveRefused;
