@@ -1005,6 +1005,9 @@ std::int16_t LoadSave(const std::string& sFolder) {
     }
     try {
         modSaveFolder::Settle(*folder);
+    } catch (const modSaveFolder::TurnOverRefused& e) {
+        // A committed save that cannot be put in place, found before anything moved.
+        return refuse(platform::ErrorWords(e));
     } catch (const std::exception&) {
         // A save whose turn-over cannot be finished is read as it stands.
     }

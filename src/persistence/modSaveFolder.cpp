@@ -445,6 +445,78 @@ fs::path FindOlderSaveFile(const fs::path& folder, const std::string& sSaveFile)
 
 // ---------------------------------------------------------------- turning over
 
+namespace {
+
+// The names of the current generation's entries, whether its manifest can be
+// read or not.
+std::set<std::string> CurrentNames(const fs::path& folder) {
+    try {
+        return TopLevelNames(*ReadManifest(folder));
+    } catch (const FileFormatError&) {
+        return TopLevelNamesWithoutManifest(folder);
+    }
+}
+
+// Checks, before the first move, every path the turn-over to the committed
+// generation next will touch, so that nothing lying in the folder stops it
+// half way, with no generation whole there, or takes a move through a link.
+// ".old" and ".new/" are real folders, and so is backup/ unless the turn-over
+// moves it aside whole; nothing in ".new/" (which goes where a load reads) is
+// a link; no file lies where the new generation puts a folder. What is moved
+// or removed whole is never looked into: a link is moved or removed itself,
+// never followed, and ".old/" is removed unread (a save drops the backup with
+// whatever another program left in it).
+void CheckTurnOver(const fs::path& folder, const Manifest& next) {
+    const fs::path staged = folder / kStaged;
+    const fs::path dropped = folder / kDropped;
+    const fs::path backup = folder / kBackup;
+    auto refuse = [&](const fs::path& p, const std::string& sWhy) {
+        return TurnOverRefused(platform::ShownBelow(folder.parent_path(), p) + sWhy, p.string() + sWhy);
+    };
+    const std::string sLink = " is a link, where a save holds only files and folders of its own";
+    const std::string sNoFolder = " is not a folder, where a save keeps a folder of its own";
+    auto kind = [](const fs::path& p) {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0 ? st.st_mode : mode_t{0};
+    };
+    auto checkFolder = [&](const fs::path& p) {
+        const mode_t mode = kind(p);
+        if (S_ISLNK(mode))
+            throw refuse(p, sLink);
+        if (mode != 0 && !S_ISDIR(mode))
+            throw refuse(p, sNoFolder);
+    };
+
+    platform::CheckRealFolder(folder);
+    // With a current generation and no ".old" yet, the backup kept so far is
+    // moved aside whole; otherwise files go into backup/ or are removed there.
+    const bool bCurrent = Exists(folder / kManifest);
+    const bool bBackupMovedAside = bCurrent && !Exists(dropped) && Exists(backup);
+    checkFolder(staged);
+    checkFolder(dropped);
+    if (!bBackupMovedAside)
+        checkFolder(backup);
+    if (const auto link = platform::FindLink(staged))
+        throw refuse(*link, sLink);
+
+    // What lies at the top when the new generation comes: the current one's
+    // entries have gone into backup/ where it did not hold them yet.
+    std::set<std::string> moved;
+    if (bCurrent)
+        for (const auto& sName : CurrentNames(folder))
+            if (Exists(folder / sName) && (bBackupMovedAside || !Exists(backup / sName)))
+                moved.insert(sName);
+    for (const auto& sName : TopLevelNames(next)) {
+        const fs::path at = folder / sName;
+        std::error_code ec;
+        if (const mode_t mode = kind(at);
+            mode != 0 && !moved.count(sName) && S_ISDIR(kind(staged / sName)) && !fs::is_directory(at, ec))
+            throw refuse(at, S_ISLNK(mode) ? sLink : sNoFolder);
+    }
+}
+
+} // namespace
+
 void Settle(const fs::path& folder) {
     const fs::path staged = folder / kStaged;
     const fs::path dropped = folder / kDropped;
@@ -466,10 +538,12 @@ void Settle(const fs::path& folder) {
     }
 
     // The save was committed: finish its turn-over, each step only where it is
-    // still to be done. The backup kept so far goes first (it is a generation
-    // older than the current one). With no current generation (a load found
-    // it not whole and it was dropped) the backup is the newest whole one, and
-    // it stays beside the new save.
+    // still to be done, once nothing in the folder can stop it half way. The
+    // backup kept so far goes first (it is a generation older than the current
+    // one). With no current generation (a load found it not whole and it was
+    // dropped) the backup is the newest whole one, and it stays beside the new
+    // save.
+    CheckTurnOver(folder, *next);
     if (!Exists(dropped)) {
         if (Exists(backup) && Exists(folder / kManifest))
             Rename(folder, backup, dropped);
@@ -479,12 +553,7 @@ void Settle(const fs::path& folder) {
     }
     // The current generation becomes the backup, its manifest last.
     if (Exists(folder / kManifest)) {
-        std::set<std::string> names;
-        try {
-            names = TopLevelNames(*ReadManifest(folder));
-        } catch (const FileFormatError&) {
-            names = TopLevelNamesWithoutManifest(folder);
-        }
+        const std::set<std::string> names = CurrentNames(folder);
         Make(folder, backup);
         for (const auto& sName : names)
             if (Exists(folder / sName) && !Exists(backup / sName))

@@ -123,8 +123,21 @@ struct DataFiles {
 DataFiles CarriedDataFiles(const std::filesystem::path& dataFolder, const Manifest* pManifest,
                            const std::filesystem::path& shownBelow = {});
 
+// A folder whose committed save the turn-over cannot put in place: one of the
+// folders it moves files between is a link or no folder (".old" among them),
+// a link lies in the committed generation in ".new/", or a file lies where
+// the new generation puts a folder. Found before anything is moved, so the
+// folder is as it was; its text names the path below the saves folder,
+// shown, its whole text the full path.
+class TurnOverRefused : public SaveRefused {
+public:
+    using SaveRefused::SaveRefused;
+};
+
 // Finishes a save whose turn-over was cut short, and removes what an unfinished
-// save left behind. Errors are FileFormatErrors; the folder then stays as it is.
+// save left behind. A folder it cannot finish is a TurnOverRefused, found
+// before its first move; any other error is a FileFormatError, met on the way,
+// and the folder is then one the next Settle takes up where this one stopped.
 void Settle(const std::filesystem::path& folder);
 
 // Drops a folder's current generation, and one still waiting in ".new/", once

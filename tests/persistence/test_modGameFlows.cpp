@@ -1057,7 +1057,9 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
         const std::string sAt = e.path().lexically_relative(folder).string();
         if (e.is_symlink() || !e.is_regular_file()) {
-            tree[sAt] = e.is_symlink() ? "a link" : e.is_directory() ? "a folder" : "another entry";
+            tree[sAt] = e.is_symlink()     ? "a link to " + fs::read_symlink(e.path()).string()
+                        : e.is_directory() ? "a folder"
+                                           : "another entry";
             continue;
         }
         const auto bytes = ReadBytes(e.path());
@@ -2513,6 +2515,98 @@ TEST_F(GameFlowTest, ASaveCutShortAfterItsManifestIsFinishedByTheLoad) {
     EXPECT_FALSE(fs::exists(folder / ".new"));
     EXPECT_TRUE(fs::exists(folder / "backup" / "save.manifest"));
     EXPECT_EQ(ReadText(folder / "backup" / "data" / "notes.txt"), "first");
+}
+
+namespace {
+
+// Saves the open league and stops right after its manifest is on disk, before
+// the folder is turned over: the committed save waits whole in ".new/".
+void SaveStoppedAfterItsManifest(const fs::path& folder) {
+    bool bCommitted = false;
+    platform::SetFileOperationHook([&](const char* sWhat) {
+        const std::string s = sWhat;
+        if (bCommitted && s != "sync folder")
+            throw platform::FileFormatError("stopped");
+        if (s == "rename" && fs::exists(folder / ".new" / "save.manifest.tmp"))
+            bCommitted = true;
+    });
+    EXPECT_EQ(modGameFlows::SaveGame(), 1);
+    platform::SetFileOperationHook(nullptr);
+    ASSERT_TRUE(fs::exists(folder / ".new" / "save.manifest"));
+}
+
+} // namespace
+
+// A received folder holding three whole saves, the newest committed in
+// ".new/", and ".old" a link: the load passed over ".old", and the turn-over
+// moved the current save's manifest over the backup's files and the new save
+// file to the top before it met the link, leaving no save whole, telling the
+// coach "nothing was changed" and every later save another program's lock.
+// What would stop the turn-over half way is found before its first move: the
+// load and the save are refused naming it, and the folder stays as it was.
+TEST_F(GameFlowTest, AFolderWhoseSaveCannotBePutInPlaceIsRefusedAsItWas) {
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "first");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 6;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "second");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    g_oConfig->iWeek = 7;
+    WriteText(platform::DataPath("current\\data\\notes.txt"), "third");
+    ASSERT_NO_FATAL_FAILURE(SaveStoppedAfterItsManifest(folder));
+    const fs::path keep = fx.folders.Root() / "keep";
+    fs::copy(folder, keep, fs::copy_options::recursive);
+    const Victim victim(fx);
+
+    const std::string sLink = " is a link, where a save holds only files and folders of its own";
+    const std::string sNoFolder = " is not a folder, where a save keeps a folder of its own";
+    struct Case {
+        const char* sWhat;
+        std::function<void()> plant;
+        std::string sRefusal;
+    };
+    const Case cases[] = {
+        {".old a link to a folder outside", [&] { fs::create_directory_symlink(victim.folder, folder / ".old"); },
+         "Small League/.old" + sLink},
+        {".old a link to nothing", [&] { fs::create_directory_symlink(fx.folders.Root() / "gone", folder / ".old"); },
+         "Small League/.old" + sLink},
+        {".old a pipe", [&] { Fifo(folder / ".old"); }, "Small League/.old" + sNoFolder},
+        // The load refuses a link in ".new/" itself; a save would have moved it in.
+        {"a link in the new save's data/",
+         [&] { fs::create_symlink(victim.folder / "letter.txt", folder / ".new" / "data" / "x"); },
+         "Small League/.new/data/x" + sLink},
+        // No current save (a load dropped it as not whole), and a file where the new data/ goes.
+        {"a file where the new save's data/ goes",
+         [&] {
+             fs::remove(folder / "save.manifest");
+             fs::remove_all(folder / "data");
+             WriteText(folder / "data", "the user's own");
+         },
+         "Small League/data" + sNoFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        Restore(keep, folder);
+        c.plant();
+        const auto before = Tree(folder);
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage("The save game Small League could not be loaded; nothing was changed.\n(" + c.sRefusal + ")");
+        EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
+        EXPECT_EQ(g_oConfig->iWeek, 9);
+        EXPECT_EQ(Tree(folder), before);
+        fx.host.ExpectMessage("There was an error in saving your game: " + c.sRefusal + ".");
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        EXPECT_EQ(Tree(folder), before);
+        victim.Check();
+    }
+
+    // Without ".old" the turn-over is done: the newest save in place, the one
+    // before it the backup.
+    Restore(keep, folder);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(g_oConfig->iWeek, 7);
+    EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "third");
+    EXPECT_EQ(ReadText(folder / "backup" / "data" / "notes.txt"), "second");
+    EXPECT_FALSE(fs::exists(folder / ".new"));
 }
 
 // The three ways two names can meet in the saves folder.
