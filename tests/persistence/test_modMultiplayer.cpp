@@ -991,8 +991,9 @@ TEST_F(CoachFileTest, APutBackNeverReplacesANewerFileNorFollowsALink) {
         ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
         EXPECT_NE(fx.host.Messages().back().find(c.sNamed), std::string::npos) << fx.host.Messages().back();
         EXPECT_EQ(std::make_pair(status(path), status(old)), before);
-        if (!fs::is_symlink(path))
+        if (!fs::is_symlink(path)) {
             EXPECT_TRUE(ReadFile(path) == newer);
+        }
         fs::remove(path);
         fs::remove(old);
         fs::remove(elsewhere);
