@@ -304,7 +304,10 @@ void clsCommishModel::ImportFiles() {
         // One message a file: a refused file's reason follows the import's own words.
         std::string sWhy;
         const std::int16_t iResult = modMultiplayer::ImportCoachFile(pTeam->Id, &sWhy);
-        if (iResult < 1)
+        // The league's own files found damaged are no fault of the coach's file.
+        if (iResult == modMultiplayer::kLeagueFilesDamaged)
+            platform::Host().ShowMessage(pTeam->GetTeamName() + "'s file was not imported: " + sWhy);
+        else if (iResult < 1)
             platform::Host().ShowMessage(pTeam->GetTeamName() + ImportFailure(iResult) +
                                          (sWhy.empty() ? std::string() : "\n(" + sWhy + ")"));
     }

@@ -811,6 +811,7 @@ std::int16_t SaveOpenLeague() {
     g_sSaveFile = sFile;
     FolderSaveName() = sSaveName;
     LoadedBackup().reset();
+    modMultiplayer::ImportsSaved();
     if (!bFolderExisted) {
         // The folder the save just made: nothing lies there but the save.
         try {
@@ -1107,6 +1108,7 @@ std::int16_t LoadSave(const std::string& sFolder) {
     // again, and what that meets is the screen's, not the load's.
     modGlobals::ChangeMade();
     modMultiplayer::ClearDeletedEmails();
+    modMultiplayer::PutBackUnsavedImports();
     modLeagueSetup::CountPlayerPhotos();
     g_sSaveFolder = sFolder;
     g_sSaveFile = pUsed->saveFile.filename().string();

@@ -4,26 +4,35 @@
 #include "core/modGlobals.h"
 #include "persistence/RecordRanges.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "persistence/modRecDepthChart.h"
 #include "persistence/modRecGameplan.h"
 #include "persistence/modRecPlayerSettings.h"
 #include "persistence/modRecPlaybook.h"
 #include "persistence/modRecRecruitDecision.h"
 #include "persistence/modRecTeamSettings.h"
+#include "platform/Database.h"
+#include "platform/DurableFiles.h"
 #include "platform/ErrorWords.h"
 #include "platform/OwnFiles.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "playbook/modDepthChartAI.h"
 #include "playbook/modGameplan.h"
 #include "season/modScheduleAI.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
 #include <limits>
 #include <map>
 #include <set>
+#include <unistd.h>
+#include <vector>
 
 namespace modMultiplayer {
 
@@ -674,6 +683,69 @@ std::string DescribeLeftOut(const std::map<std::int32_t, std::vector<std::string
     return s;
 }
 
+// Whether an import failed in the league's own files, found damaged (the
+// deletion of the coach's e-mails is the import's one use of them), rather
+// than in the coach's file.
+bool IsLeagueDamage(const std::exception& e, const std::string& sWords) {
+    return dynamic_cast<const platform::DatabaseError*>(&e) != nullptr && sWords == "the league's files are damaged";
+}
+
+std::string LeagueDamageWords() {
+    return std::string("the league's files are damaged. The coach file is kept as it was, to be imported again once "
+                       "the league is loaded.\n") +
+           modGameFlows::kDamagedSaveRefused;
+}
+
+// ---------------------------------------------------------------- imports not yet saved
+
+// A coach file imported since the league's last save: its folder and team, and
+// the school's name as it read then (the league may be another by the time it
+// is told).
+struct UnsavedImport {
+    fs::path folder;
+    std::int16_t iTeam = 0;
+    std::string sTeam;
+};
+
+// Held by the process that imported them and by nothing on disk: a .old file
+// says only that some import once read it, not that no save kept it.
+std::vector<UnsavedImport>& UnsavedImports() {
+    static std::vector<UnsavedImport> v;
+    return v;
+}
+
+void NoteUnsavedImport(const fs::path& folder, std::int16_t iTeam, const std::string& sTeam) {
+    auto& v = UnsavedImports();
+    std::erase_if(v, [&](const UnsavedImport& u) { return u.folder == folder && u.iTeam == iTeam; });
+    v.push_back({folder, iTeam, sTeam});
+}
+
+fs::path TeamFile(const UnsavedImport& u, const char* sExtension) {
+    return u.folder / ("Team" + std::to_string(u.iTeam) + sExtension);
+}
+
+// Moves a file to a name no entry holds; false, and nothing moved, when one is
+// there (a newer file, or a link, someone put there). Neither name is followed.
+bool MoveToFreeName(const fs::path& from, const fs::path& to) {
+    platform::BeforeFileOperation("rename");
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        throw platform::SystemFileError("cannot move " + from.string() + " to " + to.string(), errno);
+    // A file system that cannot refuse the name in the move: a second name,
+    // which is never made over an entry, and then the first one goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST)
+            return false;
+        throw platform::SystemFileError("cannot move " + from.string() + " to " + to.string(), errno);
+    }
+    if (::unlink(from.c_str()) != 0)
+        throw platform::SystemFileError("cannot remove " + from.string(), errno);
+    return true;
+}
+
 } // namespace
 
 void AddDeletedEmail(std::int32_t lId) {
@@ -767,18 +839,31 @@ std::int16_t ImportCoachFile(std::int16_t iTeam, std::string* psWhy) {
         CheckValues(f, *pTeam);
         leftOut = Apply(f, *pTeam, aiRefusedWeeks, alGoneRecruits);
     } catch (const std::exception& e) {
+        const std::string sWords = platform::ErrorWords(e);
+        if (IsLeagueDamage(e, sWords)) {
+            const std::string sWhy = LeagueDamageWords();
+            if (psWhy)
+                *psWhy = sWhy;
+            else
+                platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported: " + sWhy);
+            return kLeagueFilesDamaged;
+        }
         if (psWhy)
-            *psWhy = platform::ErrorWords(e);
+            *psWhy = sWords;
         else
             platform::Host().ShowMessage("The coach file of " + sTeam + " was not imported; nothing was changed.\n(" +
-                                         platform::ErrorWords(e) + ")");
+                                         sWords + ")");
         return 0;
     }
-    // Set the imported file aside; a failure here leaves it where it is.
+    // Set the imported file aside; a failure here leaves it where it is. Until
+    // a save keeps the import, the file is noted to be put back should the
+    // league be replaced unsaved.
     fs::path old = path;
     old.replace_extension(".old");
     fs::remove(old, ec);
     fs::rename(path, old, ec);
+    if (!ec)
+        NoteUnsavedImport(path.parent_path(), iTeam, sTeam);
     if (!leftOut.empty())
         platform::Host().ShowMessage("The coach file of " + sTeam +
                                      " was imported. Left out, for players who no longer play for the team:" +
@@ -798,6 +883,62 @@ std::int16_t ImportCoachFile(std::int16_t iTeam, std::string* psWhy) {
                                      " was imported. Left out of the watch list, recruits the league no longer has:" +
                                      list(alGoneRecruits) + ".");
     return 1;
+}
+
+void ImportsSaved() { UnsavedImports().clear(); }
+
+void PutBackUnsavedImports() {
+    const std::vector<UnsavedImport> imports = std::move(UnsavedImports());
+    UnsavedImports().clear();
+    if (imports.empty())
+        return;
+    std::vector<std::string> asBack, asNamed;
+    std::set<fs::path> folders;
+    for (const UnsavedImport& u : imports) {
+        const fs::path old = TeamFile(u, ".old");
+        const fs::path coa = TeamFile(u, ".coa");
+        const std::string sWho = platform::ShownName(u.sTeam);
+        try {
+            // Nothing in a folder reached through a link, nor what is no file of its own.
+            platform::CheckRealFolder(u.folder);
+            if (!platform::IsOwnFile(old)) {
+                asNamed.push_back(sWho + "'s file, imported since the last save, is no longer at " +
+                                  platform::ShownPath(old) + ": ask its coach to export it again.");
+                continue;
+            }
+            if (!MoveToFreeName(old, coa)) {
+                asNamed.push_back(sWho + "'s file, imported since the last save, is kept as " + platform::ShownPath(old) +
+                                  ", beside the newer " + coa.filename().string() +
+                                  " its coach has sent since, which is left as it is: import that one, or put " +
+                                  old.filename().string() + " in its place to import the file imported before.");
+                continue;
+            }
+            folders.insert(u.folder);
+            asBack.push_back(sWho + " (" + platform::ShownPath(coa) + ")");
+        } catch (const std::exception& e) {
+            asNamed.push_back(sWho + "'s file, imported since the last save, could not be put back from " +
+                              platform::ShownPath(old) + " (" + platform::ErrorWords(e) + "): rename it to " +
+                              coa.filename().string() + " to import it again.");
+        }
+    }
+    for (const fs::path& folder : folders) {
+        try {
+            platform::SyncFolder(folder);
+        } catch (const std::exception&) {
+            // The names are in place; the disk keeps them with its next change.
+        }
+    }
+    std::string sMessage;
+    if (!asBack.empty()) {
+        sMessage = "No save kept the coach files imported since the league was last saved; they are back in the "
+                   "Multiplayer folder, to be imported again:";
+        for (std::size_t i = 0; i < asBack.size(); ++i)
+            sMessage += (i ? ", " : " ") + asBack[i];
+        sMessage += ".";
+    }
+    for (const std::string& s : asNamed)
+        sMessage += (sMessage.empty() ? "" : "\n") + s;
+    platform::Host().ShowMessage(sMessage);
 }
 
 } // namespace modMultiplayer

@@ -42,13 +42,31 @@ std::uint64_t MaxCoachFileSize();
 // lineup pass their checks.
 void ExportCoachFile(std::int16_t iTeam);
 
+// The import's result when the league's own files were found damaged as the
+// file was brought in: the coach's file is not to blame and stays where it is.
+constexpr std::int16_t kLeagueFilesDamaged = -6;
+
 // Imports the team's coach file into the league: 1 imported, -1 no file, -2
 // another league, -3 another week, -4 another team, -5 another stage, 0 a file
-// that cannot be read as a coach file or holds what the game never writes
-// (nothing is changed then, and the reason is shown, or handed to psWhy for
-// the caller's own message). Chart, uniform, roster
-// and player entries for players who no longer play for the team are left
-// out of an import, and its message names them.
+// that cannot be read as a coach file or holds what the game never writes,
+// kLeagueFilesDamaged the league's files damaged (nothing is changed then, and
+// the reason is shown, or handed to psWhy for the caller's own message; for
+// damage psWhy holds the words that follow "was not imported: ", with what to
+// do). Chart, uniform, roster and player entries for players who no longer
+// play for the team are left out of an import, and its message names them.
+// An imported file is set aside as Team<id>.old and noted, in this process's
+// memory only, as imported since the league's last save.
 std::int16_t ImportCoachFile(std::int16_t iTeam, std::string* psWhy = nullptr);
+
+// A save of the league succeeded: the files imported into it are kept by it,
+// and their .old files stay set aside.
+void ImportsSaved();
+
+// A load replaced the league: what was imported since its last save is gone
+// with it, so each such file goes back under its own name (Team<id>.old to
+// Team<id>.coa), to be imported again, and one message says so. A file is
+// never moved over a newer Team<id>.coa its coach has sent since, nor through
+// a link: such a file is named, with what to do, in the same message.
+void PutBackUnsavedImports();
 
 } // namespace modMultiplayer

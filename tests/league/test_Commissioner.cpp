@@ -10,6 +10,7 @@
 #include "persistence/modGameFlows.h"
 #include "persistence/modMultiplayer.h"
 #include "platform/Random.h"
+#include "support/DamagedTable.h"
 #include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
@@ -372,6 +373,30 @@ TEST_F(Commissioner, ImportReportsEachFileItCouldNotTake) {
     // Not a multiplayer league: nothing at all.
     g_oConfig->iMultiplayer = 0;
     model.ImportFiles();
+}
+
+// The master's working stats.dat found damaged as a file is brought in is no
+// fault of the coach's file: the message tells the league's files damaged and
+// what to do, blames no file, and the file stays to be imported again.
+TEST_F(Commissioner, AnImportThatFindsTheLeaguesFilesDamagedBlamesNoCoachFile) {
+    g_oConfig->iMultiplayer = 1234;
+    g_oConfig->SetTeamHuman(0, 1);
+    g_oConfig->SetTeamHuman(1, 2);
+    g_oConfig->iWeek = 2;
+    modMultiplayer::AddDeletedEmail(1); // the import's one use of the league's files
+    host.AllowMessages();
+    modMultiplayer::ExportCoachFile(2);
+    host.AllowMessages(false);
+    testing_support::DamageTable(modDatabase::StatsDatabasePath(), "Emails");
+    testing::internal::CaptureStderr();
+    host.ExpectMessage(g_oTeams->ItemById(2)->GetTeamName() +
+                       "'s file was not imported: the league's files are damaged. The coach file is kept as it was, "
+                       "to be imported again once the league is loaded.\n" +
+                       modGameFlows::kDamagedSaveRefused);
+    host.ExpectMessage("Files Imported");
+    model.ImportFiles();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::exists(modMultiplayer::CoachFilePath(2)));
 }
 
 TEST_F(Commissioner, OffersAreRecountedInWeeks8To17) {

@@ -487,6 +487,7 @@ LeagueFixture::LeagueFixture(const fs::path& base) : folders(base) {
     modGameFlows::g_sSaveFolder.clear();
     modGameFlows::g_sSaveFile.clear();
     modMultiplayer::ClearDeletedEmails();
+    modMultiplayer::ImportsSaved(); // no earlier test's import is put back by this one's loads
     platform::EnsureUserFolders();
     CreateDatabases(modDatabase::SetupDatabasePath(), modDatabase::StatsDatabasePath(), {kTeamA, kTeamB});
     // The small schema is this league's template: a loaded save is checked against it.

@@ -6,10 +6,12 @@
 #include "persistence/RecordBytes.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modGameFlows.h"
 #include "persistence/modRecPlayerSettings.h"
 #include "persistence/modRecTeamSettings.h"
 #include "platform/OwnFiles.h"
 #include "platform/Paths.h"
+#include "support/DamagedTable.h"
 #include "support/LeagueDigest.h"
 #include "support/ReferenceCells.h"
 #include "support/ReferenceTables.h"
@@ -910,3 +912,91 @@ TEST_F(CoachFileTest, BidsAndOffersCountInTheWeeksOfTheWrittenCopy) {
         }
     }
 }
+
+// An import sets the coach's file aside as Team<id>.old. A save refused after
+// it (setup.dat damaged where the import never read) keeps nothing of the
+// import, and the load of the last save brings the league back without the
+// coach's week: the load puts his file back under its own name, to be
+// imported again, and says so. A save that succeeds keeps the import, and a
+// load after it puts nothing back.
+TEST_F(CoachFileTest, AFileWhoseImportNoSaveKeptIsPutBackByTheLoad) {
+    const fs::path old = fs::path(path).replace_extension(".old");
+    TeamA().Trainer = 123; // the coach's week
+    Export();
+    TeamA().Trainer = 100001; // the master copy's
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+    ASSERT_EQ(TeamA().Trainer, 123);
+    ASSERT_TRUE(fs::exists(old));
+
+    testing_support::DamageTable(modDatabase::SetupDatabasePath(), "City");
+    testing::internal::CaptureStderr();
+    fx.host.ExpectMessage(modGameFlows::kDamagedCopySaveRefused);
+    EXPECT_EQ(modGameFlows::SaveGame(), 0);
+    testing::internal::GetCapturedStderr();
+    fx.host.ExpectMessage("No save kept the coach files imported since the league was last saved; they are back in "
+                          "the Multiplayer folder, to be imported again: School 3 (" +
+                          platform::ShownPath(path) + ").");
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+    EXPECT_EQ(TeamA().Trainer, 100001);
+    EXPECT_TRUE(platform::IsOwnFile(path));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(old)));
+    ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+    EXPECT_EQ(TeamA().Trainer, 123);
+
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1); // no message
+    EXPECT_EQ(TeamA().Trainer, 123);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(platform::IsOwnFile(old));
+}
+
+// The Multiplayer folder is every coach's: what stands at either name by the
+// time of the load is never moved over nor followed. Such a file is named,
+// with what to do, and stays as it is.
+TEST_F(CoachFileTest, APutBackNeverReplacesANewerFileNorFollowsALink) {
+    const fs::path old = fs::path(path).replace_extension(".old");
+    const fs::path elsewhere = fx.folders.Root() / "elsewhere.coa";
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    const struct {
+        const char* sName;
+        std::function<void()> change;
+        const char* sNamed;
+    } cases[] = {
+        {"a newer file sent since", [&] { TeamA().Trainer = 456; Export(); },
+         ", beside the newer Team3.coa its coach has sent since, which is left as it is: import that one, or put "
+         "Team3.old in its place to import the file imported before."},
+        {"a link at the newer file's name", [&] { fs::create_symlink(elsewhere, path); },
+         ", beside the newer Team3.coa"},
+        {"the set-aside file swapped for a link",
+         [&] {
+             fs::rename(old, elsewhere);
+             fs::create_symlink(elsewhere, old);
+         },
+         " is no longer at "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        TeamA().Trainer = 123;
+        Export();
+        ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+        modDatabase::SetWorkingFilesToldDamaged(true);
+        fx.host.ExpectMessage(modGameFlows::kDamagedSaveRefused);
+        EXPECT_EQ(modGameFlows::SaveGame(), 0);
+        c.change();
+        const auto status = [](const fs::path& p) { return fs::symlink_status(p).type(); };
+        const auto before = std::make_pair(status(path), status(old));
+        const Bytes newer = fs::is_symlink(path) ? Bytes() : ReadFile(path);
+        fx.host.ExpectMessage("School 3's file, imported since the last save,");
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_NE(fx.host.Messages().back().find(c.sNamed), std::string::npos) << fx.host.Messages().back();
+        EXPECT_EQ(std::make_pair(status(path), status(old)), before);
+        if (!fs::is_symlink(path)) {
+            EXPECT_TRUE(ReadFile(path) == newer);
+        }
+        fs::remove(path);
+        fs::remove(old);
+        fs::remove(elsewhere);
+    }
+}
+

@@ -3,6 +3,7 @@
 #include "core/modGlobals.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
+#include "persistence/modMultiplayer.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -142,6 +143,7 @@ void OpenTemplateCopies(eLeague eWhich) {
     fs::copy_file(TempFolders::AssetSource() / "psetup.dat", modDatabase::SetupDatabasePath());
     fs::copy_file(TempFolders::AssetSource() / "pstats.dat", modDatabase::StatsDatabasePath());
     modGlobals::ResetGameData(0);
+    modMultiplayer::ImportsSaved(); // no earlier test's import is put back by this one's loads
     modDatabase::OpenSetupDatabase();
     modDatabase::OpenStatsDatabase();
     if (eWhich == eLeague::Small)
@@ -179,6 +181,7 @@ TestLeague::TestLeague(eLeague eWhich) {
     fs::copy_file(league.Setup(), modDatabase::SetupDatabasePath(), fs::copy_options::overwrite_existing);
     fs::copy_file(league.Stats(), modDatabase::StatsDatabasePath(), fs::copy_options::overwrite_existing);
     modGlobals::ResetGameData(0);
+    modMultiplayer::ImportsSaved(); // no earlier test's import is put back by this one's loads
     modDatabase::OpenSetupDatabase();
     modDatabase::OpenStatsDatabase();
     // Fresh files: what SQLite told of those of an earlier league is not of these.
