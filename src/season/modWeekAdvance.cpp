@@ -488,10 +488,12 @@ void AdvanceWeek(std::int16_t iQuiet) {
         modGlobals::g_aiTaskChecked.fill(0);
         ClearSavedFormationMixes();
         AdvanceServices& s = Services();
-        auto& config = *modGlobals::g_oConfig;
-        const std::string sStage = config.GetStage();
-        done = WeekEvents(s, sStage, config.iWeek, iQuiet);
+        const std::string sStage = modGlobals::g_oConfig->GetStage();
+        done = WeekEvents(s, sStage, modGlobals::g_oConfig->iWeek, iQuiet);
         if (!done.bStageChange) {
+            // Taken after the events, never across them: a change of stage
+            // undone (the new year) installs the league anew, settings and all.
+            auto& config = *modGlobals::g_oConfig;
             ++config.iWeek;
             // The training screen's week: the coach is told how to set the split.
             if (sStage == "Offseason" && config.iWeek == 18)
@@ -616,9 +618,9 @@ bool ChangeStage() {
     // error; any other error that breaks a change of stage off leaves a league
     // no save may keep.
     const modGlobals::LeagueChangeScope change;
-    auto& config = *modGlobals::g_oConfig;
-    const std::string sStage = config.GetStage();
-    if (sStage == "Training Camp" && config.iWeek == 6)
+    // Read as values: the new year undone installs the league anew.
+    const std::string sStage = modGlobals::g_oConfig->GetStage();
+    if (sStage == "Training Camp" && modGlobals::g_oConfig->iWeek == 6)
         IntoSeason();
     else if (sStage == "Season")
         return IntoOffseason();

@@ -1,3 +1,4 @@
+#include "core/clsConfig.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
 #include "platform/Host.h"
@@ -161,17 +162,19 @@ int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek,
                const std::function<void()>& fnAfterWeek) {
     if (iSeasons < 1 || iSeasons > 10 || modSimEngine::g_iSimSeason == 1)
         return 0;
-    auto& config = *modGlobals::g_oConfig;
+    // The settings are read again after every step: a new year undone from
+    // its restore point installs the league anew, settings and all.
+    const auto config = []() -> const clsConfig& { return *modGlobals::g_oConfig; };
     const std::function<void()> simWeek = fnSimWeek ? fnSimWeek : [] { modSimEngine::SimWeek(); };
-    ComputerCoachScope coach(config.iTeamSelected);
-    const long lWeeks = WeeksToNextCamp(config.GetStage(), config.iWeek) + (iSeasons - 1) * (6 + 22 + 18);
-    SeasonRunScope scope(lWeeks, "Simming " + config.GetStage() + ", week " + std::to_string(config.iWeek) + " (" +
-                                     std::to_string(config.iYear) + ")");
+    ComputerCoachScope coach(config().iTeamSelected);
+    const long lWeeks = WeeksToNextCamp(config().GetStage(), config().iWeek) + (iSeasons - 1) * (6 + 22 + 18);
+    SeasonRunScope scope(lWeeks, "Simming " + config().GetStage() + ", week " + std::to_string(config().iWeek) +
+                                     " (" + std::to_string(config().iYear) + ")");
     int iDone = 0;
     while (iDone < iSeasons && modSimEngine::g_iSimSeason == 1) {
-        const std::string sStage = config.GetStage();
-        const std::int16_t iWeek = config.iWeek;
-        const std::int16_t iYear = config.iYear;
+        const std::string sStage = config().GetStage();
+        const std::int16_t iWeek = config().iWeek;
+        const std::int16_t iYear = config().iYear;
         if (sStage == "Season" && iWeek < 22)
             simWeek();
         else
@@ -179,9 +182,9 @@ int SimSeasons(std::int16_t iSeasons, const std::function<void()>& fnSimWeek,
         if (fnAfterWeek)
             fnAfterWeek();
         // A week that did not move on was refused: the run ends there.
-        if (config.GetStage() == sStage && config.iWeek == iWeek && config.iYear == iYear)
+        if (config().GetStage() == sStage && config().iWeek == iWeek && config().iYear == iYear)
             break;
-        if (config.GetStage() == "Training Camp" && config.iWeek == 1)
+        if (config().GetStage() == "Training Camp" && config().iWeek == 1)
             ++iDone;
     }
     return iDone;

@@ -1,10 +1,13 @@
 // The control panel's season simulations: the computer coaches the user's
 // team for the run, and a refused week or the stop button ends it.
+#include "core/LeagueWhole.h"
 #include "core/clsTeam.h"
 #include "core/modGlobals.h"
 #include "engine/modSimEngine.h"
+#include "league/modOffseason.h"
 #include "persistence/modGameFlows.h"
 #include "season/modWeek.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
@@ -124,4 +127,46 @@ TEST(SeasonRunProgress, OneWindowFilledWeekByWeekToTheNextCamp) {
     EXPECT_EQ(host.windows[0].lTicks, lWeeks);
     EXPECT_GT(lAfterWeeks, lWeeks / 2);
     EXPECT_LE(lAfterWeeks, lWeeks);
+}
+
+// The new year refused inside a season run, its first write refused as a
+// failing disk refuses it: the restore point puts the league back as a load
+// installs it (new settings, teams and players), and the run, reading the
+// league again after the step, ends there with the one message of the new
+// year, the league at the season's end and the user's switches back.
+TEST(SeasonRunNewYearRefused, TheRunEndsAtTheSeasonsEndOnTheLeaguePutBack) {
+    testing_support::TestLeague league(testing_support::eLeague::Small);
+    testing_support::ScriptedHost host;
+    {
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.iAutosave = 0;
+        cfg.SetStage("Season");
+        cfg.iWeek = 22;
+        cfg.iSeason = 1;
+    }
+    const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+    const std::int16_t iUser = modGlobals::g_oConfig->iTeamSelected;
+    modGlobals::g_oOptions->SetHumanRecruitAI(1, iUser);
+    testing_support::RefusingDisk disk;
+    auto services = modWeek::LeagueAdvanceServices();
+    services.RollOverYear = [&disk] {
+        disk.RefuseFromNow();
+        modOffseason::RollOverYear();
+    };
+    modWeek::SetAdvanceServices(services);
+    host.ExpectMessage("The new year could not be started (");
+    const int iSeasons = modWeek::SimSeasons(2);
+    disk.Lift();
+    modWeek::ResetAdvanceServices();
+
+    EXPECT_EQ(iSeasons, 0);
+    EXPECT_GT(disk.Refused(), 0u);
+    EXPECT_TRUE(modGlobals::LeagueIsWhole());
+    const auto& cfg = *modGlobals::g_oConfig;
+    EXPECT_EQ(cfg.GetStage(), "Season");
+    EXPECT_EQ(cfg.iWeek, 22);
+    EXPECT_EQ(cfg.iYear, iYear);
+    EXPECT_EQ(modGlobals::g_oOptions->GetHumanRecruitAI(iUser), 1) << "the user's switches come back";
+    EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
 }

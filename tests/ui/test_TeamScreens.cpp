@@ -4,10 +4,15 @@
 #include "UiEvents.h"
 #include "common/modGlobalFunctions.h"
 #include "common/modTeamSummary.h"
+#include "core/LeagueWhole.h"
 #include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
+#include "league/modOffseason.h"
+#include "persistence/modGameFlows.h"
 #include "season/modWeek.h"
 #include "WhenOpen.h"
 #include "support/ReferenceTables.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/SoundRequests.h"
 #include "support/TestLeague.h"
@@ -27,7 +32,11 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +184,68 @@ TEST_F(ControlPanelWindow, SimFullSeasonStoppedInTheSeasonLeavesTheStripOnTheLea
     EXPECT_EQ(pSummary->lblValues[1]->text().toStdString(), summary.asValue[1]);
     EXPECT_EQ(pSummary->lblValues[2]->text().toStdString(), summary.asValue[2]) << "the season's polls";
     EXPECT_EQ(pSummary->lblMessages->text(), QString::number(clsTeamSummaryModel::CountNewEmails()));
+}
+
+// Sim full season and Sim multiple seasons at the season's end, the new
+// year's first write refused as a failing disk refuses it: the new year is
+// undone from its restore point (the league installed anew), the run ends
+// there and the window tells where the league stands, on the league put back.
+TEST_F(ControlPanelWindow, ASeasonSimWhoseNewYearIsRefusedEndsOnTheLeaguePutBack) {
+    struct Case {
+        const char* sItem;
+        std::function<void(frmMenu&)> fnRun;
+    };
+    const Case cases[] = {
+        {"Sim full season", [](frmMenu& menu) { menu.fnSimSeason(); }},
+        {"Sim multiple seasons",
+         [](frmMenu& menu) {
+             ui_testing::WhenOpen<frmCommonDiag>(
+                 [](frmCommonDiag& d) {
+                     d.txtPassword->setText(QStringLiteral("3"));
+                     ui_testing::Click(d.lblYes);
+                 },
+                 [](frmCommonDiag& d) { d.RightButton(); });
+             menu.fnSimSeasons();
+         }},
+    };
+    frmMenu* pMenu = window.ControlPanel();
+    ASSERT_TRUE(pMenu);
+    ASSERT_EQ(modGameFlows::SaveNewLeague(), 1);
+    const std::string sSave = modGameFlows::g_sSaveFolder;
+    host.AllowMessages();
+    host.AnswerEveryQuestion(1);
+    testing_support::RefusingDisk disk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sItem);
+        ASSERT_EQ(modGameFlows::LoadSave(sSave), 1);
+        {
+            auto& cfg = *modGlobals::g_oConfig;
+            cfg.iAutosave = 0;
+            cfg.SetStage("Season");
+            cfg.iWeek = 22;
+            cfg.iSeason = 1;
+        }
+        const std::int16_t iYear = modGlobals::g_oConfig->iYear;
+        modWeek::Services().RollOverYear = [&disk] {
+            disk.RefuseFromNow();
+            modOffseason::RollOverYear();
+        };
+        const std::size_t nBefore = host.Messages().size();
+        c.fnRun(*pMenu);
+        disk.Lift();
+        modWeek::Services().RollOverYear = modOffseason::RollOverYear;
+
+        EXPECT_TRUE(modGlobals::LeagueIsWhole());
+        const std::vector<std::string> told(host.Messages().begin() + static_cast<std::ptrdiff_t>(nBefore),
+                                            host.Messages().end());
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told[0].rfind("The new year could not be started (", 0), 0u) << told[0];
+        EXPECT_EQ(told[1], "The sim is over after 0 seasons: the league is in Season week 22 (" +
+                               std::to_string(iYear) + ").");
+        EXPECT_EQ(modGlobals::g_oConfig->GetStage(), "Season");
+        EXPECT_EQ(modGlobals::g_oConfig->iYear, iYear);
+        EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+    }
 }
 
 // Offseason week 18, the player training, belongs to the recruiting stage:
