@@ -619,6 +619,9 @@ void NewLeague() {
     g_sSaveFile.clear();
     LoadedBackup().reset();
     modGlobals::MarkLeagueWhole(); // the open league, whole or not, is let go
+    // What was imported into it since its last save goes with it: the coach
+    // files go back under their names, to be imported again.
+    modMultiplayer::PutBackUnsavedImports();
     if (modGlobals::g_oConfig->iYear < 1) {
         modGlobals::ResetGameData(0);
         return;

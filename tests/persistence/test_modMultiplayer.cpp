@@ -951,6 +951,22 @@ TEST_F(CoachFileTest, AFileWhoseImportNoSaveKeptIsPutBackByTheLoad) {
     EXPECT_TRUE(platform::IsOwnFile(old));
 }
 
+// A new league lets the open one go as a load does: a file imported into it
+// since its last save is put back as well.
+TEST_F(CoachFileTest, AFileWhoseImportNoSaveKeptIsPutBackWhenANewLeagueIsBegun) {
+    const fs::path old = fs::path(path).replace_extension(".old");
+    ASSERT_EQ(modGameFlows::SaveGame(), 1);
+    Export();
+    ASSERT_EQ(modMultiplayer::ImportCoachFile(kTeamA), 1);
+    ASSERT_TRUE(fs::exists(old));
+    fx.host.ExpectMessage("No save kept the coach files imported since the league was last saved; they are back in "
+                          "the Multiplayer folder, to be imported again: School 3 (" +
+                          platform::ShownPath(path) + ").");
+    modGameFlows::NewLeague();
+    EXPECT_TRUE(platform::IsOwnFile(path));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(old)));
+}
+
 // The Multiplayer folder is every coach's: what stands at either name by the
 // time of the load is never moved over nor followed. Such a file is named,
 // with what to do, and stays as it is.
