@@ -427,7 +427,7 @@ TEST(SimWeekBrokenOff, ADiskRefusingOneUpkeepStepsCommitBreaksTheWeekOffSayingSo
         EXPECT_EQ(host.Messages().size(), 1u);
         if (!host.Messages().empty()) {
             EXPECT_EQ(host.Messages().back(), std::string("That could not be done: the league's files could not be "
-                                                          "read or written\n") +
+                                                          "read or written.\n") +
                                                   modGlobals::kLeagueLeftNotWhole);
         }
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
