@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +40,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
+
+// What the week's message tells the coach he can do.
+const std::string kWeekAdvice =
+    "Load your last save to play this week again whole, or go on without what could not be done.";
 
 // The league's own upkeep, each service a step the first time the week calls
 // it: the steps in the order the week reaches them, and what breaks the disk
@@ -109,7 +114,14 @@ bool BrokenOff(const std::string& sDiskSays) {
     try {
         modSimEngine::SimWeek();
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find(sDiskSays), std::string::npos) << e.what();
+        // A week broken off after games that failed tells them with the
+        // error, which it carries.
+        try {
+            std::rethrow_if_nested(e);
+            EXPECT_NE(std::string(e.what()).find(sDiskSays), std::string::npos) << e.what();
+        } catch (const std::exception& inner) {
+            EXPECT_NE(std::string(inner.what()).find(sDiskSays), std::string::npos) << inner.what();
+        }
         return true;
     }
     return false;
@@ -599,5 +611,49 @@ TEST(SimWeekBrokenOff, AStoreThatRefusesLinesOfEveryGameIsToldOnceForTheWeek) {
         nAt += std::string_view(" players); ").size();
     }
     EXPECT_EQ(sMessage.substr(nAt), "and " + std::to_string(asGames.size() - modSimEngine::kWeekGamesNamed) +
-                                        " more.\n(the league's database could not do it)");
+                                        " more.\n(the league's database could not do it)\n" + kWeekAdvice);
+}
+
+// The store refuses every line of the week's games, which count without
+// them, and once the games are played the upkeep's mail is refused, as a
+// failing disk refuses it: the week is broken off there. The coach is told so
+// in one message, which names the games with the error and ends in a full
+// stop, and the league is left marked.
+TEST(SimWeekBrokenOff, AWeekBrokenOffAfterItsGamesTellsItsGamesWithTheErrorOnce) {
+    TestLeague league(eLeague::Small);
+    GameEndHost host;
+    host.AllowMessages();
+    const std::int16_t iWeek = FullestWeek();
+    ReadyWeek(iWeek);
+    const clsScheduleList& week = modGlobals::g_oWeekSchedule[iWeek];
+    ASSERT_GT(week.Count(), static_cast<std::int32_t>(modSimEngine::kWeekGamesNamed));
+    std::int32_t lEnded = 0;
+    host.fnGameEnded = [&] { ++lEnded; };
+    const std::string sWeekRows = "INSERT INTO Week" + std::to_string(iWeek) + "Stats ";
+    std::size_t nMailsRefused = 0;
+    platform::Database::SetWriteRefusal([&](const std::string& sSql) {
+        if (sSql.rfind(sWeekRows, 0) == 0)
+            return true;
+        if (lEnded == week.Count() && sSql.rfind("INSERT INTO Emails ", 0) == 0) {
+            ++nMailsRefused;
+            return true;
+        }
+        return false;
+    });
+    modNavigation::RunGuarded([] { modSimEngine::SimWeek(); });
+    platform::Database::SetWriteRefusal({});
+
+    ASSERT_GT(nMailsRefused, 0u) << "the upkeep sends mail";
+    EXPECT_FALSE(modGlobals::LeagueIsWhole());
+    EXPECT_TRUE(modSimEngine::g_asFailedGames.empty());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::string& sMessage = host.Messages()[0];
+    const std::string sLead = "That could not be done: the league's files could not be read or written.\n"
+                              "These games count, but some of what follows a game could not be done: " +
+                              PlayedOrder(week)[0] + " (store the statistics of ";
+    EXPECT_EQ(sMessage.rfind(sLead, 0), 0u) << sMessage;
+    const std::string sEnd = " players); and " + std::to_string(static_cast<std::size_t>(week.Count()) - modSimEngine::kWeekGamesNamed) +
+                             " more.\n" + modGlobals::kLeagueLeftNotWhole;
+    EXPECT_EQ(sMessage.find(sEnd), sMessage.size() - sEnd.size()) << sMessage;
+    ExpectEverySaveRefused(host);
 }
