@@ -8,12 +8,14 @@
 #include "core/LeagueWhole.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Random.h"
 #include "season/modWeek.h"
+#include "stats/modUpdateStats.h"
 #include "support/CommitRefusingDisk.h"
 #include "support/FullDisk.h"
 #include "support/RefusingDisk.h"
@@ -578,6 +580,11 @@ TEST(SimWeekBrokenOff, ADamagedWorkingFileIsToldOnceForTheWholeWeekWithWhatToDo)
                                           " more.\n" + modGameFlows::kDamagedSaveRefused +
                                           (c.bSeasonRun ? " The sim stops after this week." : ""));
         EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+        // No game of the week counts, and none left a file of itself behind.
+        for (const auto& pGame : week) {
+            EXPECT_FALSE(fs::exists(modGamePBP::GameLogPath(pGame->GameId))) << GameName(*pGame);
+            EXPECT_FALSE(fs::exists(modUpdateStats::BoxScorePath(pGame->GameId))) << GameName(*pGame);
+        }
     }
 }
 
@@ -612,6 +619,57 @@ TEST(SimWeekBrokenOff, AStoreThatRefusesLinesOfEveryGameIsToldOnceForTheWeek) {
     }
     EXPECT_EQ(sMessage.substr(nAt), "and " + std::to_string(asGames.size() - modSimEngine::kWeekGamesNamed) +
                                         " more.\n(the league's database could not do it)\n" + kWeekAdvice);
+}
+
+// Three games of the week fail in turn: the first's store refused by the
+// database, then the second given up whole by a disk that refuses its commit,
+// and the third's store refused by the disk. The week's
+// message gives the first game's reason, not a later one's; the game that
+// does not count leaves no log or box score of itself, and every game that
+// counts keeps both.
+TEST(SimWeekBrokenOff, GamesFailingInTurnAreToldByTheFirstFailureAndOnlyCountedGamesKeepTheirFiles) {
+    TestLeague league(eLeague::Small);
+    GameEndHost host;
+    host.AllowMessages();
+    const std::int16_t iWeek = FullestWeek();
+    ReadyWeek(iWeek);
+    const clsScheduleList& week = modGlobals::g_oWeekSchedule[iWeek];
+    ASSERT_GE(week.Count(), 3);
+    const std::vector<std::string> asGames = PlayedOrder(week);
+    const std::int32_t alGame[3] = {week.Item(1)->GameId, week.Item(2)->GameId, week.Item(3)->GameId};
+    const std::string sWeekTable = "Week" + std::to_string(iWeek) + "Stats";
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("CREATE TRIGGER refuse BEFORE INSERT ON " + sWeekTable + " WHEN NEW.GameId = " +
+               std::to_string(alGame[0]) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    platform::Database::SetWriteRefusal([&](const std::string& sSql) {
+        return sSql.rfind("INSERT INTO " + sWeekTable + " ", 0) == 0 && modGlobals::g_oGameInfo->GameId == alGame[2];
+    });
+    {
+        CommitRefusingDisk disk(db, [&](const std::string& sCommitting) {
+            return sCommitting == "COMMIT" && modGlobals::g_oGameInfo->GameId == alGame[1];
+        });
+        modSimEngine::SimWeek();
+    }
+    platform::Database::SetWriteRefusal({});
+
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+    ASSERT_EQ(modSimEngine::g_asFailedGames, std::vector<std::string>{asGames[1]});
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::string& sMessage = host.Messages()[0];
+    const std::string sLead = "These games could not be played and do not count: " + asGames[1] +
+                              ".\nThese games count, but some of what follows a game could not be done: " +
+                              asGames[0] + " (store the statistics of ";
+    EXPECT_EQ(sMessage.rfind(sLead, 0), 0u) << sMessage;
+    EXPECT_NE(sMessage.find("; " + asGames[2] + " (store the statistics of "), std::string::npos) << sMessage;
+    const std::string sEnd = " players).\n(the league's database could not do it)\n" + kWeekAdvice;
+    EXPECT_EQ(sMessage.find(sEnd), sMessage.size() - sEnd.size()) << sMessage;
+
+    for (const auto& pGame : week) {
+        SCOPED_TRACE(GameName(*pGame));
+        const bool bCounted = pGame->GameId != alGame[1];
+        EXPECT_EQ(fs::exists(modGamePBP::GameLogPath(pGame->GameId)), bCounted);
+        EXPECT_EQ(fs::exists(modUpdateStats::BoxScorePath(pGame->GameId)), bCounted);
+    }
 }
 
 // The store refuses every line of the week's games, which count without
