@@ -623,10 +623,9 @@ TEST(SimWeekBrokenOff, AStoreThatRefusesLinesOfEveryGameIsToldOnceForTheWeek) {
 
 // Three games of the week fail in turn: the first's store refused by the
 // database, then the second given up whole by a disk that refuses its commit,
-// and the third's store refused by the disk. The week's
-// message gives the first game's reason, not a later one's; the game that
-// does not count leaves no log or box score of itself, and every game that
-// counts keeps both.
+// and the third's store refused by the disk. The week's message gives the
+// first game's reason, not a later one's; the game that does not count leaves
+// no log or box score of itself, and every game that counts keeps both.
 TEST(SimWeekBrokenOff, GamesFailingInTurnAreToldByTheFirstFailureAndOnlyCountedGamesKeepTheirFiles) {
     TestLeague league(eLeague::Small);
     GameEndHost host;
