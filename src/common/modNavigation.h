@@ -31,10 +31,10 @@ public:
 // passed on into the window loop.
 void RunGuarded(const std::function<void()>& action);
 // Tells the user what failed, for an error caught on its way to the window
-// loop (RunGuarded's message), in words (platform::ErrorWords): "That could
-// not be done: " and why; once the action has made its change, "That was
-// done, but the screen could not be redrawn: " and why. A league an error
-// left not whole says so too.
+// loop (RunGuarded's message), in words (platform::ErrorWords), as a
+// sentence: "That could not be done: " and why; once the action has made its
+// change, "That was done, but the screen could not be redrawn: " and why. A
+// league an error left not whole says so too.
 void TellFailure(const std::exception& e);
 void TellFailure(const std::string& sWhat);
 

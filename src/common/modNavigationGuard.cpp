@@ -29,7 +29,7 @@ ActionScope::~ActionScope() {
 void TellFailure(const std::string& sWhat) {
     const std::string sTold = modGlobals::g_bChangeMade ? "That was done, but the screen could not be redrawn: "
                                                         : "That could not be done: ";
-    platform::Host().ShowMessage(sTold + sWhat + modGlobals::NotWholeNote());
+    platform::Host().ShowMessage(sTold + platform::Sentence(sWhat) + modGlobals::NotWholeNote());
 }
 
 void TellFailure(const std::exception& e) { TellFailure(platform::ErrorWords(e)); }

@@ -198,7 +198,8 @@ void SimWeek();
 // The games of the last week that could not be played ("Away at Home"), and
 // those that count without some of what follows a game ("Away at Home (write
 // the box score)"); the week names them to the user after its upkeep, in one
-// message, with what stopped the first of them.
+// message, with what stopped the first of them (or with the error that broke
+// the week off).
 inline std::vector<std::string> g_asFailedGames;
 inline std::vector<std::string> g_asGamesWithStepsNotDone;
 inline std::string g_sFirstGameFailure;

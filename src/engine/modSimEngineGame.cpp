@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <vector>
 
 namespace modSimEngine {
@@ -234,6 +235,34 @@ private:
     bool m_bKept = false;
     bool m_bScreen = false;
     bool m_bCopied = false;
+    bool m_bCounted = false;
+};
+
+// A game that does not count leaves no file of itself in the save folder:
+// its log and its box score, written as it went, are taken away with it. Only
+// a file is taken, never what another program put at its name.
+class GameFilesScope {
+public:
+    explicit GameFilesScope(std::int32_t lGameId) : m_lGameId(lGameId) {}
+    ~GameFilesScope() {
+        if (m_bCounted)
+            return;
+        try {
+            for (const fs::path& path : {modGamePBP::GameLogPath(m_lGameId), modUpdateStats::BoxScorePath(m_lGameId)}) {
+                std::error_code ec;
+                if (fs::is_regular_file(fs::symlink_status(path, ec)))
+                    fs::remove(path, ec);
+            }
+        } catch (...) {
+        }
+    }
+    GameFilesScope(const GameFilesScope&) = delete;
+    GameFilesScope& operator=(const GameFilesScope&) = delete;
+
+    void Counted() { m_bCounted = true; }
+
+private:
+    std::int32_t m_lGameId;
     bool m_bCounted = false;
 };
 
@@ -852,6 +881,8 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
     std::optional<platform::Database::Savepoint> oSetupReads;
     if (modDatabase::g_dbSetup.IsOpen())
         oSetupReads.emplace(modDatabase::g_dbSetup, "game_reads");
+    // Declared before the game's scope, so that the log is closed before it goes.
+    GameFilesScope files(lGameId);
     GameScope scope;
     try {
         scope.KeepRecords();
@@ -863,6 +894,7 @@ void SimGame(std::int16_t iHomeId, std::int16_t iAwayId, std::int16_t /*iListPos
         if (oWrites)
             oWrites->Commit();
         scope.Counted();
+        files.Counted();
         if (!g_asStepsNotDone.empty()) {
             std::string sSteps;
             for (const auto& s : g_asStepsNotDone)

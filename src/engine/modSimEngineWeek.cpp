@@ -28,8 +28,11 @@
 #include "stats/modUpdateStats.h"
 
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace modSimEngine {
 
@@ -364,32 +367,68 @@ void RunUpkeep(WeekProgress& progress) {
     progress.Close();
 }
 
-// The week's failed games and steps, told once the week is played, in one
-// message: a damaged file fails every game of the week alike. Files found
-// damaged leave a league no save may keep: the message sends the user to his
-// last save, and a run of weeks stops after this one.
-void TellWeekFailures() {
-    if (g_asFailedGames.empty() && g_asGamesWithStepsNotDone.empty())
-        return;
-    std::string sMessage;
+// The week's failed games and steps in lines: the games that could not be
+// played, then those that count without some of what follows a game.
+std::string WeekFailureLists() {
+    std::string sLists;
     if (!g_asFailedGames.empty())
-        sMessage = "These games could not be played and do not count: " +
-                   modGlobalFunctions::ListedNames(g_asFailedGames, kWeekGamesNamed) + ".";
+        sLists = "These games could not be played and do not count: " +
+                 modGlobalFunctions::ListedNames(g_asFailedGames, kWeekGamesNamed) + ".";
     if (!g_asGamesWithStepsNotDone.empty())
-        sMessage += (sMessage.empty() ? "" : "\n") +
-                    std::string("These games count, but some of what follows a game could not be done: ") +
-                    modGlobalFunctions::ListedNames(g_asGamesWithStepsNotDone, kWeekGamesNamed) + ".";
-    const bool bDamaged = modDatabase::WorkingFilesToldDamaged();
-    if (bDamaged)
+        sLists += (sLists.empty() ? "" : "\n") +
+                  std::string("These games count, but some of what follows a game could not be done: ") +
+                  modGlobalFunctions::ListedNames(g_asGamesWithStepsNotDone, kWeekGamesNamed) + ".";
+    return sLists;
+}
+
+bool WeekHasFailures() { return !g_asFailedGames.empty() || !g_asGamesWithStepsNotDone.empty(); }
+
+// The week's failed games and steps, told once the week is played, in one
+// message: a damaged file fails every game of the week alike. The message
+// says what the coach can do: his last save plays the weeks since it again
+// whole. A run of weeks stops after this one, whatever failed; files found
+// damaged leave a league no save may keep, and the message sends the user to
+// his last save.
+void TellWeekFailures() {
+    if (!WeekHasFailures())
+        return;
+    std::string sMessage = WeekFailureLists();
+    const bool bRun = g_iSimSeason == 1;
+    if (modDatabase::WorkingFilesToldDamaged()) {
         sMessage += std::string("\n") + modGameFlows::kDamagedSaveRefused;
-    else if (!g_sFirstGameFailure.empty())
-        sMessage += "\n(" + g_sFirstGameFailure + ")";
-    if (bDamaged && g_iSimSeason == 1) {
-        sMessage += " The sim stops after this week.";
+        if (bRun)
+            sMessage += " The sim stops after this week.";
+    } else {
+        if (!g_sFirstGameFailure.empty())
+            sMessage += "\n(" + g_sFirstGameFailure + ")";
+        sMessage += bRun ? "\nThe sim stops after this week. Load your last save to play the weeks since it again "
+                           "whole, or go on without what could not be done."
+                         : "\nLoad your last save to play this week again whole, or go on without what could not "
+                           "be done.";
+    }
+    if (bRun) {
         g_iSimSeason = 0;
         g_iNoProgress = 0;
     }
     modGlobalFunctions::ShowMessage(sMessage);
+}
+
+// An error that broke the week off once games were played: the coach learns
+// of the games with it, in the one message the error is told by. It carries
+// the error it was made from.
+class WeekBrokenOff : public std::runtime_error, public std::nested_exception {
+public:
+    explicit WeekBrokenOff(const std::string& sWords) : std::runtime_error(sWords) {}
+};
+
+// The error's words as a sentence, then the week's lists, then the first
+// game's reason when it is another.
+[[noreturn]] void ThrowWeekBrokenOff(const std::exception& e) {
+    const std::string sWhy = platform::ErrorWords(e);
+    std::string sWords = platform::Sentence(sWhy) + "\n" + WeekFailureLists();
+    if (!g_sFirstGameFailure.empty() && g_sFirstGameFailure != sWhy)
+        sWords += "\n(" + g_sFirstGameFailure + ")";
+    throw WeekBrokenOff(sWords);
 }
 
 } // namespace
@@ -445,6 +484,12 @@ void SimWeek() {
         g_iSimSeason = 0;
         g_iNoProgress = 0;
         return;
+    } catch (const std::exception& e) {
+        // Broken off (and the league marked) after games that failed or
+        // count without some of their steps: the error's message names them.
+        if (!WeekHasFailures())
+            throw;
+        ThrowWeekBrokenOff(e);
     }
     // The week is played: the week screens, the summary strip and the panel
     // read the league again after it, and a read refused there leaves the

@@ -69,6 +69,13 @@ bool IsOwnWords(const std::exception& e) {
 
 } // namespace
 
+std::string Sentence(const std::string& sWords) {
+    if (sWords.empty())
+        return sWords;
+    const char c = sWords.back();
+    return c == '.' || c == '!' || c == '?' ? sWords : sWords + ".";
+}
+
 void ToStandardError(const std::string& sError) { std::fprintf(stderr, "Sideline: %s\n", sError.c_str()); }
 
 std::string DatabaseErrorWords(const std::string& sError) {

@@ -23,6 +23,9 @@ std::string ErrorWords(const std::exception& e);
 // The words of an error of the databases kept as its text alone ("database is
 // locked in: SELECT ...", as a DatabaseError reads).
 std::string DatabaseErrorWords(const std::string& sError);
+// The words as a sentence of a message: a full stop after them, unless they
+// end one already (the game's own refusals often do). Nothing for no words.
+std::string Sentence(const std::string& sWords);
 // A text for whoever looks into what went wrong, on the standard error.
 void ToStandardError(const std::string& sError);
 

@@ -232,6 +232,8 @@ TEST(SimWeek, LeavingUnderAWatchedGamePlaysNothingMoreAndKeepsTheWeek) {
     EXPECT_EQ(g_iSimSeason, 0);
     EXPECT_EQ(Home().TeamStanding()->TotalWins + Away().TeamStanding()->TotalWins, 0);
     EXPECT_FALSE(modGamePBP::GameLogOpen());
+    // The game counts for nothing, and its log, begun, goes with it.
+    EXPECT_FALSE(std::filesystem::exists(modGamePBP::GameLogPath(kGameId)));
 }
 
 TEST(SimWeek, HumanTeamsMustHaveWholePlansAndLineups) {

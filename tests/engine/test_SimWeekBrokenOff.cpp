@@ -8,12 +8,14 @@
 #include "core/LeagueWhole.h"
 #include "common/modNavigation.h"
 #include "core/modGlobals.h"
+#include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
 #include "platform/Host.h"
 #include "platform/Random.h"
 #include "season/modWeek.h"
+#include "stats/modUpdateStats.h"
 #include "support/CommitRefusingDisk.h"
 #include "support/FullDisk.h"
 #include "support/RefusingDisk.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +42,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
+
+// What the week's message tells the coach he can do.
+const std::string kWeekAdvice =
+    "Load your last save to play this week again whole, or go on without what could not be done.";
 
 // The league's own upkeep, each service a step the first time the week calls
 // it: the steps in the order the week reaches them, and what breaks the disk
@@ -109,7 +116,14 @@ bool BrokenOff(const std::string& sDiskSays) {
     try {
         modSimEngine::SimWeek();
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find(sDiskSays), std::string::npos) << e.what();
+        // A week broken off after games that failed tells them with the
+        // error, which it carries.
+        try {
+            std::rethrow_if_nested(e);
+            EXPECT_NE(std::string(e.what()).find(sDiskSays), std::string::npos) << e.what();
+        } catch (const std::exception& inner) {
+            EXPECT_NE(std::string(inner.what()).find(sDiskSays), std::string::npos) << inner.what();
+        }
         return true;
     }
     return false;
@@ -427,7 +441,7 @@ TEST(SimWeekBrokenOff, ADiskRefusingOneUpkeepStepsCommitBreaksTheWeekOffSayingSo
         EXPECT_EQ(host.Messages().size(), 1u);
         if (!host.Messages().empty()) {
             EXPECT_EQ(host.Messages().back(), std::string("That could not be done: the league's files could not be "
-                                                          "read or written\n") +
+                                                          "read or written.\n") +
                                                   modGlobals::kLeagueLeftNotWhole);
         }
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
@@ -566,6 +580,11 @@ TEST(SimWeekBrokenOff, ADamagedWorkingFileIsToldOnceForTheWholeWeekWithWhatToDo)
                                           " more.\n" + modGameFlows::kDamagedSaveRefused +
                                           (c.bSeasonRun ? " The sim stops after this week." : ""));
         EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+        // No game of the week counts, and none left a file of itself behind.
+        for (const auto& pGame : week) {
+            EXPECT_FALSE(fs::exists(modGamePBP::GameLogPath(pGame->GameId))) << GameName(*pGame);
+            EXPECT_FALSE(fs::exists(modUpdateStats::BoxScorePath(pGame->GameId))) << GameName(*pGame);
+        }
     }
 }
 
@@ -599,5 +618,99 @@ TEST(SimWeekBrokenOff, AStoreThatRefusesLinesOfEveryGameIsToldOnceForTheWeek) {
         nAt += std::string_view(" players); ").size();
     }
     EXPECT_EQ(sMessage.substr(nAt), "and " + std::to_string(asGames.size() - modSimEngine::kWeekGamesNamed) +
-                                        " more.\n(the league's database could not do it)");
+                                        " more.\n(the league's database could not do it)\n" + kWeekAdvice);
+}
+
+// Three games of the week fail in turn: the first's store refused by the
+// database, then the second given up whole by a disk that refuses its commit,
+// and the third's store refused by the disk. The week's message gives the
+// first game's reason, not a later one's; the game that does not count leaves
+// no log or box score of itself, and every game that counts keeps both.
+TEST(SimWeekBrokenOff, GamesFailingInTurnAreToldByTheFirstFailureAndOnlyCountedGamesKeepTheirFiles) {
+    TestLeague league(eLeague::Small);
+    GameEndHost host;
+    host.AllowMessages();
+    const std::int16_t iWeek = FullestWeek();
+    ReadyWeek(iWeek);
+    const clsScheduleList& week = modGlobals::g_oWeekSchedule[iWeek];
+    ASSERT_GE(week.Count(), 3);
+    const std::vector<std::string> asGames = PlayedOrder(week);
+    const std::int32_t alGame[3] = {week.Item(1)->GameId, week.Item(2)->GameId, week.Item(3)->GameId};
+    const std::string sWeekTable = "Week" + std::to_string(iWeek) + "Stats";
+    auto& db = modDatabase::g_dbStats;
+    db.Execute("CREATE TRIGGER refuse BEFORE INSERT ON " + sWeekTable + " WHEN NEW.GameId = " +
+               std::to_string(alGame[0]) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    platform::Database::SetWriteRefusal([&](const std::string& sSql) {
+        return sSql.rfind("INSERT INTO " + sWeekTable + " ", 0) == 0 && modGlobals::g_oGameInfo->GameId == alGame[2];
+    });
+    {
+        CommitRefusingDisk disk(db, [&](const std::string& sCommitting) {
+            return sCommitting == "COMMIT" && modGlobals::g_oGameInfo->GameId == alGame[1];
+        });
+        modSimEngine::SimWeek();
+    }
+    platform::Database::SetWriteRefusal({});
+
+    EXPECT_EQ(modGlobals::g_oConfig->iWeek, iWeek + 1);
+    ASSERT_EQ(modSimEngine::g_asFailedGames, std::vector<std::string>{asGames[1]});
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::string& sMessage = host.Messages()[0];
+    const std::string sLead = "These games could not be played and do not count: " + asGames[1] +
+                              ".\nThese games count, but some of what follows a game could not be done: " +
+                              asGames[0] + " (store the statistics of ";
+    EXPECT_EQ(sMessage.rfind(sLead, 0), 0u) << sMessage;
+    EXPECT_NE(sMessage.find("; " + asGames[2] + " (store the statistics of "), std::string::npos) << sMessage;
+    const std::string sEnd = " players).\n(the league's database could not do it)\n" + kWeekAdvice;
+    EXPECT_EQ(sMessage.find(sEnd), sMessage.size() - sEnd.size()) << sMessage;
+
+    for (const auto& pGame : week) {
+        SCOPED_TRACE(GameName(*pGame));
+        const bool bCounted = pGame->GameId != alGame[1];
+        EXPECT_EQ(fs::exists(modGamePBP::GameLogPath(pGame->GameId)), bCounted);
+        EXPECT_EQ(fs::exists(modUpdateStats::BoxScorePath(pGame->GameId)), bCounted);
+    }
+}
+
+// The store refuses every line of the week's games, which count without
+// them, and once the games are played the upkeep's mail is refused, as a
+// failing disk refuses it: the week is broken off there. The coach is told so
+// in one message, which names the games with the error and ends in a full
+// stop, and the league is left marked.
+TEST(SimWeekBrokenOff, AWeekBrokenOffAfterItsGamesTellsItsGamesWithTheErrorOnce) {
+    TestLeague league(eLeague::Small);
+    GameEndHost host;
+    host.AllowMessages();
+    const std::int16_t iWeek = FullestWeek();
+    ReadyWeek(iWeek);
+    const clsScheduleList& week = modGlobals::g_oWeekSchedule[iWeek];
+    ASSERT_GT(week.Count(), static_cast<std::int32_t>(modSimEngine::kWeekGamesNamed));
+    std::int32_t lEnded = 0;
+    host.fnGameEnded = [&] { ++lEnded; };
+    const std::string sWeekRows = "INSERT INTO Week" + std::to_string(iWeek) + "Stats ";
+    std::size_t nMailsRefused = 0;
+    platform::Database::SetWriteRefusal([&](const std::string& sSql) {
+        if (sSql.rfind(sWeekRows, 0) == 0)
+            return true;
+        if (lEnded == week.Count() && sSql.rfind("INSERT INTO Emails ", 0) == 0) {
+            ++nMailsRefused;
+            return true;
+        }
+        return false;
+    });
+    modNavigation::RunGuarded([] { modSimEngine::SimWeek(); });
+    platform::Database::SetWriteRefusal({});
+
+    ASSERT_GT(nMailsRefused, 0u) << "the upkeep sends mail";
+    EXPECT_FALSE(modGlobals::LeagueIsWhole());
+    EXPECT_TRUE(modSimEngine::g_asFailedGames.empty());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::string& sMessage = host.Messages()[0];
+    const std::string sLead = "That could not be done: the league's files could not be read or written.\n"
+                              "These games count, but some of what follows a game could not be done: " +
+                              PlayedOrder(week)[0] + " (store the statistics of ";
+    EXPECT_EQ(sMessage.rfind(sLead, 0), 0u) << sMessage;
+    const std::string sEnd = " players); and " + std::to_string(static_cast<std::size_t>(week.Count()) - modSimEngine::kWeekGamesNamed) +
+                             " more.\n" + modGlobals::kLeagueLeftNotWhole;
+    EXPECT_EQ(sMessage.find(sEnd), sMessage.size() - sEnd.size()) << sMessage;
+    ExpectEverySaveRefused(host);
 }

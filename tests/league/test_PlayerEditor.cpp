@@ -909,7 +909,7 @@ TEST(PlayerEditorLeague, AFullDiskIsToldInWordsAndNotAsAStatement) {
     }
     const auto before = testing_support::WholeLeague();
     const std::string sTold = "That could not be done: the first name \"Quincey\" could not be stored, so nothing "
-                              "of the edit was kept (the disk is full)";
+                              "of the edit was kept (the disk is full).";
     host.ExpectMessage(sTold);
     modNavigation::RunGuarded([&] { m.Save(); });
     ASSERT_EQ(host.Messages().size(), 1u);
@@ -991,7 +991,7 @@ void ExpectRefusedCommitsLoseNothing(const Refusal& r) {
     };
     std::optional<M> oModel;
     const std::string sEditRefused =
-        "That could not be done: the names could not be stored, so nothing of the edit was kept (@)";
+        "That could not be done: the names could not be stored, so nothing of the edit was kept (@).";
     const Case cases[] = {
         {"the player editor's save of a new first name", false,
          [&] {
@@ -1012,7 +1012,7 @@ void ExpectRefusedCommitsLoseNothing(const Refusal& r) {
          },
          [&] { oModel->Save(); }, sEditRefused, [] {}, "Qzsecondc"},
         {"the high schools credited for their seniors", true, [] {}, [] { modRecruiting::CreditHighSchools(); },
-         "That could not be done: @", [] {}, "Qzsecondh"},
+         "That could not be done: @.", [] {}, "Qzsecondh"},
         {"the statistics views rebuilt", false, [] { modDatabase::g_dbStats.Execute("DROP VIEW BowlArchive"); },
          [] { EXPECT_FALSE(modDBStats::RebuildStatQueries()); }, "",
          [] {

@@ -201,7 +201,7 @@ TEST_F(PlayerCardPage, APageTheDiskRefusesIsToldInWordsWithoutItsPath) {
             std::signal(SIGXFSZ, pOldHandler);
         }
     };
-    const std::string sWords = "That could not be done: a file would be larger than the disk allows";
+    const std::string sWords = "That could not be done: a file would be larger than the disk allows.";
     host.ExpectMessage(sWords);
     testing::internal::CaptureStderr();
     {

@@ -6,12 +6,18 @@
 #include "engine/modSimEngine.h"
 #include "league/modOffseason.h"
 #include "persistence/modGameFlows.h"
+#include "platform/Database.h"
+#include "platform/Random.h"
 #include "season/modWeek.h"
 #include "support/RefusingDisk.h"
 #include "support/ScriptedHost.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -169,4 +175,79 @@ TEST(SeasonRunNewYearRefused, TheRunEndsAtTheSeasonsEndOnTheLeaguePutBack) {
     EXPECT_EQ(modGlobals::g_oOptions->GetHumanRecruitAI(iUser), 1) << "the user's switches come back";
     EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
     EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
+}
+
+namespace {
+
+// The store refusing the players' lines of the weeks given, as a full disk or
+// another program's lock refuses them, until this goes.
+class WeekLinesRefused {
+public:
+    explicit WeekLinesRefused(const std::vector<std::int16_t>& aiWeeks) {
+        std::vector<std::string> asInserts;
+        for (const std::int16_t iWeek : aiWeeks)
+            asInserts.push_back("INSERT INTO Week" + std::to_string(iWeek) + "Stats ");
+        platform::Database::SetWriteRefusal([asInserts](const std::string& sSql) {
+            for (const std::string& s : asInserts)
+                if (sSql.rfind(s, 0) == 0)
+                    return true;
+            return false;
+        });
+    }
+    ~WeekLinesRefused() { platform::Database::SetWriteRefusal({}); }
+    WeekLinesRefused(const WeekLinesRefused&) = delete;
+    WeekLinesRefused& operator=(const WeekLinesRefused&) = delete;
+};
+
+} // namespace
+
+// The store refuses the players' lines of weeks 5 and 6: SIM SEASON and the
+// full-season sim each stop after week 5 with one message, which says what
+// failed, what counts and what the coach can do, where they told a message a
+// week and played on. A run that meets no failure plays every week it covers.
+TEST(SeasonRunFailures, ARunStopsAfterTheFirstWeekThatFailedAndSaysWhatToDo) {
+    struct Case {
+        const char* sName;
+        bool bFullSeason;
+        std::int16_t iFrom;
+        std::vector<std::int16_t> aiRefused;
+        std::int16_t iTo;
+    };
+    const Case cases[] = {
+        {"SIM SEASON, the store refusing weeks 5 and 6", false, 5, {5, 6}, 6},
+        {"the full-season sim, the store refusing weeks 5 and 6", true, 5, {5, 6}, 6},
+        {"SIM SEASON meeting no failure", false, 14, {}, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        testing_support::TestLeague league(testing_support::eLeague::Small);
+        testing_support::ScriptedHost host;
+        host.AllowMessages();
+        auto& cfg = *modGlobals::g_oConfig;
+        cfg.SetStage("Season");
+        cfg.iWeek = c.iFrom;
+        platform::Randomize(95);
+        const WeekLinesRefused refused(c.aiRefused);
+        if (c.bFullSeason) {
+            EXPECT_EQ(modWeek::SimSeasons(1), 0);
+        } else {
+            host.QueueAnswer(1);
+            EXPECT_EQ(modWeek::RunSeason([] { modSimEngine::SimWeek(); }, {}), c.iTo - c.iFrom);
+        }
+        EXPECT_EQ(modGlobals::g_oConfig->iWeek, c.iTo);
+        EXPECT_EQ(modSimEngine::g_iSimSeason, 0);
+        EXPECT_EQ(modSimEngine::g_iNoProgress, 0);
+        if (c.aiRefused.empty()) {
+            EXPECT_TRUE(host.Messages().empty()) << host.Messages().front();
+            continue;
+        }
+        ASSERT_EQ(host.Messages().size(), 1u) << host.Messages().back();
+        const std::string& sMessage = host.Messages()[0];
+        EXPECT_EQ(sMessage.rfind("These games count, but some of what follows a game could not be done: ", 0), 0u)
+            << sMessage;
+        const std::string sEnd = "\n(the league's files could not be read or written)\nThe sim stops after this week. "
+                                 "Load your last save to play the weeks since it again whole, or go on without what "
+                                 "could not be done.";
+        EXPECT_EQ(sMessage.find(sEnd), sMessage.size() - sEnd.size()) << sMessage;
+    }
 }

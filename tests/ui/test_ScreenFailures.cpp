@@ -108,7 +108,7 @@ TEST_F(BrokenCardFolder, AClickOnAPlayerSaysWhatFailedAndTheGameGoesOn) {
         c.fnSpoil(cards, victim);
         const auto before = testing_support::LeagueDigest();
         const std::size_t nBefore = host.Messages().size();
-        const std::string sMessage = "That could not be done: " + platform::ShownPath(cards) + c.sWhy;
+        const std::string sMessage = "That could not be done: " + platform::ShownPath(cards) + c.sWhy + ".";
         host.ExpectMessage(sMessage);
         ui_testing::DoubleClick(pName);
         host.ExpectMessage(sMessage);
@@ -190,7 +190,7 @@ TEST(WeekBrokenOff, TheWeekSaysSoAndNeitherSaveNorExitKeepsTheLeague) {
         ASSERT_GT(disk.Refused(), 0u);
         ASSERT_GT(host.Messages().size(), nBefore);
         const std::string sTold = host.Messages().back();
-        EXPECT_EQ(sTold.rfind("That could not be done: the league's files could not be read or written\n", 0), 0u) << sTold;
+        EXPECT_EQ(sTold.rfind("That could not be done: the league's files could not be read or written.\n", 0), 0u) << sTold;
         EXPECT_NE(sTold.find(std::string("\n") + modGlobals::kLeagueLeftNotWhole), std::string::npos) << sTold;
         EXPECT_FALSE(modGlobals::LeagueIsWhole());
 
@@ -330,7 +330,7 @@ TEST(ChangeMadeUnderALock, FiringACoordinatorIsToldAsDoneAndSavesSo) {
     ui_testing::Click(pForm->lblCurrCoach[1]);
     host.QueueAnswer(1);
     const std::string sTold =
-        "That was done, but the screen could not be redrawn: another program holds the league's files";
+        "That was done, but the screen could not be redrawn: another program holds the league's files.";
     host.ExpectMessage(sTold);
     {
         testing_support::OtherProgramLock other(modDatabase::StatsDatabasePath(),
