@@ -2157,6 +2157,37 @@ TEST_F(GameFlowTest, ALastSaveTheLoadCannotReadWholeLoadsItsBackup) {
     }
 }
 
+// A generation that failed for its files once they had replaced the working
+// ones (here a page damaged as the load's fix-ups begin, where SQLite meets it
+// only then) refused the whole folder, its backup never tried. The working
+// files are now put back and the load goes on to the backup.
+TEST_F(GameFlowTest, AGenerationThatFailsOnceInPlaceGivesWayToTheBackup) {
+    const fs::path keep = KeepTwoGenerations();
+    g_oConfig->iWeek = 9;
+    bool bDamaged = false;
+    fx.host.OnDoEvents([&] {
+        const auto& progress = fx.host.ProgressMessages();
+        if (bDamaged || progress.empty() || progress.back() != "Updating Data archives")
+            return;
+        bDamaged = true;
+        const long long lRoot = RootPage(modDatabase::StatsDatabasePath(), "Conference");
+        ChangeDatabaseFile(modDatabase::StatsDatabasePath(), [&](auto& b, std::size_t n) {
+            b.at(static_cast<std::size_t>(lRoot - 1) * n) = 0x01;
+        });
+    });
+    fx.host.ExpectMessage("The last save of Small League is damaged (");
+    testing::internal::CaptureStderr();
+    const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
+    testing::internal::GetCapturedStderr();
+    fx.host.OnDoEvents({});
+    ASSERT_TRUE(bDamaged);
+    ASSERT_EQ(iLoaded, 1);
+    EXPECT_TRUE(fx.host.Messages().back().ends_with("The save before it, kept in its backup, was loaded instead."));
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+    EXPECT_FALSE(modDatabase::WorkingFilesToldDamaged());
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Conference").AsLong(), 3);
+}
+
 // A league just created that was refused its first save for damaged copies
 // was sent to "your last save", which it does not have (under the name of
 // another league's save, that one's), at the first save and every later one;
