@@ -817,7 +817,7 @@ void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& 
     }
     else if (dynamic_cast<const CopyForeign*>(&e)) {
         platform::Host().ShowMessage("The league cannot be saved: " + std::string(e.what()) +
-                                     ", as another program left it, and the game would not load that save. " +
+                                     ", and the game would not load such a save. " +
                                      (HasASave() ? kLoadTheLastSave : kCreateItAgain));
     }
     else if (dynamic_cast<const platform::LinkRefused*>(&e) || dynamic_cast<const modSaveFolder::SaveRefused*>(&e)) {

@@ -1936,8 +1936,7 @@ TEST_F(GameFlowTest, ASaveChecksTheCopiesItStagesAsTheLoadWould) {
          },
          modGameFlows::SaveGame,
          "The league cannot be saved: its stats.dat is kept to vacuum itself, which no league file the game writes "
-         "is, as another program left it, and the game would not load that save. Your last save is as it was; load "
-         "it to go on.",
+         "is, and the game would not load such a save. Your last save is as it was; load it to go on.",
          false},
     };
     for (const auto& c : cases) {
