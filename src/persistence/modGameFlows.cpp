@@ -428,38 +428,49 @@ bool TellsOfDamage(const std::exception& e, const platform::Database& db) {
     return db.ToldDamaged() || TellsOfDamagedPages(e);
 }
 
-// The header of a database file as the game keeps its own: read and written
-// by the file format every SQLite can (a later one's version opens the file
-// read-only, and the load's first write into it fails).
-void CheckHeader(const fs::path& file, const char* sFile) {
-    std::uint8_t header[100] = {};
-    ssize_t n = 0;
-    {
-        const platform::OpenFd fd(platform::OpenRegularFile(file));
-        n = ::pread(fd.Get(), header, sizeof header, 0);
-        if (n < 0)
-            throw platform::SystemFileError("cannot read " + file.string(), errno);
-    }
-    if (n < static_cast<ssize_t>(sizeof header) || header[18] < 1 || header[18] > 2 || header[19] < 1 ||
-        header[19] > 2) {
-        platform::ToStandardError(file.string() + " gives the file format versions " + std::to_string(header[18]) +
-                                  " and " + std::to_string(header[19]) + " in its header of " + std::to_string(n) +
-                                  " bytes");
-        throw FilesRefused(std::string(sFile) + " holds a damaged page", true, sFile);
-    }
+// The first 100 bytes of a database file, its header; fewer when the file is shorter.
+std::vector<std::uint8_t> FileHeader(const fs::path& file) {
+    std::vector<std::uint8_t> header(100, 0);
+    const platform::OpenFd fd(platform::OpenRegularFile(file));
+    const ssize_t n = ::pread(fd.Get(), header.data(), header.size(), 0);
+    if (n < 0)
+        throw platform::SystemFileError("cannot read " + file.string(), errno);
+    header.resize(static_cast<std::size_t>(n));
+    return header;
 }
 
-// The text of a database kept in the encoding of the league template it was
-// checked against: read in another, every text and the schema's own read as
-// something else.
-void CheckEncoding(platform::Database& db, const fs::path& file, const fs::path& templateFile, const char* sFile) {
-    platform::Database tmpl;
-    tmpl.Open(templateFile);
-    const std::string sEncoding = db.QueryValue("PRAGMA encoding").AsText();
-    if (sEncoding != tmpl.QueryValue("PRAGMA encoding").AsText()) {
-        platform::ToStandardError(file.string() + " keeps its text as " + sEncoding);
-        throw FilesRefused(std::string(sFile) + " holds a damaged page", true, sFile);
+// The header of a database file as the game keeps its own: read and written
+// by the file format every SQLite can (a later one's version opens the file
+// read-only, and the load's first write into it fails), its text in the
+// encoding of the league template it is checked against (read in another,
+// every text and the schema's own would read as something else). A template
+// that cannot be read is the schema check's to refuse.
+void CheckHeader(const fs::path& file, const fs::path& templateFile, const char* sFile) {
+    const std::vector<std::uint8_t> header = FileHeader(file);
+    // The encoding's number (1 UTF-8, 2 and 3 UTF-16), which SQLite reads as
+    // UTF-8 when it is 0.
+    auto encoding = [](const std::vector<std::uint8_t>& h) {
+        const std::uint32_t l = (std::uint32_t{h[56]} << 24) | (std::uint32_t{h[57]} << 16) |
+                                (std::uint32_t{h[58]} << 8) | std::uint32_t{h[59]};
+        return l == 0 ? 1u : l;
+    };
+    std::vector<std::uint8_t> tmpl;
+    try {
+        tmpl = FileHeader(templateFile);
+    } catch (const std::exception&) {
     }
+    std::string sFault;
+    if (header.size() < 100)
+        sFault = "a header of " + std::to_string(header.size()) + " bytes";
+    else if (header[18] < 1 || header[18] > 2 || header[19] < 1 || header[19] > 2)
+        sFault = "the file format versions " + std::to_string(header[18]) + " and " + std::to_string(header[19]);
+    else if (tmpl.size() == 100 && encoding(header) != encoding(tmpl))
+        sFault = "the text encoding " + std::to_string(encoding(header)) + ", where its template gives " +
+                 std::to_string(encoding(tmpl));
+    if (sFault.empty())
+        return;
+    platform::ToStandardError(file.string() + " gives " + sFault + " in its header");
+    throw FilesRefused(std::string(sFile) + " holds a damaged page", true, sFile);
 }
 
 // The two databases of a league and where they are read from.
@@ -505,10 +516,9 @@ modBinary::CheckedSave ReadLeagueFiles(const LeagueDatabases& d,
                                                       std::tuple{&d.dbStats, &d.stats, "\\pstats.dat", kStats}}) {
         platform::Host().DoEvents();
         try {
-            CheckHeader(*copy, sFile);
+            CheckHeader(*copy, platform::AssetPath(sTemplate), sFile);
             pDb->Open(*copy);
             modSaveSchema::CheckDatabase(*pDb, platform::AssetPath(sTemplate), sFile);
-            CheckEncoding(*pDb, *copy, platform::AssetPath(sTemplate), sFile);
         } catch (const FilesRefused&) {
             throw;
         } catch (const platform::SystemFileError&) {
