@@ -3,8 +3,10 @@
 #include "platform/OwnFiles.h"
 
 #include "common/modGlobalFunctions.h"
+#include "core/clsMoraleList.h"
 #include "core/modGlobals.h"
 #include "persistence/modDatabase.h"
+#include "platform/Database.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,10 +109,11 @@ std::vector<TeamName> GetTeamsByName() {
 // Every cell of a rule must hold a value: a missing column or an empty cell
 // stops the load with the table and the row named, and the rules read before
 // it stay in the list.
-void LoadMoraleTable() {
-    clsMoraleList& rules = *modGlobals::g_oMoraleList;
+void LoadMoraleTable() { ReadMoraleTable(modDatabase::g_dbSetup, *modGlobals::g_oMoraleList); }
+
+void ReadMoraleTable(platform::Database& db, clsMoraleList& rules) {
     long lRow = 0;
-    for (const auto& row : modDatabase::g_dbSetup.Query("SELECT * FROM Morale")) {
+    for (const auto& row : db.Query("SELECT * FROM Morale")) {
         ++lRow;
         const auto cell = [&](const char* sColumn) -> const platform::DbValue& {
             const std::string sWhere = "The Morale table, row " + std::to_string(lRow);

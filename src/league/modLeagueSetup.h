@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+class clsMoraleList;
 class clsPlayer;
+
+namespace platform {
+class Database;
+}
 
 namespace modLeagueSetup {
 
@@ -53,6 +58,9 @@ std::vector<TeamName> GetTeamsByName();
 // Appends the rules of the setup table Morale to the morale list, in the
 // table's order. A repeated Id is an error (the rules before it stay).
 void LoadMoraleTable();
+// The same of any setup database, into any list: a save's check of its copies
+// reads their rules as the load would, into a list of its own.
+void ReadMoraleTable(platform::Database& db, clsMoraleList& rules);
 
 // --- People ---
 

@@ -5,6 +5,7 @@
 #include "league/modLeagueSetup.h"
 #include "common/modNavigation.h"
 #include "core/LeagueWhole.h"
+#include "core/clsMoraleList.h"
 #include "core/modGlobals.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
@@ -16,6 +17,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/ErrorWords.h"
 #include "platform/Host.h"
+#include "platform/MappedFile.h"
 #include "platform/OpenFd.h"
 #include "platform/OwnFiles.h"
 #include "platform/Paths.h"
@@ -27,6 +29,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -400,11 +403,202 @@ struct Incoming {
 
 namespace {
 
+// What a league's files hold that the load refuses of them, found where it
+// reads them: damage (SQLite's words for a damaged file, pages the page check
+// refuses, contents that disagree with one another or with the league the save
+// file holds) or what another program made of a file otherwise than the game
+// does (a schema the game does not make, a file kept to vacuum itself, a table
+// the load reads gone). Never a failure of the disk or of memory. sFile names
+// the database it lies in, when it lies in one.
+class FilesRefused : public platform::FileFormatError {
+public:
+    FilesRefused(const std::string& sWords, bool bDamaged, const char* sFile)
+        : platform::FileFormatError(sWords), m_bDamaged(bDamaged), m_sFile(sFile) {}
+    bool Damaged() const { return m_bDamaged; }
+    const char* File() const { return m_sFile; }
+
+private:
+    bool m_bDamaged;
+    const char* m_sFile;
+};
+
+// Whether a database's error tells of its file's damage: by SQLite's result
+// code (the connection marks itself at a damaged file's), else by its words.
+bool TellsOfDamage(const std::exception& e, const platform::Database& db) {
+    return db.ToldDamaged() || TellsOfDamagedPages(e);
+}
+
+// The first 100 bytes of a database file, its header; fewer when the file is shorter.
+std::vector<std::uint8_t> FileHeader(const fs::path& file) {
+    std::vector<std::uint8_t> header(100, 0);
+    const platform::OpenFd fd(platform::OpenRegularFile(file));
+    const ssize_t n = ::pread(fd.Get(), header.data(), header.size(), 0);
+    if (n < 0)
+        throw platform::SystemFileError("cannot read " + file.string(), errno);
+    header.resize(static_cast<std::size_t>(n));
+    return header;
+}
+
+// The header of a database file as the game keeps its own: read and written
+// by the file format every SQLite can (a later one's version opens the file
+// read-only, and the load's first write into it fails), its text in the
+// encoding of the league template it is checked against (read in another,
+// every text and the schema's own would read as something else). A template
+// that cannot be read is the schema check's to refuse.
+void CheckHeader(const fs::path& file, const fs::path& templateFile, const char* sFile) {
+    const std::vector<std::uint8_t> header = FileHeader(file);
+    // The encoding's number (1 UTF-8, 2 and 3 UTF-16), which SQLite reads as
+    // UTF-8 when it is 0.
+    auto encoding = [](const std::vector<std::uint8_t>& h) {
+        const std::uint32_t l = (std::uint32_t{h[56]} << 24) | (std::uint32_t{h[57]} << 16) |
+                                (std::uint32_t{h[58]} << 8) | std::uint32_t{h[59]};
+        return l == 0 ? 1u : l;
+    };
+    std::vector<std::uint8_t> tmpl;
+    try {
+        tmpl = FileHeader(templateFile);
+    } catch (const std::exception&) {
+    }
+    std::string sFault;
+    if (header.size() < 100)
+        sFault = "a header of " + std::to_string(header.size()) + " bytes";
+    else if (header[18] < 1 || header[18] > 2 || header[19] < 1 || header[19] > 2)
+        sFault = "the file format versions " + std::to_string(header[18]) + " and " + std::to_string(header[19]);
+    else if (tmpl.size() == 100 && encoding(header) != encoding(tmpl))
+        sFault = "the text encoding " + std::to_string(encoding(header)) + ", where its template gives " +
+                 std::to_string(encoding(tmpl));
+    if (sFault.empty())
+        return;
+    platform::ToStandardError(file.string() + " gives " + sFault + " in its header");
+    throw FilesRefused(std::string(sFile) + " holds a damaged page", true, sFile);
+}
+
+// The two databases of a league and where they are read from.
+struct LeagueDatabases {
+    platform::Database& dbSetup;
+    platform::Database& dbStats;
+    const fs::path& setup;
+    const fs::path& stats;
+    const fs::path& where; // the folder whose files they are, for the standard error
+    bool bKeep;            // whether the load's writes into them stay
+};
+
+// Reads a league's two databases and its save file as the load takes them
+// before the league goes in: the load on the copies of a generation, every
+// save on the copies of the working files it stages, so that whatever a save
+// puts in place the load takes. The schema the game makes, in a file kept as
+// the game keeps its own; every page sound; the tables the load reads; the
+// save file against the databases (checkSave, with the two open); the rules
+// the install reads of them (the morale table); and the load's own writes
+// into them (a built view of another text dropped). Without bKeep those
+// writes are made inside a transaction that is given up, so that the files
+// stay byte for byte as they were. What the files hold that the load refuses
+// is a FilesRefused; a failure of the disk or of memory goes on as it is.
+modBinary::CheckedSave ReadLeagueFiles(const LeagueDatabases& d,
+                                       const std::function<modBinary::CheckedSave()>& checkSave) {
+    using modSaveFolder::kSetup;
+    using modSaveFolder::kStats;
+    auto damaged = [](const char* sFile) {
+        return FilesRefused(std::string(sFile) + " holds a damaged page", true, sFile);
+    };
+    // A database's error while it is read: damage is the file's, anything
+    // else the disk's or memory's.
+    auto judge = [&](const std::exception& e, platform::Database& db, const char* sFile) {
+        if (!TellsOfDamage(e, db))
+            throw;
+        platform::ToStandardError((d.where / sFile).string() + ": " + e.what());
+        throw damaged(sFile);
+    };
+    // Only the schema the game makes, before anything of the copies is read.
+    // Its own pages are read first: one damaged there is the copy's, when the
+    // copy's pages fail their check too (the program's template is read as well).
+    for (const auto& [pDb, copy, sTemplate, sFile] : {std::tuple{&d.dbSetup, &d.setup, "\\psetup.dat", kSetup},
+                                                      std::tuple{&d.dbStats, &d.stats, "\\pstats.dat", kStats}}) {
+        platform::Host().DoEvents();
+        try {
+            CheckHeader(*copy, platform::AssetPath(sTemplate), sFile);
+            pDb->Open(*copy);
+            modSaveSchema::CheckDatabase(*pDb, platform::AssetPath(sTemplate), sFile);
+        } catch (const FilesRefused&) {
+            throw;
+        } catch (const platform::SystemFileError&) {
+            throw;
+        } catch (const platform::FileFormatError& e) {
+            throw FilesRefused(platform::ErrorWords(e), false, sFile); // none of the game's making
+        } catch (const std::exception& e) {
+            if (!TellsOfDamage(e, *pDb))
+                throw;
+            bool bDamaged = true;
+            std::string sWords;
+            if (pDb->IsOpen() && (PagesSound(*pDb, (d.where / sFile).string(), bDamaged, sWords) || !bDamaged))
+                throw;
+            platform::ToStandardError((d.where / sFile).string() + ": " + e.what());
+            throw damaged(sFile);
+        }
+    }
+    // Then every page of them: a damaged one, sealed into a manifest anyone
+    // can write, would fail only when the game first reads it.
+    for (const auto& [pDb, sFile] : {std::pair{&d.dbSetup, kSetup}, std::pair{&d.dbStats, kStats}}) {
+        platform::Host().DoEvents();
+        bool bDamaged = true;
+        std::string sWords;
+        if (PagesSound(*pDb, (d.where / sFile).string(), bDamaged, sWords))
+            continue;
+        if (bDamaged)
+            throw damaged(sFile);
+        throw std::runtime_error("the pages of " + (d.where / sFile).string() + " could not be checked: " + sWords);
+    }
+    for (const auto& [pDb, sFile] : {std::pair{&d.dbSetup, kSetup}, std::pair{&d.dbStats, kStats}}) {
+        try {
+            CheckTablesTheLoadReads(*pDb, sFile);
+        } catch (const platform::FileFormatError& e) {
+            throw FilesRefused(platform::ErrorWords(e), false, sFile);
+        }
+    }
+    // The save file against the databases, and the rules the install reads
+    // of them: what disagrees is damage, whichever file holds it.
+    std::optional<modBinary::CheckedSave> save;
+    try {
+        save.emplace(checkSave());
+    } catch (const platform::SystemFileError&) {
+        throw;
+    } catch (const platform::FileFormatError& e) {
+        throw FilesRefused(platform::ErrorWords(e), true, nullptr);
+    } catch (const std::exception& e) {
+        if (!TellsOfDamage(e, d.dbStats) && !TellsOfDamage(e, d.dbSetup))
+            throw;
+        throw FilesRefused(platform::ErrorWords(e), true, nullptr);
+    }
+    try {
+        clsMoraleList rules;
+        modLeagueSetup::ReadMoraleTable(d.dbSetup, rules);
+    } catch (const platform::DatabaseError& e) {
+        judge(e, d.dbSetup, kSetup);
+    } catch (const std::runtime_error& e) {
+        throw FilesRefused(e.what(), true, kSetup);
+    }
+    // The views go only now, once the rest of the file is found sound, over
+    // the seasons of the league in the save file.
+    for (const auto& [pDb, sFile] : {std::pair{&d.dbStats, kStats}, std::pair{&d.dbSetup, kSetup}}) {
+        try {
+            std::optional<platform::Database::Transaction> given;
+            if (!d.bKeep)
+                given.emplace(*pDb); // never committed
+            modSaveSchema::DropForeignViews(*pDb, pDb == &d.dbStats ? modDBStats::StatsViewStatements(
+                                                                          *pDb, save->CareerStart(), save->Year())
+                                                                    : modDBStats::SetupViewStatements());
+        } catch (const platform::DatabaseError& e) {
+            judge(e, *pDb, sFile);
+        }
+    }
+    return std::move(*save);
+}
+
 // Reads one generation of a save: its files are copied beside the working
-// ones, checked against its manifest (a file that does not match, or a
-// database whose pages are damaged, is a GenerationMismatch), and the save
-// file is read and checked against the copied databases. Nothing of the open
-// league changes.
+// ones, checked against its manifest (a file that does not match is a
+// GenerationMismatch), and the copies and the save file are read as the load
+// takes them (ReadLeagueFiles: what they hold that the load refuses is a
+// FilesRefused). Nothing of the open league changes.
 // What of its data/ folder the generation leaves out is added to asLeftOut.
 modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const Incoming& in,
                                       std::vector<std::string>& asLeftOut) {
@@ -502,55 +696,23 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
             platform::CopyFileStamped(f.path, in.data / f.path.filename(), f.nSize);
         asLeftOut.insert(asLeftOut.end(), dataFiles.asLeftOut.begin(), dataFiles.asLeftOut.end());
     }
-    // Pages damaged under stamps that match (a file copied while another
-    // program wrote it) leave the generation not whole, as stamps that differ
-    // do, wherever the damage lies: the load goes on to the next one. An older
-    // save's folder has no other to go on to.
-    auto notWhole = [&](const char* sFile) {
-        return modSaveFolder::GenerationMismatch(std::string(sFile) + " holds a damaged page");
-    };
-    platform::Database dbSetup, dbStats;
-    // Only the schema the game makes, before anything of the copies is read.
-    // Its own pages are read first: one damaged there is the copy's, when the
-    // copy's pages fail their check too (the program's template is read as well).
-    for (const auto& [pDb, copy, sTemplate, sFile] :
-         {std::tuple{&dbSetup, &in.setup, "\\psetup.dat", kSetup}, std::tuple{&dbStats, &in.stats, "\\pstats.dat", kStats}}) {
-        try {
-            pDb->Open(*copy);
-            modSaveSchema::CheckDatabase(*pDb, platform::AssetPath(sTemplate), sFile);
-        } catch (const std::exception& e) {
-            if (!c.manifest || !TellsOfDamagedPages(e))
-                throw;
-            bool bDamaged = true;
-            std::string sWords;
-            if (pDb->IsOpen() && (PagesSound(*pDb, (c.folder / sFile).string(), bDamaged, sWords) || !bDamaged))
-                throw;
-            platform::ToStandardError((c.folder / sFile).string() + ": " + e.what());
-            throw notWhole(sFile);
-        }
-    }
-    // Then every page of them: a damaged one, sealed into a manifest anyone
-    // can write, would fail only when the game first reads it.
-    for (const auto& [pDb, sFile] : {std::pair{&dbSetup, kSetup}, std::pair{&dbStats, kStats}}) {
-        bool bDamaged = true;
-        std::string sWords;
-        if (PagesSound(*pDb, (c.folder / sFile).string(), bDamaged, sWords))
-            continue;
-        if (c.manifest && bDamaged)
-            throw notWhole(sFile);
-        throw DamagedPages(sFile, sWords);
-    }
-    CheckTablesTheLoadReads(dbSetup, kSetup);
-    CheckTablesTheLoadReads(dbStats, kStats);
     // The save file's name, anyone's to give, as its refusals quote it.
     const std::string sShownFile = platform::ShownName(c.saveFile.filename().string());
-    auto save = pMapped ? modBinary::CheckSaveFile(std::move(pMapped), sShownFile, dbStats, dbSetup)
-                        : modBinary::CheckSaveFile(std::move(bytes), sShownFile, dbStats, dbSetup);
-    // The views go only now, once the rest of the file is found sound, over
-    // the seasons of the league in the save file.
-    modSaveSchema::DropForeignViews(dbStats, modDBStats::StatsViewStatements(dbStats, save.CareerStart(), save.Year()));
-    modSaveSchema::DropForeignViews(dbSetup, modDBStats::SetupViewStatements());
-    return save;
+    platform::Database dbSetup, dbStats;
+    return ReadLeagueFiles(
+        {dbSetup, dbStats, in.setup, in.stats, c.folder, true}, [&]() {
+            return pMapped ? modBinary::CheckSaveFile(std::move(pMapped), sShownFile, dbStats, dbSetup)
+                           : modBinary::CheckSaveFile(std::move(bytes), sShownFile, dbStats, dbSetup);
+        });
+}
+
+// Whether a generation's reading failed for what its files hold, not for the
+// disk or memory: the game's own checks of them, or SQLite's words for damage.
+bool LiesInTheFiles(const std::exception& e) {
+    if (dynamic_cast<const platform::SystemFileError*>(&e))
+        return false;
+    return dynamic_cast<const platform::FileFormatError*>(&e) ||
+           dynamic_cast<const modSaveFolder::GenerationMismatch*>(&e) || TellsOfDamagedPages(e);
 }
 
 // The statistics-database fix-ups of a league being loaded, made before it
@@ -645,6 +807,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A copy of a working database that another program made otherwise than the
+// game does (a table, trigger or view the game does not make, a file kept to
+// vacuum itself): the load would refuse it.
+class CopyForeign : public modSaveFolder::SaveRefused {
+public:
+    using modSaveFolder::SaveRefused::SaveRefused;
+};
+
+// Whether the open league was ever saved: a league just created has no save
+// of its own to go back to (one of its name may be another league's).
+bool HasASave() { return !g_sSaveFolder.empty(); }
+
 // Why a save failed. What the game itself will not save (a link or an entry
 // where it keeps its own, a file the save cannot hold, a league the file
 // cannot hold) is said as it is: no other program is to blame. Any other
@@ -652,7 +826,12 @@ public:
 void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& sUnsavable) {
     if (dynamic_cast<const CopyDamaged*>(&e)) {
         platform::ToStandardError(e.what());
-        platform::Host().ShowMessage(kDamagedCopySaveRefused);
+        platform::Host().ShowMessage(HasASave() ? kDamagedCopySaveRefused : kDamagedCopyNewLeagueSaveRefused);
+    }
+    else if (dynamic_cast<const CopyForeign*>(&e)) {
+        platform::Host().ShowMessage("The league cannot be saved: " + std::string(e.what()) +
+                                     ", and the game would not load such a save. " +
+                                     (HasASave() ? kLoadTheLastSave : kCreateItAgain));
     }
     else if (dynamic_cast<const platform::LinkRefused*>(&e) || dynamic_cast<const modSaveFolder::SaveRefused*>(&e)) {
         // Its paths are quoted as a message shows them; the whole text, with
@@ -667,44 +846,36 @@ void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& 
         platform::Host().ShowMessage(kSaveError);
 }
 
-// The load's check of the working databases' copies a save has staged, made
-// before the save is committed: a save never puts in place what its load
-// would refuse. Damage in a page no step of the game reads is told by no
-// statement; copied unseen, it would take the place of the last whole save,
-// and the save after that would drop the one before it. A damaged copy marks
-// the working file it came from, as SQLite's word would: every save is then
-// refused until a save is loaded or a league is created. What the load would
-// refuse of the copy as another program's (a trigger, a file that vacuums
-// itself) refuses the save by name.
-void CheckStagedCopies(const fs::path& staged) {
-    for (const auto& [sFile, sTemplate, pWorking] :
-         {std::tuple{modSaveFolder::kSetup, "\\psetup.dat", &modDatabase::g_dbSetup},
-          std::tuple{modSaveFolder::kStats, "\\pstats.dat", &modDatabase::g_dbStats}}) {
-        platform::Host().DoEvents();
-        const fs::path copy = staged / sFile;
-        bool bDamaged = true;
-        std::string sWords;
-        platform::Database db;
-        try {
-            db.Open(copy);
-            modSaveSchema::CheckDatabase(db, platform::AssetPath(sTemplate), sFile);
-            if (PagesSound(db, copy.string(), bDamaged, sWords)) {
-                CheckTablesTheLoadReads(db, sFile);
-                continue;
-            }
-        } catch (const platform::SystemFileError&) {
-            throw; // the disk, as for any failure of the save's files
-        } catch (const platform::FileFormatError& e) {
-            throw modSaveFolder::SaveRefused(platform::ErrorWords(e)); // none of the game's making
-        } catch (const std::exception& e) {
-            if (!TellsOfDamagedPages(e))
-                throw; // the disk or memory, as for any failure of the save's files
-            platform::ToStandardError(copy.string() + ": " + e.what());
-        }
-        if (!bDamaged) // the check itself failed: the disk or memory
-            throw std::runtime_error("the copy of " + copy.string() + " could not be checked: " + sWords);
-        pWorking->SetToldDamaged(true);
-        throw CopyDamaged(std::string("the copy of its ") + sFile + " holds a damaged page");
+// The load's reading of the generation a save has staged (its save file and
+// the copies of the working databases), made before the save is committed: a
+// save never puts in place what its load would refuse. Damage in a page no
+// step of the game reads is told by no statement; copied unseen, it would
+// take the place of the last whole save, and the save after that would drop
+// the one before it. Damage found (the pages, SQLite's words, contents that
+// disagree with the league) marks the working file it came from, as SQLite's
+// word would: every save is then refused until a save is loaded or a league
+// is created. What the load would refuse as another program's (a trigger, a
+// file that vacuums itself) refuses the save by name.
+void CheckStagedCopies(const fs::path& staged, const std::string& sSaveFile) {
+    platform::Database dbSetup, dbStats;
+    const fs::path setup = staged / modSaveFolder::kSetup, stats = staged / modSaveFolder::kStats;
+    try {
+        ReadLeagueFiles({dbSetup, dbStats, setup, stats, staged, false}, [&]() {
+            const fs::path sav = staged / sSaveFile;
+            auto pFile = std::make_shared<const platform::MappedFile>(sav, platform::OwnFileSize(sav));
+            return modBinary::CheckSaveFile(std::move(pFile), platform::ShownName(sSaveFile), dbStats, dbSetup);
+        });
+    } catch (const FilesRefused& e) {
+        if (!e.Damaged())
+            throw CopyForeign(e.what());
+        platform::ToStandardError(staged.string() + ": " + e.what());
+        const std::string_view sFile = e.File() ? e.File() : "";
+        if (sFile != modSaveFolder::kStats)
+            modDatabase::g_dbSetup.SetToldDamaged(true);
+        if (sFile != modSaveFolder::kSetup)
+            modDatabase::g_dbStats.SetToldDamaged(true);
+        throw CopyDamaged(std::string("the copy of its ") + (sFile.empty() ? "files" : std::string(sFile)) +
+                          " is damaged: " + e.what());
     }
 }
 
@@ -782,7 +953,7 @@ std::int16_t SaveOpenLeague() {
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
-        CheckStagedCopies(gen.StagingFolder());
+        CheckStagedCopies(gen.StagingFolder(), sFile);
         // The league's data files are the working ones, those its save carried
         // into it when it was loaded, over the plain files the save's data/
         // holds besides.
@@ -857,7 +1028,7 @@ bool RefusedAsUnfinished() {
 bool RefusedAsDamaged() {
     if (!modDatabase::WorkingFilesToldDamaged())
         return false;
-    platform::Host().ShowMessage(kDamagedSaveRefused);
+    platform::Host().ShowMessage(HasASave() ? kDamagedSaveRefused : kDamagedNewLeagueSaveRefused);
     return true;
 }
 
@@ -919,7 +1090,7 @@ std::int16_t SaveNewLeague() {
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
                 gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
             }
-            CheckStagedCopies(gen.StagingFolder());
+            CheckStagedCopies(gen.StagingFolder(), sFile);
             gen.AddDataFiles(platform::DataPath("current\\data"));
             gen.Commit();
             gen.Install();
@@ -1022,90 +1193,111 @@ std::int16_t LoadSave(const std::string& sFolder) {
     }
 
     // Read and check the newest whole generation against copies of its own
-    // databases before anything of the open league changes.
+    // databases before anything of the open league changes. A generation
+    // whose reading fails for what its files hold (damage of any kind, a
+    // schema or contents the game does not make), before the swap or after
+    // it, is not whole: the load goes on to the next one. A failure of the
+    // disk or of memory refuses the load, nothing changed.
     const Incoming incoming;
-    std::optional<modBinary::CheckedSave> save;
     const modSaveFolder::Candidate* pUsed = nullptr;
     std::string sDamage;
     std::vector<std::string> asLeftOut;
-    {
-        platform::ProgressScope progress(6557, "Loading save game");
-        platform::Host().DoEvents();
-        for (const auto& c : candidates) {
+    bool bFoldersMade = false;
+    auto notWhole = [&](const std::exception& e) {
+        sDamage += (sDamage.empty() ? "" : "; ") + platform::ErrorWords(e);
+    };
+    for (const auto& c : candidates) {
+        std::optional<modBinary::CheckedSave> save;
+        {
+            platform::ProgressScope progress(6557, "Loading save game");
+            platform::Host().DoEvents();
             asLeftOut.clear();
             try {
                 save.emplace(ReadGeneration(c, incoming, asLeftOut));
-                pUsed = &c;
-                break;
-            } catch (const modSaveFolder::GenerationMismatch& e) {
+            } catch (const std::exception& e) {
                 incoming.Remove();
-                sDamage += (sDamage.empty() ? "" : "; ") + platform::ErrorWords(e);
+                if (!LiesInTheFiles(e))
+                    return refuse(platform::ErrorWords(e));
+                notWhole(e);
+                continue;
+            }
+        }
+        // The league's pages go into folders of the save: what lies at one of
+        // their names and is not a folder gives way to one (pages, logs and
+        // pictures are made anew by the game), or the load goes no further.
+        if (!bFoldersMade) {
+            try {
+                MakePageFolders(*folder);
+                bFoldersMade = true;
             } catch (const std::exception& e) {
                 incoming.Remove();
                 return refuse(platform::ErrorWords(e));
             }
         }
-    }
-    if (!save)
-        return refuse("no copy of it is whole: " + sDamage);
-    // The league's pages go into folders of the save: what lies at one of
-    // their names and is not a folder gives way to one (pages, logs and
-    // pictures are made anew by the game), or the load goes no further.
-    try {
-        MakePageFolders(*folder);
-    } catch (const std::exception& e) {
-        incoming.Remove();
-        return refuse(platform::ErrorWords(e));
-    }
 
-    // The save is sound: it replaces the open league. Whatever fails from here
-    // puts the working files and the league back as they were (the install puts
-    // the league back itself).
-    const bool bWasOpen = modDatabase::g_dbStats.IsOpen();
-    const bool bWasToldDamaged = modDatabase::WorkingFilesToldDamaged();
-    WorkingFiles working;
-    try {
-        platform::ProgressScope progress(6557, "Loading save game");
-        if (modGlobals::g_oConfig->iYear > 0)
-            progress.Message("Clearing Old Season");
-        platform::Host().DoEvents();
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
-        working.Replace(modDatabase::SetupDatabasePath(), incoming.setup);
-        working.Replace(modDatabase::StatsDatabasePath(), incoming.stats);
-        modDatabase::SetWorkingFilesToldDamaged(false); // the save's own, found whole
-        progress.Message("Loading background files");
-        platform::Host().DoEvents();
-        working.Replace(platform::DataPath("current\\data"), incoming.data);
-        modDatabase::OpenSetupDatabase();
-        modDatabase::OpenStatsDatabase();
-        LoadFixUps(*save);
-        modBinary::InstallGame(*save);
-    } catch (const std::exception& e) {
-        modDatabase::CloseSetupDatabase();
-        modDatabase::CloseStatsDatabase();
-        working.Undo();
-        modDatabase::SetWorkingFilesToldDamaged(bWasToldDamaged); // the files it was told of are back
-        incoming.Remove();
-        const bool bClosed = dynamic_cast<const modBinary::LeagueClosedError*>(&e) != nullptr;
-        if (bWasOpen && !bClosed) {
-            try {
-                modDatabase::OpenSetupDatabase();
-                modDatabase::OpenStatsDatabase();
-            } catch (const std::exception&) {
+        // The generation is sound: it replaces the open league. Whatever fails
+        // from here puts the working files and the league back as they were
+        // (the install puts the league back itself).
+        const bool bWasOpen = modDatabase::g_dbStats.IsOpen();
+        const bool bWasToldDamaged = modDatabase::WorkingFilesToldDamaged();
+        WorkingFiles working;
+        try {
+            platform::ProgressScope progress(6557, "Loading save game");
+            if (modGlobals::g_oConfig->iYear > 0)
+                progress.Message("Clearing Old Season");
+            platform::Host().DoEvents();
+            modDatabase::CloseSetupDatabase();
+            modDatabase::CloseStatsDatabase();
+            working.Replace(modDatabase::SetupDatabasePath(), incoming.setup);
+            working.Replace(modDatabase::StatsDatabasePath(), incoming.stats);
+            modDatabase::SetWorkingFilesToldDamaged(false); // the save's own, found whole
+            progress.Message("Loading background files");
+            platform::Host().DoEvents();
+            working.Replace(platform::DataPath("current\\data"), incoming.data);
+            modDatabase::OpenSetupDatabase();
+            modDatabase::OpenStatsDatabase();
+            LoadFixUps(*save);
+            modBinary::InstallGame(*save);
+        } catch (const std::exception& e) {
+            // SQLite's word on the generation's own files, before they go.
+            const bool bFiles = LiesInTheFiles(e) || modDatabase::WorkingFilesToldDamaged();
+            modDatabase::CloseSetupDatabase();
+            modDatabase::CloseStatsDatabase();
+            working.Undo();
+            modDatabase::SetWorkingFilesToldDamaged(bWasToldDamaged); // the files it was told of are back
+            incoming.Remove();
+            save.reset();
+            const bool bClosed = dynamic_cast<const modBinary::LeagueClosedError*>(&e) != nullptr;
+            if (bWasOpen && !bClosed) {
+                try {
+                    modDatabase::OpenSetupDatabase();
+                    modDatabase::OpenStatsDatabase();
+                } catch (const std::exception&) {
+                }
             }
+            if (bClosed) {
+                platform::Host().ShowMessage("The save game " + sShown +
+                                             " could not be loaded, and the league that was open had to be closed.\n(" +
+                                             platform::ErrorWords(e) + ")");
+                return 0;
+            }
+            if (!bFiles)
+                return refuse(platform::ErrorWords(e));
+            notWhole(e);
+            continue;
         }
-        if (bClosed) {
-            platform::Host().ShowMessage("The save game " + sShown +
-                                         " could not be loaded, and the league that was open had to be closed.\n(" +
-                                         platform::ErrorWords(e) + ")");
-            return 0;
-        }
-        return refuse(platform::ErrorWords(e));
+        pUsed = &c;
+        save.reset();
+        RemoveQuietly(incoming.save);
+        working.Keep();
+        break;
     }
-    save.reset();
-    RemoveQuietly(incoming.save);
-    working.Keep();
+    if (!pUsed) {
+        // An older version's folder has its one copy: its reason is the refusal's.
+        if (candidates.front().eWhich == modSaveFolder::Candidate::eGeneration::Older)
+            return refuse(sDamage);
+        return refuse("no copy of it is whole: " + sDamage);
+    }
     modGlobals::MarkLeagueWhole(); // whatever broke the league before is gone with it
     // The save is the open league: the shell shown on it reads the databases
     // again, and what that meets is the screen's, not the load's.

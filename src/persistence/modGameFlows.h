@@ -124,11 +124,27 @@ inline constexpr const char* kDamagedSaveRefused =
     "damage in place of your last save. Your last save is as it was; load it to go on.";
 
 // Told when a save's own check of the working files' copies finds one damaged
-// (the load's check of its pages): the working file is then marked as if
-// SQLite had told it damaged.
+// (the load's reading of them): the working file is then marked as if SQLite
+// had told it damaged.
 inline constexpr const char* kDamagedCopySaveRefused =
     "The league cannot be saved: its files were found damaged as they were saved, and a save would put that damage "
     "in place of your last save. Your last save is as it was; load it to go on.";
+
+// The same two refusals for a league that was never saved (just created): it
+// has no save to go back to, and one of its name may be another league's.
+inline constexpr const char* kDamagedNewLeagueSaveRefused =
+    "The new league cannot be saved: its files were found damaged while the game used them, and it has never been "
+    "saved, so there is no save of it to go back to. Create the league again to play it.";
+inline constexpr const char* kDamagedCopyNewLeagueSaveRefused =
+    "The new league cannot be saved: its files were found damaged as they were saved, and it has never been saved, "
+    "so there is no save of it to go back to. Create the league again to play it.";
+
+// What a coach can do when a save is refused for what another program made of
+// the working files (a table, trigger or view the game does not make, a file
+// kept to vacuum itself), after the refusal's own words.
+inline constexpr const char* kLoadTheLastSave = "Your last save is as it was; load it to go on.";
+inline constexpr const char* kCreateItAgain =
+    "The league has never been saved, so there is no save of it to go back to. Create the league again to play it.";
 
 // Both working databases' files stand whole on disk for the life of the scope,
 // to be copied. With a rollback journal every commit is already in the file,

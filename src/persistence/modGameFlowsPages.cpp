@@ -21,11 +21,18 @@ namespace modGameFlows {
 namespace fs = std::filesystem;
 
 // Whether an error of a database tells of damaged pages (a file that is no
-// database at all among them), not of memory or the disk.
+// database at all among them, or whose schema's own text or format number is
+// damaged), not of memory or the disk. A connection knows it by SQLite's
+// result code (Database::ToldDamaged); these are the words of those codes,
+// and of a schema format no SQLite writes, which SQLite gives as an error
+// of no code of its own.
 bool TellsOfDamagedPages(const std::exception& e) {
     const std::string_view sError = e.what();
-    return sError.find("database disk image is malformed") != std::string_view::npos ||
-           sError.find("file is not a database") != std::string_view::npos;
+    for (const char* sWords : {"database disk image is malformed", "file is not a database",
+                               "malformed database schema", "unsupported file format"})
+        if (sError.find(sWords) != std::string_view::npos)
+            return true;
+    return false;
 }
 
 // A number of four bytes as the database file lays it, the highest first.
@@ -173,7 +180,7 @@ bool PagesSound(platform::Database& db, const std::string& sWhere, bool& bDamage
         if (sFault == "ok")
             sFault = UnaccountedPage(db);
     } catch (const std::exception& e) {
-        bDamaged = TellsOfDamagedPages(e);
+        bDamaged = db.ToldDamaged() || TellsOfDamagedPages(e);
         sWords = platform::ErrorWords(e);
         return false;
     }

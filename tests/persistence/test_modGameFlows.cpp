@@ -829,9 +829,10 @@ TEST_F(GameFlowTest, AFileLargerThanAnyLeaguesIsRefusedWhateverItsManifestSays) 
 
 // A loaded database holds only what the game makes: a trigger (which would
 // fire inside the game and go on into the next save), a view or table of its
-// own, or a table of the template made otherwise refuses the load; the views
-// the game builds are dropped and built anew, and the tables the game adds
-// as the seasons go load as they are.
+// own, or a table of the template made otherwise leaves its generation not
+// whole, and the load takes the backup, saying why (it refused the whole
+// folder, its backup never tried); the views the game builds are dropped and
+// built anew, and the tables the game adds as the seasons go load as they are.
 TEST_F(GameFlowTest, ALoadedDatabaseHoldsOnlyTheSchemaTheGameMakes) {
     modDBStats::CreatePlayerStatsTable(2012);
     modOffseason::CreateTeamPlayersTable(kTeamA);
@@ -884,9 +885,9 @@ TEST_F(GameFlowTest, ALoadedDatabaseHoldsOnlyTheSchemaTheGameMakes) {
         Restamp(folder);
         g_oConfig->iWeek = 9;
         if (*c.sReason) {
-            fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(") + c.sReason);
-            EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
-            EXPECT_EQ(g_oConfig->iWeek, 9);
+            fx.host.ExpectMessage(std::string("The last save of Small League is damaged (") + c.sReason);
+            EXPECT_EQ(modGameFlows::LoadSave("Small League"), 1);
+            EXPECT_EQ(g_oConfig->iWeek, 5);
         } else {
             ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
             EXPECT_EQ(g_oConfig->iWeek, 6);
@@ -1218,8 +1219,10 @@ TEST_F(GameFlowTest, AReceivedDataFolderCarriesItsPlainFilesAndLeavesOutTheRest)
             std::ofstream(folder / "data" / (sLong.substr(0, 245) + std::to_string(10000 + i)));
         WriteText(platform::DataPath("current\\data\\notes.txt"), "working");
         g_oConfig->iWeek = 9;
-        fx.host.ExpectMessage("could not be loaded; nothing was changed.\n(Small League/data"
-                              " holds 4001 files, more than a save carries (3000))");
+        // A folder of generations says that none of them is whole.
+        fx.host.ExpectMessage(std::string("could not be loaded; nothing was changed.\n(") +
+                              (bManifest ? "no copy of it is whole: " : "") +
+                              "Small League/data holds 4001 files, more than a save carries (3000))");
         EXPECT_EQ(modGameFlows::LoadSave("Small League"), 0);
         EXPECT_EQ(g_oConfig->iWeek, 9);
         EXPECT_EQ(ReadText(platform::DataPath("current\\data\\notes.txt")), "working");
@@ -1934,8 +1937,8 @@ TEST_F(GameFlowTest, ASaveChecksTheCopiesItStagesAsTheLoadWould) {
              raw.exec("PRAGMA auto_vacuum = FULL; VACUUM");
          },
          modGameFlows::SaveGame,
-         "There was an error in saving your game: its stats.dat is kept to vacuum itself, which no league file the "
-         "game writes is.",
+         "The league cannot be saved: its stats.dat is kept to vacuum itself, which no league file the game writes "
+         "is, and the game would not load such a save. Your last save is as it was; load it to go on.",
          false},
     };
     for (const auto& c : cases) {
@@ -1987,6 +1990,244 @@ TEST_F(GameFlowTest, ALastSaveWhoseIndexDisagreesWithItsTableLoadsItsBackup) {
     ASSERT_EQ(modGameFlows::SaveGame(), 1);
     EXPECT_EQ(modSaveFolder::ReadManifest(folder / "backup")->lGeneration,
               modSaveFolder::ReadManifest(keep / "backup")->lGeneration);
+}
+
+namespace {
+
+// A database file's bytes changed where they lie, its change counter as it
+// was: a connection that has the file open goes on with the pages and the
+// schema it has read, and notices nothing.
+void ChangeUnnoticed(const fs::path& file, const std::function<void(std::vector<std::uint8_t>&, std::size_t)>& change) {
+    auto b = ReadBytes(file);
+    ASSERT_GE(b.size(), 100u);
+    const std::size_t nPageSize = b[16] == 0 && b[17] == 1 ? 65536 : std::size_t{b[16]} << 8 | b[17];
+    change(b, nPageSize);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+long long RootPage(const fs::path& file, const char* sTable) {
+    SQLite::Database raw(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(raw, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+    q.bind(1, sTable);
+    return q.executeStep() ? q.getColumn(0).getInt64() : 0;
+}
+
+// Damage of a league's files that the game's own connection meets at no
+// statement, each where the load refused it after the saves had taken it:
+// sFile is the database it lies in, sReason what the load says of it when
+// it lies in a generation it passes over.
+struct FileDamage {
+    const char* sName;
+    const char* sFile;
+    std::function<void(const fs::path&)> damage;
+    const char* sReason;
+    bool bForeign = false; // another program's making, not damage: the save says so by name
+};
+
+std::vector<FileDamage> FileDamages() {
+    auto vacuum = [](const char* sMode) {
+        return [sMode](const fs::path& file) {
+            SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE);
+            raw.exec(std::string("PRAGMA auto_vacuum = ") + sMode + "; VACUUM");
+        };
+    };
+    return {
+        {"the text encoding in the header", "stats.dat",
+         [](const fs::path& f) { ChangeUnnoticed(f, [](auto& b, std::size_t) { b.at(59) = 2; }); },
+         "stats.dat holds a damaged page"},
+        {"a leaf page of a table without an index copied over another's", "setup.dat",
+         [](const fs::path& f) {
+             const long long lFrom = RootPage(f, "City"), lTo = RootPage(f, "Morale");
+             ASSERT_GT(lFrom, 1);
+             ASSERT_GT(lTo, 1);
+             ChangeUnnoticed(f, [&](auto& b, std::size_t n) {
+                 std::copy_n(b.begin() + static_cast<std::ptrdiff_t>((lFrom - 1) * static_cast<long long>(n)),
+                             static_cast<std::ptrdiff_t>(n),
+                             b.begin() + static_cast<std::ptrdiff_t>((lTo - 1) * static_cast<long long>(n)));
+             });
+         },
+         "The Morale table, row 1, has no value in its YearMax column."},
+        {"a team's row changed", "stats.dat",
+         [](const fs::path& f) {
+             SQLite::Database raw(f.string(), SQLite::OPEN_READWRITE);
+             raw.exec("UPDATE Teams SET Id = 33 WHERE Id = 3");
+         },
+         "the database has no team 3"},
+        {"the header's write version", "stats.dat",
+         [](const fs::path& f) { ChangeUnnoticed(f, [](auto& b, std::size_t) { b.at(18) = 3; }); },
+         "stats.dat holds a damaged page"},
+        {"the ) that closes a CREATE TABLE of the schema", "setup.dat",
+         [](const fs::path& f) {
+             std::string sSql;
+             {
+                 SQLite::Database raw(f.string(), SQLite::OPEN_READONLY);
+                 sSql = raw.execAndGet("SELECT sql FROM sqlite_master WHERE name = 'City'").getString();
+             }
+             ChangeUnnoticed(f, [&](auto& b, std::size_t) {
+                 const auto at = std::search(b.begin(), b.end(), sSql.begin(), sSql.end());
+                 ASSERT_NE(at, b.end());
+                 ASSERT_EQ(*(at + static_cast<std::ptrdiff_t>(sSql.size()) - 1), ')');
+                 *(at + static_cast<std::ptrdiff_t>(sSql.size()) - 1) = ' ';
+             });
+         },
+         "setup.dat holds a damaged page"},
+        {"the schema-format byte", "stats.dat",
+         [](const fs::path& f) { ChangeUnnoticed(f, [](auto& b, std::size_t) { b.at(47) = 9; }); },
+         "stats.dat holds a damaged page"},
+        {"a file that vacuums itself in full", "setup.dat", vacuum("FULL"),
+         "its setup.dat is kept to vacuum itself, which no league file the game writes is", true},
+        {"a file that vacuums itself step by step", "stats.dat", vacuum("INCREMENTAL"),
+         "its stats.dat is kept to vacuum itself, which no league file the game writes is", true},
+        {"a table the load reads dropped", "setup.dat",
+         [](const fs::path& f) {
+             SQLite::Database raw(f.string(), SQLite::OPEN_READWRITE);
+             raw.exec("DROP TABLE City");
+         },
+         "its setup.dat has no table City", true},
+    };
+}
+
+} // namespace
+
+// Damage of a working file that the game's connection never met passed the
+// save's check of its copies, which stopped short of what the load reads
+// before it installs (the save file against the databases, the rules the
+// install reads, the header's versions and encoding): both the save and the
+// autosave took it, and then neither generation loaded. Damage to the
+// schema's own text was not taken for damage, and a file that vacuums itself
+// step by step was never tried. Each is now refused by the first save, in
+// words, the folder byte for byte as it was, and by every save after it; the
+// load then takes the last whole generation.
+TEST_F(GameFlowTest, WhatASaveTakesTheLoadTakes) {
+    const fs::path keep = KeepTwoGenerations();
+    for (const FileDamage& c : FileDamages()) {
+        SCOPED_TRACE(c.sName);
+        Restore(keep, folder);
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        const auto before = FilesBelow(folder);
+        c.damage(platform::DataPath(std::string("current\\") + c.sFile));
+        ASSERT_FALSE(modDatabase::WorkingFilesToldDamaged()) << "no statement met the damage";
+        testing::internal::CaptureStderr();
+        for (auto save : {modGameFlows::SaveGame, modGameFlows::SaveGameInRun}) {
+            fx.host.ExpectMessage("The league cannot be saved: ");
+            EXPECT_EQ(save(), 0);
+        }
+        testing::internal::GetCapturedStderr();
+        const auto& messages = fx.host.Messages();
+        ASSERT_GE(messages.size(), 2u);
+        if (c.bForeign) {
+            // What another program made of the file, by name, with what to do.
+            for (std::size_t i = messages.size() - 2; i < messages.size(); ++i) {
+                EXPECT_NE(messages[i].find(c.sReason), std::string::npos) << messages[i];
+                EXPECT_TRUE(messages[i].ends_with(modGameFlows::kLoadTheLastSave)) << messages[i];
+            }
+        } else {
+            EXPECT_EQ(messages[messages.size() - 2], modGameFlows::kDamagedCopySaveRefused);
+            EXPECT_EQ(messages.back(), modGameFlows::kDamagedSaveRefused);
+        }
+        EXPECT_EQ(FilesBelow(folder), before);
+        g_oConfig->iWeek = 9;
+        ASSERT_EQ(modGameFlows::LoadSave("Small League"), 1);
+        EXPECT_EQ(g_oConfig->iWeek, 6);
+        EXPECT_FALSE(modDatabase::WorkingFilesToldDamaged());
+    }
+}
+
+// A received folder whose last generation held such damage was refused
+// whole, its backup never tried (the load went on only for files that did
+// not match their manifest): each is now taken for a generation not whole,
+// and the backup loads, the message saying why.
+TEST_F(GameFlowTest, ALastSaveTheLoadCannotReadWholeLoadsItsBackup) {
+    const fs::path keep = KeepTwoGenerations();
+    for (const FileDamage& c : FileDamages()) {
+        SCOPED_TRACE(c.sName);
+        Restore(keep, folder);
+        c.damage(folder / c.sFile);
+        Restamp(folder);
+        g_oConfig->iWeek = 9;
+        fx.host.ExpectMessage("The last save of Small League is damaged (");
+        testing::internal::CaptureStderr();
+        const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(iLoaded, 1);
+        const std::string& sTold = fx.host.Messages().back();
+        EXPECT_NE(sTold.find(c.sReason), std::string::npos) << sTold;
+        EXPECT_TRUE(sTold.ends_with("). The save before it, kept in its backup, was loaded instead.")) << sTold;
+        EXPECT_EQ(g_oConfig->iWeek, 5);
+    }
+}
+
+// A generation that failed for its files once they had replaced the working
+// ones (here a page damaged as the load's fix-ups begin, where SQLite meets it
+// only then) refused the whole folder, its backup never tried. The working
+// files are now put back and the load goes on to the backup.
+TEST_F(GameFlowTest, AGenerationThatFailsOnceInPlaceGivesWayToTheBackup) {
+    const fs::path keep = KeepTwoGenerations();
+    g_oConfig->iWeek = 9;
+    bool bDamaged = false;
+    fx.host.OnDoEvents([&] {
+        const auto& progress = fx.host.ProgressMessages();
+        if (bDamaged || progress.empty() || progress.back() != "Updating Data archives")
+            return;
+        bDamaged = true;
+        const long long lRoot = RootPage(modDatabase::StatsDatabasePath(), "Conference");
+        ChangeDatabaseFile(modDatabase::StatsDatabasePath(), [&](auto& b, std::size_t n) {
+            b.at(static_cast<std::size_t>(lRoot - 1) * n) = 0x01;
+        });
+    });
+    fx.host.ExpectMessage("The last save of Small League is damaged (");
+    testing::internal::CaptureStderr();
+    const std::int16_t iLoaded = modGameFlows::LoadSave("Small League");
+    testing::internal::GetCapturedStderr();
+    fx.host.OnDoEvents({});
+    ASSERT_TRUE(bDamaged);
+    ASSERT_EQ(iLoaded, 1);
+    EXPECT_TRUE(fx.host.Messages().back().ends_with("The save before it, kept in its backup, was loaded instead."));
+    EXPECT_EQ(g_oConfig->iWeek, 5);
+    EXPECT_FALSE(modDatabase::WorkingFilesToldDamaged());
+    EXPECT_EQ(modDatabase::g_dbStats.QueryValue("SELECT COUNT(*) FROM Conference").AsLong(), 3);
+}
+
+// A league just created that was refused its first save for damaged copies
+// was sent to "your last save", which it does not have (under the name of
+// another league's save, that one's), at the first save and every later one;
+// one refused for what another program made of a file was told nothing of
+// what to do. Each refusal of a league never saved now says it could not be
+// saved and that it can be created again, with no word of a last save.
+TEST(NewLeagueSave, ARefusalSpeaksOfNoSaveTheLeagueDoesNotHave) {
+    const struct {
+        const char* sName;
+        std::function<void()> damage;
+        const char* sFirst;
+        const char* sLater;
+    } cases[] = {
+        {"damaged where nothing reads", [] { DamageEveryTablesRoot(modDatabase::StatsDatabasePath()); },
+         modGameFlows::kDamagedCopyNewLeagueSaveRefused, modGameFlows::kDamagedNewLeagueSaveRefused},
+        {"kept to vacuum itself",
+         [] {
+             SQLite::Database raw(modDatabase::StatsDatabasePath().string(), SQLite::OPEN_READWRITE);
+             raw.exec("PRAGMA auto_vacuum = FULL; VACUUM");
+         },
+         "The league cannot be saved: its stats.dat is kept to vacuum itself",
+         "The league cannot be saved: its stats.dat is kept to vacuum itself"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        LeagueFixture fx;
+        c.damage();
+        fx.host.ExpectMessage(c.sFirst);
+        EXPECT_EQ(modGameFlows::SaveNewLeague(), 0);
+        for (auto save : {modGameFlows::SaveGame, modGameFlows::SaveGameInRun, modGameFlows::SaveNewLeague}) {
+            fx.host.ExpectMessage(c.sLater);
+            EXPECT_EQ(save(), 0);
+        }
+        for (const std::string& sTold : fx.host.Messages()) {
+            EXPECT_EQ(sTold.find("last save"), std::string::npos) << sTold;
+            EXPECT_TRUE(sTold.ends_with("Create the league again to play it.")) << sTold;
+        }
+        EXPECT_FALSE(fs::exists(modGameFlows::SaveFolderOf("Small League")));
+    }
 }
 
 // A received folder's stray stats.dat-journal or -wal (or setup.dat's) stayed
@@ -2370,7 +2611,7 @@ TEST_F(GameFlowTest, ADataFolderPastWhatASaveCarriesIsRefusedBeforeAnythingIsCop
     };
     const Case cases[] = {
         {"written before manifests", false, false, "Small League/data holds" + sPast},
-        {"beside its manifest", true, false, "Small League/data holds" + sPast},
+        {"beside its manifest", true, false, "no copy of it is whole: Small League/data holds" + sPast},
         {"listed in its manifest", true, true,
          "no copy of it is whole: Small League/save.manifest"
              " is damaged: it lists files of data/ that hold " + std::to_string(8 * kBig + 5) +
