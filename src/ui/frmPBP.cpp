@@ -481,8 +481,8 @@ void frmPBP::RenderCallLists() {
         pPointer->hide();
     }
     Label("lblPrimary")->setText(QString::fromStdString(l.sPrimary));
-    Label("lblOffensePlay")->setText(QString::fromStdString(l.sOffensePlay));
-    Label("lblDefensePlay")->setText(QString::fromStdString(l.sDefensePlay));
+    // The captions under the diagrams are not the lists': the driver and the
+    // row clicks send each as they write it.
 }
 
 void frmPBP::RenderSwitches() {
