@@ -39,8 +39,8 @@ void GameLogLine(const std::string& sLine);
 void CommentaryLine(const std::string& sLine);
 
 // --- The lines ---
-// The situation of the snap: side with the ball, period, down, distance, spot,
-// clock and score.
+// The situation the action began at (side with the ball, down, distance and
+// spot), with the period, the clock and the score as they stand.
 std::string GetDriveHeader();
 // The two play-call lines ("Offense: ..." and "Defense: ...", a line break
 // between); empty while either play type is unset.
