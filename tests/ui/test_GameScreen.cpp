@@ -750,3 +750,33 @@ TEST(GameScreen, EachCaptionTellsOnlyThePlayOfItsOwnSide) {
                     s.find(" ball on offense, they run ") != std::string::npos)
             << s;
 }
+
+// Under a window manager the watched game and the lineup opened over it are
+// windows of their own: each bears the game's name, as the main window does.
+TEST(GameScreen, TheGameScreenAndItsLineupWindowBearTheGamesName) {
+    ui_testing::UiApp();
+    engine_test::EngineFixture f(23);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+    if (modDatabase::g_dbStats.IsOpen())
+        modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    host.OpenGameScreen();
+    frmPBP* pScreen = host.GameScreen();
+    ASSERT_TRUE(pScreen);
+    EXPECT_TRUE(pScreen->isWindow());
+    EXPECT_EQ(pScreen->windowTitle(), QStringLiteral("Sideline"));
+    EXPECT_EQ(pScreen->windowTitle(), window.windowTitle());
+    for (const bool bReadOnly : {false, true}) {
+        frmDepthChart* pChart = frmDepthChart::ShowInGame(pScreen, bReadOnly ? engine_test::kAway : engine_test::kHome,
+                                                          bReadOnly);
+        ASSERT_TRUE(pChart);
+        EXPECT_TRUE(pChart->isWindow());
+        EXPECT_EQ(pChart->windowTitle(), QStringLiteral("Sideline"));
+        delete pChart;
+        pScreen->setEnabled(true);
+    }
+    host.CloseGameScreen();
+    platform::SetHost(&f.host);
+}
