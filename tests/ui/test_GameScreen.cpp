@@ -739,8 +739,9 @@ TEST(GameScreen, EachCaptionTellsOnlyThePlayOfItsOwnSide) {
         SCOPED_TRACE(c.sKind);
         EXPECT_EQ(c.sShown, c.sSent);
         iEmpty += static_cast<int>(c.sShown.empty());
-        if (c.sKind == "kickoff")
+        if (c.sKind == "kickoff") {
             EXPECT_EQ(c.sShown, "Kickoff return");
+        }
     }
     EXPECT_GT(iEmpty, 0);
     // A row click still names its play under its own diagram.
