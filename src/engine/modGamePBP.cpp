@@ -267,7 +267,8 @@ namespace {
 
 using linerun::LineRun;
 
-// "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3" added to s.
+// "<team> ball, Q2, 1-10-ABC25 (12:34) 7-3" added to s: the situation the
+// action began at, with the clock and the score as they stand.
 void AppendDriveHeader(std::string& s) {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
     const std::int16_t iHome = g.GetTotalHomeScore();
@@ -282,9 +283,9 @@ void AppendDriveHeader(std::string& s) {
         a += g.iQuarter;
         a += ", ";
     }
-    a += g_iSnapDown;
+    a += g_iActionDown;
     a += "-";
-    a += g_iSnapDistance;
+    a += g_iActionDistance;
     a += "-";
     a += Abbr(g_sSnapField);
     a += g_iSnapYardline;

@@ -39,8 +39,8 @@ void GameLogLine(const std::string& sLine);
 void CommentaryLine(const std::string& sLine);
 
 // --- The lines ---
-// The situation of the snap: side with the ball, period, down, distance, spot,
-// clock and score.
+// The situation the action began at (side with the ball, down, distance and
+// spot), with the period, the clock and the score as they stand.
 std::string GetDriveHeader();
 // The two play-call lines ("Offense: ..." and "Defense: ...", a line break
 // between); empty while either play type is unset.
@@ -89,7 +89,8 @@ void ShowPenaltyLine(const std::string& sMessage);
 // pointer, the captions of the two diagrams. The screen draws what it finds
 // here and passes every click to the routines below; they write only this
 // record, the watch switches (modSimEngine::g_oWatch) and the game screen's
-// two diagrams, which they send to the screen as they draw or hide them.
+// two diagrams and their captions, which they send to the screen as they
+// draw, hide or write them: a row click writes its own side's caption only.
 struct PlayCallLists {
     std::vector<std::string> asTypes;      // the play-type box
     int iType = -1;                        // its selected entry, -1 none
@@ -104,7 +105,7 @@ struct PlayCallLists {
     bool bKickoffChoice = false;           // that value is a kickoff choice (1 or 2), not a play
     std::int16_t iPause = 0;               // 0 not started, 1 paused, 2 running
     std::string sPrimary;                  // "Primary:" or "Blitzers:"
-    std::string sOffensePlay, sDefensePlay; // the captions under the two diagrams
+    std::string sOffensePlay, sDefensePlay; // the captions the row clicks last wrote under the two diagrams
     bool bCallButtons = false;             // Call Play, Suggest, Timeout enabled
 };
 inline PlayCallLists g_oCallLists;

@@ -90,6 +90,22 @@ void HideDefMarkers() {
     platform::Host().ShowGameValue(v);
 }
 
+// A row click's caption goes to the screen as it is written, as its diagram
+// does. The caption under a diagram is the last one written for it: the
+// driver's before the snap, or that side's row click. Filling the lists for
+// the other side never writes it again, so a coach on offence is never told
+// his last defensive call.
+void SetCaption(std::string& sCaption, const char* sControl, const std::string& sText) {
+    sCaption = sText;
+    platform::GameScreenValue v;
+    v.sControl = sControl;
+    v.sText = sText;
+    platform::Host().ShowGameValue(v);
+}
+
+void SetOffenceCaption(const std::string& sText) { SetCaption(L().sOffensePlay, "lblOffensePlay", sText); }
+void SetDefenceCaption(const std::string& sText) { SetCaption(L().sDefensePlay, "lblDefensePlay", sText); }
+
 // Whether a call may be the offence's previous call, where its next prompt
 // opens: a play of the five scrimmage types, never a kick or a clock call.
 bool IsScrimmagePlay(std::int16_t iCall) {
@@ -228,7 +244,7 @@ void ClickPlayRow(int iRow) {
         HideOffMarkers();
         SetSelection(iValue, true);
         HighlightPlay(iRow);
-        l.sOffensePlay = sCaption;
+        SetOffenceCaption(sCaption);
         return;
     }
     g_iUserPick = iValue;
@@ -243,7 +259,7 @@ void ClickPlayRow(int iRow) {
     const std::string sUserTeam = std::to_string(modGlobals::g_oConfig->iTeamSelected);
     if (l.iOff == 3) {
         HideOffMarkers();
-        l.sOffensePlay = sCaption;
+        SetOffenceCaption(sCaption);
     } else if (l.iOff == 1) {
         if (const auto p = modGlobals::g_oOffPlays->ItemById(iValue)) {
             // The diagram names the players on the field: the picked play's own
@@ -251,20 +267,20 @@ void ClickPlayRow(int iRow) {
             if (pBall && pOther)
                 SetOffensivePersonnel(*p);
             modOffPlayDiag::DrawOffPlay(iValue, sUserTeam, 1, 0);
-            l.sOffensePlay = sA + " ball on offense, they run " + p->GetName();
+            SetOffenceCaption(sA + " ball on offense, they run " + p->GetName());
         } else {
             HideOffMarkers();
-            l.sOffensePlay = sCaption;
+            SetOffenceCaption(sCaption);
         }
     } else if (l.iOff == 2) {
         if (auto p = modGlobals::g_oDefPlays->ItemById(iValue)) {
             if (pBall && pOther)
                 SetDefensivePersonnel(p);
             modDefPlayDiag::DrawDefPlay(iValue, sUserTeam, 1);
-            l.sDefensePlay = sD + " comes out on defense, they run " + p->GetName();
+            SetDefenceCaption(sD + " comes out on defense, they run " + p->GetName());
         } else {
             HideDefMarkers();
-            l.sDefensePlay = sCaption;
+            SetDefenceCaption(sCaption);
         }
     }
 }

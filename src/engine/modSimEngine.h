@@ -91,6 +91,12 @@ inline std::int16_t g_iSnapDistance = 0;
 inline std::int16_t g_iSnapYardline = 0;
 inline std::string g_sSnapField;
 inline std::string g_sSnapTeamWBall;
+// The down and distance the action began at, which its situation lines tell.
+// A kick's new series writes the snap's own down and distance for the foul
+// code that follows the kick; the lines over the kick keep the down it was
+// kicked on. Noted with the snap situation (SaveSnapSpot).
+inline std::int16_t g_iActionDown = 0;
+inline std::int16_t g_iActionDistance = 0;
 // Flags of one action, cleared when the next begins.
 inline std::int16_t g_iTryState = 0; // 1 the try runs from scrimmage; -1 a kick was called on it
 inline std::int16_t g_iFakeKick = 0;

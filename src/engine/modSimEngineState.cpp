@@ -34,6 +34,7 @@ void NewDriverState() {
     g_iTwoMinuteDone = 0;
     g_oWatch = clsWatchState{};
     g_iSnapDown = g_iSnapDistance = g_iSnapYardline = 0;
+    g_iActionDown = g_iActionDistance = 0;
     g_sSnapField.clear();
     g_sSnapTeamWBall.clear();
     g_iTryState = g_iFakeKick = g_iOnsideKick = g_iBallChanged = 0;
@@ -82,8 +83,8 @@ std::int16_t GetScoreMargin() {
 
 void SaveSnapSpot() {
     const clsGameInfo& g = *modGlobals::g_oGameInfo;
-    g_iSnapDown = g.iDown;
-    g_iSnapDistance = g.iDistance;
+    g_iSnapDown = g_iActionDown = g.iDown;
+    g_iSnapDistance = g_iActionDistance = g.iDistance;
     g_iSnapYardline = g.iYardline;
     CopySide(g_sSnapField, g.sField);
 }

@@ -210,8 +210,10 @@ frmDepthChart* frmDepthChart::ShowInGame(QWidget* pGameScreen, std::int16_t iTea
         // chart made inside the main window would lie hidden under the game.
         const bool bOwnWindow = pGameScreen->isWindow();
         pForm = new frmDepthChart(pGameScreen->parentWidget());
-        if (bOwnWindow)
+        if (bOwnWindow) {
             pForm->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+            pForm->setWindowTitle(QStringLiteral("Sideline"));
+        }
         pForm->setAttribute(Qt::WA_DeleteOnClose);
         pForm->setObjectName(QStringLiteral("frmDepthChartInGame"));
         pForm->m_pGame = pGameScreen;

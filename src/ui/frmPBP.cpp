@@ -61,6 +61,8 @@ const char* const kTeamRows[] = {"",          "First downs", "Total yards", "Rus
 
 frmPBP::frmPBP(platform::IHost& host, QWidget* pParent) : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint), m_host(host) {
     setObjectName(QStringLiteral("frmPBP"));
+    // A window of its own: the window manager names it as the main window.
+    setWindowTitle(QStringLiteral("Sideline"));
     setFixedSize(PBPPx(15210), PBPPx(11370));
     setMouseTracking(true);
     // The diagrams start from the screen's design.
@@ -481,8 +483,8 @@ void frmPBP::RenderCallLists() {
         pPointer->hide();
     }
     Label("lblPrimary")->setText(QString::fromStdString(l.sPrimary));
-    Label("lblOffensePlay")->setText(QString::fromStdString(l.sOffensePlay));
-    Label("lblDefensePlay")->setText(QString::fromStdString(l.sDefensePlay));
+    // The captions under the diagrams are not the lists': the driver and the
+    // row clicks send each as they write it.
 }
 
 void frmPBP::RenderSwitches() {

@@ -1,13 +1,17 @@
 // The game log's line layout.
 #include "core/modGlobals.h"
 #include "support/EngineFixture.h"
+#include "engine/clsGameInfo.h"
 #include "engine/modGamePBP.h"
 #include "engine/modSimEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,8 +52,8 @@ void Snap() {
     g_sSnapTeamWBall = "Home";
     g_sSnapField = "Away";
     g_iSnapYardline = 35;
-    g_iSnapDown = 3;
-    g_iSnapDistance = 4;
+    g_iSnapDown = g_iActionDown = 3;
+    g_iSnapDistance = g_iActionDistance = 4;
 }
 
 } // namespace
@@ -197,4 +201,64 @@ TEST(GameLog, AFifthDownIsHandedOverBeforeTheSituationLine) {
     EXPECT_EQ(g_sSnapTeamWBall, "Away");
     EXPECT_EQ(g_iSnapDown, 1);
     EXPECT_EQ(g_iSnapDistance, 10);
+}
+
+namespace {
+
+// The situation lines over each punt of a file, clock and score left off
+// ("Northfield ball, Q1, 4-6-NOR8"): the line that heads the entry whose
+// text tells the punt.
+std::vector<std::string> PuntSituations(const std::vector<std::string>& lines, const std::string& sPuntWords) {
+    std::vector<std::string> situations;
+    std::string sLast;
+    for (const std::string& s : lines) {
+        if (s.find(" ball, Q") != std::string::npos || s.find(" ball, OT, ") != std::string::npos)
+            sLast = s.substr(0, s.rfind(" ("));
+        else if (s.find(sPuntWords) != std::string::npos && !sLast.empty())
+            situations.push_back(sLast);
+    }
+    return situations;
+}
+
+std::vector<std::string> TextLines(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string s; std::getline(f, s);) {
+        if (!s.empty() && s.back() == '\r')
+            s.pop_back();
+        lines.push_back(s);
+    }
+    return lines;
+}
+
+} // namespace
+
+// A punt's new series is the receiving side's, but the situation over the
+// punt is the one it was kicked from: the commentary tells every punt at the
+// down, distance and spot the game log gives it, returned punts included.
+TEST(GameLog, TheCommentaryTellsEachPuntAtTheDownTheLogGivesIt) {
+    int iPunts = 0;
+    for (const std::uint64_t seed : {7u, 11u, 23u}) {
+        SCOPED_TRACE(seed);
+        EngineFixture f(seed);
+        g_oWatch.iSpeed = 7;
+        modGlobals::g_oGameInfo.Set(std::make_shared<clsGameInfo>());
+        modGlobals::g_oGameInfo->GameId = kGameId;
+        modSimEngine::SimGame(kHome, kAway, 1, 1);
+        const auto told = PuntSituations(TextLines(modGamePBP::CommentaryPath()), " goes back to punt");
+        const auto logged = PuntSituations(FileLines(kGameId), " Punts ");
+        ASSERT_FALSE(told.empty());
+        // A punt a foul wiped out is in the log only.
+        auto it = logged.begin();
+        for (const std::string& s : told) {
+            it = std::find(it, logged.end(), s);
+            if (it == logged.end()) {
+                ADD_FAILURE() << "a punt told under \"" << s << "\", where the log has none";
+                break;
+            }
+            ++it;
+        }
+        iPunts += static_cast<int>(told.size());
+    }
+    EXPECT_GT(iPunts, 6);
 }

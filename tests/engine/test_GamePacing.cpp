@@ -41,8 +41,8 @@ protected:
     static void AwayFirstAndTenAtItsOwn25() {
         g_sSnapTeamWBall = "Away";
         g_sSnapField = "Away";
-        g_iSnapDown = 1;
-        g_iSnapDistance = 10;
+        g_iSnapDown = g_iActionDown = 1;
+        g_iSnapDistance = g_iActionDistance = 10;
         g_iSnapYardline = 25;
         G().iQuarter = 1;
         G().iSecondsLeft = 900;

@@ -719,8 +719,8 @@ TEST_F(PBPText, PromptWaitsChargesTheClockAndConfirms) {
 TEST_F(PBPText, EntryWritesTheCommentaryFileLineByLine) {
     modSimEngine::g_sSnapTeamWBall = "Home";
     modSimEngine::g_sSnapField = "Home";
-    modSimEngine::g_iSnapDown = 2;
-    modSimEngine::g_iSnapDistance = 10;
+    modSimEngine::g_iSnapDown = modSimEngine::g_iActionDown = 2;
+    modSimEngine::g_iSnapDistance = modSimEngine::g_iActionDistance = 10;
     modSimEngine::g_iSnapYardline = 30;
     g.iQuarter = 2;
     g.iSecondsLeft = 0;

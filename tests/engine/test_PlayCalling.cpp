@@ -589,6 +589,36 @@ TEST_F(PlayCalling, TimeoutSwitchAndSubstitutions) {
     EXPECT_EQ(g_oWatch.iCallPlays, 0);
 }
 
+// Only a play of the five scrimmage types becomes the offence's previous call,
+// whatever the play-type box shows: the kickoff play's type just above them
+// and the type below them do not, so no prompt opens at a kick.
+TEST_F(PlayCalling, OnlyTheFiveScrimmageTypesBecomeThePreviousCall) {
+    modGamePBP::FillPlayCallLists();
+    ASSERT_EQ(g_oCallLists.iType, 0);
+    const auto pPicked = modGlobals::g_oOffPlays->ItemById(g_oCallLists.iSelectPlay);
+    ASSERT_TRUE(pPicked);
+    const std::int16_t iOwnType = pPicked->PlayType;
+    for (const std::int16_t iType : {0, 1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(iType);
+        g_oWatch.iOldOffPlay = 0;
+        pPicked->PlayType = iType;
+        const platform::PlayCall call = modGamePBP::CallPlay();
+        pPicked->PlayType = iOwnType;
+        EXPECT_EQ(call.iPlayId, pPicked->Id);
+        EXPECT_EQ(g_oWatch.iOldOffPlay, iType >= 1 && iType <= 5 ? pPicked->Id : 0);
+    }
+    // The catalogue's own kickoff play, left selected under the same box.
+    std::shared_ptr<clsOffPlay> pKickoff;
+    for (const auto& p : *modGlobals::g_oOffPlays)
+        if (!pKickoff && p->PlayType == 6)
+            pKickoff = p;
+    ASSERT_TRUE(pKickoff);
+    g_oWatch.iOldOffPlay = 0;
+    g_oCallLists.iSelectPlay = pKickoff->Id;
+    EXPECT_EQ(modGamePBP::CallPlay().iPlayId, pKickoff->Id);
+    EXPECT_EQ(g_oWatch.iOldOffPlay, 0);
+}
+
 // The user's side kicks off and defends until the other side punts. His first
 // offensive prompt opens at the driver's call for that snap, whatever kickoff
 // he chose, and he calls it: his last scrimmage call, where every later prompt

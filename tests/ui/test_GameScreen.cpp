@@ -40,6 +40,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using modGamePBP::g_oCallLists;
 
@@ -633,4 +635,149 @@ TEST(GameScreen, ButtonsGoOutOverTheGroundAndEachLineupWhenItsChartCloses) {
         EXPECT_TRUE(a.bOpened) << a.sButton;
         EXPECT_FALSE(a.bLitAfter) << a.sButton << " still lit after its chart closed";
     }
+}
+
+namespace {
+
+// The host of a watched game that notes the last caption the driver itself
+// gave each diagram (the play-call lists give theirs on the screen only).
+class CaptionHost : public QtHost {
+public:
+    using QtHost::QtHost;
+    std::string sOffence, sDefence;
+    void ShowGameValue(const platform::GameScreenValue& v) override {
+        if (v.sControl == "lblOffensePlay")
+            sOffence = v.sText;
+        else if (v.sControl == "lblDefensePlay")
+            sDefence = v.sText;
+        QtHost::ShowGameValue(v);
+    }
+};
+
+// What a prompt's captions read, and what the driver had written into them.
+struct PromptCaptions {
+    std::string sKind; // "offence", "defence" or "kickoff"
+    std::string sShown, sSent; // the other side's caption on the screen and from the driver
+};
+
+} // namespace
+
+// A caption tells the play of its own side only: a defensive row click writes
+// the defence's, an offensive one the offence's, and the driver empties both
+// before a snap (or names the kicking units). So at the coach's offensive
+// prompts after he has called a defence, and at his own kickoff, the
+// defence's caption is the driver's, never his last defensive call; the same
+// holds for the offence's caption at his defensive prompts.
+TEST(GameScreen, EachCaptionTellsOnlyThePlayOfItsOwnSide) {
+    ui_testing::UiApp();
+    engine_test::EngineFixture f(4); // the home side kicks off
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+    frmMDIMain window;
+    CaptionHost host(&window);
+    platform::SetHost(&host);
+    std::vector<PromptCaptions> seen;
+    std::vector<std::string> clicked;
+    bool bDefenceCalled = false, bOffenceCalled = false, bDone = false;
+    int iKickoffs = 0, iOffence = 0, iDefence = 0;
+    QTimer robot;
+    robot.setInterval(5);
+    QObject::connect(&robot, &QTimer::timeout, &window, [&] {
+        frmPBP* pScreen = host.GameScreen();
+        if (!pScreen || !host.IsWaiting())
+            return;
+        if (g_oCallLists.iPause == 0) {
+            pScreen->ChooseSpeed(6);
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(1)"));
+            return;
+        }
+        if (bDone) {
+            ui_testing::Click(pScreen->Label("lblTopPBPButtons(0)"));
+            return;
+        }
+        if (!host.IsPrompting())
+            return;
+        const auto Text = [pScreen](const char* s) { return pScreen->Label(s)->text().toStdString(); };
+        if (Text("lblPlayName(1)") == "Normal kickoff") {
+            if (bDefenceCalled) {
+                ++iKickoffs;
+                seen.push_back({"kickoff", Text("lblDefensePlay"), host.sDefence});
+                EXPECT_EQ(Text("lblOffensePlay"), "Normal kickoff");
+            }
+        } else if (g_oCallLists.iOff == 2) {
+            if (bOffenceCalled) {
+                ++iDefence;
+                seen.push_back({"defence", Text("lblOffensePlay"), host.sOffence});
+            }
+            // His own defensive row: its caption is his call.
+            ui_testing::Click(pScreen->Label("lblPlayName(2)"));
+            clicked.push_back(Text("lblDefensePlay"));
+            bDefenceCalled = true;
+        } else if (engine_test::G().iAction == 0) {
+            if (bDefenceCalled) {
+                ++iOffence;
+                seen.push_back({"offence", Text("lblDefensePlay"), host.sDefence});
+            }
+            if (g_oCallLists.iOff == 1) {
+                ui_testing::Click(pScreen->Label("lblPlayName(1)"));
+                clicked.push_back(Text("lblOffensePlay"));
+                bOffenceCalled = true;
+            }
+        }
+        bDone = iKickoffs >= 1 && iOffence >= 6 && iDefence >= 6;
+        ui_testing::Click(pScreen->Label("lblBottomButtons(1)"));
+    });
+    robot.start();
+    modGlobals::g_oGameInfo->GameId = engine_test::kGameId;
+    modSimEngine::SimGame(engine_test::kHome, engine_test::kAway, 1, 1);
+    robot.stop();
+    platform::SetHost(&f.host);
+    EXPECT_GE(iKickoffs, 1);
+    EXPECT_GE(iOffence, 6);
+    EXPECT_GE(iDefence, 6);
+    int iEmpty = 0;
+    for (const PromptCaptions& c : seen) {
+        SCOPED_TRACE(c.sKind);
+        EXPECT_EQ(c.sShown, c.sSent);
+        iEmpty += static_cast<int>(c.sShown.empty());
+        if (c.sKind == "kickoff") {
+            EXPECT_EQ(c.sShown, "Kickoff return");
+        }
+    }
+    EXPECT_GT(iEmpty, 0);
+    // A row click still names its play under its own diagram.
+    ASSERT_FALSE(clicked.empty());
+    for (const std::string& s : clicked)
+        EXPECT_TRUE(s.find(" comes out on defense, they run ") != std::string::npos ||
+                    s.find(" ball on offense, they run ") != std::string::npos)
+            << s;
+}
+
+// Under a window manager the watched game and the lineup opened over it are
+// windows of their own: each bears the game's name, as the main window does.
+TEST(GameScreen, TheGameScreenAndItsLineupWindowBearTheGamesName) {
+    ui_testing::UiApp();
+    engine_test::EngineFixture f(23);
+    modGlobals::g_oConfig->iTeamSelected = engine_test::kHome;
+    if (modDatabase::g_dbStats.IsOpen())
+        modDBStats::CreatePlayerStatsTable(modGlobals::g_oConfig->iYearStart);
+    frmMDIMain window;
+    QtHost host(&window);
+    platform::SetHost(&host);
+    host.OpenGameScreen();
+    frmPBP* pScreen = host.GameScreen();
+    ASSERT_TRUE(pScreen);
+    EXPECT_TRUE(pScreen->isWindow());
+    EXPECT_EQ(pScreen->windowTitle(), QStringLiteral("Sideline"));
+    EXPECT_EQ(pScreen->windowTitle(), window.windowTitle());
+    for (const bool bReadOnly : {false, true}) {
+        frmDepthChart* pChart = frmDepthChart::ShowInGame(pScreen, bReadOnly ? engine_test::kAway : engine_test::kHome,
+                                                          bReadOnly);
+        ASSERT_TRUE(pChart);
+        EXPECT_TRUE(pChart->isWindow());
+        EXPECT_EQ(pChart->windowTitle(), QStringLiteral("Sideline"));
+        delete pChart;
+        pScreen->setEnabled(true);
+    }
+    host.CloseGameScreen();
+    platform::SetHost(&f.host);
 }
