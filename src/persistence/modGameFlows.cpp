@@ -534,7 +534,8 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     for (const auto& [pDb, sFile] : {std::pair{&dbSetup, kSetup}, std::pair{&dbStats, kStats}}) {
         bool bDamaged = true;
         std::string sWords;
-        if (PagesSound(*pDb, (c.folder / sFile).string(), bDamaged, sWords))
+        const SoundPagesKey key{c.folder, sFile};
+        if (PagesSound(*pDb, (c.folder / sFile).string(), bDamaged, sWords, &key))
             continue;
         if (c.manifest && bDamaged)
             throw notWhole(sFile);
@@ -618,6 +619,7 @@ void NewLeague() {
     g_sSaveFolder.clear();
     g_sSaveFile.clear();
     LoadedBackup().reset();
+    ForgetSoundPages(); // nothing the checks found sound describes the next league's files
     modGlobals::MarkLeagueWhole(); // the open league, whole or not, is let go
     if (modGlobals::g_oConfig->iYear < 1) {
         modGlobals::ResetGameData(0);
@@ -672,8 +674,10 @@ void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& 
 // the working file it came from, as SQLite's word would: every save is then
 // refused until a save is loaded or a league is created. What the load would
 // refuse of the copy as another program's (a trigger, a file that vacuums
-// itself) refuses the save by name.
-void CheckStagedCopies(const fs::path& staged) {
+// itself) refuses the save by name. The copies are checked as the files of
+// folder, where the save puts them: what the last check of those found sound
+// spares checking again what has not changed since.
+void CheckStagedCopies(const fs::path& staged, const fs::path& folder) {
     for (const auto& [sFile, sTemplate, pWorking] :
          {std::tuple{modSaveFolder::kSetup, "\\psetup.dat", &modDatabase::g_dbSetup},
           std::tuple{modSaveFolder::kStats, "\\pstats.dat", &modDatabase::g_dbStats}}) {
@@ -685,7 +689,8 @@ void CheckStagedCopies(const fs::path& staged) {
         try {
             db.Open(copy);
             modSaveSchema::CheckDatabase(db, platform::AssetPath(sTemplate), sFile);
-            if (PagesSound(db, copy.string(), bDamaged, sWords)) {
+            const SoundPagesKey key{folder, sFile};
+            if (PagesSound(db, copy.string(), bDamaged, sWords, &key)) {
                 CheckTablesTheLoadReads(db, sFile);
                 continue;
             }
@@ -779,7 +784,7 @@ std::int16_t SaveOpenLeague() {
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
-        CheckStagedCopies(gen.StagingFolder());
+        CheckStagedCopies(gen.StagingFolder(), folder);
         // The league's data files are the working ones, those its save carried
         // into it when it was loaded, over the plain files the save's data/
         // holds besides.
@@ -915,7 +920,7 @@ std::int16_t SaveNewLeague() {
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
                 gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
             }
-            CheckStagedCopies(gen.StagingFolder());
+            CheckStagedCopies(gen.StagingFolder(), folder);
             gen.AddDataFiles(platform::DataPath("current\\data"));
             gen.Commit();
             gen.Install();
