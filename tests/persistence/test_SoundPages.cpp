@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "support/TempFolders.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,6 +96,7 @@ void MakeFile(const fs::path& file) {
         db.Execute("INSERT INTO Players (Name) VALUES (?)", {std::string(200, static_cast<char>('A' + i % 26))});
     }
     db.Execute("INSERT INTO Emails (TeamId, Subject) VALUES (1, ?)", {std::string(20000, 'z')});
+    db.Execute("INSERT INTO Players (Name) VALUES (NULL)");
     db.Execute("DELETE FROM Emails WHERE Id BETWEEN 50 AND 250");
     tx.Commit();
 }
@@ -150,8 +152,8 @@ struct SoundPagesTest : ::testing::Test {
 // A week later only the tables that own a changed page are checked (the
 // e-mails, and the schema's own table on page 1, whose header counts the
 // changes); the players are not. A copy of that file byte for byte needs no
-// check of SQLite's, and any key but the file's, or a page size that is no
-// longer the one found sound, has the whole file checked.
+// check of SQLite's, and any key but the file's, a header field or a page
+// size that is no longer the one found sound, has the whole file checked.
 TEST_F(SoundPagesTest, OnlyTheTablesThatOwnAChangedPageAreCheckedAgain) {
     const Verdict week = Check(file, &key);
     ASSERT_TRUE(week.bSound);
@@ -170,20 +172,25 @@ TEST_F(SoundPagesTest, OnlyTheTablesThatOwnAChangedPageAreCheckedAgain) {
     EXPECT_TRUE(Check(file, &other).counts.bWhole);
     EXPECT_TRUE(Check(file, &key).counts.bWhole) << "the other league's check took the file's place";
 
-    {
-        platform::Database db;
-        db.Open(file);
-        db.ExecuteScript("PRAGMA page_size = 8192; VACUUM");
+    for (const char* sChange : {"PRAGMA user_version = 7", "PRAGMA page_size = 8192; VACUUM"}) {
+        SCOPED_TRACE(sChange);
+        ASSERT_FALSE(Check(file, &key).counts.bWhole);
+        {
+            platform::Database db;
+            db.Open(file);
+            db.ExecuteScript(sChange);
+        }
+        EXPECT_TRUE(Check(file, &key).counts.bWhole);
     }
-    EXPECT_TRUE(Check(file, &key).counts.bWhole);
     modGameFlows::ForgetSoundPages();
     EXPECT_TRUE(Check(file, &key).counts.bWhole);
 }
 
 // Each damage the whole check refuses is refused under the key, found by the
 // check of what changed: in a table the week changed or one it did not, in an
-// index, the freelist or the header, two tables' pages swapped, and pages
-// put back to bytes that were sound at another page or a week before. A
+// index, the freelist, the header or the schema, two tables' pages swapped,
+// and pages put back to bytes that were sound at another page or a week
+// before. A
 // refused file keeps nothing: the next check is still against the sound one.
 TEST_F(SoundPagesTest, EveryDamageTheWholeCheckRefusesIsRefused) {
     const std::uint32_t iEmailsLeaf = PagesOf(file, "Emails").front();
@@ -235,6 +242,18 @@ TEST_F(SoundPagesTest, EveryDamageTheWholeCheckRefusesIsRefused) {
         {"a leaf of the players put where another of theirs lies",
          [&](Bytes& b) { PutPage(b, iOtherPlayersLeaf, PageOf(b, iPlayersLeaf)); }},
         {"the e-mails' root as it was a week before", [&](Bytes& b) { PutPage(b, iEmailsRoot, PageOf(first, iEmailsRoot)); }},
+        {"the players' names held to be there in the schema, one missing",
+         [&](Bytes& b) {
+             WriteBytes(file, b);
+             {
+                 SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE);
+                 raw.exec("PRAGMA writable_schema = ON");
+                 raw.exec("UPDATE sqlite_master SET sql = replace(sql, 'Name TEXT', 'Name TEXT NOT NULL') "
+                          "WHERE name = 'Players'");
+             }
+             b = ReadBytes(file);
+             ASSERT_EQ(NumberAt(b, 40), NumberAt(sound, 40)) << "the schema's cookie moved";
+         }},
     };
     ASSERT_TRUE(Check(file, &key).bSound); // the week's file is the one found sound
     for (const auto& c : cases) {
