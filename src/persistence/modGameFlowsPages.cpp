@@ -172,6 +172,7 @@ PageDigest DigestOf(const std::uint8_t* p, std::size_t nBytes, const DigestKeys&
 struct Tree {
     std::string sName;
     std::string sTable;
+    long long lRoot = 0;
     std::vector<std::uint32_t> pages; // as dbstat lists them, its overflow pages with them
     bool bKnown = false;              // the same as a tree found sound: its pages are known
 };
@@ -232,13 +233,14 @@ std::map<std::string, std::string> SchemaOf(platform::Database& db) {
     return schemaOf;
 }
 
-// The file's b-trees in the order dbstat walks them (by name), each with its table.
+// The file's b-trees in the order dbstat walks them (the schema's own, then
+// the schema's rows as they lie), each with its table and its root page.
 std::vector<Tree> TreesOf(platform::Database& db) {
     std::vector<Tree> trees;
-    for (const auto& row : db.Query("SELECT name, tbl_name FROM (SELECT 'sqlite_schema' AS name, 'sqlite_schema' "
-                                    "AS tbl_name UNION ALL SELECT name, tbl_name FROM sqlite_schema "
-                                    "WHERE rootpage != 0) ORDER BY name"))
-        trees.push_back(Tree{row[0].AsText(), row[1].AsText(), {}, false});
+    for (const auto& row : db.Query("SELECT name, tbl_name, rootpage FROM (SELECT 'sqlite_schema' AS name, "
+                                    "'sqlite_schema' AS tbl_name, 1 AS rootpage UNION ALL SELECT name, tbl_name, "
+                                    "rootpage FROM sqlite_schema WHERE rootpage != 0)"))
+        trees.push_back(Tree{row[0].AsText(), row[1].AsText(), row[2].AsLong(), {}, false});
     return trees;
 }
 
@@ -257,11 +259,17 @@ std::vector<Tree> TreesOf(platform::Database& db) {
 // unseen (and the first write that needs a page fails). The freelist is read
 // from the file itself, which holds every commit of a database kept with a
 // rollback journal, as the copies a load checks are.
-// The trees are walked one by one in dbstat's own order, so that the pages
-// are claimed as one walk of the whole file claims them; a tree known from a
-// file found sound (bKnown: its pages there all match the copy's) lists the
-// pages it listed there, which a walk of it would list again.
-std::string UnaccountedPage(platform::Database& db, std::vector<Tree>& trees, const SoundFile* pSound) {
+// The pages are claimed in the order of dbstat's walk of the whole file, tree
+// by tree as listed by TreesOf; a tree known from a file found sound
+// (bKnown: its pages there all match the copy's) lists the pages it listed
+// there, which a walk of it would list again. bListed tells whether each
+// tree's pages are now its own (a walk whose trees were not those listed
+// leaves them not).
+std::string UnaccountedPage(platform::Database& db, std::vector<Tree>& trees, const SoundFile* pSound,
+                            bool& bListed) {
+    bListed = false;
+    for (Tree& tree : trees)
+        tree.pages.clear();
     std::optional<platform::Database::Transaction> read;
     if (!db.InTransaction())
         read.emplace(db); // the pages stay as they are while they are counted
@@ -291,27 +299,68 @@ std::string UnaccountedPage(platform::Database& db, std::vector<Tree>& trees, co
     // The page no list holds.
     if (const std::uint64_t iLockPage = LockBytePage(static_cast<std::uint32_t>(lPageSize)); iLockPage <= nPages)
         used[iLockPage] = true;
-    // The tables' and indexes' pages.
+    // The tables' and indexes' pages: one walk of the whole file, each tree
+    // starting at its root (the row of path "/"); or, when most of the pages
+    // are known (a walk of one tree costs SQLite about as much as twenty
+    // pages' worth of the walk), the trees not known walked one by one.
     std::string sFault;
-    for (Tree& tree : trees) {
-        if (tree.bKnown && pSound) {
-            tree.pages = pSound->trees.at(tree.sName).pages;
-            for (const std::uint32_t iPage : tree.pages)
-                if (sFault = claim(iPage, "a table or index"); !sFault.empty())
-                    return sFault;
-            continue;
-        }
-        tree.pages.clear();
-        db.QueryEach("SELECT pageno FROM dbstat WHERE name = ?1", {tree.sName}, [&](const platform::DbCells& cells) {
+    std::size_t nUnknown = 0, nKnownPages = 0;
+    for (const Tree& tree : trees) {
+        if (tree.bKnown && pSound)
+            nKnownPages += pSound->trees.at(tree.sName).pages.size();
+        else
+            ++nUnknown;
+    }
+    if (!pSound || 20 * nUnknown >= nKnownPages) {
+        // Each tree's pages follow its root's row: the tree is the one of
+        // that root page, found by it (a root that is no tree's, or a
+        // tree's second, leaves the trees' pages not known).
+        std::map<long long, std::size_t> treeOfRoot;
+        for (std::size_t i = 0; i < trees.size(); ++i)
+            treeOfRoot.emplace(trees[i].lRoot, i);
+        bool bAttributed = treeOfRoot.size() == trees.size();
+        std::vector<bool> walked(trees.size(), false);
+        Tree* pTree = nullptr;
+        db.QueryEach("SELECT pageno, path = '/' FROM dbstat", [&](const platform::DbCells& cells) {
             if (!sFault.empty())
                 return;
             const long long lPage = cells.AsLong(0);
+            if (cells.AsLong(1) != 0) {
+                const auto it = treeOfRoot.find(lPage);
+                pTree = it != treeOfRoot.end() && !walked[it->second] ? &trees[it->second] : nullptr;
+                if (pTree)
+                    walked[it->second] = true;
+                else
+                    bAttributed = false;
+            }
             sFault = claim(static_cast<std::uint64_t>(lPage), "a table or index");
-            if (sFault.empty())
-                tree.pages.push_back(static_cast<std::uint32_t>(lPage));
+            if (sFault.empty() && pTree)
+                pTree->pages.push_back(static_cast<std::uint32_t>(lPage));
         });
         if (!sFault.empty())
             return sFault;
+        bListed = bAttributed && std::all_of(walked.begin(), walked.end(), [](bool b) { return b; });
+    } else {
+        for (Tree& tree : trees) {
+            if (tree.bKnown) {
+                tree.pages = pSound->trees.at(tree.sName).pages;
+                for (const std::uint32_t iPage : tree.pages)
+                    if (sFault = claim(iPage, "a table or index"); !sFault.empty())
+                        return sFault;
+                continue;
+            }
+            db.QueryEach("SELECT pageno FROM dbstat WHERE name = ?1", {tree.sName}, [&](const platform::DbCells& cells) {
+                if (!sFault.empty())
+                    return;
+                const long long lPage = cells.AsLong(0);
+                sFault = claim(static_cast<std::uint64_t>(lPage), "a table or index");
+                if (sFault.empty())
+                    tree.pages.push_back(static_cast<std::uint32_t>(lPage));
+            });
+            if (!sFault.empty())
+                return sFault;
+        }
+        bListed = true;
     }
     // The freelist: each trunk page names the next and the free pages it lists.
     std::uint64_t nListed = 0;
@@ -351,7 +400,8 @@ std::string WholeFileFault(platform::Database& db) {
     if (sFault != "ok")
         return sFault;
     std::vector<Tree> trees = TreesOf(db);
-    return UnaccountedPage(db, trees, nullptr);
+    bool bListed = false;
+    return UnaccountedPage(db, trees, nullptr, bListed);
 }
 
 // The check of a file under its key. Its pages are read and digested first.
@@ -448,9 +498,10 @@ std::string KeyedFileFault(platform::Database& db, const SoundPagesKey& key, con
         if (sFault != "ok")
             return sFault;
     }
-    sFault = UnaccountedPage(db, trees, pSound);
-    if (!sFault.empty())
-        return sFault;
+    bool bListed = false;
+    sFault = UnaccountedPage(db, trees, pSound, bListed);
+    if (!sFault.empty() || !bListed)
+        return sFault; // sound, but nothing to keep when the trees' pages are not known
     for (Tree& tree : trees) {
         std::string sName = tree.sName;
         found.trees.emplace(std::move(sName), std::move(tree));

@@ -81,12 +81,15 @@ std::uint32_t RootOf(const fs::path& file, const char* sTree) {
 }
 
 // The league's statistics as a small file: e-mails (with an index of their
-// teams, a row past its page and free pages) that a week changes, players that
-// it does not, and a view first among the names.
+// teams, a row past its page and free pages) that a week changes, players and
+// the weather that it does not (the weather made first, its name the last),
+// and a view first among the names.
 void MakeFile(const fs::path& file) {
     platform::Database db;
     db.Open(file, true);
-    db.ExecuteScript("PRAGMA page_size = 4096; CREATE TABLE Emails (Id INTEGER PRIMARY KEY, TeamId INTEGER, Subject TEXT);"
+    db.ExecuteScript("PRAGMA page_size = 4096; CREATE TABLE Weather (Week INTEGER PRIMARY KEY, Temp INTEGER);"
+                     "INSERT INTO Weather (Temp) VALUES (50), (60), (70);"
+                     "CREATE TABLE Emails (Id INTEGER PRIMARY KEY, TeamId INTEGER, Subject TEXT);"
                      "CREATE INDEX TeamIndex_Emails ON Emails (TeamId);"
                      "CREATE TABLE Players (Id INTEGER PRIMARY KEY, Name TEXT);"
                      "CREATE VIEW AllEmails AS SELECT * FROM Emails;");
