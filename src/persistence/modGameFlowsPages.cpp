@@ -212,9 +212,11 @@ std::string KeyFolder(const fs::path& folder) { return folder.lexically_normal()
 // Whether two headers hold the same in every field a check depends on: all
 // but the change counter and the page count (bytes 24 to 31), the freelist's
 // first trunk page and its count (32 to 39), which the page account reads
-// each time, and the version that last wrote the file (92 to 99).
+// each time, the schema's cookie (40 to 43), which counts the changes of a
+// schema that is compared table by table, and the version that last wrote
+// the file (92 to 99).
 bool SameHeaderFields(const std::array<std::uint8_t, 100>& a, const std::array<std::uint8_t, 100>& b) {
-    return std::equal(a.begin(), a.begin() + 24, b.begin()) && std::equal(a.begin() + 40, a.begin() + 92, b.begin() + 40);
+    return std::equal(a.begin(), a.begin() + 24, b.begin()) && std::equal(a.begin() + 44, a.begin() + 92, b.begin() + 44);
 }
 
 // Each table's rows of the schema (its own, its indexes', its triggers'), by
