@@ -275,7 +275,11 @@ void PlayAWeek() {
     modWeek::SimSeasons(1, {}, [] { modSimEngine::g_iSimSeason = 0; });
 }
 
-[[gnu::noinline]] std::int16_t SaveAfterWeekOnce() { return modGameFlows::SaveGame(); }
+// Its week is the benchmark's own, so that no build takes it for SaveKeptOnce.
+[[gnu::noinline]] std::int16_t SaveAfterWeekOnce(std::int16_t iWeek) {
+    benchmark::DoNotOptimize(iWeek);
+    return modGameFlows::SaveGame();
+}
 
 // The kept league played into its season and saved there; then each
 // iteration plays a week and saves (the save alone is timed). The counters
@@ -300,7 +304,7 @@ void SaveAfterWeek(benchmark::State& state, std::filesystem::path kept) {
             break;
         }
         state.ResumeTiming();
-        if (SaveAfterWeekOnce() != 1) {
+        if (SaveAfterWeekOnce(modGlobals::g_oConfig->iWeek) != 1) {
             state.SkipWithError(("the save failed: " + BenchFolders::LastMessage()).c_str());
             break;
         }

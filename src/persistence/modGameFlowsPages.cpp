@@ -65,7 +65,6 @@ public:
     // nPages pages from iFirst on into buffer, which holds them.
     void ReadInto(std::uint32_t iFirst, std::size_t nPages, std::uint8_t* buffer) {
         const std::size_t nBytes = nPages * m_nPageSize;
-        std::fill(buffer, buffer + nBytes, std::uint8_t{0});
         const off_t lAt = static_cast<off_t>(iFirst - 1) * static_cast<off_t>(m_nPageSize);
         std::size_t nRead = 0;
         while (nRead < nBytes) {
@@ -78,6 +77,7 @@ public:
                 break;
             nRead += static_cast<std::size_t>(n);
         }
+        std::fill(buffer + nRead, buffer + nBytes, std::uint8_t{0});
     }
 
 private:
