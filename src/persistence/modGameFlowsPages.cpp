@@ -538,19 +538,19 @@ bool PagesSound(platform::Database& db, const std::string& sWhere, bool& bDamage
         if (!pDigestKeys)
             sFault = WholeFileFault(db);
         else {
-            std::exception_ptr pDamage; // a check of what changed that SQLite broke off as damaged
+            std::exception_ptr pDamage; // a check of what changed that broke off
             try {
                 sFault = KeyedFileFault(db, *pKey, *pDigestKeys);
-            } catch (const std::exception& e) {
-                if (!TellsOfDamagedPages(e) || Counts().bWhole)
+            } catch (const std::exception&) {
+                if (Counts().bWhole)
                     throw;
                 pDamage = std::current_exception();
             }
-            // A file refused by the check of what changed is refused as the
-            // whole check refuses it, in its words (SQLite's check of one table
-            // reads on past the first fault, and of the schema's own table
-            // reads the freelist too); should that pass it, the first refusal
-            // stands.
+            // A file refused by the check of what changed, or whose check
+            // broke off, is refused as the whole check refuses it, in its
+            // words (SQLite's check of one table reads on past the first
+            // fault, and of the schema's own table reads the freelist too);
+            // should that pass it, the first refusal stands.
             if (pDamage || (!sFault.empty() && sFault != "ok" && !Counts().bWhole)) {
                 std::string sWhole = WholeFileFault(db);
                 if (!sWhole.empty() && sWhole != "ok")
