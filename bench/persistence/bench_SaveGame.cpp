@@ -6,17 +6,25 @@
 // players of about thirty seasons in its list; "kept" is a league saved by a
 // played run (the save folder named by SIDELINE_BENCH_SAVE, e.g. one the soak
 // run kept), registered only when that is set, with the load's page check of
-// its two databases alone ("CheckPages/kept"). PeakRSS is the process's peak resident memory while
-// the benchmark ran, the open league included.
+// its two databases alone ("CheckPages/kept"), the same check as the load in a
+// fresh process makes it, keeping what it finds sound ("FreshLoadCheck/kept"),
+// and the save after a week of the season played ("SaveAfterWeek/kept"), whose
+// check of its copies compares them with what the save before found sound.
+// PeakRSS is the process's peak resident memory while the benchmark ran, the
+// open league included.
 #include "support/BenchLeague.h"
 
 #include "core/clsPlayer.h"
 #include "core/modGlobals.h"
+#include "engine/modSimEngine.h"
 #include "persistence/modBinary.h"
 #include "persistence/modDatabase.h"
 #include "persistence/modGameFlows.h"
+#include "persistence/modGameFlowsPages.h"
+#include "persistence/modSaveFolder.h"
 #include "platform/BinaryFile.h"
 #include "platform/Database.h"
+#include "season/modWeek.h"
 
 #include <benchmark/benchmark.h>
 
@@ -223,6 +231,95 @@ void CheckKeptPages(benchmark::State& state, std::filesystem::path kept) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(dFile));
 }
 
+// The load's page check of the kept league's two databases as a load in a
+// fresh process makes it: nothing found sound before, everything it finds
+// kept for the next check.
+[[gnu::noinline]] void FreshLoadCheckOnce(platform::Database& dbSetup, platform::Database& dbStats,
+                                          const std::filesystem::path& folder) {
+    modGameFlows::ForgetSoundPages();
+    for (auto [pDb, sFile] : {std::pair{&dbSetup, modSaveFolder::kSetup}, std::pair{&dbStats, modSaveFolder::kStats}}) {
+        bool bDamaged = true;
+        std::string sWords;
+        const modGameFlows::SoundPagesKey key{folder, sFile};
+        if (!modGameFlows::PagesSound(*pDb, (folder / sFile).string(), bDamaged, sWords, &key))
+            throw std::runtime_error(std::string(sFile) + " failed its check: " + sWords);
+    }
+}
+
+void FreshLoadCheck(benchmark::State& state, std::filesystem::path kept) {
+    UseKeptLeague(kept);
+    const std::filesystem::path folder = modGameFlows::SavesFolder() / g_sKeptFolder;
+    platform::Database dbSetup, dbStats;
+    dbSetup.Open(folder / "setup.dat");
+    dbStats.Open(folder / "stats.dat");
+    for (auto _ : state) {
+        try {
+            FreshLoadCheckOnce(dbSetup, dbStats, folder);
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string("the kept league's pages failed their check: ") + e.what()).c_str());
+            break;
+        }
+        if (!modGameFlows::LastPageCheck().bWhole) {
+            state.SkipWithError("the check was not the whole one of a fresh process");
+            break;
+        }
+    }
+    state.counters["pages"] = modGameFlows::LastPageCheck().nPages;
+    modGameFlows::ForgetSoundPages(); // the folder's files are the saves' again
+}
+
+// One week of the open league, played as a season run plays it and the run
+// stopped after it, as its stop button stops it (a week of Training Camp is
+// advanced, a Season week played).
+void PlayAWeek() {
+    modWeek::SimSeasons(1, {}, [] { modSimEngine::g_iSimSeason = 0; });
+}
+
+// Its week is the benchmark's own, so that no build takes it for SaveKeptOnce.
+[[gnu::noinline]] std::int16_t SaveAfterWeekOnce(std::int16_t iWeek) {
+    benchmark::DoNotOptimize(iWeek);
+    return modGameFlows::SaveGame();
+}
+
+// The kept league played into its season and saved there; then each
+// iteration plays a week and saves (the save alone is timed). The counters
+// give what the check of the staged stats.dat compared: its pages, those
+// changed since the save before, and the tables SQLite checked again.
+void SaveAfterWeek(benchmark::State& state, std::filesystem::path kept) {
+    UseKeptLeague(kept);
+    for (int i = 0; i < 12 && modGlobals::g_oConfig->GetStage() != "Season"; ++i)
+        PlayAWeek();
+    if (modGlobals::g_oConfig->GetStage() != "Season" || SaveKeptOnce() != 1) {
+        state.SkipWithError(("the kept league did not reach its season: " + BenchFolders::LastMessage()).c_str());
+        return;
+    }
+    ResetPeakResident();
+    modGameFlows::PageCheckCounts counts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::int16_t iWeek = modGlobals::g_oConfig->iWeek;
+        PlayAWeek();
+        if (modGlobals::g_oConfig->iWeek != iWeek + 1) {
+            state.SkipWithError(("the week was not played: " + BenchFolders::LastMessage()).c_str());
+            break;
+        }
+        state.ResumeTiming();
+        if (SaveAfterWeekOnce(modGlobals::g_oConfig->iWeek) != 1) {
+            state.SkipWithError(("the save failed: " + BenchFolders::LastMessage()).c_str());
+            break;
+        }
+        counts = modGameFlows::LastPageCheck();
+        if (counts.bWhole || counts.nPages == 0) {
+            state.SkipWithError("the save's check did not compare its copy with the save before");
+            break;
+        }
+    }
+    state.counters["pages"] = counts.nPages;
+    state.counters["changed"] = counts.nChanged;
+    state.counters["tables"] = counts.nTablesChecked;
+    ReportPeak(state);
+}
+
 // Every benchmark of one size runs before the next size, so each league is built once.
 const bool kRegistered = [] {
     for (int iTeams : {120, 200, kGrown}) {
@@ -242,6 +339,14 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark("CheckPages/kept", &CheckKeptPages, kept)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark("FreshLoadCheck/kept", &FreshLoadCheck, kept)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        // Last: it plays the kept league on. A season has 15 weeks to play.
+        benchmark::RegisterBenchmark("SaveAfterWeek/kept", &SaveAfterWeek, kept)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(5);
     }
     return true;
 }();

@@ -481,6 +481,9 @@ struct LeagueDatabases {
     const fs::path& stats;
     const fs::path& where; // the folder whose files they are, for the standard error
     bool bKeep;            // whether the load's writes into them stay
+    // The folder whose files they are or are to be: what the last check of
+    // those found sound spares checking again what has not changed since.
+    const fs::path& keyFolder;
 };
 
 // Reads a league's two databases and its save file as the load takes them
@@ -542,7 +545,8 @@ modBinary::CheckedSave ReadLeagueFiles(const LeagueDatabases& d,
         platform::Host().DoEvents();
         bool bDamaged = true;
         std::string sWords;
-        if (PagesSound(*pDb, (d.where / sFile).string(), bDamaged, sWords))
+        const SoundPagesKey key{d.keyFolder, sFile};
+        if (PagesSound(*pDb, (d.where / sFile).string(), bDamaged, sWords, &key))
             continue;
         if (bDamaged)
             throw damaged(sFile);
@@ -700,7 +704,7 @@ modBinary::CheckedSave ReadGeneration(const modSaveFolder::Candidate& c, const I
     const std::string sShownFile = platform::ShownName(c.saveFile.filename().string());
     platform::Database dbSetup, dbStats;
     return ReadLeagueFiles(
-        {dbSetup, dbStats, in.setup, in.stats, c.folder, true}, [&]() {
+        {dbSetup, dbStats, in.setup, in.stats, c.folder, true, c.folder}, [&]() {
             return pMapped ? modBinary::CheckSaveFile(std::move(pMapped), sShownFile, dbStats, dbSetup)
                            : modBinary::CheckSaveFile(std::move(bytes), sShownFile, dbStats, dbSetup);
         });
@@ -780,6 +784,7 @@ void NewLeague() {
     g_sSaveFolder.clear();
     g_sSaveFile.clear();
     LoadedBackup().reset();
+    ForgetSoundPages(); // nothing the checks found sound describes the next league's files
     modGlobals::MarkLeagueWhole(); // the open league, whole or not, is let go
     // What was imported into it since its last save goes with it: the coach
     // files go back under their names, to be imported again.
@@ -855,12 +860,14 @@ void ShowSaveFailure(const std::exception& e, const std::optional<std::string>& 
 // disagree with the league) marks the working file it came from, as SQLite's
 // word would: every save is then refused until a save is loaded or a league
 // is created. What the load would refuse as another program's (a trigger, a
-// file that vacuums itself) refuses the save by name.
-void CheckStagedCopies(const fs::path& staged, const std::string& sSaveFile) {
+// file that vacuums itself) refuses the save by name. The copies are checked
+// as the files of folder, where the save puts them: what the last check of
+// those found sound spares checking again what has not changed since.
+void CheckStagedCopies(const fs::path& staged, const std::string& sSaveFile, const fs::path& folder) {
     platform::Database dbSetup, dbStats;
     const fs::path setup = staged / modSaveFolder::kSetup, stats = staged / modSaveFolder::kStats;
     try {
-        ReadLeagueFiles({dbSetup, dbStats, setup, stats, staged, false}, [&]() {
+        ReadLeagueFiles({dbSetup, dbStats, setup, stats, staged, false, folder}, [&]() {
             const fs::path sav = staged / sSaveFile;
             auto pFile = std::make_shared<const platform::MappedFile>(sav, platform::OwnFileSize(sav));
             return modBinary::CheckSaveFile(std::move(pFile), platform::ShownName(sSaveFile), dbStats, dbSetup);
@@ -953,7 +960,7 @@ std::int16_t SaveOpenLeague() {
             gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
             gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
         }
-        CheckStagedCopies(gen.StagingFolder(), sFile);
+        CheckStagedCopies(gen.StagingFolder(), sFile, folder);
         // The league's data files are the working ones, those its save carried
         // into it when it was loaded, over the plain files the save's data/
         // holds besides.
@@ -1090,7 +1097,7 @@ std::int16_t SaveNewLeague() {
                 gen.AddCopy(modSaveFolder::kSetup, modDatabase::SetupDatabasePath());
                 gen.AddCopy(modSaveFolder::kStats, modDatabase::StatsDatabasePath());
             }
-            CheckStagedCopies(gen.StagingFolder(), sFile);
+            CheckStagedCopies(gen.StagingFolder(), sFile, folder);
             gen.AddDataFiles(platform::DataPath("current\\data"));
             gen.Commit();
             gen.Install();
