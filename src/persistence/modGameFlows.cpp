@@ -450,8 +450,7 @@ void CheckHeader(const fs::path& file, const fs::path& templateFile, const char*
     // The encoding's number (1 UTF-8, 2 and 3 UTF-16), which SQLite reads as
     // UTF-8 when it is 0.
     auto encoding = [](const std::vector<std::uint8_t>& h) {
-        const std::uint32_t l = (std::uint32_t{h[56]} << 24) | (std::uint32_t{h[57]} << 16) |
-                                (std::uint32_t{h[58]} << 8) | std::uint32_t{h[59]};
+        const std::uint32_t l = FileNumber(h.data() + 56);
         return l == 0 ? 1u : l;
     };
     std::vector<std::uint8_t> tmpl;

@@ -44,14 +44,9 @@ bool TellsOfDamagedPages(const std::exception& e) {
     return false;
 }
 
-// A number of four bytes as the database file lays it, the highest first.
-namespace {
-
 std::uint32_t FileNumber(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
-
-} // namespace
 
 std::uint32_t LockBytePage(std::uint32_t nPageSize) { return 0x40000000 / nPageSize + 1; }
 

@@ -17,6 +17,8 @@ namespace modGameFlows {
 // Whether an error of a database tells of damaged pages (a file that is no
 // database at all among them), not of memory or the disk.
 bool TellsOfDamagedPages(const std::exception& e);
+// A number of four bytes as the database file lays it, the highest first.
+std::uint32_t FileNumber(const std::uint8_t* p);
 
 // Which league file a checked database is: the save folder it lies in once its
 // save is in place (the folder a load reads it from, or a save puts it into)
